@@ -1,0 +1,34 @@
+# Shared build conventions: one static library per folder, one test executable per folder.
+
+# zepik_library(<name> SOURCES ... [DEPS ...] [QT])
+#   A static library of one folder. QT turns on moc (only platform/ and app/ may use it).
+function(zepik_library name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI])
+#   One GoogleTest executable, registered as one ctest test.
+#   DATABASE: runs inside the throwaway PostgreSQL cluster fixture; the test reads
+#             the connection from the file named by ZEPIK_TEST_DB_ENV (see platform/testkit).
+#   GUI:      widgets run under the offscreen platform.
+function(zepik_test name)
+  cmake_parse_arguments(ARG "DATABASE;GUI" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zepik_testmain GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set(env "QT_QPA_PLATFORM=offscreen" "ZEPIK_TEST_DB_ENV=${ZEPIK_TEST_DB_ENV}"
+          "ZEPIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "ZEPIK_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_DATABASE)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED zepik_db)
+  endif()
+endfunction()

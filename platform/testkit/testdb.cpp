@@ -1,0 +1,70 @@
+#include "platform/testkit/testdb.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace testkit {
+
+std::map<std::string, std::string> readKeyValueFile(const std::string &path) {
+    std::map<std::string, std::string> values;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+std::string TestCluster::conninfo(const std::string &database) const {
+    return "host='" + host + "' port='" + port + "' user='" + user + "' password='" + password +
+           "' dbname='" + database + "'";
+}
+
+const TestCluster &cluster() {
+    static const TestCluster instance = [] {
+        const char *path = std::getenv("ZEPIK_TEST_DB_ENV");
+        if (!path || !*path)
+            throw std::runtime_error("ZEPIK_TEST_DB_ENV is not set: run the test through ctest");
+        auto v = readKeyValueFile(path);
+        if (v["PGHOST"].empty())
+            throw std::runtime_error(std::string("no test cluster described in ") + path);
+        return TestCluster{v["PGHOST"], v["PGPORT"], v["PGUSER"], v["PGPASSWORD"], v["PGDATABASE"]};
+    }();
+    return instance;
+}
+
+void execSql(const std::string &database, const std::string &sql) {
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(
+        PQconnectdb(cluster().conninfo(database).c_str()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(PQerrorMessage(conn.get()));
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn.get(), sql.c_str()), &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQresultErrorMessage(res.get()));
+}
+
+std::string freshDatabase(const std::string &name) {
+    execSql("postgres", "drop database if exists \"" + name + "\" with (force)");
+    execSql("postgres",
+            "create database \"" + name + "\" template \"" + cluster().templateDatabase + "\"");
+    // A template copy does not carry the database's own settings (search_path and the like).
+    execSql("postgres",
+            "do $$ declare s text; begin "
+            "for s in select unnest(setconfig) from pg_db_role_setting r join pg_database d "
+            "on d.oid = r.setdatabase where d.datname = '" + cluster().templateDatabase +
+            "' and r.setrole = 0 loop "
+            "perform set_config(split_part(s, '=', 1), substr(s, strpos(s, '=') + 1), false); "
+            "execute format('alter database %I set %s from current', '" + name +
+            "', split_part(s, '=', 1)); "
+            "end loop; end $$");
+    return name;
+}
+
+}  // namespace testkit

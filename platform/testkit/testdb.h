@@ -1,0 +1,34 @@
+#pragma once
+// Access to the throwaway PostgreSQL cluster that the ctest fixture starts for a test run.
+
+#include <map>
+#include <string>
+
+namespace testkit {
+
+struct TestCluster {
+    std::string host;      // Unix-socket folder
+    std::string port;
+    std::string user;      // the cluster's superuser
+    std::string password;
+    std::string templateDatabase;  // bootstrapped with db/, copied by freshDatabase()
+
+    // libpq connection string for a database of this cluster.
+    std::string conninfo(const std::string &database) const;
+};
+
+// The fixture's cluster; fails the calling test (GTEST_SKIP is not used: a missing
+// fixture is a broken test run) when ZEPIK_TEST_DB_ENV does not name a running cluster.
+const TestCluster &cluster();
+
+// Drops the database `name` if present and creates it afresh from the bootstrapped template,
+// so that each test program works on its own copy. Returns its name.
+std::string freshDatabase(const std::string &name);
+
+// Runs SQL as the superuser on `database`; throws std::runtime_error with the server's text.
+void execSql(const std::string &database, const std::string &sql);
+
+// Reads KEY=value lines.
+std::map<std::string, std::string> readKeyValueFile(const std::string &path);
+
+}  // namespace testkit

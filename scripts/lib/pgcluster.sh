@@ -1,0 +1,98 @@
+# Shared helpers for the private PostgreSQL clusters of scripts/db and the test fixture.
+# Source this file; it defines functions only.
+
+PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
+ZEPIK_ROOT=${ZEPIK_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+# PostgreSQL refuses to run as root: a root caller runs the server as this system user.
+PG_OS_USER=${PG_OS_USER:-postgres}
+
+as_server_user() {
+  if [ "$(id -u)" = 0 ]; then
+    runuser -u "$PG_OS_USER" -- "$@"
+  else
+    "$@"
+  fi
+}
+
+# Let the server user reach a folder owned by root: search permission on each ancestor.
+grant_traverse() {
+  [ "$(id -u)" = 0 ] || return 0
+  local d=$1
+  while [ "$d" != / ]; do
+    if ! runuser -u "$PG_OS_USER" -- test -x "$d" 2>/dev/null; then
+      chmod o+x "$d"
+    fi
+    d=$(dirname "$d")
+  done
+}
+
+port_is_free() {
+  ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+pick_free_port() {
+  local port
+  for _ in $(seq 1 50); do
+    port=$((20000 + RANDOM % 40000))
+    if port_is_free "$port"; then echo "$port"; return 0; fi
+  done
+  return 1
+}
+
+# cluster_init DATADIR SOCKETDIR PASSWORD
+cluster_init() {
+  local data=$1 sock=$2 pw=$3
+  mkdir -p "$data" "$sock"
+  if [ "$(id -u)" = 0 ]; then
+    chown "$PG_OS_USER": "$data" "$sock"
+    grant_traverse "$data"
+  fi
+  chmod 700 "$data"
+  local pwfile
+  pwfile=$(mktemp)
+  printf '%s\n' "$pw" > "$pwfile"
+  [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$pwfile"
+  as_server_user "$PGBIN/initdb" -D "$data" -U postgres --pwfile="$pwfile" \
+    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >/dev/null
+  local rc=$?
+  rm -f "$pwfile"
+  return $rc
+}
+
+# cluster_start DATADIR SOCKETDIR PORT LOGFILE
+cluster_start() {
+  local data=$1 sock=$2 port=$3 log=$4
+  touch "$log"
+  [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
+  as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
+    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries=''" start >/dev/null
+}
+
+cluster_stop() {
+  local data=$1
+  as_server_user "$PGBIN/pg_ctl" -D "$data" -m fast -w -t 60 stop >/dev/null
+}
+
+cluster_running() {
+  as_server_user "$PGBIN/pg_ctl" -D "$1" status >/dev/null 2>&1
+}
+
+# psql as the cluster's superuser. Needs SOCK, PORT and PW set.
+su_psql() {
+  PGOPTIONS="-c client_min_messages=warning" PGPASSWORD=$PW "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U postgres "$@"
+}
+
+# database_bootstrap DBNAME: create the database when missing, then apply every script of db/
+# in order. The scripts are idempotent.
+database_bootstrap() {
+  local db=$1
+  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_database where datname = '$db'")" ]; then
+    su_psql -d postgres -c "create database $db"
+  fi
+  su_psql -d "$db" -c "create extension if not exists orafce"
+  local f
+  for f in "$ZEPIK_ROOT"/db/*.sql; do
+    [ -e "$f" ] || continue
+    su_psql -d "$db" -f "$f" || { echo "db: $f failed" >&2; return 1; }
+  done
+}

@@ -1,0 +1,49 @@
+// The fixture's cluster is a real PostgreSQL with orafce (a bare NULL argument needs the client
+// library's SQL translation to get a type; here it is cast), and each test program gets its own
+// copy of the bootstrapped database.
+#include "platform/testkit/testdb.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace {
+
+using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+Conn connect(const std::string &db) {
+    Conn c(PQconnectdb(testkit::cluster().conninfo(db).c_str()), &PQfinish);
+    EXPECT_EQ(PQstatus(c.get()), CONNECTION_OK) << PQerrorMessage(c.get());
+    return c;
+}
+
+TEST(Cluster, IsPostgresWithOrafce) {
+    const auto db = testkit::freshDatabase("foundation_orafce");
+    auto conn = connect(db);
+    Result r(PQexec(conn.get(), "select nvl(cast(null as integer), 1), decode(2, 1, 'a', 2, 'b') from dual"),
+             &PQclear);
+    ASSERT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(r.get());
+    EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "1");
+    EXPECT_STREQ(PQgetvalue(r.get(), 0, 1), "b");
+}
+
+TEST(Cluster, FreshDatabaseStartsEmptyEachTime) {
+    const auto db = testkit::freshDatabase("foundation_fresh");
+    testkit::execSql(db, "create table scratch (a int)");
+    testkit::freshDatabase("foundation_fresh");
+    auto conn = connect(db);
+    Result r(PQexec(conn.get(), "select to_regclass('scratch') is null"), &PQclear);
+    ASSERT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK);
+    EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "t");
+}
+
+TEST(Cluster, WrongPasswordIsRefused) {
+    auto info = testkit::cluster();
+    info.password = "not-the-password";
+    Conn c(PQconnectdb(info.conninfo("postgres").c_str()), &PQfinish);
+    EXPECT_NE(PQstatus(c.get()), CONNECTION_OK);
+}
+
+}  // namespace
