@@ -272,7 +272,8 @@ int FindFirst(const String &pattern, int attr, TSearchRec &rec)
     const QRegularExpression anchored("\\A(?:" + re.pattern() + ")\\z", re.patternOptions());
     rec.remaining.clear();
     const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name | QDir::IgnoreCase);  // in name order regardless of case, as NTFS lists
     for (const QFileInfo &info : entries) {
         if (!anchored.match(info.fileName()).hasMatch())
             continue;

@@ -51,7 +51,7 @@ TEST(Files, OperationsListingAndTemporaryNames)
     for (int r = FindFirst("c:\\imports\\ras\\*.ras", faAnyFile & ~faDirectory, rec); r == 0; r = FindNext(rec))
         found.push_back(rec.Name);
     FindClose(rec);
-    EXPECT_EQ(found, (std::vector<String>{"B.RAS", "a.ras"}));
+    EXPECT_EQ(found, (std::vector<String>{"a.ras", "B.RAS"}));
     ASSERT_EQ(FindFirst("c:\\imports\\ras\\*.ras", faDirectory, rec), 0);
     EXPECT_EQ(rec.Size, 5);
 
