@@ -91,8 +91,9 @@ TEST(Files, AppendLineWritesOneCodePageLine)
     try {
         AppendLine("c:\\log\\zepik.log", "prvi");
         FAIL();
-    } catch (const EInOutError &e) {
-        EXPECT_NE(e.ErrorCode, 0);  // the log folder must exist
+    } catch (const EInOutError &e) {  // the log folder must exist
+        EXPECT_EQ(e.ErrorCode, 3);
+        EXPECT_EQ(e.Message, String("I/O error 3"));
     }
     ForceDirectories("c:\\log\\");
     AppendLine("c:\\log\\zepik.log", "Greška");
