@@ -24,7 +24,10 @@ ub4 characterBytes(int chars) {
     return chars > 255 ? 2 * chars : std::min(2 * chars, 255);
 }
 
-void describeOne(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin, PgKind kind) {
+}  // namespace
+
+void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
+    const PgKind kind = pgKind(type);
     const std::string declared = origin ? origin->typeName : std::string();
     p.isNull = origin && origin->notNull ? 0 : 1;
     if (p.name == "ROWID" && kind == PgKind::Integer) {
@@ -85,8 +88,6 @@ void describeOne(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin, PgK
     p.dispSize = p.dataSize;
 }
 
-}  // namespace
-
 void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
     const int n = PQnfields(r);
     std::vector<Oid> tables;
@@ -112,7 +113,7 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
         col.param->ptype = OCI_PTYPE_COL;
         const ColumnOrigin *origin = PQftable(r, i) ? c.origin(PQftable(r, i), PQftablecol(r, i))
                                                     : nullptr;
-        describeOne(*col.param, PQftype(r, i), PQfmod(r, i), origin, col.kind);
+        describeType(*col.param, PQftype(r, i), PQfmod(r, i), origin);
         s.columns.push_back(std::move(col));
     }
     s.described = true;

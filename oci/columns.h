@@ -10,4 +10,7 @@ namespace oci {
 
 void describeColumns(OCIStmt &statement, const PGresult *result, Connection &connection);
 
+// The Oracle type, size, precision and scale of a PostgreSQL type (`origin` may be null).
+void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin);
+
 }  // namespace oci

@@ -350,8 +350,8 @@ void Connection::drainCursors(size_t fromDepth) {
 
 // ---- Cursor ------------------------------------------------------------------------------
 
-Cursor::Cursor(Connection &c, std::string name, size_t savepointDepth)
-    : conn_(&c), name_(std::move(name)), bornDepth_(savepointDepth) {
+Cursor::Cursor(Connection &c, std::string name, size_t savepointDepth, bool holdable)
+    : conn_(&c), name_(std::move(name)), bornDepth_(savepointDepth), holdable_(holdable) {
     conn_->attach(this);
 }
 
@@ -400,14 +400,14 @@ bool Cursor::next() {
 }
 
 void Cursor::transactionEnded(bool committed) {
-    if (committed)
+    if (committed && holdable_)
         held_ = true;
     else if (!held_ && onServer_)
         dead_ = true;  // gone with its transaction
 }
 
 void Cursor::drainIntoClient() {
-    if (!onServer_ || serverDone_ || dead_ || !conn_)
+    if (!onServer_ || serverDone_ || dead_ || !conn_ || !holdable_)
         return;
     auto r = conn_->send({query("FETCH ALL FROM " + name_)});
     if (!r[0].ok()) {

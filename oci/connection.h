@@ -137,7 +137,9 @@ private:
 // A server cursor of a SELECT, fetched in growing batches (bounded) as rows are asked for.
 class Cursor {
 public:
-    Cursor(Connection &c, std::string name, size_t savepointDepth);
+    // A holdable cursor outlives its transaction; a locking one (FOR UPDATE) ends with it, as in
+    // Oracle, where fetching it after a commit fails.
+    Cursor(Connection &c, std::string name, size_t savepointDepth, bool holdable = true);
     ~Cursor();
 
     // Takes the first batch fetched with the declaration; `asked` rows were requested.
@@ -161,6 +163,7 @@ private:
     Connection *conn_;
     std::string name_;
     size_t bornDepth_;
+    bool holdable_;
     bool held_ = false;        // survived a commit: lives outside any transaction
     bool onServer_ = true;     // the server still has it
     bool serverDone_ = false;  // the server has no more rows

@@ -315,6 +315,26 @@ sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) 
     return fillRows(s, error, phase);
 }
 
+// SELECT ... FOR UPDATE / FOR SHARE (outside quoted text): such a cursor cannot be held.
+bool locksRows(const std::string &sql) {
+    std::string words;
+    bool quoted = false;
+    for (char c : sql) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (!std::isspace(static_cast<unsigned char>(c)))
+            words += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (words.empty() || words.back() != ' ')
+            words += ' ';
+    }
+    for (const char *lock : {" FOR UPDATE", " FOR SHARE", " FOR NO KEY UPDATE", " FOR KEY SHARE"})
+        if (words.find(lock) != std::string::npos)
+            return true;
+    return false;
+}
+
 void runSelect(OCISvcCtx &svc, OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     auto of = bindsOfParams(s);
     Params params = buildParams(of, 0, c);
@@ -326,10 +346,12 @@ void runSelect(OCISvcCtx &svc, OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     auto body = commandsOf(s, params, cut);
     if (body.size() != 1)
         raise(900, "invalid SQL statement");
-    body[0].sql = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + body[0].sql;
+    const bool holdable = !locksRows(body[0].sql);
+    body[0].sql = "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR "
+                                                : " NO SCROLL CURSOR FOR ") + body[0].sql;
     body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name,
                            nullptr});
-    auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth());
+    auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
     try {
         auto results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
         describeColumns(s, results[1].get(), c);

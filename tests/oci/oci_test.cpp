@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace ocitest;
 
@@ -514,4 +515,88 @@ TEST_F(OciTest, PasswordChangeAndLostConnection) {
     EXPECT_EQ(db->errorCode(), 3113);
     EXPECT_EQ(db->run("select 1 from dual"), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 3114);
+}
+
+TEST_F(OciTest, DescribeAnyFindsProceduresOfASchemaPackage) {
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_obracun(p_godina numeric, inout p_broj numeric) "
+        "language plpgsql as $$ begin p_broj := p_godina; end $$");
+    OCIDescribe *d = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&d), OCI_HTYPE_DESCRIBE, 0, nullptr);
+    auto describe = [&](const std::string &name) {
+        return lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()),
+                                    static_cast<ub4>(name.size()), OCI_OTYPE_NAME, 0,
+                                    OCI_PTYPE_UNK, d);
+    };
+    auto text = [&](void *p, ub4 attribute) {
+        OraText *s = nullptr;
+        ub4 n = 0;
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &s, &n, attribute, db->err);
+        return std::string(reinterpret_cast<char *>(s), n);
+    };
+    ASSERT_EQ(describe("DEVELOPER"), OCI_SUCCESS) << db->error();
+    void *package = nullptr, *subprograms = nullptr;
+    lib().OCIAttrGet(d, OCI_HTYPE_DESCRIBE, &package, nullptr, OCI_ATTR_PARAM, db->err);
+    ub1 ptype = 0;
+    lib().OCIAttrGet(package, OCI_DTYPE_PARAM, &ptype, nullptr, OCI_ATTR_PTYPE, db->err);
+    EXPECT_EQ(ptype, OCI_PTYPE_PKG);
+    lib().OCIAttrGet(package, OCI_DTYPE_PARAM, &subprograms, nullptr, OCI_ATTR_LIST_SUBPROGRAMS, db->err);
+    ub2 count = 0;
+    lib().OCIAttrGet(subprograms, OCI_DTYPE_PARAM, &count, nullptr, OCI_ATTR_NUM_PARAMS, db->err);
+    void *procedure = nullptr;
+    for (ub2 i = 0; i < count && !procedure; ++i) {
+        void *p = nullptr;
+        lib().OCIParamGet(subprograms, OCI_DTYPE_PARAM, db->err, &p, i);
+        if (text(p, OCI_ATTR_NAME) == "OCI_T_OBRACUN")
+            procedure = p;
+    }
+    ASSERT_NE(procedure, nullptr);
+    void *arguments = nullptr;
+    lib().OCIAttrGet(procedure, OCI_DTYPE_PARAM, &arguments, nullptr, OCI_ATTR_LIST_ARGUMENTS, db->err);
+    lib().OCIAttrGet(arguments, OCI_DTYPE_PARAM, &count, nullptr, OCI_ATTR_NUM_PARAMS, db->err);
+    ASSERT_EQ(count, 2);
+    const char *names[] = {"P_GODINA", "P_BROJ"};
+    const ub1 modes[] = {OCI_TYPEPARAM_IN, OCI_TYPEPARAM_INOUT};
+    for (ub4 i = 1; i <= 2; ++i) {
+        void *a = nullptr;
+        ASSERT_EQ(lib().OCIParamGet(arguments, OCI_DTYPE_PARAM, db->err, &a, i), OCI_SUCCESS);
+        ub1 mode = 9;
+        ub4 type = 0;
+        lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &mode, nullptr, OCI_ATTR_IOMODE, db->err);
+        lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
+        EXPECT_EQ(text(a, OCI_ATTR_NAME), names[i - 1]);
+        EXPECT_EQ(mode, modes[i - 1]);
+        EXPECT_EQ(type, SQLT_NUM);
+    }
+    EXPECT_EQ(describe("DEVELOPER.NEMA_TOGA"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 4043);
+    lib().OCIHandleFree(d, OCI_HTYPE_DESCRIBE);
+}
+
+TEST_F(OciTest, BreakCancelsARunningStatement) {
+    std::thread breaker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lib().OCIBreak(db->svc, db->err);
+    });
+    EXPECT_EQ(db->run("select pg_sleep(20) from dual"), OCI_ERROR);
+    breaker.join();
+    EXPECT_EQ(db->errorCode(), 1013) << db->error();
+    exec("select 1 from dual");  // the session goes on
+}
+
+TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors) {
+    exec("create table oci_locks (id numeric(5))");
+    exec("insert into oci_locks values (1)");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    exec("select id from oci_locks for update");
+    Session other(kUser, kPassword, server());
+    EXPECT_EQ(other.run("select id from oci_locks for update nowait"), OCI_ERROR);
+    EXPECT_EQ(other.error(), "ORA-00054: resource busy and acquire with NOWAIT specified");
+    testkit::execSql(kDatabase, "do $$ begin if not exists (select from pg_roles where rolname = "
+                                "'OCI_T_LOCKSMITH') then create role \"OCI_T_LOCKSMITH\" login "
+                                "password 'X'; end if; end $$");
+    Session outsider("OCI_T_LOCKSMITH", "X", server());
+    ASSERT_TRUE(outsider.ok()) << outsider.error();
+    EXPECT_EQ(outsider.run("select * from developer.oci_locks"), OCI_ERROR);
+    EXPECT_EQ(outsider.error(), "ORA-01031: insufficient privileges");
 }
