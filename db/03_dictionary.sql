@@ -44,6 +44,13 @@ where n.nspname !~ '^pg_' and n.nspname not in ('information_schema', 'public', 
   and not exists (select 1 from pg_depend d
                   where d.classid = 'pg_namespace'::regclass and d.objid = n.oid and d.deptype = 'e');
 
+-- A constraint of Oracle's: not the one that keeps the row id column unique.
+create or replace function sys.ora_constraint_visible(rel oid, keys smallint[]) returns boolean
+  language sql stable as $$
+  select not exists (select 1 from pg_attribute a
+                     where a.attrelid = rel and a.attnum = any (keys) and a.attname = 'ora_rowid')
+$$;
+
 -- A table the current user may use in some way.
 create or replace function sys.ora_table_visible(rel oid) returns boolean
   language sql stable as $$
@@ -123,6 +130,7 @@ left join pg_constraint rcon on con.contype = 'f' and rcon.conrelid = con.confre
 left join pg_class rc on rc.oid = con.confrelid
 left join sys.ora_schemas rs on rs.oid = rc.relnamespace
 where con.contype in ('p', 'u', 'f', 'c') and sys.ora_table_visible(c.oid)
+  and sys.ora_constraint_visible(c.oid, con.conkey)
 union all
 select upper(d.schema_name)::varchar(30), upper(d.constraint_name)::varchar(30),
        case d.constraint_type when 'p' then 'P' when 'u' then 'U' when 'f' then 'R' else 'C' end::varchar(1),
@@ -145,6 +153,7 @@ join sys.ora_schemas s on s.oid = c.relnamespace
 cross join lateral unnest(con.conkey) with ordinality as k(attnum, position)
 join pg_attribute a on a.attrelid = c.oid and a.attnum = k.attnum
 where con.contype in ('p', 'u', 'f', 'c') and sys.ora_table_visible(c.oid)
+  and sys.ora_constraint_visible(c.oid, con.conkey)
 union all
 select upper(d.schema_name)::varchar(30), upper(d.constraint_name)::varchar(30), upper(d.table_name)::varchar(30),
        upper(k.column_name)::varchar(30),
