@@ -257,12 +257,12 @@ TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
 TEST_F(OciTest, RowidIsStableAndHidden) {
     exec("create table oci_rows (id numeric(5), name varchar(20))");
     exec("insert into oci_rows values (1, 'prvi')");
-    const auto before = db->rows("select r.ora_rowid as \"ROWID\", r.name from oci_rows r");
+    const auto before = db->rows("select r.rowid, r.name from oci_rows r");
     ASSERT_EQ(before.size(), 1u);
     std::vector<Bind> binds{Bind::text(":R", before[0][0])};
-    exec("update oci_rows set name = 'drugi' where ora_rowid = :r", &binds);
-    exec("update oci_rows set name = 'treći' where ora_rowid = :r", &binds);
-    EXPECT_EQ(db->rows("select r.ora_rowid as \"ROWID\", r.name from oci_rows r"),
+    exec("update oci_rows set name = 'drugi' where rowid = :r", &binds);
+    exec("update oci_rows set name = 'treći' where rowid = :r", &binds);
+    EXPECT_EQ(db->rows("select r.rowid, r.name from oci_rows r"),
               (Rows{{before[0][0], "treći"}}));
 
     ASSERT_EQ(db->run("select * from oci_rows", nullptr, 0, OCI_DESCRIBE_ONLY), OCI_SUCCESS);
@@ -271,7 +271,7 @@ TEST_F(OciTest, RowidIsStableAndHidden) {
     EXPECT_EQ(columns, 2u) << "select * shows no row address";
     EXPECT_EQ(db->rows("select * from oci_rows"), (Rows{{"1", "treći"}}));
 
-    ASSERT_EQ(db->run("select r.ora_rowid as \"ROWID\" from oci_rows r", nullptr, 0), OCI_SUCCESS);
+    ASSERT_EQ(db->run("select r.rowid from oci_rows r", nullptr, 0), OCI_SUCCESS);
     OCIParam *p = nullptr;
     ASSERT_EQ(lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), 1),
               OCI_SUCCESS);
@@ -283,8 +283,11 @@ TEST_F(OciTest, RowidIsStableAndHidden) {
 }
 
 TEST_F(OciTest, DescribeReportsOracleTypes) {
-    exec("create table oci_types (ime varchar(20) not null, iznos numeric(12,2), broj numeric, "
-         "datum date, opis text, sifra char(3), slika bytea, dokument clob)");
+    // PostgreSQL's own DDL: the column types are what counts here
+    testkit::execSql(kDatabase,
+        "create table developer.oci_types (ime varchar(20) not null, iznos numeric(12,2), "
+        "broj numeric, datum oracle.date, opis text, sifra char(3), slika bytea, dokument clob); "
+        "grant select on developer.oci_types to \"OCI_T_CLERK\"");
     ASSERT_EQ(db->run("select t.*, 1 + 1, ime as \"Naziv\" from oci_types t", nullptr, 0,
                       OCI_DESCRIBE_ONLY), OCI_SUCCESS) << db->error();
     struct Expected {
