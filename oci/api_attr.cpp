@@ -172,7 +172,9 @@ OCI_EXPORT sword OCIAttrSet(dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep,
                     raise(24315, "illegal attribute type");
                 break;
             case OCI_ATTR_NONBLOCKING_MODE:
-                svc.nonBlocking = !svc.nonBlocking;  // each set flips the mode
+                // each set flips the mode; without an attached server there is nothing to flip
+                if (svc.server && svc.server->attached)
+                    svc.nonBlocking = !svc.nonBlocking;
                 break;
             default: illegal();
             }

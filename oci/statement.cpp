@@ -124,7 +124,7 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
     const char *element = b.value ? static_cast<const char *>(b.value) +
                                         static_cast<size_t>(iteration) * std::max(b.size, 0)
                                   : nullptr;
-    const bool null = !element || (b.indicators && b.indicators[iteration] == -1);
+    const bool null = !element || (b.indicators && b.indicators[iteration] < 0);
     if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
         const auto *lob = null ? nullptr : *reinterpret_cast<OCILobLocator *const *>(element);
         ParamValue p;
@@ -157,11 +157,7 @@ Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &
 
 // Stores a result value into the out bind's element `iteration`.
 void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field) {
-    PgValue v;
-    v.null = PQgetisnull(r, row, field);
-    v.text = PQgetvalue(r, row, field);
-    v.length = PQgetlength(r, row, field);
-    v.kind = pgKind(PQftype(r, field));
+    const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
     if (b.outCallback) {
         dvoid *buf = nullptr, *ind = nullptr;
         ub4 *len = nullptr;
@@ -214,8 +210,7 @@ void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
         if (position > s.columns.size())
             raise(1007, "variable not in select list");
         const Column &col = s.columns[position - 1];
-        PgValue v{PQgetvalue(r, row, col.field), PQgetlength(r, row, col.field),
-                  static_cast<bool>(PQgetisnull(r, row, col.field)), col.kind};
+        const PgValue v = valueAt(r, row, col.field, col.kind);
         Element e = d->element(slot);
         if (d->dataType == SQLT_CLOB || d->dataType == SQLT_BLOB) {
             auto *lob = e.data ? *static_cast<OCILobLocator **>(e.data) : nullptr;
@@ -276,8 +271,7 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
                 const Column &col = s.columns[d->position - 1];
                 const PGresult *r = s.cursor->batch();
                 const int row = s.cursor->row();
-                PgValue v{PQgetvalue(r, row, col.field), PQgetlength(r, row, col.field),
-                          static_cast<bool>(PQgetisnull(r, row, col.field)), col.kind};
+                const PgValue v = valueAt(r, row, col.field, col.kind);
                 p.valueNull = v.null;
                 p.value = v.null ? std::string()
                           : (d->dataType == SQLT_LBI || d->dataType == SQLT_BIN) ? binaryForm(v)

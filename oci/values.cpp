@@ -88,6 +88,14 @@ PgKind pgKind(Oid type) {
     }
 }
 
+PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
+    PgValue v{PQgetvalue(r, row, field), PQgetlength(r, row, field),
+              static_cast<bool>(PQgetisnull(r, row, field)), kind};
+    if (v.length == 0)
+        v.null = true;
+    return v;
+}
+
 bool toOracleDate(const char *text, int length, unsigned char out[7]) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     std::string t(text, length);
@@ -261,7 +269,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
     case SQLT_AVC:
     case SQLT_RID:
     case SQLT_RDD:
-        p.bytes.assign(in, n);
+        p.bytes.assign(in, strnlen(in, n));  // text cannot hold NUL: it ends the value
         break;
     case SQLT_STR:
         p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0))));

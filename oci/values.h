@@ -23,6 +23,9 @@ struct PgValue {
     PgKind kind = PgKind::Text;
 };
 
+// Field `field` of row `row`; an empty string is NULL, as in Oracle.
+PgValue valueAt(const PGresult *r, int row, int field, PgKind kind);
+
 // The value as Oracle shows it in a character buffer (numbers without trailing zeros, dates
 // DD.MM.YYYY[ HH24:MI:SS], raw values in hexadecimal).
 std::string characterForm(const PgValue &v);

@@ -134,6 +134,15 @@ TEST_F(OciTest, ServerVersionNamesTheRelease) {
     ASSERT_EQ(lib().OCIServerVersion(db->server, db->err, reinterpret_cast<OraText *>(banner),
                                      sizeof banner, OCI_HTYPE_SERVER), OCI_SUCCESS);
     EXPECT_NE(std::string(banner).find("Release 8.1.7"), std::string::npos) << banner;
+
+    ub1 nonBlocking = 9;
+    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    lib().OCIAttrGet(db->svc, OCI_HTYPE_SVCCTX, &nonBlocking, nullptr, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    EXPECT_EQ(nonBlocking, 1) << "each set toggles the mode";
+    exec("select 1 from dual");  // calls still complete before they return
+    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    lib().OCIAttrGet(db->svc, OCI_HTYPE_SVCCTX, &nonBlocking, nullptr, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    EXPECT_EQ(nonBlocking, 0);
 }
 
 TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
@@ -352,7 +361,8 @@ TEST_F(OciTest, ValuesTravelWithOracleSemantics) {
     positional[0].position = 1;
     positional[1].position = 2;
     EXPECT_EQ(db->rows("select :a || :b from dual", &positional), (Rows{{"xy"}}));
-    EXPECT_EQ(db->rows("select 'a' || null, 12.50, 1 = 1 from dual"), (Rows{{"a", "12.5", "1"}}));
+    EXPECT_EQ(db->rows("select 'a' || null, 12.50, 1 = 1, '' from dual"),
+              (Rows{{"a", "12.5", "1", "<NULL>"}}));
 }
 
 TEST_F(OciTest, BadInputGivesOracleErrors) {
