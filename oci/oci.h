@@ -275,7 +275,7 @@ enum : ub2 {
     SQLT_AVC = 97,
     SQLT_CUR = 102,    // cursor variable
     SQLT_RDD = 104,    // ROWID descriptor
-    SQLT_CLOB = 112,
+    SQLT_CLOB = 112,   // buffer elements hold an OCILobLocator* (sizeof(void *) bytes)
     SQLT_BLOB = 113,
     SQLT_BFILEE = 114,
     SQLT_CFILEE = 115,

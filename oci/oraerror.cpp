@@ -102,8 +102,16 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql) {
                                       "' conflicts with another user or role name")
                  : oraError(1921, "role name '" + quotedRole(message) +
                                       "' conflicts with another user or role name");
-    } else if (state == "42704" && startsWith(message, "role")) {
+    } else if (state == "42704" && startsWith(message, "user")) {
         e = oraError(1918, "user '" + quotedRole(message) + "' does not exist");
+    } else if (state == "42704" && startsWith(message, "role")) {
+        e = oraError(1919, "role '" + quotedRole(message) + "' does not exist");
+    } else if (state == "42704") {
+        e = oraError(4043, message);
+    } else if (state == "42P07") {
+        e = oraError(955, "name is already used by an existing object");
+    } else if (state == "2BP01") {
+        e = oraError(1922, "CASCADE must be specified to drop '" + quotedRole(message) + "'");
     } else if (state == "57014") {
         e = oraError(1013, "user requested cancel of current operation");
     } else if (state == "40P01") {

@@ -176,6 +176,12 @@ void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field) 
     if (!b.value)
         return;
     char *element = static_cast<char *>(b.value) + static_cast<size_t>(iteration) * std::max(b.size, 0);
+    if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
+        fillLocator(*reinterpret_cast<OCILobLocator **>(element), v, 0, 0, {});
+        if (b.indicators)
+            b.indicators[iteration] = v.null ? -1 : 0;
+        return;
+    }
     Element e{element, b.size, b.dataType, b.indicators ? b.indicators + iteration : nullptr,
               b.lengths ? b.lengths + iteration : nullptr,
               b.returnCodes ? b.returnCodes + iteration : nullptr};
