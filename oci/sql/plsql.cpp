@@ -13,12 +13,6 @@ namespace ocisql {
 
 namespace {
 
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
-
-void append(Nodes &out, const Nodes &more) { out.insert(out.end(), more.begin(), more.end()); }
-
 std::vector<Nodes> splitStatements(const Nodes &body) {
     std::vector<Nodes> out(1);
     for (const auto &n : body) {
@@ -68,7 +62,7 @@ Nodes callText(const Nodes &s, size_t from, Translation &t, bool collectOuts) {
             }
         call.push_back(s[args]);
     } else {
-        call.push_back(Node{{TokenKind::Punct, "("}, {}, true});
+        call.push_back(groupNode({}));
     }
     return call;
 }

@@ -15,10 +15,6 @@ namespace ocisql {
 
 namespace {
 
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
-
 // Erases nodes [from, through] of the level.
 void eraseThrough(Nodes &level, size_t from, size_t through) {
     level.erase(level.begin() + static_cast<long>(from), level.begin() + static_cast<long>(through) + 1);
