@@ -73,17 +73,13 @@ bool translateBlock(Nodes &stmt, Translation &t) {
     const size_t begin = nextSig(stmt, 0);
     if (begin >= stmt.size() || !stmt[begin].isWord("BEGIN"))
         return false;
-    // The block's END, followed at most by a label and a semicolon.
-    size_t end = stmt.size();
-    for (size_t i = prevSig(stmt, stmt.size()); i < stmt.size(); i = prevSig(stmt, i)) {
-        if (stmt[i].isWord("END")) {
-            end = i;
-            break;
-        }
-        if (!stmt[i].isPunct(";") && !stmt[i].is(TokenKind::Word))
-            return false;
-    }
-    if (end == stmt.size())
+    // The block's END, followed at most by its label and a semicolon.
+    size_t end = prevSig(stmt, stmt.size());
+    if (end < stmt.size() && stmt[end].isPunct(";"))
+        end = prevSig(stmt, end);
+    if (end < stmt.size() && !stmt[end].isWord("END") && stmt[end].is(TokenKind::Word))
+        end = prevSig(stmt, end);
+    if (end >= stmt.size() || !stmt[end].isWord("END"))
         return false;
     const auto statements = splitStatements(range(stmt, begin + 1, end));
 

@@ -100,6 +100,9 @@ TEST(OuterJoins, BecomeLeftJoins) {
         // inside a subquery
         {"select * from t where t.id in (select a.id from a, b where a.x = b.x (+))",
          "select * from t where t.id in (select a.id from a LEFT JOIN b ON a.x = b.x\n)"},
+        // a condition on a constant goes with its table; a table named with its schema
+        {"select 1 from developer.a, b where a.x = b.x (+) and b.s (+) = '1'",
+         "select 1 from developer.a LEFT JOIN b ON a.x = b.x AND b.s  = '1'\n"},
         // BETWEEN's AND is not a conjunction
         {"select 1 from a, b where a.d between 1 and 2 and a.x = b.x (+)",
          "select 1 from a LEFT JOIN b ON a.x = b.x\nWHERE a.d between 1 and 2\n"},
@@ -244,9 +247,13 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
         EXPECT_TRUE(t.statements.empty()) << ignored;
         EXPECT_EQ(t.errorCode, 0) << ignored;
     }
-    // A block it does not know goes to the server as written.
-    t = translate("declare x number; begin x := 1; end;");
-    EXPECT_EQ(t.statements, (Strings{"declare x number; begin x := 1; end;"}));
+    t = translate("BEGIN zaduzenje; END zaduzenje;");
+    EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
+    // A block it does not know goes to the server as written; so does one with more after it.
+    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.statements, (Strings{sql}));
+    }
 }
 
 TEST(OneStatement, SecondStatementIsRefused) {
