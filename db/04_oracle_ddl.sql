@@ -273,8 +273,11 @@ declare
 begin
   execute format('alter table %s add column if not exists ora_rowid bigint not null default nextval(%L) unique',
                  rel, 'sys.ora_rowid_seq');
-  execute format('create trigger ora_empty_strings before insert or update on %s '
-                 'for each row execute function oracle.replace_empty_strings()', rel);
+  -- db/01_base.sql's event trigger has usually given the table both already
+  if not exists (select from pg_trigger where tgrelid = rel and tgname = 'ora_empty_strings') then
+    execute format('create trigger ora_empty_strings before insert or update on %s '
+                   'for each row execute function oracle.replace_empty_strings()', rel);
+  end if;
 end $$;
 
 -- Internal helpers of the definer procedures above; keep and take check ownership themselves and
