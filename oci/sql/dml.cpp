@@ -16,16 +16,6 @@ namespace ocisql {
 
 namespace {
 
-std::string nameOf(const Node &n) {
-    return n.is(TokenKind::QuotedName) ? n.tok.text.substr(1, n.tok.text.size() - 2) : upper(n.tok.text);
-}
-
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
-
-void append(Nodes &out, const Nodes &more) { out.insert(out.end(), more.begin(), more.end()); }
-
 struct ViewShape {
     Nodes table;                               // the base table as written in the view
     std::map<std::string, Nodes> columns;      // view column -> base column
@@ -172,9 +162,6 @@ size_t viewTarget(const Nodes &stmt) {
     return i < stmt.size() && stmt[i].isSubquery() ? i : stmt.size();
 }
 
-// Splits the statement after the target at the top-level keywords given.
-size_t findTop(const Nodes &stmt, size_t from, std::string_view kw) { return findWord(stmt, kw, from); }
-
 }  // namespace
 
 void retargetInlineView(Nodes &stmt) {
@@ -188,7 +175,7 @@ void retargetInlineView(Nodes &stmt) {
 
     Nodes out = range(stmt, 0, target);
     append(out, v.table);
-    const size_t ret = findTop(stmt, target + 1, "RETURNING");
+    const size_t ret = findWord(stmt, "RETURNING", target + 1);
     Nodes returning;
     if (ret < stmt.size()) {
         returning = range(stmt, ret, stmt.size());
@@ -219,14 +206,14 @@ void retargetInlineView(Nodes &stmt) {
             }
         }
         append(out, snippet(" "));
-        out.push_back(Node{{TokenKind::Punct, "("}, joinWith(keptCols, ", "), true});
+        out.push_back(groupNode(joinWith(keptCols, ", ")));
         append(out, snippet(" VALUES "));
-        out.push_back(Node{{TokenKind::Punct, "("}, joinWith(keptVals, ", "), true});
+        out.push_back(groupNode(joinWith(keptVals, ", ")));
         append(out, snippet("\n"));
     } else {
         // update (view) set a = x, ... where ... / delete from (view) where ...
-        const size_t set = findTop(rest, 0, "SET");
-        const size_t where = findTop(rest, 0, "WHERE");
+        const size_t set = findWord(rest, "SET");
+        const size_t where = findWord(rest, "WHERE");
         append(out, snippet(" "));
         if (set < rest.size()) {
             const auto items = keepMapped(splitCommas(range(rest, set + 1, std::min(where, rest.size()))), v);

@@ -30,12 +30,9 @@ bool isWordPiece(const Nodes &piece, std::string_view kw) {
 }
 bool isKind(const Nodes &piece, TokenKind k) { return piece.size() == 1 && piece[0].is(k); }
 
-void append(Nodes &out, std::string_view sql) {
+void appendSql(Nodes &out, std::string_view sql) {
     const Nodes n = snippet(sql);
     out.insert(out.end(), n.begin(), n.end());
-}
-void appendParenthesised(Nodes &out, const Nodes &piece) {
-    out.push_back(Node{{TokenKind::Punct, "("}, piece, true});
 }
 
 }  // namespace
@@ -51,22 +48,21 @@ void rewriteDecode(Nodes &level) {
         // A number searched for in a column is compared as that column's type, as Oracle does.
         const bool quoteNumbers = isValueOperand(args[0]);
         Nodes out;
-        append(out, "CASE");
+        appendSql(out, "CASE");
         size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
-            append(out, " WHEN ");
-            appendParenthesised(out, args[0]);
-            append(out, " IS NOT DISTINCT FROM ");
-            appendParenthesised(out, quoteNumbers && isNumberLiteral(args[k]) ? quotedNumber(args[k])
-                                                                             : args[k]);
-            append(out, " THEN ");
-            out.insert(out.end(), args[k + 1].begin(), args[k + 1].end());
+            appendSql(out, " WHEN ");
+            out.push_back(groupNode(args[0]));
+            appendSql(out, " IS NOT DISTINCT FROM ");
+            out.push_back(groupNode(quoteNumbers && isNumberLiteral(args[k]) ? quotedNumber(args[k]) : args[k]));
+            appendSql(out, " THEN ");
+            append(out, args[k + 1]);
         }
         if (k < args.size()) {
-            append(out, " ELSE ");
-            out.insert(out.end(), args[k].begin(), args[k].end());
+            appendSql(out, " ELSE ");
+            append(out, args[k]);
         }
-        append(out, " END");
+        appendSql(out, " END");
         level.erase(level.begin() + static_cast<long>(i), level.begin() + static_cast<long>(g) + 1);
         level.insert(level.begin() + static_cast<long>(i), out.begin(), out.end());
         i += out.size() - 1;

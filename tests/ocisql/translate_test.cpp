@@ -100,6 +100,9 @@ TEST(OuterJoins, BecomeLeftJoins) {
         // inside a subquery
         {"select * from t where t.id in (select a.id from a, b where a.x = b.x (+))",
          "select * from t where t.id in (select a.id from a LEFT JOIN b ON a.x = b.x\n)"},
+        // a condition on a constant goes with its table; a table named with its schema
+        {"select 1 from developer.a, b where a.x = b.x (+) and b.s (+) = '1'",
+         "select 1 from developer.a LEFT JOIN b ON a.x = b.x AND b.s  = '1'\n"},
         // BETWEEN's AND is not a conjunction
         {"select 1 from a, b where a.d between 1 and 2 and a.x = b.x (+)",
          "select 1 from a LEFT JOIN b ON a.x = b.x\nWHERE a.d between 1 and 2\n"},
@@ -187,14 +190,15 @@ TEST(Sequences, NextvalAndCurrval) {
 TEST(InlineViewWrites, GoToTheBaseTable) {
     const char *view = "(select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi "
                        "where length(lij_atcid) = 7 and substr(lij_atcid, 1,5) = :ParamNivo3)";
-    // The computed ID is no column of the table: its term is left out; the view's bind goes too.
+    // The computed ID is no column of the table: its term is left out; the view's condition too.
     auto t = translate(std::string("update ") + view +
                        "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
                        "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"");
     ASSERT_EQ(t.statements.size(), 1u);
     EXPECT_EQ(t.statements[0], "update lijekovi SET \"lij_nazivz\" = $1\nWHERE \"lij_nazivz\" = $2 AND ora_rowid = $3\n");
-    EXPECT_EQ(t.params, (Strings{"NEW_LIJ_NAZIVZ", "OLD_LIJ_NAZIVZ", "OLD_ROWID"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{0, 1, 0, 2, 3}));
+    // The binds left out can still be bound: they come after those the text uses.
+    EXPECT_EQ(t.params, (Strings{"NEW_LIJ_NAZIVZ", "OLD_LIJ_NAZIVZ", "OLD_ROWID", "PARAMNIVO3", "OLD_ID"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{4, 1, 5, 2, 3}));
 
     t = translate(std::string("delete from ") + view + "\nwhere \"ROWID\" = :\"OLD_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "delete from lijekovi WHERE ora_rowid = $1\n");
@@ -204,7 +208,8 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
                   "where O.zip_id = Z.zip_id (+))\n(\"SIFRA\", \"OBV_NAZIV\", \"ZIP_KOD\")\n"
                   "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\", :\"NEW_ZIP_KOD\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "insert into obveznici (OBV_ID, OBV_NAZIV) VALUES ($1, $2)\nreturning ora_rowid ");
-    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV"}));
+    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV", "NEW_ZIP_KOD"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID"}));
 }
 
@@ -213,7 +218,7 @@ TEST(Returning, IntoBindsBecomeOutParams) {
                              ":\"NEW_ROWID\", :\"NEW_L\"");
     EXPECT_EQ(t.statements.at(0), "insert into t\n(\"a\")\nvalues ($1)\nreturning ora_rowid, \"l\" ");
     EXPECT_EQ(t.params, (Strings{"NEW_A"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1}));  // the out binds follow the inputs
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID", "NEW_L"}));
 }
 
@@ -235,6 +240,7 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
     t = translate("begin\nselect \"A\", \"ROWID\" into :NEW_A, :NEW_ROWID\nfrom T\nwhere \"ROWID\" = :OLD_ROWID\n;\nend;");
     EXPECT_EQ(t.statements, (Strings{"select \"a\", ora_rowid AS \"ROWID\" from T\nwhere ora_rowid = $1"}));
     EXPECT_EQ(t.params, (Strings{"OLD_ROWID"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1}));
     EXPECT_EQ(t.outParams, (Strings{"NEW_A", "NEW_ROWID"}));
 
     for (auto ignored : {"begin    dbms_transaction.begin_discrete_transaction; exception when "
@@ -244,9 +250,13 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
         EXPECT_TRUE(t.statements.empty()) << ignored;
         EXPECT_EQ(t.errorCode, 0) << ignored;
     }
-    // A block it does not know goes to the server as written.
-    t = translate("declare x number; begin x := 1; end;");
-    EXPECT_EQ(t.statements, (Strings{"declare x number; begin x := 1; end;"}));
+    t = translate("BEGIN zaduzenje; END zaduzenje;");
+    EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
+    // A block it does not know goes to the server as written; so does one with more after it.
+    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.statements, (Strings{sql}));
+    }
 }
 
 TEST(OneStatement, SecondStatementIsRefused) {
