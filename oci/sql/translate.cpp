@@ -119,7 +119,9 @@ Translation translate(std::string_view oracleSql) {
                 return t;
         }
         if (rewrite) {
-            retargetInlineView(*tree);
+            retargetInlineView(*tree, t);
+            if (t.errorCode)
+                return t;
             rewriteReturningInto(*tree, t);
             forEachLevel(*tree, rewriteLevel);
             final.clear();

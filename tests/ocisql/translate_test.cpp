@@ -204,13 +204,22 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
     EXPECT_EQ(t.statements.at(0), "delete from lijekovi WHERE ora_rowid = $1\n");
 
     // Aliased columns map back; the inserted row's id comes back through RETURNING.
-    t = translate("insert into (select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
-                  "where O.zip_id = Z.zip_id (+))\n(\"SIFRA\", \"OBV_NAZIV\", \"ZIP_KOD\")\n"
-                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\", :\"NEW_ZIP_KOD\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
+    const std::string joined = "(select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
+                               "where O.zip_id = Z.zip_id (+))";
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"OBV_NAZIV\")\n"
+                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "insert into obveznici (OBV_ID, OBV_NAZIV) VALUES ($1, $2)\nreturning ora_rowid ");
-    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV", "NEW_ZIP_KOD"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2}));
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID"}));
+
+    // Writing a column of another table or a computed one is refused, as Oracle refuses it.
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"ZIP_KOD\")\nvalues (:\"NEW_SIFRA\", :\"NEW_ZIP_KOD\")");
+    EXPECT_EQ(t.errorCode, 1779);
+    EXPECT_TRUE(t.statements.empty());
+    t = translate(std::string("update ") + view + "\nset \"ID\" = :\"NEW_ID\"\nwhere \"ROWID\" = :\"OLD_ROWID\"");
+    EXPECT_EQ(t.errorCode, 1733);
+    EXPECT_TRUE(t.statements.empty());
 }
 
 TEST(Returning, IntoBindsBecomeOutParams) {
