@@ -133,9 +133,9 @@ TEST(Functions, OracleMeaning) {
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
          "select 'INO' || x, to_char(d, 'dd.mm.yyyy') from t"},
-        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl2(null, :b, null) from dual",
-         "select nvl(CAST(NULL AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), "
-         "nvl2(CAST(NULL AS text), $1, CAST(NULL AS text)) from dual"},
+        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
+         "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
+         "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
