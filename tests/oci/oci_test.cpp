@@ -613,3 +613,30 @@ TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors) {
     EXPECT_EQ(outsider.run("select * from developer.oci_locks"), OCI_ERROR);
     EXPECT_EQ(outsider.error(), "ORA-01031: insufficient privileges");
 }
+
+TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
+    exec("create table oci_back (id numeric(5), name varchar(10))");
+    std::vector<Bind> binds{Bind::integer(":ID", 7), Bind::text(":\"NEW_ROWID\"", "", 19)};
+    binds[1].length = 0;
+    exec("insert into oci_back (id) values (:id) returning \"ROWID\" into :\"NEW_ROWID\"", &binds);
+    EXPECT_EQ(db->rows("select t.rowid from oci_back t"), (Rows{{binds[1].textValue()}}));
+
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_kursor(inout c refcursor) language plpgsql as "
+        "$$ begin open c for select g as broj from generate_series(1, 3) g; end $$");
+    OCIStmt *rows = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&rows), OCI_HTYPE_STMT, 0, nullptr);
+    const std::string call = "begin developer.oci_t_kursor(:c); end;";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(call.c_str()),
+                         static_cast<ub4>(call.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, nullptr, db->err, reinterpret_cast<const OraText *>(":C"), 2,
+                        &rows, 0, SQLT_RSET, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr,
+                                   OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS) << db->error();
+    int numbers[5] = {};
+    lib().OCIDefineByPos(rows, nullptr, db->err, 1, numbers, sizeof(int), SQLT_INT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtFetch(rows, db->err, 5, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
+    EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
+    lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
+}
