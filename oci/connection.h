@@ -110,7 +110,6 @@ public:
     void attach(Cursor *c) { cursors_.insert(c); }
     void detach(Cursor *c) { cursors_.erase(c); }
     size_t savepointDepth() const { return savepoints_.size(); }
-    bool inTransaction() const { return inTx_; }
 
     // Sends commands in one round trip; one result per command.
     std::vector<Result> send(const std::vector<Command> &commands);
