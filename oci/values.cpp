@@ -59,11 +59,12 @@ double numberOf(const PgValue &v) {
         for (auto &c : s)
             if (c == ',')
                 c = '.';
-    char *end = nullptr;
-    const double d = std::strtod(s.c_str(), &end);
-    while (end && *end == ' ')
-        ++end;
-    if (s.empty() || !end || *end)
+    // from_chars: the process locale (a Qt program sets it, with a decimal comma) plays no part
+    const auto first = s.find_first_not_of(" +");
+    const auto last = s.find_last_not_of(' ');
+    double d = 0;
+    if (first == std::string::npos ||
+        std::from_chars(s.data() + first, s.data() + last + 1, d).ptr != s.data() + last + 1)
         raise(1722, "invalid number");
     return d;
 }
