@@ -167,6 +167,7 @@ private:
     bool onServer_ = true;     // the server still has it
     bool serverDone_ = false;  // the server has no more rows
     bool dead_ = false;        // lost with a failed transaction
+    bool failed_ = false;      // its query failed while fetching
     Result batch_;
     int row_ = -1;
     int nextBatch_ = 100;

@@ -640,3 +640,21 @@ TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
     EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
     lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
 }
+
+TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
+    exec("create table oci_fails (id numeric(5))");
+    exec("insert into oci_fails select generate_series(1, 300)");
+    ASSERT_EQ(db->run("select 1 / (id - 250) from oci_fails", nullptr, 0), OCI_SUCCESS);
+    double values[100];
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, values, sizeof(double), SQLT_FLT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    sword r = OCI_SUCCESS;
+    while (r == OCI_SUCCESS)
+        r = lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT);
+    EXPECT_EQ(r, OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1476) << db->error();
+    EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1002);
+    ASSERT_EQ(db->commit(), OCI_SUCCESS) << "the insert before the query still commits";
+    EXPECT_EQ(committed("select count(*) from oci_fails"), (Rows{{"300"}}));
+}
