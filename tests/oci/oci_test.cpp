@@ -658,3 +658,43 @@ TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
     ASSERT_EQ(db->commit(), OCI_SUCCESS) << "the insert before the query still commits";
     EXPECT_EQ(committed("select count(*) from oci_fails"), (Rows{{"300"}}));
 }
+
+TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
+    exec("create table oci_raw (id numeric(5), data bytea, code char(4))");
+    const std::vector<char> bytes{0, 1, 2, static_cast<char>(255), 0};
+    Bind raw;
+    raw.name = ":DATA";
+    raw.type = SQLT_BIN;
+    raw.buffer = bytes;
+    raw.length = static_cast<ub2>(bytes.size());
+    std::vector<Bind> binds{Bind::integer(":ID", 1), raw, Bind::text(":CODE", "ab")};
+    exec("insert into oci_raw values (:id, :data, :code)", &binds);
+    exec("insert into oci_raw values (2, null, 'cd')");
+
+    ASSERT_EQ(db->run("select id, data, code from oci_raw order by id", nullptr, 0), OCI_SUCCESS);
+    struct Row {
+        int id;
+        sb2 idNull;
+        char data[8];
+        ub2 dataLength;
+        sb2 dataNull;
+        char code[4];
+    } rows[2] = {};
+    OCIDefine *d[3] = {};
+    lib().OCIDefineByPos(db->stmt, &d[0], db->err, 1, &rows[0].id, sizeof(int), SQLT_INT,
+                         &rows[0].idNull, nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[1], db->err, 2, rows[0].data, sizeof rows[0].data, SQLT_BIN,
+                         &rows[0].dataNull, &rows[0].dataLength, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[2], db->err, 3, rows[0].code, sizeof rows[0].code, SQLT_AFC,
+                         nullptr, nullptr, nullptr, OCI_DEFAULT);
+    for (auto *define : d)
+        lib().OCIDefineArrayOfStruct(define, db->err, sizeof(Row), sizeof(Row), sizeof(Row), 0);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(std::vector<char>(rows[0].data, rows[0].data + rows[0].dataLength), bytes);
+    EXPECT_EQ(std::string(rows[0].code, 4), "ab  ") << "CHAR is padded with blanks";
+    EXPECT_EQ(rows[1].id, 2);
+    EXPECT_EQ(rows[1].dataNull, -1);
+    EXPECT_EQ(std::string(rows[1].code, 4), "cd  ");
+}
