@@ -53,6 +53,11 @@ TDataSet::~TDataSet()
 
 void TDataSet::SetActive(bool value)
 {
+    if (IsLoading()) {
+        // Opened once the owner has finished loading.
+        streamedActive_ = value;
+        return;
+    }
     if (Active() == value)
         return;
     if (value) {
@@ -60,8 +65,8 @@ void TDataSet::SetActive(bool value)
         try {
             OpenCursor(false);
         } catch (...) {
-            if (internalOpenComplete_ || IsCursorOpen())
-                CloseCursor();
+            // The descendant's InternalClose also undoes a half-done InternalOpen.
+            CloseCursor();
             throw;
         }
         OpenCursorComplete();
@@ -72,6 +77,15 @@ void TDataSet::SetActive(bool value)
         CloseCursor();
         if (!IsDestroying())
             DoAfterClose();
+    }
+}
+
+void TDataSet::Loaded()
+{
+    TComponent::Loaded();
+    if (streamedActive_) {
+        streamedActive_ = false;
+        SetActive(true);
     }
 }
 

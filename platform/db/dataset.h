@@ -42,6 +42,7 @@ public:
 
     // --- opening and state ---
     bool Active() const { return state_ != dsInactive; }
+    // While the owner is loading, only remembered; the data set opens when loading ends.
     void SetActive(bool value);
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
@@ -102,6 +103,9 @@ public:
     void Refresh();
     // Leaves edit or insert: posts when modified, otherwise cancels.
     void CheckBrowseMode();
+    // "Cannot perform this operation on a closed / an open dataset".
+    void CheckActive() const;
+    void CheckInactive() const;
     // Moves pending control edits into the fields; raises outside the edit states.
     void UpdateRecord();
     bool CanModify() { return GetCanModify(); }
@@ -190,7 +194,9 @@ protected:
     virtual void InitRecord(TRecordBuffer buffer);
     virtual bool GetCanModify() { return true; }
     virtual void OpenCursor(bool infoQuery);
+    // Also runs after a failed open: InternalClose must undo what InternalOpen got done.
     virtual void CloseCursor();
+    void Loaded() override;
 
     // --- events, overridable so that descendants can act around them ---
     virtual void DoBeforeOpen() { fire(BeforeOpen, this); }
@@ -236,8 +242,6 @@ protected:
     void RestoreState(TDataSetState value);
     virtual void DataEvent(TDataEvent event, intptr_t info);
     void SetModified(bool value) { modified_ = value; }
-    void CheckActive() const;
-    void CheckInactive() const;
     void CheckCanModify();
     // "Field '%s' must have a value" for the first required data field without one.
     void CheckRequiredFields();
@@ -253,6 +257,9 @@ protected:
     TRecordBuffer TempBuffer() const { return buffers_[size_t(recordCount_)]; }
     void SetBufferCount(int value);
     void UpdateBufferCount();
+    // Allocates or frees record buffers so that value + 1 exist (0: none); a refresh that
+    // reopens the cursor frees them all and allocates BufferCount() again.
+    void SetBufListSize(int value);
     // Forgets where the cursor stands relative to the buffers / brings it to the active record.
     void CursorPosChanged() { currentRecord_ = -1; }
     void UpdateCursorPos();
@@ -277,7 +284,6 @@ private:
     void AddDataSource(TDataSource *source);
     void RemoveDataSource(TDataSource *source);
     void MoveToEnd(bool last);
-    void SetBufListSize(int value);
     void MoveBuffer(int curIndex, int newIndex);
     void CheckOperation(Operation operation, const TDataSetErrorEvent &errorEvent);
     void BeginInsertAppend();
@@ -300,6 +306,7 @@ private:
     bool autoCalcFields_ = true;
     bool uniDirectional_ = false;
     bool internalOpenComplete_ = false;
+    bool streamedActive_ = false;
 
     std::vector<TField *> fields_;
     TFieldDefs fieldDefs_;
