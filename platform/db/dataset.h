@@ -159,6 +159,13 @@ public:
 
 protected:
     // --- the record-buffer protocol ---
+    // A record buffer is the descendant's: whatever a record needs (row references, values)
+    // followed, at a place of its choosing, by the CalcFieldsSize() bytes of calculated fields.
+    // GetRecord moves the cursor (next, prior, or stays), fills the buffer, sets the bookmark
+    // flag to bfCurrent and computes calculated fields with GetCalcFields(buffer). Field access
+    // picks the record by state: browse/edit/insert the active buffer, dsCalcFields the
+    // calculation buffer, dsFilter the descendant's filter record, dsOldValue/dsNewValue the old
+    // and new values. A descendant closes itself in its own destructor (the buffers are its).
     virtual TRecordBuffer AllocRecordBuffer() = 0;
     virtual void FreeRecordBuffer(TRecordBuffer &buffer) = 0;
     virtual void InternalInitRecord(TRecordBuffer buffer) = 0;
