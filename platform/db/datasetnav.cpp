@@ -120,9 +120,10 @@ bool TDataSet::GetNextRecord()
     TGetMode mode = gmNext;
     if (recordCount_ > 0) {
         SetCurrentRecord(recordCount_ - 1);
-        // An inserted record that stands in front of the cursor's record: that one comes next.
+        // The last record in view is being inserted in front of the cursor's record, which
+        // therefore comes next.
         if (state_ == dsInsert && currentRecord_ == activeRecord_ &&
-            GetBookmarkFlag(ActiveBuffer()) == bfCurrent)
+            GetBookmarkFlag(ActiveBuffer()) == bfInserted)
             mode = gmCurrent;
     }
     if (GetRecord(buffers_[size_t(recordCount_)], mode, true) != grOK) {

@@ -155,6 +155,11 @@ TEST(Navigation, CancelledInsertsGiveTheWindowBack)
     EXPECT_EQ(link.RecordCount(), 3);
     EXPECT_EQ(link.ActiveRecord(), 2);
     EXPECT_TRUE(t.F("ID")->IsNull());
+    // A taller window while inserting shows the record the new one stands in front of.
+    link.SetBufferCount(4);
+    t.F("ID")->SetAsInteger(25);
+    EXPECT_EQ(link.Shown(), (std::vector<int>{1, 2, 25, 3}));
+    link.SetBufferCount(3);
     t.ds.Cancel();
     EXPECT_EQ(link.Shown(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(t.F("ID")->AsInteger(), 3);
