@@ -76,6 +76,11 @@ static void OciArrayFetch(benchmark::State &state) {
         return;
     }
     const auto &cluster = testkit::cluster();
+    // a clerk's account as the program has them: upper-case name and password
+    testkit::execSql(bench::database(),
+                     "do $$ begin if not exists (select from pg_roles where rolname = 'OCI_BENCH') "
+                     "then create role \"OCI_BENCH\" login password 'BENCH'; end if; end $$; "
+                     "grant select on " + table + " to \"OCI_BENCH\"");
     setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
     setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
 
@@ -93,8 +98,7 @@ static void OciArrayFetch(benchmark::State &state) {
     oci.handleAlloc(env, reinterpret_cast<void **>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
     const std::string name = "(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
                              "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" + bench::database() + ")))";
-    // the superuser's name and password are lower case: quoted, they keep it
-    const std::string user = "\"" + cluster.user + "\"", password = "\"" + cluster.password + "\"";
+    const std::string user = "oci_bench", password = "bench";
     oci.serverAttach(server, err, reinterpret_cast<const OraText *>(name.c_str()),
                      static_cast<sb4>(name.size()), OCI_DEFAULT);
     oci.attrSet(svc, OCI_HTYPE_SVCCTX, server, 0, OCI_ATTR_SERVER, err);
