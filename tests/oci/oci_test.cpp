@@ -169,7 +169,8 @@ TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
         {"select * from nema_tabele", "ORA-00942: table or view does not exist"},
         {"select nema_kolone from oci_parent", "ORA-00904: "},
         {"selec 1 from dual", "ORA-00900: "},
-        {"select currval('oci_seq') from dual", "ORA-08002: "},
+        {"select oci_seq.currval from dual",
+         "ORA-08002: sequence OCI_SEQ.CURRVAL is not yet defined in this session"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(db->run(c.sql), OCI_ERROR) << c.sql;
