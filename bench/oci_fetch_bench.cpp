@@ -21,6 +21,7 @@ struct Oci {
     OCIFn<decltype(OCIHandleAlloc)> handleAlloc;
     OCIFn<decltype(OCIHandleFree)> handleFree;
     OCIFn<decltype(OCIAttrSet)> attrSet;
+    OCIFn<decltype(OCIAttrGet)> attrGet;
     OCIFn<decltype(OCIServerAttach)> serverAttach;
     OCIFn<decltype(OCISessionBegin)> sessionBegin;
     OCIFn<decltype(OCISessionEnd)> sessionEnd;
@@ -45,6 +46,7 @@ struct Oci {
         get(handleAlloc, "OCIHandleAlloc");
         get(handleFree, "OCIHandleFree");
         get(attrSet, "OCIAttrSet");
+        get(attrGet, "OCIAttrGet");
         get(serverAttach, "OCIServerAttach");
         get(sessionBegin, "OCISessionBegin");
         get(sessionEnd, "OCISessionEnd");
@@ -134,7 +136,9 @@ static void OciArrayFetch(benchmark::State &state) {
                 state.SkipWithError(errorText(oci, err).c_str());
                 break;
             }
-            const int got = r == OCI_NO_DATA ? static_cast<int>(rows - fetched) % kArray : kArray;
+            ub4 count = 0;  // rows fetched so far
+            oci.attrGet(stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, err);
+            const int got = static_cast<int>(count - fetched);
             for (int i = 0; i < got; ++i) {
                 sum += ids[i];
                 benchmark::DoNotOptimize(names[i]);
