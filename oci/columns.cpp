@@ -72,12 +72,12 @@ void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
     if (declared == "clob") {
         p.dataType = SQLT_CLOB;
         p.dataSize = 4000;
-    } else if (type == kBpchar && mod > 4) {
-        p.dataType = SQLT_AFC;
+    } else if ((type == kBpchar || type == kVarchar) && mod > 4) {
+        // the buffer size in bytes; the display size is the declared number of characters
+        p.dataType = type == kBpchar ? SQLT_AFC : SQLT_CHR;
         p.dataSize = characterBytes(mod - 4);
-    } else if (type == kVarchar && mod > 4) {
-        p.dataType = SQLT_CHR;
-        p.dataSize = characterBytes(mod - 4);
+        p.dispSize = static_cast<ub4>(mod - 4);
+        return;
     } else if (type == kText && origin) {
         p.dataType = SQLT_LNG;  // an unbounded text column of a table is a LONG
         p.dataSize = 0;

@@ -319,12 +319,13 @@ TEST_F(OciTest, DescribeReportsOracleTypes) {
         OCIParam *p = nullptr;
         lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), i + 1);
         OraText *name = nullptr;
-        ub4 length = 0, type = 0, size = 0, precision = 0;
+        ub4 length = 0, type = 0, size = 0, precision = 0, display = 0;
         sb4 scale = 0;
         ub1 nullable = 9;
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &name, &length, OCI_ATTR_NAME, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &size, nullptr, OCI_ATTR_DATA_SIZE, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &display, nullptr, OCI_ATTR_DISP_SIZE, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &precision, nullptr, OCI_ATTR_PRECISION, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &scale, nullptr, OCI_ATTR_SCALE, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &nullable, nullptr, OCI_ATTR_IS_NULL, db->err);
@@ -332,6 +333,8 @@ TEST_F(OciTest, DescribeReportsOracleTypes) {
         EXPECT_EQ(std::string(reinterpret_cast<char *>(name), length), e.name);
         EXPECT_EQ(type, e.type) << e.name;
         EXPECT_EQ(size, e.size) << e.name;
+        if (e.type == SQLT_CHR && e.size == 40)
+            EXPECT_EQ(display, 20u) << "characters, where the size is bytes";
         EXPECT_EQ(precision, e.precision) << e.name;
         EXPECT_EQ(scale, e.scale) << e.name;
         EXPECT_EQ(nullable, e.nullable) << e.name;
