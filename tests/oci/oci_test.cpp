@@ -333,8 +333,9 @@ TEST_F(OciTest, DescribeReportsOracleTypes) {
         EXPECT_EQ(std::string(reinterpret_cast<char *>(name), length), e.name);
         EXPECT_EQ(type, e.type) << e.name;
         EXPECT_EQ(size, e.size) << e.name;
-        if (e.type == SQLT_CHR && e.size == 40)
+        if (e.type == SQLT_CHR && e.size == 40) {
             EXPECT_EQ(display, 20u) << "characters, where the size is bytes";
+        }
         EXPECT_EQ(precision, e.precision) << e.name;
         EXPECT_EQ(scale, e.scale) << e.name;
         EXPECT_EQ(nullable, e.nullable) << e.name;
