@@ -510,6 +510,21 @@ TEST_F(OciTest, LobLocatorsReadAndWriteTheRow) {
                                 5, OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT), OCI_SUCCESS)
         << db->error();
     EXPECT_EQ(db->rows("select doc from oci_lob"), (Rows{{"početak kra"}}));
+
+    // a BLOB over bytea, trimmed through its locator
+    exec("create table oci_blob (id numeric(5), pic bytea)");
+    exec("insert into oci_blob values (1, '\\x00ff10'::bytea)");
+    ASSERT_EQ(db->run("select * from oci_blob", nullptr, 0), OCI_SUCCESS);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_BLOB, &indicator,
+                         nullptr, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    unsigned char bytes[8] = {};
+    amount = sizeof bytes;
+    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, bytes, sizeof bytes, nullptr, nullptr, 0,
+                     SQLCS_IMPLICIT);
+    EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + amount), (std::vector<unsigned char>{0, 255, 16}));
+    ASSERT_EQ(lib().OCILobTrim(db->svc, db->err, lob, 1), OCI_SUCCESS) << db->error();
+    EXPECT_EQ(db->rows("select pic from oci_blob"), (Rows{{"00"}}));
     lib().OCIDescriptorFree(lob, OCI_DTYPE_LOB);
 }
 
