@@ -70,6 +70,8 @@ Connection::Connection(const ServerAddress &a, const std::string &user,
         throw e;
     }
     cancel_ = PQgetCancel(pg_);
+    // the server's notices (NOTICE: ... skipping) have no Oracle counterpart: not on stderr
+    PQsetNoticeProcessor(pg_, [](void *, const char *) {}, nullptr);
     Result r(PQexec(pg_, "SET datestyle = 'ISO, DMY'"));
 }
 
