@@ -189,6 +189,7 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
 std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
                                        std::string_view oracleSql) {
     commit();
+    origins_.clear();  // tables may change shape
     std::vector<Command> all{query("BEGIN")};
     all.insert(all.end(), body.begin(), body.end());
     all.push_back(kCommit);
