@@ -1,0 +1,7 @@
+#include "platform/core/formatsettings.h"
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings settings;
+    return settings;
+}

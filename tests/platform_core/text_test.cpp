@@ -1,0 +1,158 @@
+#include "platform/core/errors.h"
+#include "platform/core/formatsettings.h"
+#include "platform/core/numeric.h"
+#include "platform/core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct Case {
+    const char *name;
+    std::function<String()> produce;
+    const char *expected;
+};
+
+TEST(Text, NumberFormattingUsesTheSystemLocale)
+{
+    const Case cases[] = {
+        {"FloatToStr 1/3", [] { return FloatToStr(1.0 / 3); }, "0,333333333333333"},
+        {"FloatToStr integer", [] { return FloatToStr(100); }, "100"},
+        {"FloatToStr negative", [] { return FloatToStr(-2.5); }, "-2,5"},
+        {"FloatToStr small", [] { return FloatToStr(0.00001); }, "0,00001"},
+        {"FloatToStr tiny", [] { return FloatToStr(1.5e-7); }, "1,5E-7"},
+        {"FloatToStr huge", [] { return FloatToStr(1e20); }, "1E20"},
+        {"FloatToStr 0.1+0.2", [] { return FloatToStr(0.1 + 0.2); }, "0,3"},
+        {"FloatToStrF general 2 digits rounds half up", [] { return FloatToStrF(12.5, ffGeneral, 2, 0); }, "13"},
+        {"FloatToStrF fixed", [] { return FloatToStrF(2.345, ffFixed, 15, 2); }, "2,35"},
+        {"FloatToStrF number", [] { return FloatToStrF(1234567.891, ffNumber, 15, 2); }, "1.234.567,89"},
+        {"FloatToStrF currency", [] { return FloatToStrF(1234.5, ffCurrency, 15, 2); }, "1.234,50 KM"},
+        {"FloatToStrF negative currency", [] { return FloatToStrF(-5, ffCurrency, 15, 2); }, "-5,00 KM"},
+        {"FloatToStrF exponent", [] { return FloatToStrF(1234.5, ffExponent, 4, 2); }, "1,235E+03"},
+        {"FloatToStrF rounds to unsigned zero", [] { return FloatToStrF(-0.001, ffFixed, 15, 2); }, "0,00"},
+        {"FormatFloat thousands", [] { return FormatFloat("#,0.00", 1234.5); }, "1.234,50"},
+        {"FormatFloat millions", [] { return FormatFloat("###,###,###,###,##0.00", 1234567.5); }, "1.234.567,50"},
+        {"FormatFloat small with thousands", [] { return FormatFloat("#,0.00", 0.5); }, "0,50"},
+        {"FormatFloat negative section", [] { return FormatFloat("#,0.00;-#,0.00", -1234.5); }, "-1.234,50"},
+        {"FormatFloat bracket section", [] { return FormatFloat("0.00;(0.00);nula", -3); }, "(3,00)"},
+        {"FormatFloat zero section", [] { return FormatFloat("0.00;(0.00);nula", 0.001); }, "nula"},
+        {"FormatFloat single section negative", [] { return FormatFloat("0.0", -1.25); }, "-1,3"},
+        {"FormatFloat percent literal", [] { return FormatFloat("0 %", 45.4); }, "45 %"},
+        {"FormatFloat quoted text", [] { return FormatFloat("\"$\"#,0", 1500); }, "$1.500"},
+        {"FormatFloat optional decimals", [] { return FormatFloat("0.##", 5); }, "5"},
+        {"FormatFloat optional decimals kept", [] { return FormatFloat("0.##", 5.1); }, "5,1"},
+        {"FormatFloat leading zeros", [] { return FormatFloat("000", 7); }, "007"},
+        {"FormatFloat scientific", [] { return FormatFloat("0.00E+00", 12345); }, "1,23E+04"},
+        {"FormatFloat empty mask", [] { return FormatFloat("", 1.5); }, "1,5"},
+        {"Format s d", [] { return Format("%s: %d", {"broj", 42}); }, "broj: 42"},
+        {"Format width", [] { return Format("%8d|%-4s|", {123, "ab"}); }, "     123|ab  |"},
+        {"Format float precision", [] { return Format("%.3f", {2.5}); }, "2,500"},
+        {"Format ip", [] { return Format("%d.%d.%d.%d", {10, 0, 0, 1}); }, "10.0.0.1"},
+        {"Format zero-padded", [] { return Format("%.5d", {42}); }, "00042"},
+        {"Format index and star", [] { return Format("%1:s %0:s %2:*d", {"a", "b", 3, 7}); }, "b a   7"},
+        {"Format number", [] { return Format("%n", {1234.5}); }, "1.234,50"},
+        {"Format hex", [] { return Format("%x", {255}); }, "FF"},
+        {"Format percent", [] { return Format("100%%", {}); }, "100%"},
+        {"IntToStr", [] { return IntToStr(-17); }, "-17"},
+        {"CurrToStr", [] { return CurrToStr(Currency(12.34)); }, "12,34"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.produce(), String(c.expected)) << c.name;
+}
+
+TEST(Text, ScopedSettingsSwapAndRestore)
+{
+    {
+        ScopedFormatSettings guard;
+        FormatSettings().DecimalSeparator = u'.';
+        EXPECT_EQ(FloatToStr(2.5), String("2.5"));
+        EXPECT_EQ(StrToFloat("2.5"), 2.5L);
+    }
+    EXPECT_EQ(FloatToStr(2.5), String("2,5"));
+    try {
+        ScopedFormatSettings guard;
+        FormatSettings().DecimalSeparator = u'.';
+        throw EAbort();
+    } catch (const EAbort &) {
+    }
+    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
+}
+
+TEST(Text, ConversionsRaiseThePlatformErrors)
+{
+    EXPECT_EQ(StrToInt(" 12"), 12);
+    EXPECT_EQ(StrToInt("$1F"), 31);
+    EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
+    for (const char *bad : {"", "12 ", "1.5", "abc", "2147483648", "-"}) {
+        try {
+            StrToInt(bad);
+            ADD_FAILURE() << bad;
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.Message, Format("'%s' is not a valid integer value", {bad}));
+        }
+    }
+    EXPECT_EQ(StrToFloat(" 1,5 "), 1.5L);
+    EXPECT_EQ(StrToFloat("-2E3"), -2000.0L);
+    for (const char *bad : {"1.5", "1,5,0", "", "1e", "1.000,5"})
+        EXPECT_THROW(StrToFloat(bad), EConvertError) << bad;
+    EXPECT_EQ(StrToIntDef("x", 7), 7);
+    EXPECT_THROW(Format("%d", {"text"}), EConvertError);
+    EXPECT_THROW(Format("%s %s", {"one"}), EConvertError);
+}
+
+TEST(Text, RoundingAndNumberTypes)
+{
+    const std::pair<double, Int64> halves[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.6, 3}, {-1.4, -1}};
+    for (auto [value, expected] : halves)
+        EXPECT_EQ(Round(value), expected) << value;
+    EXPECT_EQ(Trunc(-2.7), -2);
+    EXPECT_DOUBLE_EQ(Frac(-2.75), -0.75);
+    EXPECT_THROW(Round(1e300), EInvalidOp);
+
+    EXPECT_EQ(Currency(1.23456).raw(), 12346);
+    EXPECT_EQ((Currency(1.1) + Currency(2.2)).raw(), 33000);
+
+    // The 6-byte real keeps 40 significant bits: 0.1 is stored a little off, 1/1024 exactly.
+    EXPECT_NE(RoundToReal48(0.1), 0.1);
+    EXPECT_NEAR(RoundToReal48(0.1), 0.1, 1e-12);
+    EXPECT_EQ(RoundToReal48(1.0 / 1024), 1.0 / 1024);
+    EXPECT_EQ(RoundToReal48(1.0 + std::ldexp(1.0, -40)), 1.0);  // half an ulp rounds to even
+    EXPECT_EQ(double(Real48(1e8 + 0.3)), RoundToReal48(1e8 + 0.3));
+}
+
+TEST(Text, StringRoutinesCountCharactersOfTheCodePage)
+{
+    const String s = "Čačak šuma";
+    EXPECT_EQ(Length(s), 10);
+    EXPECT_EQ(s[2], u'a');
+    EXPECT_EQ(Copy(s, 7, 4), String("šuma"));
+    EXPECT_EQ(Copy(s, 8, 100), String("uma"));
+    EXPECT_EQ(Copy(s, 20, 2), String(""));
+    EXPECT_EQ(Pos("šu", s), 7);
+    EXPECT_EQ(Pos("x", s), 0);
+    EXPECT_EQ(AnsiUpperCase(s), String("ČAČAK ŠUMA"));
+    EXPECT_EQ(UpperCase(s), String("ČAčAK šUMA"));
+    EXPECT_EQ(AnsiUpperCase("đž µß"), String("ĐŽ µß"));  // µ and ß have no capital in the code page
+    EXPECT_EQ(AnsiLowerCase("ĆIRO"), String("ćiro"));
+    EXPECT_EQ(Trim("  a b\t "), String("a b"));
+    EXPECT_EQ(QuotedStr("it's"), String("'it''s'"));
+    EXPECT_EQ(AnsiDequotedStr("'it''s'", u'\''), String("it's"));
+    EXPECT_EQ(StringReplace("a.b.c", ".", ",", rfReplaceAll), String("a,b,c"));
+    EXPECT_EQ(StringReplace("AbAb", "ab", "x", rfIgnoreCase), String("xAb"));
+    EXPECT_EQ(CompareText("abc", "ABD") < 0, true);
+    EXPECT_TRUE(SameText("Zepik", "ZEPIK"));
+    EXPECT_TRUE(AnsiSameText("čaša", "ČAŠA"));
+    // The system's language order: č comes after c and before d.
+    EXPECT_LT(AnsiCompareText("cvijet", "čaša"), 0);
+    EXPECT_LT(AnsiCompareText("čaša", "dan"), 0);
+    EXPECT_EQ(AnsiCompareText("Čaša", "čAŠA"), 0);
+    String t = "abcdef";
+    Delete(t, 2, 3);
+    Insert("XY", t, 2);
+    EXPECT_EQ(t, String("aXYef"));
+}
+
+}  // namespace
