@@ -2,7 +2,9 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/errors.h"
+#include "platform/core/qtdatetime.h"
 #include "platform/core/qtstring.h"
+#include "platform/core/system.h"
 #include "platform/core/text.h"
 
 #include <QDateTime>
@@ -14,7 +16,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -43,10 +44,20 @@ int lastSeparator(const String &fileName)
     return -1;
 }
 
-TDateTime toDateTime(const QDateTime &t)
+
+// The platform's error numbers for the failures a text file meets: a missing folder is
+// "path not found" (3), a refused one "access denied" (5), a full disk 112.
+int platformErrorCode(int error)
 {
-    const QDate d = t.date();
-    return EncodeDate(d.year(), d.month(), d.day()) + t.time().msecsSinceStartOfDay() / 86400000.0;
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return 3;
+    case EACCES:
+    case EPERM:
+    case EROFS: return 5;
+    case ENOSPC: return 112;
+    default: return error;
+    }
 }
 
 }  // namespace
@@ -55,10 +66,7 @@ String DataFolder()
 {
     if (!dataFolderOverride().IsEmpty())
         return dataFolderOverride();
-    QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (xdg.isEmpty())
-        xdg = QDir::homePath() + "/.local/share";
-    return fromQString(xdg + "/zepik");
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 String SetDataFolder(const String &base)
@@ -67,6 +75,30 @@ String SetDataFolder(const String &base)
     dataFolderOverride() = base;
     return old;
 }
+
+namespace {
+
+// Windows names files without regard to case: each missing part of a mapped path is looked
+// up among its folder's entries in any case.
+String resolveCase(const std::u16string &base, const std::u16string &rest)
+{
+    QString resolved = QString::fromStdU16String(base);
+    const QStringList parts = QString::fromStdU16String(rest).split('/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        if (part.isEmpty() || QFileInfo::exists(resolved + "/" + part)) {
+            resolved += "/" + part;
+            continue;
+        }
+        const QStringList entries = QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const auto match = std::find_if(entries.begin(), entries.end(),
+                                        [&](const QString &e) { return e.compare(part, Qt::CaseInsensitive) == 0; });
+        resolved += "/" + (match != entries.end() ? *match : part);
+    }
+    return fromQString(resolved);
+}
+
+}  // namespace
 
 String MapPath(const String &path)
 {
@@ -84,10 +116,10 @@ String MapPath(const String &path)
             rest.erase(0, 1);
         const size_t end = std::min(rest.find(u'/'), rest.size());
         const String first = LowerCase(String(rest.substr(0, end)));
-        return String(base + u"/" + first.utf16() + rest.substr(end));
+        return resolveCase(base, first.utf16() + rest.substr(end));
     }
     if (u.size() >= 2 && u[0] == u'\\' && u[1] == u'\\')
-        return String(base + u"/net/" + slashes(u.substr(2)));
+        return resolveCase(base + u"/net", slashes(u.substr(2)));
     return String(slashes(u));
 }
 
@@ -205,7 +237,7 @@ Int64 FileSize(const String &fileName)
 TDateTime FileDateTime(const String &fileName)
 {
     const QFileInfo info(mapped(fileName));
-    return info.exists() ? toDateTime(info.lastModified()) : TDateTime(-1);
+    return info.exists() ? fromQDateTime(info.lastModified()) : TDateTime(-1);
 }
 
 String GetCurrentDir()
@@ -223,7 +255,8 @@ int FileGetAttr(const String &fileName)
         attr |= faDirectory;
     else
         attr |= faArchive;
-    if (!info.isWritable())
+    // The owner's write permission, not the caller's access: root may write anything.
+    if (!(info.permissions() & QFileDevice::WriteOwner))
         attr |= faReadOnly;
     if (info.fileName().startsWith('.'))
         attr |= faHidden;
@@ -253,7 +286,8 @@ int FindFirst(const String &pattern, int attr, TSearchRec &rec)
     const QRegularExpression anchored("\\A(?:" + re.pattern() + ")\\z", re.patternOptions());
     rec.remaining.clear();
     const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name | QDir::IgnoreCase);  // in name order regardless of case, as NTFS lists
     for (const QFileInfo &info : entries) {
         if (!anchored.match(info.fileName()).hasMatch())
             continue;
@@ -261,7 +295,7 @@ int FindFirst(const String &pattern, int attr, TSearchRec &rec)
         found.Name = fromQString(info.fileName());
         found.Size = Int64(info.size());
         found.Attr = FileGetAttr(fromQString(info.absoluteFilePath()));
-        found.Time = toDateTime(info.lastModified());
+        found.Time = fromQDateTime(info.lastModified());
         // Like the platform: special attributes must be asked for; plain files always match.
         if ((found.Attr & ~(faArchive | faReadOnly)) & ~attr)
             continue;
@@ -305,7 +339,7 @@ String GetTempFileName(const String &dir, const String &prefix)
     unsigned n = unsigned(QDateTime::currentMSecsSinceEpoch());
     for (int attempt = 0; attempt < 0x10000; ++attempt, ++n) {
         const QString name =
-            QDir(folder).filePath(toQString(prefix) + QString::number(n & 0xFFFF, 16).toUpper() + ".tmp");
+            QDir(folder).filePath(toQString(Copy(prefix, 1, 3)) + QString::number(n & 0xFFFF, 16).toUpper() + ".TMP");
         QFile file(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return fromQString(name);
@@ -320,12 +354,14 @@ void AppendLine(const String &fileName, const String &line)
     const std::string path = MapPath(fileName).toUtf8();
     std::FILE *file = std::fopen(path.c_str(), "ab");
     if (!file) {
-        const int code = errno;
-        throw EInOutError(Format(PlatformText::InOutError, {code}) + ": " + String(std::strerror(code)), code);
+        const int code = platformErrorCode(errno);
+        throw EInOutError(Format(PlatformText::InOutError, {code}), code);
     }
     const std::string bytes = ToCp1250(line) + "\r\n";
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        throw EInOutError(Format(PlatformText::InOutError, {EIO}), EIO);
+    if (!written || !closed) {
+        const int code = platformErrorCode(errno);
+        throw EInOutError(Format(PlatformText::InOutError, {code}), code);
+    }
 }

@@ -7,7 +7,35 @@
 #include <functional>
 #include <vector>
 
+#include <algorithm>
+#include <exception>
+
 class TStream;
+
+// BeginUpdate now, EndUpdate at the end of the scope. When the scope is left by an exception,
+// an exception from EndUpdate's own announcement is dropped so the first one passes on.
+template <typename List>
+class TUpdateGuard {
+public:
+    explicit TUpdateGuard(List &list) : list_(list), exceptions_(std::uncaught_exceptions()) { list_.BeginUpdate(); }
+    ~TUpdateGuard() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == exceptions_) {
+            list_.EndUpdate();
+            return;
+        }
+        try {
+            list_.EndUpdate();
+        } catch (...) {
+        }
+    }
+    TUpdateGuard(const TUpdateGuard &) = delete;
+    TUpdateGuard &operator=(const TUpdateGuard &) = delete;
+
+private:
+    List &list_;
+    int exceptions_;
+};
 
 class TList : public TObject {
 public:
@@ -27,6 +55,8 @@ public:
     void Pack();  // drops null entries
     void Clear() { items_.clear(); }
     void Sort(const std::function<int(void *, void *)> &compare);
+    int Capacity() const { return int(items_.capacity()); }
+    void SetCapacity(int capacity) { items_.reserve(size_t(std::max(capacity, 0))); }
 
 private:
     void check(int index) const;
@@ -121,6 +151,9 @@ public:
     bool Find(const String &s, int &index) const;
     void Sort();
     void CustomSort(const std::function<int(TStringList *list, int a, int b)> &compare);
+
+    int Capacity() const { return int(items_.capacity()); }
+    void SetCapacity(int capacity) { items_.reserve(size_t(std::max(capacity, 0))); }
 
     bool Sorted() const { return sorted_; }
     void SetSorted(bool sorted);
