@@ -121,6 +121,10 @@ enum : ub4 {
     OCI_ATTR_POSITION = 11,          // ub2
     OCI_ATTR_NUM_COLS = 102,
     OCI_ATTR_LIST_COLUMNS = 103,
+    // Lists are parameter descriptors read with OCIParamGet(list, OCI_DTYPE_PARAM, ...): the
+    // arguments of a function from position 0 (its result), of a procedure from 1; the
+    // subprograms of a package from 0; the columns of a table from 1. OCIDescribeAny describes
+    // a schema name (DEVELOPER) as a package of the schema's procedures and functions.
     OCI_ATTR_LIST_ARGUMENTS = 108,   // procedure/function: list descriptor of its arguments
     OCI_ATTR_LIST_SUBPROGRAMS = 109, // package: list descriptor of its subprograms
     OCI_ATTR_NUM_PARAMS = 121,       // list descriptor: ub2, number of parameters
@@ -271,7 +275,7 @@ enum : ub2 {
     SQLT_AVC = 97,
     SQLT_CUR = 102,    // cursor variable
     SQLT_RDD = 104,    // ROWID descriptor
-    SQLT_CLOB = 112,
+    SQLT_CLOB = 112,   // buffer elements hold an OCILobLocator* (sizeof(void *) bytes)
     SQLT_BLOB = 113,
     SQLT_BFILEE = 114,
     SQLT_CFILEE = 115,
