@@ -127,6 +127,32 @@ TEST_F(Connection, PasswordsWithSeparatorsLogIn)
     EXPECT_EQ(text(db.GetPassword()), ocitest::trickyPassword);
 }
 
+TEST_F(Connection, ChangesThePasswordOfTheSession)
+{
+    db.SetUserName(ocitest::changingUser);
+    db.SetPassword(ocitest::changingPassword);
+    db.SetServerName(String(ocitest::alias));
+    db.Connect();
+    db.ChangePassword("second");
+    EXPECT_EQ(text(db.GetPassword()), "second");
+    db.DisConnect();
+    db.Connect();  // with the new password
+    db.ChangePassword(ocitest::changingPassword);
+}
+
+TEST_F(Connection, TheWaitCursorSpansTheOutermostCall)
+{
+    std::vector<int> cursors;
+    OCIDatabaseHooks().SetScreenCursor = [&](int cursor) { cursors.push_back(cursor); };
+    db.SetConnectString(ocitest::connectString());
+    db.Connect();
+    db.DisConnect();
+    db.SilentMode = true;
+    db.Connect();
+    OCIDatabaseHooks().SetScreenCursor = nullptr;
+    EXPECT_EQ(cursors, (std::vector<int>{crSQLWait, crDefault, crSQLWait, crDefault}));
+}
+
 TEST_F(Connection, WrongPasswordsEndTheLoginLoop)
 {
     db.SetUserName(ocitest::user);

@@ -50,7 +50,8 @@ Setup makeSetup()
     ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
 
     s.database = testkit::freshDatabase("dataaccess_da1");
-    for (const auto &[name, pw] : {std::pair{user, password}, std::pair{trickyUser, trickyPassword}}) {
+    for (const auto &[name, pw] : {std::pair{user, password}, std::pair{trickyUser, trickyPassword},
+                                   std::pair{changingUser, changingPassword}}) {
         const std::string role = std::string("\"") + name + "\"";
         std::string upper = pw;
         for (char &c : upper)

@@ -22,6 +22,9 @@ const Setup &setup();
 inline constexpr const char *alias = "DA_TEST";
 inline constexpr const char *user = "DA_T_USER";
 inline constexpr const char *password = "secret";
+// A user whose password the tests change.
+inline constexpr const char *changingUser = "DA_T_CHANGING";
+inline constexpr const char *changingPassword = "first";
 // A user whose password holds every character the connect string splits at.
 inline constexpr const char *trickyUser = "DA_T_TRICKY";
 inline constexpr const char *trickyPassword = "p@ss/w AS x";

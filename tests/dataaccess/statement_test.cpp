@@ -150,6 +150,33 @@ TEST_F(Statements, LongValuesTravelInPieces)
     db.SetSQLMonitor(nullptr);
 }
 
+TEST_F(Statements, LobLocatorsReadTheirValue)
+{
+    ocitest::createTable("da_lob", "c clob");
+    ocitest::exec("insert into developer.da_lob values ('a character large object')");
+    prepare("select c from da_lob");
+    statement->Describe(db.Service());
+    TOCISelectItem item(statement.get());
+    item.Position = 1;
+    item.DescribeColumn();
+    ASSERT_EQ(item.ColumnDataType(), otCLOB);
+
+    auto out = variable(otCLOB, odDefine, 1);
+    out->Bind();
+    statement->Execute(db.Service(), 1, false, false);
+    ASSERT_TRUE(out->IsNotNull(0));
+    void *descriptor = nullptr;
+    out->GetValue(0, &descriptor);
+    TOCIIntLocator locator(db.Service(), descriptor);
+    EXPECT_TRUE(locator.LobIsInit());
+    ASSERT_EQ(locator.LobLength(), 24u);
+    char buffer[64] = {};
+    ub4 amount = 9;
+    locator.LobRead(buffer, sizeof buffer, 3, amount);
+    EXPECT_EQ(amount, 9u);
+    EXPECT_STREQ(buffer, "character");
+}
+
 TEST_F(Statements, DescribeMapsColumnTypes)
 {
     ocitest::createTable("da_desc", "v varchar(4000), n numeric(12,2), d date");

@@ -133,6 +133,27 @@ TEST_F(Transactions, ClosingTheConnectionEndsTheTransaction)
     EXPECT_EQ(committedRows(), "1");
 }
 
+TEST_F(Transactions, SerializedManagersWaitForTheTransaction)
+{
+    db.TransactionManagersSerialize = true;
+    db.StartTransaction();
+    try {
+        db.SetTransactionManager(&tm);
+        FAIL() << "the manager changed during a transaction";
+    } catch (const EOCIDBError &e) {
+        EXPECT_EQ(text(e.Message),
+                  "TxDB: NOE139/TX - Can't connect other TM because current have active transaction");
+    }
+    db.Commit();
+    db.SetTransactionManager(&tm);  // tcSmart starts a transaction in it
+    EXPECT_EQ(db.CurrentTransactionManager(), &tm);
+    EXPECT_TRUE(tm.InTransaction());
+    tm.Commit();
+    db.SetTransactionManager(nullptr);
+    EXPECT_EQ(db.CurrentTransactionManager(), db.BuiltInTransactionManager());
+    EXPECT_FALSE(tm.Attached());
+}
+
 TEST_F(Transactions, IdentifierRules)
 {
     tm.StartTransaction();
