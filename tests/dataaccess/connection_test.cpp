@@ -127,6 +127,24 @@ TEST_F(Connection, PasswordsWithSeparatorsLogIn)
     EXPECT_EQ(text(db.GetPassword()), ocitest::trickyPassword);
 }
 
+TEST_F(Connection, AFormResourceConnectsWhenLoaded)
+{
+    db.BeginLoad();
+    db.SetConnectString(ocitest::connectString());
+    db.SetConnected(true);
+    EXPECT_FALSE(db.GetConnected());  // only recorded while reading
+    db.EndLoad();
+    EXPECT_TRUE(db.GetConnected());
+    db.DisConnect();
+
+    // design-only credentials are not kept at run time
+    db.BeginLoad();
+    db.ConnectStringUsages = 1u << suDesignOnly;
+    db.EndLoad();
+    EXPECT_TRUE(db.GetUserName().IsEmpty());
+    EXPECT_TRUE(db.GetServerName().IsEmpty());
+}
+
 TEST_F(Connection, ChangesThePasswordOfTheSession)
 {
     db.SetUserName(ocitest::changingUser);

@@ -205,6 +205,23 @@ TEST_F(Statements, DescribeMapsColumnTypes)
     EXPECT_EQ(d.ColumnDataSize(), 7);
 }
 
+TEST_F(Statements, DescribeWalksAProceduresArguments)
+{
+    ocitest::exec("create or replace procedure developer.da_proc(a numeric, inout b varchar) "
+                  "language plpgsql as $$ begin b := a; end $$");
+    ocitest::exec(std::string("grant execute on procedure developer.da_proc to \"") + ocitest::user + "\"");
+    TOCIDescribe describe(db.Service());
+    describe.DescribeObject("DA_PROC");
+    ASSERT_EQ(describe.OpenParamList(OCI_ATTR_LIST_ARGUMENTS), 2);
+    describe.SelectParam(1);
+    EXPECT_EQ(describe.GetStrAttr(OCI_ATTR_NAME).toUtf8(), "A");
+    EXPECT_EQ(ParamModeToVarType(describe.Param()), odIn);
+    std::unique_ptr<TOCISelectItem> second(describe.GetParamItem(2));
+    EXPECT_EQ(ParamModeToVarType(describe.Param()), odInOut);
+    EXPECT_EQ(second->ColumnDataType(), otString);
+    describe.CloseParamList();
+}
+
 TEST_F(Statements, ParseErrorsCarryTheirOffset)
 {
     prepare("select nothing_here from dual");
