@@ -16,6 +16,7 @@ class TOCIEntryPoint;
 template <typename R, typename... Args>
 class TOCIEntryPoint<R(Args...)> {
 public:
+    constexpr explicit TOCIEntryPoint(const char *name = "") : FName(name) {}
     R operator()(Args... args) const
     {
         if (!FProc)
@@ -35,7 +36,7 @@ private:
     R (*FProc)(Args...) = nullptr;
 };
 
-#define OCI_ENTRY(fn) TOCIEntryPoint<decltype(::fn)> fn
+#define OCI_ENTRY(fn) TOCIEntryPoint<decltype(::fn)> fn{#fn}
 
 // One slot per OCI function the layer calls. OCILobOpen, OCILobClose and OCILobIsOpen hold
 // OCILobFileOpen, OCILobFileClose and OCILobFileIsOpen with a client older than 8.1.

@@ -145,6 +145,18 @@ TEST_F(Connection, AFormResourceConnectsWhenLoaded)
     EXPECT_TRUE(db.GetServerName().IsEmpty());
 }
 
+TEST_F(Connection, NonBlockingModeFollowsTheProperty)
+{
+    db.SetConnectString(ocitest::connectString());
+    db.SetNonBlockingMode(true);
+    db.Connect();
+    EXPECT_TRUE(db.Service()->NonBlocking());
+    EXPECT_EQ(db.Service()->GetUB1Attr(OCI_ATTR_NONBLOCKING_MODE), 1);
+    EXPECT_NO_THROW(db.ExecImmediate("select 1 from dual"));
+    db.SetNonBlockingMode(false);
+    EXPECT_EQ(db.Service()->GetUB1Attr(OCI_ATTR_NONBLOCKING_MODE), 0);
+}
+
 TEST_F(Connection, ChangesThePasswordOfTheSession)
 {
     db.SetUserName(ocitest::changingUser);
