@@ -248,6 +248,15 @@ void TOCIVariable::SetExternalBuffer(void *block)
         layOut(block);
 }
 
+void TOCIVariable::SwitchExternalBuffer(void *block)
+{
+    if (FOwnership == boOwn)
+        FreeBuffer();
+    FBuffer = block;
+    FOwnership = boExtInit;
+    layOut(block);
+}
+
 void TOCIVariable::InitElements(int index, bool allocDescriptors)
 {
     if (FExternalType == 0)
