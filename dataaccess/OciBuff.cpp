@@ -154,10 +154,18 @@ void TOCIDeadCursor::SetRowStateAt(const TOCIRowPos &pos, TOCIRowState state)
             if (init)
                 v->InitElements(pos.Row, true);
             else
-                v->FreeElements(pos.Row, freeAll);
+                freeElements(v, pos, freeAll);
         }
     }
     h->State = state;
+}
+
+void TOCIDeadCursor::freeElements(TOCIVariable *v, const TOCIRowPos &pos, bool freeDescriptors)
+{
+    v->FreeElements(pos.Row, freeDescriptors);
+    // Freeing marks the variable's block as not initialised; the other rows keep their values.
+    const size_t index = size_t(v->Position - 1);
+    v->SwitchExternalBuffer(FBlocks[size_t(pos.Block)] + FOffsets[index]);
 }
 
 void TOCIDeadCursor::noteEmptyRows(int b)
@@ -421,6 +429,8 @@ void TOCIDeadCursor::SetRecNo(int n)
     const int block = (n - 1) / FRowsetSize - (n < 1 ? 1 : 0), row = (n - 1) % FRowsetSize;
     if (block < 0 || (block >= int(FBlocks.size()) && FExhausted))
         RaiseDBError(SNOE52);
+    const TOCIRowPos saved = FPos;
+    const bool savedEof = Eof, savedBof = Bof;
     if (block < int(FBlocks.size()))
         FPos = {block, row};
     else
@@ -431,6 +441,13 @@ void TOCIDeadCursor::SetRecNo(int n)
         do
             MoveBy(1);
         while (!Eof && GetRecNo() < n);
+    }
+    // Blocks of work rows stand between fetched ones, so the number may lie past the end.
+    if (Eof) {
+        FPos = saved;
+        Eof = savedEof;
+        Bof = savedBof;
+        RaiseDBError(SNOE52);
     }
 }
 
@@ -549,7 +566,7 @@ void TOCIDeadCursor::moveElements(const TOCIRowPos &from, const TOCIRowPos &to)
         if (!v)
             continue;
         selectBlock(to.Block);
-        v->FreeElements(to.Row, true);
+        freeElements(v, to, true);
         ub1 *dstData = v->ElementData(to.Row);
         sb2 *dstIndicator = &v->Indicator(to.Row);
         ub2 *dstLength = &v->Length(to.Row);

@@ -190,6 +190,7 @@ private:
     void fetchInto(int b);
     void noteEmptyRows(int b);
     void SetRowStateAt(const TOCIRowPos &pos, TOCIRowState state);
+    void freeElements(TOCIVariable *v, const TOCIRowPos &pos, bool freeDescriptors);
     TOCIRowPos AllocRow(TOCIRowState state);
     bool visibleHere();
     // Moves a row's elements (pieces and descriptors included) into another row.

@@ -253,8 +253,9 @@ void TOCIVariable::SwitchExternalBuffer(void *block)
     if (FOwnership == boOwn)
         FreeBuffer();
     FBuffer = block;
-    FOwnership = boExtInit;
-    layOut(block);
+    FOwnership = block ? boExtInit : boOwn;
+    if (block)
+        layOut(block);
 }
 
 void TOCIVariable::InitElements(int index, bool allocDescriptors)
