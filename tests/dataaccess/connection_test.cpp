@@ -1,5 +1,6 @@
 // TOCIDatabase against the cluster: connect strings, the login loop, events, names, cursors.
 #include "ocitest.h"
+#include "recordingmonitor.h"
 
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDBTransaction.h"
@@ -109,6 +110,38 @@ TEST_F(Connection, ConnectsThroughTheConnectString)
     } catch (const EOCIDBError &e) {
         EXPECT_EQ(text(e.Message), "TestDB: NOE100/DB - Baza podataka mora biti aktivna");
     }
+}
+
+TEST_F(Connection, TracesTheCallsOfAConnect)
+{
+    RecordingMonitor monitor;
+    monitor.flagsOnRegister = 0xFFFF;
+    MonitorRunning running(monitor);
+    TOciSQLMonitorClient client(nullptr);
+    db.SetSQLMonitor(&client);
+
+    db.SetConnectString("/@NOWHERE");
+    EXPECT_THROW(db.Connect(), EOCINativeError);
+    EXPECT_EQ(monitor.registeredName, "ROVOR8.da_connection");
+    EXPECT_EQ(monitor.count("SQL Connect: ROVOR8 - da_connection connect"), 1);
+    EXPECT_EQ(monitor.count("SQL Vendor: ROVOR8 - OCI8 - OCIServerAttach(NOWHERE)"), 1);
+    EXPECT_EQ(monitor.count("OCIServerDetach"), 0);  // it never attached
+
+    // no user and no password: external credentials, no user attributes
+    monitor.lines.clear();
+    db.SetServerName(String(ocitest::alias));
+    EXPECT_THROW(db.Connect(), EOCINativeError);
+    EXPECT_EQ(monitor.count("OCI8 - OCISessionBegin()"), 1);
+    EXPECT_EQ(monitor.count("OCIAttrSet Str"), 0);
+
+    monitor.lines.clear();
+    db.SetConnectString(ocitest::connectString());
+    db.Connect();
+    db.DisConnect();
+    EXPECT_EQ(monitor.count(std::string("OCI8 - OCISessionBegin(") + ocitest::user + ")"), 1);
+    EXPECT_EQ(monitor.count("SQL Connect: ROVOR8 - da_connection disconnect"), 1);
+    EXPECT_EQ(monitor.count("OCI8 - OCISessionEnd"), 1);
+    db.SetSQLMonitor(nullptr);
 }
 
 TEST_F(Connection, PasswordsWithSeparatorsLogIn)
