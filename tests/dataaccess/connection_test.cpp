@@ -6,16 +6,13 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciShowException.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
 
 class Connection : public ::testing::Test {
 protected:
@@ -86,12 +83,8 @@ TEST_F(Connection, ConnectsThroughTheConnectString)
     EXPECT_EQ(after, 2);
     EXPECT_EQ(db.ConnectionCount(), 1);
 
-    try {
-        db.SetConnectString("other/x@elsewhere");
-        FAIL() << "the connect string changed while connected";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "TestDB: NOE101/DB - Baza podataka mora biti zatvorena");
-    }
+    expectError<EOCIDBError>([&] { db.SetConnectString("other/x@elsewhere"); },
+                             "TestDB: NOE101/DB - Baza podataka mora biti zatvorena");
     db.SetConnectString(ocitest::connectString());  // the same text changes nothing
 
     ocitest::createTable("da_probe", "n numeric");
@@ -104,12 +97,8 @@ TEST_F(Connection, ConnectsThroughTheConnectString)
     EXPECT_EQ(afterDis, 1);
     db.DisConnect();
     EXPECT_EQ(afterDis, 1);
-    try {
-        db.ExecImmediate("select 1 from dual");
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "TestDB: NOE100/DB - Baza podataka mora biti aktivna");
-    }
+    expectError<EOCIDBError>([&] { db.ExecImmediate("select 1 from dual"); },
+                             "TestDB: NOE100/DB - Baza podataka mora biti aktivna");
 }
 
 TEST_F(Connection, TracesTheCallsOfAConnect)
@@ -239,13 +228,8 @@ TEST_F(Connection, WrongPasswordsEndTheLoginLoop)
         ++prompts;
         password = "still wrong";
     };
-    try {
-        db.Connect();
-        FAIL() << "a wrong password connected";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message),
-                  "TestDB: NOE102/DB -I nakon 3 pokušaja nije uspjelo spajanje na ORACLE bazu podataka");
-    }
+    expectError<EOCIDBError>([&] { db.Connect(); },
+                             "TestDB: NOE102/DB -I nakon 3 pokušaja nije uspjelo spajanje na ORACLE bazu podataka");
     EXPECT_EQ(prompts, 3);
     ASSERT_EQ(shown.messages.size(), 3u);
     EXPECT_NE(shown.messages[0].find("ORA-01017"), std::string::npos);
@@ -264,12 +248,8 @@ TEST_F(Connection, NamesAreUniqueWithoutRegardToCase)
     EXPECT_EQ(TOCIDatabase::FindDatabase("DA_CONNECTION"), &db);
     TOCIDatabase other(nullptr);
     EXPECT_THROW(other.SetDatabaseName("Da_Connection"), EStringListError);
-    try {
-        TOCIDatabase::FindDatabase("nowhere");
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "NOE103/DB - Baza podataka [nowhere] je nepoznata");
-    }
+    expectError<EOCIDBError>([&] { TOCIDatabase::FindDatabase("nowhere"); },
+                             "NOE103/DB - Baza podataka [nowhere] je nepoznata");
     TStringList names;
     TOCIDatabase::GetNamesList(1, String(), &names, false, String());
     EXPECT_GE(names.IndexOf("da_connection"), 0);

@@ -1,16 +1,9 @@
 // The connect string taken apart and put together, and the aliases of a TNSNames file.
 #include "dataaccess/OciDB.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
-
-}  // namespace
 
 TEST(ConnectString, ParsesAndRebuilds)
 {

@@ -7,17 +7,14 @@
 #include "platform/core/regstore.h"
 #include "platform/core/system.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
 
 // Runs a test on a registry and PATH of its own, then gives the loaded client its own
 // home back.

@@ -1,0 +1,25 @@
+#pragma once
+// Checks shared by the tests of the data-access layer.
+
+#include "platform/core/ansistring.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+inline std::string text(const String &s)
+{
+    return s.toUtf8();
+}
+
+// `call` must raise an `Error` with exactly `message`.
+template <typename Error, typename Call>
+void expectError(Call &&call, const std::string &message)
+{
+    try {
+        call();
+        ADD_FAILURE() << "nothing raised; expected: " << message;
+    } catch (const Error &e) {
+        EXPECT_EQ(text(e.Message), message);
+    }
+}
