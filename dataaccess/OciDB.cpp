@@ -567,7 +567,7 @@ void TOCIDatabase::StartWait()
     if (SilentMode || WaitCursor == crDefault)
         return;
     if (FWaitCount++ == 0 && IsMainThread()) {
-        FWaitStart = std::chrono::steady_clock::now();
+        FWaitStart = GetTickCount();
         fire(OCIDatabaseHooks().SetScreenCursor, WaitCursor);
     }
 }
@@ -589,7 +589,8 @@ void TOCIDatabase::DoYield()
         return;
     const TOCIDatabaseHooks &hooks = OCIDatabaseHooks();
     fire(hooks.ProcessMessages);
-    const auto waited = std::chrono::steady_clock::now() - FWaitStart;
-    if (waited > std::chrono::milliseconds(50) && !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
+    const std::uint32_t waited = GetTickCount() - FWaitStart;  // wraps like the tick count
+    if (FWaitCount > 0 && waited > 50 &&
+        !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
         fire(hooks.ShowCancelDialog, this);
 }

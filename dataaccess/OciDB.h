@@ -6,7 +6,7 @@
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/lists.h"
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -164,7 +164,7 @@ private:
     std::unique_ptr<TOCITransactionManager> FBuiltInTM;
     std::recursive_mutex FCriticalSection;
     int FWaitCount = 0;
-    std::chrono::steady_clock::time_point FWaitStart;
+    std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
 };
 
 // The connect string "user/password@server AS SYSDBA", taken apart and put together.

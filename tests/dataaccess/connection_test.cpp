@@ -4,7 +4,6 @@
 
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDBTransaction.h"
-#include "dataaccess/OciShowException.h"
 
 #include "expect.h"
 
@@ -24,20 +23,6 @@ protected:
         db.LoginPrompt = false;
     }
     TOCIDatabase db{nullptr};
-};
-
-// Records what would reach the application's exception handler.
-class ShownErrors {
-public:
-    ShownErrors()
-    {
-        saved_ = SetOCIExceptionHandler([this](const Exception &e) { messages.push_back(e.Message.toUtf8()); });
-    }
-    ~ShownErrors() { SetOCIExceptionHandler(saved_); }
-    std::vector<std::string> messages;
-
-private:
-    TOCIExceptionHandler saved_;
 };
 
 // A data set as far as the connection sees it.

@@ -1,11 +1,13 @@
 #pragma once
 // Checks shared by the tests of the data-access layer.
 
+#include "dataaccess/OciShowException.h"
 #include "platform/core/ansistring.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 inline std::string text(const String &s)
 {
@@ -23,3 +25,17 @@ void expectError(Call &&call, const std::string &message)
         EXPECT_EQ(text(e.Message), message);
     }
 }
+
+// Records what would reach the application's exception handler.
+class ShownErrors {
+public:
+    ShownErrors()
+    {
+        saved_ = SetOCIExceptionHandler([this](const Exception &e) { messages.push_back(e.Message.toUtf8()); });
+    }
+    ~ShownErrors() { SetOCIExceptionHandler(saved_); }
+    std::vector<std::string> messages;
+
+private:
+    TOCIExceptionHandler saved_;
+};
