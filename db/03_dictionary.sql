@@ -3,16 +3,6 @@
 -- them also without the schema through public synonyms; here that is a view of the same name
 -- in schema public, the last one on the search path.
 
-create schema if not exists sys;
-create schema if not exists developer;
-do $$
-begin
-  if not exists (select 1 from pg_roles where rolname = 'DEVELOPER') then
-    create role "DEVELOPER" login;
-  end if;
-end $$;
-grant usage on schema sys to public;
-
 -- Side tables for what PostgreSQL has no place for; written only by the procedures of
 -- 04_oracle_ddl.sql.
 create table if not exists sys.ora_synonyms (
@@ -60,14 +50,16 @@ $$;
 -- Oracle's name and sizes of a column type.
 create or replace function sys.ora_type(typ oid, typmod integer,
     out data_type varchar(30), out data_length numeric, out data_precision numeric, out data_scale numeric)
-  language sql immutable as $$
+  language sql stable as $$
   select case
            when typ in ('oracle.date'::regtype, 'date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype)
              then 'DATE'
            when typ in ('varchar'::regtype, 'oracle.varchar2'::regtype, 'oracle.nvarchar2'::regtype) then 'VARCHAR2'
            when typ = 'bpchar'::regtype then 'CHAR'
-           when typ = 'text'::regtype then 'CLOB'
-           when typ = 'bytea'::regtype then 'BLOB'
+           when typ = to_regtype('public.clob') then 'CLOB'
+           when typ = to_regtype('public.blob') then 'BLOB'
+           when typ = 'text'::regtype then 'LONG'
+           when typ = 'bytea'::regtype then 'LONG RAW'
            when typ in ('numeric'::regtype, 'int2'::regtype, 'int4'::regtype, 'int8'::regtype) then 'NUMBER'
            when typ in ('float4'::regtype, 'float8'::regtype) then 'FLOAT'
            else upper(format_type(typ, null))
@@ -76,7 +68,8 @@ create or replace function sys.ora_type(typ oid, typmod integer,
            when typ in ('oracle.date'::regtype, 'date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype) then 7
            when typ in ('varchar'::regtype, 'oracle.varchar2'::regtype, 'oracle.nvarchar2'::regtype, 'bpchar'::regtype)
              then case when typmod > 4 then typmod - 4 else 4000 end
-           when typ in ('text'::regtype, 'bytea'::regtype) then 4000
+           when typ in (to_regtype('public.clob'), to_regtype('public.blob')) then 4000
+           when typ in ('text'::regtype, 'bytea'::regtype) then 0
            else 22
          end,
          case

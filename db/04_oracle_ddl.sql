@@ -1,6 +1,6 @@
 -- The procedures behind Oracle statements that PostgreSQL says differently (the client library
--- translates the statements into calls of these): users and roles, synonyms, switching
--- constraints off and on, and the extras of a new table.
+-- translates the statements into calls of these): users and roles, synonyms, keys, switching
+-- constraints off and on. (A new table gets its row address from 01_base.sql's event trigger.)
 
 -- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is.
 create or replace function sys.ora_check_admin() returns void
@@ -20,7 +20,8 @@ declare
 begin
   select p.rolsuper, p.kind into r from sys.ora_principals p where p.rolname = principal;
   if not found or r.kind <> kind then
-    raise exception '% "%" does not exist', kind, principal using errcode = '42704';
+    -- PostgreSQL's own words, which the client library reads as Oracle's "does not exist"
+    raise exception 'role "%" does not exist', principal using errcode = '42704';
   end if;
   if r.rolsuper then
     raise exception 'insufficient privileges' using errcode = '42501';
@@ -259,25 +260,6 @@ begin
     raise exception 'table % has no primary key', rel using errcode = '42704';
   end if;
   execute format('alter table %s drop constraint %I%s', rel, name, case when cascade then ' cascade' else '' end);
-end $$;
-
--- A table created through Oracle DDL gets what every table of the schema has: the stable row id
--- and Oracle's empty string as NULL.
-create sequence if not exists sys.ora_rowid_seq;
-grant usage on sequence sys.ora_rowid_seq to public;
-
-create or replace procedure sys.ora_table_created(tab text)
-  language plpgsql as $$
-declare
-  rel regclass := tab::regclass;
-begin
-  execute format('alter table %s add column if not exists ora_rowid bigint not null default nextval(%L) unique',
-                 rel, 'sys.ora_rowid_seq');
-  -- db/01_base.sql's event trigger has usually given the table both already
-  if not exists (select from pg_trigger where tgrelid = rel and tgname = 'ora_empty_strings') then
-    execute format('create trigger ora_empty_strings before insert or update on %s '
-                   'for each row execute function oracle.replace_empty_strings()', rel);
-  end if;
 end $$;
 
 -- Internal helpers of the definer procedures above; keep and take check ownership themselves and

@@ -24,10 +24,6 @@ std::string textOf(const OraText *p, sb4 length) {
     return length < 0 ? std::string(c) : std::string(c, static_cast<size_t>(length));
 }
 
-Connection &sessionConnection(OCISvcCtx &svc) {
-    return connectionOf(svc);
-}
-
 }  // namespace
 
 OCI_EXPORT sword OCIServerAttach(OCIServer *srvhp, OCIError *errhp, const OraText *dblink,
@@ -123,7 +119,7 @@ OCI_EXPORT sword OCISessionBegin(OCISvcCtx *svchp, OCIError *errhp, OCISession *
         if (mode & (OCI_SYSDBA | OCI_SYSOPER))
             raise(1031, "insufficient privileges");
         svc->server->connection = std::make_unique<Connection>(
-            svc->server->address, credentialCase(session->user), credentialCase(session->password));
+            svc->server->address, userNameCase(session->user), passwordCase(session->password));
         session->server = svc->server;
         svc->session = session;
         return OCI_SUCCESS;
@@ -153,9 +149,9 @@ OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraT
     return guarded(error, [&] {
         if (!svc->server || !svc->server->attached)
             raise(3114, "not connected to ORACLE");
-        const std::string user = credentialCase(textOf(user_name, static_cast<sb4>(usernm_len)));
-        const std::string oldPassword = credentialCase(textOf(opasswd, static_cast<sb4>(opasswd_len)));
-        const std::string newPassword = credentialCase(textOf(npasswd, static_cast<sb4>(npasswd_len)));
+        const std::string user = userNameCase(textOf(user_name, static_cast<sb4>(usernm_len)));
+        const std::string oldPassword = passwordCase(textOf(opasswd, static_cast<sb4>(opasswd_len)));
+        const std::string newPassword = passwordCase(textOf(npasswd, static_cast<sb4>(npasswd_len)));
         if (newPassword.empty())
             raise(988, "missing or invalid password(s)");
         // the old password is checked by logging on with it
@@ -180,7 +176,7 @@ OCI_EXPORT sword OCITransStart(OCISvcCtx *svchp, OCIError *errhp, uword, ub4 fla
     return guarded(error, [&] {
         if ((svc->trans && svc->trans->global) || (flags & (OCI_TRANS_RESUME | OCI_TRANS_JOIN)))
             raise(3001, "unimplemented feature: global (XA) transactions");
-        sessionConnection(*svc).startTransaction(flags);
+        connectionOf(*svc).startTransaction(flags);
         return OCI_SUCCESS;
     });
 }
@@ -191,7 +187,7 @@ OCI_EXPORT sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags) {
     return guarded(error, [&] {
         if (flags & OCI_TRANS_TWOPHASE)
             raise(3001, "unimplemented feature: two-phase commit");
-        sessionConnection(*svc).commit();
+        connectionOf(*svc).commit();
         return OCI_SUCCESS;
     });
 }
@@ -200,7 +196,7 @@ OCI_EXPORT sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4) {
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
-        sessionConnection(*svc).rollback();
+        connectionOf(*svc).rollback();
         return OCI_SUCCESS;
     });
 }

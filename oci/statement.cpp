@@ -21,11 +21,7 @@ oci::Element OCIDefine::element(ub4 row) const {
 
 namespace oci {
 
-namespace {
-
 using ocisql::StatementKind;
-
-}  // namespace
 
 ub2 statementType(const OCIStmt &s) {
     const auto &t = s.translation;
@@ -394,7 +390,7 @@ bool locksRows(const std::string &sql) {
     return false;
 }
 
-void runSelect(OCISvcCtx &svc, OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
+void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     auto of = bindsOfParams(s);
     Params params = buildParams(of, 0, c);
     s.cursor.reset();
@@ -420,7 +416,6 @@ void runSelect(OCISvcCtx &svc, OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
         throw;
     }
     s.cursor = std::move(cursor);
-    (void)svc;
 }
 
 void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
@@ -540,7 +535,6 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         mode = p.mode;
     }
     Connection &c = connectionOf(svc);
-    s.connection = &c;
     s.errorOffset = 0;
     if (t.errorCode)
         throw oraError(t.errorCode, t.errorText.substr(t.errorText.find(": ") == std::string::npos
@@ -571,7 +565,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     try {
         switch (t.kind) {
         case StatementKind::Select:
-            runSelect(svc, s, c, iters, mode);
+            runSelect(s, c, iters, mode);
             break;
         case StatementKind::Commit:
             c.commit();

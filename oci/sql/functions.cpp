@@ -30,12 +30,9 @@ bool isWordPiece(const Nodes &piece, std::string_view kw) {
 }
 bool isKind(const Nodes &piece, TokenKind k) { return piece.size() == 1 && piece[0].is(k); }
 
-void append(Nodes &out, std::string_view sql) {
+void appendSql(Nodes &out, std::string_view sql) {
     const Nodes n = snippet(sql);
     out.insert(out.end(), n.begin(), n.end());
-}
-void appendParenthesised(Nodes &out, const Nodes &piece) {
-    out.push_back(Node{{TokenKind::Punct, "("}, piece, true});
 }
 
 }  // namespace
@@ -51,22 +48,21 @@ void rewriteDecode(Nodes &level) {
         // A number searched for in a column is compared as that column's type, as Oracle does.
         const bool quoteNumbers = isValueOperand(args[0]);
         Nodes out;
-        append(out, "CASE");
+        appendSql(out, "CASE");
         size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
-            append(out, " WHEN ");
-            appendParenthesised(out, args[0]);
-            append(out, " IS NOT DISTINCT FROM ");
-            appendParenthesised(out, quoteNumbers && isNumberLiteral(args[k]) ? quotedNumber(args[k])
-                                                                             : args[k]);
-            append(out, " THEN ");
-            out.insert(out.end(), args[k + 1].begin(), args[k + 1].end());
+            appendSql(out, " WHEN ");
+            out.push_back(groupNode(args[0]));
+            appendSql(out, " IS NOT DISTINCT FROM ");
+            out.push_back(groupNode(quoteNumbers && isNumberLiteral(args[k]) ? quotedNumber(args[k]) : args[k]));
+            appendSql(out, " THEN ");
+            append(out, args[k + 1]);
         }
         if (k < args.size()) {
-            append(out, " ELSE ");
-            out.insert(out.end(), args[k].begin(), args[k].end());
+            appendSql(out, " ELSE ");
+            append(out, args[k]);
         }
-        append(out, " END");
+        appendSql(out, " END");
         level.erase(level.begin() + static_cast<long>(i), level.begin() + static_cast<long>(g) + 1);
         level.insert(level.begin() + static_cast<long>(i), out.begin(), out.end());
         i += out.size() - 1;
@@ -107,24 +103,29 @@ void typeNullArguments(Nodes &level) {
         if (g == level.size())
             continue;
         auto args = arguments(level[g]);
-        bool hasNull = false, number = false, text = false, other = false;
+        // NULL and an untyped bind have no type; literals have a weak one. With nothing else,
+        // PostgreSQL cannot choose among the overloads.
+        bool untyped = false, number = false, text = false, other = false;
         for (const auto &a : args) {
-            if (isWordPiece(a, "NULL"))
-                hasNull = true;
+            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind))
+                untyped = true;
             else if (isNumberLiteral(a))
                 number = true;
-            else if (isKind(a, TokenKind::String) || isKind(a, TokenKind::Bind))
+            else if (isKind(a, TokenKind::String))
                 text = true;
             else
                 other = true;
         }
-        // A typed argument lets PostgreSQL choose by itself; only literals and NULLs are ambiguous.
-        if (!hasNull || other)
+        if (!untyped || other)
             continue;
-        const std::string cast = number && !text ? "CAST(NULL AS numeric)" : "CAST(NULL AS text)";
-        for (auto &a : args)
-            if (isWordPiece(a, "NULL"))
-                a = snippet(cast);
+        const std::string type = number && !text ? "numeric" : "text";
+        for (auto &a : args) {
+            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind)) {
+                Nodes inner = a;
+                append(inner, snippet(" AS " + type));
+                a = {wordNode("CAST"), groupNode(inner)};
+            }
+        }
         level[g].kids = joinWith(args, ", ");
     }
 }

@@ -1,5 +1,6 @@
 // Names and keywords: quoted upper-case names, SYSDATE, sequence values, MINUS.
 
+#include "oci/sql/parser.h"
 #include "oci/sql/rules.h"
 
 #include <cctype>
@@ -18,16 +19,6 @@ bool isAllUpperName(std::string_view quoted) {
         letter = letter || std::isupper(static_cast<unsigned char>(c));
     }
     return letter;
-}
-
-std::string sqlString(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += c;
-    }
-    return out + "'";
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ void rewriteSequences(Nodes &level) {
             name += (name.empty() ? "" : ".") +
                     (level[p].is(TokenKind::Word) ? lower(text) : text);
         }
-        const Nodes call = snippet(std::string(next ? "nextval(" : "currval(") + sqlString(name) + ")");
+        const Nodes call = snippet(std::string(next ? "nextval(" : "currval(") + sqlLiteral(name) + ")");
         const auto first = level.begin() + static_cast<long>(parts.front());
         level.erase(first, level.begin() + static_cast<long>(i) + 1);
         level.insert(level.begin() + static_cast<long>(parts.front()), call.begin(), call.end());

@@ -23,10 +23,6 @@ struct Component {
     std::set<std::string> aliases;
 };
 
-std::string nameOf(const Node &n) {
-    return n.is(TokenKind::QuotedName) ? n.tok.text.substr(1, n.tok.text.size() - 2) : upper(n.tok.text);
-}
-
 std::optional<FromItem> parseFromItem(const Nodes &piece) {
     FromItem item{trimmed(piece), {}};
     const Nodes &t = item.text;
@@ -104,12 +100,6 @@ bool hasMark(const Nodes &nodes) {
             return true;
     return false;
 }
-
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
-
-void append(Nodes &out, const Nodes &more) { out.insert(out.end(), more.begin(), more.end()); }
 
 // Rewrites one SELECT block; false leaves it as it is.
 bool rewriteBlock(Nodes &level, const SelectBlock &b) {

@@ -13,12 +13,6 @@ namespace ocisql {
 
 namespace {
 
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
-
-void append(Nodes &out, const Nodes &more) { out.insert(out.end(), more.begin(), more.end()); }
-
 std::vector<Nodes> splitStatements(const Nodes &body) {
     std::vector<Nodes> out(1);
     for (const auto &n : body) {
@@ -68,7 +62,7 @@ Nodes callText(const Nodes &s, size_t from, Translation &t, bool collectOuts) {
             }
         call.push_back(s[args]);
     } else {
-        call.push_back(Node{{TokenKind::Punct, "("}, {}, true});
+        call.push_back(groupNode({}));
     }
     return call;
 }
@@ -79,17 +73,13 @@ bool translateBlock(Nodes &stmt, Translation &t) {
     const size_t begin = nextSig(stmt, 0);
     if (begin >= stmt.size() || !stmt[begin].isWord("BEGIN"))
         return false;
-    // The block's END, followed at most by a label and a semicolon.
-    size_t end = stmt.size();
-    for (size_t i = prevSig(stmt, stmt.size()); i < stmt.size(); i = prevSig(stmt, i)) {
-        if (stmt[i].isWord("END")) {
-            end = i;
-            break;
-        }
-        if (!stmt[i].isPunct(";") && !stmt[i].is(TokenKind::Word))
-            return false;
-    }
-    if (end == stmt.size())
+    // The block's END, followed at most by its label and a semicolon.
+    size_t end = prevSig(stmt, stmt.size());
+    if (end < stmt.size() && stmt[end].isPunct(";"))
+        end = prevSig(stmt, end);
+    if (end < stmt.size() && !stmt[end].isWord("END") && stmt[end].is(TokenKind::Word))
+        end = prevSig(stmt, end);
+    if (end >= stmt.size() || !stmt[end].isWord("END"))
         return false;
     const auto statements = splitStatements(range(stmt, begin + 1, end));
 

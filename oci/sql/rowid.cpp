@@ -12,15 +12,6 @@ bool isRowidPart(const Node &n) {
     return n.isWord("ROWID") || (n.is(TokenKind::QuotedName) && n.tok.text == "\"ROWID\"");
 }
 
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
-
-void replaceRange(Nodes &level, size_t b, size_t e, const Nodes &with) {
-    level.erase(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-    level.insert(level.begin() + static_cast<long>(b), with.begin(), with.end());
-}
-
 // A select item that is nothing but a row id reference.
 bool isBareRowid(const Nodes &piece) {
     const Nodes t = trimmed(piece);

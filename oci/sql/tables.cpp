@@ -1,6 +1,6 @@
 // Oracle table DDL: physical clauses (tablespace, storage, logging, ...) have no PostgreSQL
 // meaning and are left out; Oracle types map to the column types this schema uses; statements
-// PostgreSQL writes differently go through procedures of schema sys (db/04_ddl.sql).
+// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl.sql).
 //
 // ALTER TABLE ... DISABLE CONSTRAINT drops the constraint and keeps its definition; ENABLE
 // adds it again, which checks every row as Oracle's ENABLE VALIDATE does. Oracle commits
@@ -14,10 +14,6 @@
 namespace ocisql {
 
 namespace {
-
-Nodes range(const Nodes &level, size_t b, size_t e) {
-    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
-}
 
 // Erases nodes [from, through] of the level.
 void eraseThrough(Nodes &level, size_t from, size_t through) {
@@ -57,7 +53,7 @@ void stripPhysical(Nodes &level) {
     }
 }
 
-// Oracle column types -> the types of this schema.
+// Oracle column types -> the types of this schema (CLOB and BLOB are domains of 01_base.sql).
 void mapColumnType(Nodes &piece) {
     const size_t name = nextSig(piece, 0);
     const size_t type = name < piece.size() ? nextSig(piece, name + 1) : piece.size();
@@ -97,8 +93,10 @@ void mapColumnType(Nodes &piece) {
             t.tok.text = "text";
         }
     } else if (t.isWord("CLOB") || t.isWord("NCLOB")) {
-        t.tok.text = "text";
-    } else if (t.isWord("BLOB") || t.isWord("RAW")) {
+        t.tok.text = "clob";
+    } else if (t.isWord("BLOB")) {
+        t.tok.text = "blob";
+    } else if (t.isWord("RAW")) {
         t.tok.text = "bytea";
         dropSize();
     } else if (t.isWord("FLOAT")) {
@@ -192,8 +190,7 @@ bool createTable(Nodes &stmt, size_t i, Translation &t) {
     stripPhysical(rest);
     if (hasSignificant(rest))
         return false;
-    t.statements = {"CREATE TABLE " + *table + " (" + render(definitions(stmt[defs].kids)) + ")",
-                    call("ora_table_created", {sqlLiteral(*table)})};
+    t.statements = {"CREATE TABLE " + *table + " (" + render(definitions(stmt[defs].kids)) + ")"};
     return true;
 }
 

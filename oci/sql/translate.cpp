@@ -1,3 +1,9 @@
+// The translator: tokens, then the statement's kind; schema statements (users, roles, grants,
+// table DDL) have their own translation; everything else becomes a tree of parenthesised
+// groups on which the rewrite rules run, innermost level first, before the placeholders are
+// numbered. A statement no rule applies to reaches the server as written, so that the server's
+// error names the real fault.
+
 #include "oci/sql/translate.h"
 
 #include "oci/sql/binds.h"
@@ -5,12 +11,16 @@
 #include "oci/sql/rules.h"
 #include "oci/sql/schema.h"
 
+#include <algorithm>
 #include <map>
 
 namespace ocisql {
 
 namespace {
 
+// Order matters where rules meet: outer joins read the conditions as written; DECODE quotes
+// its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
+// before quoted names fold to lower case.
 void rewriteLevel(Nodes &level) {
     rewriteOuterJoins(level);
     rewriteToCharLiteral(level);
@@ -27,24 +37,29 @@ void rewriteLevel(Nodes &level) {
 }
 
 // Placeholders become $1..$n, one number per bind name, numbered as they occur in the final
-// text; a placeholder of the source that no longer occurs (an out-bind of RETURNING ... INTO,
-// a bind of a view replaced by its table) gets occurrence 0.
+// text. A bind the translation left out (one of a view replaced by its table) still gets a
+// number, after all those the text uses, so that it can be bound and is never sent. The binds
+// of RETURNING ... INTO and of a block's SELECT ... INTO are out binds only: they stand in
+// outParams and not among the positions of `occurrences`.
 void finish(const Tokens &source, Tokens &final, Translation &t) {
     std::map<std::string, int> numbers;
-    for (auto &tok : final) {
-        if (!tok.is(TokenKind::Bind))
-            continue;
-        const std::string name = bindName(tok.text);
+    auto number = [&](const std::string &name) {
         auto [it, added] = numbers.emplace(name, static_cast<int>(numbers.size()) + 1);
         if (added)
             t.params.push_back(name);
-        tok.text = "$" + std::to_string(it->second);
-    }
+        return it->second;
+    };
+    for (auto &tok : final)
+        if (tok.is(TokenKind::Bind))
+            tok.text = "$" + std::to_string(number(bindName(tok.text)));
     for (const auto &tok : source) {
         if (!tok.is(TokenKind::Bind))
             continue;
-        auto it = numbers.find(bindName(tok.text));
-        t.occurrences.push_back(it == numbers.end() ? 0 : it->second);
+        const std::string name = bindName(tok.text);
+        const bool outOnly = !numbers.count(name) &&
+                             std::find(t.outParams.begin(), t.outParams.end(), name) != t.outParams.end();
+        if (!outOnly)
+            t.occurrences.push_back(number(name));
     }
     t.statements.push_back(render(final));
 }
@@ -104,7 +119,9 @@ Translation translate(std::string_view oracleSql) {
                 return t;
         }
         if (rewrite) {
-            retargetInlineView(*tree);
+            retargetInlineView(*tree, t);
+            if (t.errorCode)
+                return t;
             rewriteReturningInto(*tree, t);
             forEachLevel(*tree, rewriteLevel);
             final.clear();

@@ -63,9 +63,17 @@ std::string render(const Nodes &nodes) {
     return render(t);
 }
 
-Nodes snippet(std::string_view sql) { return buildTree(tokenize(sql)).value_or(Nodes{}); }
+Nodes snippet(std::string_view sql) {
+    const Tokens tokens = tokenize(sql);
+    if (auto tree = buildTree(tokens))
+        return *tree;
+    Nodes flat;  // a piece of text with an open parenthesis: kept as it is, token by token
+    for (const auto &t : tokens)
+        flat.push_back(Node{t, {}, false});
+    return flat;
+}
 Node wordNode(std::string text) { return Node{{TokenKind::Word, std::move(text)}, {}, false}; }
-Node spaceNode() { return Node{{TokenKind::Space, " "}, {}, false}; }
+Node groupNode(Nodes kids) { return Node{{TokenKind::Punct, "("}, std::move(kids), true}; }
 
 size_t nextSig(const Nodes &nodes, size_t from) {
     while (from < nodes.size() && !nodes[from].significant())
@@ -87,6 +95,21 @@ size_t findWord(const Nodes &nodes, std::string_view kw, size_t from) {
         if (nodes[i].isWord(kw))
             return i;
     return nodes.size();
+}
+
+Nodes range(const Nodes &level, size_t b, size_t e) {
+    return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
+}
+
+void append(Nodes &out, const Nodes &more) { out.insert(out.end(), more.begin(), more.end()); }
+
+void replaceRange(Nodes &level, size_t b, size_t e, const Nodes &with) {
+    level.erase(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
+    level.insert(level.begin() + static_cast<long>(b), with.begin(), with.end());
+}
+
+std::string nameOf(const Node &n) {
+    return n.is(TokenKind::QuotedName) ? n.tok.text.substr(1, n.tok.text.size() - 2) : upper(n.tok.text);
 }
 
 std::vector<Nodes> splitCommas(const Nodes &nodes) {

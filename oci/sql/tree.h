@@ -33,14 +33,21 @@ std::optional<Nodes> buildTree(const Tokens &tokens);
 void flatten(const Nodes &nodes, Tokens &out);
 std::string render(const Nodes &nodes);
 
-// Nodes of a generated SQL text (balanced by construction).
+// Nodes of a generated SQL text.
 Nodes snippet(std::string_view sql);
 Node wordNode(std::string text);
-Node spaceNode();
+Node groupNode(Nodes kids);  // (kids)
 
 size_t nextSig(const Nodes &nodes, size_t from);       // nodes.size() when none
 size_t prevSig(const Nodes &nodes, size_t before);     // nodes.size() when none
 size_t findWord(const Nodes &nodes, std::string_view upperKeyword, size_t from = 0);
+
+// Nodes [b, e) of a level; appending; replacing [b, e) of a level.
+Nodes range(const Nodes &level, size_t b, size_t e);
+void append(Nodes &out, const Nodes &more);
+void replaceRange(Nodes &level, size_t b, size_t e, const Nodes &with);
+// The name a word or quoted name stands for: upper case unless quoted.
+std::string nameOf(const Node &n);
 
 // Top-level pieces of `nodes` between commas (the commas dropped).
 std::vector<Nodes> splitCommas(const Nodes &nodes);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ocisqltest;
 using Strings = std::vector<std::string>;
 
@@ -61,6 +63,13 @@ TEST(Accounts, OperatorLifecycle) {
                                 {{"PARUSER", "DEVELOPER"}})
                                 .column("granted_role");
     EXPECT_NE(std::find(adminRoles.begin(), adminRoles.end(), "SQLTR_UNOS"), adminRoles.end());
+    // the creator of a role holds it with the admin option, as in Oracle
+    auto held = run("select grantee, admin_option, granted_role \nfrom dba_role_privs \nwhere grantee = :parUser and \n"
+                    "\tadmin_option = 'YES'",
+                    {{"PARUSER", "postgres"}});
+    EXPECT_NE(std::find(held.rows.begin(), held.rows.end(),
+                        std::vector<std::optional<std::string>>{"postgres", "YES", "SQLTR_UNOS"}),
+              held.rows.end());
     auto rights = run("select role, table_name, privilege\nfrom role_tab_privs\nwhere owner = 'DEVELOPER'  and\n"
                       "   role = :parRole",
                       {{"PARROLE", "SQLTR_UNOS"}});

@@ -33,13 +33,6 @@ create table osnovezdro (osn_id varchar(2), osn_naziv_b varchar(20), osn_naziv_h
 create table esencijalnost (ese_id varchar(2), ese_opis_h varchar(20), ese_opis_b varchar(20), ese_skrn varchar(5),
                             ese_status varchar(1));
 create table korisnici (kor_username varchar(30));
-do $$ declare t text; begin
-  foreach t in array array['zip', 'opcine', 'drzave', 'orgjedinice', 'banke', 'zavtransracuni', 'obveznici',
-                           'osiguranici', 'legitimacije', 'zdrustanove', 'lijekovi', 'recepti', 'srodstva',
-                           'osnovezdro', 'esencijalnost', 'korisnici'] loop
-    call sys.ora_table_created('sqltr.' || t);
-  end loop;
-end $$;
 insert into opcine values ('077', 'Centar');
 insert into zip values ('1', '71000', '077', '1'), ('2', '75000', null, '1');
 insert into drzave values ('BA', 'BIH');
@@ -71,8 +64,6 @@ create table developer.sqltr_dijete (dij_id varchar(10) constraint sqltr_dij_pk 
                                        references developer.sqltr_roditelj (rod_id));
 comment on table developer.sqltr_roditelj is 'Roditelji';
 comment on column developer.sqltr_roditelj.rod_naziv is 'Naziv roditelja';
-call sys.ora_table_created('developer.sqltr_roditelj');
-call sys.ora_table_created('developer.sqltr_dijete');
 insert into developer.sqltr_roditelj values ('R1', 'Prvi', 10), ('R2', 'Drugi', 20);
 insert into developer.sqltr_dijete values ('D1', 'R1'), ('D2', 'R1'), ('D3', 'R2');
 )SQL";

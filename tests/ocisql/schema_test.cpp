@@ -95,8 +95,7 @@ TEST(TableDdl, PhysicalClausesGoTypesMap) {
          "STORAGE    (\n  INITIAL 128K\n  MINEXTENTS 1\n  MAXEXTENTS UNLIMITED\n  PCTINCREASE 0\n  BUFFER_POOL DEFAULT\n)\n"
          "LOGGING \nNOCACHE\nNOPARALLEL\nMONITORING",
          {"CREATE TABLE \"developer\".\"obiteljska\" (\n  OBI_ID varchar(10 ) NOT NULL,\n  IZNOS numeric(12,2),\n"
-          "  DAT oracle.date DEFAULT oracle.sysdate()\n)",
-          "CALL sys.ora_table_created('\"developer\".\"obiteljska\"')"}},
+          "  DAT oracle.date DEFAULT oracle.sysdate()\n)"}},
         {"CREATE INDEX DEVELOPER.OBI_OSIG_FK_I ON DEVELOPER.OBITELJSKA\n(OSIGURANICI_OSIG_ID)\nLOGGING\nTABLESPACE USERS\n"
          "PCTFREE    10\nINITRANS   2\nMAXTRANS   255\nSTORAGE    (INITIAL 64K)\nNOPARALLEL",
          {"CREATE INDEX \"obi_osig_fk_i\" ON \"developer\".\"obiteljska\" (OSIGURANICI_OSIG_ID)"}},

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
 namespace ocisqltest {
 
 std::vector<std::string> Result::column(const std::string &name) const {
@@ -57,10 +61,13 @@ Result Session::run(const std::string &oracleSql, const std::map<std::string, st
         values.push_back(it != binds.end() && it->second ? it->second->c_str() : nullptr);
     }
     for (const auto &sql : t.statements) {
-        const bool withParams = sql.find('$') != std::string::npos;
+        // Each text gets the placeholders up to the highest it uses, as the client library does.
+        int used = 0;
+        for (size_t i = 0; i + 1 < sql.size(); ++i)
+            if (sql[i] == '$' && std::isdigit(static_cast<unsigned char>(sql[i + 1])))
+                used = std::max(used, std::atoi(sql.c_str() + i + 1));
         std::unique_ptr<PGresult, decltype(&PQclear)> r(
-            PQexecParams(conn_.get(), sql.c_str(), withParams ? static_cast<int>(values.size()) : 0, nullptr,
-                         withParams ? values.data() : nullptr, nullptr, nullptr, 0),
+            PQexecParams(conn_.get(), sql.c_str(), used, nullptr, used ? values.data() : nullptr, nullptr, nullptr, 0),
             &PQclear);
         const auto status = PQresultStatus(r.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {

@@ -100,6 +100,9 @@ TEST(OuterJoins, BecomeLeftJoins) {
         // inside a subquery
         {"select * from t where t.id in (select a.id from a, b where a.x = b.x (+))",
          "select * from t where t.id in (select a.id from a LEFT JOIN b ON a.x = b.x\n)"},
+        // a condition on a constant goes with its table; a table named with its schema
+        {"select 1 from developer.a, b where a.x = b.x (+) and b.s (+) = '1'",
+         "select 1 from developer.a LEFT JOIN b ON a.x = b.x AND b.s  = '1'\n"},
         // BETWEEN's AND is not a conjunction
         {"select 1 from a, b where a.d between 1 and 2 and a.x = b.x (+)",
          "select 1 from a LEFT JOIN b ON a.x = b.x\nWHERE a.d between 1 and 2\n"},
@@ -130,9 +133,9 @@ TEST(Functions, OracleMeaning) {
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
          "select 'INO' || x, to_char(d, 'dd.mm.yyyy') from t"},
-        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl2(null, :b, null) from dual",
-         "select nvl(CAST(NULL AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), "
-         "nvl2(CAST(NULL AS text), $1, CAST(NULL AS text)) from dual"},
+        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
+         "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
+         "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
@@ -187,25 +190,36 @@ TEST(Sequences, NextvalAndCurrval) {
 TEST(InlineViewWrites, GoToTheBaseTable) {
     const char *view = "(select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi "
                        "where length(lij_atcid) = 7 and substr(lij_atcid, 1,5) = :ParamNivo3)";
-    // The computed ID is no column of the table: its term is left out; the view's bind goes too.
+    // The computed ID is no column of the table: its term is left out; the view's condition too.
     auto t = translate(std::string("update ") + view +
                        "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
                        "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"");
     ASSERT_EQ(t.statements.size(), 1u);
     EXPECT_EQ(t.statements[0], "update lijekovi SET \"lij_nazivz\" = $1\nWHERE \"lij_nazivz\" = $2 AND ora_rowid = $3\n");
-    EXPECT_EQ(t.params, (Strings{"NEW_LIJ_NAZIVZ", "OLD_LIJ_NAZIVZ", "OLD_ROWID"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{0, 1, 0, 2, 3}));
+    // The binds left out can still be bound: they come after those the text uses.
+    EXPECT_EQ(t.params, (Strings{"NEW_LIJ_NAZIVZ", "OLD_LIJ_NAZIVZ", "OLD_ROWID", "PARAMNIVO3", "OLD_ID"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{4, 1, 5, 2, 3}));
 
     t = translate(std::string("delete from ") + view + "\nwhere \"ROWID\" = :\"OLD_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "delete from lijekovi WHERE ora_rowid = $1\n");
 
     // Aliased columns map back; the inserted row's id comes back through RETURNING.
-    t = translate("insert into (select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
-                  "where O.zip_id = Z.zip_id (+))\n(\"SIFRA\", \"OBV_NAZIV\", \"ZIP_KOD\")\n"
-                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\", :\"NEW_ZIP_KOD\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
+    const std::string joined = "(select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
+                               "where O.zip_id = Z.zip_id (+))";
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"OBV_NAZIV\")\n"
+                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "insert into obveznici (OBV_ID, OBV_NAZIV) VALUES ($1, $2)\nreturning ora_rowid ");
     EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2}));
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID"}));
+
+    // Writing a column of another table or a computed one is refused, as Oracle refuses it.
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"ZIP_KOD\")\nvalues (:\"NEW_SIFRA\", :\"NEW_ZIP_KOD\")");
+    EXPECT_EQ(t.errorCode, 1779);
+    EXPECT_TRUE(t.statements.empty());
+    t = translate(std::string("update ") + view + "\nset \"ID\" = :\"NEW_ID\"\nwhere \"ROWID\" = :\"OLD_ROWID\"");
+    EXPECT_EQ(t.errorCode, 1733);
+    EXPECT_TRUE(t.statements.empty());
 }
 
 TEST(Returning, IntoBindsBecomeOutParams) {
@@ -213,7 +227,7 @@ TEST(Returning, IntoBindsBecomeOutParams) {
                              ":\"NEW_ROWID\", :\"NEW_L\"");
     EXPECT_EQ(t.statements.at(0), "insert into t\n(\"a\")\nvalues ($1)\nreturning ora_rowid, \"l\" ");
     EXPECT_EQ(t.params, (Strings{"NEW_A"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1}));  // the out binds follow the inputs
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID", "NEW_L"}));
 }
 
@@ -235,6 +249,7 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
     t = translate("begin\nselect \"A\", \"ROWID\" into :NEW_A, :NEW_ROWID\nfrom T\nwhere \"ROWID\" = :OLD_ROWID\n;\nend;");
     EXPECT_EQ(t.statements, (Strings{"select \"a\", ora_rowid AS \"ROWID\" from T\nwhere ora_rowid = $1"}));
     EXPECT_EQ(t.params, (Strings{"OLD_ROWID"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1}));
     EXPECT_EQ(t.outParams, (Strings{"NEW_A", "NEW_ROWID"}));
 
     for (auto ignored : {"begin    dbms_transaction.begin_discrete_transaction; exception when "
@@ -244,9 +259,13 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
         EXPECT_TRUE(t.statements.empty()) << ignored;
         EXPECT_EQ(t.errorCode, 0) << ignored;
     }
-    // A block it does not know goes to the server as written.
-    t = translate("declare x number; begin x := 1; end;");
-    EXPECT_EQ(t.statements, (Strings{"declare x number; begin x := 1; end;"}));
+    t = translate("BEGIN zaduzenje; END zaduzenje;");
+    EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
+    // A block it does not know goes to the server as written; so does one with more after it.
+    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.statements, (Strings{sql}));
+    }
 }
 
 TEST(OneStatement, SecondStatementIsRefused) {
