@@ -30,22 +30,22 @@ TStringList &databaseNames()
     return *names;
 }
 
-// Runs a connection operation between StartWait/EndWait inside its critical section.
+}  // namespace
+
+// Runs a connection operation between StartWait and EndWait, inside the critical section.
 template <typename Body>
-void guarded(TOCIDatabase *db, void (TOCIDatabase::*start)(), void (TOCIDatabase::*end)(), Body body)
+void TOCIDatabase::waiting(Body body)
 {
-    (db->*start)();
+    StartWait();
     try {
-        std::lock_guard lock(db->CriticalSection());
+        std::lock_guard lock(FCriticalSection);
         body();
     } catch (...) {
-        (db->*end)();
+        EndWait();
         throw;
     }
-    (db->*end)();
+    EndWait();
 }
-
-}  // namespace
 
 TOCIDatabaseHooks &OCIDatabaseHooks()
 {
@@ -297,7 +297,7 @@ void TOCIDatabase::CheckInactive()
 
 void TOCIDatabase::Connect()
 {
-    guarded(this, &TOCIDatabase::StartWait, &TOCIDatabase::EndWait, [this] { doConnect(); });
+    waiting([this] { doConnect(); });
 }
 
 void TOCIDatabase::doConnect()
@@ -384,7 +384,7 @@ void TOCIDatabase::loginLoop()
 
 void TOCIDatabase::DisConnect()
 {
-    guarded(this, &TOCIDatabase::StartWait, &TOCIDatabase::EndWait, [this] {
+    waiting([this] {
         if (!GetConnected())
             return;
         if (!IsDestroying())

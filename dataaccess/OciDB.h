@@ -136,6 +136,8 @@ protected:
     void Notification(TComponent *component, TOperation operation) override;
 
 private:
+    template <typename Body>
+    void waiting(Body body);
     void doConnect();
     void loginLoop();
     void freeHandles();

@@ -123,6 +123,8 @@ TEST_F(Connection, PasswordsWithSeparatorsLogIn)
     db.SetUserName(ocitest::trickyUser);
     db.SetPassword(ocitest::trickyPassword);
     db.SetServerName(String(ocitest::alias));
+    db.SetConnectString(db.GetConnectString());  // reading and writing it back splits nothing
+    EXPECT_EQ(text(db.GetPassword()), ocitest::trickyPassword);
     ASSERT_NO_THROW(db.Connect());
     EXPECT_TRUE(db.GetConnected());
     db.DisConnect();
