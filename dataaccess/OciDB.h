@@ -2,6 +2,7 @@
 // TOCIDatabase: a named connection. Data sets, transaction managers and sequences find it by
 // its DatabaseName in a process-wide, case-insensitive registry.
 
+#include "dataaccess/OciDBConnectString.h"
 #include "dataaccess/OciDBHooks.h"
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/lists.h"
@@ -168,14 +169,3 @@ private:
     int FWaitCount = 0;
     std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
 };
-
-// The connect string "user/password@server AS SYSDBA", taken apart and put together.
-struct TOCIConnectParts {
-    String UserName, Password, ServerName;
-    TOCIAuthentMode AuthentMode = amDefault;
-};
-TOCIConnectParts ParseConnectString(const String &text);
-String BuildConnectString(const TOCIConnectParts &parts);
-
-// Top-level aliases of a TNSNames file's text.
-void ParseTNSAliases(const String &text, TStrings *list);

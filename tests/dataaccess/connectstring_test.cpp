@@ -1,5 +1,6 @@
 // The connect string taken apart and put together, and the aliases of a TNSNames file.
-#include "dataaccess/OciDB.h"
+#include "dataaccess/OciDBConnectString.h"
+#include "platform/core/lists.h"
 
 #include "expect.h"
 
