@@ -179,6 +179,8 @@ TEST_F(Statements, LobLocatorsReadTheirValue)
 
 TEST_F(Statements, DescribeMapsColumnTypes)
 {
+    // VARCHAR, Oracle's other name for VARCHAR2: the client does not read the length of
+    // orafce's varchar2 yet and describes such a column as a 255-byte expression
     ocitest::createTable("da_desc", "v varchar(4000), n numeric(12,2), d date");
     prepare("select v, n, d from da_desc");
     statement->Describe(db.Service());
