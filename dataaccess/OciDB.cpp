@@ -30,22 +30,22 @@ TStringList &databaseNames()
     return *names;
 }
 
-// Runs a connection operation between StartWait/EndWait inside its critical section.
+}  // namespace
+
+// Runs a connection operation between StartWait and EndWait, inside the critical section.
 template <typename Body>
-void guarded(TOCIDatabase *db, void (TOCIDatabase::*start)(), void (TOCIDatabase::*end)(), Body body)
+void TOCIDatabase::waiting(Body body)
 {
-    (db->*start)();
+    StartWait();
     try {
-        std::lock_guard lock(db->CriticalSection());
+        std::lock_guard lock(FCriticalSection);
         body();
     } catch (...) {
-        (db->*end)();
+        EndWait();
         throw;
     }
-    (db->*end)();
+    EndWait();
 }
-
-}  // namespace
 
 TOCIDatabaseHooks &OCIDatabaseHooks()
 {
@@ -297,7 +297,7 @@ void TOCIDatabase::CheckInactive()
 
 void TOCIDatabase::Connect()
 {
-    guarded(this, &TOCIDatabase::StartWait, &TOCIDatabase::EndWait, [this] { doConnect(); });
+    waiting([this] { doConnect(); });
 }
 
 void TOCIDatabase::doConnect()
@@ -384,7 +384,7 @@ void TOCIDatabase::loginLoop()
 
 void TOCIDatabase::DisConnect()
 {
-    guarded(this, &TOCIDatabase::StartWait, &TOCIDatabase::EndWait, [this] {
+    waiting([this] {
         if (!GetConnected())
             return;
         if (!IsDestroying())
@@ -567,7 +567,7 @@ void TOCIDatabase::StartWait()
     if (SilentMode || WaitCursor == crDefault)
         return;
     if (FWaitCount++ == 0 && IsMainThread()) {
-        FWaitStart = std::chrono::steady_clock::now();
+        FWaitStart = GetTickCount();
         fire(OCIDatabaseHooks().SetScreenCursor, WaitCursor);
     }
 }
@@ -589,7 +589,8 @@ void TOCIDatabase::DoYield()
         return;
     const TOCIDatabaseHooks &hooks = OCIDatabaseHooks();
     fire(hooks.ProcessMessages);
-    const auto waited = std::chrono::steady_clock::now() - FWaitStart;
-    if (waited > std::chrono::milliseconds(50) && !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
+    const std::uint32_t waited = GetTickCount() - FWaitStart;  // wraps like the tick count
+    if (FWaitCount > 0 && waited > 50 &&
+        !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
         fire(hooks.ShowCancelDialog, this);
 }

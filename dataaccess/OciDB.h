@@ -2,11 +2,12 @@
 // TOCIDatabase: a named connection. Data sets, transaction managers and sequences find it by
 // its DatabaseName in a process-wide, case-insensitive registry.
 
+#include "dataaccess/OciDBConnectString.h"
 #include "dataaccess/OciDBHooks.h"
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/lists.h"
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -136,6 +137,8 @@ protected:
     void Notification(TComponent *component, TOperation operation) override;
 
 private:
+    template <typename Body>
+    void waiting(Body body);
     void doConnect();
     void loginLoop();
     void freeHandles();
@@ -164,16 +167,5 @@ private:
     std::unique_ptr<TOCITransactionManager> FBuiltInTM;
     std::recursive_mutex FCriticalSection;
     int FWaitCount = 0;
-    std::chrono::steady_clock::time_point FWaitStart;
+    std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
 };
-
-// The connect string "user/password@server AS SYSDBA", taken apart and put together.
-struct TOCIConnectParts {
-    String UserName, Password, ServerName;
-    TOCIAuthentMode AuthentMode = amDefault;
-};
-TOCIConnectParts ParseConnectString(const String &text);
-String BuildConnectString(const TOCIConnectParts &parts);
-
-// Top-level aliases of a TNSNames file's text.
-void ParseTNSAliases(const String &text, TStrings *list);

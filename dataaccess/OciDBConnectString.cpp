@@ -1,7 +1,6 @@
-// The texts a connection reads and writes: its connect string and the TNSNames aliases.
+#include "dataaccess/OciDBConnectString.h"
 
-#include "dataaccess/OciDB.h"
-
+#include "platform/core/lists.h"
 #include "platform/core/text.h"
 
 #include <climits>

@@ -269,7 +269,7 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
         RaiseDBError(SNOE6);
     if (FOwnership == boExtNotInit)
         FOwnership = boExtInit;
-    const int first = index < 0 ? 0 : index, last = index < 0 ? FArrayLen - 1 : index;
+    const auto [first, last] = elementRange(index);
     for (int i = first; i <= last; ++i) {
         Indicator(i) = -1;
         Length(i) = ub2(FDataSize);
@@ -289,23 +289,35 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
     }
 }
 
+std::pair<int, int> TOCIVariable::elementRange(int index) const
+{
+    return index < 0 ? std::pair{0, FArrayLen - 1} : std::pair{index, index};
+}
+
+// Frees what one element holds: its copy of a pieced value, or the descriptor it allocated.
+void TOCIVariable::freeElement(int i, bool freeDescriptors)
+{
+    if (FIsPieced) {
+        freePiece(i);
+        return;
+    }
+    if (!IsOCIHandleType(FDataType) || !freeDescriptors || header().flags[i] != 1)
+        return;
+    void *descriptor = nullptr;
+    std::memcpy(&descriptor, ElementData(i), sizeof descriptor);
+    if (!descriptor)
+        return;
+    std::memset(ElementData(i), 0, sizeof descriptor);
+    Check([&] { return "OCIDescriptorFree(" + OCIHandleTypeName(descriptorType()) + ")"; },
+          OCI().OCIDescriptorFree(descriptor, descriptorType()));
+}
+
 void TOCIVariable::FreeElements(int index, bool freeDescriptors)
 {
     if (FBuffer) {
-        const int first = index < 0 ? 0 : index, last = index < 0 ? FArrayLen - 1 : index;
-        for (int i = first; i <= last; ++i) {
-            if (FIsPieced) {
-                freePiece(i);
-            } else if (IsOCIHandleType(FDataType) && freeDescriptors && header().flags[i] == 1) {
-                void *descriptor = nullptr;
-                std::memcpy(&descriptor, ElementData(i), sizeof descriptor);
-                if (descriptor) {
-                    Check([&] { return "OCIDescriptorFree(" + OCIHandleTypeName(descriptorType()) + ")"; },
-                          OCI().OCIDescriptorFree(descriptor, descriptorType()));
-                    std::memset(ElementData(i), 0, sizeof descriptor);
-                }
-            }
-        }
+        const auto [first, last] = elementRange(index);
+        for (int i = first; i <= last; ++i)
+            freeElement(i, freeDescriptors);
     }
     if (FOwnership == boExtInit)
         FOwnership = boExtNotInit;
@@ -672,7 +684,7 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
 void TOCIVariable::SetHandleValue(int index, void *handle)
 {
     EnsureBuffer(index);
-    FreeElements(index, true);
+    freeElement(index, true);
     header().flags[index] = 0;  // the caller keeps the descriptor
     std::memcpy(ElementData(index), &handle, sizeof handle);
     Length(index) = ub2(pointerSize);

@@ -7,6 +7,7 @@
 #include "platform/core/datetime.h"
 
 #include <cstdint>
+#include <utility>
 
 enum TOCIVarDataType {
     otUnknown, otSmallInt, otInteger, otFloat, otBCD, otNumber, otString, otChar, otRaw,
@@ -123,6 +124,8 @@ private:
     Header &header() const { return *static_cast<Header *>(FBuffer); }
     PiecedElement &pieced(int index);
     void freePiece(int index);
+    void freeElement(int index, bool freeDescriptors);
+    std::pair<int, int> elementRange(int index) const;  // -1: all elements
     ub4 descriptorType() const;
     void detachFromStatement();
 

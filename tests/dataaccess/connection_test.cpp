@@ -1,20 +1,17 @@
 // TOCIDatabase against the cluster: connect strings, the login loop, events, names, cursors.
 #include "ocitest.h"
+#include "recordingmonitor.h"
 
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDBTransaction.h"
-#include "dataaccess/OciShowException.h"
+
+#include "expect.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
 
 class Connection : public ::testing::Test {
 protected:
@@ -26,20 +23,6 @@ protected:
         db.LoginPrompt = false;
     }
     TOCIDatabase db{nullptr};
-};
-
-// Records what would reach the application's exception handler.
-class ShownErrors {
-public:
-    ShownErrors()
-    {
-        saved_ = SetOCIExceptionHandler([this](const Exception &e) { messages.push_back(e.Message.toUtf8()); });
-    }
-    ~ShownErrors() { SetOCIExceptionHandler(saved_); }
-    std::vector<std::string> messages;
-
-private:
-    TOCIExceptionHandler saved_;
 };
 
 // A data set as far as the connection sees it.
@@ -85,12 +68,8 @@ TEST_F(Connection, ConnectsThroughTheConnectString)
     EXPECT_EQ(after, 2);
     EXPECT_EQ(db.ConnectionCount(), 1);
 
-    try {
-        db.SetConnectString("other/x@elsewhere");
-        FAIL() << "the connect string changed while connected";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "TestDB: NOE101/DB - Baza podataka mora biti zatvorena");
-    }
+    expectError<EOCIDBError>([&] { db.SetConnectString("other/x@elsewhere"); },
+                             "TestDB: NOE101/DB - Baza podataka mora biti zatvorena");
     db.SetConnectString(ocitest::connectString());  // the same text changes nothing
 
     ocitest::createTable("da_probe", "n numeric");
@@ -103,12 +82,40 @@ TEST_F(Connection, ConnectsThroughTheConnectString)
     EXPECT_EQ(afterDis, 1);
     db.DisConnect();
     EXPECT_EQ(afterDis, 1);
-    try {
-        db.ExecImmediate("select 1 from dual");
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "TestDB: NOE100/DB - Baza podataka mora biti aktivna");
-    }
+    expectError<EOCIDBError>([&] { db.ExecImmediate("select 1 from dual"); },
+                             "TestDB: NOE100/DB - Baza podataka mora biti aktivna");
+}
+
+TEST_F(Connection, TracesTheCallsOfAConnect)
+{
+    RecordingMonitor monitor;
+    monitor.flagsOnRegister = 0xFFFF;
+    MonitorRunning running(monitor);
+    TOciSQLMonitorClient client(nullptr);
+    db.SetSQLMonitor(&client);
+
+    db.SetConnectString("/@NOWHERE");
+    EXPECT_THROW(db.Connect(), EOCINativeError);
+    EXPECT_EQ(monitor.registeredName, "ROVOR8.da_connection");
+    EXPECT_EQ(monitor.count("SQL Connect: ROVOR8 - da_connection connect"), 1);
+    EXPECT_EQ(monitor.count("SQL Vendor: ROVOR8 - OCI8 - OCIServerAttach(NOWHERE)"), 1);
+    EXPECT_EQ(monitor.count("OCIServerDetach"), 0);  // it never attached
+
+    // no user and no password: external credentials, no user attributes
+    monitor.lines.clear();
+    db.SetServerName(String(ocitest::alias));
+    EXPECT_THROW(db.Connect(), EOCINativeError);
+    EXPECT_EQ(monitor.count("OCI8 - OCISessionBegin()"), 1);
+    EXPECT_EQ(monitor.count("OCIAttrSet Str"), 0);
+
+    monitor.lines.clear();
+    db.SetConnectString(ocitest::connectString());
+    db.Connect();
+    db.DisConnect();
+    EXPECT_EQ(monitor.count(std::string("OCI8 - OCISessionBegin(") + ocitest::user + ")"), 1);
+    EXPECT_EQ(monitor.count("SQL Connect: ROVOR8 - da_connection disconnect"), 1);
+    EXPECT_EQ(monitor.count("OCI8 - OCISessionEnd"), 1);
+    db.SetSQLMonitor(nullptr);
 }
 
 TEST_F(Connection, PasswordsWithSeparatorsLogIn)
@@ -116,6 +123,8 @@ TEST_F(Connection, PasswordsWithSeparatorsLogIn)
     db.SetUserName(ocitest::trickyUser);
     db.SetPassword(ocitest::trickyPassword);
     db.SetServerName(String(ocitest::alias));
+    db.SetConnectString(db.GetConnectString());  // reading and writing it back splits nothing
+    EXPECT_EQ(text(db.GetPassword()), ocitest::trickyPassword);
     ASSERT_NO_THROW(db.Connect());
     EXPECT_TRUE(db.GetConnected());
     db.DisConnect();
@@ -206,13 +215,8 @@ TEST_F(Connection, WrongPasswordsEndTheLoginLoop)
         ++prompts;
         password = "still wrong";
     };
-    try {
-        db.Connect();
-        FAIL() << "a wrong password connected";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message),
-                  "TestDB: NOE102/DB -I nakon 3 pokušaja nije uspjelo spajanje na ORACLE bazu podataka");
-    }
+    expectError<EOCIDBError>([&] { db.Connect(); },
+                             "TestDB: NOE102/DB -I nakon 3 pokušaja nije uspjelo spajanje na ORACLE bazu podataka");
     EXPECT_EQ(prompts, 3);
     ASSERT_EQ(shown.messages.size(), 3u);
     EXPECT_NE(shown.messages[0].find("ORA-01017"), std::string::npos);
@@ -231,12 +235,8 @@ TEST_F(Connection, NamesAreUniqueWithoutRegardToCase)
     EXPECT_EQ(TOCIDatabase::FindDatabase("DA_CONNECTION"), &db);
     TOCIDatabase other(nullptr);
     EXPECT_THROW(other.SetDatabaseName("Da_Connection"), EStringListError);
-    try {
-        TOCIDatabase::FindDatabase("nowhere");
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "NOE103/DB - Baza podataka [nowhere] je nepoznata");
-    }
+    expectError<EOCIDBError>([&] { TOCIDatabase::FindDatabase("nowhere"); },
+                             "NOE103/DB - Baza podataka [nowhere] je nepoznata");
     TStringList names;
     TOCIDatabase::GetNamesList(1, String(), &names, false, String());
     EXPECT_GE(names.IndexOf("da_connection"), 0);

@@ -1,16 +1,10 @@
 // The connect string taken apart and put together, and the aliases of a TNSNames file.
-#include "dataaccess/OciDB.h"
+#include "dataaccess/OciDBConnectString.h"
+#include "platform/core/lists.h"
+
+#include "expect.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
-
-}  // namespace
 
 TEST(ConnectString, ParsesAndRebuilds)
 {

@@ -1,6 +1,8 @@
 // The status check, Oracle errors with several records, and the layer's own messages.
 #include "dataaccess/OciWrapper.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,12 +80,8 @@ TEST(EntryPoints, AMissingEntryPointIsNeverCalled)
 {
     TOCIEntryPoint<decltype(::OCIReset)> missing;
     missing.Set("OCIReset", nullptr);
-    try {
-        missing(nullptr, nullptr);
-        FAIL() << "an empty slot was called";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(e.Message.toUtf8(), "NOE15/INIT - Entry point [OCIReset] not found in OCI DLL ");
-    }
+    expectError<EOCIDBError>([&] { missing(nullptr, nullptr); },
+                             "NOE15/INIT - Entry point [OCIReset] not found in OCI DLL ");
 }
 
 TEST(RaiseDBError, PrefixesTheComponentName)
@@ -91,16 +89,10 @@ TEST(RaiseDBError, PrefixesTheComponentName)
     TComponent named(nullptr);
     named.SetName("DBZozizoviv");
     TComponent unnamed(nullptr);
-    try {
-        RaiseDBError("NOE100/DB - Baza podataka mora biti aktivna", &named);
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(e.Message.toUtf8(), "DBZozizoviv: NOE100/DB - Baza podataka mora biti aktivna");
-    }
-    try {
-        RaiseDBError("text", &unnamed);
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(e.Message.toUtf8(), "text");
-    }
+    expectError<EOCIDBError>([&] { RaiseDBError("NOE100/DB - Baza podataka mora biti aktivna", &named); },
+                             "DBZozizoviv: NOE100/DB - Baza podataka mora biti aktivna");
+    expectError<EOCIDBError>([&] { RaiseDBError("text", &unnamed); },
+                             "text");
     EXPECT_THROW(RaiseDBError("text"), EDatabaseError);
 }
 

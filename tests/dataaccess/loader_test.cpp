@@ -7,17 +7,15 @@
 #include "platform/core/regstore.h"
 #include "platform/core/system.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
 
 // Runs a test on a registry and PATH of its own, then gives the loaded client its own
 // home back.
@@ -77,6 +75,31 @@ TEST(OCILibrary, LoadsTheRegisteredClient)
     EXPECT_TRUE(client.Entries.OCIEnvCreate.Assigned());
     EXPECT_TRUE(client.Entries.OCILobOpen.Assigned());
     EXPECT_FALSE(client.Entries.OCIInitialize.Assigned());
+}
+
+TEST(OCILibrary, MissingEntryPointsAreShownNotRaised)
+{
+    ocitest::setup();
+    LoadOCILibrary();
+    TOCIClient &client = OCIClient();
+    void *loaded = client.Module;
+    client.Module = ::dlopen(ZEPIK_TEST_FAKE_CLIENT_DIR "/libclient-none.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(client.Module, nullptr);
+    std::vector<std::string> shown;
+    {
+        ShownErrors errors;
+        ResolveOCIEntryPoints();
+        shown = errors.messages;
+    }
+    ::dlclose(client.Module);
+    client.Module = loaded;
+    const bool slotEmpty = !client.Entries.OCIHandleAlloc.Assigned();
+    ResolveOCIEntryPoints();
+
+    EXPECT_TRUE(slotEmpty);
+    ASSERT_EQ(shown.size(), 53u);  // 48 always and 5 by version
+    EXPECT_EQ(shown[0], "NOE15/INIT - Entry point [OCIHandleAlloc] not found in OCI DLL ");
+    EXPECT_EQ(shown[52], "NOE15/INIT - Entry point [OCILobOpen] not found in OCI DLL ");
 }
 
 TEST_F(OtherRegistry, TheHomeEarliestInPathWins)

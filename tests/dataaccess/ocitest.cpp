@@ -72,6 +72,10 @@ Setup makeSetup()
 const Setup &setup()
 {
     static const Setup instance = makeSetup();
+    // the private registry and home go with the process
+    static const struct Cleanup {
+        ~Cleanup() { std::filesystem::remove_all(instance.folder); }
+    } cleanup;
     return instance;
 }
 

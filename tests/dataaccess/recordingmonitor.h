@@ -9,6 +9,7 @@
 
 struct RecordingMonitor : TOciSQLMonitorServer {
     std::uint16_t registerResult = 1;
+    TOCITraceFlags flagsOnRegister = 0;  // categories switched on as a client registers
     std::string registeredName;
     void *context = nullptr;
     TOCIMonitorFlagCallback callback = nullptr;
@@ -20,6 +21,8 @@ struct RecordingMonitor : TOciSQLMonitorServer {
         registeredName = name;
         context = ctx;
         callback = cb;
+        if (flagsOnRegister && registerResult)
+            cb(ctx, flagsOnRegister);
         return registerResult;
     }
     void AddStatement(const char *line, int length) override { lines.emplace_back(line, size_t(length)); }

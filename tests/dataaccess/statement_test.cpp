@@ -177,8 +177,52 @@ TEST_F(Statements, LobLocatorsReadTheirValue)
     EXPECT_STREQ(buffer, "character");
 }
 
+TEST_F(Statements, OlderClientsSkipWhatTheyLack)
+{
+    RecordingMonitor monitor;
+    monitor.flagsOnRegister = 1u << tfVendor;
+    MonitorRunning running(monitor);
+    TOciSQLMonitorClient client(nullptr);
+    db.DisConnect();
+    db.SetSQLMonitor(&client);
+    db.Connect();
+    ocitest::createTable("da_lob_old", "c clob");
+    ocitest::exec("insert into developer.da_lob_old values ('x')");
+    prepare("select c from da_lob_old");
+    auto out = variable(otCLOB, odDefine, 1);
+    out->Bind();
+    statement->Execute(db.Service(), 1, false, false);
+    void *descriptor = nullptr;
+    out->GetValue(0, &descriptor);
+    TOCIIntLocator locator(db.Service(), descriptor);
+
+    struct Version {
+        int number;
+        int nonBlockingToggles, resets, lobOpens;
+    } versions[] = {{800040000, 0, 0, 0}, {800050000, 2, 0, 0}, {801070000, 2, 1, 1}};
+    const int loaded = OCIClient().ClientVersion;
+    for (const Version &v : versions) {
+        OCIClient().ClientVersion = v.number;
+        monitor.lines.clear();
+        db.Service()->SetNonBlocking(true);
+        db.Service()->SetNonBlocking(false);
+        db.Service()->Reset();
+        locator.LobOpen(1);
+        if (v.lobOpens)
+            locator.LobClose();
+        EXPECT_EQ(monitor.count("OCIAttrSet none"), v.nonBlockingToggles) << v.number;
+        EXPECT_EQ(monitor.count("OCIReset"), v.resets) << v.number;
+        EXPECT_EQ(monitor.count("OCILobOpen"), v.lobOpens) << v.number;
+    }
+    OCIClient().ClientVersion = loaded;
+    db.DisConnect();
+    db.SetSQLMonitor(nullptr);
+}
+
 TEST_F(Statements, DescribeMapsColumnTypes)
 {
+    // VARCHAR, Oracle's other name for VARCHAR2: the client does not read the length of
+    // orafce's varchar2 yet and describes such a column as a 255-byte expression
     ocitest::createTable("da_desc", "v varchar(4000), n numeric(12,2), d date");
     prepare("select v, n, d from da_desc");
     statement->Describe(db.Service());

@@ -6,14 +6,11 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDBTransaction.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string text(const String &s)
-{
-    return s.toUtf8();
-}
 
 class Transactions : public ::testing::Test {
 protected:
@@ -137,13 +134,8 @@ TEST_F(Transactions, SerializedManagersWaitForTheTransaction)
 {
     db.TransactionManagersSerialize = true;
     db.StartTransaction();
-    try {
-        db.SetTransactionManager(&tm);
-        FAIL() << "the manager changed during a transaction";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message),
-                  "TxDB: NOE139/TX - Can't connect other TM because current have active transaction");
-    }
+    expectError<EOCIDBError>([&] { db.SetTransactionManager(&tm); },
+                             "TxDB: NOE139/TX - Can't connect other TM because current have active transaction");
     db.Commit();
     db.SetTransactionManager(&tm);  // tcSmart starts a transaction in it
     EXPECT_EQ(db.CurrentTransactionManager(), &tm);
@@ -160,12 +152,8 @@ TEST_F(Transactions, IdentifierRules)
     EXPECT_TRUE(tm.Attached());
     TOCIXid xid;
     xid.SetParts("gtrid", "bqual");
-    try {
-        tm.SetXID(&xid);
-        FAIL() << "the identifier changed while attached";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "TM: NOE136/TX - Transakcija mora bit zatvorena (neaktivna)");
-    }
+    expectError<EOCIDBError>([&] { tm.SetXID(&xid); },
+                             "TM: NOE136/TX - Transakcija mora bit zatvorena (neaktivna)");
     EXPECT_TRUE(tm.XID()->IsNull());
     tm.Rollback();
     tm.Detach();
@@ -181,13 +169,8 @@ TEST_F(Transactions, IdentifierRules)
     TOCITransactionManager wrongCase(nullptr);
     wrongCase.SetName("TMZozizoviv");
     wrongCase.SetDatabaseName("Zozizoviv");
-    try {
-        wrongCase.CheckDatabaseName("zozizoviv");
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message),
-                  "TMZozizoviv: NOE137/TX - Neodgovarajuće ime baze podataka - [Zozizoviv] i [zozizoviv]");
-    }
+    expectError<EOCIDBError>([&] { wrongCase.CheckDatabaseName("zozizoviv"); },
+                             "TMZozizoviv: NOE137/TX - Neodgovarajuće ime baze podataka - [Zozizoviv] i [zozizoviv]");
 }
 
 TEST(Xid, PartsAndLimits)
@@ -202,12 +185,8 @@ TEST(Xid, PartsAndLimits)
     EXPECT_EQ(text(xid.GetBQUAL()), "branch");
 
     const String long65(65, u'g');
-    try {
-        xid.SetGTRID(long65);
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(text(e.Message), "NOE18/TX - Maximum length (64) of GTRID exceeded - 65");
-    }
+    expectError<EOCIDBError>([&] { xid.SetGTRID(long65); },
+                             "NOE18/TX - Maximum length (64) of GTRID exceeded - 65");
     EXPECT_EQ(text(xid.GetGTRID()), "only the global part");
     EXPECT_NO_THROW(xid.SetGTRID(String(64, u'g')));
     EXPECT_THROW(xid.SetName(long65), EOCIDBError);

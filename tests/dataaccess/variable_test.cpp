@@ -2,17 +2,14 @@
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciWrapperVariable.h"
 
+#include "expect.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 namespace {
-
-std::string message(const Exception &e)
-{
-    return e.Message.toUtf8();
-}
 
 std::string stored(TOCIVariable &v, int index = 0)
 {
@@ -48,12 +45,8 @@ TEST(Variable, StringRulesTrimEmptyAndSize)
     TOCIVariable v(nullptr);
     v.SetDataType(otString);
     v.SetDataSize(10);
-    try {
-        v.SetValue(0, "abcdefghijk");
-        FAIL() << "11 characters fit a size-10 variable";
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(message(e), "NOE10/VAR - Podatak prevelik za varijablu");
-    }
+    expectError<EOCIDBError>([&] { v.SetValue(0, "abcdefghijk"); },
+                             "NOE10/VAR - Podatak prevelik za varijablu");
     v.SetValue(0, "abc\r  ");
     EXPECT_EQ(stored(v), "abc\r  ");
     v.StrsTrim = true;
@@ -76,37 +69,21 @@ TEST(Variable, ShapeErrors)
     TOCIVariable v(nullptr);
     v.SetDataType(otInteger);
     v.SetArrayLen(3);
-    try {
-        v.EnsureBuffer(3);
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(message(e), "NOE4/VAR - Index izvan opsega matrice");
-    }
+    expectError<EOCIDBError>([&] { v.EnsureBuffer(3); },
+                             "NOE4/VAR - Index izvan opsega matrice");
     TOCIVariable unknown(nullptr);
     unknown.Name = ":X";
-    try {
-        unknown.EnsureBuffer(0);
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(message(e), "NOE7/VAR - Loša ili nedefinirana variabla [:X]  tipa 0");
-    }
+    expectError<EOCIDBError>([&] { unknown.EnsureBuffer(0); },
+                             "NOE7/VAR - Loša ili nedefinirana variabla [:X]  tipa 0");
     TOCIVariable raw(nullptr);
     raw.SetDataType(otRaw);
     raw.SetDataSize(0);
-    try {
-        raw.EnsureBuffer(0);
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(message(e), "NOE5/VAR - Loša ili nedefinirana veličina vrijednosti varijable");
-    }
+    expectError<EOCIDBError>([&] { raw.EnsureBuffer(0); },
+                             "NOE5/VAR - Loša ili nedefinirana veličina vrijednosti varijable");
     TOCIVariable noStatement(nullptr);
     noStatement.SetDataType(otString);
-    try {
-        noStatement.Bind();
-        FAIL();
-    } catch (const EOCIDBError &e) {
-        EXPECT_EQ(message(e), "NOE11/VAR - Variabla zahtjeva pripremljenu naredbu ");
-    }
+    expectError<EOCIDBError>([&] { noStatement.Bind(); },
+                             "NOE11/VAR - Variabla zahtjeva pripremljenu naredbu ");
 }
 
 TEST(Variable, DateTimeIsTheSevenByteOracleDate)
