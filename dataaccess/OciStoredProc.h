@@ -1,0 +1,34 @@
+#pragma once
+// TOCIStoredProc calls one PL/SQL procedure or function through an anonymous block. Its name
+// is kept in parts: an optional package (or schema) and the procedure.
+
+#include "dataaccess/OciQuery.h"
+
+class TOCIStoredProc : public TOCICustomQuery {
+public:
+    explicit TOCIStoredProc(TComponent *AOwner = nullptr);
+
+    const String &StoredProcName() const { return FStoredProcName; }
+    void SetStoredProcName(const String &value);
+    const String &OPackageName() const { return FPackageName; }
+    void SetOPackageName(const String &value);
+    const String &OProcedureName() const { return FProcedureName; }
+    void SetOProcedureName(const String &value);
+    unsigned short Overload() const { return FOverload; }
+    void SetOverload(unsigned short value);
+
+    void ExecProc() { ExecSQL(); }
+
+protected:
+    void InternalPrepare() override;
+    void InternalUnprepare() override;
+
+private:
+    void resetBlock();
+    void joinName();
+
+    String FStoredProcName;
+    String FPackageName;
+    String FProcedureName;
+    unsigned short FOverload = 0;
+};
