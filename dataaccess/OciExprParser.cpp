@@ -136,7 +136,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
             TOCIExpressionNode *list = NewNode(enOperator);
             list->Operator = token_ == etANY ? canANY : canALL;
             NextToken();
-            list->Args = ParseList(SExprRParenOrCommaExpected);
+            list->Args = ParseList();
             list->Scope = left->Scope;
             return MakeCompare(comparisonOperator(token), left, list);
         }
@@ -162,7 +162,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
         CheckNotBlob(left);
         NextToken();
         TOCIExpressionNode *in = MakeOperator(token == etIN ? canIN : canNOTIN, left, nullptr);
-        in->Args = ParseList(SExprRParenOrCommaExpected);
+        in->Args = ParseList();
         for (TOCIExpressionNode *item : in->Args)
             if (OCIIsDateType(left->DataType) && item->DataType == ftString)
                 Retype(item, left->DataType);
@@ -189,7 +189,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
     }
 }
 
-std::vector<TOCIExpressionNode *> TOCIExpressionParser::ParseList(const char *afterItemMessage)
+std::vector<TOCIExpressionNode *> TOCIExpressionParser::ParseList()
 {
     if (token_ != etLParen)
         ErrorAtToken(SExprLParenExpected);
@@ -204,7 +204,7 @@ std::vector<TOCIExpressionNode *> TOCIExpressionParser::ParseList(const char *af
         if (token_ == etEnd)
             ErrorAtToken(SExprRParenExpected);
         if (token_ != etComma)
-            ErrorAtToken(afterItemMessage);
+            ErrorAtToken(SExprRParenOrCommaExpected);
         NextToken();
     }
     NextToken();

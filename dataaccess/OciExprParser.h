@@ -63,8 +63,8 @@ private:
     TOCIExpressionNode *ParseTerms(bool sum);
     TOCIExpressionNode *ParseFactor();
     TOCIExpressionNode *ParseFunction();
-    TOCIExpressionNode *ParseInList(TOCIExpressionNode *left, TOCIExprOperator op);
-    std::vector<TOCIExpressionNode *> ParseList(const char *afterItemMessage);
+    // "(" Or { "," Or } ")": the IN and ANY/ALL lists.
+    std::vector<TOCIExpressionNode *> ParseList();
     TOCIExpressionNode *ParseDatePhrase(TOCIExpressionNode *operand);
     TOCIExpressionNode *ParseRewritten(const String &text);
     void Complete();

@@ -100,12 +100,9 @@ TEST_F(Parser, TheErrorsNameTheOffendingToken)
 TEST_F(Parser, TheseParse)
 {
     for (const char *text : {"opis LIKE 'a%'", "opis IS NULL", "id = ANY (1, 2)", "NOT id IN (1)",
-                             "COUNT(*) > 0 OR TRUE", "UPPER(naziv) = 'A'", "GETDATE > datum"}) {
-        if (std::string(text).find("COUNT") != std::string::npos)
-            EXPECT_EQ(ParseError(text, pfArithmetic | pfAggregate), "") << text;
-        else
-            EXPECT_EQ(ParseError(text), "") << text;
-    }
+                             "UPPER(naziv) = 'A'", "GETDATE > datum", "GETDATE() > datum"})
+        EXPECT_EQ(ParseError(text), "") << text;
+    EXPECT_EQ(ParseError("COUNT(*) > 0 OR TRUE", pfArithmetic | pfAggregate), "");
 }
 
 TEST_F(Parser, WithoutFunctionsAFunctionNameIsAFieldName)
@@ -194,6 +191,7 @@ TEST_F(Parser, DefaultValueExpressionsAssignToTheirField)
     const TOCIParserFlags defaults = pfArithmetic | pfWordMode | pfDefaultValue;
     ds.Append();
     Parse("FIRST DAY OF NEXT MONTH", defaults, {foNoPartialCompare}, "DATUM")->Evaluate();
+    EXPECT_EQ(ds.FieldByName("DATUM")->AsDateTime(), EncodeDate(2027, 1, 1));
     Parse("'01.05.2026' + 1", defaults, {}, "DATUM")->Evaluate();  // a text beside a number is a date
     EXPECT_EQ(ds.FieldByName("DATUM")->AsDateTime(), EncodeDate(2026, 5, 2));
     auto total = Parse("2 * 3 + 0.5", defaults, {}, "IZNOS");
