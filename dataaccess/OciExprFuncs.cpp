@@ -15,6 +15,16 @@
 
 using namespace OciExprRoutines;
 
+bool OciExprRoutines::Given(const Args &a, size_t index)
+{
+    return index < a.size() && !OCIVarIsBlank(a[index]);
+}
+
+int OciExprRoutines::WholeArg(const Variant &v)
+{
+    return int(Trunc(v.AsFloat()));
+}
+
 namespace {
 
 template <double (*F)(double)>

@@ -57,16 +57,6 @@ char16_t soundexCode(char16_t upper)
 
 }  // namespace
 
-bool Given(const Args &a, size_t index)
-{
-    return index < a.size() && !OCIVarIsBlank(a[index]);
-}
-
-int WholeArg(const Variant &v)
-{
-    return int(Trunc(v.AsFloat()));
-}
-
 void Upper(const Args &a, TOCIExpression *, Variant &r)
 {
     r = AnsiUpperCase(str(a[0]));

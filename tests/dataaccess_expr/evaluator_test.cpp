@@ -67,6 +67,8 @@ TEST_F(Evaluator, LikeMatchesPatternsAndIsFalseForNulls)
     for (const Case &c : cases)
         EXPECT_EQ(Matching(c.filter), c.expected) << c.filter;
     EXPECT_EQ(Matching("naziv LIKE 'ab%'", pfArithmetic, {foCaseInsensitive}), (Ids{1, 2, 3}));
+    // An escaped "%" that does not match never turns into a wildcard: "Abc" is no "a%c".
+    EXPECT_EQ(Matching("naziv LIKE 'a\\%c' ESCAPE '\\'", pfArithmetic, {foCaseInsensitive}), Ids{});
 }
 
 TEST_F(Evaluator, EqualityIsAPrefixComparisonUnlessPartialCompareIsOff)
