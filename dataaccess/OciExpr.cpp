@@ -3,6 +3,7 @@
 #include "dataaccess/OciExpr.h"
 
 #include "dataaccess/OciExprFuncs.h"
+#include "dataaccess/OciUtils.h"
 
 #include "platform/core/text.h"
 #include "platform/db/dataset.h"
@@ -11,53 +12,6 @@
 #include <string>
 
 namespace {
-
-// The LIKE match: anyString matches any run of characters, anyChar one character, and escape
-// takes the next mask character literally.
-bool matchFrom(const std::u16string &v, size_t vi, const std::u16string &m, size_t mi,
-               char16_t anyString, char16_t anyChar, char16_t escape)
-{
-    while (vi < v.size() && mi < m.size()) {
-        const char16_t mc = m[mi];
-        if (mc == escape) {
-            // An escaped character that differs fails here; it never acts as a wildcard.
-            if (mi + 1 >= m.size() || m[mi + 1] != v[vi])
-                return false;
-            ++mi;
-        } else if (mc != anyChar && (mc == anyString || mc != v[vi])) {
-            break;
-        }
-        ++mi;
-        ++vi;
-    }
-    if (mi < m.size() && m[mi] == anyString) {
-        for (; mi < m.size() && (m[mi] == anyString || m[mi] == anyChar); ++mi) {
-            if (m[mi] == anyChar && vi++ >= v.size())
-                return false;
-        }
-        if (mi == m.size())
-            return true;
-        const char16_t next = m[mi] == escape && mi + 1 < m.size() ? m[mi + 1] : m[mi];
-        for (; vi < v.size(); ++vi) {
-            if (v[vi] == next && matchFrom(v, vi, m, mi, anyString, anyChar, escape))
-                return true;
-        }
-        return false;
-    }
-    return vi == v.size() && mi == m.size();
-}
-
-bool matchMask(const String &value, const String &mask, bool ignoreCase, char16_t anyString,
-               char16_t anyChar, char16_t escape)
-{
-    if (mask.Length() == 1 && mask[1] == anyString)
-        return true;
-    if (mask.IsEmpty() || value.IsEmpty())
-        return false;
-    const String v = ignoreCase ? AnsiUpperCase(value) : value;
-    const String m = ignoreCase ? AnsiUpperCase(mask) : mask;
-    return matchFrom(v.utf16(), 0, m.utf16(), 0, anyString, anyChar, escape);
-}
 
 bool isString(const Variant &v)
 {
@@ -266,7 +220,7 @@ bool TOCIExpression::Like(TOCIExpressionNode *node)
         if (!text.IsEmpty())
             escape = text[1];
     }
-    return matchMask(value.AsString(), pattern.AsString(), options_.Contains(foCaseInsensitive),
+    return MatchMask(value.AsString(), pattern.AsString(), options_.Contains(foCaseInsensitive),
                      u'%', u'_', escape);
 }
 

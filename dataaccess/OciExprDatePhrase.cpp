@@ -1,7 +1,7 @@
 // Date phrases of word mode ("FIRST DAY OF NEXT MONTH", "15 DAY OF THIS MONTH"): the phrase is
 // collected unit by unit, rewritten into calls of the date functions and parsed again.
 
-#include "dataaccess/OciExprMessages.h"
+#include "dataaccess/OciMessages.h"
 #include "dataaccess/OciExprParser.h"
 
 #include "platform/core/errors.h"

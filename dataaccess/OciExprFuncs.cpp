@@ -3,7 +3,7 @@
 
 #include "dataaccess/OciExprFuncs.h"
 
-#include "dataaccess/OciExprMessages.h"
+#include "dataaccess/OciMessages.h"
 #include "dataaccess/OciExprRoutines.h"
 
 #include "platform/core/errors.h"

@@ -1,6 +1,6 @@
 // The lexer of the expression parser: tokens, keywords with their look-ahead, word operators.
 
-#include "dataaccess/OciExprMessages.h"
+#include "dataaccess/OciMessages.h"
 #include "dataaccess/OciExprParser.h"
 
 #include "platform/core/errors.h"

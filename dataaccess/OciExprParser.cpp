@@ -3,7 +3,7 @@
 #include "dataaccess/OciExprParser.h"
 
 #include "dataaccess/OciExprFuncs.h"
-#include "dataaccess/OciExprMessages.h"
+#include "dataaccess/OciMessages.h"
 
 #include "platform/core/errors.h"
 #include "platform/core/text.h"

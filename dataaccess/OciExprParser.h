@@ -2,7 +2,7 @@
 // The parser of client-side expressions: a lexer, a recursive-descent grammar (OR, AND, NOT,
 // predicates, sums, products, factors), the typing and scope rules, and in word mode the word
 // operators and date phrases ("FIRST DAY OF NEXT MONTH"), which are rewritten into calls of
-// the date functions. Errors are EDatabaseError with the engine's messages (OciExprMessages.h).
+// the date functions. Errors are EDatabaseError with the engine's messages (OciMessages.h).
 
 #include "dataaccess/OciExpr.h"
 

@@ -1,4 +1,5 @@
-# The client-side expression engine: parser, evaluator and function library.
+# The client-side expression engine (parser, evaluator and function library) and the small
+# helpers the whole layer shares.
 zepik_library(zepik_dataaccess_expr
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OciExpr.cpp
@@ -9,4 +10,5 @@ zepik_library(zepik_dataaccess_expr
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncsText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncsDate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OciUtils.cpp
   DEPS plat_db plat_core)
