@@ -68,28 +68,15 @@ void TOCIStoredProc::joinName()
         FStoredProcName = FPackageName.IsEmpty() ? FProcedureName : FPackageName + "." + FProcedureName;
 }
 
-void TOCIStoredProc::SetOPackageName(const String &value)
+void TOCIStoredProc::setNamePart(String &part, const String &value)
 {
-    if (value == FPackageName)
+    if (value == part)
         return;
     if (!IsLoading()) {
         CheckInactive();
         FStoredProcName = String();
     }
-    FPackageName = value;
-    joinName();
-    resetBlock();
-}
-
-void TOCIStoredProc::SetOProcedureName(const String &value)
-{
-    if (value == FProcedureName)
-        return;
-    if (!IsLoading()) {
-        CheckInactive();
-        FStoredProcName = String();
-    }
-    FProcedureName = value;
+    part = value;
     joinName();
     resetBlock();
 }

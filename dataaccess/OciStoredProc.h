@@ -11,9 +11,9 @@ public:
     const String &StoredProcName() const { return FStoredProcName; }
     void SetStoredProcName(const String &value);
     const String &OPackageName() const { return FPackageName; }
-    void SetOPackageName(const String &value);
+    void SetOPackageName(const String &value) { setNamePart(FPackageName, value); }
     const String &OProcedureName() const { return FProcedureName; }
-    void SetOProcedureName(const String &value);
+    void SetOProcedureName(const String &value) { setNamePart(FProcedureName, value); }
     unsigned short Overload() const { return FOverload; }
     void SetOverload(unsigned short value);
 
@@ -26,6 +26,7 @@ protected:
 private:
     void resetBlock();
     void joinName();
+    void setNamePart(String &part, const String &value);
 
     String FStoredProcName;
     String FPackageName;
