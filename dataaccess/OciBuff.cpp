@@ -672,15 +672,18 @@ void TOCIDeadCursor::InsertRow(const TOCIRowPos &source)
     }
 }
 
+TOCIRowPos TOCIDeadCursor::changedRow(const TOCIRowPos &pos) const
+{
+    // a change of an old-values copy is a change of its row
+    const TOCIRowHeader *h = header(pos);
+    return h->State == rsOldCopy ? posOf(h->Link) : pos;
+}
+
 void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
 {
     checkChange();
-    TOCIRowPos p = at(pos);
+    const TOCIRowPos p = changedRow(at(pos));
     TOCIRowHeader *h = header(p);
-    if (h->State == rsOldCopy) {
-        p = posOf(h->Link);
-        h = header(p);
-    }
     if (h->State == rsEmpty || h->State == rsWorkBuff)
         RaiseDBError(SNOE55);
     const TOCIRowState oldState = h->State;
@@ -729,12 +732,8 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
 void TOCIDeadCursor::DeleteRow(const TOCIRowPos *pos)
 {
     checkChange();
-    TOCIRowPos p = at(pos);
+    const TOCIRowPos p = changedRow(at(pos));
     TOCIRowHeader *h = header(p);
-    if (h->State == rsOldCopy) {
-        p = posOf(h->Link);
-        h = header(p);
-    }
     switch (h->State) {
     case rsEmpty:
     case rsWorkBuff:

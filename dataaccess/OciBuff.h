@@ -195,6 +195,7 @@ private:
     void forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action);
     // Gives an updated or deleted row's old-values copy its place back; returns the copy.
     TOCIRowPos revertToCopy(const TOCIRowPos &row);
+    TOCIRowPos changedRow(const TOCIRowPos &pos) const;
     // The row itself, or the row its link names when its state is one of viaLink.
     TOCIRowPos valuesRow(const TOCIRowPos &pos, TOCIRowStates viaLink);
     void noteEmptyRows(int b);
