@@ -25,6 +25,8 @@ protected:
 
 private:
     void resetBlock();
+    // Describes the procedure and writes the block that calls it, with its parameters.
+    void generateBlock();
     void joinName();
     void setNamePart(String &part, const String &value);
 

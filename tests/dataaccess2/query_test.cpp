@@ -246,4 +246,35 @@ TEST_F(Queries, StoredProcNames)
     EXPECT_EQ(proc.StoredProcName(), "c");
 }
 
+TEST_F(Queries, StoredProcCallsThroughAGeneratedBlock)
+{
+    // the IN OUT argument first: the client hands a call's result columns to the arguments in
+    // their order, whatever their mode
+    da2test::exec("create or replace procedure developer.da2_proc(inout b varchar, a numeric) "
+                  "language plpgsql as $$ begin b := 'got ' || a; end $$");
+    da2test::exec("grant execute on procedure developer.da2_proc to \"DA2_USER\"");
+    TOCIStoredProc proc;
+    proc.SetDatabaseName("DA2");
+    proc.SetStoredProcName("DEVELOPER.DA2_PROC");
+    proc.Prepare();
+    ASSERT_EQ(proc.Params().Count(), 2);
+    EXPECT_EQ(proc.SQL().Text(), "begin\r\nDEVELOPER.DA2_PROC(:B, :A);\r\nend;\r\n");
+    EXPECT_EQ(proc.ParamByName("B")->OParamType(), odInOut);
+    proc.ParamByName("A")->SetAsInteger(5);
+    proc.ParamByName("B")->SetAsString("x");
+    proc.ExecProc();
+    EXPECT_EQ(proc.ParamByName("B")->GetAsString(), "got 5");
+
+    // parameters keep their values by name across a new block
+    proc.Unprepare();
+    proc.Prepare();
+    EXPECT_EQ(proc.ParamByName("A")->Value().AsInteger(), 5);
+
+    TOCIStoredProc missing;
+    missing.SetDatabaseName("DA2");
+    missing.SetStoredProcName("DEVELOPER.NO_SUCH_PROC");
+    expectMessage([&] { missing.Prepare(); }, "NOE134/SP - [NO_SUCH_PROC] is not a proc of package [DEVELOPER]");
+    EXPECT_TRUE(missing.SQL().Text().IsEmpty());
+}
+
 }  // namespace
