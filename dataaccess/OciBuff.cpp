@@ -714,17 +714,19 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
         CopyRow(source, p, true);
         RecordChanged(p);
     } catch (...) {
+        // A failed apply has cancelled the change already; otherwise it is undone here.
         h = header(p);
-        if (copy.Block >= 0) {
-            SetRowStateAt(p, oldState);
-            moveElements(copy, p);
-            header(copy)->Link = nullptr;
-            SetRowStateAt(copy, rsEmpty);
-            noteEmptyRows(copy.Block);
-        } else {
-            h->State = oldState;
+        if (h->State == rsNewUpdated) {
+            if (copy.Block >= 0) {
+                SetRowStateAt(p, oldState);
+                moveElements(copy, p);
+                header(copy)->Link = nullptr;
+                FreeRow(copy);
+            } else {
+                h->State = oldState;
+            }
+            h->Link = oldLink;
         }
-        h->Link = oldLink;
         throw;
     }
 }
@@ -878,13 +880,16 @@ void TOCIDeadCursor::forEachRow(const TOCIRowPos *pos, const std::function<void(
 
 TOCIRowPos TOCIDeadCursor::revertToCopy(const TOCIRowPos &row)
 {
+    // The old values go back into the row's own slot, so that the record keeps its place.
     TOCIRowHeader *h = header(row);
     const TOCIRowPos copy = posOf(h->Link);
-    header(copy)->State = rsFetched;
-    header(copy)->Link = nullptr;
+    SetRowStateAt(row, rsEmpty);
+    moveElements(copy, row);
+    h->State = rsFetched;
     h->Link = nullptr;
-    FreeRow(row);
-    return copy;
+    header(copy)->Link = nullptr;
+    FreeRow(copy);
+    return row;
 }
 
 void TOCIDeadCursor::CancelUpdates(const TOCIRowPos *pos)

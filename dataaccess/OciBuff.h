@@ -193,7 +193,7 @@ private:
     void dropBlock(int b);
     // Runs action for the row at pos, or for every row when pos is none.
     void forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action);
-    // Gives an updated or deleted row's old-values copy its place back; returns the copy.
+    // Puts an updated or deleted row's old values back from its copy; returns the row.
     TOCIRowPos revertToCopy(const TOCIRowPos &row);
     TOCIRowPos changedRow(const TOCIRowPos &pos) const;
     // The row itself, or the row its link names when its state is one of viaLink.

@@ -296,7 +296,8 @@ void TOCIDataSet::InternalOpen()
     FCursor->SetPosition(&beforeFirst, false);
     FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
     FCursor->NeedBidirectional();
-    if (RecordCountMode == cmExactOnOpen)
+    // With a filter the count scrolls, which waits until the data set is open: at the first read.
+    if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
         RecordCount();
     ++FUsageCount;
 }
