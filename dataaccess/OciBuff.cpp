@@ -127,13 +127,8 @@ int TOCIDeadCursor::newBlock()
 
 void TOCIDeadCursor::freeBlocks()
 {
-    for (int b = int(FBlocks.size()) - 1; b >= 0; --b) {
-        for (int r = 0; r < FRowsetSize; ++r)
-            SetRowStateAt({b, r}, rsEmpty);
-        std::free(FBlocks[size_t(b)]);
-        FBlocks.pop_back();
-    }
-    FSelectedBlock = -1;
+    while (!FBlocks.empty())
+        dropBlock(int(FBlocks.size()) - 1);
     for (TOCIVariable *v : FDefines)
         if (v)
             v->SwitchExternalBuffer(nullptr);
@@ -190,11 +185,7 @@ void TOCIDeadCursor::StoreFetched(int b)
     const int n = FStatement->RowsProcessed;
     FFetched += n;
     if (n == 0 && !FUnidirectional) {
-        for (int r = 0; r < FRowsetSize; ++r)
-            SetRowStateAt({b, r}, rsEmpty);
-        std::free(FBlocks[size_t(b)]);
-        FBlocks.erase(FBlocks.begin() + b);
-        FSelectedBlock = -1;
+        dropBlock(b);
         return;
     }
     for (int r = 0; r < n; ++r) {
@@ -215,6 +206,28 @@ void TOCIDeadCursor::fetchInto(int b)
     PrepareBlock(b);
     FStatement->FetchNext(FRowsetSize);
     StoreFetched(b);
+}
+
+bool TOCIDeadCursor::fetchNewBlock()
+{
+    const int b = newBlock();
+    try {
+        fetchInto(b);
+    } catch (...) {
+        if (int(FBlocks.size()) > b)
+            dropBlock(b);
+        throw;
+    }
+    return int(FBlocks.size()) > b;
+}
+
+void TOCIDeadCursor::dropBlock(int b)
+{
+    for (int r = 0; r < FRowsetSize; ++r)
+        SetRowStateAt({b, r}, rsEmpty);
+    std::free(FBlocks[size_t(b)]);
+    FBlocks.erase(FBlocks.begin() + b);
+    FSelectedBlock = -1;
 }
 
 // ---- open and close -------------------------------------------------------------------------
@@ -344,21 +357,12 @@ int TOCIDeadCursor::MoveBy(int n)
                 if (FExhausted || FSearchingEmpty || FNoFetch) {
                     Eof = true;
                 } else {
-                    const int b = newBlock();
                     try {
-                        fetchInto(b);
+                        Eof = !fetchNewBlock();
                     } catch (...) {
-                        if (int(FBlocks.size()) > b) {
-                            for (int r = 0; r < FRowsetSize; ++r)
-                                SetRowStateAt({b, r}, rsEmpty);
-                            std::free(FBlocks[size_t(b)]);
-                            FBlocks.erase(FBlocks.begin() + b);
-                            FSelectedBlock = -1;
-                        }
                         FPos = afterLast();
                         throw;
                     }
-                    Eof = int(FBlocks.size()) <= b;
                 }
                 if (Eof) {
                     FPos = afterLast();
@@ -397,21 +401,8 @@ bool TOCIDeadCursor::Last(bool move)
 void TOCIDeadCursor::FetchAll()
 {
     CheckBidirectional();
-    while (!FExhausted) {
-        const int b = newBlock();
-        try {
-            fetchInto(b);
-        } catch (...) {
-            if (int(FBlocks.size()) > b) {
-                for (int r = 0; r < FRowsetSize; ++r)
-                    SetRowStateAt({b, r}, rsEmpty);
-                std::free(FBlocks[size_t(b)]);
-                FBlocks.erase(FBlocks.begin() + b);
-                FSelectedBlock = -1;
-            }
-            throw;
-        }
-    }
+    while (!FExhausted)
+        fetchNewBlock();
 }
 
 int TOCIDeadCursor::GetRecNo()
@@ -681,15 +672,18 @@ void TOCIDeadCursor::InsertRow(const TOCIRowPos &source)
     }
 }
 
+TOCIRowPos TOCIDeadCursor::changedRow(const TOCIRowPos &pos) const
+{
+    // a change of an old-values copy is a change of its row
+    const TOCIRowHeader *h = header(pos);
+    return h->State == rsOldCopy ? posOf(h->Link) : pos;
+}
+
 void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
 {
     checkChange();
-    TOCIRowPos p = at(pos);
+    const TOCIRowPos p = changedRow(at(pos));
     TOCIRowHeader *h = header(p);
-    if (h->State == rsOldCopy) {
-        p = posOf(h->Link);
-        h = header(p);
-    }
     if (h->State == rsEmpty || h->State == rsWorkBuff)
         RaiseDBError(SNOE55);
     const TOCIRowState oldState = h->State;
@@ -720,17 +714,19 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
         CopyRow(source, p, true);
         RecordChanged(p);
     } catch (...) {
+        // A failed apply has cancelled the change already; otherwise it is undone here.
         h = header(p);
-        if (copy.Block >= 0) {
-            SetRowStateAt(p, oldState);
-            moveElements(copy, p);
-            header(copy)->Link = nullptr;
-            SetRowStateAt(copy, rsEmpty);
-            noteEmptyRows(copy.Block);
-        } else {
-            h->State = oldState;
+        if (h->State == rsNewUpdated) {
+            if (copy.Block >= 0) {
+                SetRowStateAt(p, oldState);
+                moveElements(copy, p);
+                header(copy)->Link = nullptr;
+                FreeRow(copy);
+            } else {
+                h->State = oldState;
+            }
+            h->Link = oldLink;
         }
-        h->Link = oldLink;
         throw;
     }
 }
@@ -738,12 +734,8 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
 void TOCIDeadCursor::DeleteRow(const TOCIRowPos *pos)
 {
     checkChange();
-    TOCIRowPos p = at(pos);
+    const TOCIRowPos p = changedRow(at(pos));
     TOCIRowHeader *h = header(p);
-    if (h->State == rsOldCopy) {
-        p = posOf(h->Link);
-        h = header(p);
-    }
     switch (h->State) {
     case rsEmpty:
     case rsWorkBuff:
@@ -786,47 +778,28 @@ void TOCIDeadCursor::RecordChanged(const TOCIRowPos &row)
     CommitUpdates(&row);
 }
 
-TOCIRowPos TOCIDeadCursor::NewValuesRow(const TOCIRowPos *pos)
+TOCIRowPos TOCIDeadCursor::valuesRow(const TOCIRowPos &pos, TOCIRowStates viaLink)
 {
-    const TOCIRowHeader *h = header(at(pos));
+    const TOCIRowHeader *h = header(pos);
     switch (h->State) {
-    case rsOldCopy:
-    case rsNewDeleted:
-    case rsNewDelApplyed:
-        return h->Link ? posOf(h->Link) : at(pos);
-    case rsWorkBuff: {
-        if (!h->Link)
-            return {-2, 0};
-        const TOCIRowPos linked = posOf(h->Link);
-        return NewValuesRow(&linked);
-    }
+    case rsWorkBuff:
+        return h->Link ? valuesRow(posOf(h->Link), viaLink) : TOCIRowPos{-2, 0};
     case rsEmpty:
     case rsBorrowed:
         return {-2, 0};
     default:
-        return at(pos);
+        return (viaLink & RowStateBit(h->State)) && h->Link ? posOf(h->Link) : pos;
     }
+}
+
+TOCIRowPos TOCIDeadCursor::NewValuesRow(const TOCIRowPos *pos)
+{
+    return valuesRow(at(pos), RowStateBit(rsOldCopy) | RowStateBit(rsNewDeleted) | RowStateBit(rsNewDelApplyed));
 }
 
 TOCIRowPos TOCIDeadCursor::OldValuesRow(const TOCIRowPos *pos)
 {
-    const TOCIRowHeader *h = header(at(pos));
-    switch (h->State) {
-    case rsNewUpdated:
-    case rsNewUpdApplyed:
-        return posOf(h->Link);
-    case rsWorkBuff: {
-        if (!h->Link)
-            return {-2, 0};
-        const TOCIRowPos linked = posOf(h->Link);
-        return OldValuesRow(&linked);
-    }
-    case rsEmpty:
-    case rsBorrowed:
-        return {-2, 0};
-    default:
-        return at(pos);
-    }
+    return valuesRow(at(pos), RowStateBit(rsNewUpdated) | RowStateBit(rsNewUpdApplyed));
 }
 
 // ---- applying, cancelling and committing changes --------------------------------------------
@@ -894,6 +867,31 @@ void TOCIDeadCursor::ApplyUpdates(const TOCIRowPos *pos)
     SetPosition(&saved, true);
 }
 
+void TOCIDeadCursor::forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action)
+{
+    if (pos) {
+        action(*pos);
+        return;
+    }
+    for (int b = 0; b < int(FBlocks.size()); ++b)
+        for (int r = 0; r < FRowsetSize; ++r)
+            action({b, r});
+}
+
+TOCIRowPos TOCIDeadCursor::revertToCopy(const TOCIRowPos &row)
+{
+    // The old values go back into the row's own slot, so that the record keeps its place.
+    TOCIRowHeader *h = header(row);
+    const TOCIRowPos copy = posOf(h->Link);
+    SetRowStateAt(row, rsEmpty);
+    moveElements(copy, row);
+    h->State = rsFetched;
+    h->Link = nullptr;
+    header(copy)->Link = nullptr;
+    FreeRow(copy);
+    return row;
+}
+
 void TOCIDeadCursor::CancelUpdates(const TOCIRowPos *pos)
 {
     TOCIRowPos reverted = at(pos);
@@ -901,48 +899,31 @@ void TOCIDeadCursor::CancelUpdates(const TOCIRowPos *pos)
         Saved<TOCIRowStates> states(VisibleStates, AllStates);
         Saved<bool> noFetch(FNoFetch, true);
         Saved<TOCICursorFilterEvent> filter(OnFilter, nullptr);
-        const auto cancelOne = [&](const TOCIRowPos &p) {
+        forEachRow(pos, [&](const TOCIRowPos &p) {
             TOCIRowHeader *h = header(p);
+            TOCIRowPos kept = p;
             switch (h->State) {
             case rsNewInserted:
                 --FInserted;
                 FreeRow(p);
+                return;
+            case rsNewUpdated:
+                kept = revertToCopy(p);
                 break;
-            case rsNewUpdated: {
-                const TOCIRowPos copy = posOf(h->Link);
-                header(copy)->State = rsFetched;
-                header(copy)->Link = nullptr;
-                h->Link = nullptr;
-                FreeRow(p);
-                reverted = copy;
-                break;
-            }
             case rsNewDeleted:
                 --FDeleted;
-                if (h->Link) {
-                    const TOCIRowPos copy = posOf(h->Link);
-                    header(copy)->State = rsFetched;
-                    header(copy)->Link = nullptr;
-                    h->Link = nullptr;
-                    FreeRow(p);
-                    reverted = copy;
-                } else {
+                if (h->Link)
+                    kept = revertToCopy(p);
+                else
                     h->State = rsFetched;
-                }
                 break;
             default:
                 return;
             }
             if (FCachedUpdates)
-                header(reverted.Block >= 0 ? reverted : p)->Flag = 0;
-        };
-        if (pos) {
-            cancelOne(*pos);
-        } else {
-            for (int b = 0; b < int(FBlocks.size()); ++b)
-                for (int r = 0; r < FRowsetSize; ++r)
-                    cancelOne({b, r});
-        }
+                header(kept)->Flag = 0;
+            reverted = kept;
+        });
     }
     FUpdatesPending = false;
     if (!pos) {
@@ -959,7 +940,7 @@ void TOCIDeadCursor::CommitUpdates(const TOCIRowPos *pos)
     {
         Saved<TOCIRowStates> states(VisibleStates, AllStates);
         Saved<bool> noFetch(FNoFetch, true);
-        const auto commitOne = [&](const TOCIRowPos &p) {
+        forEachRow(pos, [&](const TOCIRowPos &p) {
             TOCIRowHeader *h = header(p);
             switch (h->State) {
             case rsNewInsApplyed:
@@ -984,14 +965,7 @@ void TOCIDeadCursor::CommitUpdates(const TOCIRowPos *pos)
             }
             if (FCachedUpdates && h->State != rsEmpty)
                 h->Flag = 0;
-        };
-        if (pos) {
-            commitOne(*pos);
-        } else {
-            for (int b = 0; b < int(FBlocks.size()); ++b)
-                for (int r = 0; r < FRowsetSize; ++r)
-                    commitOne({b, r});
-        }
+        });
     }
     FUpdatesPending = false;
     if (!pos)

@@ -188,6 +188,16 @@ private:
     void PrepareBlock(int b);
     void StoreFetched(int b);
     void fetchInto(int b);
+    // Fetches a rowset into a new block; false when no row came (the block is dropped again).
+    bool fetchNewBlock();
+    void dropBlock(int b);
+    // Runs action for the row at pos, or for every row when pos is none.
+    void forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action);
+    // Puts an updated or deleted row's old values back from its copy; returns the row.
+    TOCIRowPos revertToCopy(const TOCIRowPos &row);
+    TOCIRowPos changedRow(const TOCIRowPos &pos) const;
+    // The row itself, or the row its link names when its state is one of viaLink.
+    TOCIRowPos valuesRow(const TOCIRowPos &pos, TOCIRowStates viaLink);
     void noteEmptyRows(int b);
     void SetRowStateAt(const TOCIRowPos &pos, TOCIRowState state);
     void freeElements(TOCIVariable *v, const TOCIRowPos &pos, bool freeDescriptors);

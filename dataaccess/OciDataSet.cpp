@@ -191,34 +191,27 @@ void TOCIDataSet::CountRecords()
     FRecordCount = -1;
 }
 
-String TOCIDataSet::GetFieldColumnName(int fieldNo)
+const TOCIFieldDef &TOCIDataSet::column(int fieldNo)
 {
-    if (fieldNo < 0)
-        return FieldByNumber(fieldNo)->FieldName();
     TOCIFieldDef *def = FOFieldDefs.FindByPosition(fieldNo);
     if (!def)
         DatabaseErrorFmt(DbText::FieldNotFound, "#" + IntToStr(fieldNo), this);
-    return def->Name;
+    return *def;
+}
+
+String TOCIDataSet::GetFieldColumnName(int fieldNo)
+{
+    return fieldNo < 0 ? FieldByNumber(fieldNo)->FieldName() : column(fieldNo).Name;
 }
 
 TOCIVarDataType TOCIDataSet::GetFieldODataType(int fieldNo)
 {
-    if (fieldNo < 0)
-        return FieldTypeToOCIType(FieldByNumber(fieldNo)->DataType());
-    TOCIFieldDef *def = FOFieldDefs.FindByPosition(fieldNo);
-    if (!def)
-        DatabaseErrorFmt(DbText::FieldNotFound, "#" + IntToStr(fieldNo), this);
-    return def->DataType;
+    return fieldNo < 0 ? FieldTypeToOCIType(FieldByNumber(fieldNo)->DataType()) : column(fieldNo).DataType;
 }
 
 int TOCIDataSet::GetFieldODataSize(int fieldNo)
 {
-    if (fieldNo < 0)
-        return FieldByNumber(fieldNo)->Size();
-    TOCIFieldDef *def = FOFieldDefs.FindByPosition(fieldNo);
-    if (!def)
-        DatabaseErrorFmt(DbText::FieldNotFound, "#" + IntToStr(fieldNo), this);
-    return def->DataSize;
+    return fieldNo < 0 ? FieldByNumber(fieldNo)->Size() : column(fieldNo).DataSize;
 }
 
 // ---- opening and closing --------------------------------------------------------------------
@@ -303,7 +296,8 @@ void TOCIDataSet::InternalOpen()
     FCursor->SetPosition(&beforeFirst, false);
     FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
     FCursor->NeedBidirectional();
-    if (RecordCountMode == cmExactOnOpen)
+    // With a filter the count scrolls, which waits until the data set is open: at the first read.
+    if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
         RecordCount();
     ++FUsageCount;
 }

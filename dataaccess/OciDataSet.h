@@ -132,6 +132,8 @@ private:
     friend class TOCILongStream;
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;
+    // The described column of a field number; the platform's error when there is none.
+    const TOCIFieldDef &column(int fieldNo);
     char *calcArea(TRecordBuffer buffer) const;
     // The row whose values a record buffer shows.
     TOCIRowPos bufferRow(TRecordBuffer buffer) const;

@@ -294,6 +294,16 @@ void TOCICustomQuery::bindMasterFields()
 
 // ---- opening and executing ------------------------------------------------------------------
 
+void TOCICustomQuery::beginRun()
+{
+    bindMasterFields();
+    FParams.Bind(FStatement.get(), true);
+    FRowsProcessed = -1;
+    AttachTransactionManager();
+    if (Database()->GetSQLMonitor())
+        Database()->ConnectionTrace(tfExecute, FExpandedSQL);
+}
+
 void TOCICustomQuery::DescribeCursor()
 {
     SetPrepared(true);
@@ -311,12 +321,7 @@ void TOCICustomQuery::OpenServerCursor()
     SetPrepared(true);
     if (!Cursor())
         RaiseDBError(SNOE127, this);
-    bindMasterFields();
-    FParams.Bind(FStatement.get(), true);
-    FRowsProcessed = -1;
-    AttachTransactionManager();
-    if (Database()->GetSQLMonitor())
-        Database()->ConnectionTrace(tfExecute, FExpandedSQL);
+    beginRun();
     try {
         Cursor()->Open(FStatement.get(), Database()->Service(), FUnidirectional, FetchParams().FetchExact(),
                        FetchParams().RowsetSize());
@@ -340,12 +345,7 @@ void TOCICustomQuery::Execute(int iterations)
         SetPrepared(true);
         if (Cursor())
             RaiseDBError(SNOE128, this);
-        bindMasterFields();
-        FParams.Bind(FStatement.get(), true);
-        FRowsProcessed = -1;
-        AttachTransactionManager();
-        if (Database()->GetSQLMonitor())
-            Database()->ConnectionTrace(tfExecute, FExpandedSQL);
+        beginRun();
         try {
             FStatement->Execute(Database()->Service(), iterations, false,
                                 Database()->CurrentTransactionManager()->GetAutoCommit());

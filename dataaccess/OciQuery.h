@@ -94,6 +94,8 @@ protected:
 private:
     friend class TOCIQueryDataLink;
     void bindMasterFields();
+    // Binds the parameters and makes the manager current before an open or an execution.
+    void beginRun();
     const TOCIDataFormat *formatForLiterals() { return &DataFormat(); }
 
     TOCIStringList FSQL;

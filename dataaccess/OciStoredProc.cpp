@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDataMessages.h"
 #include "platform/core/text.h"
+#include "dataaccess/OciWrapperDescribe.h"
 
 #include <vector>
 
@@ -68,28 +69,15 @@ void TOCIStoredProc::joinName()
         FStoredProcName = FPackageName.IsEmpty() ? FProcedureName : FPackageName + "." + FProcedureName;
 }
 
-void TOCIStoredProc::SetOPackageName(const String &value)
+void TOCIStoredProc::setNamePart(String &part, const String &value)
 {
-    if (value == FPackageName)
+    if (value == part)
         return;
     if (!IsLoading()) {
         CheckInactive();
         FStoredProcName = String();
     }
-    FPackageName = value;
-    joinName();
-    resetBlock();
-}
-
-void TOCIStoredProc::SetOProcedureName(const String &value)
-{
-    if (value == FProcedureName)
-        return;
-    if (!IsLoading()) {
-        CheckInactive();
-        FStoredProcName = String();
-    }
-    FProcedureName = value;
+    part = value;
     joinName();
     resetBlock();
 }
@@ -114,13 +102,78 @@ void TOCIStoredProc::resetBlock()
 
 void TOCIStoredProc::InternalPrepare()
 {
-    if (FStoredProcName.IsEmpty())
-        RaiseDBError(SNOE131, this);
-    // The block from the described arguments comes with the describe of procedures.
-    TOCICustomQuery::InternalPrepare();
+    setGenerating(true);
+    TOciParams kept;
+    kept.TCollection::Assign(&Params());
+    Params().Clear();
+    try {
+        generateBlock();
+        Params().AssignValues(&kept);
+        TOCICustomQuery::InternalPrepare();
+    } catch (...) {
+        SQL().Clear();
+        Params().Clear();
+        setGenerating(false);
+        throw;
+    }
+    setGenerating(false);
 }
 
 void TOCIStoredProc::InternalUnprepare()
 {
     TOCICustomQuery::InternalUnprepare();
+    setGenerating(true);
+    SQL().Clear();
+    setGenerating(false);
+}
+
+void TOCIStoredProc::generateBlock()
+{
+    if (FStoredProcName.IsEmpty())
+        RaiseDBError(SNOE131, this);
+    if (Database()->GetSQLMonitor())
+        Database()->ConnectionTrace(tfPrepare, "Describe " + FStoredProcName);
+    TOCIDescribe describe(Database()->Service());
+    describe.DescribeObject(FPackageName.IsEmpty() ? FProcedureName : FPackageName);
+    const ub1 kind = describe.GetUB1Attr(OCI_ATTR_PTYPE);
+    const bool package = kind == OCI_PTYPE_PKG;
+    if ((kind != OCI_PTYPE_PROC && kind != OCI_PTYPE_FUNC && !package) ||
+        (package && (FPackageName.IsEmpty() || FProcedureName.IsEmpty())))
+        RaiseDBErrorFmt(SNOE130, {FStoredProcName}, this);
+    if (package) {
+        const int count = describe.OpenParamList(OCI_ATTR_LIST_SUBPROGRAMS);
+        bool found = false;
+        for (int i = 0; i < count && !found; ++i) {
+            describe.SelectParam(i);
+            found = describe.GetStrAttr(OCI_ATTR_NAME) == FProcedureName &&
+                    describe.GetUB2Attr(OCI_ATTR_OVERLOAD_ID) == FOverload;
+        }
+        if (!found)
+            RaiseDBErrorFmt(SNOE134, {FProcedureName, FPackageName}, this);
+    }
+    // A function's return value comes first, as argument 0.
+    const bool function = describe.GetUB1Attr(OCI_ATTR_PTYPE) == OCI_PTYPE_FUNC;
+    const int count = describe.OpenParamList(OCI_ATTR_LIST_ARGUMENTS);
+    String arguments, result;
+    for (int i = function ? 0 : 1, last = function ? count - 1 : count; i <= last; ++i) {
+        std::unique_ptr<TOCISelectItem> item(describe.GetParamItem(i));
+        item->Switches = DataFormat().Switches();
+        const bool isResult = function && i == 0;
+        String name = describe.GetStrAttr(OCI_ATTR_NAME);
+        if (isResult && name.IsEmpty())
+            name = "RESULT";
+        const TOCIVarType direction = isResult ? odOut : ParamModeToVarType(describe.Param());
+        Params().CreateParam(item->ColumnDataType(), item->ColumnDataSize(), direction, ":" + name);
+        if (isResult)
+            result = ":" + name + " := ";
+        else
+            arguments += (arguments.IsEmpty() ? String() : String(", ")) + ":" + name;
+    }
+    const String call = result + FStoredProcName + (arguments.IsEmpty() ? String() : "(" + arguments + ")");
+    SQL().BeginUpdate();
+    SQL().Clear();
+    SQL().Add("begin");
+    SQL().Add(call + ";");
+    SQL().Add("end;");
+    SQL().EndUpdate();
 }

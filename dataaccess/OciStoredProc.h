@@ -11,9 +11,9 @@ public:
     const String &StoredProcName() const { return FStoredProcName; }
     void SetStoredProcName(const String &value);
     const String &OPackageName() const { return FPackageName; }
-    void SetOPackageName(const String &value);
+    void SetOPackageName(const String &value) { setNamePart(FPackageName, value); }
     const String &OProcedureName() const { return FProcedureName; }
-    void SetOProcedureName(const String &value);
+    void SetOProcedureName(const String &value) { setNamePart(FProcedureName, value); }
     unsigned short Overload() const { return FOverload; }
     void SetOverload(unsigned short value);
 
@@ -25,7 +25,10 @@ protected:
 
 private:
     void resetBlock();
+    // Describes the procedure and writes the block that calls it, with its parameters.
+    void generateBlock();
     void joinName();
+    void setNamePart(String &part, const String &value);
 
     String FStoredProcName;
     String FPackageName;

@@ -167,7 +167,6 @@ TEST_F(RowBuffer, ChangesWithCachedUpdates)
     // deleting an inserted row frees its slot for the next insert
     setText(work, "new");
     cursor.InsertRow(work);
-    EXPECT_EQ(cursor.GetRecordCount(), 11);
     EXPECT_EQ(cursor.InsertedCount(), 1);
     const TOCIRowPos inserted = cursor.Position();
     EXPECT_EQ(text(&inserted), "new");

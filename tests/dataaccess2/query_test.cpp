@@ -228,6 +228,73 @@ TEST_F(Queries, SequenceHandsOutOneValueUntilRefreshed)
     EXPECT_EQ(fresh.GetNextValue(), 40);
 }
 
+TEST_F(Queries, AFilterHidesRowsAndTheExactCountScrolls)
+{
+    auto q = query("select id, txt from da2_q order by id");
+    q->RecordCountMode = cmExactOnOpen;
+    q->SetOnFilterRecord([](TDataSet *d, bool &accept) { accept = d->FieldByName("ID")->AsInteger() % 5 == 0; });
+    q->SetFiltered(true);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 5);
+    q->Next();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 10);
+    EXPECT_EQ(q->RecordCount(), 5) << "counted by scrolling";
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 10) << "the position stays";
+    EXPECT_FALSE(q->IsSequenced());
+    q->SetFiltered(false);
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
+}
+
+TEST_F(Queries, CachedUpdatesWaitForApply)
+{
+    auto q = query("select id, txt from da2_q order by id");
+    int written = 0;
+    q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+        EXPECT_EQ(kind, ukModify);
+        ++written;
+        action = uaApplied;
+    };
+    q->SetCachedUpdates(true);
+    q->Open();
+    q->SetRecNo(4);
+    q->Edit();
+    q->FieldByName("TXT")->SetAsString("cached");
+    q->Post();
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(q->FieldByName("TXT")->AsString(), "cached");
+    EXPECT_EQ(q->FieldByName("TXT")->OldValue().AsString(), "row 4");
+    q->CancelUpdates();
+    q->SetRecNo(4);
+    EXPECT_EQ(q->FieldByName("TXT")->AsString(), "row 4") << "the record keeps its place";
+
+    q->Edit();
+    q->FieldByName("TXT")->SetAsString("cached");
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(q->FieldByName("TXT")->AsString(), "cached");
+}
+
+TEST_F(Queries, LongTextsAreMemoFields)
+{
+    da2test::createTable("da2_long", "id numeric(10), note varchar(4000)");
+    da2test::exec("insert into developer.da2_long values (1, repeat('čabc', 900))");
+    auto q = query("select id, note from da2_long");
+    q->Open();
+    TField *note = q->FieldByName("NOTE");
+    EXPECT_EQ(note->DataType(), ftMemo);
+    const String text = note->AsString();
+    EXPECT_EQ(text.Length(), 3600);
+    EXPECT_EQ(Copy(text, 1, 4), String(u"čabc"));
+    q->Edit();
+    note->SetAsString("short");
+    EXPECT_EQ(note->AsString(), "short");
+    q->Cancel();
+    EXPECT_EQ(note->AsString().Length(), 3600);
+    EXPECT_THROW(q->CreateBlobStream(q->FieldByName("ID"), bmRead), EOCIDBError);
+}
+
 TEST_F(Queries, StoredProcNames)
 {
     TOCIStoredProc proc;
@@ -244,6 +311,37 @@ TEST_F(Queries, StoredProcNames)
                   "NOE132/SP - Remote PL/SQL objects not supported (use TOCIQuery)");
     proc.SetOPackageName("");
     EXPECT_EQ(proc.StoredProcName(), "c");
+}
+
+TEST_F(Queries, StoredProcCallsThroughAGeneratedBlock)
+{
+    // the IN OUT argument first: the client hands a call's result columns to the arguments in
+    // their order, whatever their mode
+    da2test::exec("create or replace procedure developer.da2_proc(inout b varchar, a numeric) "
+                  "language plpgsql as $$ begin b := 'got ' || a; end $$");
+    da2test::exec("grant execute on procedure developer.da2_proc to \"DA2_USER\"");
+    TOCIStoredProc proc;
+    proc.SetDatabaseName("DA2");
+    proc.SetStoredProcName("DEVELOPER.DA2_PROC");
+    proc.Prepare();
+    ASSERT_EQ(proc.Params().Count(), 2);
+    EXPECT_EQ(proc.SQL().Text(), "begin\r\nDEVELOPER.DA2_PROC(:B, :A);\r\nend;\r\n");
+    EXPECT_EQ(proc.ParamByName("B")->OParamType(), odInOut);
+    proc.ParamByName("A")->SetAsInteger(5);
+    proc.ParamByName("B")->SetAsString("x");
+    proc.ExecProc();
+    EXPECT_EQ(proc.ParamByName("B")->GetAsString(), "got 5");
+
+    // parameters keep their values by name across a new block
+    proc.Unprepare();
+    proc.Prepare();
+    EXPECT_EQ(proc.ParamByName("A")->Value().AsInteger(), 5);
+
+    TOCIStoredProc missing;
+    missing.SetDatabaseName("DA2");
+    missing.SetStoredProcName("DEVELOPER.NO_SUCH_PROC");
+    expectMessage([&] { missing.Prepare(); }, "NOE134/SP - [NO_SUCH_PROC] is not a proc of package [DEVELOPER]");
+    EXPECT_TRUE(missing.SQL().Text().IsEmpty());
 }
 
 }  // namespace
