@@ -109,6 +109,8 @@ void TOCIDataSet::Notification(TComponent *AComponent, TOperation Operation)
     TDataSet::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == FTransactionManager)
         FTransactionManager = nullptr;
+    if (Operation == opRemove && AComponent == FUpdateObject)
+        FUpdateObject = nullptr;
 }
 
 void TOCIDataSet::SetReadOnly(bool value)
@@ -295,6 +297,7 @@ void TOCIDataSet::InternalOpen()
     const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
     FCursor->SetPosition(&beforeFirst, false);
     FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
+    FCursor->OnApplyError = [this](TOCICursor *, std::exception &e, int &action) { DoUpdateError(e, action); };
     FCursor->NeedBidirectional();
     // With a filter the count scrolls, which waits until the data set is open: at the first read.
     if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
@@ -440,6 +443,11 @@ TOCIRowPos TOCIDataSet::bufferRow(TRecordBuffer buffer) const
     return i.HoldsOwnValues || i.UpdateStatus == usInserted ? ownRow(buffer) : shownRow(buffer);
 }
 
+TOCIRowPos TOCIDataSet::lockRow() const
+{
+    return IsApplyingUpdates() ? FCursor->Position() : shownRow(ActiveBuffer());
+}
+
 TRecordBuffer TOCIDataSet::stateBuffer() const
 {
     switch (State()) {
@@ -581,24 +589,12 @@ std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStrea
 
 // ---- writing --------------------------------------------------------------------------------
 
-void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
-{
-    // Without a handler the row stays a client-side change: the update object's place.
-    TOCIUpdateAction result = uaApplied;
-    if (OnUpdateRecord) {
-        const TOCIRowState state = FCursor->GetRowState();
-        const TOCISQLKind kind = state == rsNewInserted ? ukInsert : state == rsNewDeleted ? ukDelete : ukModify;
-        result = uaFail;
-        OnUpdateRecord(this, kind, result);
-    }
-    action = result == uaApplied ? aaApplied : int(result);
-}
-
 void TOCIDataSet::InternalEdit()
 {
     TRecordBuffer buffer = ActiveBuffer();
     FCursor->CopyRow(shownRow(buffer), ownRow(buffer), true);
     info(buffer).HoldsOwnValues = 1;
+    ExecuteUpdate(skLock, {uoOnEdit});
 }
 
 void TOCIDataSet::InternalInsert()
@@ -609,6 +605,8 @@ void TOCIDataSet::InternalInsert()
 void TOCIDataSet::InternalCancel()
 {
     // The row buffer was never touched: dropping the record's own values restores the row.
+    if (State() == dsEdit)
+        ExecuteUpdate(skUnlock, {uoOnEdit});
     info(ActiveBuffer()).HoldsOwnValues = 0;
 }
 
@@ -619,6 +617,7 @@ void TOCIDataSet::InternalPost()
     if (State() == dsEdit) {
         const TOCIRowPos shown = shownRow(buffer);
         FCursor->ModifyRow(&shown, ownRow(buffer));
+        ExecuteUpdate(skUnlock, {uoOnEdit, uoSave});
     } else {
         FCursor->InsertRow(ownRow(buffer));
     }
@@ -632,8 +631,16 @@ void TOCIDataSet::InternalAddRecord(const void *buffer, bool)
 
 void TOCIDataSet::InternalDelete()
 {
-    const TOCIRowPos shown = shownRow(ActiveBuffer());
-    FCursor->DeleteRow(&shown);
+    try {
+        ExecuteUpdate(skLock, {uoOnEdit});
+        const TOCIRowPos shown = shownRow(ActiveBuffer());
+        FCursor->DeleteRow(&shown);
+        ExecuteUpdate(skUnlock, {uoOnEdit, uoSave, uoNoRefresh});
+    } catch (const EOCINativeError &e) {
+        // a row that is gone already is what a delete wants
+        if (e.ErrorCount() == 0 || e.Errors(0).ErrorCode != 100)
+            throw;
+    }
 }
 
 // ---- navigation -----------------------------------------------------------------------------

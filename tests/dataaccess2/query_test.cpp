@@ -102,7 +102,7 @@ TEST_F(Queries, RecordCountModes)
     // An insert that reaches the server through the data set's update handler.
     auto writer = query("insert into da2_count values (:id, :txt)");
     const auto writeRow = [&](TOCIDataSet *dataSet, TOCISQLKind kind, TOCIUpdateAction &action) {
-        ASSERT_EQ(kind, ukInsert);
+        ASSERT_EQ(kind, skInsert);
         writer->ParamByName("ID")->SetAsInteger(dataSet->FieldByName("ID")->AsInteger());
         writer->ParamByName("TXT")->SetAsString(dataSet->FieldByName("TXT")->AsString());
         writer->ExecSQL();
@@ -250,8 +250,7 @@ TEST_F(Queries, CachedUpdatesWaitForApply)
     auto q = query("select id, txt from da2_q order by id");
     int written = 0;
     q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
-        EXPECT_EQ(kind, ukModify);
-        ++written;
+        written += kind == skUpdate;
         action = uaApplied;
     };
     q->SetCachedUpdates(true);
