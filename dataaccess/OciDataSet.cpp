@@ -3,11 +3,12 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciMessages.h"
+#include "dataaccess/OciLobStream.h"
 #include "dataaccess/OciLongStream.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
-#include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -573,10 +574,23 @@ std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStrea
     switch (type) {
     case otString: case otChar: case otRaw: case otLong: case otLongRaw: case otROWID:
         return std::make_unique<TOCILongStream>(field, mode);
+    case otCLOB: case otBLOB:
+        return std::make_unique<TOCIILOBStream>(field, mode);
+    case otCFile: case otBFile:
+        return std::make_unique<TOCIFILEStream>(field, mode);
     default:
-        // LOB and file streams are not offered over a field yet
         RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
     }
+}
+
+void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
+{
+    TOCIRowPos row;
+    if (stateRow(row))
+        FCursor->SetFieldNull(&row, field->FieldNo(), isEmpty);
+    if (auto *blob = dynamic_cast<TBlobField *>(field))
+        blob->SetModified(true);
+    DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
 }
 
 // ---- writing --------------------------------------------------------------------------------

@@ -62,6 +62,8 @@ public:
     String GetFieldColumnName(int fieldNo);
     TOCIVarDataType GetFieldODataType(int fieldNo);
     int GetFieldODataSize(int fieldNo);
+    // A LOB stream wrote the field: records whether the LOB is empty and signals the change.
+    void LOBFieldChanged(TField *field, bool isEmpty);
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
     void CommitUpdates();
@@ -130,6 +132,7 @@ protected:
 
 private:
     friend class TOCILongStream;
+    friend class TOCILOBStream;
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;
     // The described column of a field number; the platform's error when there is none.

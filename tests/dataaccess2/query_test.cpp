@@ -295,6 +295,42 @@ TEST_F(Queries, LongTextsAreMemoFields)
     EXPECT_THROW(q->CreateBlobStream(q->FieldByName("ID"), bmRead), EOCIDBError);
 }
 
+TEST_F(Queries, LobStreamsReadSeekAndWrite)
+{
+    da2test::createTable("da2_lob", "id numeric(10), c clob");
+    da2test::exec("insert into developer.da2_lob values (1, repeat('0123456789', 10))");
+    auto q = query("select id, c from da2_lob");
+    q->Open();
+    TField *c = q->FieldByName("C");
+    EXPECT_EQ(c->DataType(), ftMemo);
+    std::string digits;
+    for (int i = 0; i < 10; ++i)
+        digits += "0123456789";
+    EXPECT_EQ(c->AsString(), String(digits));
+    {
+        std::unique_ptr<TStream> stream = q->CreateBlobStream(c, bmRead);
+        EXPECT_EQ(stream->Seek(-10, soFromEnd), 90);
+        char tail[11] = {};
+        EXPECT_EQ(stream->Read(tail, 10), 10);
+        EXPECT_STREQ(tail, "0123456789");
+        expectMessage([&] { stream->Write("x", 1); }, "NOE120/BLOB - BLOB field [C] readonly");
+    }
+    expectMessage([&] { q->CreateBlobStream(c, bmWrite); }, "NOE110/DS - Tabela nije u modu za ispravke");
+
+    da2test::database().StartTransaction();
+    q->Edit();
+    {
+        std::unique_ptr<TStream> stream = q->CreateBlobStream(c, bmWrite);
+        EXPECT_EQ(stream->Size(), 0) << "a write stream starts empty";
+        stream->Write("new text", 8);
+        stream->SetSize(10);
+        EXPECT_EQ(stream->Size(), 10);
+    }
+    EXPECT_EQ(c->AsString(), "new text  ");
+    q->Cancel();
+    da2test::database().Rollback();
+}
+
 TEST_F(Queries, StoredProcNames)
 {
     TOCIStoredProc proc;
