@@ -503,11 +503,12 @@ bool TOCIDeadCursor::GetFieldData(const TOCIRowPos *pos, int index, int &length,
 
 bool TOCIDeadCursor::GetFieldValue(const TOCIRowPos *pos, int index, void *destination, int &length)
 {
-    void *data = nullptr;
+    const TOCIRowPos p = at(pos);
+    header(p);
+    TOCIVariable *v = define(index);
+    selectBlock(p.Block);
     length = 0;
-    if (!GetFieldData(pos, index, length, data))
-        return false;
-    return define(index)->GetValue(at(pos).Row, destination, ckField);
+    return v->GetValue(p.Row, destination, ckField);
 }
 
 void TOCIDeadCursor::SetFieldValue(const TOCIRowPos *pos, int index, const void *data, int length)

@@ -503,9 +503,14 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         if (!FCursor->GetFieldData(&row, index, length, data))
             return false;
         if (buffer) {
-            std::string bytes = ToCp1250(FromOCIText(static_cast<const char *>(data), size_t(length)));
-            bytes.resize(std::min(bytes.size(), size_t(field->Size())));
-            std::memcpy(buffer, bytes.c_str(), bytes.size() + 1);
+            const auto *text = static_cast<const char *>(data);
+            const bool ascii = std::all_of(text, text + length, [](char c) { return (c & 0x80) == 0; });
+            // ASCII is the same in both code pages: most values need no conversion
+            const std::string converted = ascii ? std::string() : ToCp1250(FromOCIText(text, size_t(length)));
+            const char *bytes = ascii ? text : converted.data();
+            const size_t size = std::min(ascii ? size_t(length) : converted.size(), size_t(field->Size()));
+            std::memcpy(buffer, bytes, size);
+            static_cast<char *>(buffer)[size] = '\0';
         }
         return true;
     }
