@@ -68,6 +68,11 @@ TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
         TOCIDatabase *db = connection();
         return db ? &OCIDefaultDataFormat(db) : nullptr;
     };
+    // A new type mapping needs a new describe.
+    FDataFormat.OnSwitchChanged = [this] {
+        Disconnect();
+        DataEvent(dePropertyChange, 0);
+    };
 }
 
 TOCIDataSet::~TOCIDataSet()

@@ -68,6 +68,18 @@ TEST_F(Queries, OpensAndWalksTheRows)
     EXPECT_EQ(q->CompareBookmarks({}, mark), -1);
 }
 
+TEST_F(Queries, ATypeSwitchDescribesAgain)
+{
+    auto q = query("select id from da2_q order by id");
+    q->Open();
+    EXPECT_EQ(q->Fields(0)->DataType(), ftFloat);
+    q->DataFormat().SetEnableInteger(true);
+    EXPECT_FALSE(q->Active());
+    q->Open();
+    EXPECT_EQ(q->Fields(0)->DataType(), ftInteger) << "NUMBER(10) with integers enabled";
+    EXPECT_EQ(q->Fields(0)->AsInteger(), 1);
+}
+
 TEST_F(Queries, RepeatedColumnNamesGetNumbers)
 {
     auto q = query("select id, id, id from da2_q where id = 1");
@@ -329,6 +341,21 @@ TEST_F(Queries, LobStreamsReadSeekAndWrite)
     EXPECT_EQ(c->AsString(), "new text  ");
     q->Cancel();
     da2test::database().Rollback();
+}
+
+TEST_F(Queries, ClosingTheConnectionClosesItsQueries)
+{
+    auto q = query("select id from da2_q order by id");
+    q->Open();
+    EXPECT_THROW(q->SetDatabaseName("OTHER"), EDatabaseError);
+    TOCIDatabase &db = da2test::database();
+    db.DisConnect();
+    EXPECT_FALSE(q->Active());
+    EXPECT_FALSE(q->Prepared());
+    EXPECT_TRUE(db.DataSets().empty());
+    db.Connect();
+    q->Open();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
 }
 
 TEST_F(Queries, StoredProcNames)
