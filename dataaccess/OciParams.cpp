@@ -297,8 +297,51 @@ void TOciParam::Assign(TPersistent *Source)
         AssignParam(param);
     else if (auto *field = dynamic_cast<TField *>(Source))
         AssignField(field);
+    else if (auto *lines = dynamic_cast<TStrings *>(Source))
+        assignLines(lines);
     else
         TCollectionItem::Assign(Source);
+}
+
+void TOciParam::assignLines(TStrings *lines)
+{
+    if (!IsPLSQLTable()) {
+        SetAsLong(lines->Text());
+        return;
+    }
+    if (ArrayLen() < lines->Count())
+        SetArrayLen(lines->Count());
+    for (int i = 0; i < ArrayLen(); ++i) {
+        const String line = i < lines->Count() ? lines->Get(i) : String();
+        if (line.IsEmpty())
+            FVar.SetNull(i, true);
+        else
+            SetAsString(i, line);
+    }
+    FAssigned = true;
+}
+
+void TOciParam::AssignTo(TPersistent *Dest)
+{
+    if (auto *field = dynamic_cast<TField *>(Dest)) {
+        field->SetAsVariant(Value());
+        return;
+    }
+    auto *lines = dynamic_cast<TStrings *>(Dest);
+    if (!lines) {
+        TCollectionItem::AssignTo(Dest);
+        return;
+    }
+    lines->Clear();
+    if (!IsPLSQLTable()) {
+        lines->SetText(GetAsString(0));
+        return;
+    }
+    int last = ArrayLen() - 1;
+    while (last >= 0 && IsElementNull(last))
+        --last;
+    for (int i = 0; i <= last; ++i)
+        lines->Add(GetAsString(i));
 }
 
 // ---- TOciParams -----------------------------------------------------------------------------

@@ -72,10 +72,13 @@ public:
     void SetTypeFromField(TField *field);
     void AssignFieldValue(TField *field, const Variant &value, int index);
     void AssignField(TField *field);
-    // From a TOciParam or a TField.
+    // From a TOciParam, a TField or text lines (a PL/SQL table: one element a line).
     void Assign(TPersistent *Source) override;
+    // To a TField (element 0's value) or to text lines.
+    void AssignTo(TPersistent *Dest) override;
 
 private:
+    void assignLines(TStrings *lines);
     TOciParams *params() const;
     void setTyped(int index, TOCIVarDataType type, const Variant &value);
 

@@ -118,6 +118,30 @@ TEST(Params, TypedValuesAndTypes)
     EXPECT_EQ(params.CreateParam(otInteger, 0, odOut, ":RESULTS")->ParamType(), ptOutput);
 }
 
+TEST(Params, TextLines)
+{
+    TOciParams params;
+    TOciParam *text = params.Add();
+    TStringList lines;
+    lines.Add("one");
+    lines.Add("two");
+    text->Assign(&lines);
+    EXPECT_EQ(text->ODataType(), otLong);
+    EXPECT_EQ(text->GetAsString(), "one\r\ntwo\r\n");
+
+    TOciParam *table = params.Add();
+    table->SetIsPLSQLTable(true);
+    table->SetODataType(otString);
+    lines.Add("");
+    table->Assign(&lines);
+    EXPECT_EQ(table->ArrayLen(), 3);
+    EXPECT_TRUE(table->IsElementNull(2));
+    TStringList back;
+    table->AssignTo(&back);
+    EXPECT_EQ(back.Count(), 2) << "trailing nulls are dropped";
+    EXPECT_EQ(back[1], "two");
+}
+
 TEST(FetchParams, BoundsAndInheritance)
 {
     TOCIFetchParams parent, own;
