@@ -2,6 +2,8 @@
 
 #include "oci/sql/rules.h"
 
+#include <algorithm>
+
 namespace ocisql {
 
 namespace {

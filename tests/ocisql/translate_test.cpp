@@ -150,6 +150,7 @@ TEST(Literals, NumberComparedWithColumnTakesTheColumnsType) {
         {"select 1 from t where 1 = x.y and z <> -2 and length(a) = 2", 
          "select 1 from t where '1' = x.y and z <> '-2' and length(a) = '2'"},
         {"select 1 from t where s in (1, 2) and r not in (3)", "select 1 from t where s in ('1', '2') and r not in ('3')"},
+        {"update t set a = 1, b = 2 where c = 3", "update t set a = 1, b = 2 where c = '3'"},
         // against a bind, a literal or an expression ending in a number it stays a number
         {"select 1 from t where (1 = :svipodaci) and 1 = 1 and a + 1 = 2 and b = 1 + c",
          "select 1 from t where (1 = $1) and 1 = 1 and a + 1 = 2 and b = 1 + c"},
