@@ -143,6 +143,10 @@ OraError fromConnectFailure(std::string_view m) {
         return oraError(28000, "the account is locked");
     if (contains(m, "database \"") && contains(m, "does not exist"))
         return oraError(12514, "TNS:listener could not resolve SERVICE_NAME given in connect descriptor");
+    if (contains(m, "too many clients") || contains(m, "remaining connection slots"))
+        return oraError(20, "maximum number of processes exceeded");
+    if (contains(m, "starting up") || contains(m, "shutting down"))
+        return oraError(1033, "ORACLE initialization or shutdown in progress");
     if (contains(m, "pg_hba.conf"))
         return oraError(1045, "user lacks CREATE SESSION privilege; logon denied");
     if (contains(m, "Connection refused") || contains(m, "No such file or directory") ||

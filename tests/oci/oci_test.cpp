@@ -718,3 +718,15 @@ TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
     EXPECT_EQ(rows[1].dataNull, -1);
     EXPECT_EQ(std::string(rows[1].code, 4), "cd  ");
 }
+
+TEST_F(OciTest, OracleDdlAndDateArithmeticRunThroughTheTranslator) {
+    exec("create table oci_oracle (id number(5) primary key, name varchar2(20), born date)");
+    std::vector<Bind> binds{Bind::integer(":ID", 1), Bind::text(":NAME", "Šaćir"),
+                            Bind::date(":BORN", {119, 199, 12, 31, 1, 1, 1})};
+    exec("insert into oci_oracle values (:id, :name, :born)", &binds);
+    std::vector<Bind> dates{Bind::date(":LATER", {120, 100, 1, 1, 13, 1, 1})};
+    EXPECT_EQ(db->rows("select :later - born, name from oci_oracle", &dates), (Rows{{"1.5", "Šaćir"}}))
+        << "DATE minus DATE is days";
+    EXPECT_EQ(db->rows("select to_char(born, 'DD.MM.YYYY') from oci_oracle where born < sysdate"),
+              (Rows{{"31.12.1999"}}));
+}
