@@ -2,6 +2,8 @@
 
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciText.h"
+#include "platform/core/codepage.h"
+#include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 
@@ -397,6 +399,59 @@ void TOciParams::Bind(TOCIStatement *statement, bool bind)
             v.SetDataType(otString);
         }
         v.BindTo(statement);
+    }
+}
+
+namespace {
+
+// Little-endian integers of the legacy parameter data.
+template <typename T>
+T readInt(TStream *stream)
+{
+    unsigned char bytes[sizeof(T)] = {};
+    stream->ReadBuffer(bytes, Int64(sizeof(T)));
+    std::uint64_t value = 0;
+    for (size_t i = sizeof(T); i-- > 0;)
+        value = (value << 8) | bytes[i];
+    return T(value);
+}
+
+}  // namespace
+
+void TOciParams::LoadLegacyData(TStream *stream)
+{
+    constexpr std::uint32_t largestValue = 2048;
+    Clear();
+    const std::uint16_t version = readInt<std::uint16_t>(stream);
+    if (version > 2)
+        DatabaseError("Unable to load bind parameters");
+    const bool wide = version == 2;
+    const std::uint32_t count = wide ? readInt<std::uint32_t>(stream) : readInt<std::uint16_t>(stream);
+    for (std::uint32_t n = 0; n < count; ++n) {
+        const std::uint32_t nameLength = wide ? readInt<std::uint32_t>(stream) : readInt<std::uint8_t>(stream);
+        std::string name(nameLength, '\0');
+        stream->ReadBuffer(name.data(), Int64(nameLength));
+        TOciParam *param = Add();
+        param->SetOName(":" + FromCp1250(name));
+        param->SetParamType(TParamType(readInt<std::uint8_t>(stream)));
+        param->SetDataType(TFieldType(readInt<std::uint8_t>(stream)));
+        if (param->ODataType() != otUnknown) {
+            const std::uint32_t size = wide ? readInt<std::uint32_t>(stream) : readInt<std::uint16_t>(stream);
+            if (size > largestValue)
+                DatabaseError("Unable to load bind parameters");
+            std::string value(size, '\0');
+            stream->ReadBuffer(value.data(), Int64(size));
+            if (isTextual(param->ODataType())) {
+                value = ToOCIText(FromCp1250(value));
+                if (int(value.size()) > param->ODataSize())
+                    param->SetODataSize(int(value.size()));
+            }
+            if (size > 0)
+                param->Variable().SetValue(0, value.data(), ckOCI, int(value.size()));
+        }
+        if (readInt<std::uint8_t>(stream) != 0 && param->ODataType() != otUnknown)
+            param->Variable().SetNull(0, true);
+        param->SetAssigned(readInt<std::uint8_t>(stream) != 0);
     }
 }
 

@@ -13,6 +13,7 @@
 
 class TField;
 class TOciParams;
+class TStream;
 
 enum TOCIParamBindMode { pbByName, pbByNumber };
 
@@ -106,6 +107,8 @@ public:
     void AssignValues(TOciParams *source);
     TOciParam *CreateParam(TOCIVarDataType dataType, int size, TOCIVarType direction, const String &bindName);
     void Bind(TOCIStatement *statement, bool bind);
+    // Reads parameters stored by earlier versions of the forms (the binary property "Data").
+    void LoadLegacyData(TStream *stream);
 };
 
 enum TOCIMacroType { mtString, mtSQL };
