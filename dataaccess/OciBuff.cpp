@@ -552,6 +552,19 @@ void TOCIDeadCursor::CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool 
     }
 }
 
+void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
+{
+    const TOCIRowPos p = at(pos);
+    header(p);
+    for (TOCIVariable *v : FDefines) {
+        if (!v || !IsOCILobType(v->DataType()))
+            continue;
+        selectBlock(p.Block);
+        freeElements(v, p, true);
+        v->InitElements(p.Row, true);
+    }
+}
+
 void TOCIDeadCursor::moveElements(const TOCIRowPos &from, const TOCIRowPos &to)
 {
     for (TOCIVariable *v : FDefines) {

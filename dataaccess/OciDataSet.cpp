@@ -311,6 +311,7 @@ void TOCIDataSet::InternalOpen()
 void TOCIDataSet::InternalClose()
 {
     FRecordCount = -1;
+    FNeedsCalcFields = false;
     BindFields(false);
     if (DefaultFields())
         DestroyFields();
@@ -593,6 +594,12 @@ std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStrea
     }
 }
 
+void TOCIDataSet::NoteFieldUse(TField *field)
+{
+    if (isCalculated(field))
+        FNeedsCalcFields = true;
+}
+
 void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
 {
     TOCIRowPos row;
@@ -797,7 +804,8 @@ bool TOCIDataSet::filterAccepts()
     const TDataSetState saved = SetTempState(dsFilter);
     bool accept = true;
     try {
-        if (HasCalcFields()) {
+        // the program's own filter may read any field; an expression only what it named
+        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && OnFilterRecord()))) {
             TOCIRowState state;
             int recNo = 0;
             FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
@@ -886,6 +894,8 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
     const std::vector<TField *> fields = GetFieldList(keyFields);
+    for (TField *field : fields)
+        NoteFieldUse(field);
     FInFind = true;
     FLocateTest = [&] {
         for (size_t f = 0; f < fields.size(); ++f) {

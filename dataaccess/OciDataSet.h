@@ -64,6 +64,9 @@ public:
     int GetFieldODataSize(int fieldNo);
     // A LOB stream wrote the field: records whether the LOB is empty and signals the change.
     void LOBFieldChanged(TField *field, bool isEmpty);
+    // The expression engine names each field an expression uses: a calculated or lookup one
+    // makes the filter compute calculated fields before it judges a row.
+    void NoteFieldUse(TField *field);
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
     void CommitUpdates();
@@ -165,6 +168,7 @@ private:
     bool FHasLobs = false;
     TOCIRowPos FFilterRow;
     bool FInFind = false;
+    bool FNeedsCalcFields = false;
     int FRowIdColumn = -1;
     String FRowIdField;
     int FRecordCount = -1;
