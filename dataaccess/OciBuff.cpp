@@ -678,6 +678,8 @@ void TOCIDeadCursor::InsertRow(const TOCIRowPos &source)
         CopyRow(source, row, true);
         ++FInserted;
         RecordChanged(row);
+        // the new row becomes the current one, also when it was applied at once
+        SetPosition(&row, false);
     } catch (...) {
         if (header(row)->State == rsNewInserted || header(row)->State == rsNewInsApplyed)
             --FInserted;

@@ -136,6 +136,36 @@ TEST_F(Queries, RecordCountModes)
     }
 }
 
+TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)
+{
+    da2test::createNumbered("da2_write", 3);
+    auto q = query("select id, txt from da2_write order by id");
+    std::vector<TOCISQLKind> kinds;
+    q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+        kinds.push_back(kind);
+        action = uaApplied;
+    };
+    q->Open();
+    q->Append();
+    q->FieldByName("ID")->SetAsInteger(9);
+    q->FieldByName("TXT")->SetAsString("appended");
+    q->Post();
+    EXPECT_EQ(q->FieldByName("TXT")->AsString(), "appended") << "the new record is the current one";
+    EXPECT_EQ(q->RecordCount(), 4);
+
+    q->First();
+    q->Delete();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 2);
+    EXPECT_EQ(q->RecordCount(), 3);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0], ukInsert);
+    EXPECT_EQ(kinds[1], ukDelete);
+    int walked = 0;
+    for (q->First(); !q->Eof(); q->Next())
+        ++walked;
+    EXPECT_EQ(walked, 3);
+}
+
 TEST_F(Queries, LookupAndLocate)
 {
     auto q = query("select id, txt from da2_q order by id");
