@@ -95,7 +95,6 @@ protected:
     // The row buffer is created by the descendant that prepares the statement.
     void SetCursor(std::unique_ptr<TOCIDeadCursor> cursor) { FCursor = std::move(cursor); }
     void AddUsage() { ++FUsageCount; }
-    void InvalidateRecordCount() { FRecordCount = -1; }
     int &CachedRecordCount() { return FRecordCount; }
     // Posts one changed row to the server; the row buffer's apply callback.
     virtual void ApplyRow(TOCICursor *sender, int &action);

@@ -86,7 +86,6 @@ protected:
     void DescribeCursor() override;
     void OpenServerCursor() override;
     void CloseServerCursor() override;
-    void OpenCursor(bool infoQuery) override;
     void Loaded() override;
 
     TOCIStatement *Statement() const { return FStatement.get(); }
