@@ -1,6 +1,7 @@
 #include "dataaccess/OciParams.h"
 
 #include "dataaccess/OciDataMessages.h"
+#include "dataaccess/OciDataSet.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/core/stream.h"
@@ -265,8 +266,12 @@ void TOciParam::AssignParam(TOciParam *source)
 void TOciParam::SetTypeFromField(TField *field)
 {
     SetArrayLen(1);
+    auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
     if (field->DataType() == ftMemo && field->Size() >= 256) {
         SetDataType(ftString);
+    } else if (dataSet && dataSet->Cursor()) {
+        SetODataType(dataSet->GetFieldODataType(field->FieldNo()));
+        SetODataSize(dataSet->GetFieldODataSize(field->FieldNo()));
     } else {
         SetDataType(field->DataType());
         if (isTextual(ODataType()) && field->Size() > 0)
