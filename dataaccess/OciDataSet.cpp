@@ -3,11 +3,12 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciMessages.h"
+#include "dataaccess/OciLobStream.h"
 #include "dataaccess/OciLongStream.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
-#include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,6 +67,11 @@ TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
     FDataFormat.Inherited = [connection]() -> const TOCIDataFormat * {
         TOCIDatabase *db = connection();
         return db ? &OCIDefaultDataFormat(db) : nullptr;
+    };
+    // A new type mapping needs a new describe.
+    FDataFormat.OnSwitchChanged = [this] {
+        Disconnect();
+        DataEvent(dePropertyChange, 0);
     };
 }
 
@@ -308,6 +314,7 @@ void TOCIDataSet::InternalOpen()
 void TOCIDataSet::InternalClose()
 {
     FRecordCount = -1;
+    FNeedsCalcFields = false;
     BindFields(false);
     if (DefaultFields())
         DestroyFields();
@@ -510,9 +517,14 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         if (!FCursor->GetFieldData(&row, index, length, data))
             return false;
         if (buffer) {
-            std::string bytes = ToCp1250(FromOCIText(static_cast<const char *>(data), size_t(length)));
-            bytes.resize(std::min(bytes.size(), size_t(field->Size())));
-            std::memcpy(buffer, bytes.c_str(), bytes.size() + 1);
+            const auto *text = static_cast<const char *>(data);
+            const bool ascii = std::all_of(text, text + length, [](char c) { return (c & 0x80) == 0; });
+            // ASCII is the same in both code pages: most values need no conversion
+            const std::string converted = ascii ? std::string() : ToCp1250(FromOCIText(text, size_t(length)));
+            const char *bytes = ascii ? text : converted.data();
+            const size_t size = std::min(ascii ? size_t(length) : converted.size(), size_t(field->Size()));
+            std::memcpy(buffer, bytes, size);
+            static_cast<char *>(buffer)[size] = '\0';
         }
         return true;
     }
@@ -581,10 +593,29 @@ std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStrea
     switch (type) {
     case otString: case otChar: case otRaw: case otLong: case otLongRaw: case otROWID:
         return std::make_unique<TOCILongStream>(field, mode);
+    case otCLOB: case otBLOB:
+        return std::make_unique<TOCIILOBStream>(field, mode);
+    case otCFile: case otBFile:
+        return std::make_unique<TOCIFILEStream>(field, mode);
     default:
-        // LOB and file streams are not offered over a field yet
         RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
     }
+}
+
+void TOCIDataSet::NoteFieldUse(TField *field)
+{
+    if (isCalculated(field))
+        FNeedsCalcFields = true;
+}
+
+void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
+{
+    TOCIRowPos row;
+    if (stateRow(row))
+        FCursor->SetFieldNull(&row, field->FieldNo(), isEmpty);
+    if (auto *blob = dynamic_cast<TBlobField *>(field))
+        blob->SetModified(true);
+    DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
 }
 
 // ---- writing --------------------------------------------------------------------------------
@@ -780,7 +811,8 @@ bool TOCIDataSet::filterAccepts()
     const TDataSetState saved = SetTempState(dsFilter);
     bool accept = true;
     try {
-        if (HasCalcFields()) {
+        // the program's own filter may read any field; an expression only what it named
+        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && OnFilterRecord()))) {
             TOCIRowState state;
             int recNo = 0;
             FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
@@ -869,6 +901,8 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
     const std::vector<TField *> fields = GetFieldList(keyFields);
+    for (TField *field : fields)
+        NoteFieldUse(field);
     FInFind = true;
     FLocateTest = [&] {
         for (size_t f = 0; f < fields.size(); ++f) {

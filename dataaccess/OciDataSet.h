@@ -83,6 +83,11 @@ public:
     String GetFieldColumnName(int fieldNo);
     TOCIVarDataType GetFieldODataType(int fieldNo);
     int GetFieldODataSize(int fieldNo);
+    // A LOB stream wrote the field: records whether the LOB is empty and signals the change.
+    void LOBFieldChanged(TField *field, bool isEmpty);
+    // The expression engine names each field an expression uses: a calculated or lookup one
+    // makes the filter compute calculated fields before it judges a row.
+    void NoteFieldUse(TField *field);
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
     void CommitUpdates();
@@ -111,7 +116,6 @@ protected:
     // The row buffer is created by the descendant that prepares the statement.
     void SetCursor(std::unique_ptr<TOCIDeadCursor> cursor) { FCursor = std::move(cursor); }
     void AddUsage() { ++FUsageCount; }
-    void InvalidateRecordCount() { FRecordCount = -1; }
     int &CachedRecordCount() { return FRecordCount; }
     // Posts one changed row to the server; the row buffer's apply callback.
     virtual void ApplyRow(TOCICursor *sender, int &action);
@@ -155,6 +159,7 @@ protected:
 
 private:
     friend class TOCILongStream;
+    friend class TOCILOBStream;
     friend class TOCIUpdateSQL;  // reads back returned values in the new-value state
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;
@@ -190,6 +195,7 @@ private:
     bool FHasLobs = false;
     TOCIRowPos FFilterRow;
     bool FInFind = false;
+    bool FNeedsCalcFields = false;
     int FRowIdColumn = -1;
     String FRowIdField;
     int FRecordCount = -1;

@@ -311,11 +311,6 @@ void TOCICustomQuery::DescribeCursor()
         RaiseDBError(SNOE104, this);
 }
 
-void TOCICustomQuery::OpenCursor(bool infoQuery)
-{
-    TOCIDataSet::OpenCursor(infoQuery);
-}
-
 void TOCICustomQuery::OpenServerCursor()
 {
     SetPrepared(true);

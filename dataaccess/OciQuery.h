@@ -87,7 +87,6 @@ protected:
     void DescribeCursor() override;
     void OpenServerCursor() override;
     void CloseServerCursor() override;
-    void OpenCursor(bool infoQuery) override;
     void Loaded() override;
     // Without an assigned update object the query writes through one of its own.
     TOCIUpdateObject *UpdateObjectInForce() override;
