@@ -305,8 +305,9 @@ void TOCIDataSet::InternalOpen()
     FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
     FCursor->OnApplyError = [this](TOCICursor *, std::exception &e, int &action) { DoUpdateError(e, action); };
     FCursor->NeedBidirectional();
+    CompileExpressions();
     // With a filter the count scrolls, which waits until the data set is open: at the first read.
-    if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
+    if (RecordCountMode == cmExactOnOpen && !filtering())
         RecordCount();
     ++FUsageCount;
 }
@@ -727,7 +728,7 @@ int TOCIDataSet::countByScrolling()
 int TOCIDataSet::RecordCount()
 {
     fire(BeforeRecordCount, this);
-    const bool filtering = Filtered() && OnFilterRecord();
+    const bool filtering = this->filtering();
     const auto count = [&] {
         if (filtering)
             FRecordCount = countByScrolling();
@@ -756,7 +757,7 @@ int TOCIDataSet::RecordCount()
 
 bool TOCIDataSet::IsSequenced()
 {
-    return !(Filtered() && OnFilterRecord()) && Active() && FCursor->VisibleStates == DefaultVisibleStates;
+    return !filtering() && Active() && FCursor->VisibleStates == DefaultVisibleStates;
 }
 
 void TOCIDataSet::Resync(TResyncMode mode)
@@ -812,7 +813,7 @@ bool TOCIDataSet::filterAccepts()
     bool accept = true;
     try {
         // the program's own filter may read any field; an expression only what it named
-        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && OnFilterRecord()))) {
+        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && filtering()))) {
             TOCIRowState state;
             int recNo = 0;
             FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
@@ -822,8 +823,10 @@ bool TOCIDataSet::filterAccepts()
         }
         if (FLocateTest)
             accept = FLocateTest();
-        else if (OnFilterRecord())
-            OnFilterRecord()(this, accept);
+        else if (FInFind)
+            accept = FFilters.DefaultFilter()->AcceptRecordInFind();
+        else
+            accept = FFilters.AcceptRecord();
     } catch (...) {
         RestoreState(saved);
         throw;
@@ -836,7 +839,9 @@ void TOCIDataSet::updateFilterCallback()
 {
     if (!FCursor)
         return;
-    if (FLocateTest || (Filtered() && OnFilterRecord()))
+    for (int i = 0; i < FFilters.Count(); ++i)
+        FFilters.Items(i)->Active() ? FFilters.Items(i)->Prepare() : FFilters.Items(i)->Unprepare();
+    if (FLocateTest || filtering())
         FCursor->OnFilter = [this](TOCICursor *, bool &accept) { accept = filterAccepts(); };
     else
         FCursor->OnFilter = nullptr;
@@ -849,8 +854,31 @@ void TOCIDataSet::SetFiltered(bool value)
     if (Active())
         CheckBrowseMode();
     TDataSet::SetFiltered(value);
+    FFilters.DefaultFilter()->SetActive(value);
     updateFilterCallback();
     if (Active() && !FInFind)
+        First();
+}
+
+void TOCIDataSet::SetFilter(const String &value)
+{
+    TDataSet::SetFilter(value);
+    FFilters.DefaultFilter()->SetText(value);
+}
+
+void TOCIDataSet::SetFilterOptions(TFilterOptions value)
+{
+    TDataSet::SetFilterOptions(value);
+    FFilters.DefaultFilter()->SetOptions(value);
+}
+
+void TOCIDataSet::FiltersChanged()
+{
+    if (!IsCursorOpen() || IsDestroying())
+        return;
+    CheckBrowseMode();
+    updateFilterCallback();
+    if (!FInFind)
         First();
 }
 
@@ -859,6 +887,7 @@ void TOCIDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
     if (Active())
         CheckBrowseMode();
     TDataSet::SetOnFilterRecord(value);
+    FFilters.DefaultFilter()->SetOnFilterRecord(value);
     updateFilterCallback();
     if (Active() && Filtered() && !FInFind)
         First();

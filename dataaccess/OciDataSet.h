@@ -8,12 +8,16 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDataFormat.h"
 #include "dataaccess/OciFieldDefs.h"
+#include "dataaccess/OciFilter.h"
 #include "dataaccess/OciUpdateObject.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>
+#include <map>
 
 class TOCITransactionManager;
+
+using TFieldKinds = TEnumSet<TFieldKind>;
 
 enum TOCIRecordCountMode { cmFetched, cmExactOnOpen, cmExactAllways };
 
@@ -23,7 +27,7 @@ using TOCIUpdateRecordEvent = std::function<void(TOCIDataSet *DataSet, TOCISQLKi
 using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E,
                                                 TOCISQLKind UpdateKind, TOCIUpdateAction &UpdateAction)>;
 
-class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet {
+class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
 public:
     explicit TOCIDataSet(TComponent *AOwner = nullptr);
     ~TOCIDataSet() override;
@@ -87,7 +91,9 @@ public:
     void LOBFieldChanged(TField *field, bool isEmpty);
     // The expression engine names each field an expression uses: a calculated or lookup one
     // makes the filter compute calculated fields before it judges a row.
-    void NoteFieldUse(TField *field);
+    void NoteFieldUse(TField *field) override;
+    // The sequence of that name; with refetchAfterPost it draws anew after the next post.
+    IOCIExprSequence *GetSequence(const String &sequenceName, bool refetchAfterPost) override;
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
     void CommitUpdates();
@@ -108,6 +114,19 @@ public:
     void Resync(TResyncMode mode) override;
     void SetFiltered(bool value) override;
     void SetOnFilterRecord(const TFilterRecordEvent &value) override;
+    void SetFilter(const String &value) override;
+    void SetFilterOptions(TFilterOptions value) override;
+    TOCIFilters &Filters() { return FFilters; }
+    void SetFilters(TOCIFilters *value) { FFilters.Assign(value); }
+    // The filters changed: they are prepared again and the first visible row is shown.
+    void FiltersChanged();
+
+    // --- client-side rules (OciDataSetRules.cpp) ---
+    void CompileExpressions();
+    // Every constraint (no field) or one field's constraints; NOE116/NOE117 when one fails.
+    void CheckConstraints(TField *field);
+    void ApplyDefaults(TFieldKinds kinds);
+    bool ConstraintsDisabled = false;
 
 protected:
     virtual void DescribeCursor() = 0;
@@ -123,6 +142,11 @@ protected:
     virtual TOCIUpdateObject *UpdateObjectInForce() { return FUpdateObject; }
     void DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, int &action);
     void DoUpdateError(std::exception &e, int &action);
+    // The rules' hooks into the platform's steps (OciDataSetRules.cpp).
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoOnNewRecord() override;
+    void DoOnCalcFields() override;
 
     TRecordBuffer AllocRecordBuffer() override;
     void FreeRecordBuffer(TRecordBuffer &buffer) override;
@@ -202,6 +226,14 @@ private:
     TOCIFieldDefs FOFieldDefs;
     int FUsageCount = 0;
     TOCIUpdateObject *FUpdateObject = nullptr;
+    TOCIFilters FFilters{this};
+    // Compiled constraints and defaults by key, and which groups exist.
+    std::map<String, std::unique_ptr<TOCIExpression>> FCompiled;
+    bool FHasRecordConstraints = false, FHasFieldConstraints = false, FHasDefaults = false;
+    std::map<String, std::unique_ptr<IOCIExprSequence>> FSequences;
+    std::vector<IOCIExprSequence *> FRefetchSequences;
+    bool filtering() const { return FFilters.AnyActive() || (FInFind && !FLocateTest); }
+    void checkConstraint(const String &key, const String &message, const String &errorText);
     TOCISQLKind FUpdateKind = skLock;
     // Set while a locate judges rows: the key test that replaces the filter for the moment.
     std::function<bool()> FLocateTest;
