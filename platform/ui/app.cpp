@@ -421,6 +421,11 @@ void TScreen::syncFocus()
             form = child;
         control = nullptr;
     }
+    if (control == form && form->ActiveMDIChild()) {
+        // The focus sits on the frame's client area or a child's window frame: the child counts.
+        form = form->ActiveMDIChild();
+        control = nullptr;
+    }
     if (!hasForm(form))
         return;
     setActiveForm(form);

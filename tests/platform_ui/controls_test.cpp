@@ -213,6 +213,26 @@ TEST_F(ControlsTest, MenuItemsCarryTagsAndClickTheirHandler)
     EXPECT_FALSE(quit->action()->isEnabled());
 }
 
+TEST_F(ControlsTest, FontsComeFromTheParentUntilSetAndHintsSplit)
+{
+    auto *panel = make<TPanel>(form, 0, 0, 200, 100);
+    auto *label = make<TLabel>(panel, 8, 8, 0, 0);
+    form->Font()->SetName("Arial");
+    form->Font()->SetSize(10);
+    EXPECT_EQ(label->Font()->Size(), 10);
+    EXPECT_TRUE(label->ParentFont());
+    label->Font()->SetStyle({fsBold});
+    EXPECT_FALSE(label->ParentFont());
+    form->Font()->SetSize(12);
+    EXPECT_EQ(label->Font()->Size(), 10) << "a font of its own no longer follows the parent";
+    EXPECT_EQ(panel->Font()->Size(), 12);
+
+    label->SetHint("JMBG|Jedinstveni matični broj građana");
+    EXPECT_EQ(GetShortHint(label->Hint()), String("JMBG"));
+    EXPECT_EQ(GetLongHint(label->Hint()), String("Jedinstveni matični broj građana"));
+    EXPECT_EQ(GetLongHint("Samo jedan"), String("Samo jedan"));
+}
+
 TEST_F(ControlsTest, ScreenshotsOfAComposedForm)
 {
     form->SetCaption("Prijava osiguranika");
