@@ -770,6 +770,16 @@ bool TCustomForm::dialogKey(WORD key)
     return false;
 }
 
+void PostNextDlgCtl(bool previous)
+{
+    QTimer::singleShot(0, qApp, [previous] {
+        TCustomForm *form = Screen->ActiveForm();
+        if (!form)
+            return;
+        Application->SafeCall(form, [&] { form->SelectNext(form->focusedControl(), !previous, true); });
+    });
+}
+
 // Painting ------------------------------------------------------------------------------------------------
 
 void TCustomForm::paintClient(QWidget *area)
