@@ -1,3 +1,4 @@
+#include "platform/core/codepage.h"
 #include "platform/core/errors.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/numeric.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,8 @@ TEST(Text, NumberFormattingUsesTheSystemLocale)
         {"Format index and star", [] { return Format("%1:s %0:s %2:*d", {"a", "b", 3, 7}); }, "b a   7"},
         {"Format number", [] { return Format("%n", {1234.5}); }, "1.234,50"},
         {"Format hex", [] { return Format("%x", {255}); }, "FF"},
+        {"Format other strings", [] { return Format("%s%s%s", {u"a", std::string("b"), 'c'}); }, "abc"},
+        {"Format size", [] { return Format("%d", {std::vector<int>(3).size()}); }, "3"},
         {"Format percent", [] { return Format("100%%", {}); }, "100%"},
         {"IntToStr", [] { return IntToStr(-17); }, "-17"},
         {"CurrToStr", [] { return CurrToStr(Currency(12.34)); }, "12,34"},
@@ -153,6 +157,17 @@ TEST(Text, StringRoutinesCountCharactersOfTheCodePage)
     Delete(t, 2, 3);
     Insert("XY", t, 2);
     EXPECT_EQ(t, String("aXYef"));
+}
+
+TEST(CodePage, Cp1250ThroughIconv)
+{
+    const std::string bytes = "\x8a\x9a\x8e\x9e\xc8\xe8\xc6\xe6\xd0\xf0\x80 A";
+    const String text = FromCp1250(bytes);
+    EXPECT_EQ(text, String("ŠšŽžČčĆćĐđ€ A"));
+    EXPECT_EQ(ToCp1250(text), bytes);
+    EXPECT_EQ(ToCp1250("Ω 漢"), "O ?");  // transliterated where possible
+    EXPECT_TRUE(InCp1250(u'đ'));
+    EXPECT_FALSE(InCp1250(u'Ω'));
 }
 
 }  // namespace
