@@ -167,8 +167,8 @@ TEST_F(FocusTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem)
     testkit::pressKey(VK_F5);
     testkit::pressKey(VK_F6);
     EXPECT_EQ(order, (std::vector<std::string>{"form", "form", "edit"}));
-    testkit::typeText("xa");
-    EXPECT_EQ(form->Edit1->Text(), String("b"));
+    testkit::typeText("xač");
+    EXPECT_EQ(form->Edit1->Text(), String("bč"));
 }
 
 TEST_F(FocusTest, ExitDoesNotFireWhenTheWindowLosesActivation)
