@@ -181,6 +181,9 @@ bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
+// The forms and data modules go while the application's handlers still exist.
+TApplication::~TApplication() { DestroyComponents(); }
+
 void TApplication::Initialize(int &argc, char **argv)
 {
     if (Application)
@@ -192,6 +195,17 @@ void TApplication::Initialize(int &argc, char **argv)
     RegisterControlProperties();
     QObject::connect(qApp, &QApplication::focusChanged, qApp,
                      [](QWidget *, QWidget *) { Screen->syncFocus(); });
+}
+
+void TApplication::Finalize()
+{
+    if (!Application)
+        return;
+    delete Application;
+    Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+    delete qApp;
 }
 
 void TApplication::SetTitle(const String &title) { title_ = title; }
@@ -375,6 +389,12 @@ void TScreen::removeForm(TCustomForm *form)
 bool TScreen::hasForm(const TCustomForm *form) const
 {
     return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
+}
+
+void TScreen::forgetControl(TWinControl *control)
+{
+    if (activeControl_ == control)
+        activeControl_ = nullptr;
 }
 
 void TScreen::addDataModule(TDataModule *module) { dataModules_.push_back(module); }

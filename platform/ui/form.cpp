@@ -668,6 +668,14 @@ void TCustomForm::SetActiveControl(TWinControl *control)
         wanted_ = control;
 }
 
+void TCustomForm::forgetControl(TWinControl *control)
+{
+    if (focused_ == control)
+        focused_ = nullptr;
+    if (wanted_ == control)
+        wanted_ = nullptr;
+}
+
 void TCustomForm::focusControl(TWinControl *control)
 {
     if (!window()->isVisible()) {

@@ -130,6 +130,7 @@ public:
     void doDestroy();
     void focusControl(TWinControl *control);
     TWinControl *focusedControl() const { return focused_; }
+    void forgetControl(TWinControl *control);
     // Called when Qt's focus arrives at `control` (or the form itself, null) inside this form.
     void focusArrived(TWinControl *control);
     void setActive(bool active);

@@ -220,6 +220,16 @@ TEST_F(FocusTest, ActiveControlHookRunsAfterEveryMoveWithActiveControlUpdated)
     EXPECT_EQ(seen, (std::vector<TWinControl *>{form->Edit2, form->Edit3}));
 }
 
+TEST_F(FocusTest, FreeingTheFocusedControlLeavesNoTrace)
+{
+    delete form->Edit1;
+    EXPECT_EQ(Screen->ActiveControl(), nullptr);
+    form->Edit3->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "enter 3"}));
+    EXPECT_EQ(Screen->ActiveControl(), form->Edit3);
+}
+
 TEST_F(FocusTest, SetFocusOnAHiddenControlRaises)
 {
     form->Edit2->SetVisible(false);
