@@ -195,6 +195,13 @@ void TApplication::Initialize(int &argc, char **argv)
     RegisterControlProperties();
     QObject::connect(qApp, &QApplication::focusChanged, qApp,
                      [](QWidget *, QWidget *) { Screen->syncFocus(); });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive || state == Qt::ApplicationInactive)
+            Application->SafeCall(Application, [state] {
+                fire(state == Qt::ApplicationActive ? Application->OnActivate : Application->OnDeactivate,
+                     Application);
+            });
+    });
 }
 
 void TApplication::Finalize()
