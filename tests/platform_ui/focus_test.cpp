@@ -211,6 +211,21 @@ TEST_F(FocusTest, FailedExitCheckKeepsTheFocus)
     EXPECT_EQ(script.requests()[0].text, String("31.02.2004 nije validan datum!"));
 }
 
+TEST_F(FocusTest, ExitHandlerPuttingTheFocusBackAndAbortingStaysSilent)
+{
+    testkit::DialogScript script;
+    form->Edit1->OnExit = [this](TObject *) {
+        form->log.push_back("exit 1");
+        form->Edit1->SetFocus();
+        Abort();
+    };
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_EQ(form->ActiveControl(), form->Edit1);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "exit 1"})) << "Edit2 never entered";
+    EXPECT_TRUE(script.requests().empty());
+}
+
 TEST_F(FocusTest, ActiveControlHookRunsAfterEveryMoveWithActiveControlUpdated)
 {
     std::vector<TWinControl *> seen;
