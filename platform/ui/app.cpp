@@ -55,12 +55,14 @@ HWND handleOf(QWidget *widget)
 
 bool ZApplicationPrivate::guarded(QObject *receiver, QEvent *event)
 {
-    bool result = false;
-    if (Application)
-        Application->SafeCall(nullptr, [&] { result = QApplication::notify(receiver, event); });
-    else
-        result = QApplication::notify(receiver, event);
-    return result;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (!Application)
+            throw;
+        Application->HandleCurrentException(nullptr);
+        return true;
+    }
 }
 
 bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
@@ -281,6 +283,15 @@ void TApplication::SafeCall(TObject *sender, const std::function<void()> &action
 {
     try {
         action();
+    } catch (...) {
+        HandleCurrentException(sender);
+    }
+}
+
+void TApplication::HandleCurrentException(TObject *sender)
+{
+    try {
+        throw;
     } catch (EAbort &) {
     } catch (Exception &e) {
         HandleException(sender, e);
