@@ -51,6 +51,20 @@ HWND handleOf(QWidget *widget)
     return c ? c->Handle() : widget;
 }
 
+// Runs a key handler on the form first when it previews keys, then on the control; returns
+// whether a handler swallowed the key (set it to 0).
+template <typename Key, typename Handler>
+bool keyHandled(TCustomForm *form, TWinControl *control, Key &key, Handler handler)
+{
+    Application->SafeCall(control, [&] {
+        if (form->KeyPreview && control != form)
+            handler(form, key);
+        if (key)
+            handler(control, key);
+    });
+    return !key;
+}
+
 }  // namespace
 
 bool ZApplicationPrivate::guarded(QObject *receiver, QEvent *event)
@@ -114,31 +128,16 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         return guarded(widget, event);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
 
-    // Key-down: the form first when it previews keys, then the control; 0 swallows the key.
-    // Keys without a virtual-key code of ours (letters of other alphabets) only type.
-    if (key) {
-        Application->SafeCall(control, [&] {
-            if (form->KeyPreview && control != form)
-                form->KeyDown(key, shift);
-            if (key)
-                control->KeyDown(key, shift);
-        });
-        if (!key)
-            return true;
-    }
+    // Key-down; keys without a virtual-key code of ours (letters of other alphabets) only type.
+    if (key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); }))
+        return true;
 
-    // Key-press with the character, the same way; a changed character is delivered instead.
+    // Key-press with the character; a changed character is delivered instead.
     const QString text = event->text();
     char16_t ch = text.size() == 1 ? char16_t(text.at(0).unicode()) : 0;
     if (ch) {
         const char16_t original = ch;
-        Application->SafeCall(control, [&] {
-            if (form->KeyPreview && control != form)
-                form->KeyPress(ch);
-            if (ch)
-                control->KeyPress(ch);
-        });
-        if (!ch)
+        if (keyHandled(form, control, ch, [](TWinControl *c, char16_t &k) { c->KeyPress(k); }))
             return true;
         if (ch != original) {
             QKeyEvent changed(QEvent::KeyPress, QChar(ch).isLetterOrNumber() ? QChar(ch).toUpper().unicode() : event->key(),
@@ -167,13 +166,7 @@ bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
     TCustomForm *form = control ? control->parentForm() : nullptr;
     if (form && key) {
         const TShiftState shift = shiftStateFromQt(event->modifiers());
-        Application->SafeCall(control, [&] {
-            if (form->KeyPreview && control != form)
-                form->KeyUp(key, shift);
-            if (key)
-                control->KeyUp(key, shift);
-        });
-        if (!key)
+        if (keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyUp(k, shift); }))
             return true;
     }
     return guarded(widget, event);

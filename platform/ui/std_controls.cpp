@@ -49,29 +49,10 @@ void TLabel::setText(const String &text)
     refresh();
 }
 
-void TLabel::SetAlignment(TAlignment alignment)
-{
-    alignment_ = alignment;
-    refresh();
-}
-
-void TLabel::SetLayout(TTextLayout layout)
-{
-    layout_ = layout;
-    refresh();
-}
-
-void TLabel::SetAutoSize(bool value)
-{
-    autoSize_ = value;
-    refresh();
-}
-
-void TLabel::SetWordWrap(bool value)
-{
-    wordWrap_ = value;
-    refresh();
-}
+void TLabel::SetAlignment(TAlignment alignment) { change(alignment_, alignment); }
+void TLabel::SetLayout(TTextLayout layout) { change(layout_, layout); }
+void TLabel::SetAutoSize(bool value) { change(autoSize_, value); }
+void TLabel::SetWordWrap(bool value) { change(wordWrap_, value); }
 
 void TLabel::SetTransparent(bool value)
 {
@@ -86,11 +67,7 @@ void TLabel::SetFocusControl(TWinControl *control)
     refresh();
 }
 
-void TLabel::SetShowAccelChar(bool value)
-{
-    showAccelChar_ = value;
-    refresh();
-}
+void TLabel::SetShowAccelChar(bool value) { change(showAccelChar_, value); }
 
 void TLabel::applyFont()
 {

@@ -51,6 +51,12 @@ protected:
     void applyColor() override;
 
 private:
+    template <typename T>
+    void change(T &field, T value)
+    {
+        field = value;
+        refresh();
+    }
     void refresh();
     QLabel *label_;
     TAlignment alignment_ = taLeftJustify;
