@@ -132,6 +132,12 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
     if (key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); }))
         return true;
 
+    // F1 left alone opens the help at the form's context.
+    if (key == VK_F1) {
+        Application->HelpContext(form->HelpContext);
+        return true;
+    }
+
     // Key-press with the character; a changed character is delivered instead.
     const QString text = event->text();
     char16_t ch = text.size() == 1 ? char16_t(text.at(0).unicode()) : 0;
