@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QThread>
 #include <QUrl>
 #include <QWidget>
 
@@ -377,7 +378,8 @@ int TScreen::Height() const
 
 void TScreen::SetCursor(TCursor cursor)
 {
-    if (cursor == cursor_)
+    // Only the user-interface thread changes the cursor; other threads' waits show nothing.
+    if (cursor == cursor_ || QThread::currentThread() != qApp->thread())
         return;
     cursor_ = cursor;
     if (cursor == crDefault) {

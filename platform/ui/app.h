@@ -131,6 +131,7 @@ public:
     TWinControl *ActiveControl() const { return activeControl_; }
 
     TCursor Cursor() const { return cursor_; }
+    // crDefault takes every override back; calls from other threads are ignored.
     void SetCursor(TCursor cursor);
 
     int Width() const;
