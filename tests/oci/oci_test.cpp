@@ -661,6 +661,46 @@ TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
     lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
 }
 
+TEST_F(OciTest, ProcedureOutArgumentsReachTheirOwnBinds) {
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_zbir(a numeric, inout b numeric, out c varchar) "
+        "language plpgsql as $$ begin b := a + b; c := 'zbir ' || b; end $$; "
+        // an overload with other outputs must not lend its argument order
+        "create or replace procedure developer.oci_t_zbir(out c varchar, a numeric) "
+        "language plpgsql as $$ begin c := 'druga'; end $$");
+    auto value = [](const Bind &b) {
+        int v = 0;
+        std::memcpy(&v, b.buffer.data(), sizeof v);
+        return v;
+    };
+    struct Case {
+        const char *call;
+        bool byPosition;
+    } cases[] = {
+        {"begin developer.oci_t_zbir(:a, :b, :c); end;", false},
+        {"begin developer.oci_t_zbir(:1, :2, :3); end;", true},
+        {"begin developer.oci_t_zbir(c => :c, b => :b, a => :a); end;", false},
+        {"begin developer.oci_t_zbir(:a, c => :c, b => :b); end;", false},
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> binds{Bind::integer(":A", 2), Bind::integer(":B", 40), Bind::text(":C", "", 20)};
+        if (c.byPosition)
+            for (ub4 i = 0; i < binds.size(); ++i) {
+                binds[i].name.clear();
+                binds[i].position = i + 1;
+            }
+        exec(c.call, &binds);
+        EXPECT_EQ(value(binds[0]), 2) << c.call << ": an IN argument is left alone";
+        EXPECT_EQ(value(binds[1]), 42) << c.call;
+        EXPECT_EQ(binds[2].textValue(), "zbir 42") << c.call;
+        // executed again, the IN OUT value goes in as it came back
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT),
+                  OCI_SUCCESS) << db->error();
+        EXPECT_EQ(value(binds[1]), 44) << c.call;
+        EXPECT_EQ(binds[2].textValue(), "zbir 44") << c.call;
+    }
+}
+
 TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
     exec("create table oci_fails (id numeric(5))");
     exec("insert into oci_fails select generate_series(1, 300)");
