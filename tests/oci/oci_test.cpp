@@ -1,5 +1,5 @@
 // The client library against the real cluster, loaded and called as the data-access layer does.
-#include "tests/oci/oci_client.h"
+#include "tests/oci/fixture.h"
 
 #include "platform/testkit/testdb.h"
 
@@ -15,76 +15,6 @@
 #include <thread>
 
 using namespace ocitest;
-
-namespace {
-
-const char *kDatabase = "oci_test";
-const char *kUser = "OCI_T_CLERK";
-const char *kPassword = "TAJNA";
-
-std::string server() {
-    return descriptor("OCI_TEST");
-}
-
-// Settings for the library: the fixture cluster, this database by default, a TNSNames file.
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const auto &c = testkit::cluster();
-        testkit::freshDatabase(kDatabase);
-        testkit::execSql(kDatabase,
-            "do $$ begin "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_CLERK') then "
-            "  create role \"OCI_T_CLERK\" login; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_LOCKED') then "
-            "  create role \"OCI_T_LOCKED\" nologin; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
-            "  create role \"OCI_T_OTHER\" login; end if; "
-            "end $$; "
-            "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
-            "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
-            "alter role \"OCI_T_OTHER\" password 'STARA'; "
-            "grant all on schema developer to \"OCI_T_CLERK\"; "
-            "grant create on database oci_test to \"OCI_T_CLERK\";");
-        folder_ = std::filesystem::temp_directory_path() / ("oci_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "tnsnames.ora")
-            << "# the test database\nZEPIK_TEST.WORLD, ZEPIK_TEST =\n  " << server() << "\n";
-        std::ofstream(folder_ / "zepik-oci.conf")
-            << "database = " << kDatabase << "\ntnsnames = " << (folder_ / "tnsnames.ora").string()
-            << "\n";
-        setenv("ZEPIK_OCI_CONFIG", (folder_ / "zepik-oci.conf").c_str(), 1);
-        setenv("ZEPIK_DB_SOCKET_DIR", c.host.c_str(), 1);
-        setenv("ZEPIK_DB_PORT", c.port.c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-private:
-    std::filesystem::path folder_;
-};
-
-const auto *environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
-class OciTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        db = std::make_unique<Session>(kUser, kPassword, server());
-        ASSERT_TRUE(db->ok()) << db->error();
-    }
-    void exec(const std::string &sql, std::vector<Bind> *binds = nullptr) {
-        ASSERT_EQ(db->run(sql, binds), OCI_SUCCESS) << sql << ": " << db->error();
-    }
-    // What another session sees: only committed work.
-    std::vector<std::vector<std::string>> committed(const std::string &sql) {
-        Session other(kUser, kPassword, server());
-        return other.rows(sql);
-    }
-    std::unique_ptr<Session> db;
-};
-
-using Rows = std::vector<std::vector<std::string>>;
-
-}  // namespace
 
 TEST(OciLibrary, ExportsTheEntryPointsAndItsVersion) {
     const Library &l = lib();
