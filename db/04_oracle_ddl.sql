@@ -265,6 +265,29 @@ begin
   execute format('alter table %s drop constraint %I%s', rel, name, case when cascade then ' cascade' else '' end);
 end $$;
 
+-- Databases from before new tables took their row address from 01_base.sql's event trigger
+-- have a second sequence and a procedure that used it: their tables move to the one sequence,
+-- which continues past every address the old one gave, and the old objects go.
+do $$
+declare
+  c record;
+begin
+  if to_regclass('sys.ora_rowid_seq') is null then
+    return;
+  end if;
+  perform setval('zepik_oci.ora_rowid_seq',
+                 greatest((select last_value from zepik_oci.ora_rowid_seq), (select last_value from sys.ora_rowid_seq)));
+  for c in select d.adrelid::regclass as rel, a.attname
+           from pg_depend dep
+           join pg_attrdef d on dep.classid = 'pg_attrdef'::regclass and d.oid = dep.objid
+           join pg_attribute a on a.attrelid = d.adrelid and a.attnum = d.adnum
+           where dep.refclassid = 'pg_class'::regclass and dep.refobjid = 'sys.ora_rowid_seq'::regclass loop
+    execute format('alter table %s alter column %I set default nextval(''zepik_oci.ora_rowid_seq'')', c.rel, c.attname);
+  end loop;
+  drop sequence sys.ora_rowid_seq;
+end $$;
+drop procedure if exists sys.ora_table_created(text);
+
 -- Internal helpers of the definer procedures above; keep and take check ownership themselves and
 -- stay callable by everybody.
 revoke all on function sys.ora_check_admin(), sys.ora_check_principal(text, text), sys.ora_set_info(text, jsonb)
