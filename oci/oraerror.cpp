@@ -103,7 +103,14 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql) {
     const std::string state = field(r, PG_DIAG_SQLSTATE);
     const std::string message = field(r, PG_DIAG_MESSAGE_PRIMARY);
     OraError e;
-    if (state == "23505") {
+    const bool validating = firstWords(oracleSql) == "ALTER TABLE";  // a constraint added or enabled
+    if (validating && state == "23505") {
+        e = oraError(2299, "cannot validate " + constraintName(r) + " - duplicate keys found");
+    } else if (validating && state == "23503") {
+        e = oraError(2298, "cannot validate " + constraintName(r) + " - parent keys not found");
+    } else if (validating && state == "23514") {
+        e = oraError(2293, "cannot validate " + constraintName(r) + " - check constraint violated");
+    } else if (state == "23505") {
         e = oraError(1, "unique constraint " + constraintName(r) + " violated");
     } else if (state == "23503") {
         e = startsWith(message, "insert or update")

@@ -86,10 +86,14 @@ TEST_F(OciAccounts, AUserNameCannotCarryAStatement) {
 }
 
 TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors) {
-    exec("create table oci_t_rod (id number(5) primary key)");
+    exec("create table oci_t_rod (id number(5) primary key, constraint oci_t_rod_ck check (id > 0))");
     exec("create table oci_t_dij (id number(5), rod number(5))");
     exec("alter table oci_t_dij add constraint oci_t_dij_fk foreign key (rod) references oci_t_rod");
     exec("create public synonym oci_t_rod for developer.oci_t_rod");
+    exec("alter table oci_t_dij disable constraint oci_t_dij_fk");
+    exec("insert into oci_t_dij values (-1, 99)");
+    exec("insert into oci_t_dij values (-1, null)");
+    ASSERT_EQ(admin->commit(), OCI_SUCCESS);
     exec("create user oci_t_vlasnik identified by tajna");
     testkit::execSql(kDatabase, "create table developer.oci_t_vlasnikova (id int); "
                                 "alter table developer.oci_t_vlasnikova owner to \"OCI_T_VLASNIK\"");
@@ -107,9 +111,14 @@ TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors) {
         {"alter table oci_t_dij enable constraint oci_t_nema",
          "ORA-02430: cannot enable constraint (OCI_T_NEMA) - no such constraint"},
         {"alter table oci_t_dij drop primary key", "ORA-02441: Cannot drop nonexistent primary key"},
-        {"alter table oci_t_dij add constraint oci_t_dij_fk foreign key (rod) references oci_t_rod",
+        {"alter table oci_t_rod add constraint oci_t_rod_ck check (id < 100)",
          "ORA-02264: name already used by an existing constraint"},
-        {"drop table oci_t_rod", "ORA-02449: unique/primary keys in table referenced by foreign keys"},
+        {"alter table oci_t_dij enable constraint oci_t_dij_fk",
+         "ORA-02298: cannot validate (DEVELOPER.OCI_T_DIJ_FK) - parent keys not found"},
+        {"alter table oci_t_dij add constraint oci_t_dij_ck check (id > 0)",
+         "ORA-02293: cannot validate (DEVELOPER.OCI_T_DIJ_CK) - check constraint violated"},
+        {"alter table oci_t_dij add constraint oci_t_dij_uk unique (id)",
+         "ORA-02299: cannot validate (DEVELOPER.OCI_T_DIJ_UK) - duplicate keys found"},
         {"drop user oci_t_nema", "ORA-01918: user 'OCI_T_NEMA' does not exist"},
         {"drop role oci_t_nema", "ORA-01919: role 'OCI_T_NEMA' does not exist"},
         {"drop role oci_t_vlasnik", "ORA-01919: role 'OCI_T_VLASNIK' does not exist"},
@@ -122,6 +131,10 @@ TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors) {
         EXPECT_EQ(admin->run(c.sql), OCI_ERROR) << c.sql;
         EXPECT_EQ(admin->error(), c.text) << c.sql;
     }
+    exec("delete from oci_t_dij where rod = 99");
+    exec("alter table oci_t_dij enable constraint oci_t_dij_fk");
+    EXPECT_EQ(admin->run("drop table oci_t_rod"), OCI_ERROR);
+    EXPECT_EQ(admin->error(), "ORA-02449: unique/primary keys in table referenced by foreign keys");
     exec("drop user oci_t_vlasnik cascade");
     EXPECT_EQ(admin->rows("select count(*) from all_tables where table_name = 'OCI_T_VLASNIKOVA'"), (Rows{{"0"}}));
 }
