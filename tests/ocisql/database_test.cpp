@@ -156,6 +156,9 @@ TEST(OnServer, CompatibilityFunctions) {
     // the layer's insert of a LOB column
     run("create table lobovi (c clob, b blob)");
     run("insert into lobovi (c, b) values (EMPTY_CLOB(), EMPTY_BLOB())");
+    EXPECT_EQ(run("select data_type from all_tab_columns where table_name = 'LOBOVI' order by column_id")
+                  .column("data_type"),
+              (Strings{"CLOB", "BLOB"}));
 }
 
 TEST(OnServer, DictionaryQueriesRunUnchanged) {
