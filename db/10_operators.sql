@@ -14,9 +14,10 @@ do $$
 declare
   r record;
 begin
-  for r in select * from (values ('ADMIN', 'user'), ('OSNOVNA', 'role'), ('OPERATER', 'user')) v(name, kind) loop
+  for r in select * from (values ('ADMIN', 'user', 'login createrole'), ('OSNOVNA', 'role', 'nologin'),
+                                 ('OPERATER', 'user', 'login')) v(name, kind, options) loop
     if not exists (select from pg_roles where rolname = r.name) then
-      execute format('create role %I %s', r.name, case when r.kind = 'user' then 'login' else 'nologin' end);
+      execute format('create role %I %s', r.name, r.options);
     end if;
     -- What the dictionary views tell about the account (user or role, tablespaces, creation date).
     if sys.ora_role_info(to_regrole(quote_ident(r.name))) is null then
@@ -28,9 +29,8 @@ begin
   end loop;
 end $$;
 
--- Those who manage operators create, alter and drop roles.
+-- The owner manages operators too: it creates, alters and drops roles.
 alter role "DEVELOPER" createrole;
-alter role "ADMIN" createrole;
 
 -- A new operator gets OSNOVNA from the administering operator, who therefore holds it with the
 -- admin option; the role window grants every role to DEVELOPER with the admin option too.
