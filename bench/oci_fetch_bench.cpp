@@ -21,6 +21,7 @@ struct Oci {
     OCIFn<decltype(OCIHandleAlloc)> handleAlloc;
     OCIFn<decltype(OCIHandleFree)> handleFree;
     OCIFn<decltype(OCIAttrSet)> attrSet;
+    OCIFn<decltype(OCIAttrGet)> attrGet;
     OCIFn<decltype(OCIServerAttach)> serverAttach;
     OCIFn<decltype(OCISessionBegin)> sessionBegin;
     OCIFn<decltype(OCISessionEnd)> sessionEnd;
@@ -45,6 +46,7 @@ struct Oci {
         get(handleAlloc, "OCIHandleAlloc");
         get(handleFree, "OCIHandleFree");
         get(attrSet, "OCIAttrSet");
+        get(attrGet, "OCIAttrGet");
         get(serverAttach, "OCIServerAttach");
         get(sessionBegin, "OCISessionBegin");
         get(sessionEnd, "OCISessionEnd");
@@ -76,6 +78,11 @@ static void OciArrayFetch(benchmark::State &state) {
         return;
     }
     const auto &cluster = testkit::cluster();
+    // a clerk's account as the program has them: upper-case name and password
+    testkit::execSql(bench::database(),
+                     "do $$ begin if not exists (select from pg_roles where rolname = 'OCI_BENCH') "
+                     "then create role \"OCI_BENCH\" login password 'BENCH'; end if; end $$; "
+                     "grant select on " + table + " to \"OCI_BENCH\"");
     setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
     setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
 
@@ -93,8 +100,7 @@ static void OciArrayFetch(benchmark::State &state) {
     oci.handleAlloc(env, reinterpret_cast<void **>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
     const std::string name = "(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
                              "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" + bench::database() + ")))";
-    // the superuser's name and password are lower case: quoted, they keep it
-    const std::string user = "\"" + cluster.user + "\"", password = "\"" + cluster.password + "\"";
+    const std::string user = "oci_bench", password = "bench";
     oci.serverAttach(server, err, reinterpret_cast<const OraText *>(name.c_str()),
                      static_cast<sb4>(name.size()), OCI_DEFAULT);
     oci.attrSet(svc, OCI_HTYPE_SVCCTX, server, 0, OCI_ATTR_SERVER, err);
@@ -130,7 +136,9 @@ static void OciArrayFetch(benchmark::State &state) {
                 state.SkipWithError(errorText(oci, err).c_str());
                 break;
             }
-            const int got = r == OCI_NO_DATA ? static_cast<int>(rows - fetched) % kArray : kArray;
+            ub4 count = 0;  // rows fetched so far
+            oci.attrGet(stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, err);
+            const int got = static_cast<int>(count - fetched);
             for (int i = 0; i < got; ++i) {
                 sum += ids[i];
                 benchmark::DoNotOptimize(names[i]);

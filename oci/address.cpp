@@ -147,10 +147,15 @@ fs::path tnsNamesFile(const Settings &s) {
         return s.tnsnames;
     if (!env("TNS_ADMIN").empty())
         folders.emplace_back(env("TNS_ADMIN"));
-    folders.push_back(libraryFolder() / "network" / "admin");
-    folders.push_back(libraryFolder());
+    // the Oracle home is the library's folder, or ORACLE_HOME; its file is in Network/Admin
+    std::vector<fs::path> homes{libraryFolder()};
     if (!env("ORACLE_HOME").empty())
-        folders.push_back(fs::path(env("ORACLE_HOME")) / "network" / "admin");
+        homes.emplace_back(env("ORACLE_HOME"));
+    for (const auto &home : homes) {
+        folders.push_back(home / "network" / "admin");
+        folders.push_back(home / "Network" / "Admin");
+        folders.push_back(home);
+    }
     for (const auto &folder : folders)
         for (const char *name : {"tnsnames.ora", "TNSNames.ora", "TNSNAMES.ORA"})
             if (fs::exists(folder / name))

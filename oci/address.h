@@ -8,7 +8,9 @@
 // missing port mean the configured local port. The configuration comes from the settings file
 // "zepik-oci.conf" beside the library (or the file named by ZEPIK_OCI_CONFIG), lines of
 // key = value: socket_dir, port, database (the default service), tnsnames (the alias file) and
-// port.N = M (descriptor port N is server port M). The environment variables ZEPIK_DB_SOCKET_DIR
+// port.N = M (descriptor port N is server port M). Without tnsnames, the alias file is
+// tnsnames.ora (or TNSNames.ora) in $TNS_ADMIN, else in network/admin (or Network/Admin) of the
+// library's folder or of $ORACLE_HOME, else in those folders themselves. The environment variables ZEPIK_DB_SOCKET_DIR
 // and ZEPIK_DB_PORT override the file. With no settings at all the local cluster of scripts/db
 // is used: socket folder $XDG_DATA_HOME/zepik/run, port 54329, database zepik.
 

@@ -119,7 +119,7 @@ OCI_EXPORT sword OCISessionBegin(OCISvcCtx *svchp, OCIError *errhp, OCISession *
         if (mode & (OCI_SYSDBA | OCI_SYSOPER))
             raise(1031, "insufficient privileges");
         svc->server->connection = std::make_unique<Connection>(
-            svc->server->address, credentialCase(session->user), credentialCase(session->password));
+            svc->server->address, userNameCase(session->user), passwordCase(session->password));
         session->server = svc->server;
         svc->session = session;
         return OCI_SUCCESS;
@@ -149,9 +149,9 @@ OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraT
     return guarded(error, [&] {
         if (!svc->server || !svc->server->attached)
             raise(3114, "not connected to ORACLE");
-        const std::string user = credentialCase(textOf(user_name, static_cast<sb4>(usernm_len)));
-        const std::string oldPassword = credentialCase(textOf(opasswd, static_cast<sb4>(opasswd_len)));
-        const std::string newPassword = credentialCase(textOf(npasswd, static_cast<sb4>(npasswd_len)));
+        const std::string user = userNameCase(textOf(user_name, static_cast<sb4>(usernm_len)));
+        const std::string oldPassword = passwordCase(textOf(opasswd, static_cast<sb4>(opasswd_len)));
+        const std::string newPassword = passwordCase(textOf(npasswd, static_cast<sb4>(npasswd_len)));
         if (newPassword.empty())
             raise(988, "missing or invalid password(s)");
         // the old password is checked by logging on with it

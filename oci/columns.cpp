@@ -72,12 +72,12 @@ void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
     if (declared == "clob") {
         p.dataType = SQLT_CLOB;
         p.dataSize = 4000;
-    } else if (type == kBpchar && mod > 4) {
-        p.dataType = SQLT_AFC;
+    } else if ((type == kBpchar || type == kVarchar) && mod > 4) {
+        // the buffer size in bytes; the display size is the declared number of characters
+        p.dataType = type == kBpchar ? SQLT_AFC : SQLT_CHR;
         p.dataSize = characterBytes(mod - 4);
-    } else if (type == kVarchar && mod > 4) {
-        p.dataType = SQLT_CHR;
-        p.dataSize = characterBytes(mod - 4);
+        p.dispSize = static_cast<ub4>(mod - 4);
+        return;
     } else if (type == kText && origin) {
         p.dataType = SQLT_LNG;  // an unbounded text column of a table is a LONG
         p.dataSize = 0;
@@ -95,7 +95,9 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
         if (PQftable(r, i))
             tables.push_back(PQftable(r, i));
     c.loadOrigins(tables);
-    s.columns.clear();
+    // a caller may still hold the parameters of an earlier describe of this statement: they
+    // are kept and brought up to date rather than replaced
+    size_t k = 0;
     s.rowidField = -1;
     for (int i = 0; i < n; ++i) {
         const std::string name = PQfname(r, i);
@@ -104,18 +106,30 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
                 s.rowidField = i;
             continue;
         }
-        Column col;
-        col.field = i;
-        col.kind = pgKind(PQftype(r, i));
-        col.param = std::make_unique<OCIParam>();
-        col.param->name = hasCapitals(name) ? name : upper(name);
-        col.param->position = static_cast<ub2>(s.columns.size() + 1);
-        col.param->ptype = OCI_PTYPE_COL;
+        OCIParam p;
+        p.name = hasCapitals(name) ? name : upper(name);
+        p.position = static_cast<ub2>(k + 1);
+        p.ptype = OCI_PTYPE_COL;
         const ColumnOrigin *origin = PQftable(r, i) ? c.origin(PQftable(r, i), PQftablecol(r, i))
                                                     : nullptr;
-        describeType(*col.param, PQftype(r, i), PQfmod(r, i), origin);
-        s.columns.push_back(std::move(col));
+        describeType(p, PQftype(r, i), PQfmod(r, i), origin);
+        if (k == s.columns.size())
+            s.columns.push_back(Column{0, PgKind::Text, std::make_unique<OCIParam>()});
+        Column &col = s.columns[k++];
+        col.field = i;
+        col.kind = pgKind(PQftype(r, i));
+        OCIParam &q = *col.param;
+        q.name = p.name;
+        q.position = p.position;
+        q.ptype = p.ptype;
+        q.dataType = p.dataType;
+        q.dataSize = p.dataSize;
+        q.dispSize = p.dispSize;
+        q.precision = p.precision;
+        q.scale = p.scale;
+        q.isNull = p.isNull;
     }
+    s.columns.resize(k);
     s.described = true;
 }
 

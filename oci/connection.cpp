@@ -70,6 +70,8 @@ Connection::Connection(const ServerAddress &a, const std::string &user,
         throw e;
     }
     cancel_ = PQgetCancel(pg_);
+    // the server's notices (NOTICE: ... skipping) have no Oracle counterpart: not on stderr
+    PQsetNoticeProcessor(pg_, [](void *, const char *) {}, nullptr);
     Result r(PQexec(pg_, "SET datestyle = 'ISO, DMY'"));
 }
 
@@ -187,6 +189,7 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
 std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
                                        std::string_view oracleSql) {
     commit();
+    origins_.clear();  // tables may change shape
     std::vector<Command> all{query("BEGIN")};
     all.insert(all.end(), body.begin(), body.end());
     all.push_back(kCommit);

@@ -1,13 +1,15 @@
 #pragma once
-// Oracle 8 user names and passwords do not depend on letter case: an unquoted name or password
-// is taken in upper case, a double-quoted one as written (without its quotes). Used for logon
-// and for password changes, so that both agree with the roles the server keeps in upper case.
+// Oracle 8 user names and passwords do not depend on letter case. A user name is taken in upper
+// case unless it is double-quoted (then as written, without the quotes); a password is always
+// taken in upper case. The upper-casing is the SQL translator's, the one its CREATE USER and
+// ALTER USER apply, so that logon and password change meet the passwords those set.
 
 #include <string>
 #include <string_view>
 
 namespace oci {
 
-std::string credentialCase(std::string_view text);
+std::string userNameCase(std::string_view name);
+std::string passwordCase(std::string_view password);
 
 }  // namespace oci

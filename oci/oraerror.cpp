@@ -36,6 +36,7 @@ std::string constraintName(const PGresult *r) {
            upper(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
 }
 
+// The first double-quoted name of a server message.
 std::string quotedRole(std::string_view message) {
     const auto a = message.find('"');
     const auto b = a == std::string_view::npos ? a : message.find('"', a + 1);
@@ -89,7 +90,8 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql) {
     } else if (state == "55P03") {
         e = oraError(54, "resource busy and acquire with NOWAIT specified");
     } else if (state == "55000" && contains(message, "currval")) {
-        e = oraError(8002, "sequence CURRVAL is not yet defined in this session");
+        e = oraError(8002, "sequence " + upper(quotedRole(message)) +
+                               ".CURRVAL is not yet defined in this session");
     } else if (state == "42P01") {
         e = oraError(942, "table or view does not exist");
     } else if (state == "42703" || state == "42883") {
@@ -141,6 +143,10 @@ OraError fromConnectFailure(std::string_view m) {
         return oraError(28000, "the account is locked");
     if (contains(m, "database \"") && contains(m, "does not exist"))
         return oraError(12514, "TNS:listener could not resolve SERVICE_NAME given in connect descriptor");
+    if (contains(m, "too many clients") || contains(m, "remaining connection slots"))
+        return oraError(20, "maximum number of processes exceeded");
+    if (contains(m, "starting up") || contains(m, "shutting down"))
+        return oraError(1033, "ORACLE initialization or shutdown in progress");
     if (contains(m, "pg_hba.conf"))
         return oraError(1045, "user lacks CREATE SESSION privilege; logon denied");
     if (contains(m, "Connection refused") || contains(m, "No such file or directory") ||

@@ -202,13 +202,12 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
 void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, Connection &c) {
     const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
     if (isCursor(b.dataType)) {
-        OCIStmt *target = b.value ? handleOf<OCIStmt>(*static_cast<void **>(b.value), OCI_HTYPE_STMT)
-                                  : nullptr;
-        if (!target)
+        void *element = b.value ? *static_cast<void **>(b.value) : nullptr;
+        OCIStmt *target = handleOf<OCIStmt>(element, OCI_HTYPE_STMT);
+        if (v.null || (!target && !handleOf<PlainDescriptor>(element, OCI_DTYPE_RSET)))
             raise(1001, "invalid cursor");
-        if (v.null)
-            raise(1001, "invalid cursor");
-        openRefCursor(*target, c, std::string(v.text, v.length));
+        if (target)  // a result-set descriptor only marks that the procedure returned one
+            openRefCursor(*target, c, std::string(v.text, v.length));
         if (b.indicators)
             b.indicators[iteration] = 0;
         return;

@@ -169,7 +169,8 @@ TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
         {"select * from nema_tabele", "ORA-00942: table or view does not exist"},
         {"select nema_kolone from oci_parent", "ORA-00904: "},
         {"selec 1 from dual", "ORA-00900: "},
-        {"select currval('oci_seq') from dual", "ORA-08002: "},
+        {"select oci_seq.currval from dual",
+         "ORA-08002: sequence OCI_SEQ.CURRVAL is not yet defined in this session"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(db->run(c.sql), OCI_ERROR) << c.sql;
@@ -318,12 +319,13 @@ TEST_F(OciTest, DescribeReportsOracleTypes) {
         OCIParam *p = nullptr;
         lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), i + 1);
         OraText *name = nullptr;
-        ub4 length = 0, type = 0, size = 0, precision = 0;
+        ub4 length = 0, type = 0, size = 0, precision = 0, display = 0;
         sb4 scale = 0;
         ub1 nullable = 9;
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &name, &length, OCI_ATTR_NAME, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &size, nullptr, OCI_ATTR_DATA_SIZE, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &display, nullptr, OCI_ATTR_DISP_SIZE, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &precision, nullptr, OCI_ATTR_PRECISION, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &scale, nullptr, OCI_ATTR_SCALE, db->err);
         lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &nullable, nullptr, OCI_ATTR_IS_NULL, db->err);
@@ -331,6 +333,9 @@ TEST_F(OciTest, DescribeReportsOracleTypes) {
         EXPECT_EQ(std::string(reinterpret_cast<char *>(name), length), e.name);
         EXPECT_EQ(type, e.type) << e.name;
         EXPECT_EQ(size, e.size) << e.name;
+        if (e.type == SQLT_CHR && e.size == 40) {
+            EXPECT_EQ(display, 20u) << "characters, where the size is bytes";
+        }
         EXPECT_EQ(precision, e.precision) << e.name;
         EXPECT_EQ(scale, e.scale) << e.name;
         EXPECT_EQ(nullable, e.nullable) << e.name;
@@ -505,6 +510,21 @@ TEST_F(OciTest, LobLocatorsReadAndWriteTheRow) {
                                 5, OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT), OCI_SUCCESS)
         << db->error();
     EXPECT_EQ(db->rows("select doc from oci_lob"), (Rows{{"početak kra"}}));
+
+    // a BLOB over bytea, trimmed through its locator
+    exec("create table oci_blob (id numeric(5), pic bytea)");
+    exec("insert into oci_blob values (1, '\\x00ff10'::bytea)");
+    ASSERT_EQ(db->run("select * from oci_blob", nullptr, 0), OCI_SUCCESS);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_BLOB, &indicator,
+                         nullptr, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    unsigned char bytes[8] = {};
+    amount = sizeof bytes;
+    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, bytes, sizeof bytes, nullptr, nullptr, 0,
+                     SQLCS_IMPLICIT);
+    EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + amount), (std::vector<unsigned char>{0, 255, 16}));
+    ASSERT_EQ(lib().OCILobTrim(db->svc, db->err, lob, 1), OCI_SUCCESS) << db->error();
+    EXPECT_EQ(db->rows("select pic from oci_blob"), (Rows{{"00"}}));
     lib().OCIDescriptorFree(lob, OCI_DTYPE_LOB);
 }
 
@@ -697,4 +717,16 @@ TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
     EXPECT_EQ(rows[1].id, 2);
     EXPECT_EQ(rows[1].dataNull, -1);
     EXPECT_EQ(std::string(rows[1].code, 4), "cd  ");
+}
+
+TEST_F(OciTest, OracleDdlAndDateArithmeticRunThroughTheTranslator) {
+    exec("create table oci_oracle (id number(5) primary key, name varchar2(20), born date)");
+    std::vector<Bind> binds{Bind::integer(":ID", 1), Bind::text(":NAME", "Šaćir"),
+                            Bind::date(":BORN", {119, 199, 12, 31, 1, 1, 1})};
+    exec("insert into oci_oracle values (:id, :name, :born)", &binds);
+    std::vector<Bind> dates{Bind::date(":LATER", {120, 100, 1, 1, 13, 1, 1})};
+    EXPECT_EQ(db->rows("select :later - born, name from oci_oracle", &dates), (Rows{{"1.5", "Šaćir"}}))
+        << "DATE minus DATE is days";
+    EXPECT_EQ(db->rows("select to_char(born, 'DD.MM.YYYY') from oci_oracle where born < sysdate"),
+              (Rows{{"31.12.1999"}}));
 }

@@ -1,0 +1,26 @@
+#pragma once
+// What a connection asks of the user interface: the login dialog, the wait cursor, the cancel
+// dialog and the message loop. The layer knows no widgets; the dialogs' module installs these
+// when the program starts. Unset hooks do nothing (a login prompt without a dialog tries the
+// properties as they are).
+
+#include <functional>
+
+class TOCIDatabase;
+
+enum TOCILoginMode { lmLogin, lmChangePassword };
+
+struct TOCIDatabaseHooks {
+    // Shows the login dialog; false when the user cancelled. In password-change mode the
+    // dialog calls ChangePassword itself.
+    std::function<bool(TOCIDatabase *database, TOCILoginMode mode)> LoginDialog;
+    // Installs the Oracle error dialog as the application's exception handler.
+    std::function<void()> InstallErrorDialog;
+    std::function<void(int cursor)> SetScreenCursor;
+    std::function<void()> ProcessMessages;
+    std::function<bool()> CancelDialogVisible;
+    std::function<void(TOCIDatabase *database)> ShowCancelDialog;
+    std::function<void()> HideCancelDialog;
+};
+
+TOCIDatabaseHooks &OCIDatabaseHooks();

@@ -1,0 +1,28 @@
+#pragma once
+// The layer's own messages: "NOE", the number, "/", the area, " - " and the text.
+
+inline constexpr const char *SNOE1 = "NOE1/INIT - OCI nije pravilno instaliran na ovom računaru";
+inline constexpr const char *SNOE2 = "NOE2/INIT - OCI verzija [%s]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju";
+inline constexpr const char *SNOE3 = "NOE3/INIT - Greška kod učitavanja OCI dll. %s";
+inline constexpr const char *SNOE4 = "NOE4/VAR - Index izvan opsega matrice";
+inline constexpr const char *SNOE5 = "NOE5/VAR - Loša ili nedefinirana veličina vrijednosti varijable";
+inline constexpr const char *SNOE6 = "NOE6/VAR - Loša ili nedefinirana veličina matrice (variable array length)";
+inline constexpr const char *SNOE7 = "NOE7/VAR - Loša ili nedefinirana variabla [%s]  tipa %d";
+inline constexpr const char *SNOE8 = "NOE8/VAR - Nepodržan tip varijable";
+inline constexpr const char *SNOE10 = "NOE10/VAR - Podatak prevelik za varijablu";
+inline constexpr const char *SNOE11 = "NOE11/VAR - Variabla zahtjeva pripremljenu naredbu ";
+inline constexpr const char *SNOE12 = "NOE12/VAR - Loš ili nedefiniran tip parametra za varijablu";
+inline constexpr const char *SNOE13 = "NOE13/STMT - Piece wiese operation for unknown variable";
+inline constexpr const char *SNOE14 = "NOE14/STMT - Piece wiese operation for invalid variable";
+inline constexpr const char *SNOE15 = "NOE15/INIT - Entry point [%s] not found in OCI DLL ";
+inline constexpr const char *SNOE18 = "NOE18/TX - Maximum length (%d) of GTRID exceeded - %d";
+inline constexpr const char *SNOE19 = "NOE19/TX - Maximum length (%d) of BQUAL exceeded - %d";
+inline constexpr const char *SNOE20 = "NOE20/TX - Maksimalna veličina (%d) imena transakcije prekoračena - %d";
+inline constexpr const char *SNOE100 = "NOE100/DB - Baza podataka mora biti aktivna";
+inline constexpr const char *SNOE101 = "NOE101/DB - Baza podataka mora biti zatvorena";
+inline constexpr const char *SNOE102 = "NOE102/DB -I nakon %d pokušaja nije uspjelo spajanje na ORACLE bazu podataka";
+inline constexpr const char *SNOE103 = "NOE103/DB - Baza podataka [%s] je nepoznata";
+inline constexpr const char *SNOE136 = "NOE136/TX - Transakcija mora bit zatvorena (neaktivna)";
+inline constexpr const char *SNOE137 = "NOE137/TX - Neodgovarajuće ime baze podataka - [%s] i [%s]";
+inline constexpr const char *SNOE138 = "NOE138/TX - For Suspend transaction must be started explicitly";
+inline constexpr const char *SNOE139 = "NOE139/TX - Can't connect other TM because current have active transaction";

@@ -1,0 +1,140 @@
+#pragma once
+// One bind or define variable: an array of elements with OCI indicators, lengths and return
+// codes in one block, typed by the layer's data types, with conversions between the stored
+// OCI form and the forms the data sets use.
+
+#include "dataaccess/OciWrapper.h"
+#include "platform/core/datetime.h"
+
+#include <cstdint>
+#include <utility>
+
+enum TOCIVarDataType {
+    otUnknown, otSmallInt, otInteger, otFloat, otBCD, otNumber, otString, otChar, otRaw,
+    otDateTime, otLong, otLongRaw, otCursor, otCLOB, otBLOB, otCFile, otBFile, otROWID
+};
+
+enum TOCIVarType { odUnknown, odIn, odOut, odInOut, odRet, odDefine };
+
+// How a value crosses SetValue and GetValue.
+enum TOCIConversionKind {
+    ckOCI = 0,     // the OCI form: 7-byte DATE, double for BCD
+    ckField = 1,   // field buffers: date-time as time-stamp milliseconds, BCD as currency
+    ckValue = 2,   // values: date-time as TDateTime, BCD as currency
+};
+
+enum TOCIBufferOwnership { boOwn, boExtNotInit, boExtInit };
+
+String OCIVarDataTypeName(TOCIVarDataType type);
+String OCIVarTypeName(TOCIVarType type);
+ub2 OCIExternalType(TOCIVarDataType type);
+int OCIDefaultDataSize(TOCIVarDataType type);
+bool IsOCIHandleType(TOCIVarDataType type);  // cursor and LOB types
+bool IsOCILobType(TOCIVarDataType type);
+bool IsOCILongType(TOCIVarDataType type);
+
+// The 7-byte Oracle DATE.
+void DateTimeToOCIDate(TDateTime value, ub1 *date);
+TDateTime OCIDateToDateTime(const ub1 *date);
+// The platform's time-stamp milliseconds of a date-time, as field buffers hold them.
+double DateTimeToMSecs(TDateTime value);
+TDateTime MSecsToDateTime(double msecs);
+
+class TOCIStatement;
+
+class TOCIVariable : public TOCIHandle {
+public:
+    explicit TOCIVariable(TOCIStatement *statement);
+    ~TOCIVariable() override;
+
+    TOCIStatement *Statement() const;
+
+    String Name;       // ":" and the parameter name
+    int Position = 0;  // 1-based; 0 binds by name
+    String DumpLabel;  // names the variable in trace lines
+    bool IsPLSQLTable = false;
+    bool StrsTrim = false;
+    bool StrsEmpty2Null = false;
+
+    int ArrayLen() const { return FArrayLen; }
+    void SetArrayLen(int value);
+    int CurrentArrayLen() const { return int(FCurArrayLen); }
+    int DataSize() const { return FDataSize; }
+    void SetDataSize(int value);
+    TOCIVarDataType DataType() const { return FDataType; }
+    void SetDataType(TOCIVarDataType value);
+    TOCIVarType VarType() const { return FVarType; }
+    void SetVarType(TOCIVarType value);
+    int InrecDataSize() const { return FInrecDataSize; }
+    void SetInrecDataSize(int value);
+    ub2 ExternalType() const { return FExternalType; }
+    void SetExternalType(ub2 value) { FExternalType = value; }
+    bool IsPieced() const { return FIsPieced; }
+
+    // The block size for `arrayLen` elements of `elementSize` bytes.
+    static int BufferSize(int elementSize, int arrayLen);
+    int ElementSize() const;
+    void EnsureBuffer(int index);
+    void SetExternalBuffer(void *block);
+    void InitElements(int index, bool allocDescriptors);  // index -1: all
+    void FreeElements(int index, bool freeDescriptors);   // index -1: all
+    void FreeBuffer();
+
+    void Bind();
+    void BindTo(TOCIStatement *statement);
+    void Unbind();
+
+    bool GetData(int index, void *&data, int &length);
+    bool GetValue(int index, void *destination, TOCIConversionKind kind = ckOCI);
+    void SetValue(int index, const void *data, TOCIConversionKind kind = ckOCI, int length = -1);
+    void SetHandleValue(int index, void *handle);
+    void SetNull(int index, bool null);
+    void AppendPiece(int index, const void *data, int length);
+    bool IsNotNull(int index);
+    String ValueAsText(int index);
+
+    // Raw element access for the row buffer and the data sets.
+    sb2 &Indicator(int index);
+    ub2 &Length(int index);
+    ub2 &ReturnCode(int index);
+    ub1 *ElementData(int index);
+
+private:
+    friend class TOCIStatement;
+
+    struct PiecedElement {
+        ub4 length;
+        char *data;
+    };
+    struct Header {
+        sb2 *indicators;
+        ub2 *lengths;
+        ub2 *returnCodes;
+        ub1 *flags;
+        ub1 *data;
+    };
+
+    void shapeChanged();
+    template <typename T>
+    bool reshape(T &field, T value);
+    void layOut(void *block);
+    Header &header() const { return *static_cast<Header *>(FBuffer); }
+    PiecedElement &pieced(int index);
+    void freePiece(int index);
+    void freeElement(int index, bool freeDescriptors);
+    std::pair<int, int> elementRange(int index) const;  // -1: all elements
+    ub4 descriptorType() const;
+    void detachFromStatement();
+
+    void *FBuffer = nullptr;
+    TOCIBufferOwnership FOwnership = boOwn;
+    int FArrayLen = 1;
+    ub4 FCurArrayLen = 1;
+    int FDataSize = 0;
+    ub2 FExternalType = 0;
+    TOCIVarDataType FDataType = otUnknown;
+    TOCIVarType FVarType = odUnknown;
+    int FInrecDataSize = 4000;
+    bool FIsPieced = false;
+    void *FLastBindAddress = nullptr;
+};
