@@ -70,8 +70,7 @@ TEST_F(OciAccounts, AnOperatorLogsOnOnlyWhileItsAccountAllows) {
 }
 
 TEST_F(OciAccounts, AUserNameCannotCarryAStatement) {
-    testkit::execSql(kDatabase, "create table developer.korisnici (id numeric(5)); "
-                                "alter table developer.korisnici owner to \"DEVELOPER\"");
+    const Rows operators = admin->rows("select count(*) from developer.korisnici");
     for (const char *sql : {"Create user x; drop table korisnici identified by tajna",
                             "Create user \"x\"; drop table korisnici identified by tajna",
                             "Alter user x; drop table korisnici identified by tajna",
@@ -81,7 +80,7 @@ TEST_F(OciAccounts, AUserNameCannotCarryAStatement) {
     }
     EXPECT_NE(logon("x; drop table korisnici", "tajna"), 0);
     EXPECT_NE(logon("\"x; drop table korisnici\"", "tajna"), 0);
-    EXPECT_EQ(admin->rows("select count(*) from developer.korisnici"), (Rows{{"0"}})) << "the table stands";
+    EXPECT_EQ(admin->rows("select count(*) from developer.korisnici"), operators) << "the table stands";
     EXPECT_EQ(admin->rows("select count(*) from dba_users where username like 'X%'"), (Rows{{"0"}}));
 }
 

@@ -35,7 +35,7 @@ void applyScripts(const std::string &database) {
 TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence) {
     const std::string db = testkit::freshDatabase("ocisql_upgrade");
     testkit::execSql(db,
-        "create sequence sys.ora_rowid_seq; select setval('sys.ora_rowid_seq', 500000); "
+        "create sequence sys.ora_rowid_seq; select setval('sys.ora_rowid_seq', 900000000); "
         "create table developer.stara (id int); "
         "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
         "insert into developer.stara values (1); "
@@ -51,6 +51,8 @@ TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence) {
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(r.column("seq"), (std::vector<std::string>{"<null>"}));
     EXPECT_EQ(r.column("proc"), (std::vector<std::string>{"<null>"}));
-    EXPECT_EQ(r.column("newest"), (std::vector<std::string>{"500002"}));
+    // Past the old sequence's last value (re-applied seed scripts may draw numbers too).
+    ASSERT_EQ(r.column("newest").size(), 1u);
+    EXPECT_GT(std::stoll(r.column("newest")[0]), 900000001LL);
     EXPECT_EQ(r.column("dflt"), (std::vector<std::string>{"nextval('zepik_oci.ora_rowid_seq'::regclass)"}));
 }
