@@ -1,0 +1,127 @@
+#pragma once
+// TFieldControl: what every control bound to one field has — DataSource, DataField, the field
+// data link and its ReadOnly — and the one rule for changes the user makes: the data set goes
+// into edit first (through the source's AutoEdit), and a change the field refuses is taken back
+// without firing anything.
+
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/ui_headers.h"
+
+#include <type_traits>
+
+template <class Base>
+class TFieldControl : public Base {
+public:
+    explicit TFieldControl(TComponent *AOwner) : Base(AOwner)
+    {
+        link_.SetControl(this);
+        link_.OnDataChange = [this](TObject *) {
+            if (!quiet_)
+                ShowData();
+        };
+        link_.OnEditingChange = [this](TObject *) { EditingChange(); };
+        link_.OnUpdateData = [this](TObject *) { UpdateData(); };
+        link_.OnFocusControl = [this](TObject *, TField *) {
+            if constexpr (std::is_base_of_v<TWinControl, Base>)
+                if (this->CanFocus())
+                    this->SetFocus();
+        };
+    }
+    ~TFieldControl() override
+    {
+        link_.OnDataChange = nullptr;
+        link_.OnEditingChange = nullptr;
+        link_.OnUpdateData = nullptr;
+        link_.OnFocusControl = nullptr;
+        link_.SetDataSource(nullptr);
+    }
+
+    TDataSource *DataSource() const { return link_.DataSource(); }
+    void SetDataSource(TDataSource *value) { link_.SetDataSource(value); }
+    // May be switched while the data set is open; the control shows the new field at once.
+    const String &DataField() const { return link_.FieldName(); }
+    void SetDataField(const String &value) { link_.SetFieldName(value); }
+    TField *Field() const { return link_.Field(); }
+    // The control's own read-only switch; the peer is also read-only while the field cannot
+    // be edited (the data set browsing and not yet put into edit by a key).
+    bool ReadOnly() const { return link_.ReadOnly(); }
+    void SetReadOnly(bool value) { link_.SetReadOnly(value); }
+    TFieldDataLink *DataLink() { return &link_; }
+
+protected:
+    // Where a value change comes from: the user, the field (DataChange), or the control taking
+    // back a change the field refused.
+    enum class Source { User, Data, Revert };
+
+    // Shows the field's value (or nothing without a field).
+    virtual void DataChange() = 0;
+    virtual void EditingChange() {}
+    // Moves the control's pending value into the field.
+    virtual void UpdateData() {}
+
+    void ShowData()
+    {
+        const Source before = source_;
+        source_ = Source::Data;
+        try {
+            DataChange();
+        } catch (...) {
+            source_ = before;
+            throw;
+        }
+        source_ = before;
+    }
+
+    // Puts the data set into edit for the user without letting the edit's data change
+    // overwrite what the control shows; false when the field cannot be edited now.
+    bool EditForUser()
+    {
+        quiet_ = true;
+        bool editing = false;
+        try {
+            editing = link_.Edit();
+        } catch (...) {
+            quiet_ = false;
+            throw;
+        }
+        quiet_ = false;
+        return editing;
+    }
+
+    // The user changed the shown value: true when it stands (the link then knows the control
+    // holds a pending value); otherwise the field's value is shown again, silently.
+    bool AcceptUserChange()
+    {
+        if (EditForUser()) {
+            link_.Modified();
+            return true;
+        }
+        source_ = Source::Revert;
+        DataChange();
+        source_ = Source::User;
+        return false;
+    }
+
+    // Esc: drops the pending value and shows the field's again; true when there was one.
+    bool ResetOnEscape(char16_t &key)
+    {
+        if (key != 27 || !link_.IsModified())
+            return false;
+        link_.Reset();
+        key = 0;
+        return true;
+    }
+
+    TFieldDataLink link_;
+    Source source_ = Source::User;
+
+private:
+    bool quiet_ = false;
+};
+
+// Whether the user's key changes a text: printable characters, Backspace, Ctrl+V and Ctrl+X.
+inline bool IsEditingChar(char16_t key)
+{
+    return (key >= 32 && key != 127) || key == 8 || key == 22 || key == 24;
+}
