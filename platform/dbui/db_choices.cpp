@@ -219,7 +219,7 @@ void TDBListBox::DataChange()
 
 void TDBListBox::Click()
 {
-    if (source_ == Source::User && !AcceptUserChange())
+    if (source_ == Source::User && (!ItemChosen(this) || !AcceptUserChange()))
         return;
     TListBox::Click();
 }

@@ -135,9 +135,19 @@ int TDBGrid::indicatorWidth() const
     return options_.Contains(dgIndicator) ? kIndicatorWidth + (options_.Contains(dgColLines) ? 1 : 0) : 0;
 }
 
+// The viewport's size from the control's own, so that it is right before the peer was shown.
+QSize TDBGrid::viewSize() const
+{
+    QSize size = view_->maximumViewportSize();
+    const QScrollBar *across = view_->horizontalScrollBar();
+    if (across->maximum() > across->minimum())
+        size.rheight() -= across->sizeHint().height();
+    return size;
+}
+
 int TDBGrid::VisibleRowCount() const
 {
-    return std::max(1, (view_->viewport()->height() - titleHeight()) / rowPitch());
+    return std::max(1, (viewSize().height() - titleHeight()) / rowPitch());
 }
 
 int TDBGrid::DefaultColumnWidth(const TField *field, const String &caption) const
@@ -147,7 +157,7 @@ int TDBGrid::DefaultColumnWidth(const TField *field, const String &caption) cons
     const QFontMetrics data(const_cast<TDBGrid *>(this)->Font()->toQFont());
     int width = field->DisplayWidth() * data.averageCharWidth() + 4;
     if (options_.Contains(dgTitles))
-        width = std::max(width, QFontMetrics(titleFont_.toQFont()).horizontalAdvance(toQString(caption)) + 4);
+        width = std::max(width, QFontMetrics(titleFont_.toQFont()).horizontalAdvance(toQString(caption)) + 6);
     return width;
 }
 
@@ -392,7 +402,7 @@ void TDBGrid::scrollToSelected()
         return;
     if (selected_ < leftColumn_)
         leftColumn_ = selected_;
-    const int width = view_->viewport()->width();
+    const int width = viewSize().width();
     while (leftColumn_ < selected_ && CellRect(selected_, 0).Right > width)
         ++leftColumn_;
 }
@@ -638,6 +648,20 @@ void TDBGrid::ViewResized()
 
 void TDBGrid::updateScrollBars()
 {
+    QScrollBar *across = view_->horizontalScrollBar();
+    {
+        const QSignalBlocker block(across);
+        int total = indicatorWidth();
+        for (int i = 0; i < columns_.Count(); ++i)
+            if (columns_.Items(i)->Showing())
+                total += columns_.Items(i)->Width() + 1;
+        const bool wide = total > view_->maximumViewportSize().width();
+        across->setRange(0, wide ? std::max(0, columns_.Count() - 1) : 0);
+        across->setValue(leftColumn_);
+    }
+    // The horizontal bar takes room from the rows.
+    updateBufferCount();
+
     QScrollBar *bar = view_->verticalScrollBar();
     const QSignalBlocker block(bar);
     TDataSet *data = dataSet();
@@ -653,15 +677,6 @@ void TDBGrid::updateScrollBars()
         bar->setPageStep(1);
         bar->setValue(data->Bof() ? 0 : data->Eof() ? 4 : 2);
     }
-
-    QScrollBar *across = view_->horizontalScrollBar();
-    const QSignalBlocker blockAcross(across);
-    int total = indicatorWidth();
-    for (int i = 0; i < columns_.Count(); ++i)
-        if (columns_.Items(i)->Showing())
-            total += columns_.Items(i)->Width() + 1;
-    across->setRange(0, total > view_->viewport()->width() ? std::max(0, columns_.Count() - 1) : 0);
-    across->setValue(leftColumn_);
 }
 
 void TDBGrid::invalidate() { view_->viewport()->update(); }

@@ -22,6 +22,7 @@
 class GridInplaceEditor;
 class GridView;
 class QPainter;
+class QSize;
 
 enum TDBGridOption { dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize,
                      dgColLines, dgRowLines, dgTabs, dgRowSelect, dgAlwaysShowSelection,
@@ -113,6 +114,7 @@ protected:
 
 private:
     TDataSet *dataSet() const;
+    QSize viewSize() const;
     bool canEditCell() const;
     bool canAppend() const;
     int titleHeight() const;

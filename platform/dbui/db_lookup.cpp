@@ -54,6 +54,6 @@ TDBLookupListBox::TDBLookupListBox(TComponent *AOwner) : TDBLookupControl<TListB
 
 void TDBLookupListBox::Click()
 {
-    if (source_ == Source::User)
+    if (source_ == Source::User && ItemChosen(this))
         ChooseRow(ItemIndex());
 }

@@ -120,6 +120,13 @@ private:
     bool quiet_ = false;
 };
 
+// Whether the list box's current item is one the user chose: a list view makes its first item
+// current (without selecting it) when it gets the focus, which is no choice.
+inline bool ItemChosen(const TCustomListBox *list)
+{
+    return list->ItemIndex() >= 0 && list->Selected(list->ItemIndex());
+}
+
 // Whether the user's key changes a text: printable characters, Backspace, Ctrl+V and Ctrl+X.
 inline bool IsEditingChar(char16_t key)
 {
