@@ -24,7 +24,7 @@ String FirstValue(const String &values) { return fromQString(toQString(values).s
 
 // TDBCheckBox -------------------------------------------------------------------------------------
 
-TDBCheckBox::TDBCheckBox(TComponent *AOwner) : TFieldControl<TCheckBox>(AOwner) {}
+TDBCheckBox::TDBCheckBox(TComponent *AOwner) : TFieldWinControl<TCheckBox>(AOwner) {}
 
 void TDBCheckBox::SetValueChecked(const String &value)
 {
@@ -87,22 +87,10 @@ void TDBCheckBox::UpdateData()
     }
 }
 
-void TDBCheckBox::KeyPress(char16_t &key)
-{
-    TCheckBox::KeyPress(key);
-    ResetOnEscape(key);
-}
-
-void TDBCheckBox::DoExit()
-{
-    link_.UpdateRecord();
-    TCheckBox::DoExit();
-}
-
 // TDBRadioGroup -----------------------------------------------------------------------------------
 
 TDBRadioGroup::TDBRadioGroup(TComponent *AOwner)
-    : TFieldControl<TRadioGroup>(AOwner), values_(std::make_unique<TStringList>())
+    : TFieldWinControl<TRadioGroup>(AOwner), values_(std::make_unique<TStringList>())
 {
     values_->OnChange = [this](TObject *) { ShowData(); };
 }
@@ -146,21 +134,9 @@ void TDBRadioGroup::Click()
 
 void TDBRadioGroup::UpdateData() { link_.Field()->SetText(value_); }
 
-void TDBRadioGroup::KeyPress(char16_t &key)
-{
-    TRadioGroup::KeyPress(key);
-    ResetOnEscape(key);
-}
-
-void TDBRadioGroup::DoExit()
-{
-    link_.UpdateRecord();
-    TRadioGroup::DoExit();
-}
-
 // TDBComboBox -------------------------------------------------------------------------------------
 
-TDBComboBox::TDBComboBox(TComponent *AOwner) : TFieldControl<TComboBox>(AOwner)
+TDBComboBox::TDBComboBox(TComponent *AOwner) : TFieldTextControl<TComboBox>(AOwner)
 {
     EditingChange();
 }
@@ -185,31 +161,9 @@ void TDBComboBox::EditingChange()
 
 void TDBComboBox::UpdateData() { link_.Field()->SetText(Text()); }
 
-void TDBComboBox::Change()
-{
-    if (source_ == Source::Revert)
-        return;
-    if (source_ == Source::User && !AcceptUserChange())
-        return;
-    TComboBox::Change();
-}
-
-void TDBComboBox::KeyPress(char16_t &key)
-{
-    TComboBox::KeyPress(key);
-    if (!ResetOnEscape(key) && IsEditingChar(key))
-        EditForUser();
-}
-
-void TDBComboBox::DoExit()
-{
-    link_.UpdateRecord();
-    TComboBox::DoExit();
-}
-
 // TDBListBox --------------------------------------------------------------------------------------
 
-TDBListBox::TDBListBox(TComponent *AOwner) : TFieldControl<TListBox>(AOwner) {}
+TDBListBox::TDBListBox(TComponent *AOwner) : TFieldWinControl<TListBox>(AOwner) {}
 
 void TDBListBox::DataChange()
 {
@@ -230,14 +184,3 @@ void TDBListBox::UpdateData()
     link_.Field()->SetText(index >= 0 ? Items()->Get(index) : String());
 }
 
-void TDBListBox::KeyPress(char16_t &key)
-{
-    TListBox::KeyPress(key);
-    ResetOnEscape(key);
-}
-
-void TDBListBox::DoExit()
-{
-    link_.UpdateRecord();
-    TListBox::DoExit();
-}

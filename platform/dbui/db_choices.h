@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class TDBCheckBox : public TFieldControl<TCheckBox> {
+class TDBCheckBox : public TFieldWinControl<TCheckBox> {
 public:
     explicit TDBCheckBox(TComponent *AOwner);
 
@@ -19,9 +19,6 @@ public:
     void SetValueChecked(const String &value);
     const String &ValueUnchecked() const { return valueUnchecked_; }
     void SetValueUnchecked(const String &value);
-
-    void KeyPress(char16_t &key) override;
-    void DoExit() override;
 
 protected:
     void Toggled() override;
@@ -35,7 +32,7 @@ private:
     String valueUnchecked_ = "False";
 };
 
-class TDBRadioGroup : public TFieldControl<TRadioGroup> {
+class TDBRadioGroup : public TFieldWinControl<TRadioGroup> {
 public:
     explicit TDBRadioGroup(TComponent *AOwner);
     ~TDBRadioGroup() override;
@@ -46,8 +43,6 @@ public:
     const String &Value() const { return value_; }
 
     void Click() override;
-    void KeyPress(char16_t &key) override;
-    void DoExit() override;
 
 protected:
     void DataChange() override;
@@ -61,13 +56,9 @@ private:
     String value_;
 };
 
-class TDBComboBox : public TFieldControl<TComboBox> {
+class TDBComboBox : public TFieldTextControl<TComboBox> {
 public:
     explicit TDBComboBox(TComponent *AOwner);
-
-    void KeyPress(char16_t &key) override;
-    void DoExit() override;
-    void Change() override;
 
 protected:
     void DataChange() override;
@@ -75,13 +66,11 @@ protected:
     void UpdateData() override;
 };
 
-class TDBListBox : public TFieldControl<TListBox> {
+class TDBListBox : public TFieldWinControl<TListBox> {
 public:
     explicit TDBListBox(TComponent *AOwner);
 
     void Click() override;
-    void KeyPress(char16_t &key) override;
-    void DoExit() override;
 
 protected:
     void DataChange() override;

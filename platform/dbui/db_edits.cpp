@@ -1,7 +1,5 @@
 #include "platform/dbui/db_edits.h"
 
-#include "platform/ui/misc.h"
-
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -16,17 +14,11 @@ Qt::Alignment qtAlignment(TAlignment alignment)
     }
 }
 
-// Delete and Shift+Insert (paste) change the text without a character.
-bool IsEditingKey(WORD key, TShiftState shift)
-{
-    return key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift));
-}
-
 }  // namespace
 
 // TDBEdit -----------------------------------------------------------------------------------------
 
-TDBEdit::TDBEdit(TComponent *AOwner) : TFieldControl<TCustomMaskEdit>(AOwner)
+TDBEdit::TDBEdit(TComponent *AOwner) : TFieldTextControl<TCustomMaskEdit>(AOwner)
 {
     lineEdit()->setReadOnly(true);
 }
@@ -70,39 +62,6 @@ void TDBEdit::Reset()
     SelectAll();
 }
 
-void TDBEdit::Change()
-{
-    if (source_ == Source::Revert)
-        return;
-    if (source_ == Source::User && !AcceptUserChange())
-        return;
-    TCustomMaskEdit::Change();
-}
-
-void TDBEdit::KeyDown(WORD &key, TShiftState shift)
-{
-    TCustomMaskEdit::KeyDown(key, shift);
-    if (IsEditingKey(key, shift))
-        EditForUser();
-}
-
-void TDBEdit::KeyPress(char16_t &key)
-{
-    TCustomMaskEdit::KeyPress(key);
-    TField *field = link_.Field();
-    if (key >= 32 && field && !field->IsValidChar(key)) {
-        MessageBeep();
-        key = 0;
-        return;
-    }
-    if (ResetOnEscape(key)) {
-        SelectAll();
-        return;
-    }
-    if (IsEditingChar(key))
-        EditForUser();
-}
-
 void TDBEdit::DoEnter()
 {
     focused_ = true;
@@ -137,7 +96,7 @@ void TDBText::DataChange()
 
 // TDBMemo -----------------------------------------------------------------------------------------
 
-TDBMemo::TDBMemo(TComponent *AOwner) : TFieldControl<TMemo>(AOwner)
+TDBMemo::TDBMemo(TComponent *AOwner) : TFieldTextControl<TMemo>(AOwner)
 {
     textEdit()->setReadOnly(true);
 }
@@ -154,34 +113,3 @@ void TDBMemo::DataChange()
 void TDBMemo::EditingChange() { textEdit()->setReadOnly(!link_.Editing()); }
 
 void TDBMemo::UpdateData() { link_.Field()->SetAsString(Text()); }
-
-void TDBMemo::Change()
-{
-    if (source_ == Source::Revert)
-        return;
-    if (source_ == Source::User && !AcceptUserChange())
-        return;
-    TMemo::Change();
-}
-
-void TDBMemo::KeyDown(WORD &key, TShiftState shift)
-{
-    TMemo::KeyDown(key, shift);
-    if (IsEditingKey(key, shift))
-        EditForUser();
-}
-
-void TDBMemo::KeyPress(char16_t &key)
-{
-    TMemo::KeyPress(key);
-    if (ResetOnEscape(key))
-        return;
-    if (IsEditingChar(key) || key == 13)
-        EditForUser();
-}
-
-void TDBMemo::DoExit()
-{
-    link_.UpdateRecord();
-    TMemo::DoExit();
-}

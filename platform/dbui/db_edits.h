@@ -10,18 +10,15 @@
 
 #include "platform/dbui/field_control.h"
 
-class TDBEdit : public TFieldControl<TCustomMaskEdit> {
+class TDBEdit : public TFieldTextControl<TCustomMaskEdit> {
 public:
     explicit TDBEdit(TComponent *AOwner);
 
     bool EditCanModify() override { return EditForUser(); }
     void Reset() override;
-    void KeyDown(WORD &key, TShiftState shift) override;
-    void KeyPress(char16_t &key) override;
     void DoEnter() override;
     // Writes the typed text into the field; a refused value keeps the focus here.
     void DoExit() override;
-    void Change() override;
 
 protected:
     void DataChange() override;
@@ -40,16 +37,12 @@ protected:
     void DataChange() override;
 };
 
-class TDBMemo : public TFieldControl<TMemo> {
+class TDBMemo : public TFieldTextControl<TMemo> {
 public:
     explicit TDBMemo(TComponent *AOwner);
 
-    void KeyDown(WORD &key, TShiftState shift) override;
-    void KeyPress(char16_t &key) override;
-    void DoExit() override;
-    void Change() override;
-
 protected:
+    bool TakesReturn() const override { return WantReturns; }
     void DataChange() override;
     void EditingChange() override;
     void UpdateData() override;

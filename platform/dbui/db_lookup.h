@@ -34,9 +34,9 @@ private:
 };
 
 template <class Base>
-class TDBLookupControl : public TFieldControl<Base> {
+class TDBLookupControl : public TFieldWinControl<Base> {
 public:
-    explicit TDBLookupControl(TComponent *AOwner) : TFieldControl<Base>(AOwner)
+    explicit TDBLookupControl(TComponent *AOwner) : TFieldWinControl<Base>(AOwner)
     {
         listLink_.OnListChange = [this] { LoadList(); };
     }

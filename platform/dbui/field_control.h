@@ -7,8 +7,28 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/ui_headers.h"
+#include "platform/ui/misc.h"
 
 #include <type_traits>
+
+// Whether the list box's current item is one the user chose: a list view makes its first item
+// current (without selecting it) when it gets the focus, which is no choice.
+inline bool ItemChosen(const TCustomListBox *list)
+{
+    return list->ItemIndex() >= 0 && list->Selected(list->ItemIndex());
+}
+
+// Whether the user's key changes a text: printable characters, Backspace, Ctrl+V and Ctrl+X.
+inline bool IsEditingChar(char16_t key)
+{
+    return (key >= 32 && key != 127) || key == 8 || key == 22 || key == 24;
+}
+
+// Delete and Shift+Insert (paste) change a text without a character.
+inline bool IsEditingKey(WORD key, TShiftState shift)
+{
+    return key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift));
+}
 
 template <class Base>
 class TFieldControl : public Base {
@@ -120,15 +140,63 @@ private:
     bool quiet_ = false;
 };
 
-// Whether the list box's current item is one the user chose: a list view makes its first item
-// current (without selecting it) when it gets the focus, which is no choice.
-inline bool ItemChosen(const TCustomListBox *list)
-{
-    return list->ItemIndex() >= 0 && list->Selected(list->ItemIndex());
-}
 
-// Whether the user's key changes a text: printable characters, Backspace, Ctrl+V and Ctrl+X.
-inline bool IsEditingChar(char16_t key)
-{
-    return (key >= 32 && key != 127) || key == 8 || key == 22 || key == 24;
-}
+// A windowed data-aware control: leaving it writes its pending value (a value the field refuses
+// raises, and the form keeps the focus here); Esc drops the pending value.
+template <class Base>
+class TFieldWinControl : public TFieldControl<Base> {
+public:
+    using TFieldControl<Base>::TFieldControl;
+
+    void DoExit() override
+    {
+        this->link_.UpdateRecord();
+        Base::DoExit();
+    }
+    void KeyPress(char16_t &key) override
+    {
+        Base::KeyPress(key);
+        this->ResetOnEscape(key);
+    }
+};
+
+// A data-aware control the user types into: a key that changes the text first puts the data set
+// into edit (a character the field does not take is refused), and the changed text is the
+// control's pending value.
+template <class Base>
+class TFieldTextControl : public TFieldWinControl<Base> {
+public:
+    using TFieldWinControl<Base>::TFieldWinControl;
+
+    void KeyDown(WORD &key, TShiftState shift) override
+    {
+        Base::KeyDown(key, shift);
+        if (IsEditingKey(key, shift))
+            this->EditForUser();
+    }
+    void KeyPress(char16_t &key) override
+    {
+        TFieldWinControl<Base>::KeyPress(key);
+        const TField *field = this->link_.Field();
+        if (key >= 32 && field && !field->IsValidChar(key)) {
+            MessageBeep();
+            key = 0;
+            return;
+        }
+        if (IsEditingChar(key) || (key == 13 && TakesReturn()))
+            this->EditForUser();
+    }
+    void Change() override
+    {
+        using Source = typename TFieldControl<Base>::Source;
+        if (this->source_ == Source::Revert)
+            return;
+        if (this->source_ == Source::User && !this->AcceptUserChange())
+            return;
+        Base::Change();
+    }
+
+protected:
+    // Whether Enter goes into the text (a memo's new line).
+    virtual bool TakesReturn() const { return false; }
+};
