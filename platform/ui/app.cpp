@@ -108,19 +108,22 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         trackLockKey(event->key());
     TWinControl *control = windowedControlOf(widget);
     TCustomForm *form = control ? control->parentForm() : nullptr;
-    if (!form || !key)
+    if (!form)
         return guarded(widget, event);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
 
     // Key-down: the form first when it previews keys, then the control; 0 swallows the key.
-    Application->SafeCall(control, [&] {
-        if (form->KeyPreview && control != form)
-            form->KeyDown(key, shift);
-        if (key)
-            control->KeyDown(key, shift);
-    });
-    if (!key)
-        return true;
+    // Keys without a virtual-key code of ours (letters of other alphabets) only type.
+    if (key) {
+        Application->SafeCall(control, [&] {
+            if (form->KeyPreview && control != form)
+                form->KeyDown(key, shift);
+            if (key)
+                control->KeyDown(key, shift);
+        });
+        if (!key)
+            return true;
+    }
 
     // Key-press with the character, the same way; a changed character is delivered instead.
     const QString text = event->text();
@@ -178,6 +181,9 @@ bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
+// The forms and data modules go while the application's handlers still exist.
+TApplication::~TApplication() { DestroyComponents(); }
+
 void TApplication::Initialize(int &argc, char **argv)
 {
     if (Application)
@@ -189,13 +195,27 @@ void TApplication::Initialize(int &argc, char **argv)
     RegisterControlProperties();
     QObject::connect(qApp, &QApplication::focusChanged, qApp,
                      [](QWidget *, QWidget *) { Screen->syncFocus(); });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive || state == Qt::ApplicationInactive)
+            Application->SafeCall(Application, [state] {
+                fire(state == Qt::ApplicationActive ? Application->OnActivate : Application->OnDeactivate,
+                     Application);
+            });
+    });
 }
 
-void TApplication::SetTitle(const String &title)
+void TApplication::Finalize()
 {
-    title_ = title;
-    QApplication::setApplicationDisplayName(toQString(title));
+    if (!Application)
+        return;
+    delete Application;
+    Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+    delete qApp;
 }
+
+void TApplication::SetTitle(const String &title) { title_ = title; }
 
 String TApplication::ExeName() const { return fromQString(QCoreApplication::applicationFilePath()); }
 
@@ -376,6 +396,12 @@ void TScreen::removeForm(TCustomForm *form)
 bool TScreen::hasForm(const TCustomForm *form) const
 {
     return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
+}
+
+void TScreen::forgetControl(TWinControl *control)
+{
+    if (activeControl_ == control)
+        activeControl_ = nullptr;
 }
 
 void TScreen::addDataModule(TDataModule *module) { dataModules_.push_back(module); }

@@ -44,9 +44,14 @@ using TExceptionEvent = std::function<void(TObject *Sender, Exception &E)>;
 
 class TApplication : public TComponent {
 public:
-    // Sets up the Qt application (once per process) and the global Application and Screen.
+    // Sets up the Qt application (once per process; no QApplication may exist before, or the
+    // platform's message hooks are missing) and the global Application and Screen.
     static void Initialize(int &argc, char **argv);
+    // The end of the program block: frees the forms and data modules (the last created first,
+    // each with its OnDestroy), then the screen and the Qt application.
+    static void Finalize();
 
+    // The program's name in message boxes (windows keep their own captions).
     String Title() const { return title_; }
     void SetTitle(const String &title);
     String ExeName() const;
@@ -98,6 +103,7 @@ public:
 
 private:
     TApplication();
+    ~TApplication() override;
     friend class ZApplicationPrivate;
 
     String title_;
@@ -138,6 +144,7 @@ public:
     void addForm(TCustomForm *form);
     void removeForm(TCustomForm *form);
     bool hasForm(const TCustomForm *form) const;
+    void forgetControl(TWinControl *control);
     void addDataModule(TDataModule *module);
     void removeDataModule(TDataModule *module);
     // Works out the active form and control from Qt's focus and activation and fires the

@@ -341,6 +341,10 @@ TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl()
 {
+    if (TCustomForm *form = parentForm())
+        form->forgetControl(this);
+    if (Screen)
+        Screen->forgetControl(this);
     // The subclass is gone: its handlers must not run while the children go.
     if (widget())
         QObject::disconnect(widget(), nullptr, nullptr, nullptr);

@@ -130,6 +130,7 @@ public:
     void doDestroy();
     void focusControl(TWinControl *control);
     TWinControl *focusedControl() const { return focused_; }
+    void forgetControl(TWinControl *control);
     // Called when Qt's focus arrives at `control` (or the form itself, null) inside this form.
     void focusArrived(TWinControl *control);
     void setActive(bool active);
@@ -189,3 +190,7 @@ class TForm : public TCustomForm {
 public:
     using TCustomForm::TCustomForm;
 };
+
+// The platform's "next dialog control" message: once the running handlers have returned, the
+// focus moves to the next (or previous) control in the active form's tab order.
+void PostNextDlgCtl(bool previous);

@@ -4,6 +4,8 @@
 #include "platform/core/text.h"
 #include "platform/gfx/pen_brush.h"
 #include "platform/ui/app.h"
+#include "platform/ui/control_helpers.h"
+#include "platform/ui/form.h"
 #include "platform/ui/item_strings.h"
 
 #include <QCheckBox>
@@ -26,21 +28,6 @@ QString withoutAccelerators(const QString &text)
         result += text[i];
     }
     return result;
-}
-
-QString cased(const QString &text, TEditCharCase charCase)
-{
-    switch (charCase) {
-    case ecUpperCase: return toQString(AnsiUpperCase(fromQString(text)));
-    case ecLowerCase: return toQString(AnsiLowerCase(fromQString(text)));
-    case ecNormal: break;
-    }
-    return text;
-}
-
-void guardedChange(TWinControl *control)
-{
-    Application->SafeCall(control, [control] { control->Change(); });
 }
 
 }  // namespace
@@ -92,6 +79,13 @@ void TLabel::SetTransparent(bool value)
     applyColor();
 }
 
+void TLabel::SetFocusControl(TWinControl *control)
+{
+    focusControl_ = control;
+    label_->setBuddy(control ? control->focusWidget() : nullptr);
+    refresh();
+}
+
 void TLabel::SetShowAccelChar(bool value)
 {
     showAccelChar_ = value;
@@ -113,7 +107,8 @@ void TLabel::applyColor()
 void TLabel::refresh()
 {
     const QString shown = showAccelChar_ ? withoutAccelerators(toQString(text_)) : toQString(text_);
-    label_->setText(shown);
+    // With a focus control Qt shows the accelerator and moves the focus on Alt+letter.
+    label_->setText(focusControl_ && showAccelChar_ ? toQString(text_) : shown);
     label_->setWordWrap(wordWrap_);
     Qt::Alignment a = alignment_ == taCenter ? Qt::AlignHCenter
                       : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
@@ -282,9 +277,26 @@ TMemo::TMemo(TComponent *AOwner)
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
-        if (!settingText_)
-            guardedChange(this);
+        if (settingText_)
+            return;
+        if (maxLength_ > 0 && edit_->document()->characterCount() - 1 > maxLength_) {
+            // Typing past MaxLength is undone.
+            const QSignalBlocker block(edit_);
+            edit_->undo();
+            return;
+        }
+        guardedChange(this);
     });
+}
+
+void TMemo::KeyDown(WORD &key, TShiftState shift)
+{
+    TWinControl::KeyDown(key, shift);
+    if (key == VK_RETURN && !WantReturns && !shift.Contains(ssCtrl)) {
+        key = 0;
+        if (TCustomForm *form = parentForm())
+            form->dialogKey(VK_RETURN);
+    }
 }
 
 TMemo::~TMemo() = default;
@@ -317,187 +329,6 @@ void TMemo::SetWordWrap(bool value)
 }
 
 void TMemo::SelectAll() { edit_->selectAll(); }
-
-// TComboBox ----------------------------------------------------------------------------------------------------
-
-TComboBox::TComboBox(TComponent *AOwner)
-    : TWinControl(AOwner), combo_(new QComboBox), items_(std::make_unique<TWidgetItems<QComboBox>>(combo_))
-{
-    combo_->setEditable(true);
-    combo_->setInsertPolicy(QComboBox::NoInsert);
-    combo_->setMaxVisibleItems(8);
-    setWidget(combo_);
-    SetTabStop(true);
-    SetColor(clWindow);
-    SetBounds(0, 0, 145, 21);
-    // Only the user's choices and typing fire OnChange.
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this] {
-        Application->SafeCall(this, [this] {
-            fire(OnSelect, this);
-            Change();
-        });
-    });
-    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] {
-        if (charCase_ != ecNormal) {
-            const QString fixed = cased(combo_->lineEdit()->text(), charCase_);
-            if (fixed != combo_->lineEdit()->text())
-                combo_->lineEdit()->setText(fixed);
-        }
-        guardedChange(this);
-    });
-}
-
-TComboBox::~TComboBox() = default;
-
-int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
-
-void TComboBox::SetItemIndex(int index)
-{
-    const QSignalBlocker block(combo_);
-    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
-    if (index < 0 && combo_->isEditable())
-        combo_->setEditText(QString());
-}
-
-void TComboBox::SetStyle(TComboBoxStyle style)
-{
-    style_ = style;
-    const bool editable = style == csDropDown || style == csSimple;
-    if (editable == combo_->isEditable())
-        return;
-    combo_->setEditable(editable);
-    if (editable) {
-        combo_->setInsertPolicy(QComboBox::NoInsert);
-        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
-                         [this] { guardedChange(this); });
-    }
-}
-
-int TComboBox::DropDownCount() const { return combo_->maxVisibleItems(); }
-void TComboBox::SetDropDownCount(int count) { combo_->setMaxVisibleItems(count); }
-
-void TComboBox::SetMaxLength(int length)
-{
-    maxLength_ = length;
-    if (combo_->lineEdit())
-        combo_->lineEdit()->setMaxLength(length > 0 ? length : 32767);
-}
-
-bool TComboBox::DroppedDown() const { return combo_->view()->isVisible(); }
-
-void TComboBox::SetDroppedDown(bool value)
-{
-    if (value) {
-        fire(OnDropDown, this);
-        combo_->showPopup();
-    } else {
-        combo_->hidePopup();
-    }
-}
-
-void TComboBox::Clear()
-{
-    items_->Clear();
-    SetItemIndex(-1);
-}
-
-String TComboBox::getText() const { return fromQString(combo_->currentText()); }
-
-void TComboBox::setText(const String &text)
-{
-    const QSignalBlocker block(combo_);
-    const QString value = toQString(text);
-    const int index = combo_->findText(value, Qt::MatchFixedString);
-    if (combo_->isEditable()) {
-        combo_->setCurrentIndex(index);
-        combo_->setEditText(value);
-    } else if (index >= 0) {
-        combo_->setCurrentIndex(index);
-    }
-}
-
-// List boxes ------------------------------------------------------------------------------------------------------
-
-TCustomListBox::TCustomListBox(TComponent *AOwner)
-    : TWinControl(AOwner), list_(new QListWidget), items_(std::make_unique<TWidgetItems<QListWidget>>(list_))
-{
-    setWidget(list_);
-    SetTabStop(true);
-    SetColor(clWindow);
-    SetBounds(0, 0, 121, 97);
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
-        if (!settingIndex_)
-            Application->SafeCall(this, [this] { Click(); });
-    });
-}
-
-TCustomListBox::~TCustomListBox() = default;
-
-int TCustomListBox::ItemIndex() const { return list_->currentRow(); }
-
-void TCustomListBox::SetItemIndex(int index)
-{
-    settingIndex_ = true;
-    list_->setCurrentRow(index >= 0 && index < list_->count() ? index : -1);
-    settingIndex_ = false;
-}
-
-void TCustomListBox::SetMultiSelect(bool value)
-{
-    multiSelect_ = value;
-    list_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                  : QAbstractItemView::SingleSelection);
-}
-
-bool TCustomListBox::Selected(int index) const
-{
-    const QListWidgetItem *item = list_->item(index);
-    return item && item->isSelected();
-}
-
-void TCustomListBox::SetSelected(int index, bool value)
-{
-    if (QListWidgetItem *item = list_->item(index))
-        item->setSelected(value);
-}
-
-int TCustomListBox::SelCount() const
-{
-    return multiSelect_ ? int(list_->selectedItems().size()) : -1;
-}
-
-TCheckListBox::TCheckListBox(TComponent *AOwner) : TCustomListBox(AOwner)
-{
-    auto *items = static_cast<TWidgetItems<QListWidget> *>(items_.get());
-    items->changed = [this] {
-        for (int i = 0; i < list_->count(); ++i) {
-            QListWidgetItem *item = list_->item(i);
-            if (!(item->flags() & Qt::ItemIsUserCheckable)) {
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                item->setCheckState(Qt::Unchecked);
-            }
-        }
-    };
-    QObject::connect(list_, &QListWidget::itemChanged, list_, [this](QListWidgetItem *) {
-        if (!settingIndex_)
-            Application->SafeCall(this, [this] { fire(OnClickCheck, this); });
-    });
-}
-
-bool TCheckListBox::Checked(int index) const
-{
-    const QListWidgetItem *item = list_->item(index);
-    return item && item->checkState() == Qt::Checked;
-}
-
-void TCheckListBox::SetChecked(int index, bool value)
-{
-    if (QListWidgetItem *item = list_->item(index)) {
-        settingIndex_ = true;
-        item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
-        settingIndex_ = false;
-    }
-}
 
 // TCheckBox ---------------------------------------------------------------------------------------------------------
 
@@ -535,6 +366,12 @@ void TCheckBox::SetState(TCheckBoxState state)
                               : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
     }
     Toggled();
+}
+
+void TCheckBox::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    check_->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool TCheckBox::AllowGrayed() const { return check_->isTristate(); }

@@ -179,6 +179,24 @@ TEST_F(ControlsTest, PageControlFiresOnChangeOnlyForTheUser)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
+{
+    auto *list = make<TListBox>(form, 0, 0, 100, 100);
+    TObject marker;
+    list->Items()->AddObject("Žepče", &marker);
+    list->Items()->Add("Bihać");
+    list->SetSorted(true);
+    list->Items()->Add("čapljina");
+    list->Items()->Add("Mostar");
+    EXPECT_EQ(list->Items()->Text(), String("Bihać\r\nčapljina\r\nMostar\r\nŽepče\r\n"));
+    EXPECT_EQ(list->Items()->Objects(3), &marker);
+    int clicks = 0;
+    list->OnClick = [&](TObject *) { ++clicks; };
+    list->SetItemIndex(2);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(clicks, 0) << "setting ItemIndex fires nothing";
+}
+
 TEST_F(ControlsTest, RadioGroupItemsAndIndex)
 {
     auto *group = make<TRadioGroup>(form, 0, 0, 200, 80);

@@ -115,6 +115,31 @@ TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
     EXPECT_EQ(Screen->ActiveControl(), form->Edit2);
 }
 
+TEST_F(FocusTest, EnterClicksTheDefaultButtonAndTheHooksTabStillMoves)
+{
+    auto *ok = new TButton(form);
+    ok->SetParent(form);
+    ok->SetBounds(100, 120, 75, 25);
+    ok->SetDefault(true);
+    ok->SetTabStop(false);
+    int clicks = 0;
+    ok->OnClick = [&](TObject *) { ++clicks; };
+    Application->OnMessage = [&](TMsg &msg, bool &) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN)
+            PostKeyPress(VK_TAB);
+    };
+    testkit::pressKey(VK_RETURN);
+    testkit::pump();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form->Edit2->Focused());
+    PostNextDlgCtl(false);
+    testkit::pump();
+    EXPECT_TRUE(form->Edit3->Focused());
+    PostNextDlgCtl(true);
+    testkit::pump();
+    EXPECT_TRUE(form->Edit2->Focused());
+}
+
 TEST_F(FocusTest, EscClicksTheCancelButton)
 {
     int clicks = 0;
@@ -142,8 +167,8 @@ TEST_F(FocusTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem)
     testkit::pressKey(VK_F5);
     testkit::pressKey(VK_F6);
     EXPECT_EQ(order, (std::vector<std::string>{"form", "form", "edit"}));
-    testkit::typeText("xa");
-    EXPECT_EQ(form->Edit1->Text(), String("b"));
+    testkit::typeText("xač");
+    EXPECT_EQ(form->Edit1->Text(), String("bč"));
 }
 
 TEST_F(FocusTest, ExitDoesNotFireWhenTheWindowLosesActivation)
@@ -186,6 +211,21 @@ TEST_F(FocusTest, FailedExitCheckKeepsTheFocus)
     EXPECT_EQ(script.requests()[0].text, String("31.02.2004 nije validan datum!"));
 }
 
+TEST_F(FocusTest, ExitHandlerPuttingTheFocusBackAndAbortingStaysSilent)
+{
+    testkit::DialogScript script;
+    form->Edit1->OnExit = [this](TObject *) {
+        form->log.push_back("exit 1");
+        form->Edit1->SetFocus();
+        Abort();
+    };
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_EQ(form->ActiveControl(), form->Edit1);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "exit 1"})) << "Edit2 never entered";
+    EXPECT_TRUE(script.requests().empty());
+}
+
 TEST_F(FocusTest, ActiveControlHookRunsAfterEveryMoveWithActiveControlUpdated)
 {
     std::vector<TWinControl *> seen;
@@ -193,6 +233,16 @@ TEST_F(FocusTest, ActiveControlHookRunsAfterEveryMoveWithActiveControlUpdated)
     testkit::pressKey(VK_TAB);
     form->Edit3->SetFocus();
     EXPECT_EQ(seen, (std::vector<TWinControl *>{form->Edit2, form->Edit3}));
+}
+
+TEST_F(FocusTest, FreeingTheFocusedControlLeavesNoTrace)
+{
+    delete form->Edit1;
+    EXPECT_EQ(Screen->ActiveControl(), nullptr);
+    form->Edit3->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "enter 3"}));
+    EXPECT_EQ(Screen->ActiveControl(), form->Edit3);
 }
 
 TEST_F(FocusTest, SetFocusOnAHiddenControlRaises)

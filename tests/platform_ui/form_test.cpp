@@ -6,6 +6,8 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/std_controls.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,13 @@ TEST_F(FormTest, MdiChildTurnedIntoNormalFormIsShownModally)
     EXPECT_EQ(frame->MDIChildCount(), 0);
     QTimer::singleShot(0, [child] { child->SetModalResult(mrYes); });
     EXPECT_EQ(child->ShowModal(), mrYes);
+
+    // And back: the same form becomes a child of the frame again.
+    child->SetFormStyle(fsMDIChild);
+    child->Show();
+    testkit::pump();
+    EXPECT_EQ(frame->MDIChildCount(), 1);
+    EXPECT_EQ(frame->ActiveMDIChild(), child);
     Application->forgetForm(frame);
 }
 
@@ -267,6 +276,15 @@ TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
     EXPECT_EQ(frame->MDIChildCount(), 2);
     EXPECT_EQ(frame->MDIChildren(0)->Caption(), String("Obveznici")) << "the active child first";
     EXPECT_EQ(changes, (std::vector<std::string>{"Osiguranici", "Obveznici"}));
+    // The window menu lists the children below its own items, the active one checked.
+    windows->beforePopup(windows->subMenu());
+    const QList<QAction *> entries = windows->subMenu()->actions();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[2]->text(), QString("&1 Obveznici"));
+    EXPECT_TRUE(entries[2]->isChecked());
+    entries[3]->trigger();
+    testkit::pump();
+    EXPECT_EQ(frame->ActiveMDIChild()->Caption(), String("Osiguranici"));
     windows->Items(0)->Click();
     testkit::pump(30);
     EXPECT_GT(paints, 0);
