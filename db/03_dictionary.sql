@@ -3,6 +3,15 @@
 -- them also without the schema through public synonyms; here that is a view of the same name
 -- in schema public, the last one on the search path.
 
+-- The views are made anew on every run, so that a changed column list also reaches a database
+-- that has an older one (CREATE OR REPLACE VIEW cannot change columns); the public synonyms go
+-- with them and come back at the end.
+drop view if exists sys.all_tab_columns, sys.all_constraints, sys.all_cons_columns, sys.all_tab_comments,
+  sys.all_col_comments, sys.all_tables, sys.all_synonyms, sys.all_objects, sys.all_arguments, sys.dba_users,
+  sys.dba_roles, sys.dba_role_privs, sys.role_tab_privs, sys.privilegije, sys.ora_principals, sys.ora_schemas
+  cascade;
+drop function if exists sys.ora_type(oid, integer);
+
 -- Side tables for what PostgreSQL has no place for; written only by the procedures of
 -- 04_oracle_ddl.sql.
 create table if not exists sys.ora_synonyms (

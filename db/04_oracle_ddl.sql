@@ -20,7 +20,8 @@ declare
 begin
   select p.rolsuper, p.kind into r from sys.ora_principals p where p.rolname = principal;
   if not found or r.kind <> kind then
-    raise exception '% "%" does not exist', kind, principal using errcode = '42704';
+    -- PostgreSQL's own words, which the client library reads as Oracle's "does not exist"
+    raise exception 'role "%" does not exist', principal using errcode = '42704';
   end if;
   if r.rolsuper then
     raise exception 'insufficient privileges' using errcode = '42501';

@@ -24,10 +24,6 @@ std::string textOf(const OraText *p, sb4 length) {
     return length < 0 ? std::string(c) : std::string(c, static_cast<size_t>(length));
 }
 
-Connection &sessionConnection(OCISvcCtx &svc) {
-    return connectionOf(svc);
-}
-
 }  // namespace
 
 OCI_EXPORT sword OCIServerAttach(OCIServer *srvhp, OCIError *errhp, const OraText *dblink,
@@ -180,7 +176,7 @@ OCI_EXPORT sword OCITransStart(OCISvcCtx *svchp, OCIError *errhp, uword, ub4 fla
     return guarded(error, [&] {
         if ((svc->trans && svc->trans->global) || (flags & (OCI_TRANS_RESUME | OCI_TRANS_JOIN)))
             raise(3001, "unimplemented feature: global (XA) transactions");
-        sessionConnection(*svc).startTransaction(flags);
+        connectionOf(*svc).startTransaction(flags);
         return OCI_SUCCESS;
     });
 }
@@ -191,7 +187,7 @@ OCI_EXPORT sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags) {
     return guarded(error, [&] {
         if (flags & OCI_TRANS_TWOPHASE)
             raise(3001, "unimplemented feature: two-phase commit");
-        sessionConnection(*svc).commit();
+        connectionOf(*svc).commit();
         return OCI_SUCCESS;
     });
 }
@@ -200,7 +196,7 @@ OCI_EXPORT sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4) {
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
-        sessionConnection(*svc).rollback();
+        connectionOf(*svc).rollback();
         return OCI_SUCCESS;
     });
 }

@@ -134,7 +134,7 @@ sword bind(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string name, ub4 p
     return guarded(error, [&] {
         const auto &t = s->translation;
         if (position) {
-            if (position > t.occurrences.size() + t.outParams.size())
+            if (position > t.occurrences.size())
                 raise(1036, "illegal variable name/number");
         } else if (std::find(t.params.begin(), t.params.end(), name) == t.params.end() &&
                    std::find(t.outParams.begin(), t.outParams.end(), name) == t.outParams.end()) {

@@ -386,11 +386,17 @@ bool Cursor::next() {
     }
     if (serverDone_ || !onServer_)
         return false;
-    if (dead_ || !conn_)
+    if (dead_ || failed_ || !conn_)
         raise(1002, "fetch out of sequence");
     const int asked = std::min(nextBatch_, 8192);
-    auto r = conn_->run({query("FETCH FORWARD " + std::to_string(asked) + " FROM " + name_)},
-                        false, false);
+    std::vector<Result> r;
+    try {
+        r = conn_->run({query("FETCH FORWARD " + std::to_string(asked) + " FROM " + name_)}, false,
+                       false);
+    } catch (const OraError &) {
+        failed_ = true;  // a cursor whose query failed gives no more rows
+        throw;
+    }
     setBatch(std::move(r[0]), asked);
     nextBatch_ = std::min(asked * 2, 8192);
     if (PQntuples(batch_.get()) == 0)

@@ -110,7 +110,6 @@ public:
     void attach(Cursor *c) { cursors_.insert(c); }
     void detach(Cursor *c) { cursors_.erase(c); }
     size_t savepointDepth() const { return savepoints_.size(); }
-    bool inTransaction() const { return inTx_; }
 
     // Sends commands in one round trip; one result per command.
     std::vector<Result> send(const std::vector<Command> &commands);
@@ -168,6 +167,7 @@ private:
     bool onServer_ = true;     // the server still has it
     bool serverDone_ = false;  // the server has no more rows
     bool dead_ = false;        // lost with a failed transaction
+    bool failed_ = false;      // its query failed while fetching
     Result batch_;
     int row_ = -1;
     int nextBatch_ = 100;

@@ -174,7 +174,6 @@ struct PieceState {
     bool bufferGiven = false;
     bool truncated = false;
     // the execution being resumed
-    OCISvcCtx *service = nullptr;
     ub4 iters = 0, mode = 0;
 };
 
@@ -191,7 +190,6 @@ struct OCIStmt : oci::Handle {
     std::vector<oci::Column> columns;
     bool described = false;
     int rowidField = -1;  // the hidden ora_rowid of the row, for LOB locators
-    oci::Connection *connection = nullptr;
     std::unique_ptr<oci::Cursor> cursor;
     ub4 rowCount = 0;
     ub2 errorOffset = 0;

@@ -21,11 +21,7 @@ oci::Element OCIDefine::element(ub4 row) const {
 
 namespace oci {
 
-namespace {
-
 using ocisql::StatementKind;
-
-}  // namespace
 
 ub2 statementType(const OCIStmt &s) {
     const auto &t = s.translation;
@@ -74,7 +70,8 @@ std::vector<OCIBind *> bindsOfParams(OCIStmt &s) {
     std::vector<OCIBind *> of(t.params.size(), nullptr);
     for (const auto &b : s.binds) {
         if (b->position) {
-            if (b->position <= t.occurrences.size())
+            // a placeholder that is no $n (0) receives a value back
+            if (b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0)
                 of[t.occurrences[b->position - 1] - 1] = b.get();
         } else {
             for (size_t k = 0; k < t.params.size(); ++k)
@@ -88,12 +85,26 @@ std::vector<OCIBind *> bindsOfParams(OCIStmt &s) {
     return of;
 }
 
-// The bind that receives result column j of a RETURNING or a procedure call.
+// The position (1-based) of the j-th placeholder that only receives a value, or 0.
+ub4 outPosition(const ocisql::Translation &t, size_t j) {
+    for (size_t p = 0; p < t.occurrences.size(); ++p)
+        if (t.occurrences[p] == 0 && j-- == 0)
+            return static_cast<ub4>(p + 1);
+    return 0;
+}
+
+// The bind that receives result column j of a RETURNING or a procedure call: by name, or by
+// the position of that placeholder.
 OCIBind *outBind(OCIStmt &s, size_t j) {
     const auto &t = s.translation;
+    const ub4 position = outPosition(t, j);
     for (const auto &b : s.binds)
-        if ((!b->position && b->name == t.outParams[j]) ||
-            (b->position && b->position == t.occurrences.size() + j + 1))
+        if ((!b->position && b->name == t.outParams[j]) || (b->position && b->position == position))
+            return b.get();
+    for (const auto &b : s.binds)  // an IN OUT argument bound by position
+        if (b->position && b->position <= t.occurrences.size() &&
+            t.occurrences[b->position - 1] > 0 &&
+            t.params[t.occurrences[b->position - 1] - 1] == t.outParams[j])
             return b.get();
     raise(1008, "not all variables bound");
 }
@@ -121,6 +132,8 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
                          b.pieceNull.at(iteration), static_cast<long>(v.size()),
                          c.oracleDateType());
     }
+    if (b.dataType == SQLT_CUR || b.dataType == SQLT_RSET)
+        return ParamValue{};  // a cursor variable goes in empty and comes back open
     const char *element = b.value ? static_cast<const char *>(b.value) +
                                         static_cast<size_t>(iteration) * std::max(b.size, 0)
                                   : nullptr;
@@ -155,9 +168,51 @@ Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &
     return p;
 }
 
+bool isCursor(ub2 type) {
+    return type == SQLT_CUR || type == SQLT_RSET;
+}
+
+// A cursor variable returned by a procedure becomes the result of the statement handle the
+// caller bound for it. Its rows are read at once: the server's cursor ends with the
+// transaction, the caller's may be fetched later.
+void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
+    target.cursor.reset();
+    target.binds.clear();
+    target.defines.clear();
+    target.translation = ocisql::Translation{};
+    target.translation.kind = StatementKind::Select;
+    target.sql.clear();
+    target.prepared = true;
+    target.rowCount = 0;
+    target.pieces = PieceState{};
+    std::string name = "\"";
+    for (char ch : portal)
+        name += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    name += "\"";
+    auto rows = c.run({Command{Command::Query, "FETCH ALL FROM " + name, nullptr},
+                       Command{Command::Query, "CLOSE " + name, nullptr}}, false, false);
+    describeColumns(target, rows[0].get(), c);
+    auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), false);
+    cursor->setBatch(std::move(rows[0]), PQntuples(rows[0].get()) + 1);
+    cursor->abandon();
+    target.cursor = std::move(cursor);
+}
+
 // Stores a result value into the out bind's element `iteration`.
-void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field) {
+void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, Connection &c) {
     const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
+    if (isCursor(b.dataType)) {
+        OCIStmt *target = b.value ? handleOf<OCIStmt>(*static_cast<void **>(b.value), OCI_HTYPE_STMT)
+                                  : nullptr;
+        if (!target)
+            raise(1001, "invalid cursor");
+        if (v.null)
+            raise(1001, "invalid cursor");
+        openRefCursor(*target, c, std::string(v.text, v.length));
+        if (b.indicators)
+            b.indicators[iteration] = 0;
+        return;
+    }
     if (b.outCallback) {
         dvoid *buf = nullptr, *ind = nullptr;
         ub4 *len = nullptr;
@@ -335,7 +390,7 @@ bool locksRows(const std::string &sql) {
     return false;
 }
 
-void runSelect(OCISvcCtx &svc, OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
+void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     auto of = bindsOfParams(s);
     Params params = buildParams(of, 0, c);
     s.cursor.reset();
@@ -361,17 +416,19 @@ void runSelect(OCISvcCtx &svc, OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
         throw;
     }
     s.cursor = std::move(cursor);
-    (void)svc;
 }
 
 void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     auto of = bindsOfParams(s);
     const auto &t = s.translation;
+    bool cursorsOut = false;  // read before the commit that would end them
+    for (size_t j = 0; j < t.outParams.size(); ++j)
+        cursorsOut |= isCursor(outBind(s, j)->dataType);
     for (ub4 i = 0; i < iters; ++i) {
         Params params = buildParams(of, i, c);
         std::vector<Params> cut;
         auto body = commandsOf(s, params, cut);
-        const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && i + 1 == iters;
+        const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && i + 1 == iters && !cursorsOut;
         std::vector<Result> results;
         if (t.implicitCommit)
             results = c.runDdl(body, s.sql);
@@ -388,16 +445,19 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
                 raise(1403, "no data found");
             if (PQntuples(last) > 0)
                 for (size_t j = 0; j < t.outParams.size() && static_cast<int>(j) < PQnfields(last); ++j)
-                    storeOut(*outBind(s, j), i, last, 0, static_cast<int>(j));
+                    storeOut(*outBind(s, j), i, last, 0, static_cast<int>(j), c);
         }
     }
+    if (cursorsOut && (mode & OCI_COMMIT_ON_SUCCESS))
+        c.commit();
 }
 
 // Collects the values of binds given at execution, asking for each (OCI_NEED_DATA).
 bool awaitBindPieces(OCIStmt &s, ub4 iters) {
     const auto &t = s.translation;
     for (auto &b : s.binds) {
-        const bool input = b->position ? b->position <= t.occurrences.size()
+        const bool input = b->position ? b->position <= t.occurrences.size() &&
+                                             t.occurrences[b->position - 1] > 0
                                        : std::find(t.params.begin(), t.params.end(), b->name) !=
                                              t.params.end();
         if (!(b->mode & OCI_DATA_AT_EXEC) || b->inCallback || !input)
@@ -475,7 +535,6 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         mode = p.mode;
     }
     Connection &c = connectionOf(svc);
-    s.connection = &c;
     s.errorOffset = 0;
     if (t.errorCode)
         throw oraError(t.errorCode, t.errorText.substr(t.errorText.find(": ") == std::string::npos
@@ -506,7 +565,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     try {
         switch (t.kind) {
         case StatementKind::Select:
-            runSelect(svc, s, c, iters, mode);
+            runSelect(s, c, iters, mode);
             break;
         case StatementKind::Commit:
             c.commit();

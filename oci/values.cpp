@@ -59,13 +59,18 @@ double numberOf(const PgValue &v) {
         for (auto &c : s)
             if (c == ',')
                 c = '.';
-    char *end = nullptr;
-    const double d = std::strtod(s.c_str(), &end);
-    while (end && *end == ' ')
-        ++end;
-    if (s.empty() || !end || *end)
+    // from_chars: the process locale (a Qt program sets it, with a decimal comma) plays no part
+    const auto first = s.find_first_not_of(" +");
+    const auto last = s.find_last_not_of(' ');
+    double d = 0;
+    if (first == std::string::npos ||
+        std::from_chars(s.data() + first, s.data() + last + 1, d).ptr != s.data() + last + 1)
         raise(1722, "invalid number");
     return d;
+}
+
+[[noreturn]] void badSize() {
+    raise(3115, "unsupported network datatype or representation");
 }
 
 void setLength(const Element &e, size_t n) {
@@ -167,6 +172,12 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         *e.indicator = 0;
     ub2 code = 0;
     auto *out = static_cast<char *>(e.data);
+    if (!out || e.size <= 0) {  // no room for the value: only its length is told
+        setLength(e, 0);
+        if (e.returnCode)
+            *e.returnCode = 1406;
+        return 1406;
+    }
     switch (e.type) {
     case SQLT_INT:
     case SQLT_UIN: {
@@ -176,8 +187,9 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         switch (e.size) {
         case 1: { const auto x = static_cast<signed char>(n); std::memcpy(out, &x, 1); break; }
         case 2: { const auto x = static_cast<short>(n); std::memcpy(out, &x, 2); break; }
+        case 4: { const auto x = static_cast<int>(n); std::memcpy(out, &x, 4); break; }
         case 8: std::memcpy(out, &n, 8); break;
-        default: { const auto x = static_cast<int>(n); std::memcpy(out, &x, 4); break; }
+        default: badSize();
         }
         setLength(e, e.size);
         break;
@@ -187,14 +199,18 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         if (e.size == 4) {
             const auto f = static_cast<float>(d);
             std::memcpy(out, &f, 4);
-        } else {
+        } else if (e.size == 8) {
             std::memcpy(out, &d, 8);
+        } else {
+            badSize();
         }
         setLength(e, e.size);
         break;
     }
     case SQLT_DAT: {
         unsigned char d[7];
+        if (e.size < 7)
+            badSize();
         if (!toOracleDate(v.text, v.length, d))
             raise(1861, "literal does not match format string");
         std::memcpy(out, d, 7);
@@ -229,7 +245,7 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         const size_t n = std::min(s.size(), room);
         char *dst = e.type == SQLT_VCS ? out + 2 : out;
         std::memcpy(dst, s.data(), n);
-        if (e.type == SQLT_VCS) {
+        if (e.type == SQLT_VCS && e.size >= 2) {
             const auto len = static_cast<ub2>(n);
             std::memcpy(out, &len, 2);
         }
@@ -275,9 +291,11 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0))));
         break;
     case SQLT_VCS: {
+        if (size < 2)
+            badSize();
         ub2 len = 0;
         std::memcpy(&len, in, 2);
-        p.bytes.assign(in + 2, len);
+        p.bytes.assign(in + 2, std::min<size_t>(len, static_cast<size_t>(size) - 2));
         break;
     }
     case SQLT_INT:
@@ -286,8 +304,9 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         switch (size) {
         case 1: v = type == SQLT_UIN ? static_cast<unsigned char>(*in) : static_cast<signed char>(*in); break;
         case 2: { short x; std::memcpy(&x, in, 2); v = type == SQLT_UIN ? static_cast<unsigned short>(x) : x; break; }
+        case 4: { int x; std::memcpy(&x, in, 4); v = type == SQLT_UIN ? static_cast<unsigned>(x) : x; break; }
         case 8: std::memcpy(&v, in, 8); break;
-        default: { int x; std::memcpy(&x, in, 4); v = type == SQLT_UIN ? static_cast<unsigned>(x) : x; break; }
+        default: badSize();
         }
         p.bytes = std::to_string(v);
         break;
@@ -298,8 +317,10 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
             float f;
             std::memcpy(&f, in, 4);
             d = f;
-        } else {
+        } else if (size == 8) {
             std::memcpy(&d, in, 8);
+        } else {
+            badSize();
         }
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);
@@ -307,6 +328,8 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         break;
     }
     case SQLT_DAT: {
+        if (size < 7)
+            badSize();
         const auto *b = reinterpret_cast<const unsigned char *>(in);
         const int year = (b[0] - 100) * 100 + (b[1] - 100);
         if (b[0] == 0 || b[2] < 1 || b[2] > 12 || b[3] < 1 || b[3] > 31 || b[4] < 1 || b[4] > 24 ||

@@ -2,9 +2,9 @@
 //
 // A query that names no table for its writes sends "update (select ...) set ...": the writes go
 // to the view's base table, the one whose row id the view selects (or its only table). Names in
-// the statement are the view's column names: they are mapped back to the table's columns, and
-// a condition or assignment on a view column that is not a table column (a computed or joined
-// one) is left out, since the row is found by its row id anyway.
+// the statement are the view's column names: they are mapped back to the table's columns. A
+// condition on a view column that is no table column (a computed or joined one) is left out,
+// since the row is found by its row id anyway; writing such a column is refused as Oracle does.
 
 #include "oci/sql/binds.h"
 #include "oci/sql/query.h"
@@ -19,7 +19,8 @@ namespace {
 struct ViewShape {
     Nodes table;                               // the base table as written in the view
     std::map<std::string, Nodes> columns;      // view column -> base column
-    std::map<std::string, bool> foreign;       // view columns that are not base columns
+    std::map<std::string, int> foreign;        // view columns that are no base column, with the
+                                               // Oracle error for writing them
     bool star = false;                         // the view has table.* (other names pass as they are)
 };
 
@@ -96,12 +97,18 @@ std::optional<ViewShape> analyseView(const Node &view) {
         if (ofBase)
             shape.columns[name] = Nodes{t[end - 1]};
         else
-            shape.foreign[name] = true;
+            shape.foreign[name] = plainColumn ? 1779 : 1733;
     }
     return shape;
 }
 
 enum class Use { Keep, Drop };
+
+void refuse(Translation &t, int code) {
+    t.errorCode = code;
+    t.errorText = code == 1779 ? "ORA-01779: cannot modify a column which maps to a non key-preserved table"
+                               : "ORA-01733: virtual column not allowed here";
+}
 
 // Maps the bare names of `nodes` (not qualified, not calls) through the view; Drop when one is
 // not a base column.
@@ -140,6 +147,15 @@ std::vector<Nodes> keepMapped(const std::vector<Nodes> &pieces, const ViewShape 
     return out;
 }
 
+// Oracle's refusal to write the view column an assignment or an insert column names, or 0.
+int writeError(const Nodes &target, const ViewShape &v) {
+    const size_t i = nextSig(target, 0);
+    if (i >= target.size() || !(target[i].is(TokenKind::QuotedName) || target[i].is(TokenKind::Word)))
+        return 0;
+    const auto it = v.foreign.find(nameOf(target[i]));
+    return it == v.foreign.end() ? 0 : it->second;
+}
+
 // The index of the view group after the DML keywords, or stmt.size().
 size_t viewTarget(const Nodes &stmt) {
     size_t i = nextSig(stmt, 0);
@@ -164,7 +180,7 @@ size_t viewTarget(const Nodes &stmt) {
 
 }  // namespace
 
-void retargetInlineView(Nodes &stmt) {
+void retargetInlineView(Nodes &stmt, Translation &t) {
     const size_t target = viewTarget(stmt);
     if (target == stmt.size())
         return;
@@ -197,18 +213,18 @@ void retargetInlineView(Nodes &stmt) {
         auto vals = splitCommas(rest[list].kids);
         if (cols.size() != vals.size())
             return;
-        std::vector<Nodes> keptCols, keptVals;
-        for (size_t i = 0; i < cols.size(); ++i) {
-            Nodes c = cols[i];
-            if (mapNames(c, v) == Use::Keep) {
-                keptCols.push_back(trimmed(c));
-                keptVals.push_back(trimmed(vals[i]));
-            }
+        for (auto &c : cols) {
+            if (const int code = writeError(c, v))
+                return refuse(t, code);
+            mapNames(c, v);
+            c = trimmed(c);
         }
+        for (auto &value : vals)
+            value = trimmed(value);
         append(out, snippet(" "));
-        out.push_back(groupNode(joinWith(keptCols, ", ")));
+        out.push_back(groupNode(joinWith(cols, ", ")));
         append(out, snippet(" VALUES "));
-        out.push_back(groupNode(joinWith(keptVals, ", ")));
+        out.push_back(groupNode(joinWith(vals, ", ")));
         append(out, snippet("\n"));
     } else {
         // update (view) set a = x, ... where ... / delete from (view) where ...
@@ -216,9 +232,13 @@ void retargetInlineView(Nodes &stmt) {
         const size_t where = findWord(rest, "WHERE");
         append(out, snippet(" "));
         if (set < rest.size()) {
-            const auto items = keepMapped(splitCommas(range(rest, set + 1, std::min(where, rest.size()))), v);
-            if (items.empty())
-                return;
+            auto items = splitCommas(range(rest, set + 1, std::min(where, rest.size())));
+            for (auto &item : items) {
+                if (const int code = writeError(item, v))
+                    return refuse(t, code);
+                mapNames(item, v);
+                item = trimmed(item);
+            }
             append(out, snippet("SET "));
             append(out, joinWith(items, ", "));
             append(out, snippet("\n"));

@@ -2,6 +2,8 @@
 
 #include "oci/sql/rules.h"
 
+#include <algorithm>
+
 namespace ocisql {
 
 namespace {
@@ -103,24 +105,29 @@ void typeNullArguments(Nodes &level) {
         if (g == level.size())
             continue;
         auto args = arguments(level[g]);
-        bool hasNull = false, number = false, text = false, other = false;
+        // NULL and an untyped bind have no type; literals have a weak one. With nothing else,
+        // PostgreSQL cannot choose among the overloads.
+        bool untyped = false, number = false, text = false, other = false;
         for (const auto &a : args) {
-            if (isWordPiece(a, "NULL"))
-                hasNull = true;
+            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind))
+                untyped = true;
             else if (isNumberLiteral(a))
                 number = true;
-            else if (isKind(a, TokenKind::String) || isKind(a, TokenKind::Bind))
+            else if (isKind(a, TokenKind::String))
                 text = true;
             else
                 other = true;
         }
-        // A typed argument lets PostgreSQL choose by itself; only literals and NULLs are ambiguous.
-        if (!hasNull || other)
+        if (!untyped || other)
             continue;
-        const std::string cast = number && !text ? "CAST(NULL AS numeric)" : "CAST(NULL AS text)";
-        for (auto &a : args)
-            if (isWordPiece(a, "NULL"))
-                a = snippet(cast);
+        const std::string type = number && !text ? "numeric" : "text";
+        for (auto &a : args) {
+            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind)) {
+                Nodes inner = a;
+                append(inner, snippet(" AS " + type));
+                a = {wordNode("CAST"), groupNode(inner)};
+            }
+        }
         level[g].kids = joinWith(args, ", ");
     }
 }

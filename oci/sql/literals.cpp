@@ -92,8 +92,11 @@ Nodes quotedNumber(const Nodes &piece) {
 }
 
 void quoteComparedNumbers(Nodes &level) {
+    bool assignments = false;  // UPDATE's SET list: "=" assigns, and assignment converts by itself
     for (size_t op = 0; op < level.size(); ++op) {
-        if (isComparison(level[op])) {
+        if (level[op].isWord("SET") || level[op].isWord("WHERE"))
+            assignments = level[op].isWord("SET");
+        if (isComparison(level[op]) && !(assignments && level[op].isPunct("="))) {
             const size_t right = nextSig(level, op + 1);
             const size_t left = prevSig(level, op);
             // col = 1

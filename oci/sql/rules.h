@@ -33,7 +33,7 @@ void rewriteRowids(Nodes &level);          // T.rowid -> T.ora_rowid [AS "ROWID"
 void aliasSubqueries(Nodes &level);        // (select ...) -> (select ...) ora_sub1
 
 // dml.cpp (whole statement)
-void retargetInlineView(Nodes &stmt);      // update (select ... from T) -> update T
+void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows

@@ -1,3 +1,9 @@
+// The translator: tokens, then the statement's kind; schema statements (users, roles, grants,
+// table DDL) have their own translation; everything else becomes a tree of parenthesised
+// groups on which the rewrite rules run, innermost level first, before the placeholders are
+// numbered. A statement no rule applies to reaches the server as written, so that the server's
+// error names the real fault.
+
 #include "oci/sql/translate.h"
 
 #include "oci/sql/binds.h"
@@ -12,6 +18,9 @@ namespace ocisql {
 
 namespace {
 
+// Order matters where rules meet: outer joins read the conditions as written; DECODE quotes
+// its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
+// before quoted names fold to lower case.
 void rewriteLevel(Nodes &level) {
     rewriteOuterJoins(level);
     rewriteToCharLiteral(level);
@@ -110,7 +119,9 @@ Translation translate(std::string_view oracleSql) {
                 return t;
         }
         if (rewrite) {
-            retargetInlineView(*tree);
+            retargetInlineView(*tree, t);
+            if (t.errorCode)
+                return t;
             rewriteReturningInto(*tree, t);
             forEachLevel(*tree, rewriteLevel);
             final.clear();

@@ -63,7 +63,15 @@ std::string render(const Nodes &nodes) {
     return render(t);
 }
 
-Nodes snippet(std::string_view sql) { return buildTree(tokenize(sql)).value_or(Nodes{}); }
+Nodes snippet(std::string_view sql) {
+    const Tokens tokens = tokenize(sql);
+    if (auto tree = buildTree(tokens))
+        return *tree;
+    Nodes flat;  // a piece of text with an open parenthesis: kept as it is, token by token
+    for (const auto &t : tokens)
+        flat.push_back(Node{t, {}, false});
+    return flat;
+}
 Node wordNode(std::string text) { return Node{{TokenKind::Word, std::move(text)}, {}, false}; }
 Node groupNode(Nodes kids) { return Node{{TokenKind::Punct, "("}, std::move(kids), true}; }
 

@@ -33,7 +33,7 @@ std::optional<Nodes> buildTree(const Tokens &tokens);
 void flatten(const Nodes &nodes, Tokens &out);
 std::string render(const Nodes &nodes);
 
-// Nodes of a generated SQL text (balanced by construction).
+// Nodes of a generated SQL text.
 Nodes snippet(std::string_view sql);
 Node wordNode(std::string text);
 Node groupNode(Nodes kids);  // (kids)

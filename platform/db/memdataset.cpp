@@ -68,7 +68,11 @@ public:
         DataOf(record_)[dataSet_->offsets_[size_t(def)]] = Size() > 0 ? 1 : 0;
         if (auto *blob = dynamic_cast<TBlobField *>(field_))
             blob->SetModified(true);
-        dataSet_->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field_));
+        try {
+            dataSet_->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field_));
+        } catch (...) {
+            // The value is stored; a failing change handler cannot raise out of a destructor.
+        }
     }
     Int64 Write(const void *buffer, Int64 count) override
     {

@@ -613,3 +613,88 @@ TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors) {
     EXPECT_EQ(outsider.run("select * from developer.oci_locks"), OCI_ERROR);
     EXPECT_EQ(outsider.error(), "ORA-01031: insufficient privileges");
 }
+
+TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
+    exec("create table oci_back (id numeric(5), name varchar(10))");
+    std::vector<Bind> binds{Bind::integer(":ID", 7), Bind::text(":\"NEW_ROWID\"", "", 19)};
+    binds[1].length = 0;
+    exec("insert into oci_back (id) values (:id) returning \"ROWID\" into :\"NEW_ROWID\"", &binds);
+    EXPECT_EQ(db->rows("select t.rowid from oci_back t"), (Rows{{binds[1].textValue()}}));
+
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_kursor(inout c refcursor) language plpgsql as "
+        "$$ begin open c for select g as broj from generate_series(1, 3) g; end $$");
+    OCIStmt *rows = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&rows), OCI_HTYPE_STMT, 0, nullptr);
+    const std::string call = "begin developer.oci_t_kursor(:c); end;";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(call.c_str()),
+                         static_cast<ub4>(call.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, nullptr, db->err, reinterpret_cast<const OraText *>(":C"), 2,
+                        &rows, 0, SQLT_RSET, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr,
+                                   OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS) << db->error();
+    int numbers[5] = {};
+    lib().OCIDefineByPos(rows, nullptr, db->err, 1, numbers, sizeof(int), SQLT_INT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtFetch(rows, db->err, 5, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
+    EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
+    lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
+    exec("create table oci_fails (id numeric(5))");
+    exec("insert into oci_fails select generate_series(1, 300)");
+    ASSERT_EQ(db->run("select 1 / (id - 250) from oci_fails", nullptr, 0), OCI_SUCCESS);
+    double values[100];
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, values, sizeof(double), SQLT_FLT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    sword r = OCI_SUCCESS;
+    while (r == OCI_SUCCESS)
+        r = lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT);
+    EXPECT_EQ(r, OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1476) << db->error();
+    EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1002);
+    ASSERT_EQ(db->commit(), OCI_SUCCESS) << "the insert before the query still commits";
+    EXPECT_EQ(committed("select count(*) from oci_fails"), (Rows{{"300"}}));
+}
+
+TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
+    exec("create table oci_raw (id numeric(5), data bytea, code char(4))");
+    const std::vector<char> bytes{0, 1, 2, static_cast<char>(255), 0};
+    Bind raw;
+    raw.name = ":DATA";
+    raw.type = SQLT_BIN;
+    raw.buffer = bytes;
+    raw.length = static_cast<ub2>(bytes.size());
+    std::vector<Bind> binds{Bind::integer(":ID", 1), raw, Bind::text(":CODE", "ab")};
+    exec("insert into oci_raw values (:id, :data, :code)", &binds);
+    exec("insert into oci_raw values (2, null, 'cd')");
+
+    ASSERT_EQ(db->run("select id, data, code from oci_raw order by id", nullptr, 0), OCI_SUCCESS);
+    struct Row {
+        int id;
+        sb2 idNull;
+        char data[8];
+        ub2 dataLength;
+        sb2 dataNull;
+        char code[4];
+    } rows[2] = {};
+    OCIDefine *d[3] = {};
+    lib().OCIDefineByPos(db->stmt, &d[0], db->err, 1, &rows[0].id, sizeof(int), SQLT_INT,
+                         &rows[0].idNull, nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[1], db->err, 2, rows[0].data, sizeof rows[0].data, SQLT_BIN,
+                         &rows[0].dataNull, &rows[0].dataLength, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[2], db->err, 3, rows[0].code, sizeof rows[0].code, SQLT_AFC,
+                         nullptr, nullptr, nullptr, OCI_DEFAULT);
+    for (auto *define : d)
+        lib().OCIDefineArrayOfStruct(define, db->err, sizeof(Row), sizeof(Row), sizeof(Row), 0);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(std::vector<char>(rows[0].data, rows[0].data + rows[0].dataLength), bytes);
+    EXPECT_EQ(std::string(rows[0].code, 4), "ab  ") << "CHAR is padded with blanks";
+    EXPECT_EQ(rows[1].id, 2);
+    EXPECT_EQ(rows[1].dataNull, -1);
+    EXPECT_EQ(std::string(rows[1].code, 4), "cd  ");
+}

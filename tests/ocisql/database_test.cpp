@@ -148,6 +148,9 @@ TEST(OnServer, CompatibilityFunctions) {
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0], (std::vector<std::optional<std::string>>{"1", "x", "1.234.567,50", "1.5", std::nullopt,
                                                                    std::nullopt, "2024-05-06 00:00:00"}));
+    r = run("select nvl(:a, 0) a, nvl(:b, 'x') b, nvl(:c, :d) c from dual",
+            {{"A", std::nullopt}, {"B", std::nullopt}, {"C", std::nullopt}, {"D", "d"}});
+    EXPECT_EQ(r.rows.at(0), (std::vector<std::optional<std::string>>{"0", "x", "d"}));
     r = run("select count(*) n from zavtransracuni where NVL(sysdatum, SYSDATE+1) > SYSDATE - 100000");
     EXPECT_EQ(r.column("n"), (Strings{"2"}));
     // the layer's insert of a LOB column

@@ -133,9 +133,9 @@ TEST(Functions, OracleMeaning) {
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
          "select 'INO' || x, to_char(d, 'dd.mm.yyyy') from t"},
-        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl2(null, :b, null) from dual",
-         "select nvl(CAST(NULL AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), "
-         "nvl2(CAST(NULL AS text), $1, CAST(NULL AS text)) from dual"},
+        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
+         "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
+         "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
@@ -150,6 +150,7 @@ TEST(Literals, NumberComparedWithColumnTakesTheColumnsType) {
         {"select 1 from t where 1 = x.y and z <> -2 and length(a) = 2", 
          "select 1 from t where '1' = x.y and z <> '-2' and length(a) = '2'"},
         {"select 1 from t where s in (1, 2) and r not in (3)", "select 1 from t where s in ('1', '2') and r not in ('3')"},
+        {"update t set a = 1, b = 2 where c = 3", "update t set a = 1, b = 2 where c = '3'"},
         // against a bind, a literal or an expression ending in a number it stays a number
         {"select 1 from t where (1 = :svipodaci) and 1 = 1 and a + 1 = 2 and b = 1 + c",
          "select 1 from t where (1 = $1) and 1 = 1 and a + 1 = 2 and b = 1 + c"},
@@ -204,13 +205,22 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
     EXPECT_EQ(t.statements.at(0), "delete from lijekovi WHERE ora_rowid = $1\n");
 
     // Aliased columns map back; the inserted row's id comes back through RETURNING.
-    t = translate("insert into (select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
-                  "where O.zip_id = Z.zip_id (+))\n(\"SIFRA\", \"OBV_NAZIV\", \"ZIP_KOD\")\n"
-                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\", :\"NEW_ZIP_KOD\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
+    const std::string joined = "(select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
+                               "where O.zip_id = Z.zip_id (+))";
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"OBV_NAZIV\")\n"
+                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "insert into obveznici (OBV_ID, OBV_NAZIV) VALUES ($1, $2)\nreturning ora_rowid ");
-    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV", "NEW_ZIP_KOD"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2}));
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID"}));
+
+    // Writing a column of another table or a computed one is refused, as Oracle refuses it.
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"ZIP_KOD\")\nvalues (:\"NEW_SIFRA\", :\"NEW_ZIP_KOD\")");
+    EXPECT_EQ(t.errorCode, 1779);
+    EXPECT_TRUE(t.statements.empty());
+    t = translate(std::string("update ") + view + "\nset \"ID\" = :\"NEW_ID\"\nwhere \"ROWID\" = :\"OLD_ROWID\"");
+    EXPECT_EQ(t.errorCode, 1733);
+    EXPECT_TRUE(t.statements.empty());
 }
 
 TEST(Returning, IntoBindsBecomeOutParams) {
