@@ -124,6 +124,14 @@ TEST_F(GridTest, TheCurrentRowIsTheDataSetsRecord)
     EXPECT_EQ(osobe.RecNo(), 3);
     EXPECT_EQ(scrolls, 3) << "every move of the grid scrolls the data set with its events";
     EXPECT_EQ(g->DataLink()->ActiveRecord(), 2);
+
+    int doubleClicks = 0;
+    g->OnDblClick = [&](TObject *) { ++doubleClicks; };
+    const TRect cell = g->CellRect(0, 1);
+    const QPointF at((cell.Left + cell.Right) / 2.0, (cell.Top + cell.Bottom) / 2.0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport(g)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(g), &dbl);
+    EXPECT_EQ(doubleClicks, 1);
 }
 
 TEST_F(GridTest, DefaultColumnsFollowTheFields)
@@ -177,9 +185,18 @@ TEST_F(GridTest, TypingEditsTheCellAndLeavingTheColumnWritesTheField)
     EXPECT_EQ(seenOnExit, "Mirza") << "the exit handler sees the cell's value in the field";
     EXPECT_EQ(g->SelectedIndex(), 2);
 
+    g->OnColExit = [&](TObject *) {
+        if (g->SelectedField()->AsString() == "X")
+            Abort();
+    };
+    testkit::typeText("X");
+    testkit::pressKey(VK_LEFT, {ssCtrl});
+    EXPECT_EQ(g->SelectedIndex(), 2) << "an exit handler that aborts keeps the column";
+    EXPECT_EQ(field("SPOL"), "X");
+
     testkit::typeText("Q");
     testkit::pressKey(VK_ESCAPE);
-    EXPECT_EQ(field("SPOL"), "Z") << "Esc takes the cell's text back";
+    EXPECT_EQ(field("SPOL"), "X") << "Esc takes the cell's text back";
     testkit::pressKey(VK_ESCAPE);
     EXPECT_EQ(osobe.State(), dsBrowse) << "a second Esc cancels the record";
     EXPECT_EQ(field("IME"), "Amra");
