@@ -571,7 +571,7 @@ void TDBGrid::showEditor(const QString *typed)
         return;
     if (!editor_) {
         editor_ = new GridInplaceEditor(view_->viewport());
-        editor_->onEdited = [this] { cellModified_ = true; };
+        editor_->onEdited = [this] { Application->SafeCall(this, [this] { cellEdited(); }); };
         editor_->onButtonClick = [this] { Application->SafeCall(this, [this] { editButtonClick(); }); };
     }
     TColumn *column = columns_.Items(selected_);
@@ -591,6 +591,21 @@ void TDBGrid::showEditor(const QString *typed)
     placeEditor();
     if (hadFocus)
         editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// The user changed the cell's text (a value picked from the list changes it without a key):
+// the data set goes into edit first, keeping the new text.
+void TDBGrid::cellEdited()
+{
+    if (!link_.Editing()) {
+        const QString chosen = editor_->text();
+        if (!canEditCell() || !link_.Edit()) {
+            loadEditor();
+            return;
+        }
+        editor_->startWith(chosen);
+    }
+    cellModified_ = true;
 }
 
 void TDBGrid::hideEditor()

@@ -130,6 +130,7 @@ private:
     void priorRow();
     void showEditor(const QString *firstChar = nullptr);
     void hideEditor();
+    void cellEdited();
     void placeEditor();
     void loadEditor();
     void resetCell();

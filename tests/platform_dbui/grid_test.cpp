@@ -255,6 +255,11 @@ TEST_F(GridTest, PickListsAndEllipsisButtons)
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->count(), 2);
     EXPECT_EQ(pick->currentText(), "Z");
+    pick->setCurrentIndex(0);
+    emit pick->activated(0);
+    EXPECT_EQ(osobe.State(), dsEdit) << "a value picked from the list edits the record";
+    testkit::pressKey(VK_RETURN);
+    EXPECT_EQ(field("SPOL"), "M");
 }
 
 TEST_F(GridTest, CellsAreDrawnRowByRowWithTheSelectionState)
