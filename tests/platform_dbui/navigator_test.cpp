@@ -2,6 +2,7 @@
 // confirmation.
 #include "fixture.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace {
@@ -97,6 +98,37 @@ TEST_F(DbFormTest, NavigatorSpreadsTheLeftoverPixels)
         }
     EXPECT_EQ(visible, 4);
     EXPECT_EQ(total, 243);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DbFormTest, ControlsScreenshot)
+{
+    auto *nav = make<TDBNavigator>(8, 8, 240, 25);
+    nav->SetDataSource(&source);
+    auto *edit = make<TDBEdit>(8, 44, 150, 21);
+    edit->SetDataSource(&source);
+    edit->SetDataField("IME");
+    auto *check = make<TDBCheckBox>(170, 46, 120, 17);
+    check->SetCaption("Slog aktivan");
+    check->SetValueChecked("1");
+    check->SetValueUnchecked("0");
+    check->SetDataSource(&source);
+    check->SetDataField("AKTIVAN");
+    auto *group = make<TDBRadioGroup>(8, 74, 150, 60);
+    group->SetCaption("Spol");
+    group->Items()->Add("Muški");
+    group->Items()->Add("Ženski");
+    group->Values()->Add("M");
+    group->Values()->Add("Z");
+    group->SetDataSource(&source);
+    group->SetDataField("SPOL");
+    show();
+    osobe.Edit();
+    const std::string file = testkit::screenshot(form, "dbcontrols");
+    EXPECT_FALSE(QImage(QString::fromStdString(file)).isNull());
 }
 
 }  // namespace
