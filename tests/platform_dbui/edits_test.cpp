@@ -137,3 +137,32 @@ TEST_F(DbFormTest, DBTextAndMemoShowTheField)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DbFormTest, EditTakesTheFieldsMask)
+{
+    TMemDataSet dates;
+    dates.FieldDefs().Add("DATUM", ftDate);
+    dates.Open();
+    dates.AppendRecord({Variant(EncodeDate(2026, 3, 1))});
+    dates.FieldByName("DATUM")->SetEditMask("!99/99/9999;1; ");
+    source.SetDataSet(&dates);
+    auto *edit = make<TDBEdit>(10, 10, 120, 21);
+    auto *other = make<TEdit>(10, 40, 120, 21);
+    edit->SetDataSource(&source);
+    edit->SetDataField("DATUM");
+    show();
+    focus(other);
+    focus(edit);
+    EXPECT_EQ(edit->EditMask(), "!99/99/9999;1; ");
+    EXPECT_EQ(edit->EditText(), "01.03.2026");
+    testkit::pressKey(VK_HOME);
+    testkit::typeText("15");
+    EXPECT_EQ(dates.State(), dsEdit);
+    EXPECT_EQ(edit->EditText(), "15.03.2026");
+    focus(other);
+    EXPECT_EQ(dates.FieldByName("DATUM")->AsDateTime(), EncodeDate(2026, 3, 15));
+}
+
+}  // namespace
