@@ -81,7 +81,7 @@ void typeText(const std::string &utf8)
 void click(TControl *control)
 {
     QWidget *w = control->widget();
-    const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+    const QPointF centre(w->width() / 2, w->height() / 2);
     const QPointF global = w->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);

@@ -51,16 +51,32 @@ HWND handleOf(QWidget *widget)
     return c ? c->Handle() : widget;
 }
 
+// Runs a key handler on the form first when it previews keys, then on the control; returns
+// whether a handler swallowed the key (set it to 0).
+template <typename Key, typename Handler>
+bool keyHandled(TCustomForm *form, TWinControl *control, Key &key, Handler handler)
+{
+    Application->SafeCall(control, [&] {
+        if (form->KeyPreview && control != form)
+            handler(form, key);
+        if (key)
+            handler(control, key);
+    });
+    return !key;
+}
+
 }  // namespace
 
 bool ZApplicationPrivate::guarded(QObject *receiver, QEvent *event)
 {
-    bool result = false;
-    if (Application)
-        Application->SafeCall(nullptr, [&] { result = QApplication::notify(receiver, event); });
-    else
-        result = QApplication::notify(receiver, event);
-    return result;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (!Application)
+            throw;
+        Application->HandleCurrentException(nullptr);
+        return true;
+    }
 }
 
 bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
@@ -112,31 +128,22 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         return guarded(widget, event);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
 
-    // Key-down: the form first when it previews keys, then the control; 0 swallows the key.
-    // Keys without a virtual-key code of ours (letters of other alphabets) only type.
-    if (key) {
-        Application->SafeCall(control, [&] {
-            if (form->KeyPreview && control != form)
-                form->KeyDown(key, shift);
-            if (key)
-                control->KeyDown(key, shift);
-        });
-        if (!key)
-            return true;
+    // Key-down; keys without a virtual-key code of ours (letters of other alphabets) only type.
+    if (key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); }))
+        return true;
+
+    // F1 left alone opens the help at the form's context.
+    if (key == VK_F1) {
+        Application->HelpContext(form->HelpContext);
+        return true;
     }
 
-    // Key-press with the character, the same way; a changed character is delivered instead.
+    // Key-press with the character; a changed character is delivered instead.
     const QString text = event->text();
     char16_t ch = text.size() == 1 ? char16_t(text.at(0).unicode()) : 0;
     if (ch) {
         const char16_t original = ch;
-        Application->SafeCall(control, [&] {
-            if (form->KeyPreview && control != form)
-                form->KeyPress(ch);
-            if (ch)
-                control->KeyPress(ch);
-        });
-        if (!ch)
+        if (keyHandled(form, control, ch, [](TWinControl *c, char16_t &k) { c->KeyPress(k); }))
             return true;
         if (ch != original) {
             QKeyEvent changed(QEvent::KeyPress, QChar(ch).isLetterOrNumber() ? QChar(ch).toUpper().unicode() : event->key(),
@@ -165,13 +172,7 @@ bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
     TCustomForm *form = control ? control->parentForm() : nullptr;
     if (form && key) {
         const TShiftState shift = shiftStateFromQt(event->modifiers());
-        Application->SafeCall(control, [&] {
-            if (form->KeyPreview && control != form)
-                form->KeyUp(key, shift);
-            if (key)
-                control->KeyUp(key, shift);
-        });
-        if (!key)
+        if (keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyUp(k, shift); }))
             return true;
     }
     return guarded(widget, event);
@@ -281,6 +282,15 @@ void TApplication::SafeCall(TObject *sender, const std::function<void()> &action
 {
     try {
         action();
+    } catch (...) {
+        HandleCurrentException(sender);
+    }
+}
+
+void TApplication::HandleCurrentException(TObject *sender)
+{
+    try {
+        throw;
     } catch (EAbort &) {
     } catch (Exception &e) {
         HandleException(sender, e);

@@ -78,6 +78,9 @@ public:
     // Runs `action` and routes an exception it raises to HandleException. Every handler that Qt
     // starts goes through here.
     void SafeCall(TObject *sender, const std::function<void()> &action);
+    // Inside a catch block: hands the exception being handled to HandleException (objects
+    // that are not exceptions are shown as "Unknown exception").
+    void HandleCurrentException(TObject *sender);
     // The platform's handler for an exception that escaped an event handler: EAbort is silent;
     // otherwise OnException when assigned, else ShowException. The program goes on.
     void HandleException(TObject *sender, Exception &e);

@@ -157,6 +157,11 @@ void TControl::SetColor(TColor color)
     if (color_ == color)
         return;
     color_ = color;
+    colorChanged();
+}
+
+void TControl::colorChanged()
+{
     applyColor();
     if (auto *w = dynamic_cast<TWinControl *>(this))
         for (TControl *child : w->controls_)
@@ -177,11 +182,7 @@ void TControl::parentColorChanged()
         return;
     color_ = parent_->color_;
     parentColor_ = true;
-    applyColor();
-    if (auto *w = dynamic_cast<TWinControl *>(this))
-        for (TControl *child : w->controls_)
-            if (child->parentColor_)
-                child->parentColorChanged();
+    colorChanged();
 }
 
 void TControl::SetParentFont(bool value)

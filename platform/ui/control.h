@@ -181,6 +181,8 @@ protected:
 
 private:
     friend class TWinControl;
+    // Restyles the peer and hands the colour to children that take their parent's.
+    void colorChanged();
     TWinControl *parent_ = nullptr;
     QWidget *widget_ = nullptr;
     TRect bounds_;

@@ -72,6 +72,7 @@ public:
     int ClientHeight() const override;
 
     bool KeyPreview = false;
+    // The help topic F1 opens on this form.
     int HelpContext = 0;
 
     TWinControl *ActiveControl() const { return focused_ ? focused_ : wanted_; }

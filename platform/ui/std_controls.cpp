@@ -49,29 +49,10 @@ void TLabel::setText(const String &text)
     refresh();
 }
 
-void TLabel::SetAlignment(TAlignment alignment)
-{
-    alignment_ = alignment;
-    refresh();
-}
-
-void TLabel::SetLayout(TTextLayout layout)
-{
-    layout_ = layout;
-    refresh();
-}
-
-void TLabel::SetAutoSize(bool value)
-{
-    autoSize_ = value;
-    refresh();
-}
-
-void TLabel::SetWordWrap(bool value)
-{
-    wordWrap_ = value;
-    refresh();
-}
+void TLabel::SetAlignment(TAlignment alignment) { change(alignment_, alignment); }
+void TLabel::SetLayout(TTextLayout layout) { change(layout_, layout); }
+void TLabel::SetAutoSize(bool value) { change(autoSize_, value); }
+void TLabel::SetWordWrap(bool value) { change(wordWrap_, value); }
 
 void TLabel::SetTransparent(bool value)
 {
@@ -86,11 +67,7 @@ void TLabel::SetFocusControl(TWinControl *control)
     refresh();
 }
 
-void TLabel::SetShowAccelChar(bool value)
-{
-    showAccelChar_ = value;
-    refresh();
-}
+void TLabel::SetShowAccelChar(bool value) { change(showAccelChar_, value); }
 
 void TLabel::applyFont()
 {
@@ -332,13 +309,31 @@ void TMemo::SelectAll() { edit_->selectAll(); }
 
 // TCheckBox ---------------------------------------------------------------------------------------------------------
 
-TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner), check_(new QCheckBox)
+namespace {
+
+// The check box's peer: the user's click asks the control for the next state.
+class CheckPeer : public QCheckBox {
+public:
+    explicit CheckPeer(TCheckBox *owner) : owner_(owner) {}
+
+protected:
+    void nextCheckState() override
+    {
+        Application->SafeCall(owner_, [this] { owner_->Toggle(); });
+    }
+
+private:
+    TCheckBox *owner_;
+};
+
+}  // namespace
+
+TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner), check_(new CheckPeer(this))
 {
     setWidget(check_);
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
-    QObject::connect(check_, &QCheckBox::stateChanged, check_,
-                     [this] { Application->SafeCall(this, [this] { Toggled(); }); });
+
 }
 
 void TCheckBox::setText(const String &text)
@@ -378,6 +373,15 @@ bool TCheckBox::AllowGrayed() const { return check_->isTristate(); }
 void TCheckBox::SetAllowGrayed(bool value) { check_->setTristate(value); }
 
 void TCheckBox::Toggled() { Click(); }
+
+void TCheckBox::Toggle()
+{
+    switch (State()) {
+    case cbUnchecked: SetState(AllowGrayed() ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(cbUnchecked); break;
+    case cbGrayed: SetState(cbChecked); break;
+    }
+}
 
 // TRadioButton ------------------------------------------------------------------------------------------------------
 
@@ -458,10 +462,16 @@ void TRadioGroup::rebuild()
         auto *b = new QRadioButton(toQString(items_->Get(i)), box_);
         b->setChecked(i == itemIndex_);
         QObject::connect(b, &QRadioButton::toggled, b, [this, i](bool on) {
-            if (on && itemIndex_ != i) {
-                itemIndex_ = i;
-                Application->SafeCall(this, [this] { Click(); });
+            if (!on || itemIndex_ == i)
+                return;
+            bool allowed = false;
+            Application->SafeCall(this, [&] { allowed = CanModify(); });
+            if (!allowed) {
+                showIndex();  // the user's choice is refused: the old item stays checked
+                return;
             }
+            itemIndex_ = i;
+            Application->SafeCall(this, [this] { Click(); });
         });
         b->show();
         buttons_.push_back(b);
@@ -497,13 +507,18 @@ void TRadioGroup::SetItemIndex(int index)
     if (index == itemIndex_)
         return;
     itemIndex_ = index;
+    showIndex();
+    Click();
+}
+
+void TRadioGroup::showIndex()
+{
     for (int i = 0; i < int(buttons_.size()); ++i) {
         const QSignalBlocker block(buttons_[size_t(i)]);
         buttons_[size_t(i)]->setAutoExclusive(false);
-        buttons_[size_t(i)]->setChecked(i == index);
+        buttons_[size_t(i)]->setChecked(i == itemIndex_);
         buttons_[size_t(i)]->setAutoExclusive(true);
     }
-    Click();
 }
 
 QWidget *TRadioGroup::focusWidget() const

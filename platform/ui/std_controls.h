@@ -51,6 +51,12 @@ protected:
     void applyColor() override;
 
 private:
+    template <typename T>
+    void change(T &field, T value)
+    {
+        field = value;
+        refresh();
+    }
     void refresh();
     QLabel *label_;
     TAlignment alignment_ = taLeftJustify;
@@ -264,6 +270,10 @@ public:
 
     QCheckBox *checkBox() const { return check_; }
 
+    // The user's click or Space: the next state (unchecked, checked, grayed when allowed).
+    // Data-aware check boxes override it to ask their field first.
+    virtual void Toggle();
+
 protected:
     void setText(const String &text) override;
     // The check state changed (by the user or by code): fires OnClick.
@@ -311,6 +321,8 @@ public:
     void SetItemIndex(int index);
     int Columns() const { return columns_; }
     void SetColumns(int columns);
+    // Whether the user may choose another item now (data-aware groups ask their field).
+    virtual bool CanModify() { return true; }
 
     QWidget *focusWidget() const override;
 
@@ -320,6 +332,7 @@ protected:
 private:
     void rebuild();
     void arrange();
+    void showIndex();
     std::unique_ptr<TStringList> items_;
     std::vector<QRadioButton *> buttons_;
     int itemIndex_ = -1;

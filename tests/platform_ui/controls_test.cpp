@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QImage>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -102,6 +104,45 @@ TEST_F(ControlsTest, PropertyChangesFireThePlatformsEvents)
     EXPECT_FALSE(radio1->Checked());
     radio2->SetChecked(false);
     EXPECT_EQ(radioClicks, 2);
+}
+
+TEST_F(ControlsTest, UsersClicksGoThroughTheOverridableHooks)
+{
+    // A check box that refuses the user's change (as a read-only data-aware one does).
+    class TLockedCheck : public TCheckBox {
+    public:
+        using TCheckBox::TCheckBox;
+        bool locked = true;
+        void Toggle() override
+        {
+            if (!locked)
+                TCheckBox::Toggle();
+        }
+    };
+    class TLockedGroup : public TRadioGroup {
+    public:
+        using TRadioGroup::TRadioGroup;
+        bool CanModify() override { return false; }
+    };
+    auto *check = make<TLockedCheck>(form, 0, 0, 100, 17);
+    auto *group = make<TLockedGroup>(form, 0, 30, 200, 80);
+    group->Items()->Add("DA");
+    group->Items()->Add("NE");
+    group->SetItemIndex(0);
+    int clicks = 0;
+    check->OnClick = [&](TObject *) { ++clicks; };
+    form->Show();
+    testkit::pump();
+    check->checkBox()->click();
+    EXPECT_FALSE(check->Checked());
+    check->locked = false;
+    check->checkBox()->click();
+    EXPECT_TRUE(check->Checked());
+    EXPECT_EQ(clicks, 1);
+    const auto buttons = group->widget()->findChildren<QRadioButton *>();
+    buttons[1]->click();
+    EXPECT_EQ(group->ItemIndex(), 0);
+    EXPECT_TRUE(buttons[0]->isChecked()) << "the refused choice is undone";
 }
 
 TEST_F(ControlsTest, EditLimitsCaseAndPassword)

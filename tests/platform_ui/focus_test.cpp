@@ -140,6 +140,27 @@ TEST_F(FocusTest, EnterClicksTheDefaultButtonAndTheHooksTabStillMoves)
     EXPECT_TRUE(form->Edit2->Focused());
 }
 
+TEST_F(FocusTest, MessageHookSeesMouseMessagesAndCanSwallowThem)
+{
+    std::vector<TMsg> seen;
+    Application->OnMessage = [&](TMsg &msg, bool &handled) {
+        if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP) {
+            seen.push_back(msg);
+            handled = true;
+        }
+    };
+    int clicks = 0;
+    form->btnCancel->OnClick = [&](TObject *) { ++clicks; };
+    testkit::click(form->btnCancel);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].message, WM_LBUTTONDOWN);
+    EXPECT_EQ(seen[0].hwnd, form->btnCancel->Handle());
+    EXPECT_EQ(form->FindControl(seen[0].hwnd), form->btnCancel);
+    EXPECT_EQ(LoWord(seen[0].lParam), 75 / 2);
+    EXPECT_EQ(HiWord(seen[0].lParam), 25 / 2);
+    EXPECT_EQ(clicks, 0) << "a handled message never reaches the button";
+}
+
 TEST_F(FocusTest, EscClicksTheCancelButton)
 {
     int clicks = 0;
