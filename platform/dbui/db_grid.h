@@ -88,6 +88,9 @@ public:
     bool wantsTab() const override { return options_.Contains(dgTabs); }
     QWidget *focusWidget() const override;
 
+    // The indicator column's width in pixels.
+    static constexpr int IndicatorWidth = 11;
+
     // Platform side ----------------------------------------------------------------------------
     TGridDataLink *DataLink() { return &link_; }
     const TGridDataLink *DataLink() const { return &link_; }

@@ -1,8 +1,9 @@
 #pragma once
-// TFieldControl: what every control bound to one field has — DataSource, DataField, the field
-// data link and its ReadOnly — and the one rule for changes the user makes: the data set goes
-// into edit first (through the source's AutoEdit), and a change the field refuses is taken back
-// without firing anything.
+// What the controls bound to one field share, in three layers: TFieldControl (DataSource,
+// DataField, the field data link and its ReadOnly, and the rule for the user's changes: the data
+// set goes into edit first, through the source's AutoEdit, and a change the field refuses is
+// taken back without firing anything); TFieldWinControl (leaving writes, Esc resets); and
+// TFieldTextControl (keys that change a text put the data set into edit).
 
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
