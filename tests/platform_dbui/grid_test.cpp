@@ -301,3 +301,32 @@ TEST_F(GridTest, Screenshot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, LeavingTheGridWritesTheCellOrDropsAnUntouchedNewRecord)
+{
+    auto *g = grid();
+    auto *other = make<TEdit>(0, 210, 100, 21);
+    other->SetTabOrder(1);
+    g->SetSelectedIndex(1);
+    focus(g);
+    testkit::typeText("Nermin");
+    focus(other);
+    EXPECT_EQ(field("IME"), "Nermin");
+    EXPECT_FALSE(g->EditorMode());
+    osobe.Post();
+
+    focus(g);
+    testkit::pressKey(VK_INSERT);
+    EXPECT_EQ(osobe.State(), dsInsert);
+    focus(other);
+    EXPECT_EQ(osobe.State(), dsBrowse) << "an untouched new record is dropped on exit";
+
+    g->SetOptions(g->Options() - TDBGridOptions{dgTabs});
+    focus(g);
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(other->Focused()) << "without dgTabs, Tab leaves the grid";
+}
+
+}  // namespace
