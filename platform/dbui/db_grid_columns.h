@@ -4,7 +4,11 @@
 // a pick list and an ellipsis button. Without columns of its own the grid shows one default
 // column per visible field of the data set, rebuilt whenever the data set's fields change.
 
-#include "platform/dbui/ui_headers.h"
+#include "platform/db/dbcommon.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/std_controls.h"
 #include "platform/gfx/font.h"
 
 #include <memory>

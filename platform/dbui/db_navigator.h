@@ -6,7 +6,11 @@
 // record?" first when ConfirmDelete is on.
 
 #include "platform/db/datasource.h"
-#include "platform/dbui/ui_headers.h"
+#include "platform/db/dbcommon.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/std_controls.h"
 
 #include <array>
 #include <functional>

@@ -7,7 +7,11 @@
 
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
-#include "platform/dbui/ui_headers.h"
+#include "platform/db/dbcommon.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/std_controls.h"
 #include "platform/ui/misc.h"
 
 #include <type_traits>
