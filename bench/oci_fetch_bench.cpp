@@ -36,7 +36,7 @@ struct Oci {
         const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
         std::string dir(self, n > 0 ? n : 0);
         dir = dir.substr(0, dir.rfind('/'));
-        module = dlopen((dir + "/../oci/liboci.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        module = dlopen((dir + "/../app/liboci.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module)
             return;
         auto get = [this](auto &slot, const char *name) {

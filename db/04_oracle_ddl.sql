@@ -20,8 +20,9 @@ declare
 begin
   select p.rolsuper, p.kind into r from sys.ora_principals p where p.rolname = principal;
   if not found or r.kind <> kind then
-    -- PostgreSQL's own words, which the client library reads as Oracle's "does not exist"
-    raise exception 'role "%" does not exist', principal using errcode = '42704';
+    -- PostgreSQL's words ('role "X" does not exist'), and the same for a user: the client
+    -- library tells Oracle's "user does not exist" from "role does not exist" by them
+    raise exception '% "%" does not exist', kind, principal using errcode = '42704';
   end if;
   if r.rolsuper then
     raise exception 'insufficient privileges' using errcode = '42501';
@@ -145,7 +146,9 @@ begin
   select s.table_owner into target_owner from sys.ora_synonyms s
   where s.owner = coalesce(ora_drop_synonym.owner, upper(session_user)) and s.synonym_name = ora_drop_synonym.synonym_name;
   if not found then
-    raise exception 'synonym to be dropped does not exist' using errcode = '42704';
+    raise exception '% synonym to be dropped does not exist',
+      case when coalesce(ora_drop_synonym.owner, '') = 'PUBLIC' then 'public' else 'private' end
+      using errcode = '42704';
   end if;
   if not (exists (select 1 from pg_roles where rolname = session_user and (rolsuper or rolcreaterole))
           or exists (select 1 from pg_namespace where upper(nspname) = target_owner
@@ -168,7 +171,7 @@ begin
   from pg_constraint k join pg_class t on t.oid = k.conrelid
   where k.conrelid = rel and k.conname = con;
   if not found then
-    raise exception 'constraint "%" of relation "%" does not exist', con, rel using errcode = '42704';
+    raise exception 'cannot disable constraint (%) - no such constraint', upper(con) using errcode = '42704';
   end if;
   if not pg_has_role(session_user, c.relowner, 'MEMBER') then
     raise exception 'must be owner of table %', c.relname using errcode = '42501';
@@ -224,7 +227,7 @@ begin
   end if;
   definition := sys.ora_take_constraint(rel, name);
   if definition is null then
-    raise exception 'constraint "%" of relation "%" does not exist', name, rel using errcode = '42704';
+    raise exception 'cannot enable constraint (%) - no such constraint', upper(name) using errcode = '42704';
   end if;
   execute format('alter table %s add constraint %I %s', rel, name, definition);
 end $$;
@@ -257,10 +260,33 @@ declare
 begin
   select conname into name from pg_constraint where conrelid = rel and contype = 'p';
   if not found then
-    raise exception 'table % has no primary key', rel using errcode = '42704';
+    raise exception 'Cannot drop nonexistent primary key' using errcode = '42704';
   end if;
   execute format('alter table %s drop constraint %I%s', rel, name, case when cascade then ' cascade' else '' end);
 end $$;
+
+-- Databases from before new tables took their row address from 01_base.sql's event trigger
+-- have a second sequence and a procedure that used it: their tables move to the one sequence,
+-- which continues past every address the old one gave, and the old objects go.
+do $$
+declare
+  c record;
+begin
+  if to_regclass('sys.ora_rowid_seq') is null then
+    return;
+  end if;
+  perform setval('zepik_oci.ora_rowid_seq',
+                 greatest((select last_value from zepik_oci.ora_rowid_seq), (select last_value from sys.ora_rowid_seq)));
+  for c in select d.adrelid::regclass as rel, a.attname
+           from pg_depend dep
+           join pg_attrdef d on dep.classid = 'pg_attrdef'::regclass and d.oid = dep.objid
+           join pg_attribute a on a.attrelid = d.adrelid and a.attnum = d.adnum
+           where dep.refclassid = 'pg_class'::regclass and dep.refobjid = 'sys.ora_rowid_seq'::regclass loop
+    execute format('alter table %s alter column %I set default nextval(''zepik_oci.ora_rowid_seq'')', c.rel, c.attname);
+  end loop;
+  drop sequence sys.ora_rowid_seq;
+end $$;
+drop procedure if exists sys.ora_table_created(text);
 
 -- Internal helpers of the definer procedures above; keep and take check ownership themselves and
 -- stay callable by everybody.

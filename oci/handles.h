@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,7 @@ struct OCIStmt : oci::Handle {
     ub4 rowCount = 0;
     ub2 errorOffset = 0;
     oci::PieceState pieces;
+    std::optional<std::vector<std::string>> callOutputs;  // a procedure call's, once known
 };
 
 namespace oci {

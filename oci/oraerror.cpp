@@ -43,6 +43,50 @@ std::string quotedRole(std::string_view message) {
     return b == std::string_view::npos ? std::string() : std::string(message.substr(a + 1, b - a - 1));
 }
 
+// The statement's first two words in upper case ("CREATE USER").
+std::string firstWords(std::string_view sql) {
+    std::string words;
+    int count = 0;
+    for (char c : sql) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (count == 0 || (!words.empty() && words.back() == ' '))
+                ++count;
+            if (count > 2)
+                break;
+            words += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        } else if (!words.empty() && words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
+// SQLSTATE 42704, by what is missing. The procedures of schema sys say it in Oracle's words.
+OraError missingObject(const std::string &message) {
+    static const struct {
+        const char *start;
+        sb4 code;
+    } oracleWords[] = {
+        {"cannot enable constraint", 2430},
+        {"cannot disable constraint", 2431},
+        {"public synonym to be dropped", 1432},
+        {"private synonym to be dropped", 1434},
+        {"Cannot drop nonexistent primary key", 2441},
+    };
+    for (const auto &w : oracleWords)
+        if (startsWith(message, w.start))
+            return oraError(w.code, message);
+    if (startsWith(message, "user"))
+        return oraError(1918, "user '" + quotedRole(message) + "' does not exist");
+    if (startsWith(message, "role"))
+        return oraError(1919, "role '" + quotedRole(message) + "' does not exist");
+    if (startsWith(message, "constraint"))  // ALTER TABLE ... DROP CONSTRAINT
+        return oraError(2443, "Cannot drop constraint  - nonexistent constraint");
+    return oraError(4043, message);
+}
+
 }  // namespace
 
 OraError oraError(sb4 code, std::string_view message) {
@@ -59,7 +103,14 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql) {
     const std::string state = field(r, PG_DIAG_SQLSTATE);
     const std::string message = field(r, PG_DIAG_MESSAGE_PRIMARY);
     OraError e;
-    if (state == "23505") {
+    const bool validating = firstWords(oracleSql) == "ALTER TABLE";  // a constraint added or enabled
+    if (validating && state == "23505") {
+        e = oraError(2299, "cannot validate " + constraintName(r) + " - duplicate keys found");
+    } else if (validating && state == "23503") {
+        e = oraError(2298, "cannot validate " + constraintName(r) + " - parent keys not found");
+    } else if (validating && state == "23514") {
+        e = oraError(2293, "cannot validate " + constraintName(r) + " - check constraint violated");
+    } else if (state == "23505") {
         e = oraError(1, "unique constraint " + constraintName(r) + " violated");
     } else if (state == "23503") {
         e = startsWith(message, "insert or update")
@@ -98,22 +149,25 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql) {
         e = oraError(904, "invalid column name");
     } else if (state == "42601") {
         e = oraError(900, "invalid SQL statement");
+    } else if (state == "42710" && startsWith(message, "role")) {
+        e = firstWords(oracleSql) == "CREATE USER"
+                ? oraError(1920, "user name '" + quotedRole(message) +
+                                     "' conflicts with another user or role name")
+                : oraError(1921, "role name '" + quotedRole(message) +
+                                     "' conflicts with another user or role name");
+    } else if (state == "42710" && startsWith(message, "constraint")) {
+        e = oraError(2264, "name already used by an existing constraint");
     } else if (state == "42710") {
-        const bool user = contains(upper(oracleSql), "USER");
-        e = user ? oraError(1920, "user name '" + quotedRole(message) +
-                                      "' conflicts with another user or role name")
-                 : oraError(1921, "role name '" + quotedRole(message) +
-                                      "' conflicts with another user or role name");
-    } else if (state == "42704" && startsWith(message, "user")) {
-        e = oraError(1918, "user '" + quotedRole(message) + "' does not exist");
-    } else if (state == "42704" && startsWith(message, "role")) {
-        e = oraError(1919, "role '" + quotedRole(message) + "' does not exist");
+        e = oraError(955, "name is already used by an existing object");
     } else if (state == "42704") {
-        e = oraError(4043, message);
+        e = missingObject(message);
     } else if (state == "42P07") {
         e = oraError(955, "name is already used by an existing object");
-    } else if (state == "2BP01") {
+    } else if (state == "2BP01" && startsWith(message, "CASCADE must be specified")) {
         e = oraError(1922, "CASCADE must be specified to drop '" + quotedRole(message) + "'");
+    } else if (state == "2BP01" && startsWith(message, "cannot drop table") &&
+               contains(field(r, PG_DIAG_MESSAGE_DETAIL), "constraint")) {
+        e = oraError(2449, "unique/primary keys in table referenced by foreign keys");
     } else if (state == "57014") {
         e = oraError(1013, "user requested cancel of current operation");
     } else if (state == "40P01") {

@@ -1,5 +1,6 @@
 #include "oci/statement.h"
 
+#include "oci/calls.h"
 #include "oci/columns.h"
 #include "oci/lob.h"
 
@@ -93,18 +94,24 @@ ub4 outPosition(const ocisql::Translation &t, size_t j) {
     return 0;
 }
 
-// The bind that receives result column j of a RETURNING or a procedure call: by name, or by
-// the position of that placeholder.
+// The bind of a placeholder the statement sends, by its name or its position; null when none.
+OCIBind *inputBind(OCIStmt &s, const std::string &name) {
+    const auto &t = s.translation;
+    for (const auto &b : s.binds)
+        if (b->position ? b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0 &&
+                              t.params[t.occurrences[b->position - 1] - 1] == name
+                        : b->name == name)
+            return b.get();
+    return nullptr;
+}
+
+// The bind that receives result column j of a RETURNING, a function or a block's SELECT: by
+// name, or by the position of that placeholder.
 OCIBind *outBind(OCIStmt &s, size_t j) {
     const auto &t = s.translation;
     const ub4 position = outPosition(t, j);
     for (const auto &b : s.binds)
         if ((!b->position && b->name == t.outParams[j]) || (b->position && b->position == position))
-            return b.get();
-    for (const auto &b : s.binds)  // an IN OUT argument bound by position
-        if (b->position && b->position <= t.occurrences.size() &&
-            t.occurrences[b->position - 1] > 0 &&
-            t.params[t.occurrences[b->position - 1] - 1] == t.outParams[j])
             return b.get();
     raise(1008, "not all variables bound");
 }
@@ -180,6 +187,7 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
     target.binds.clear();
     target.defines.clear();
     target.translation = ocisql::Translation{};
+    target.callOutputs.reset();
     target.translation.kind = StatementKind::Select;
     target.sql.clear();
     target.prepared = true;
@@ -423,6 +431,9 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     bool cursorsOut = false;  // read before the commit that would end them
     for (size_t j = 0; j < t.outParams.size(); ++j)
         cursorsOut |= isCursor(outBind(s, j)->dataType);
+    for (const auto &a : t.arguments)
+        if (OCIBind *b = a.bind.empty() ? nullptr : inputBind(s, a.bind))
+            cursorsOut |= isCursor(b->dataType);
     for (ub4 i = 0; i < iters; ++i) {
         Params params = buildParams(of, i, c);
         std::vector<Params> cut;
@@ -445,6 +456,13 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
             if (PQntuples(last) > 0)
                 for (size_t j = 0; j < t.outParams.size() && static_cast<int>(j) < PQnfields(last); ++j)
                     storeOut(*outBind(s, j), i, last, 0, static_cast<int>(j), c);
+        }
+        if (!t.procedure.empty() && PQresultStatus(last) == PGRES_TUPLES_OK && PQntuples(last) > 0) {
+            if (!s.callOutputs)
+                s.callOutputs = callOutputs(c, t, last);
+            for (size_t j = 0; j < s.callOutputs->size(); ++j)
+                if (OCIBind *b = (*s.callOutputs)[j].empty() ? nullptr : inputBind(s, (*s.callOutputs)[j]))
+                    storeOut(*b, i, last, 0, static_cast<int>(j), c);
         }
     }
     if (cursorsOut && (mode & OCI_COMMIT_ON_SUCCESS))
@@ -515,6 +533,7 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
     s.rowCount = 0;
     s.errorOffset = 0;
     s.pieces = PieceState{};
+    s.callOutputs.reset();
     s.sql.assign(text);
     s.translation = ocisql::translate(s.sql);
     s.prepared = true;

@@ -1,6 +1,7 @@
 // The anonymous blocks the data-access layer generates:
 //   begin PROC(:A, :B); end;                    -> CALL proc($1, $2): OUT and IN OUT arguments
-//                                                  come back as the one row CALL returns
+//                                                  come back as the one row CALL returns, one
+//                                                  column per such argument, named after it
 //   begin :R := FUNC(:A); end;                  -> SELECT func($1)
 //   begin select ... into :X, :Y from ...; end; -> the SELECT, its row read into :X, :Y
 //   begin dbms_transaction.xxx; ... end;        -> nothing (PostgreSQL has no such modes)
@@ -49,22 +50,17 @@ bool isTransactionModeCall(const Nodes &s) {
     return i < s.size() && s[i].isWord("DBMS_TRANSACTION") && isCall(s, i);
 }
 
-Nodes callText(const Nodes &s, size_t from, Translation &t, bool collectOuts) {
+Nodes callText(const Nodes &s, size_t from) {
     const size_t end = columnRefEnd(s, from);
     Nodes call = range(s, from, end);
     const size_t args = nextSig(s, end);
-    if (args < s.size()) {
-        if (collectOuts)
-            for (const auto &a : splitCommas(s[args].kids)) {
-                const Nodes p = trimmed(a);
-                if (p.size() == 1 && p[0].is(TokenKind::Bind))
-                    t.outParams.push_back(bindName(p[0].tok.text));
-            }
-        call.push_back(s[args]);
-    } else {
-        call.push_back(groupNode({}));
-    }
+    call.push_back(args < s.size() ? s[args] : groupNode({}));
     return call;
+}
+
+// An argument name as PostgreSQL reads it (quoted upper-case names are folded already).
+std::string argumentName(const Node &n) {
+    return n.is(TokenKind::QuotedName) ? n.tok.text.substr(1, n.tok.text.size() - 2) : lower(n.tok.text);
 }
 
 }  // namespace
@@ -118,7 +114,7 @@ bool translateBlock(Nodes &stmt, Translation &t) {
         if (assign >= s.size() || !s[assign].isPunct(":=") || call >= s.size() || !isCall(s, call))
             return false;
         Nodes select = snippet("SELECT ");
-        append(select, callText(s, call, t, false));
+        append(select, callText(s, call));
         stmt = select;
         t.outParams = {bindName(s[first].tok.text)};
         return true;
@@ -126,9 +122,35 @@ bool translateBlock(Nodes &stmt, Translation &t) {
     if (!isCall(s, first))
         return false;
     Nodes call = snippet("CALL ");
-    append(call, callText(s, first, t, true));
+    append(call, callText(s, first));
     stmt = call;
     return true;
+}
+
+void describeCall(const Nodes &stmt, Translation &t) {
+    const size_t call = nextSig(stmt, 0);
+    if (call >= stmt.size() || !stmt[call].isWord("CALL"))
+        return;
+    const size_t name = nextSig(stmt, call + 1);
+    const size_t args = name < stmt.size() ? nextSig(stmt, columnRefEnd(stmt, name)) : stmt.size();
+    if (args >= stmt.size() || !stmt[args].group)
+        return;
+    t.procedure = render(range(stmt, name, columnRefEnd(stmt, name)));
+    if (!hasSignificant(stmt[args].kids))
+        return;
+    for (const auto &a : splitCommas(stmt[args].kids)) {
+        Nodes value = trimmed(a);
+        CallArgument argument;
+        const size_t arrow = value.empty() ? 0 : nextSig(value, 1);
+        if (arrow < value.size() && value[arrow].isPunct("=>") &&
+            (value[0].is(TokenKind::Word) || value[0].is(TokenKind::QuotedName))) {
+            argument.name = argumentName(value[0]);
+            value = trimmed(range(value, arrow + 1, value.size()));
+        }
+        if (value.size() == 1 && value[0].is(TokenKind::Bind))
+            argument.bind = bindName(value[0].tok.text);
+        t.arguments.push_back(std::move(argument));
+    }
 }
 
 }  // namespace ocisql

@@ -38,5 +38,7 @@ void rewriteReturningInto(Nodes &stmt, Translation &t);
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows
 bool translateBlock(Nodes &stmt, Translation &t);
+// A rewritten CALL: the procedure's name and its arguments.
+void describeCall(const Nodes &stmt, Translation &t);
 
 }  // namespace ocisql

@@ -124,6 +124,8 @@ Translation translate(std::string_view oracleSql) {
                 return t;
             rewriteReturningInto(*tree, t);
             forEachLevel(*tree, rewriteLevel);
+            if (t.kind == StatementKind::PlSqlBlock)
+                describeCall(*tree, t);
             final.clear();
             flatten(*tree, final);
         }

@@ -8,14 +8,23 @@
 namespace ocisql {
 enum class StatementKind { Select, Insert, Update, Delete, PlSqlBlock, Ddl, Dcl, Commit, Rollback,
                            Savepoint, RollbackToSavepoint, SetTransaction, Other };
+// An argument of a procedure call.
+struct CallArgument {
+    std::string name;  // given as `name => value`: as PostgreSQL reads it; empty when positional
+    std::string bind;  // the bind the value is, when it is only a placeholder
+};
+
 struct Translation {
     StatementKind kind = StatementKind::Other;
     std::vector<std::string> statements;     // PostgreSQL texts to run in order, placeholders $1..$n;
                                              // empty = accepted and ignored
     std::vector<std::string> params;         // bind name of each $n: ":abc" -> "ABC", ':"Abc"' -> "Abc", ":1" -> "1"
     std::vector<int> occurrences;            // for each placeholder in source order, its $n (1-based): bind by position
-    std::vector<std::string> outParams;      // binds that receive values back (RETURNING ... INTO, OUT arguments
-                                             // of a procedure call), in the order of the result columns
+    std::vector<std::string> outParams;      // binds that receive values back (RETURNING ... INTO, a function's
+                                             // result, a block's SELECT ... INTO), in the order of the result columns
+    std::string procedure;                   // a procedure call: the procedure's name as written in the CALL
+    std::vector<CallArgument> arguments;     // and its arguments; the OUT and IN OUT ones come back as result
+                                             // columns named after the procedure's arguments
     bool implicitCommit = false;             // DDL and DCL: commit before and after
     std::string savepoint;                   // name for Savepoint / RollbackToSavepoint
     int errorCode = 0;                       // set when the translator refuses: nothing may run

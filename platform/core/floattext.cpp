@@ -159,7 +159,19 @@ String FloatToStr(long double v)
 
 String CurrToStr(Currency v)
 {
-    return FloatToStrF(v.toDouble(), ffGeneral, 19, 0);
+    // Exact from the scaled integer: a double would show 12345.6789 as 12345,678900000001.
+    const int64_t raw = v.raw();
+    const uint64_t magnitude = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+    std::string text = std::to_string(magnitude / 10000);
+    std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += '.' + fraction;
+    String result(raw < 0 ? "-" + text : text);
+    if (!fraction.empty())
+        result[Length(result) - int(fraction.size())] = FormatSettings().DecimalSeparator;
+    return result;
 }
 
 bool TryStrToFloat(const String &s, long double &v)

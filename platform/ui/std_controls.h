@@ -6,6 +6,7 @@
 // setting a combo box's or list box's ItemIndex fires nothing; setting Checked fires OnClick
 // (a radio button only when it becomes checked). Users' changes fire the same events.
 
+#include "platform/core/alignment.h"
 #include "platform/core/lists.h"
 #include "platform/ui/control.h"
 
@@ -20,7 +21,6 @@ class QCheckBox;
 class QRadioButton;
 class QGroupBox;
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 

@@ -89,7 +89,8 @@ su_psql() {
 database_bootstrap() {
   local db=$1
   if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_database where datname = '$db'")" ]; then
-    su_psql -d postgres -c "create database $db"
+    # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
+    su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
   fi
   su_psql -d "$db" -c "create extension if not exists orafce"
   local f

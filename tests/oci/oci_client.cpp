@@ -4,16 +4,13 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 namespace ocitest {
 
 Library::Library() {
-    const char *binary = std::getenv("ZEPIK_BINARY_DIR");
-    const std::string path = std::string(binary ? binary : ".") + "/oci/liboci.so";
-    module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    module = dlopen(ZEPIK_OCI_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error(dlerror());
 #define OCITEST_ENTRY(name) name = reinterpret_cast<decltype(name)>(dlsym(module, #name));

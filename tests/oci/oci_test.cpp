@@ -1,5 +1,5 @@
 // The client library against the real cluster, loaded and called as the data-access layer does.
-#include "tests/oci/oci_client.h"
+#include "tests/oci/fixture.h"
 
 #include "platform/testkit/testdb.h"
 
@@ -15,76 +15,6 @@
 #include <thread>
 
 using namespace ocitest;
-
-namespace {
-
-const char *kDatabase = "oci_test";
-const char *kUser = "OCI_T_CLERK";
-const char *kPassword = "TAJNA";
-
-std::string server() {
-    return descriptor("OCI_TEST");
-}
-
-// Settings for the library: the fixture cluster, this database by default, a TNSNames file.
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const auto &c = testkit::cluster();
-        testkit::freshDatabase(kDatabase);
-        testkit::execSql(kDatabase,
-            "do $$ begin "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_CLERK') then "
-            "  create role \"OCI_T_CLERK\" login; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_LOCKED') then "
-            "  create role \"OCI_T_LOCKED\" nologin; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
-            "  create role \"OCI_T_OTHER\" login; end if; "
-            "end $$; "
-            "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
-            "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
-            "alter role \"OCI_T_OTHER\" password 'STARA'; "
-            "grant all on schema developer to \"OCI_T_CLERK\"; "
-            "grant create on database oci_test to \"OCI_T_CLERK\";");
-        folder_ = std::filesystem::temp_directory_path() / ("oci_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "tnsnames.ora")
-            << "# the test database\nZEPIK_TEST.WORLD, ZEPIK_TEST =\n  " << server() << "\n";
-        std::ofstream(folder_ / "zepik-oci.conf")
-            << "database = " << kDatabase << "\ntnsnames = " << (folder_ / "tnsnames.ora").string()
-            << "\n";
-        setenv("ZEPIK_OCI_CONFIG", (folder_ / "zepik-oci.conf").c_str(), 1);
-        setenv("ZEPIK_DB_SOCKET_DIR", c.host.c_str(), 1);
-        setenv("ZEPIK_DB_PORT", c.port.c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-private:
-    std::filesystem::path folder_;
-};
-
-const auto *environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
-class OciTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        db = std::make_unique<Session>(kUser, kPassword, server());
-        ASSERT_TRUE(db->ok()) << db->error();
-    }
-    void exec(const std::string &sql, std::vector<Bind> *binds = nullptr) {
-        ASSERT_EQ(db->run(sql, binds), OCI_SUCCESS) << sql << ": " << db->error();
-    }
-    // What another session sees: only committed work.
-    std::vector<std::vector<std::string>> committed(const std::string &sql) {
-        Session other(kUser, kPassword, server());
-        return other.rows(sql);
-    }
-    std::unique_ptr<Session> db;
-};
-
-using Rows = std::vector<std::vector<std::string>>;
-
-}  // namespace
 
 TEST(OciLibrary, ExportsTheEntryPointsAndItsVersion) {
     const Library &l = lib();
@@ -659,6 +589,46 @@ TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
     EXPECT_EQ(lib().OCIStmtFetch(rows, db->err, 5, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
     EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
     lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciTest, ProcedureOutArgumentsReachTheirOwnBinds) {
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_zbir(a numeric, inout b numeric, out c varchar) "
+        "language plpgsql as $$ begin b := a + b; c := 'zbir ' || b; end $$; "
+        // an overload with other outputs must not lend its argument order
+        "create or replace procedure developer.oci_t_zbir(out c varchar, a numeric) "
+        "language plpgsql as $$ begin c := 'druga'; end $$");
+    auto value = [](const Bind &b) {
+        int v = 0;
+        std::memcpy(&v, b.buffer.data(), sizeof v);
+        return v;
+    };
+    struct Case {
+        const char *call;
+        bool byPosition;
+    } cases[] = {
+        {"begin developer.oci_t_zbir(:a, :b, :c); end;", false},
+        {"begin developer.oci_t_zbir(:1, :2, :3); end;", true},
+        {"begin developer.oci_t_zbir(c => :c, b => :b, a => :a); end;", false},
+        {"begin developer.oci_t_zbir(:a, c => :c, b => :b); end;", false},
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> binds{Bind::integer(":A", 2), Bind::integer(":B", 40), Bind::text(":C", "", 20)};
+        if (c.byPosition)
+            for (ub4 i = 0; i < binds.size(); ++i) {
+                binds[i].name.clear();
+                binds[i].position = i + 1;
+            }
+        exec(c.call, &binds);
+        EXPECT_EQ(value(binds[0]), 2) << c.call << ": an IN argument is left alone";
+        EXPECT_EQ(value(binds[1]), 42) << c.call;
+        EXPECT_EQ(binds[2].textValue(), "zbir 42") << c.call;
+        // executed again, the IN OUT value goes in as it came back
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT),
+                  OCI_SUCCESS) << db->error();
+        EXPECT_EQ(value(binds[1]), 44) << c.call;
+        EXPECT_EQ(binds[2].textValue(), "zbir 44") << c.call;
+    }
 }
 
 TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {

@@ -156,14 +156,24 @@ TEST(OnServer, CompatibilityFunctions) {
     // the layer's insert of a LOB column
     run("create table lobovi (c clob, b blob)");
     run("insert into lobovi (c, b) values (EMPTY_CLOB(), EMPTY_BLOB())");
+    EXPECT_EQ(run("select data_type from all_tab_columns where table_name = 'LOBOVI' order by column_id")
+                  .column("data_type"),
+              (Strings{"CLOB", "BLOB"}));
 }
 
 TEST(OnServer, DictionaryQueriesRunUnchanged) {
     // the wizard's table list and column list
     auto r = run("select table_name, comments\nfrom sys.all_tab_comments\nwhere owner = upper('DEVELOPER')\n"
                  "order by table_name");
-    EXPECT_EQ(r.column("table_name"), (Strings{"SQLTR_DIJETE", "SQLTR_RODITELJ"}));
-    EXPECT_EQ(r.column("comments"), (Strings{"<null>", "Roditelji"}));
+    // the schema holds the application's tables too: look at this test's own
+    Strings names, comments;
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        if (r.column("table_name")[i].rfind("SQLTR_", 0) == 0) {
+            names.push_back(r.column("table_name")[i]);
+            comments.push_back(r.column("comments")[i]);
+        }
+    EXPECT_EQ(names, (Strings{"SQLTR_DIJETE", "SQLTR_RODITELJ"}));
+    EXPECT_EQ(comments, (Strings{"<null>", "Roditelji"}));
     r = run("select COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, NULLABLE, COLUMN_ID\n"
             "from SYS.ALL_TAB_COLUMNS\nwhere TABLE_NAME = UPPER(:lparam)\norder by COLUMN_ID",
             {{"LPARAM", "sqltr_roditelj"}});
@@ -219,7 +229,10 @@ TEST(OnServer, DictionaryQueriesRunUnchanged) {
                   .column("table_name"),
               (Strings{"SQLTR_RODITELJ"}));
     r = run("SELECT OBJECT_NAME \nFROM ALL_OBJECTS \nWHERE OWNER = 'DEVELOPER' \nAND OBJECT_TYPE = 'TABLE'");
-    EXPECT_EQ(r.column("object_name"), (Strings{"SQLTR_RODITELJ", "SQLTR_DIJETE"}));
+    auto tables = r.column("object_name");
+    tables.erase(std::remove_if(tables.begin(), tables.end(), [](const std::string &t) { return t.rfind("SQLTR_", 0); }),
+                 tables.end());
+    EXPECT_EQ(tables, (Strings{"SQLTR_RODITELJ", "SQLTR_DIJETE"}));
     const std::string system = " and owner not in ('SYS', 'SYSTEM')";
     r = run("select /*+ALL_ROWS*/ Decode(owner, USER, '', OWNER || '.') || OBJECT_NAME as object_name\n"
             "from all_objects\nwhere object_type in ('TABLE', 'VIEW') " + system + "\nunion all\n"

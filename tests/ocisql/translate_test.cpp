@@ -232,6 +232,18 @@ TEST(Returning, IntoBindsBecomeOutParams) {
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID", "NEW_L"}));
 }
 
+namespace {
+
+// name=bind of each argument of a call.
+Strings argumentsOf(const Translation &t) {
+    Strings out;
+    for (const auto &a : t.arguments)
+        out.push_back(a.name + "=" + a.bind);
+    return out;
+}
+
+}  // namespace
+
 TEST(Blocks, CallRefreshAndTransactionModes) {
     auto t = translate("begin DEVELOPER.ZADUZENJE; end;");
     EXPECT_EQ(t.kind, StatementKind::PlSqlBlock);
@@ -240,7 +252,14 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
     t = translate("begin\nDEVELOPER.PROMJENA(:GODINA, :IZNOS);\nend;");
     EXPECT_EQ(t.statements, (Strings{"CALL DEVELOPER.PROMJENA($1, $2)"}));
     EXPECT_EQ(t.params, (Strings{"GODINA", "IZNOS"}));
-    EXPECT_EQ(t.outParams, (Strings{"GODINA", "IZNOS"}));
+    EXPECT_TRUE(t.outParams.empty()) << "which arguments come back only the catalog knows";
+    EXPECT_EQ(t.procedure, "DEVELOPER.PROMJENA");
+    EXPECT_EQ(argumentsOf(t), (Strings{"=GODINA", "=IZNOS"}));
+
+    t = translate("begin \"DEVELOPER\".promjena(2024, p_iznos => :IZNOS, \"P_Broj\" => :b + 1); end;");
+    EXPECT_EQ(t.statements, (Strings{"CALL \"developer\".promjena(2024, p_iznos => $1, \"P_Broj\" => $2 + 1)"}));
+    EXPECT_EQ(t.procedure, "\"developer\".promjena");
+    EXPECT_EQ(argumentsOf(t), (Strings{"=", "p_iznos=IZNOS", "P_Broj="}));
 
     t = translate("begin\n:RESULT := DEVELOPER.SALDO(:OBV);\nend;");
     EXPECT_EQ(t.statements, (Strings{"SELECT DEVELOPER.SALDO($1)"}));

@@ -62,6 +62,9 @@ TEST(Text, NumberFormattingUsesTheSystemLocale)
         {"Format percent", [] { return Format("100%%", {}); }, "100%"},
         {"IntToStr", [] { return IntToStr(-17); }, "-17"},
         {"CurrToStr", [] { return CurrToStr(Currency(12.34)); }, "12,34"},
+        {"CurrToStr all four decimals", [] { return CurrToStr(Currency(12345.6789)); }, "12345,6789"},
+        {"CurrToStr negative whole", [] { return CurrToStr(Currency(-7)); }, "-7"},
+        {"CurrToStr negative fraction", [] { return CurrToStr(Currency(-0.5)); }, "-0,5"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.produce(), String(c.expected)) << c.name;

@@ -1,0 +1,87 @@
+-- Operators: the database roles the program needs and table korisnici, the program's own data
+-- about each operator (full name, unit, language, script, menu-rights mask).
+--
+-- Roles are cluster-wide and may already exist (another database of the cluster, an earlier run):
+-- each is created only when missing, and nothing here sets or resets a password. The demo
+-- passwords of a local database come from zepik_oci.set_demo_passwords(), run by scripts/db.
+--
+--   "DEVELOPER"  owner of the schema (01_base.sql); also administers operators
+--   "ADMIN"      administrator: the whole menu, operators and roles
+--   "OSNOVNA"    the operators' role, given to every new operator: the rights on the business tables
+--   "OPERATER"   an ordinary demo operator
+
+do $$
+declare
+  r record;
+begin
+  for r in select * from (values ('ADMIN', 'user', 'login createrole'), ('OSNOVNA', 'role', 'nologin'),
+                                 ('OPERATER', 'user', 'login')) v(name, kind, options) loop
+    if not exists (select from pg_roles where rolname = r.name) then
+      execute format('create role %I %s', r.name, r.options);
+    end if;
+    -- What the dictionary views tell about the account (user or role, tablespaces, creation date).
+    if sys.ora_role_info(to_regrole(quote_ident(r.name))) is null then
+      perform sys.ora_set_info(r.name, case when r.kind = 'user'
+        then jsonb_build_object('kind', 'user', 'default_tablespace', 'USERS', 'temporary_tablespace', 'TEMP',
+                                'created', localtimestamp(0))
+        else jsonb_build_object('kind', 'role') end);
+    end if;
+  end loop;
+end $$;
+
+-- The owner manages operators too: it creates, alters and drops roles.
+alter role "DEVELOPER" createrole;
+
+-- A new operator gets OSNOVNA from the administering operator, who therefore holds it with the
+-- admin option; the role window grants every role to DEVELOPER with the admin option too.
+grant "OSNOVNA" to "DEVELOPER", "ADMIN" with admin option;
+grant "OSNOVNA" to "OPERATER";
+
+do $$
+begin
+  execute format('grant connect on database %I to "OSNOVNA", "ADMIN", "DEVELOPER"', current_database());
+end $$;
+grant usage on schema developer to "OSNOVNA", "ADMIN";
+
+create table if not exists developer.korisnici (
+  kor_username varchar(30) primary key check (kor_username = upper(kor_username)),
+  kor_prezimeime varchar(60),
+  orgjedinice_orgjed_id varchar(10),
+  kor_jezik numeric(1),
+  kor_pismo numeric(1),
+  kor_napomena varchar(200),
+  kor_opcije1 varchar(200),   -- menu-rights mask: character n is "1" when the item with Tag n is allowed
+  korisnik varchar(30),
+  sysdatum oracle.date
+);
+alter table developer.korisnici owner to "DEVELOPER";
+comment on table developer.korisnici is 'Operateri programa';
+
+-- Every operator reads the own row at login; only administrators change the table.
+grant select on developer.korisnici to "OSNOVNA";
+grant select, insert, update, delete on developer.korisnici to "ADMIN";
+
+insert into developer.korisnici (kor_username, kor_prezimeime, kor_jezik, kor_pismo, kor_napomena, kor_opcije1,
+                                 korisnik, sysdatum)
+values ('DEVELOPER', 'Vlasnik šeme', 0, 0, 'Vlasnik šeme i administrator baze', repeat('1', 200), 'DEVELOPER',
+        timestamp '2024-01-02 08:00:00'),
+       ('ADMIN', 'Administrator sistema', 0, 0, 'Administrator operatera i prava', repeat('1', 200), 'DEVELOPER',
+        timestamp '2024-01-02 08:00:00'),
+       ('OPERATER', 'Amra Hodžić', 0, 0, 'Demo operater', repeat('1', 200), 'DEVELOPER',
+        timestamp '2024-01-02 08:00:00')
+on conflict do nothing;
+
+-- Demo passwords of a local database: each login role gets its own name as password, upper case
+-- as the client library sends it, but only while it has none, so a changed password stays.
+create or replace function zepik_oci.set_demo_passwords() returns void
+  language plpgsql as $$
+declare
+  name text;
+begin
+  foreach name in array array['DEVELOPER', 'ADMIN', 'OPERATER'] loop
+    if exists (select from pg_authid where rolname = name and rolpassword is null) then
+      execute format('alter role %I password %L', name, name);
+    end if;
+  end loop;
+end $$;
+revoke all on function zepik_oci.set_demo_passwords() from public;

@@ -1,0 +1,90 @@
+#include "platform/dbui/db_grid_view.h"
+
+#include "platform/dbui/db_grid.h"
+#include "platform/ui/app.h"
+#include "platform/ui/keyboard_qt.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+GridView::GridView(TDBGrid *grid) : grid_(grid)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setFocusProxy(this);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QObject::connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
+        Application->SafeCall(grid_, [&] { grid_->VerticalScroll(action, verticalScrollBar()->sliderPosition()); });
+    });
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        Application->SafeCall(grid_, [&] { grid_->HorizontalScroll(value); });
+    });
+}
+
+void GridView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    Application->SafeCall(grid_, [&] { grid_->Paint(painter); });
+}
+
+void GridView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    Application->SafeCall(grid_, [&] { grid_->ViewResized(); });
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const TShiftState shift = shiftStateFromQt(event->modifiers());
+    Application->SafeCall(grid_, [&] {
+        if (event->button() == Qt::LeftButton)
+            grid_->MouseDownAt(p.x(), p.y());
+        grid_->mouseDown(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
+    });
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const TShiftState shift = shiftStateFromQt(event->modifiers());
+    Application->SafeCall(grid_, [&] {
+        grid_->mouseUp(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
+        if (event->button() == Qt::LeftButton)
+            grid_->MouseUpAt(p.x(), p.y());
+    });
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent *)
+{
+    Application->SafeCall(grid_, [&] { grid_->dblClick(); });
+}
+
+void GridView::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        Application->SafeCall(grid_, [&] { grid_->WheelSteps(steps); });
+    event->accept();
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    // The grid handled the keys it wants before Qt saw them; the rest belong to the form.
+    event->ignore();
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void GridView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}

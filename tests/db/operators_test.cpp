@@ -1,0 +1,96 @@
+// Operators: the roles the program starts with, their korisnici rows, a demo operator logging in
+// with the upper-cased password the client library sends, and the rights the program reads.
+#include "pq.h"
+
+#include "platform/testkit/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using dbtest::Rows;
+using dbtest::Session;
+
+class Operators : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        database_ = testkit::freshDatabase("db_operators");
+        // The demo passwords, as scripts/db gives them to a local database.
+        dbtest::superuser(database_).rows("select zepik_oci.set_demo_passwords()");
+    }
+
+    static Session login(const std::string &user, const std::string &password) {
+        auto info = testkit::cluster();
+        info.user = user;
+        info.password = password;
+        return Session(info.conninfo(database_));
+    }
+
+    Session db_ = dbtest::superuser(database_);
+    static std::string database_;
+};
+std::string Operators::database_;
+
+TEST_F(Operators, RolesAreThoseTheProgramNeeds) {
+    EXPECT_EQ(db_.rows("select rolname, rolcanlogin, rolcreaterole from pg_roles "
+                       "where rolname in ('DEVELOPER', 'ADMIN', 'OSNOVNA', 'OPERATER') order by 1"),
+              (Rows{{"ADMIN", "t", "t"}, {"DEVELOPER", "t", "t"}, {"OPERATER", "t", "f"}, {"OSNOVNA", "f", "f"}}));
+    // The operators' administration lists users and roles from the dictionary.
+    EXPECT_EQ(db_.rows("select username from dba_users where username in ('ADMIN', 'OPERATER') "
+                       "and default_tablespace = 'USERS' and account_status = 'OPEN' order by 1"),
+              (Rows{{"ADMIN"}, {"OPERATER"}}));
+    EXPECT_EQ(db_.rows("select role from dba_roles where role = 'OSNOVNA'"), (Rows{{"OSNOVNA"}}));
+    EXPECT_EQ(db_.rows("select grantee, admin_option from dba_role_privs where granted_role = 'OSNOVNA' "
+                       "and grantee in ('ADMIN', 'DEVELOPER', 'OPERATER') order by 1"),
+              (Rows{{"ADMIN", "YES"}, {"DEVELOPER", "YES"}, {"OPERATER", "NO"}}));
+}
+
+TEST_F(Operators, EveryStartingOperatorHasItsRow) {
+    EXPECT_EQ(db_.rows("select kor_username, kor_jezik, length(kor_opcije1), kor_prezimeime is not null "
+                       "from developer.korisnici order by 1"),
+              (Rows{{"ADMIN", "0", "200", "t"}, {"DEVELOPER", "0", "200", "t"}, {"OPERATER", "0", "200", "t"}}));
+    EXPECT_EQ(db_.errorState("insert into developer.korisnici (kor_username) values ('malim')"), "23514");
+}
+
+TEST_F(Operators, DemoOperatorLogsInWithTheUpperCasedPassword) {
+    auto operater = login("OPERATER", "OPERATER");
+    ASSERT_TRUE(operater.ok()) << operater.connectError();
+    EXPECT_EQ(operater.value("select user"), "OPERATER");
+    EXPECT_EQ(operater.value("select kor_prezimeime from korisnici where kor_username = 'OPERATER'"), "Amra Hodžić");
+    EXPECT_FALSE(login("OPERATER", "operater").ok());
+    EXPECT_FALSE(login("operater", "OPERATER").ok());
+}
+
+TEST_F(Operators, DemoPasswordsAreSetOnlyWhileMissing) {
+    const std::string stored = "select rolpassword from pg_authid where rolname = 'OPERATER'";
+    const auto before = db_.value(stored);
+    db_.rows("select zepik_oci.set_demo_passwords()");
+    EXPECT_EQ(db_.value(stored), before);  // a new hash would carry a new salt
+}
+
+TEST_F(Operators, RightsAreWhatPrivilegijeReports) {
+    auto operater = login("OPERATER", "OPERATER");
+    ASSERT_TRUE(operater.ok()) << operater.connectError();
+    const std::string rights = "select privilege from privilegije where grantee = :u and table_name = :t order by 1";
+    auto query = [&](const std::string &user, const std::string &table) {
+        std::string sql = rights;
+        sql.replace(sql.find(":u"), 2, "'" + user + "'");
+        sql.replace(sql.find(":t"), 2, "'" + table + "'");
+        return operater.rows(sql);
+    };
+    EXPECT_EQ(query("OPERATER", "STATUSOSIG"), (Rows{{"INSERT"}, {"SELECT"}, {"UPDATE"}}));
+    EXPECT_EQ(query("OPERATER", "LIJEKOVI"), (Rows{{"INSERT"}, {"SELECT"}, {"UPDATE"}}));
+    EXPECT_EQ(query("OPERATER", "KORISNICI"), (Rows{{"SELECT"}}));
+    EXPECT_EQ(query("ADMIN", "KORISNICI"), (Rows{{"DELETE"}, {"INSERT"}, {"SELECT"}, {"UPDATE"}}));
+
+    // The server holds to the same rights: code-list rows are changed, never deleted.
+    operater.rows("begin");
+    EXPECT_EQ(operater.errorState("update valute set val_status = '0', korisnik = user where val_id = 16"), "");
+    EXPECT_EQ(operater.errorState("delete from valute where val_id = 16"), "42501");
+    operater.rows("rollback");
+    EXPECT_EQ(operater.errorState("update korisnici set kor_jezik = 1 where kor_username = 'OPERATER'"), "42501");
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A small libpq session for the schema tests: run SQL and read the answer as text.
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dbtest {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class Session {
+public:
+    // Connects with a libpq connection string; ok() tells whether it worked.
+    explicit Session(const std::string &conninfo);
+
+    bool ok() const;
+    std::string connectError() const;
+
+    // Runs SQL (one or more statements); throws std::runtime_error with the server's text.
+    Rows rows(const std::string &sql);
+    // The first column of the first row; throws when there is none.
+    std::string value(const std::string &sql);
+    // Runs SQL and returns the SQLSTATE of its error, or "" when it succeeded.
+    std::string errorState(const std::string &sql);
+
+private:
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn_;
+};
+
+// A session as the cluster's superuser on `database`.
+Session superuser(const std::string &database);
+
+}  // namespace dbtest

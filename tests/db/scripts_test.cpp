@@ -1,0 +1,60 @@
+// The database scripts can be applied again to a database that has them: nothing changes.
+#include "pq.h"
+
+#include "platform/testkit/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// What the scripts own, as one text: the rows of every table of the application's schema (their
+// row addresses included, so a row inserted again would show), the tables' rights, and the
+// program's roles with their stored passwords.
+std::string fingerprint(dbtest::Session &db) {
+    std::string out;
+    for (const auto &row : db.rows("select relname, relacl::text from pg_class "
+                                   "where relnamespace = 'developer'::regnamespace and relkind = 'r' order by 1"))
+        out += row[0] + " " + row[1] + " " +
+               db.value("select md5(coalesce(string_agg(t::text, '|' order by t::text), '')) from developer." +
+                        row[0] + " t") +
+               "\n";
+    for (const auto &row : db.rows("select rolname, rolcanlogin::text, rolcreaterole::text, "
+                                   "coalesce(rolpassword, '-'), coalesce(shobj_description(oid, 'pg_authid'), '-') "
+                                   "from pg_authid where rolname in ('DEVELOPER', 'ADMIN', 'OSNOVNA', 'OPERATER') "
+                                   "order by 1"))
+        for (const auto &v : row)
+            out += v + " ";
+    return out;
+}
+
+TEST(Scripts, ApplyingThemAgainChangesNothing) {
+    const auto database = testkit::freshDatabase("db_scripts");
+    auto db = dbtest::superuser(database);
+    db.rows("set client_min_messages = warning");
+    const auto before = fingerprint(db);
+
+    const std::filesystem::path dir = std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "db";
+    std::vector<std::filesystem::path> scripts;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".sql")
+            scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_FALSE(scripts.empty());
+    for (const auto &script : scripts) {
+        SCOPED_TRACE(script.filename().string());
+        std::ifstream in(script);
+        std::stringstream text;
+        text << in.rdbuf();
+        db.rows(text.str());
+    }
+    EXPECT_EQ(fingerprint(db), before);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "tests/oci/fixture.h"
+
+#include "platform/testkit/testdb.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace ocitest {
+
+const char *const kDatabase = "oci_test";
+const char *const kUser = "OCI_T_CLERK";
+const char *const kPassword = "TAJNA";
+const char *const kAdmin = "OCI_T_ADMIN";
+
+std::string server() {
+    return descriptor("OCI_TEST");
+}
+
+namespace {
+
+// Settings for the library: the fixture cluster, this database by default, a TNSNames file.
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const auto &c = testkit::cluster();
+        testkit::freshDatabase(kDatabase);
+        testkit::execSql(kDatabase,
+            "do $$ begin "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_CLERK') then "
+            "  create role \"OCI_T_CLERK\" login; end if; "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_LOCKED') then "
+            "  create role \"OCI_T_LOCKED\" nologin; end if; "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
+            "  create role \"OCI_T_OTHER\" login; end if; "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_ADMIN') then "
+            "  create role \"OCI_T_ADMIN\" login createrole; end if; "
+            "end $$; "
+            "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
+            "alter role \"OCI_T_ADMIN\" password 'TAJNA'; "
+            "grant \"DEVELOPER\" to \"OCI_T_ADMIN\"; "
+            "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
+            "alter role \"OCI_T_OTHER\" password 'STARA'; "
+            "grant all on schema developer to \"OCI_T_CLERK\"; "
+            "grant create on database oci_test to \"OCI_T_CLERK\";");
+        folder_ = std::filesystem::temp_directory_path() / ("oci_test_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "tnsnames.ora")
+            << "# the test database\nZEPIK_TEST.WORLD, ZEPIK_TEST =\n  " << server() << "\n";
+        std::ofstream(folder_ / "zepik-oci.conf")
+            << "database = " << kDatabase << "\ntnsnames = " << (folder_ / "tnsnames.ora").string()
+            << "\n";
+        setenv("ZEPIK_OCI_CONFIG", (folder_ / "zepik-oci.conf").c_str(), 1);
+        setenv("ZEPIK_DB_SOCKET_DIR", c.host.c_str(), 1);
+        setenv("ZEPIK_DB_PORT", c.port.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const auto *environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+}  // namespace
+
+}  // namespace ocitest

@@ -1,0 +1,41 @@
+#pragma once
+// The test database of the client library's tests and a logged-on session for each test.
+
+#include "tests/oci/oci_client.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ocitest {
+
+extern const char *const kDatabase;
+extern const char *const kUser;      // a clerk: owns what it creates in schema developer
+extern const char *const kPassword;  // of the clerk and of kAdmin
+extern const char *const kAdmin;     // may create users and roles and grant on developer's tables
+
+// The test database's connect descriptor.
+std::string server();
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class OciTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = std::make_unique<Session>(kUser, kPassword, server());
+        ASSERT_TRUE(db->ok()) << db->error();
+    }
+    void exec(const std::string &sql, std::vector<Bind> *binds = nullptr) {
+        ASSERT_EQ(db->run(sql, binds), OCI_SUCCESS) << sql << ": " << db->error();
+    }
+    // What another session sees: only committed work.
+    std::vector<std::vector<std::string>> committed(const std::string &sql) {
+        Session other(kUser, kPassword, server());
+        return other.rows(sql);
+    }
+    std::unique_ptr<Session> db;
+};
+
+}  // namespace ocitest

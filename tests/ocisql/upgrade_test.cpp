@@ -1,0 +1,58 @@
+// The database scripts applied again to a database an older version of them made.
+
+#include "tests/ocisql/session.h"
+
+#include "platform/testkit/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace ocisqltest;
+
+namespace {
+
+void applyScripts(const std::string &database) {
+    const char *source = std::getenv("ZEPIK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::set<std::filesystem::path> scripts;
+    for (const auto &f : std::filesystem::directory_iterator(std::filesystem::path(source) / "db"))
+        if (f.path().extension() == ".sql")
+            scripts.insert(f.path());
+    for (const auto &script : scripts) {
+        std::ostringstream text;
+        text << std::ifstream(script).rdbuf();
+        testkit::execSql(database, "set client_min_messages = warning;\n" + text.str());
+    }
+}
+
+}  // namespace
+
+TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence) {
+    const std::string db = testkit::freshDatabase("ocisql_upgrade");
+    testkit::execSql(db,
+        "create sequence sys.ora_rowid_seq; select setval('sys.ora_rowid_seq', 900000000); "
+        "create table developer.stara (id int); "
+        "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
+        "insert into developer.stara values (1); "
+        "create procedure sys.ora_table_created(tab text) language plpgsql as $$ begin end $$");
+    applyScripts(db);
+    applyScripts(db);  // and once more: nothing left to do
+    Session s(db);
+    s.exec("insert into developer.stara values (2)");
+    const auto r = s.run("select to_regclass('sys.ora_rowid_seq') seq, "
+                         "to_regprocedure('sys.ora_table_created(text)') proc, "
+                         "(select max(ora_rowid) from developer.stara) newest, "
+                         "(select pg_get_expr(adbin, adrelid) from pg_attrdef where adrelid = 'developer.stara'::regclass) dflt");
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(r.column("seq"), (std::vector<std::string>{"<null>"}));
+    EXPECT_EQ(r.column("proc"), (std::vector<std::string>{"<null>"}));
+    // Past the old sequence's last value (re-applied seed scripts may draw numbers too).
+    ASSERT_EQ(r.column("newest").size(), 1u);
+    EXPECT_GT(std::stoll(r.column("newest")[0]), 900000001LL);
+    EXPECT_EQ(r.column("dflt"), (std::vector<std::string>{"nextval('zepik_oci.ora_rowid_seq'::regclass)"}));
+}
