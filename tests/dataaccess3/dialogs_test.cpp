@@ -1,0 +1,92 @@
+// The layer's dialogs under the offscreen platform: the error dialog with several error
+// records, and the cancel dialog. Screenshots land in ZEPIK_SHOTS_DIR.
+#include "da3test.h"
+
+#include "dataaccess/OciBreakFrm.h"
+#include "dataaccess/OciErrorFrm.h"
+#include "platform/testkit/uiapp.h"
+
+namespace {
+
+EOCINativeError threeRecords()
+{
+    EOCINativeError error("OCI_ERROR\r\nORA-00001: unique constraint (DEVELOPER.PK_OSIGURANICI) violated");
+    error.AddError(1, "ORA-00001: unique constraint (DEVELOPER.PK_OSIGURANICI) violated");
+    error.AddError(6512, "ORA-06512: at \"DEVELOPER.UNOS_OSIGURANIKA\", line 12");
+    error.AddError(6512, "ORA-06512: at line 1");
+    return error;
+}
+
+TEST(ErrorDialog, StepsThroughTheRecordsAndNeverNests)
+{
+    testkit::uiApplication();
+    std::vector<String> passedOn;
+    Application->OnException = [&](TObject *, Exception &e) { passedOn.push_back(e.Message); };
+    InstallErrorDialog();
+    TOciErrorFrm *form = OciErrorFrm();
+    ASSERT_NE(form, nullptr);
+
+    int shown = 0;
+    form->OnShow = [&](TObject *) {
+        ++shown;
+        EXPECT_EQ(form->ErrorText->Caption(), "OCI_ERROR\r\nORA-00001: unique constraint (DEVELOPER.PK_OSIGURANICI) violated");
+        EXPECT_FALSE(form->DetailsPanel->Visible());
+        EXPECT_EQ(form->DetailsBtn->Caption(), "Detaljno >>");
+        testkit::pump();
+        testkit::screenshot(form, "oci_error_dialog");
+
+        form->DetailsBtn->Click();
+        EXPECT_EQ(form->DetailsBtn->Caption(), "<< Detaljno");
+        EXPECT_FALSE(form->BackBtn->Enabled());
+        EXPECT_TRUE(form->NextBtn->Enabled());
+        EXPECT_EQ(form->NativeResult->Text(), "00001");
+        EXPECT_EQ(form->ServerObject->Text(), "DEVELOPER.PK_OSIGURANICI");
+        testkit::pump();
+        testkit::screenshot(form, "oci_error_dialog_details");
+
+        form->NextBtn->Click();
+        EXPECT_EQ(form->NativeResult->Text(), "06512");
+        EXPECT_EQ(form->ServerObject->Text(), "");
+        form->NextBtn->Click();
+        EXPECT_TRUE(form->BackBtn->Enabled());
+        EXPECT_FALSE(form->NextBtn->Enabled());
+        EXPECT_EQ(form->DbMessageText->Text(), "ORA-06512: at line 1");
+
+        // a second Oracle error while the dialog is open goes to the previous handler
+        EOCINativeError second("OCI_ERROR\r\nORA-00054: resource busy");
+        Application->HandleException(nullptr, second);
+        form->OKBtn->Click();
+    };
+    EOCINativeError error = threeRecords();
+    Application->HandleException(nullptr, error);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(passedOn, std::vector<String>{"OCI_ERROR\r\nORA-00054: resource busy"});
+
+    // other exceptions go past the dialog
+    EDatabaseError plain("NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik");
+    Application->HandleException(nullptr, plain);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(passedOn.size(), 2u);
+
+    form->OnShow = nullptr;
+    RemoveErrorDialog();
+    EXPECT_EQ(OciErrorFrm(), nullptr);
+    Application->HandleException(nullptr, error);
+    EXPECT_EQ(passedOn.size(), 3u) << "the previous handler is back";
+    Application->OnException = nullptr;
+}
+
+TEST(CancelDialog, ShowsAndHides)
+{
+    testkit::uiApplication();
+    ShowCancelDialog(&da2test::database());
+    ASSERT_NE(OciBreakFrm(), nullptr);
+    EXPECT_TRUE(OciBreakFrm()->Visible());
+    EXPECT_EQ(OciBreakFrm()->BreakBtn->Caption(), "  Prekini !");
+    testkit::pump();
+    testkit::screenshot(OciBreakFrm(), "oci_cancel_dialog");
+    HideCancelDialog();
+    EXPECT_FALSE(OciBreakFrm()->Visible());
+}
+
+}  // namespace
