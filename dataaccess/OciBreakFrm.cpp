@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBHooks.h"
 #include "dataaccess/OciErrorFrm.h"
+#include "dataaccess/OciLoginFrm.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keyboard.h"
 
@@ -62,6 +63,9 @@ TOciBreakFrm *OciBreakFrm()
 void InstallOCIDialogs()
 {
     TOCIDatabaseHooks &hooks = OCIDatabaseHooks();
+    hooks.LoginDialog = [](TOCIDatabase *database, TOCILoginMode mode) {
+        return ShowLoginDialog(database, mode == lmLogin);
+    };
     hooks.InstallErrorDialog = InstallErrorDialog;
     hooks.ShowCancelDialog = ShowCancelDialog;
     hooks.HideCancelDialog = HideCancelDialog;

@@ -1,6 +1,7 @@
-# The layer's own dialogs: the Oracle error dialog and the cancel dialog.
+# The layer's own dialogs: login, Oracle error and cancel.
 zepik_library(zepik_dataaccess_ui
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OciBreakFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciErrorFrm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OciLoginFrm.cpp
   DEPS zepik_dataaccess plat_ui)

@@ -4,6 +4,8 @@
 
 #include "dataaccess/OciBreakFrm.h"
 #include "dataaccess/OciErrorFrm.h"
+#include "dataaccess/OciLoginFrm.h"
+#include "platform/core/registry.h"
 #include "platform/testkit/uiapp.h"
 
 namespace {
@@ -87,6 +89,80 @@ TEST(CancelDialog, ShowsAndHides)
     testkit::screenshot(OciBreakFrm(), "oci_cancel_dialog");
     HideCancelDialog();
     EXPECT_FALSE(OciBreakFrm()->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoginDialog, KeepsAProfileWithoutThePassword)
+{
+    testkit::uiApplication();
+    da2test::database();  // the test's private registry
+    TOCIDatabase db(nullptr);
+    db.SetDatabaseName("DA3_LOGIN");
+    db.SetUserName("scott");
+    db.SetServerName("zepik");
+    TOciLoginFrm *form = OciLoginFrm();
+    form->OnShow = [&](TObject *) {
+        EXPECT_TRUE(form->tbshtLogin->Visible());
+        EXPECT_FALSE(form->tbshtNewPassword->Visible());
+        EXPECT_EQ(form->edtUserName->Text(), "scott");
+        EXPECT_EQ(form->cmbbxAuthMode->Items()->Count(), 3);
+        form->edtUserName->SetText("Referent");
+        form->edtPassword->SetText("tajna");
+        form->cmbbxService->SetText("Zepik_Test");
+        form->cmbbxAuthMode->SetItemIndex(1);
+        testkit::pump();
+        testkit::screenshot(form, "oci_login_dialog");
+        form->btnOk->Click();
+    };
+    ASSERT_TRUE(ShowLoginDialog(&db, true));
+    EXPECT_EQ(db.GetUserName(), "Referent");
+    EXPECT_EQ(db.GetPassword(), "tajna");
+    EXPECT_EQ(db.GetServerName(), "Zepik_Test");
+    EXPECT_EQ(db.GetAuthentMode(), amSysDba);
+
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKeyReadOnly(String(OCIProfilesKey) + "\\ZEPIK_TEST - REFERENT"));
+    EXPECT_EQ(registry.ReadString("UserName"), "Referent");
+    EXPECT_EQ(registry.ReadString("ServerName"), "Zepik_Test");
+    EXPECT_EQ(registry.ReadInteger("AuthentMode"), 1);
+    EXPECT_FALSE(registry.ValueExists("Password")) << "a profile never keeps the password";
+    registry.CloseKey();
+
+    // the profile comes back in the list, loads without a password, and can be deleted
+    form->OnShow = [&](TObject *) {
+        EXPECT_EQ(form->cmbbxProfile->Text(), "ZEPIK_TEST - REFERENT");
+        form->edtUserName->SetText("drugi");
+        form->LoadProfile("ZEPIK_TEST - REFERENT");
+        EXPECT_EQ(form->edtUserName->Text(), "Referent");
+        EXPECT_EQ(form->edtPassword->Text(), "");
+        form->DeleteProfile();
+        EXPECT_EQ(form->cmbbxProfile->Items()->IndexOf("ZEPIK_TEST - REFERENT"), -1);
+        form->btnCancel->Click();
+    };
+    EXPECT_FALSE(ShowLoginDialog(&db, true));
+    EXPECT_FALSE(registry.KeyExists(String(OCIProfilesKey) + "\\ZEPIK_TEST - REFERENT"));
+
+    // the new-password page: OK only while both entries agree and are not empty
+    form->OnShow = [&](TObject *) {
+        EXPECT_FALSE(form->tbshtLogin->Visible());
+        EXPECT_TRUE(form->tbshtNewPassword->Visible());
+        EXPECT_FALSE(form->btnOk->Enabled());
+        form->edtNewPassword->SetText("nova");
+        EXPECT_FALSE(form->btnOk->Enabled());
+        form->edtVerify->SetText("nov");
+        EXPECT_FALSE(form->btnOk->Enabled());
+        form->edtVerify->SetText("nova");
+        EXPECT_TRUE(form->btnOk->Enabled());
+        testkit::pump();
+        testkit::screenshot(form, "oci_login_new_password");
+        form->btnCancel->Click();
+    };
+    EXPECT_FALSE(ShowLoginDialog(&db, false));
+    form->OnShow = nullptr;
 }
 
 }  // namespace
