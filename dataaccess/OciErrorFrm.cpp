@@ -1,19 +1,11 @@
 #include "dataaccess/OciErrorFrm.h"
 
+#include "dataaccess/OciDialogParts.h"
 #include "platform/core/text.h"
 
 namespace {
 
 TOciErrorFrm *errorForm = nullptr;
-
-template <typename T>
-T *place(TWinControl *parent, int left, int top, int width, int height)
-{
-    auto *control = new T(parent);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 // The text between the first "(" and the following ")" of the record's first line.
 String serverObject(const String &text)
@@ -44,38 +36,38 @@ TOciErrorFrm::TOciErrorFrm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(460);
     SetClientHeight(330);
 
-    ErrorText = place<TLabel>(this, 12, 12, 436, 48);
+    ErrorText = PlaceControl<TLabel>(this, 12, 12, 436, 48);
     ErrorText->SetWordWrap(true);
 
-    ButtonPanel = place<TPanel>(this, 0, 64, 460, 40);
+    ButtonPanel = PlaceControl<TPanel>(this, 0, 64, 460, 40);
     ButtonPanel->SetBevelOuter(bvNone);
-    OKBtn = place<TButton>(ButtonPanel, 286, 8, 80, 25);
+    OKBtn = PlaceControl<TButton>(ButtonPanel, 286, 8, 80, 25);
     OKBtn->SetCaption("OK");
     OKBtn->SetDefault(true);
     OKBtn->SetCancel(true);
     OKBtn->SetModalResult(mrOk);
-    DetailsBtn = place<TButton>(ButtonPanel, 370, 8, 80, 25);
+    DetailsBtn = PlaceControl<TButton>(ButtonPanel, 370, 8, 80, 25);
     DetailsBtn->SetCaption("Detaljno");
     DetailsBtn->OnClick = [this](TObject *) { SetDetailsShown(!FDetailsShown); };
 
-    DetailsPanel = place<TPanel>(this, 0, 104, 460, 226);
+    DetailsPanel = PlaceControl<TPanel>(this, 0, 104, 460, 226);
     DetailsPanel->SetBevelOuter(bvNone);
-    NativeLabel = place<TLabel>(DetailsPanel, 12, 8, 110, 17);
+    NativeLabel = PlaceControl<TLabel>(DetailsPanel, 12, 8, 110, 17);
     NativeLabel->SetCaption("Greška na Serveru:");
-    NativeResult = place<TEdit>(DetailsPanel, 126, 4, 60, 23);
+    NativeResult = PlaceControl<TEdit>(DetailsPanel, 126, 4, 60, 23);
     NativeResult->SetReadOnly(true);
     NativeResult->SetText("00000");
-    ObjectLabel = place<TLabel>(DetailsPanel, 196, 8, 48, 17);
+    ObjectLabel = PlaceControl<TLabel>(DetailsPanel, 196, 8, 48, 17);
     ObjectLabel->SetCaption("Objekt :");
-    ServerObject = place<TEdit>(DetailsPanel, 248, 4, 200, 23);
+    ServerObject = PlaceControl<TEdit>(DetailsPanel, 248, 4, 200, 23);
     ServerObject->SetReadOnly(true);
-    DbMessageText = place<TMemo>(DetailsPanel, 12, 34, 436, 150);
+    DbMessageText = PlaceControl<TMemo>(DetailsPanel, 12, 34, 436, 150);
     DbMessageText->SetReadOnly(true);
     DbMessageText->SetWordWrap(true);
-    BackBtn = place<TButton>(DetailsPanel, 286, 192, 80, 25);
+    BackBtn = PlaceControl<TButton>(DetailsPanel, 286, 192, 80, 25);
     BackBtn->SetCaption("Nazad");
     BackBtn->OnClick = [this](TObject *) { ShowRecord(FIndex - 1); };
-    NextBtn = place<TButton>(DetailsPanel, 370, 192, 80, 25);
+    NextBtn = PlaceControl<TButton>(DetailsPanel, 370, 192, 80, 25);
     NextBtn->SetCaption("Dalje");
     NextBtn->OnClick = [this](TObject *) { ShowRecord(FIndex + 1); };
 

@@ -1,5 +1,6 @@
 #include "dataaccess/OciLoginFrm.h"
 
+#include "dataaccess/OciDialogParts.h"
 #include "platform/core/registry.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
@@ -8,19 +9,10 @@ namespace {
 
 TOciLoginFrm *loginForm = nullptr;
 
-template <typename T>
-T *place(TWinControl *parent, int left, int top, int width, int height)
-{
-    auto *control = new T(parent);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 // Rows stack from the top in the order of their tops; a hidden row gives up its place.
 TPanel *row(TWinControl *parent, int top, int height)
 {
-    auto *panel = place<TPanel>(parent, 0, top, parent->Width(), height);
+    auto *panel = PlaceControl<TPanel>(parent, 0, top, parent->Width(), height);
     panel->SetBevelOuter(bvNone);
     panel->SetAlign(alTop);
     return panel;
@@ -28,7 +20,7 @@ TPanel *row(TWinControl *parent, int top, int height)
 
 void label(TWinControl *parent, const char *caption, int top, TWinControl *focus)
 {
-    auto *text = place<TLabel>(parent, 12, top + 3, 96, 17);
+    auto *text = PlaceControl<TLabel>(parent, 12, top + 3, 96, 17);
     text->SetCaption(caption);
     text->SetFocusControl(focus);
 }
@@ -53,55 +45,55 @@ TOciLoginFrm::TOciLoginFrm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(300);
     SetClientHeight(190);
 
-    tbshtLogin = place<TPanel>(this, 0, 0, 300, 150);
+    tbshtLogin = PlaceControl<TPanel>(this, 0, 0, 300, 150);
     tbshtLogin->SetBevelOuter(bvNone);
     tbshtLogin->SetCaption("Prijava");
     pnlStd = row(tbshtLogin, 0, 64);
-    edtUserName = place<TEdit>(pnlStd, 110, 8, 178, 23);
+    edtUserName = PlaceControl<TEdit>(pnlStd, 110, 8, 178, 23);
     label(pnlStd, "&Korisnik :", 8, edtUserName);
-    edtPassword = place<TEdit>(pnlStd, 110, 36, 178, 23);
+    edtPassword = PlaceControl<TEdit>(pnlStd, 110, 36, 178, 23);
     edtPassword->SetPasswordChar(u'*');
     label(pnlStd, "&Lozinka :", 36, edtPassword);
     pnlService = row(tbshtLogin, 64, 28);
-    cmbbxService = place<TComboBox>(pnlService, 110, 2, 178, 23);
+    cmbbxService = PlaceControl<TComboBox>(pnlService, 110, 2, 178, 23);
     label(pnlService, "&Service :", 2, cmbbxService);
     pnlAuthMode = row(tbshtLogin, 92, 28);
-    cmbbxAuthMode = place<TComboBox>(pnlAuthMode, 110, 2, 178, 23);
+    cmbbxAuthMode = PlaceControl<TComboBox>(pnlAuthMode, 110, 2, 178, 23);
     cmbbxAuthMode->SetStyle(csDropDownList);
     for (const char *mode : {"Default", "SysDBA", "SysOPER"})
         cmbbxAuthMode->Items()->Add(mode);
     label(pnlAuthMode, "&Način :", 2, cmbbxAuthMode);
     pnlProfile = row(tbshtLogin, 120, 28);
-    cmbbxProfile = place<TComboBox>(pnlProfile, 110, 2, 152, 23);
+    cmbbxProfile = PlaceControl<TComboBox>(pnlProfile, 110, 2, 152, 23);
     cmbbxProfile->OnChange = [this](TObject *) { LoadProfile(cmbbxProfile->Text()); };
     label(pnlProfile, "P&rofile :", 2, cmbbxProfile);
-    spdbttnDelProfile = place<TSpeedButton>(pnlProfile, 266, 2, 22, 23);
+    spdbttnDelProfile = PlaceControl<TSpeedButton>(pnlProfile, 266, 2, 22, 23);
     spdbttnDelProfile->SetCaption("-");
     spdbttnDelProfile->OnClick = [this](TObject *) { DeleteProfile(); };
 
-    tbshtNewPassword = place<TPanel>(this, 0, 0, 300, 150);
+    tbshtNewPassword = PlaceControl<TPanel>(this, 0, 0, 300, 150);
     tbshtNewPassword->SetBevelOuter(bvNone);
-    auto *expired = place<TLabel>(tbshtNewPassword, 12, 8, 276, 17);
+    auto *expired = PlaceControl<TLabel>(tbshtNewPassword, 12, 8, 276, 17);
     expired->SetCaption("Vaša lozinka je istekla, molim promjenite je.");
-    auto *twice = place<TLabel>(tbshtNewPassword, 12, 28, 276, 17);
+    auto *twice = PlaceControl<TLabel>(tbshtNewPassword, 12, 28, 276, 17);
     twice->SetCaption("Novu lozinku je potrebno utipkati i u polje provjera.");
-    edtNewPassword = place<TEdit>(tbshtNewPassword, 150, 56, 138, 23);
+    edtNewPassword = PlaceControl<TEdit>(tbshtNewPassword, 150, 56, 138, 23);
     edtNewPassword->SetPasswordChar(u'*');
     label(tbshtNewPassword, "&Nova lozinka :", 56, edtNewPassword);
-    edtVerify = place<TEdit>(tbshtNewPassword, 150, 86, 138, 23);
+    edtVerify = PlaceControl<TEdit>(tbshtNewPassword, 150, 86, 138, 23);
     edtVerify->SetPasswordChar(u'*');
-    auto *verifyLabel = place<TLabel>(tbshtNewPassword, 12, 89, 136, 17);
+    auto *verifyLabel = PlaceControl<TLabel>(tbshtNewPassword, 12, 89, 136, 17);
     verifyLabel->SetCaption("&Provjera nove lozinke :");
     verifyLabel->SetFocusControl(edtVerify);
     edtNewPassword->OnChange = [this](TObject *) { checkNewPassword(); };
     edtVerify->OnChange = [this](TObject *) { checkNewPassword(); };
 
-    btnOk = place<TButton>(this, 126, 156, 80, 25);
+    btnOk = PlaceControl<TButton>(this, 126, 156, 80, 25);
     btnOk->SetCaption("OK");
     btnOk->SetHint("Uredu (Enter)");
     btnOk->SetDefault(true);
     btnOk->SetModalResult(mrOk);
-    btnCancel = place<TButton>(this, 210, 156, 80, 25);
+    btnCancel = PlaceControl<TButton>(this, 210, 156, 80, 25);
     btnCancel->SetCaption("Odustani");
     btnCancel->SetHint("Odustani (Esc)");
     btnCancel->SetCancel(true);
