@@ -3,6 +3,7 @@
 #include "da3test.h"
 
 #include "dataaccess/OciBreakFrm.h"
+#include "dataaccess/OciDM.h"
 #include "dataaccess/OciErrorFrm.h"
 #include "dataaccess/OciLoginFrm.h"
 #include "platform/core/registry.h"
@@ -163,6 +164,25 @@ TEST(LoginDialog, KeepsAProfileWithoutThePassword)
     };
     EXPECT_FALSE(ShowLoginDialog(&db, false));
     form->OnShow = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CatalogModule, ListsWhatTheConnectionSees)
+{
+    testkit::uiApplication();
+    da2test::database();
+    da2test::createTable("katalog_t", "id numeric(10)");
+    TStringList names;
+    ListTablesAndViews("DA2", &names, false);
+    EXPECT_GE(names.IndexOf("DEVELOPER.KATALOG_T"), 0) << names.Text();
+    names.Add("stale");
+    ListSequences("DA2", &names, true);
+    EXPECT_EQ(names.IndexOf("stale"), -1) << "the list is cleared first";
+    ListPackageProcedures("DA2", "DEVELOPER.NEPOSTOJECI", &names);
+    EXPECT_EQ(names.Count(), 0);
 }
 
 }  // namespace
