@@ -1,6 +1,7 @@
 #include "dataaccess/OciBreakFrm.h"
 
 #include "dataaccess/OciDBHooks.h"
+#include "dataaccess/OciDM.h"
 #include "dataaccess/OciErrorFrm.h"
 #include "dataaccess/OciLoginFrm.h"
 #include "platform/ui/app.h"
@@ -71,4 +72,15 @@ void InstallOCIDialogs()
     hooks.HideCancelDialog = HideCancelDialog;
     hooks.CancelDialogVisible = [] { return breakForm && breakForm->Visible(); };
     hooks.ProcessMessages = [] { Application->ProcessMessages(); };
+    hooks.CatalogList = [](int kind, const String &databaseName, TStrings *list, bool withSystem, const String &name) {
+        switch (kind) {
+        case 2: ListTablesAndViews(databaseName, list, withSystem); break;
+        case 3: ListPackages(databaseName, list, withSystem); break;
+        case 4:
+            name.IsEmpty() ? ListProcedures(databaseName, list, withSystem)
+                           : ListPackageProcedures(databaseName, name, list);
+            break;
+        default: ListSequences(databaseName, list, withSystem); break;
+        }
+    };
 }

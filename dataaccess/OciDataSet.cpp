@@ -130,10 +130,13 @@ void TOCIDataSet::SetCachedUpdates(bool value)
     if (value == FCachedUpdates)
         return;
     if (Active()) {
-        CheckBrowseMode();
+        // switching off drops every change not yet applied, the running edit first
+        value ? CheckBrowseMode() : Cancel();
         FCursor->SetCachedUpdates(value);
     }
     FCachedUpdates = value;
+    if (Active() && !value)
+        Resync({});
 }
 
 void TOCIDataSet::ApplyUpdates()

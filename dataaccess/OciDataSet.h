@@ -176,7 +176,7 @@ protected:
     bool GetFieldData(TField *field, void *buffer) override;
     void SetFieldData(TField *field, const void *buffer) override;
     void ClearCalcFields(TRecordBuffer buffer) override;
-    bool GetCanModify() override { return !FReadOnly; }
+    bool GetCanModify() override { return !FReadOnly && (OnUpdateRecord || UpdateObjectInForce()); }
     void OpenCursor(bool infoQuery) override;
     void CloseCursor() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;

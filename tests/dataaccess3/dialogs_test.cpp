@@ -175,8 +175,9 @@ TEST(CatalogModule, ListsWhatTheConnectionSees)
     testkit::uiApplication();
     da2test::database();
     da2test::createTable("katalog_t", "id numeric(10)");
+    InstallOCIDialogs();
     TStringList names;
-    ListTablesAndViews("DA2", &names, false);
+    TOCIDatabase::GetNamesList(2, "DA2", &names, false, String());
     EXPECT_GE(names.IndexOf("DEVELOPER.KATALOG_T"), 0) << names.Text();
     names.Add("stale");
     ListSequences("DA2", &names, true);

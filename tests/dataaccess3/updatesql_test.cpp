@@ -239,3 +239,36 @@ TEST_F(UpdateSQL, UpdateErrorHandlerCanSkipOrRetry)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateSQL, CachedUpdatesWaitUntilApplied)
+{
+    q->SetCachedUpdates(true);
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("kasnije");
+    q->Post();
+    q->Last();
+    q->Delete();
+    EXPECT_TRUE(q->UpdatesPending());
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "a") << "nothing sent yet";
+    EXPECT_EQ(errorOf([&] { upd.SetTableName("drugo"); }),
+              "NOE140/UPD - Can not change property, when updates pending");
+
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_FALSE(q->UpdatesPending());
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
+    EXPECT_EQ(da3test::scalar("select count(*) from trajanje"), "2");
+
+    // switching cached updates off drops what waits
+    q->First();
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("odbačeno");
+    q->Post();
+    q->SetCachedUpdates(false);
+    EXPECT_EQ(field("ATRIBUT1")->AsString(), "kasnije");
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
+}
+
+}  // namespace
