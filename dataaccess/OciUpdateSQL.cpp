@@ -359,7 +359,9 @@ bool TOCIUpdateSQL::GenerateRefresh()
 TStrings &TOCIUpdateSQL::GetSQL(TOCISQLKind kind)
 {
     TStringList &list = *FSQL[kind];
-    if (!IsLoading() && !IsDesigning() && list.Count() == 0 && FAutoBuildKinds.Contains(kind) && DataSet()) {
+    // an OnSQLGenerate handler that fills the list reaches it here without a new generation
+    if (!FGenerating && !IsLoading() && !IsDesigning() && list.Count() == 0 && FAutoBuildKinds.Contains(kind) &&
+        DataSet()) {
         FGenerating = true;
         try {
             list.Clear();

@@ -272,3 +272,38 @@ TEST_F(UpdateSQL, CachedUpdatesWaitUntilApplied)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateSQL, EventsCanTakeOverGenerationAndApply)
+{
+    // OnApply declining: nothing is sent and no row count is checked
+    upd.OnApply = [](TOCIUpdateSQL *, TOCISQLKind, bool &byDefault) { byDefault = false; };
+    da2test::exec("delete from developer.trajanje where id = 1");
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("nije poslano");
+    q->Post();
+    EXPECT_EQ(q->State(), dsBrowse);
+    upd.OnApply = nullptr;
+
+    // OnSQLGenerate declining without writing the statement itself
+    upd.OnSQLGenerate = [](TOCIUpdateSQL *, TOCISQLKind, bool &byDefault) { byDefault = false; };
+    q->Next();
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("x");
+    EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE170/UPS - Generisanje Update komande nije moguće za dati skup podataka");
+    q->Cancel();
+
+    // ... or writing it
+    upd.OnSQLGenerate = [](TOCIUpdateSQL *sender, TOCISQLKind kind, bool &byDefault) {
+        byDefault = false;
+        if (kind == skUpdate)
+            sender->SQLUpdate().Add("update trajanje set atribut2 = 'iz događaja' where id = :OLD_ID");
+    };
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("y");
+    q->Post();
+    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 2"), "iz događaja");
+}
+
+}  // namespace
