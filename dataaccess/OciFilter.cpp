@@ -11,11 +11,12 @@ TOCIFilter::TOCIFilter(TCollection *collection) : TCollectionItem(collection) {}
 TOCIFilter::~TOCIFilter()
 {
     if (isDefault() && DataSet() && !DataSet()->IsDestroying()) {
+        // the platform's own setters: the data set's would look for this filter again; the
+        // collection's notice of the removal filters the data set anew
         TDataSet *dataSet = DataSet();
-        FName = String();  // the data set's setters must not find this filter again
-        dataSet->SetFiltered(false);
-        dataSet->SetFilter(String());
-        dataSet->SetFilterOptions({});
+        dataSet->TDataSet::SetFiltered(false);
+        dataSet->TDataSet::SetFilter(String());
+        dataSet->TDataSet::SetFilterOptions({});
     }
     Unprepare();
 }

@@ -147,3 +147,20 @@ TEST_F(Rules, LookupConditionIsReusedForTheSameKeys)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rules, RemovingTheDefaultFilterSwitchesFilteringOff)
+{
+    q->Open();
+    q->SetFilter("sta_status = '0'");
+    q->SetFiltered(true);
+    EXPECT_EQ(visibleIds(), std::vector<int>{2});
+    delete q->Filters().FindFilter("OciSysDefault");
+    EXPECT_FALSE(q->Filtered());
+    EXPECT_EQ(q->Filter(), "");
+    EXPECT_EQ(q->Filters().Count(), 0);
+    EXPECT_EQ(visibleIds().size(), 4u);
+}
+
+}  // namespace
