@@ -118,6 +118,14 @@ void TOCIUpdateSQL::sqlChanged(TOCISQLKind kind)
     ResetKind(kind);
 }
 
+bool TOCIUpdateSQL::byDefault(const TOCIUpdateSQLEvent &event, TOCISQLKind kind)
+{
+    bool result = true;
+    if (event)
+        event(this, kind, result);
+    return result;
+}
+
 void TOCIUpdateSQL::fill(TOCISQLKind kind, std::initializer_list<String> lines)
 {
     for (const String &line : lines)
@@ -366,11 +374,8 @@ TStrings &TOCIUpdateSQL::GetSQL(TOCISQLKind kind)
         try {
             list.Clear();
             FParams[kind]->Clear();
-            bool byDefault = true;
-            if (OnSQLGenerate)
-                OnSQLGenerate(this, kind, byDefault);
             bool wanted = true;
-            if (byDefault) {
+            if (byDefault(OnSQLGenerate, kind)) {
                 wanted = false;
                 if (selectsRows()) {
                     switch (kind) {
@@ -576,10 +581,7 @@ void TOCIUpdateSQL::runKind(TOCISQLKind kind)
 
 void TOCIUpdateSQL::Apply(TOCISQLKind kind)
 {
-    bool byDefault = true;
-    if (OnApply)
-        OnApply(this, kind, byDefault);
-    if (!byDefault)
+    if (!byDefault(OnApply, kind))
         return;
     TOCIDataSet *dataSet = DataSet();
     bool lockTransaction = false;
@@ -614,10 +616,7 @@ void TOCIUpdateSQL::Apply(TOCISQLKind kind)
 
 void TOCIUpdateSQL::ResetKind(TOCISQLKind kind)
 {
-    bool byDefault = true;
-    if (OnDisconnect)
-        OnDisconnect(this, kind, byDefault);
-    if (!byDefault)
+    if (!byDefault(OnDisconnect, kind))
         return;
     if (!IsHandWritten(kind)) {
         FGenerating = true;

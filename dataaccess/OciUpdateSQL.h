@@ -97,6 +97,8 @@ private:
     // Steps of Apply that generate, bind, run and read back one kind.
     void runKind(TOCISQLKind kind);
     void sqlChanged(TOCISQLKind kind);
+    // Fires the event with ADefault True on entry; returns what the handler left in it.
+    bool byDefault(const TOCIUpdateSQLEvent &event, TOCISQLKind kind);
     void fill(TOCISQLKind kind, std::initializer_list<String> lines);
 
     std::array<std::unique_ptr<TOCIQuery>, 6> FQueries;
