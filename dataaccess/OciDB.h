@@ -5,8 +5,8 @@
 #include "dataaccess/OciDBConnectString.h"
 #include "dataaccess/OciDBHooks.h"
 #include "dataaccess/OciWrapperStatement.h"
+#include "platform/core/cursors.h"
 #include "platform/core/lists.h"
-#include "platform/ui/control.h"  // the cursor ids
 
 #include <cstdint>
 #include <memory>

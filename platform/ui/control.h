@@ -13,6 +13,7 @@
 // Text) lets its exception reach the calling code, as on the platform.
 
 #include "platform/core/ansistring.h"
+#include "platform/core/cursors.h"
 #include "platform/core/errors.h"
 #include "platform/core/events.h"
 #include "platform/core/object.h"
@@ -36,24 +37,6 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-using TCursor = int;
-inline constexpr TCursor crDefault = 0;
-inline constexpr TCursor crArrow = -2;
-inline constexpr TCursor crCross = -3;
-inline constexpr TCursor crIBeam = -4;
-inline constexpr TCursor crSizeAll = -22;
-inline constexpr TCursor crSizeNESW = -6;
-inline constexpr TCursor crSizeNS = -7;
-inline constexpr TCursor crSizeNWSE = -8;
-inline constexpr TCursor crSizeWE = -9;
-inline constexpr TCursor crHourGlass = -11;
-inline constexpr TCursor crDrag = -12;
-inline constexpr TCursor crNoDrop = -13;
-inline constexpr TCursor crNo = -18;
-inline constexpr TCursor crSQLWait = -17;
-inline constexpr TCursor crAppStart = -19;
-inline constexpr TCursor crHelp = -20;
-inline constexpr TCursor crHandPoint = -21;
 
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift,
                                        int X, int Y)>;
