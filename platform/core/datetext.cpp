@@ -2,7 +2,7 @@
 
 #include "platform/core/datetime.h"
 
-#include "platform/core/errors.h"
+#include "platform/core/convert.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
 
@@ -356,24 +356,15 @@ bool TryStrToDateTime(const String &s, TDateTime &result)
 
 TDateTime StrToDate(const String &s)
 {
-    TDateTime d;
-    if (!TryStrToDate(s, d))
-        throw EConvertError(Format(PlatformText::InvalidDate, {s}));
-    return d;
+    return convertOrRaise<TDateTime>(s, TryStrToDate, PlatformText::InvalidDate);
 }
 
 TDateTime StrToTime(const String &s)
 {
-    TDateTime d;
-    if (!TryStrToTime(s, d))
-        throw EConvertError(Format(PlatformText::InvalidTime, {s}));
-    return d;
+    return convertOrRaise<TDateTime>(s, TryStrToTime, PlatformText::InvalidTime);
 }
 
 TDateTime StrToDateTime(const String &s)
 {
-    TDateTime d;
-    if (!TryStrToDateTime(s, d))
-        throw EConvertError(Format(PlatformText::InvalidDateTime, {s}));
-    return d;
+    return convertOrRaise<TDateTime>(s, TryStrToDateTime, PlatformText::InvalidDateTime);
 }

@@ -3,6 +3,8 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 
+#include "platform/core/qtdatetime.h"
+
 #include <QDateTime>
 
 #include <cmath>
@@ -47,14 +49,6 @@ TClock &installedClock()
 {
     static TClock c;
     return c;
-}
-
-TDateTime systemNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    return EncodeDate(date.year(), date.month(), date.day()) +
-           now.time().msecsSinceStartOfDay() / MSecsPerDay;
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ TClock SetClock(TClock c)
 
 TDateTime Now()
 {
-    return installedClock() ? installedClock()() : systemNow();
+    return installedClock() ? installedClock()() : fromQDateTime(QDateTime::currentDateTime());
 }
 
 TDateTime Date()

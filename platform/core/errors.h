@@ -53,6 +53,9 @@ ZEPIK_EXCEPTION(EOverflow, EMathError)
 ZEPIK_EXCEPTION(EZeroDivide, EMathError)
 ZEPIK_EXCEPTION(ERegistryException, Exception)
 ZEPIK_EXCEPTION(EInvalidCast, Exception)
+ZEPIK_EXCEPTION(EPropertyError, Exception)
+ZEPIK_EXCEPTION(EClassNotFound, Exception)
+ZEPIK_EXCEPTION(EDBEditError, Exception)
 
 #undef ZEPIK_EXCEPTION
 

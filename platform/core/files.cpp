@@ -2,7 +2,9 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/errors.h"
+#include "platform/core/qtdatetime.h"
 #include "platform/core/qtstring.h"
+#include "platform/core/system.h"
 #include "platform/core/text.h"
 
 #include <QDateTime>
@@ -43,11 +45,6 @@ int lastSeparator(const String &fileName)
     return -1;
 }
 
-TDateTime toDateTime(const QDateTime &t)
-{
-    const QDate d = t.date();
-    return EncodeDate(d.year(), d.month(), d.day()) + t.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 }  // namespace
 
@@ -55,10 +52,7 @@ String DataFolder()
 {
     if (!dataFolderOverride().IsEmpty())
         return dataFolderOverride();
-    QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (xdg.isEmpty())
-        xdg = QDir::homePath() + "/.local/share";
-    return fromQString(xdg + "/zepik");
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 String SetDataFolder(const String &base)
@@ -67,6 +61,30 @@ String SetDataFolder(const String &base)
     dataFolderOverride() = base;
     return old;
 }
+
+namespace {
+
+// Windows names files without regard to case: each missing part of a mapped path is looked
+// up among its folder's entries in any case.
+String resolveCase(const std::u16string &base, const std::u16string &rest)
+{
+    QString resolved = QString::fromStdU16String(base);
+    const QStringList parts = QString::fromStdU16String(rest).split('/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        if (part.isEmpty() || QFileInfo::exists(resolved + "/" + part)) {
+            resolved += "/" + part;
+            continue;
+        }
+        const QStringList entries = QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const auto match = std::find_if(entries.begin(), entries.end(),
+                                        [&](const QString &e) { return e.compare(part, Qt::CaseInsensitive) == 0; });
+        resolved += "/" + (match != entries.end() ? *match : part);
+    }
+    return fromQString(resolved);
+}
+
+}  // namespace
 
 String MapPath(const String &path)
 {
@@ -84,10 +102,10 @@ String MapPath(const String &path)
             rest.erase(0, 1);
         const size_t end = std::min(rest.find(u'/'), rest.size());
         const String first = LowerCase(String(rest.substr(0, end)));
-        return String(base + u"/" + first.utf16() + rest.substr(end));
+        return resolveCase(base, first.utf16() + rest.substr(end));
     }
     if (u.size() >= 2 && u[0] == u'\\' && u[1] == u'\\')
-        return String(base + u"/net/" + slashes(u.substr(2)));
+        return resolveCase(base + u"/net", slashes(u.substr(2)));
     return String(slashes(u));
 }
 
@@ -205,7 +223,7 @@ Int64 FileSize(const String &fileName)
 TDateTime FileDateTime(const String &fileName)
 {
     const QFileInfo info(mapped(fileName));
-    return info.exists() ? toDateTime(info.lastModified()) : TDateTime(-1);
+    return info.exists() ? fromQDateTime(info.lastModified()) : TDateTime(-1);
 }
 
 String GetCurrentDir()
@@ -223,7 +241,8 @@ int FileGetAttr(const String &fileName)
         attr |= faDirectory;
     else
         attr |= faArchive;
-    if (!info.isWritable())
+    // The owner's write permission, not the caller's access: root may write anything.
+    if (!(info.permissions() & QFileDevice::WriteOwner))
         attr |= faReadOnly;
     if (info.fileName().startsWith('.'))
         attr |= faHidden;
@@ -261,7 +280,7 @@ int FindFirst(const String &pattern, int attr, TSearchRec &rec)
         found.Name = fromQString(info.fileName());
         found.Size = Int64(info.size());
         found.Attr = FileGetAttr(fromQString(info.absoluteFilePath()));
-        found.Time = toDateTime(info.lastModified());
+        found.Time = fromQDateTime(info.lastModified());
         // Like the platform: special attributes must be asked for; plain files always match.
         if ((found.Attr & ~(faArchive | faReadOnly)) & ~attr)
             continue;

@@ -132,23 +132,17 @@ String Format(const String &format, std::initializer_list<TVarRec> args)
         case u'm': {
             if (!real && !money)
                 throw invalid();
-            switch (type) {
-            case u'e':
-                piece = FloatToStrF(floatValue, ffExponent, precision < 0 ? 15 : precision, 3).utf16();
-                break;
-            case u'f':
-                piece = FloatToStrF(floatValue, ffFixed, 18, precision < 0 ? 2 : precision).utf16();
-                break;
-            case u'g':
-                piece = FloatToStrF(floatValue, ffGeneral, precision < 0 ? 15 : precision, 3).utf16();
-                break;
-            case u'n':
-                piece = FloatToStrF(floatValue, ffNumber, 18, precision < 0 ? 2 : precision).utf16();
-                break;
-            default:
-                piece = FloatToStrF(floatValue, ffCurrency, 18,
-                                    precision < 0 ? FormatSettings().CurrencyDecimals : precision)
-                            .utf16();
+            // e and g count significant digits, the others decimals.
+            const TFloatFormat form = type == u'e'   ? ffExponent
+                                      : type == u'g' ? ffGeneral
+                                      : type == u'f' ? ffFixed
+                                      : type == u'n' ? ffNumber
+                                                     : ffCurrency;
+            if (form == ffExponent || form == ffGeneral) {
+                piece = FloatToStrF(floatValue, form, precision < 0 ? 15 : precision, 3).utf16();
+            } else {
+                const int decimals = form == ffCurrency ? FormatSettings().CurrencyDecimals : 2;
+                piece = FloatToStrF(floatValue, form, 18, precision < 0 ? decimals : precision).utf16();
             }
             break;
         }

@@ -125,39 +125,31 @@ void TStrings::InsertObject(int index, const String &s, TObject *object)
 
 void TStrings::AddStrings(const TStrings *strings)
 {
-    BeginUpdate();
-    try {
-        for (int i = 0; i < strings->Count(); ++i)
-            AddObject(strings->Get(i), strings->GetObject(i));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const TUpdateGuard guard(*this);
+    for (int i = 0; i < strings->Count(); ++i)
+        AddObject(strings->Get(i), strings->GetObject(i));
 }
 
 void TStrings::Exchange(int a, int b)
 {
-    BeginUpdate();
+    const TUpdateGuard guard(*this);
     const String sa = Get(a);
     TObject *oa = GetObject(a);
     Put(a, Get(b));
     PutObject(a, GetObject(b));
     Put(b, sa);
     PutObject(b, oa);
-    EndUpdate();
 }
 
 void TStrings::Move(int from, int to)
 {
     if (from == to)
         return;
-    BeginUpdate();
+    const TUpdateGuard guard(*this);
     const String s = Get(from);
     TObject *object = GetObject(from);
     Delete(from);
     InsertObject(to, s, object);
-    EndUpdate();
 }
 
 int TStrings::CompareStrings(const String &a, const String &b) const
@@ -231,27 +223,21 @@ String TStrings::Text() const
 
 void TStrings::SetText(const String &text)
 {
-    BeginUpdate();
-    try {
-        Clear();
-        const std::u16string &u = text.utf16();
-        size_t start = 0;
-        while (start < u.size()) {
-            size_t end = start;
-            while (end < u.size() && u[end] != u'\r' && u[end] != u'\n')
-                ++end;
-            Add(String(u.substr(start, end - start)));
-            if (end < u.size() && u[end] == u'\r')
-                ++end;
-            if (end < u.size() && u[end] == u'\n')
-                ++end;
-            start = end;
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    const TUpdateGuard guard(*this);
+    Clear();
+    const std::u16string &u = text.utf16();
+    size_t start = 0;
+    while (start < u.size()) {
+        size_t end = start;
+        while (end < u.size() && u[end] != u'\r' && u[end] != u'\n')
+            ++end;
+        Add(String(u.substr(start, end - start)));
+        if (end < u.size() && u[end] == u'\r')
+            ++end;
+        if (end < u.size() && u[end] == u'\n')
+            ++end;
+        start = end;
     }
-    EndUpdate();
 }
 
 String TStrings::CommaText() const
@@ -271,7 +257,7 @@ String TStrings::CommaText() const
 
 void TStrings::SetCommaText(const String &text)
 {
-    BeginUpdate();
+    const TUpdateGuard guard(*this);
     Clear();
     const std::u16string &u = text.utf16();
     size_t i = 0;
@@ -307,7 +293,6 @@ void TStrings::SetCommaText(const String &text)
             skipBlanks();
         }
     }
-    EndUpdate();
 }
 
 void TStrings::BeginUpdate()
@@ -325,15 +310,9 @@ void TStrings::EndUpdate()
 void TStrings::Assign(TPersistent *Source)
 {
     if (auto *source = dynamic_cast<TStrings *>(Source)) {
-        BeginUpdate();
-        try {
-            Clear();
-            AddStrings(source);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        const TUpdateGuard guard(*this);
+        Clear();
+        AddStrings(source);
         return;
     }
     TPersistent::Assign(Source);
@@ -664,10 +643,9 @@ void TCollection::Clear()
 {
     if (items_.empty())
         return;
-    BeginUpdate();
+    const TUpdateGuard guard(*this);
     while (!items_.empty())
         delete items_.back();
-    EndUpdate();
 }
 
 TCollectionItem *TCollection::FindItemID(int id) const
@@ -692,16 +670,10 @@ void TCollection::EndUpdate()
 void TCollection::Assign(TPersistent *Source)
 {
     if (auto *source = dynamic_cast<TCollection *>(Source)) {
-        BeginUpdate();
-        try {
-            Clear();
-            for (TCollectionItem *item : source->items_)
-                Add()->Assign(item);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        const TUpdateGuard guard(*this);
+        Clear();
+        for (TCollectionItem *item : source->items_)
+            Add()->Assign(item);
         return;
     }
     TPersistent::Assign(Source);

@@ -7,7 +7,34 @@
 #include <functional>
 #include <vector>
 
+#include <exception>
+
 class TStream;
+
+// BeginUpdate now, EndUpdate at the end of the scope. When the scope is left by an exception,
+// an exception from EndUpdate's own announcement is dropped so the first one passes on.
+template <typename List>
+class TUpdateGuard {
+public:
+    explicit TUpdateGuard(List &list) : list_(list), exceptions_(std::uncaught_exceptions()) { list_.BeginUpdate(); }
+    ~TUpdateGuard() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == exceptions_) {
+            list_.EndUpdate();
+            return;
+        }
+        try {
+            list_.EndUpdate();
+        } catch (...) {
+        }
+    }
+    TUpdateGuard(const TUpdateGuard &) = delete;
+    TUpdateGuard &operator=(const TUpdateGuard &) = delete;
+
+private:
+    List &list_;
+    int exceptions_;
+};
 
 class TList : public TObject {
 public:

@@ -9,16 +9,21 @@
 #include <memory>
 #include <typeinfo>
 
-String TObject::ClassName() const
+String ClassNameOf(const std::type_info &type)
 {
     int status = 0;
     std::unique_ptr<char, void (*)(void *)> demangled(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
     const size_t colon = name.rfind("::");
     if (colon != std::string::npos)
         name.erase(0, colon + 2);
     return String(name);
+}
+
+String TObject::ClassName() const
+{
+    return ClassNameOf(typeid(*this));
 }
 
 // --- TPersistent ----------------------------------------------------------------------------

@@ -14,7 +14,12 @@
 #include <functional>
 #include <vector>
 
+#include <typeinfo>
+
 class TFiler;
+
+// The name of a C++ class without namespaces ("TStringList").
+String ClassNameOf(const std::type_info &type);
 
 class TObject {
 public:

@@ -3,7 +3,7 @@
 #include "platform/core/text.h"
 
 #include "platform/core/codepage.h"
-#include "platform/core/errors.h"
+#include "platform/core/convert.h"
 
 #include <QChar>
 #include <QCollator>
@@ -319,18 +319,12 @@ bool TryStrToInt(const String &s, int &v)
 
 Int64 StrToInt64(const String &s)
 {
-    Int64 v;
-    if (!TryStrToInt64(s, v))
-        throw EConvertError(Format(PlatformText::InvalidInteger, {s}));
-    return v;
+    return convertOrRaise<Int64>(s, TryStrToInt64, PlatformText::InvalidInteger);
 }
 
 int StrToInt(const String &s)
 {
-    int v;
-    if (!TryStrToInt(s, v))
-        throw EConvertError(Format(PlatformText::InvalidInteger, {s}));
-    return v;
+    return convertOrRaise<int>(s, TryStrToInt, PlatformText::InvalidInteger);
 }
 
 int StrToIntDef(const String &s, int def)

@@ -1,17 +1,11 @@
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/formatsettings.h"
+#include "platform/testkit/fixedclock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Fixes the clock at a moment for one test.
-struct ClockAt {
-    explicit ClockAt(TDateTime t) : previous(SetClock([t] { return t; })) {}
-    ~ClockAt() { SetClock(previous); }
-    TClock previous;
-};
 
 TEST(DateTime, DaysCountFromTheEndOf1899)
 {
@@ -63,7 +57,7 @@ TEST(DateTime, FormatsWithThePlatformLetters)
 
 TEST(DateTime, ParsesByTheShortDateFormat)
 {
-    ClockAt clock(EncodeDate(2026, 6, 15) + 0.5);
+    testkit::FixedClock clock(EncodeDate(2026, 6, 15) + 0.5);
     EXPECT_EQ(StrToDate("05.03.2004"), EncodeDate(2004, 3, 5));
     EXPECT_EQ(StrToDate(" 5.3.2004 "), EncodeDate(2004, 3, 5));
     EXPECT_EQ(StrToDate("5.3"), EncodeDate(2026, 3, 5));
@@ -90,10 +84,15 @@ TEST(DateTime, ParsesByTheShortDateFormat)
 
 TEST(DateTime, ClockIsInjectable)
 {
-    ClockAt clock(EncodeDate(2026, 1, 2) + EncodeTime(10, 30, 0, 0).Value);
-    EXPECT_EQ(Date(), EncodeDate(2026, 1, 2));
-    EXPECT_EQ(Time(), EncodeTime(10, 30, 0, 0));
-    EXPECT_EQ(FormatDateTime("dd.mm.yyyy hh:nn", Now()), String("02.01.2026 10:30"));
+    const TDateTime real = Now();
+    {
+        testkit::FixedClock clock(EncodeDate(2026, 1, 2) + EncodeTime(10, 30, 0, 0).Value);
+        EXPECT_EQ(Date(), EncodeDate(2026, 1, 2));
+        EXPECT_EQ(Time(), EncodeTime(10, 30, 0, 0));
+        clock.Advance(1);
+        EXPECT_EQ(FormatDateTime("dd.mm.yyyy hh:nn", Now()), String("03.01.2026 10:30"));
+    }
+    EXPECT_LT(Now() - real, 1.0);  // the system's clock is back
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#pragma once
+// Published properties and the class registry.
+//
+// A class publishes properties by name (kind, getter, setter) in declaration order; an object
+// lists the properties of its class and of the published classes above it, the uppermost
+// class first. Names match without regard to case. Registration names the parent class so
+// that a subclass that publishes nothing of its own still finds its ancestors' properties.
+//
+//   PublishProperties<TLabel, TControl>()
+//       .string("Caption", &TLabel::Caption, &TLabel::SetCaption)
+//       .object("Items", [](TLabel *l) -> TPersistent * { return l->Items; });
+//
+// The class registry creates registered classes by name (component streaming, stored reports).
+
+#include "platform/core/ansistring.h"
+#include "platform/core/errors.h"
+#include "platform/core/object.h"
+#include "platform/core/variant.h"
+
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
+#include <type_traits>
+#include <vector>
+
+enum class TPropKind { String, Integer, Boolean, Float, Object };
+
+struct TPropInfo {
+    String Name;
+    TPropKind Kind;
+    std::function<Variant(TObject *)> Get;
+    std::function<void(TObject *, const Variant &)> Set;  // empty for read-only properties
+    std::function<TPersistent *(TObject *)> GetObject;     // Object properties: the held object
+};
+
+namespace rtti {
+void publish(const std::type_info &cls, const std::type_info *parent,
+             std::function<bool(TObject *)> isInstance, TPropInfo info);
+void declare(const std::type_info &cls, const std::type_info *parent, std::function<bool(TObject *)> isInstance);
+}  // namespace rtti
+
+// The builder returned by PublishProperties; each call adds one property.
+template <typename C>
+class TPropertyPublisher {
+public:
+    explicit TPropertyPublisher(const std::type_info *parent) : parent_(parent)
+    {
+        rtti::declare(typeid(C), parent_, isInstance);
+    }
+
+    template <typename Get, typename Set = std::nullptr_t>
+    TPropertyPublisher &string(const String &name, Get get, Set set = nullptr)
+    {
+        return add(name, TPropKind::String, get, set, [](const Variant &v) { return VarToStr(v); });
+    }
+    template <typename Get, typename Set = std::nullptr_t>
+    TPropertyPublisher &integer(const String &name, Get get, Set set = nullptr)
+    {
+        return add(name, TPropKind::Integer, get, set, [](const Variant &v) { return v.AsInteger(); });
+    }
+    template <typename Get, typename Set = std::nullptr_t>
+    TPropertyPublisher &boolean(const String &name, Get get, Set set = nullptr)
+    {
+        return add(name, TPropKind::Boolean, get, set, [](const Variant &v) { return v.AsBoolean(); });
+    }
+    template <typename Get, typename Set = std::nullptr_t>
+    TPropertyPublisher &floating(const String &name, Get get, Set set = nullptr)
+    {
+        return add(name, TPropKind::Float, get, set, [](const Variant &v) { return v.AsFloat(); });
+    }
+    // A property holding an object (a string list, a collection, a font ...).
+    TPropertyPublisher &object(const String &name, std::function<TPersistent *(C *)> get)
+    {
+        TPropInfo info{name, TPropKind::Object, nullptr, nullptr, nullptr};
+        info.GetObject = [get](TObject *o) { return get(static_cast<C *>(o)); };
+        rtti::publish(typeid(C), parent_, isInstance, std::move(info));
+        return *this;
+    }
+
+private:
+    static bool isInstance(TObject *o) { return dynamic_cast<C *>(o) != nullptr; }
+
+    // Getters and setters may be member functions, data members or callables taking C*.
+    template <typename Get, typename Set, typename Convert>
+    TPropertyPublisher &add(const String &name, TPropKind kind, Get get, Set set, Convert convert)
+    {
+        TPropInfo info{name, kind, nullptr, nullptr, nullptr};
+        info.Get = [get](TObject *o) { return Variant(std::invoke(get, static_cast<C *>(o))); };
+        if constexpr (std::is_member_object_pointer_v<Set>) {
+            info.Set = [set, convert](TObject *o, const Variant &v) { std::invoke(set, static_cast<C *>(o)) = convert(v); };
+        } else if constexpr (!std::is_same_v<Set, std::nullptr_t>) {
+            info.Set = [set, convert](TObject *o, const Variant &v) { std::invoke(set, static_cast<C *>(o), convert(v)); };
+        }
+        rtti::publish(typeid(C), parent_, isInstance, std::move(info));
+        return *this;
+    }
+
+    const std::type_info *parent_;
+};
+
+// Starts (or continues) the published properties of C, whose published parent is Parent.
+template <typename C, typename Parent = void>
+TPropertyPublisher<C> PublishProperties()
+{
+    if constexpr (std::is_void_v<Parent>)
+        return TPropertyPublisher<C>(nullptr);
+    else
+        return TPropertyPublisher<C>(&typeid(Parent));
+}
+
+// The object's published properties, the uppermost class's first.
+std::vector<const TPropInfo *> GetPropList(TObject *object);
+// Found without regard to case; null when the object has no such property.
+const TPropInfo *GetPropInfo(TObject *object, const String &name);
+bool IsPublishedProp(TObject *object, const String &name);
+// Reading or writing a missing or read-only property raises EPropertyError
+// ("Unknown property: '%s'" / "Property %s is read-only").
+Variant GetPropValue(TObject *object, const String &name);
+void SetPropValue(TObject *object, const String &name, const Variant &value);
+String GetStrProp(TObject *object, const String &name);
+void SetStrProp(TObject *object, const String &name, const String &value);
+int GetOrdProp(TObject *object, const String &name);
+void SetOrdProp(TObject *object, const String &name, int value);
+TPersistent *GetObjectProp(TObject *object, const String &name);
+
+// --- class registry ------------------------------------------------------------------------
+
+// Creates an instance; components get the owner, other classes ignore it.
+using TClassFactory = std::function<TPersistent *(TComponent *AOwner)>;
+
+struct TPersistentClass {
+    String ClassName;
+    TClassFactory Create;
+};
+
+// Registers a class under a name (its own class name by default); registering a name again
+// replaces it.
+void RegisterClass(const String &className, TClassFactory factory);
+template <typename T>
+void RegisterClass()
+{
+    RegisterClass(ClassNameOf(typeid(T)), [](TComponent *owner) -> TPersistent * {
+        if constexpr (std::is_base_of_v<TComponent, T>)
+            return new T(owner);
+        else
+            return new T();
+    });
+}
+void UnRegisterClass(const String &className);
+// Found without regard to case; null when not registered.
+const TPersistentClass *GetClass(const String &className);
+// As GetClass, raising EClassNotFound "Class %s not found".
+const TPersistentClass &FindClass(const String &className);
