@@ -1,0 +1,68 @@
+#pragma once
+// TCanvas: the platform's drawing surface over QPainter. A canvas either draws on an image it
+// does not own (a bitmap's pixels) with one short-lived painter per call, or on a painter lent
+// to it for the length of a paint event.
+
+#include "platform/core/ansistring.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/pen_brush.h"
+#include "platform/gfx/types.h"
+
+#include <functional>
+
+class QImage;
+class QPainter;
+class TGraphic;
+
+enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
+
+class TCanvas : public TPersistent {
+public:
+    TCanvas();
+    ~TCanvas() override;
+
+    TPen *Pen() { return &pen_; }
+    TBrush *Brush() { return &brush_; }
+    TFont *Font() { return &font_; }
+    TCopyMode CopyMode() const { return copyMode_; }
+    void SetCopyMode(TCopyMode mode) { copyMode_ = mode; }
+    TPoint PenPos() const { return penPos_; }
+    void SetPenPos(TPoint p) { penPos_ = p; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect &r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void FillRect(const TRect &r);
+    void FrameRect(const TRect &r);
+    void TextOut(int x, int y, const String &text);
+    // Text clipped to the rectangle, drawn from (x, y).
+    void TextRect(const TRect &r, int x, int y, const String &text);
+    int TextWidth(const String &text) const;
+    int TextHeight(const String &text) const;
+    void Draw(int x, int y, TGraphic *graphic);
+    void StretchDraw(const TRect &r, TGraphic *graphic);
+    // Copies a part of another canvas's image using CopyMode (source-and keeps dark pixels).
+    void CopyRect(const TRect &dest, TCanvas *source, const TRect &sourceRect);
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    // Platform side.
+    void setImage(QImage *image) { image_ = image; }
+    QImage *image() const { return image_; }
+    // Lends a painter for the length of a paint event; nullptr takes it back.
+    void setPainter(QPainter *painter) { painter_ = painter; }
+
+private:
+    void paint(const std::function<void(QPainter &)> &draw, bool usePen, bool useBrush) const;
+
+    TPen pen_;
+    TBrush brush_;
+    TFont font_;
+    TCopyMode copyMode_ = cmSrcCopy;
+    TPoint penPos_;
+    QImage *image_ = nullptr;
+    QPainter *painter_ = nullptr;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// TFont: name, size in points, colour and style of text. Sizes map to pixels at the screen's
+// fixed 96 pixels per inch, so a form looks the same on every display (and offscreen).
+
+#include "platform/core/ansistring.h"
+#include "platform/gfx/graphicsobject.h"
+#include "platform/gfx/types.h"
+
+class QFont;
+
+inline constexpr int ScreenPixelsPerInch = 96;
+
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = TSet<TFontStyle>;
+
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
+using TFontCharset = unsigned char;
+inline constexpr TFontCharset ANSI_CHARSET = 0;
+inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+inline constexpr TFontCharset EASTEUROPE_CHARSET = 238;
+
+class TFont : public TGraphicsObject {
+public:
+    TFont() : TGraphicsObject(clWindowText) {}
+
+    const String &Name() const { return name_; }
+    void SetName(const String &name) { setField(name_, name); }
+    int Size() const { return size_; }
+    void SetSize(int points) { setField(size_, points); }
+    // The platform's Height: negative = character height in pixels (size in points at 96 dpi).
+    int Height() const;
+    void SetHeight(int height);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style) { setField(style_, style); }
+    TFontCharset Charset() const { return charset_; }
+    void SetCharset(TFontCharset charset) { setField(charset_, charset); }
+    TFontPitch Pitch() const { return pitch_; }
+    void SetPitch(TFontPitch pitch) { setField(pitch_, pitch); }
+
+    void Assign(TPersistent *source) override;
+    bool SameAs(const TFont &other) const;
+
+    // Platform side: the Qt font with the pixel size fixed from the point size.
+    QFont toQFont() const;
+
+private:
+    String name_ = "Arial";
+    int size_ = 8;
+    TFontStyles style_;
+    TFontCharset charset_ = DEFAULT_CHARSET;
+    TFontPitch pitch_ = fpDefault;
+};

@@ -1,0 +1,87 @@
+// JPEG decoding with libjpeg: the wallpapers and photographs the program loads.
+#include "platform/gfx/graphic.h"
+
+#include "platform/core/qtstring.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void onError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
+}
+
+void onMessage(j_common_ptr) {}
+
+// Returns a null image when the data is not a readable JPEG. Kept free of C++ objects with
+// destructors between setjmp and the decoding calls, as longjmp requires.
+QImage decode(const unsigned char *data, unsigned long size)
+{
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.output_message = onMessage;
+    QImage *image = nullptr;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        delete image;
+        return QImage();
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    QImage result = image->convertToFormat(QImage::Format_RGB32);
+    delete image;
+    return result;
+}
+
+}  // namespace
+
+void TJPEGImage::LoadFromBytes(const std::string &data)
+{
+    QImage decoded = decode(reinterpret_cast<const unsigned char *>(data.data()), data.size());
+    if (decoded.isNull())
+        throw EInvalidGraphic("JPEG error");
+    image_ = std::move(decoded);
+    changed();
+}
+
+void TJPEGImage::LoadFromFile(const String &fileName)
+{
+    QFile file(toQString(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInvalidGraphic("Cannot open file " + fileName);
+    const QByteArray bytes = file.readAll();
+    LoadFromBytes(std::string(bytes.constData(), size_t(bytes.size())));
+}
+
+void TJPEGImage::Assign(TPersistent *source)
+{
+    if (auto *graphic = dynamic_cast<TGraphic *>(source)) {
+        image_ = graphic->toImage();
+        changed();
+        return;
+    }
+    TGraphic::Assign(source);
+}

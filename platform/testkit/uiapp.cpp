@@ -1,0 +1,144 @@
+#include "platform/testkit/uiapp.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/ui/keyboard_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace testkit {
+
+TApplication *uiApplication()
+{
+    static int argc = 1;
+    static char name[] = "zepik-test";
+    static char *argv[] = {name, nullptr};
+    if (!Application) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        TApplication::Initialize(argc, argv);
+    }
+    return Application;
+}
+
+void pump(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents();
+    } while (timer.elapsed() < ms);
+}
+
+void pressKey(WORD key, TShiftState shift)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        return;
+    int qtKey = qtKeyFromVK(key);
+    const Qt::KeyboardModifiers modifiers = qtModifiersFromShift(shift);
+    if (key == VK_TAB && shift.Contains(ssShift))
+        qtKey = Qt::Key_Backtab;
+    QString text;
+    if (key == VK_RETURN)
+        text = "\r";
+    else if (key == VK_ESCAPE)
+        text = QString(QChar(27));
+    else if (key == VK_TAB)
+        text = "\t";
+    else if (key == VK_BACK)
+        text = QString(QChar(8));
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    if (QWidget *now = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QApplication::sendEvent(now, &release);
+    }
+    pump(10);
+}
+
+void typeText(const std::string &utf8)
+{
+    for (const QChar ch : QString::fromStdString(utf8)) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            return;
+        const int key = ch.isLetterOrNumber() ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(target, &release);
+    }
+    pump(5);
+}
+
+void click(TControl *control)
+{
+    QWidget *w = control->widget();
+    const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    pump(10);
+}
+
+std::string screenshot(TControl *control, const std::string &name)
+{
+    QString dir = qEnvironmentVariable("ZEPIK_SHOTS_DIR");
+    if (dir.isEmpty())
+        dir = qEnvironmentVariable("ZEPIK_BINARY_DIR", ".") + "/ui-shots";
+    QDir().mkpath(dir);
+    const QString file = dir + "/" + QString::fromStdString(name) + ".png";
+    control->widget()->grab().save(file);
+    return file.toStdString();
+}
+
+DialogScript::DialogScript()
+{
+    Dialogs::SetAnswerer([this](const DialogRequest &request) {
+        requests_.push_back(request);
+        if (answers_.empty()) {
+            ++unexpected_;
+            return DialogAnswer{};
+        }
+        DialogAnswer a = answers_.front();
+        answers_.pop_front();
+        return a;
+    });
+}
+
+DialogScript::~DialogScript() { Dialogs::SetAnswerer({}); }
+
+DialogScript &DialogScript::answer(int result)
+{
+    answers_.push_back({result, true, {}});
+    return *this;
+}
+
+DialogScript &DialogScript::input(const String &value)
+{
+    answers_.push_back({mrOk, true, value});
+    return *this;
+}
+
+DialogScript &DialogScript::file(const String &fileName)
+{
+    answers_.push_back({mrOk, true, fileName});
+    return *this;
+}
+
+DialogScript &DialogScript::cancel()
+{
+    answers_.push_back({mrCancel, false, {}});
+    return *this;
+}
+
+}  // namespace testkit

@@ -1,0 +1,57 @@
+#pragma once
+// GUI test helpers: the offscreen application, event pumping, key presses, screenshots, and a
+// script that answers the platform's dialogs (a real modal box would block an offscreen test).
+
+#include "platform/ui/app.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keyboard.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// Creates the platform's application once per test program (offscreen) and returns it.
+TApplication *uiApplication();
+
+// Runs the event loop for about `ms` milliseconds (and at least once).
+void pump(int ms = 20);
+
+// Sends a key press and release to the focused widget, through the whole input path
+// (message hook, form preview, control, Qt), and pumps the events it posts.
+void pressKey(WORD key, TShiftState shift = {});
+// Types text into the focused widget, character by character.
+void typeText(const std::string &utf8);
+// Clicks the control's widget with the left mouse button.
+void click(TControl *control);
+
+// Saves the control's look as "<dir>/<name>.png"; dir is ZEPIK_SHOTS_DIR or "ui-shots" under
+// the build folder. Returns the file name.
+std::string screenshot(TControl *control, const std::string &name);
+
+// Answers dialogs in order from a queue for its lifetime; each answer records the request.
+// A dialog with no queued answer is answered Cancel and counted as unexpected.
+class DialogScript {
+public:
+    DialogScript();
+    ~DialogScript();
+    DialogScript(const DialogScript &) = delete;
+    DialogScript &operator=(const DialogScript &) = delete;
+
+    DialogScript &answer(int result);                 // a message box button (mrYes ...)
+    DialogScript &input(const String &value);         // OK in an input box with this text
+    DialogScript &file(const String &fileName);       // a chosen file
+    DialogScript &cancel();                           // Cancel in any dialog
+
+    const std::vector<DialogRequest> &requests() const { return requests_; }
+    int unexpected() const { return unexpected_; }
+    int pending() const { return int(answers_.size()); }
+
+private:
+    std::deque<DialogAnswer> answers_;
+    std::vector<DialogRequest> requests_;
+    int unexpected_ = 0;
+};
+
+}  // namespace testkit

@@ -1,0 +1,476 @@
+#include "platform/ui/app.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/datamodule.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keyboard_qt.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+TApplication *Application = nullptr;
+TScreen *Screen = nullptr;
+
+// The Qt application: every input message passes the platform's hooks first, and no exception
+// ever leaves an event handler into Qt.
+class ZApplicationPrivate : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    bool guarded(QObject *receiver, QEvent *event);
+    bool keyPress(QWidget *widget, QKeyEvent *event);
+    bool keyRelease(QWidget *widget, QKeyEvent *event);
+    bool mouse(QWidget *widget, QMouseEvent *event);
+};
+
+namespace {
+
+TWinControl *windowedControlOf(QWidget *widget)
+{
+    for (TControl *c = TControl::fromWidget(widget); c; c = c->Parent())
+        if (auto *w = dynamic_cast<TWinControl *>(c))
+            return w;
+    return nullptr;
+}
+
+HWND handleOf(QWidget *widget)
+{
+    TWinControl *c = windowedControlOf(widget);
+    return c ? c->Handle() : widget;
+}
+
+}  // namespace
+
+bool ZApplicationPrivate::guarded(QObject *receiver, QEvent *event)
+{
+    bool result = false;
+    if (Application)
+        Application->SafeCall(nullptr, [&] { result = QApplication::notify(receiver, event); });
+    else
+        result = QApplication::notify(receiver, event);
+    return result;
+}
+
+bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
+{
+    if (Application && receiver->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(receiver);
+        switch (event->type()) {
+        case QEvent::KeyPress: return keyPress(widget, static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease: return keyRelease(widget, static_cast<QKeyEvent *>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (mouse(widget, static_cast<QMouseEvent *>(event)))
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return guarded(receiver, event);
+}
+
+bool ZApplicationPrivate::mouse(QWidget *widget, QMouseEvent *event)
+{
+    unsigned message = WM_MOUSEMOVE;
+    const bool right = event->button() == Qt::RightButton;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: message = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN; break;
+    case QEvent::MouseButtonRelease: message = right ? WM_RBUTTONUP : WM_LBUTTONUP; break;
+    case QEvent::MouseButtonDblClick: message = WM_LBUTTONDBLCLK; break;
+    default: break;
+    }
+    const QPoint p = event->position().toPoint();
+    TMsg msg{handleOf(widget), message, 0, std::intptr_t((p.x() & 0xFFFF) | ((p.y() & 0xFFFF) << 16))};
+    return Application->dispatchMessage(msg);
+}
+
+bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
+{
+    WORD key = vkFromQtKey(event->key());
+    TMsg msg{handleOf(widget), WM_KEYDOWN, key, 0};
+    if (Application->dispatchMessage(msg))
+        return true;
+    if (!event->isAutoRepeat())
+        trackLockKey(event->key());
+    TWinControl *control = windowedControlOf(widget);
+    TCustomForm *form = control ? control->parentForm() : nullptr;
+    if (!form || !key)
+        return guarded(widget, event);
+    const TShiftState shift = shiftStateFromQt(event->modifiers());
+
+    // Key-down: the form first when it previews keys, then the control; 0 swallows the key.
+    Application->SafeCall(control, [&] {
+        if (form->KeyPreview && control != form)
+            form->KeyDown(key, shift);
+        if (key)
+            control->KeyDown(key, shift);
+    });
+    if (!key)
+        return true;
+
+    // Key-press with the character, the same way; a changed character is delivered instead.
+    const QString text = event->text();
+    char16_t ch = text.size() == 1 ? char16_t(text.at(0).unicode()) : 0;
+    if (ch) {
+        const char16_t original = ch;
+        Application->SafeCall(control, [&] {
+            if (form->KeyPreview && control != form)
+                form->KeyPress(ch);
+            if (ch)
+                control->KeyPress(ch);
+        });
+        if (!ch)
+            return true;
+        if (ch != original) {
+            QKeyEvent changed(QEvent::KeyPress, QChar(ch).isLetterOrNumber() ? QChar(ch).toUpper().unicode() : event->key(),
+                              event->modifiers(), QString(QChar(ch)), event->isAutoRepeat());
+            return guarded(widget, &changed);
+        }
+    }
+
+    // Tab follows the platform's tab order, not Qt's focus chain.
+    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && !control->wantsTab()) {
+        Application->SafeCall(form, [&] {
+            form->SelectNext(control == form ? nullptr : control, !shift.Contains(ssShift), true);
+        });
+        return true;
+    }
+    return guarded(widget, event);
+}
+
+bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
+{
+    WORD key = vkFromQtKey(event->key());
+    TMsg msg{handleOf(widget), WM_KEYUP, key, 0};
+    if (Application->dispatchMessage(msg))
+        return true;
+    TWinControl *control = windowedControlOf(widget);
+    TCustomForm *form = control ? control->parentForm() : nullptr;
+    if (form && key) {
+        const TShiftState shift = shiftStateFromQt(event->modifiers());
+        Application->SafeCall(control, [&] {
+            if (form->KeyPreview && control != form)
+                form->KeyUp(key, shift);
+            if (key)
+                control->KeyUp(key, shift);
+        });
+        if (!key)
+            return true;
+    }
+    return guarded(widget, event);
+}
+
+// TApplication ------------------------------------------------------------------------------------------
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::Initialize(int &argc, char **argv)
+{
+    if (Application)
+        return;
+    if (!qApp)
+        new ZApplicationPrivate(argc, argv);
+    Application = new TApplication;
+    Screen = new TScreen;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                     [](QWidget *, QWidget *) { Screen->syncFocus(); });
+}
+
+void TApplication::SetTitle(const String &title)
+{
+    title_ = title;
+    QApplication::setApplicationDisplayName(toQString(title));
+}
+
+String TApplication::ExeName() const { return fromQString(QCoreApplication::applicationFilePath()); }
+
+void TApplication::SetHint(const String &hint)
+{
+    if (hint_ == hint)
+        return;
+    hint_ = hint;
+    SafeCall(this, [this] { fire(OnHint, this); });
+}
+
+void TApplication::registerMainForm(TForm *form)
+{
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::forgetForm(TCustomForm *form)
+{
+    if (static_cast<TCustomForm *>(mainForm_) == form)
+        mainForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    running_ = true;
+    SafeCall(mainForm_, [this] { mainForm_->Show(); });
+    while (!terminated_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    running_ = false;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Restore()
+{
+    if (!mainForm_)
+        return;
+    QWidget *w = mainForm_->window();
+    if (w->isMinimized())
+        w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void TApplication::Minimize()
+{
+    if (mainForm_)
+        mainForm_->window()->showMinimized();
+}
+
+void TApplication::SafeCall(TObject *sender, const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (EAbort &) {
+    } catch (Exception &e) {
+        HandleException(sender, e);
+    } catch (std::exception &e) {
+        Exception wrapped(e.what());
+        HandleException(sender, wrapped);
+    } catch (...) {
+        Exception wrapped("Unknown exception");
+        HandleException(sender, wrapped);
+    }
+}
+
+void TApplication::HandleException(TObject *sender, Exception &e)
+{
+    if (dynamic_cast<EAbort *>(&e))
+        return;
+    if (!OnException) {
+        ShowException(e);
+        return;
+    }
+    try {
+        OnException(sender, e);
+    } catch (EAbort &) {
+    } catch (Exception &inner) {
+        ShowException(inner);
+    } catch (std::exception &inner) {
+        Exception wrapped(inner.what());
+        ShowException(wrapped);
+    } catch (...) {
+    }
+}
+
+void TApplication::ShowException(Exception &e)
+{
+    String msg = e.Message;
+    // The platform ends the message with a full stop unless it ends with punctuation already.
+    if (!msg.IsEmpty() && msg[msg.Length()] > u'.')
+        msg += u'.';
+    ::MessageBox(msg, title_, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const String &text, const String &caption, int flags)
+{
+    return ::MessageBox(text, caption, flags);
+}
+
+bool TApplication::HelpCommand(int, std::intptr_t)
+{
+    if (HelpFile.IsEmpty())
+        return false;
+    QFileInfo file(toQString(HelpFile));
+    const QString page = file.absolutePath() + "/" + file.completeBaseName() + ".html";
+    if (!QFileInfo::exists(page))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+bool TApplication::HelpContext(int context) { return HelpCommand(0, context); }
+
+bool TApplication::dispatchMessage(TMsg &msg)
+{
+    if (!OnMessage)
+        return false;
+    bool handled = false;
+    SafeCall(this, [&] { OnMessage(msg, handled); });
+    return handled;
+}
+
+// TScreen -------------------------------------------------------------------------------------------------
+
+TScreen::TScreen() : TComponent(nullptr) {}
+
+int TScreen::Width() const
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int TScreen::Height() const
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+void TScreen::SetCursor(TCursor cursor)
+{
+    if (cursor == cursor_)
+        return;
+    cursor_ = cursor;
+    if (cursor == crDefault) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    } else if (QGuiApplication::overrideCursor()) {
+        QGuiApplication::changeOverrideCursor(qtCursorShape(cursor));
+    } else {
+        QGuiApplication::setOverrideCursor(qtCursorShape(cursor));
+    }
+}
+
+void TScreen::addForm(TCustomForm *form) { forms_.push_back(form); }
+
+void TScreen::removeForm(TCustomForm *form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (activeForm_ == form) {
+        activeForm_ = nullptr;
+        activeControl_ = nullptr;
+    }
+    if (activeControl_ && activeControl_->parentForm() == form)
+        activeControl_ = nullptr;
+}
+
+bool TScreen::hasForm(const TCustomForm *form) const
+{
+    return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
+}
+
+void TScreen::addDataModule(TDataModule *module) { dataModules_.push_back(module); }
+
+void TScreen::removeDataModule(TDataModule *module)
+{
+    dataModules_.erase(std::remove(dataModules_.begin(), dataModules_.end(), module), dataModules_.end());
+}
+
+void TScreen::setActiveForm(TCustomForm *form)
+{
+    if (form == activeForm_)
+        return;
+    TCustomForm *old = activeForm_;
+    activeForm_ = form;
+    forms_.erase(std::find(forms_.begin(), forms_.end(), form));
+    forms_.insert(forms_.begin(), form);
+    if (old && hasForm(old))
+        old->setActive(false);
+    form->setActive(true);
+    Application->SafeCall(this, [this] { fire(OnActiveFormChange, this); });
+}
+
+void TScreen::syncFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    TCustomForm *form = nullptr;
+    TWinControl *control = nullptr;
+    if (focus) {
+        control = windowedControlOf(focus);
+        form = control ? control->parentForm() : nullptr;
+    }
+    if (!form) {
+        // The focus is outside the forms (a message box, a menu) or nowhere: nothing changes,
+        // unless a form window itself became active.
+        QWidget *active = QApplication::activeWindow();
+        if (!active || (focus && focus->window() != active))
+            return;
+        form = dynamic_cast<TCustomForm *>(TControl::fromWidget(active));
+        if (!form)
+            return;
+        if (TCustomForm *child = form->ActiveMDIChild())
+            form = child;
+        control = nullptr;
+    }
+    if (!hasForm(form))
+        return;
+    setActiveForm(form);
+    if (control && control != form)
+        form->focusArrived(control);
+    TWinControl *now = form->focusedControl();
+    if (now != activeControl_ && activeForm_ == form) {
+        activeControl_ = now;
+        Application->SafeCall(this, [this] { fire(OnActiveControlChange, this); });
+    }
+}
+
+TCursorGuard::TCursorGuard(TCursor cursor) : previous_(Screen->Cursor()) { Screen->SetCursor(cursor); }
+TCursorGuard::~TCursorGuard() { Screen->SetCursor(previous_); }
+
+// Creation protocol and data modules -----------------------------------------------------------------------
+
+namespace detail {
+void afterConstruction(TComponent *component)
+{
+    component->BeginLoad();
+    component->EndLoad();
+    if (auto *form = dynamic_cast<TCustomForm *>(component))
+        form->afterCreate();
+    else if (auto *module = dynamic_cast<TDataModule *>(component))
+        module->afterCreate();
+}
+
+void registerCreated(TComponent *component)
+{
+    if (auto *form = dynamic_cast<TForm *>(component))
+        Application->registerMainForm(form);
+}
+}  // namespace detail
+
+TDataModule::TDataModule(TComponent *AOwner) : TComponent(AOwner) { Screen->addDataModule(this); }
+
+TDataModule::~TDataModule()
+{
+    doDestroy();
+    Screen->removeDataModule(this);
+}
+
+void TDataModule::afterCreate()
+{
+    Application->SafeCall(this, [this] { fire(OnCreate, this); });
+}
+
+void TDataModule::doDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    Application->SafeCall(this, [this] { fire(OnDestroy, this); });
+}

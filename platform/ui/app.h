@@ -1,0 +1,225 @@
+#pragma once
+// TApplication and TScreen: the program object that owns the forms and data modules, runs the
+// message loop and handles exceptions that escape event handlers; and the screen, which knows
+// the forms, the active form and control, and the mouse cursor.
+
+#include "platform/core/ansistring.h"
+#include "platform/core/errors.h"
+#include "platform/core/events.h"
+#include "platform/core/object.h"
+#include "platform/ui/control.h"
+
+#include <functional>
+#include <new>
+#include <vector>
+
+class TCustomForm;
+class TForm;
+class TDataModule;
+
+// The message codes the application's message hook sees.
+inline constexpr unsigned WM_KEYDOWN = 0x0100;
+inline constexpr unsigned WM_KEYUP = 0x0101;
+inline constexpr unsigned WM_CHAR = 0x0102;
+inline constexpr unsigned WM_MOUSEMOVE = 0x0200;
+inline constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+inline constexpr unsigned WM_LBUTTONUP = 0x0202;
+inline constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+inline constexpr unsigned WM_RBUTTONUP = 0x0205;
+
+// One queued input message: the window it goes to, the code, and for keys the virtual key in
+// WParam; for mouse messages the position in the window packed into LParam (x low, y high).
+struct TMsg {
+    HWND hwnd = nullptr;
+    unsigned message = 0;
+    std::intptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+};
+inline int LoWord(std::intptr_t v) { return int(std::int16_t(v & 0xFFFF)); }
+inline int HiWord(std::intptr_t v) { return int(std::int16_t((v >> 16) & 0xFFFF)); }
+
+using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
+using TExceptionEvent = std::function<void(TObject *Sender, Exception &E)>;
+
+class TApplication : public TComponent {
+public:
+    // Sets up the Qt application (once per process) and the global Application and Screen.
+    static void Initialize(int &argc, char **argv);
+
+    String Title() const { return title_; }
+    void SetTitle(const String &title);
+    String ExeName() const;
+    String HelpFile;
+    TForm *MainForm() const { return mainForm_; }
+    bool Terminated() const { return terminated_; }
+    String Hint() const { return hint_; }
+    void SetHint(const String &hint);
+
+    // Creates a form or data module owned by the application by the platform's protocol (see
+    // CreateComponent). The first form created becomes the main form.
+    template <typename T>
+    void CreateForm(T *&reference);
+
+    // Runs the message loop until Terminate or the main form closes; returns at once when there
+    // is no main form.
+    void Run();
+    void Terminate();
+    void ProcessMessages();
+    // Shows the main window again and brings it to the front.
+    void Restore();
+    void Minimize();
+
+    // Runs `action` and routes an exception it raises to HandleException. Every handler that Qt
+    // starts goes through here.
+    void SafeCall(TObject *sender, const std::function<void()> &action);
+    // The platform's handler for an exception that escaped an event handler: EAbort is silent;
+    // otherwise OnException when assigned, else ShowException. The program goes on.
+    void HandleException(TObject *sender, Exception &e);
+    void ShowException(Exception &e);
+    // Shows a message box with the application's title; the platform's Application.MessageBox.
+    int MessageBox(const String &text, const String &caption, int flags);
+
+    // The help stand-in: opens HelpFile (its extension replaced by ".html") with the desktop's
+    // viewer when it exists. Returns whether something was opened.
+    bool HelpCommand(int command, std::intptr_t data);
+    bool HelpContext(int context);
+
+    TMessageEvent OnMessage;
+    TExceptionEvent OnException;
+    TNotifyEvent OnHint;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    // Platform side: called for every input message before it is delivered.
+    bool dispatchMessage(TMsg &msg);
+    void registerMainForm(TForm *form);
+    void forgetForm(TCustomForm *form);
+
+private:
+    TApplication();
+    friend class ZApplicationPrivate;
+
+    String title_;
+    String hint_;
+    TForm *mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool running_ = false;
+};
+
+extern TApplication *Application;
+
+class TScreen : public TComponent {
+public:
+    // The forms, the most recently active first; forms that were never active follow in the
+    // order they were created.
+    int FormCount() const { return int(forms_.size()); }
+    TCustomForm *Forms(int index) const { return forms_.at(size_t(index)); }
+    int DataModuleCount() const { return int(dataModules_.size()); }
+    TDataModule *DataModules(int index) const { return dataModules_.at(size_t(index)); }
+
+    TCustomForm *ActiveForm() const { return activeForm_; }
+    TWinControl *ActiveControl() const { return activeControl_; }
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    int Width() const;
+    int Height() const;
+    // Fixed at 96 on every machine and offscreen, so pixel layouts and font sizes agree.
+    int PixelsPerInch() const { return 96; }
+
+    // Fire after the active control or form changed, with ActiveControl / ActiveForm already
+    // updated; every focus move inside the application counts, form switches included.
+    TNotifyEvent OnActiveControlChange;
+    TNotifyEvent OnActiveFormChange;
+
+    // Platform side.
+    void addForm(TCustomForm *form);
+    void removeForm(TCustomForm *form);
+    bool hasForm(const TCustomForm *form) const;
+    void addDataModule(TDataModule *module);
+    void removeDataModule(TDataModule *module);
+    // Works out the active form and control from Qt's focus and activation and fires the
+    // platform's events for what changed.
+    void syncFocus();
+
+private:
+    TScreen();
+    friend class TApplication;
+    void setActiveForm(TCustomForm *form);
+
+    std::vector<TCustomForm *> forms_;
+    std::vector<TDataModule *> dataModules_;
+    TCustomForm *activeForm_ = nullptr;
+    TWinControl *activeControl_ = nullptr;
+    TCursor cursor_ = crDefault;
+    bool syncing_ = false;
+};
+
+extern TScreen *Screen;
+
+// Sets Screen->Cursor for the life of the guard and puts the previous cursor back, so nested
+// waits keep the outer cursor.
+class TCursorGuard {
+public:
+    explicit TCursorGuard(TCursor cursor);
+    ~TCursorGuard();
+    TCursorGuard(const TCursorGuard &) = delete;
+    TCursorGuard &operator=(const TCursorGuard &) = delete;
+
+private:
+    TCursor previous_;
+};
+
+// The platform's creation protocol for forms and data modules: the reference is set before the
+// constructor runs (so code in the constructor and in OnCreate can use the global), the
+// components are loaded (Loaded called on each), and then OnCreate fires. If the constructor
+// or OnCreate raises, the object is freed, the reference cleared and the exception passed on.
+template <typename T>
+T *CreateComponent(T *&reference, TComponent *owner);
+// The same protocol for an object that no global refers to (a dialog the caller frees).
+template <typename T>
+T *Construct(TComponent *owner)
+{
+    T *object = nullptr;
+    return CreateComponent(object, owner);
+}
+
+// Implementation ---------------------------------------------------------------------------------
+
+namespace detail {
+// Runs the steps after construction: loading, OnCreate, and showing a visible form.
+void afterConstruction(TComponent *component);
+void registerCreated(TComponent *component);
+}  // namespace detail
+
+template <typename T>
+T *CreateComponent(T *&reference, TComponent *owner)
+{
+    void *memory = ::operator new(sizeof(T));
+    T *object = static_cast<T *>(memory);
+    reference = object;
+    try {
+        new (memory) T(owner);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(memory);
+        throw;
+    }
+    try {
+        detail::afterConstruction(object);
+    } catch (...) {
+        reference = nullptr;
+        delete object;
+        throw;
+    }
+    return object;
+}
+
+template <typename T>
+void TApplication::CreateForm(T *&reference)
+{
+    CreateComponent(reference, this);
+    detail::registerCreated(reference);
+}

@@ -1,0 +1,195 @@
+#include "platform/ui/buttons.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/ui/app.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+// TButton --------------------------------------------------------------------------------------------
+
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner), button_(new QPushButton)
+{
+    // A focused button takes Enter itself, as the platform's buttons do.
+    button_->setAutoDefault(true);
+    setWidget(button_);
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+    QObject::connect(button_, &QPushButton::clicked, button_,
+                     [this] { Application->SafeCall(this, [this] { Click(); }); });
+}
+
+void TButton::setText(const String &text)
+{
+    TWinControl::setText(text);
+    button_->setText(toQString(text));
+}
+
+void TButton::SetDefault(bool value)
+{
+    default_ = value;
+    button_->setDefault(value);
+}
+
+void TButton::Click()
+{
+    if (TCustomForm *form = parentForm())
+        form->SetModalResult(modalResult_);
+    TWinControl::Click();
+}
+
+// Glyphs ---------------------------------------------------------------------------------------------
+
+void TGlyph::applyTo(QAbstractButton *button) const
+{
+    const QImage &strip = glyph_.toImage();
+    if (strip.isNull()) {
+        button->setIcon(QIcon());
+        return;
+    }
+    const int w = strip.width() / numGlyphs_;
+    QIcon icon;
+    QImage up = strip.copy(0, 0, w, strip.height());
+    // The platform makes the bottom-left pixel's colour transparent.
+    const QColor key = up.pixelColor(0, up.height() - 1);
+    auto transparent = [&key](QImage image) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == key)
+                    image.setPixelColor(x, y, Qt::transparent);
+        return QPixmap::fromImage(image);
+    };
+    icon.addPixmap(transparent(up), QIcon::Normal);
+    if (numGlyphs_ > 1)
+        icon.addPixmap(transparent(strip.copy(w, 0, w, strip.height())), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(w, strip.height()));
+}
+
+// TBitBtn ----------------------------------------------------------------------------------------------
+
+TBitBtn::TBitBtn(TComponent *AOwner) : TButton(AOwner)
+{
+    Glyph()->OnChange = [this](TObject *) { glyph_.applyTo(button()); };
+}
+
+void TBitBtn::SetNumGlyphs(int n)
+{
+    glyph_.SetNumGlyphs(n);
+    glyph_.applyTo(button());
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind)
+{
+    struct KindInfo {
+        const char *caption;
+        TModalResult result;
+    };
+    static constexpr KindInfo kinds[] = {
+        {nullptr, mrNone}, {"OK", mrOk}, {"Cancel", mrCancel}, {"&Help", mrNone},
+        {"&Yes", mrYes}, {"&No", mrNo}, {"&Close", mrNone}, {"Abort", mrAbort},
+        {"&Retry", mrRetry}, {"&Ignore", mrIgnore}, {"&All", mrAll},
+    };
+    kind_ = kind;
+    if (kind == bkCustom)
+        return;
+    SetCaption(kinds[kind].caption);
+    SetModalResult(kinds[kind].result);
+    SetDefault(kind == bkOK || kind == bkYes);
+    SetCancel(kind == bkCancel || kind == bkNo);
+}
+
+// TSpeedButton -------------------------------------------------------------------------------------------
+
+TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner), button_(new QToolButton)
+{
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setWidget(button_);
+    SetBounds(0, 0, 23, 22);
+    Glyph()->OnChange = [this](TObject *) { glyph_.applyTo(button_); };
+    QObject::connect(button_, &QToolButton::clicked, button_,
+                     [this] { Application->SafeCall(this, [this] { userClicked(); }); });
+}
+
+void TSpeedButton::setText(const String &text)
+{
+    TGraphicControl::setText(text);
+    button_->setText(toQString(text));
+    button_->setToolButtonStyle(text.IsEmpty() ? Qt::ToolButtonIconOnly
+                                               : Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::SetGroupIndex(int index)
+{
+    groupIndex_ = index;
+    button_->setCheckable(index != 0);
+    showDown();
+}
+
+void TSpeedButton::SetFlat(bool flat)
+{
+    flat_ = flat;
+    button_->setAutoRaise(flat);
+}
+
+void TSpeedButton::SetNumGlyphs(int n)
+{
+    glyph_.SetNumGlyphs(n);
+    glyph_.applyTo(button_);
+}
+
+void TSpeedButton::SetLayout(TButtonLayout layout)
+{
+    layout_ = layout;
+    button_->setToolButtonStyle(layout == blGlyphTop || layout == blGlyphBottom
+                                    ? Qt::ToolButtonTextUnderIcon
+                                    : Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::showDown()
+{
+    const QSignalBlocker block(button_);
+    button_->setChecked(groupIndex_ != 0 && down_);
+}
+
+void TSpeedButton::SetDown(bool down)
+{
+    if (groupIndex_ == 0)
+        down = false;
+    if (down == down_) {
+        showDown();
+        return;
+    }
+    // A down button of a group without AllowAllUp comes up only when another goes down.
+    if (down_ && !allowAllUp_) {
+        showDown();
+        return;
+    }
+    down_ = down;
+    if (down && Parent())
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto *b = dynamic_cast<TSpeedButton *>(Parent()->Controls(i)))
+                if (b != this && b->groupIndex_ == groupIndex_ && b->down_) {
+                    b->down_ = false;
+                    b->showDown();
+                }
+    showDown();
+}
+
+void TSpeedButton::userClicked()
+{
+    if (groupIndex_ != 0) {
+        if (!down_)
+            SetDown(true);
+        else if (allowAllUp_)
+            SetDown(false);
+        else
+            showDown();
+    }
+    Click();
+}

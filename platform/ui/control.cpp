@@ -1,0 +1,543 @@
+#include "platform/ui/control.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/gfx/pen_brush.h"
+#include "platform/ui/app.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/form.h"
+#include "platform/ui/peer.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+// TControl ---------------------------------------------------------------------------------------
+
+TControl::TControl(TComponent *AOwner) : TComponent(AOwner)
+{
+    font_.OnChange = [this](TObject *) {
+        if (!fontFromParent_)
+            parentFont_ = false;
+        applyFont();
+    };
+}
+
+TControl::~TControl()
+{
+    Destroying();
+    if (parent_)
+        parent_->removeControl(this);
+    if (widget_) {
+        peer::unbind(widget_);
+        delete widget_;
+    }
+}
+
+void TControl::setWidget(QWidget *widget)
+{
+    widget_ = widget;
+    peer::bind(widget, this);
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    applyFont();
+}
+
+TControl *TControl::fromWidget(const QWidget *widget) { return peer::controlOf(widget); }
+
+TCustomForm *TControl::parentForm() const { return GetParentForm(const_cast<TControl *>(this)); }
+
+void TControl::SetParent(TWinControl *parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent == this)
+        throw EInvalidOperation("A control cannot have itself as its parent");
+    if (parent_)
+        parent_->removeControl(this);
+    parent_ = parent;
+    if (widget_) {
+        widget_->setParent(parent ? parent->clientWidget() : nullptr);
+        applyBounds();
+        widget_->setVisible(visible_ && parent);
+    }
+    if (parent) {
+        parent->insertControl(this);
+        if (parentFont_)
+            parentFontChanged();
+        if (parentColor_)
+            parentColorChanged();
+        if (align_ != alNone)
+            parent->Realign();
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const TRect r = Bounds(left, top, std::max(0, width), std::max(0, height));
+    if (r == bounds_)
+        return;
+    const bool resized = r.Width() != bounds_.Width() || r.Height() != bounds_.Height();
+    bounds_ = r;
+    applyBounds();
+    boundsChanged(resized);
+}
+
+void TControl::applyBounds()
+{
+    if (widget_ && parent_)
+        widget_->setGeometry(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height());
+    else if (widget_)
+        widget_->resize(bounds_.Width(), bounds_.Height());
+}
+
+void TControl::boundsChanged(bool resized)
+{
+    if (parent_ && align_ != alNone)
+        parent_->Realign();
+    if (resized && !IsLoading())
+        Application->SafeCall(this, [this] { fire(OnResize, this); });
+}
+
+void TControl::peerResized(int width, int height)
+{
+    // Only a resize from outside the platform (the user) changes the bounds.
+    if (width == bounds_.Width() && height == bounds_.Height())
+        return;
+    bounds_.Right = bounds_.Left + width;
+    bounds_.Bottom = bounds_.Top + height;
+    boundsChanged(true);
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const
+{
+    const QPoint g = widget_ ? widget_->mapToGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
+    return {g.x(), g.y()};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const
+{
+    const QPoint l = widget_ ? widget_->mapFromGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
+    return {l.x(), l.y()};
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    if (align_ == align)
+        return;
+    align_ = align;
+    if (parent_)
+        parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    if (widget_ && parent_)
+        widget_->setVisible(visible);
+    if (parent_ && align_ != alNone)
+        parent_->Realign();
+}
+
+bool TControl::Showing() const { return widget_ && widget_->isVisible(); }
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+void TControl::SetColor(TColor color)
+{
+    parentColor_ = false;
+    if (color_ == color)
+        return;
+    color_ = color;
+    applyColor();
+    if (auto *w = dynamic_cast<TWinControl *>(this))
+        for (TControl *child : w->controls_)
+            if (child->parentColor_)
+                child->parentColorChanged();
+}
+
+void TControl::SetParentColor(bool value)
+{
+    parentColor_ = value;
+    if (value && parent_)
+        parentColorChanged();
+}
+
+void TControl::parentColorChanged()
+{
+    if (!parent_)
+        return;
+    color_ = parent_->color_;
+    parentColor_ = true;
+    applyColor();
+    if (auto *w = dynamic_cast<TWinControl *>(this))
+        for (TControl *child : w->controls_)
+            if (child->parentColor_)
+                child->parentColorChanged();
+}
+
+void TControl::SetParentFont(bool value)
+{
+    parentFont_ = value;
+    if (value && parent_)
+        parentFontChanged();
+}
+
+void TControl::parentFontChanged()
+{
+    if (!parent_)
+        return;
+    fontFromParent_ = true;
+    font_.Assign(&parent_->font_);
+    fontFromParent_ = false;
+    parentFont_ = true;
+    applyFont();
+}
+
+void TControl::applyFont()
+{
+    if (!widget_)
+        return;
+    widget_->setFont(font_.toQFont());
+    QPalette pal = widget_->palette();
+    const QColor text = toQColor(font_.Color());
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    widget_->setPalette(pal);
+}
+
+void TControl::applyColor()
+{
+    if (!widget_)
+        return;
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, toQColor(color_));
+    pal.setColor(QPalette::Base, toQColor(color_));
+    pal.setColor(QPalette::Button, toQColor(color_));
+    widget_->setPalette(pal);
+}
+
+void TControl::setText(const String &text) { text_ = text; }
+
+void TControl::SetHint(const String &hint)
+{
+    hint_ = hint;
+    if (widget_) {
+        const QString h = toQString(hint);
+        widget_->setToolTip(showHint_ ? h.section('|', 0, 0) : QString());
+    }
+}
+
+void TControl::SetShowHint(bool value)
+{
+    showHint_ = value;
+    SetHint(hint_);
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    if (!widget_)
+        return;
+    if (cursor == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(qtCursorShape(cursor));
+}
+
+void TControl::SetPopupMenu(TPopupMenu *menu)
+{
+    popupMenu_ = menu;
+    if (widget_)
+        widget_->setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+void TControl::BringToFront()
+{
+    if (widget_)
+        widget_->raise();
+    if (parent_) {
+        auto &list = parent_->controls_;
+        list.erase(std::find(list.begin(), list.end(), this));
+        list.push_back(this);
+    }
+}
+
+void TControl::SendToBack()
+{
+    if (widget_)
+        widget_->lower();
+    if (parent_) {
+        auto &list = parent_->controls_;
+        list.erase(std::find(list.begin(), list.end(), this));
+        list.insert(list.begin(), this);
+    }
+}
+
+void TControl::Invalidate()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void TControl::Repaint()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+void TControl::Update()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void TControl::Click() { fire(OnClick, this); }
+
+void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    fire(OnMouseDown, this, button, shift, x, y);
+}
+
+void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    fire(OnMouseUp, this, button, shift, x, y);
+}
+
+void TControl::mouseMove(TShiftState shift, int x, int y) { fire(OnMouseMove, this, shift, x, y); }
+
+void TControl::dblClick() { fire(OnDblClick, this); }
+
+TCustomForm *GetParentForm(TControl *control)
+{
+    TCustomForm *found = nullptr;
+    for (TControl *c = control; c; c = c->Parent())
+        if (auto *form = dynamic_cast<TCustomForm *>(c))
+            found = form;
+    return found;
+}
+
+// TWinControl ------------------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl()
+{
+    // The platform frees the child controls with their parent.
+    while (!controls_.empty())
+        delete controls_.back();
+}
+
+bool TWinControl::HandleAllocated() const
+{
+    return widget() && widget()->testAttribute(Qt::WA_WState_Created);
+}
+
+void TWinControl::insertControl(TControl *control)
+{
+    controls_.push_back(control);
+    if (auto *win = dynamic_cast<TWinControl *>(control))
+        tabList_.push_back(win);
+}
+
+void TWinControl::removeControl(TControl *control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
+    control->parent_ = nullptr;
+    if (control->align_ != alNone && !IsDestroying())
+        Realign();
+}
+
+TWinControl *TWinControl::FindControl(HWND handle)
+{
+    if (Handle() == handle)
+        return this;
+    for (TWinControl *child : tabList_)
+        if (TWinControl *hit = child->FindControl(handle))
+            return hit;
+    return nullptr;
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent())
+        return -1;
+    const auto &list = Parent()->tabList_;
+    return int(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    if (!Parent())
+        return;
+    auto &list = Parent()->tabList_;
+    list.erase(std::find(list.begin(), list.end(), this));
+    order = std::clamp(order, 0, int(list.size()));
+    list.insert(list.begin() + order, this);
+}
+
+void TWinControl::SetTabStop(bool value)
+{
+    tabStop_ = value;
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl *> &list) const
+{
+    for (TWinControl *child : tabList_) {
+        list.push_back(child);
+        child->GetTabOrderList(list);
+    }
+}
+
+TWinControl *TWinControl::FindNextControl(TWinControl *current, bool goForward, bool checkTabStop,
+                                          bool checkParent) const
+{
+    std::vector<TWinControl *> list;
+    GetTabOrderList(list);
+    if (list.empty())
+        return nullptr;
+    const int n = int(list.size());
+    int start = int(std::find(list.begin(), list.end(), current) - list.begin());
+    if (start == n)
+        start = goForward ? n - 1 : 0;
+    int i = start;
+    for (int step = 0; step < n; ++step) {
+        i = goForward ? (i + 1) % n : (i + n - 1) % n;
+        TWinControl *c = list[size_t(i)];
+        if (c == current)
+            break;
+        if ((!checkTabStop || c->TabStop()) && (!checkParent || c->Parent() == this) && c->CanFocus())
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl *current, bool goForward, bool checkTabStop)
+{
+    if (TWinControl *next = FindNextControl(current, goForward, checkTabStop, false))
+        next->SetFocus();
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl *c = this; c; c = c->Parent()) {
+        if (!c->Visible() || !c->Enabled())
+            return false;
+        if (dynamic_cast<const TCustomForm *>(c))
+            break;
+    }
+    return true;
+}
+
+bool TWinControl::Focused() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && TControl::fromWidget(focus) == this;
+}
+
+void TWinControl::SetFocus()
+{
+    TCustomForm *form = parentForm();
+    if (!CanFocus() || (form && !form->Visible()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    if (form && form != this)
+        form->focusControl(this);
+    else if (QWidget *w = focusWidget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::EnableAlign()
+{
+    if (alignDisabled_ > 0 && --alignDisabled_ == 0)
+        Realign();
+}
+
+void TWinControl::Realign()
+{
+    if (alignDisabled_ || aligning_ || IsDestroying())
+        return;
+    aligning_ = true;
+    AlignControls();
+    aligning_ = false;
+}
+
+TRect TWinControl::AlignControls()
+{
+    TRect rect = alignRect();
+    auto placeAll = [&](TAlign which) {
+        std::vector<TControl *> list;
+        for (TControl *c : controls_)
+            if (c->align_ == which && c->visible_)
+                list.push_back(c);
+        // Controls keep their relative order along the side they stick to.
+        std::stable_sort(list.begin(), list.end(), [which](TControl *a, TControl *b) {
+            switch (which) {
+            case alTop: return a->Top() < b->Top();
+            case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
+            case alLeft: return a->Left() < b->Left();
+            case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
+            default: return false;
+            }
+        });
+        for (TControl *c : list) {
+            switch (which) {
+            case alTop:
+                c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
+                rect.Top += c->Height();
+                break;
+            case alBottom:
+                c->SetBounds(rect.Left, rect.Bottom - c->Height(), rect.Width(), c->Height());
+                rect.Bottom -= c->Height();
+                break;
+            case alLeft:
+                c->SetBounds(rect.Left, rect.Top, c->Width(), rect.Height());
+                rect.Left += c->Width();
+                break;
+            case alRight:
+                c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
+                rect.Right -= c->Width();
+                break;
+            case alClient:
+                c->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+                break;
+            case alNone:
+                break;
+            }
+        }
+    };
+    for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient})
+        placeAll(a);
+    return rect;
+}
+
+void TWinControl::boundsChanged(bool resized)
+{
+    if (resized)
+        Realign();
+    TControl::boundsChanged(resized);
+}
+
+void TWinControl::applyFont()
+{
+    TControl::applyFont();
+    for (TControl *child : controls_)
+        if (child->parentFont_)
+            child->parentFontChanged();
+}
+
+void TWinControl::DoEnter() { fire(OnEnter, this); }
+void TWinControl::DoExit() { fire(OnExit, this); }
+void TWinControl::KeyDown(WORD &key, TShiftState shift) { fire(OnKeyDown, this, key, shift); }
+void TWinControl::KeyUp(WORD &key, TShiftState shift) { fire(OnKeyUp, this, key, shift); }
+void TWinControl::KeyPress(char16_t &key) { fire(OnKeyPress, this, key); }
+void TWinControl::Change() { fire(OnChange, this); }

@@ -1,0 +1,291 @@
+#pragma once
+// TControl and TWinControl: the platform's control model over Qt widgets.
+//
+// Every control has a Qt widget as its peer. Geometry is absolute pixels (Left, Top, Width,
+// Height) inside the parent's client area, and the parent places aligned children with the
+// platform's Align pass (top, bottom, left, right, then client); Qt layouts are not used.
+// Windowed controls (TWinControl) can take the focus and have a tab order per container;
+// non-windowed ones (labels, speed buttons, images, bevels) never take the focus.
+//
+// Events are fired with the sender first and only when assigned. Handlers run through
+// Application->SafeCall when Qt started them, so an exception shows in the application's
+// handler and never crosses Qt's event loop; a handler started from code (Click(), setting
+// Text) lets its exception reach the calling code, as on the platform.
+
+#include "platform/core/ansistring.h"
+#include "platform/core/errors.h"
+#include "platform/core/events.h"
+#include "platform/core/object.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/types.h"
+#include "platform/ui/keyboard.h"
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TWinControl;
+class TCustomForm;
+class TPopupMenu;
+
+// An opaque window identity (the platform's window handle): equal for one control's window.
+using HWND = void *;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TCursor = int;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crCross = -3;
+inline constexpr TCursor crIBeam = -4;
+inline constexpr TCursor crSizeAll = -22;
+inline constexpr TCursor crSizeNESW = -6;
+inline constexpr TCursor crSizeNS = -7;
+inline constexpr TCursor crSizeNWSE = -8;
+inline constexpr TCursor crSizeWE = -9;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crDrag = -12;
+inline constexpr TCursor crNoDrop = -13;
+inline constexpr TCursor crNo = -18;
+inline constexpr TCursor crSQLWait = -17;
+inline constexpr TCursor crAppStart = -19;
+inline constexpr TCursor crHelp = -20;
+inline constexpr TCursor crHandPoint = -21;
+
+using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift,
+                                       int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TObject *Sender, WORD &Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
+
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent *AOwner);
+    ~TControl() override;
+
+    TWinControl *Parent() const { return parent_; }
+    virtual void SetParent(TWinControl *parent);
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return bounds_; }
+    void SetBoundsRect(const TRect &r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+    virtual int ClientWidth() const { return Width(); }
+    virtual int ClientHeight() const { return Height(); }
+    void SetClientWidth(int w) { SetWidth(Width() - ClientWidth() + w); }
+    void SetClientHeight(int h) { SetHeight(Height() - ClientHeight() + h); }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible here and in every parent up to a shown form.
+    bool Showing() const;
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool value);
+    TFont *Font() { return &font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool value);
+
+    // The control's text: a label's or button's Caption, an edit's Text.
+    String Caption() const { return getText(); }
+    void SetCaption(const String &text) { setText(text); }
+    String Text() const { return getText(); }
+    void SetText(const String &text) { setText(text); }
+
+    // "short|long": the short part shows as the tool tip, the long part goes to the status bar.
+    const String &Hint() const { return hint_; }
+    void SetHint(const String &hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool value);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    TPopupMenu *PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu *menu);
+
+    virtual bool IsWindowed() const { return false; }
+    void BringToFront();
+    void SendToBack();
+    void Invalidate();
+    void Repaint();
+    void Refresh() { Repaint(); }
+    void Update();
+
+    // Fires OnClick (buttons add their own effects, such as the modal result).
+    virtual void Click();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Platform side ----------------------------------------------------------------------------
+    QWidget *widget() const { return widget_; }
+    // The control whose peer is this widget or its nearest ancestor; null when none.
+    static TControl *fromWidget(const QWidget *widget);
+    // The form that contains the control (itself for a form); null when not on a form.
+    TCustomForm *parentForm() const;
+
+    virtual void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void mouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void mouseMove(TShiftState shift, int x, int y);
+    virtual void dblClick();
+    // Called when the peer's size changed from outside (a user resizing a window).
+    virtual void peerResized(int width, int height);
+
+protected:
+    virtual String getText() const { return text_; }
+    virtual void setText(const String &text);
+    // The peer: created by the subclass constructor and owned by the control.
+    void setWidget(QWidget *widget);
+    // Called after a font or colour change (own or inherited) to restyle the peer.
+    virtual void applyFont();
+    virtual void applyColor();
+    // Moves the peer to its bounds (forms override: outer size vs client size).
+    virtual void applyBounds();
+    virtual void boundsChanged(bool resized);
+    void setVisibleField(bool visible) { visible_ = visible; }
+    void setBoundsField(const TRect &bounds) { bounds_ = bounds; }
+    void parentFontChanged();
+    void parentColorChanged();
+
+    String text_;
+
+private:
+    friend class TWinControl;
+    TWinControl *parent_ = nullptr;
+    QWidget *widget_ = nullptr;
+    TRect bounds_;
+    TAlign align_ = alNone;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = false;
+    TFont font_;
+    bool parentFont_ = true;
+    bool fontFromParent_ = false;
+    String hint_;
+    bool showHint_ = false;
+    TCursor cursor_ = crDefault;
+    TPopupMenu *popupMenu_ = nullptr;
+};
+
+// A control with a window of its own: it can be a parent, take the focus and join the tab order.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent *AOwner);
+    ~TWinControl() override;
+
+    bool IsWindowed() const override { return true; }
+    HWND Handle() const { return widget(); }
+    // Whether the window exists on screen (it has been shown once).
+    bool HandleAllocated() const;
+
+    int ControlCount() const { return int(controls_.size()); }
+    TControl *Controls(int index) const { return controls_.at(size_t(index)); }
+    // The child whose window is `handle`, searched depth-first; this control itself counts.
+    TWinControl *FindControl(HWND handle);
+
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool value);
+    // The windowed children in tab order.
+    const std::vector<TWinControl *> &TabList() const { return tabList_; }
+    // Every windowed descendant, each container followed by its own children, in tab order.
+    void GetTabOrderList(std::vector<TWinControl *> &list) const;
+    // The next (or previous) control after `current` in the tab order of this container that
+    // can take the focus; wraps around; null when none.
+    TWinControl *FindNextControl(TWinControl *current, bool goForward, bool checkTabStop,
+                                 bool checkParent) const;
+    void SelectNext(TWinControl *current, bool goForward, bool checkTabStop);
+
+    virtual bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+
+    // Lays out aligned children again (after size changes; also called by the platform).
+    void Realign();
+    void DisableAlign() { ++alignDisabled_; }
+    void EnableAlign();
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TNotifyEvent OnChange;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    // Hooks for subclasses (the data-aware controls): each fires its event; overrides call the
+    // base. KeyDown/KeyPress may swallow the key by setting it to 0.
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void KeyDown(WORD &key, TShiftState shift);
+    virtual void KeyUp(WORD &key, TShiftState shift);
+    virtual void KeyPress(char16_t &key);
+    virtual void Change();
+
+    // Platform side ----------------------------------------------------------------------------
+    // Where child controls' peers live (a panel's own widget, a form's client area).
+    virtual QWidget *clientWidget() const { return widget(); }
+    // Whether the control takes Tab itself instead of moving the focus.
+    virtual bool wantsTab() const { return false; }
+    // The widget that receives the focus for this control.
+    virtual QWidget *focusWidget() const { return widget(); }
+
+protected:
+    // The area the Align pass fills (panels keep their bevel out of it).
+    virtual TRect alignRect() const { return ClientRect(); }
+    // The Align pass; returns the rectangle left over for the client area.
+    virtual TRect AlignControls();
+    void boundsChanged(bool resized) override;
+    void applyFont() override;
+
+private:
+    friend class TControl;
+    void insertControl(TControl *control);
+    void removeControl(TControl *control);
+
+    std::vector<TControl *> controls_;
+    std::vector<TWinControl *> tabList_;
+    bool tabStop_ = false;
+    int alignDisabled_ = 0;
+    bool aligning_ = false;
+};
+
+// Base of the non-windowed controls that paint themselves (labels, bevels, images).
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent *AOwner) : TControl(AOwner) {}
+};
+
+// The form a control sits on (the outermost for nested forms); null when none.
+TCustomForm *GetParentForm(TControl *control);

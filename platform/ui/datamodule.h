@@ -1,0 +1,22 @@
+#pragma once
+// TDataModule: a non-visual container of components, owned by the application and created by
+// the same protocol as a form (reference first, components loaded, then OnCreate).
+
+#include "platform/core/events.h"
+#include "platform/core/object.h"
+
+class TDataModule : public TComponent {
+public:
+    explicit TDataModule(TComponent *AOwner);
+    ~TDataModule() override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+
+    // Platform side.
+    void afterCreate();
+    void doDestroy();
+
+private:
+    bool destroyed_ = false;
+};

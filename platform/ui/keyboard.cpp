@@ -1,0 +1,128 @@
+#include "platform/ui/keyboard.h"
+
+#include "platform/ui/keyboard_qt.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+std::optional<TShiftState> shiftOverride;
+TLockState lockState;
+
+struct KeyPair {
+    WORD vk;
+    int qt;
+};
+
+constexpr KeyPair keyTable[] = {
+    {VK_BACK, Qt::Key_Backspace}, {VK_TAB, Qt::Key_Tab}, {VK_RETURN, Qt::Key_Return},
+    {VK_SHIFT, Qt::Key_Shift}, {VK_CONTROL, Qt::Key_Control}, {VK_MENU, Qt::Key_Alt},
+    {VK_CAPITAL, Qt::Key_CapsLock}, {VK_ESCAPE, Qt::Key_Escape}, {VK_SPACE, Qt::Key_Space},
+    {VK_PRIOR, Qt::Key_PageUp}, {VK_NEXT, Qt::Key_PageDown}, {VK_END, Qt::Key_End},
+    {VK_HOME, Qt::Key_Home}, {VK_LEFT, Qt::Key_Left}, {VK_UP, Qt::Key_Up},
+    {VK_RIGHT, Qt::Key_Right}, {VK_DOWN, Qt::Key_Down}, {VK_INSERT, Qt::Key_Insert},
+    {VK_DELETE, Qt::Key_Delete}, {VK_NUMLOCK, Qt::Key_NumLock},
+};
+
+}  // namespace
+
+WORD vkFromQtKey(int qtKey)
+{
+    if (qtKey == Qt::Key_Enter)
+        return VK_RETURN;
+    if (qtKey == Qt::Key_Backtab)
+        return VK_TAB;
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return WORD(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return WORD(VK_F1 + (qtKey - Qt::Key_F1));
+    for (const auto &k : keyTable)
+        if (k.qt == qtKey)
+            return k.vk;
+    return 0;
+}
+
+int qtKeyFromVK(WORD vk)
+{
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
+        return vk;
+    if (vk >= VK_F1 && vk <= VK_F12)
+        return Qt::Key_F1 + (vk - VK_F1);
+    for (const auto &k : keyTable)
+        if (k.vk == vk)
+            return k.qt;
+    return Qt::Key_unknown;
+}
+
+TShiftState shiftStateFromQt(Qt::KeyboardModifiers m)
+{
+    TShiftState s;
+    if (m & Qt::ShiftModifier)
+        s.Include(ssShift);
+    if (m & Qt::ControlModifier)
+        s.Include(ssCtrl);
+    if (m & Qt::AltModifier)
+        s.Include(ssAlt);
+    return s;
+}
+
+Qt::KeyboardModifiers qtModifiersFromShift(TShiftState s)
+{
+    Qt::KeyboardModifiers m;
+    if (s.Contains(ssShift))
+        m |= Qt::ShiftModifier;
+    if (s.Contains(ssCtrl))
+        m |= Qt::ControlModifier;
+    if (s.Contains(ssAlt))
+        m |= Qt::AltModifier;
+    return m;
+}
+
+TShiftState GetShiftState()
+{
+    if (shiftOverride)
+        return *shiftOverride;
+    return shiftStateFromQt(QGuiApplication::queryKeyboardModifiers());
+}
+
+bool ShiftDown() { return GetShiftState().Contains(ssShift); }
+bool CtrlDown() { return GetShiftState().Contains(ssCtrl); }
+bool AltDown() { return GetShiftState().Contains(ssAlt); }
+
+TLockState GetLockState() { return lockState; }
+void SetLockState(const TLockState &state) { lockState = state; }
+
+void trackLockKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_CapsLock: lockState.CapsLock = !lockState.CapsLock; break;
+    case Qt::Key_NumLock: lockState.NumLock = !lockState.NumLock; break;
+    case Qt::Key_Insert: lockState.Insert = !lockState.Insert; break;
+    default: break;
+    }
+}
+
+void PostKeyPress(WORD key, TShiftState shift)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        return;
+    const int qtKey = qtKeyFromVK(key);
+    const Qt::KeyboardModifiers modifiers = qtModifiersFromShift(shift);
+    QString text;
+    if (key == VK_TAB)
+        text = "\t";
+    else if (key == VK_RETURN)
+        text = "\r";
+    else if (key >= '0' && key <= 'Z')
+        text = QChar(key);
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, qtKey, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, qtKey, modifiers, text));
+}
+
+namespace Keyboard {
+void SetShiftStateOverride(std::optional<TShiftState> state) { shiftOverride = state; }
+}  // namespace Keyboard

@@ -1,0 +1,677 @@
+#include "platform/ui/std_controls.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/core/text.h"
+#include "platform/gfx/pen_brush.h"
+#include "platform/ui/app.h"
+#include "platform/ui/item_strings.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// "&Ime" → "Ime" with "I" as the accelerator; "&&" is a literal "&".
+QString withoutAccelerators(const QString &text)
+{
+    QString result;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+QString cased(const QString &text, TEditCharCase charCase)
+{
+    switch (charCase) {
+    case ecUpperCase: return toQString(AnsiUpperCase(fromQString(text)));
+    case ecLowerCase: return toQString(AnsiLowerCase(fromQString(text)));
+    case ecNormal: break;
+    }
+    return text;
+}
+
+void guardedChange(TWinControl *control)
+{
+    Application->SafeCall(control, [control] { control->Change(); });
+}
+
+}  // namespace
+
+// TLabel --------------------------------------------------------------------------------------------
+
+TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner), label_(new QLabel)
+{
+    label_->setFocusPolicy(Qt::NoFocus);
+    setWidget(label_);
+    SetParentColor(true);
+    SetBounds(0, 0, 65, 13);
+    refresh();
+}
+
+void TLabel::setText(const String &text)
+{
+    TGraphicControl::setText(text);
+    refresh();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    refresh();
+}
+
+void TLabel::SetLayout(TTextLayout layout)
+{
+    layout_ = layout;
+    refresh();
+}
+
+void TLabel::SetAutoSize(bool value)
+{
+    autoSize_ = value;
+    refresh();
+}
+
+void TLabel::SetWordWrap(bool value)
+{
+    wordWrap_ = value;
+    refresh();
+}
+
+void TLabel::SetTransparent(bool value)
+{
+    transparent_ = value;
+    applyColor();
+}
+
+void TLabel::SetShowAccelChar(bool value)
+{
+    showAccelChar_ = value;
+    refresh();
+}
+
+void TLabel::applyFont()
+{
+    TGraphicControl::applyFont();
+    refresh();
+}
+
+void TLabel::applyColor()
+{
+    TGraphicControl::applyColor();
+    label_->setAutoFillBackground(!transparent_ && !ParentColor());
+}
+
+void TLabel::refresh()
+{
+    const QString shown = showAccelChar_ ? withoutAccelerators(toQString(text_)) : toQString(text_);
+    label_->setText(shown);
+    label_->setWordWrap(wordWrap_);
+    Qt::Alignment a = alignment_ == taCenter ? Qt::AlignHCenter
+                      : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    a |= layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+    label_->setAlignment(a);
+    if (!autoSize_)
+        return;
+    // Auto size: the text's extent; a word-wrapped label keeps its width.
+    const QFontMetrics fm(label_->font());
+    if (wordWrap_) {
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, Width()), 10000), Qt::TextWordWrap, shown);
+        SetHeight(std::max(fm.height(), r.height()));
+    } else {
+        int w = 0;
+        const QStringList lines = shown.split('\n');
+        for (const QString &line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        SetBounds(Left(), Top(), w, fm.height() * int(lines.size()));
+    }
+}
+
+// TCustomEdit -----------------------------------------------------------------------------------------
+
+TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner), edit_(new QLineEdit)
+{
+    setWidget(edit_);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 21);
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { userEdited(); });
+}
+
+String TCustomEdit::getText() const { return fromQString(edit_->text()); }
+
+void TCustomEdit::setText(const String &text)
+{
+    QString value = cased(toQString(text), charCase_);
+    if (maxLength_ > 0)
+        value.truncate(maxLength_);
+    if (value == edit_->text())
+        return;
+    edit_->setText(value);
+    Change();
+}
+
+void TCustomEdit::userEdited()
+{
+    const QString text = edit_->text();
+    const QString fixed = cased(text, charCase_);
+    if (fixed != text) {
+        const int pos = edit_->cursorPosition();
+        edit_->setText(fixed);
+        edit_->setCursorPosition(pos);
+    }
+    edit_->setModified(true);
+    guardedChange(this);
+}
+
+bool TCustomEdit::ReadOnly() const { return edit_->isReadOnly(); }
+void TCustomEdit::SetReadOnly(bool value) { edit_->setReadOnly(value); }
+
+void TCustomEdit::SetMaxLength(int length)
+{
+    maxLength_ = std::max(0, length);
+    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase value)
+{
+    charCase_ = value;
+    const QString fixed = cased(edit_->text(), value);
+    if (fixed != edit_->text())
+        setText(fromQString(fixed));
+}
+
+void TCustomEdit::SetPasswordChar(char16_t ch)
+{
+    passwordChar_ = ch;
+    edit_->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool TCustomEdit::Modified() const { return edit_->isModified(); }
+void TCustomEdit::SetModified(bool value) { edit_->setModified(value); }
+int TCustomEdit::SelStart() const
+{
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
+void TCustomEdit::SetSelStart(int start) { edit_->setCursorPosition(start); }
+int TCustomEdit::SelLength() const { return int(edit_->selectedText().size()); }
+void TCustomEdit::SetSelLength(int length) { edit_->setSelection(SelStart(), length); }
+String TCustomEdit::SelText() const { return fromQString(edit_->selectedText()); }
+void TCustomEdit::SetSelText(const String &text)
+{
+    edit_->insert(toQString(text));
+    Change();
+}
+void TCustomEdit::SelectAll() { edit_->selectAll(); }
+
+// TMemo ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The memo's lines read and written on the editor itself.
+class TMemoLines : public TStrings {
+public:
+    TMemoLines(TMemo *memo, QPlainTextEdit *edit) : memo_(memo), edit_(edit) {}
+    int Count() const override
+    {
+        const QString text = edit_->toPlainText();
+        if (text.isEmpty())
+            return 0;
+        return int(text.count('\n')) + (text.endsWith('\n') ? 0 : 1);
+    }
+    String Get(int index) const override { return fromQString(lines().value(index)); }
+    void Put(int index, const String &s) override
+    {
+        QStringList l = lines();
+        if (index < 0 || index >= l.size())
+            throw EStringListError("List index out of bounds (" + IntToStr(index) + ")");
+        l[index] = toQString(s);
+        set(l);
+    }
+    void Insert(int index, const String &s) override
+    {
+        QStringList l = lines();
+        l.insert(std::clamp(index, 0, int(l.size())), toQString(s));
+        set(l);
+    }
+    void Delete(int index) override
+    {
+        QStringList l = lines();
+        if (index >= 0 && index < l.size())
+            l.removeAt(index);
+        set(l);
+    }
+    void Clear() override { memo_->SetText(""); }
+
+private:
+    QStringList lines() const
+    {
+        QString text = edit_->toPlainText();
+        if (text.endsWith('\n'))
+            text.chop(1);
+        return text.isEmpty() && Count() == 0 ? QStringList() : text.split('\n');
+    }
+    void set(const QStringList &l) { memo_->SetText(fromQString(l.join('\n'))); }
+
+    TMemo *memo_;
+    QPlainTextEdit *edit_;
+};
+
+}  // namespace
+
+TMemo::TMemo(TComponent *AOwner)
+    : TWinControl(AOwner), edit_(new QPlainTextEdit), lines_(std::make_unique<TMemoLines>(this, edit_))
+{
+    setWidget(edit_);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 185, 89);
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
+        if (!settingText_)
+            guardedChange(this);
+    });
+}
+
+TMemo::~TMemo() = default;
+
+String TMemo::getText() const
+{
+    // Lines end with CR LF in the platform's text.
+    return fromQString(edit_->toPlainText().replace('\n', "\r\n"));
+}
+
+void TMemo::setText(const String &text)
+{
+    QString value = toQString(text);
+    value.replace("\r\n", "\n").replace('\r', '\n');
+    if (value == edit_->toPlainText())
+        return;
+    settingText_ = true;
+    edit_->setPlainText(value);
+    settingText_ = false;
+    Change();
+}
+
+bool TMemo::ReadOnly() const { return edit_->isReadOnly(); }
+void TMemo::SetReadOnly(bool value) { edit_->setReadOnly(value); }
+
+void TMemo::SetWordWrap(bool value)
+{
+    wordWrap_ = value;
+    edit_->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SelectAll() { edit_->selectAll(); }
+
+// TComboBox ----------------------------------------------------------------------------------------------------
+
+TComboBox::TComboBox(TComponent *AOwner)
+    : TWinControl(AOwner), combo_(new QComboBox), items_(std::make_unique<TWidgetItems<QComboBox>>(combo_))
+{
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMaxVisibleItems(8);
+    setWidget(combo_);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 145, 21);
+    // Only the user's choices and typing fire OnChange.
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this] {
+        Application->SafeCall(this, [this] {
+            fire(OnSelect, this);
+            Change();
+        });
+    });
+    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] {
+        if (charCase_ != ecNormal) {
+            const QString fixed = cased(combo_->lineEdit()->text(), charCase_);
+            if (fixed != combo_->lineEdit()->text())
+                combo_->lineEdit()->setText(fixed);
+        }
+        guardedChange(this);
+    });
+}
+
+TComboBox::~TComboBox() = default;
+
+int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index)
+{
+    const QSignalBlocker block(combo_);
+    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+    if (index < 0 && combo_->isEditable())
+        combo_->setEditText(QString());
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    style_ = style;
+    const bool editable = style == csDropDown || style == csSimple;
+    if (editable == combo_->isEditable())
+        return;
+    combo_->setEditable(editable);
+    if (editable) {
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
+                         [this] { guardedChange(this); });
+    }
+}
+
+int TComboBox::DropDownCount() const { return combo_->maxVisibleItems(); }
+void TComboBox::SetDropDownCount(int count) { combo_->setMaxVisibleItems(count); }
+
+void TComboBox::SetMaxLength(int length)
+{
+    maxLength_ = length;
+    if (combo_->lineEdit())
+        combo_->lineEdit()->setMaxLength(length > 0 ? length : 32767);
+}
+
+bool TComboBox::DroppedDown() const { return combo_->view()->isVisible(); }
+
+void TComboBox::SetDroppedDown(bool value)
+{
+    if (value) {
+        fire(OnDropDown, this);
+        combo_->showPopup();
+    } else {
+        combo_->hidePopup();
+    }
+}
+
+void TComboBox::Clear()
+{
+    items_->Clear();
+    SetItemIndex(-1);
+}
+
+String TComboBox::getText() const { return fromQString(combo_->currentText()); }
+
+void TComboBox::setText(const String &text)
+{
+    const QSignalBlocker block(combo_);
+    const QString value = toQString(text);
+    const int index = combo_->findText(value, Qt::MatchFixedString);
+    if (combo_->isEditable()) {
+        combo_->setCurrentIndex(index);
+        combo_->setEditText(value);
+    } else if (index >= 0) {
+        combo_->setCurrentIndex(index);
+    }
+}
+
+// List boxes ------------------------------------------------------------------------------------------------------
+
+TCustomListBox::TCustomListBox(TComponent *AOwner)
+    : TWinControl(AOwner), list_(new QListWidget), items_(std::make_unique<TWidgetItems<QListWidget>>(list_))
+{
+    setWidget(list_);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 97);
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
+        if (!settingIndex_)
+            Application->SafeCall(this, [this] { Click(); });
+    });
+}
+
+TCustomListBox::~TCustomListBox() = default;
+
+int TCustomListBox::ItemIndex() const { return list_->currentRow(); }
+
+void TCustomListBox::SetItemIndex(int index)
+{
+    settingIndex_ = true;
+    list_->setCurrentRow(index >= 0 && index < list_->count() ? index : -1);
+    settingIndex_ = false;
+}
+
+void TCustomListBox::SetMultiSelect(bool value)
+{
+    multiSelect_ = value;
+    list_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                  : QAbstractItemView::SingleSelection);
+}
+
+bool TCustomListBox::Selected(int index) const
+{
+    const QListWidgetItem *item = list_->item(index);
+    return item && item->isSelected();
+}
+
+void TCustomListBox::SetSelected(int index, bool value)
+{
+    if (QListWidgetItem *item = list_->item(index))
+        item->setSelected(value);
+}
+
+int TCustomListBox::SelCount() const
+{
+    return multiSelect_ ? int(list_->selectedItems().size()) : -1;
+}
+
+TCheckListBox::TCheckListBox(TComponent *AOwner) : TCustomListBox(AOwner)
+{
+    auto *items = static_cast<TWidgetItems<QListWidget> *>(items_.get());
+    items->changed = [this] {
+        for (int i = 0; i < list_->count(); ++i) {
+            QListWidgetItem *item = list_->item(i);
+            if (!(item->flags() & Qt::ItemIsUserCheckable)) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+        }
+    };
+    QObject::connect(list_, &QListWidget::itemChanged, list_, [this](QListWidgetItem *) {
+        if (!settingIndex_)
+            Application->SafeCall(this, [this] { fire(OnClickCheck, this); });
+    });
+}
+
+bool TCheckListBox::Checked(int index) const
+{
+    const QListWidgetItem *item = list_->item(index);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::SetChecked(int index, bool value)
+{
+    if (QListWidgetItem *item = list_->item(index)) {
+        settingIndex_ = true;
+        item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
+        settingIndex_ = false;
+    }
+}
+
+// TCheckBox ---------------------------------------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner), check_(new QCheckBox)
+{
+    setWidget(check_);
+    SetTabStop(true);
+    SetBounds(0, 0, 97, 17);
+    QObject::connect(check_, &QCheckBox::stateChanged, check_,
+                     [this] { Application->SafeCall(this, [this] { Toggled(); }); });
+}
+
+void TCheckBox::setText(const String &text)
+{
+    TWinControl::setText(text);
+    check_->setText(toQString(text));
+}
+
+TCheckBoxState TCheckBox::State() const
+{
+    switch (check_->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+    }
+}
+
+void TCheckBox::SetState(TCheckBoxState state)
+{
+    if (state == State())
+        return;
+    {
+        const QSignalBlocker block(check_);
+        check_->setCheckState(state == cbChecked ? Qt::Checked
+                              : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    Toggled();
+}
+
+bool TCheckBox::AllowGrayed() const { return check_->isTristate(); }
+void TCheckBox::SetAllowGrayed(bool value) { check_->setTristate(value); }
+
+void TCheckBox::Toggled() { Click(); }
+
+// TRadioButton ------------------------------------------------------------------------------------------------------
+
+TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner), radio_(new QRadioButton)
+{
+    setWidget(radio_);
+    SetBounds(0, 0, 113, 17);
+    QObject::connect(radio_, &QRadioButton::toggled, radio_, [this](bool on) {
+        if (on)
+            Application->SafeCall(this, [this] { Click(); });
+    });
+}
+
+void TRadioButton::setText(const String &text)
+{
+    TWinControl::setText(text);
+    radio_->setText(toQString(text));
+}
+
+bool TRadioButton::Checked() const { return radio_->isChecked(); }
+
+void TRadioButton::SetChecked(bool value)
+{
+    if (value == Checked())
+        return;
+    {
+        const QSignalBlocker block(radio_);
+        if (!value)
+            radio_->setAutoExclusive(false);
+        radio_->setChecked(value);
+        radio_->setAutoExclusive(true);
+    }
+    SetTabStop(value);
+    if (value)
+        Click();
+}
+
+// Group boxes ----------------------------------------------------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent *AOwner) : TWinControl(AOwner), box_(new QGroupBox)
+{
+    box_->setFocusPolicy(Qt::NoFocus);
+    setWidget(box_);
+    SetBounds(0, 0, 185, 105);
+}
+
+void TGroupBox::setText(const String &text)
+{
+    TWinControl::setText(text);
+    box_->setTitle(toQString(text));
+}
+
+TRect TGroupBox::alignRect() const
+{
+    const int top = QFontMetrics(box_->font()).height();
+    return Rect(2, top + 2, Width() - 2, Height() - 2);
+}
+
+TRadioGroup::TRadioGroup(TComponent *AOwner) : TGroupBox(AOwner), items_(std::make_unique<TStringList>())
+{
+    items_->OnChange = [this](TObject *) { rebuild(); };
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+void TRadioGroup::SetColumns(int columns)
+{
+    columns_ = std::clamp(columns, 1, 16);
+    arrange();
+}
+
+void TRadioGroup::rebuild()
+{
+    for (QRadioButton *b : buttons_)
+        delete b;
+    buttons_.clear();
+    for (int i = 0; i < items_->Count(); ++i) {
+        auto *b = new QRadioButton(toQString(items_->Get(i)), box_);
+        b->setChecked(i == itemIndex_);
+        QObject::connect(b, &QRadioButton::toggled, b, [this, i](bool on) {
+            if (on && itemIndex_ != i) {
+                itemIndex_ = i;
+                Application->SafeCall(this, [this] { Click(); });
+            }
+        });
+        b->show();
+        buttons_.push_back(b);
+    }
+    if (itemIndex_ >= int(buttons_.size()))
+        itemIndex_ = -1;
+    arrange();
+}
+
+void TRadioGroup::arrange()
+{
+    if (buttons_.empty())
+        return;
+    // The platform's arrangement: columns of equal width, rows spread over the height below
+    // the caption.
+    const int count = int(buttons_.size());
+    const int perColumn = (count + columns_ - 1) / columns_;
+    const int buttonWidth = (Width() - 10) / columns_;
+    const int textHeight = QFontMetrics(box_->font()).height();
+    const int space = Height() - textHeight - 5;
+    const int buttonHeight = space / perColumn;
+    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
+    for (int i = 0; i < count; ++i)
+        buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
+                                         (i % perColumn) * buttonHeight + topMargin,
+                                         buttonWidth, buttonHeight);
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index < -1 || index >= int(buttons_.size()))
+        index = -1;
+    if (index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    for (int i = 0; i < int(buttons_.size()); ++i) {
+        const QSignalBlocker block(buttons_[size_t(i)]);
+        buttons_[size_t(i)]->setAutoExclusive(false);
+        buttons_[size_t(i)]->setChecked(i == index);
+        buttons_[size_t(i)]->setAutoExclusive(true);
+    }
+    Click();
+}
+
+QWidget *TRadioGroup::focusWidget() const
+{
+    if (itemIndex_ >= 0)
+        return buttons_[size_t(itemIndex_)];
+    return buttons_.empty() ? widget() : buttons_.front();
+}
+
+void TRadioGroup::boundsChanged(bool resized)
+{
+    TGroupBox::boundsChanged(resized);
+    if (resized)
+        arrange();
+}

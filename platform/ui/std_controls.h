@@ -1,0 +1,297 @@
+#pragma once
+// The standard controls: label, edits, memo, combo box, list boxes, check box, radio buttons,
+// group boxes.
+//
+// Which changes fire which events follows the platform: setting an edit's Text fires OnChange;
+// setting a combo box's or list box's ItemIndex fires nothing; setting Checked fires OnClick
+// (a radio button only when it becomes checked). Users' changes fire the same events.
+
+#include "platform/core/lists.h"
+#include "platform/ui/control.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QComboBox;
+class QListWidget;
+class QCheckBox;
+class QRadioButton;
+class QGroupBox;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent *AOwner);
+
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout layout);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value);
+    // "&" marks the accelerator and "&&" is a literal "&" while this is on.
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool value);
+    TWinControl *FocusControl = nullptr;
+
+protected:
+    void setText(const String &text) override;
+    void applyFont() override;
+    void applyColor() override;
+
+private:
+    void refresh();
+    QLabel *label_;
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+    bool transparent_ = false;
+    bool showAccelChar_ = true;
+};
+
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent *AOwner);
+
+    bool ReadOnly() const;
+    void SetReadOnly(bool value);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);  // 0 = no limit
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase value);
+    char16_t PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char16_t ch);
+    bool Modified() const;
+    void SetModified(bool value);
+    bool AutoSelect = true;
+
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    String SelText() const;
+    void SetSelText(const String &text);
+    void SelectAll();
+    void Clear() { SetText(""); }
+
+    // Platform side.
+    QLineEdit *lineEdit() const { return edit_; }
+
+protected:
+    String getText() const override;
+    // Sets the text; OnChange fires when it differs (and reaches the caller if it raises).
+    void setText(const String &text) override;
+    void userEdited();
+
+private:
+    QLineEdit *edit_;
+    int maxLength_ = 0;
+    TEditCharCase charCase_ = ecNormal;
+    char16_t passwordChar_ = 0;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+};
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent *AOwner);
+    ~TMemo() override;
+
+    TStrings *Lines() const { return lines_.get(); }
+    bool ReadOnly() const;
+    void SetReadOnly(bool value);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool value);
+    bool WantTabs = false;
+    bool WantReturns = true;
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length) { maxLength_ = length; }
+    void Clear() { SetText(""); }
+    void SelectAll();
+
+    bool wantsTab() const override { return WantTabs; }
+    QPlainTextEdit *textEdit() const { return edit_; }
+
+protected:
+    String getText() const override;
+    void setText(const String &text) override;
+
+private:
+    QPlainTextEdit *edit_;
+    std::unique_ptr<TStrings> lines_;
+    bool wordWrap_ = true;
+    int maxLength_ = 0;
+    bool settingText_ = false;
+};
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent *AOwner);
+    ~TComboBox() override;
+
+    TStrings *Items() const { return items_.get(); }
+    int ItemIndex() const;
+    // Selects an item; fires nothing.
+    void SetItemIndex(int index);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle style);
+    int DropDownCount() const;
+    void SetDropDownCount(int count);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase value) { charCase_ = value; }
+    bool Sorted = false;
+    bool DroppedDown() const;
+    void SetDroppedDown(bool value);
+    void Clear();
+
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnSelect;
+
+    QComboBox *comboBox() const { return combo_; }
+
+protected:
+    String getText() const override;
+    void setText(const String &text) override;
+
+private:
+    QComboBox *combo_;
+    std::unique_ptr<TStrings> items_;
+    TComboBoxStyle style_ = csDropDown;
+    int maxLength_ = 0;
+    TEditCharCase charCase_ = ecNormal;
+};
+
+class TCustomListBox : public TWinControl {
+public:
+    explicit TCustomListBox(TComponent *AOwner);
+    ~TCustomListBox() override;
+
+    TStrings *Items() const { return items_.get(); }
+    int ItemIndex() const;
+    // Selects an item; fires nothing.
+    void SetItemIndex(int index);
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool value);
+    bool Selected(int index) const;
+    void SetSelected(int index, bool value);
+    int SelCount() const;
+    bool Sorted = false;
+    void Clear() { items_->Clear(); }
+
+    QListWidget *listWidget() const { return list_; }
+
+protected:
+    QListWidget *list_;
+    std::unique_ptr<TStrings> items_;
+    bool multiSelect_ = false;
+    bool settingIndex_ = false;
+};
+
+class TListBox : public TCustomListBox {
+public:
+    using TCustomListBox::TCustomListBox;
+};
+
+class TCheckListBox : public TCustomListBox {
+public:
+    explicit TCheckListBox(TComponent *AOwner);
+    bool Checked(int index) const;
+    void SetChecked(int index, bool value);
+    // Fires when the user ticks or clears an item.
+    TNotifyEvent OnClickCheck;
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent *AOwner);
+
+    bool Checked() const { return State() == cbChecked; }
+    // Fires OnClick when the state changes.
+    void SetChecked(bool value) { SetState(value ? cbChecked : cbUnchecked); }
+    TCheckBoxState State() const;
+    void SetState(TCheckBoxState state);
+    bool AllowGrayed() const;
+    void SetAllowGrayed(bool value);
+    TAlignment Alignment = taRightJustify;
+
+    QCheckBox *checkBox() const { return check_; }
+
+protected:
+    void setText(const String &text) override;
+    // The check state changed (by the user or by code): fires OnClick.
+    virtual void Toggled();
+
+private:
+    QCheckBox *check_;
+};
+
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent *AOwner);
+
+    bool Checked() const;
+    // Checking one clears the other radio buttons of the same parent; fires OnClick when the
+    // button becomes checked.
+    void SetChecked(bool value);
+
+protected:
+    void setText(const String &text) override;
+
+private:
+    QRadioButton *radio_;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent *AOwner);
+
+protected:
+    void setText(const String &text) override;
+    TRect alignRect() const override;
+    QGroupBox *box_;
+};
+
+class TRadioGroup : public TGroupBox {
+public:
+    explicit TRadioGroup(TComponent *AOwner);
+    ~TRadioGroup() override;
+
+    TStrings *Items() const { return items_.get(); }
+    int ItemIndex() const { return itemIndex_; }
+    // Checks the item; fires OnClick when it changes (as the platform's radio group does).
+    void SetItemIndex(int index);
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+
+    QWidget *focusWidget() const override;
+
+protected:
+    void boundsChanged(bool resized) override;
+
+private:
+    void rebuild();
+    void arrange();
+    std::unique_ptr<TStringList> items_;
+    std::vector<QRadioButton *> buttons_;
+    int itemIndex_ = -1;
+    int columns_ = 1;
+};

@@ -1,0 +1,204 @@
+// Focus and keyboard: Enter turned into Tab by the application's hook, the tab order, default
+// and cancel buttons, OnEnter/OnExit only for moves inside a form, the active-control hook.
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
+#include "platform/ui/std_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TEntryForm : public TForm {
+public:
+    explicit TEntryForm(TComponent *owner) : TForm(owner)
+    {
+        SetBounds(20, 20, 320, 240);
+        auto edit = [this](int top) {
+            auto *e = new TEdit(this);
+            e->SetParent(this);
+            e->SetBounds(8, top, 120, 21);
+            return e;
+        };
+        // Created out of tab order on purpose: the tab order decides, not creation.
+        Edit3 = edit(70);
+        Edit1 = edit(10);
+        Edit2 = edit(40);
+        Edit1->SetTabOrder(0);
+        Edit2->SetTabOrder(1);
+        Edit3->SetTabOrder(2);
+        Skipped = new TCheckBox(this);
+        Skipped->SetParent(this);
+        Skipped->SetBounds(140, 10, 90, 17);
+        Skipped->SetTabOrder(2);
+        Skipped->SetTabStop(false);
+        btnCancel = new TButton(this);
+        btnCancel->SetParent(this);
+        btnCancel->SetBounds(8, 120, 75, 25);
+        btnCancel->SetCancel(true);
+        btnCancel->SetTabStop(false);
+        for (TEdit *e : {Edit1, Edit2, Edit3}) {
+            e->OnEnter = [this](TObject *s) { log.push_back("enter " + name(s)); };
+            e->OnExit = [this](TObject *s) { log.push_back("exit " + name(s)); };
+        }
+    }
+    std::string name(TObject *s) const
+    {
+        return s == Edit1 ? "1" : s == Edit2 ? "2" : s == Edit3 ? "3" : "?";
+    }
+    TEdit *Edit1, *Edit2, *Edit3;
+    TCheckBox *Skipped;
+    TButton *btnCancel;
+    std::vector<std::string> log;
+};
+
+class FocusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        form = Construct<TEntryForm>(Application);
+        form->Show();
+        testkit::pump();
+    }
+    void TearDown() override
+    {
+        Application->OnMessage = nullptr;
+        Screen->OnActiveControlChange = nullptr;
+        while (Screen->FormCount() > 0)
+            delete Screen->Forms(0);
+        testkit::pump();
+    }
+    TEntryForm *form = nullptr;
+};
+
+TEST_F(FocusTest, FirstControlInTabOrderGetsTheFocusOnShow)
+{
+    EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_EQ(form->ActiveControl(), form->Edit1);
+    EXPECT_EQ(Screen->ActiveControl(), form->Edit1);
+    EXPECT_EQ(form->log, std::vector<std::string>{"enter 1"});
+}
+
+TEST_F(FocusTest, TabFollowsTabOrderAndSkipsControlsWithoutTabStop)
+{
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Edit2->Focused());
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Edit3->Focused());
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Edit1->Focused()) << "wraps around past the check box without TabStop";
+    testkit::pressKey(VK_TAB, ssShift);
+    EXPECT_TRUE(form->Edit3->Focused());
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "exit 1", "enter 2", "exit 2", "enter 3",
+                                                    "exit 3", "enter 1", "exit 1", "enter 3"}));
+}
+
+TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
+{
+    // The program's hook: a Tab is injected after the Enter for edits.
+    std::vector<std::string> seen;
+    Application->OnMessage = [&](TMsg &msg, bool &) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
+            dynamic_cast<TEdit *>(Screen->ActiveControl())) {
+            seen.push_back("enter");
+            PostKeyPress(VK_TAB);
+        }
+    };
+    testkit::pressKey(VK_RETURN);
+    testkit::pump();
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(form->Edit2->Focused());
+    EXPECT_EQ(Screen->ActiveControl(), form->Edit2);
+}
+
+TEST_F(FocusTest, EscClicksTheCancelButton)
+{
+    int clicks = 0;
+    form->btnCancel->OnClick = [&](TObject *) { ++clicks; };
+    testkit::pressKey(VK_ESCAPE);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FocusTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem)
+{
+    form->KeyPreview = true;
+    std::vector<std::string> order;
+    form->OnKeyDown = [&](TObject *, WORD &key, TShiftState) {
+        order.push_back("form");
+        if (key == VK_F5)
+            key = 0;
+    };
+    form->Edit1->OnKeyDown = [&](TObject *, WORD &, TShiftState) { order.push_back("edit"); };
+    form->Edit1->OnKeyPress = [&](TObject *, char16_t &ch) {
+        if (ch == u'x')
+            ch = 0;
+        else if (ch == u'a')
+            ch = u'b';
+    };
+    testkit::pressKey(VK_F5);
+    testkit::pressKey(VK_F6);
+    EXPECT_EQ(order, (std::vector<std::string>{"form", "form", "edit"}));
+    testkit::typeText("xa");
+    EXPECT_EQ(form->Edit1->Text(), String("b"));
+}
+
+TEST_F(FocusTest, ExitDoesNotFireWhenTheWindowLosesActivation)
+{
+    auto *other = Construct<TEntryForm>(Application);
+    other->Show();
+    testkit::pump();
+    EXPECT_EQ(Screen->ActiveForm(), other);
+    form->Show();
+    testkit::pump();
+    EXPECT_EQ(Screen->ActiveForm(), form);
+    EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_EQ(form->log, std::vector<std::string>{"enter 1"}) << "no exit or enter for a form switch";
+}
+
+TEST_F(FocusTest, MessageBoxFromExitDoesNotFireExitAgain)
+{
+    testkit::DialogScript script;
+    script.answer(mrOk);
+    form->Edit1->OnExit = [&](TObject *) {
+        form->log.push_back("exit 1");
+        MessageDlg("Provjerite unos", mtWarning, {mbOK});
+    };
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Edit2->Focused());
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "exit 1", "enter 2"}));
+    EXPECT_EQ(script.requests().size(), 1u);
+}
+
+TEST_F(FocusTest, FailedExitCheckKeepsTheFocus)
+{
+    testkit::DialogScript script;
+    script.answer(mrOk);
+    form->Edit1->OnExit = [](TObject *) { throw EConvertError("31.02.2004 nije validan datum!"); };
+    testkit::pressKey(VK_TAB);
+    testkit::pump();
+    EXPECT_TRUE(form->Edit1->Focused());
+    EXPECT_EQ(form->ActiveControl(), form->Edit1);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].text, String("31.02.2004 nije validan datum!"));
+}
+
+TEST_F(FocusTest, ActiveControlHookRunsAfterEveryMoveWithActiveControlUpdated)
+{
+    std::vector<TWinControl *> seen;
+    Screen->OnActiveControlChange = [&](TObject *) { seen.push_back(Screen->ActiveControl()); };
+    testkit::pressKey(VK_TAB);
+    form->Edit3->SetFocus();
+    EXPECT_EQ(seen, (std::vector<TWinControl *>{form->Edit2, form->Edit3}));
+}
+
+TEST_F(FocusTest, SetFocusOnAHiddenControlRaises)
+{
+    form->Edit2->SetVisible(false);
+    EXPECT_THROW(form->Edit2->SetFocus(), EInvalidOperation);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Forms: the creation protocol, the order of form events, modal results, close actions and
+// exceptions that escape event handlers.
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
+#include "platform/ui/std_controls.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> events;
+
+class TLogForm : public TForm {
+public:
+    explicit TLogForm(TComponent *owner);
+    TEdit *Edit1;
+    TButton *btnOK;
+    TButton *btnCancel;
+    bool referenceSetInConstructor = false;
+};
+
+TLogForm *LogForm = nullptr;
+
+TLogForm::TLogForm(TComponent *owner) : TForm(owner)
+{
+    referenceSetInConstructor = LogForm == this;
+    SetCaption("Test");
+    SetBounds(10, 10, 300, 200);
+    Edit1 = new TEdit(this);
+    Edit1->SetParent(this);
+    Edit1->SetBounds(8, 8, 120, 21);
+    btnOK = new TButton(this);
+    btnOK->SetParent(this);
+    btnOK->SetBounds(8, 40, 75, 25);
+    btnOK->SetCaption("OK");
+    btnOK->SetModalResult(mrOk);
+    btnOK->SetDefault(true);
+    btnCancel = new TButton(this);
+    btnCancel->SetParent(this);
+    btnCancel->SetBounds(90, 40, 75, 25);
+    btnCancel->SetCaption("Cancel");
+    btnCancel->SetModalResult(mrCancel);
+    btnCancel->SetCancel(true);
+    OnCreate = [](TObject *) { events.push_back("create"); };
+    OnShow = [](TObject *) { events.push_back("show"); };
+    OnActivate = [](TObject *) { events.push_back("activate"); };
+    OnDeactivate = [](TObject *) { events.push_back("deactivate"); };
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        events.clear();
+    }
+    void TearDown() override
+    {
+        testkit::pump();
+        // Forms left by a test go with it.
+        while (Screen->FormCount() > 0)
+            delete Screen->Forms(0);
+        Application->OnException = nullptr;
+        Application->OnMessage = nullptr;
+    }
+};
+
+TEST_F(FormTest, CreationSetsTheReferenceFirstAndFiresCreateShowActivateInOrder)
+{
+    Application->CreateForm(LogForm);
+    EXPECT_TRUE(LogForm->referenceSetInConstructor);
+    EXPECT_EQ(events, std::vector<std::string>{"create"});
+    LogForm->Show();
+    testkit::pump();
+    EXPECT_EQ(events, (std::vector<std::string>{"create", "show", "activate"}));
+    EXPECT_EQ(Screen->ActiveForm(), LogForm);
+    EXPECT_EQ(Application->MainForm(), LogForm);
+}
+
+TEST_F(FormTest, OuterSizeIncludesFrameCaptionAndMenu)
+{
+    auto *form = Construct<TForm>(Application);
+    form->SetBounds(0, 0, 551, 434);
+    EXPECT_EQ(form->ClientWidth(), 551 - 8);
+    EXPECT_EQ(form->ClientHeight(), 434 - 8 - 19);
+    form->SetBorderStyle(bsDialog);
+    EXPECT_EQ(form->ClientWidth(), 551 - 8);  // the client area keeps its size
+    EXPECT_EQ(form->Width(), 551 - 8 + 6);
+    form->SetClientHeight(100);
+    EXPECT_EQ(form->Height(), 100 + 6 + 19);
+}
+
+TEST_F(FormTest, ButtonModalResultEndsShowModal)
+{
+    auto *dialog = Construct<TLogForm>(Application);
+    QTimer::singleShot(0, [dialog] { dialog->btnOK->Click(); });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_EQ(events, (std::vector<std::string>{"create", "show", "activate"}));
+}
+
+TEST_F(FormTest, CloseQueryVetoKeepsTheModalLoopRunning)
+{
+    auto *dialog = Construct<TLogForm>(Application);
+    int asked = 0;
+    dialog->OnCloseQuery = [&](TObject *, bool &canClose) { canClose = ++asked > 1; };
+    QTimer::singleShot(0, [dialog] { dialog->btnOK->Click(); });
+    QTimer::singleShot(30, [dialog] {
+        EXPECT_TRUE(dialog->Visible());
+        EXPECT_EQ(dialog->ModalResult(), mrNone);
+        dialog->Close();  // the close box gives Cancel
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FormTest, MdiChildTurnedIntoNormalFormIsShownModally)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    frame->Show();
+    Application->registerMainForm(frame);
+    class TChild : public TLogForm {
+    public:
+        explicit TChild(TComponent *owner) : TLogForm(owner) { SetFormStyle(fsMDIChild); }
+    };
+    auto *child = Construct<TChild>(Application);
+    testkit::pump();
+    EXPECT_TRUE(child->Visible());
+    EXPECT_EQ(frame->MDIChildCount(), 1);
+    EXPECT_EQ(frame->ActiveMDIChild(), child);
+    EXPECT_EQ(Screen->ActiveForm(), child);
+
+    child->SetFormStyle(fsNormal);
+    child->SetVisible(false);
+    EXPECT_EQ(frame->MDIChildCount(), 0);
+    QTimer::singleShot(0, [child] { child->SetModalResult(mrYes); });
+    EXPECT_EQ(child->ShowModal(), mrYes);
+    Application->forgetForm(frame);
+}
+
+TEST_F(FormTest, CloseActionsHideFreeOrKeepTheForm)
+{
+    struct Case {
+        TCloseAction action;
+        bool visibleAfter;
+        bool existsAfter;
+    };
+    for (const Case &c : {Case{caHide, false, true}, Case{caFree, false, false}, Case{caNone, true, true}}) {
+        auto *form = Construct<TForm>(Application);
+        form->Show();
+        testkit::pump();
+        TCloseAction seen = TCloseAction(-1);
+        form->OnClose = [&](TObject *, TCloseAction &action) {
+            seen = action;
+            action = c.action;
+        };
+        form->Close();
+        testkit::pump();
+        EXPECT_EQ(seen, caHide) << "the default action of a normal form";
+        const bool exists = Screen->hasForm(form);
+        EXPECT_EQ(exists, c.existsAfter) << c.action;
+        if (exists) {
+            EXPECT_EQ(form->Visible(), c.visibleAfter) << c.action;
+            delete form;
+        }
+    }
+}
+
+TEST_F(FormTest, MdiChildDefaultCloseActionIsMinimise)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->Show();
+    Application->registerMainForm(frame);
+    auto *child = Construct<TForm>(Application);
+    child->SetFormStyle(fsMDIChild);
+    child->Show();
+    TCloseAction seen = caNone;
+    child->OnClose = [&](TObject *, TCloseAction &action) { seen = action; };
+    child->Close();
+    EXPECT_EQ(seen, caMinimize);
+    Application->forgetForm(frame);
+}
+
+TEST_F(FormTest, ExceptionInClickReachesTheApplicationHandlerAndAbortIsSilent)
+{
+    auto *form = Construct<TLogForm>(Application);
+    form->Show();
+    testkit::pump();
+    String handled;
+    TObject *sender = nullptr;
+    form->btnOK->OnClick = [](TObject *) { throw Exception("Neispravan unos"); };
+    Application->OnException = [&](TObject *s, Exception &e) {
+        handled = e.Message;
+        sender = s;
+    };
+    testkit::click(form->btnOK);
+    EXPECT_EQ(handled, String("Neispravan unos"));
+    EXPECT_EQ(sender, form->btnOK);
+
+    // Without a handler the message is shown (ended with a full stop); Abort shows nothing.
+    Application->OnException = nullptr;
+    testkit::DialogScript script;
+    script.answer(mrOk);
+    testkit::click(form->btnOK);
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].text, String("Neispravan unos."));
+    form->btnOK->OnClick = [](TObject *) { Abort(); };
+    testkit::click(form->btnOK);
+    EXPECT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(FormTest, ScreenListsTheMostRecentlyActiveFormFirst)
+{
+    auto *a = Construct<TForm>(Application);
+    auto *b = Construct<TForm>(Application);
+    EXPECT_EQ(Screen->Forms(0), a);  // never active: creation order
+    EXPECT_EQ(Screen->Forms(1), b);
+    b->Show();
+    testkit::pump();
+    a->Show();
+    testkit::pump();
+    b->Show();
+    testkit::pump();
+    EXPECT_EQ(Screen->Forms(0), b);
+    EXPECT_EQ(Screen->Forms(1), a);
+}
+
+}  // namespace
