@@ -184,7 +184,7 @@ private:
         form->Name = name;
         form->ClassName = className;
         if (const String *t = text(caption)) {
-            form->LoadText(slotCaption, *t, version_.legacyTexts);
+            form->LoadText(slotCaption, *t, version_.legacyTexts, false);
             if (version_.marks)
                 form->SetNew(slotCaption, mark);
         }
@@ -206,7 +206,7 @@ private:
         if (slot >= 0 && slot == record->ItemCount() && !text(number))
             record->SetText(slot, String(), false);  // keeps the item numbering
         if (const String *t = text(number)) {
-            record->LoadText(slot, *t, version_.legacyTexts);
+            record->LoadText(slot, *t, version_.legacyTexts, false);
             if (!version_.legacyTexts)
                 record->SetAccelerator(slot, accelerator);
             if (version_.marks)

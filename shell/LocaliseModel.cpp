@@ -1,8 +1,12 @@
 #include "shell/LocaliseModel.h"
 
 #include "shell/LanguageFile.h"
+#include "shell/LocaliseProps.h"
 
+#include "platform/core/rtti.h"
 #include "platform/core/text.h"
+#include "platform/ui/app.h"
+#include "platform/ui/form.h"
 
 #include <algorithm>
 
@@ -15,7 +19,32 @@ namespace {
 constexpr int MaxText = 255;
 
 String cut(const String &text) { return text.Length() > MaxText ? Copy(text, 1, MaxText) : text; }
+
+// A caption worth translating: not empty, not a separator, not a number.
+bool isText(const String &caption)
+{
+    long double number;
+    return !caption.IsEmpty() && caption != String("-") && !TryStrToFloat(caption, number);
+}
+
 }  // namespace
+
+// Unbinds the records of a component that is being freed.
+class TFormList::BindingWatch : public TComponent {
+public:
+    explicit BindingWatch(TFormList *model) : TComponent(nullptr), model_(model) {}
+
+protected:
+    void Notification(TComponent *component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove)
+            model_->unbind(component);
+    }
+
+private:
+    TFormList *model_;
+};
 
 int ExtractAccelerator(String &Text)
 {
@@ -36,6 +65,26 @@ int ExtractAccelerator(String &Text)
 // --- TItemString -----------------------------------------------------------------------------
 
 TItemString::TItemString(const String &text) : Text(cut(text)) {}
+
+void TItemString::ChangeText(const String &text)
+{
+    String value = text;
+    const int accelerator = ExtractAccelerator(value);
+    Text = cut(value);
+    std::vector<TCompInfo *> users;
+    for (TCompInfo *user : Users)
+        if (std::find(users.begin(), users.end(), user) == users.end())
+            users.push_back(user);
+    for (TCompInfo *user : users) {
+        for (int slot = slotLongHint; slot < user->ItemCount(); ++slot) {
+            if (user->Item(slot) == this) {
+                user->SetAccelerator(slot, accelerator);
+                break;
+            }
+        }
+        user->ApplyEverywhere();
+    }
+}
 
 // --- TCompInfo -------------------------------------------------------------------------------
 
@@ -59,7 +108,12 @@ void TCompInfo::release(Slot &s)
     s.String = nullptr;
 }
 
-void TCompInfo::SetControl(TComponent *component) { control_ = component; }
+void TCompInfo::SetControl(TComponent *component)
+{
+    control_ = component;
+    if (component)
+        model()->watch(component);
+}
 
 TCompInfo::Slot *TCompInfo::slot(int number)
 {
@@ -123,10 +177,12 @@ void TCompInfo::SetDefaultText(int number, const String &text, bool extractAccel
         SetText(number, text, extractAccelerator);
 }
 
-void TCompInfo::LoadText(int number, const String &text, bool extractAccelerator)
+void TCompInfo::LoadText(int number, const String &text, bool extractAccelerator, bool applyNow)
 {
     SetText(number, text, extractAccelerator);
     SetNew(number, false);
+    if (applyNow)
+        ApplyEverywhere();
 }
 
 bool TCompInfo::IsNew(int number) const
@@ -167,6 +223,115 @@ void TCompInfo::MarkAllNew()
         s.New = true;
 }
 
+bool TCompInfo::Collect()
+{
+    if (!control_)
+        return false;
+    ClassName = control_->ClassName();
+    bool found = false;
+    if (auto *form = dynamic_cast<TCustomForm *>(control_)) {
+        const String caption = form->Caption();
+        if (!caption.IsEmpty())
+            SetDefaultText(slotCaption, caption, true);
+        found = !caption.IsEmpty();
+    } else if (!control_->Name().IsEmpty() && IsLocalisable(control_)) {
+        const TTextParts parts = LocalisedParts(control_);
+        String caption;
+        if (parts.Caption && ReadCaption(control_, caption) && isText(caption)) {
+            SetDefaultText(slotCaption, caption, true);
+            found = true;
+        }
+        const String hint = parts.Hint ? ReadHint(control_) : String();
+        if (!hint.IsEmpty()) {
+            const int bar = Pos("|", hint);
+            const String shortHint = bar > 0 ? Copy(hint, 1, bar - 1) : hint;
+            const String longHint = bar > 0 ? Copy(hint, bar + 1, hint.Length()) : String();
+            SetDefaultText(slotShortHint, shortHint, false);
+            if (longHint != shortHint)
+                SetDefaultText(slotLongHint, longHint, false);
+            found = true;
+        }
+        if (parts.Items) {
+            const std::vector<String> items = ReadItems(control_);
+            for (size_t i = 0; i < items.size(); ++i)
+                SetDefaultText(int(i), items[i], true);
+            found = found || !items.empty();
+        }
+    }
+    Name = found ? control_->Name() : String();
+
+    TComponent *owner = control_;
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        TCompInfo *record = form_->AddComponent(owner->Components(i));
+        if (!record->Collect())
+            form_->RemoveComponent(record);
+    }
+    return found;
+}
+
+namespace {
+
+// Writes a record's texts into one component, as the Tag allows.
+void writeTexts(const TCompInfo *record, TComponent *component)
+{
+    if (auto *form = dynamic_cast<TCustomForm *>(component)) {
+        if (!record->GetText(slotCaption).IsEmpty())
+            form->SetCaption(record->GetText(slotCaption));
+        return;
+    }
+    if (!IsLocalisable(component))
+        return;
+    const TTextParts parts = LocalisedParts(component);
+    if (parts.Caption && !record->GetText(slotCaption).IsEmpty())
+        WriteCaption(component, record->GetText(slotCaption));
+    const String shortHint = record->GetText(slotShortHint);
+    const String longHint = record->GetText(slotLongHint);
+    if (parts.Hint && !(shortHint.IsEmpty() && longHint.IsEmpty()))
+        WriteHint(component, longHint.IsEmpty() ? shortHint : shortHint + "|" + longHint);
+    if (!parts.Items || record->ItemCount() == 0)
+        return;
+    std::vector<String> texts;
+    for (int i = 0; i < record->ItemCount(); ++i)
+        texts.push_back(record->GetText(i));
+    // A list keeps its selection, and a changed entry fires no change event.
+    const bool indexed = GetPropInfo(component, "ItemIndex") != nullptr;
+    const int index = indexed ? GetOrdProp(component, "ItemIndex") : -1;
+    auto *control = dynamic_cast<TWinControl *>(component);
+    TNotifyEvent onChange;
+    if (control)
+        std::swap(onChange, control->OnChange);
+    WriteItems(component, texts);
+    if (indexed)
+        SetOrdProp(component, "ItemIndex", index);
+    if (control)
+        std::swap(onChange, control->OnChange);
+}
+
+}  // namespace
+
+void TCompInfo::ApplyTo(TComponent *component)
+{
+    TCustomForm *form = form_->BoundForm();
+    if (!component || !form || (component != form && component->Owner() != form))
+        return;
+    writeTexts(this, component);
+    if (TComponent *other = TagReference(component))
+        writeTexts(this, other);
+}
+
+void TCompInfo::ApplyEverywhere()
+{
+    for (int i = 0; Screen && i < Screen->FormCount(); ++i) {
+        TCustomForm *form = Screen->Forms(i);
+        if (form->ClassName() != form_->ClassName)
+            continue;
+        if (this == form_)
+            ApplyTo(form);
+        else if (TComponent *component = form->FindComponent(Name))
+            ApplyTo(component);
+    }
+}
+
 // --- TFormInfo -------------------------------------------------------------------------------
 
 TFormInfo::TFormInfo(TFormList *owner) : TCompInfo(nullptr), owner_(owner) {}
@@ -175,6 +340,38 @@ TFormInfo::~TFormInfo()
 {
     while (!components_.empty())
         RemoveComponent(components_.back());
+}
+
+void TFormInfo::SetControl(TComponent *component)
+{
+    auto *form = dynamic_cast<TCustomForm *>(component);
+    if (component && !form)
+        return;
+    TCompInfo::SetControl(form);
+    if (!form || !form->HandleAllocated())
+        for (TCompInfo *c : components_)
+            c->SetControl(nullptr);
+}
+
+TCustomForm *TFormInfo::BoundForm() const { return static_cast<TCustomForm *>(Control()); }
+
+void TFormInfo::Bind(TCustomForm *form)
+{
+    SetControl(form);
+    if (!GetText(slotCaption).IsEmpty())
+        form->SetCaption(GetText(slotCaption));
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        TComponent *component = form->Components(i);
+        TCompInfo *record = FindComponent(component->Name());
+        if (record)
+            record->SetControl(component);
+        else
+            record = AddComponent(component);
+        if (record->Collect())
+            record->ApplyTo(component);
+        else
+            RemoveComponent(record);
+    }
 }
 
 TCompInfo *TFormInfo::AddComponent(TComponent *component)
@@ -204,7 +401,41 @@ TCompInfo *TFormInfo::FindComponent(const String &name) const
 
 // --- TFormList -------------------------------------------------------------------------------
 
+TFormList::TFormList() : watch_(std::make_unique<BindingWatch>(this)) {}
+
 TFormList::~TFormList() { Clear(); }
+
+void TFormList::watch(TComponent *component) { component->FreeNotification(watch_.get()); }
+
+void TFormList::unbind(TComponent *component)
+{
+    for (TFormInfo *form : forms_) {
+        if (form->Control() == component)
+            form->SetControl(nullptr);
+        for (TCompInfo *c : form->Components())
+            if (c->Control() == component)
+                c->SetControl(nullptr);
+    }
+}
+
+void TFormList::CollectOpenForms()
+{
+    Clear();
+    for (int i = 0; Screen && i < Screen->FormCount(); ++i) {
+        TFormInfo *record = AddForm(Screen->Forms(i));
+        if (!record->Collect())
+            RemoveForm(record);
+    }
+}
+
+void TFormList::ApplyToOpenForms()
+{
+    for (TFormInfo *form : forms_) {
+        for (TCompInfo *c : form->Components())
+            c->ApplyEverywhere();
+        form->ApplyEverywhere();
+    }
+}
 
 void TFormList::Clear()
 {
@@ -215,12 +446,11 @@ void TFormList::Clear()
     strings_.clear();
 }
 
-TFormInfo *TFormList::AddForm(TForm *form)
+TFormInfo *TFormList::AddForm(TCustomForm *form)
 {
     auto *record = new TFormInfo(this);
     forms_.push_back(record);
-    record->SetControl(nullptr);
-    (void)form;
+    record->SetControl(form);
     return record;
 }
 

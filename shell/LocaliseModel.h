@@ -7,11 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TComponent;
+class TCustomForm;
 class TForm;
-class TTreeView;
 class TCompInfo;
 class TFormInfo;
 class TFormList;
@@ -55,7 +56,7 @@ public:
     String GetText(int slot) const;
     void SetText(int slot, const String &text, bool extractAccelerator);
     void SetDefaultText(int slot, const String &text, bool extractAccelerator);
-    void LoadText(int slot, const String &text, bool extractAccelerator);
+    void LoadText(int slot, const String &text, bool extractAccelerator, bool applyNow);
     bool IsNew(int slot) const;
     void SetNew(int slot, bool mark);
     int GetAccelerator(int slot) const;
@@ -65,6 +66,12 @@ public:
     // Marks every slot new.
     void MarkAllNew();
 
+    // Reads the texts of the bound component, then records the components it owns.
+    bool Collect();
+    // Writes the texts into one component of the bound form.
+    void ApplyTo(TComponent *component);
+    // Writes the texts into every open form of the record's class.
+    void ApplyEverywhere();
 
 protected:
     struct Slot {
@@ -94,10 +101,15 @@ public:
     TFormList *Owner() const { return owner_; }
     const std::vector<TCompInfo *> &Components() const { return components_; }
 
+    // Accepts only a form; a form without a window yet, or none, unbinds every record.
+    void SetControl(TComponent *component) override;
+    TCustomForm *BoundForm() const;
 
     TCompInfo *AddComponent(TComponent *component);
     void RemoveComponent(TCompInfo *record);
     TCompInfo *FindComponent(const String &name) const;
+    // A new instance of a known form class takes the stored texts.
+    void Bind(TCustomForm *form);
 
 private:
     TFormList *owner_;
@@ -106,7 +118,7 @@ private:
 
 class TFormList {
 public:
-    TFormList() = default;
+    TFormList();
     ~TFormList();
     TFormList(const TFormList &) = delete;
     TFormList &operator=(const TFormList &) = delete;
@@ -119,23 +131,28 @@ public:
     int Count() const { return int(forms_.size()); }
 
     void Clear();
-    TFormInfo *AddForm(TForm *form);
+    TFormInfo *AddForm(TCustomForm *form);
     void RemoveForm(TFormInfo *record);
     TFormInfo *FindForm(const String &className) const;
+    void CollectOpenForms();
+    void ApplyToOpenForms();
     bool LoadFromFile(const String &path);
     bool SaveToFile(const String &path) const;
     bool PurgeUnbound(bool withForms);
     TCompInfo *FindCounterpart(const TCompInfo *record) const;
     bool Contains(const TCompInfo *record) const;
 
-    TTreeView *TreeView = nullptr;
-
 private:
+    class BindingWatch;
+    void watch(TComponent *component);
+    void unbind(TComponent *component);
+
     TItemString *findOrAddString(const String &text);
     void dropUser(TItemString *string, TCompInfo *user);
 
     std::vector<TFormInfo *> forms_;
     std::vector<TItemString *> strings_;
+    std::unique_ptr<BindingWatch> watch_;
 
     friend class TCompInfo;
     friend class TFormInfo;

@@ -49,17 +49,17 @@ TEST_F(LanguageFileTest, RoundTripKeepsTextsAcceleratorsAndMarks)
     TFormInfo *form = model.AddForm(nullptr);
     form->Name = "GlavnaForma";
     form->ClassName = "TGlavnaForma";
-    form->LoadText(slotCaption, "Glavni prozor", false);
+    form->LoadText(slotCaption, "Glavni prozor", false, false);
     TCompInfo *button = form->AddComponent(nullptr);
     button->Name = "btnIzlaz";
     button->ClassName = "TButton";
     button->SetText(slotCaption, "&Izlaz", true);
-    button->LoadText(slotShortHint, "Kraj rada", false);
+    button->LoadText(slotShortHint, "Kraj rada", false, false);
     button->SetText(slotLongHint, "Završava rad programa", false);
     TCompInfo *combo = form->AddComponent(nullptr);
     combo->Name = "cbJezik";
     combo->ClassName = "TComboBox";
-    combo->LoadText(0, "Bosanski", false);
+    combo->LoadText(0, "Bosanski", false, false);
     combo->SetText(1, "&Hrvatski", true);
     form->AddComponent(nullptr)->Name = "BezTeksta";  // never written
     ASSERT_TRUE(model.SaveToFile(path));
@@ -92,11 +92,11 @@ TEST_F(LanguageFileTest, LoadingMarksEverythingNewFirst)
     TFormList model;
     TFormInfo *form = model.AddForm(nullptr);
     form->ClassName = "TStara";
-    form->LoadText(slotCaption, "Stara", false);
+    form->LoadText(slotCaption, "Stara", false, false);
     ASSERT_TRUE(model.SaveToFile(path));
     TFormInfo *extra = model.AddForm(nullptr);
     extra->ClassName = "TNova";
-    extra->LoadText(slotCaption, "Nova", false);
+    extra->LoadText(slotCaption, "Nova", false, false);
     ASSERT_TRUE(model.LoadFromFile(path));
     EXPECT_FALSE(form->IsNew(slotCaption));
     EXPECT_TRUE(extra->IsNew(slotCaption));

@@ -57,7 +57,7 @@ TEST_F(ModelTest, ItemsGrowOneAtATimeAndStartNew)
     EXPECT_EQ(a->ItemCount(), 2);
     EXPECT_TRUE(a->IsNew(1));
     EXPECT_EQ(a->GetText(1), String("&dva"));
-    a->LoadText(1, "tri", false);
+    a->LoadText(1, "tri", false, false);
     EXPECT_FALSE(a->IsNew(1));
     EXPECT_EQ(a->GetText(5), String());
     EXPECT_FALSE(a->IsNew(-4));
