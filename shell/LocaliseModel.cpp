@@ -205,7 +205,8 @@ int TCompInfo::GetAccelerator(int number) const
 
 void TCompInfo::SetAccelerator(int number, int position)
 {
-    if (Slot *s = slot(number))
+    Slot *s = slot(number);
+    if (s && number != slotShortHint && number != slotLongHint)
         s->Accelerator = std::uint8_t(position);
 }
 
