@@ -42,6 +42,9 @@ private:
     std::u16string s_;
 };
 
+// The platform's own name for its string type.
+using AnsiString = String;
+
 // Writes the text as UTF-8.
 std::ostream &operator<<(std::ostream &out, const String &s);
 

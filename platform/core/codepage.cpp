@@ -1,15 +1,18 @@
 #include "platform/core/codepage.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <cerrno>
 #include <iconv.h>
-#include <mutex>
 #include <stdexcept>
 
 namespace {
 
 // One conversion through iconv; the descriptor is opened per call, so calls are thread-safe.
-std::string convert(const char *to, const char *from, const char *data, size_t size)
+// An input unit (of unitSize bytes) that cannot be converted becomes `replacement`.
+std::string convert(const char *to, const char *from, const char *data, size_t size, size_t unitSize,
+                    const std::string &replacement)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == iconv_t(-1))
@@ -24,9 +27,8 @@ std::string convert(const char *to, const char *from, const char *data, size_t s
         const size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
         out.append(buffer, size_t(o - buffer));
         if (r == size_t(-1) && errno != E2BIG) {
-            // A character with no mapping even by transliteration: write "?" for it.
-            out += from[0] == 'U' ? std::string("?") : std::string("?\0", 2);
-            const size_t step = from[0] == 'U' ? 2 : 1;
+            out += replacement;
+            const size_t step = std::min(unitSize, inLeft);
             in += step;
             inLeft -= step;
         }
@@ -42,7 +44,7 @@ const std::array<char16_t, 256> &decodeTable()
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
-            const std::string u = convert("UTF-16LE", "CP1250", &byte, 1);
+            const std::string u = convert("UTF-16LE", "CP1250", &byte, 1, 1, std::string());
             t[b] = u.size() == 2 ? char16_t(uint8_t(u[0]) | uint8_t(u[1]) << 8) : 0;
         }
         return t;
@@ -65,17 +67,18 @@ String FromCp1250(const std::string &bytes)
 std::string ToCp1250(const String &s)
 {
     const std::u16string &u = s.utf16();
-    return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()),
-                   u.size() * 2);
+    return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()), u.size() * 2, 2,
+                   "?");
 }
 
 bool InCp1250(char16_t ch)
 {
-    if (ch < 0x80)
-        return true;
-    const auto &table = decodeTable();
-    for (char16_t c : table)
-        if (c == ch)
-            return true;
-    return false;
+    static const std::bitset<0x10000> members = [] {
+        std::bitset<0x10000> set;
+        for (char16_t c : decodeTable())
+            if (c)
+                set.set(c);
+        return set;
+    }();
+    return members.test(ch);
 }

@@ -324,7 +324,7 @@ String GetTempFileName(const String &dir, const String &prefix)
     unsigned n = unsigned(QDateTime::currentMSecsSinceEpoch());
     for (int attempt = 0; attempt < 0x10000; ++attempt, ++n) {
         const QString name =
-            QDir(folder).filePath(toQString(prefix) + QString::number(n & 0xFFFF, 16).toUpper() + ".tmp");
+            QDir(folder).filePath(toQString(Copy(prefix, 1, 3)) + QString::number(n & 0xFFFF, 16).toUpper() + ".TMP");
         QFile file(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return fromQString(name);

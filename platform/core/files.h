@@ -75,7 +75,8 @@ void FindClose(TSearchRec &rec);
 // --- temporary files --------------------------------------------------------------------------
 // The mapped "C:\TEMP", created when missing, with a trailing "/".
 String GetTempPath();
-// A new, empty file in dir named prefix + a unique part + ".tmp"; returns its full name.
+// A new, empty file in dir named by the first three characters of prefix, four hexadecimal
+// digits and ".TMP", as the platform names them; returns its full name.
 String GetTempFileName(const String &dir, const String &prefix);
 
 // --- text files -----------------------------------------------------------------------------

@@ -23,8 +23,10 @@ int Length(const String &s)
 String Copy(const String &s, int index, int count)
 {
     const int len = s.Length();
-    if (index < 1)
+    if (index < 1) {  // the characters before the first one count against count
+        count += index - 1;
         index = 1;
+    }
     if (count <= 0 || index > len)
         return String();
     count = std::min(count, len - index + 1);

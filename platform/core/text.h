@@ -84,6 +84,9 @@ public:
     TVarRec(long v) : v_(Int64(v)) {}
     TVarRec(long long v) : v_(Int64(v)) {}
     TVarRec(unsigned v) : v_(Int64(v)) {}
+    TVarRec(unsigned long v) : v_(Int64(v)) {}
+    TVarRec(unsigned long long v) : v_(Int64(v)) {}
+    TVarRec(char c) : v_(String(1, char16_t(static_cast<unsigned char>(c)))) {}
     TVarRec(double v) : v_((long double)v) {}
     TVarRec(long double v) : v_(v) {}
     TVarRec(Currency v) : v_(v) {}

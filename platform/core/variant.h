@@ -44,6 +44,7 @@ public:
     Variant(long v);       // integer when it fits, else double
     Variant(long long v);  // integer when it fits, else double
     Variant(unsigned v) : Variant((long long)v) {}
+    Variant(unsigned long v) : Variant((long long)v) {}
     Variant(double v) : v_(v) {}
     Variant(long double v) : v_(double(v)) {}
     Variant(Currency v) : v_(v) {}

@@ -70,6 +70,21 @@ TEST(Files, OperationsListingAndTemporaryNames)
     EXPECT_EQ(Pos(roots.DataFolder() + "/temp/arc", a), 1);
 }
 
+TEST(Files, MoveToTrashKeepsTheFileInTheUsersTrash)
+{
+    testkit::TempRoots roots;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", toQString(roots.DataFolder()).toUtf8());
+    AppendLine("c:\\jezik.dat", "x");
+    EXPECT_TRUE(MoveToTrash("c:\\jezik.dat"));
+    EXPECT_FALSE(FileExists("c:\\jezik.dat"));
+    EXPECT_TRUE(QFile::exists(toQString(roots.DataFolder()) + "/Trash/files/jezik.dat"));
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
+}
+
 TEST(Files, AppendLineWritesOneCodePageLine)
 {
     testkit::TempRoots roots;

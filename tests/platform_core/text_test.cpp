@@ -1,3 +1,4 @@
+#include "platform/core/codepage.h"
 #include "platform/core/errors.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/numeric.h"
@@ -153,6 +154,17 @@ TEST(Text, StringRoutinesCountCharactersOfTheCodePage)
     Delete(t, 2, 3);
     Insert("XY", t, 2);
     EXPECT_EQ(t, String("aXYef"));
+}
+
+TEST(CodePage, Cp1250ThroughIconv)
+{
+    const std::string bytes = "\x8a\x9a\x8e\x9e\xc8\xe8\xc6\xe6\xd0\xf0\x80 A";
+    const String text = FromCp1250(bytes);
+    EXPECT_EQ(text, String("ŠšŽžČčĆćĐđ€ A"));
+    EXPECT_EQ(ToCp1250(text), bytes);
+    EXPECT_EQ(ToCp1250("Ω 漢"), "O ?");  // transliterated where possible
+    EXPECT_TRUE(InCp1250(u'đ'));
+    EXPECT_FALSE(InCp1250(u'Ω'));
 }
 
 }  // namespace
