@@ -1,0 +1,157 @@
+// Data sources and data links: state and data notifications, field links, master chains.
+#include "fixture.h"
+
+namespace {
+// Notes every notification of a data source: states by number, data changes by field name.
+struct SourceLog {
+    explicit SourceLog(TDataSource &source)
+    {
+        source.OnStateChange = [this, &source](TObject *) { states.push_back(source.State()); };
+        source.OnDataChange = [this](TObject *, TField *field) {
+            changes.push_back(field ? S(field->FieldName()) : "*");
+        };
+        source.OnUpdateData = [this](TObject *) { ++updates; };
+    }
+    std::vector<TDataSetState> states;
+    std::vector<std::string> changes;
+    int updates = 0;
+};
+
+// A data set fed by a master source, as a detail query is.
+class DetailTable : public TMemDataSet {
+public:
+    TDataSource *master = nullptr;
+    TDataSource *GetDataSource() const override { return master; }
+};
+}  // namespace
+
+TEST(DataSource, StateChangeFiresOnEveryChangeAndDataChangeOnEveryScrollAndField)
+{
+    Table t(3);
+    t.ds.Close();
+    TDataSource source;
+    SourceLog log(source);
+    source.SetDataSet(&t.ds);
+    t.ds.Open();
+    t.ds.Edit();
+    t.F("NAZIV")->SetAsString("a");
+    t.ds.Post();
+    t.ds.Insert();
+    t.ds.Cancel();
+    t.ds.Close();
+    EXPECT_EQ(log.states, (std::vector<TDataSetState>{dsBrowse, dsEdit, dsBrowse, dsInsert, dsBrowse, dsInactive}));
+
+    t.ds.Open();
+    log.changes.clear();
+    log.updates = 0;
+    t.ds.Next();
+    t.ds.Next();
+    t.ds.Next();  // runs into the end: still told, so that controls show Eof
+    t.ds.Next();  // already at the end: nothing happens
+    t.ds.Edit();
+    t.F("IZNOS")->SetAsFloat(1);
+    EXPECT_EQ(log.changes, (std::vector<std::string>{"*", "*", "*", "*", "IZNOS"}));
+    t.ds.Post();
+    EXPECT_EQ(log.updates, 1);
+}
+
+TEST(DataSource, TheDataSetCanBeSwitchedWhileRunning)
+{
+    Table a(2), b(5);
+    TDataSource source;
+    SourceLog log(source);
+    source.SetDataSet(&a.ds);
+    b.ds.Edit();
+    source.SetDataSet(&b.ds);
+    EXPECT_EQ(log.states, (std::vector<TDataSetState>{dsBrowse, dsInactive, dsEdit}));
+    EXPECT_EQ(source.State(), dsEdit);
+    source.SetEnabled(false);
+    EXPECT_EQ(source.State(), dsInactive);
+    source.SetEnabled(true);
+    // The source forgets a data set that goes away.
+    {
+        Table c(1);
+        source.SetDataSet(&c.ds);
+    }
+    EXPECT_EQ(source.DataSet(), nullptr);
+    EXPECT_EQ(source.State(), dsInactive);
+}
+
+TEST(DataSource, CircularLinksAreRefused)
+{
+    DetailTable a, b;
+    a.FieldDefs().Add("ID", ftInteger);
+    TDataSource sourceA, sourceB;
+    sourceA.SetDataSet(&a);
+    b.master = &sourceA;  // b is a detail of a
+    sourceB.SetDataSet(&b);
+    a.master = &sourceB;  // a wants to follow b: a loop through sourceA
+    try {
+        sourceA.SetDataSet(nullptr);
+        sourceA.SetDataSet(&a);
+        FAIL();
+    } catch (EDatabaseError &e) {
+        EXPECT_EQ(S(e.Message), "Circular datalinks are not allowed");
+    }
+    EXPECT_TRUE(b.IsLinkedTo(&sourceA));
+}
+
+TEST(FieldDataLink, FollowsItsFieldAndWritesPendingValuesOnUpdate)
+{
+    Table t(2);
+    TDataSource source;
+    source.SetDataSet(&t.ds);
+    TFieldDataLink link;
+    String pending;  // what a control would hold
+    int shown = 0, editing = 0;
+    link.OnDataChange = [&](TObject *) { ++shown; pending = link.Field() ? link.Field()->Text() : String(); };
+    link.OnEditingChange = [&](TObject *) { ++editing; };
+    link.OnUpdateData = [&](TObject *) { link.Field()->SetText(pending); };
+    link.SetDataSource(&source);
+    link.SetFieldName("naziv");
+    ASSERT_EQ(link.Field(), t.F("NAZIV"));
+    EXPECT_EQ(S(pending), "Red 1");
+
+    // A keystroke: the control asks for edit (AutoEdit), keeps its text, marks the link.
+    EXPECT_TRUE(link.Edit());
+    EXPECT_EQ(t.ds.State(), dsEdit);
+    EXPECT_TRUE(link.Editing());
+    pending = "kucano";
+    link.Modified();
+    t.ds.Post();  // moves the pending text into the field first
+    EXPECT_EQ(S(t.F("NAZIV")->AsString()), "kucano");
+    EXPECT_FALSE(link.Editing());
+    EXPECT_EQ(editing, 2);
+
+    t.ds.Next();
+    EXPECT_EQ(S(pending), "Red 2");
+    // A read-only field keeps the link out of editing.
+    t.F("NAZIV")->SetReadOnly(true);
+    EXPECT_FALSE(link.Edit());
+    source.SetAutoEdit(false);
+    t.F("NAZIV")->SetReadOnly(false);
+    EXPECT_FALSE(link.Edit());
+    EXPECT_EQ(t.ds.State(), dsBrowse);
+    t.ds.Close();
+    EXPECT_EQ(link.Field(), nullptr);
+}
+
+TEST(DataSource, DisabledControlsHearOneChangeAtTheEnd)
+{
+    Table t(5);
+    TDataSource source;
+    source.SetDataSet(&t.ds);
+    SourceLog log(source);
+    t.ds.DisableControls();
+    t.ds.DisableControls();
+    t.ds.Next();
+    t.ds.Edit();
+    t.ds.EnableControls();
+    t.ds.Next();  // posts (nothing changed: cancels) and moves
+    EXPECT_TRUE(log.changes.empty());
+    EXPECT_TRUE(log.states.empty());
+    t.ds.EnableControls();
+    EXPECT_FALSE(t.ds.ControlsDisabled());
+    EXPECT_EQ(log.changes, (std::vector<std::string>{"*"}));
+    EXPECT_TRUE(log.states.empty());
+}
