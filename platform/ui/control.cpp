@@ -67,7 +67,7 @@ void TControl::SetParent(TWinControl *parent)
         if (parentColor_)
             parentColorChanged();
         if (align_ != alNone)
-            parent->Realign();
+            parent->Realign(this);
     }
 }
 
@@ -93,7 +93,7 @@ void TControl::applyBounds()
 void TControl::boundsChanged(bool resized)
 {
     if (parent_ && align_ != alNone)
-        parent_->Realign();
+        parent_->Realign(this);
     if (resized && !IsLoading())
         Application->SafeCall(this, [this] { fire(OnResize, this); });
 }
@@ -126,7 +126,7 @@ void TControl::SetAlign(TAlign align)
         return;
     align_ = align;
     if (parent_)
-        parent_->Realign();
+        parent_->Realign(this);
 }
 
 void TControl::SetVisible(bool visible)
@@ -137,7 +137,7 @@ void TControl::SetVisible(bool visible)
     if (widget_ && parent_)
         widget_->setVisible(visible);
     if (parent_ && align_ != alNone)
-        parent_->Realign();
+        parent_->Realign(this);
 }
 
 bool TControl::Showing() const { return widget_ && widget_->isVisible(); }
@@ -332,6 +332,9 @@ TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl()
 {
+    // The subclass is gone: its handlers must not run while the children go.
+    if (widget())
+        QObject::disconnect(widget(), nullptr, nullptr, nullptr);
     // The platform frees the child controls with their parent.
     while (!controls_.empty())
         delete controls_.back();
@@ -433,8 +436,9 @@ bool TWinControl::CanFocus() const
     for (const TControl *c = this; c; c = c->Parent()) {
         if (!c->Visible() || !c->Enabled())
             return false;
-        if (dynamic_cast<const TCustomForm *>(c))
-            break;
+        if (auto *form = dynamic_cast<const TCustomForm *>(c))
+            // Pages other than the shown one of a page control hide their controls.
+            return this == form || !widget() || widget()->isVisibleTo(form->widget());
     }
     return true;
 }
@@ -462,12 +466,14 @@ void TWinControl::EnableAlign()
         Realign();
 }
 
-void TWinControl::Realign()
+void TWinControl::Realign(TControl *trigger)
 {
     if (alignDisabled_ || aligning_ || IsDestroying())
         return;
     aligning_ = true;
+    alignTrigger_ = trigger;
     AlignControls();
+    alignTrigger_ = nullptr;
     aligning_ = false;
 }
 
@@ -475,12 +481,9 @@ TRect TWinControl::AlignControls()
 {
     TRect rect = alignRect();
     auto placeAll = [&](TAlign which) {
-        std::vector<TControl *> list;
-        for (TControl *c : controls_)
-            if (c->align_ == which && c->visible_)
-                list.push_back(c);
-        // Controls keep their relative order along the side they stick to.
-        std::stable_sort(list.begin(), list.end(), [which](TControl *a, TControl *b) {
+        // Controls keep their order along the side they stick to; the control whose change
+        // started the pass goes first among equals, as on the platform.
+        auto before = [which](TControl *a, TControl *b) {
             switch (which) {
             case alTop: return a->Top() < b->Top();
             case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
@@ -488,7 +491,16 @@ TRect TWinControl::AlignControls()
             case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
             default: return false;
             }
-        });
+        };
+        std::vector<TControl *> list;
+        if (alignTrigger_ && alignTrigger_->align_ == which && alignTrigger_->visible_)
+            list.push_back(alignTrigger_);
+        for (TControl *c : controls_) {
+            if (c->align_ != which || !c->visible_ || c == alignTrigger_)
+                continue;
+            auto at = std::find_if(list.begin(), list.end(), [&](TControl *o) { return before(c, o); });
+            list.insert(at, c);
+        }
         for (TControl *c : list) {
             switch (which) {
             case alTop:

@@ -232,8 +232,8 @@ public:
     bool Focused() const;
     virtual void SetFocus();
 
-    // Lays out aligned children again (after size changes; also called by the platform).
-    void Realign();
+    // Lays out aligned children again; `trigger` is the child whose change asks for it.
+    void Realign(TControl *trigger = nullptr);
     void DisableAlign() { ++alignDisabled_; }
     void EnableAlign();
 
@@ -279,6 +279,7 @@ private:
     bool tabStop_ = false;
     int alignDisabled_ = 0;
     bool aligning_ = false;
+    TControl *alignTrigger_ = nullptr;
 };
 
 // Base of the non-windowed controls that paint themselves (labels, bevels, images).

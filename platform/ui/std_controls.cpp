@@ -588,8 +588,8 @@ void TGroupBox::setText(const String &text)
 
 TRect TGroupBox::alignRect() const
 {
-    const int top = QFontMetrics(box_->font()).height();
-    return Rect(2, top + 2, Width() - 2, Height() - 2);
+    const QRect r = box_->contentsRect();
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 TRadioGroup::TRadioGroup(TComponent *AOwner) : TGroupBox(AOwner), items_(std::make_unique<TStringList>())
@@ -631,15 +631,15 @@ void TRadioGroup::arrange()
 {
     if (buttons_.empty())
         return;
-    // The platform's arrangement: columns of equal width, rows spread over the height below
-    // the caption.
+    // The platform's arrangement: columns of equal width, rows spread over the height inside
+    // the frame.
     const int count = int(buttons_.size());
     const int perColumn = (count + columns_ - 1) / columns_;
     const int buttonWidth = (Width() - 10) / columns_;
-    const int textHeight = QFontMetrics(box_->font()).height();
-    const int space = Height() - textHeight - 5;
+    const int frameTop = box_->contentsRect().top();
+    const int space = Height() - frameTop - 4;
     const int buttonHeight = space / perColumn;
-    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
+    const int topMargin = frameTop + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i)
         buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
                                          (i % perColumn) * buttonHeight + topMargin,

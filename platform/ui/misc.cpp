@@ -1,0 +1,142 @@
+#include "platform/ui/misc.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/ui/app.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+// TTimer ------------------------------------------------------------------------------------------------
+
+TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), timer_(new QTimer)
+{
+    QObject::connect(timer_, &QTimer::timeout, timer_,
+                     [this] { Application->SafeCall(this, [this] { fire(OnTimer, this); }); });
+    update();
+}
+
+TTimer::~TTimer() { delete timer_; }
+
+void TTimer::SetEnabled(bool value)
+{
+    enabled_ = value;
+    update();
+}
+
+void TTimer::SetInterval(int ms)
+{
+    interval_ = ms;
+    update();
+}
+
+void TTimer::Loaded()
+{
+    TComponent::Loaded();
+    update();
+}
+
+void TTimer::update()
+{
+    timer_->stop();
+    // A timer runs once its owner has finished loading (the handler may use the form).
+    if (enabled_ && interval_ > 0 && !IsLoading() && !(Owner() && Owner()->IsLoading()))
+        timer_->start(interval_);
+}
+
+// Clipboard and shell -------------------------------------------------------------------------------------
+
+namespace Clipboard {
+String AsText() { return fromQString(QGuiApplication::clipboard()->text()); }
+void SetAsText(const String &text) { QGuiApplication::clipboard()->setText(toQString(text)); }
+}  // namespace Clipboard
+
+namespace {
+std::function<bool(const String &, const std::vector<String> &)> launcher;
+}
+
+namespace Shell {
+void SetLauncher(std::function<bool(const String &, const std::vector<String> &)> l) { launcher = std::move(l); }
+}  // namespace Shell
+
+bool ShellOpen(const String &target)
+{
+    if (launcher)
+        return launcher("open", {target});
+    const QString t = toQString(target);
+    const QUrl url = t.contains(':') && !QDir::isAbsolutePath(t) ? QUrl(t) : QUrl::fromLocalFile(t);
+    return QDesktopServices::openUrl(url);
+}
+
+bool WinExec(const String &commandLine)
+{
+    QStringList parts = QProcess::splitCommand(toQString(commandLine));
+    if (parts.isEmpty())
+        return false;
+    const QString program = parts.takeFirst();
+    QString standIn;
+    if (program.compare("calc.exe", Qt::CaseInsensitive) == 0)
+        standIn = qEnvironmentVariable("ZEPIK_CALCULATOR", "gnome-calculator");
+    else if (program.compare("notepad.exe", Qt::CaseInsensitive) == 0)
+        standIn = qEnvironmentVariable("ZEPIK_EDITOR", "gedit");
+    const QString run = standIn.isEmpty() ? program : standIn;
+    if (launcher) {
+        std::vector<String> args;
+        for (const QString &a : parts)
+            args.push_back(fromQString(a));
+        return launcher(fromQString(run), args);
+    }
+    return QProcess::startDetached(run, parts);
+}
+
+// TSingleInstance ------------------------------------------------------------------------------------------
+
+TSingleInstance::TSingleInstance(const String &name, const String &message) : name_(name), message_(message) {}
+
+TSingleInstance::~TSingleInstance()
+{
+    if (server_)
+        server_->close();
+}
+
+bool TSingleInstance::Acquire(int waitMs)
+{
+    const QString name = toQString(name_);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    lock_ = std::make_unique<QLockFile>(dir + "/" + name + ".lock");
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(waitMs)) {
+        server_ = std::make_unique<QLocalServer>();
+        QLocalServer::removeServer(name);  // a socket left by a copy that crashed
+        server_->listen(name);
+        QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+            while (QLocalSocket *socket = server_->nextPendingConnection()) {
+                QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                    const QString text = QString::fromUtf8(socket->readAll()).trimmed();
+                    if (text == toQString(message_))
+                        Application->SafeCall(nullptr, [this] { fire(OnMessage, nullptr); });
+                    socket->disconnectFromServer();
+                });
+                QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        return true;
+    }
+    lock_.reset();
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (socket.waitForConnected(waitMs)) {
+        socket.write(toQString(message_).toUtf8() + "\n");
+        socket.waitForBytesWritten(waitMs);
+        socket.disconnectFromServer();
+    }
+    return false;
+}

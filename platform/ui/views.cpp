@@ -1,0 +1,413 @@
+#include "platform/ui/views.h"
+
+#include "platform/core/qtstring.h"
+#include "platform/ui/app.h"
+#include "platform/ui/painted_widget.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+// TImage -------------------------------------------------------------------------------------------
+
+TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>())
+{
+    setWidget(new PaintedWidget([this](QPainter &p) { paint(p); }));
+    SetBounds(0, 0, 105, 105);
+    picture_->OnChange = [this](TObject *) {
+        if (autoSize_ && picture_->Width() > 0)
+            SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+        Invalidate();
+    };
+}
+
+TImage::~TImage() = default;
+
+TCanvas *TImage::Canvas()
+{
+    TBitmap *bitmap = picture_->Bitmap();
+    if (bitmap->Empty())
+        bitmap->SetSize(Width(), Height());
+    return bitmap->Canvas();
+}
+
+void TImage::SetStretch(bool value) { stretch_ = value; Invalidate(); }
+void TImage::SetCenter(bool value) { center_ = value; Invalidate(); }
+void TImage::SetTransparent(bool value) { transparent_ = value; Invalidate(); }
+
+void TImage::SetAutoSize(bool value)
+{
+    autoSize_ = value;
+    if (value && picture_->Width() > 0)
+        SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+}
+
+void TImage::paint(QPainter &p)
+{
+    const TGraphic *graphic = picture_->Graphic();
+    if (!graphic || graphic->Empty())
+        return;
+    QImage image = graphic->toImage();
+    if (transparent_) {
+        // The bottom-left pixel's colour is the transparent one, as on the platform.
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = image.pixel(0, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == key)
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    if (stretch_) {
+        p.drawImage(QRect(0, 0, Width(), Height()), image);
+    } else if (center_) {
+        p.drawImage((Width() - image.width()) / 2, (Height() - image.height()) / 2, image);
+    } else {
+        p.drawImage(0, 0, image);
+    }
+}
+
+// Tree nodes ----------------------------------------------------------------------------------------
+
+TTreeNode::TTreeNode(TTreeView *tree, TTreeNode *parent, QTreeWidgetItem *item)
+    : tree_(tree), parent_(parent), item_(item) {}
+
+void TTreeNode::SetText(const String &text)
+{
+    text_ = text;
+    const QSignalBlocker block(tree_->treeWidget());
+    item_->setText(0, toQString(text));
+}
+
+void TTreeNode::SetImageIndex(int index)
+{
+    imageIndex_ = index;
+    tree_->applyImage(this);
+}
+
+int TTreeNode::Level() const
+{
+    int level = 0;
+    for (TTreeNode *p = parent_; p; p = p->parent_)
+        ++level;
+    return level;
+}
+
+int TTreeNode::Index() const
+{
+    const auto &siblings = parent_ ? parent_->children_ : tree_->Items()->roots_;
+    return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+int TTreeNode::AbsoluteIndex() const
+{
+    int index = 0;
+    for (TTreeNode *n = tree_->Items()->GetFirstNode(); n; n = n->GetNext(), ++index)
+        if (n == this)
+            return index;
+    return -1;
+}
+
+bool TTreeNode::Expanded() const { return item_->isExpanded(); }
+void TTreeNode::SetExpanded(bool value) { item_->setExpanded(value); }
+
+void TTreeNode::Expand(bool recursive)
+{
+    item_->setExpanded(true);
+    if (recursive)
+        for (TTreeNode *c : children_)
+            c->Expand(true);
+}
+
+void TTreeNode::Collapse(bool recursive)
+{
+    item_->setExpanded(false);
+    if (recursive)
+        for (TTreeNode *c : children_)
+            c->Collapse(true);
+}
+
+bool TTreeNode::Selected() const { return tree_->Selected() == this; }
+
+void TTreeNode::SetSelected(bool value)
+{
+    if (value)
+        tree_->SetSelected(this);
+    else if (Selected())
+        tree_->SetSelected(nullptr);
+}
+
+void TTreeNode::MakeVisible() { tree_->treeWidget()->scrollToItem(item_); }
+
+TTreeNode *TTreeNode::GetNextSibling() const
+{
+    const auto &siblings = parent_ ? parent_->children_ : tree_->Items()->roots_;
+    const int i = Index();
+    return i + 1 < int(siblings.size()) ? siblings[size_t(i + 1)] : nullptr;
+}
+
+TTreeNode *TTreeNode::GetNext() const
+{
+    if (!children_.empty())
+        return children_.front();
+    for (const TTreeNode *n = this; n; n = n->parent_)
+        if (TTreeNode *s = n->GetNextSibling())
+            return s;
+    return nullptr;
+}
+
+void TTreeNode::Delete() { tree_->Items()->Delete(this); }
+
+// TTreeNodes -----------------------------------------------------------------------------------------
+
+TTreeNodes::TTreeNodes(TTreeView *tree) : tree_(tree) {}
+TTreeNodes::~TTreeNodes() { Clear(); }
+
+int TTreeNodes::Count() const
+{
+    int count = 0;
+    for (TTreeNode *n = GetFirstNode(); n; n = n->GetNext())
+        ++count;
+    return count;
+}
+
+TTreeNode *TTreeNodes::Item(int absoluteIndex) const
+{
+    TTreeNode *n = GetFirstNode();
+    for (int i = 0; n && i < absoluteIndex; ++i)
+        n = n->GetNext();
+    return n;
+}
+
+TTreeNode *TTreeNodes::make(TTreeNode *parent, const String &text, void *data)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent->item_) : new QTreeWidgetItem(tree_->treeWidget());
+    auto *node = new TTreeNode(tree_, parent, item);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(node)));
+    item->setFlags(item->flags() | (tree_->ReadOnly() ? Qt::NoItemFlags : Qt::ItemIsEditable));
+    node->Data = data;
+    node->text_ = text;
+    {
+        const QSignalBlocker block(tree_->treeWidget());
+        item->setText(0, toQString(text));
+    }
+    (parent ? parent->children_ : roots_).push_back(node);
+    return node;
+}
+
+TTreeNode *TTreeNodes::Add(TTreeNode *sibling, const String &text) { return AddObject(sibling, text, nullptr); }
+
+TTreeNode *TTreeNodes::AddObject(TTreeNode *sibling, const String &text, void *data)
+{
+    return make(sibling ? sibling->parent_ : nullptr, text, data);
+}
+
+TTreeNode *TTreeNodes::AddChild(TTreeNode *parent, const String &text)
+{
+    return AddChildObject(parent, text, nullptr);
+}
+
+TTreeNode *TTreeNodes::AddChildObject(TTreeNode *parent, const String &text, void *data)
+{
+    return make(parent, text, data);
+}
+
+void TTreeNodes::forget(TTreeNode *node)
+{
+    while (!node->children_.empty()) {
+        TTreeNode *child = node->children_.back();
+        node->children_.pop_back();
+        forget(child);
+    }
+    delete node;
+}
+
+void TTreeNodes::Delete(TTreeNode *node)
+{
+    if (!node)
+        return;
+    auto &siblings = node->parent_ ? node->parent_->children_ : roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    QTreeWidgetItem *item = node->item_;
+    forget(node);
+    delete item;  // Qt frees the child items with it
+}
+
+void TTreeNodes::Clear()
+{
+    while (!roots_.empty())
+        Delete(roots_.back());
+}
+
+void TTreeNodes::BeginUpdate()
+{
+    if (updating_++ == 0)
+        tree_->treeWidget()->setUpdatesEnabled(false);
+}
+
+void TTreeNodes::EndUpdate()
+{
+    if (updating_ > 0 && --updating_ == 0)
+        tree_->treeWidget()->setUpdatesEnabled(true);
+}
+
+TTreeNode *TTreeNodes::nodeOf(const QTreeWidgetItem *item) const
+{
+    return item ? reinterpret_cast<TTreeNode *>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+// TTreeView ----------------------------------------------------------------------------------------------
+
+TTreeView::TTreeView(TComponent *AOwner)
+    : TWinControl(AOwner), tree_(new QTreeWidget), items_(std::make_unique<TTreeNodes>(this))
+{
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setWidget(tree_);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 97);
+    QObject::connect(tree_, &QTreeWidget::currentItemChanged, tree_, [this](QTreeWidgetItem *item) {
+        Application->SafeCall(this, [&] { fire(OnChange, this, items_->nodeOf(item)); });
+    });
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem *item) {
+        Application->SafeCall(this, [&] { fire(OnExpanded, this, items_->nodeOf(item)); });
+    });
+    QObject::connect(tree_, &QTreeWidget::itemChanged, tree_, [this](QTreeWidgetItem *item) {
+        TTreeNode *node = items_->nodeOf(item);
+        if (!node)
+            return;
+        String text = fromQString(item->text(0));
+        Application->SafeCall(this, [&] { fire(OnEdited, this, node, text); });
+        node->SetText(text);
+    });
+}
+
+TTreeView::~TTreeView() { items_->Clear(); }
+
+TTreeNode *TTreeView::Selected() const { return items_->nodeOf(tree_->currentItem()); }
+
+void TTreeView::SetSelected(TTreeNode *node) { tree_->setCurrentItem(node ? node->item() : nullptr); }
+
+void TTreeView::SetImages(TImageList *images)
+{
+    images_ = images;
+    if (images)
+        tree_->setIconSize(QSize(images->Width(), images->Height()));
+    for (TTreeNode *n = items_->GetFirstNode(); n; n = n->GetNext())
+        applyImage(n);
+}
+
+void TTreeView::applyImage(TTreeNode *node)
+{
+    const QSignalBlocker block(tree_);
+    const int i = node->ImageIndex();
+    if (images_ && i >= 0 && i < images_->Count())
+        node->item()->setIcon(0, QIcon(QPixmap::fromImage(images_->image(i))));
+    else
+        node->item()->setIcon(0, QIcon());
+}
+
+void TTreeView::SetReadOnly(bool value)
+{
+    readOnly_ = value;
+    tree_->setEditTriggers(value ? QAbstractItemView::NoEditTriggers
+                                 : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void TTreeView::SetHideSelection(bool value)
+{
+    hideSelection_ = value;
+    QPalette pal = tree_->palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 value ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight));
+    tree_->setPalette(pal);
+}
+
+void TTreeView::FullExpand() { tree_->expandAll(); }
+void TTreeView::FullCollapse() { tree_->collapseAll(); }
+
+// TMonthCalendar ---------------------------------------------------------------------------------------------
+
+namespace {
+const QDate platformEpoch(1899, 12, 30);
+}
+
+TMonthCalendar::TMonthCalendar(TComponent *AOwner) : TWinControl(AOwner), calendar_(new QCalendarWidget)
+{
+    calendar_->setFirstDayOfWeek(Qt::Sunday);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setGridVisible(true);
+    setWidget(calendar_);
+    SetTabStop(true);
+    SetBounds(0, 0, 191, 154);
+    QObject::connect(calendar_, &QCalendarWidget::selectionChanged, calendar_, [this] {
+        if (!settingDate_)
+            Application->SafeCall(this, [this] { Change(); });
+    });
+    QObject::connect(calendar_, &QCalendarWidget::activated, calendar_,
+                     [this] { Application->SafeCall(this, [this] { dblClick(); }); });
+}
+
+TDateTime TMonthCalendar::Date() const
+{
+    return TDateTime(double(platformEpoch.daysTo(calendar_->selectedDate())));
+}
+
+void TMonthCalendar::SetDate(TDateTime date)
+{
+    settingDate_ = true;
+    calendar_->setSelectedDate(platformEpoch.addDays(qint64(std::floor(date.Value))));
+    settingDate_ = false;
+}
+
+// TFileListBox -------------------------------------------------------------------------------------------------
+
+TFileListBox::TFileListBox(TComponent *AOwner) : TCustomListBox(AOwner)
+{
+    list_->setSortingEnabled(false);
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
+        if (!settingIndex_)
+            Application->SafeCall(this, [this] { Change(); });
+    });
+}
+
+void TFileListBox::SetDirectory(const String &directory)
+{
+    directory_ = directory;
+    Update();
+}
+
+void TFileListBox::SetMask(const String &mask)
+{
+    mask_ = mask;
+    Update();
+}
+
+void TFileListBox::Update()
+{
+    settingIndex_ = true;
+    Items()->BeginUpdate();
+    Items()->Clear();
+    QDir dir(toQString(directory_.IsEmpty() ? String(".") : directory_));
+    const QStringList patterns = toQString(mask_).split(';', Qt::SkipEmptyParts);
+    const QStringList files = dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &f : files)
+        Items()->Add(fromQString(f));
+    Items()->EndUpdate();
+    settingIndex_ = false;
+}
+
+String TFileListBox::FileName() const
+{
+    const int i = ItemIndex();
+    if (i < 0)
+        return String();
+    return fromQString(QDir(toQString(directory_)).filePath(toQString(Items()->Get(i))));
+}

@@ -1,0 +1,277 @@
+// Controls: the Align pass, which property changes fire which events, speed-button groups,
+// page controls, radio groups, menus with Tags, and the screenshots of a composed form.
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        form = Construct<TForm>(Application);
+        form->SetBounds(0, 0, 408, 327);  // client 400 x 300
+    }
+    void TearDown() override
+    {
+        while (Screen->FormCount() > 0)
+            delete Screen->Forms(0);
+        testkit::pump();
+    }
+    template <typename T>
+    T *make(TWinControl *parent, int left, int top, int width, int height)
+    {
+        auto *c = new T(form);
+        c->SetParent(parent);
+        c->SetBounds(left, top, width, height);
+        return c;
+    }
+    TForm *form = nullptr;
+};
+
+TEST_F(ControlsTest, AlignPassPlacesTopBottomLeftRightThenClient)
+{
+    auto *bottom = make<TPanel>(form, 0, 0, 10, 30);
+    auto *top2 = make<TPanel>(form, 0, 50, 10, 20);
+    auto *top1 = make<TPanel>(form, 0, 0, 10, 40);
+    auto *left = make<TPanel>(form, 0, 0, 60, 10);
+    auto *client = make<TPanel>(form, 0, 0, 10, 10);
+    bottom->SetAlign(alBottom);
+    top2->SetAlign(alTop);
+    top1->SetAlign(alTop);
+    left->SetAlign(alLeft);
+    client->SetAlign(alClient);
+    EXPECT_EQ(top1->BoundsRect(), Rect(0, 0, 400, 40));  // lower Top first
+    EXPECT_EQ(top2->BoundsRect(), Rect(0, 40, 400, 60));
+    EXPECT_EQ(bottom->BoundsRect(), Rect(0, 270, 400, 300));
+    EXPECT_EQ(left->BoundsRect(), Rect(0, 60, 60, 270));
+    EXPECT_EQ(client->BoundsRect(), Rect(60, 60, 400, 270));
+
+    // A hidden control gives its room back; a resized form aligns again.
+    top2->SetVisible(false);
+    EXPECT_EQ(client->BoundsRect(), Rect(60, 40, 400, 270));
+    form->SetWidth(508);
+    EXPECT_EQ(client->Width(), 440);
+    // Children of a panel with a bevel stay inside the bevel.
+    auto *inner = make<TPanel>(client, 0, 0, 10, 10);
+    inner->SetAlign(alClient);
+    EXPECT_EQ(inner->BoundsRect(), Rect(1, 1, 439, 229));
+}
+
+TEST_F(ControlsTest, PropertyChangesFireThePlatformsEvents)
+{
+    auto *edit = make<TEdit>(form, 0, 0, 100, 21);
+    auto *combo = make<TComboBox>(form, 0, 30, 100, 21);
+    auto *check = make<TCheckBox>(form, 0, 60, 100, 17);
+    auto *radio1 = make<TRadioButton>(form, 0, 80, 100, 17);
+    auto *radio2 = make<TRadioButton>(form, 0, 100, 100, 17);
+    int editChanges = 0, comboChanges = 0, checkClicks = 0, radioClicks = 0;
+    edit->OnChange = [&](TObject *) { ++editChanges; };
+    combo->OnChange = [&](TObject *) { ++comboChanges; };
+    check->OnClick = [&](TObject *) { ++checkClicks; };
+    radio1->OnClick = [&](TObject *) { ++radioClicks; };
+    radio2->OnClick = [&](TObject *) { ++radioClicks; };
+
+    edit->SetText("abc");
+    edit->SetText("abc");  // unchanged text: no event
+    EXPECT_EQ(editChanges, 1);
+    combo->Items()->Add("DA");
+    combo->Items()->Add("NE");
+    combo->SetItemIndex(1);
+    EXPECT_EQ(combo->Text(), String("NE"));
+    EXPECT_EQ(comboChanges, 0);
+    check->SetChecked(true);
+    check->SetChecked(true);
+    EXPECT_EQ(checkClicks, 1);
+    radio1->SetChecked(true);
+    radio2->SetChecked(true);
+    EXPECT_FALSE(radio1->Checked());
+    radio2->SetChecked(false);
+    EXPECT_EQ(radioClicks, 2);
+}
+
+TEST_F(ControlsTest, EditLimitsCaseAndPassword)
+{
+    auto *edit = make<TEdit>(form, 0, 0, 100, 21);
+    edit->SetMaxLength(5);
+    edit->SetCharCase(ecUpperCase);
+    edit->SetText("čćžšđ abc");
+    EXPECT_EQ(edit->Text(), String("ČĆŽŠĐ"));
+    form->Show();
+    testkit::pump();
+    edit->SetFocus();
+    edit->SetText("");
+    testkit::typeText("abcdefg");
+    EXPECT_EQ(edit->Text(), String("ABCDE"));
+    edit->SetPasswordChar(u'*');
+    EXPECT_EQ(edit->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(ControlsTest, SpeedButtonGroupsAndClicks)
+{
+    auto *a = new TSpeedButton(form);
+    auto *b = new TSpeedButton(form);
+    for (TSpeedButton *s : {a, b}) {
+        s->SetParent(form);
+        s->SetGroupIndex(1);
+    }
+    int clicks = 0;
+    a->OnClick = [&](TObject *) { ++clicks; };
+    a->SetDown(true);
+    EXPECT_TRUE(a->Down());
+    EXPECT_EQ(clicks, 0) << "setting Down does not click";
+    b->SetDown(true);
+    EXPECT_FALSE(a->Down());
+    b->SetDown(false);
+    EXPECT_TRUE(b->Down()) << "the down button of a group without AllowAllUp stays down";
+    b->SetAllowAllUp(true);
+    b->SetDown(false);
+    EXPECT_FALSE(b->Down());
+
+    a->SetEnabled(false);
+    a->Click();
+    EXPECT_EQ(clicks, 1) << "code clicks a disabled speed button";
+    EXPECT_FALSE(a->IsWindowed());
+    EXPECT_EQ(a->widget()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(ControlsTest, PageControlFiresOnChangeOnlyForTheUser)
+{
+    auto *pages = make<TPageControl>(form, 0, 0, 300, 200);
+    auto *one = new TTabSheet(form);
+    one->SetPageControl(pages);
+    one->SetCaption("Osnovni");
+    auto *two = new TTabSheet(form);
+    two->SetPageControl(pages);
+    two->SetCaption("Dodatni");
+    two->SetEnabled(false);
+    auto *edit = make<TEdit>(two, 8, 8, 100, 21);
+    int changes = 0;
+    pages->OnChange = [&](TObject *) { ++changes; };
+    form->Show();
+    testkit::pump();
+
+    EXPECT_FALSE(edit->CanFocus()) << "a control on a page that is not shown";
+    pages->SetActivePage(two);
+    EXPECT_EQ(pages->ActivePage(), two) << "a disabled page can be selected";
+    EXPECT_EQ(changes, 0);
+    bool allow = false;
+    pages->OnChanging = [&](TObject *, bool &a) { a = allow; };
+    pages->SelectNextPage(true);
+    EXPECT_EQ(pages->ActivePage(), two);
+    allow = true;
+    pages->SelectNextPage(true);
+    EXPECT_EQ(pages->ActivePage(), one);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, RadioGroupItemsAndIndex)
+{
+    auto *group = make<TRadioGroup>(form, 0, 0, 200, 80);
+    group->Items()->Add("Muški");
+    group->Items()->Add("Ženski");
+    group->SetColumns(2);
+    int clicks = 0;
+    group->OnClick = [&](TObject *) { ++clicks; };
+    group->SetItemIndex(1);
+    EXPECT_EQ(group->ItemIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    group->SetItemIndex(5);
+    EXPECT_EQ(group->ItemIndex(), -1);
+}
+
+TEST_F(ControlsTest, MenuItemsCarryTagsAndClickTheirHandler)
+{
+    auto *menu = new TMainMenu(form);
+    auto *system = NewItem(menu->Items(), "&Sistem", 0);
+    intptr_t clickedTag = -99;
+    auto handler = [&](TObject *s) { clickedTag = static_cast<TMenuItem *>(s)->Tag; };
+    NewItem(system, "&Kalkulator", 17, handler);
+    NewItem(system, "-", -1);
+    auto *quit = NewItem(system, "Izlaz", 18, handler);
+    form->SetMenu(menu);
+    EXPECT_EQ(form->ClientHeight(), 300 - 19);
+    EXPECT_EQ(system->Count(), 3);
+    EXPECT_TRUE(system->Items(1)->IsLine());
+    quit->action()->trigger();
+    EXPECT_EQ(clickedTag, 18);
+    quit->SetEnabled(false);
+    EXPECT_FALSE(quit->action()->isEnabled());
+}
+
+TEST_F(ControlsTest, ScreenshotsOfAComposedForm)
+{
+    form->SetCaption("Prijava osiguranika");
+    form->SetBounds(0, 0, 551, 434);
+    auto *header = make<TPanel>(form, 0, 0, 10, 41);
+    header->SetAlign(alTop);
+    header->SetCaption("Osiguranik");
+    header->Font()->SetStyle({fsBold});
+    auto *status = new TStatusBar(form);
+    status->SetParent(form);
+    status->AddPanel()->SetText("OPERATER");
+    status->Panels(0)->SetWidth(120);
+    status->AddPanel()->SetText("12.12.2026");
+    auto *buttons = make<TPanel>(form, 0, 0, 10, 37);
+    buttons->SetAlign(alBottom);
+    auto *ok = make<TButton>(buttons, 380, 6, 75, 25);
+    ok->SetCaption("Prihvati");
+    ok->SetDefault(true);
+    auto *cancel = make<TButton>(buttons, 460, 6, 75, 25);
+    cancel->SetCaption("Poništi");
+    auto *pages = make<TPageControl>(form, 0, 0, 10, 10);
+    pages->SetAlign(alClient);
+    auto *basic = new TTabSheet(form);
+    basic->SetPageControl(pages);
+    basic->SetCaption("Osnovni podaci");
+    auto *more = new TTabSheet(form);
+    more->SetPageControl(pages);
+    more->SetCaption("Adresa");
+    const char *labels[] = {"JMBG", "Prezime", "Ime", "Datum rođenja"};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = make<TLabel>(basic, 12, 16 + i * 30, 0, 0);
+        label->SetCaption(labels[i]);
+        make<TEdit>(basic, 120, 12 + i * 30, 180, 21);
+    }
+    auto *group = make<TRadioGroup>(basic, 320, 8, 180, 60);
+    group->SetCaption("Spol");
+    group->Items()->Add("Muški");
+    group->Items()->Add("Ženski");
+    group->SetItemIndex(0);
+    auto *check = make<TCheckBox>(basic, 120, 135, 180, 17);
+    check->SetCaption("Nosilac osiguranja");
+    auto *bevel = make<TBevel>(basic, 8, 165, 510, 2);
+    bevel->SetShape(bsTopLine);
+    auto *combo = make<TComboBox>(basic, 120, 180, 180, 21);
+    combo->Items()->Add("Aktivan");
+    combo->SetItemIndex(0);
+    form->Show();
+    testkit::pump(50);
+
+    EXPECT_EQ(pages->BoundsRect(), Rect(0, 41, 543, 407 - 37 - 19));
+    const std::string file = testkit::screenshot(form, "form_panels_pages");
+    const QImage shot(QString::fromStdString(file));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.width(), 543);
+    EXPECT_EQ(shot.height(), 407);
+    testkit::screenshot(pages, "page_control");
+    pages->SetActivePage(more);
+    testkit::pump();
+    testkit::screenshot(form, "form_second_page");
+}
+
+}  // namespace
