@@ -61,7 +61,7 @@ String fieldValue(TField *field)
     case ftInteger:
     case ftWord: return IntToStr(field->AsInteger());
     case ftFloat: return FloatToStr(field->AsFloat());
-    case ftDateTime: return FormatDateTime("dd.mm.yyyy", field->AsDateTime());
+    case ftDateTime: return DateToStr(field->AsDateTime());
     default: return "NULL";
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "platform/db/fields.h"
+#include "platform/db/memdataset.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,7 @@ protected:
 TEST_F(LogTest, LinesCarryAnUnpaddedTimeStamp)
 {
     UpisiULog("start");
-    SetClock([] { return EncodeDate(2004, 3, 5) + EncodeTime(9, 5, 7, 0); });
+    SetClock([] { return EncodeDate(2004, 3, 5) + EncodeTime(9, 5, 7, 0).Value; });
     UpisiULog("drugi");
     EXPECT_EQ(log(), "*** 1.1.2005. 0:0:0 start\r\n*** 5.3.2004. 9:5:7 drugi\r\n");
 }
@@ -91,6 +93,62 @@ TEST_F(LogTest, DetailWritersNeedExactlyLevelThree)
                          + head + "Unit: Main, Procedura: FormShow, Podaci: x=1\r\n"
                          + head + " Data set je prazan !!!\r\n"
                          + head + "******ERROR******* (ORA-00001)  ***PODACI:   Data set je prazan !!!\r\n");
+}
+
+TEST_F(LogTest, RecordLinesDumpTheCurrentRecord)
+{
+    TMemDataSet banke;
+    banke.SetName("QueryBanke");
+    banke.FieldDefs().Add("ID", ftInteger);
+    banke.FieldDefs().Add("NAZIV", ftString, 30);
+    banke.FieldDefs().Add("SYSDATUM", ftDateTime);
+    banke.Open();
+    banke.Insert();
+    banke.FieldByName("ID")->SetAsInteger(7);
+    banke.FieldByName("NAZIV")->SetAsString("Union");
+    banke.FieldByName("SYSDATUM")->SetAsDateTime(EncodeDate(2004, 3, 5) + EncodeTime(10, 15, 0, 0).Value);
+    EXPECT_TRUE(ZapisiSlogULog(&banke));
+    banke.Post();
+    banke.Edit();
+    banke.FieldByName("NAZIV")->SetAsString("");
+    ZapisiGreskuSlogaULog(&banke, "ORA-00001");
+    banke.Cancel();
+    EXPECT_TRUE(ZapisiSlogULog(&banke));
+
+    const std::string head = "*** 1.1.2005. 0:0:0 ";
+    EXPECT_EQ(log(), head + "INSERT INTO QueryBanke vrijednosti: ID=7, NAZIV=Union, SYSDATUM=05.03.2004\r\n"
+                         + head + "******ERROR******* (ORA-00001)  ***PODACI:  EDIT IN QueryBanke "
+                                  "vrijednosti: ID=7, NAZIV=, SYSDATUM=05.03.2004\r\n"
+                         + head + "   ID=7, NAZIV=Union, SYSDATUM=05.03.2004\r\n");
+}
+
+TEST_F(LogTest, RecordValuesByFieldKind)
+{
+    TMemDataSet ds;
+    ds.FieldDefs().Add("F", ftFloat);
+    ds.FieldDefs().Add("W", ftWord);
+    ds.FieldDefs().Add("B", ftBoolean);
+    ds.FieldDefs().Add("D", ftDate);
+    ds.Open();
+    ds.AppendRecord({Variant(2.5), Variant(3), Variant(true), Variant(EncodeDate(2020, 1, 2))});
+    ZapisiSlogULog(&ds);
+    TMemDataSet one;
+    one.FieldDefs().Add("ID", ftSmallint);
+    one.Open();
+    one.AppendRecord({Variant(-4)});
+    ZapisiSlogULog(&one);
+    const std::string head = "*** 1.1.2005. 0:0:0 ";
+    EXPECT_EQ(log(), head + "   F=2,5, W=3, B=NULL, D=NULL\r\n" + head + "   ID=-4\r\n");
+}
+
+TEST_F(LogTest, AFailingRecordLineIsSwallowed)
+{
+    TMemDataSet ds;
+    ds.FieldDefs().Add("ID", ftInteger);
+    ds.Open();
+    std::filesystem::remove(file.toUtf8());
+    EXPECT_FALSE(ZapisiSlogULog(&ds));
+    EXPECT_THROW(ZapisiPodatkeULog("U", "P", "D"), EInOutError);
 }
 
 TEST_F(LogTest, FileErrorsReachTheCaller)
