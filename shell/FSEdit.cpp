@@ -14,6 +14,13 @@ bool isLetter(char16_t c)
            || String(u"ŠŽšžĆČĐćčđ").utf16().find(c) != std::u16string::npos;
 }
 
+// Keys that also bring a character: it still arrives as a key press after the key-down.
+bool bringsCharacter(WORD key)
+{
+    return key == VK_SPACE || (key >= '0' && key <= 'Z') || (key >= 0x60 && key <= 0x6F)
+           || (key >= 0xBA && key <= 0xE2);
+}
+
 }  // namespace
 
 TFSEdit::TFSEdit(TComponent *AOwner) : TEdit(AOwner) {}
@@ -125,7 +132,11 @@ void TFSEdit::KeyDown(WORD &key, TShiftState shift)
         SetSelLength(selectLast ? 1 : 0);
         break;
     }
-    default: passToParent(key, shift); break;
+    default:
+        passToParent(key, shift);
+        if (bringsCharacter(key))
+            return;
+        break;
     }
     key = 0;
 }
