@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -367,4 +368,9 @@ TDateTime StrToTime(const String &s)
 TDateTime StrToDateTime(const String &s)
 {
     return convertOrRaise<TDateTime>(s, TryStrToDateTime, PlatformText::InvalidDateTime);
+}
+
+std::ostream &operator<<(std::ostream &out, TDateTime d)
+{
+    return out << FormatDateTime("dd.mm.yyyy hh:nn:ss.zzz", d);
 }

@@ -9,6 +9,7 @@
 
 #include <compare>
 #include <functional>
+#include <iosfwd>
 
 struct TDateTime {
     double Value = 0;
@@ -18,6 +19,8 @@ struct TDateTime {
     constexpr explicit operator double() const { return Value; }
 
     friend constexpr TDateTime operator+(TDateTime d, double days) { return TDateTime(d.Value + days); }
+    // A date plus a time of day (EncodeDate(...) + EncodeTime(...)).
+    friend constexpr TDateTime operator+(TDateTime d, TDateTime time) { return TDateTime(d.Value + time.Value); }
     friend constexpr TDateTime operator-(TDateTime d, double days) { return TDateTime(d.Value - days); }
     friend constexpr double operator-(TDateTime a, TDateTime b) { return a.Value - b.Value; }
     TDateTime &operator+=(double days) { Value += days; return *this; }
@@ -25,6 +28,9 @@ struct TDateTime {
     friend constexpr bool operator==(TDateTime, TDateTime) = default;
     friend constexpr std::partial_ordering operator<=>(TDateTime a, TDateTime b) { return a.Value <=> b.Value; }
 };
+
+// Writes "dd.mm.yyyy hh:nn:ss.zzz" (for test failures and logs).
+std::ostream &operator<<(std::ostream &out, TDateTime d);
 
 // Encoding and decoding. Invalid parts raise EConvertError "Invalid argument to date encode"
 // (or "... time encode").

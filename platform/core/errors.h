@@ -56,6 +56,7 @@ ZEPIK_EXCEPTION(EInvalidCast, Exception)
 ZEPIK_EXCEPTION(EPropertyError, Exception)
 ZEPIK_EXCEPTION(EClassNotFound, Exception)
 ZEPIK_EXCEPTION(EDBEditError, Exception)
+ZEPIK_EXCEPTION(EIniFileException, Exception)
 
 #undef ZEPIK_EXCEPTION
 

@@ -16,7 +16,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -45,6 +44,21 @@ int lastSeparator(const String &fileName)
     return -1;
 }
 
+
+// The platform's error numbers for the failures a text file meets: a missing folder is
+// "path not found" (3), a refused one "access denied" (5), a full disk 112.
+int platformErrorCode(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return 3;
+    case EACCES:
+    case EPERM:
+    case EROFS: return 5;
+    case ENOSPC: return 112;
+    default: return error;
+    }
+}
 
 }  // namespace
 
@@ -272,7 +286,8 @@ int FindFirst(const String &pattern, int attr, TSearchRec &rec)
     const QRegularExpression anchored("\\A(?:" + re.pattern() + ")\\z", re.patternOptions());
     rec.remaining.clear();
     const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name | QDir::IgnoreCase);  // in name order regardless of case, as NTFS lists
     for (const QFileInfo &info : entries) {
         if (!anchored.match(info.fileName()).hasMatch())
             continue;
@@ -339,12 +354,14 @@ void AppendLine(const String &fileName, const String &line)
     const std::string path = MapPath(fileName).toUtf8();
     std::FILE *file = std::fopen(path.c_str(), "ab");
     if (!file) {
-        const int code = errno;
-        throw EInOutError(Format(PlatformText::InOutError, {code}) + ": " + String(std::strerror(code)), code);
+        const int code = platformErrorCode(errno);
+        throw EInOutError(Format(PlatformText::InOutError, {code}), code);
     }
     const std::string bytes = ToCp1250(line) + "\r\n";
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        throw EInOutError(Format(PlatformText::InOutError, {EIO}), EIO);
+    if (!written || !closed) {
+        const int code = platformErrorCode(errno);
+        throw EInOutError(Format(PlatformText::InOutError, {code}), code);
+    }
 }

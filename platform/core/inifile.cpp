@@ -12,11 +12,17 @@
 
 TIniFile::TIniFile(const String &fileName) : fileName_(fileName)
 {
-    load();
+    refresh();
 }
 
-void TIniFile::load()
+void TIniFile::refresh() const
 {
+    const TDateTime stamp = FileDateTime(fileName_);
+    const Int64 size = FileSize(fileName_);
+    if (stamp == stamp_ && size == size_)
+        return;
+    stamp_ = stamp;
+    size_ = size;
     lines_.clear();
     std::ifstream in(MapPath(fileName_).toUtf8(), std::ios::binary);
     if (!in)
@@ -45,7 +51,7 @@ void TIniFile::load()
     }
 }
 
-void TIniFile::save() const
+void TIniFile::save()
 {
     std::string bytes;
     for (const Line &line : lines_)
@@ -53,10 +59,11 @@ void TIniFile::save() const
     const std::string path = MapPath(fileName_).toUtf8();
     std::FILE *file = std::fopen(path.c_str(), "wb");
     const bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file && std::fclose(file) != 0)
-        throw EInOutError(Format(PlatformText::FCreateError, {fileName_}));
-    if (!ok)
-        throw EInOutError(Format(PlatformText::FCreateError, {fileName_}));
+    const bool closed = file && std::fclose(file) == 0;
+    if (!ok || !closed)
+        throw EIniFileException(Format("Unable to write to %s", {fileName_}));
+    stamp_ = FileDateTime(fileName_);
+    size_ = FileSize(fileName_);
 }
 
 int TIniFile::sectionLine(const String &section) const
@@ -89,6 +96,7 @@ int TIniFile::keyLine(const String &section, const String &ident) const
 
 String TIniFile::ReadString(const String &section, const String &ident, const String &def) const
 {
+    refresh();
     const int line = keyLine(section, ident);
     return line < 0 ? def : lines_[size_t(line)].value;
 }
@@ -105,6 +113,7 @@ bool TIniFile::ReadBool(const String &section, const String &ident, bool def) co
 
 void TIniFile::WriteString(const String &section, const String &ident, const String &value)
 {
+    refresh();
     Line line;
     line.text = ident + "=" + value;
     line.key = ident;
@@ -145,6 +154,7 @@ void TIniFile::forEachKey(const String &section, const std::function<void(const 
 
 void TIniFile::ReadSection(const String &section, TStrings *strings) const
 {
+    refresh();
     const TUpdateGuard guard(*strings);
     strings->Clear();
     forEachKey(section, [&](const Line &line) { strings->Add(line.key); });
@@ -152,6 +162,7 @@ void TIniFile::ReadSection(const String &section, TStrings *strings) const
 
 void TIniFile::ReadSectionValues(const String &section, TStrings *strings) const
 {
+    refresh();
     const TUpdateGuard guard(*strings);
     strings->Clear();
     forEachKey(section, [&](const Line &line) { strings->Add(line.key + "=" + line.value); });
@@ -159,6 +170,7 @@ void TIniFile::ReadSectionValues(const String &section, TStrings *strings) const
 
 void TIniFile::ReadSections(TStrings *strings) const
 {
+    refresh();
     const TUpdateGuard guard(*strings);
     strings->Clear();
     for (const Line &line : lines_)
@@ -168,16 +180,19 @@ void TIniFile::ReadSections(TStrings *strings) const
 
 bool TIniFile::SectionExists(const String &section) const
 {
+    refresh();
     return sectionLine(section) >= 0;
 }
 
 bool TIniFile::ValueExists(const String &section, const String &ident) const
 {
+    refresh();
     return keyLine(section, ident) >= 0;
 }
 
 void TIniFile::EraseSection(const String &section)
 {
+    refresh();
     const int start = sectionLine(section);
     if (start < 0)
         return;
@@ -190,6 +205,7 @@ void TIniFile::EraseSection(const String &section)
 
 void TIniFile::DeleteKey(const String &section, const String &ident)
 {
+    refresh();
     const int line = keyLine(section, ident);
     if (line < 0)
         return;

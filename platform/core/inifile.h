@@ -3,9 +3,12 @@
 // any case; a value is everything after the first "=", blanks trimmed, kept whole (commas,
 // backslashes, quotes inside); one pair of enclosing double quotes is removed. Lines starting
 // with ";" are comments. The file is in the system's code page, its name goes through the path
-// mapping (files.h), and every write goes to the file at once.
+// mapping (files.h), every write goes to the file at once and every call sees the file as it is
+// (it is read again when it changed). Writes that fail raise EIniFileException.
 
 #include "platform/core/ansistring.h"
+#include "platform/core/datetime.h"
+#include "platform/core/numeric.h"
 #include "platform/core/object.h"
 
 #include <functional>
@@ -45,13 +48,15 @@ private:
         String value;
     };
 
-    void load();
-    void save() const;
+    void refresh() const;  // reads the file again when it changed since it was last read
+    void save();
     int sectionLine(const String &section) const;  // -1 when absent
     int keyLine(const String &section, const String &ident) const;
     int sectionEnd(int sectionLine) const;  // the line after its last key or comment
     void forEachKey(const String &section, const std::function<void(const Line &)> &visit) const;
 
     String fileName_;
-    std::vector<Line> lines_;
+    mutable std::vector<Line> lines_;
+    mutable TDateTime stamp_ = -1;  // the file's time and size when last read or written
+    mutable Int64 size_ = -1;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include <algorithm>
 #include <exception>
 
 class TStream;
@@ -54,6 +55,8 @@ public:
     void Pack();  // drops null entries
     void Clear() { items_.clear(); }
     void Sort(const std::function<int(void *, void *)> &compare);
+    int Capacity() const { return int(items_.capacity()); }
+    void SetCapacity(int capacity) { items_.reserve(size_t(std::max(capacity, 0))); }
 
 private:
     void check(int index) const;
@@ -148,6 +151,9 @@ public:
     bool Find(const String &s, int &index) const;
     void Sort();
     void CustomSort(const std::function<int(TStringList *list, int a, int b)> &compare);
+
+    int Capacity() const { return int(items_.capacity()); }
+    void SetCapacity(int capacity) { items_.reserve(size_t(std::max(capacity, 0))); }
 
     bool Sorted() const { return sorted_; }
     void SetSorted(bool sorted);

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -254,5 +255,25 @@ Variant VarAsType(const Variant &v, int type)
     case varBoolean: return Variant(v.AsBoolean());
     case varString: return Variant(v.AsString());
     default: throw EVariantError(PlatformText::InvalidVarCast);
+    }
+}
+
+std::ostream &operator<<(std::ostream &out, const Variant &v)
+{
+    switch (VarType(v)) {
+    case varEmpty: return out << "Unassigned";
+    case varNull: return out << "Null";
+    case varSmallint: return out << "Smallint(" << v.AsString() << ")";
+    case varInteger: return out << "Integer(" << v.AsString() << ")";
+    case varDouble: return out << "Double(" << v.AsString() << ")";
+    case varCurrency: return out << "Currency(" << v.AsString() << ")";
+    case varDate: return out << "Date(" << v.AsString() << ")";
+    case varBoolean: return out << "Boolean(" << v.AsString() << ")";
+    case varString: return out << "String(" << v.AsString() << ")";
+    default:
+        out << "Array(";
+        for (int i = 0; i < v.Count(); ++i)
+            out << (i ? ", " : "") << v[i];
+        return out << ")";
     }
 }

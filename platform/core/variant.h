@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -92,6 +93,9 @@ private:
 // The Null and unassigned values.
 inline const Variant Null{Variant::NullTag{}};
 inline const Variant Unassigned{};
+
+// Writes the kind and the text, as Integer(5) or Null (for test failures and logs).
+std::ostream &operator<<(std::ostream &out, const Variant &v);
 
 int VarType(const Variant &v);
 bool VarIsNull(const Variant &v);

@@ -12,7 +12,7 @@ TEST(DateTime, DaysCountFromTheEndOf1899)
     EXPECT_EQ(EncodeDate(1899, 12, 30).Value, 0.0);
     EXPECT_EQ(EncodeDate(1900, 1, 1).Value, 2.0);
     EXPECT_EQ(EncodeDate(2004, 3, 5).Value, 38051.0);
-    const TDateTime d = EncodeDate(2024, 2, 29) + EncodeTime(13, 45, 30, 250).Value;
+    const TDateTime d = EncodeDate(2024, 2, 29) + EncodeTime(13, 45, 30, 250);
     int y, m, day, h, n, s, ms;
     DecodeDate(d, y, m, day);
     DecodeTime(d, h, n, s, ms);
@@ -34,7 +34,7 @@ TEST(DateTime, DaysCountFromTheEndOf1899)
 
 TEST(DateTime, FormatsWithThePlatformLetters)
 {
-    const TDateTime d = EncodeDate(2004, 3, 5) + EncodeTime(9, 7, 3, 45).Value;
+    const TDateTime d = EncodeDate(2004, 3, 5) + EncodeTime(9, 7, 3, 45);
     const std::pair<const char *, const char *> cases[] = {
         {"dd.mm.yyyy hh:nn", "05.03.2004 09:07"},
         {"d.m.yyyy", "5.3.2004"},
@@ -63,7 +63,7 @@ TEST(DateTime, ParsesByTheShortDateFormat)
     EXPECT_EQ(StrToDate("5.3"), EncodeDate(2026, 3, 5));
     EXPECT_EQ(StrToDate("5.3.04"), EncodeDate(2004, 3, 5));
     EXPECT_EQ(StrToDate("5.3.80"), EncodeDate(1980, 3, 5));  // window of 50 years back
-    EXPECT_EQ(StrToDateTime("05.03.2004 13:30"), EncodeDate(2004, 3, 5) + EncodeTime(13, 30, 0, 0).Value);
+    EXPECT_EQ(StrToDateTime("05.03.2004 13:30"), EncodeDate(2004, 3, 5) + EncodeTime(13, 30, 0, 0));
     EXPECT_EQ(StrToTime("1:05:07 PM"), EncodeTime(13, 5, 7, 0));
     for (const char *bad : {"31.02.2024", "2004-03-05", "", "5.3.2004x", "32.1.2004", "1.13.2004"}) {
         try {
@@ -86,7 +86,7 @@ TEST(DateTime, ClockIsInjectable)
 {
     const TDateTime real = Now();
     {
-        testkit::FixedClock clock(EncodeDate(2026, 1, 2) + EncodeTime(10, 30, 0, 0).Value);
+        testkit::FixedClock clock(EncodeDate(2026, 1, 2) + EncodeTime(10, 30, 0, 0));
         EXPECT_EQ(Date(), EncodeDate(2026, 1, 2));
         EXPECT_EQ(Time(), EncodeTime(10, 30, 0, 0));
         clock.Advance(1);

@@ -51,7 +51,7 @@ TEST(Files, OperationsListingAndTemporaryNames)
     for (int r = FindFirst("c:\\imports\\ras\\*.ras", faAnyFile & ~faDirectory, rec); r == 0; r = FindNext(rec))
         found.push_back(rec.Name);
     FindClose(rec);
-    EXPECT_EQ(found, (std::vector<String>{"B.RAS", "a.ras"}));
+    EXPECT_EQ(found, (std::vector<String>{"a.ras", "B.RAS"}));
     ASSERT_EQ(FindFirst("c:\\imports\\ras\\*.ras", faDirectory, rec), 0);
     EXPECT_EQ(rec.Size, 5);
 
@@ -91,8 +91,9 @@ TEST(Files, AppendLineWritesOneCodePageLine)
     try {
         AppendLine("c:\\log\\zepik.log", "prvi");
         FAIL();
-    } catch (const EInOutError &e) {
-        EXPECT_NE(e.ErrorCode, 0);  // the log folder must exist
+    } catch (const EInOutError &e) {  // the log folder must exist
+        EXPECT_EQ(e.ErrorCode, 3);
+        EXPECT_EQ(e.Message, String("I/O error 3"));
     }
     ForceDirectories("c:\\log\\");
     AppendLine("c:\\log\\zepik.log", "Greška");

@@ -97,7 +97,16 @@ TEST(IniFile, LinesAreKeptWhole)
     EXPECT_EQ(keys.CommaText(), String("L1,Naziv,L2"));
     EXPECT_EQ(reread.ReadInteger("novo", "x", 0), 5);
     reread.EraseSection("Upit");
-    EXPECT_FALSE(TIniFile("c:\\izvjestaji\\upit.ini").SectionExists("Upit"));
+    EXPECT_FALSE(ini.SectionExists("Upit"));  // the other object sees the file as it is now
+
+    TIniFile nowhere("c:\\nema\\x.ini");
+    EXPECT_EQ(nowhere.ReadString("A", "B", "def"), String("def"));
+    try {
+        nowhere.WriteString("A", "B", "x");
+        FAIL();
+    } catch (const EIniFileException &e) {
+        EXPECT_EQ(e.Message, String("Unable to write to c:\\nema\\x.ini"));
+    }
 }
 
 }  // namespace
