@@ -42,6 +42,7 @@ public:
 
     // --- opening and state ---
     bool Active() const { return state_ != dsInactive; }
+    // While the owner is loading, only remembered; the data set opens when loading ends.
     void SetActive(bool value);
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
@@ -102,6 +103,9 @@ public:
     void Refresh();
     // Leaves edit or insert: posts when modified, otherwise cancels.
     void CheckBrowseMode();
+    // "Cannot perform this operation on a closed / an open dataset".
+    void CheckActive() const;
+    void CheckInactive() const;
     // Moves pending control edits into the fields; raises outside the edit states.
     void UpdateRecord();
     bool CanModify() { return GetCanModify(); }
@@ -155,6 +159,13 @@ public:
 
 protected:
     // --- the record-buffer protocol ---
+    // A record buffer is the descendant's: whatever a record needs (row references, values)
+    // followed, at a place of its choosing, by the CalcFieldsSize() bytes of calculated fields.
+    // GetRecord moves the cursor (next, prior, or stays), fills the buffer, sets the bookmark
+    // flag to bfCurrent and computes calculated fields with GetCalcFields(buffer). Field access
+    // picks the record by state: browse/edit/insert the active buffer, dsCalcFields the
+    // calculation buffer, dsFilter the descendant's filter record, dsOldValue/dsNewValue the old
+    // and new values. A descendant closes itself in its own destructor (the buffers are its).
     virtual TRecordBuffer AllocRecordBuffer() = 0;
     virtual void FreeRecordBuffer(TRecordBuffer &buffer) = 0;
     virtual void InternalInitRecord(TRecordBuffer buffer) = 0;
@@ -190,7 +201,9 @@ protected:
     virtual void InitRecord(TRecordBuffer buffer);
     virtual bool GetCanModify() { return true; }
     virtual void OpenCursor(bool infoQuery);
+    // Also runs after a failed open: InternalClose must undo what InternalOpen got done.
     virtual void CloseCursor();
+    void Loaded() override;
 
     // --- events, overridable so that descendants can act around them ---
     virtual void DoBeforeOpen() { fire(BeforeOpen, this); }
@@ -236,8 +249,6 @@ protected:
     void RestoreState(TDataSetState value);
     virtual void DataEvent(TDataEvent event, intptr_t info);
     void SetModified(bool value) { modified_ = value; }
-    void CheckActive() const;
-    void CheckInactive() const;
     void CheckCanModify();
     // "Field '%s' must have a value" for the first required data field without one.
     void CheckRequiredFields();
@@ -253,6 +264,9 @@ protected:
     TRecordBuffer TempBuffer() const { return buffers_[size_t(recordCount_)]; }
     void SetBufferCount(int value);
     void UpdateBufferCount();
+    // Allocates or frees record buffers so that value + 1 exist (0: none); a refresh that
+    // reopens the cursor frees them all and allocates BufferCount() again.
+    void SetBufListSize(int value);
     // Forgets where the cursor stands relative to the buffers / brings it to the active record.
     void CursorPosChanged() { currentRecord_ = -1; }
     void UpdateCursorPos();
@@ -277,7 +291,6 @@ private:
     void AddDataSource(TDataSource *source);
     void RemoveDataSource(TDataSource *source);
     void MoveToEnd(bool last);
-    void SetBufListSize(int value);
     void MoveBuffer(int curIndex, int newIndex);
     void CheckOperation(Operation operation, const TDataSetErrorEvent &errorEvent);
     void BeginInsertAppend();
@@ -300,6 +313,7 @@ private:
     bool autoCalcFields_ = true;
     bool uniDirectional_ = false;
     bool internalOpenComplete_ = false;
+    bool streamedActive_ = false;
 
     std::vector<TField *> fields_;
     TFieldDefs fieldDefs_;

@@ -18,6 +18,7 @@ enum TFieldType : int {
     ftDate, ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo, ftGraphic,
     ftFmtMemo, ftParadoxOle, ftDBaseOle, ftTypedBinary, ftCursor
 };
+static_assert(ftString == 1 && ftInteger == 3 && ftDate == 9 && ftDateTime == 11 && ftCursor == 22);
 
 // The nine states; the last five are temporary and never reach data sources.
 enum TDataSetState : int {

@@ -169,6 +169,8 @@ protected:
     // The rule texts without OnGetText: DisplayText or edit text.
     virtual String GetText(bool displayText) const { (void)displayText; return AsString(); }
     [[noreturn]] void AccessError(const char *typeName) const;
+    // Tells the data set's controls that the field shows differently (or takes other room).
+    void PropertyChanged(bool layoutAffected);
     // Clears the field for Null and Unassigned; true when it did.
     bool ClearIfNull(const Variant &value);
     void Notification(TComponent *AComponent, TOperation Operation) override;
@@ -176,7 +178,6 @@ protected:
 private:
     friend class TDataSet;
     String textOf(bool displayText) const;
-    void PropertyChanged(bool layoutAffected);
 
     TDataSet *dataSet_ = nullptr;
     TDataSet *lookupDataSet_ = nullptr;

@@ -165,7 +165,7 @@ TNumericField::TNumericField(TComponent *AOwner) : TField(AOwner)
 void TNumericField::SetDisplayFormat(const String &value)
 {
     displayFormat_ = value;
-    SetAlignment(Alignment());  // shown anew
+    PropertyChanged(false);
 }
 
 void TNumericField::SetEditFormat(const String &value) { editFormat_ = value; }
@@ -301,13 +301,13 @@ TFloatField::TFloatField(TComponent *AOwner, TFieldType type) : TNumericField(AO
 void TFloatField::SetCurrency(bool value)
 {
     currency_ = value;
-    SetAlignment(Alignment());  // shown anew
+    PropertyChanged(false);
 }
 
 void TFloatField::SetPrecision(int value)
 {
     precision_ = value;
-    SetAlignment(Alignment());
+    PropertyChanged(false);
 }
 
 bool TFloatField::ReadFloat(double &value) const
@@ -434,7 +434,7 @@ void TBooleanField::SetDisplayValues(const String &value)
         trueText_ = Copy(value, 1, p - 1);
         falseText_ = Copy(value, p + 1, value.Length());
     }
-    SetAlignment(Alignment());  // shown anew
+    PropertyChanged(false);
 }
 
 int TBooleanField::DefaultWidth() const
@@ -508,7 +508,7 @@ int TDateTimeField::DataSize() const
 void TDateTimeField::SetDisplayFormat(const String &value)
 {
     displayFormat_ = value;
-    SetAlignment(Alignment());  // shown anew
+    PropertyChanged(false);
 }
 
 TDateTime TDateTimeField::AsDateTime() const

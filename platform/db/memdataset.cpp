@@ -116,16 +116,18 @@ void TMemDataSet::InternalOpen()
     blobSlots_.clear();
     blobCount_ = 0;
     dataSize_ = 0;
+    std::vector<std::pair<TFieldType, int>> layout;
     for (int i = 0; i < FieldDefs().Count(); ++i) {
         const TFieldDef &def = FieldDefs()[i];
         offsets_.push_back(dataSize_);
         dataSize_ += 1 + NativeSize(def);
         blobSlots_.push_back(IsBlobType(def.DataType) ? blobCount_++ : -1);
+        layout.emplace_back(def.DataType, def.Size);
     }
-    for (Row &row : rows_) {
-        row.data.resize(size_t(dataSize_));
-        row.blobs.resize(size_t(blobCount_));
-    }
+    // Rows kept while closed fit only the columns they were written with.
+    if (layout != layout_)
+        rows_.clear();
+    layout_ = std::move(layout);
     if (DefaultFields())
         CreateFields();
     BindFields(true);

@@ -1,13 +1,15 @@
 #pragma once
 // TMemDataSet: a data set whose rows live in memory, on the same record-buffer protocol as the
 // database data sets. Columns come from FieldDefs; rows are added with Append/Insert and Post
-// (or AppendRecord) and stay while the data set is closed. It filters with OnFilterRecord when
+// (or AppendRecord) and stay while the data set is closed (as long as FieldDefs keep their
+// types and sizes). It filters with OnFilterRecord when
 // Filtered is on, locates and looks up without moving, keeps blobs and takes a literal
 // DefaultExpression ('text' or a number) as the value of a new record's field.
 
 #include "platform/db/dataset.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TMemDataSet : public TDataSet {
@@ -97,4 +99,5 @@ private:
     std::vector<int> blobSlots_;
     int blobCount_ = 0;
     int dataSize_ = 0;
+    std::vector<std::pair<TFieldType, int>> layout_;
 };

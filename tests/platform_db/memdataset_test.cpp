@@ -123,3 +123,28 @@ TEST(MemDataSet, FieldsOfAnotherTypeThanTheirDefinitionAreRefused)
     EXPECT_THROW(ds.Open(), EDatabaseError);
     EXPECT_FALSE(ds.Active());
 }
+
+TEST(MemDataSet, OpeningWhileTheOwnerLoadsWaitsUntilLoadingEnds)
+{
+    TComponent form(nullptr);
+    auto *ds = new TMemDataSet(&form);
+    ds->FieldDefs().Add("ID", ftInteger);
+    form.BeginLoad();
+    ds->SetActive(true);
+    EXPECT_FALSE(ds->Active());
+    form.EndLoad();
+    EXPECT_TRUE(ds->Active());
+}
+
+TEST(MemDataSet, ChangedColumnsDropTheKeptRows)
+{
+    Table t(2);
+    t.ds.Close();
+    t.ds.Open();
+    EXPECT_EQ(t.ds.RecordCount(), 2);
+    t.ds.Close();
+    t.ds.FieldDefs().Add("NOVO", ftString, 3);
+    t.ds.Open();
+    EXPECT_TRUE(t.ds.IsEmpty());
+    EXPECT_EQ(t.ds.FieldCount(), 5);
+}

@@ -135,3 +135,34 @@ TEST(Navigation, LookupDoesNotMove)
     EXPECT_EQ(t.F("ID")->AsInteger(), 2);
     EXPECT_EQ(scrolls, 0);
 }
+
+TEST(Navigation, CancelledInsertsGiveTheWindowBack)
+{
+    Table empty;
+    empty.ds.Insert();
+    empty.F("ID")->SetAsInteger(1);
+    empty.ds.Post();
+    EXPECT_EQ(empty.Ids(), (std::vector<int>{1}));
+
+    Table t(5);
+    TDataSource source;
+    source.SetDataSet(&t.ds);
+    WindowLink link;
+    link.SetBufferCount(3);
+    link.SetDataSource(&source);
+    t.ds.MoveBy(2);
+    t.ds.Insert();
+    EXPECT_EQ(link.RecordCount(), 3);
+    EXPECT_EQ(link.ActiveRecord(), 2);
+    EXPECT_TRUE(t.F("ID")->IsNull());
+    // A taller window while inserting shows the record the new one stands in front of.
+    link.SetBufferCount(4);
+    t.F("ID")->SetAsInteger(25);
+    EXPECT_EQ(link.Shown(), (std::vector<int>{1, 2, 25, 3}));
+    link.SetBufferCount(3);
+    t.ds.Cancel();
+    EXPECT_EQ(link.Shown(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(t.F("ID")->AsInteger(), 3);
+    t.ds.InsertRecord({30});
+    EXPECT_EQ(t.Ids(), (std::vector<int>{1, 2, 30, 3, 4, 5}));
+}
