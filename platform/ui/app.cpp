@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keyboard_qt.h"
+#include "platform/ui/properties.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -185,6 +186,7 @@ void TApplication::Initialize(int &argc, char **argv)
         new ZApplicationPrivate(argc, argv);
     Application = new TApplication;
     Screen = new TScreen;
+    RegisterControlProperties();
     QObject::connect(qApp, &QApplication::focusChanged, qApp,
                      [](QWidget *, QWidget *) { Screen->syncFocus(); });
 }

@@ -3,6 +3,7 @@
 #include "platform/core/qtstring.h"
 #include "platform/ui/app.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -38,19 +39,15 @@ void TTimer::SetInterval(int ms)
     update();
 }
 
-void TTimer::Loaded()
-{
-    TComponent::Loaded();
-    update();
-}
-
 void TTimer::update()
 {
     timer_->stop();
-    // A timer runs once its owner has finished loading (the handler may use the form).
-    if (enabled_ && interval_ > 0 && !IsLoading() && !(Owner() && Owner()->IsLoading()))
+    // Ticks arrive through the message loop, so none fires before the owner is complete.
+    if (enabled_ && interval_ > 0)
         timer_->start(interval_);
 }
+
+void MessageBeep() { QApplication::beep(); }
 
 // Clipboard and shell -------------------------------------------------------------------------------------
 

@@ -26,15 +26,15 @@ public:
     void SetInterval(int ms);
     TNotifyEvent OnTimer;
 
-protected:
-    void Loaded() override;
-
 private:
     void update();
     QTimer *timer_;
     bool enabled_ = true;
     int interval_ = 1000;
 };
+
+// The system's short warning sound for a refused key.
+void MessageBeep();
 
 namespace Clipboard {
 String AsText();

@@ -212,6 +212,13 @@ void TCustomEdit::SetSelText(const String &text)
 }
 void TCustomEdit::SelectAll() { edit_->selectAll(); }
 
+void TCustomEdit::DoEnter()
+{
+    if (AutoSelect)
+        SelectAll();
+    TWinControl::DoEnter();
+}
+
 // TMemo ---------------------------------------------------------------------------------------------------
 
 namespace {

@@ -84,6 +84,9 @@ public:
     void SelectAll();
     void Clear() { SetText(""); }
 
+    // Selects the whole text when AutoSelect is on, then fires OnEnter.
+    void DoEnter() override;
+
     // Platform side.
     QLineEdit *lineEdit() const { return edit_; }
 

@@ -1,0 +1,123 @@
+// Colours, fonts and pictures: names and system colours, point sizes at 96 dpi, the canvas,
+// JPEG decoding and image lists.
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/graphic.h"
+#include "platform/gfx/imagelist.h"
+#include "platform/testkit/uiapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+TEST(Gfx, ColourNamesNumbersAndSystemColours)
+{
+    struct Case {
+        TColor color;
+        const char *text;
+    };
+    for (const Case &c : {Case{clRed, "clRed"}, Case{clBtnFace, "clBtnFace"}, Case{clNone, "clNone"},
+                          Case{TColor(0x00C2F5F4), "$00C2F5F4"}}) {
+        EXPECT_EQ(ColorToString(c.color), String(c.text));
+        EXPECT_EQ(StringToColor(c.text), c.color);
+    }
+    EXPECT_EQ(StringToColor("CLNAVY"), clNavy);
+    EXPECT_EQ(StringToColor("12776948"), TColor(12776948));
+    EXPECT_THROW(StringToColor("plava"), EConvertError);
+    EXPECT_EQ(RGB(1, 2, 3), TColor(0x030201));
+    EXPECT_EQ(ColorToRGB(clWindow), clWhite);
+    EXPECT_EQ(ColorToRGB(clHighlight), RGB(10, 36, 106));
+    EXPECT_EQ(ColorToRGB(clTeal), clTeal);
+}
+
+TEST(Gfx, FontSizeAndHeightAtNinetySixDots)
+{
+    TFont font;
+    int changes = 0;
+    font.OnChange = [&](TObject *) { ++changes; };
+    font.SetSize(8);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(font.Height(), -11);
+    font.SetHeight(-16);
+    EXPECT_EQ(font.Size(), 12);
+    font.SetStyle({fsBold, fsUnderline});
+    EXPECT_EQ(changes, 2);
+    TFont copy;
+    copy.Assign(&font);
+    EXPECT_TRUE(copy.SameAs(font));
+    EXPECT_THROW(copy.Assign(nullptr), EConvertError);
+}
+
+TEST(Gfx, CanvasDrawsOnABitmapAndCopiesWithSourceAnd)
+{
+    testkit::uiApplication();
+    TBitmap bitmap;
+    bitmap.SetSize(20, 10);
+    TCanvas *canvas = bitmap.Canvas();
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(canvas->Pixel(5, 5), clRed);
+    EXPECT_EQ(canvas->Pixel(15, 5), clWhite);
+    canvas->Pen()->SetColor(clBlue);
+    canvas->MoveTo(0, 9);
+    canvas->LineTo(20, 9);
+    EXPECT_EQ(canvas->Pixel(15, 9), clBlue);
+
+    TBitmap target;
+    target.SetSize(10, 10);
+    target.Canvas()->Brush()->SetColor(clYellow);
+    target.Canvas()->FillRect(Rect(0, 0, 10, 10));
+    target.Canvas()->SetCopyMode(cmSrcAnd);
+    target.Canvas()->CopyRect(Rect(0, 0, 10, 10), canvas, Rect(0, 0, 10, 10));
+    EXPECT_EQ(target.Canvas()->Pixel(5, 5), clRed);  // yellow AND red
+}
+
+TEST(Gfx, JpegDecodesAndBadDataRaises)
+{
+    testkit::uiApplication();
+    QImage source(32, 16, QImage::Format_RGB32);
+    source.fill(QColor(0, 128, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(source.save(&buffer, "JPG", 95));
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(std::string(bytes.constData(), size_t(bytes.size())));
+    EXPECT_EQ(jpeg.Width(), 32);
+    EXPECT_EQ(jpeg.Height(), 16);
+    const QColor pixel = jpeg.toImage().pixelColor(10, 10);
+    EXPECT_NEAR(pixel.blue(), 255, 8);
+    EXPECT_NEAR(pixel.red(), 0, 8);
+
+    TPicture picture;
+    picture.SetGraphic(&jpeg);
+    TBitmap *bitmap = picture.Bitmap();
+    EXPECT_EQ(bitmap->Width(), 32);
+    EXPECT_THROW(jpeg.LoadFromBytes("not a picture"), EInvalidGraphic);
+    EXPECT_EQ(jpeg.Width(), 32) << "a failed load keeps the old picture";
+}
+
+TEST(Gfx, ImageListCutsStripsAndHandsOutCopies)
+{
+    testkit::uiApplication();
+    TImageList list(nullptr);
+    list.SetWidth(64);
+    list.SetHeight(28);
+    TBitmap strip;
+    strip.SetSize(128, 28);
+    strip.Canvas()->Brush()->SetColor(clGreen);
+    strip.Canvas()->FillRect(Rect(64, 0, 128, 28));
+    EXPECT_EQ(list.Add(&strip), 0);
+    EXPECT_EQ(list.Count(), 2);
+    TBitmap second;
+    ASSERT_TRUE(list.GetBitmap(1, &second));
+    EXPECT_EQ(second.Width(), 64);
+    EXPECT_EQ(second.Canvas()->Pixel(3, 3), clGreen);
+    EXPECT_FALSE(list.GetBitmap(2, &second));
+}
+
+}  // namespace
