@@ -169,6 +169,7 @@ void TLocalisation::FormCreate()
     modified_ = false;
     main_->CollectOpenForms();
     cbSecondaryLanguage->Items()->Assign(ComboBoxLanguage->Items());
+    cbSecondaryLanguage->SetItemIndex(-1);
 
     // Files of older releases were named "<program>.<code>".
     std::vector<String> codes{"def"};

@@ -3,10 +3,10 @@
 #include "shell/LanguageFile.h"
 #include "shell/LocaliseProps.h"
 
-#include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
+#include "platform/ui/std_controls.h"
 
 #include <algorithm>
 
@@ -294,18 +294,20 @@ void writeTexts(const TCompInfo *record, TComponent *component)
     std::vector<String> texts;
     for (int i = 0; i < record->ItemCount(); ++i)
         texts.push_back(record->GetText(i));
-    // A list keeps its selection, and a changed entry fires no change event.
-    const bool indexed = GetPropInfo(component, "ItemIndex") != nullptr;
-    const int index = indexed ? GetOrdProp(component, "ItemIndex") : -1;
-    auto *control = dynamic_cast<TWinControl *>(component);
+    // A combo box or list box keeps its selection; the combo box's OnChange stays quiet.
+    auto *combo = dynamic_cast<TComboBox *>(component);
+    auto *list = dynamic_cast<TCustomListBox *>(component);
+    const int index = combo ? combo->ItemIndex() : list ? list->ItemIndex() : -1;
     TNotifyEvent onChange;
-    if (control)
-        std::swap(onChange, control->OnChange);
+    if (combo)
+        std::swap(onChange, combo->OnChange);
     WriteItems(component, texts);
-    if (indexed)
-        SetOrdProp(component, "ItemIndex", index);
-    if (control)
-        std::swap(onChange, control->OnChange);
+    if (combo) {
+        combo->SetItemIndex(index);
+        std::swap(onChange, combo->OnChange);
+    } else if (list) {
+        list->SetItemIndex(index);
+    }
 }
 
 }  // namespace

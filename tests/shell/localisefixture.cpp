@@ -19,7 +19,8 @@ void PublishTestClasses()
 
 TFormGlavna::TFormGlavna(TComponent *owner) : TForm(owner)
 {
-    SetName("FormGlavna");
+    if (!owner->FindComponent("FormGlavna"))
+        SetName("FormGlavna");
     SetCaption("Glavni prozor");
     btnIzlaz = new TTekst(this, "btnIzlaz", "&Izlaz", "Kraj|Kraj rada programa");
     btnKraj = new TTekst(this, "btnKraj", "Izlaz", "Kraj");
@@ -35,5 +36,11 @@ TFormGlavna::TFormGlavna(TComponent *owner) : TForm(owner)
 
 TFormPrazna::TFormPrazna(TComponent *owner) : TForm(owner)
 {
+    new TTekst(this, "lblTekst", "Tekst");
+}
+
+TFormDruga::TFormDruga(TComponent *owner) : TForm(owner)
+{
+    SetCaption("Druga forma");
     new TTekst(this, "lblTekst", "Tekst");
 }

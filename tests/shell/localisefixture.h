@@ -49,7 +49,13 @@ public:
     TTekst *btnIzlaz, *btnKraj, *lblBroj, *N1, *lista, *skriven, *bezImena;
 };
 
+// No caption: never recorded.
 class TFormPrazna : public TForm {
 public:
     explicit TFormPrazna(TComponent *owner);
+};
+
+class TFormDruga : public TForm {
+public:
+    explicit TFormDruga(TComponent *owner);
 };
