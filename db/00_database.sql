@@ -1,6 +1,12 @@
--- Database-wide settings: orafce's Oracle-compatible objects come before pg_catalog.
+-- Database-wide settings: orafce's Oracle-compatible objects come before pg_catalog; dates are
+-- read day-first and shown as DD.MM.YYYY; names sort by Croatian rules (Č, Ć, Đ, Š, Ž in place).
 do $$
 begin
   execute format('alter database %I set search_path = "$user", developer, oracle, pg_catalog, public',
                  current_database());
+  execute format('alter database %I set datestyle = ''ISO, DMY''', current_database());
+  execute format('alter database %I set orafce.nls_date_format = ''DD.MM.YYYY''', current_database());
+  execute format('alter database %I set orafce.timezone = ''Europe/Sarajevo''', current_database());
 end $$;
+
+create collation if not exists public.hr (provider = icu, locale = 'hr-HR');

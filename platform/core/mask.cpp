@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace {
 
 const char *const MaskEditError = "Invalid input value.  Use escape key to abandon changes";
@@ -136,10 +138,11 @@ String TEditMask::fillFields(const String &value) const
         while (fieldEnd < slots_.size() && slots_[fieldEnd].kind != Kind::Literal)
             ++fieldEnd;
         const size_t width = fieldEnd - i;
+        // The field ends at the next literal; a value without it fills the field's width.
         size_t stop = v.size();
         if (fieldEnd < slots_.size()) {
             const size_t lit = v.find(slots_[fieldEnd].literal, at);
-            stop = lit == std::u16string::npos ? v.size() : lit;
+            stop = lit != std::u16string::npos ? lit : std::min(v.size(), at + width);
         }
         std::u16string part = v.substr(at, stop - at);
         at = stop;

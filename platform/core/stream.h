@@ -11,7 +11,9 @@
 
 enum TSeekOrigin { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
 
-class TStream : public TObject {
+// A persistent object here (on the platform a plain object) so that stream classes can take
+// "assign from another stream" through Assign and its error.
+class TStream : public TPersistent {
 public:
     virtual Int64 Read(void *buffer, Int64 count) = 0;
     virtual Int64 Write(const void *buffer, Int64 count) = 0;

@@ -92,6 +92,8 @@ public:
     TVarRec(Currency v) : v_(v) {}
     TVarRec(char16_t c) : v_(String(1, c)) {}
     TVarRec(const char *s) : v_(String(s)) {}
+    TVarRec(const char16_t *s) : v_(String(s)) {}
+    TVarRec(const std::string &s) : v_(String(s)) {}
     TVarRec(const String &s) : v_(s) {}
     TVarRec(const void *p) : v_(p) {}
     TVarRec(const Variant &v);

@@ -53,6 +53,8 @@ public:
     Variant(bool v) : v_(v) {}
     Variant(const String &v) : v_(v) {}
     Variant(const char *v) : v_(String(v)) {}
+    Variant(const char16_t *v) : v_(String(v)) {}
+    Variant(const std::string &v) : v_(String(v)) {}
     Variant(std::vector<Variant> items);
 
     int VarType() const;

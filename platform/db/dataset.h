@@ -124,7 +124,7 @@ public:
 
     // --- filtering: stored here, applied by the descendant ---
     const String &Filter() const { return filterText_; }
-    virtual void SetFilterText(const String &value) { filterText_ = value; }
+    virtual void SetFilter(const String &value) { filterText_ = value; }
     bool Filtered() const { return filtered_; }
     virtual void SetFiltered(bool value) { filtered_ = value; }
     TFilterOptions FilterOptions() const { return filterOptions_; }
@@ -140,7 +140,7 @@ public:
     // Reads the current record into buffer; false when there is none.
     virtual bool GetCurrentRecord(TRecordBuffer buffer);
     virtual void Resync(TResyncMode mode);
-    // Whether the data set is a detail of (or otherwise fed by) the data source's chain.
+    // Whether dataSource feeds this data set through its chain of master sources.
     bool IsLinkedTo(const TDataSource *dataSource) const;
     // The master data source, when the data set has one.
     virtual TDataSource *GetDataSource() const { return nullptr; }

@@ -186,7 +186,8 @@ int TDataSet::GetPriorRecords()
 
 bool TDataSet::IsEmpty() const
 {
-    return Active() && recordCount_ == 0 && state_ != dsInsert;
+    // A closed data set is empty too.
+    return activeRecord_ >= recordCount_;
 }
 
 int TDataSet::RecordCount()

@@ -34,7 +34,8 @@ public:
     TDataSetState State() const { return state_; }
     // Puts the data set into edit when AutoEdit allows it and it is browsing.
     void Edit();
-    // Whether dataSet is this source's data set's master chain's member.
+    // Whether this source feeds dataSet through dataSet's chain of master sources, so that
+    // showing dataSet here would close a loop.
     bool IsLinkedTo(const TDataSet *dataSet) const;
 
     TNotifyEvent OnStateChange;

@@ -3,6 +3,7 @@
 // kept, code uses some of them as numbers), small option sets, bookmarks and the database
 // error helpers with the platform's message texts.
 
+#include "platform/core/alignment.h"
 #include "platform/core/ansistring.h"
 #include "platform/core/errors.h"
 
@@ -45,7 +46,6 @@ enum TUpdateMode : int { upWhereAll, upWhereChanged, upWhereKeyOnly };
 enum TUpdateStatus : int { usUnmodified, usModified, usInserted, usDeleted };
 enum TParamType : int { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
 enum TBlobStreamMode : int { bmRead, bmWrite, bmReadWrite };
-enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 
 // A set over a small enumeration, as the platform's "set of" types.
 template <typename E>

@@ -10,8 +10,7 @@ TField *TFieldDef::CreateField(TComponent *AOwner) const
     if (!field)
         return nullptr;
     field->SetFieldName(Name);
-    if (DataType == ftString || DataType == ftBytes || DataType == ftVarBytes || DataType == ftBCD)
-        field->SetSize(Size);
+    field->SetSize(Size);
     if (auto *number = dynamic_cast<TFloatField *>(field); number && DataType == ftBCD)
         number->SetPrecision(Precision);
     field->SetRequired(Required);

@@ -194,6 +194,12 @@ int TIntegerField::DataSize() const
     return DataType() == ftSmallint || DataType() == ftWord ? 2 : 4;
 }
 
+int TIntegerField::DefaultWidth() const
+{
+    // Room for the type's longest number with its sign.
+    return DataType() == ftSmallint ? 6 : DataType() == ftWord ? 5 : 11;
+}
+
 bool TIntegerField::ReadInteger(int &value) const
 {
     switch (DataType()) {

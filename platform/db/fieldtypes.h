@@ -81,6 +81,7 @@ public:
 
 protected:
     TIntegerField(TComponent *AOwner, TFieldType type);
+    int DefaultWidth() const override;
     String GetText(bool displayText) const override;
     void SetFromText(const String &text) override;
     bool ReadInteger(int &value) const;
@@ -188,7 +189,7 @@ public:
 protected:
     TDateTimeField(TComponent *AOwner, TFieldType type);
     String GetText(bool displayText) const override;
-    int DefaultWidth() const override { return 18; }
+    int DefaultWidth() const override { return DataType() == ftDateTime ? 18 : 10; }
 
 private:
     String displayFormat_;

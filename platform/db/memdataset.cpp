@@ -68,7 +68,11 @@ public:
         DataOf(record_)[dataSet_->offsets_[size_t(def)]] = Size() > 0 ? 1 : 0;
         if (auto *blob = dynamic_cast<TBlobField *>(field_))
             blob->SetModified(true);
-        dataSet_->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field_));
+        try {
+            dataSet_->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field_));
+        } catch (...) {
+            // The value is stored; a failing change handler cannot raise out of a destructor.
+        }
     }
     Int64 Write(const void *buffer, Int64 count) override
     {
@@ -104,6 +108,7 @@ void TMemDataSet::EmptyDataSet()
     if (Active())
         CheckBrowseMode();
     rows_.clear();
+    positions_.clear();
     if (Active())
         First();
 }
@@ -125,8 +130,10 @@ void TMemDataSet::InternalOpen()
         layout.emplace_back(def.DataType, def.Size);
     }
     // Rows kept while closed fit only the columns they were written with.
-    if (layout != layout_)
+    if (layout != layout_) {
         rows_.clear();
+        positions_.clear();
+    }
     layout_ = std::move(layout);
     if (DefaultFields())
         CreateFields();
@@ -192,10 +199,14 @@ void TMemDataSet::StoreRow(Row &row, const char *buffer) const
 
 int TMemDataSet::IndexOfRow(long long id) const
 {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].id == id)
-            return int(i);
-    return -1;
+    if (positions_.size() != rows_.size()) {
+        // Rebuilt after rows were added or removed, so that scrolling stays cheap.
+        positions_.clear();
+        for (size_t i = 0; i < rows_.size(); ++i)
+            positions_[rows_[i].id] = int(i);
+    }
+    auto it = positions_.find(id);
+    return it == positions_.end() ? -1 : it->second;
 }
 
 long long TMemDataSet::BufferRowId(TRecordBuffer buffer) const
@@ -474,12 +485,14 @@ void TMemDataSet::InternalAddRecord(const void *buffer, bool append)
     int count = int(rows_.size());
     int index = append ? count : std::clamp(current_, 0, count);
     rows_.insert(rows_.begin() + index, std::move(row));
+    positions_.clear();
     current_ = index;
 }
 
 void TMemDataSet::InternalDelete()
 {
     rows_.erase(rows_.begin() + current_);
+    positions_.clear();
 }
 
 // --- positions, search ---------------------------------------------------------------------

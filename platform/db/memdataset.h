@@ -9,6 +9,7 @@
 #include "platform/db/dataset.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     long long BufferRowId(TRecordBuffer buffer) const;
 
     std::vector<Row> rows_;
+    mutable std::unordered_map<long long, int> positions_;  // row id -> index in rows_
     long long nextId_ = 1;
     int current_ = -1;
     bool open_ = false;

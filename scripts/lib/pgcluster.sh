@@ -39,9 +39,10 @@ pick_free_port() {
   return 1
 }
 
-# cluster_init DATADIR SOCKETDIR PASSWORD
+# cluster_init DATADIR SOCKETDIR PASSWORD [INITDB OPTIONS...]
 cluster_init() {
   local data=$1 sock=$2 pw=$3
+  shift 3
   mkdir -p "$data" "$sock"
   if [ "$(id -u)" = 0 ]; then
     chown "$PG_OS_USER": "$data" "$sock"
@@ -53,24 +54,25 @@ cluster_init() {
   printf '%s\n' "$pw" > "$pwfile"
   [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$pwfile"
   as_server_user "$PGBIN/initdb" -D "$data" -U postgres --pwfile="$pwfile" \
-    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >/dev/null
+    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 "$@" >/dev/null
   local rc=$?
   rm -f "$pwfile"
   return $rc
 }
 
-# cluster_start DATADIR SOCKETDIR PORT LOGFILE
+# cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]
 cluster_start() {
-  local data=$1 sock=$2 port=$3 log=$4
+  local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
   touch "$log"
   [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
-    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries=''" start >/dev/null
+    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' $extra" start >/dev/null
 }
 
+# cluster_stop DATADIR [MODE]
 cluster_stop() {
-  local data=$1
-  as_server_user "$PGBIN/pg_ctl" -D "$data" -m fast -w -t 60 stop >/dev/null
+  local data=$1 mode=${2:-fast}
+  as_server_user "$PGBIN/pg_ctl" -D "$data" -m "$mode" -w -t 60 stop >/dev/null
 }
 
 cluster_running() {

@@ -18,6 +18,7 @@ TEST(EditMask, DateMaskOfTheDateEdit)
     EXPECT_FALSE(mask.IsRequired(1));
     EXPECT_EQ(mask.FormatText("05.03.2004"), String("05.03.2004"));
     EXPECT_EQ(mask.FormatText("5.3.2004"), String(" 5. 3.2004"));
+    EXPECT_EQ(mask.FormatText("05032004"), String("05.03.2004"));  // digits alone fill field by field
     EXPECT_EQ(mask.ValueOf("05.03.2004"), String("05.03.2004"));
     EXPECT_TRUE(mask.IsValid("05.03.2004"));
     EXPECT_TRUE(mask.IsValid("  .  .    "));  // all optional: an empty date passes the mask

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,8 @@ TEST(Text, NumberFormattingUsesTheSystemLocale)
         {"Format index and star", [] { return Format("%1:s %0:s %2:*d", {"a", "b", 3, 7}); }, "b a   7"},
         {"Format number", [] { return Format("%n", {1234.5}); }, "1.234,50"},
         {"Format hex", [] { return Format("%x", {255}); }, "FF"},
+        {"Format other strings", [] { return Format("%s%s%s", {u"a", std::string("b"), 'c'}); }, "abc"},
+        {"Format size", [] { return Format("%d", {std::vector<int>(3).size()}); }, "3"},
         {"Format percent", [] { return Format("100%%", {}); }, "100%"},
         {"IntToStr", [] { return IntToStr(-17); }, "-17"},
         {"CurrToStr", [] { return CurrToStr(Currency(12.34)); }, "12,34"},

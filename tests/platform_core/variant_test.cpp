@@ -16,6 +16,8 @@ TEST(Variant, KindsAndConversions)
     EXPECT_EQ(VarType(Variant(Currency(2.5))), varCurrency);
     EXPECT_EQ(VarType(Variant(EncodeDate(2004, 3, 5))), varDate);
     EXPECT_EQ(VarType(Variant("x")), varString);
+    EXPECT_EQ(VarType(Variant(u"x")), varString);  // not taken for a Boolean pointer test
+    EXPECT_EQ(VarType(Variant(std::string("x"))), varString);
     EXPECT_EQ(VarType(Variant(true)), varBoolean);
     EXPECT_TRUE(VarIsArray(VarArrayOf({1, "a"})));
 

@@ -156,3 +156,69 @@ TEST(DataSetEvents, OperationsOutsideTheirStatesRaise)
     t.ds.Delete();
     EXPECT_THROW(t.ds.Delete(), EDatabaseError);  // empty
 }
+
+namespace {
+// Edits and deletes fail while `failures` lasts, as a locked row does.
+class LockedTable : public TMemDataSet {
+public:
+    LockedTable()
+    {
+        FieldDefs().Add("ID", ftInteger);
+        Open();
+        AppendRecord({1});
+        AppendRecord({2});
+        First();
+    }
+    int failures = 0;
+
+protected:
+    void InternalEdit() override { Fail(); }
+    void InternalDelete() override
+    {
+        Fail();
+        TMemDataSet::InternalDelete();
+    }
+
+private:
+    void Fail()
+    {
+        if (failures > 0) {
+            --failures;
+            throw EDatabaseError("zaključan");
+        }
+    }
+};
+}  // namespace
+
+TEST(DataSetEvents, EditAndDeleteErrorsTakeTheirHandlersAction)
+{
+    struct Case {
+        bool deleting;
+        TDataAction action;
+        int failures;
+        const char *outcome;  // "abort", "fail" or "done"
+    };
+    for (Case c : {Case{false, daAbort, 1, "abort"}, Case{false, daRetry, 2, "done"},
+                   Case{true, daFail, 1, "fail"}, Case{true, daRetry, 3, "done"}}) {
+        LockedTable t;
+        t.failures = c.failures;
+        int calls = 0;
+        TDataSetErrorEvent handler = [&](TDataSet *, EDatabaseError &e, TDataAction &action) {
+            EXPECT_EQ(S(e.Message), "zaključan");
+            ++calls;
+            action = c.action;
+        };
+        (c.deleting ? t.OnDeleteError : t.OnEditError) = handler;
+        auto run = [&] { c.deleting ? t.Delete() : t.Edit(); };
+        if (c.outcome == std::string("abort"))
+            EXPECT_THROW(run(), EAbort);
+        else if (c.outcome == std::string("fail"))
+            EXPECT_THROW(run(), EDatabaseError);
+        else
+            run();
+        EXPECT_EQ(calls, c.failures);
+        bool done = c.outcome == std::string("done");
+        EXPECT_EQ(t.State(), done && !c.deleting ? dsEdit : dsBrowse);
+        EXPECT_EQ(t.RecordCount(), done && c.deleting ? 1 : 2);
+    }
+}

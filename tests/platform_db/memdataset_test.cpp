@@ -104,6 +104,7 @@ TEST(MemDataSet, RowsStayWhileClosedAndEmptyDataSetDropsThem)
 {
     Table t(3);
     t.ds.Close();
+    EXPECT_TRUE(t.ds.IsEmpty());
     EXPECT_EQ(t.ds.FieldCount(), 0);  // default fields go with the cursor
     t.ds.Open();
     EXPECT_EQ(t.ds.RecordCount(), 3);

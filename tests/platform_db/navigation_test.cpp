@@ -21,6 +21,19 @@ public:
 protected:
     void DataSetScrolled(int distance) override { scrolled += distance; }
 };
+
+// A table shown in a window of `height` records.
+struct Grid {
+    Grid(int rows, int height) : t(rows)
+    {
+        source.SetDataSet(&t.ds);
+        link.SetBufferCount(height);
+        link.SetDataSource(&source);
+    }
+    Table t;
+    TDataSource source;
+    WindowLink link;
+};
 }  // namespace
 
 TEST(Navigation, MoveByReturnsTheRecordsMovedAndSetsTheEnds)
@@ -46,12 +59,9 @@ TEST(Navigation, MoveByReturnsTheRecordsMovedAndSetsTheEnds)
 
 TEST(Navigation, AWindowOfBuffersFollowsTheActiveRecord)
 {
-    Table t(7);
-    TDataSource source;
-    source.SetDataSet(&t.ds);
-    WindowLink link;
-    link.SetBufferCount(3);
-    link.SetDataSource(&source);
+    Grid grid(7, 3);
+    Table &t = grid.t;
+    WindowLink &link = grid.link;
     EXPECT_EQ(t.ds.BufferCount(), 3);
     EXPECT_EQ(link.Shown(), (std::vector<int>{1, 2, 3}));
 
@@ -144,12 +154,9 @@ TEST(Navigation, CancelledInsertsGiveTheWindowBack)
     empty.ds.Post();
     EXPECT_EQ(empty.Ids(), (std::vector<int>{1}));
 
-    Table t(5);
-    TDataSource source;
-    source.SetDataSet(&t.ds);
-    WindowLink link;
-    link.SetBufferCount(3);
-    link.SetDataSource(&source);
+    Grid grid(5, 3);
+    Table &t = grid.t;
+    WindowLink &link = grid.link;
     t.ds.MoveBy(2);
     t.ds.Insert();
     EXPECT_EQ(link.RecordCount(), 3);

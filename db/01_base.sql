@@ -1,0 +1,90 @@
+-- The base every other script builds on: the schemas, the owner role of the business tables,
+-- Oracle's NULL-safe concatenation, and the two things every table gets, whoever creates it:
+-- a stable row address (ora_rowid, what the client reports as ROWID) and the trigger that
+-- stores empty strings as NULL, as Oracle does.
+
+do $$
+begin
+  if not exists (select from pg_roles where rolname = 'DEVELOPER') then
+    create role "DEVELOPER" login;
+  end if;
+end $$;
+
+create schema if not exists developer authorization "DEVELOPER";
+create schema if not exists sys;
+create schema if not exists zepik_oci;
+grant usage on schema developer, sys, zepik_oci to public;
+
+-- One sequence for the row addresses of all tables, so an address is unique in the database.
+create sequence if not exists zepik_oci.ora_rowid_seq;
+grant usage, select on sequence zepik_oci.ora_rowid_seq to public;
+
+-- Oracle's LOB column types; the client describes columns of these domains as CLOB and BLOB.
+do $$
+begin
+  if not exists (select from pg_type where typname = 'clob' and typnamespace = 'public'::regnamespace) then
+    create domain public.clob as text;
+  end if;
+  if not exists (select from pg_type where typname = 'blob' and typnamespace = 'public'::regnamespace) then
+    create domain public.blob as bytea;
+  end if;
+end $$;
+
+-- Oracle: 'a' || NULL = 'a', and an empty result is NULL. It hides pg_catalog's text || text
+-- because developer comes first on the search path.
+create or replace function developer.ora_concat(a text, b text) returns text
+  language sql immutable parallel safe
+  as $$ select nullif(coalesce(a, '') operator(pg_catalog.||) coalesce(b, ''), '') $$;
+
+do $$
+begin
+  if not exists (select from pg_operator o join pg_namespace n on n.oid = o.oprnamespace
+                 where n.nspname = 'developer' and o.oprname = '||') then
+    create operator developer.|| (leftarg = text, rightarg = text, function = developer.ora_concat);
+  end if;
+end $$;
+
+-- Gives one table its row address and its empty-string trigger, when it lacks them.
+create or replace function zepik_oci.prepare_table(t regclass) returns void
+  language plpgsql as $$
+begin
+  if not exists (select from pg_attribute where attrelid = t and attname = 'ora_rowid'
+                 and not attisdropped) then
+    execute format('alter table %s add column ora_rowid bigint not null '
+                   'default nextval(''zepik_oci.ora_rowid_seq'') unique', t);
+  end if;
+  if not exists (select from pg_trigger where tgrelid = t and tgname = 'ora_empty_strings') then
+    execute format('create trigger ora_empty_strings before insert or update on %s '
+                   'for each row execute function oracle.replace_empty_strings()', t);
+  end if;
+end $$;
+
+create or replace function zepik_oci.on_create_table() returns event_trigger
+  language plpgsql as $$
+declare
+  c record;
+begin
+  for c in select objid from pg_event_trigger_ddl_commands()
+           where object_type = 'table'
+             and schema_name not in ('pg_catalog', 'information_schema', 'zepik_oci') loop
+    if exists (select from pg_class where oid = c.objid and relkind = 'r') then
+      perform zepik_oci.prepare_table(c.objid::regclass);
+    end if;
+  end loop;
+end $$;
+
+drop event trigger if exists zepik_oci_create_table;
+create event trigger zepik_oci_create_table on ddl_command_end
+  when tag in ('CREATE TABLE', 'CREATE TABLE AS', 'SELECT INTO')
+  execute function zepik_oci.on_create_table();
+
+-- Tables that existed before this script ran.
+do $$
+declare
+  t regclass;
+begin
+  for t in select c.oid from pg_class c join pg_namespace n on n.oid = c.relnamespace
+           where c.relkind = 'r' and n.nspname in ('developer', 'sys', 'public') loop
+    perform zepik_oci.prepare_table(t);
+  end loop;
+end $$;

@@ -1,0 +1,70 @@
+-- Oracle functions that orafce lacks or answers differently. They live in schema oracle, which
+-- comes before pg_catalog on the search path.
+
+-- NVL of a DATE column (oracle.date) and a timestamp expression such as SYSDATE + 1.
+create or replace function oracle.nvl(timestamp, timestamp) returns timestamp
+  language sql immutable as $$ select coalesce($1, $2) $$;
+
+-- TO_CHAR(number, format, 'NLS_NUMERIC_CHARACTERS = '',.''').
+create or replace function oracle.to_char(num numeric, fmt text, nls text) returns text
+  language plpgsql immutable strict as $$
+declare
+  chars text := substring(nls from '(?i)nls_numeric_characters\s*=\s*''(..)''');
+  formatted text;
+begin
+  -- "." and "," in a format are the fixed decimal point and group separator; D and G would
+  -- follow the server's locale.
+  formatted := pg_catalog.to_char(num, translate(fmt, 'DdGg', '..,,'));
+  if chars is null then
+    return formatted;
+  end if;
+  return translate(formatted, '.,', chars);
+end $$;
+
+-- TO_DATE of a DATE: Oracle reads it back through its text form, which drops the time of day.
+create or replace function oracle.to_date(value timestamp) returns oracle.date
+  language sql immutable strict as $$ select date_trunc('day', value)::oracle.date $$;
+
+-- orafce functions whose answer differs from Oracle's are taken over: detached from the extension,
+-- so that the database's own definition is the one kept, and replaced. (A literal argument
+-- resolves to the text signature, so an overload of another type would not be chosen.)
+do $$
+declare
+  f regprocedure;
+begin
+  foreach f in array array['oracle.to_number(text)', 'oracle.substr(text, integer)',
+                           'oracle.substr(text, integer, integer)']::regprocedure[] loop
+    if exists (select 1 from pg_depend where classid = 'pg_proc'::regclass and objid = f and deptype = 'e') then
+      execute format('alter extension orafce drop function %s', f);
+    end if;
+  end loop;
+end $$;
+
+-- TO_NUMBER of text typed with a decimal comma ('1,5', '1.234,5') as well as a point.
+create or replace function oracle.to_number(str text) returns numeric
+  language sql immutable strict as $$
+  select case
+           when t like '%,%' and t like '%.%' then pg_catalog.replace(pg_catalog.replace(t, '.', ''), ',', '.')
+           when t like '%,%' then pg_catalog.replace(t, ',', '.')
+           else t
+         end::numeric
+  from (select pg_catalog.btrim(str) as t) s
+$$;
+
+-- SUBSTR: NULL, not '', past the end of the text; a negative start counts from the end; a
+-- length below 1 gives NULL.
+create or replace function oracle.substr(str text, start integer, len integer) returns text
+  language sql immutable strict as $$
+  select nullif(case
+                  when len < 1 then null
+                  when start >= 0 then pg_catalog.substr(str, case when start = 0 then 1 else start end, len)
+                  when -start > pg_catalog.length(str) then null
+                  else pg_catalog.substr(str, pg_catalog.length(str) + start + 1, len)
+                end, '')
+$$;
+create or replace function oracle.substr(str text, start integer) returns text
+  language sql immutable strict as $$ select oracle.substr(str, start, pg_catalog.length(str)) $$;
+
+-- The values the generated INSERT gives a LOB column before its content is written.
+create or replace function oracle.empty_clob() returns text language sql immutable as $$ select ''::text $$;
+create or replace function oracle.empty_blob() returns bytea language sql immutable as $$ select ''::bytea $$;

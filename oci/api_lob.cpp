@@ -1,0 +1,308 @@
+// LOB locators (see lob.h). File LOBs (BFILE) have no counterpart in this database.
+#include "oci/entry.h"
+#include "oci/lob.h"
+#include "oci/statement.h"
+
+#include <cstring>
+
+using namespace oci;
+
+namespace {
+
+OCILobLocator *lobOf(const void *p) {
+    auto *lob = handleOf<OCILobLocator>(p, OCI_DTYPE_LOB);
+    return lob ? lob : handleOf<OCILobLocator>(p, OCI_DTYPE_FILE);
+}
+
+void checkInternal(const OCILobLocator &lob) {
+    if (lob.type == OCI_DTYPE_FILE)
+        raise(3001, "unimplemented feature: BFILE");
+    if (!lob.initialized)
+        raise(22275, "invalid LOB locator specified");
+}
+
+void changed(OCISvcCtx &svc, OCILobLocator &lob) {
+    writeThrough(lob, connectionOf(svc));
+}
+
+}  // namespace
+
+#define OCI_LOB(var, ptr)                  \
+    OCILobLocator *var = lobOf(ptr);       \
+    if (!var)                              \
+        return OCI_INVALID_HANDLE
+
+OCI_EXPORT sword OCILobGetLength(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *lenp) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)svc;
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (lenp)
+            *lenp = static_cast<ub4>(lob->value.size());
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp,
+                            ub4 offset, dvoid *bufp, ub4 bufl, dvoid *ctxp,
+                            OCICallbackLobRead cbfp, ub2, ub1) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)svc;
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (!amtp || offset < 1)
+            raise(24801, "illegal parameter value in OCI lob function");
+        const size_t start = offset - 1;
+        const size_t left = start < lob->value.size() ? lob->value.size() - start : 0;
+        size_t want = *amtp ? std::min<size_t>(*amtp, left) : left;
+        if (!cbfp)
+            want = std::min<size_t>(want, bufl);
+        size_t done = 0;
+        while (done < want || (done == 0 && want == 0)) {
+            const size_t n = std::min<size_t>(want - done, bufl);
+            if (n)
+                std::memcpy(bufp, lob->value.data() + start + done, n);
+            done += n;
+            if (!cbfp || (n == 0 && done == want))
+                break;
+            const ub1 piece = done >= want ? OCI_LAST_PIECE : done == n ? OCI_FIRST_PIECE : OCI_NEXT_PIECE;
+            if (cbfp(ctxp, bufp, static_cast<ub4>(n), piece) != 0)
+                break;
+            if (done >= want)
+                break;
+        }
+        *amtp = static_cast<ub4>(done);
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp,
+                             ub4 offset, dvoid *bufp, ub4 buflen, ub1 piece, dvoid *,
+                             OCICallbackLobWrite, ub2, ub1) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (!amtp || offset < 1 || (!bufp && buflen))
+            raise(24801, "illegal parameter value in OCI lob function");
+        if (piece != OCI_ONE_PIECE)
+            raise(3001, "unimplemented feature: piecewise LOB write");
+        const size_t n = std::min<size_t>(*amtp ? *amtp : buflen, buflen);
+        const size_t start = offset - 1;
+        if (lob->value.size() < start)
+            lob->value.resize(start, lob->character ? ' ' : '\0');
+        if (lob->value.size() < start + n)
+            lob->value.resize(start + n);
+        std::memcpy(lob->value.data() + start, bufp, n);
+        *amtp = static_cast<ub4>(n);
+        changed(*svc, *lob);
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 newlen) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (newlen > lob->value.size())
+            raise(22926, "specified trim length is greater than current LOB value's length");
+        lob->value.resize(newlen);
+        changed(*svc, *lob);
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amount,
+                             ub4 offset) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (!amount || offset < 1)
+            raise(24801, "illegal parameter value in OCI lob function");
+        const size_t start = std::min<size_t>(offset - 1, lob->value.size());
+        const size_t n = std::min<size_t>(*amount, lob->value.size() - start);
+        std::memset(lob->value.data() + start, lob->character ? ' ' : 0, n);
+        *amount = static_cast<ub4>(n);
+        changed(*svc, *lob);
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobAppend(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *dst_locp,
+                              OCILobLocator *src_locp) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(dst, dst_locp);
+    OCI_LOB(src, src_locp);
+    return guarded(error, [&] {
+        checkInternal(*dst);
+        checkInternal(*src);
+        dst->value += src->value;
+        changed(*svc, *dst);
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *dst_locp,
+                            OCILobLocator *src_locp, ub4 amount, ub4 dst_offset, ub4 src_offset) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(dst, dst_locp);
+    OCI_LOB(src, src_locp);
+    return guarded(error, [&] {
+        checkInternal(*dst);
+        checkInternal(*src);
+        if (dst_offset < 1 || src_offset < 1)
+            raise(24801, "illegal parameter value in OCI lob function");
+        const size_t from = std::min<size_t>(src_offset - 1, src->value.size());
+        const std::string part = src->value.substr(from, amount);
+        const size_t at = dst_offset - 1;
+        if (dst->value.size() < at + part.size())
+            dst->value.resize(at + part.size(), dst->character ? ' ' : '\0');
+        dst->value.replace(at, part.size(), part);
+        changed(*svc, *dst);
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobAssign(OCIEnv *envhp, OCIError *errhp, const OCILobLocator *src_locp,
+                              OCILobLocator **dst_locpp) {
+    OCI_HANDLE(OCIEnv, env, envhp, OCI_HTYPE_ENV);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(src, src_locp);
+    (void)env;
+    return guarded(error, [&] {
+        if (!dst_locpp)
+            raise(24801, "illegal parameter value in OCI lob function");
+        if (!*dst_locpp)
+            *dst_locpp = new OCILobLocator(src->type);
+        OCILobLocator *dst = lobOf(*dst_locpp);
+        if (!dst)
+            raise(22275, "invalid LOB locator specified");
+        if (dst != src)
+            *dst = *src;
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobLocatorIsInit(OCIEnv *envhp, OCIError *errhp, const OCILobLocator *locp,
+                                     boolean *is_initialized) {
+    OCI_HANDLE(OCIEnv, env, envhp, OCI_HTYPE_ENV);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)env;
+    (void)error;
+    if (is_initialized)
+        *is_initialized = lob->initialized;
+    return OCI_SUCCESS;
+}
+
+OCI_EXPORT sword OCILobOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub1) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)svc;
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (lob->open)
+            raise(22293, "LOB already opened in the same transaction");
+        lob->open = true;
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobClose(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)svc;
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (!lob->open)
+            raise(22289, "cannot perform operation on an unopened file or LOB");
+        lob->open = false;
+        return OCI_SUCCESS;
+    });
+}
+
+OCI_EXPORT sword OCILobIsOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp,
+                              boolean *flag) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)svc;
+    return guarded(error, [&] {
+        checkInternal(*lob);
+        if (flag)
+            *flag = lob->open;
+        return OCI_SUCCESS;
+    });
+}
+
+// Buffering only changes when writes reach the server; here each write goes at once.
+OCI_EXPORT sword OCILobEnableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp) {
+    OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    OCI_LOB(lob, locp);
+    (void)svc, (void)error, (void)lob;
+    return OCI_SUCCESS;
+}
+
+OCI_EXPORT sword OCILobDisableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp) {
+    return OCILobEnableBuffering(svchp, errhp, locp);
+}
+
+OCI_EXPORT sword OCILobFlushBuffer(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4) {
+    return OCILobEnableBuffering(svchp, errhp, locp);
+}
+
+// ---- File LOBs ----------------------------------------------------------------------------
+
+namespace {
+
+sword noFiles(OCIError *errhp) {
+    OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
+    return guarded(error, []() -> sword { raise(3001, "unimplemented feature: BFILE"); });
+}
+
+}  // namespace
+
+OCI_EXPORT sword OCILobFileOpen(OCISvcCtx *, OCIError *errhp, OCILobLocator *, ub1) {
+    return noFiles(errhp);
+}
+
+OCI_EXPORT sword OCILobFileClose(OCISvcCtx *, OCIError *errhp, OCILobLocator *) {
+    return noFiles(errhp);
+}
+
+OCI_EXPORT sword OCILobFileIsOpen(OCISvcCtx *, OCIError *errhp, OCILobLocator *, boolean *) {
+    return noFiles(errhp);
+}
+
+OCI_EXPORT sword OCILobFileExists(OCISvcCtx *, OCIError *errhp, OCILobLocator *, boolean *) {
+    return noFiles(errhp);
+}
+
+OCI_EXPORT sword OCILobFileGetName(OCIEnv *, OCIError *errhp, const OCILobLocator *, OraText *,
+                                   ub2 *, OraText *, ub2 *) {
+    return noFiles(errhp);
+}
+
+OCI_EXPORT sword OCILobFileSetName(OCIEnv *, OCIError *errhp, OCILobLocator **, const OraText *,
+                                   ub2, const OraText *, ub2) {
+    return noFiles(errhp);
+}
+
+OCI_EXPORT sword OCILobLoadFromFile(OCISvcCtx *, OCIError *errhp, OCILobLocator *, OCILobLocator *,
+                                    ub4, ub4, ub4) {
+    return noFiles(errhp);
+}

@@ -1,0 +1,122 @@
+#include "oci/columns.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace oci {
+
+namespace {
+
+constexpr Oid kText = 25, kBpchar = 1042, kVarchar = 1043, kName = 19;
+
+bool hasCapitals(const std::string &s) {
+    return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c); });
+}
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+// Bytes a character column needs: n characters of Latin or Cyrillic text take up to 2n bytes
+// in UTF-8. Columns up to 255 characters keep within 255 bytes so that they stay strings.
+ub4 characterBytes(int chars) {
+    return chars > 255 ? 2 * chars : std::min(2 * chars, 255);
+}
+
+}  // namespace
+
+void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
+    const PgKind kind = pgKind(type);
+    const std::string declared = origin ? origin->typeName : std::string();
+    p.isNull = origin && origin->notNull ? 0 : 1;
+    if (p.name == "ROWID" && kind == PgKind::Integer) {
+        p.dataType = SQLT_RID;
+        p.dataSize = p.dispSize = 18;
+        return;
+    }
+    switch (kind) {
+    case PgKind::Integer:
+    case PgKind::Numeric:
+    case PgKind::Float:
+    case PgKind::Bool:
+        p.dataType = SQLT_NUM;
+        p.dataSize = 22;
+        if (kind == PgKind::Numeric && mod >= 4) {
+            p.precision = static_cast<ub4>(((mod - 4) >> 16) & 0xFFFF);
+            p.scale = static_cast<sb4>((mod - 4) & 0xFFFF);
+        } else if (type == 21) {
+            p.precision = 5;
+        } else if (type == 23) {
+            p.precision = 10;
+        } else if (kind == PgKind::Bool) {
+            p.precision = 1;
+        } else {
+            p.scale = -127;  // NUMBER without precision
+        }
+        p.dispSize = p.precision ? p.precision + 2 : 40;
+        return;
+    case PgKind::Date:
+    case PgKind::Timestamp:
+        p.dataType = SQLT_DAT;
+        p.dataSize = 7;
+        p.dispSize = 19;
+        return;
+    case PgKind::Bytea:
+        p.dataType = declared == "blob" ? SQLT_BLOB : SQLT_LBI;
+        p.dataSize = declared == "blob" ? 4000 : 0;
+        return;
+    case PgKind::Text:
+        break;
+    }
+    if (declared == "clob") {
+        p.dataType = SQLT_CLOB;
+        p.dataSize = 4000;
+    } else if (type == kBpchar && mod > 4) {
+        p.dataType = SQLT_AFC;
+        p.dataSize = characterBytes(mod - 4);
+    } else if (type == kVarchar && mod > 4) {
+        p.dataType = SQLT_CHR;
+        p.dataSize = characterBytes(mod - 4);
+    } else if (type == kText && origin) {
+        p.dataType = SQLT_LNG;  // an unbounded text column of a table is a LONG
+        p.dataSize = 0;
+    } else {
+        p.dataType = SQLT_CHR;  // expressions
+        p.dataSize = type == kName ? 128 : 255;
+    }
+    p.dispSize = p.dataSize;
+}
+
+void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
+    const int n = PQnfields(r);
+    std::vector<Oid> tables;
+    for (int i = 0; i < n; ++i)
+        if (PQftable(r, i))
+            tables.push_back(PQftable(r, i));
+    c.loadOrigins(tables);
+    s.columns.clear();
+    s.rowidField = -1;
+    for (int i = 0; i < n; ++i) {
+        const std::string name = PQfname(r, i);
+        if (name == "ora_rowid") {
+            if (s.rowidField < 0)
+                s.rowidField = i;
+            continue;
+        }
+        Column col;
+        col.field = i;
+        col.kind = pgKind(PQftype(r, i));
+        col.param = std::make_unique<OCIParam>();
+        col.param->name = hasCapitals(name) ? name : upper(name);
+        col.param->position = static_cast<ub2>(s.columns.size() + 1);
+        col.param->ptype = OCI_PTYPE_COL;
+        const ColumnOrigin *origin = PQftable(r, i) ? c.origin(PQftable(r, i), PQftablecol(r, i))
+                                                    : nullptr;
+        describeType(*col.param, PQftype(r, i), PQfmod(r, i), origin);
+        s.columns.push_back(std::move(col));
+    }
+    s.described = true;
+}
+
+}  // namespace oci

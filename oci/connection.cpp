@@ -1,0 +1,446 @@
+#include "oci/connection.h"
+
+#include "oci/oci.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace oci {
+
+namespace {
+
+const Command kSavepoint{Command::Query, "SAVEPOINT ora_stmt", nullptr};
+const Command kRelease{Command::Query, "RELEASE SAVEPOINT ora_stmt", nullptr};
+const Command kCommit{Command::Query, "COMMIT", nullptr};
+
+Command query(std::string sql) {
+    return Command{Command::Query, std::move(sql), nullptr};
+}
+
+std::string quotedName(const std::string &name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
+void sendOne(PGconn *pg, const Command &c) {
+    const Params *p = c.params;
+    const int n = p ? static_cast<int>(p->values.size()) : 0;
+    std::vector<const char *> values(n);
+    std::vector<int> lengths(n);
+    for (int i = 0; i < n; ++i) {
+        values[i] = p->nulls[i] ? nullptr : p->values[i].data();
+        lengths[i] = static_cast<int>(p->values[i].size());
+    }
+    if (c.kind == Command::Describe) {
+        PQsendPrepare(pg, "", c.sql.c_str(), n, p ? p->types.data() : nullptr);
+        PQsendDescribePrepared(pg, "");
+    } else {
+        PQsendQueryParams(pg, c.sql.c_str(), n, p ? p->types.data() : nullptr, values.data(),
+                          lengths.data(), p ? p->formats.data() : nullptr, 0);
+    }
+}
+
+// Reads the results of one query of a pipeline: the first result, the rest dropped.
+Result readOne(PGconn *pg) {
+    Result first(PQgetResult(pg));
+    if (first.get())
+        while (PGresult *extra = PQgetResult(pg))
+            PQclear(extra);
+    return first;
+}
+
+}  // namespace
+
+Connection::Connection(const ServerAddress &a, const std::string &user,
+                       const std::string &password) {
+    const char *keys[] = {"host", "port", "dbname", "user", "password", "application_name",
+                          "client_encoding", "connect_timeout", nullptr};
+    const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(),
+                            password.c_str(), "zepik", "UTF8", "10", nullptr};
+    pg_ = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(pg_) != CONNECTION_OK) {
+        const OraError e = fromConnectFailure(PQerrorMessage(pg_));
+        PQfinish(pg_);
+        pg_ = nullptr;
+        throw e;
+    }
+    cancel_ = PQgetCancel(pg_);
+    Result r(PQexec(pg_, "SET datestyle = 'ISO, DMY'"));
+}
+
+Connection::~Connection() {
+    for (Cursor *c : cursors_)
+        c->connectionGone();
+    if (cancel_)
+        PQfreeCancel(cancel_);
+    if (pg_ && !lost_ && inTx_)
+        Result(PQexec(pg_, "ROLLBACK"));  // Oracle rolls back what a session leaves uncommitted
+    PQfinish(pg_);
+}
+
+void Connection::checkAlive() {
+    if (lost_)
+        raise(3114, "not connected to ORACLE");
+}
+
+void Connection::connectionLost() {
+    lost_ = true;
+    inTx_ = false;
+    for (Cursor *c : cursors_)
+        c->transactionEnded(false);
+    raise(3113, "end-of-file on communication channel");
+}
+
+std::vector<Result> Connection::send(const std::vector<Command> &commands) {
+    checkAlive();
+    std::vector<Result> out;
+    if (commands.size() == 1 && commands[0].kind == Command::Query) {
+        sendOne(pg_, commands[0]);
+        out.push_back(readOne(pg_));
+    } else {
+        if (!PQenterPipelineMode(pg_))
+            connectionLost();
+        for (const auto &c : commands)
+            sendOne(pg_, c);
+        PQpipelineSync(pg_);
+        for (const auto &c : commands) {
+            if (c.kind == Command::Describe) {
+                Result prepared = readOne(pg_);
+                Result described = readOne(pg_);
+                out.push_back(prepared.ok() ? std::move(described) : std::move(prepared));
+            } else {
+                out.push_back(readOne(pg_));
+            }
+        }
+        for (int guard = 0; guard < 4 && PQstatus(pg_) == CONNECTION_OK; ++guard) {
+            Result sync(PQgetResult(pg_));
+            if (sync.get() && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC)
+                break;
+        }
+        PQexitPipelineMode(pg_);
+    }
+    if (PQstatus(pg_) != CONNECTION_OK)
+        connectionLost();
+    for (const auto &r : out)
+        if (!r.get())
+            connectionLost();
+    return out;
+}
+
+std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
+                                    bool commit, std::string_view oracleSql) {
+    checkAlive();
+    const bool begin = needTransaction && !inTx_;
+    const bool guard = inTx_;
+    const bool inBlock = inTx_ || begin;
+    std::vector<Command> all;
+    if (begin)
+        all.push_back(query(beginText_));
+    if (guard) {
+        if (pendingRelease_)
+            all.push_back(kRelease);
+        all.push_back(kSavepoint);
+    }
+    const size_t first = all.size();
+    all.insert(all.end(), body.begin(), body.end());
+    const bool commitHere = commit && inBlock;
+    if (commitHere)
+        all.push_back(kCommit);
+
+    auto results = send(all);
+    size_t failed = results.size();
+    for (size_t i = 0; i < results.size() && failed == results.size(); ++i)
+        if (!results[i].ok())
+            failed = i;
+    if (failed == results.size()) {
+        if (inBlock) {
+            inTx_ = true;
+            pendingRelease_ = guard;
+        }
+        if (commitHere)
+            transactionEnded(true);
+        return {std::make_move_iterator(results.begin() + first),
+                std::make_move_iterator(results.begin() + first + body.size())};
+    }
+    OraError error = fromResult(results[failed].get(), oracleSql);
+    if (commitHere && failed == results.size() - 1) {
+        transactionEnded(false);  // a failed COMMIT ends the transaction, rolled back
+    } else if (guard && failed >= first) {
+        auto undo = send({query("ROLLBACK TO SAVEPOINT ora_stmt")});
+        pendingRelease_ = true;
+        if (!undo[0].ok()) {
+            send({query("ROLLBACK")});
+            transactionEnded(false);
+        }
+    } else if (inBlock) {
+        send({query("ROLLBACK")});
+        transactionEnded(false);
+    }
+    throw error;
+}
+
+std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
+                                       std::string_view oracleSql) {
+    commit();
+    std::vector<Command> all{query("BEGIN")};
+    all.insert(all.end(), body.begin(), body.end());
+    all.push_back(kCommit);
+    auto results = send(all);
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (!results[i].ok()) {
+            OraError error = fromResult(results[i].get(), oracleSql);
+            send({query("ROLLBACK")});
+            throw error;
+        }
+    }
+    return {std::make_move_iterator(results.begin() + 1),
+            std::make_move_iterator(results.end() - 1)};
+}
+
+void Connection::runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql) {
+    if (inTx_)
+        raise(1453, "SET TRANSACTION must be first statement of transaction");
+    run(body, true, false, oracleSql);
+}
+
+void Connection::commit() {
+    checkAlive();
+    if (!inTx_)
+        return;
+    auto r = send({kCommit});
+    const bool ok = r[0].ok();
+    transactionEnded(ok);
+    if (!ok)
+        throw fromResult(r[0].get());
+}
+
+void Connection::rollback() {
+    checkAlive();
+    if (!inTx_)
+        return;
+    drainCursors(0);
+    send({query("ROLLBACK")});
+    transactionEnded(false);
+}
+
+void Connection::savepoint(const std::string &name) {
+    checkAlive();
+    std::vector<Command> all;
+    if (!inTx_)
+        all.push_back(query(beginText_));
+    else if (pendingRelease_)
+        all.push_back(kRelease);
+    all.push_back(query("SAVEPOINT " + quotedName(name)));
+    auto results = send(all);
+    for (auto &r : results)
+        if (!r.ok())
+            throw fromResult(r.get());
+    inTx_ = true;
+    pendingRelease_ = false;
+    savepoints_.push_back(name);
+}
+
+void Connection::rollbackToSavepoint(const std::string &name) {
+    checkAlive();
+    auto same = [&](const std::string &s) {
+        return std::equal(s.begin(), s.end(), name.begin(), name.end(),
+                          [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+    };
+    const auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), same);
+    if (it == savepoints_.rend())
+        raise(1086, "savepoint '" + name + "' never established");
+    const size_t index = savepoints_.size() - 1 - (it - savepoints_.rbegin());
+    drainCursors(index + 1);
+    auto r = send({query("ROLLBACK TO SAVEPOINT " + quotedName(name))});
+    if (!r[0].ok())
+        throw fromResult(r[0].get());
+    pendingRelease_ = false;
+    savepoints_.resize(index + 1);
+}
+
+void Connection::startTransaction(unsigned flags) {
+    const char *text = (flags & OCI_TRANS_READONLY)       ? "BEGIN READ ONLY"
+                       : (flags & OCI_TRANS_SERIALIZABLE) ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
+                                                          : "BEGIN";
+    if (inTx_) {
+        if (text != std::string("BEGIN"))
+            raise(1453, "SET TRANSACTION must be first statement of transaction");
+        return;  // a local start joins the session's running transaction
+    }
+    beginText_ = text;
+}
+
+void Connection::changePassword(const std::string &user, const std::string &newPassword) {
+    checkAlive();
+    char *role = PQescapeIdentifier(pg_, user.c_str(), user.size());
+    char *secret = PQescapeLiteral(pg_, newPassword.c_str(), newPassword.size());
+    const std::string sql = std::string("ALTER ROLE ") + role + " PASSWORD " + secret;
+    PQfreemem(role);
+    PQfreemem(secret);
+    run({query(sql)}, false, false);
+}
+
+void Connection::cancel() {
+    char message[256];
+    if (cancel_)
+        PQcancel(cancel_, message, sizeof message);
+}
+
+Oid Connection::oracleDateType() {
+    if (!oracleDate_) {
+        auto r = send({query("SELECT 'oracle.date'::regtype::oid")});
+        oracleDate_ = r[0].ok() && PQntuples(r[0].get()) == 1
+                          ? static_cast<Oid>(std::stoul(PQgetvalue(r[0].get(), 0, 0)))
+                          : 1114;
+    }
+    return oracleDate_;
+}
+
+void Connection::loadOrigins(const std::vector<Oid> &tables) {
+    std::string list;
+    for (Oid t : tables) {
+        if (t == 0 || origins_.count(t))
+            continue;
+        list += (list.empty() ? "" : ",") + std::to_string(t);
+        origins_[t];  // remembered even when the table has vanished
+    }
+    if (list.empty())
+        return;
+    auto r = send({query("SELECT a.attrelid, a.attnum, a.attnotnull, t.typname FROM pg_attribute a "
+                         "JOIN pg_type t ON t.oid = a.atttypid WHERE a.attnum > 0 AND "
+                         "a.attrelid IN (" + list + ")")});
+    if (!r[0].ok())
+        return;
+    const PGresult *res = r[0].get();
+    for (int i = 0; i < PQntuples(res); ++i) {
+        auto &o = origins_[static_cast<Oid>(std::stoul(PQgetvalue(res, i, 0)))]
+                          [std::atoi(PQgetvalue(res, i, 1))];
+        o.notNull = PQgetvalue(res, i, 2)[0] == 't';
+        o.typeName = PQgetvalue(res, i, 3);
+    }
+}
+
+const ColumnOrigin *Connection::origin(Oid table, int column) {
+    auto t = origins_.find(table);
+    if (t == origins_.end())
+        return nullptr;
+    auto c = t->second.find(column);
+    return c == t->second.end() ? nullptr : &c->second;
+}
+
+void Connection::transactionEnded(bool committed) {
+    inTx_ = false;
+    pendingRelease_ = false;
+    beginText_ = "BEGIN";
+    savepoints_.clear();
+    for (Cursor *c : cursors_)
+        c->transactionEnded(committed);
+}
+
+void Connection::drainCursors(size_t fromDepth) {
+    for (Cursor *c : cursors_)
+        if (!c->held() && c->bornDepth() >= fromDepth)
+            c->drainIntoClient();
+}
+
+// ---- Cursor ------------------------------------------------------------------------------
+
+Cursor::Cursor(Connection &c, std::string name, size_t savepointDepth, bool holdable)
+    : conn_(&c), name_(std::move(name)), bornDepth_(savepointDepth), holdable_(holdable) {
+    conn_->attach(this);
+}
+
+Cursor::~Cursor() {
+    closeOnServer();
+    if (conn_)
+        conn_->detach(this);
+}
+
+void Cursor::closeOnServer() {
+    if (!conn_ || !onServer_ || dead_ || conn_->isLost())
+        return;
+    onServer_ = false;
+    try {
+        conn_->run({query("CLOSE " + name_)}, false, false);
+    } catch (const OraError &) {
+        // the cursor is gone either way
+    }
+}
+
+void Cursor::setBatch(Result batch, int asked) {
+    batch_ = std::move(batch);
+    row_ = -1;
+    serverDone_ = PQntuples(batch_.get()) < asked;
+    nextBatch_ = std::max(asked * 2, 100);
+}
+
+bool Cursor::next() {
+    if (batch_.get() && row_ + 1 < PQntuples(batch_.get())) {
+        ++row_;
+        return true;
+    }
+    if (serverDone_ || !onServer_)
+        return false;
+    if (dead_ || failed_ || !conn_)
+        raise(1002, "fetch out of sequence");
+    const int asked = std::min(nextBatch_, 8192);
+    std::vector<Result> r;
+    try {
+        r = conn_->run({query("FETCH FORWARD " + std::to_string(asked) + " FROM " + name_)}, false,
+                       false);
+    } catch (const OraError &) {
+        failed_ = true;  // a cursor whose query failed gives no more rows
+        throw;
+    }
+    setBatch(std::move(r[0]), asked);
+    nextBatch_ = std::min(asked * 2, 8192);
+    if (PQntuples(batch_.get()) == 0)
+        return false;
+    row_ = 0;
+    return true;
+}
+
+void Cursor::transactionEnded(bool committed) {
+    if (committed && holdable_)
+        held_ = true;
+    else if (!held_ && onServer_)
+        dead_ = true;  // gone with its transaction
+}
+
+void Cursor::drainIntoClient() {
+    if (!onServer_ || serverDone_ || dead_ || !conn_ || !holdable_)
+        return;
+    auto r = conn_->send({query("FETCH ALL FROM " + name_)});
+    if (!r[0].ok()) {
+        dead_ = true;
+        return;
+    }
+    // keep the unread rows of the current batch in front of the rest
+    Result rest = std::move(r[0]);
+    const int have = batch_.get() ? PQntuples(batch_.get()) - (row_ + 1) : 0;
+    if (have > 0) {
+        PGresult *merged = PQcopyResult(batch_.get(), PG_COPYRES_ATTRS);
+        int out = 0;
+        auto copyRows = [&](const PGresult *from, int start) {
+            for (int i = start; i < PQntuples(from); ++i, ++out)
+                for (int f = 0; f < PQnfields(from); ++f)
+                    PQsetvalue(merged, out, f,
+                               PQgetisnull(from, i, f) ? nullptr : PQgetvalue(from, i, f),
+                               PQgetisnull(from, i, f) ? -1 : PQgetlength(from, i, f));
+        };
+        copyRows(batch_.get(), row_ + 1);
+        copyRows(rest.get(), 0);
+        rest = Result(merged);
+    }
+    batch_ = std::move(rest);
+    row_ = -1;
+    serverDone_ = true;
+    onServer_ = false;
+}
+
+}  // namespace oci

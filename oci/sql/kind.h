@@ -1,0 +1,10 @@
+#pragma once
+#include "oci/sql/token.h"
+#include "oci/sql/translate.h"
+
+namespace ocisql {
+
+// What the statement is, from its leading keywords. For savepoints, also the savepoint's name.
+StatementKind statementKind(const Tokens &tokens, std::string *savepoint = nullptr);
+
+}  // namespace ocisql

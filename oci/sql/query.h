@@ -1,0 +1,25 @@
+#pragma once
+// The clauses of one SELECT at one nesting level.
+
+#include "oci/sql/tree.h"
+
+namespace ocisql {
+
+struct SelectBlock {
+    static constexpr size_t none = static_cast<size_t>(-1);
+    size_t select = none;                   // the SELECT keyword
+    size_t listBegin = none, listEnd = none;  // the select list (after DISTINCT / ALL / UNIQUE)
+    size_t into = none;                     // INTO of a PL/SQL select
+    size_t from = none, fromEnd = none;     // the FROM keyword and the end of its list
+    size_t where = none, whereEnd = none;   // the WHERE keyword and the end of its condition
+    size_t end = none;                      // past the block (a set operator or the level's end)
+};
+
+// The SELECT blocks of a level in order (UNION and the like separate them).
+std::vector<SelectBlock> selectBlocks(const Nodes &level);
+
+// A top-level AND-conjunct of a condition, with the BETWEEN ... AND ... kept together. Nothing
+// when the condition has a top-level OR (the conjuncts then are not independent).
+std::optional<std::vector<Nodes>> conjuncts(const Nodes &condition);
+
+}  // namespace ocisql

@@ -1,0 +1,42 @@
+#pragma once
+// The rewrite rules of the translator, one family per source file. Each works on one nesting
+// level of the statement tree unless it says otherwise.
+
+#include "oci/sql/translate.h"
+#include "oci/sql/tree.h"
+
+namespace ocisql {
+
+// names.cpp
+void foldQuotedNames(Nodes &level);        // "ATRIBUT1" -> "atribut1"
+void rewriteSysdate(Nodes &level);         // SYSDATE -> oracle.sysdate()
+void rewriteSequences(Nodes &level);       // s.NEXTVAL -> nextval('s')
+void rewriteSetOperators(Nodes &level);    // MINUS -> EXCEPT
+
+// functions.cpp
+void rewriteDecode(Nodes &level);          // DECODE -> CASE with NULL-safe equality
+void rewriteGreatestLeast(Nodes &level);   // NULL in, NULL out
+void rewriteToCharLiteral(Nodes &level);   // TO_CHAR('x') -> 'x'
+void typeNullArguments(Nodes &level);      // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
+
+// literals.cpp
+void quoteComparedNumbers(Nodes &level);   // col = 1 -> col = '1'
+bool isNumberLiteral(const Nodes &piece);
+bool isValueOperand(const Nodes &piece);   // a column, call or expression (no literal, bind, NULL)
+Nodes quotedNumber(const Nodes &piece);
+
+// outerjoin.cpp
+void rewriteOuterJoins(Nodes &level);      // (+) -> LEFT JOIN
+
+// rowid.cpp
+void rewriteRowids(Nodes &level);          // T.rowid -> T.ora_rowid [AS "ROWID"]
+void aliasSubqueries(Nodes &level);        // (select ...) -> (select ...) ora_sub1
+
+// dml.cpp (whole statement)
+void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
+void rewriteReturningInto(Nodes &stmt, Translation &t);
+
+// plsql.cpp (whole statement): false when the block is not one the translator knows
+bool translateBlock(Nodes &stmt, Translation &t);
+
+}  // namespace ocisql

@@ -1,0 +1,21 @@
+#include "oci/sql/schema.h"
+
+#include "oci/sql/schema_rules.h"
+
+namespace ocisql {
+
+bool translateSchemaStatement(const Tokens &tokens, Translation &t) {
+    try {
+        Parser p(tokens);
+        if (translateUserStatement(p, t) || translateGrant(p, t))
+            return true;
+        return translateTableStatement(tokens, t);
+    } catch (const Refusal &r) {
+        t.statements.clear();
+        t.errorCode = r.code;
+        t.errorText = oracleErrorText(r.code);
+        return true;
+    }
+}
+
+}  // namespace ocisql

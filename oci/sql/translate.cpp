@@ -1,0 +1,135 @@
+// The translator: tokens, then the statement's kind; schema statements (users, roles, grants,
+// table DDL) have their own translation; everything else becomes a tree of parenthesised
+// groups on which the rewrite rules run, innermost level first, before the placeholders are
+// numbered. A statement no rule applies to reaches the server as written, so that the server's
+// error names the real fault.
+
+#include "oci/sql/translate.h"
+
+#include "oci/sql/binds.h"
+#include "oci/sql/kind.h"
+#include "oci/sql/rules.h"
+#include "oci/sql/schema.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ocisql {
+
+namespace {
+
+// Order matters where rules meet: outer joins read the conditions as written; DECODE quotes
+// its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
+// before quoted names fold to lower case.
+void rewriteLevel(Nodes &level) {
+    rewriteOuterJoins(level);
+    rewriteToCharLiteral(level);
+    rewriteDecode(level);
+    typeNullArguments(level);
+    rewriteGreatestLeast(level);
+    rewriteSysdate(level);
+    rewriteSequences(level);
+    rewriteSetOperators(level);
+    quoteComparedNumbers(level);
+    rewriteRowids(level);
+    aliasSubqueries(level);
+    foldQuotedNames(level);
+}
+
+// Placeholders become $1..$n, one number per bind name, numbered as they occur in the final
+// text. A bind the translation left out (one of a view replaced by its table) still gets a
+// number, after all those the text uses, so that it can be bound and is never sent. The binds
+// of RETURNING ... INTO and of a block's SELECT ... INTO are out binds only: they stand in
+// outParams and not among the positions of `occurrences`.
+void finish(const Tokens &source, Tokens &final, Translation &t) {
+    std::map<std::string, int> numbers;
+    auto number = [&](const std::string &name) {
+        auto [it, added] = numbers.emplace(name, static_cast<int>(numbers.size()) + 1);
+        if (added)
+            t.params.push_back(name);
+        return it->second;
+    };
+    for (auto &tok : final)
+        if (tok.is(TokenKind::Bind))
+            tok.text = "$" + std::to_string(number(bindName(tok.text)));
+    for (const auto &tok : source) {
+        if (!tok.is(TokenKind::Bind))
+            continue;
+        const std::string name = bindName(tok.text);
+        const bool outOnly = !numbers.count(name) &&
+                             std::find(t.outParams.begin(), t.outParams.end(), name) != t.outParams.end();
+        if (!outOnly)
+            t.occurrences.push_back(number(name));
+    }
+    t.statements.push_back(render(final));
+}
+
+// One statement per call, as Oracle takes it: a closing semicolon is dropped, a semicolon with
+// more text after it is refused (that is how a second statement would be smuggled in).
+bool dropClosingSemicolon(Tokens &tokens) {
+    int depth = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].isPunct("("))
+            ++depth;
+        else if (tokens[i].isPunct(")"))
+            --depth;
+        else if (depth == 0 && tokens[i].isPunct(";")) {
+            if (nextSignificant(tokens, i + 1) != tokens.size())
+                return false;
+            tokens.erase(tokens.begin() + static_cast<long>(i));
+            --i;
+        }
+    }
+    return true;
+}
+
+bool isIgnoredSetTransaction(const Tokens &tokens) {
+    std::vector<const Token *> words;
+    for (const auto &tok : tokens)
+        if (tok.significant())
+            words.push_back(&tok);
+    return words.size() >= 4 && words[2]->isWord("USE") && words[3]->isWord("ROLLBACK");
+}
+
+}  // namespace
+
+Translation translate(std::string_view oracleSql) {
+    Translation t;
+    const Tokens source = tokenize(oracleSql);
+    t.kind = statementKind(source, &t.savepoint);
+    t.implicitCommit = t.kind == StatementKind::Ddl || t.kind == StatementKind::Dcl;
+
+    if ((t.kind == StatementKind::Ddl || t.kind == StatementKind::Dcl) && translateSchemaStatement(source, t))
+        return t;
+    if (t.kind == StatementKind::SetTransaction && isIgnoredSetTransaction(source))
+        return t;
+
+    Tokens final = source;
+    if (t.kind != StatementKind::PlSqlBlock && !dropClosingSemicolon(final)) {
+        t.errorCode = 911;
+        t.errorText = "ORA-00911: invalid character";
+        return t;
+    }
+    auto tree = buildTree(final);
+    if (tree) {
+        bool rewrite = true;
+        if (t.kind == StatementKind::PlSqlBlock) {
+            rewrite = translateBlock(*tree, t);
+            if (rewrite && tree->empty())
+                return t;
+        }
+        if (rewrite) {
+            retargetInlineView(*tree, t);
+            if (t.errorCode)
+                return t;
+            rewriteReturningInto(*tree, t);
+            forEachLevel(*tree, rewriteLevel);
+            final.clear();
+            flatten(*tree, final);
+        }
+    }
+    finish(source, final, t);
+    return t;
+}
+
+}  // namespace ocisql

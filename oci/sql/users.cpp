@@ -1,0 +1,201 @@
+// Users, roles and grants. Users and roles are PostgreSQL roles named as Oracle names them
+// (upper case, so quoted); the procedures in schema sys (db/04_oracle_ddl.sql) keep what
+// PostgreSQL has no place for (tablespaces, creation and lock dates) and give a new user what
+// it needs to connect. Names and passwords are checked here by Oracle's rules and reach
+// PostgreSQL only as quoted identifiers or literals.
+
+#include "oci/sql/schema_rules.h"
+
+#include <optional>
+
+namespace ocisql {
+
+namespace {
+
+std::string literalOrNull(const std::optional<std::string> &v) { return v ? sqlLiteral(*v) : "NULL"; }
+std::string boolOrNull(const std::optional<bool> &v) { return v ? (*v ? "true" : "false") : "NULL"; }
+
+struct UserOptions {
+    std::optional<std::string> password, defaultTablespace, temporaryTablespace;
+    std::optional<bool> locked;
+};
+
+void parseUserOptions(Parser &p, UserOptions &o) {
+    while (!p.atEnd()) {
+        if (p.take("IDENTIFIED")) {
+            p.expect("BY", 988);
+            o.password = p.password();
+        } else if (p.take("DEFAULT")) {
+            p.expect("TABLESPACE");
+            o.defaultTablespace = p.name(922);
+        } else if (p.take("TEMPORARY")) {
+            p.expect("TABLESPACE");
+            o.temporaryTablespace = p.name(922);
+        } else if (p.take("QUOTA")) {
+            // Space quotas have no meaning here.
+            if (!p.take("UNLIMITED")) {
+                const Token *t = p.current();
+                if (!t || !t->is(TokenKind::Number))
+                    p.fail(922);
+                p.skip();
+                if (p.peek("K") || p.peek("M"))
+                    p.skip();
+            }
+            p.expect("ON");
+            p.name(922);
+        } else if (p.take("PROFILE")) {
+            p.name(922);
+        } else if (p.take("ACCOUNT")) {
+            if (p.take("LOCK"))
+                o.locked = true;
+            else if (p.take("UNLOCK"))
+                o.locked = false;
+            else
+                p.fail(922);
+        } else {
+            p.fail(922);
+        }
+    }
+}
+
+}  // namespace
+
+bool translateUserStatement(Parser &p, Translation &t) {
+    if (p.peek("CREATE") && p.peek("USER", 1)) {
+        p.skip(), p.skip();
+        const std::string user = p.name(1935);
+        p.expect("IDENTIFIED", 922);
+        UserOptions o;
+        p.expect("BY", 988);
+        o.password = p.password();
+        parseUserOptions(p, o);
+        t.statements = {"CALL sys.ora_create_user(" + sqlLiteral(user) + ", " + literalOrNull(o.password) +
+                        ", " + literalOrNull(o.defaultTablespace) + ", " +
+                        literalOrNull(o.temporaryTablespace) + ", " + boolOrNull(o.locked.value_or(false)) + ")"};
+        return true;
+    }
+    if (p.peek("ALTER") && p.peek("USER", 1)) {
+        p.skip(), p.skip();
+        const std::string user = p.name(1935);
+        UserOptions o;
+        parseUserOptions(p, o);
+        if (!o.password && !o.locked && !o.defaultTablespace && !o.temporaryTablespace)
+            p.fail(922);
+        t.statements = {"CALL sys.ora_alter_user(" + sqlLiteral(user) + ", " + literalOrNull(o.password) +
+                        ", " + boolOrNull(o.locked) + ", " + literalOrNull(o.defaultTablespace) + ", " +
+                        literalOrNull(o.temporaryTablespace) + ")"};
+        return true;
+    }
+    if (p.peek("DROP") && p.peek("USER", 1)) {
+        p.skip(), p.skip();
+        const std::string user = p.name(1935);
+        const bool cascade = p.take("CASCADE");
+        p.expectEnd();
+        t.statements = {"CALL sys.ora_drop_user(" + sqlLiteral(user) + ", " + (cascade ? "true" : "false") + ")"};
+        return true;
+    }
+    if (p.peek("CREATE") && p.peek("ROLE", 1)) {
+        p.skip(), p.skip();
+        const std::string role = p.name(1937);
+        if (p.take("NOT"))
+            p.expect("IDENTIFIED");
+        else if (p.peek("IDENTIFIED"))
+            p.fail(922);  // password-protected roles do not exist in PostgreSQL
+        p.expectEnd();
+        t.statements = {"CALL sys.ora_create_role(" + sqlLiteral(role) + ")"};
+        return true;
+    }
+    if (p.peek("DROP") && p.peek("ROLE", 1)) {
+        p.skip(), p.skip();
+        const std::string role = p.name(1937);
+        p.expectEnd();
+        t.statements = {"CALL sys.ora_drop_role(" + sqlLiteral(role) + ")"};
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool isObjectPrivilege(const Token &t) {
+    for (auto p : {"SELECT", "INSERT", "UPDATE", "DELETE", "REFERENCES", "EXECUTE", "ALL"})
+        if (t.isWord(p))
+            return true;
+    return false;
+}
+
+std::string grantee(Parser &p) {
+    if (p.take("PUBLIC"))
+        return "PUBLIC";
+    return quoteIdent(p.name(1935));
+}
+
+}  // namespace
+
+bool translateGrant(Parser &p, Translation &t) {
+    const bool grant = p.take("GRANT");
+    if (!grant && !p.take("REVOKE"))
+        return false;
+    // What is granted: object privileges when ON follows them, else roles.
+    std::vector<std::string> items;
+    bool objectPrivileges = false;
+    do {
+        const Token *tok = p.current();
+        if (!tok)
+            p.fail(990);
+        if (isObjectPrivilege(*tok)) {
+            std::string item = upper(tok->text);
+            p.skip();
+            if (item == "ALL")
+                p.take("PRIVILEGES");
+            items.push_back(item);
+            objectPrivileges = true;
+        } else {
+            items.push_back(quoteIdent(p.name(1937)));
+        }
+    } while (p.takePunct(","));
+
+    std::string object;
+    if (p.take("ON")) {
+        if (!objectPrivileges)
+            p.fail(990);
+        for (const auto &i : items)
+            if (i.front() == '"')
+                p.fail(990);
+        object = objectIdent(p.name(903));
+        if (p.takePunct("."))
+            object += "." + objectIdent(p.name(903));
+    } else if (objectPrivileges) {
+        p.fail(990);  // system privileges are not translated
+    }
+    p.expect(grant ? "TO" : "FROM", 922);
+    std::vector<std::string> grantees;
+    do
+        grantees.push_back(grantee(p));
+    while (p.takePunct(","));
+    std::string option;
+    if (grant && p.take("WITH")) {
+        if (p.take("ADMIN") && object.empty())
+            option = " WITH ADMIN OPTION";
+        else if (p.take("GRANT") && !object.empty())
+            option = " WITH GRANT OPTION";
+        else
+            p.fail(922);
+        p.expect("OPTION");
+    }
+    p.expectEnd();
+
+    auto join = [](const std::vector<std::string> &v) {
+        std::string out;
+        for (const auto &s : v)
+            out += (out.empty() ? "" : ", ") + s;
+        return out;
+    };
+    const bool routine = object.size() && items.size() == 1 && items[0] == "EXECUTE";
+    const std::string on = object.empty() ? "" : (routine ? " ON ROUTINE " : " ON TABLE ") + object;
+    t.statements = {std::string(grant ? "GRANT " : "REVOKE ") + join(items) + on + (grant ? " TO " : " FROM ") +
+                    join(grantees) + option};
+    return true;
+}
+
+}  // namespace ocisql

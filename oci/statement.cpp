@@ -1,0 +1,671 @@
+#include "oci/statement.h"
+
+#include "oci/columns.h"
+#include "oci/lob.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+OCIStmt::~OCIStmt() = default;
+
+oci::Element OCIDefine::element(ub4 row) const {
+    auto at = [row](void *base, ub4 skip) {
+        return base ? static_cast<char *>(base) + static_cast<size_t>(row) * skip : nullptr;
+    };
+    return oci::Element{at(value, valueSkip ? valueSkip : static_cast<ub4>(size)), size, dataType,
+                        reinterpret_cast<sb2 *>(at(indicators, indicatorSkip)),
+                        reinterpret_cast<ub2 *>(at(lengths, lengthSkip)),
+                        reinterpret_cast<ub2 *>(at(returnCodes, codeSkip))};
+}
+
+namespace oci {
+
+using ocisql::StatementKind;
+
+ub2 statementType(const OCIStmt &s) {
+    const auto &t = s.translation;
+    const auto &sql = s.sql;
+    std::string first;
+    for (char c : sql) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            first += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (!first.empty())
+            break;
+    }
+    switch (t.kind) {
+    case StatementKind::Select: return OCI_STMT_SELECT;
+    case StatementKind::Update: return OCI_STMT_UPDATE;
+    case StatementKind::Delete: return OCI_STMT_DELETE;
+    case StatementKind::Insert: return OCI_STMT_INSERT;
+    case StatementKind::PlSqlBlock: return first == "DECLARE" ? OCI_STMT_DECLARE : OCI_STMT_BEGIN;
+    case StatementKind::Ddl:
+        return first == "CREATE" ? OCI_STMT_CREATE : first == "DROP" ? OCI_STMT_DROP
+               : first == "ALTER" ? OCI_STMT_ALTER : 0;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// The highest $n a PostgreSQL text uses (outside quotes and comments is close enough: the
+// translator writes placeholders only as $n).
+size_t highestPlaceholder(const std::string &sql) {
+    size_t highest = 0;
+    for (size_t i = 0; i + 1 < sql.size(); ++i) {
+        if (sql[i] == '$' && std::isdigit(static_cast<unsigned char>(sql[i + 1])) &&
+            (i == 0 || !std::isalnum(static_cast<unsigned char>(sql[i - 1])))) {
+            size_t n = 0, j = i + 1;
+            while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j])))
+                n = n * 10 + (sql[j++] - '0');
+            highest = std::max(highest, n);
+        }
+    }
+    return highest;
+}
+
+// The bind of each $n (1-based in the translation's params).
+std::vector<OCIBind *> bindsOfParams(OCIStmt &s) {
+    const auto &t = s.translation;
+    std::vector<OCIBind *> of(t.params.size(), nullptr);
+    for (const auto &b : s.binds) {
+        if (b->position) {
+            // a placeholder that is no $n (0) receives a value back
+            if (b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0)
+                of[t.occurrences[b->position - 1] - 1] = b.get();
+        } else {
+            for (size_t k = 0; k < t.params.size(); ++k)
+                if (t.params[k] == b->name)
+                    of[k] = b.get();
+        }
+    }
+    for (size_t k = 0; k < of.size(); ++k)
+        if (!of[k])
+            raise(1008, "not all variables bound");
+    return of;
+}
+
+// The position (1-based) of the j-th placeholder that only receives a value, or 0.
+ub4 outPosition(const ocisql::Translation &t, size_t j) {
+    for (size_t p = 0; p < t.occurrences.size(); ++p)
+        if (t.occurrences[p] == 0 && j-- == 0)
+            return static_cast<ub4>(p + 1);
+    return 0;
+}
+
+// The bind that receives result column j of a RETURNING or a procedure call: by name, or by
+// the position of that placeholder.
+OCIBind *outBind(OCIStmt &s, size_t j) {
+    const auto &t = s.translation;
+    const ub4 position = outPosition(t, j);
+    for (const auto &b : s.binds)
+        if ((!b->position && b->name == t.outParams[j]) || (b->position && b->position == position))
+            return b.get();
+    for (const auto &b : s.binds)  // an IN OUT argument bound by position
+        if (b->position && b->position <= t.occurrences.size() &&
+            t.occurrences[b->position - 1] > 0 &&
+            t.params[t.occurrences[b->position - 1] - 1] == t.outParams[j])
+            return b.get();
+    raise(1008, "not all variables bound");
+}
+
+ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
+    if (b.mode & OCI_DATA_AT_EXEC) {
+        if (b.inCallback) {
+            std::string value;
+            bool null = false;
+            for (ub1 piece = OCI_FIRST_PIECE; piece == OCI_FIRST_PIECE || piece == OCI_NEXT_PIECE;) {
+                dvoid *buf = nullptr, *ind = nullptr;
+                ub4 len = 0;
+                piece = OCI_ONE_PIECE;
+                if (b.inCallback(b.inContext, &b, iteration, 0, &buf, &len, &piece, &ind) != 0)
+                    raise(1013, "user requested cancel of current operation");
+                null = ind && *static_cast<sb2 *>(ind) == -1;
+                if (buf)
+                    value.append(static_cast<const char *>(buf), len);
+            }
+            return loadValue(value.data(), static_cast<sb4>(value.size()), b.dataType, null,
+                             static_cast<long>(value.size()), c.oracleDateType());
+        }
+        const std::string &v = b.pieces.at(iteration);
+        return loadValue(v.data(), static_cast<sb4>(v.size()), b.dataType,
+                         b.pieceNull.at(iteration), static_cast<long>(v.size()),
+                         c.oracleDateType());
+    }
+    if (b.dataType == SQLT_CUR || b.dataType == SQLT_RSET)
+        return ParamValue{};  // a cursor variable goes in empty and comes back open
+    const char *element = b.value ? static_cast<const char *>(b.value) +
+                                        static_cast<size_t>(iteration) * std::max(b.size, 0)
+                                  : nullptr;
+    const bool null = !element || (b.indicators && b.indicators[iteration] < 0);
+    if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
+        const auto *lob = null ? nullptr : *reinterpret_cast<OCILobLocator *const *>(element);
+        ParamValue p;
+        if (lob && lob->initialized && !lob->value.empty()) {
+            p.null = false;
+            p.bytes = lob->value;
+            if (!lob->character) {
+                p.type = 17;
+                p.format = 1;
+            }
+        }
+        return p;
+    }
+    const long length = b.lengths ? b.lengths[iteration] : -1;
+    return loadValue(element, b.size, b.dataType, null, length, c.oracleDateType());
+}
+
+Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &c) {
+    Params p;
+    p.resize(of.size());
+    for (size_t k = 0; k < of.size(); ++k) {
+        ParamValue v = bindValue(*of[k], iteration, c);
+        p.nulls[k] = v.null;
+        p.values[k] = std::move(v.bytes);
+        p.types[k] = v.type;
+        p.formats[k] = v.format;
+    }
+    return p;
+}
+
+bool isCursor(ub2 type) {
+    return type == SQLT_CUR || type == SQLT_RSET;
+}
+
+// A cursor variable returned by a procedure becomes the result of the statement handle the
+// caller bound for it. Its rows are read at once: the server's cursor ends with the
+// transaction, the caller's may be fetched later.
+void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
+    target.cursor.reset();
+    target.binds.clear();
+    target.defines.clear();
+    target.translation = ocisql::Translation{};
+    target.translation.kind = StatementKind::Select;
+    target.sql.clear();
+    target.prepared = true;
+    target.rowCount = 0;
+    target.pieces = PieceState{};
+    std::string name = "\"";
+    for (char ch : portal)
+        name += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    name += "\"";
+    auto rows = c.run({Command{Command::Query, "FETCH ALL FROM " + name, nullptr},
+                       Command{Command::Query, "CLOSE " + name, nullptr}}, false, false);
+    describeColumns(target, rows[0].get(), c);
+    auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), false);
+    cursor->setBatch(std::move(rows[0]), PQntuples(rows[0].get()) + 1);
+    cursor->abandon();
+    target.cursor = std::move(cursor);
+}
+
+// Stores a result value into the out bind's element `iteration`.
+void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, Connection &c) {
+    const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
+    if (isCursor(b.dataType)) {
+        OCIStmt *target = b.value ? handleOf<OCIStmt>(*static_cast<void **>(b.value), OCI_HTYPE_STMT)
+                                  : nullptr;
+        if (!target)
+            raise(1001, "invalid cursor");
+        if (v.null)
+            raise(1001, "invalid cursor");
+        openRefCursor(*target, c, std::string(v.text, v.length));
+        if (b.indicators)
+            b.indicators[iteration] = 0;
+        return;
+    }
+    if (b.outCallback) {
+        dvoid *buf = nullptr, *ind = nullptr;
+        ub4 *len = nullptr;
+        ub1 piece = OCI_ONE_PIECE;
+        ub2 *code = nullptr;
+        b.outCallback(b.outContext, &b, iteration, 0, &buf, &len, &piece, &ind, &code);
+        if (!buf || !len)
+            return;
+        Element e{buf, static_cast<sb4>(*len), b.dataType, static_cast<sb2 *>(ind), nullptr, code};
+        ub2 shortLen = 0;
+        e.length = &shortLen;
+        storeValue(v, e);
+        *len = shortLen;
+        return;
+    }
+    if (!b.value)
+        return;
+    char *element = static_cast<char *>(b.value) + static_cast<size_t>(iteration) * std::max(b.size, 0);
+    if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
+        fillLocator(*reinterpret_cast<OCILobLocator **>(element), v, 0, 0, {});
+        if (b.indicators)
+            b.indicators[iteration] = v.null ? -1 : 0;
+        return;
+    }
+    Element e{element, b.size, b.dataType, b.indicators ? b.indicators + iteration : nullptr,
+              b.lengths ? b.lengths + iteration : nullptr,
+              b.returnCodes ? b.returnCodes + iteration : nullptr};
+    storeValue(v, e);
+}
+
+std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<Params> &cut) {
+    std::vector<Command> out;
+    cut.clear();
+    cut.reserve(s.translation.statements.size());
+    for (const auto &sql : s.translation.statements) {
+        // each text gets only the placeholders it uses: the server cannot type one it never sees
+        Params q = p;
+        const size_t n = std::min(highestPlaceholder(sql), p.values.size());
+        q.types.resize(n);
+        q.values.resize(n);
+        q.nulls.resize(n);
+        q.formats.resize(n);
+        cut.push_back(std::move(q));
+    }
+    for (size_t i = 0; i < cut.size(); ++i)
+        out.push_back(Command{Command::Query, s.translation.statements[i], &cut[i]});
+    return out;
+}
+
+void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
+    const PGresult *r = s.cursor->batch();
+    const int row = s.cursor->row();
+    for (auto &[position, d] : s.defines) {
+        if (d->dynamic())
+            continue;
+        if (position > s.columns.size())
+            raise(1007, "variable not in select list");
+        const Column &col = s.columns[position - 1];
+        const PgValue v = valueAt(r, row, col.field, col.kind);
+        Element e = d->element(slot);
+        if (d->dataType == SQLT_CLOB || d->dataType == SQLT_BLOB) {
+            auto *lob = e.data ? *static_cast<OCILobLocator **>(e.data) : nullptr;
+            const std::string rowid = s.rowidField >= 0 && !PQgetisnull(r, row, s.rowidField)
+                                          ? PQgetvalue(r, row, s.rowidField) : std::string();
+            fillLocator(lob, v, PQftable(r, col.field), PQftablecol(r, col.field), rowid);
+            if (e.indicator)
+                *e.indicator = v.null ? -1 : 0;
+            continue;
+        }
+        if (storeValue(v, e))
+            state.truncated = true;
+    }
+}
+
+OCIDefine *nextDynamic(OCIStmt &s, size_t &from) {
+    size_t i = 0;
+    for (auto &[position, d] : s.defines) {
+        if (i++ < from || !d->dynamic())
+            continue;
+        from = i - 1;
+        return d.get();
+    }
+    from = s.defines.size();
+    return nullptr;
+}
+
+// Fills the define buffers with up to `want` rows (continuing a call that waited for a piece).
+sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
+    PieceState &p = s.pieces;
+    for (;;) {
+        if (p.define) {
+            if (!p.bufferGiven)
+                raise(1002, "fetch out of sequence");
+            const size_t room = p.bufferLength ? *p.bufferLength : 0;
+            const size_t n = p.valueNull ? 0 : std::min(room, p.value.size() - p.offset);
+            if (n)
+                std::memcpy(p.buffer, p.value.data() + p.offset, n);
+            if (p.bufferLength)
+                *p.bufferLength = static_cast<ub4>(n);
+            if (p.indicator)
+                *static_cast<sb2 *>(p.indicator) = p.valueNull ? -1 : 0;
+            if (p.returnCode)
+                *p.returnCode = 0;
+            p.offset += n;
+            p.bufferGiven = false;
+            if (!p.valueNull && p.offset < p.value.size()) {
+                p.piece = OCI_NEXT_PIECE;
+                return OCI_NEED_DATA;
+            }
+            p.define = nullptr;
+            ++p.nextColumn;
+        }
+        if (p.rowOpen) {
+            if (OCIDefine *d = nextDynamic(s, p.nextColumn)) {
+                if (d->position > s.columns.size())
+                    raise(1007, "variable not in select list");
+                const Column &col = s.columns[d->position - 1];
+                const PGresult *r = s.cursor->batch();
+                const int row = s.cursor->row();
+                const PgValue v = valueAt(r, row, col.field, col.kind);
+                p.valueNull = v.null;
+                p.value = v.null ? std::string()
+                          : (d->dataType == SQLT_LBI || d->dataType == SQLT_BIN) ? binaryForm(v)
+                          : characterForm(v);
+                p.offset = 0;
+                p.define = d;
+                p.piece = OCI_FIRST_PIECE;
+                p.phase = phase;
+                return OCI_NEED_DATA;
+            }
+            p.rowOpen = false;
+            ++p.done;
+        }
+        if (p.done >= p.want || !s.cursor->next())
+            break;
+        storeRow(s, p.done, p);
+        p.rowOpen = true;
+        p.nextColumn = 0;
+    }
+    p.phase = PieceState::None;
+    s.rowCount += p.done;
+    if (p.done < p.want)
+        return OCI_NO_DATA;
+    if (p.truncated) {
+        error.records = {oraError(1406, "fetched column value was truncated")};
+        return OCI_SUCCESS_WITH_INFO;
+    }
+    return OCI_SUCCESS;
+}
+
+sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) {
+    PieceState &p = s.pieces;
+    p = PieceState{};
+    p.want = want;
+    return fillRows(s, error, phase);
+}
+
+// SELECT ... FOR UPDATE / FOR SHARE (outside quoted text): such a cursor cannot be held.
+bool locksRows(const std::string &sql) {
+    std::string words;
+    bool quoted = false;
+    for (char c : sql) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (!std::isspace(static_cast<unsigned char>(c)))
+            words += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (words.empty() || words.back() != ' ')
+            words += ' ';
+    }
+    for (const char *lock : {" FOR UPDATE", " FOR SHARE", " FOR NO KEY UPDATE", " FOR KEY SHARE"})
+        if (words.find(lock) != std::string::npos)
+            return true;
+    return false;
+}
+
+void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
+    auto of = bindsOfParams(s);
+    Params params = buildParams(of, 0, c);
+    s.cursor.reset();
+    const std::string name = c.newCursorName();
+    const int first = (mode & OCI_EXACT_FETCH) ? static_cast<int>(iters) + 1
+                                               : std::max<int>(static_cast<int>(iters), 100);
+    std::vector<Params> cut;
+    auto body = commandsOf(s, params, cut);
+    if (body.size() != 1)
+        raise(900, "invalid SQL statement");
+    const bool holdable = !locksRows(body[0].sql);
+    body[0].sql = "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR "
+                                                : " NO SCROLL CURSOR FOR ") + body[0].sql;
+    body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name,
+                           nullptr});
+    auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
+    try {
+        auto results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
+        describeColumns(s, results[1].get(), c);
+        cursor->setBatch(std::move(results[1]), first);
+    } catch (...) {
+        cursor->abandon();
+        throw;
+    }
+    s.cursor = std::move(cursor);
+}
+
+void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
+    auto of = bindsOfParams(s);
+    const auto &t = s.translation;
+    bool cursorsOut = false;  // read before the commit that would end them
+    for (size_t j = 0; j < t.outParams.size(); ++j)
+        cursorsOut |= isCursor(outBind(s, j)->dataType);
+    for (ub4 i = 0; i < iters; ++i) {
+        Params params = buildParams(of, i, c);
+        std::vector<Params> cut;
+        auto body = commandsOf(s, params, cut);
+        const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && i + 1 == iters && !cursorsOut;
+        std::vector<Result> results;
+        if (t.implicitCommit)
+            results = c.runDdl(body, s.sql);
+        else
+            results = c.run(body, true, commit, s.sql);
+        if (results.empty())
+            continue;
+        const PGresult *last = results.back().get();
+        const char *tuples = PQcmdTuples(const_cast<PGresult *>(last));
+        s.rowCount += tuples && *tuples ? static_cast<ub4>(std::atoi(tuples))
+                      : PQresultStatus(last) == PGRES_TUPLES_OK ? PQntuples(last) : 0;
+        if (!t.outParams.empty() && PQresultStatus(last) == PGRES_TUPLES_OK) {
+            if (PQntuples(last) == 0 && t.kind == StatementKind::PlSqlBlock)
+                raise(1403, "no data found");
+            if (PQntuples(last) > 0)
+                for (size_t j = 0; j < t.outParams.size() && static_cast<int>(j) < PQnfields(last); ++j)
+                    storeOut(*outBind(s, j), i, last, 0, static_cast<int>(j), c);
+        }
+    }
+    if (cursorsOut && (mode & OCI_COMMIT_ON_SUCCESS))
+        c.commit();
+}
+
+// Collects the values of binds given at execution, asking for each (OCI_NEED_DATA).
+bool awaitBindPieces(OCIStmt &s, ub4 iters) {
+    const auto &t = s.translation;
+    for (auto &b : s.binds) {
+        const bool input = b->position ? b->position <= t.occurrences.size() &&
+                                             t.occurrences[b->position - 1] > 0
+                                       : std::find(t.params.begin(), t.params.end(), b->name) !=
+                                             t.params.end();
+        if (!(b->mode & OCI_DATA_AT_EXEC) || b->inCallback || !input)
+            continue;
+        if (b->pieces.size() != iters) {
+            b->pieces.assign(iters, {});
+            b->pieceDone.assign(iters, 0);
+            b->pieceNull.assign(iters, 0);
+        }
+        for (ub4 i = 0; i < iters; ++i) {
+            if (!b->pieceDone[i]) {
+                s.pieces.phase = PieceState::Binds;
+                s.pieces.bind = b.get();
+                s.pieces.iteration = i;
+                s.pieces.piece = b->pieces[i].empty() ? OCI_FIRST_PIECE : OCI_NEXT_PIECE;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void resetBindPieces(OCIStmt &s) {
+    for (auto &b : s.binds) {
+        b->pieces.clear();
+        b->pieceDone.clear();
+        b->pieceNull.clear();
+    }
+}
+
+}  // namespace
+
+Connection &connectionOf(const OCISvcCtx &svc) {
+    if (!svc.server || !svc.server->connection)
+        raise(1012, "not logged on");
+    return *svc.server->connection;
+}
+
+std::string placeholderName(std::string_view p) {
+    if (!p.empty() && p.front() == ':')
+        p.remove_prefix(1);
+    if (p.size() >= 2 && p.front() == '"' && p.back() == '"')
+        return std::string(p.substr(1, p.size() - 2));
+    std::string out(p);
+    for (auto &c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void prepareStatement(OCIStmt &s, std::string_view text) {
+    s.cursor.reset();
+    s.binds.clear();
+    s.defines.clear();
+    s.columns.clear();
+    s.described = false;
+    s.rowCount = 0;
+    s.errorOffset = 0;
+    s.pieces = PieceState{};
+    s.sql.assign(text);
+    s.translation = ocisql::translate(s.sql);
+    s.prepared = true;
+}
+
+sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, ub4 mode) {
+    if (!s.prepared)
+        raise(24337, "statement handle not prepared");
+    const auto &t = s.translation;
+    PieceState &p = s.pieces;
+    // a call that continues one which waited for pieces
+    if (p.phase == PieceState::Rows)
+        return fillRows(s, error, PieceState::Rows);
+    const bool resuming = p.phase == PieceState::Binds;
+    if (resuming) {
+        iters = p.iters;
+        mode = p.mode;
+    }
+    Connection &c = connectionOf(svc);
+    s.errorOffset = 0;
+    if (t.errorCode)
+        throw oraError(t.errorCode, t.errorText.substr(t.errorText.find(": ") == std::string::npos
+                                                           ? 0 : t.errorText.find(": ") + 2));
+    const bool select = t.kind == StatementKind::Select;
+    if (mode & OCI_DESCRIBE_ONLY) {
+        if (select && !t.statements.empty()) {
+            Params types;
+            types.resize(t.params.size());
+            auto r = c.run({Command{Command::Describe, t.statements.front(), &types}}, false, false,
+                           s.sql);
+            describeColumns(s, r[0].get(), c);
+        }
+        return OCI_SUCCESS;
+    }
+    if (!select && iters == 0)
+        iters = 1;
+    if (!resuming) {
+        s.rowCount = 0;
+        resetBindPieces(s);
+    }
+    p.iters = iters;
+    p.mode = mode;
+    if (!awaitBindPieces(s, select ? 1 : iters))
+        return OCI_NEED_DATA;
+    p.phase = PieceState::None;
+
+    try {
+        switch (t.kind) {
+        case StatementKind::Select:
+            runSelect(s, c, iters, mode);
+            break;
+        case StatementKind::Commit:
+            c.commit();
+            return OCI_SUCCESS;
+        case StatementKind::Rollback:
+            c.rollback();
+            return OCI_SUCCESS;
+        case StatementKind::Savepoint:
+            c.savepoint(t.savepoint);
+            return OCI_SUCCESS;
+        case StatementKind::RollbackToSavepoint:
+            c.rollbackToSavepoint(t.savepoint);
+            return OCI_SUCCESS;
+        case StatementKind::SetTransaction:
+            if (!t.statements.empty()) {
+                std::vector<Command> body;
+                for (const auto &sql : t.statements)
+                    body.push_back(Command{Command::Query, sql, nullptr});
+                c.runSetTransaction(body, s.sql);
+            }
+            return OCI_SUCCESS;
+        default:
+            if (t.statements.empty())
+                return OCI_SUCCESS;  // accepted and ignored
+            runDml(s, c, iters, mode);
+            return OCI_SUCCESS;
+        }
+    } catch (OraError &e) {
+        s.errorOffset = e.offset;
+        throw;
+    }
+    if (iters == 0)
+        return OCI_SUCCESS;
+    const sword status = startRows(s, error, iters, PieceState::Rows);
+    if ((mode & OCI_EXACT_FETCH) && status != OCI_NEED_DATA) {
+        const bool more = s.cursor->next();
+        s.cursor.reset();
+        if (more)
+            raise(1422, "exact fetch returns more than requested number of rows");
+    }
+    return status;
+}
+
+sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows) {
+    if (s.pieces.phase == PieceState::Rows)
+        return fillRows(s, error, PieceState::Rows);
+    if (!s.cursor)
+        raise(1002, "fetch out of sequence");
+    if (rows == 0) {
+        s.cursor.reset();  // cancels the cursor
+        return OCI_SUCCESS;
+    }
+    return startRows(s, error, rows, PieceState::Rows);
+}
+
+sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *iteration,
+                   ub4 *index, ub1 *piece) {
+    const PieceState &p = s.pieces;
+    if (p.phase == PieceState::None)
+        raise(1002, "fetch out of sequence");
+    const bool bind = p.phase == PieceState::Binds;
+    if (handle)
+        *handle = bind ? static_cast<dvoid *>(p.bind) : static_cast<dvoid *>(p.define);
+    if (type)
+        *type = bind ? OCI_HTYPE_BIND : OCI_HTYPE_DEFINE;
+    if (inOut)
+        *inOut = bind ? OCI_PARAM_IN : OCI_PARAM_OUT;
+    if (iteration)
+        *iteration = bind ? p.iteration : p.done;
+    if (index)
+        *index = 0;
+    if (piece)
+        *piece = p.piece;
+    return OCI_SUCCESS;
+}
+
+void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece,
+                  const dvoid *indicator, ub2 *returnCode) {
+    if (target.type == OCI_HTYPE_BIND) {
+        auto &b = static_cast<OCIBind &>(target);
+        PieceState &p = b.statement->pieces;
+        if (p.phase != PieceState::Binds || p.bind != &b)
+            raise(1002, "fetch out of sequence");
+        const bool null = indicator && *static_cast<const sb2 *>(indicator) == -1;
+        if (!null && buffer && length)
+            b.pieces[p.iteration].append(static_cast<const char *>(buffer), *length);
+        b.pieceNull[p.iteration] = null;
+        if (piece == OCI_LAST_PIECE || piece == OCI_ONE_PIECE || null)
+            b.pieceDone[p.iteration] = 1;
+        return;
+    }
+    auto &d = static_cast<OCIDefine &>(target);
+    PieceState &p = d.statement->pieces;
+    if (p.phase != PieceState::Rows || p.define != &d)
+        raise(1002, "fetch out of sequence");
+    p.buffer = const_cast<dvoid *>(buffer);
+    p.bufferLength = length;
+    p.indicator = const_cast<dvoid *>(indicator);
+    p.returnCode = returnCode;
+    p.bufferGiven = true;
+}
+
+}  // namespace oci

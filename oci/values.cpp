@@ -1,0 +1,358 @@
+#include "oci/values.h"
+
+#include "oci/oraerror.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace oci {
+
+namespace {
+
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26,
+              kFloat4 = 700, kFloat8 = 701, kDate = 1082, kTimestamp = 1114,
+              kTimestampTz = 1184, kNumeric = 1700;
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string decodeBytea(const char *t, int n) {
+    std::string out;
+    if (n >= 2 && t[0] == '\\' && t[1] == 'x') {
+        out.reserve((n - 2) / 2);
+        for (int i = 2; i + 1 < n; i += 2)
+            out += static_cast<char>(hexDigit(t[i]) * 16 + hexDigit(t[i + 1]));
+    } else {
+        out.assign(t, n);
+    }
+    return out;
+}
+
+std::string trimNumber(const char *t, int n) {
+    std::string s(t, n);
+    if (s.find('.') != std::string::npos && s.find_first_of("eE") == std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+// A number from the value's text; Bool counts as 1 / 0.
+double numberOf(const PgValue &v) {
+    if (v.kind == PgKind::Bool)
+        return v.text[0] == 't' ? 1 : 0;
+    std::string s(v.text, v.length);
+    // a decimal comma, as the clerks write numbers
+    if (v.kind == PgKind::Text)
+        for (auto &c : s)
+            if (c == ',')
+                c = '.';
+    // from_chars: the process locale (a Qt program sets it, with a decimal comma) plays no part
+    const auto first = s.find_first_not_of(" +");
+    const auto last = s.find_last_not_of(' ');
+    double d = 0;
+    if (first == std::string::npos ||
+        std::from_chars(s.data() + first, s.data() + last + 1, d).ptr != s.data() + last + 1)
+        raise(1722, "invalid number");
+    return d;
+}
+
+[[noreturn]] void badSize() {
+    raise(3115, "unsupported network datatype or representation");
+}
+
+void setLength(const Element &e, size_t n) {
+    if (e.length)
+        *e.length = static_cast<ub2>(std::min<size_t>(n, 65535));
+}
+
+}  // namespace
+
+PgKind pgKind(Oid type) {
+    switch (type) {
+    case kInt2: case kInt4: case kInt8: case kOid: return PgKind::Integer;
+    case kNumeric: return PgKind::Numeric;
+    case kFloat4: case kFloat8: return PgKind::Float;
+    case kBool: return PgKind::Bool;
+    case kDate: return PgKind::Date;
+    case kTimestamp: case kTimestampTz: return PgKind::Timestamp;
+    case kBytea: return PgKind::Bytea;
+    default: return PgKind::Text;
+    }
+}
+
+PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
+    PgValue v{PQgetvalue(r, row, field), PQgetlength(r, row, field),
+              static_cast<bool>(PQgetisnull(r, row, field)), kind};
+    if (v.length == 0)
+        v.null = true;
+    return v;
+}
+
+bool toOracleDate(const char *text, int length, unsigned char out[7]) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    std::string t(text, length);
+    if (std::sscanf(t.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3 &&
+        std::sscanf(t.c_str(), "%d.%d.%d %d:%d:%d", &d, &mo, &y, &h, &mi, &s) < 3)
+        return false;
+    if (t.size() > 3 && t.compare(t.size() - 3, 3, " BC") == 0)
+        y = 1 - y;
+    if (y < -4712 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31)
+        return false;
+    out[0] = static_cast<unsigned char>(y / 100 + 100);
+    out[1] = static_cast<unsigned char>(y % 100 + 100);
+    out[2] = static_cast<unsigned char>(mo);
+    out[3] = static_cast<unsigned char>(d);
+    out[4] = static_cast<unsigned char>(h + 1);
+    out[5] = static_cast<unsigned char>(mi + 1);
+    out[6] = static_cast<unsigned char>(s + 1);
+    return true;
+}
+
+std::string characterForm(const PgValue &v) {
+    switch (v.kind) {
+    case PgKind::Numeric: return trimNumber(v.text, v.length);
+    case PgKind::Bool: return v.text[0] == 't' ? "1" : "0";
+    case PgKind::Bytea: {
+        static const char digits[] = "0123456789ABCDEF";
+        const std::string raw = decodeBytea(v.text, v.length);
+        std::string hex;
+        hex.reserve(raw.size() * 2);
+        for (unsigned char c : raw) {
+            hex += digits[c >> 4];
+            hex += digits[c & 15];
+        }
+        return hex;
+    }
+    case PgKind::Date:
+    case PgKind::Timestamp: {
+        unsigned char d[7];
+        if (!toOracleDate(v.text, v.length, d))
+            return std::string(v.text, v.length);
+        char buf[32];
+        const int year = (d[0] - 100) * 100 + (d[1] - 100);
+        if (d[4] == 1 && d[5] == 1 && d[6] == 1)
+            std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d[3], d[2], year);
+        else
+            std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d[3], d[2], year,
+                          d[4] - 1, d[5] - 1, d[6] - 1);
+        return buf;
+    }
+    default: return std::string(v.text, v.length);
+    }
+}
+
+std::string binaryForm(const PgValue &v) {
+    return v.kind == PgKind::Bytea ? decodeBytea(v.text, v.length) : characterForm(v);
+}
+
+ub2 storeValue(const PgValue &v, const Element &e) {
+    if (v.null) {
+        if (!e.indicator)
+            raise(1405, "fetched column value is NULL");
+        *e.indicator = -1;
+        setLength(e, 0);
+        if (e.returnCode)
+            *e.returnCode = 1405;
+        return 0;
+    }
+    if (e.indicator)
+        *e.indicator = 0;
+    ub2 code = 0;
+    auto *out = static_cast<char *>(e.data);
+    if (!out || e.size <= 0) {  // no room for the value: only its length is told
+        setLength(e, 0);
+        if (e.returnCode)
+            *e.returnCode = 1406;
+        return 1406;
+    }
+    switch (e.type) {
+    case SQLT_INT:
+    case SQLT_UIN: {
+        const double d = v.kind == PgKind::Integer ? 0 : numberOf(v);
+        const long long n = v.kind == PgKind::Integer ? std::strtoll(v.text, nullptr, 10)
+                                                      : std::llround(d);
+        switch (e.size) {
+        case 1: { const auto x = static_cast<signed char>(n); std::memcpy(out, &x, 1); break; }
+        case 2: { const auto x = static_cast<short>(n); std::memcpy(out, &x, 2); break; }
+        case 4: { const auto x = static_cast<int>(n); std::memcpy(out, &x, 4); break; }
+        case 8: std::memcpy(out, &n, 8); break;
+        default: badSize();
+        }
+        setLength(e, e.size);
+        break;
+    }
+    case SQLT_FLT: {
+        const double d = numberOf(v);
+        if (e.size == 4) {
+            const auto f = static_cast<float>(d);
+            std::memcpy(out, &f, 4);
+        } else if (e.size == 8) {
+            std::memcpy(out, &d, 8);
+        } else {
+            badSize();
+        }
+        setLength(e, e.size);
+        break;
+    }
+    case SQLT_DAT: {
+        unsigned char d[7];
+        if (e.size < 7)
+            badSize();
+        if (!toOracleDate(v.text, v.length, d))
+            raise(1861, "literal does not match format string");
+        std::memcpy(out, d, 7);
+        setLength(e, 7);
+        break;
+    }
+    case SQLT_BIN:
+    case SQLT_LBI: {
+        const std::string bytes = binaryForm(v);
+        const size_t n = std::min<size_t>(bytes.size(), e.size);
+        std::memcpy(out, bytes.data(), n);
+        setLength(e, n);
+        if (bytes.size() > n)
+            code = 1406;
+        break;
+    }
+    case SQLT_CHR:
+    case SQLT_LNG:
+    case SQLT_AFC:
+    case SQLT_AVC:
+    case SQLT_STR:
+    case SQLT_VCS:
+    case SQLT_RID:
+    case SQLT_RDD: {
+        const std::string s = v.kind == PgKind::Text ? std::string(v.text, v.length)
+                                                     : characterForm(v);
+        size_t room = e.size;
+        if (e.type == SQLT_STR)
+            room = e.size > 0 ? e.size - 1 : 0;
+        if (e.type == SQLT_VCS)
+            room = e.size > 2 ? e.size - 2 : 0;
+        const size_t n = std::min(s.size(), room);
+        char *dst = e.type == SQLT_VCS ? out + 2 : out;
+        std::memcpy(dst, s.data(), n);
+        if (e.type == SQLT_VCS && e.size >= 2) {
+            const auto len = static_cast<ub2>(n);
+            std::memcpy(out, &len, 2);
+        }
+        if (e.type == SQLT_STR)
+            dst[n] = 0;
+        if (e.type == SQLT_AFC || e.type == SQLT_AVC) {
+            std::memset(dst + n, ' ', room - n);
+            setLength(e, room);
+        } else {
+            setLength(e, n);
+        }
+        if (s.size() > n) {
+            code = 1406;
+            if (e.indicator)
+                *e.indicator = s.size() > 32767 ? -2 : static_cast<sb2>(s.size());
+        }
+        break;
+    }
+    default:
+        raise(3115, "unsupported network datatype or representation");
+    }
+    if (e.returnCode)
+        *e.returnCode = code;
+    return code;
+}
+
+ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long length, Oid dateType) {
+    ParamValue p;
+    if (null || !data)
+        return p;
+    const auto *in = static_cast<const char *>(data);
+    const size_t n = length >= 0 ? static_cast<size_t>(length) : static_cast<size_t>(std::max(size, 0));
+    switch (type) {
+    case SQLT_CHR:
+    case SQLT_LNG:
+    case SQLT_AFC:
+    case SQLT_AVC:
+    case SQLT_RID:
+    case SQLT_RDD:
+        p.bytes.assign(in, strnlen(in, n));  // text cannot hold NUL: it ends the value
+        break;
+    case SQLT_STR:
+        p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0))));
+        break;
+    case SQLT_VCS: {
+        if (size < 2)
+            badSize();
+        ub2 len = 0;
+        std::memcpy(&len, in, 2);
+        p.bytes.assign(in + 2, std::min<size_t>(len, static_cast<size_t>(size) - 2));
+        break;
+    }
+    case SQLT_INT:
+    case SQLT_UIN: {
+        long long v = 0;
+        switch (size) {
+        case 1: v = type == SQLT_UIN ? static_cast<unsigned char>(*in) : static_cast<signed char>(*in); break;
+        case 2: { short x; std::memcpy(&x, in, 2); v = type == SQLT_UIN ? static_cast<unsigned short>(x) : x; break; }
+        case 4: { int x; std::memcpy(&x, in, 4); v = type == SQLT_UIN ? static_cast<unsigned>(x) : x; break; }
+        case 8: std::memcpy(&v, in, 8); break;
+        default: badSize();
+        }
+        p.bytes = std::to_string(v);
+        break;
+    }
+    case SQLT_FLT: {
+        double d;
+        if (size == 4) {
+            float f;
+            std::memcpy(&f, in, 4);
+            d = f;
+        } else if (size == 8) {
+            std::memcpy(&d, in, 8);
+        } else {
+            badSize();
+        }
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, d);
+        p.bytes.assign(buf, r.ptr);
+        break;
+    }
+    case SQLT_DAT: {
+        if (size < 7)
+            badSize();
+        const auto *b = reinterpret_cast<const unsigned char *>(in);
+        const int year = (b[0] - 100) * 100 + (b[1] - 100);
+        if (b[0] == 0 || b[2] < 1 || b[2] > 12 || b[3] < 1 || b[3] > 31 || b[4] < 1 || b[4] > 24 ||
+            b[5] < 1 || b[5] > 60 || b[6] < 1 || b[6] > 60)
+            raise(1858, "a non-numeric character was found where a numeric was expected");
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%s", year > 0 ? year : 1 - year,
+                      b[2], b[3], b[4] - 1, b[5] - 1, b[6] - 1, year > 0 ? "" : " BC");
+        p.bytes = buf;
+        p.type = dateType;
+        break;
+    }
+    case SQLT_BIN:
+    case SQLT_LBI:
+        p.bytes.assign(in, n);
+        p.type = 17;
+        p.format = 1;
+        break;
+    default:
+        raise(3115, "unsupported network datatype or representation");
+    }
+    p.null = p.bytes.empty();  // Oracle: an empty string is NULL
+    return p;
+}
+
+}  // namespace oci

@@ -1,0 +1,700 @@
+// The client library against the real cluster, loaded and called as the data-access layer does.
+#include "tests/oci/oci_client.h"
+
+#include "platform/testkit/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using namespace ocitest;
+
+namespace {
+
+const char *kDatabase = "oci_test";
+const char *kUser = "OCI_T_CLERK";
+const char *kPassword = "TAJNA";
+
+std::string server() {
+    return descriptor("OCI_TEST");
+}
+
+// Settings for the library: the fixture cluster, this database by default, a TNSNames file.
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const auto &c = testkit::cluster();
+        testkit::freshDatabase(kDatabase);
+        testkit::execSql(kDatabase,
+            "do $$ begin "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_CLERK') then "
+            "  create role \"OCI_T_CLERK\" login; end if; "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_LOCKED') then "
+            "  create role \"OCI_T_LOCKED\" nologin; end if; "
+            "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
+            "  create role \"OCI_T_OTHER\" login; end if; "
+            "end $$; "
+            "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
+            "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
+            "alter role \"OCI_T_OTHER\" password 'STARA'; "
+            "grant all on schema developer to \"OCI_T_CLERK\"; "
+            "grant create on database oci_test to \"OCI_T_CLERK\";");
+        folder_ = std::filesystem::temp_directory_path() / ("oci_test_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "tnsnames.ora")
+            << "# the test database\nZEPIK_TEST.WORLD, ZEPIK_TEST =\n  " << server() << "\n";
+        std::ofstream(folder_ / "zepik-oci.conf")
+            << "database = " << kDatabase << "\ntnsnames = " << (folder_ / "tnsnames.ora").string()
+            << "\n";
+        setenv("ZEPIK_OCI_CONFIG", (folder_ / "zepik-oci.conf").c_str(), 1);
+        setenv("ZEPIK_DB_SOCKET_DIR", c.host.c_str(), 1);
+        setenv("ZEPIK_DB_PORT", c.port.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const auto *environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+class OciTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = std::make_unique<Session>(kUser, kPassword, server());
+        ASSERT_TRUE(db->ok()) << db->error();
+    }
+    void exec(const std::string &sql, std::vector<Bind> *binds = nullptr) {
+        ASSERT_EQ(db->run(sql, binds), OCI_SUCCESS) << sql << ": " << db->error();
+    }
+    // What another session sees: only committed work.
+    std::vector<std::vector<std::string>> committed(const std::string &sql) {
+        Session other(kUser, kPassword, server());
+        return other.rows(sql);
+    }
+    std::unique_ptr<Session> db;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+}  // namespace
+
+TEST(OciLibrary, ExportsTheEntryPointsAndItsVersion) {
+    const Library &l = lib();
+    ASSERT_NE(l.fileVersion, nullptr);
+    EXPECT_STREQ(l.fileVersion(), "8.1.7.0.0");
+    for (const char *name : {"OCIEnvCreate", "OCIReset", "OCILobOpen", "OCILobClose",
+                             "OCILobIsOpen", "OCIDescribeAny", "OCIBindDynamic", "OCITransForget"})
+        EXPECT_NE(dlsym(l.module, name), nullptr) << name;
+    EXPECT_EQ(dlsym(l.module, "_ZN3oci10Connection6commitEv"), nullptr) << "internals stay hidden";
+}
+
+TEST(OciLogon, AnswersLikeOracle) {
+    struct Case {
+        const char *what, *user, *password;
+        std::string server;
+        sb4 code;  // 0: logged on
+    } cases[] = {
+        {"right password", kUser, kPassword, server(), 0},
+        {"names and passwords ignore case", "oci_t_clerk", "tajna", server(), 0},
+        {"TNS alias", kUser, kPassword, "zepik_test", 0},
+        {"empty name is the local default", kUser, kPassword, "", 0},
+        {"wrong password", kUser, "KRIVA", server(), 1017},
+        {"unknown user", "OCI_T_NOBODY", kPassword, server(), 1017},
+        {"locked account", "OCI_T_LOCKED", kPassword, server(), 28000},
+        {"unknown alias", kUser, kPassword, "NEMA_GA", 12154},
+        {"malformed descriptor", kUser, kPassword, "(DESCRIPTION=(ADDRESS=(HOST=x)", 12154},
+        {"nothing listens", kUser, kPassword, descriptor("OCI_TEST", "1"), 12541},
+        {"unknown service", kUser, kPassword, descriptor("NEMA_BAZE"), 12514},
+    };
+    for (const auto &c : cases) {
+        Session s(c.user, c.password, c.server);
+        if (c.code == 0) {
+            EXPECT_TRUE(s.ok()) << c.what << ": " << s.error();
+            continue;
+        }
+        EXPECT_EQ(s.status(), OCI_ERROR) << c.what;
+        EXPECT_EQ(s.errorCode(), c.code) << c.what << ": " << s.error();
+        EXPECT_EQ(s.error().substr(0, 4), "ORA-") << c.what;
+    }
+    Session wrong(kUser, "KRIVA", server());
+    EXPECT_EQ(wrong.error(), "ORA-01017: invalid username/password; logon denied");
+    EXPECT_EQ(wrong.error().find("KRIVA"), std::string::npos) << "no password in messages";
+}
+
+TEST_F(OciTest, ServerVersionNamesTheRelease) {
+    char banner[1024] = {};
+    ASSERT_EQ(lib().OCIServerVersion(db->server, db->err, reinterpret_cast<OraText *>(banner),
+                                     sizeof banner, OCI_HTYPE_SERVER), OCI_SUCCESS);
+    EXPECT_NE(std::string(banner).find("Release 8.1.7"), std::string::npos) << banner;
+
+    ub1 nonBlocking = 9;
+    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    lib().OCIAttrGet(db->svc, OCI_HTYPE_SVCCTX, &nonBlocking, nullptr, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    EXPECT_EQ(nonBlocking, 1) << "each set toggles the mode";
+    exec("select 1 from dual");  // calls still complete before they return
+    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    lib().OCIAttrGet(db->svc, OCI_HTYPE_SVCCTX, &nonBlocking, nullptr, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    EXPECT_EQ(nonBlocking, 0);
+}
+
+TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
+    exec("create table oci_parent (id numeric(5) primary key, name varchar(10) not null, "
+         "amount numeric(10,2) check (amount >= 0))");
+    exec("create table oci_child (id numeric(5) primary key, parent_id numeric(5) references oci_parent)");
+    exec("insert into oci_parent values (1, 'jedan', 1)");
+    exec("insert into oci_child values (1, 1)");
+    exec("create sequence oci_seq");
+    struct Case {
+        const char *sql;
+        const char *text;  // the start of the first record
+    } cases[] = {
+        {"insert into oci_parent values (1, 'dva', 2)",
+         "ORA-00001: unique constraint (DEVELOPER.OCI_PARENT_PKEY) violated"},
+        {"insert into oci_child values (2, 99)", "ORA-02291: integrity constraint (DEVELOPER.OCI_CHILD_PARENT_ID_FKEY)"},
+        {"delete from oci_parent where id = 1", "ORA-02292: integrity constraint (DEVELOPER.OCI_CHILD_PARENT_ID_FKEY)"},
+        {"insert into oci_parent (id, name) values (3, null)",
+         "ORA-01400: cannot insert NULL into (\"DEVELOPER\".\"OCI_PARENT\".\"NAME\")"},
+        {"insert into oci_parent values (4, 'predugačko ime', 1)", "ORA-01401: "},
+        {"insert into oci_parent values (5, 'x', -1)", "ORA-02290: check constraint (DEVELOPER.OCI_PARENT_AMOUNT_CHECK) violated"},
+        {"select to_number('abc') from dual", "ORA-01722: invalid number"},
+        {"select 1 / 0 from dual", "ORA-01476: divisor is equal to zero"},
+        {"select * from nema_tabele", "ORA-00942: table or view does not exist"},
+        {"select nema_kolone from oci_parent", "ORA-00904: "},
+        {"selec 1 from dual", "ORA-00900: "},
+        {"select currval('oci_seq') from dual", "ORA-08002: "},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(db->run(c.sql), OCI_ERROR) << c.sql;
+        EXPECT_EQ(db->error().substr(0, std::strlen(c.text)), c.text) << c.sql;
+    }
+    // none of the failures spoiled the transaction
+    exec("insert into oci_parent values (2, 'dva', 2)");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(committed("select count(*) from oci_parent"), (Rows{{"2"}}));
+}
+
+TEST_F(OciTest, AFailedStatementUndoesOnlyItself) {
+    exec("create table oci_keys (id numeric(5) primary key)");
+    exec("insert into oci_keys values (1)");
+    EXPECT_EQ(db->run("insert into oci_keys values (1)"), OCI_ERROR);
+    EXPECT_NE(db->error().find("ORA-00001"), std::string::npos);
+    exec("insert into oci_keys values (2)");
+    EXPECT_EQ(committed("select count(*) from oci_keys"), (Rows{{"0"}})) << "nothing commits by itself";
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(committed("select id from oci_keys order by id"), (Rows{{"1"}, {"2"}}));
+}
+
+TEST_F(OciTest, TransactionsEndOnlyByCommitRollbackOrDdl) {
+    exec("create table oci_tx (id numeric(5))");
+    exec("insert into oci_tx values (1)");
+    ASSERT_EQ(db->rollback(), OCI_SUCCESS);
+    EXPECT_EQ(db->rows("select count(*) from oci_tx"), (Rows{{"0"}}));
+
+    exec("insert into oci_tx values (2)");
+    exec("create table oci_tx2 (id numeric(5))");  // commits the insert before it
+    EXPECT_EQ(committed("select id from oci_tx"), (Rows{{"2"}}));
+
+    exec("insert into oci_tx values (3)");
+    exec("savepoint prije");
+    exec("insert into oci_tx values (4)");
+    exec("rollback to savepoint prije");
+    EXPECT_EQ(db->run("rollback to savepoint nikad"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1086);
+    exec("commit");
+    EXPECT_EQ(committed("select id from oci_tx order by id"), (Rows{{"2"}, {"3"}}));
+
+    ASSERT_EQ(db->run("insert into oci_tx values (5)", nullptr, 1, OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS);
+    EXPECT_EQ(committed("select count(*) from oci_tx"), (Rows{{"3"}}));
+
+    ASSERT_EQ(lib().OCITransStart(db->svc, db->err, 0, OCI_TRANS_READONLY), OCI_SUCCESS);
+    EXPECT_EQ(db->run("insert into oci_tx values (6)"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1456);
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    exec("insert into oci_tx values (6)");  // the next transaction is read-write again
+
+    EXPECT_EQ(lib().OCITransPrepare(db->svc, db->err, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->error().substr(0, 10), "ORA-03001:");
+}
+
+TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
+    exec("create table oci_many (id numeric(10))");
+    exec("insert into oci_many select generate_series(1, 1000)");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    for (bool commit : {true, false}) {
+        OCIStmt *query = nullptr;
+        lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&query), OCI_HTYPE_STMT, 0, nullptr);
+        const std::string sql = "select id from oci_many where id <= 1000 order by id";
+        lib().OCIStmtPrepare(query, db->err, reinterpret_cast<const OraText *>(sql.c_str()),
+                             static_cast<ub4>(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+        int ids[10];
+        sb2 nulls[10];
+        OCIDefine *d = nullptr;
+        lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nulls, nullptr,
+                             nullptr, OCI_DEFAULT);
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT),
+                  OCI_SUCCESS) << db->error();
+        exec("insert into oci_many values (5000)");
+        ASSERT_EQ(commit ? db->commit() : db->rollback(), OCI_SUCCESS) << db->error();
+        long sum = 0, rows = 10;
+        for (int i = 0; i < 10; ++i)
+            sum += ids[i];
+        sword r;
+        while ((r = lib().OCIStmtFetch(query, db->err, 10, OCI_FETCH_NEXT, OCI_DEFAULT)) != OCI_NO_DATA) {
+            ASSERT_EQ(r, OCI_SUCCESS) << db->error();
+            for (int i = 0; i < 10; ++i)
+                sum += ids[i];
+            rows += 10;
+        }
+        EXPECT_EQ(rows, 1000) << (commit ? "after commit" : "after rollback");
+        EXPECT_EQ(sum, 500500) << (commit ? "after commit" : "after rollback");
+        ub4 count = 0;
+        lib().OCIAttrGet(query, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+        EXPECT_EQ(count, 1000u);
+        lib().OCIHandleFree(query, OCI_HTYPE_STMT);
+    }
+    EXPECT_EQ(committed("select count(*) from oci_many"), (Rows{{"1001"}}));
+}
+
+TEST_F(OciTest, RowidIsStableAndHidden) {
+    exec("create table oci_rows (id numeric(5), name varchar(20))");
+    exec("insert into oci_rows values (1, 'prvi')");
+    const auto before = db->rows("select r.rowid, r.name from oci_rows r");
+    ASSERT_EQ(before.size(), 1u);
+    std::vector<Bind> binds{Bind::text(":R", before[0][0])};
+    exec("update oci_rows set name = 'drugi' where rowid = :r", &binds);
+    exec("update oci_rows set name = 'treći' where rowid = :r", &binds);
+    EXPECT_EQ(db->rows("select r.rowid, r.name from oci_rows r"),
+              (Rows{{before[0][0], "treći"}}));
+
+    ASSERT_EQ(db->run("select * from oci_rows", nullptr, 0, OCI_DESCRIBE_ONLY), OCI_SUCCESS);
+    ub4 columns = 0;
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &columns, nullptr, OCI_ATTR_PARAM_COUNT, db->err);
+    EXPECT_EQ(columns, 2u) << "select * shows no row address";
+    EXPECT_EQ(db->rows("select * from oci_rows"), (Rows{{"1", "treći"}}));
+
+    ASSERT_EQ(db->run("select r.rowid from oci_rows r", nullptr, 0), OCI_SUCCESS);
+    OCIParam *p = nullptr;
+    ASSERT_EQ(lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), 1),
+              OCI_SUCCESS);
+    ub4 type = 0, size = 0;
+    lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
+    lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &size, nullptr, OCI_ATTR_DATA_SIZE, db->err);
+    EXPECT_EQ(type, SQLT_RID);
+    EXPECT_EQ(size, 18u);
+}
+
+TEST_F(OciTest, DescribeReportsOracleTypes) {
+    // PostgreSQL's own DDL: the column types are what counts here
+    testkit::execSql(kDatabase,
+        "create table developer.oci_types (ime varchar(20) not null, iznos numeric(12,2), "
+        "broj numeric, datum oracle.date, opis text, sifra char(3), slika bytea, dokument clob); "
+        "grant select on developer.oci_types to \"OCI_T_CLERK\"");
+    ASSERT_EQ(db->run("select t.*, 1 + 1, ime as \"Naziv\" from oci_types t", nullptr, 0,
+                      OCI_DESCRIBE_ONLY), OCI_SUCCESS) << db->error();
+    struct Expected {
+        const char *name;
+        ub4 type, size, precision;
+        sb4 scale;
+        ub1 nullable;
+    } expected[] = {
+        {"IME", SQLT_CHR, 40, 0, 0, 0},     {"IZNOS", SQLT_NUM, 22, 12, 2, 1},
+        {"BROJ", SQLT_NUM, 22, 0, -127, 1}, {"DATUM", SQLT_DAT, 7, 0, 0, 1},
+        {"OPIS", SQLT_LNG, 0, 0, 0, 1},     {"SIFRA", SQLT_AFC, 6, 0, 0, 1},
+        {"SLIKA", SQLT_LBI, 0, 0, 0, 1},    {"DOKUMENT", SQLT_CLOB, 4000, 0, 0, 1},
+        {"?COLUMN?", SQLT_NUM, 22, 10, 0, 1}, {"Naziv", SQLT_CHR, 40, 0, 0, 0},
+    };
+    ub4 count = 0;
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_PARAM_COUNT, db->err);
+    ASSERT_EQ(count, std::size(expected));
+    for (ub4 i = 0; i < count; ++i) {
+        OCIParam *p = nullptr;
+        lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), i + 1);
+        OraText *name = nullptr;
+        ub4 length = 0, type = 0, size = 0, precision = 0;
+        sb4 scale = 0;
+        ub1 nullable = 9;
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &name, &length, OCI_ATTR_NAME, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &size, nullptr, OCI_ATTR_DATA_SIZE, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &precision, nullptr, OCI_ATTR_PRECISION, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &scale, nullptr, OCI_ATTR_SCALE, db->err);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &nullable, nullptr, OCI_ATTR_IS_NULL, db->err);
+        const auto &e = expected[i];
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(name), length), e.name);
+        EXPECT_EQ(type, e.type) << e.name;
+        EXPECT_EQ(size, e.size) << e.name;
+        EXPECT_EQ(precision, e.precision) << e.name;
+        EXPECT_EQ(scale, e.scale) << e.name;
+        EXPECT_EQ(nullable, e.nullable) << e.name;
+    }
+}
+
+TEST_F(OciTest, ValuesTravelWithOracleSemantics) {
+    exec("create table oci_values (id numeric(5), name varchar(20), d date)");
+    // '' binds as NULL; a DATE travels as its 7 bytes both ways
+    const std::vector<unsigned char> date{119, 199, 12, 31, 24, 60, 59};
+    std::vector<Bind> binds{Bind::integer(":ID", 1), Bind::text(":NAME", ""), Bind::date(":D", date)};
+    exec("insert into oci_values values (:id, :name, :d)", &binds);
+    EXPECT_EQ(db->rows("select count(*) from oci_values where name is null"), (Rows{{"1"}}));
+    EXPECT_EQ(db->rows("select to_char(d, 'YYYY-MM-DD HH24:MI:SS') from oci_values"),
+              (Rows{{"1999-12-31 23:59:58"}}));
+    ASSERT_EQ(db->run("select d from oci_values", nullptr, 0), OCI_SUCCESS);
+    unsigned char fetched[7] = {};
+    sb2 indicator = 0;
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator, nullptr,
+                         nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    EXPECT_EQ(std::vector<unsigned char>(fetched, fetched + 7), date);
+
+    // quoted names keep their case, unquoted ones do not; positions count placeholders
+    std::vector<Bind> named{Bind::text(":\"Mixed\"", "a"), Bind::text(":lower", "b")};
+    EXPECT_EQ(db->rows("select :\"Mixed\" || :LOWER from dual", &named), (Rows{{"ab"}}));
+    std::vector<Bind> positional{Bind::text("", "x"), Bind::text("", "y")};
+    positional[0].position = 1;
+    positional[1].position = 2;
+    EXPECT_EQ(db->rows("select :a || :b from dual", &positional), (Rows{{"xy"}}));
+    EXPECT_EQ(db->rows("select 'a' || null, 12.50, 1 = 1, '' from dual"),
+              (Rows{{"a", "12.5", "1", "<NULL>"}}));
+}
+
+TEST_F(OciTest, BadInputGivesOracleErrors) {
+    std::vector<Bind> unknown{Bind::text(":NEMA", "x")};
+    EXPECT_EQ(db->run("select :a from dual", &unknown), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1036);
+    EXPECT_EQ(db->run("select :a from dual"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1008) << "an unbound placeholder";
+
+    ASSERT_EQ(db->run("select 1 from dual", nullptr, 0), OCI_SUCCESS);
+    int value = 0;
+    EXPECT_EQ(lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &value, 4, SQLT_INT, nullptr,
+                                   nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1007);
+    EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 0, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1002) << "fetch on a cancelled cursor";
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, nullptr, db->err, 1, 0, nullptr, nullptr, 0),
+              OCI_INVALID_HANDLE);
+}
+
+TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts) {
+    exec("create table oci_small (id numeric(5))");
+    std::vector<Bind> ids{Bind::integer(":ID", 0)};
+    ids[0].buffer.resize(3 * sizeof(int));
+    const int values[3] = {10, 20, 30};
+    std::memcpy(ids[0].buffer.data(), values, sizeof values);
+    ids[0].type = SQLT_INT;
+    // an array insert: one bind of three elements, three iterations
+    OCIBind *b = nullptr;
+    const std::string insert = "insert into oci_small values (:id)";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
+                         static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3,
+                        ids[0].buffer.data(), sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0,
+                        nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 3, 0, nullptr, nullptr, OCI_DEFAULT),
+              OCI_SUCCESS) << db->error();
+    ub4 count = 0;
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+    EXPECT_EQ(count, 3u);
+
+    const std::string select = "select id from oci_small order by id";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(select.c_str()),
+                         static_cast<ub4>(select.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    int fetched[10] = {};
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, sizeof(int), SQLT_INT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT),
+              OCI_NO_DATA);
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(fetched[2], 30);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr,
+                                   OCI_EXACT_FETCH), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1422);
+}
+
+TEST_F(OciTest, LongValuesTravelInPieces) {
+    exec("create table oci_long (id numeric(5), body text)");
+    const std::string body = std::string(8000, 'x') + "0123456789";
+    // in: one piece at execution time
+    const std::string insert = "insert into oci_long values (1, :body)";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
+                         static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    OCIBind *b = nullptr;
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":BODY"), 5,
+                        nullptr, 0x7FFFFFFF, SQLT_LNG, nullptr, nullptr, nullptr, 0, nullptr,
+                        OCI_DATA_AT_EXEC);
+    sword r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(r, OCI_NEED_DATA) << db->error();
+    dvoid *handle = nullptr;
+    ub4 type = 0, iteration = 0, index = 0;
+    ub1 inOut = 0, piece = 0;
+    lib().OCIStmtGetPieceInfo(db->stmt, db->err, &handle, &type, &inOut, &iteration, &index, &piece);
+    EXPECT_EQ(handle, b);
+    EXPECT_EQ(inOut, OCI_PARAM_IN);
+    ub4 length = static_cast<ub4>(body.size());
+    sb2 indicator = 0;
+    lib().OCIStmtSetPieceInfo(b, OCI_HTYPE_BIND, db->err, body.data(), &length, OCI_LAST_PIECE,
+                              &indicator, nullptr);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT),
+              OCI_SUCCESS) << db->error();
+
+    // out: pieces of 4000 bytes, asked for one by one
+    const std::string select = "select body from oci_long";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(select.c_str()),
+                         static_cast<ub4>(select.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    OCIDefine *d = nullptr;
+    lib().OCIDefineByPos(db->stmt, &d, db->err, 1, nullptr, 0x7FFFFFFF, SQLT_LNG, nullptr, nullptr,
+                         nullptr, OCI_DYNAMIC_FETCH);
+    std::string got;
+    std::vector<ub4> pieces;
+    char buffer[4000];
+    ub4 received = 0;
+    r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    bool waiting = false;
+    while (r == OCI_NEED_DATA) {
+        if (waiting) {
+            got.append(buffer, received);
+            pieces.push_back(received);
+        }
+        lib().OCIStmtGetPieceInfo(db->stmt, db->err, &handle, &type, &inOut, &iteration, &index, &piece);
+        EXPECT_EQ(handle, d);
+        EXPECT_EQ(piece, pieces.empty() ? OCI_FIRST_PIECE : OCI_NEXT_PIECE);
+        received = sizeof buffer;
+        lib().OCIStmtSetPieceInfo(d, OCI_HTYPE_DEFINE, db->err, buffer, &received, piece,
+                                  &indicator, nullptr);
+        waiting = true;
+        r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    }
+    ASSERT_EQ(r, OCI_SUCCESS) << db->error();
+    got.append(buffer, received);
+    pieces.push_back(received);
+    EXPECT_EQ(pieces, (std::vector<ub4>{4000, 4000, 10}));
+    EXPECT_EQ(got, body);
+}
+
+TEST_F(OciTest, LobLocatorsReadAndWriteTheRow) {
+    exec("create table oci_lob (id numeric(5), doc clob)");
+    exec("insert into oci_lob values (1, 'početak')");
+    ASSERT_EQ(db->run("select * from oci_lob", nullptr, 0), OCI_SUCCESS);
+    OCILobLocator *lob = nullptr;
+    lib().OCIDescriptorAlloc(db->env, reinterpret_cast<void **>(&lob), OCI_DTYPE_LOB, 0, nullptr);
+    sb2 indicator = 0;
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_CLOB, &indicator,
+                         nullptr, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    ub4 length = 0;
+    ASSERT_EQ(lib().OCILobGetLength(db->svc, db->err, lob, &length), OCI_SUCCESS);
+    EXPECT_EQ(length, std::string("početak").size());
+    char text[64] = {};
+    ub4 amount = sizeof text;
+    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, text, sizeof text, nullptr, nullptr, 0,
+                     SQLCS_IMPLICIT);
+    EXPECT_EQ(std::string(text, amount), "početak");
+    amount = 4;
+    ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, length + 1, const_cast<char *>(" kraj"),
+                                5, OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(db->rows("select doc from oci_lob"), (Rows{{"početak kra"}}));
+    lib().OCIDescriptorFree(lob, OCI_DTYPE_LOB);
+}
+
+TEST_F(OciTest, PasswordChangeAndLostConnection) {
+    {
+        Session other("oci_t_other", "stara", server());
+        ASSERT_TRUE(other.ok()) << other.error();
+        const std::string user = "oci_t_other", old = "stara", fresh = "nova";
+        ASSERT_EQ(lib().OCIPasswordChange(other.svc, other.err,
+                      reinterpret_cast<const OraText *>(user.data()), static_cast<ub4>(user.size()),
+                      reinterpret_cast<const OraText *>(old.data()), static_cast<ub4>(old.size()),
+                      reinterpret_cast<const OraText *>(fresh.data()), static_cast<ub4>(fresh.size()),
+                      OCI_DEFAULT), OCI_SUCCESS) << other.error();
+    }
+    EXPECT_TRUE(Session("OCI_T_OTHER", "NOVA", server()).ok());
+    EXPECT_EQ(Session("OCI_T_OTHER", "STARA", server()).errorCode(), 1017);
+
+    testkit::execSql(kDatabase, "select pg_terminate_backend(pid) from pg_stat_activity "
+                                "where usename = 'OCI_T_CLERK' and application_name = 'zepik'");
+    EXPECT_EQ(db->run("select 1 from dual"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 3113);
+    EXPECT_EQ(db->run("select 1 from dual"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 3114);
+}
+
+TEST_F(OciTest, DescribeAnyFindsProceduresOfASchemaPackage) {
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_obracun(p_godina numeric, inout p_broj numeric) "
+        "language plpgsql as $$ begin p_broj := p_godina; end $$");
+    OCIDescribe *d = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&d), OCI_HTYPE_DESCRIBE, 0, nullptr);
+    auto describe = [&](const std::string &name) {
+        return lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()),
+                                    static_cast<ub4>(name.size()), OCI_OTYPE_NAME, 0,
+                                    OCI_PTYPE_UNK, d);
+    };
+    auto text = [&](void *p, ub4 attribute) {
+        OraText *s = nullptr;
+        ub4 n = 0;
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &s, &n, attribute, db->err);
+        return std::string(reinterpret_cast<char *>(s), n);
+    };
+    ASSERT_EQ(describe("DEVELOPER"), OCI_SUCCESS) << db->error();
+    void *package = nullptr, *subprograms = nullptr;
+    lib().OCIAttrGet(d, OCI_HTYPE_DESCRIBE, &package, nullptr, OCI_ATTR_PARAM, db->err);
+    ub1 ptype = 0;
+    lib().OCIAttrGet(package, OCI_DTYPE_PARAM, &ptype, nullptr, OCI_ATTR_PTYPE, db->err);
+    EXPECT_EQ(ptype, OCI_PTYPE_PKG);
+    lib().OCIAttrGet(package, OCI_DTYPE_PARAM, &subprograms, nullptr, OCI_ATTR_LIST_SUBPROGRAMS, db->err);
+    ub2 count = 0;
+    lib().OCIAttrGet(subprograms, OCI_DTYPE_PARAM, &count, nullptr, OCI_ATTR_NUM_PARAMS, db->err);
+    void *procedure = nullptr;
+    for (ub2 i = 0; i < count && !procedure; ++i) {
+        void *p = nullptr;
+        lib().OCIParamGet(subprograms, OCI_DTYPE_PARAM, db->err, &p, i);
+        if (text(p, OCI_ATTR_NAME) == "OCI_T_OBRACUN")
+            procedure = p;
+    }
+    ASSERT_NE(procedure, nullptr);
+    void *arguments = nullptr;
+    lib().OCIAttrGet(procedure, OCI_DTYPE_PARAM, &arguments, nullptr, OCI_ATTR_LIST_ARGUMENTS, db->err);
+    lib().OCIAttrGet(arguments, OCI_DTYPE_PARAM, &count, nullptr, OCI_ATTR_NUM_PARAMS, db->err);
+    ASSERT_EQ(count, 2);
+    const char *names[] = {"P_GODINA", "P_BROJ"};
+    const ub1 modes[] = {OCI_TYPEPARAM_IN, OCI_TYPEPARAM_INOUT};
+    for (ub4 i = 1; i <= 2; ++i) {
+        void *a = nullptr;
+        ASSERT_EQ(lib().OCIParamGet(arguments, OCI_DTYPE_PARAM, db->err, &a, i), OCI_SUCCESS);
+        ub1 mode = 9;
+        ub4 type = 0;
+        lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &mode, nullptr, OCI_ATTR_IOMODE, db->err);
+        lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
+        EXPECT_EQ(text(a, OCI_ATTR_NAME), names[i - 1]);
+        EXPECT_EQ(mode, modes[i - 1]);
+        EXPECT_EQ(type, SQLT_NUM);
+    }
+    EXPECT_EQ(describe("DEVELOPER.NEMA_TOGA"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 4043);
+    lib().OCIHandleFree(d, OCI_HTYPE_DESCRIBE);
+}
+
+TEST_F(OciTest, BreakCancelsARunningStatement) {
+    std::thread breaker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lib().OCIBreak(db->svc, db->err);
+    });
+    EXPECT_EQ(db->run("select pg_sleep(20) from dual"), OCI_ERROR);
+    breaker.join();
+    EXPECT_EQ(db->errorCode(), 1013) << db->error();
+    exec("select 1 from dual");  // the session goes on
+}
+
+TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors) {
+    exec("create table oci_locks (id numeric(5))");
+    exec("insert into oci_locks values (1)");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    exec("select id from oci_locks for update");
+    Session other(kUser, kPassword, server());
+    EXPECT_EQ(other.run("select id from oci_locks for update nowait"), OCI_ERROR);
+    EXPECT_EQ(other.error(), "ORA-00054: resource busy and acquire with NOWAIT specified");
+    testkit::execSql(kDatabase, "do $$ begin if not exists (select from pg_roles where rolname = "
+                                "'OCI_T_LOCKSMITH') then create role \"OCI_T_LOCKSMITH\" login "
+                                "password 'X'; end if; end $$");
+    Session outsider("OCI_T_LOCKSMITH", "X", server());
+    ASSERT_TRUE(outsider.ok()) << outsider.error();
+    EXPECT_EQ(outsider.run("select * from developer.oci_locks"), OCI_ERROR);
+    EXPECT_EQ(outsider.error(), "ORA-01031: insufficient privileges");
+}
+
+TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
+    exec("create table oci_back (id numeric(5), name varchar(10))");
+    std::vector<Bind> binds{Bind::integer(":ID", 7), Bind::text(":\"NEW_ROWID\"", "", 19)};
+    binds[1].length = 0;
+    exec("insert into oci_back (id) values (:id) returning \"ROWID\" into :\"NEW_ROWID\"", &binds);
+    EXPECT_EQ(db->rows("select t.rowid from oci_back t"), (Rows{{binds[1].textValue()}}));
+
+    testkit::execSql(kDatabase,
+        "create or replace procedure developer.oci_t_kursor(inout c refcursor) language plpgsql as "
+        "$$ begin open c for select g as broj from generate_series(1, 3) g; end $$");
+    OCIStmt *rows = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&rows), OCI_HTYPE_STMT, 0, nullptr);
+    const std::string call = "begin developer.oci_t_kursor(:c); end;";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(call.c_str()),
+                         static_cast<ub4>(call.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, nullptr, db->err, reinterpret_cast<const OraText *>(":C"), 2,
+                        &rows, 0, SQLT_RSET, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr,
+                                   OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS) << db->error();
+    int numbers[5] = {};
+    lib().OCIDefineByPos(rows, nullptr, db->err, 1, numbers, sizeof(int), SQLT_INT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtFetch(rows, db->err, 5, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
+    EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
+    lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
+    exec("create table oci_fails (id numeric(5))");
+    exec("insert into oci_fails select generate_series(1, 300)");
+    ASSERT_EQ(db->run("select 1 / (id - 250) from oci_fails", nullptr, 0), OCI_SUCCESS);
+    double values[100];
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, values, sizeof(double), SQLT_FLT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    sword r = OCI_SUCCESS;
+    while (r == OCI_SUCCESS)
+        r = lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT);
+    EXPECT_EQ(r, OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1476) << db->error();
+    EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1002);
+    ASSERT_EQ(db->commit(), OCI_SUCCESS) << "the insert before the query still commits";
+    EXPECT_EQ(committed("select count(*) from oci_fails"), (Rows{{"300"}}));
+}
+
+TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
+    exec("create table oci_raw (id numeric(5), data bytea, code char(4))");
+    const std::vector<char> bytes{0, 1, 2, static_cast<char>(255), 0};
+    Bind raw;
+    raw.name = ":DATA";
+    raw.type = SQLT_BIN;
+    raw.buffer = bytes;
+    raw.length = static_cast<ub2>(bytes.size());
+    std::vector<Bind> binds{Bind::integer(":ID", 1), raw, Bind::text(":CODE", "ab")};
+    exec("insert into oci_raw values (:id, :data, :code)", &binds);
+    exec("insert into oci_raw values (2, null, 'cd')");
+
+    ASSERT_EQ(db->run("select id, data, code from oci_raw order by id", nullptr, 0), OCI_SUCCESS);
+    struct Row {
+        int id;
+        sb2 idNull;
+        char data[8];
+        ub2 dataLength;
+        sb2 dataNull;
+        char code[4];
+    } rows[2] = {};
+    OCIDefine *d[3] = {};
+    lib().OCIDefineByPos(db->stmt, &d[0], db->err, 1, &rows[0].id, sizeof(int), SQLT_INT,
+                         &rows[0].idNull, nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[1], db->err, 2, rows[0].data, sizeof rows[0].data, SQLT_BIN,
+                         &rows[0].dataNull, &rows[0].dataLength, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[2], db->err, 3, rows[0].code, sizeof rows[0].code, SQLT_AFC,
+                         nullptr, nullptr, nullptr, OCI_DEFAULT);
+    for (auto *define : d)
+        lib().OCIDefineArrayOfStruct(define, db->err, sizeof(Row), sizeof(Row), sizeof(Row), 0);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(std::vector<char>(rows[0].data, rows[0].data + rows[0].dataLength), bytes);
+    EXPECT_EQ(std::string(rows[0].code, 4), "ab  ") << "CHAR is padded with blanks";
+    EXPECT_EQ(rows[1].id, 2);
+    EXPECT_EQ(rows[1].dataNull, -1);
+    EXPECT_EQ(std::string(rows[1].code, 4), "cd  ");
+}

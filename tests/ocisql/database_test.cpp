@@ -1,0 +1,245 @@
+// The translated texts on the real server: the statements of the program's data modules, run
+// against small fixture tables and the dictionary views.
+
+#include "tests/ocisql/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ocisqltest;
+using Strings = std::vector<std::string>;
+
+TEST(OnServer, OuterJoinsOfThePickListsAndBrowses) {
+    // organisational units with their postal code; one has none
+    auto r = run("select J.*, Z.ZIP_KOD \nfrom ORGJEDINICE J, ZIP Z\nwhere J.ZIP_ZIP_ID = Z.ZIP_ID (+)\n"
+                 "order by J.ORGJED_ID");
+    EXPECT_EQ(r.column("orgjed_id"), (Strings{"01", "02", "03"}));
+    EXPECT_EQ(r.column("zip_kod"), (Strings{"71000", "<null>", "75000"}));
+    r = run("select count(1) as brojslogova\nfrom ORGJEDINICE J, ZIP Z\nwhere J.ZIP_ZIP_ID = Z.ZIP_ID (+)");
+    EXPECT_EQ(r.column("brojslogova"), (Strings{"3"}));
+    r = run("select TR.ZAVTR_ID, TR.ZAVTR_RACUN||'  ('||banke.ban_naziv||')' RACUN\nfrom ZAVTRANSRACUNI TR, banke\n"
+            "where TR.BANKE_BAN_ID = banke.BAN_ID (+)\nand TR.ORGJEDINICE_ORGJED_ID = :parZAVID\norder by TR.SYSDATUM desc",
+            {{"PARZAVID", "01"}});
+    EXPECT_EQ(r.column("racun"), (Strings{"1610000  (Banka Jedan)"}));
+
+    // insured persons with postal code, country and card, the cards joined on a two-blank line
+    r = run("select O.*, Z.zip_kod, D.drz_kod_a3\nfrom osiguranici O, zip Z, drzave D, legitimacije L\n"
+            "where O.zip_zip_id = Z.zip_id (+)\nand O.drzave_drz_id = D.drz_id (+)\n"
+            "and O.osig_id  = L.osiguranici_osig_id (+)\nand O.osig_status not in ('3', '6')\norder by O.osig_id");
+    EXPECT_EQ(r.column("osig_id"), (Strings{"1", "2"}));
+    EXPECT_EQ(r.column("zip_kod"), (Strings{"71000", "<null>"}));
+    EXPECT_EQ(r.column("drz_kod_a3"), (Strings{"BIH", "<null>"}));
+
+    // payers: the municipality hangs on the postal code, which hangs on the payer
+    r = run("select O.*, OPC.opc_id, D.drz_kod_a3\nfrom obveznici O, opcine OPC, zip Z, drzave  D\n"
+            "where O.vrsteobv_vob_id <> 'IOS'\n      and O.zip_zip_id = Z.zip_id (+)\n"
+            "      and Z.opcine_opc_id = OPC.opc_id (+)\n      and O.drzave_drz_id = D.drz_id (+)");
+    std::map<std::string, std::string> municipality;
+    for (const auto &row : r.rows)
+        municipality[*row[0]] = row[r.columns.size() - 2].value_or("<null>");
+    EXPECT_EQ(municipality, (std::map<std::string, std::string>{
+                                {"4200000000001", "077"}, {"4200000000002", "<null>"}, {"4200000000003", "<null>"}}));
+
+    // prescriptions: the medicine is joined on two columns
+    r = run("select r.rec_broj, z.zdru_naziv, r.lijekovi_atcid ||' '||r.lijekovi_lij_id lijek, lk.lij_nazivz nazlijeka\n"
+            "from recepti r, zdrustanove z, lijekovi lk \n"
+            "where r.zdrustanove_zdru_id = z.zdru_id (+) and (r.lijekovi_atcid = lk.lij_atcid (+)) and "
+            "(r.lijekovi_lij_id = lk.lij_id (+))\norder by r.rec_broj");
+    EXPECT_EQ(r.column("rec_broj"), (Strings{"R-1", "R-2", "R-3"}));
+    EXPECT_EQ(r.column("nazlijeka"), (Strings{"Paracetamol sirup", "<null>", "<null>"}));
+    EXPECT_EQ(r.column("zdru_naziv"), (Strings{"Apoteka", "<null>", "Apoteka"}));
+
+    // the query wizard's generated text, with its outer join
+    r = run("SELECT\n      J.ORGJED_ID AS \"ORGJED_ID\",\n      Z.ZIP_KOD AS \"ZIP_KOD\"\nFROM\n      ORGJEDINICE J,\n"
+            "      ZIP Z\nWHERE\n      (J.ZIP_ZIP_ID (+) = Z.ZIP_ID)\nORDER BY\n      \"ZIP_KOD\" ASC");
+    EXPECT_EQ(r.column("zip_kod"), (Strings{"71000", "75000"}));
+    EXPECT_EQ(r.column("orgjed_id"), (Strings{"01", "03"}));
+}
+
+TEST(OnServer, CodeToNameLookups) {
+    const std::string srodstvo = "select decode(:parJEZIK, 2, srodstva.sro_naziv_h, srodstva.sro_naziv_b) as sro_naziv\n"
+                                 "from srodstva\nwhere sro_id = :parSROID\nand ((sro_status = '1')\n    or (1 = :modrada))";
+    EXPECT_EQ(run(srodstvo, {{"PARJEZIK", "2"}, {"PARSROID", "1"}, {"MODRADA", "0"}}).column("sro_naziv"),
+              (Strings{"Supruga H"}));
+    EXPECT_EQ(run(srodstvo, {{"PARJEZIK", "1"}, {"PARSROID", "1"}, {"MODRADA", "0"}}).column("sro_naziv"),
+              (Strings{"Supruga"}));
+    // an inactive entry shows only for a stored row
+    EXPECT_TRUE(run(srodstvo, {{"PARJEZIK", "1"}, {"PARSROID", "2"}, {"MODRADA", "0"}}).rows.empty());
+    EXPECT_EQ(run(srodstvo, {{"PARJEZIK", "1"}, {"PARSROID", "2"}, {"MODRADA", "1"}}).column("sro_naziv"),
+              (Strings{"Sin"}));
+    // form B: a language other than 1 or 2 has no name
+    const std::string osnova = "select decode(:parJEZIK, 1, osn_naziv_b, 2, osn_naziv_h) naziv\nfrom osnovezdro\n"
+                               "where osn_id = :parOSNID\nand ((osn_status = '1')\n    or (1 = :modrada))";
+    EXPECT_EQ(run(osnova, {{"PARJEZIK", "2"}, {"PAROSNID", "10"}, {"MODRADA", "1"}}).column("naziv"),
+              (Strings{"Djelatnik"}));
+    EXPECT_EQ(run(osnova, {{"PARJEZIK", "3"}, {"PAROSNID", "10"}, {"MODRADA", "1"}}).column("naziv"),
+              (Strings{"<null>"}));
+    // a status column compared with the number 1
+    EXPECT_EQ(run("select ese_id, ese_opis_h, ese_opis_b, ese_skrn  from esencijalnost\n"
+                  " where ((ese_status = 1) and (ese_id = :ParEseId)) ",
+                  {{"PARESEID", "E"}})
+                  .column("ese_skrn"),
+              (Strings{"ES"}));
+}
+
+TEST(OnServer, CodeListQueryWritesThroughItsInlineView) {
+    const std::string query = "select lij_atcid || '  ' || lij_id as id, lijekovi.*  , lijekovi.rowid  \n"
+                              "from lijekovi  where \nlength(lij_atcid) = 7 \nand substr(lij_atcid, 1,5) = :ParamNivo3\n"
+                              "order by lij_atcid, lij_id";
+    auto rows = run(query, {{"PARAMNIVO3", "N02BE"}});
+    ASSERT_EQ(rows.column("id"), (Strings{"N02BE01  00001", "N02BE01  00002"}));
+    const std::string rowid = rows.column("ROWID")[1];
+
+    // the layer's record count wraps the text
+    EXPECT_EQ(run("select count(*) from (\n" + query + "\n)", {{"PARAMNIVO3", "N02BE"}}).column("count"),
+              (Strings{"2"}));
+
+    // update and delete address the view; the computed ID is left out of the row's terms
+    const std::string view = "(" + query + ")";
+    auto r = run("update " + view + "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
+                 "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"",
+                 {{"NEW_LIJ_NAZIVZ", "Paracetamol 120 mg/5 ml"}, {"OLD_ID", "N02BE01  00002"},
+                  {"OLD_LIJ_NAZIVZ", "Paracetamol sirup"}, {"OLD_ROWID", rowid}});
+    EXPECT_EQ(run("select lij_nazivz from lijekovi where lij_id = '00002'").column("lij_nazivz"),
+              (Strings{"Paracetamol 120 mg/5 ml"}));
+
+    r = run("insert into " + view + "\n(\"LIJ_ATCID\", \"LIJ_ID\", \"LIJ_NAZIVZ\")\n"
+            "values (:\"NEW_LIJ_ATCID\", :\"NEW_LIJ_ID\", :\"NEW_LIJ_NAZIVZ\")\nreturning \"ROWID\" into :\"NEW_ROWID\"",
+            {{"NEW_LIJ_ATCID", "N02BE01"}, {"NEW_LIJ_ID", "00003"}, {"NEW_LIJ_NAZIVZ", "Paracetamol čepić"}});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.translation.outParams, (Strings{"NEW_ROWID"}));
+    const std::string inserted = *r.rows[0][0];
+
+    // the refresh block reads the row back by its id
+    r = run("begin\nselect \"LIJ_NAZIVZ\", \"ROWID\" into :NEW_LIJ_NAZIVZ, :NEW_ROWID\nfrom " + view +
+                "\nwhere \"ROWID\" = :OLD_ROWID\n;\nend;",
+            {{"OLD_ROWID", inserted}, {"PARAMNIVO3", "N02BE"}});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(*r.rows[0][0], "Paracetamol čepić");
+    EXPECT_EQ(r.translation.outParams, (Strings{"NEW_LIJ_NAZIVZ", "NEW_ROWID"}));
+
+    run("delete from " + view + "\nwhere \"ROWID\" = :\"OLD_ROWID\"", {{"OLD_ROWID", inserted}});
+    EXPECT_EQ(run("select count (*) as brojac from lijekovi").column("brojac"), (Strings{"2"}));
+}
+
+TEST(OnServer, SequencesAndStoredProcedures) {
+    // CURRVAL before any NEXTVAL stays an error (the layer then fetches NEXTVAL)
+    EXPECT_EQ(session().run("select S_DOKUMENTI.CURRVAL from dual").sqlstate, "55000");
+    EXPECT_EQ(run("select S_DOKUMENTI.NEXTVAL from dual").column("nextval"), (Strings{"1"}));
+    EXPECT_EQ(run("select S_DOKUMENTI.CURRVAL from dual").column("currval"), (Strings{"1"}));
+    EXPECT_EQ(run("select SYSDATE - SYSDATE as d from DUAL").column("d"), (Strings{"0"}));
+
+    auto r = run("begin\nSQLTR.ZADUZENJE(:P_GODINA, :P_IZNOS);\nend;", {{"P_GODINA", "2024"}, {"P_IZNOS", std::nullopt}});
+    EXPECT_EQ(r.columns, (Strings{"p_iznos"}));
+    EXPECT_EQ(r.column("p_iznos"), (Strings{"20240"}));
+    run("begin SQLTR.OSVJEZI; end;");
+    EXPECT_EQ(run("select zip_status from zip where zip_id = '2'").column("zip_status"), (Strings{"2"}));
+    // the block of a discrete transaction has nothing to run
+    EXPECT_TRUE(run("begin    dbms_transaction.begin_discrete_transaction; exception when "
+                    "dbms_transaction.DISCRETE_TRANSACTION_FAILED then    dbms_transaction.read_write; end;")
+                    .translation.statements.empty());
+}
+
+TEST(OnServer, CompatibilityFunctions) {
+    auto r = run("select nvl(null, 1) a, TO_CHAR('x') b, to_char(1234567.5, 'FM999G999G999G999G990D00', "
+                 "'NLS_NUMERIC_CHARACTERS = '',.''') c, to_number('1,5') d, greatest(1, null) e, "
+                 "substr('ab', 3, 1) f, to_date(to_date('06.05.2024 10:11', 'dd.mm.yyyy hh24:mi')) g from dual");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], (std::vector<std::optional<std::string>>{"1", "x", "1.234.567,50", "1.5", std::nullopt,
+                                                                   std::nullopt, "2024-05-06 00:00:00"}));
+    r = run("select nvl(:a, 0) a, nvl(:b, 'x') b, nvl(:c, :d) c from dual",
+            {{"A", std::nullopt}, {"B", std::nullopt}, {"C", std::nullopt}, {"D", "d"}});
+    EXPECT_EQ(r.rows.at(0), (std::vector<std::optional<std::string>>{"0", "x", "d"}));
+    r = run("select count(*) n from zavtransracuni where NVL(sysdatum, SYSDATE+1) > SYSDATE - 100000");
+    EXPECT_EQ(r.column("n"), (Strings{"2"}));
+    // the layer's insert of a LOB column
+    run("create table lobovi (c clob, b blob)");
+    run("insert into lobovi (c, b) values (EMPTY_CLOB(), EMPTY_BLOB())");
+}
+
+TEST(OnServer, DictionaryQueriesRunUnchanged) {
+    // the wizard's table list and column list
+    auto r = run("select table_name, comments\nfrom sys.all_tab_comments\nwhere owner = upper('DEVELOPER')\n"
+                 "order by table_name");
+    EXPECT_EQ(r.column("table_name"), (Strings{"SQLTR_DIJETE", "SQLTR_RODITELJ"}));
+    EXPECT_EQ(r.column("comments"), (Strings{"<null>", "Roditelji"}));
+    r = run("select COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, NULLABLE, COLUMN_ID\n"
+            "from SYS.ALL_TAB_COLUMNS\nwhere TABLE_NAME = UPPER(:lparam)\norder by COLUMN_ID",
+            {{"LPARAM", "sqltr_roditelj"}});
+    EXPECT_EQ(r.column("column_name"), (Strings{"ROD_ID", "ROD_NAZIV", "IZNOS"}));
+    EXPECT_EQ(r.column("data_type"), (Strings{"VARCHAR2", "VARCHAR2", "NUMBER"}));
+    EXPECT_EQ(r.column("data_length"), (Strings{"10", "40", "22"}));
+    EXPECT_EQ(r.column("data_precision"), (Strings{"<null>", "<null>", "12"}));
+    EXPECT_EQ(r.column("nullable"), (Strings{"N", "N", "Y"}));
+    EXPECT_EQ(r.column("column_id"), (Strings{"1", "2", "3"}));
+    r = run("select * \nfrom sys.all_col_comments\nwhere table_name = :tparam\nand column_name = :kparam",
+            {{"TPARAM", "SQLTR_RODITELJ"}, {"KPARAM", "ROD_NAZIV"}});
+    EXPECT_EQ(r.column("comments"), (Strings{"Naziv roditelja"}));
+    r = run("SELECT C.OWNER, C.TABLE_NAME, C.CONSTRAINT_NAME, C.R_CONSTRAINT_NAME, C.DELETE_RULE, CC.COLUMN_NAME, "
+            "CC.POSITION, R.TABLE_NAME \"Ref Tab\", R.CONSTRAINT_NAME \"Ref Const\"\n"
+            "FROM SYS.ALL_CONSTRAINTS C, SYS.ALL_CONS_COLUMNS CC, SYS.ALL_CONSTRAINTS R\n"
+            "WHERE C.TABLE_NAME = :param AND CC.COLUMN_NAME = :kparam AND C.CONSTRAINT_TYPE = 'R'\n"
+            "AND CC.OWNER = C.OWNER AND CC.CONSTRAINT_NAME = C.CONSTRAINT_NAME AND CC.TABLE_NAME = C.TABLE_NAME\n"
+            "AND R.OWNER = C.R_OWNER AND R.CONSTRAINT_NAME = C.R_CONSTRAINT_NAME",
+            {{"PARAM", "SQLTR_DIJETE"}, {"KPARAM", "RODITELJ_ROD_ID"}});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], (std::vector<std::optional<std::string>>{"DEVELOPER", "SQLTR_DIJETE", "SQLTR_DIJ_ROD_FK",
+                                                                   "SQLTR_RODITELJ_PKEY", "NO ACTION", "RODITELJ_ROD_ID",
+                                                                   "1", "SQLTR_RODITELJ", "SQLTR_RODITELJ_PKEY"}));
+
+    // the key-change tool's key, column and reference queries
+    r = run("SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con, COL.COLUMN_NAME Col\n"
+            "FROM   SYS.ALL_CONS_COLUMNS COL, SYS.ALL_CONSTRAINTS CON\nWHERE  CON.TABLE_NAME = UPPER(:IMETABELE)\n"
+            "AND    CON.CONSTRAINT_TYPE IN ('P', 'U')\nAND    COL.OWNER = CON.OWNER\n"
+            "AND    COL.TABLE_NAME = CON.TABLE_NAME\nAND    COL.CONSTRAINT_NAME = CON.CONSTRAINT_NAME",
+            {{"IMETABELE", "sqltr_roditelj"}});
+    EXPECT_EQ(r.column("col"), (Strings{"ROD_ID"}));
+    EXPECT_EQ(r.column("own"), (Strings{"DEVELOPER"}));
+    r = run("SELECT COL.OWNER Own, COL.TABLE_NAME Tab, COL.COLUMN_NAME Col, COL.DATA_TYPE Type, COL.DATA_LENGTH Length\n"
+            "FROM SYS.ALL_TAB_COLUMNS COL\nWHERE COL.OWNER = UPPER(:OWNER)\nAND COL.TABLE_NAME = UPPER(:TABLE_NAME)\n"
+            "AND COL.COLUMN_NAME = UPPER(:COLUMN_NAME)",
+            {{"OWNER", "DEVELOPER"}, {"TABLE_NAME", "SQLTR_RODITELJ"}, {"COLUMN_NAME", "rod_id"}});
+    EXPECT_EQ(r.column("length"), (Strings{"10"}));
+    const std::string references =
+        "SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con, CON1.TABLE_NAME RefTab,\n"
+        "       CON1.CONSTRAINT_NAME RefCon, CON1.STATUS Status, COL.COLUMN_NAME RefCol\n"
+        "FROM   SYS.ALL_CONSTRAINTS CON, SYS.ALL_CONSTRAINTS CON1, SYS.ALL_CONS_COLUMNS COL\n"
+        "WHERE ( CON.TABLE_NAME = UPPER(:IMETABELE)\nAND    CON.CONSTRAINT_TYPE IN ('P', 'U')\n"
+        "AND    CON1.OWNER = CON.OWNER\nAND    CON1.R_CONSTRAINT_NAME = CON.CONSTRAINT_NAME\n"
+        "AND    CON1.CONSTRAINT_TYPE = 'R'\nAND    COL.OWNER = CON1.OWNER\nAND    COL.TABLE_NAME = CON1.TABLE_NAME\n"
+        "AND    COL.CONSTRAINT_NAME = CON1.CONSTRAINT_NAME)";
+    r = run(references, {{"IMETABELE", "SQLTR_RODITELJ"}});
+    EXPECT_EQ(r.column("reftab"), (Strings{"SQLTR_DIJETE"}));
+    EXPECT_EQ(r.column("status"), (Strings{"ENABLED"}));
+    EXPECT_EQ(r.column("refcol"), (Strings{"RODITELJ_ROD_ID"}));
+
+    // the schema check and the catalog lists
+    EXPECT_EQ(run("select table_name from all_tables where owner = 'DEVELOPER'  and table_name = 'SQLTR_RODITELJ'")
+                  .column("table_name"),
+              (Strings{"SQLTR_RODITELJ"}));
+    r = run("SELECT OBJECT_NAME \nFROM ALL_OBJECTS \nWHERE OWNER = 'DEVELOPER' \nAND OBJECT_TYPE = 'TABLE'");
+    EXPECT_EQ(r.column("object_name"), (Strings{"SQLTR_RODITELJ", "SQLTR_DIJETE"}));
+    const std::string system = " and owner not in ('SYS', 'SYSTEM')";
+    r = run("select /*+ALL_ROWS*/ Decode(owner, USER, '', OWNER || '.') || OBJECT_NAME as object_name\n"
+            "from all_objects\nwhere object_type in ('TABLE', 'VIEW') " + system + "\nunion all\n"
+            "select /*+ALL_ROWS*/ Decode(owner, 'PUBLIC', '', USER, '', OWNER || '.') || SYNONYM_NAME as object_name\n"
+            "from all_synonyms\nwhere (table_owner, table_name) in (\n\tselect owner, object_name\n\tfrom all_objects\n"
+            "\twhere object_type in ('TABLE', 'VIEW')  " + system + "\n\t)\norder by 1");
+    const auto objects = r.column("object_name");
+    EXPECT_NE(std::find(objects.begin(), objects.end(), "DEVELOPER.SQLTR_RODITELJ"), objects.end());
+    r = run("select /*+ALL_ROWS*/ distinct object_name\nfrom (\nselect /*+PUSH_SUBQ*/ object_name\nfrom all_arguments\n"
+            "where owner = nvl(:O, user) and package_name = :P\nunion all\nselect /*+PUSH_SUBQ*/ object_name\n"
+            "from all_arguments\nwhere (owner, package_name) in (\nselect table_owner, table_name\nfrom all_synonyms\n"
+            "where (owner in ('PUBLIC', user) or owner = :O) and\nsynonym_name = :P\n)\n)",
+            {{"O", std::nullopt}, {"P", "SQLTR"}});
+    EXPECT_TRUE(r.rows.empty());
+    // what the runtime reads to describe a procedure
+    r = run("select argument_name, position, sequence, data_level, data_type, in_out from all_arguments "
+            "where owner = 'SQLTR' and object_name = 'ZADUZENJE' order by sequence");
+    EXPECT_EQ(r.column("argument_name"), (Strings{"P_GODINA", "P_IZNOS"}));
+    EXPECT_EQ(r.column("in_out"), (Strings{"IN", "IN/OUT"}));
+    EXPECT_EQ(r.column("data_type"), (Strings{"NUMBER", "NUMBER"}));
+    r = run("select argument_name, position, sequence, data_type from all_arguments where object_name = 'OSVJEZI'");
+    EXPECT_EQ(r.rows, (decltype(r.rows){{std::nullopt, "1", "0", std::nullopt}}));
+}

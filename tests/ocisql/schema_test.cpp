@@ -1,0 +1,135 @@
+// Users, roles, grants and table DDL: the PostgreSQL statements, and Oracle's refusals.
+
+#include "oci/sql/translate.h"
+
+#include <gtest/gtest.h>
+
+using namespace ocisql;
+
+using Strings = std::vector<std::string>;
+
+TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
+    struct Case {
+        const char *oracle;
+        Strings postgres;
+    } cases[] = {
+        {"Create user sqltr_marko identified by tajna DEFAULT TABLESPACE USERS ACCOUNT UnLock",
+         {"CALL sys.ora_create_user('SQLTR_MARKO', 'TAJNA', 'USERS', NULL, false)"}},
+        {"CREATE USER \"Mixed\" IDENTIFIED BY \"Pw\" TEMPORARY TABLESPACE TEMP QUOTA 10M ON USERS ACCOUNT LOCK",
+         {"CALL sys.ora_create_user('Mixed', 'PW', NULL, 'TEMP', true)"}},
+        {"Alter user sqltr_marko identified by nova ACCOUNT Lock",
+         {"CALL sys.ora_alter_user('SQLTR_MARKO', 'NOVA', true, NULL, NULL)"}},
+        {"Alter user SQLTR_MARKO ACCOUNT UNLOCK", {"CALL sys.ora_alter_user('SQLTR_MARKO', NULL, false, NULL, NULL)"}},
+        {"Drop user sqltr_marko", {"CALL sys.ora_drop_user('SQLTR_MARKO', false)"}},
+        {"DROP USER sqltr_marko CASCADE", {"CALL sys.ora_drop_user('SQLTR_MARKO', true)"}},
+        {"CREATE ROLE sqltr_unos NOT IDENTIFIED", {"CALL sys.ora_create_role('SQLTR_UNOS')"}},
+        {"DROP ROLE SQLTR_UNOS", {"CALL sys.ora_drop_role('SQLTR_UNOS')"}},
+        {"GRANT SQLTR_UNOS TO DEVELOPER WITH ADMIN OPTION", {"GRANT \"SQLTR_UNOS\" TO \"DEVELOPER\" WITH ADMIN OPTION"}},
+        {"GRANT OSNOVNA TO sqltr_marko", {"GRANT \"OSNOVNA\" TO \"SQLTR_MARKO\""}},
+        {"REVOKE OSNOVNA FROM SQLTR_MARKO", {"REVOKE \"OSNOVNA\" FROM \"SQLTR_MARKO\""}},
+        {"GRANT INSERT ON DEVELOPER.KORISNICI TO SQLTR_UNOS",
+         {"GRANT INSERT ON TABLE \"developer\".\"korisnici\" TO \"SQLTR_UNOS\""}},
+        {"REVOKE INSERT ON  DEVELOPER.KORISNICI FROM SQLTR_UNOS",
+         {"REVOKE INSERT ON TABLE \"developer\".\"korisnici\" FROM \"SQLTR_UNOS\""}},
+        {"GRANT DELETE,INSERT, UPDATE ON DEVELOPER.OBITELJSKA TO ADMIN WITH GRANT OPTION",
+         {"GRANT DELETE, INSERT, UPDATE ON TABLE \"developer\".\"obiteljska\" TO \"ADMIN\" WITH GRANT OPTION"}},
+        {"grant select on t to public", {"GRANT SELECT ON TABLE \"t\" TO PUBLIC"}},
+        {"GRANT EXECUTE ON DEVELOPER.ZADUZENJE TO R1", {"GRANT EXECUTE ON ROUTINE \"developer\".\"zaduzenje\" TO \"R1\""}},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        EXPECT_EQ(t.errorCode, 0) << c.oracle << ": " << t.errorText;
+        EXPECT_EQ(t.statements, c.postgres) << c.oracle;
+        EXPECT_TRUE(t.implicitCommit) << c.oracle;
+    }
+}
+
+TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors) {
+    struct Case {
+        const char *oracle;
+        int code;
+    } cases[] = {
+        {"Create user x; drop table korisnici identified by a", 922},
+        {"Create user marko identified by 1abc DEFAULT TABLESPACE USERS ACCOUNT UnLock", 988},
+        {"Create user marko identified by ab-cd DEFAULT TABLESPACE USERS ACCOUNT UnLock", 922},
+        {"Create user marko identified by ab%cd DEFAULT TABLESPACE USERS ACCOUNT UnLock", 911},
+        {"Create user marko identified by  DEFAULT TABLESPACE USERS ACCOUNT UnLock", 988},
+        {"Create user 1marko identified by x", 1935},
+        {"Create user _marko identified by x", 911},
+        {"Create user abcdefghijabcdefghijabcdefghijX identified by x", 972},
+        {"Alter user MARKO Identified by ", 988},
+        {"Alter user MARKO", 922},
+        {"Alter user MARKO ACCOUNT OPEN", 922},
+        {"CREATE ROLE 1ABC NOT IDENTIFIED", 1937},
+        {"CREATE ROLE AB CD NOT IDENTIFIED", 922},
+        {"CREATE ROLE AB%CD NOT IDENTIFIED", 911},
+        {"CREATE ROLE \"\" NOT IDENTIFIED", 1741},
+        {"DROP ROLE x; drop table korisnici", 922},
+        {"GRANT x; drop table korisnici TO y", 922},
+        {"GRANT INSERT ON DEVELOPER.T TO R; drop table korisnici", 922},
+        {"GRANT CREATE SESSION TO R", 1937},
+        {"GRANT ALTER ON T TO R", 1937},
+        {"REVOKE OSNOVNA FROM x'y", 922},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        EXPECT_EQ(t.errorCode, c.code) << c.oracle;
+        EXPECT_TRUE(t.statements.empty()) << c.oracle;
+        EXPECT_EQ(t.errorText.substr(0, 4), "ORA-") << c.oracle;
+    }
+}
+
+TEST(TableDdl, PhysicalClausesGoTypesMap) {
+    struct Case {
+        const char *oracle;
+        Strings postgres;
+    } cases[] = {
+        {"alter table clanovi_privremeni\nadd (cla_od date, cla_do date)",
+         {"ALTER TABLE \"clanovi_privremeni\" ADD COLUMN cla_od oracle.date, ADD COLUMN cla_do oracle.date"}},
+        {"ALTER TABLE studpotvrde\n  ADD (STU_POSLOVNICA varchar2(5))",
+         {"ALTER TABLE \"studpotvrde\" ADD COLUMN STU_POSLOVNICA varchar(5)"}},
+        {"ALTER TABLE studpotvrde ADD STU_POSLOVNICA varchar2(5)",
+         {"ALTER TABLE \"studpotvrde\" ADD COLUMN STU_POSLOVNICA varchar(5)"}},
+        {"CREATE TABLE DEVELOPER.OBITELJSKA\n(\n  OBI_ID VARCHAR2(10 BYTE) NOT NULL,\n  IZNOS NUMBER(12,2),\n"
+         "  DAT DATE DEFAULT SYSDATE\n)\nTABLESPACE USERS\nPCTUSED    0\nPCTFREE    10\nINITRANS   1\nMAXTRANS   255\n"
+         "STORAGE    (\n  INITIAL 128K\n  MINEXTENTS 1\n  MAXEXTENTS UNLIMITED\n  PCTINCREASE 0\n  BUFFER_POOL DEFAULT\n)\n"
+         "LOGGING \nNOCACHE\nNOPARALLEL\nMONITORING",
+         {"CREATE TABLE \"developer\".\"obiteljska\" (\n  OBI_ID varchar(10 ) NOT NULL,\n  IZNOS numeric(12,2),\n"
+          "  DAT oracle.date DEFAULT oracle.sysdate()\n)"}},
+        {"CREATE INDEX DEVELOPER.OBI_OSIG_FK_I ON DEVELOPER.OBITELJSKA\n(OSIGURANICI_OSIG_ID)\nLOGGING\nTABLESPACE USERS\n"
+         "PCTFREE    10\nINITRANS   2\nMAXTRANS   255\nSTORAGE    (INITIAL 64K)\nNOPARALLEL",
+         {"CREATE INDEX \"obi_osig_fk_i\" ON \"developer\".\"obiteljska\" (OSIGURANICI_OSIG_ID)"}},
+        {"CREATE UNIQUE INDEX DEVELOPER.OBI_PK ON DEVELOPER.OBITELJSKA (OBI_ID) TABLESPACE USERS",
+         {"CREATE UNIQUE INDEX \"obi_pk\" ON \"developer\".\"obiteljska\" (OBI_ID)"}},
+        {"ALTER TABLE DEVELOPER.OBITELJSKA ADD (\n  CONSTRAINT OBI_PK\n PRIMARY KEY\n (OBI_ID)\n    USING INDEX \n"
+         "    TABLESPACE USERS\n    PCTFREE    10\n    STORAGE    (\n  INITIAL 128K\n ))",
+         {"CALL sys.ora_add_key('\"developer\".\"obiteljska\"', '\"obi_pk\"', 'PRIMARY KEY', 'OBI_ID')"}},
+        {"ALTER TABLE DEVELOPER.OBITELJSKA ADD (\n  CONSTRAINT OBI_OSIG_FK \n FOREIGN KEY (OSIGURANICI_OSIG_ID) \n"
+         " REFERENCES DEVELOPER.OSIGURANICI (OSIG_ID),\n  CONSTRAINT OBI_LIJEC_FK \n FOREIGN KEY (LIJECNICI_LIJEC_ID) \n"
+         " REFERENCES DEVELOPER.LIJECNICI (LIJEC_ID))",
+         {"ALTER TABLE \"developer\".\"obiteljska\" ADD CONSTRAINT OBI_OSIG_FK \n FOREIGN KEY (OSIGURANICI_OSIG_ID) \n"
+          " REFERENCES DEVELOPER.OSIGURANICI (OSIG_ID)",
+          "ALTER TABLE \"developer\".\"obiteljska\" ADD CONSTRAINT OBI_LIJEC_FK \n FOREIGN KEY (LIJECNICI_LIJEC_ID) \n"
+          " REFERENCES DEVELOPER.LIJECNICI (LIJEC_ID)"}},
+        {"ALTER TABLE DEVELOPER.OBITELJSKA\n DROP PRIMARY KEY CASCADE",
+         {"CALL sys.ora_drop_primary_key('\"developer\".\"obiteljska\"', true)"}},
+        {"DROP TABLE DEVELOPER.OBITELJSKA CASCADE CONSTRAINTS", {"DROP TABLE \"developer\".\"obiteljska\" CASCADE"}},
+        {"CREATE PUBLIC SYNONYM OBITELJSKA FOR DEVELOPER.OBITELJSKA",
+         {"CALL sys.ora_create_synonym('PUBLIC', 'OBITELJSKA', 'DEVELOPER', 'OBITELJSKA')"}},
+        {"CREATE SYNONYM JS.OBITELJSKA FOR DEVELOPER.OBITELJSKA",
+         {"CALL sys.ora_create_synonym('JS', 'OBITELJSKA', 'DEVELOPER', 'OBITELJSKA')"}},
+        {"DROP PUBLIC SYNONYM OBITELJSKA", {"CALL sys.ora_drop_synonym('PUBLIC', 'OBITELJSKA')"}},
+        {"ALTER TABLE OBITELJSKA DISABLE CONSTRAINT OBI_OSIG_FK",
+         {"CALL sys.ora_disable_constraint('\"obiteljska\"', '\"obi_osig_fk\"')"}},
+        {"ALTER TABLE OBITELJSKA ENABLE CONSTRAINT OBI_OSIG_FK",
+         {"CALL sys.ora_enable_constraint('\"obiteljska\"', '\"obi_osig_fk\"')"}},
+        // anything else goes to the server as written
+        {"create view v as select 1 x from dual", {"create view v as select 1 x from dual"}},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        EXPECT_EQ(t.errorCode, 0) << c.oracle << ": " << t.errorText;
+        EXPECT_EQ(t.statements, c.postgres) << c.oracle;
+        EXPECT_TRUE(t.implicitCommit) << c.oracle;
+    }
+}

@@ -1,0 +1,278 @@
+// Oracle statement -> PostgreSQL text, by construct. The database test runs such texts.
+
+#include "oci/sql/translate.h"
+
+#include <gtest/gtest.h>
+
+using namespace ocisql;
+
+namespace {
+
+struct TextCase {
+    const char *oracle;
+    const char *postgres;
+};
+
+void expectTexts(const std::vector<TextCase> &cases) {
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        EXPECT_EQ(t.errorCode, 0) << c.oracle << "\n" << t.errorText;
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        EXPECT_EQ(t.statements[0], c.postgres) << c.oracle;
+    }
+}
+
+using Strings = std::vector<std::string>;
+
+}  // namespace
+
+TEST(Binds, NumberedByNameInSourceOrder) {
+    const auto t = translate(
+        "update t set a = :x, b = :\"Yb\", c = ':x' /* :x */ where d = :X and e = :1");
+    ASSERT_EQ(t.statements.size(), 1u);
+    EXPECT_EQ(t.statements[0],
+              "update t set a = $1, b = $2, c = ':x' /* :x */ where d = $1 and e = $3");
+    EXPECT_EQ(t.params, (Strings{"X", "Yb", "1"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 1, 3}));
+}
+
+TEST(StatementKinds, FromLeadingKeywords) {
+    struct Case {
+        const char *sql;
+        StatementKind kind;
+        const char *savepoint;
+        bool implicitCommit;
+    } cases[] = {
+        {"SELECT * FROM dual", StatementKind::Select, "", false},
+        {"(select 1 from dual) union (select 2 from dual)", StatementKind::Select, "", false},
+        {"  /* x */ insert into t values (1)", StatementKind::Insert, "", false},
+        {"UPDATE t SET a = 1", StatementKind::Update, "", false},
+        {"delete from t", StatementKind::Delete, "", false},
+        {"BEGIN p(:a); END;", StatementKind::PlSqlBlock, "", false},
+        {"create table x (a number)", StatementKind::Ddl, "", true},
+        {"Create user x identified by y", StatementKind::Ddl, "", true},
+        {"grant select on t to r", StatementKind::Dcl, "", true},
+        {"commit work", StatementKind::Commit, "", false},
+        {"rollback", StatementKind::Rollback, "", false},
+        {"savepoint sp1", StatementKind::Savepoint, "SP1", false},
+        {"rollback to savepoint sp1", StatementKind::RollbackToSavepoint, "SP1", false},
+        {"ROLLBACK WORK TO \"Sp\"", StatementKind::RollbackToSavepoint, "Sp", false},
+        {"set transaction read only", StatementKind::SetTransaction, "", false},
+        {"lock table t in exclusive mode", StatementKind::Other, "", false},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.sql);
+        EXPECT_EQ(t.kind, c.kind) << c.sql;
+        EXPECT_EQ(t.savepoint, c.savepoint) << c.sql;
+        EXPECT_EQ(t.implicitCommit, c.implicitCommit) << c.sql;
+    }
+}
+
+TEST(OuterJoins, BecomeLeftJoins) {
+    expectTexts({
+        // one join, ORDER BY kept
+        {"select J.*, Z.ZIP_KOD from ORGJEDINICE J, ZIP Z where J.ZIP_ZIP_ID = Z.ZIP_ID (+) order by J.ORGJED_ID",
+         "select J.*, Z.ZIP_KOD from ORGJEDINICE J LEFT JOIN ZIP Z ON J.ZIP_ZIP_ID = Z.ZIP_ID\norder by J.ORGJED_ID"},
+        // the mark on the left side; the other condition stays in WHERE
+        {"select r.komtr_id from komtransracuni racun, banke banka where racun.komitenti_kom_id = :k and "
+         "banka.ban_id (+)= racun.banke_ban_id",
+         "select r.komtr_id from komtransracuni racun LEFT JOIN banke banka ON banka.ban_id = racun.banke_ban_id\n"
+         "WHERE racun.komitenti_kom_id = $1\n"},
+        // a chain: OPC hangs on Z, which hangs on O, written before Z
+        {"select O.*, OPC.opc_id from obveznici O, opcine OPC, zip Z where O.vrsteobv_vob_id <> 'IOS' "
+         "and O.zip_zip_id = Z.zip_id (+) and Z.opcine_opc_id = OPC.opc_id (+)",
+         "select O.*, OPC.opc_id from obveznici O LEFT JOIN zip Z ON O.zip_zip_id = Z.zip_id "
+         "LEFT JOIN opcine OPC ON Z.opcine_opc_id = OPC.opc_id\nWHERE O.vrsteobv_vob_id <> 'IOS'\n"},
+        // a two-column join in parentheses
+        {"select 1 from recepti r, lijekovi lk where (r.atc = lk.atc (+)) and (r.lij = lk.lij (+))",
+         "select 1 from recepti r LEFT JOIN lijekovi lk ON (r.atc = lk.atc ) AND (r.lij = lk.lij )\n"},
+        // two required tables: the optional one joins the one its condition uses
+        {"select 1 from a, b, c where a.x = b.x and b.y = c.y (+)",
+         "select 1 from a, b LEFT JOIN c ON b.y = c.y\nWHERE a.x = b.x\n"},
+        // its conditions use two required tables: they are cross-joined first
+        {"select 1 from a, b, c where a.x = c.x (+) and b.y = c.y (+)",
+         "select 1 from a CROSS JOIN b LEFT JOIN c ON a.x = c.x AND b.y = c.y\n"},
+        // the wizard's forms
+        {"SELECT\n      A.X AS \"X\"\nFROM\n      A A,\n      B B\nWHERE\n      (A.X (+) = B.Y)",
+         "SELECT\n      A.X AS \"x\"\nFROM B B LEFT JOIN A A ON (A.X  = B.Y)\n"},
+        {"select 1 from a a, b b where (a.x  = b.y (+)) and a.z = 1",
+         "select 1 from a a LEFT JOIN b b ON (a.x  = b.y )\nWHERE a.z = '1'\n"},
+        // inside a subquery
+        {"select * from t where t.id in (select a.id from a, b where a.x = b.x (+))",
+         "select * from t where t.id in (select a.id from a LEFT JOIN b ON a.x = b.x\n)"},
+        // a condition on a constant goes with its table; a table named with its schema
+        {"select 1 from developer.a, b where a.x = b.x (+) and b.s (+) = '1'",
+         "select 1 from developer.a LEFT JOIN b ON a.x = b.x AND b.s  = '1'\n"},
+        // BETWEEN's AND is not a conjunction
+        {"select 1 from a, b where a.d between 1 and 2 and a.x = b.x (+)",
+         "select 1 from a LEFT JOIN b ON a.x = b.x\nWHERE a.d between 1 and 2\n"},
+    });
+}
+
+TEST(OuterJoins, WhatCannotBeRewrittenStaysForTheServerToReport) {
+    for (auto sql : {"select 1 from a, b where a.x = b.x (+) or a.y = b.y",   // under OR
+                     "select 1 from a, b where x = y (+)"}) {              // no table named
+        const auto t = translate(sql);
+        ASSERT_EQ(t.statements.size(), 1u);
+        EXPECT_EQ(t.statements[0], sql);
+    }
+}
+
+TEST(Functions, OracleMeaning) {
+    expectTexts({
+        {"select decode(:parJEZIK, 2, sro_naziv_h, sro_naziv_b) as sro_naziv from srodstva",
+         "select CASE WHEN ($1) IS NOT DISTINCT FROM (2) THEN sro_naziv_h ELSE sro_naziv_b END as sro_naziv "
+         "from srodstva"},
+        // several pairs, no default; NULL matches NULL
+        {"select decode(:p, 1, a, 2, b) from t",
+         "select CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN a WHEN ($1) IS NOT DISTINCT FROM (2) THEN b END from t"},
+        // a number searched in a column is compared as the column's type; nested DECODE
+        {"select decode(status, 1, 'a', decode(x, null, 'n', 'm')) from t",
+         "select CASE WHEN (status) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE CASE WHEN (x) IS NOT DISTINCT FROM "
+         "(null) THEN 'n' ELSE 'm' END END from t"},
+        {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
+        {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
+         "select 'INO' || x, to_char(d, 'dd.mm.yyyy') from t"},
+        {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
+         "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
+         "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
+        {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
+        {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
+        {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
+        {"select /*+ALL_ROWS*/ a from t for update nowait", "select /*+ALL_ROWS*/ a from t for update nowait"},
+    });
+}
+
+TEST(Literals, NumberComparedWithColumnTakesTheColumnsType) {
+    expectTexts({
+        {"select 1 from t where ((ese_status = 1) and (ese_id = :p))",
+         "select 1 from t where ((ese_status = '1') and (ese_id = $1))"},
+        {"select 1 from t where 1 = x.y and z <> -2 and length(a) = 2", 
+         "select 1 from t where '1' = x.y and z <> '-2' and length(a) = '2'"},
+        {"select 1 from t where s in (1, 2) and r not in (3)", "select 1 from t where s in ('1', '2') and r not in ('3')"},
+        {"update t set a = 1, b = 2 where c = 3", "update t set a = 1, b = 2 where c = '3'"},
+        // against a bind, a literal or an expression ending in a number it stays a number
+        {"select 1 from t where (1 = :svipodaci) and 1 = 1 and a + 1 = 2 and b = 1 + c",
+         "select 1 from t where (1 = $1) and 1 = 1 and a + 1 = 2 and b = 1 + c"},
+    });
+}
+
+TEST(Rowid, StableRowIdColumn) {
+    expectTexts({
+        {"select statusosig.* ,statusosig.rowid from statusosig",
+         "select statusosig.* ,statusosig.ora_rowid AS \"ROWID\" from statusosig"},
+        {"select T.*, T.rowid rid from t T where rowid = :parROWID",
+         "select T.*, T.ora_rowid rid from t T where ora_rowid = $1"},
+        {"update t set \"ATRIBUT1\" = :\"NEW_ATRIBUT1\" where \"ROWID\" = :\"OLD_ROWID\"",
+         "update t set \"atribut1\" = $1 where ora_rowid = $2"},
+        // an inline view shows it under the name ROWID
+        {"select * from (select t.*, t.rowid from t) where \"ROWID\" = :OLD_ROWID",
+         "select * from (select t.*, t.ora_rowid AS \"ROWID\" from t) ora_sub1 where \"ROWID\" = $1"},
+    });
+}
+
+TEST(Subqueries, InFromGetAnAlias) {
+    expectTexts({
+        {"select count(*) from (\nselect T.*, T.rowid from trajanje_osiguranja T\n)",
+         "select count(*) from (\nselect T.*, T.ora_rowid AS \"ROWID\" from trajanje_osiguranja T\n) ora_sub1"},
+        {"select * from (select 1 from dual) x, (select 2 from dual)",
+         "select * from (select 1 from dual) x, (select 2 from dual) ora_sub1"},
+    });
+}
+
+TEST(Sequences, NextvalAndCurrval) {
+    expectTexts({
+        {"select S_DOKUMENTI.NEXTVAL from dual", "select nextval('s_dokumenti') from dual"},
+        {"select developer.s_x.currval from dual", "select currval('developer.s_x') from dual"},
+        {"insert into t (id, a) select s_t.nextval, a from u", "insert into t (id, a) select nextval('s_t'), a from u"},
+    });
+}
+
+TEST(InlineViewWrites, GoToTheBaseTable) {
+    const char *view = "(select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi "
+                       "where length(lij_atcid) = 7 and substr(lij_atcid, 1,5) = :ParamNivo3)";
+    // The computed ID is no column of the table: its term is left out; the view's condition too.
+    auto t = translate(std::string("update ") + view +
+                       "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
+                       "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"");
+    ASSERT_EQ(t.statements.size(), 1u);
+    EXPECT_EQ(t.statements[0], "update lijekovi SET \"lij_nazivz\" = $1\nWHERE \"lij_nazivz\" = $2 AND ora_rowid = $3\n");
+    // The binds left out can still be bound: they come after those the text uses.
+    EXPECT_EQ(t.params, (Strings{"NEW_LIJ_NAZIVZ", "OLD_LIJ_NAZIVZ", "OLD_ROWID", "PARAMNIVO3", "OLD_ID"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{4, 1, 5, 2, 3}));
+
+    t = translate(std::string("delete from ") + view + "\nwhere \"ROWID\" = :\"OLD_ROWID\"");
+    EXPECT_EQ(t.statements.at(0), "delete from lijekovi WHERE ora_rowid = $1\n");
+
+    // Aliased columns map back; the inserted row's id comes back through RETURNING.
+    const std::string joined = "(select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
+                               "where O.zip_id = Z.zip_id (+))";
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"OBV_NAZIV\")\n"
+                  "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
+    EXPECT_EQ(t.statements.at(0), "insert into obveznici (OBV_ID, OBV_NAZIV) VALUES ($1, $2)\nreturning ora_rowid ");
+    EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2}));
+    EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID"}));
+
+    // Writing a column of another table or a computed one is refused, as Oracle refuses it.
+    t = translate("insert into " + joined + "\n(\"SIFRA\", \"ZIP_KOD\")\nvalues (:\"NEW_SIFRA\", :\"NEW_ZIP_KOD\")");
+    EXPECT_EQ(t.errorCode, 1779);
+    EXPECT_TRUE(t.statements.empty());
+    t = translate(std::string("update ") + view + "\nset \"ID\" = :\"NEW_ID\"\nwhere \"ROWID\" = :\"OLD_ROWID\"");
+    EXPECT_EQ(t.errorCode, 1733);
+    EXPECT_TRUE(t.statements.empty());
+}
+
+TEST(Returning, IntoBindsBecomeOutParams) {
+    const auto t = translate("insert into t\n(\"A\")\nvalues (:\"NEW_A\")\nreturning \"ROWID\", \"L\" into "
+                             ":\"NEW_ROWID\", :\"NEW_L\"");
+    EXPECT_EQ(t.statements.at(0), "insert into t\n(\"a\")\nvalues ($1)\nreturning ora_rowid, \"l\" ");
+    EXPECT_EQ(t.params, (Strings{"NEW_A"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1}));  // the out binds follow the inputs
+    EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID", "NEW_L"}));
+}
+
+TEST(Blocks, CallRefreshAndTransactionModes) {
+    auto t = translate("begin DEVELOPER.ZADUZENJE; end;");
+    EXPECT_EQ(t.kind, StatementKind::PlSqlBlock);
+    EXPECT_EQ(t.statements, (Strings{"CALL DEVELOPER.ZADUZENJE()"}));
+
+    t = translate("begin\nDEVELOPER.PROMJENA(:GODINA, :IZNOS);\nend;");
+    EXPECT_EQ(t.statements, (Strings{"CALL DEVELOPER.PROMJENA($1, $2)"}));
+    EXPECT_EQ(t.params, (Strings{"GODINA", "IZNOS"}));
+    EXPECT_EQ(t.outParams, (Strings{"GODINA", "IZNOS"}));
+
+    t = translate("begin\n:RESULT := DEVELOPER.SALDO(:OBV);\nend;");
+    EXPECT_EQ(t.statements, (Strings{"SELECT DEVELOPER.SALDO($1)"}));
+    EXPECT_EQ(t.params, (Strings{"OBV"}));
+    EXPECT_EQ(t.outParams, (Strings{"RESULT"}));
+
+    t = translate("begin\nselect \"A\", \"ROWID\" into :NEW_A, :NEW_ROWID\nfrom T\nwhere \"ROWID\" = :OLD_ROWID\n;\nend;");
+    EXPECT_EQ(t.statements, (Strings{"select \"a\", ora_rowid AS \"ROWID\" from T\nwhere ora_rowid = $1"}));
+    EXPECT_EQ(t.params, (Strings{"OLD_ROWID"}));
+    EXPECT_EQ(t.occurrences, (std::vector<int>{1}));
+    EXPECT_EQ(t.outParams, (Strings{"NEW_A", "NEW_ROWID"}));
+
+    for (auto ignored : {"begin    dbms_transaction.begin_discrete_transaction; exception when "
+                         "dbms_transaction.DISCRETE_TRANSACTION_FAILED then    dbms_transaction.read_write; end;",
+                         "set transaction use rollback segment RBS1"}) {
+        t = translate(ignored);
+        EXPECT_TRUE(t.statements.empty()) << ignored;
+        EXPECT_EQ(t.errorCode, 0) << ignored;
+    }
+    t = translate("BEGIN zaduzenje; END zaduzenje;");
+    EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
+    // A block it does not know goes to the server as written; so does one with more after it.
+    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.statements, (Strings{sql}));
+    }
+}
+
+TEST(OneStatement, SecondStatementIsRefused) {
+    auto t = translate("select * from t; drop table korisnici");
+    EXPECT_EQ(t.errorCode, 911);
+    EXPECT_TRUE(t.statements.empty());
+    t = translate("select * from t;");
+    EXPECT_EQ(t.statements, (Strings{"select * from t"}));
+}
