@@ -108,19 +108,22 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         trackLockKey(event->key());
     TWinControl *control = windowedControlOf(widget);
     TCustomForm *form = control ? control->parentForm() : nullptr;
-    if (!form || !key)
+    if (!form)
         return guarded(widget, event);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
 
     // Key-down: the form first when it previews keys, then the control; 0 swallows the key.
-    Application->SafeCall(control, [&] {
-        if (form->KeyPreview && control != form)
-            form->KeyDown(key, shift);
-        if (key)
-            control->KeyDown(key, shift);
-    });
-    if (!key)
-        return true;
+    // Keys without a virtual-key code of ours (letters of other alphabets) only type.
+    if (key) {
+        Application->SafeCall(control, [&] {
+            if (form->KeyPreview && control != form)
+                form->KeyDown(key, shift);
+            if (key)
+                control->KeyDown(key, shift);
+        });
+        if (!key)
+            return true;
+    }
 
     // Key-press with the character, the same way; a changed character is delivered instead.
     const QString text = event->text();
@@ -191,11 +194,7 @@ void TApplication::Initialize(int &argc, char **argv)
                      [](QWidget *, QWidget *) { Screen->syncFocus(); });
 }
 
-void TApplication::SetTitle(const String &title)
-{
-    title_ = title;
-    QApplication::setApplicationDisplayName(toQString(title));
-}
+void TApplication::SetTitle(const String &title) { title_ = title; }
 
 String TApplication::ExeName() const { return fromQString(QCoreApplication::applicationFilePath()); }
 
@@ -419,6 +418,11 @@ void TScreen::syncFocus()
             return;
         if (TCustomForm *child = form->ActiveMDIChild())
             form = child;
+        control = nullptr;
+    }
+    if (control == form && form->ActiveMDIChild()) {
+        // The focus sits on the frame's client area or a child's window frame: the child counts.
+        form = form->ActiveMDIChild();
         control = nullptr;
     }
     if (!hasForm(form))

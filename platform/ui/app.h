@@ -47,6 +47,7 @@ public:
     // Sets up the Qt application (once per process) and the global Application and Screen.
     static void Initialize(int &argc, char **argv);
 
+    // The program's name in message boxes (windows keep their own captions).
     String Title() const { return title_; }
     void SetTitle(const String &title);
     String ExeName() const;

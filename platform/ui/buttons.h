@@ -63,13 +63,10 @@ public:
     TBitBtnKind Kind() const { return kind_; }
     // Sets the kind's caption and modal result, as the platform's kinds do.
     void SetKind(TBitBtnKind kind);
-    TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout layout) { layout_ = layout; }
 
 private:
     TGlyph glyph_;
     TBitBtnKind kind_ = bkCustom;
-    TButtonLayout layout_ = blGlyphLeft;
 };
 
 class TSpeedButton : public TGraphicControl {

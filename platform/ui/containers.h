@@ -86,7 +86,6 @@ public:
     int PageIndex() const;
     bool TabVisible() const { return tabVisible_; }
     void SetTabVisible(bool value);
-    int ImageIndex = -1;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
 
@@ -201,7 +200,6 @@ public:
     void SetSimplePanel(bool value);
     const String &SimpleText() const { return simpleText_; }
     void SetSimpleText(const String &text);
-    bool SizeGrip = true;
 
     void paint(QPainter &painter);
 

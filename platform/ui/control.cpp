@@ -228,13 +228,22 @@ void TControl::applyColor()
 
 void TControl::setText(const String &text) { text_ = text; }
 
+String GetShortHint(const String &hint)
+{
+    return fromQString(toQString(hint).section('|', 0, 0));
+}
+
+String GetLongHint(const String &hint)
+{
+    const QString h = toQString(hint);
+    return fromQString(h.contains('|') ? h.section('|', 1) : h);
+}
+
 void TControl::SetHint(const String &hint)
 {
     hint_ = hint;
-    if (widget_) {
-        const QString h = toQString(hint);
-        widget_->setToolTip(showHint_ ? h.section('|', 0, 0) : QString());
-    }
+    if (widget_)
+        widget_->setToolTip(showHint_ ? toQString(GetShortHint(hint)) : QString());
 }
 
 void TControl::SetShowHint(bool value)

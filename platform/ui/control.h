@@ -290,3 +290,7 @@ public:
 
 // The form a control sits on (the outermost for nested forms); null when none.
 TCustomForm *GetParentForm(TControl *control);
+
+// The parts of a hint "short|long"; a hint without "|" is both.
+String GetShortHint(const String &hint);
+String GetLongHint(const String &hint);

@@ -9,7 +9,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -295,6 +297,10 @@ void TCustomForm::host()
         sub_ = frame->mdiArea_->addSubWindow(window_);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         sub_->setWindowTitle(toQString(Caption()));
+        applyColor();  // the sub-window hands its own palette down
+        QPixmap noIcon(1, 1);
+        noIcon.fill(Qt::transparent);
+        sub_->setWindowIcon(QIcon(noIcon));
         window_->show();
         applyWindowFlags();
     } else {
@@ -614,8 +620,20 @@ TCustomForm *TCustomForm::ActiveMDIChild() const
 
 void TCustomForm::Cascade()
 {
-    if (mdiArea_)
-        mdiArea_->cascadeSubWindows();
+    // Each child keeps its size and steps down by its caption, the active one ending on top.
+    const int count = MDIChildCount();
+    TCustomForm *active = ActiveMDIChild();
+    for (int i = count - 1, step = 0; i >= 0; --i) {
+        TCustomForm *child = MDIChildren(i);
+        if (child->WindowState() == wsMinimized)
+            continue;
+        child->SetWindowState(wsNormal);
+        const int offset = step++ * (child->captionHeight() + child->frameWidth() + 1);
+        child->SetBounds(offset, offset, child->Width(), child->Height());
+        child->window()->raise();
+    }
+    if (active)
+        mdiArea_->setActiveSubWindow(active->sub_);
 }
 
 void TCustomForm::Tile()
@@ -750,6 +768,16 @@ bool TCustomForm::dialogKey(WORD key)
         }
     }
     return false;
+}
+
+void PostNextDlgCtl(bool previous)
+{
+    QTimer::singleShot(0, qApp, [previous] {
+        TCustomForm *form = Screen->ActiveForm();
+        if (!form)
+            return;
+        Application->SafeCall(form, [&] { form->SelectNext(form->focusedControl(), !previous, true); });
+    });
 }
 
 // Painting ------------------------------------------------------------------------------------------------

@@ -189,3 +189,7 @@ class TForm : public TCustomForm {
 public:
     using TCustomForm::TCustomForm;
 };
+
+// The platform's "next dialog control" message: once the running handlers have returned, the
+// focus moves to the next (or previous) control in the active form's tab order.
+void PostNextDlgCtl(bool previous);

@@ -12,7 +12,10 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace items {
 inline int count(const QComboBox *w) { return w->count(); }
@@ -40,6 +43,37 @@ public:
     explicit TWidgetItems(Widget *widget) : widget_(widget) {}
     // Runs after every change (the owner control re-lays out or keeps its index).
     std::function<void()> changed;
+
+    // Sorted lists insert each new item at its place in alphabetical order (case ignored).
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool value)
+    {
+        sorted_ = value;
+        if (!value || Count() < 2)
+            return;
+        std::vector<std::pair<String, TObject *>> all;
+        for (int i = 0; i < Count(); ++i)
+            all.emplace_back(Get(i), GetObject(i));
+        std::stable_sort(all.begin(), all.end(),
+                         [](const auto &a, const auto &b) { return AnsiCompareText(a.first, b.first) < 0; });
+        BeginUpdate();
+        items::clear(widget_);
+        for (const auto &[text, object] : all) {
+            items::insert(widget_, Count(), toQString(text));
+            PutObject(Count() - 1, object);
+        }
+        EndUpdate();
+    }
+    int Add(const String &s) override
+    {
+        if (!sorted_)
+            return TStrings::Add(s);
+        int at = 0;
+        while (at < Count() && AnsiCompareText(Get(at), s) <= 0)
+            ++at;
+        Insert(at, s);
+        return at;
+    }
 
     int Count() const override { return items::count(widget_); }
     String Get(int index) const override
@@ -100,4 +134,5 @@ private:
     }
 
     Widget *widget_;
+    bool sorted_ = false;
 };

@@ -35,7 +35,6 @@ public:
     void SetChecked(bool value);
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut shortCut);
-    int HelpContext = 0;
 
     int Count() const { return int(items_.size()); }
     TMenuItem *Items(int index) const { return items_.at(size_t(index)); }

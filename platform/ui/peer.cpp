@@ -98,6 +98,13 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
         control->peerResized(e->size().width(), e->size().height());
         break;
     }
+    case QEvent::Enter:
+        // The long part of the hint under the mouse goes to the application (status bar).
+        Application->SetHint(GetLongHint(control->Hint()));
+        break;
+    case QEvent::Leave:
+        Application->SetHint(String());
+        break;
     case QEvent::ContextMenu:
         if (TPopupMenu *menu = control->PopupMenu()) {
             auto *e = static_cast<QContextMenuEvent *>(event);

@@ -2,8 +2,10 @@
 
 #include "platform/core/qtstring.h"
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
 #include "platform/gfx/pen_brush.h"
 #include "platform/ui/app.h"
+#include "platform/ui/form.h"
 #include "platform/ui/item_strings.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -92,6 +95,13 @@ void TLabel::SetTransparent(bool value)
     applyColor();
 }
 
+void TLabel::SetFocusControl(TWinControl *control)
+{
+    focusControl_ = control;
+    label_->setBuddy(control ? control->focusWidget() : nullptr);
+    refresh();
+}
+
 void TLabel::SetShowAccelChar(bool value)
 {
     showAccelChar_ = value;
@@ -113,7 +123,8 @@ void TLabel::applyColor()
 void TLabel::refresh()
 {
     const QString shown = showAccelChar_ ? withoutAccelerators(toQString(text_)) : toQString(text_);
-    label_->setText(shown);
+    // With a focus control Qt shows the accelerator and moves the focus on Alt+letter.
+    label_->setText(focusControl_ && showAccelChar_ ? toQString(text_) : shown);
     label_->setWordWrap(wordWrap_);
     Qt::Alignment a = alignment_ == taCenter ? Qt::AlignHCenter
                       : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
@@ -282,9 +293,26 @@ TMemo::TMemo(TComponent *AOwner)
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
-        if (!settingText_)
-            guardedChange(this);
+        if (settingText_)
+            return;
+        if (maxLength_ > 0 && edit_->document()->characterCount() - 1 > maxLength_) {
+            // Typing past MaxLength is undone.
+            const QSignalBlocker block(edit_);
+            edit_->undo();
+            return;
+        }
+        guardedChange(this);
     });
+}
+
+void TMemo::KeyDown(WORD &key, TShiftState shift)
+{
+    TWinControl::KeyDown(key, shift);
+    if (key == VK_RETURN && !WantReturns && !shift.Contains(ssCtrl)) {
+        key = 0;
+        if (TCustomForm *form = parentForm())
+            form->dialogKey(VK_RETURN);
+    }
 }
 
 TMemo::~TMemo() = default;
@@ -318,11 +346,67 @@ void TMemo::SetWordWrap(bool value)
 
 void TMemo::SelectAll() { edit_->selectAll(); }
 
-// TComboBox ----------------------------------------------------------------------------------------------------
+// TComboBox -------
+
+namespace {
+
+// The combo box's peer: a user's opening of the list fires OnDropDown first.
+class ComboPeer : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
+// Owner-drawn items: OnDrawItem paints each row on the combo box's canvas.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    explicit OwnerDrawDelegate(TComboBox *combo) : combo_(combo) {}
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!combo_->OnDrawItem) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TOwnerDrawState state;
+        if (option.state & QStyle::State_Selected)
+            state.Include(odSelected);
+        if (option.state & QStyle::State_HasFocus)
+            state.Include(odFocused);
+        if (!(option.state & QStyle::State_Enabled))
+            state.Include(odDisabled);
+        const QRect r = option.rect;
+        TCanvas *canvas = combo_->Canvas();
+        canvas->setPainter(painter);
+        canvas->Brush()->SetColor(state.Contains(odSelected) ? clHighlight : clWindow);
+        canvas->Font()->SetColor(state.Contains(odSelected) ? clHighlightText : clWindowText);
+        Application->SafeCall(combo_, [&] {
+            combo_->OnDrawItem(combo_, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
+        });
+        canvas->setPainter(nullptr);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), combo_->ItemHeight());
+    }
+
+private:
+    TComboBox *combo_;
+};
+
+}  // namespace
 
 TComboBox::TComboBox(TComponent *AOwner)
-    : TWinControl(AOwner), combo_(new QComboBox), items_(std::make_unique<TWidgetItems<QComboBox>>(combo_))
+    : TWinControl(AOwner), combo_(new ComboPeer), items_(std::make_unique<TWidgetItems<QComboBox>>(combo_)),
+      canvas_(std::make_unique<TCanvas>())
 {
+    static_cast<ComboPeer *>(combo_)->beforePopup = [this] {
+        Application->SafeCall(this, [this] { fire(OnDropDown, this); });
+    };
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
@@ -359,9 +443,25 @@ void TComboBox::SetItemIndex(int index)
         combo_->setEditText(QString());
 }
 
+bool TComboBox::Sorted() const { return static_cast<TWidgetItems<QComboBox> *>(items_.get())->Sorted(); }
+
+void TComboBox::SetSorted(bool value)
+{
+    static_cast<TWidgetItems<QComboBox> *>(items_.get())->SetSorted(value);
+}
+
+void TComboBox::SetItemHeight(int height)
+{
+    itemHeight_ = std::max(1, height);
+    combo_->view()->doItemsLayout();
+}
+
 void TComboBox::SetStyle(TComboBoxStyle style)
 {
     style_ = style;
+    const bool ownerDraw = style == csOwnerDrawFixed || style == csOwnerDrawVariable;
+    if (ownerDraw && !dynamic_cast<OwnerDrawDelegate *>(combo_->itemDelegate()))
+        combo_->setItemDelegate(new OwnerDrawDelegate(this));
     const bool editable = style == csDropDown || style == csSimple;
     if (editable == combo_->isEditable())
         return;
@@ -388,7 +488,6 @@ bool TComboBox::DroppedDown() const { return combo_->view()->isVisible(); }
 void TComboBox::SetDroppedDown(bool value)
 {
     if (value) {
-        fire(OnDropDown, this);
         combo_->showPopup();
     } else {
         combo_->hidePopup();
@@ -459,6 +558,16 @@ void TCustomListBox::SetSelected(int index, bool value)
 {
     if (QListWidgetItem *item = list_->item(index))
         item->setSelected(value);
+}
+
+bool TCustomListBox::Sorted() const
+{
+    return static_cast<TWidgetItems<QListWidget> *>(items_.get())->Sorted();
+}
+
+void TCustomListBox::SetSorted(bool value)
+{
+    static_cast<TWidgetItems<QListWidget> *>(items_.get())->SetSorted(value);
 }
 
 int TCustomListBox::SelCount() const
@@ -535,6 +644,12 @@ void TCheckBox::SetState(TCheckBoxState state)
                               : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
     }
     Toggled();
+}
+
+void TCheckBox::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    check_->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool TCheckBox::AllowGrayed() const { return check_->isTristate(); }

@@ -41,7 +41,9 @@ public:
     // "&" marks the accelerator and "&&" is a literal "&" while this is on.
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
-    TWinControl *FocusControl = nullptr;
+    // Alt with the caption's accelerator letter focuses this control.
+    TWinControl *FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl *control);
 
 protected:
     void setText(const String &text) override;
@@ -57,6 +59,7 @@ private:
     bool wordWrap_ = false;
     bool transparent_ = false;
     bool showAccelChar_ = true;
+    TWinControl *focusControl_ = nullptr;
 };
 
 class TCustomEdit : public TWinControl {
@@ -119,12 +122,14 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
     bool WantTabs = false;
+    // Without it Enter goes to the form's default button.
     bool WantReturns = true;
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int length) { maxLength_ = length; }
+    void SetMaxLength(int length) { maxLength_ = std::max(0, length); }
     void Clear() { SetText(""); }
     void SelectAll();
 
+    void KeyDown(WORD &key, TShiftState shift) override;
     bool wantsTab() const override { return WantTabs; }
     QPlainTextEdit *textEdit() const { return edit_; }
 
@@ -142,10 +147,19 @@ private:
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
+enum TOwnerDrawStateFlag { odSelected, odGrayed, odDisabled, odChecked, odFocused };
+using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
+class TCanvas;
+using TDrawItemEvent = std::function<void(TWinControl *Control, int Index, const TRect &Rect,
+                                          TOwnerDrawState State)>;
+
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent *AOwner);
     ~TComboBox() override;
+
+    // The canvas OnDrawItem draws on.
+    TCanvas *Canvas() const { return canvas_.get(); }
 
     TStrings *Items() const { return items_.get(); }
     int ItemIndex() const;
@@ -159,7 +173,13 @@ public:
     void SetMaxLength(int length);
     TEditCharCase CharCase() const { return charCase_; }
     void SetCharCase(TEditCharCase value) { charCase_ = value; }
-    bool Sorted = false;
+    // Items are kept in alphabetical order (case ignored).
+    bool Sorted() const;
+    void SetSorted(bool value);
+    // Owner-drawn styles: each item is drawn by OnDrawItem in rows of ItemHeight pixels.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+    TDrawItemEvent OnDrawItem;
     bool DroppedDown() const;
     void SetDroppedDown(bool value);
     void Clear();
@@ -176,7 +196,9 @@ protected:
 private:
     QComboBox *combo_;
     std::unique_ptr<TStrings> items_;
+    std::unique_ptr<TCanvas> canvas_;
     TComboBoxStyle style_ = csDropDown;
+    int itemHeight_ = 16;
     int maxLength_ = 0;
     TEditCharCase charCase_ = ecNormal;
 };
@@ -195,7 +217,9 @@ public:
     bool Selected(int index) const;
     void SetSelected(int index, bool value);
     int SelCount() const;
-    bool Sorted = false;
+    // Items are kept in alphabetical order (case ignored).
+    bool Sorted() const;
+    void SetSorted(bool value);
     void Clear() { items_->Clear(); }
 
     QListWidget *listWidget() const { return list_; }
@@ -234,7 +258,9 @@ public:
     void SetState(TCheckBoxState state);
     bool AllowGrayed() const;
     void SetAllowGrayed(bool value);
-    TAlignment Alignment = taRightJustify;
+    // taRightJustify: the caption right of the box; taLeftJustify: left of it.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
 
     QCheckBox *checkBox() const { return check_; }
 
@@ -245,6 +271,7 @@ protected:
 
 private:
     QCheckBox *check_;
+    TAlignment alignment_ = taRightJustify;
 };
 
 class TRadioButton : public TWinControl {

@@ -179,6 +179,24 @@ TEST_F(ControlsTest, PageControlFiresOnChangeOnlyForTheUser)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
+{
+    auto *list = make<TListBox>(form, 0, 0, 100, 100);
+    TObject marker;
+    list->Items()->AddObject("Žepče", &marker);
+    list->Items()->Add("Bihać");
+    list->SetSorted(true);
+    list->Items()->Add("čapljina");
+    list->Items()->Add("Mostar");
+    EXPECT_EQ(list->Items()->Text(), String("Bihać\r\nčapljina\r\nMostar\r\nŽepče\r\n"));
+    EXPECT_EQ(list->Items()->Objects(3), &marker);
+    int clicks = 0;
+    list->OnClick = [&](TObject *) { ++clicks; };
+    list->SetItemIndex(2);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(clicks, 0) << "setting ItemIndex fires nothing";
+}
+
 TEST_F(ControlsTest, RadioGroupItemsAndIndex)
 {
     auto *group = make<TRadioGroup>(form, 0, 0, 200, 80);
@@ -211,6 +229,26 @@ TEST_F(ControlsTest, MenuItemsCarryTagsAndClickTheirHandler)
     EXPECT_EQ(clickedTag, 18);
     quit->SetEnabled(false);
     EXPECT_FALSE(quit->action()->isEnabled());
+}
+
+TEST_F(ControlsTest, FontsComeFromTheParentUntilSetAndHintsSplit)
+{
+    auto *panel = make<TPanel>(form, 0, 0, 200, 100);
+    auto *label = make<TLabel>(panel, 8, 8, 0, 0);
+    form->Font()->SetName("Arial");
+    form->Font()->SetSize(10);
+    EXPECT_EQ(label->Font()->Size(), 10);
+    EXPECT_TRUE(label->ParentFont());
+    label->Font()->SetStyle({fsBold});
+    EXPECT_FALSE(label->ParentFont());
+    form->Font()->SetSize(12);
+    EXPECT_EQ(label->Font()->Size(), 10) << "a font of its own no longer follows the parent";
+    EXPECT_EQ(panel->Font()->Size(), 12);
+
+    label->SetHint("JMBG|Jedinstveni matični broj građana");
+    EXPECT_EQ(GetShortHint(label->Hint()), String("JMBG"));
+    EXPECT_EQ(GetLongHint(label->Hint()), String("Jedinstveni matični broj građana"));
+    EXPECT_EQ(GetLongHint("Samo jedan"), String("Samo jedan"));
 }
 
 TEST_F(ControlsTest, ScreenshotsOfAComposedForm)

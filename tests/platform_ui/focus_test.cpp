@@ -115,6 +115,31 @@ TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
     EXPECT_EQ(Screen->ActiveControl(), form->Edit2);
 }
 
+TEST_F(FocusTest, EnterClicksTheDefaultButtonAndTheHooksTabStillMoves)
+{
+    auto *ok = new TButton(form);
+    ok->SetParent(form);
+    ok->SetBounds(100, 120, 75, 25);
+    ok->SetDefault(true);
+    ok->SetTabStop(false);
+    int clicks = 0;
+    ok->OnClick = [&](TObject *) { ++clicks; };
+    Application->OnMessage = [&](TMsg &msg, bool &) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN)
+            PostKeyPress(VK_TAB);
+    };
+    testkit::pressKey(VK_RETURN);
+    testkit::pump();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form->Edit2->Focused());
+    PostNextDlgCtl(false);
+    testkit::pump();
+    EXPECT_TRUE(form->Edit3->Focused());
+    PostNextDlgCtl(true);
+    testkit::pump();
+    EXPECT_TRUE(form->Edit2->Focused());
+}
+
 TEST_F(FocusTest, EscClicksTheCancelButton)
 {
     int clicks = 0;
@@ -142,8 +167,8 @@ TEST_F(FocusTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem)
     testkit::pressKey(VK_F5);
     testkit::pressKey(VK_F6);
     EXPECT_EQ(order, (std::vector<std::string>{"form", "form", "edit"}));
-    testkit::typeText("xa");
-    EXPECT_EQ(form->Edit1->Text(), String("b"));
+    testkit::typeText("xač");
+    EXPECT_EQ(form->Edit1->Text(), String("bč"));
 }
 
 TEST_F(FocusTest, ExitDoesNotFireWhenTheWindowLosesActivation)

@@ -3,6 +3,7 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/std_controls.h"
 
 #include <QTimer>
@@ -217,6 +218,62 @@ TEST_F(FormTest, ExceptionInClickReachesTheApplicationHandlerAndAbortIsSilent)
     testkit::click(form->btnOK);
     EXPECT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(FormTest, RunReturnsAtOnceWithoutMainFormAndEndsWhenTheMainFormCloses)
+{
+    Application->Run();  // no main form: nothing to run
+    Application->CreateForm(LogForm);
+    QTimer::singleShot(20, [] { LogForm->Close(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(Screen->hasForm(LogForm)) << "closing the main form ends the loop; the form stays";
+}
+
+TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetCaption("Zdravstveno osiguranje");
+    frame->SetBounds(0, 0, 640, 480);
+    auto *menu = new TMainMenu(frame);
+    auto *windows = NewItem(menu->Items(), "&Prozori");
+    NewItem(windows, "&Kaskada", 0, [frame](TObject *) { frame->Cascade(); });
+    frame->SetMenu(menu);
+    frame->SetWindowMenu(windows);
+    int paints = 0;
+    frame->OnPaintClient = [&](TObject *, TCanvas *canvas, const TRect &r) {
+        ++paints;
+        // A gradient of horizontal bands, as the program paints without a wallpaper.
+        for (int band = 0; band < 8; ++band) {
+            canvas->Brush()->SetColor(RGB(0, 0, 255 - band * 24));
+            canvas->FillRect(Rect(0, r.Height() * band / 8, r.Width(), r.Height() * (band + 1) / 8));
+        }
+    };
+    frame->Show();
+    Application->registerMainForm(frame);
+    std::vector<std::string> changes;
+    Screen->OnActiveFormChange = [&](TObject *) {
+        changes.push_back(Screen->ActiveForm()->Caption().toUtf8());
+    };
+    for (const char *caption : {"Osiguranici", "Obveznici"}) {
+        auto *child = Construct<TForm>(Application);
+        child->SetCaption(caption);
+        child->SetFormStyle(fsMDIChild);
+        child->SetBounds(10, 10, 300, 200);
+        child->Show();
+        testkit::pump();
+    }
+    EXPECT_EQ(frame->MDIChildCount(), 2);
+    EXPECT_EQ(frame->MDIChildren(0)->Caption(), String("Obveznici")) << "the active child first";
+    EXPECT_EQ(changes, (std::vector<std::string>{"Osiguranici", "Obveznici"}));
+    windows->Items(0)->Click();
+    testkit::pump(30);
+    EXPECT_GT(paints, 0);
+    EXPECT_NE(frame->MDIChildren(0)->Left(), frame->MDIChildren(1)->Left()) << "cascaded";
+    testkit::screenshot(frame, "mdi_frame_cascade");
+    Screen->OnActiveFormChange = nullptr;
+    Application->forgetForm(frame);
 }
 
 TEST_F(FormTest, ScreenListsTheMostRecentlyActiveFormFirst)
