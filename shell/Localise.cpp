@@ -4,7 +4,11 @@
 #include "platform/core/system.h"
 #include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/gfx/graphic.h"
+#include "platform/gfx/imagelist.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/misc.h"
 
 #include <algorithm>
 
@@ -40,6 +44,23 @@ String slotName(int slot)
     case slotShortHint: return "ShortHint";
     case slotLongHint: return "LongHint";
     default: return "Strings[" + IntToStr(slot) + "]";
+    }
+}
+
+// The node pictures: bound or not (grey), reviewed or new (red bullet).
+void fillBullets(TImageList *images)
+{
+    images->SetWidth(16);
+    images->SetHeight(16);
+    for (int image = 0; image < 4; ++image) {
+        TBitmap bitmap;
+        bitmap.SetSize(16, 16);
+        TCanvas *canvas = bitmap.Canvas();
+        canvas->Brush()->SetColor(clWhite);
+        canvas->FillRect(Rect(0, 0, 16, 16));
+        canvas->Brush()->SetColor(image >= 2 ? clRed : image == 1 ? clGray : clGreen);
+        canvas->Ellipse(4, 4, 12, 12);
+        images->Add(&bitmap);
     }
 }
 
@@ -104,6 +125,26 @@ TLocalisation::TLocalisation(TComponent *AOwner)
             Search();
         }
     };
+    ImageList = new TImageList(this);
+    ImageList->SetName("ImageList");
+    fillBullets(ImageList);
+    TreeView = new TTreeView(this);
+    place(TreeView, "TreeView", 8, 68, 396, 200);
+    TreeView->Tag = -7;
+    TreeView->SetHideSelection(false);
+    TreeView->SetImages(ImageList);
+    TreeView->OnChange = [this](TObject *, TTreeNode *node) {
+        if (!showing_ && node)
+            SelectNode(node->AbsoluteIndex());
+    };
+    TreeView->OnEdited = [this](TObject *, TTreeNode *node, String &text) {
+        if (showing_)
+            return;
+        const int index = node->AbsoluteIndex();
+        NodeEdited(index, text);
+        if (index < int(nodes_.size()))
+            text = nodes_[size_t(index)].Text;
+    };
     auto hiddenList = [&](const char *name, std::initializer_list<const char *> items) {
         auto *list = new TListBox(this);
         place(list, name, 0, 0, 10, 10);
@@ -149,7 +190,7 @@ void TLocalisation::collapse()
 {
     const int width = ButtonExit->Left() + ButtonExit->Width() + 20;
     for (TControl *c : std::initializer_list<TControl *>{EditText, cbSecondaryLanguage,
-                                                         ButtonNextNewElement, ButtonSave})
+                                                         ButtonNextNewElement, ButtonSave, TreeView})
         c->SetVisible(false);
     SetMinTrackSize(width, CollapsedHeight);
     SetMaxTrackSize(width, CollapsedHeight);
@@ -197,6 +238,7 @@ void TLocalisation::FormCreate()
         main_->ApplyToOpenForms();
         defaultLoaded_ = true;
     } else {
+        TreeView->SetEnabled(false);
         ButtonSave->SetEnabled(false);
         currentLanguage_ = -1;
         defaultLoaded_ = false;
@@ -226,6 +268,7 @@ void TLocalisation::Localise(TComponent *instance)
         std::vector<TTextNode> added;
         addNodes(record, added);
         nodes_.insert(nodes_.end(), added.begin(), added.end());
+        showNodes();
     }
     if (currentLanguage_ >= 0)
         modified_ = true;
@@ -260,6 +303,7 @@ void TLocalisation::refreshLanguageHint(TComboBox *combo, int index)
 
 void TLocalisation::cbLanguageChange()
 {
+    TreeView->SetEnabled(true);
     ButtonSave->SetEnabled(true);
     const int chosen = ComboBoxLanguage->ItemIndex();
     if (!modified_ && chosen == currentLanguage_)
@@ -348,9 +392,11 @@ void TLocalisation::OpenEditor()
     SetBounds(Left(), Top(), std::max(Width(), 420), std::max(Height(), 300));
     EditText->SetText("");
     for (TControl *c : std::initializer_list<TControl *>{ButtonSave, ButtonNextNewElement,
-                                                         EditText, cbSecondaryLanguage})
+                                                         EditText, cbSecondaryLanguage, TreeView})
         c->SetVisible(true);
     RefreshTree();
+    if (TreeView->CanFocus())
+        TreeView->SetFocus();
 }
 
 void TLocalisation::RefreshTree()
@@ -369,6 +415,7 @@ void TLocalisation::RefreshTree()
         main_->Busy = false;
     }
     selected_ = -1;
+    showNodes();
     if (nodes_.size() != oldCount) {
         for (size_t i = 0; i < nodes_.size(); ++i)
             if (record && nodes_[i].Record == record) {
@@ -398,6 +445,28 @@ void TLocalisation::UpdateTree()
     nodes_ = std::move(kept);
     if (selected_ >= int(nodes_.size()))
         selected_ = -1;
+    showNodes();
+}
+
+// The tree widget shows nodes_: one root per form, its texts as children.
+void TLocalisation::showNodes()
+{
+    showing_ = true;
+    TTreeNodes *items = TreeView->Items();
+    items->BeginUpdate();
+    items->Clear();
+    TTreeNode *root = nullptr;
+    for (const TTextNode &n : nodes_) {
+        TTreeNode *item = n.Root || !root ? items->Add(nullptr, n.Text) : items->AddChild(root, n.Text);
+        if (n.Root)
+            root = item;
+        item->SetImageIndex(n.ImageIndex);
+        item->SelectedIndex = n.ImageIndex;
+    }
+    items->EndUpdate();
+    if (selected_ >= 0 && selected_ < items->Count())
+        TreeView->SetSelected(items->Item(selected_));
+    showing_ = false;
 }
 
 void TLocalisation::SelectNode(int index)
@@ -405,6 +474,11 @@ void TLocalisation::SelectNode(int index)
     selected_ = index >= 0 && index < int(nodes_.size()) ? index : -1;
     if (selected_ < 0)
         return;
+    if (!showing_ && selected_ < TreeView->Items()->Count()) {
+        showing_ = true;
+        TreeView->SetSelected(TreeView->Items()->Item(selected_));
+        showing_ = false;
+    }
     const TTextNode &n = nodes_[size_t(selected_)];
     if (!main_->Contains(n.Record))
         return;
@@ -427,6 +501,7 @@ void TLocalisation::NodeEdited(int index, const String &text)
     if (index < 0 || index >= int(nodes_.size()))
         return;
     TTextNode &n = nodes_[size_t(index)];
+    revealComponent(n.Record);
     const String old = n.Record->GetText(n.Slot);
     if (text == old || n.Slot < slotLongHint || n.Slot >= n.Record->ItemCount())
         return;
@@ -454,6 +529,25 @@ void TLocalisation::NodeEdited(int index, const String &text)
         n.ImageIndex = imageOf(n.Record, n.Slot);
     }
     modified_ = true;
+    if (!showing_)
+        showNodes();
+}
+
+// Brings the record's component into view on its open form: the tab sheets on its parent
+// chain become the active pages. A record whose form is open without it is unbound.
+void TLocalisation::revealComponent(TCompInfo *record)
+{
+    TCustomForm *form = record->FormRecord()->BoundForm();
+    if (!form)
+        return;
+    TComponent *component = record->Control();
+    if (component != form && (!component || component->Owner() != form)) {
+        record->SetControl(nullptr);
+        return;
+    }
+    for (auto *c = dynamic_cast<TControl *>(component); c; c = c->Parent())
+        if (auto *sheet = dynamic_cast<TTabSheet *>(c); sheet && sheet->PageControl())
+            sheet->PageControl()->SetActivePage(sheet);
 }
 
 void TLocalisation::ToggleMark(int index)
@@ -464,6 +558,8 @@ void TLocalisation::ToggleMark(int index)
     n.Record->SetNew(n.Slot, !n.Record->IsNew(n.Slot));
     n.ImageIndex ^= 2;
     modified_ = true;
+    if (index < TreeView->Items()->Count())
+        TreeView->Items()->Item(index)->SetImageIndex(n.ImageIndex);
 }
 
 void TLocalisation::ToggleAllMarks()
@@ -481,6 +577,7 @@ void TLocalisation::ClearMarks()
         n.ImageIndex &= ~2;
         modified_ = true;
     }
+    showNodes();
 }
 
 void TLocalisation::Search()
@@ -603,6 +700,11 @@ void TLocalisation::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
         if (!shift)
             return;
         Purge(alt);
+        break;
+    case 'C':
+        if (!ctrl || EditText->Focused())
+            return;
+        Clipboard::SetAsText(Listing());
         break;
     default: return;
     }

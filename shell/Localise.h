@@ -10,6 +10,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
     TComboBox *cbSecondaryLanguage;
     TButton *ButtonNextNewElement;
     TEdit *EditText;
+    TTreeView *TreeView;
+    TImageList *ImageList;
     TListBox *Constants;
     TListBox *DialogCaptions;
     TListBox *ButtonCaptions;
@@ -97,6 +100,8 @@ private:
     TTextNode node(TCompInfo *record, int slot, bool root) const;
     int imageOf(const TCompInfo *record, int slot) const;
     void showReference();
+    void showNodes();
+    void revealComponent(TCompInfo *record);
     int askYesNoCancel(const String &question) const;
     void refreshLanguageHint(TComboBox *combo, int index);
 
@@ -113,6 +118,7 @@ private:
     std::vector<TTextNode> nodes_;
     int selected_ = -1;
     String treeHint_;
+    bool showing_ = false;
 };
 
 extern TLocalisation *Localisation;

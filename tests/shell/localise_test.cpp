@@ -197,11 +197,13 @@ TEST_F(LocaliseTest, SearchFindsTextsMarksAndLostComponents)
     Localisation->OpenEditor();
     const auto &nodes = Localisation->Nodes();
     ASSERT_FALSE(nodes.empty());
+    EXPECT_EQ(Localisation->TreeView->Items()->Count(), int(nodes.size()));
     Localisation->EditText->SetText("izlaz");
     Localisation->Search();
     ASSERT_GE(Localisation->Selected(), 0);
     EXPECT_EQ(nodes[size_t(Localisation->Selected())].Record->Name, String("btnIzlaz"));
     EXPECT_EQ(Localisation->TreeHint(), String("TTekst : btnIzlaz.Caption"));
+    EXPECT_EQ(Localisation->TreeView->Selected()->Text(), String("&Izlaz"));
     Localisation->Search();
     EXPECT_EQ(nodes[size_t(Localisation->Selected())].Record->Name, String("btnKraj"));
 
