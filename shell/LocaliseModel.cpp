@@ -20,6 +20,17 @@ constexpr int MaxText = 255;
 
 String cut(const String &text) { return text.Length() > MaxText ? Copy(text, 1, MaxText) : text; }
 
+// Records are owned by the list that holds them.
+template <typename Record>
+void removeAndFree(std::vector<Record *> &records, Record *record)
+{
+    auto it = std::find(records.begin(), records.end(), record);
+    if (it == records.end())
+        return;
+    records.erase(it);
+    delete record;
+}
+
 // A caption worth translating: not empty, not a separator, not a number.
 bool isText(const String &caption)
 {
@@ -385,14 +396,7 @@ TCompInfo *TFormInfo::AddComponent(TComponent *component)
     return record;
 }
 
-void TFormInfo::RemoveComponent(TCompInfo *record)
-{
-    auto it = std::find(components_.begin(), components_.end(), record);
-    if (it == components_.end())
-        return;
-    components_.erase(it);
-    delete record;
-}
+void TFormInfo::RemoveComponent(TCompInfo *record) { removeAndFree(components_, record); }
 
 TCompInfo *TFormInfo::FindComponent(const String &name) const
 {
@@ -457,14 +461,7 @@ TFormInfo *TFormList::AddForm(TCustomForm *form)
     return record;
 }
 
-void TFormList::RemoveForm(TFormInfo *record)
-{
-    auto it = std::find(forms_.begin(), forms_.end(), record);
-    if (it == forms_.end())
-        return;
-    forms_.erase(it);
-    delete record;
-}
+void TFormList::RemoveForm(TFormInfo *record) { removeAndFree(forms_, record); }
 
 TFormInfo *TFormList::FindForm(const String &className) const
 {
