@@ -2,11 +2,14 @@
 
 #include "platform/core/lists.h"
 #include "platform/db/dataset.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/graphic.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/misc.h"
 
 #include <bit>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,60 @@ const char *const DefaultCaptions[NavButtonCount] = {
     "Prvi",     "Prethodni", "Naredni",  "Zadnji",  "Novi",
     "Brisanje", "Izmjene",   "Prihvati", "Poništi", "Osvježi"};
 const char *const DeleteQuestion = "Jeste li sigurni da želite obrisati slog?";
+
+// The glyph pictures: line segments in a 16 x 16 box, drawn once in black (normal) and
+// once in grey (disabled) side by side. Triangles are filled with vertical strokes.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+using Glyph = std::vector<Segment>;
+
+Glyph triangle(int tipX, int baseX)
+{
+    Glyph g;
+    const int step = tipX < baseX ? 1 : -1;
+    for (int x = tipX, h = 0; x != baseX + step; x += step, ++h)
+        g.push_back({x, 8 - h, x, 8 + h});
+    return g;
+}
+
+Glyph withBar(Glyph g, int x)
+{
+    g.push_back({x, 4, x, 12});
+    return g;
+}
+
+Glyph glyphPicture(TNavigateBtn button)
+{
+    switch (button) {
+    case nbFirst: return withBar(triangle(6, 10), 4);
+    case nbPrior: return triangle(6, 10);
+    case nbNext: return triangle(10, 6);
+    case nbLast: return withBar(triangle(10, 6), 12);
+    case nbInsert: return {{8, 3, 8, 13}, {3, 8, 13, 8}};
+    case nbDelete: return {{3, 8, 13, 8}, {3, 9, 13, 9}};
+    case nbEdit: return {{4, 12, 12, 4}, {5, 12, 12, 5}, {3, 13, 5, 13}};
+    case nbPost: return {{3, 8, 6, 11}, {6, 11, 13, 4}, {3, 9, 6, 12}, {6, 12, 13, 5}};
+    case nbCancel: return {{4, 4, 12, 12}, {12, 4, 4, 12}, {5, 4, 12, 11}, {11, 4, 4, 11}};
+    case nbRefresh: return {{4, 4, 12, 4}, {12, 4, 12, 12}, {12, 12, 4, 12}, {4, 12, 4, 7}, {3, 8, 5, 6}};
+    }
+    return {};
+}
+
+void drawGlyph(TBitmap *bitmap, TNavigateBtn button)
+{
+    bitmap->SetSize(32, 16);
+    TCanvas *canvas = bitmap->Canvas();
+    canvas->Brush()->SetColor(clWhite);  // the corner colour shows through
+    canvas->FillRect(Rect(0, 0, 32, 16));
+    for (int picture = 0; picture < 2; ++picture) {
+        canvas->Pen()->SetColor(picture == 0 ? clBlack : clGray);
+        for (const Segment &s : glyphPicture(button)) {
+            canvas->MoveTo(s.x1 + 16 * picture, s.y1);
+            canvas->LineTo(s.x2 + 16 * picture, s.y2);
+        }
+    }
+}
 
 String defaultText(const char *const (&texts)[NavButtonCount])
 {
@@ -121,6 +178,7 @@ TFSDBNavigator::TFSDBNavigator(TComponent *AOwner)
         auto *button = new TNavButton(this, index);
         button->SetFlat(flat_);
         button->SetLayout(layout_);
+        drawGlyph(button->Glyph(), index);
         button->SetNumGlyphs(2);
         button->SetRepeats(index == nbPrior || index == nbNext);
         button->OnClick = [this, index](TObject *) { BtnClick(index); };
@@ -185,6 +243,14 @@ void TFSDBNavigator::SetFlat(bool value)
 void TFSDBNavigator::SetGlyphsVisible(bool value)
 {
     glyphsVisible_ = value;
+    for (TNavButton *b : buttons_) {
+        if (value)
+            drawGlyph(b->Glyph(), b->Index());
+        else
+            b->Glyph()->SetSize(0, 0);
+        b->SetNumGlyphs(2);
+        b->SetLayout(layout_);
+    }
     Invalidate();
 }
 

@@ -55,6 +55,12 @@ TEST_F(NavigatorTest, StartsWithTenCaptionedButtons)
     EXPECT_EQ(nav->Buttons(nbDelete)->Hint(), String("Briši slog"));
     EXPECT_EQ(nav->Buttons(nbFirst)->Width(), 24);
     EXPECT_TRUE(nav->ConfirmDelete);
+    EXPECT_EQ(nav->Buttons(nbNext)->Glyph()->Width(), 32);
+    nav->SetBounds(0, 0, 480, 44);
+    form->Show();
+    testkit::screenshot(nav, "fsdbnav");
+    nav->SetGlyphsVisible(false);
+    EXPECT_EQ(nav->Buttons(nbNext)->Glyph()->Width(), 0);
 }
 
 TEST_F(NavigatorTest, OneRowSharesTheWidth)
