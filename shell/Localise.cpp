@@ -4,6 +4,7 @@
 #include "platform/core/system.h"
 #include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/gfx/canvas.h"
 #include "platform/gfx/graphic.h"
 #include "platform/gfx/imagelist.h"
 #include "platform/ui/containers.h"
@@ -97,6 +98,9 @@ TLocalisation::TLocalisation(TComponent *AOwner)
     ComboBoxLanguage->Tag = -7;
     ComboBoxLanguage->SetShowHint(true);
     ComboBoxLanguage->OnChange = [this](TObject *) { cbLanguageChange(); };
+    ComboBoxLanguage->OnDrawItem = [this](TWinControl *, int index, const TRect &rect, TOwnerDrawState state) {
+        drawLanguage(ComboBoxLanguage, index, rect, state);
+    };
     ButtonExit = new TButton(this);
     place(ButtonExit, "ButtonExit", 216, 8, 75, 25);
     ButtonExit->SetCaption("OK");
@@ -111,6 +115,9 @@ TLocalisation::TLocalisation(TComponent *AOwner)
     cbSecondaryLanguage->SetDropDownCount(9);
     cbSecondaryLanguage->Tag = -7;
     cbSecondaryLanguage->OnChange = [this](TObject *) { cbSecondaryLanguageChange(); };
+    cbSecondaryLanguage->OnDrawItem = [this](TWinControl *, int index, const TRect &rect, TOwnerDrawState state) {
+        drawLanguage(cbSecondaryLanguage, index, rect, state);
+    };
     ButtonNextNewElement = new TButton(this);
     place(ButtonNextNewElement, "ButtonNextNewElement", 160, 40, 25, 21);
     ButtonNextNewElement->SetCaption(">>");
@@ -299,6 +306,21 @@ void TLocalisation::refreshLanguageHint(TComboBox *combo, int index)
     const String name = SystemLanguageName(LanguageIds[size_t(index)]);
     const String entry = index < combo->Items()->Count() ? combo->Items()->Strings(index) : String();
     combo->SetHint(name != entry ? name : String());
+}
+
+// A language whose file exists is drawn upright in the control's colour, one without it in
+// grey italics.
+void TLocalisation::drawLanguage(TComboBox *combo, int index, const TRect &rect, TOwnerDrawState state)
+{
+    TCanvas *canvas = combo->Canvas();
+    const bool selected = state.Contains(odSelected);
+    canvas->Brush()->SetColor(selected ? clHighlight : combo->Color());
+    canvas->FillRect(rect);
+    const bool available = index >= 0 && index < LanguageCount && available_[size_t(index)];
+    canvas->Font()->SetStyle(available ? TFontStyles() : TFontStyles{fsItalic});
+    canvas->Font()->SetColor(selected ? clHighlightText : available ? combo->Font()->Color() : clGrayText);
+    if (index >= 0 && index < combo->Items()->Count())
+        canvas->TextOut(rect.Left + 2, rect.Top, combo->Items()->Strings(index));
 }
 
 void TLocalisation::cbLanguageChange()

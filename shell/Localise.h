@@ -104,6 +104,7 @@ private:
     void revealComponent(TCompInfo *record);
     int askYesNoCancel(const String &question) const;
     void refreshLanguageHint(TComboBox *combo, int index);
+    void drawLanguage(TComboBox *combo, int index, const TRect &rect, TOwnerDrawState state);
 
     int currentLanguage_ = -1;
     std::uint16_t languageId_ = 0;
