@@ -168,6 +168,15 @@ TLocalisation::TLocalisation(TComponent *AOwner)
                                  "Tous", "Non pour tous", "Oui pour tous", "Aide"});
 
     OnKeyDown = [this](TObject *sender, WORD &key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    // The tree fills the window but for its left margin on both sides and 40 pixels below.
+    OnResize = [this](TObject *) {
+        if (!editorOpen_)
+            return;
+        const int margin = TreeView->Left();
+        TreeView->SetBounds(margin, TreeView->Top(), std::max(ClientWidth() - 2 * margin, 0),
+                            std::max(ClientHeight() - TreeView->Top() - 40, 0));
+        EditText->SetWidth(std::max(TreeView->Left() + TreeView->Width() - EditText->Left(), 0));
+    };
     OnCreate = [this](TObject *) { FormCreate(); };
     OnCloseQuery = [this](TObject *, bool &canClose) {
         if (!modified_)
@@ -409,9 +418,11 @@ void TLocalisation::OpenEditor()
     if (editorOpen_)
         return;
     editorOpen_ = true;
+    const int width = 2 * TreeView->Left() + TreeView->Width();
+    const int height = TreeView->Top() + TreeView->Height() + 40;
     SetMaxTrackSize(0, 0);
-    SetMinTrackSize(ButtonSave->Left() + ButtonSave->Width() + 20, 300);
-    SetBounds(Left(), Top(), std::max(Width(), 420), std::max(Height(), 300));
+    SetMinTrackSize(width, height);
+    SetBounds(Left(), Top(), width, height);
     EditText->SetText("");
     for (TControl *c : std::initializer_list<TControl *>{ButtonSave, ButtonNextNewElement,
                                                          EditText, cbSecondaryLanguage, TreeView})
@@ -625,6 +636,7 @@ void TLocalisation::Search()
         const int i = (start + k) % count;
         if (matches(nodes_[size_t(i)])) {
             cbSecondaryLanguage->SetItemIndex(-1);
+            reference_->Clear();
             SelectNode(i);
             return;
         }

@@ -226,7 +226,10 @@ TEST_F(LocaliseTest, SearchFindsTextsMarksAndLostComponents)
 TEST_F(LocaliseTest, TheListingShowsMarksAndTexts)
 {
     start();
+    Localisation->Show();
     Localisation->OpenEditor();
+    testkit::pump();
+    testkit::screenshot(Localisation, "localisation");
     Localisation->ClearMarks();
     Localisation->ToggleMark(0);
     const String listing = Localisation->Listing();
