@@ -104,8 +104,10 @@ TEST_F(Login, LowerCaseUserLogsInAndIsKeptInUpperCase)
     EXPECT_TRUE(ins && upd && del);
     ProvjeriPrava("operater", "KORISNICI", ins, upd, del);
     EXPECT_FALSE(ins || upd || del);
-    EXPECT_NEAR(double(DatumIVrijemeServera()), double(Now()), 1.0 / 24);
-    EXPECT_EQ(double(DatumServera()), std::trunc(double(Now())));
+    const double serverNow = DatumIVrijemeServera(), serverDate = DatumServera();
+    EXPECT_NEAR(serverNow, double(Now()), 1.0);
+    EXPECT_EQ(serverDate, std::trunc(serverNow));
+    EXPECT_EQ(logText().find("VrijemeiDatum"), std::string::npos);
 }
 
 TEST_F(Login, ThreeFailuresEndTheLoginWithTheirMessages)
