@@ -124,6 +124,8 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
         for (int i = MDIChildCount() - 1; i >= 0; --i)
             MDIChildren(i)->Close();
     });
+    // Also on opening the menu: the active form changes before a closing child is gone.
+    ProzoriMenu->OnClick = [this](TObject *sender) { UpdateMenuItems(sender); };
     SetMenu(MainMenu1);
     SetWindowMenu(ProzoriMenu);
 
@@ -152,8 +154,9 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
 
 TGlavnaApForm::~TGlavnaApForm()
 {
-    if (Application && Application->OnMessage)
-        Application->OnMessage = nullptr;
+    Application->OnMessage = nullptr;
+    Application->OnHint = nullptr;
+    Screen->OnActiveFormChange = nullptr;
 }
 
 void TGlavnaApForm::FormCreate(TObject *)

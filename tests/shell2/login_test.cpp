@@ -104,7 +104,7 @@ TEST_F(Login, LowerCaseUserLogsInAndIsKeptInUpperCase)
     EXPECT_TRUE(ins && upd && del);
     ProvjeriPrava("operater", "KORISNICI", ins, upd, del);
     EXPECT_FALSE(ins || upd || del);
-    const double serverNow = DatumIVrijemeServera(), serverDate = DatumServera();
+    const double serverNow = double(DatumIVrijemeServera()), serverDate = double(DatumServera());
     EXPECT_NEAR(serverNow, double(Now()), 1.0);
     EXPECT_EQ(serverDate, std::trunc(serverNow));
     EXPECT_EQ(logText().find("VrijemeiDatum"), std::string::npos);
