@@ -26,10 +26,11 @@ struct Attempt {
 // Answers each showing of the login dialog with the next attempt.
 class LoginScript {
 public:
-    explicit LoginScript(std::vector<Attempt> attempts) : attempts_(std::move(attempts))
+    explicit LoginScript(std::vector<Attempt> attempts, const char *screenshot = nullptr)
+        : attempts_(std::move(attempts))
     {
         timer_.SetInterval(5);
-        timer_.OnTimer = [this](TObject *) {
+        timer_.OnTimer = [this, screenshot](TObject *) {
             if (!KonekcijaForm || !KonekcijaForm->Visible() || KonekcijaForm->ModalResult() != mrNone)
                 return;
             ++shown;
@@ -41,6 +42,8 @@ public:
             KonekcijaForm->UserName->SetText(a.user);
             KonekcijaForm->Password->SetText(a.password);
             KonekcijaForm->DBServer->SetText(a.server);
+            if (screenshot)
+                testkit::screenshot(KonekcijaForm, screenshot);
             (a.ok ? KonekcijaForm->btnOK : KonekcijaForm->btnCancel)->Click();
         };
     }
@@ -82,7 +85,7 @@ protected:
 TEST_F(Login, LowerCaseUserLogsInAndIsKeptInUpperCase)
 {
     testkit::DialogScript dialogs;
-    LoginScript script({{"operater", "OPERATER", "localhost"}});
+    LoginScript script({{"operater", "OPERATER", "localhost"}}, "prijava");
     login();
     EXPECT_TRUE(DataModule1->DBZozizoviv->GetConnected());
     EXPECT_EQ(script.shown, 1);
