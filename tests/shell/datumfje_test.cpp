@@ -2,19 +2,15 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/formatsettings.h"
+#include "platform/testkit/fixedclock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Fixes the clock at noon of the given day for one test.
-class ClockAt {
-public:
-    ClockAt(int y, int m, int d) : old_(SetClock([=] { return EncodeDate(y, m, d) + 0.5; })) {}
-    ~ClockAt() { SetClock(old_); }
-
-private:
-    TClock old_;
+// The clock at noon of the given day.
+struct ClockAt : testkit::FixedClock {
+    ClockAt(int y, int m, int d) : FixedClock(EncodeDate(y, m, d) + 0.5) {}
 };
 
 TDateTime day(int y, int m, int d) { return EncodeDate(y, m, d); }

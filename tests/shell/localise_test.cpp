@@ -163,6 +163,26 @@ TEST_F(LocaliseTest, CancellingTheSaveQuestionKeepsTheLanguage)
     EXPECT_EQ(Localisation->ComboBoxLanguage->ItemIndex(), 1);
 }
 
+TEST_F(LocaliseTest, ClosingAsksAboutUnsavedChangesAndOnlyHides)
+{
+    writeEnglish("hr", 0x0809);
+    start();
+    Localisation->SetLanguage(0x0809);
+    Localisation->Show();
+    Localisation->OpenEditor();
+    Localisation->ToggleMark(0);
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrCancel).answer(mrNo);
+    Localisation->Close();
+    EXPECT_TRUE(Localisation->Visible());
+    EXPECT_TRUE(Localisation->EditorOpen());
+    Localisation->Close();
+    EXPECT_FALSE(Localisation->Visible());
+    EXPECT_FALSE(Localisation->EditorOpen());
+    EXPECT_FALSE(Localisation->TreeView->Visible());
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+}
+
 TEST_F(LocaliseTest, EditingASharedTextAsksForEveryOccurrence)
 {
     writeEnglish("hr", 0x0809);

@@ -4,6 +4,8 @@
 
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/std_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,51 @@ TEST_F(LocaliseCollectTest, ANewInstanceTakesTheStoredTexts)
     ASSERT_NE(novi, nullptr);
     EXPECT_TRUE(novi->IsNew(slotCaption));
     EXPECT_FALSE(f->FindComponent("btnIzlaz")->IsNew(slotCaption));
+}
+
+class TFormVrsta : public TForm {
+public:
+    explicit TFormVrsta(TComponent *owner) : TForm(owner)
+    {
+        SetCaption("Vrste");
+        btnOK = new TButton(this);
+        btnOK->SetName("btnOK");
+        btnOK->SetParent(this);
+        btnOK->SetCaption("&U redu");
+        cbVrsta = new TComboBox(this);
+        cbVrsta->SetName("cbVrsta");
+        cbVrsta->SetParent(this);
+        cbVrsta->SetStyle(csDropDownList);
+        cbVrsta->Items()->SetText("Prva\nDruga\nTreća");
+        cbVrsta->SetItemIndex(1);
+    }
+    TButton *btnOK;
+    TComboBox *cbVrsta;
+};
+
+TEST(LocaliseControls, PlatformControlsKeepTheirSelection)
+{
+    testkit::uiApplication();
+    TFormVrsta *form = nullptr;
+    CreateComponent(form, Application);
+    int changes = 0;
+    form->cbVrsta->OnChange = [&](TObject *) { ++changes; };
+    TFormList model;
+    model.CollectOpenForms();
+    TFormInfo *f = model.FindForm("TFormVrsta");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FindComponent("btnOK")->GetText(slotCaption), String("&U redu"));
+    TCompInfo *combo = f->FindComponent("cbVrsta");
+    ASSERT_EQ(combo->ItemCount(), 3);
+    combo->SetText(0, "First", false);
+    combo->SetText(1, "Second", false);
+    f->FindComponent("btnOK")->SetText(slotCaption, "&OK", true);
+    model.ApplyToOpenForms();
+    EXPECT_EQ(form->btnOK->Caption(), String("&OK"));
+    EXPECT_EQ(form->cbVrsta->Items()->Strings(1), String("Second"));
+    EXPECT_EQ(form->cbVrsta->ItemIndex(), 1);
+    EXPECT_EQ(changes, 0);
+    delete form;
 }
 
 }  // namespace

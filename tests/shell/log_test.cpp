@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/db/fields.h"
 #include "platform/db/memdataset.h"
+#include "platform/testkit/fixedclock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,16 @@ protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path()
                                 / ("zepik_log_" + std::to_string(::getpid()));
     String file = String((dir / "zepik.log").string());
-    TClock oldClock;
+    testkit::FixedClock clock{EncodeDate(2005, 1, 1)};
 
     void SetUp() override
     {
         std::filesystem::create_directories(dir);
-        oldClock = SetClock([] { return EncodeDate(2005, 1, 1); });
         PostaviDatotekuLoga(file);
         PostaviNivoLoga(3);
     }
     void TearDown() override
     {
-        SetClock(oldClock);
         std::filesystem::remove_all(dir);
     }
 
@@ -48,7 +47,7 @@ protected:
 TEST_F(LogTest, LinesCarryAnUnpaddedTimeStamp)
 {
     UpisiULog("start");
-    SetClock([] { return EncodeDate(2004, 3, 5) + EncodeTime(9, 5, 7, 0).Value; });
+    clock.Set(EncodeDate(2004, 3, 5) + EncodeTime(9, 5, 7, 0).Value);
     UpisiULog("drugi");
     EXPECT_EQ(log(), "*** 1.1.2005. 0:0:0 start\r\n*** 5.3.2004. 9:5:7 drugi\r\n");
 }
