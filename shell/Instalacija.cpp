@@ -180,7 +180,14 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     editFedSifra->OnChange = [this](TObject *s) { editFedSifraChange(s); };
     for (TEdit *e : {editIzvjestajiHome, editEksportiHome, editImportiHome, editBazniDir, editServer})
         e->OnChange = [this](TObject *s) { editHomeChange(s); };
+    Isticanje = new TIsticanjeFokusa(this);
     OnShow = [this](TObject *s) { FormShow(s); };
+    OnActivate = [this](TObject *) { Isticanje->Instaliraj(); };
+    OnDeactivate = [this](TObject *) { Isticanje->Ukloni(); };
+    OnClose = [this](TObject *, TCloseAction &) {
+        Isticanje->Ukloni();
+        Screen->SetCursor(crDefault);
+    };
     PageControl1->SetActivePageIndex(0);
 }
 
@@ -196,6 +203,7 @@ String TInstalForm::nazivJedinice(const String &code)
 
 void TInstalForm::FormShow(TObject *)
 {
+    Isticanje->Instaliraj();
     const String root = "\\\\" + editServer->Text() + "\\";
     editIzvjestajiHomePuniNaziv->SetText(root + editIzvjestajiHome->Text());
     editEksportiHomePuniNaziv->SetText(root + editEksportiHome->Text());

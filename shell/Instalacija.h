@@ -7,6 +7,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
+#include "shell/IsticanjeFokusa.h"
 
 class TInstalForm : public TForm {
 public:
@@ -24,6 +25,7 @@ public:
     TPanel *OKCancelPanel;
     TButton *btnOK, *btnCancel;
     TOCIQuery *OrgJedNazivQuery;
+    TIsticanjeFokusa *Isticanje;
 
     bool ZapisiVrijednostiURegistry();
     void AzurirajLabeluNivoa();
