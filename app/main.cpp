@@ -21,6 +21,7 @@
 #include "platform/ui/misc.h"
 #include "reports/DDUpiti.h"
 #include "reports/DMIndik.h"
+#include "shell/DMUpdate.h"
 #include "shell/Localise.h"
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
             };
             Application->SetTitle("Zdravstveno osiguranje u Dolmark");
             Application->CreateForm(DataModule1);
+            Application->CreateForm(DMUpdateBaze);
             if (DataModule1->DBZozizoviv->GetConnected()) {
                 createModules();
             } else {

@@ -15,6 +15,7 @@
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
 #include "shell/DBFje.h"
+#include "shell/DMUpdate.h"
 #include "shell/FSDBNav.h"
 #include "shell/LocaliseModel.h"
 #include "shell/ModulSaQueryima.h"
@@ -176,6 +177,11 @@ void TGlavnaApForm::FormShow(TObject *)
     UpdateMenuItems(this);
     UpisULogNivo3("***** ZEPIK APLIKACIJA JE STARTOVANA (Korisnik: " + KorisnickoIme +
                   ") ********************");
+    if (DMUpdateBaze) {
+        DMUpdateBaze->ProvjeriClanovePrivremene();
+        DMUpdateBaze->ProvjeriObiteljsku();
+        DMUpdateBaze->ProvjeriStudPotvrde();
+    }
 }
 
 void TGlavnaApForm::FormCloseQuery(TObject *, bool &CanClose)

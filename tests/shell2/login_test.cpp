@@ -2,8 +2,10 @@
 
 #include "platform/core/files.h"
 #include "platform/core/registry.h"
+#include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
+#include "shell/DMUpdate.h"
 #include "shell/Instalacija.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
@@ -144,6 +146,51 @@ TEST_F(Login, CancelEndsAtOnce)
     EXPECT_EQ(script.shown, 2);
     EXPECT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(KorisnickoIme, String(""));  // no settings loaded
+}
+
+// An old schema: the temporary members without their dates, the certificates without the
+// branch office, no family-medicine table.
+TEST_F(Login, SchemaChecksWarnOperatorsAndUpdateForDeveloper)
+{
+    const std::string db = shell2test::client();
+    testkit::execSql(db, "drop table if exists developer.clanovi_privremeni, developer.studpotvrde");
+    testkit::execSql(db, "create table developer.clanovi_privremeni (cla_id varchar(10))");
+    testkit::execSql(db, "create table developer.studpotvrde (stu_id varchar(10))");
+    testkit::execSql(db, "alter table developer.clanovi_privremeni owner to \"DEVELOPER\"");
+    testkit::execSql(db, "alter table developer.studpotvrde owner to \"DEVELOPER\"");
+    testkit::execSql(db, "grant select on developer.clanovi_privremeni, developer.studpotvrde to \"OSNOVNA\"");
+    {
+        testkit::DialogScript dialogs;
+        dialogs.answer(mrOk).answer(mrOk).answer(mrOk);
+        LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
+        login();
+        TDMUpdateBaze *update = CreateComponent(DMUpdateBaze, Application);
+        update->ProvjeriClanovePrivremene();
+        update->ProvjeriObiteljsku();
+        update->ProvjeriStudPotvrde();
+        ASSERT_EQ(dialogs.requests().size(), 3u);
+        for (const auto &request : dialogs.requests())
+            EXPECT_EQ(request.text, String("Da biste pokrenuli aplikaciju potrebno je izvršiti određene promjene na bazi.\n"
+                                           "Molim pokrenite program ponovno ali se prijavite kao DEVELOPER operater !"));
+        delete DMUpdateBaze;
+        delete DataModule1;
+        DataModule1 = nullptr;
+    }
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk).answer(mrOk);
+    LoginScript script({{"developer", "DEVELOPER", "localhost"}});
+    login();
+    TDMUpdateBaze *update = CreateComponent(DMUpdateBaze, Application);
+    update->ProvjeriClanovePrivremene();
+    update->ProvjeriStudPotvrde();
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.requests()[0].text, String("Promjene na bazi su izvršene."));
+    EXPECT_EQ(dialogs.requests()[1].text, String("Promjene na bazi su izvršene."));
+    update->ProvjeriClanovePrivremene();  // up to date now: no message
+    update->ProvjeriStudPotvrde();
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+    delete DMUpdateBaze;
+    DMUpdateBaze = nullptr;
 }
 
 TEST(Settings, ReportFolderAndCompleteness)
