@@ -23,12 +23,16 @@
 #include "shell/ZajednickeFje.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <typeinfo>
 
 TGlavnaApForm *GlavnaApForm = nullptr;
 
 namespace {
+
+constexpr int WallpaperPanelWidth = 94;
+constexpr int SlideSteps = 15;
 
 template <typename... C>
 bool isAnyOf(TWinControl *control)
@@ -107,10 +111,7 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
 
     MainMenu1 = new TMainMenu(this);
     SistemMenu = item(this, MainMenu1->Items(), "&Sistem");
-    Promjenapozadine1 = item(this, SistemMenu, "Promjena pozadine", [this] {
-        UpdateWallpaper("");
-        Invalidate();
-    });
+    Promjenapozadine1 = item(this, SistemMenu, "Promjena pozadine", [this] { Promjenapozadine1Click(this); });
     Kalkulator1 = item(this, SistemMenu, "&Kalkulator", [] { WinExec("calc.exe"); });
     Notepad1 = item(this, SistemMenu, "&Notepad", [] { WinExec("notepad.exe"); });
     Izlaz1 = item(this, SistemMenu, "Izlaz", [this] { Close(); });
@@ -141,6 +142,28 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
         if (i >= 2 && i <= 5)
             panel->SetAlignment(taCenter);
     }
+
+    pnlWallpaper = new TPanel(this);
+    pnlWallpaper->SetName("pnlWallpaper");
+    pnlWallpaper->SetParent(this);
+    pnlWallpaper->SetAlign(alRight);
+    pnlWallpaper->SetWidth(WallpaperPanelWidth);
+    pnlWallpaper->SetVisible(false);
+    lboxWallpapers = new TFileListBox(this);
+    lboxWallpapers->SetName("lboxWallpapers");
+    lboxWallpapers->SetParent(pnlWallpaper);
+    lboxWallpapers->SetAlign(alClient);
+    lboxWallpapers->SetMask("zepik*.jpg");
+    lboxWallpapers->OnClick = [this](TObject *sender) { lboxWallpapersChange(sender); };
+    lboxWallpapers->OnDblClick = [this](TObject *sender) { Timer2Timer(sender); };
+    lboxWallpapers->OnMouseMove = [this](TObject *, TShiftState, int, int) {
+        Timer2->SetEnabled(false);
+        Timer2->SetEnabled(true);
+    };
+    Timer2 = new TTimer(this);
+    Timer2->SetInterval(3000);
+    Timer2->SetEnabled(false);
+    Timer2->OnTimer = [this](TObject *sender) { Timer2Timer(sender); };
 
     Timer1 = new TTimer(this);
     Timer1->SetInterval(60000);
@@ -337,4 +360,35 @@ void TGlavnaApForm::PrikaziPozadinu(TCanvas *canvas, const TRect &rect)
             if (*component > step)
                 *component -= step;
     }
+}
+
+void TGlavnaApForm::Promjenapozadine1Click(TObject *)
+{
+    lboxWallpapers->SetDirectory(ExtractFilePath(ParamStr(0)));
+    pnlWallpaper->SetWidth(0);
+    pnlWallpaper->SetVisible(true);
+    for (int i = 1; i <= SlideSteps; ++i) {
+        pnlWallpaper->SetWidth(int(std::lround(double(WallpaperPanelWidth) * i / SlideSteps)));
+        Application->ProcessMessages();
+    }
+    Timer2->SetEnabled(false);
+}
+
+void TGlavnaApForm::lboxWallpapersChange(TObject *)
+{
+    Timer2->SetEnabled(false);
+    UpdateWallpaper(ExtractFileName(lboxWallpapers->FileName()));
+    Invalidate();
+    Timer2->SetEnabled(true);
+}
+
+void TGlavnaApForm::Timer2Timer(TObject *)
+{
+    for (int n = SlideSteps; n >= 1; --n) {
+        pnlWallpaper->SetWidth(int(std::lround(double(WallpaperPanelWidth) * n / SlideSteps)));
+        Application->ProcessMessages();
+    }
+    pnlWallpaper->SetVisible(false);
+    pnlWallpaper->SetWidth(WallpaperPanelWidth);
+    Timer2->SetEnabled(false);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/misc.h"
+#include "platform/ui/views.h"
 
 #include <memory>
 
@@ -21,7 +22,10 @@ public:
     TMainMenu *MainMenu1;
     TMenuItem *SistemMenu, *Promjenapozadine1, *Kalkulator1, *Notepad1, *Izlaz1;
     TMenuItem *ProzoriMenu, *Kaskada1, *Uporedno1, *MinimizirajSve1, *ZatvoriSve1;
+    TPanel *pnlWallpaper;
+    TFileListBox *lboxWallpapers;
     TTimer *Timer1;
+    TTimer *Timer2;
 
     void FormCreate(TObject *Sender);
     void FormShow(TObject *Sender);
@@ -34,6 +38,10 @@ public:
     void UpdateWallpaper(const String &fileName);
     void PrikaziPozadinu(TCanvas *canvas, const TRect &rect);
     void Timer1Timer(TObject *Sender);
+    void Timer2Timer(TObject *Sender);
+    // The wallpaper chooser: slides in, loads the chosen file, slides out 3 s after the last use.
+    void Promjenapozadine1Click(TObject *Sender);
+    void lboxWallpapersChange(TObject *Sender);
 
     TBitmap *Wallpaper() const { return wallpaper_.get(); }
 

@@ -177,7 +177,16 @@ TEST_F(MainWindow, DailyWallpaperNameAndBackground)
     EXPECT_NE(GlavnaApForm->Wallpaper(), nullptr) << "wallpapers beside the test program";
     GlavnaApForm->UpdateWallpaper("NEMA.JPG");
     EXPECT_EQ(GlavnaApForm->Wallpaper(), nullptr);
-    GlavnaApForm->UpdateWallpaper("ZEPIK07.JPG");
+    GlavnaApForm->Promjenapozadine1Click(nullptr);
+    EXPECT_TRUE(GlavnaApForm->pnlWallpaper->Visible());
+    ASSERT_GE(GlavnaApForm->lboxWallpapers->Items()->Count(), 7);
+    GlavnaApForm->lboxWallpapers->SetItemIndex(6);  // ZEPIK07.JPG
+    GlavnaApForm->lboxWallpapers->Click();
+    EXPECT_NE(GlavnaApForm->Wallpaper(), nullptr);
+    EXPECT_TRUE(GlavnaApForm->Timer2->Enabled());
+    GlavnaApForm->Timer2Timer(nullptr);
+    EXPECT_FALSE(GlavnaApForm->pnlWallpaper->Visible());
+    EXPECT_EQ(GlavnaApForm->pnlWallpaper->Width(), 94);
     openChild();
     testkit::screenshot(GlavnaApForm, "glavna_forma");
 }
