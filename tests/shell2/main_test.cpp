@@ -12,12 +12,12 @@
 
 namespace {
 
-// A key pressed with modifiers held, as the keyboard state reports them.
+// A key pressed with modifiers held, as the keyboard state reports them; released after.
 void pressWith(WORD key, TShiftState shift)
 {
     Keyboard::SetShiftStateOverride(shift);
     testkit::pressKey(key, shift);
-    Keyboard::SetShiftStateOverride(std::nullopt);
+    Keyboard::SetShiftStateOverride(TShiftState{});
 }
 
 // The main window with one child: two edits, a memo, a pick button with Tag 5, and two
@@ -139,6 +139,22 @@ TEST_F(MainWindow, F9ClicksTheButtonWithTheFocusedControlsTag)
     EXPECT_EQ(pickClicks, 1);
     pressWith(VK_F9, {ssCtrl});
     EXPECT_EQ(pickClicks, 1);
+}
+
+TEST_F(MainWindow, F2TogglesTheButtonWithTag999)
+{
+    openChild();
+    pick->Tag = 999;
+    pick->SetGroupIndex(1);
+    pick->SetAllowAllUp(true);
+    child->SetActiveControl(first);
+    testkit::pump();
+    testkit::pressKey(VK_F2);
+    EXPECT_EQ(pickClicks, 1);
+    EXPECT_TRUE(pick->Down());
+    pressWith(VK_F2, {ssCtrl});
+    EXPECT_EQ(pickClicks, 1);
+    EXPECT_TRUE(pick->Down());
 }
 
 TEST_F(MainWindow, WindowMenuFollowsTheChildren)
