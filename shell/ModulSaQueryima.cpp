@@ -2,6 +2,9 @@
 
 #include "dataaccess/OciErrors.h"
 #include "platform/core/files.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/graphic.h"
+#include "platform/gfx/pen_brush.h"
 #include "platform/db/fields.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/registry.h"
@@ -40,6 +43,27 @@ bool openKey(TRegistry &registry, const char *key, bool create)
     registry.CloseKey();
     registry.SetRootKey(HKEY_CURRENT_USER);
     return registry.OpenKey(RegistryPutanja + "\\" + key, create);
+}
+
+// The pictures of a data set's state, in the order of IndeksSlikeStanja: a coloured plate with
+// the state's word.
+void drawStatePictures(TImageList *list)
+{
+    const struct { const char *word; TColor color; } states[] = {
+        {"Pregled", RGB(206, 226, 206)}, {"Izmjena", RGB(244, 245, 194)}, {"Unos", RGB(250, 214, 170)},
+        {"Zatvoreno", RGB(210, 210, 210)}, {"Ostalo", RGB(226, 210, 236)},
+    };
+    for (const auto &state : states) {
+        TBitmap picture;
+        picture.SetSize(list->Width(), list->Height());
+        TCanvas *canvas = picture.Canvas();
+        canvas->Brush()->SetColor(state.color);
+        canvas->Pen()->SetColor(clGray);
+        canvas->Rectangle(0, 0, list->Width(), list->Height());
+        canvas->Font()->SetColor(clNavy);
+        canvas->TextOut((list->Width() - canvas->TextWidth(state.word)) / 2, 6, state.word);
+        list->Add(&picture);
+    }
 }
 
 TDateTime serverTime(const char *procedure)
@@ -85,6 +109,7 @@ TDataModule1::TDataModule1(TComponent *AOwner) : TDataModule(AOwner)
         list->SetWidth(64);
         list->SetHeight(28);
     }
+    drawStatePictures(SlikeZaStanjeDS);
 
     OnCreate = [this](TObject *sender) { DataModule1Create(sender); };
     OnDestroy = [this](TObject *sender) { DataModule1Destroy(sender); };

@@ -102,6 +102,7 @@ TEST_F(Login, LowerCaseUserLogsInAndIsKeptInUpperCase)
     EXPECT_EQ(dialogs.requests().size(), 0u);
     EXPECT_NE(logText().find("***** Konekcija sa bazom je uspostavljena"), std::string::npos);
     EXPECT_TRUE(DirectoryExists(MapPath("C:\\TEMP")));
+    EXPECT_EQ(DataModule1->SlikeZaStanjeDS->Count(), 5);
 
     // Rights and the server's clock through the module's queries.
     bool ins, upd, del;
