@@ -107,6 +107,37 @@ TEST_F(MainWindow, EnterMovesOnInEditsButNotInMemos)
     EXPECT_EQ(Screen->ActiveControl(), memo);
 }
 
+TEST_F(MainWindow, EnterInACheckBoxMovesOnInAListBoxNot)
+{
+    openChild();
+    auto *check = new TCheckBox(child);
+    check->SetParent(child);
+    check->SetBounds(260, 40, 100, 20);
+    auto *list = new TListBox(child);
+    list->SetParent(child);
+    list->SetBounds(260, 70, 100, 60);
+    child->SetActiveControl(check);
+    testkit::pump();
+    testkit::pressKey(VK_RETURN);
+    EXPECT_NE(Screen->ActiveControl(), check);
+    child->SetActiveControl(list);
+    testkit::pump();
+    testkit::pressKey(VK_RETURN);
+    EXPECT_EQ(Screen->ActiveControl(), list);
+}
+
+TEST_F(MainWindow, PageDownNeedsTheVisibleNextButton)
+{
+    openChild();
+    child->SetActiveControl(first);
+    testkit::pump();
+    for (int i = 0; i < child->ControlCount(); ++i)
+        if (auto *navigator = dynamic_cast<TFSDBNavigator *>(child->Controls(i)); navigator && navigator->Tag == 0)
+            navigator->SetVisibleButtons({nbFirst, nbPrior, nbLast});
+    testkit::pressKey(VK_NEXT);
+    EXPECT_EQ(table.RecNo(), 1);
+}
+
 TEST_F(MainWindow, NavigatorKeysFollowTheTagAndTheState)
 {
     openChild();
