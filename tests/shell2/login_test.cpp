@@ -194,6 +194,57 @@ TEST_F(Login, SchemaChecksWarnOperatorsAndUpdateForDeveloper)
     DMUpdateBaze = nullptr;
 }
 
+TEST_F(Login, FirstRunFormCascadesTheUnitsAndWritesTheSettings)
+{
+    const std::string db = shell2test::client();
+    testkit::execSql(db, "drop table if exists developer.orgjedinice");
+    testkit::execSql(db, "create table developer.orgjedinice (orgjed_id varchar(10), orgjed_naziv varchar(60), "
+                         "orgjed_status varchar(1))");
+    testkit::execSql(db, "insert into developer.orgjedinice values ('12345', 'Općina Centar', '1'), "
+                         "('12300', 'Kanton Sarajevo', '1'), ('10000', 'Federacija', '1'), ('12399', 'Stara', '0')");
+    testkit::execSql(db, "grant select on developer.orgjedinice to \"OSNOVNA\"");
+    testkit::DialogScript dialogs;
+    LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
+    login();
+    TInstalForm *form = Construct<TInstalForm>(Application);
+    form->editServer->SetText("localhost");
+    form->editOpcSifra->SetText("12345");
+    EXPECT_EQ(form->editOpcNaziv->Text(), String("Općina Centar"));
+    EXPECT_EQ(form->editKanSifra->Text(), String("12300"));
+    EXPECT_EQ(form->editKanNaziv->Text(), String("Kanton Sarajevo"));
+    EXPECT_EQ(form->editFedSifra->Text(), String("10000"));
+    EXPECT_EQ(form->Nivo(), String("OPC"));
+    EXPECT_EQ(form->lblNivo->Caption(),
+              String("Vaša organizaciona jedinica nalazi se na OPĆINSKOM nivou organizacije VOZ Dolmark."));
+    form->editOpcSifra->SetText("12300");
+    EXPECT_EQ(form->Nivo(), String("KAN"));
+    form->editOpcSifra->SetText("10000");
+    EXPECT_EQ(form->Nivo(), String("FED"));
+
+    // The shared folders on the server must exist before "Prihvati" is enabled.
+    form->editOpcSifra->SetText("12399");  // inactive: no name
+    form->FormShow(form);
+    EXPECT_FALSE(form->btnOK->Enabled());
+    for (const char *folder : {"Izvjestaji", "Exporti", "Importi"})
+        ForceDirectories(MapPath(String("\\\\localhost\\") + folder));
+    form->editOpcSifra->SetText("12345");
+    EXPECT_TRUE(form->btnOK->Enabled());
+    form->Show();
+    form->PageControl1->SetActivePageIndex(1);
+    testkit::screenshot(form, "instalacija");
+
+    ASSERT_TRUE(form->ZapisiVrijednostiURegistry());
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey(RegistryPutanja + "\\OrgJedinica", false));
+    EXPECT_EQ(registry.ReadString("Nivo"), String("OPC"));
+    EXPECT_EQ(registry.ReadString("UserName"), String("korisnik12345"));
+    EXPECT_EQ(registry.ReadString("Password").Length(), 25);
+    registry.CloseKey();
+    EXPECT_TRUE(UcitajParametre());
+    delete form;
+}
+
 TEST(Settings, ReportFolderAndCompleteness)
 {
     shell2test::client();
