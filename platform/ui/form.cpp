@@ -519,12 +519,13 @@ TModalResult TCustomForm::ShowModal()
             closeModal();
     }
     const TModalResult result = modalResult_;
-    restore();
+    // Hidden first: Qt takes a window's modality change only while it is hidden.
     if (Visible()) {
         fire(OnHide, this);
         setVisibleField(false);
         window()->hide();
     }
+    restore();
     Screen->syncFocus();
     return result;
 }

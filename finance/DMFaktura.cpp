@@ -1,0 +1,8 @@
+#include "finance/DMFaktura.h"
+
+TDMFakture *DMFakture = nullptr;
+
+TDMFakture::TDMFakture(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMFakture");
+}

@@ -1,0 +1,8 @@
+#include "finance/DMFinansije.h"
+
+TDMFinance *DMFinance = nullptr;
+
+TDMFinance::TDMFinance(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMFinance");
+}

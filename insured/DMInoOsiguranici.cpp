@@ -1,0 +1,8 @@
+#include "insured/DMInoOsiguranici.h"
+
+TDMUnosInoOsiguranika *DMUnosInoOsiguranika = nullptr;
+
+TDMUnosInoOsiguranika::TDMUnosInoOsiguranika(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMUnosInoOsiguranika");
+}

@@ -1,0 +1,8 @@
+#include "insured/DMPromjeneOsig.h"
+
+TDMPromjeneOsigLica *DMPromjeneOsigLica = nullptr;
+
+TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMPromjeneOsigLica");
+}

@@ -1,0 +1,8 @@
+#include "payers/DMKKase.h"
+
+TDMKrankKase *DMKrankKase = nullptr;
+
+TDMKrankKase::TDMKrankKase(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMKrankKase");
+}

@@ -1,0 +1,8 @@
+#include "reports/DDUpiti.h"
+
+TDDUpitModul *DDUpitModul = nullptr;
+
+TDDUpitModul::TDDUpitModul(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DDUpitModul");
+}

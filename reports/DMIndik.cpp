@@ -1,0 +1,8 @@
+#include "reports/DMIndik.h"
+
+TDMIndikatori *DMIndikatori = nullptr;
+
+TDMIndikatori::TDMIndikatori(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMIndikatori");
+}

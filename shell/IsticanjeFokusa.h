@@ -1,0 +1,35 @@
+#pragma once
+// The focus highlight of the dialog and data-entry forms: the focused control of a highlighted
+// class (Tag below 90) gets the highlight colours, the read-only pair when it is read-only,
+// and its own colours back when the focus moves on. A form installs it as the screen's
+// active-control hook on activation and removes it on deactivation and close.
+
+#include "platform/core/object.h"
+#include "platform/gfx/color.h"
+
+#include <functional>
+
+class TWinControl;
+
+class TIsticanjeFokusa : public TComponent {
+public:
+    using TVrstaPolja = std::function<bool(TWinControl *control)>;
+    // Highlights edits (TCustomEdit and descendants) unless told otherwise.
+    explicit TIsticanjeFokusa(TComponent *AOwner, TVrstaPolja highlighted = {});
+    ~TIsticanjeFokusa() override;
+
+    void Instaliraj();
+    // Gives the highlighted control its colours back and clears the screen's hook.
+    void Ukloni();
+    void ActiveControlChange(TObject *Sender);
+
+protected:
+    void Notification(TComponent *AComponent, TOperation Operation) override;
+
+private:
+    void restore();
+    TVrstaPolja highlighted_;
+    TWinControl *current_ = nullptr;
+    TColor color_ = 0;
+    TColor fontColor_ = 0;
+};
