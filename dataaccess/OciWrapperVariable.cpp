@@ -248,6 +248,16 @@ void TOCIVariable::SetExternalBuffer(void *block)
         layOut(block);
 }
 
+void TOCIVariable::SwitchExternalBuffer(void *block)
+{
+    if (FOwnership == boOwn)
+        FreeBuffer();
+    FBuffer = block;
+    FOwnership = block ? boExtInit : boOwn;
+    if (block)
+        layOut(block);
+}
+
 void TOCIVariable::InitElements(int index, bool allocDescriptors)
 {
     if (FExternalType == 0)

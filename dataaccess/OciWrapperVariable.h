@@ -76,6 +76,9 @@ public:
     int ElementSize() const;
     void EnsureBuffer(int index);
     void SetExternalBuffer(void *block);
+    // Points the variable at another external block and leaves the elements of the one it
+    // leaves alone: the row buffer keeps many blocks of one define variable.
+    void SwitchExternalBuffer(void *block);
     void InitElements(int index, bool allocDescriptors);  // index -1: all
     void FreeElements(int index, bool freeDescriptors);   // index -1: all
     void FreeBuffer();

@@ -1,0 +1,956 @@
+#include "dataaccess/OciDataSet.h"
+
+#include "dataaccess/OciDBTransaction.h"
+#include "dataaccess/OciDataMessages.h"
+#include "dataaccess/OciMessages.h"
+#include "dataaccess/OciLongStream.h"
+#include "dataaccess/OciText.h"
+#include "platform/core/codepage.h"
+#include "platform/core/text.h"
+#include "platform/db/fields.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+struct TOCIDataSet::RecordInfo {
+    std::int32_t RecNo;
+    std::uint8_t UpdateStatus;
+    std::uint8_t BookmarkFlag;
+    std::uint8_t HoldsOwnValues;
+};
+
+namespace {
+
+TOCIRowPos &ownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[0]; }
+TOCIRowPos &shownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[1]; }
+
+TUpdateStatus statusOf(TOCIRowState state)
+{
+    switch (state) {
+    case rsNewInserted: return usInserted;
+    case rsNewUpdated: return usModified;
+    case rsNewDeleted: return usDeleted;
+    default: return usUnmodified;
+    }
+}
+
+bool isCalculated(const TField *field)
+{
+    return field->FieldKind() == fkCalculated || field->FieldKind() == fkLookup;
+}
+
+// A key value matches a field value: Null only Null; texts by the locate options.
+bool keyMatches(const Variant &fieldValue, const Variant &key, TLocateOptions options)
+{
+    if (key.IsNull() || key.IsEmpty() || fieldValue.IsNull())
+        return (key.IsNull() || key.IsEmpty()) && fieldValue.IsNull();
+    if (fieldValue.VarType() != varString)
+        return fieldValue == key;
+    String value = fieldValue.AsString();
+    const String wanted = key.AsString();
+    if (options.Contains(loPartialKey))
+        value = Copy(value, 1, wanted.Length());
+    return options.Contains(loCaseInsensitive) ? AnsiSameText(value, wanted) : value == wanted;
+}
+
+}  // namespace
+
+TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
+{
+    const auto connection = [this] { return FAttachCount > 0 ? FDatabase : nullptr; };
+    FFetchParams.Inherited = [connection]() -> const TOCIFetchParams * {
+        TOCIDatabase *db = connection();
+        return db ? &OCIDefaultFetchParams(db) : nullptr;
+    };
+    FDataFormat.Inherited = [connection]() -> const TOCIDataFormat * {
+        TOCIDatabase *db = connection();
+        return db ? &OCIDefaultDataFormat(db) : nullptr;
+    };
+}
+
+TOCIDataSet::~TOCIDataSet()
+{
+    SetTransactionManager(nullptr);
+}
+
+// ---- properties -----------------------------------------------------------------------------
+
+void TOCIDataSet::SetDatabaseName(const String &value)
+{
+    if (IsLoading()) {
+        FDatabaseName = value;
+        return;
+    }
+    if (value == FDatabaseName)
+        return;
+    CheckInactive();
+    if (FAttachCount > 0)
+        RaiseDBError(SNOE101, this);
+    FDatabaseName = value;
+    DataEvent(dePropertyChange, 0);
+}
+
+void TOCIDataSet::SetTransactionManager(TOCITransactionManager *value)
+{
+    if (value == FTransactionManager)
+        return;
+    if (!IsDestroying())
+        Disconnect();
+    if (FTransactionManager)
+        FTransactionManager->RemoveFreeNotification(this);
+    FTransactionManager = value;
+    if (value)
+        value->FreeNotification(this);
+}
+
+void TOCIDataSet::Notification(TComponent *AComponent, TOperation Operation)
+{
+    TDataSet::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FTransactionManager)
+        FTransactionManager = nullptr;
+}
+
+void TOCIDataSet::SetReadOnly(bool value)
+{
+    CheckInactive();
+    FReadOnly = value;
+}
+
+void TOCIDataSet::SetCachedUpdates(bool value)
+{
+    if (value == FCachedUpdates)
+        return;
+    if (Active()) {
+        CheckBrowseMode();
+        FCursor->SetCachedUpdates(value);
+    }
+    FCachedUpdates = value;
+}
+
+void TOCIDataSet::ApplyUpdates()
+{
+    CheckBrowseMode();
+    FCursor->ApplyUpdates(nullptr);
+    Resync({});
+}
+
+void TOCIDataSet::CommitUpdates()
+{
+    CheckBrowseMode();
+    FCursor->CommitUpdates(nullptr);
+    Resync({});
+}
+
+void TOCIDataSet::CancelUpdates()
+{
+    if (State() == dsEdit || State() == dsInsert)
+        Cancel();
+    FCursor->CancelUpdates(nullptr);
+    Resync({});
+}
+
+// ---- connection -----------------------------------------------------------------------------
+
+void TOCIDataSet::AttachDatabase()
+{
+    if (FAttachCount == 0) {
+        TOCIDatabase *database = TOCIDatabase::FindDatabase(FDatabaseName);
+        database->AttachDataSet(this);
+        FDatabase = database;
+    }
+    ++FAttachCount;
+}
+
+void TOCIDataSet::DetachDatabase()
+{
+    if (FAttachCount == 0)
+        return;
+    if (FAttachCount == 1) {
+        FDatabase->DetachDataSet(this);
+        FDatabase = nullptr;
+    }
+    --FAttachCount;
+}
+
+void TOCIDataSet::AttachTransactionManager()
+{
+    if (!FTransactionManager)
+        return;
+    FTransactionManager->CheckDatabaseName(FDatabaseName);
+    FDatabase->SetTransactionManager(FTransactionManager);
+}
+
+void TOCIDataSet::Disconnect()
+{
+    Close();
+}
+
+void TOCIDataSet::CountRecords()
+{
+    FRecordCount = -1;
+}
+
+const TOCIFieldDef &TOCIDataSet::column(int fieldNo)
+{
+    TOCIFieldDef *def = FOFieldDefs.FindByPosition(fieldNo);
+    if (!def)
+        DatabaseErrorFmt(DbText::FieldNotFound, "#" + IntToStr(fieldNo), this);
+    return *def;
+}
+
+String TOCIDataSet::GetFieldColumnName(int fieldNo)
+{
+    return fieldNo < 0 ? FieldByNumber(fieldNo)->FieldName() : column(fieldNo).Name;
+}
+
+TOCIVarDataType TOCIDataSet::GetFieldODataType(int fieldNo)
+{
+    return fieldNo < 0 ? FieldTypeToOCIType(FieldByNumber(fieldNo)->DataType()) : column(fieldNo).DataType;
+}
+
+int TOCIDataSet::GetFieldODataSize(int fieldNo)
+{
+    return fieldNo < 0 ? FieldByNumber(fieldNo)->Size() : column(fieldNo).DataSize;
+}
+
+// ---- opening and closing --------------------------------------------------------------------
+
+void TOCIDataSet::OpenCursor(bool infoQuery)
+{
+    AttachDatabase();
+    if (!Active()) {
+        if (infoQuery)
+            DescribeCursor();
+        else
+            OpenServerCursor();
+    }
+    TDataSet::OpenCursor(infoQuery);
+}
+
+void TOCIDataSet::CloseCursor()
+{
+    TDataSet::CloseCursor();
+    DetachDatabase();
+    CloseServerCursor();
+}
+
+void TOCIDataSet::InternalInitFieldDefs()
+{
+    FieldDefs().Clear();
+    FRowIdColumn = -1;
+    FHasLobs = false;
+    for (int i = 0; i < FOFieldDefs.Count(); ++i) {
+        const TOCIFieldDef *column = FOFieldDefs.Items(i);
+        String name = column->Name;
+        for (int n = 1; FieldDefs().IndexOf(name) >= 0; ++n)
+            name = column->Name + "_" + IntToStr(n);
+        int size = 0;
+        switch (column->DataType) {
+        case otBCD: case otNumber: case otString: case otChar: case otRaw: case otLong: case otLongRaw:
+            size = column->DataSize;
+            break;
+        case otCLOB: case otBLOB: case otCFile: case otBFile:
+            size = column->DataSize;
+            FHasLobs = true;
+            break;
+        case otROWID:
+            size = 18;
+            if (FRowIdColumn < 0)
+                FRowIdColumn = column->Position;
+            break;
+        default:
+            break;
+        }
+        TFieldDef &def = FieldDefs().Add(name, OCITypeToFieldType(column->DataType), size, !column->Nullable);
+        def.FieldNo = column->Position;
+        if (column->DataType == otBCD || column->DataType == otNumber)
+            def.Precision = column->Precision;
+    }
+    FieldDefs().SetUpdated(true);
+}
+
+void TOCIDataSet::InternalOpen()
+{
+    FCursor->SetCachedUpdates(FCachedUpdates);
+    InternalInitFieldDefs();
+    if (DefaultFields())
+        CreateFields();
+    BindFields(true);
+    FRowIdField = String();
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField *field = Fields(i);
+        if ((field->FieldKind() == fkData || field->FieldKind() == fkInternalCalc) && field->Origin().IsEmpty() &&
+            field->FieldNo() > 0)
+            if (TOCIFieldDef *def = FOFieldDefs.FindByPosition(field->FieldNo()))
+                field->SetOrigin(def->Name);
+        if (FRowIdColumn > 0 && field->FieldNo() == FRowIdColumn) {
+            field->SetReadOnly(true);
+            FRowIdField = field->FieldName();
+        }
+    }
+    BookmarkSize = int(sizeof(TOCIRowPos));
+    FRecordInfoOffset = int(2 * sizeof(TOCIRowPos)) + CalcFieldsSize();
+    updateFilterCallback();
+    const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
+    FCursor->SetPosition(&beforeFirst, false);
+    FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
+    FCursor->NeedBidirectional();
+    // With a filter the count scrolls, which waits until the data set is open: at the first read.
+    if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
+        RecordCount();
+    ++FUsageCount;
+}
+
+void TOCIDataSet::InternalClose()
+{
+    FRecordCount = -1;
+    BindFields(false);
+    if (DefaultFields())
+        DestroyFields();
+}
+
+void TOCIDataSet::InternalHandleException()
+{
+    throw;
+}
+
+// ---- record buffers -------------------------------------------------------------------------
+
+TOCIDataSet::RecordInfo &TOCIDataSet::info(TRecordBuffer buffer) const
+{
+    return *reinterpret_cast<RecordInfo *>(buffer + FRecordInfoOffset);
+}
+
+char *TOCIDataSet::calcArea(TRecordBuffer buffer) const
+{
+    return buffer + 2 * sizeof(TOCIRowPos);
+}
+
+TRecordBuffer TOCIDataSet::AllocRecordBuffer()
+{
+    auto buffer = static_cast<TRecordBuffer>(std::calloc(1, size_t(FRecordInfoOffset) + sizeof(RecordInfo)));
+    ownRow(buffer) = FCursor->AllocWorkRow();
+    shownRow(buffer) = {-1, 0};
+    return buffer;
+}
+
+void TOCIDataSet::FreeRecordBuffer(TRecordBuffer &buffer)
+{
+    if (FCursor && FCursor->GetActive())
+        FCursor->FreeRow(ownRow(buffer));
+    std::free(buffer);
+    buffer = nullptr;
+}
+
+void TOCIDataSet::InternalInitRecord(TRecordBuffer buffer)
+{
+    FCursor->ClearRow(ownRow(buffer));
+    std::memset(buffer + sizeof(TOCIRowPos), 0, size_t(FRecordInfoOffset) + sizeof(RecordInfo) - sizeof(TOCIRowPos));
+    RecordInfo &i = info(buffer);
+    i.RecNo = -1;
+    i.UpdateStatus = usInserted;
+    i.BookmarkFlag = bfInserted;
+    i.HoldsOwnValues = 0;
+}
+
+void TOCIDataSet::ClearCalcFields(TRecordBuffer buffer)
+{
+    std::memset(calcArea(buffer), 0, size_t(CalcFieldsSize()));
+}
+
+TGetResult TOCIDataSet::GetRecord(TRecordBuffer buffer, TGetMode getMode, bool doCheck)
+{
+    try {
+        if (getMode == gmNext) {
+            FCursor->MoveBy(1);
+            if (FCursor->Eof)
+                return grEOF;
+        } else if (getMode == gmPrior) {
+            FCursor->MoveBy(-1);
+            if (FCursor->Bof)
+                return grBOF;
+        } else if (FCursor->Eof || FCursor->Bof || FCursor->GetRowState() == rsEmpty) {
+            return FCursor->Bof ? grBOF : FCursor->Eof ? grEOF : grError;
+        }
+        TOCIRowState state;
+        int recNo = 0;
+        FCursor->LinkWorkRow(ownRow(buffer), shownRow(buffer), state, recNo);
+        RecordInfo &i = info(buffer);
+        i.RecNo = recNo;
+        i.UpdateStatus = std::uint8_t(statusOf(state));
+        i.BookmarkFlag = bfCurrent;
+        i.HoldsOwnValues = 0;
+        GetCalcFields(buffer);
+        return grOK;
+    } catch (...) {
+        if (doCheck)
+            throw;
+        return grError;
+    }
+}
+
+void TOCIDataSet::GetBookmarkData(TRecordBuffer buffer, void *data) const
+{
+    std::memcpy(data, &shownRow(buffer), sizeof(TOCIRowPos));
+}
+
+void TOCIDataSet::SetBookmarkData(TRecordBuffer buffer, const void *data)
+{
+    std::memcpy(&shownRow(buffer), data, sizeof(TOCIRowPos));
+}
+
+TBookmarkFlag TOCIDataSet::GetBookmarkFlag(TRecordBuffer buffer) const
+{
+    return TBookmarkFlag(info(buffer).BookmarkFlag);
+}
+
+void TOCIDataSet::SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag value)
+{
+    info(buffer).BookmarkFlag = std::uint8_t(value);
+}
+
+void TOCIDataSet::InternalGotoBookmark(const void *bookmark)
+{
+    TOCIRowPos pos;
+    std::memcpy(&pos, bookmark, sizeof pos);
+    FCursor->GotoBookmark(pos);
+}
+
+void TOCIDataSet::InternalSetToRecord(TRecordBuffer buffer)
+{
+    InternalGotoBookmark(&shownRow(buffer));
+}
+
+void TOCIDataSet::InternalFirst()
+{
+    FCursor->First(false);
+}
+
+void TOCIDataSet::InternalLast()
+{
+    FCursor->Last(false);
+}
+
+// ---- field values ---------------------------------------------------------------------------
+
+TOCIRowPos TOCIDataSet::bufferRow(TRecordBuffer buffer) const
+{
+    const RecordInfo &i = info(buffer);
+    return i.HoldsOwnValues || i.UpdateStatus == usInserted ? ownRow(buffer) : shownRow(buffer);
+}
+
+TRecordBuffer TOCIDataSet::stateBuffer() const
+{
+    switch (State()) {
+    case dsBrowse:
+        return IsEmpty() ? nullptr : ActiveBuffer();
+    case dsEdit:
+    case dsInsert:
+        return ActiveBuffer();
+    case dsCalcFields:
+        return CalcBuffer();
+    case dsFilter:
+        return TempBuffer();
+    default:
+        return nullptr;
+    }
+}
+
+bool TOCIDataSet::stateRow(TOCIRowPos &row)
+{
+    switch (State()) {
+    case dsFilter:
+        row = FFilterRow;
+        return true;
+    case dsNewValue:
+    case dsOldValue: {
+        TRecordBuffer buffer = IsEmpty() ? nullptr : ActiveBuffer();
+        if (!buffer)
+            return false;
+        const TOCIRowPos current = IsApplyingUpdates() ? FCursor->Position() : shownRow(buffer);
+        row = State() == dsNewValue ? FCursor->NewValuesRow(&current) : FCursor->OldValuesRow(&current);
+        return row.Block >= 0;
+    }
+    default: {
+        TRecordBuffer buffer = stateBuffer();
+        if (!buffer)
+            return false;
+        row = bufferRow(buffer);
+        return row.Block >= 0;
+    }
+    }
+}
+
+bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
+{
+    if (isCalculated(field)) {
+        const TDataSetState s = State();
+        if (s != dsBrowse && s != dsEdit && s != dsInsert && s != dsCalcFields && s != dsFilter)
+            return false;
+        TRecordBuffer record = stateBuffer();
+        return record && ReadCalcField(calcArea(record), field, buffer);
+    }
+    TOCIRowPos row;
+    if (field->FieldNo() < 1 || !FCursor || !stateRow(row))
+        return false;
+    const int index = field->FieldNo();
+    switch (field->DataType()) {
+    case ftString: {
+        void *data = nullptr;
+        int length = 0;
+        if (!FCursor->GetFieldData(&row, index, length, data))
+            return false;
+        if (buffer) {
+            std::string bytes = ToCp1250(FromOCIText(static_cast<const char *>(data), size_t(length)));
+            bytes.resize(std::min(bytes.size(), size_t(field->Size())));
+            std::memcpy(buffer, bytes.c_str(), bytes.size() + 1);
+        }
+        return true;
+    }
+    case ftVarBytes: {
+        void *data = nullptr;
+        int length = 0;
+        if (!FCursor->GetFieldData(&row, index, length, data))
+            return false;
+        if (buffer) {
+            const std::uint16_t n = std::uint16_t(std::min(length, field->Size()));
+            std::memcpy(buffer, &n, 2);
+            std::memcpy(static_cast<char *>(buffer) + 2, data, n);
+        }
+        return true;
+    }
+    default: {
+        if (field->IsBlob()) {
+            void *data = nullptr;
+            int length = 0;
+            return FCursor->GetFieldData(&row, index, length, data) && length > 0;
+        }
+        int length = 0;
+        return FCursor->GetFieldValue(&row, index, buffer, length);
+    }
+    }
+}
+
+void TOCIDataSet::SetFieldData(TField *field, const void *buffer)
+{
+    const TDataSetState s = State();
+    const bool calculated = isCalculated(field);
+    const bool writable = s == dsEdit || s == dsInsert || s == dsSetKey || s == dsFilter || s == dsNewValue ||
+                          (calculated && s == dsCalcFields);
+    if (!writable)
+        DatabaseError(DbText::NotEditing, this);
+    if (!calculated && field->ReadOnly() && s != dsSetKey && s != dsFilter && s != dsNewValue)
+        DatabaseErrorFmt(DbText::FieldReadOnly, field->DisplayName(), this);
+    if (s == dsEdit || s == dsInsert)
+        field->Validate(buffer);
+    if (calculated) {
+        WriteCalcField(calcArea(stateBuffer()), field, buffer);
+    } else if (field->FieldKind() != fkInternalCalc) {
+        TOCIRowPos row;
+        if (!stateRow(row))
+            DatabaseError(DbText::NotEditing, this);
+        if (!buffer) {
+            FCursor->SetFieldValue(&row, field->FieldNo(), nullptr, 0);
+        } else if (field->DataType() == ftString) {
+            const std::string text = ToOCIText(FromCp1250(static_cast<const char *>(buffer)));
+            FCursor->SetFieldValue(&row, field->FieldNo(), text.c_str(), int(text.size()));
+        } else if (field->DataType() == ftVarBytes) {
+            std::uint16_t n = 0;
+            std::memcpy(&n, buffer, 2);
+            FCursor->SetFieldValue(&row, field->FieldNo(), static_cast<const char *>(buffer) + 2, n);
+        } else {
+            FCursor->SetFieldValue(&row, field->FieldNo(), buffer, -1);
+        }
+    }
+    if (s != dsCalcFields && s != dsFilter && s != dsNewValue)
+        DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
+}
+
+std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStreamMode mode)
+{
+    const TOCIVarDataType type = field->FieldNo() > 0 ? GetFieldODataType(field->FieldNo()) : otUnknown;
+    switch (type) {
+    case otString: case otChar: case otRaw: case otLong: case otLongRaw: case otROWID:
+        return std::make_unique<TOCILongStream>(field, mode);
+    default:
+        // LOB and file streams are not offered over a field yet
+        RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
+    }
+}
+
+// ---- writing --------------------------------------------------------------------------------
+
+void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
+{
+    // Without a handler the row stays a client-side change: the update object's place.
+    TOCIUpdateAction result = uaApplied;
+    if (OnUpdateRecord) {
+        const TOCIRowState state = FCursor->GetRowState();
+        const TOCISQLKind kind = state == rsNewInserted ? ukInsert : state == rsNewDeleted ? ukDelete : ukModify;
+        result = uaFail;
+        OnUpdateRecord(this, kind, result);
+    }
+    action = result == uaApplied ? aaApplied : int(result);
+}
+
+void TOCIDataSet::InternalEdit()
+{
+    TRecordBuffer buffer = ActiveBuffer();
+    FCursor->CopyRow(shownRow(buffer), ownRow(buffer), true);
+    info(buffer).HoldsOwnValues = 1;
+}
+
+void TOCIDataSet::InternalInsert()
+{
+    info(ActiveBuffer()).HoldsOwnValues = 1;
+}
+
+void TOCIDataSet::InternalCancel()
+{
+    // The row buffer was never touched: dropping the record's own values restores the row.
+    info(ActiveBuffer()).HoldsOwnValues = 0;
+}
+
+void TOCIDataSet::InternalPost()
+{
+    TDataSet::InternalPost();
+    TRecordBuffer buffer = ActiveBuffer();
+    if (State() == dsEdit) {
+        const TOCIRowPos shown = shownRow(buffer);
+        FCursor->ModifyRow(&shown, ownRow(buffer));
+    } else {
+        FCursor->InsertRow(ownRow(buffer));
+    }
+    info(buffer).HoldsOwnValues = 0;
+}
+
+void TOCIDataSet::InternalAddRecord(const void *buffer, bool)
+{
+    FCursor->InsertRow(ownRow(static_cast<TRecordBuffer>(const_cast<void *>(buffer))));
+}
+
+void TOCIDataSet::InternalDelete()
+{
+    const TOCIRowPos shown = shownRow(ActiveBuffer());
+    FCursor->DeleteRow(&shown);
+}
+
+// ---- navigation -----------------------------------------------------------------------------
+
+int TOCIDataSet::RecNo()
+{
+    if (State() == dsFilter)
+        return FCursor->GetRecNo();
+    if (State() == dsCalcFields)
+        return info(CalcBuffer()).RecNo;
+    CheckActive();
+    if (IsEmpty())
+        return 0;
+    return info(ActiveBuffer()).RecNo;
+}
+
+void TOCIDataSet::SetRecNo(int value)
+{
+    CheckBrowseMode();
+    if (value == RecNo())
+        return;
+    DoBeforeScroll();
+    try {
+        FCursor->SetRecNo(value);
+        Resync({rmCenter});
+        DoAfterScroll();
+    } catch (...) {
+        // a number that cannot exist leaves the data set where the row buffer stands
+    }
+}
+
+int TOCIDataSet::countByScrolling()
+{
+    const TBookmark bookmark = GetBookmark();
+    DisableControls();
+    int count = 0;
+    try {
+        First();
+        while (!Eof()) {
+            ++count;
+            Next();
+        }
+        if (!bookmark.empty())
+            GotoBookmark(bookmark);
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+    return count;
+}
+
+int TOCIDataSet::RecordCount()
+{
+    fire(BeforeRecordCount, this);
+    const bool filtering = Filtered() && OnFilterRecord();
+    const auto count = [&] {
+        if (filtering)
+            FRecordCount = countByScrolling();
+        else
+            CountRecords();
+    };
+    int result = 0;
+    switch (RecordCountMode) {
+    case cmFetched:
+        CheckActive();
+        result = FCursor->GetRecordCount();
+        break;
+    case cmExactOnOpen:
+        if (FRecordCount < 0)
+            count();
+        result = FRecordCount;
+        break;
+    case cmExactAllways:
+        count();
+        result = FRecordCount;
+        break;
+    }
+    fire(AfterRecordCount, this);
+    return result;
+}
+
+bool TOCIDataSet::IsSequenced()
+{
+    return !(Filtered() && OnFilterRecord()) && Active() && FCursor->VisibleStates == DefaultVisibleStates;
+}
+
+void TOCIDataSet::Resync(TResyncMode mode)
+{
+    if (FCursor && FCursor->GetActive())
+        FCursor->MoveBy(0);
+    TDataSet::Resync(mode);
+}
+
+bool TOCIDataSet::BookmarkValid(const TBookmark &bookmark)
+{
+    if (!Active() || bookmark.size() != sizeof(TOCIRowPos))
+        return false;
+    TOCIRowPos pos;
+    std::memcpy(&pos, bookmark.data(), sizeof pos);
+    return FCursor->BookmarkValid(pos);
+}
+
+int TOCIDataSet::CompareBookmarks(const TBookmark &a, const TBookmark &b)
+{
+    if (a.empty() || b.empty())
+        return a.empty() == b.empty() ? 0 : a.empty() ? -1 : 1;
+    TOCIRowPos pa, pb;
+    std::memcpy(&pa, a.data(), sizeof pa);
+    std::memcpy(&pb, b.data(), sizeof pb);
+    return FCursor->CompareBookmarks(pa, pb);
+}
+
+void TOCIDataSet::positionCursor(TRecordBuffer buffer)
+{
+    if (buffer && GetBookmarkFlag(buffer) == bfCurrent)
+        InternalSetToRecord(buffer);
+}
+
+bool TOCIDataSet::GetCurrentRecord(TRecordBuffer buffer)
+{
+    if (IsEmpty() || GetBookmarkFlag(ActiveBuffer()) != bfCurrent)
+        return false;
+    try {
+        UpdateCursorPos();
+        return GetRecord(buffer, gmCurrent, true) == grOK;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- filters, find, locate and lookup ---------------------------------------------------------
+
+bool TOCIDataSet::filterAccepts()
+{
+    FFilterRow = FCursor->Position();
+    const TDataSetState saved = SetTempState(dsFilter);
+    bool accept = true;
+    try {
+        if (HasCalcFields()) {
+            TOCIRowState state;
+            int recNo = 0;
+            FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
+            info(TempBuffer()).HoldsOwnValues = 0;
+            info(TempBuffer()).UpdateStatus = usUnmodified;
+            GetCalcFields(TempBuffer());
+        }
+        if (FLocateTest)
+            accept = FLocateTest();
+        else if (OnFilterRecord())
+            OnFilterRecord()(this, accept);
+    } catch (...) {
+        RestoreState(saved);
+        throw;
+    }
+    RestoreState(saved);
+    return accept;
+}
+
+void TOCIDataSet::updateFilterCallback()
+{
+    if (!FCursor)
+        return;
+    if (FLocateTest || (Filtered() && OnFilterRecord()))
+        FCursor->OnFilter = [this](TOCICursor *, bool &accept) { accept = filterAccepts(); };
+    else
+        FCursor->OnFilter = nullptr;
+}
+
+void TOCIDataSet::SetFiltered(bool value)
+{
+    if (value == Filtered())
+        return;
+    if (Active())
+        CheckBrowseMode();
+    TDataSet::SetFiltered(value);
+    updateFilterCallback();
+    if (Active() && !FInFind)
+        First();
+}
+
+void TOCIDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
+{
+    if (Active())
+        CheckBrowseMode();
+    TDataSet::SetOnFilterRecord(value);
+    updateFilterCallback();
+    if (Active() && Filtered() && !FInFind)
+        First();
+}
+
+bool TOCIDataSet::FindRecord(bool restart, bool goForward)
+{
+    CheckBrowseMode();
+    DoBeforeScroll();
+    SetFound(false);
+    UpdateCursorPos();
+    FInFind = true;
+    const bool wasFiltered = Filtered();
+    TDataSet::SetFiltered(true);
+    updateFilterCallback();
+    try {
+        if (restart)
+            goForward ? FCursor->First(true) : FCursor->Last(true);
+        else
+            FCursor->MoveBy(goForward ? 1 : -1);
+    } catch (...) {
+        TDataSet::SetFiltered(wasFiltered);
+        updateFilterCallback();
+        FInFind = false;
+        throw;
+    }
+    TDataSet::SetFiltered(wasFiltered);
+    updateFilterCallback();
+    FInFind = false;
+    if (FCursor->Eof || FCursor->Bof) {
+        CursorPosChanged();
+        return false;
+    }
+    Resync({rmExact, rmCenter});
+    SetFound(true);
+    DoAfterScroll();
+    return true;
+}
+
+bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
+{
+    const std::vector<TField *> fields = GetFieldList(keyFields);
+    FInFind = true;
+    FLocateTest = [&] {
+        for (size_t f = 0; f < fields.size(); ++f) {
+            const Variant &key = fields.size() == 1 && !keyValues.IsArray() ? keyValues : keyValues[int(f)];
+            if (!keyMatches(fields[f]->AsVariant(), key, options))
+                return false;
+        }
+        return true;
+    };
+    updateFilterCallback();
+    bool found = false;
+    try {
+        FCursor->First(true);
+        found = !FCursor->Eof;
+    } catch (...) {
+        FLocateTest = nullptr;
+        updateFilterCallback();
+        FInFind = false;
+        throw;
+    }
+    FLocateTest = nullptr;
+    updateFilterCallback();
+    FInFind = false;
+    return found;
+}
+
+bool TOCIDataSet::Locate(const String &keyFields, const Variant &keyValues, TLocateOptions options)
+{
+    CheckBrowseMode();
+    DoBeforeScroll();
+    UpdateCursorPos();
+    const bool found = LocateRow(keyFields, keyValues, options);
+    SetFound(found);
+    CursorPosChanged();
+    if (found) {
+        Resync({rmExact, rmCenter});
+        DoAfterScroll();
+    }
+    return found;
+}
+
+Variant TOCIDataSet::Lookup(const String &keyFields, const Variant &keyValues, const String &resultFields)
+{
+    if (!Active())
+        return Null;
+    CheckBrowseMode();
+    const bool found = LocateRow(keyFields, keyValues, {});
+    CursorPosChanged();
+    if (!found)
+        return Null;
+    FFilterRow = FCursor->Position();
+    const TDataSetState saved = SetTempState(dsFilter);
+    try {
+        Variant result = FieldValues(resultFields);
+        RestoreState(saved);
+        return result;
+    } catch (...) {
+        RestoreState(saved);
+        throw;
+    }
+}
+
+// ---- refresh --------------------------------------------------------------------------------
+
+void TOCIDataSet::InternalRefresh()
+{
+    Variant rowId;
+    if (!FRowIdField.IsEmpty() && !IsEmpty())
+        rowId = FieldByName(FRowIdField)->AsVariant();
+    DisableControls();
+    try {
+        SetState(dsInactive);
+        const int buffers = BufferCount();
+        SetBufListSize(0);
+        CloseServerCursor();
+        OpenServerCursor();
+        FCursor->NeedBidirectional();
+        SetBufListSize(buffers);
+        SetState(dsBrowse);
+        if (rowId.IsEmpty() || rowId.IsNull() || !LocateRow(FRowIdField, rowId, {})) {
+            const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
+            FCursor->SetPosition(&beforeFirst, false);
+        }
+        CursorPosChanged();
+    } catch (...) {
+        SetState(dsInactive);
+        CloseCursor();
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}

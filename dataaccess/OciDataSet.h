@@ -1,0 +1,172 @@
+#pragma once
+// TOCIDataSet: the platform's data set over the row buffer. A record buffer holds two row
+// references (its own work row and the row it shows) and the calculated fields, never column
+// values: a browsed record reads its shown row, an edited or inserted one its own row.
+// Descendants (the queries) describe, open and close the server cursor.
+
+#include "dataaccess/OciBuff.h"
+#include "dataaccess/OciDB.h"
+#include "dataaccess/OciDataFormat.h"
+#include "dataaccess/OciFieldDefs.h"
+#include "platform/db/dataset.h"
+
+#include <cstdint>
+
+class TOCITransactionManager;
+
+enum TOCIRecordCountMode { cmFetched, cmExactOnOpen, cmExactAllways };
+enum TOCISQLKind { ukModify, ukInsert, ukDelete, ukLock, ukRefresh };
+enum TOCIUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
+
+class TOCIDataSet;
+using TOCIUpdateRecordEvent = std::function<void(TOCIDataSet *DataSet, TOCISQLKind UpdateKind,
+                                                 TOCIUpdateAction &UpdateAction)>;
+
+class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet {
+public:
+    explicit TOCIDataSet(TComponent *AOwner = nullptr);
+    ~TOCIDataSet() override;
+
+    // --- published ---
+    const String &DatabaseName() const { return FDatabaseName; }
+    void SetDatabaseName(const String &value);
+    TOCITransactionManager *TransactionManager() const { return FTransactionManager; }
+    void SetTransactionManager(TOCITransactionManager *value);
+    TOCIFetchParams &FetchParams() { return FFetchParams; }
+    TOCIDataFormat &DataFormat() { return FDataFormat; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    bool Disconnectable() const override { return FDisconnectable; }
+    void SetDisconnectable(bool value) { FDisconnectable = value; }
+    TOCIRecordCountMode RecordCountMode = cmFetched;
+    bool CachedUpdates() const { return FCachedUpdates; }
+    void SetCachedUpdates(bool value);
+    TDataSetNotifyEvent BeforeRecordCount, AfterRecordCount;
+    // Writes a changed row to the server (the update object's place when there is none).
+    TOCIUpdateRecordEvent OnUpdateRecord;
+
+    // --- operations ---
+    int UsageCount() const override { return FUsageCount; }
+    void Disconnect() override;
+    virtual void RefreshRecord() {}
+    virtual void CountRecords();
+    virtual void AttachTransactionManager();
+    virtual void DetachTransactionManager() {}
+    virtual String GetSubQueryText() { return String(); }
+    void AttachDatabase();
+    void DetachDatabase();
+    TOCIDatabase *Database() const { return FDatabase; }
+    TOCIDeadCursor *Cursor() const { return FCursor.get(); }
+    TOCIFieldDefs &OFieldDefs() { return FOFieldDefs; }
+    const String &RowIdField() const { return FRowIdField; }
+    String GetFieldColumnName(int fieldNo);
+    TOCIVarDataType GetFieldODataType(int fieldNo);
+    int GetFieldODataSize(int fieldNo);
+    bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
+    void ApplyUpdates();
+    void CommitUpdates();
+    void CancelUpdates();
+
+    // --- the platform's operations ---
+    int RecNo() override;
+    void SetRecNo(int value) override;
+    int RecordCount() override;
+    bool IsSequenced() override;
+    bool Locate(const String &keyFields, const Variant &keyValues, TLocateOptions options) override;
+    Variant Lookup(const String &keyFields, const Variant &keyValues, const String &resultFields) override;
+    bool BookmarkValid(const TBookmark &bookmark) override;
+    int CompareBookmarks(const TBookmark &a, const TBookmark &b) override;
+    std::unique_ptr<TStream> CreateBlobStream(TField *field, TBlobStreamMode mode) override;
+    bool GetCurrentRecord(TRecordBuffer buffer) override;
+    bool FindRecord(bool restart, bool goForward) override;
+    void Resync(TResyncMode mode) override;
+    void SetFiltered(bool value) override;
+    void SetOnFilterRecord(const TFilterRecordEvent &value) override;
+
+protected:
+    virtual void DescribeCursor() = 0;
+    virtual void OpenServerCursor() = 0;
+    virtual void CloseServerCursor() = 0;
+    // The row buffer is created by the descendant that prepares the statement.
+    void SetCursor(std::unique_ptr<TOCIDeadCursor> cursor) { FCursor = std::move(cursor); }
+    void AddUsage() { ++FUsageCount; }
+    void InvalidateRecordCount() { FRecordCount = -1; }
+    int &CachedRecordCount() { return FRecordCount; }
+    // Posts one changed row to the server; the row buffer's apply callback.
+    virtual void ApplyRow(TOCICursor *sender, int &action);
+
+    TRecordBuffer AllocRecordBuffer() override;
+    void FreeRecordBuffer(TRecordBuffer &buffer) override;
+    void InternalInitRecord(TRecordBuffer buffer) override;
+    TGetResult GetRecord(TRecordBuffer buffer, TGetMode getMode, bool doCheck) override;
+    int GetRecordSize() const override { return int(2 * sizeof(TOCIRowPos)); }
+    void GetBookmarkData(TRecordBuffer buffer, void *data) const override;
+    void SetBookmarkData(TRecordBuffer buffer, const void *data) override;
+    TBookmarkFlag GetBookmarkFlag(TRecordBuffer buffer) const override;
+    void SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag value) override;
+    void InternalGotoBookmark(const void *bookmark) override;
+    void InternalSetToRecord(TRecordBuffer buffer) override;
+    void InternalFirst() override;
+    void InternalLast() override;
+    void InternalOpen() override;
+    void InternalClose() override;
+    void InternalEdit() override;
+    void InternalInsert() override;
+    void InternalPost() override;
+    void InternalCancel() override;
+    void InternalDelete() override;
+    void InternalAddRecord(const void *buffer, bool append) override;
+    void InternalRefresh() override;
+    void InternalInitFieldDefs() override;
+    void InternalHandleException() override;
+    bool IsCursorOpen() const override { return FCursor && FCursor->GetActive(); }
+    bool GetFieldData(TField *field, void *buffer) override;
+    void SetFieldData(TField *field, const void *buffer) override;
+    void ClearCalcFields(TRecordBuffer buffer) override;
+    bool GetCanModify() override { return !FReadOnly; }
+    void OpenCursor(bool infoQuery) override;
+    void CloseCursor() override;
+    void Notification(TComponent *AComponent, TOperation Operation) override;
+
+private:
+    friend class TOCILongStream;
+    struct RecordInfo;
+    RecordInfo &info(TRecordBuffer buffer) const;
+    // The described column of a field number; the platform's error when there is none.
+    const TOCIFieldDef &column(int fieldNo);
+    char *calcArea(TRecordBuffer buffer) const;
+    // The row whose values a record buffer shows.
+    TOCIRowPos bufferRow(TRecordBuffer buffer) const;
+    // The row a field access reads in the current state; false when there is none.
+    bool stateRow(TOCIRowPos &row);
+    TRecordBuffer stateBuffer() const;
+    void positionCursor(TRecordBuffer buffer);
+    void updateFilterCallback();
+    bool filterAccepts();
+    // Finds the first visible row (from the current one) matching the keys; the cursor stays
+    // on it when found.
+    bool LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options);
+    int countByScrolling();
+
+    String FDatabaseName = "Default";
+    TOCITransactionManager *FTransactionManager = nullptr;
+    TOCIFetchParams FFetchParams;
+    TOCIDataFormat FDataFormat;
+    bool FReadOnly = false;
+    bool FDisconnectable = false;
+    bool FCachedUpdates = false;
+    TOCIDatabase *FDatabase = nullptr;
+    int FAttachCount = 0;
+    std::unique_ptr<TOCIDeadCursor> FCursor;
+    int FRecordInfoOffset = 0;
+    bool FHasLobs = false;
+    TOCIRowPos FFilterRow;
+    bool FInFind = false;
+    int FRowIdColumn = -1;
+    String FRowIdField;
+    int FRecordCount = -1;
+    TOCIFieldDefs FOFieldDefs;
+    int FUsageCount = 0;
+    // Set while a locate judges rows: the key test that replaces the filter for the moment.
+    std::function<bool()> FLocateTest;
+};

@@ -1,0 +1,510 @@
+#include "dataaccess/OciParams.h"
+
+#include "dataaccess/OciDataMessages.h"
+#include "dataaccess/OciText.h"
+#include "platform/core/text.h"
+#include "platform/db/fields.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+bool isComplex(TOCIVarDataType t) { return IsOCIHandleType(t); }
+
+bool isTextual(TOCIVarDataType t)
+{
+    return t == otNumber || t == otString || t == otChar || t == otRaw || t == otLong ||
+           t == otLongRaw || t == otROWID;
+}
+
+// The value as the variant type of a parameter type.
+Variant convertTo(const Variant &value, TOCIVarDataType type)
+{
+    switch (type) {
+    case otSmallInt: return Variant(std::int16_t(value.AsInteger()));
+    case otInteger: return Variant(value.AsInteger());
+    case otFloat: return Variant(value.AsFloat());
+    case otBCD: return Variant(value.AsCurrency());
+    case otDateTime: return Variant(value.AsDateTime());
+    default:
+        if (isTextual(type))
+            return Variant(value.AsString());
+        RaiseDBError(SNOE80);
+    }
+}
+
+// The type a value takes by itself.
+TOCIVarDataType typeOf(const Variant &value)
+{
+    switch (value.VarType()) {
+    case varSmallint: return otSmallInt;
+    case varInteger: return otInteger;
+    case varCurrency: return otBCD;
+    case varDouble: return otFloat;
+    case varDate: return otDateTime;
+    case varString: return otString;
+    default: RaiseDBError(SNOE80);
+    }
+}
+
+}  // namespace
+
+// ---- TOciParam ------------------------------------------------------------------------------
+
+TOciParam::TOciParam(TCollection *collection) : TCollectionItem(collection) {}
+
+TOciParam::~TOciParam() = default;
+
+TOciParams *TOciParam::params() const
+{
+    return static_cast<TOciParams *>(Collection());
+}
+
+String TOciParam::Name() const
+{
+    return Copy(FVar.Name, 2, FVar.Name.Length());
+}
+
+String TOciParam::DisplayName() const
+{
+    const String name = Name();
+    return name.IsEmpty() ? TCollectionItem::DisplayName() : name;
+}
+
+TFieldType TOciParam::DataType() const
+{
+    return OCITypeToFieldType(FVar.DataType());
+}
+
+TParamType TOciParam::ParamType() const
+{
+    static const TParamType map[] = {ptUnknown, ptInput, ptOutput, ptInputOutput, ptOutput, ptUnknown};
+    const TParamType type = map[FVar.VarType()];
+    if (type == ptOutput) {
+        const String name = UpperCase(Name());
+        if (name == "RESULT" || Copy(name, 1, 7) == "RESULT$")
+            return ptResult;
+    }
+    return type;
+}
+
+void TOciParam::SetParamType(TParamType value)
+{
+    static const TOCIVarType map[] = {odUnknown, odIn, odOut, odInOut, odOut};
+    SetOParamType(map[value]);
+}
+
+bool TOciParam::IsElementNull(int index) const
+{
+    if (FVar.DataType() == otUnknown)
+        return true;
+    return !FVar.IsNotNull(index);
+}
+
+void TOciParam::SetIsNull(bool value)
+{
+    if (value && FVar.DataType() != otUnknown)
+        FVar.SetNull(0, true);
+}
+
+void TOciParam::Clear()
+{
+    if (FVar.DataType() == otUnknown)
+        return;
+    for (int i = 0; i < FVar.ArrayLen(); ++i)
+        FVar.SetNull(i, true);
+}
+
+Variant TOciParam::GetElementValue(int index) const
+{
+    const TOCIVarDataType type = FVar.DataType();
+    if (type == otUnknown || IsElementNull(index))
+        return type == otUnknown ? Variant() : Variant(Null);
+    if (isComplex(type))
+        RaiseDBError(SNOE81);
+    switch (type) {
+    case otSmallInt:
+    case otInteger: {
+        std::int32_t v = 0;
+        FVar.GetValue(index, &v, ckOCI);
+        if (type == otSmallInt)
+            v = std::int16_t(v);
+        return Variant(int(v));
+    }
+    case otFloat:
+    case otBCD: {
+        double v = 0;
+        FVar.GetValue(index, &v, ckOCI);
+        return Variant(v);
+    }
+    case otDateTime: {
+        double v = 0;
+        FVar.GetValue(index, &v, ckValue);
+        return Variant(TDateTime(v));
+    }
+    case otNumber:
+        return Variant();
+    default: {
+        void *data = nullptr;
+        int length = 0;
+        FVar.GetData(index, data, length);
+        return Variant(FromOCIText(static_cast<const char *>(data), size_t(length)));
+    }
+    }
+}
+
+void TOciParam::SetElementValue(int index, const Variant &value)
+{
+    TOCIVarDataType type = FVar.DataType();
+    FAssigned = !value.IsEmpty();
+    if (value.IsEmpty() || value.IsNull()) {
+        if (type != otUnknown && !isComplex(type))
+            FVar.SetNull(index, true);
+        return;
+    }
+    if (value.VarType() == varBoolean) {
+        const TOCIDataFormat *format = params() && params()->Owner.DataFormat ? params()->Owner.DataFormat() : nullptr;
+        if (!format)
+            RaiseDBError(SNOE80);
+        SetElementValue(index, value.AsBoolean() ? format->OBoolTrue() : format->OBoolFalse());
+        return;
+    }
+    if (isComplex(type))
+        RaiseDBError(SNOE81);
+    if (type == otUnknown) {
+        type = typeOf(value);
+        FVar.SetDataType(type);
+    }
+    const Variant v = convertTo(value, type);
+    switch (type) {
+    case otSmallInt: {
+        const std::int16_t s = std::int16_t(v.AsInteger());
+        FVar.SetValue(index, &s);
+        return;
+    }
+    case otInteger: {
+        const std::int32_t i = v.AsInteger();
+        FVar.SetValue(index, &i);
+        return;
+    }
+    case otFloat:
+    case otBCD: {
+        const double d = v.AsFloat();
+        FVar.SetValue(index, &d);
+        return;
+    }
+    case otDateTime: {
+        const double d = v.AsDateTime().Value;
+        FVar.SetValue(index, &d, ckValue);
+        return;
+    }
+    default: {
+        const std::string bytes = ToOCIText(v.AsString());
+        if (int(bytes.size()) > FVar.DataSize() && (!IsOCILongType(type) || FVar.DataSize() != 0))
+            FVar.SetDataSize(int(bytes.size()));
+        FVar.SetValue(index, bytes.c_str(), ckOCI, int(bytes.size()));
+        return;
+    }
+    }
+}
+
+void TOciParam::setTyped(int index, TOCIVarDataType type, const Variant &value)
+{
+    if (FVar.DataType() != type)
+        FVar.SetDataType(type);
+    SetElementValue(index, value);
+    FAssigned = true;
+}
+
+void TOciParam::SetAsBoolean(int index, bool value)
+{
+    const TOCIDataFormat *format = params() && params()->Owner.DataFormat ? params()->Owner.DataFormat() : nullptr;
+    if (format)
+        SetElementValue(index, value ? format->OBoolTrue() : format->OBoolFalse());
+}
+
+String TOciParam::GetAsString(int index) const
+{
+    const Variant v = GetElementValue(index);
+    return v.IsNull() || v.IsEmpty() ? String() : v.AsString();
+}
+
+void TOciParam::AssignDefinition(TOciParam *source)
+{
+    SetODataType(source->ODataType());
+    if (OParamType() == odUnknown)
+        SetOParamType(source->OParamType());
+    SetOName(source->OName());
+    if (source->ODataSize() > 0 || !isTextual(source->ODataType()))
+        SetODataSize(source->ODataSize());
+    SetArrayLen(source->ArrayLen());
+    SetIsPLSQLTable(source->IsPLSQLTable());
+    FAssigned = source->FAssigned;
+}
+
+void TOciParam::AssignParam(TOciParam *source)
+{
+    AssignDefinition(source);
+    const TOCIVarType direction = OParamType();
+    if ((direction == odUnknown || direction == odIn || direction == odInOut) && ODataType() != otUnknown &&
+        !isComplex(ODataType()) && ODataSize() > 0 && ArrayLen() > 0) {
+        for (int i = 0; i < ArrayLen(); ++i) {
+            void *data = nullptr;
+            int length = 0;
+            if (source->FVar.GetData(i, data, length))
+                FVar.SetValue(i, data, ckOCI, length);
+            else
+                FVar.SetNull(i, true);
+        }
+    }
+}
+
+void TOciParam::SetTypeFromField(TField *field)
+{
+    SetArrayLen(1);
+    if (field->DataType() == ftMemo && field->Size() >= 256) {
+        SetDataType(ftString);
+    } else {
+        SetDataType(field->DataType());
+        if (isTextual(ODataType()) && field->Size() > 0)
+            SetODataSize(field->Size());
+    }
+    Clear();
+}
+
+void TOciParam::AssignFieldValue(TField *field, const Variant &value, int index)
+{
+    if (!field)
+        return;
+    if (index == -1) {
+        SetTypeFromField(field);
+        index = 0;
+    }
+    SetElementValue(index, value.IsEmpty() ? field->AsVariant() : value);
+    FAssigned = true;
+}
+
+void TOciParam::AssignField(TField *field)
+{
+    AssignFieldValue(field, Variant(), -1);
+    SetOName(":" + field->FieldName());
+}
+
+void TOciParam::Assign(TPersistent *Source)
+{
+    if (auto *param = dynamic_cast<TOciParam *>(Source))
+        AssignParam(param);
+    else if (auto *field = dynamic_cast<TField *>(Source))
+        AssignField(field);
+    else
+        TCollectionItem::Assign(Source);
+}
+
+// ---- TOciParams -----------------------------------------------------------------------------
+
+TOciParams::TOciParams(TPersistent *owner) : TCollection(itemClass<TOciParam>(), owner) {}
+
+TOciParam *TOciParams::FindParam(const String &name) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (AnsiSameText(GetItem(i)->Name(), name))
+            return GetItem(i);
+    return nullptr;
+}
+
+TOciParam *TOciParams::ParamByName(const String &name) const
+{
+    TOciParam *param = FindParam(name);
+    if (!param)
+        DatabaseErrorFmt("Parameter '%s' not found", name);
+    return param;
+}
+
+void TOciParams::AssignValues(TOciParams *source)
+{
+    for (int i = 0; i < source->Count(); ++i)
+        if (TOciParam *mine = FindParam(source->GetItem(i)->Name()))
+            mine->Assign(source->GetItem(i));
+}
+
+TOciParam *TOciParams::CreateParam(TOCIVarDataType dataType, int size, TOCIVarType direction,
+                                   const String &bindName)
+{
+    TOciParam *param = Add();
+    param->SetODataType(dataType);
+    if (size > 0)
+        param->SetODataSize(size);
+    param->SetOParamType(direction);
+    param->SetOName(bindName);
+    return param;
+}
+
+void TOciParams::Bind(TOCIStatement *statement, bool bind)
+{
+    for (int i = 0; i < Count(); ++i) {
+        TOCIVariable &v = GetItem(i)->Variable();
+        if (!bind) {
+            v.Unbind();
+            continue;
+        }
+        v.Position = BindMode == pbByNumber ? i + 1 : 0;
+        if (v.DataType() == otUnknown) {
+            // a parameter nobody set binds as a null text
+            v.SetDataType(otString);
+        }
+        v.BindTo(statement);
+    }
+}
+
+// ---- TOCIMacro ------------------------------------------------------------------------------
+
+TOCIMacros *TOCIMacro::macros() const
+{
+    return static_cast<TOCIMacros *>(Collection());
+}
+
+String TOCIMacro::DisplayName() const
+{
+    return Name.IsEmpty() ? TCollectionItem::DisplayName() : Name;
+}
+
+void TOCIMacro::SetValue(const Variant &value)
+{
+    if (value == FValue && value.VarType() == FValue.VarType())
+        return;
+    FValue = value;
+    switch (value.VarType()) {
+    case varSmallint: case varInteger: FDataType = mdInteger; break;
+    case varDouble: case varCurrency: FDataType = mdFloat; break;
+    case varDate: FDataType = mdDateTime; break;
+    case varString: FDataType = mdString; break;
+    case varBoolean: FDataType = mdBoolean; break;
+    default: FDataType = mdUnknown; break;
+    }
+    if (macros())
+        macros()->Expand();
+}
+
+void TOCIMacro::SetDataType(TOCIMacroDataType value)
+{
+    if (value == FDataType)
+        return;
+    FDataType = value;
+    if (macros())
+        macros()->Expand();
+}
+
+String TOCIMacro::GetSubstitution() const
+{
+    const bool blank = FValue.IsNull() || FValue.IsEmpty() || FValue.AsString().IsEmpty();
+    if (MacroType == mtString)
+        return blank ? String() : FValue.AsString();
+    if (blank)
+        return "NULL";
+    const TOCIDataFormat *format = macros() && macros()->DataFormat ? macros()->DataFormat() : nullptr;
+    switch (FDataType) {
+    case mdInteger:
+        return IntToStr(FValue.AsInteger());
+    case mdFloat:
+        return OCIValueLiteral(Variant(FValue.AsFloat()), format);
+    case mdBoolean:
+        return OCIValueLiteral(Variant(FValue.AsBoolean()), format);
+    case mdDate:
+        if (!format)
+            return String();
+        return "to_date('" + FormatDateTime(format->DateFormat(), FValue.AsDateTime()) + "', '" +
+               format->AssignDateFormat() + "')";
+    case mdDateTime:
+        return OCIValueLiteral(Variant(FValue.AsDateTime()), format);
+    default:
+        // Inner quotes doubled: a value can neither end the literal nor add SQL of its own.
+        return QuotedStr(FValue.AsString());
+    }
+}
+
+void TOCIMacro::Assign(TPersistent *Source)
+{
+    auto *source = dynamic_cast<TOCIMacro *>(Source);
+    if (!source) {
+        TCollectionItem::Assign(Source);
+        return;
+    }
+    TCollection *owner = Collection();
+    if (owner)
+        owner->BeginUpdate();
+    MacroType = source->MacroType;
+    FDataType = source->FDataType;
+    Name = source->Name;
+    FValue = source->FValue;
+    if (owner)
+        owner->EndUpdate();
+}
+
+// ---- TOCIMacros -----------------------------------------------------------------------------
+
+TOCIMacro *TOCIMacros::FindMacro(const String &name) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (AnsiSameText(GetItem(i)->Name, name))
+            return GetItem(i);
+    return nullptr;
+}
+
+TOCIMacro *TOCIMacros::MacroByName(const String &name) const
+{
+    TOCIMacro *macro = FindMacro(name);
+    if (!macro)
+        RaiseDBErrorFmt(SNOE82, {name});
+    return macro;
+}
+
+void TOCIMacros::Expand()
+{
+    if (UpdateCount() == 0 && OnExpand)
+        OnExpand();
+}
+
+void TOCIMacros::AssignValues(TOCIMacros *source)
+{
+    BeginUpdate();
+    for (int i = 0; i < source->Count(); ++i)
+        if (TOCIMacro *mine = FindMacro(source->GetItem(i)->Name))
+            mine->Assign(source->GetItem(i));
+    EndUpdate();
+    Expand();
+}
+
+void TOCIMacros::Assign(TPersistent *Source)
+{
+    auto *lines = dynamic_cast<TStrings *>(Source);
+    if (!lines) {
+        TCollection::Assign(Source);
+        Expand();
+        return;
+    }
+    BeginUpdate();
+    Clear();
+    for (int i = 0; i < lines->Count(); ++i) {
+        TOCIMacro *macro = Add();
+        macro->Name = lines->Names(i);
+        const String line = lines->Get(i);
+        macro->SetValue(Copy(line, macro->Name.Length() + 2, line.Length()));
+    }
+    EndUpdate();
+    Expand();
+}
+
+void TOCIMacros::AssignTo(TPersistent *Dest)
+{
+    auto *lines = dynamic_cast<TStrings *>(Dest);
+    if (!lines) {
+        TCollection::AssignTo(Dest);
+        return;
+    }
+    lines->Clear();
+    for (int i = 0; i < Count(); ++i) {
+        const Variant &v = GetItem(i)->Value();
+        lines->Add(GetItem(i)->Name + "=" + (v.IsNull() || v.IsEmpty() ? String() : v.AsString()));
+    }
+}

@@ -1,0 +1,158 @@
+#pragma once
+// A query's bind parameters (placeholders ":NAME") and text macros ("&NAME"), and the scanner
+// that finds both in an SQL text. Each parameter wraps one bind variable that the query binds
+// to its statement.
+
+#include "dataaccess/OciDataFormat.h"
+#include "dataaccess/OciFieldDefs.h"
+#include "dataaccess/OciWrapperStatement.h"
+#include "platform/core/lists.h"
+#include "platform/db/dbcommon.h"
+
+#include <functional>
+
+class TField;
+class TOciParams;
+
+enum TOCIParamBindMode { pbByName, pbByNumber };
+
+class TOciParam : public TCollectionItem {
+public:
+    explicit TOciParam(TCollection *collection);
+    ~TOciParam() override;
+
+    TOCIVariable &Variable() { return FVar; }
+
+    int ArrayLen() const { return FVar.ArrayLen(); }
+    void SetArrayLen(int value) { FVar.SetArrayLen(value); }
+    String OName() const { return FVar.Name; }
+    void SetOName(const String &value) { FVar.Name = value; }
+    TOCIVarDataType ODataType() const { return FVar.DataType(); }
+    void SetODataType(TOCIVarDataType value) { FVar.SetDataType(value); }
+    TOCIVarType OParamType() const { return FVar.VarType(); }
+    void SetOParamType(TOCIVarType value) { FVar.SetVarType(value); }
+    int ODataSize() const { return FVar.DataSize(); }
+    void SetODataSize(int value) { FVar.SetDataSize(value); }
+    bool IsPLSQLTable() const { return FVar.IsPLSQLTable; }
+    void SetIsPLSQLTable(bool value) { FVar.IsPLSQLTable = value; }
+    String Name() const;
+    TFieldType DataType() const;
+    void SetDataType(TFieldType value) { SetODataType(FieldTypeToOCIType(value)); }
+    TParamType ParamType() const;
+    void SetParamType(TParamType value);
+    bool Assigned() const { return FAssigned; }
+    void SetAssigned(bool value) { FAssigned = value; }
+    String DisplayName() const override;
+
+    Variant Value() const { return GetElementValue(0); }
+    void SetValue(const Variant &value) { SetElementValue(0, value); }
+    Variant GetElementValue(int index) const;
+    void SetElementValue(int index, const Variant &value);
+    bool IsNull() const { return IsElementNull(0); }
+    void SetIsNull(bool value);
+    bool IsElementNull(int index) const;
+    void Clear();
+
+    void SetAsString(const String &value) { SetAsString(0, value); }
+    void SetAsString(int index, const String &value) { setTyped(index, otString, value); }
+    void SetAsLong(const String &value) { SetAsLong(0, value); }
+    void SetAsLong(int index, const String &value) { setTyped(index, otLong, value); }
+    void SetAsInteger(int value) { SetAsInteger(0, value); }
+    void SetAsInteger(int index, int value) { setTyped(index, otInteger, value); }
+    void SetAsFloat(double value) { SetAsFloat(0, value); }
+    void SetAsFloat(int index, double value) { setTyped(index, otFloat, value); }
+    void SetAsDateTime(TDateTime value) { SetAsDateTime(0, value); }
+    void SetAsDateTime(int index, TDateTime value) { setTyped(index, otDateTime, value); }
+    void SetAsBoolean(int index, bool value);
+    String GetAsString(int index = 0) const;
+    String GetAsLong(int index = 0) const { return GetAsString(index); }
+
+    void AssignDefinition(TOciParam *source);
+    void AssignParam(TOciParam *source);
+    void SetTypeFromField(TField *field);
+    void AssignFieldValue(TField *field, const Variant &value, int index);
+    void AssignField(TField *field);
+    // From a TOciParam or a TField.
+    void Assign(TPersistent *Source) override;
+
+private:
+    TOciParams *params() const;
+    void setTyped(int index, TOCIVarDataType type, const Variant &value);
+
+    mutable TOCIVariable FVar{nullptr};
+    bool FAssigned = false;
+};
+
+// The data set whose data format a parameter collection uses (its query), when there is one.
+struct TOCIParamsOwner {
+    std::function<const TOCIDataFormat *()> DataFormat;
+};
+
+class TOciParams : public TCollection {
+public:
+    explicit TOciParams(TPersistent *owner = nullptr);
+
+    TOCIParamsOwner Owner;
+    TOCIParamBindMode BindMode = pbByName;
+
+    TOciParam *GetItem(int index) const { return static_cast<TOciParam *>(Items(index)); }
+    TOciParam *operator[](int index) const { return GetItem(index); }
+    TOciParam *Add() { return static_cast<TOciParam *>(TCollection::Add()); }
+    TOciParam *FindParam(const String &name) const;
+    TOciParam *ParamByName(const String &name) const;
+    void AssignValues(TOciParams *source);
+    TOciParam *CreateParam(TOCIVarDataType dataType, int size, TOCIVarType direction, const String &bindName);
+    void Bind(TOCIStatement *statement, bool bind);
+};
+
+enum TOCIMacroType { mtString, mtSQL };
+enum TOCIMacroDataType { mdUnknown, mdString, mdInteger, mdBoolean, mdFloat, mdDate, mdDateTime };
+
+class TOCIMacros;
+
+class TOCIMacro : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+
+    String Name;
+    TOCIMacroType MacroType = mtString;
+
+    const Variant &Value() const { return FValue; }
+    void SetValue(const Variant &value);
+    TOCIMacroDataType DataType() const { return FDataType; }
+    void SetDataType(TOCIMacroDataType value);
+    String GetSubstitution() const;
+    String DisplayName() const override;
+    void Assign(TPersistent *Source) override;
+
+private:
+    TOCIMacros *macros() const;
+    Variant FValue = Null;
+    TOCIMacroDataType FDataType = mdUnknown;
+};
+
+class TOCIMacros : public TCollection {
+public:
+    TOCIMacros() : TCollection(itemClass<TOCIMacro>()) {}
+
+    // The owner query: its data format for the literals, and its re-expansion of the text.
+    std::function<const TOCIDataFormat *()> DataFormat;
+    std::function<void()> OnExpand;
+
+    TOCIMacro *GetItem(int index) const { return static_cast<TOCIMacro *>(Items(index)); }
+    TOCIMacro *Add() { return static_cast<TOCIMacro *>(TCollection::Add()); }
+    TOCIMacro *FindMacro(const String &name) const;
+    TOCIMacro *MacroByName(const String &name) const;
+    void AssignValues(TOCIMacros *source);
+    // From "name=value" lines, or from another TOCIMacros.
+    void Assign(TPersistent *Source) override;
+    void AssignTo(TPersistent *Dest) override;
+
+    void Expand();
+};
+
+// Scans an SQL text for parameters and macros (outside quotes and comments): creates the
+// parameters and macros asked for and returns the text with every macro replaced by its
+// substitution (values taken from `values`) and carriage returns made blanks.
+String OCIScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros,
+                  bool createParams, const String &sql, TOCIMacros *values, bool designing = false);

@@ -1,0 +1,23 @@
+#pragma once
+// The client set-up of these tests: a private registry whose Oracle home loads the build's
+// liboci.so, the cluster's address, a fresh database with a test user, and a connection named
+// "DA2" that every query here uses.
+
+#include "dataaccess/OciDB.h"
+
+#include <memory>
+#include <string>
+
+namespace da2test {
+
+// SQL as the cluster's superuser on the test database.
+void exec(const std::string &sql);
+// Creates (afresh) a table in the schema DEVELOPER that the test user may use.
+void createTable(const std::string &name, const std::string &columns);
+// A table "name" (id, txt) with ids 1..rows and texts "row <id>".
+void createNumbered(const std::string &name, int rows);
+
+// The connection "DA2", connected; one per process.
+TOCIDatabase &database();
+
+}  // namespace da2test
