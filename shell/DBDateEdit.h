@@ -1,0 +1,56 @@
+#pragma once
+// The date edits: TCustomDateEdit shows and takes a date in the order of the workstation's
+// date format through an edit mask and checks it when the operator leaves it;
+// TDBDateEdit binds it to a date-time field.
+
+#include "platform/core/datetime.h"
+#include "platform/core/variant.h"
+#include "platform/ui/maskedit.h"
+
+#include <functional>
+
+enum TYearDigits { dyDefault, dyFour, dyTwo };
+using TExecDateDialog = std::function<void(TObject *Sender, TDateTime &ADate, bool &Action)>;
+
+class TCustomDateEdit : public TCustomMaskEdit {
+public:
+    explicit TCustomDateEdit(TComponent *AOwner);
+
+    TExecDateDialog OnAcceptDate;
+    bool DefaultToday = false;
+    // Moves to the next control when the last digit of the date is typed.
+    bool AutoExit = false;
+    bool CheckOnExit = false;
+    bool AlwaysEnable = false;
+    char16_t BlanksChar() const { return blanksChar_; }
+    void SetBlanksChar(char16_t value);
+    TYearDigits YearDigits() const { return yearDigits_; }
+    void SetYearDigits(TYearDigits value);
+    // "DD/MM/YYYY" and its kin; "/" stands for the date separator.
+    const String &DateFormat() const { return dateFormat_; }
+
+    TDateTime GetDate() const;
+    void SetDate(TDateTime value);
+    virtual void ApplyDate(TDateTime value);
+    virtual bool AcceptValue(Variant &Value);
+    virtual void SetValue(const Variant &Value);
+    virtual void UpdateMask();
+    // Raises EConvertError "<text> nije validan datum!" and takes the focus back.
+    void CheckValidDate();
+
+    void DoExit() override;
+    void KeyUp(WORD &key, TShiftState shift) override;
+    void Change() override;
+
+protected:
+    bool fourDigitYear() const { return yearDigits_ != dyTwo; }
+    TDateTime defaultDate() const;
+
+    // Set while the exit check rewrites the text: no change notifications meanwhile.
+    bool checking_ = false;
+
+private:
+    char16_t blanksChar_ = u' ';
+    TYearDigits yearDigits_ = dyDefault;
+    String dateFormat_;
+};

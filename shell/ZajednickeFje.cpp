@@ -1,0 +1,158 @@
+#include "shell/ZajednickeFje.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/system.h"
+#include "platform/core/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+String DatotekaLoga;
+int NivoLoga = 4;
+TUpisULog UpisULogNivo1 = nullptr;
+TUpisULog UpisULogNivo2 = nullptr;
+TUpisULog UpisULogNivo3 = nullptr;
+
+namespace {
+
+using File = std::unique_ptr<FILE, int (*)(FILE *)>;
+
+[[noreturn]] void raiseIo(int error)
+{
+    throw EInOutError(Format(PlatformText::InOutError, {error}), error);
+}
+
+File open(const String &fileName, const char *mode)
+{
+    File f(std::fopen(MapPath(fileName).toUtf8().c_str(), mode), &std::fclose);
+    if (!f)
+        raiseIo(errno);
+    return f;
+}
+
+String lineHead()
+{
+    int y, mo, d, h, mi, s, ms;
+    const TDateTime now = Now();
+    DecodeDate(now, y, mo, d);
+    DecodeTime(now, h, mi, s, ms);
+    return "*** " + IntToStr(d) + "." + IntToStr(mo) + "." + IntToStr(y) + ". " + IntToStr(h)
+           + ":" + IntToStr(mi) + ":" + IntToStr(s) + " ";
+}
+
+void appendLine(FILE *f, const String &text)
+{
+    const std::string bytes = ToCp1250(lineHead() + text + "\r\n");
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
+        raiseIo(errno ? errno : EIO);
+}
+
+String fieldValue(TField *field)
+{
+    switch (field->DataType()) {
+    case ftString: return field->AsString();
+    case ftSmallint:
+    case ftInteger:
+    case ftWord: return IntToStr(field->AsInteger());
+    case ftFloat: return FloatToStr(field->AsFloat());
+    case ftDateTime: return DateToStr(field->AsDateTime());
+    default: return "NULL";
+    }
+}
+
+String recordText(TDataSet *dataSet)
+{
+    String text;
+    switch (dataSet->State()) {
+    case dsInsert: text = "INSERT INTO " + dataSet->Name() + " vrijednosti: "; break;
+    case dsEdit: text = "EDIT IN " + dataSet->Name() + " vrijednosti: "; break;
+    default: text = "   "; break;
+    }
+    for (int i = 0; i < dataSet->FieldCount(); ++i) {
+        TField *field = dataSet->Fields(i);
+        if (i > 0)
+            text += ", ";
+        text += field->FieldName() + "=" + fieldValue(field);
+    }
+    return text;
+}
+
+// The record writers never let a failure of the log reach the posting data set.
+bool writeRecord(TDataSet *dataSet, const String &prefix)
+{
+    if (NivoLoga != 3)
+        return false;
+    try {
+        if (!dataSet) {
+            UpisULogNivo3(prefix + " Data set je prazan !!!");
+            return false;
+        }
+        UpisULogNivo3(prefix + recordText(dataSet));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+String DatotekaLogaPrograma()
+{
+    return "c:\\log\\" + ChangeFileExt(ExtractFileName(ParamStr(0)), ".log");
+}
+
+void PostaviDatotekuLoga(const String &path)
+{
+    DatotekaLoga = path;
+    if (!FileExists(path))
+        open(path, "wb");
+}
+
+void PostaviNivoLoga(int level)
+{
+    NivoLoga = level >= 1 && level <= 3 ? level : 4;
+    UpisULogNivo1 = NivoLoga <= 1 ? UpisiULog : PrazanUpis;
+    UpisULogNivo2 = NivoLoga <= 2 ? UpisiULog : PrazanUpis;
+    UpisULogNivo3 = NivoLoga <= 3 ? UpisiULog : PrazanUpis;
+}
+
+void UpisiULog(const String &text)
+{
+    File f = open(DatotekaLoga, "r+b");
+    std::fseek(f.get(), 0, SEEK_END);
+    appendLine(f.get(), text);
+}
+
+void PrazanUpis(const String &) {}
+
+void UpisiUDatotekuLoga(const String &fileName, const String &text)
+{
+    appendLine(open(fileName, "ab").get(), text);
+}
+
+void ZapisiGreskuULog(const String &unit, const String &procedure, const String &error,
+                      const String &data)
+{
+    if (NivoLoga == 3)
+        UpisULogNivo3(String("******ERROR******* ") + " Unit: " + unit + ", " + "Procedura: "
+                      + procedure + ", " + "(Greska: " + error + "), " + "PODACI: " + data);
+}
+
+void ZapisiPodatkeULog(const String &unit, const String &procedure, const String &data)
+{
+    if (NivoLoga == 3)
+        UpisULogNivo3("Unit: " + unit + ", " + "Procedura: " + procedure + ", " + "Podaci: " + data);
+}
+
+bool ZapisiSlogULog(TDataSet *dataSet) { return writeRecord(dataSet, ""); }
+
+void ZapisiGreskuSlogaULog(TDataSet *dataSet, const String &message)
+{
+    writeRecord(dataSet, "******ERROR******* (" + message + ")  ***PODACI:  ");
+}

@@ -1,0 +1,125 @@
+#include "shell/DBDateEdit.h"
+
+#include "platform/core/formatsettings.h"
+#include "platform/testkit/fixedclock.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TDateForm : public TForm {
+public:
+    explicit TDateForm(TComponent *owner) : TForm(owner)
+    {
+        SetBounds(10, 10, 300, 120);
+        Datum = new TCustomDateEdit(this);
+        Datum->SetParent(this);
+        Datum->SetBounds(8, 8, 90, 21);
+        Datum->SetTabOrder(0);
+        Next = new TEdit(this);
+        Next->SetParent(this);
+        Next->SetBounds(8, 40, 80, 21);
+        Next->SetTabOrder(1);
+    }
+    TCustomDateEdit *Datum;
+    TEdit *Next;
+};
+
+class DateEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        FormatSettings().ShortDateFormat = "d.M.yyyy";
+        CreateComponent(form, Application);
+        form->Show();
+        form->Datum->SetFocus();
+        testkit::pump();
+    }
+    void TearDown() override { delete form; }
+
+    ScopedFormatSettings settings;
+    testkit::FixedClock clock{EncodeDate(2026, 6, 15) + 0.5};
+    TDateForm *form = nullptr;
+};
+
+TEST_F(DateEditTest, TheMaskFollowsTheDateOrder)
+{
+    EXPECT_EQ(form->Datum->DateFormat(), String("DD/MM/YYYY"));
+    EXPECT_EQ(form->Datum->EditMask(), String("!99/99/9999;1; "));
+    form->Datum->SetYearDigits(dyTwo);
+    EXPECT_EQ(form->Datum->DateFormat(), String("DD/MM/YY"));
+    EXPECT_EQ(form->Datum->EditMask(), String("!99/99/99;1; "));
+}
+
+TEST_F(DateEditTest, TypedDatesAreReadWithTheCenturyWindow)
+{
+    form->Datum->SetYearDigits(dyTwo);
+    form->Datum->SetSelStart(0);
+    testkit::typeText("050326");
+    EXPECT_EQ(form->Datum->Text(), String("05.03.26"));
+    EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 3, 5));
+    form->Datum->SetYearDigits(dyFour);  // the date is kept
+    EXPECT_EQ(form->Datum->Text(), String("05.03.2026"));
+}
+
+TEST_F(DateEditTest, SettingADateShowsItOrNothing)
+{
+    form->Datum->SetModified(false);
+    form->Datum->SetDate(EncodeDate(2024, 2, 29));
+    EXPECT_EQ(form->Datum->Text(), String("29.02.2024"));
+    EXPECT_TRUE(form->Datum->Modified());
+    form->Datum->SetDate(TDateTime(0));
+    EXPECT_EQ(form->Datum->GetDate(), TDateTime(0));
+    form->Datum->DefaultToday = true;
+    EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 6, 15));
+    form->Datum->SetDate(TDateTime(0));
+    EXPECT_EQ(form->Datum->Text(), String("15.06.2026"));
+}
+
+TEST_F(DateEditTest, AnInvalidDateOnExitKeepsTheFocus)
+{
+    form->Datum->CheckOnExit = true;
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    testkit::typeText("31022024");
+    testkit::pressKey(VK_TAB);
+    testkit::pump();
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, String("31.02.2024 nije validan datum!"));
+    EXPECT_TRUE(form->Datum->Focused());
+}
+
+TEST_F(DateEditTest, AValidOrEmptyDateOnExitPassesQuietly)
+{
+    form->Datum->CheckOnExit = true;
+    int changes = 0;
+    form->Datum->OnChange = [&](TObject *) { ++changes; };
+    testkit::DialogScript dialogs;
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Next->Focused());
+    form->Datum->SetFocus();
+    testkit::pump();
+    testkit::typeText("0503  26");
+    changes = 0;
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(form->Next->Focused());
+    EXPECT_EQ(form->Datum->Text(), String("05.03.2026"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(DateEditTest, AutoExitMovesOnAfterTheLastDigit)
+{
+    form->Datum->AutoExit = true;
+    testkit::typeText("0503202");
+    EXPECT_TRUE(form->Datum->Focused());
+    testkit::typeText("6");
+    testkit::pump();
+    EXPECT_TRUE(form->Next->Focused());
+    EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 3, 5));
+}
+
+}  // namespace

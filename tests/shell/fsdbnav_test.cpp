@@ -1,0 +1,217 @@
+#include "shell/FSDBNav.h"
+
+#include "platform/core/errors.h"
+#include "platform/core/lists.h"
+#include "platform/db/fields.h"
+#include "platform/db/memdataset.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class NavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        CreateComponent(form, Application);
+        form->SetBounds(10, 10, 400, 200);
+        nav = new TFSDBNavigator(form);
+        nav->SetParent(form);
+        source = new TDataSource(form);
+        data.FieldDefs().Add("ID", ftInteger);
+        data.Open();
+        for (int i = 1; i <= 20; ++i)
+            data.AppendRecord({Variant(i)});
+        data.First();
+        nav->BeforeAction = [this](TObject *, TNavigateBtn b) { log.push_back("before " + std::to_string(b)); };
+        nav->OnClick = [this](TObject *, TNavigateBtn b) { log.push_back("click " + std::to_string(b)); };
+    }
+    void TearDown() override { delete form; }
+
+    void bind()
+    {
+        source->SetDataSet(&data);
+        nav->SetDataSource(source);
+    }
+
+    TForm *form = nullptr;
+    TFSDBNavigator *nav = nullptr;
+    TDataSource *source = nullptr;
+    TMemDataSet data;
+    std::vector<std::string> log;
+};
+
+TEST_F(NavigatorTest, StartsWithTenCaptionedButtons)
+{
+    EXPECT_EQ(nav->Width(), 240);
+    EXPECT_EQ(nav->Height(), 36);
+    EXPECT_EQ(nav->Buttons(nbFirst)->Caption(), String("Prvi"));
+    EXPECT_EQ(nav->Buttons(nbRefresh)->Caption(), String("Osvježi"));
+    EXPECT_EQ(nav->Buttons(nbDelete)->Hint(), String("Briši slog"));
+    EXPECT_EQ(nav->Buttons(nbFirst)->Width(), 24);
+    EXPECT_TRUE(nav->ConfirmDelete);
+    EXPECT_EQ(nav->Buttons(nbNext)->Glyph()->Width(), 32);
+    nav->SetBounds(0, 0, 480, 44);
+    form->Show();
+    testkit::screenshot(nav, "fsdbnav");
+    nav->SetGlyphsVisible(false);
+    EXPECT_EQ(nav->Buttons(nbNext)->Glyph()->Width(), 0);
+}
+
+TEST_F(NavigatorTest, OneRowSharesTheWidth)
+{
+    nav->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
+    nav->SetBounds(0, 0, 241, 36);
+    EXPECT_EQ(nav->Width(), 240);
+    int x = 0;
+    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbRefresh}) {
+        EXPECT_EQ(nav->Buttons(b)->Left(), x) << b;
+        EXPECT_EQ(nav->Buttons(b)->Width(), 48) << b;
+        x += 48;
+    }
+    EXPECT_FALSE(nav->Buttons(nbInsert)->Visible());
+    EXPECT_GT(nav->Buttons(nbInsert)->Left(), nav->Width());
+}
+
+TEST_F(NavigatorTest, TwoRowsSplitTheButtons)
+{
+    nav->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbPost});
+    nav->SetTwoRows(true);
+    EXPECT_GE(nav->Height(), 36);
+    int top = 0, bottom = 0;
+    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbPost})
+        (nav->Buttons(b)->Top() == 0 ? top : bottom)++;
+    EXPECT_EQ(top, 4);
+    EXPECT_EQ(bottom, 3);
+    EXPECT_EQ(nav->Buttons(nbInsert)->Left(), 0);
+    EXPECT_EQ(nav->Buttons(nbInsert)->Top(), nav->Buttons(nbFirst)->Height());
+}
+
+TEST_F(NavigatorTest, CustomCaptionsAndHints)
+{
+    TStringList captions;
+    for (int i = 0; i < NavButtonCount; ++i)
+        captions.Add("");
+    nav->SetCaptions(&captions);
+    for (int i = 0; i < NavButtonCount; ++i)
+        EXPECT_EQ(nav->Buttons(TNavigateBtn(i))->Caption(), String()) << i;
+
+    TStringList hints;
+    hints.SetText("Prvi član\n\nSljedeći član");
+    nav->SetHints(&hints);
+    EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), String("Prvi član"));
+    EXPECT_EQ(nav->Buttons(nbPrior)->Hint(), String("Prethodni slog"));
+    EXPECT_EQ(nav->Buttons(nbNext)->Hint(), String("Sljedeći član"));
+
+    TStringList defaults;
+    defaults.SetText("Prvi\nPrethodni\nNaredni\nZadnji\nNovi\nBrisanje\nIzmjene\nPrihvati\nPoništi\nOsvježi");
+    nav->SetCaptions(&defaults);
+    EXPECT_EQ(nav->Captions()->Count(), 0);
+    EXPECT_EQ(nav->Buttons(nbLast)->Caption(), String("Zadnji"));
+}
+
+TEST_F(NavigatorTest, AnInactiveSourceOnlyFiresOnClick)
+{
+    nav->BtnClick(nbNext);
+    EXPECT_EQ(log, (std::vector<std::string>{"click 2"}));
+    bind();
+    data.Close();
+    nav->BtnClick(nbInsert);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(NavigatorTest, ActionsRunBetweenTheEvents)
+{
+    bind();
+    nav->BtnClick(nbLast);
+    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"before 3", "click 3"}));
+    nav->BeforeAction = [](TObject *, TNavigateBtn) { Abort(); };
+    EXPECT_THROW(nav->BtnClick(nbFirst), EAbort);
+    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 20);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(NavigatorTest, DeletingAsksFirst)
+{
+    bind();
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrCancel).answer(mrOk);
+    nav->BtnClick(nbDelete);
+    EXPECT_EQ(data.RecordCount(), 20);
+    EXPECT_EQ(log.back(), "click 5");
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, String("Jeste li sigurni da želite obrisati slog?"));
+    nav->BtnClick(nbDelete);
+    EXPECT_EQ(data.RecordCount(), 19);
+}
+
+TEST_F(NavigatorTest, ButtonsFollowTheDataSet)
+{
+    bind();
+    auto enabled = [this](TNavigateBtn b) { return nav->Buttons(b)->Enabled(); };
+    EXPECT_FALSE(enabled(nbFirst));
+    EXPECT_TRUE(enabled(nbNext));
+    EXPECT_TRUE(enabled(nbEdit));
+    EXPECT_FALSE(enabled(nbPost));
+    data.Edit();
+    EXPECT_FALSE(enabled(nbEdit));
+    EXPECT_TRUE(enabled(nbPost));
+    EXPECT_TRUE(enabled(nbCancel));
+    data.Cancel();
+
+    TMemDataSet empty;
+    empty.FieldDefs().Add("ID", ftInteger);
+    empty.Open();
+    source->SetDataSet(&empty);
+    for (TNavigateBtn b : {nbDelete, nbFirst, nbPrior, nbNext, nbLast})
+        EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled(nbInsert));
+    source->SetDataSet(nullptr);
+    EXPECT_FALSE(enabled(nbInsert));
+}
+
+TEST_F(NavigatorTest, ArrowKeysMoveTheFocusedButtonAndSpaceClicks)
+{
+    bind();
+    nav->SetVisibleButtons({nbFirst, nbNext, nbLast});
+    WORD key = VK_RIGHT;
+    nav->KeyDown(key, {});
+    EXPECT_EQ(nav->FocusedButton(), nbNext);
+    key = VK_SPACE;
+    nav->KeyDown(key, {});
+    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 2);
+    for (int i = 0; i < 3; ++i) {
+        key = VK_RIGHT;
+        nav->KeyDown(key, {});
+    }
+    EXPECT_EQ(nav->FocusedButton(), nbLast);
+    key = VK_LEFT;
+    nav->KeyDown(key, {});
+    EXPECT_EQ(nav->FocusedButton(), nbNext);
+}
+
+TEST_F(NavigatorTest, HoldingNextRepeats)
+{
+    bind();
+    form->Show();
+    TNavButton *next = nav->Buttons(nbNext);
+    next->mouseDown(mbLeft, {}, 2, 2);
+    testkit::pump(300);
+    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 1);  // the first repeat waits 400 ms
+    testkit::pump(500);
+    const int held = data.FieldByName("ID")->AsInteger();
+    EXPECT_GE(held, 3);
+    next->mouseUp(mbLeft, {}, 2, 2);
+    const int released = data.FieldByName("ID")->AsInteger();
+    testkit::pump(300);
+    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), released);
+    EXPECT_EQ(nav->FocusedButton(), nbNext);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// A form with components whose texts are published properties, for the localisation tests.
+
+#include "platform/core/lists.h"
+#include "platform/core/rtti.h"
+#include "platform/ui/form.h"
+
+// Holds a caption of its own, like a grid column's title.
+class TTitle : public TPersistent {
+public:
+    String Caption;
+};
+
+class TColumn : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    String HeaderText;
+};
+
+// A component with a caption, a hint and a list of entries.
+class TTekst : public TComponent {
+public:
+    TTekst(TComponent *owner, const char *name, const char *caption, const char *hint = "")
+        : TComponent(owner), Caption(caption), Hint(hint)
+    {
+        SetName(name);
+    }
+    String Caption;
+    String Hint;
+    TStringList Items;
+};
+
+// A caption only inside a sub-object, and entries in a collection.
+class TKolone : public TComponent {
+public:
+    TKolone(TComponent *owner, const char *name) : TComponent(owner)
+    {
+        SetName(name);
+    }
+    TTitle Title;
+    TCollection Columns{TCollection::itemClass<TColumn>()};
+};
+
+void PublishTestClasses();
+
+class TFormGlavna : public TForm {
+public:
+    explicit TFormGlavna(TComponent *owner);
+    TTekst *btnIzlaz, *btnKraj, *lblBroj, *N1, *lista, *skriven, *bezImena;
+};
+
+// No caption: never recorded.
+class TFormPrazna : public TForm {
+public:
+    explicit TFormPrazna(TComponent *owner);
+};
+
+class TFormDruga : public TForm {
+public:
+    explicit TFormDruga(TComponent *owner);
+};
