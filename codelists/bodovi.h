@@ -1,0 +1,15 @@
+#pragma once
+// The code list "Bodovi" (table bodovi).
+
+#include "codelists/Sifarnik.h"
+
+class TBodoviForm : public TSifarnikForm {
+public:
+    explicit TBodoviForm(TComponent *AOwner);
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TBodoviForm *BodoviForm;
+
+bool BodoviAzuriranje();
+bool BodoviIzbor(String &bod_id, String &bod_opis_b, String &bod_opis_h, double &bod_vri, TDateTime &sysdatum);

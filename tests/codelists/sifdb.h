@@ -1,0 +1,18 @@
+#pragma once
+// The code-list tests' database: a private registry whose Oracle home loads the build's
+// liboci.so, a fresh copy of the bootstrapped database, the session "Zozizoviv" connected as
+// the demo operator OPERATER, and the data module DMNomenkl.
+
+#include "platform/core/ansistring.h"
+
+#include <string>
+
+namespace sifdb {
+
+// Connects (once per process) and creates DMNomenkl.
+void spoji();
+// The first column of the first row as text ("" for NULL or no row), read as the superuser.
+std::string scalar(const std::string &sql);
+void exec(const std::string &sql);
+
+}  // namespace sifdb
