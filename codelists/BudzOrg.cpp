@@ -36,6 +36,12 @@ TBudzOrgForm::TBudzOrgForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe
 {
 }
 
+TBudzOrgForm::~TBudzOrgForm()
+{
+    if (BudzOrgForm == this)
+        BudzOrgForm = nullptr;
+}
+
 bool BudzetskeOrganizacijeAzuriranje()
 {
     return AzuriranjeSifarnika(BudzOrgForm);

@@ -6,6 +6,7 @@
 class TBudzOrgForm : public TSifarnikForm {
 public:
     explicit TBudzOrgForm(TComponent *AOwner);
+    ~TBudzOrgForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

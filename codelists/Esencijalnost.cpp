@@ -35,6 +35,12 @@ TEsencijalnostForm::TEsencijalnostForm(TComponent *AOwner) : TSifarnikForm(AOwne
 {
 }
 
+TEsencijalnostForm::~TEsencijalnostForm()
+{
+    if (EsencijalnostForm == this)
+        EsencijalnostForm = nullptr;
+}
+
 bool EsencijalnostAzuriranje()
 {
     return AzuriranjeSifarnika(EsencijalnostForm);

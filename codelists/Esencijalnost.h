@@ -6,6 +6,7 @@
 class TEsencijalnostForm : public TSifarnikForm {
 public:
     explicit TEsencijalnostForm(TComponent *AOwner);
+    ~TEsencijalnostForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -34,6 +34,12 @@ TNacinPrimjeneForm::TNacinPrimjeneForm(TComponent *AOwner) : TSifarnikForm(AOwne
 {
 }
 
+TNacinPrimjeneForm::~TNacinPrimjeneForm()
+{
+    if (NacinPrimjeneForm == this)
+        NacinPrimjeneForm = nullptr;
+}
+
 bool NaciniPrimjeneAzuriranje()
 {
     return AzuriranjeSifarnika(NacinPrimjeneForm);

@@ -6,6 +6,7 @@
 class TNacinPrimjeneForm : public TSifarnikForm {
 public:
     explicit TNacinPrimjeneForm(TComponent *AOwner);
+    ~TNacinPrimjeneForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

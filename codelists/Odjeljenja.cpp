@@ -34,6 +34,12 @@ TOdjeljenjaForm::TOdjeljenjaForm(TComponent *AOwner) : TSifarnikForm(AOwner, Opi
 {
 }
 
+TOdjeljenjaForm::~TOdjeljenjaForm()
+{
+    if (OdjeljenjaForm == this)
+        OdjeljenjaForm = nullptr;
+}
+
 bool OdjeljenjaAzuriranje()
 {
     return AzuriranjeSifarnika(OdjeljenjaForm);

@@ -6,6 +6,7 @@
 class TOdjeljenjaForm : public TSifarnikForm {
 public:
     explicit TOdjeljenjaForm(TComponent *AOwner);
+    ~TOdjeljenjaForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -38,10 +38,12 @@ int IndeksSlikeStanja(TDataSet *dataSet)
     }
 }
 
-TPanel *noviPanel(TSifarnikForm *form, TWinControl *parent, TAlign align, int height)
+// Top-aligned panels stack in the order of their top positions.
+TPanel *noviPanel(TSifarnikForm *form, TWinControl *parent, TAlign align, int height, int top = 0)
 {
     auto *panel = new TPanel(form);
     panel->SetParent(parent);
+    panel->SetTop(top);
     panel->SetAlign(align);
     panel->SetHeight(height);
     panel->SetCaption("");
@@ -94,7 +96,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DBNavigator1->SetDataSource(DataSource1);
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
-    PrikazPanel = noviPanel(this, this, alTop, 26);
+    PrikazPanel = noviPanel(this, this, alTop, 26, 40);
     PrikazPanel->SetBorderStyle(bsSingle);
     RadioButton1 = new TRadioButton(this);
     RadioButton2 = new TRadioButton(this);
@@ -115,7 +117,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     RadioButton1->OnClick = [this](TObject *s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](TObject *s) { RadioButton2Click(s); };
 
-    UnosPanel = noviPanel(this, this, alTop, 0);
+    UnosPanel = noviPanel(this, this, alTop, 0, 80);
     int top = 8;
     SifraEdBox = novoPolje(opis.Sifra, top);
     top += 28;
@@ -199,22 +201,24 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DBGrid1->SetColor(SivaPozadina);
     DBGrid1->SetDataSource(DataSource1);
     DBGrid1->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
-    auto kolona = [this](const String &polje, const String &naslov, TAlignment poravnanje = taLeftJustify) {
+    auto kolona = [this](const String &polje, const String &naslov, int sirina,
+                         TAlignment poravnanje = taLeftJustify) {
         TColumn *column = DBGrid1->Columns()->Add();
+        column->SetWidth(sirina);
         column->SetFieldName(polje);
         column->Title()->SetCaption(naslov);
         column->SetAlignment(poravnanje);
     };
-    kolona(opis.Sifra.Polje, opis.Sifra.NaslovKolone, taRightJustify);
-    kolona(opis.NazivB.Polje, opis.NazivB.NaslovKolone);
+    kolona(opis.Sifra.Polje, opis.Sifra.NaslovKolone, 40, taRightJustify);
+    kolona(opis.NazivB.Polje, opis.NazivB.NaslovKolone, 120);
     if (!opis.NazivH.Polje.IsEmpty())
-        kolona(opis.NazivH.Polje, opis.NazivH.NaslovKolone);
+        kolona(opis.NazivH.Polje, opis.NazivH.NaslovKolone, 120);
     for (const TPoljeSifarnika &polje : opis.Dodatna)
-        kolona(polje.Polje, polje.NaslovKolone);
+        kolona(polje.Polje, polje.NaslovKolone, 80);
     if (imaStatus)
-        kolona(opis.StatusPolje, "Aktivan");
-    kolona("korisnik", "Ažurirao");
-    kolona("sysdatum", "Ažurirano");
+        kolona(opis.StatusPolje, "Aktivan", 45);
+    kolona("korisnik", "Ažurirao", 70);
+    kolona("sysdatum", "Ažurirano", 110);
 
     DataSource1->OnStateChange = [this](TObject *s) { DataSource1StateChange(s); };
     OnCreate = [this](TObject *s) { FormCreate(s); };

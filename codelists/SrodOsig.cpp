@@ -33,6 +33,12 @@ TSrodstvoForm::TSrodstvoForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
 {
 }
 
+TSrodstvoForm::~TSrodstvoForm()
+{
+    if (SrodstvoForm == this)
+        SrodstvoForm = nullptr;
+}
+
 bool SrodstvoAzuriranje()
 {
     return AzuriranjeSifarnika(SrodstvoForm);

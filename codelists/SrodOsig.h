@@ -6,6 +6,7 @@
 class TSrodstvoForm : public TSifarnikForm {
 public:
     explicit TSrodstvoForm(TComponent *AOwner);
+    ~TSrodstvoForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -33,6 +33,12 @@ TStatusosigForm::TStatusosigForm(TComponent *AOwner) : TSifarnikForm(AOwner, Opi
 {
 }
 
+TStatusosigForm::~TStatusosigForm()
+{
+    if (StatusosigForm == this)
+        StatusosigForm = nullptr;
+}
+
 bool StatusOsiguranikaAzuriranje()
 {
     return AzuriranjeSifarnika(StatusosigForm);

@@ -6,6 +6,7 @@
 class TStatusosigForm : public TSifarnikForm {
 public:
     explicit TStatusosigForm(TComponent *AOwner);
+    ~TStatusosigForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -34,6 +34,12 @@ TVrstadokForm::TVrstadokForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
 {
 }
 
+TVrstadokForm::~TVrstadokForm()
+{
+    if (VrstadokForm == this)
+        VrstadokForm = nullptr;
+}
+
 bool VrstaDokumentaAzuriranje()
 {
     return AzuriranjeSifarnika(VrstadokForm);

@@ -6,6 +6,7 @@
 class TVrstadokForm : public TSifarnikForm {
 public:
     explicit TVrstadokForm(TComponent *AOwner);
+    ~TVrstadokForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -33,6 +33,12 @@ TVrstUstanForm::TVrstUstanForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisL
 {
 }
 
+TVrstUstanForm::~TVrstUstanForm()
+{
+    if (VrstUstanForm == this)
+        VrstUstanForm = nullptr;
+}
+
 bool VrstaUstanoveAzuriranje()
 {
     return AzuriranjeSifarnika(VrstUstanForm);

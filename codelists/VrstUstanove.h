@@ -6,6 +6,7 @@
 class TVrstUstanForm : public TSifarnikForm {
 public:
     explicit TVrstUstanForm(TComponent *AOwner);
+    ~TVrstUstanForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

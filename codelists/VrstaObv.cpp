@@ -33,6 +33,12 @@ TVrstaObvForm::TVrstaObvForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
 {
 }
 
+TVrstaObvForm::~TVrstaObvForm()
+{
+    if (VrstaObvForm == this)
+        VrstaObvForm = nullptr;
+}
+
 bool VrstaObveznikaAzuriranje()
 {
     return AzuriranjeSifarnika(VrstaObvForm);

@@ -6,6 +6,7 @@
 class TVrstaObvForm : public TSifarnikForm {
 public:
     explicit TVrstaObvForm(TComponent *AOwner);
+    ~TVrstaObvForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -33,6 +33,12 @@ TVrstePotForm::TVrstePotForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
 {
 }
 
+TVrstePotForm::~TVrstePotForm()
+{
+    if (VrstePotForm == this)
+        VrstePotForm = nullptr;
+}
+
 bool VrstePotvrdaAzuriranje()
 {
     return AzuriranjeSifarnika(VrstePotForm);

@@ -6,6 +6,7 @@
 class TVrstePotForm : public TSifarnikForm {
 public:
     explicit TVrstePotForm(TComponent *AOwner);
+    ~TVrstePotForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -35,6 +35,12 @@ TVrstePrihodaForm::TVrstePrihodaForm(TComponent *AOwner) : TSifarnikForm(AOwner,
 {
 }
 
+TVrstePrihodaForm::~TVrstePrihodaForm()
+{
+    if (VrstePrihodaForm == this)
+        VrstePrihodaForm = nullptr;
+}
+
 bool VrstePrihodaAzuriranje()
 {
     return AzuriranjeSifarnika(VrstePrihodaForm);

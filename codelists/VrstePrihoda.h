@@ -6,6 +6,7 @@
 class TVrstePrihodaForm : public TSifarnikForm {
 public:
     explicit TVrstePrihodaForm(TComponent *AOwner);
+    ~TVrstePrihodaForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -34,6 +34,12 @@ TBankeForm::TBankeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), 
 {
 }
 
+TBankeForm::~TBankeForm()
+{
+    if (BankeForm == this)
+        BankeForm = nullptr;
+}
+
 bool BankeAzuriranje()
 {
     return AzuriranjeSifarnika(BankeForm);

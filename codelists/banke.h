@@ -6,6 +6,7 @@
 class TBankeForm : public TSifarnikForm {
 public:
     explicit TBankeForm(TComponent *AOwner);
+    ~TBankeForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

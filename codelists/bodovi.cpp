@@ -35,6 +35,12 @@ TBodoviForm::TBodoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe()
 {
 }
 
+TBodoviForm::~TBodoviForm()
+{
+    if (BodoviForm == this)
+        BodoviForm = nullptr;
+}
+
 bool BodoviAzuriranje()
 {
     return AzuriranjeSifarnika(BodoviForm);

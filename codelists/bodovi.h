@@ -6,6 +6,7 @@
 class TBodoviForm : public TSifarnikForm {
 public:
     explicit TBodoviForm(TComponent *AOwner);
+    ~TBodoviForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

@@ -33,6 +33,12 @@ TFRMOsnovOsig::TFRMOsnovOsig(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
 {
 }
 
+TFRMOsnovOsig::~TFRMOsnovOsig()
+{
+    if (FRMOsnovOsig == this)
+        FRMOsnovOsig = nullptr;
+}
+
 bool OsnovOsiguranjaAzuriranje()
 {
     return AzuriranjeSifarnika(FRMOsnovOsig);

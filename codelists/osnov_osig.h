@@ -6,6 +6,7 @@
 class TFRMOsnovOsig : public TSifarnikForm {
 public:
     explicit TFRMOsnovOsig(TComponent *AOwner);
+    ~TFRMOsnovOsig() override;
     static const TOpisSifarnika &OpisListe();
 };
 

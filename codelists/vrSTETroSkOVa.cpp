@@ -34,6 +34,12 @@ TVrsteTroskovaForm::TVrsteTroskovaForm(TComponent *AOwner) : TSifarnikForm(AOwne
 {
 }
 
+TVrsteTroskovaForm::~TVrsteTroskovaForm()
+{
+    if (VrsteTroskovaForm == this)
+        VrsteTroskovaForm = nullptr;
+}
+
 bool VrsteTroskovaAzuriranje()
 {
     return AzuriranjeSifarnika(VrsteTroskovaForm);

@@ -6,6 +6,7 @@
 class TVrsteTroskovaForm : public TSifarnikForm {
 public:
     explicit TVrsteTroskovaForm(TComponent *AOwner);
+    ~TVrsteTroskovaForm() override;
     static const TOpisSifarnika &OpisListe();
 };
 

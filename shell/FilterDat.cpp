@@ -87,7 +87,7 @@ bool IzaberiPeriod(TDateTime &fromDate, TDateTime &toDate)
         return false;
     fromDate = FilterDatumForm->PocDatumEdit->GetDate();
     toDate = FilterDatumForm->KrajDatumEdit->GetDate();
-    delete FilterDatumForm;
+    FilterDatumForm->Release();
     FilterDatumForm = nullptr;
     return true;
 }

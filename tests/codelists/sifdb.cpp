@@ -2,6 +2,7 @@
 
 #include "codelists/DMNomenklature.h"
 #include "dataaccess/OciDB.h"
+#include "dataaccess/OciQuery.h"
 #include "platform/core/registry.h"
 #include "platform/core/regstore.h"
 #include "platform/testkit/testdb.h"
@@ -79,6 +80,14 @@ std::string scalar(const std::string &sql)
 void exec(const std::string &sql)
 {
     testkit::execSql(baza(), sql);
+}
+
+String tekstUpita(TOCIQuery *query)
+{
+    String text;
+    for (int i = 0; i < query->SQL().Count(); ++i)
+        text += (i ? " " : "") + query->SQL()[i];
+    return text;
 }
 
 }  // namespace sifdb

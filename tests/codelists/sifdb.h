@@ -7,6 +7,8 @@
 
 #include <string>
 
+class TOCIQuery;
+
 namespace sifdb {
 
 // Connects (once per process) and creates DMNomenkl.
@@ -14,5 +16,7 @@ void spoji();
 // The first column of the first row as text ("" for NULL or no row), read as the superuser.
 std::string scalar(const std::string &sql);
 void exec(const std::string &sql);
+// The query's SQL text, its lines joined by blanks.
+String tekstUpita(TOCIQuery *query);
 
 }  // namespace sifdb

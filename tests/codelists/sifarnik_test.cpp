@@ -1,0 +1,214 @@
+// The code-list window family on its reference member, the insured-person status list.
+
+#include "modal.h"
+#include "sifdb.h"
+
+#include "codelists/StatOsig.h"
+#include "codelists/VrstePrihoda.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A navigator button pressed by the operator: an abort raised by its handlers stays silent.
+void klik(TSifarnikForm *f, TNavigateBtn button)
+{
+    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(button); });
+}
+
+class SifarnikTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testkit::uiApplication();
+        sifdb::spoji();
+        frame_ = Construct<TForm>(Application);
+        frame_->SetFormStyle(fsMDIForm);
+        frame_->SetBounds(0, 0, 900, 700);
+        frame_->Show();
+        Application->registerMainForm(frame_);
+    }
+
+    void SetUp() override
+    {
+        OkruzenjeSifarnika.Povezan = [] { return true; };
+        OkruzenjeSifarnika.KorisnickoIme = "OPERATER";
+        OkruzenjeSifarnika.JezikKorisnika = 0;
+        OkruzenjeSifarnika.ProvjeriPrava = [](const String &, const String &) {
+            return TPravaNaTabelu{true, true, false};
+        };
+    }
+
+    void TearDown() override
+    {
+        if (StatusosigForm) {
+            StatusosigForm->Close();
+            testkit::pump();
+        }
+        EXPECT_EQ(StatusosigForm, nullptr) << "MAINTAIN frees its window on closing";
+    }
+
+    // The form frees itself on closing; the unit's window variable follows it.
+    static inline TForm *frame_ = nullptr;
+};
+
+TEST_F(SifarnikTest, OneWindowPerListInEitherMode)
+{
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    ASSERT_NE(StatusosigForm, nullptr);
+    EXPECT_EQ(StatusosigForm->FormStyle(), fsMDIChild);
+    EXPECT_FALSE(StatusOsiguranikaAzuriranje()) << "a second MAINTAIN is refused";
+    EXPECT_EQ(dialogs.requests().size(), 0u) << "silently";
+
+    int code = 77;
+    String b = "b", h = "h";
+    TDateTime when = 5;
+    EXPECT_FALSE(StatusOsiguranikaIzbor(code, b, h, when));
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text,
+              "Morate prethodno zatvoriti traženi šifarnik, koji je otvoren za ažuriranje !");
+    EXPECT_EQ(dialogs.requests()[0].type, mtWarning);
+    EXPECT_EQ(code, 77);
+    EXPECT_EQ(b, "b");
+}
+
+TEST_F(SifarnikTest, MaintainRefusedWithoutASession)
+{
+    OkruzenjeSifarnika.Povezan = [] { return false; };
+    EXPECT_FALSE(StatusOsiguranikaAzuriranje());
+    EXPECT_EQ(StatusosigForm, nullptr);
+}
+
+TEST_F(SifarnikTest, PickShowsTheNameOfTheOperatorsLanguage)
+{
+    struct Case { int jezik; bool bosanski; bool hrvatski; };
+    for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}, Case{0, true, true}}) {
+        OkruzenjeSifarnika.JezikKorisnika = c.jezik;
+        int sirinaB = -1, sirinaH = -1;
+        WhenModal<TStatusosigForm> step([&](TStatusosigForm *f) {
+            sirinaB = f->DBGrid1->Columns()->Items(1)->Width();
+            sirinaH = f->DBGrid1->Columns()->Items(2)->Width();
+            EXPECT_FALSE(f->UnosPanel->Visible());
+            f->btnCancel->Click();
+        });
+        int code = 0;
+        String b, h;
+        TDateTime when;
+        EXPECT_FALSE(StatusOsiguranikaIzbor(code, b, h, when));
+        EXPECT_EQ(sirinaB > 0, c.bosanski) << "language " << c.jezik;
+        EXPECT_EQ(sirinaH > 0, c.hrvatski) << "language " << c.jezik;
+        EXPECT_EQ(StatusosigForm, nullptr);
+    }
+}
+
+TEST_F(SifarnikTest, PickReturnsAnActiveRowOnlyAndLeavesTheParametersOtherwise)
+{
+    WhenModal<TStatusosigForm> first([&](TStatusosigForm *f) {
+        ASSERT_TRUE(f->Upit()->Locate("sta_id", 5, {}));
+        f->DBGrid1DblClick(f->DBGrid1);  // a double click accepts in PICK
+    });
+    int code = 0;
+    String b, h;
+    TDateTime when;
+    ASSERT_TRUE(StatusOsiguranikaIzbor(code, b, h, when));
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(b, "Korisnik penzije");
+    EXPECT_EQ(h, "Umirovljenik");
+    EXPECT_EQ(when, EncodeDate(2024, 1, 2) + EncodeTime(8, 0, 0, 0));
+
+    WhenModal<TStatusosigForm> second([&](TStatusosigForm *f) {
+        f->RadioButton2->SetChecked(true);
+        f->RadioButton2Click(f->RadioButton2);
+        ASSERT_TRUE(f->Upit()->Locate("sta_id", 8, {}));
+        f->btnOK->Click();
+    });
+    EXPECT_FALSE(StatusOsiguranikaIzbor(code, b, h, when));
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(b, "Korisnik penzije");
+}
+
+TEST_F(SifarnikTest, ViewSwitchChangesTheFilterAndTheCounterOnly)
+{
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    TStatusosigForm *f = StatusosigForm;
+    TDataSet *upit = f->Upit();
+    EXPECT_TRUE(upit->Filtered());
+    EXPECT_EQ(upit->Filter(), "sta_status = '1'");
+    EXPECT_EQ(sifdb::tekstUpita(DMNomenkl->QueryStatusOsigBrojac),
+              "select count(1) as brojac from statusosig where sta_status = '1'");
+    EXPECT_EQ(f->BrojSlogovaLbl->Caption(),
+              String(sifdb::scalar("select count(*) from developer.statusosig where sta_status = '1'")));
+
+    f->RadioButton2Click(f->RadioButton2);
+    EXPECT_FALSE(upit->Filtered());
+    EXPECT_EQ(upit->Filter(), "sta_status = '1'") << "the filter text stays";
+    EXPECT_EQ(sifdb::tekstUpita(DMNomenkl->QueryStatusOsigBrojac), "select count(1) as brojac from statusosig");
+    EXPECT_EQ(f->BrojSlogovaLbl->Caption(), String(sifdb::scalar("select count(*) from developer.statusosig")));
+}
+
+TEST_F(SifarnikTest, InsertStartsAnActiveRowAndPostChecksTheNamesFirst)
+{
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    TStatusosigForm *f = StatusosigForm;
+    testkit::pump();
+    klik(f, nbInsert);
+    EXPECT_EQ(f->Upit()->State(), dsInsert);
+    EXPECT_FALSE(f->TabelaPanel->Visible());
+    EXPECT_TRUE(f->DBCheckSlogAktivan->Checked());
+    EXPECT_TRUE(f->DBCheckSlogAktivan->ReadOnly());
+    EXPECT_FALSE(f->SifraEdBox->ReadOnly());
+
+    f->SifraEdBox->SetText("42");
+    f->NazivBosanskiEdBox->SetText("Probni status");
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    klik(f, nbPost);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, "Morate unijeti naziv statusa na hrvatskom jeziku !");
+    EXPECT_EQ(dialogs.requests()[0].type, mtWarning);
+    EXPECT_EQ(f->ActiveControl(), f->NAzivHrvatskiEdBox);
+    EXPECT_EQ(f->Upit()->State(), dsInsert) << "the row stays in insert";
+    klik(f, nbCancel);
+    EXPECT_EQ(f->Upit()->State(), dsBrowse);
+    EXPECT_TRUE(f->TabelaPanel->Visible());
+}
+
+TEST_F(SifarnikTest, NavigatorFollowsTheOperatorsRights)
+{
+    OkruzenjeSifarnika.ProvjeriPrava = [](const String &korisnik, const String &tabela) {
+        EXPECT_EQ(korisnik, "OPERATER");
+        EXPECT_EQ(tabela, "STATUSOSIG");
+        return TPravaNaTabelu{false, true, true};
+    };
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    EXPECT_EQ(StatusosigForm->DBNavigator1->VisibleButtons(),
+              (TButtonSet{nbFirst, nbPrior, nbNext, nbLast, nbRefresh, nbEdit, nbPost, nbCancel}));
+    EXPECT_FALSE(StatusosigForm->btnOK->Visible());
+    EXPECT_TRUE(StatusosigForm->PanelIzlaz->Visible());
+}
+
+TEST_F(SifarnikTest, ScreenshotOfTheMaintainWindow)
+{
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    StatusosigForm->SetBounds(0, 0, 551, 434);
+    testkit::pump(50);
+    std::filesystem::create_directories("/work/wt/codelists-shots");
+    ::setenv("ZEPIK_SHOTS_DIR", "/work/wt/codelists-shots", 1);
+    const std::string file = testkit::screenshot(StatusosigForm, "status-osiguranika-azuriranje");
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
