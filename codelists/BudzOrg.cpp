@@ -27,6 +27,7 @@ const TOpisSifarnika &TBudzOrgForm::OpisListe()
         o.BrojacAktivni = "select count(*) as brojac from budzorg where budz_status = '1'";
         o.BrojacSvi = "select count(*) as brojac from budzorg";
         o.OsvjeziOdbacuje = false;
+        o.UredjivanjeUPregledu = true;
         return o;
     }();
     return opis;

@@ -25,6 +25,7 @@ const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
         o.NazivB = {"nacp_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti način primjene lijeka na bosanskom jeziku !", 0};
         o.NazivH = {"nacp_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti način primjene lijeka na hrvatskom jeziku !"};
         o.BrojacSvi = "select count(1) as brojac from NacinPrimjene";
+        o.IzborPrikazujeAktivne = false;
         return o;
     }();
     return opis;

@@ -218,7 +218,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     if (imaStatus)
         kolona(opis.StatusPolje, "Aktivan", 45);
     kolona("korisnik", "Ažurirao", 70);
-    kolona("sysdatum", "Ažurirano", 110);
+    kolona("sysdatum", opis.NaslovDatuma, 110);
 
     DataSource1->OnStateChange = [this](TObject *s) { DataSource1StateChange(s); };
     OnCreate = [this](TObject *s) { FormCreate(s); };
@@ -331,26 +331,27 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
     TDataSet *upit = Upit();
     pokaziStanje();
     UnosPanel->SetVisible(modIzbora_ == 0);
+    TControl *tabela = opis_.UredjivanjeSkrivaSamoTabelu ? static_cast<TControl *>(DBGrid1) : TabelaPanel;
     switch (upit->State()) {
     case dsEdit:
-        TabelaPanel->Hide();
+        tabela->Hide();
         postaviUredjivanje(true);
         SifraEdBox->SetReadOnly(true);  // the code of an existing row never changes
         if (NazivBosanskiEdBox->CanFocus())
             NazivBosanskiEdBox->SetFocus();
         break;
     case dsBrowse:
-        TabelaPanel->Show();
-        postaviUredjivanje(false);
+        tabela->Show();
+        postaviUredjivanje(opis_.UredjivanjeUPregledu);
         DBNavigator1->SetEnabled(true);
         break;
     case dsInsert:
-        TabelaPanel->Hide();
+        tabela->Hide();
         postaviUredjivanje(true);
         if (SifraEdBox->CanFocus())
             SifraEdBox->SetFocus();
         if (DBCheckSlogAktivan) {
-            DBCheckSlogAktivan->SetReadOnly(true);  // a new row is always active
+            DBCheckSlogAktivan->SetReadOnly(opis_.NoviSlogUvijekAktivan);
             upit->FieldByName(opis_.StatusPolje)->SetAsString("1");
         }
         upit->FieldByName("sysdatum")->SetAsDateTime(Now());
@@ -402,9 +403,14 @@ bool TSifarnikForm::provjera()
         if (polje.Vrsta == TPoljeSifarnika::Unos)
             redom.emplace_back(DodatnaEdBox.at(i++), &polje);
     for (auto [edit, polje] : redom) {
-        if (polje->Poruka.IsEmpty() || !Trim(edit->Text()).IsEmpty())
+        String poruka;
+        if (!polje->Poruka.IsEmpty() && Trim(edit->Text()).IsEmpty())
+            poruka = polje->Poruka;
+        else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
+            poruka = polje->PorukaPredugo;
+        if (poruka.IsEmpty())
             continue;
-        MessageDlg(polje->Poruka, mtWarning, {mbOK});
+        MessageDlg(poruka, mtWarning, {mbOK});
         if (edit->CanFocus())
             edit->SetFocus();
         return false;
@@ -418,7 +424,9 @@ void TSifarnikForm::prikazi(bool aktivni)
     upit->Cancel();
     upit->DisableControls();
     if (aktivni) {
-        upit->SetFilter(opis_.StatusPolje + " = '1'");
+        // a list without a status column keeps every row: no filter text
+        if (!opis_.StatusPolje.IsEmpty())
+            upit->SetFilter(opis_.StatusPolje + " = '1'");
         upit->SetFiltered(true);
     } else {
         upit->SetFiltered(false);
@@ -481,8 +489,10 @@ void TSifarnikForm::PripremiIzbor()
     if (NAzivHrvatskiEdBox && (jezik == 1 || jezik == 2))
         DBGrid1->Columns()->Items(jezik == 1 ? 2 : 1)->SetWidth(0);
     DataSource1->SetEnabled(true);
-    RadioButton1->SetChecked(true);
-    prikazi(true);
+    if (opis_.IzborPrikazujeAktivne) {
+        RadioButton1->SetChecked(true);
+        prikazi(true);
+    }
     modIzbora_ = 1;
     SetFormStyle(fsNormal);
     SetVisible(false);
@@ -490,9 +500,16 @@ void TSifarnikForm::PripremiIzbor()
     OKCancelPanel->Show();
     PanelIzlaz->Hide();
     DBGrid1->SetReadOnly(true);
-    for (TDBEdit *edit : {SifraEdBox, NazivBosanskiEdBox, NAzivHrvatskiEdBox})
-        if (edit)
+    std::vector<TDBEdit *> edits{SifraEdBox, NazivBosanskiEdBox};
+    if (NAzivHrvatskiEdBox)
+        edits.push_back(NAzivHrvatskiEdBox);
+    edits.insert(edits.end(), DodatnaEdBox.begin(), DodatnaEdBox.end());
+    for (TDBEdit *edit : edits) {
+        if (opis_.IzborSamoCitanje)
+            edit->SetReadOnly(true);
+        else
             edit->SetEnabled(false);
+    }
 }
 
 void TSifarnikForm::PripremiAzuriranje()

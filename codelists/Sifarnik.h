@@ -14,6 +14,7 @@
 #include "shell/Localise.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TBevel;
@@ -32,13 +33,26 @@ class TRadioButton;
 // One column of a list: its edit (or check box) in the input panel and its grid column.
 struct TPoljeSifarnika {
     enum Vrsta { Unos, Kvacica, SamoTabela };
+    TPoljeSifarnika() = default;
+    TPoljeSifarnika(String polje, String imeKontrole, String labela, String naslovKolone, String poruka = {},
+                    int maxDuzina = 0, enum Vrsta vrsta = Unos, int najvecaDuzinaTeksta = 0,
+                    String porukaPredugo = {})
+        : Polje(std::move(polje)), ImeKontrole(std::move(imeKontrole)), Labela(std::move(labela)),
+          NaslovKolone(std::move(naslovKolone)), Poruka(std::move(poruka)), MaxDuzina(maxDuzina),
+          Vrsta(vrsta), NajvecaDuzinaTeksta(najvecaDuzinaTeksta), PorukaPredugo(std::move(porukaPredugo))
+    {
+    }
+
     String Polje;
     String ImeKontrole;  // empty: no control in the input panel
     String Labela;
     String NaslovKolone;
     String Poruka;       // the check's message when the edit is empty; empty: not checked
     int MaxDuzina = 0;
-    Vrsta Vrsta = Unos;
+    enum Vrsta Vrsta = Unos;
+    // A longer text is refused with PorukaPredugo (0: any length).
+    int NajvecaDuzinaTeksta = 0;
+    String PorukaPredugo;
 };
 
 struct TOpisSifarnika {
@@ -58,8 +72,19 @@ struct TOpisSifarnika {
     String BrojacAktivni;
     String BrojacSvi;
     String PorukaDuplikat = "Unešena šifra već postoji. Unesite drugu šifru !!";
+    String NaslovDatuma = "Ažurirano";
     // Refresh discards a pending edit before re-reading.
     bool OsvjeziOdbacuje = true;
+    // PICK runs the "Aktivni podaci" view (else the list keeps its last filter and counter).
+    bool IzborPrikazujeAktivne = true;
+    // PICK makes the edits read-only instead of disabling them.
+    bool IzborSamoCitanje = false;
+    // Editing hides the grid only, so the record counter stays visible.
+    bool UredjivanjeSkrivaSamoTabelu = false;
+    // The input controls stay editable while browsing.
+    bool UredjivanjeUPregledu = false;
+    // Insert makes "Slog aktivan" read-only: a new row is always active.
+    bool NoviSlogUvijekAktivan = true;
 };
 
 class TSifarnikForm : public TForm {

@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/core/text.h"
+#include "shell/ZajednickeFje.h"
 
 TVrstUstanForm *VrstUstanForm = nullptr;
 
@@ -46,10 +48,22 @@ bool VrstaUstanoveAzuriranje()
 
 bool VrstaUstanoveIzbor(int &vust_id, String &vust_naziv_b, String &vust_naziv_h, TDateTime &sysdatum)
 {
-    return IzborSifarnika(VrstUstanForm, [&](TDataSet *red) {
-        vust_id = red->FieldByName("vust_id")->AsInteger();
-        vust_naziv_b = red->FieldByName("vust_naziv_b")->AsString();
-        vust_naziv_h = red->FieldByName("vust_naziv_h")->AsString();
-        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
-    });
+    auto podaci = [&] {
+        return "Sifra: " + IntToStr(vust_id) + ", " + "Bosanski naziv: " + vust_naziv_b + ", " +
+               "Hrvatski naziv: " + vust_naziv_h + ", " + "Azurirano: " + DateToStr(sysdatum);
+    };
+    try {
+        const bool izabran = IzborSifarnika(VrstUstanForm, [&](TDataSet *red) {
+            vust_id = red->FieldByName("vust_id")->AsInteger();
+            vust_naziv_b = red->FieldByName("vust_naziv_b")->AsString();
+            vust_naziv_h = red->FieldByName("vust_naziv_h")->AsString();
+            sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+        });
+        ZapisiPodatkeULog("VrstUstanove", "VrstaUstanoveIzbor", podaci());
+        return izabran;
+    } catch (const Exception &e) {
+        MessageDlg(e.Message, mtWarning, {mbOK});
+        ZapisiGreskuULog("VrstUstanove", "VrstaUstanoveIzbor", e.Message, podaci());
+        return false;
+    }
 }

@@ -24,6 +24,7 @@ const TOpisSifarnika &TVrstePotForm::OpisListe()
         o.Sifra = {"potv_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru za vrstu potvrde !", 2};
         o.NazivB = {"potv_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti naziv potvrde na bosanskom jeziku !", 0};
         o.NazivH = {"potv_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti naziv potvrde na hrvatskom jeziku !"};
+        o.UredjivanjeSkrivaSamoTabelu = true;
         return o;
     }();
     return opis;

@@ -26,6 +26,7 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
         o.NazivH = {"prv_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti naziv prihoda na hrvatskom jeziku !"};
         o.Dodatna.push_back({"prv_javni", "DBCheckJavni", "Javni prihod", "Javni prihod", "", 0, TPoljeSifarnika::Kvacica});
         o.BrojacSvi = "select count(1) as brojac from VrstePrihoda";
+        o.IzborSamoCitanje = true;
         return o;
     }();
     return opis;

@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "shell/ZajednickeFje.h"
 
 TBankeForm *BankeForm = nullptr;
 
@@ -25,6 +26,9 @@ const TOpisSifarnika &TBankeForm::OpisListe()
         o.NazivB = {"ban_naziv", "NazivBosanskiEdBox", "Naziv banke *", "Naziv banke", "Morate unijeti naziv banke !", 0};
         o.BrojacAktivni = "select count(*) as brojac from banke";
         o.BrojacSvi = "select count(*) as brojac from banke";
+        o.IzborSamoCitanje = true;
+        o.OsvjeziOdbacuje = false;
+        o.NoviSlogUvijekAktivan = false;
         return o;
     }();
     return opis;
@@ -47,9 +51,17 @@ bool BankeAzuriranje()
 
 bool Banke_Izbor(String &ban_id, String &ban_naziv, TDateTime &sysdatum)
 {
-    return IzborSifarnika(BankeForm, [&](TDataSet *red) {
-        ban_id = red->FieldByName("ban_id")->AsString();
-        ban_naziv = red->FieldByName("ban_naziv")->AsString();
-        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
-    });
+    try {
+        return IzborSifarnika(BankeForm, [&](TDataSet *red) {
+            ban_id = red->FieldByName("ban_id")->AsString();
+            ban_naziv = red->FieldByName("ban_naziv")->AsString();
+            sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+        });
+    } catch (const Exception &e) {
+        MessageDlg(e.Message, mtWarning, {mbOK});
+        ZapisiGreskuULog("banke", "Banke_Izbor()", e.Message,
+                         "Sifra: " + ban_id + ", " + "Naziv banke: " + ban_naziv + ", " + "Azurirano: " +
+                             DateToStr(sysdatum));
+        return false;
+    }
 }

@@ -24,8 +24,10 @@ const TOpisSifarnika &TBodoviForm::OpisListe()
         o.Sifra = {"bod_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru boda !", 0};
         o.NazivB = {"bod_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti opis vrste boda na bosanskom jeziku !", 0};
         o.NazivH = {"bod_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti opis vrste boda na hrvatskom jeziku !"};
-        o.Dodatna.push_back({"bod_vri", "VrijednostEdBox", "Vrijednost boda *", "Vrijednost ", "Morate unijeti vrijednost boda !", 8});
+        o.Dodatna.push_back({"bod_vri", "VrijednostEdBox", "Vrijednost boda *", "Vrijednost ", "Morate unijeti vrijednost boda !", 8,
+                             TPoljeSifarnika::Unos, 10, "Unešena je prevelika vrijednost za vrijednost boda !"});
         o.OsvjeziOdbacuje = false;
+        o.NoviSlogUvijekAktivan = false;
         return o;
     }();
     return opis;

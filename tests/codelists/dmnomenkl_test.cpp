@@ -49,7 +49,7 @@ TEST_F(DMNomenklTest, EveryQueryIsClosedAtStartAndRunsOnTheSeededSchema)
 TEST_F(DMNomenklTest, TableAndCounterTextsFollowTheTable)
 {
     EXPECT_EQ(tekst(DMNomenkl->QueryStatOsig), "select statusosig.* ,statusosig.rowid from statusosig\r\n");
-    EXPECT_EQ(tekst(DMNomenkl->QueryStatusOsigBrojac), "select count (*) as brojac from statusosig\r\n");
+    EXPECT_EQ(tekst(DMNomenkl->QueryDrzaveBrojac), "select count (*) as brojac from drzave\r\n");
     EXPECT_EQ(tekst(DMNomenkl->QueryLijekovi),
               "select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi \r\n");
     EXPECT_EQ(tekst(DMNomenkl->QueryZanimanjaNivo3), "select zanimanja.* , zanimanja.rowid  \r\n"

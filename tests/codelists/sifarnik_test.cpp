@@ -1,6 +1,7 @@
 // The code-list window family on its reference member, the insured-person status list.
 
 #include "modal.h"
+#include "okvir.h"
 #include "sifdb.h"
 
 #include "codelists/StatOsig.h"
@@ -31,13 +32,8 @@ class SifarnikTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        testkit::uiApplication();
+        glavniProzor();
         sifdb::spoji();
-        frame_ = Construct<TForm>(Application);
-        frame_->SetFormStyle(fsMDIForm);
-        frame_->SetBounds(0, 0, 900, 700);
-        frame_->Show();
-        Application->registerMainForm(frame_);
     }
 
     void SetUp() override
@@ -58,9 +54,6 @@ protected:
         }
         EXPECT_EQ(StatusosigForm, nullptr) << "MAINTAIN frees its window on closing";
     }
-
-    // The form frees itself on closing; the unit's window variable follows it.
-    static inline TForm *frame_ = nullptr;
 };
 
 TEST_F(SifarnikTest, OneWindowPerListInEitherMode)
