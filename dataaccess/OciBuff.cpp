@@ -503,11 +503,12 @@ bool TOCIDeadCursor::GetFieldData(const TOCIRowPos *pos, int index, int &length,
 
 bool TOCIDeadCursor::GetFieldValue(const TOCIRowPos *pos, int index, void *destination, int &length)
 {
-    void *data = nullptr;
+    const TOCIRowPos p = at(pos);
+    header(p);
+    TOCIVariable *v = define(index);
+    selectBlock(p.Block);
     length = 0;
-    if (!GetFieldData(pos, index, length, data))
-        return false;
-    return define(index)->GetValue(at(pos).Row, destination, ckField);
+    return v->GetValue(p.Row, destination, ckField);
 }
 
 void TOCIDeadCursor::SetFieldValue(const TOCIRowPos *pos, int index, const void *data, int length)
@@ -548,6 +549,19 @@ void TOCIDeadCursor::CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool 
         }
         selectBlock(dst.Block);
         v->SetValue(dst.Row, has ? data : nullptr, ckOCI, length);
+    }
+}
+
+void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
+{
+    const TOCIRowPos p = at(pos);
+    header(p);
+    for (TOCIVariable *v : FDefines) {
+        if (!v || !IsOCILobType(v->DataType()))
+            continue;
+        selectBlock(p.Block);
+        freeElements(v, p, true);
+        v->InitElements(p.Row, true);
     }
 }
 
@@ -664,6 +678,8 @@ void TOCIDeadCursor::InsertRow(const TOCIRowPos &source)
         CopyRow(source, row, true);
         ++FInserted;
         RecordChanged(row);
+        // the new row becomes the current one, also when it was applied at once
+        SetPosition(&row, false);
     } catch (...) {
         if (header(row)->State == rsNewInserted || header(row)->State == rsNewInsApplyed)
             --FInserted;

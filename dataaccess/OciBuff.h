@@ -90,6 +90,8 @@ public:
     virtual int CompareBookmarks(const TOCIRowPos &a, const TOCIRowPos &b) const = 0;
     virtual bool BookmarkValid(const TOCIRowPos &bookmark) const = 0;
     virtual void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) = 0;
+    // Gives the row's LOB elements new, empty locators.
+    virtual void ResetLobs(const TOCIRowPos *pos) = 0;
     virtual std::uint8_t GetRowFlag(const TOCIRowPos *pos) = 0;
     virtual void SetRowFlag(const TOCIRowPos *pos, std::uint8_t value) = 0;
     virtual void NeedBidirectional() = 0;
@@ -157,6 +159,7 @@ public:
     int CompareBookmarks(const TOCIRowPos &a, const TOCIRowPos &b) const override;
     bool BookmarkValid(const TOCIRowPos &bookmark) const override;
     void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) override;
+    void ResetLobs(const TOCIRowPos *pos) override;
     std::uint8_t GetRowFlag(const TOCIRowPos *pos) override { return header(at(pos))->Flag; }
     void SetRowFlag(const TOCIRowPos *pos, std::uint8_t value) override { header(at(pos))->Flag = value; }
     void NeedBidirectional() override { FNeedBidirectional = true; }

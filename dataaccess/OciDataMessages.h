@@ -20,6 +20,7 @@ inline constexpr const char *SNOE107 = "NOE107/FP - Invalid fetch parameter [%s]
 inline constexpr const char *SNOE110 = "NOE110/DS - Tabela nije u modu za ispravke";
 inline constexpr const char *SNOE120 = "NOE120/BLOB - BLOB field [%s] readonly";
 inline constexpr const char *SNOE121 = "NOE121/BLOB - TOCILongStream can't be used for field [%s]";
+inline constexpr const char *SNOE122 = "NOE122/BLOB - TOCILobStream can't be used for field [%s]";
 inline constexpr const char *SNOE127 = "NOE127/Q - Can not call Open for a statement without rowset";
 inline constexpr const char *SNOE128 = "NOE128/Q - Can not call ExecSQL for statement with rowset";
 inline constexpr const char *SNOE130 = "NOE130/SP - [%s] is not a callable PL/SQL object";

@@ -3,11 +3,12 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciMessages.h"
+#include "dataaccess/OciLobStream.h"
 #include "dataaccess/OciLongStream.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/core/text.h"
-#include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,6 +68,11 @@ TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
         TOCIDatabase *db = connection();
         return db ? &OCIDefaultDataFormat(db) : nullptr;
     };
+    // A new type mapping needs a new describe.
+    FDataFormat.OnSwitchChanged = [this] {
+        Disconnect();
+        DataEvent(dePropertyChange, 0);
+    };
 }
 
 TOCIDataSet::~TOCIDataSet()
@@ -109,6 +115,8 @@ void TOCIDataSet::Notification(TComponent *AComponent, TOperation Operation)
     TDataSet::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == FTransactionManager)
         FTransactionManager = nullptr;
+    if (Operation == opRemove && AComponent == FUpdateObject)
+        FUpdateObject = nullptr;
 }
 
 void TOCIDataSet::SetReadOnly(bool value)
@@ -295,6 +303,7 @@ void TOCIDataSet::InternalOpen()
     const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
     FCursor->SetPosition(&beforeFirst, false);
     FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
+    FCursor->OnApplyError = [this](TOCICursor *, std::exception &e, int &action) { DoUpdateError(e, action); };
     FCursor->NeedBidirectional();
     // With a filter the count scrolls, which waits until the data set is open: at the first read.
     if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
@@ -305,6 +314,7 @@ void TOCIDataSet::InternalOpen()
 void TOCIDataSet::InternalClose()
 {
     FRecordCount = -1;
+    FNeedsCalcFields = false;
     BindFields(false);
     if (DefaultFields())
         DestroyFields();
@@ -440,6 +450,11 @@ TOCIRowPos TOCIDataSet::bufferRow(TRecordBuffer buffer) const
     return i.HoldsOwnValues || i.UpdateStatus == usInserted ? ownRow(buffer) : shownRow(buffer);
 }
 
+TOCIRowPos TOCIDataSet::lockRow() const
+{
+    return IsApplyingUpdates() ? FCursor->Position() : shownRow(ActiveBuffer());
+}
+
 TRecordBuffer TOCIDataSet::stateBuffer() const
 {
     switch (State()) {
@@ -502,9 +517,14 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         if (!FCursor->GetFieldData(&row, index, length, data))
             return false;
         if (buffer) {
-            std::string bytes = ToCp1250(FromOCIText(static_cast<const char *>(data), size_t(length)));
-            bytes.resize(std::min(bytes.size(), size_t(field->Size())));
-            std::memcpy(buffer, bytes.c_str(), bytes.size() + 1);
+            const auto *text = static_cast<const char *>(data);
+            const bool ascii = std::all_of(text, text + length, [](char c) { return (c & 0x80) == 0; });
+            // ASCII is the same in both code pages: most values need no conversion
+            const std::string converted = ascii ? std::string() : ToCp1250(FromOCIText(text, size_t(length)));
+            const char *bytes = ascii ? text : converted.data();
+            const size_t size = std::min(ascii ? size_t(length) : converted.size(), size_t(field->Size()));
+            std::memcpy(buffer, bytes, size);
+            static_cast<char *>(buffer)[size] = '\0';
         }
         return true;
     }
@@ -573,32 +593,39 @@ std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStrea
     switch (type) {
     case otString: case otChar: case otRaw: case otLong: case otLongRaw: case otROWID:
         return std::make_unique<TOCILongStream>(field, mode);
+    case otCLOB: case otBLOB:
+        return std::make_unique<TOCIILOBStream>(field, mode);
+    case otCFile: case otBFile:
+        return std::make_unique<TOCIFILEStream>(field, mode);
     default:
-        // LOB and file streams are not offered over a field yet
         RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
     }
 }
 
-// ---- writing --------------------------------------------------------------------------------
-
-void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
+void TOCIDataSet::NoteFieldUse(TField *field)
 {
-    // Without a handler the row stays a client-side change: the update object's place.
-    TOCIUpdateAction result = uaApplied;
-    if (OnUpdateRecord) {
-        const TOCIRowState state = FCursor->GetRowState();
-        const TOCISQLKind kind = state == rsNewInserted ? ukInsert : state == rsNewDeleted ? ukDelete : ukModify;
-        result = uaFail;
-        OnUpdateRecord(this, kind, result);
-    }
-    action = result == uaApplied ? aaApplied : int(result);
+    if (isCalculated(field))
+        FNeedsCalcFields = true;
 }
+
+void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
+{
+    TOCIRowPos row;
+    if (stateRow(row))
+        FCursor->SetFieldNull(&row, field->FieldNo(), isEmpty);
+    if (auto *blob = dynamic_cast<TBlobField *>(field))
+        blob->SetModified(true);
+    DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
+}
+
+// ---- writing --------------------------------------------------------------------------------
 
 void TOCIDataSet::InternalEdit()
 {
     TRecordBuffer buffer = ActiveBuffer();
     FCursor->CopyRow(shownRow(buffer), ownRow(buffer), true);
     info(buffer).HoldsOwnValues = 1;
+    ExecuteUpdate(skLock, {uoOnEdit});
 }
 
 void TOCIDataSet::InternalInsert()
@@ -609,6 +636,8 @@ void TOCIDataSet::InternalInsert()
 void TOCIDataSet::InternalCancel()
 {
     // The row buffer was never touched: dropping the record's own values restores the row.
+    if (State() == dsEdit)
+        ExecuteUpdate(skUnlock, {uoOnEdit});
     info(ActiveBuffer()).HoldsOwnValues = 0;
 }
 
@@ -619,6 +648,7 @@ void TOCIDataSet::InternalPost()
     if (State() == dsEdit) {
         const TOCIRowPos shown = shownRow(buffer);
         FCursor->ModifyRow(&shown, ownRow(buffer));
+        ExecuteUpdate(skUnlock, {uoOnEdit, uoSave});
     } else {
         FCursor->InsertRow(ownRow(buffer));
     }
@@ -632,8 +662,16 @@ void TOCIDataSet::InternalAddRecord(const void *buffer, bool)
 
 void TOCIDataSet::InternalDelete()
 {
-    const TOCIRowPos shown = shownRow(ActiveBuffer());
-    FCursor->DeleteRow(&shown);
+    try {
+        ExecuteUpdate(skLock, {uoOnEdit});
+        const TOCIRowPos shown = shownRow(ActiveBuffer());
+        FCursor->DeleteRow(&shown);
+        ExecuteUpdate(skUnlock, {uoOnEdit, uoSave, uoNoRefresh});
+    } catch (const EOCINativeError &e) {
+        // a row that is gone already is what a delete wants
+        if (e.ErrorCount() == 0 || e.Errors(0).ErrorCode != 100)
+            throw;
+    }
 }
 
 // ---- navigation -----------------------------------------------------------------------------
@@ -773,7 +811,8 @@ bool TOCIDataSet::filterAccepts()
     const TDataSetState saved = SetTempState(dsFilter);
     bool accept = true;
     try {
-        if (HasCalcFields()) {
+        // the program's own filter may read any field; an expression only what it named
+        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && OnFilterRecord()))) {
             TOCIRowState state;
             int recNo = 0;
             FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
@@ -862,6 +901,8 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
     const std::vector<TField *> fields = GetFieldList(keyFields);
+    for (TField *field : fields)
+        NoteFieldUse(field);
     FInFind = true;
     FLocateTest = [&] {
         for (size_t f = 0; f < fields.size(); ++f) {

@@ -8,6 +8,7 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDataFormat.h"
 #include "dataaccess/OciFieldDefs.h"
+#include "dataaccess/OciUpdateObject.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>
@@ -15,12 +16,12 @@
 class TOCITransactionManager;
 
 enum TOCIRecordCountMode { cmFetched, cmExactOnOpen, cmExactAllways };
-enum TOCISQLKind { ukModify, ukInsert, ukDelete, ukLock, ukRefresh };
-enum TOCIUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
 
 class TOCIDataSet;
 using TOCIUpdateRecordEvent = std::function<void(TOCIDataSet *DataSet, TOCISQLKind UpdateKind,
                                                  TOCIUpdateAction &UpdateAction)>;
+using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E,
+                                                TOCISQLKind UpdateKind, TOCIUpdateAction &UpdateAction)>;
 
 class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet {
 public:
@@ -42,13 +43,33 @@ public:
     bool CachedUpdates() const { return FCachedUpdates; }
     void SetCachedUpdates(bool value);
     TDataSetNotifyEvent BeforeRecordCount, AfterRecordCount;
-    // Writes a changed row to the server (the update object's place when there is none).
+    // Writes a changed row in place of the update object.
     TOCIUpdateRecordEvent OnUpdateRecord;
+    // Decides what a failed write does: fail, abort, skip or retry.
+    TOCIUpdateErrorEvent OnUpdateError;
+    TOCIUpdateObject *UpdateObject() const { return FUpdateObject; }
+    void SetUpdateObject(TOCIUpdateObject *value);
+    TUpdateMode UpdateMode();
+    void SetUpdateMode(TUpdateMode value);
+
+    // --- writes (OciDataSetWrite.cpp) ---
+    // Runs one update kind for the current row with the retry, skip and abort loop.
+    void ExecuteUpdate(TOCISQLKind kind, TOCIApplyOptions options);
+    // NOE140 while cached changes wait, or while an edit runs without cached updates.
+    void CheckNoPendingUpdates();
+    bool RowLocked();
+    void SetRowLocked(bool value);
+    bool UpdatesPending() const { return Active() && FCursor && FCursor->UpdatesPending(); }
+    TOCISQLKind UpdateKind() const { return FUpdateKind; }
+    // Every comparable data field that the other data set has too is equal; each side gives
+    // the value of its state (dsOldValue, dsNewValue, or dsBrowse for the current value).
+    bool RecordsEqual(TDataSet *other, TDataSetState mine, TDataSetState theirs);
+    bool HasLobs() const { return FHasLobs; }
 
     // --- operations ---
     int UsageCount() const override { return FUsageCount; }
     void Disconnect() override;
-    virtual void RefreshRecord() {}
+    virtual void RefreshRecord() { ExecuteUpdate(skRefresh, {}); }
     virtual void CountRecords();
     virtual void AttachTransactionManager();
     virtual void DetachTransactionManager() {}
@@ -62,6 +83,11 @@ public:
     String GetFieldColumnName(int fieldNo);
     TOCIVarDataType GetFieldODataType(int fieldNo);
     int GetFieldODataSize(int fieldNo);
+    // A LOB stream wrote the field: records whether the LOB is empty and signals the change.
+    void LOBFieldChanged(TField *field, bool isEmpty);
+    // The expression engine names each field an expression uses: a calculated or lookup one
+    // makes the filter compute calculated fields before it judges a row.
+    void NoteFieldUse(TField *field);
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
     void CommitUpdates();
@@ -90,10 +116,13 @@ protected:
     // The row buffer is created by the descendant that prepares the statement.
     void SetCursor(std::unique_ptr<TOCIDeadCursor> cursor) { FCursor = std::move(cursor); }
     void AddUsage() { ++FUsageCount; }
-    void InvalidateRecordCount() { FRecordCount = -1; }
     int &CachedRecordCount() { return FRecordCount; }
     // Posts one changed row to the server; the row buffer's apply callback.
     virtual void ApplyRow(TOCICursor *sender, int &action);
+    // The assigned update object, else the query's own one.
+    virtual TOCIUpdateObject *UpdateObjectInForce() { return FUpdateObject; }
+    void DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, int &action);
+    void DoUpdateError(std::exception &e, int &action);
 
     TRecordBuffer AllocRecordBuffer() override;
     void FreeRecordBuffer(TRecordBuffer &buffer) override;
@@ -130,6 +159,8 @@ protected:
 
 private:
     friend class TOCILongStream;
+    friend class TOCILOBStream;
+    friend class TOCIUpdateSQL;  // reads back returned values in the new-value state
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;
     // The described column of a field number; the platform's error when there is none.
@@ -137,6 +168,8 @@ private:
     char *calcArea(TRecordBuffer buffer) const;
     // The row whose values a record buffer shows.
     TOCIRowPos bufferRow(TRecordBuffer buffer) const;
+    // The row the lock mark belongs to: the row being applied, else the active record's row.
+    TOCIRowPos lockRow() const;
     // The row a field access reads in the current state; false when there is none.
     bool stateRow(TOCIRowPos &row);
     TRecordBuffer stateBuffer() const;
@@ -162,11 +195,14 @@ private:
     bool FHasLobs = false;
     TOCIRowPos FFilterRow;
     bool FInFind = false;
+    bool FNeedsCalcFields = false;
     int FRowIdColumn = -1;
     String FRowIdField;
     int FRecordCount = -1;
     TOCIFieldDefs FOFieldDefs;
     int FUsageCount = 0;
+    TOCIUpdateObject *FUpdateObject = nullptr;
+    TOCISQLKind FUpdateKind = skLock;
     // Set while a locate judges rows: the key test that replaces the filter for the moment.
     std::function<bool()> FLocateTest;
 };

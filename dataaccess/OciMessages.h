@@ -49,3 +49,19 @@ inline constexpr const char *SExprNotAggregate = "Expression is not an aggregate
 inline constexpr const char *SExprNoAggregates = "Aggregate expressions not allowed in filters";
 inline constexpr const char *SExprIncorrectlyFormed = "Incorrectly formed filter expression";
 inline constexpr const char *SExprAggregatesNotReady = "Aggregate functions jet not ready !";
+
+// Writes, update SQL, constraints and default values.
+inline constexpr const char *SNOE112 = "NOE112/DS - Found uncompiled expression. Reopen dataset";
+inline constexpr const char *SNOE113 = "NOE113/DS - Compilation of record constraint failed. %s";
+inline constexpr const char *SNOE114 = "NOE114/DS - Compilation of field constraint failed. %s";
+inline constexpr const char *SNOE115 = "NOE115/DS - Compilation of field default value failed. %s";
+inline constexpr const char *SNOE116 = "NOE116/DS - Slog ne udovoljava postavljenom ograničenju/pravilu. %s";
+inline constexpr const char *SNOE117 = "NOE117/DS - Polje ne udovoljava postavljenom ograničenju/pravilu. %s";
+inline constexpr const char *SNOE118 = "NOE118/DS - Neispravna predodređena (ponuđena) vrijednost za polje . %s";
+inline constexpr const char *SNOE129 = "NOE129/Q - Osvježavanje podataka nije moguće. Nisu definirana indeksna polja";
+inline constexpr const char *SNOE140 = "NOE140/UPD - Can not change property, when updates pending";
+inline constexpr const char *SNOE170 = "NOE170/UPS - Generisanje %s komande nije moguće za dati skup podataka";
+inline constexpr const char *SNOE171 = "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik";
+inline constexpr const char *SNOE172 = "NOE172/UPS - Slog je u međuvremenu promjenio drugi korisnik";
+inline constexpr const char *SNOE173 = "NOE173/UPS - Zapis je zaključao drugi korisnik";
+inline constexpr const char *SNOE174 = "NOE174/UPS - SQL naredba (upit) za komandu osvježavanja";

@@ -1,7 +1,10 @@
 #include "dataaccess/OciParams.h"
 
 #include "dataaccess/OciDataMessages.h"
+#include "dataaccess/OciDataSet.h"
 #include "dataaccess/OciText.h"
+#include "platform/core/codepage.h"
+#include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 
@@ -263,8 +266,12 @@ void TOciParam::AssignParam(TOciParam *source)
 void TOciParam::SetTypeFromField(TField *field)
 {
     SetArrayLen(1);
+    auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
     if (field->DataType() == ftMemo && field->Size() >= 256) {
         SetDataType(ftString);
+    } else if (dataSet && dataSet->Cursor()) {
+        SetODataType(dataSet->GetFieldODataType(field->FieldNo()));
+        SetODataSize(dataSet->GetFieldODataSize(field->FieldNo()));
     } else {
         SetDataType(field->DataType());
         if (isTextual(ODataType()) && field->Size() > 0)
@@ -297,8 +304,51 @@ void TOciParam::Assign(TPersistent *Source)
         AssignParam(param);
     else if (auto *field = dynamic_cast<TField *>(Source))
         AssignField(field);
+    else if (auto *lines = dynamic_cast<TStrings *>(Source))
+        assignLines(lines);
     else
         TCollectionItem::Assign(Source);
+}
+
+void TOciParam::assignLines(TStrings *lines)
+{
+    if (!IsPLSQLTable()) {
+        SetAsLong(lines->Text());
+        return;
+    }
+    if (ArrayLen() < lines->Count())
+        SetArrayLen(lines->Count());
+    for (int i = 0; i < ArrayLen(); ++i) {
+        const String line = i < lines->Count() ? lines->Get(i) : String();
+        if (line.IsEmpty())
+            FVar.SetNull(i, true);
+        else
+            SetAsString(i, line);
+    }
+    FAssigned = true;
+}
+
+void TOciParam::AssignTo(TPersistent *Dest)
+{
+    if (auto *field = dynamic_cast<TField *>(Dest)) {
+        field->SetAsVariant(Value());
+        return;
+    }
+    auto *lines = dynamic_cast<TStrings *>(Dest);
+    if (!lines) {
+        TCollectionItem::AssignTo(Dest);
+        return;
+    }
+    lines->Clear();
+    if (!IsPLSQLTable()) {
+        lines->SetText(GetAsString(0));
+        return;
+    }
+    int last = ArrayLen() - 1;
+    while (last >= 0 && IsElementNull(last))
+        --last;
+    for (int i = 0; i <= last; ++i)
+        lines->Add(GetAsString(i));
 }
 
 // ---- TOciParams -----------------------------------------------------------------------------
@@ -354,6 +404,59 @@ void TOciParams::Bind(TOCIStatement *statement, bool bind)
             v.SetDataType(otString);
         }
         v.BindTo(statement);
+    }
+}
+
+namespace {
+
+// Little-endian integers of the legacy parameter data.
+template <typename T>
+T readInt(TStream *stream)
+{
+    unsigned char bytes[sizeof(T)] = {};
+    stream->ReadBuffer(bytes, Int64(sizeof(T)));
+    std::uint64_t value = 0;
+    for (size_t i = sizeof(T); i-- > 0;)
+        value = (value << 8) | bytes[i];
+    return T(value);
+}
+
+}  // namespace
+
+void TOciParams::LoadLegacyData(TStream *stream)
+{
+    constexpr std::uint32_t largestValue = 2048;
+    Clear();
+    const std::uint16_t version = readInt<std::uint16_t>(stream);
+    if (version > 2)
+        DatabaseError("Unable to load bind parameters");
+    const bool wide = version == 2;
+    const std::uint32_t count = wide ? readInt<std::uint32_t>(stream) : readInt<std::uint16_t>(stream);
+    for (std::uint32_t n = 0; n < count; ++n) {
+        const std::uint32_t nameLength = wide ? readInt<std::uint32_t>(stream) : readInt<std::uint8_t>(stream);
+        std::string name(nameLength, '\0');
+        stream->ReadBuffer(name.data(), Int64(nameLength));
+        TOciParam *param = Add();
+        param->SetOName(":" + FromCp1250(name));
+        param->SetParamType(TParamType(readInt<std::uint8_t>(stream)));
+        param->SetDataType(TFieldType(readInt<std::uint8_t>(stream)));
+        if (param->ODataType() != otUnknown) {
+            const std::uint32_t size = wide ? readInt<std::uint32_t>(stream) : readInt<std::uint16_t>(stream);
+            if (size > largestValue)
+                DatabaseError("Unable to load bind parameters");
+            std::string value(size, '\0');
+            stream->ReadBuffer(value.data(), Int64(size));
+            if (isTextual(param->ODataType())) {
+                value = ToOCIText(FromCp1250(value));
+                if (int(value.size()) > param->ODataSize())
+                    param->SetODataSize(int(value.size()));
+            }
+            if (size > 0)
+                param->Variable().SetValue(0, value.data(), ckOCI, int(value.size()));
+        }
+        if (readInt<std::uint8_t>(stream) != 0 && param->ODataType() != otUnknown)
+            param->Variable().SetNull(0, true);
+        param->SetAssigned(readInt<std::uint8_t>(stream) != 0);
     }
 }
 

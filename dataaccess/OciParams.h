@@ -13,6 +13,7 @@
 
 class TField;
 class TOciParams;
+class TStream;
 
 enum TOCIParamBindMode { pbByName, pbByNumber };
 
@@ -72,10 +73,13 @@ public:
     void SetTypeFromField(TField *field);
     void AssignFieldValue(TField *field, const Variant &value, int index);
     void AssignField(TField *field);
-    // From a TOciParam or a TField.
+    // From a TOciParam, a TField or text lines (a PL/SQL table: one element a line).
     void Assign(TPersistent *Source) override;
+    // To a TField (element 0's value) or to text lines.
+    void AssignTo(TPersistent *Dest) override;
 
 private:
+    void assignLines(TStrings *lines);
     TOciParams *params() const;
     void setTyped(int index, TOCIVarDataType type, const Variant &value);
 
@@ -103,6 +107,8 @@ public:
     void AssignValues(TOciParams *source);
     TOciParam *CreateParam(TOCIVarDataType dataType, int size, TOCIVarType direction, const String &bindName);
     void Bind(TOCIStatement *statement, bool bind);
+    // Reads parameters stored by earlier versions of the forms (the binary property "Data").
+    void LoadLegacyData(TStream *stream);
 };
 
 enum TOCIMacroType { mtString, mtSQL };

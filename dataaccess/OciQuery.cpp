@@ -311,11 +311,6 @@ void TOCICustomQuery::DescribeCursor()
         RaiseDBError(SNOE104, this);
 }
 
-void TOCICustomQuery::OpenCursor(bool infoQuery)
-{
-    TOCIDataSet::OpenCursor(infoQuery);
-}
-
 void TOCICustomQuery::OpenServerCursor()
 {
     SetPrepared(true);
@@ -387,4 +382,15 @@ void TOCICustomQuery::CountRecords()
 String TOCIQuery::GetSubQueryText()
 {
     return StatementType() == OCI_STMT_SELECT ? "(" + ExpandedSQL() + ")" : String();
+}
+
+TOCIUpdateObject *TOCICustomQuery::UpdateObjectInForce()
+{
+    if (UpdateObject())
+        return UpdateObject();
+    if (!FInternalUpdateObject) {
+        FInternalUpdateObject = std::make_unique<TOCIUpdateSQL>();
+        FInternalUpdateObject->SetDataSet(this);
+    }
+    return FInternalUpdateObject.get();
 }

@@ -4,6 +4,7 @@
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/core/datetime.h"
+#include "platform/core/stream.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,57 @@ TEST(Params, TypedValuesAndTypes)
         EXPECT_EQ(out->ParamType(), ptResult) << name;
     }
     EXPECT_EQ(params.CreateParam(otInteger, 0, odOut, ":RESULTS")->ParamType(), ptOutput);
+}
+
+TEST(Params, TextLines)
+{
+    TOciParams params;
+    TOciParam *text = params.Add();
+    TStringList lines;
+    lines.Add("one");
+    lines.Add("two");
+    text->Assign(&lines);
+    EXPECT_EQ(text->ODataType(), otLong);
+    EXPECT_EQ(text->GetAsString(), "one\r\ntwo\r\n");
+
+    TOciParam *table = params.Add();
+    table->SetIsPLSQLTable(true);
+    table->SetODataType(otString);
+    lines.Add("");
+    table->Assign(&lines);
+    EXPECT_EQ(table->ArrayLen(), 3);
+    EXPECT_TRUE(table->IsElementNull(2));
+    TStringList back;
+    table->AssignTo(&back);
+    EXPECT_EQ(back.Count(), 2) << "trailing nulls are dropped";
+    EXPECT_EQ(back[1], "two");
+}
+
+TEST(Params, LegacyData)
+{
+    // version 1: a text parameter with a value and a null integer one
+    const unsigned char data[] = {1, 0, 2, 0,                                   // version, count
+                                  3, 'A', 'B', 'C', 1, 1, 2, 0, 'h', 'i', 0, 1,  // ABC: in, string "hi"
+                                  1, 'N', 1, 3, 4, 0, 7, 0, 0, 0, 1, 0};         // N: in, integer, null
+    TMemoryStream stream;
+    stream.Write(data, sizeof data);
+    stream.Seek(0, soFromBeginning);
+    TOciParams params;
+    params.LoadLegacyData(&stream);
+    ASSERT_EQ(params.Count(), 2);
+    EXPECT_EQ(params[0]->OName(), ":ABC");
+    EXPECT_EQ(params[0]->ParamType(), ptInput);
+    EXPECT_EQ(params[0]->GetAsString(), "hi");
+    EXPECT_TRUE(params[0]->Assigned());
+    EXPECT_EQ(params[1]->ODataType(), otInteger);
+    EXPECT_TRUE(params[1]->IsNull());
+    EXPECT_FALSE(params[1]->Assigned());
+
+    const unsigned char newer[] = {3, 0, 0, 0};
+    TMemoryStream future;
+    future.Write(newer, sizeof newer);
+    future.Seek(0, soFromBeginning);
+    EXPECT_THROW(params.LoadLegacyData(&future), EDatabaseError);
 }
 
 TEST(FetchParams, BoundsAndInheritance)

@@ -68,6 +68,18 @@ TEST_F(Queries, OpensAndWalksTheRows)
     EXPECT_EQ(q->CompareBookmarks({}, mark), -1);
 }
 
+TEST_F(Queries, ATypeSwitchDescribesAgain)
+{
+    auto q = query("select id from da2_q order by id");
+    q->Open();
+    EXPECT_EQ(q->Fields(0)->DataType(), ftFloat);
+    q->DataFormat().SetEnableInteger(true);
+    EXPECT_FALSE(q->Active());
+    q->Open();
+    EXPECT_EQ(q->Fields(0)->DataType(), ftInteger) << "NUMBER(10) with integers enabled";
+    EXPECT_EQ(q->Fields(0)->AsInteger(), 1);
+}
+
 TEST_F(Queries, RepeatedColumnNamesGetNumbers)
 {
     auto q = query("select id, id, id from da2_q where id = 1");
@@ -102,7 +114,7 @@ TEST_F(Queries, RecordCountModes)
     // An insert that reaches the server through the data set's update handler.
     auto writer = query("insert into da2_count values (:id, :txt)");
     const auto writeRow = [&](TOCIDataSet *dataSet, TOCISQLKind kind, TOCIUpdateAction &action) {
-        ASSERT_EQ(kind, ukInsert);
+        ASSERT_EQ(kind, skInsert);
         writer->ParamByName("ID")->SetAsInteger(dataSet->FieldByName("ID")->AsInteger());
         writer->ParamByName("TXT")->SetAsString(dataSet->FieldByName("TXT")->AsString());
         writer->ExecSQL();
@@ -122,6 +134,37 @@ TEST_F(Queries, RecordCountModes)
         counted->Post();
         EXPECT_EQ(counted->RecordCount(), mode == cmExactOnOpen ? 25 : 26);
     }
+}
+
+TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)
+{
+    da2test::createNumbered("da2_write", 3);
+    auto q = query("select id, txt from da2_write order by id");
+    std::vector<TOCISQLKind> kinds;
+    q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+        if (kind != skLock && kind != skUnlock)
+            kinds.push_back(kind);
+        action = uaApplied;
+    };
+    q->Open();
+    q->Append();
+    q->FieldByName("ID")->SetAsInteger(9);
+    q->FieldByName("TXT")->SetAsString("appended");
+    q->Post();
+    EXPECT_EQ(q->FieldByName("TXT")->AsString(), "appended") << "the new record is the current one";
+    EXPECT_EQ(q->RecordCount(), 4);
+
+    q->First();
+    q->Delete();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 2);
+    EXPECT_EQ(q->RecordCount(), 3);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0], skInsert);
+    EXPECT_EQ(kinds[1], skDelete);
+    int walked = 0;
+    for (q->First(); !q->Eof(); q->Next())
+        ++walked;
+    EXPECT_EQ(walked, 3);
 }
 
 TEST_F(Queries, LookupAndLocate)
@@ -250,8 +293,7 @@ TEST_F(Queries, CachedUpdatesWaitForApply)
     auto q = query("select id, txt from da2_q order by id");
     int written = 0;
     q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
-        EXPECT_EQ(kind, ukModify);
-        ++written;
+        written += kind == skUpdate;
         action = uaApplied;
     };
     q->SetCachedUpdates(true);
@@ -293,6 +335,57 @@ TEST_F(Queries, LongTextsAreMemoFields)
     q->Cancel();
     EXPECT_EQ(note->AsString().Length(), 3600);
     EXPECT_THROW(q->CreateBlobStream(q->FieldByName("ID"), bmRead), EOCIDBError);
+}
+
+TEST_F(Queries, LobStreamsReadSeekAndWrite)
+{
+    da2test::createTable("da2_lob", "id numeric(10), c clob");
+    da2test::exec("insert into developer.da2_lob values (1, repeat('0123456789', 10))");
+    auto q = query("select id, c from da2_lob");
+    q->Open();
+    TField *c = q->FieldByName("C");
+    EXPECT_EQ(c->DataType(), ftMemo);
+    std::string digits;
+    for (int i = 0; i < 10; ++i)
+        digits += "0123456789";
+    EXPECT_EQ(c->AsString(), String(digits));
+    {
+        std::unique_ptr<TStream> stream = q->CreateBlobStream(c, bmRead);
+        EXPECT_EQ(stream->Seek(-10, soFromEnd), 90);
+        char tail[11] = {};
+        EXPECT_EQ(stream->Read(tail, 10), 10);
+        EXPECT_STREQ(tail, "0123456789");
+        expectMessage([&] { stream->Write("x", 1); }, "NOE120/BLOB - BLOB field [C] readonly");
+    }
+    expectMessage([&] { q->CreateBlobStream(c, bmWrite); }, "NOE110/DS - Tabela nije u modu za ispravke");
+
+    da2test::database().StartTransaction();
+    q->Edit();
+    {
+        std::unique_ptr<TStream> stream = q->CreateBlobStream(c, bmWrite);
+        EXPECT_EQ(stream->Size(), 0) << "a write stream starts empty";
+        stream->Write("new text", 8);
+        stream->SetSize(10);
+        EXPECT_EQ(stream->Size(), 10);
+    }
+    EXPECT_EQ(c->AsString(), "new text  ");
+    q->Cancel();
+    da2test::database().Rollback();
+}
+
+TEST_F(Queries, ClosingTheConnectionClosesItsQueries)
+{
+    auto q = query("select id from da2_q order by id");
+    q->Open();
+    EXPECT_THROW(q->SetDatabaseName("OTHER"), EDatabaseError);
+    TOCIDatabase &db = da2test::database();
+    db.DisConnect();
+    EXPECT_FALSE(q->Active());
+    EXPECT_FALSE(q->Prepared());
+    EXPECT_TRUE(db.DataSets().empty());
+    db.Connect();
+    q->Open();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
 }
 
 TEST_F(Queries, StoredProcNames)

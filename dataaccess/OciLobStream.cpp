@@ -1,0 +1,146 @@
+#include "dataaccess/OciLobStream.h"
+
+#include "dataaccess/OciDataMessages.h"
+#include "dataaccess/OciDataSet.h"
+#include "platform/db/fields.h"
+
+#include <cstring>
+
+TOCILOBStream::TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal)
+    : FField(field), FDataSet(dynamic_cast<TOCIDataSet *>(field->DataSet())), FMode(mode)
+{
+    if (!FDataSet)
+        RaiseDBErrorFmt(SNOE122, {field->DisplayName()});
+    FDataSet->CheckActive();
+    TOCIRowPos row;
+    if (!FDataSet->stateRow(row) || FDataSet->State() == dsInsert)
+        return;
+    if (mode != bmRead) {
+        if (field->ReadOnly())
+            RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
+        if (FDataSet->State() != dsEdit)
+            RaiseDBError(SNOE110);
+    }
+    const TOCIVarDataType type = field->FieldNo() > 0 ? FDataSet->GetFieldODataType(field->FieldNo()) : otUnknown;
+    if ((field->FieldKind() != fkData && field->FieldKind() != fkInternalCalc) ||
+        (type != otCursor && !IsOCILobType(type)))
+        RaiseDBErrorFmt(SNOE122, {field->DisplayName()});
+    void *data = nullptr;
+    int length = 0;
+    FDataSet->Cursor()->GetFieldData(&row, field->FieldNo(), length, data);
+    void *locator = nullptr;
+    if (data)
+        std::memcpy(&locator, data, sizeof locator);
+    TOCIService *service = FDataSet->Database()->Service();
+    if (internal)
+        FLocator = std::make_unique<TOCIIntLocator>(service, locator);
+    else
+        FLocator = std::make_unique<TOCIExtLocator>(service, locator);
+    if (mode == bmWrite && !Empty()) {
+        ensureOpen();
+        FLocator->LobTrim(0);
+        FModified = true;
+    }
+}
+
+TOCILOBStream::~TOCILOBStream()
+{
+    try {
+        if (FModified && FDataSet->Active())
+            FDataSet->LOBFieldChanged(FField, Empty());
+        if (FOpened)
+            FLocator->LobClose();
+    } catch (...) {
+        // a destructor raises nothing: the LOB keeps what was written
+    }
+}
+
+bool TOCILOBStream::Empty()
+{
+    return !FLocator || !FLocator->Locator() || !FLocator->LobIsInit();
+}
+
+void TOCILOBStream::ensureOpen()
+{
+    if (FOpened || Empty())
+        return;
+    FLocator->LobOpen(FMode == bmRead ? 1 : 0);
+    FOpened = true;
+}
+
+void TOCILOBStream::checkWritable()
+{
+    if (Empty() || !CanWrite() || FMode == bmRead)
+        RaiseDBErrorFmt(SNOE120, {FField->DisplayName()});
+}
+
+Int64 TOCILOBStream::Read(void *buffer, Int64 count)
+{
+    if (Empty() || count <= 0)
+        return 0;
+    ensureOpen();
+    ub4 amount = ub4(count);
+    FLocator->LobRead(buffer, ub4(count), ub4(FPosition + 1), amount);
+    FPosition += amount;
+    return amount;
+}
+
+Int64 TOCILOBStream::Write(const void *buffer, Int64 count)
+{
+    checkWritable();
+    ensureOpen();
+    ub4 amount = ub4(count);
+    FLocator->LobWrite(const_cast<void *>(buffer), ub4(count), ub4(FPosition + 1), amount);
+    FPosition += amount;
+    FModified = true;
+    return amount;
+}
+
+Int64 TOCILOBStream::Seek(Int64 offset, TSeekOrigin origin)
+{
+    ensureOpen();
+    switch (origin) {
+    case soFromBeginning:
+        FPosition = offset;
+        break;
+    case soFromCurrent:
+        FPosition += offset;
+        break;
+    case soFromEnd:
+        FPosition = offset + Size();
+        break;
+    }
+    return FPosition;
+}
+
+Int64 TOCILOBStream::Size()
+{
+    if (Empty())
+        return 0;
+    ensureOpen();
+    return FLocator->LobLength();
+}
+
+void TOCILOBStream::SetSize(Int64)
+{
+    checkWritable();
+}
+
+TOCIILOBStream::TOCIILOBStream(TField *field, TBlobStreamMode mode) : TOCILOBStream(field, mode, true) {}
+
+void TOCIILOBStream::SetSize(Int64 size)
+{
+    checkWritable();
+    ensureOpen();
+    const Int64 length = FLocator->LobLength();
+    if (size == length)
+        return;
+    if (size < length) {
+        FLocator->LobTrim(ub4(size));
+    } else {
+        Seek(size - 1, soFromBeginning);
+        const char blank = ' ';
+        Write(&blank, 1);
+    }
+    FModified = true;
+}
