@@ -15,10 +15,15 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
+#include "platform/core/text.h"
+#include "shell/ZajednickeFje.h"
+#include "dataaccess/OciShowException.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -202,6 +207,85 @@ TEST_F(SifarnikTest, ScreenshotOfTheMaintainWindow)
     ::setenv("ZEPIK_SHOTS_DIR", "/work/wt/codelists-shots", 1);
     const std::string file = testkit::screenshot(StatusosigForm, "status-osiguranika-azuriranje");
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+
+namespace {
+
+class PostTest : public SifarnikTest {
+protected:
+    void SetUp() override
+    {
+        SifarnikTest::SetUp();
+        sifdb::exec("delete from developer.statusosig where sta_id between 40 and 49");
+        ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+        f_ = StatusosigForm;
+        testkit::pump();
+        klik(f_, nbInsert);
+    }
+
+    void unesi(const char *sifra, const std::string &hrvatski)
+    {
+        f_->SifraEdBox->SetText(sifra);
+        f_->NazivBosanskiEdBox->SetText("Probni status");
+        f_->NAzivHrvatskiEdBox->SetText(String(hrvatski));
+    }
+
+    TStatusosigForm *f_ = nullptr;
+};
+
+TEST_F(PostTest, PostedRowCarriesTheOperatorAndReachesTheDatabase)
+{
+    unesi("41", "Probni status");
+    testkit::DialogScript dialogs;
+    klik(f_, nbPost);
+    EXPECT_EQ(dialogs.requests().size(), 0u);
+    EXPECT_EQ(f_->Upit()->State(), dsBrowse);
+    EXPECT_EQ(sifdb::scalar("select korisnik || '/' || sta_status from developer.statusosig where sta_id = 41"),
+              "OPERATER/1");
+    EXPECT_EQ(f_->BrojSlogovaLbl->Caption(),
+              String(sifdb::scalar("select count(*) from developer.statusosig where sta_status = '1'")))
+        << "the counter is refreshed after a post";
+}
+
+TEST_F(PostTest, DuplicateCodeIsRefusedAndTheRowStaysInInsert)
+{
+    const String brojac = f_->BrojSlogovaLbl->Caption();
+    unesi("1", "Probni status");
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    klik(f_, nbPost);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, "Unešena šifra već postoji. Unesite drugu šifru !!");
+    EXPECT_EQ(dialogs.requests()[0].type, mtError);
+    EXPECT_EQ(f_->Upit()->State(), dsInsert);
+    EXPECT_EQ(f_->BrojSlogovaLbl->Caption(), brojac);
+    klik(f_, nbCancel);
+}
+
+TEST_F(PostTest, OtherServerErrorIsShownAndLoggedNotSwallowed)
+{
+    const std::string log = std::filesystem::temp_directory_path() / "zepik-codelists-error.log";
+    std::filesystem::remove(log);
+    PostaviDatotekuLoga(String(log));
+    PostaviNivoLoga(3);
+    String shown;
+    const TOCIExceptionHandler old = SetOCIExceptionHandler([&](const Exception &e) { shown = e.Message; });
+
+    unesi("42", std::string(101, 'x'));  // longer than the column
+    klik(f_, nbPost);
+    SetOCIExceptionHandler(old);
+    PostaviNivoLoga(4);
+
+    EXPECT_NE(Pos("ORA-", shown), 0) << shown.toUtf8();
+    EXPECT_EQ(f_->Upit()->State(), dsInsert) << "the row stays in insert";
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("******ERROR*******"), std::string::npos) << text.str();
+    EXPECT_EQ(sifdb::scalar("select count(*) from developer.statusosig where sta_id = 42"), "0");
+    klik(f_, nbCancel);
 }
 
 }  // namespace
