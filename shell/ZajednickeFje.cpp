@@ -2,6 +2,9 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/datetime.h"
+#include "platform/core/registry.h"
+#include "platform/ui/app.h"
+#include "platform/ui/keyboard.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/system.h"
@@ -156,3 +159,57 @@ void ZapisiGreskuSlogaULog(TDataSet *dataSet, const String &message)
 {
     writeRecord(dataSet, "******ERROR******* (" + message + ")  ***PODACI:  ");
 }
+
+String KorisnickoIme;
+String ImeIPrezimeKorisnika;
+int JezikKorisnika = 0;
+String OpcijeMenija;
+String ServerBaze;
+String BazniDirektorij;
+String NazivOrgJedinice, SifraOrgJedinice;
+String NazivKantonalneJedinice, SifraKantonalneJedinice;
+String NazivFederalneJedinice, SifraFederalneJedinice;
+String NivoOrgJedinice;
+String DirektorijIzvjestaja;
+int ModPrijave = 0;
+String JMBGPrijave;
+
+int UcitajJezik()
+{
+    try {
+        TRegistry registry;
+        registry.SetRootKey(HKEY_CURRENT_USER);
+        if (!registry.OpenKey(RegistryPutanja + "\\Korisnik", false))
+            return -1;
+        const int language = registry.ReadInteger("Jezik");
+        return language >= 0 && language <= 2 ? language : -1;
+    } catch (const Exception &) {
+        return -1;
+    }
+}
+
+int ZapisiJezik(int language)
+{
+    if (language < 0 || language > 2)
+        return -1;
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (!registry.OpenKey(RegistryPutanja + "\\Korisnik", false))
+        return -1;
+    registry.WriteInteger("jezik", language);
+    return language;
+}
+
+TCustomForm *NadjiFormuPoNaslovu(const String &caption)
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i)->Caption() == caption)
+            return Screen->Forms(i);
+    return nullptr;
+}
+
+String ImeRacunara() { return GetHostName(); }
+String LokalnaIPAdresa() { return GetLocalIPv4Address(); }
+bool CtrlPritisnut() { return CtrlDown(); }
+bool ShiftPritisnut() { return ShiftDown(); }
+bool AltPritisnut() { return AltDown(); }

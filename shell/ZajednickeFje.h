@@ -7,6 +7,9 @@
 // (~/.local/share/zepik/log/, see README).
 
 #include "platform/core/ansistring.h"
+#include "platform/gfx/color.h"
+#include "platform/ui/form.h"
+#include "shell/Localise.h"
 
 class TDataSet;
 
@@ -39,3 +42,71 @@ void ZapisiPodatkeULog(const String &unit, const String &procedure, const String
 // The current record of the data set; true when the line was written.
 bool ZapisiSlogULog(TDataSet *dataSet);
 void ZapisiGreskuSlogaULog(TDataSet *dataSet, const String &message);
+
+// --- settings ----------------------------------------------------------------------------
+// The program's registry key under HKEY_CURRENT_USER.
+inline const String RegistryPutanja = "SOFTWARE\\VESK Sistem\\ZEPIK";
+inline const String NaziviJezika[3] = {"BOSANSKI", "HRVATSKI", "SRPSKI"};
+
+extern String KorisnickoIme;
+extern String ImeIPrezimeKorisnika;
+extern int JezikKorisnika;
+extern String OpcijeMenija;
+extern String ServerBaze;
+extern String BazniDirektorij;
+extern String NazivOrgJedinice, SifraOrgJedinice;
+extern String NazivKantonalneJedinice, SifraKantonalneJedinice;
+extern String NazivFederalneJedinice, SifraFederalneJedinice;
+extern String NivoOrgJedinice;
+extern String DirektorijIzvjestaja;
+extern int ModPrijave;
+extern String JMBGPrijave;
+
+// The stored language 0, 1 or 2; -1 for anything else.
+int UcitajJezik();
+// Writes 0, 1 or 2 under Korisnik; the value, or -1 when nothing was written.
+int ZapisiJezik(int language);
+
+// --- focus highlight colours ---------------------------------------------------------------
+inline constexpr TColor BojaAktivnogPolja = RGB(244, 245, 194);
+inline constexpr TColor BojaSlovaAktivnogPolja = RGB(0, 0, 128);
+inline constexpr TColor BojaPoljaSamoZaCitanje = RGB(227, 234, 227);
+inline constexpr TColor BojaSlovaPoljaSamoZaCitanje = RGB(0, 0, 0);
+
+// --- forms ---------------------------------------------------------------------------------
+// The first form of the screen's list that is a FormClass (or derived from it).
+template <typename FormClass>
+FormClass *NadjiFormu()
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto *form = dynamic_cast<FormClass *>(Screen->Forms(i)))
+            return form;
+    return nullptr;
+}
+TCustomForm *NadjiFormuPoNaslovu(const String &caption);
+
+// The open form of the class with that caption (any caption when empty), created localised
+// when there is none; restored from minimised when asked, then shown.
+template <typename FormClass>
+FormClass *PrikaziFormu(const String &caption, bool restore)
+{
+    FormClass *found = nullptr;
+    for (int i = 0; i < Screen->FormCount() && !found; ++i) {
+        auto *form = dynamic_cast<FormClass *>(Screen->Forms(i));
+        if (form && (caption.IsEmpty() || form->Caption() == caption))
+            found = form;
+    }
+    if (!found)
+        Localisation->CreateLocalisedForm(found);
+    if (restore && found->WindowState() == wsMinimized)
+        found->SetWindowState(wsNormal);
+    found->Show();
+    return found;
+}
+
+// --- host and keys -------------------------------------------------------------------------
+String ImeRacunara();
+String LokalnaIPAdresa();
+bool CtrlPritisnut();
+bool ShiftPritisnut();
+bool AltPritisnut();

@@ -1,0 +1,231 @@
+#include "client.h"
+
+#include "platform/core/files.h"
+#include "platform/core/registry.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/misc.h"
+#include "shell/Instalacija.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/StringFje.h"
+#include "shell/ZajednickeFje.h"
+#include "shell/konekcija.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Attempt {
+    const char *user, *password, *server;
+    bool ok = true;  // false: the dialog is cancelled
+};
+
+// Answers each showing of the login dialog with the next attempt.
+class LoginScript {
+public:
+    explicit LoginScript(std::vector<Attempt> attempts, const char *screenshot = nullptr)
+        : attempts_(std::move(attempts))
+    {
+        timer_.SetInterval(5);
+        timer_.OnTimer = [this, screenshot](TObject *) {
+            if (!KonekcijaForm || !KonekcijaForm->Visible() || KonekcijaForm->ModalResult() != mrNone)
+                return;
+            ++shown;
+            if (next_ >= attempts_.size()) {
+                KonekcijaForm->btnCancel->Click();
+                return;
+            }
+            const Attempt &a = attempts_[next_++];
+            KonekcijaForm->UserName->SetText(a.user);
+            KonekcijaForm->Password->SetText(a.password);
+            KonekcijaForm->DBServer->SetText(a.server);
+            if (screenshot)
+                testkit::screenshot(KonekcijaForm, screenshot);
+            (a.ok ? KonekcijaForm->btnOK : KonekcijaForm->btnCancel)->Click();
+        };
+    }
+    int shown = 0;
+
+private:
+    std::vector<Attempt> attempts_;
+    size_t next_ = 0;
+    TTimer timer_{nullptr};
+};
+
+std::string logText()
+{
+    std::ifstream in(MapPath(DatotekaLogaPrograma()).toUtf8());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Login : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        shell2test::client();
+        shell2test::clearSettings();
+        shell2test::writeCompleteSettings();
+    }
+    void TearDown() override
+    {
+        delete DataModule1;
+        DataModule1 = nullptr;
+    }
+    void login() { CreateComponent(DataModule1, Application); }
+};
+
+}  // namespace
+
+TEST_F(Login, LowerCaseUserLogsInAndIsKeptInUpperCase)
+{
+    testkit::DialogScript dialogs;
+    LoginScript script({{"operater", "OPERATER", "localhost"}}, "prijava");
+    login();
+    EXPECT_TRUE(DataModule1->DBZozizoviv->GetConnected());
+    EXPECT_EQ(script.shown, 1);
+    EXPECT_EQ(KorisnickoIme, String("OPERATER"));
+    EXPECT_EQ(ImeIPrezimeKorisnika, String("Amra Hodžić"));
+    EXPECT_EQ(OpcijeMenija, String(200, u'1'));
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey(RegistryPutanja + "\\Korisnik", false));
+    EXPECT_EQ(registry.ReadString("UserName"), String("operater"));
+    EXPECT_EQ(registry.ReadInteger("Jezik"), 0);
+    EXPECT_EQ(dialogs.requests().size(), 0u);
+    EXPECT_NE(logText().find("***** Konekcija sa bazom je uspostavljena"), std::string::npos);
+    EXPECT_TRUE(DirectoryExists(MapPath("C:\\TEMP")));
+
+    // Rights and the server's clock through the module's queries.
+    bool ins, upd, del;
+    ProvjeriPrava("developer", "KORISNICI", ins, upd, del);
+    EXPECT_TRUE(ins && upd && del);
+    ProvjeriPrava("operater", "KORISNICI", ins, upd, del);
+    EXPECT_FALSE(ins || upd || del);
+    const double serverNow = double(DatumIVrijemeServera()), serverDate = double(DatumServera());
+    EXPECT_NEAR(serverNow, double(Now()), 1.0);
+    EXPECT_EQ(serverDate, std::trunc(serverNow));
+    EXPECT_EQ(logText().find("VrijemeiDatum"), std::string::npos);
+}
+
+TEST_F(Login, ThreeFailuresEndTheLoginWithTheirMessages)
+{
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk).answer(mrOk).answer(mrOk);
+    LoginScript script({{"OPERATER", "wrong", "localhost"},
+                        {"OPERATER", "OPERATER", "no-such-host.invalid"},
+                        {"OPERATER", "wrong", "localhost"}});
+    login();
+    EXPECT_FALSE(DataModule1->DBZozizoviv->GetConnected());
+    EXPECT_EQ(script.shown, 3);
+    ASSERT_EQ(dialogs.requests().size(), 3u);
+    EXPECT_EQ(dialogs.requests()[0].text, String("Korisničko ime i/ili lozinka su pogrešni !"));
+    EXPECT_EQ(dialogs.requests()[1].text, String("Uspostavljanje konekcije nije moguće !"));
+    EXPECT_EQ(dialogs.requests()[2].text, String("Korisničko ime i/ili lozinka su pogrešni !"));
+    EXPECT_EQ(dialogs.requests()[0].type, mtError);
+    const std::string log = logText();
+    EXPECT_NE(log.find("Ime korisnika: OPERATER, Ime servera: no-such-host.invalid"), std::string::npos);
+    EXPECT_NE(log.find("ORA-01017"), std::string::npos);
+}
+
+TEST_F(Login, CancelEndsAtOnce)
+{
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    LoginScript script({{"OPERATER", "wrong", "localhost"}, {"", "", "", false}});
+    KorisnickoIme = "";
+    login();
+    EXPECT_FALSE(DataModule1->DBZozizoviv->GetConnected());
+    EXPECT_EQ(script.shown, 2);
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(KorisnickoIme, String(""));  // no settings loaded
+}
+
+TEST(Settings, ReportFolderAndCompleteness)
+{
+    shell2test::client();
+    shell2test::clearSettings();
+    shell2test::writeCompleteSettings();
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    registry.OpenKey(RegistryPutanja + "\\Korisnik", true);
+    registry.WriteString("UserName", "operater");
+    EXPECT_TRUE(UcitajParametre());
+    EXPECT_EQ(KorisnickoIme, String("OPERATER"));
+    EXPECT_EQ(DirektorijIzvjestaja, String("\\\\localhost\\Izvjestaji"));
+    registry.CloseKey();
+    registry.OpenKey(RegistryPutanja + "\\OrgJedinica", false);
+    registry.WriteString("Server", ImeRacunara());
+    EXPECT_TRUE(UcitajParametre());
+    EXPECT_EQ(DirektorijIzvjestaja, String("C:\\Izvjestaji"));
+    registry.CloseKey();
+    registry.OpenKey(RegistryPutanja + "\\Izvjestaji", false);
+    registry.WriteString("Home", "");
+    EXPECT_FALSE(UcitajParametre());
+}
+
+TEST(Settings, LanguageInTheRegistry)
+{
+    shell2test::client();
+    shell2test::clearSettings();
+    EXPECT_EQ(UcitajJezik(), -1);
+    EXPECT_EQ(ZapisiJezik(1), -1);  // the key is not created
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    registry.OpenKey(RegistryPutanja + "\\Korisnik", true);
+    EXPECT_EQ(ZapisiJezik(2), 2);
+    EXPECT_EQ(UcitajJezik(), 2);
+    EXPECT_EQ(ZapisiJezik(3), -1);
+    registry.WriteInteger("Jezik", 5);
+    EXPECT_EQ(UcitajJezik(), -1);
+}
+
+TEST(TekstUCifre, GroupsOfTheLengthPrefixedText)
+{
+    String r;
+    TekstUCifre("12345", r);
+    EXPECT_EQ(r.Length(), 25);  // five groups of five digits
+    String again;
+    TekstUCifre("12345", again);
+    EXPECT_EQ(r, again);
+    TekstUCifre(String(20, u'7'), r);
+    EXPECT_EQ(r.Length(), 11 * 5);
+}
+
+TEST(LogLevel, FromTheFirstParameter)
+{
+    EXPECT_EQ(NivoLogaIzParametra("1"), 1);
+    EXPECT_EQ(NivoLogaIzParametra("2"), 2);
+    EXPECT_EQ(NivoLogaIzParametra("3"), 3);
+    EXPECT_EQ(NivoLogaIzParametra("x"), 3);
+    EXPECT_EQ(NivoLogaIzParametra(""), 3);
+}
+
+// Runs last: a cancelled first-run form ends the application.
+TEST_F(Login, ZIncompleteSettingsOpenTheFirstRunForm)
+{
+    shell2test::clearSettings();
+    testkit::DialogScript dialogs;
+    bool formShown = false;
+    TTimer cancel(nullptr);
+    cancel.SetInterval(5);
+    cancel.OnTimer = [&](TObject *) {
+        if (InstalForm && InstalForm->Visible() && InstalForm->ModalResult() == mrNone) {
+            formShown = true;
+            EXPECT_EQ(InstalForm->editServer->Text(), String("localhost"));
+            EXPECT_FALSE(InstalForm->btnOK->Enabled());
+            InstalForm->btnCancel->Click();
+        }
+    };
+    LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
+    login();
+    EXPECT_TRUE(formShown);
+    EXPECT_FALSE(DataModule1->DBZozizoviv->GetConnected());
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_NE(logText().find("**** Upis parametara kod instalacije nije uspio."), std::string::npos);
+}
