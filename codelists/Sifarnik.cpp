@@ -1,7 +1,7 @@
 #include "codelists/Sifarnik.h"
 
-#include "codelists/UpitiSifarnika.h"
 #include "dataaccess/OciErrors.h"
+#include "dataaccess/OciQuery.h"
 #include "dataaccess/OciShowException.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
@@ -15,28 +15,16 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
+#include "shell/DBFje.h"
+#include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
 #include <memory>
-
-TOkruzenjeSifarnika OkruzenjeSifarnika;
 
 namespace {
 
 constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 constexpr TButtonSet OsnovniGumbiNavigatora{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
-
-// browse 0, edit 1, insert 2, inactive 3, any other state 4
-int IndeksSlikeStanja(TDataSet *dataSet)
-{
-    switch (dataSet->State()) {
-    case dsBrowse: return 0;
-    case dsEdit: return 1;
-    case dsInsert: return 2;
-    case dsInactive: return 3;
-    default: return 4;
-    }
-}
 
 // Top-aligned panels stack in the order of their top positions.
 TPanel *noviPanel(TSifarnikForm *form, TWinControl *parent, TAlign align, int height, int top = 0)
@@ -81,7 +69,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DataSource3->SetName("DataSource3");
     DataSource3->SetDataSet(Brojac());
 
-    KomandePanel = noviPanel(this, this, alTop, 32);
+    KomandePanel = noviPanel(this, this, alTop, 44);
     ImageStanje = new TImage(this);
     ImageStanje->SetParent(KomandePanel);
     ImageStanje->SetAlign(alRight);
@@ -89,10 +77,11 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     ImageStanje->SetTransparent(true);
     ImageStanje->SetHint("Stanje izvora podataka za formu");
     ImageStanje->SetShowHint(true);
-    DBNavigator1 = new TDBNavigator(this);
+    DBNavigator1 = new TFSDBNavigator(this);
     DBNavigator1->SetParent(KomandePanel);
     DBNavigator1->SetAlign(alClient);
     DBNavigator1->SetFlat(true);
+    DBNavigator1->SetLayout(blGlyphTop);
     DBNavigator1->SetDataSource(DataSource1);
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
@@ -236,8 +225,8 @@ TSifarnikForm::~TSifarnikForm()
         Screen->OnActiveControlChange = nullptr;
 }
 
-TDataSet *TSifarnikForm::Upit() const { return SkupPodataka(DMNomenkl->*opis_.Upit); }
-TDataSet *TSifarnikForm::Brojac() const { return SkupPodataka(DMNomenkl->*opis_.Brojac); }
+TDataSet *TSifarnikForm::Upit() const { return DMNomenkl->*opis_.Upit; }
+TDataSet *TSifarnikForm::Brojac() const { return DMNomenkl->*opis_.Brojac; }
 
 TDBEdit *TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int top)
 {
@@ -292,8 +281,7 @@ void TSifarnikForm::FormClose(TObject *, TCloseAction &Action)
 void TSifarnikForm::FormDestroy(TObject *)
 {
     // the window's data sets stay closed until the next opening reads them afresh
-    DataSource1->DataSet()->Close();
-    DataSource3->DataSet()->Close();
+    ZatvoriDataSetove(this);
 }
 
 void TSifarnikForm::FormResize(TObject *)
@@ -302,24 +290,11 @@ void TSifarnikForm::FormResize(TObject *)
     PanelIzlaz->SetLeft((OKCancelPanel->Width() - PanelIzlaz->Width()) / 2);
 }
 
-void TSifarnikForm::postaviUredjivanje(bool dozvoljeno)
-{
-    for (TDBEdit *edit : {SifraEdBox, NazivBosanskiEdBox, NAzivHrvatskiEdBox})
-        if (edit)
-            edit->SetReadOnly(!dozvoljeno);
-    for (TDBEdit *edit : DodatnaEdBox)
-        edit->SetReadOnly(!dozvoljeno);
-    for (TDBCheckBox *check : DodatneKvacice)
-        check->SetReadOnly(!dozvoljeno);
-    if (DBCheckSlogAktivan)
-        DBCheckSlogAktivan->SetReadOnly(!dozvoljeno);
-}
-
 void TSifarnikForm::pokaziStanje()
 {
-    TImageList *slike = OkruzenjeSifarnika.SlikeZaStanjeDS;
-    if (!slike)
+    if (!DataModule1)
         return;
+    TImageList *slike = DataModule1->SlikeZaStanjeDS;
     auto bitmap = std::make_unique<TBitmap>();
     slike->GetBitmap(IndeksSlikeStanja(Upit()), bitmap.get());
     const TRect rect(0, 0, 64, 28);
@@ -335,19 +310,22 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
     switch (upit->State()) {
     case dsEdit:
         tabela->Hide();
-        postaviUredjivanje(true);
+        OmoguciUredjivanje(this, DataSource1);
         SifraEdBox->SetReadOnly(true);  // the code of an existing row never changes
         if (NazivBosanskiEdBox->CanFocus())
             NazivBosanskiEdBox->SetFocus();
         break;
     case dsBrowse:
         tabela->Show();
-        postaviUredjivanje(opis_.UredjivanjeUPregledu);
+        if (opis_.UredjivanjeUPregledu)
+            OmoguciUredjivanje(this, DataSource1);
+        else
+            OnemoguciUredjivanje(this, DataSource1);
         DBNavigator1->SetEnabled(true);
         break;
     case dsInsert:
         tabela->Hide();
-        postaviUredjivanje(true);
+        OmoguciUredjivanje(this, DataSource1);
         if (SifraEdBox->CanFocus())
             SifraEdBox->SetFocus();
         if (DBCheckSlogAktivan) {
@@ -371,7 +349,7 @@ void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         return;
     if (provjera()) {
         try {
-            upit->FieldByName("korisnik")->SetAsString(OkruzenjeSifarnika.KorisnickoIme);
+            upit->FieldByName("korisnik")->SetAsString(KorisnickoIme);
             upit->Post();
             Brojac()->Refresh();
         } catch (const EOCINativeError &e) {
@@ -447,7 +425,9 @@ void TSifarnikForm::prikazi(bool aktivni)
         if (aktivni && !opis_.StatusPolje.IsEmpty())
             tekst += " where " + opis_.StatusPolje + " = '1'";
     }
-    ZamijeniTekstUpita(DMNomenkl->*opis_.Brojac, tekst);
+    TOCIQuery *tekstBrojaca = DMNomenkl->*opis_.Brojac;
+    tekstBrojaca->SQL().Clear();
+    tekstBrojaca->SQL().Add(tekst);
     brojac->Open();
 }
 
@@ -482,16 +462,15 @@ void TSifarnikForm::DoActiveControl(TObject *)
         return;
     sacuvanaBoja_ = control->Color();
     sacuvanaBojaSlova_ = control->Font()->Color();
-    const TOkruzenjeSifarnika &o = OkruzenjeSifarnika;
-    control->SetColor(samoCitanje ? o.BojaPoljaSamoZaCitanje : o.BojaAktivnogPolja);
-    control->Font()->SetColor(samoCitanje ? o.BojaSlovaPoljaSamoZaCitanje : o.BojaSlovaAktivnogPolja);
+    control->SetColor(samoCitanje ? BojaPoljaSamoZaCitanje : BojaAktivnogPolja);
+    control->Font()->SetColor(samoCitanje ? BojaSlovaPoljaSamoZaCitanje : BojaSlovaAktivnogPolja);
     istaknuta_ = control;
 }
 
 void TSifarnikForm::PripremiIzbor()
 {
     AkcijaZatvaranja = caHide;
-    const int jezik = OkruzenjeSifarnika.JezikKorisnika;
+    const int jezik = JezikKorisnika;
     if (NAzivHrvatskiEdBox && (jezik == 1 || jezik == 2))
         DBGrid1->Columns()->Items(jezik == 1 ? 2 : 1)->SetWidth(0);
     DataSource1->SetEnabled(true);
@@ -524,13 +503,12 @@ void TSifarnikForm::PripremiAzuriranje()
     DataSource1->SetEnabled(true);
     RadioButton1->SetChecked(true);
     prikazi(true);
-    TPravaNaTabelu prava;
-    if (OkruzenjeSifarnika.ProvjeriPrava)
-        prava = OkruzenjeSifarnika.ProvjeriPrava(OkruzenjeSifarnika.KorisnickoIme, opis_.TabelaPrava);
+    bool unos = false, izmjena = false, brisanje = false;
+    ProvjeriPrava(KorisnickoIme, opis_.TabelaPrava, unos, izmjena, brisanje);
     TButtonSet gumbi = OsnovniGumbiNavigatora;
-    if (prava.Unos)
+    if (unos)
         gumbi = gumbi + TButtonSet{nbInsert, nbPost, nbCancel};
-    if (prava.Izmjena)
+    if (izmjena)
         gumbi = gumbi + TButtonSet{nbEdit, nbPost, nbCancel};
     DBNavigator1->SetVisibleButtons(gumbi);
     modIzbora_ = 0;
@@ -544,9 +522,14 @@ void TSifarnikForm::PripremiAzuriranje()
 
 namespace sifarnik {
 
+bool sesijaPovezana()
+{
+    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
+}
+
 void ponovoOtvori(const TOpisSifarnika &opis)
 {
-    for (TDataSet *upit : {SkupPodataka(DMNomenkl->*opis.Upit), SkupPodataka(DMNomenkl->*opis.Brojac)}) {
+    for (TOCIQuery *upit : {DMNomenkl->*opis.Upit, DMNomenkl->*opis.Brojac}) {
         upit->Close();
         upit->Open();
     }

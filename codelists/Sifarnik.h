@@ -6,12 +6,12 @@
 // AzuriranjeSifarnika and IzborSifarnika.
 
 #include "codelists/DMNomenklature.h"
-#include "codelists/Okruzenje.h"
-#include "platform/dbui/db_navigator.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "shell/FSDBNav.h"
 #include "shell/Localise.h"
+#include "shell/ZajednickeFje.h"
 
 #include <functional>
 #include <utility>
@@ -98,7 +98,7 @@ public:
     TDataSet *Brojac() const;
 
     TPanel *KomandePanel;
-    TDBNavigator *DBNavigator1;
+    TFSDBNavigator *DBNavigator1;
     TImage *ImageStanje;
     TPanel *PrikazPanel;
     TRadioButton *RadioButton1;
@@ -149,7 +149,6 @@ public:
 
 private:
     TDBEdit *novoPolje(const TPoljeSifarnika &polje, int top);
-    void postaviUredjivanje(bool dozvoljeno);
     void pokaziStanje();
     void prikazi(bool aktivni);
     void postavi(TDBEdit *edit, const TPoljeSifarnika &polje);
@@ -164,16 +163,9 @@ private:
 using TKopirajRed = std::function<void(TDataSet *red)>;
 
 namespace sifarnik {
+bool sesijaPovezana();
 void ponovoOtvori(const TOpisSifarnika &opis);
 bool izbor(TSifarnikForm *forma, const TKopirajRed &kopiraj);
-template <typename T>
-T *nadjiFormu()
-{
-    for (int i = 0; i < Screen->FormCount(); ++i)
-        if (auto *form = dynamic_cast<T *>(Screen->Forms(i)))
-            return form;
-    return nullptr;
-}
 template <typename T>
 void napravi(T *&forma)
 {
@@ -189,7 +181,7 @@ void napravi(T *&forma)
 template <typename T>
 bool AzuriranjeSifarnika(T *&forma)
 {
-    if (sifarnik::nadjiFormu<T>() || !OkruzenjeSifarnika.Povezan || !OkruzenjeSifarnika.Povezan())
+    if (NadjiFormu<T>() || !sifarnik::sesijaPovezana())
         return false;
     sifarnik::ponovoOtvori(T::OpisListe());
     sifarnik::napravi(forma);
@@ -202,7 +194,7 @@ bool AzuriranjeSifarnika(T *&forma)
 template <typename T>
 bool IzborSifarnika(T *&forma, const TKopirajRed &kopiraj)
 {
-    if (sifarnik::nadjiFormu<T>()) {
+    if (NadjiFormu<T>()) {
         MessageDlg("Morate prethodno zatvoriti traženi šifarnik, koji je otvoren za ažuriranje !",
                    mtWarning, {mbOK});
         return false;

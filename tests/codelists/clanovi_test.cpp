@@ -44,8 +44,7 @@ protected:
     {
         glavniProzor();
         sifdb::spoji();
-        OkruzenjeSifarnika.Povezan = [] { return true; };
-        OkruzenjeSifarnika.KorisnickoIme = "OPERATER";
+        KorisnickoIme = "OPERATER";
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "codelists/StatOsig.h"
 #include "codelists/VrstePrihoda.h"
+#include "shell/ModulSaQueryima.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"
@@ -43,12 +44,8 @@ protected:
 
     void SetUp() override
     {
-        OkruzenjeSifarnika.Povezan = [] { return true; };
-        OkruzenjeSifarnika.KorisnickoIme = "OPERATER";
-        OkruzenjeSifarnika.JezikKorisnika = 0;
-        OkruzenjeSifarnika.ProvjeriPrava = [](const String &, const String &) {
-            return TPravaNaTabelu{true, true, false};
-        };
+        KorisnickoIme = "OPERATER";
+        JezikKorisnika = 0;
     }
 
     void TearDown() override
@@ -85,8 +82,10 @@ TEST_F(SifarnikTest, OneWindowPerListInEitherMode)
 
 TEST_F(SifarnikTest, MaintainRefusedWithoutASession)
 {
-    OkruzenjeSifarnika.Povezan = [] { return false; };
+    TDataModule1 *modul = DataModule1;
+    DataModule1 = nullptr;
     EXPECT_FALSE(StatusOsiguranikaAzuriranje());
+    DataModule1 = modul;
     EXPECT_EQ(StatusosigForm, nullptr);
 }
 
@@ -94,7 +93,7 @@ TEST_F(SifarnikTest, PickShowsTheNameOfTheOperatorsLanguage)
 {
     struct Case { int jezik; bool bosanski; bool hrvatski; };
     for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}, Case{0, true, true}}) {
-        OkruzenjeSifarnika.JezikKorisnika = c.jezik;
+        JezikKorisnika = c.jezik;
         int sirinaB = -1, sirinaH = -1;
         WhenModal<TStatusosigForm> step([&](TStatusosigForm *f) {
             sirinaB = f->DBGrid1->Columns()->Items(1)->Width();
@@ -188,16 +187,18 @@ TEST_F(SifarnikTest, InsertStartsAnActiveRowAndPostChecksTheNamesFirst)
 
 TEST_F(SifarnikTest, NavigatorFollowsTheOperatorsRights)
 {
-    OkruzenjeSifarnika.ProvjeriPrava = [](const String &korisnik, const String &tabela) {
-        EXPECT_EQ(korisnik, "OPERATER");
-        EXPECT_EQ(tabela, "STATUSOSIG");
-        return TPravaNaTabelu{false, true, true};
-    };
-    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
-    EXPECT_EQ(StatusosigForm->DBNavigator1->VisibleButtons(),
-              (TButtonSet{nbFirst, nbPrior, nbNext, nbLast, nbRefresh, nbEdit, nbPost, nbCancel}));
-    EXPECT_FALSE(StatusosigForm->btnOK->Visible());
-    EXPECT_TRUE(StatusosigForm->PanelIzlaz->Visible());
+    const TButtonSet osnovni{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
+    struct Case { const char *korisnik; TButtonSet gumbi; };
+    for (const Case &c : {Case{"DEVELOPER", osnovni + TButtonSet{nbInsert, nbEdit, nbPost, nbCancel}},
+                          Case{"BEZ_PRAVA", osnovni}}) {
+        KorisnickoIme = c.korisnik;
+        ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+        EXPECT_EQ(StatusosigForm->DBNavigator1->VisibleButtons(), c.gumbi) << c.korisnik;
+        EXPECT_FALSE(StatusosigForm->btnOK->Visible());
+        EXPECT_TRUE(StatusosigForm->PanelIzlaz->Visible());
+        StatusosigForm->Close();
+        testkit::pump();
+    }
 }
 
 TEST_F(SifarnikTest, ScreenshotOfTheMaintainWindow)

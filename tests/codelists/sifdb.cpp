@@ -1,11 +1,11 @@
 #include "sifdb.h"
 
 #include "codelists/DMNomenklature.h"
-#include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/core/registry.h"
 #include "platform/core/regstore.h"
 #include "platform/testkit/testdb.h"
+#include "shell/ModulSaQueryima.h"
 
 #include <libpq-fe.h>
 
@@ -54,17 +54,16 @@ const std::string &baza()
 
 void spoji()
 {
-    static TOCIDatabase *session = [] {
+    static const bool spojeno = [] {
         baza();
-        auto *d = new TOCIDatabase(nullptr);
-        d->SetDatabaseName("Zozizoviv");
-        d->LoginPrompt = false;
-        d->SetConnectString("OPERATER/OPERATER@ZEPIK");
-        d->Connect();
+        // the shared data module without its creation handler, which would ask for a login
+        DataModule1 = new TDataModule1(nullptr);
+        DataModule1->DBZozizoviv->SetConnectString("OPERATER/OPERATER@ZEPIK");
+        DataModule1->DBZozizoviv->Connect();
         DMNomenkl = new TDMNomenkl(nullptr);
-        return d;
+        return true;
     }();
-    (void)session;
+    (void)spojeno;
 }
 
 std::string scalar(const std::string &sql)

@@ -1,7 +1,7 @@
 #pragma once
 // The code-list tests' database: a private registry whose Oracle home loads the build's
-// liboci.so, a fresh copy of the bootstrapped database, the session "Zozizoviv" connected as
-// the demo operator OPERATER, and the data module DMNomenkl.
+// liboci.so, a fresh copy of the bootstrapped database, the shared data module DataModule1 with
+// its session "Zozizoviv" connected as the demo operator OPERATER, and DMNomenkl.
 
 #include "platform/core/ansistring.h"
 
