@@ -292,3 +292,53 @@ TEST_F(PostTest, OtherServerErrorIsShownAndLoggedNotSwallowed)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SifarnikTest, FocusHighlightSparesTagNinetyAndMarksReadOnlyEdits)
+{
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    TStatusosigForm *f = StatusosigForm;
+    Application->MainForm()->BringToFront();
+    f->BringToFront();
+    testkit::pump();
+    klik(f, nbEdit);
+    testkit::pump();
+    EXPECT_TRUE(f->SifraEdBox->ReadOnly()) << "the code of an existing row never changes";
+    EXPECT_TRUE(bool(Screen->OnActiveControlChange)) << "the window installs its focus hook";
+    EXPECT_EQ(Screen->ActiveControl(), f->NazivBosanskiEdBox) << "edit focuses the Bosnian name";
+    EXPECT_EQ(f->NazivBosanskiEdBox->Color(), BojaAktivnogPolja);
+
+    const TColor vlastita = f->NAzivHrvatskiEdBox->Color();
+    f->NAzivHrvatskiEdBox->Tag = 90;
+    f->NAzivHrvatskiEdBox->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(f->NAzivHrvatskiEdBox->Color(), vlastita);
+    EXPECT_NE(f->NazivBosanskiEdBox->Color(), BojaAktivnogPolja) << "the last highlighted edit got its colour back";
+
+    f->SifraEdBox->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(f->SifraEdBox->Color(), BojaPoljaSamoZaCitanje);
+    EXPECT_EQ(f->SifraEdBox->Font()->Color(), BojaSlovaPoljaSamoZaCitanje);
+}
+
+TEST_F(SifarnikTest, RefreshAndClosingDiscardAPendingEdit)
+{
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    TStatusosigForm *f = StatusosigForm;
+    testkit::pump();
+    klik(f, nbEdit);
+    f->Upit()->FieldByName("sta_naziv_b")->SetAsString("Izmijenjeno");
+    klik(f, nbRefresh);
+    EXPECT_EQ(f->Upit()->State(), dsBrowse);
+    EXPECT_EQ(sifdb::scalar("select count(*) from developer.statusosig where sta_naziv_b = 'Izmijenjeno'"), "0");
+
+    klik(f, nbEdit);
+    f->Close();
+    testkit::pump();
+    EXPECT_EQ(StatusosigForm, nullptr);
+    EXPECT_FALSE(Screen->OnActiveControlChange) << "the focus hook goes with the window";
+    EXPECT_FALSE(DMNomenkl->QueryStatOsig == nullptr);
+}
+
+}  // namespace
