@@ -26,6 +26,8 @@ const TOpisSifarnika &TEsencijalnostForm::OpisListe()
         o.NazivH = {"ese_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na hrvatskom jeziku !"};
         o.Dodatna.push_back({"ese_skrn", "SkrnEdBox", "Kratka oznaka * ", "Oznaka", "Morate unijeti kratku oznaku esencijalnosti !"});
         o.BrojacSvi = "select count(1) as brojac from Esencijalnost";
+        o.PrikazPostavljaIsticanje = false;
+        o.StanjeIstice = false;
         return o;
     }();
     return opis;

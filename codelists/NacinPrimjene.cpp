@@ -26,6 +26,7 @@ const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
         o.NazivH = {"nacp_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti način primjene lijeka na hrvatskom jeziku !"};
         o.BrojacSvi = "select count(1) as brojac from NacinPrimjene";
         o.IzborPrikazujeAktivne = false;
+        o.ZatvaranjeVracaKursor = true;
         return o;
     }();
     return opis;

@@ -255,7 +255,8 @@ void TSifarnikForm::FormCreate(TObject *)
 
 void TSifarnikForm::FormShow(TObject *)
 {
-    Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
+    if (opis_.PrikazPostavljaIsticanje)
+        Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
     FormResize(this);
     DataSource1StateChange(DataSource1);
 }
@@ -275,6 +276,8 @@ void TSifarnikForm::FormClose(TObject *, TCloseAction &Action)
     Screen->OnActiveControlChange = nullptr;
     if (Upit()->Active())
         Upit()->Cancel();
+    if (opis_.ZatvaranjeVracaKursor)
+        Screen->SetCursor(crDefault);
     Action = AkcijaZatvaranja;
 }
 
@@ -337,7 +340,8 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
     default:
         break;
     }
-    DoActiveControl(this);
+    if (opis_.StanjeIstice)
+        DoActiveControl(this);
 }
 
 void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)

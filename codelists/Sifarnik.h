@@ -85,6 +85,12 @@ struct TOpisSifarnika {
     bool UredjivanjeUPregledu = false;
     // Insert makes "Slog aktivan" read-only: a new row is always active.
     bool NoviSlogUvijekAktivan = true;
+    // Showing the window installs the focus hook (else only its activation does).
+    bool PrikazPostavljaIsticanje = true;
+    // Every state change ends with the focus highlighting.
+    bool StanjeIstice = true;
+    // Closing also sets the screen cursor back to the default.
+    bool ZatvaranjeVracaKursor = false;
 };
 
 class TSifarnikForm : public TForm {

@@ -28,6 +28,7 @@ const TOpisSifarnika &TBodoviForm::OpisListe()
                              TPoljeSifarnika::Unos, 10, "Unešena je prevelika vrijednost za vrijednost boda !"});
         o.OsvjeziOdbacuje = false;
         o.NoviSlogUvijekAktivan = false;
+        o.StanjeIstice = false;
         return o;
     }();
     return opis;
