@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Budžetske organizacije" (table budzorg).
+
+#include "codelists/Sifarnik.h"
+
+class TBudzOrgForm : public TSifarnikForm {
+public:
+    explicit TBudzOrgForm(TComponent *AOwner);
+    ~TBudzOrgForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TBudzOrgForm *BudzOrgForm;
+
+bool BudzetskeOrganizacijeAzuriranje();
+bool BudzetskeOrganizacijeIzbor(String &budz_id, String &budz_vrsta_b, String &budz_vrsta_h, TDateTime &sysdatum);

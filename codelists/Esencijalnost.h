@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Esencijalnost davanja lijeka" (table esencijalnost).
+
+#include "codelists/Sifarnik.h"
+
+class TEsencijalnostForm : public TSifarnikForm {
+public:
+    explicit TEsencijalnostForm(TComponent *AOwner);
+    ~TEsencijalnostForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TEsencijalnostForm *EsencijalnostForm;
+
+bool EsencijalnostAzuriranje();
+bool EsencijalnostIzbor(String &ese_id, String &ese_opis_b, String &ese_opis_h, String &ese_skrn, TDateTime &sysdatum);

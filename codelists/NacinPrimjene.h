@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Načini primjene lijekova" (table nacinprimjene).
+
+#include "codelists/Sifarnik.h"
+
+class TNacinPrimjeneForm : public TSifarnikForm {
+public:
+    explicit TNacinPrimjeneForm(TComponent *AOwner);
+    ~TNacinPrimjeneForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TNacinPrimjeneForm *NacinPrimjeneForm;
+
+bool NaciniPrimjeneAzuriranje();
+bool NaciniPrimjeneIzbor(String &nacp_id, String &nacp_opis_b, String &nacp_opis_h, TDateTime &sysdatum);

@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Odjeljenja" (table odjeljenja).
+
+#include "codelists/Sifarnik.h"
+
+class TOdjeljenjaForm : public TSifarnikForm {
+public:
+    explicit TOdjeljenjaForm(TComponent *AOwner);
+    ~TOdjeljenjaForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TOdjeljenjaForm *OdjeljenjaForm;
+
+bool OdjeljenjaAzuriranje();
+bool OdjeljenjaIzbor(int &odj_id, String &odj_naziv_b, String &odj_naziv_h, TDateTime &sysdatum);

@@ -1,0 +1,554 @@
+#include "codelists/Sifarnik.h"
+
+#include "dataaccess/OciErrors.h"
+#include "dataaccess/OciQuery.h"
+#include "dataaccess/OciShowException.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/dbui/db_lookup.h"
+#include "platform/gfx/imagelist.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
+#include "shell/DBFje.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+
+#include <memory>
+
+namespace {
+
+constexpr TColor SivaPozadina = TColor(0xDBDBDB);
+constexpr TButtonSet OsnovniGumbiNavigatora{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
+
+// Top-aligned panels stack in the order of their top positions.
+TPanel *noviPanel(TSifarnikForm *form, TWinControl *parent, TAlign align, int height, int top = 0)
+{
+    auto *panel = new TPanel(form);
+    panel->SetParent(parent);
+    panel->SetTop(top);
+    panel->SetAlign(align);
+    panel->SetHeight(height);
+    panel->SetCaption("");
+    return panel;
+}
+
+TBitBtn *novoDugme(TSifarnikForm *form, TWinControl *parent, const char *caption, const char *hint, int left)
+{
+    auto *button = new TBitBtn(form);
+    button->SetParent(parent);
+    button->SetBounds(left, 4, 92, 26);
+    button->SetCaption(caption);
+    button->SetHint(hint);
+    button->SetShowHint(true);
+    return button;
+}
+
+}  // namespace
+
+TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int &modIzbora)
+    : TForm(AOwner), opis_(opis), modIzbora_(modIzbora)
+{
+    SetCaption(opis.Naslov);
+    SetPosition(poScreenCenter);
+    SetBorderIcons({biSystemMenu, biMinimize});
+    Font()->SetName("Arial");
+    Font()->SetSize(8);
+    SetWidth(551);
+    SetHeight(434);
+
+    DataSource1 = new TDataSource(this);
+    DataSource1->SetName("DataSource1");
+    DataSource1->SetDataSet(Upit());
+    DataSource3 = new TDataSource(this);
+    DataSource3->SetName("DataSource3");
+    DataSource3->SetDataSet(Brojac());
+
+    KomandePanel = noviPanel(this, this, alTop, 44);
+    ImageStanje = new TImage(this);
+    ImageStanje->SetParent(KomandePanel);
+    ImageStanje->SetAlign(alRight);
+    ImageStanje->SetWidth(64);
+    ImageStanje->SetTransparent(true);
+    ImageStanje->SetHint("Stanje izvora podataka za formu");
+    ImageStanje->SetShowHint(true);
+    DBNavigator1 = new TFSDBNavigator(this);
+    DBNavigator1->SetParent(KomandePanel);
+    DBNavigator1->SetAlign(alClient);
+    DBNavigator1->SetFlat(true);
+    DBNavigator1->SetLayout(blGlyphTop);
+    DBNavigator1->SetDataSource(DataSource1);
+    DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
+
+    PrikazPanel = noviPanel(this, this, alTop, 26, 40);
+    PrikazPanel->SetBorderStyle(bsSingle);
+    RadioButton1 = new TRadioButton(this);
+    RadioButton2 = new TRadioButton(this);
+    const bool imaStatus = !opis.StatusPolje.IsEmpty();
+    int left = 300;
+    for (auto [button, caption, hint] : {std::tuple{RadioButton1, "Aktivni podaci", "Prikaz aktivnih podataka"},
+                                         std::tuple{RadioButton2, "Svi podaci", "Prikaz svih podataka"}}) {
+        button->SetParent(PrikazPanel);
+        button->SetBounds(left, 4, 110, 17);
+        button->SetCaption(caption);
+        button->SetHint(hint);
+        button->SetShowHint(true);
+        button->Font()->SetColor(clRed);
+        button->SetVisible(imaStatus);
+        left += 116;
+    }
+    RadioButton1->SetChecked(true);
+    RadioButton1->OnClick = [this](TObject *s) { RadioButton1Click(s); };
+    RadioButton2->OnClick = [this](TObject *s) { RadioButton2Click(s); };
+
+    UnosPanel = noviPanel(this, this, alTop, 0, 80);
+    int top = 8;
+    SifraEdBox = novoPolje(opis.Sifra, top);
+    top += 28;
+    NazivBosanskiEdBox = novoPolje(opis.NazivB, top);
+    top += 28;
+    NAzivHrvatskiEdBox = nullptr;
+    if (!opis.NazivH.Polje.IsEmpty()) {
+        NAzivHrvatskiEdBox = novoPolje(opis.NazivH, top);
+        top += 28;
+    }
+    for (const TPoljeSifarnika &polje : opis.Dodatna) {
+        if (polje.Vrsta == TPoljeSifarnika::Unos) {
+            DodatnaEdBox.push_back(novoPolje(polje, top));
+            top += 28;
+        } else if (polje.Vrsta == TPoljeSifarnika::Kvacica) {
+            auto *check = new TDBCheckBox(this);
+            check->SetName(polje.ImeKontrole);
+            check->SetParent(UnosPanel);
+            check->SetBounds(160, top, 200, 17);
+            check->SetCaption(polje.Labela);
+            check->SetDataSource(DataSource1);
+            check->SetDataField(polje.Polje);
+            check->SetValueChecked("1");
+            check->SetValueUnchecked("0");
+            DodatneKvacice.push_back(check);
+            top += 24;
+        }
+    }
+    DBCheckSlogAktivan = nullptr;
+    if (imaStatus) {
+        OkvirAktivan = new TBevel(this);
+        OkvirAktivan->SetParent(UnosPanel);
+        OkvirAktivan->SetBounds(154, top, 120, 24);
+        DBCheckSlogAktivan = new TDBCheckBox(this);
+        DBCheckSlogAktivan->SetName("DBCheckSlogAktivan");
+        DBCheckSlogAktivan->SetParent(UnosPanel);
+        DBCheckSlogAktivan->SetBounds(160, top + 4, 108, 17);
+        DBCheckSlogAktivan->SetCaption("Slog aktivan");
+        DBCheckSlogAktivan->SetDataSource(DataSource1);
+        DBCheckSlogAktivan->SetDataField(opis.StatusPolje);
+        DBCheckSlogAktivan->SetValueChecked("1");
+        DBCheckSlogAktivan->SetValueUnchecked("0");
+        top += 28;
+    }
+    UnosPanel->SetHeight(top + 4);
+
+    OKCancelPanel = noviPanel(this, this, alBottom, 38);
+    LeteciPanel = noviPanel(this, OKCancelPanel, alNone, 34);
+    LeteciPanel->SetBevelOuter(bvNone);
+    LeteciPanel->SetBounds(0, 2, 196, 34);
+    btnOK = novoDugme(this, LeteciPanel, "Prihvati", "Prihvati izabrani podatak", 4);
+    btnOK->SetDefault(true);
+    btnOK->SetModalResult(mrOk);
+    btnCancel = novoDugme(this, LeteciPanel, "Poništi", "Odustani od izbora podatka", 100);
+    btnCancel->SetModalResult(mrCancel);
+    btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
+    PanelIzlaz = noviPanel(this, OKCancelPanel, alNone, 34);
+    PanelIzlaz->SetBevelOuter(bvNone);
+    PanelIzlaz->SetBounds(0, 2, 100, 34);
+    ButtonIzlaz = novoDugme(this, PanelIzlaz, "Izlaz", "Zatvori masku", 4);
+    ButtonIzlaz->OnClick = [this](TObject *s) { ButtonIzlazClick(s); };
+
+    TabelaPanel = noviPanel(this, this, alClient, 0);
+    auto *brojPanel = noviPanel(this, TabelaPanel, alBottom, 20);
+    brojPanel->SetBevelOuter(bvNone);
+    BrojSlogovaNaslov = new TLabel(this);
+    BrojSlogovaNaslov->SetParent(brojPanel);
+    BrojSlogovaNaslov->SetBounds(8, 3, 80, 14);
+    BrojSlogovaNaslov->SetCaption("Broj slogova: ");
+    BrojSlogovaLbl = new TDBText(this);
+    BrojSlogovaLbl->SetParent(brojPanel);
+    BrojSlogovaLbl->SetBounds(90, 3, 80, 14);
+    BrojSlogovaLbl->SetDataSource(DataSource3);
+    BrojSlogovaLbl->SetDataField("brojac");
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->SetParent(TabelaPanel);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
+                         dgAlwaysShowSelection});
+    DBGrid1->SetColor(SivaPozadina);
+    DBGrid1->SetDataSource(DataSource1);
+    DBGrid1->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
+    auto kolona = [this](const String &polje, const String &naslov, int sirina,
+                         TAlignment poravnanje = taLeftJustify) {
+        TColumn *column = DBGrid1->Columns()->Add();
+        column->SetWidth(sirina);
+        column->SetFieldName(polje);
+        column->Title()->SetCaption(naslov);
+        column->SetAlignment(poravnanje);
+    };
+    kolona(opis.Sifra.Polje, opis.Sifra.NaslovKolone, 40, taRightJustify);
+    kolona(opis.NazivB.Polje, opis.NazivB.NaslovKolone, 120);
+    if (!opis.NazivH.Polje.IsEmpty())
+        kolona(opis.NazivH.Polje, opis.NazivH.NaslovKolone, 120);
+    for (const TPoljeSifarnika &polje : opis.Dodatna)
+        kolona(polje.Polje, polje.NaslovKolone, 80);
+    if (imaStatus)
+        kolona(opis.StatusPolje, "Aktivan", 45);
+    kolona("korisnik", "Ažurirao", 70);
+    kolona("sysdatum", opis.NaslovDatuma, 110);
+
+    DataSource1->OnStateChange = [this](TObject *s) { DataSource1StateChange(s); };
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    OnShow = [this](TObject *s) { FormShow(s); };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    OnDestroy = [this](TObject *s) { FormDestroy(s); };
+    OnResize = [this](TObject *s) { FormResize(s); };
+}
+
+TSifarnikForm::~TSifarnikForm()
+{
+    if (Screen && Screen->OnActiveControlChange && istaknuta_)
+        Screen->OnActiveControlChange = nullptr;
+}
+
+TDataSet *TSifarnikForm::Upit() const { return DMNomenkl->*opis_.Upit; }
+TDataSet *TSifarnikForm::Brojac() const { return DMNomenkl->*opis_.Brojac; }
+
+TDBEdit *TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int top)
+{
+    auto *label = new TLabel(this);
+    label->SetParent(UnosPanel);
+    label->SetBounds(8, top + 3, 146, 14);
+    label->SetCaption(polje.Labela);
+    auto *edit = new TDBEdit(this);
+    edit->SetName(polje.ImeKontrole);
+    edit->SetParent(UnosPanel);
+    edit->SetBounds(160, top, polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60 : 360, 21);
+    edit->SetDataSource(DataSource1);
+    edit->SetDataField(polje.Polje);
+    edit->SetMaxLength(polje.MaxDuzina);
+    label->SetFocusControl(edit);
+    return edit;
+}
+
+void TSifarnikForm::FormCreate(TObject *)
+{
+    SetMinTrackSize(opis_.MinSirina, opis_.MinVisina);
+    SetMaxTrackSize(0, 0);
+    FormResize(this);
+    AkcijaZatvaranja = caFree;
+}
+
+void TSifarnikForm::FormShow(TObject *)
+{
+    if (opis_.PrikazPostavljaIsticanje)
+        Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
+    FormResize(this);
+    DataSource1StateChange(DataSource1);
+}
+
+void TSifarnikForm::FormActivate(TObject *)
+{
+    Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
+}
+
+void TSifarnikForm::FormDeactivate(TObject *)
+{
+    Screen->OnActiveControlChange = nullptr;
+}
+
+void TSifarnikForm::FormClose(TObject *, TCloseAction &Action)
+{
+    Screen->OnActiveControlChange = nullptr;
+    if (Upit()->Active())
+        Upit()->Cancel();
+    if (opis_.ZatvaranjeVracaKursor)
+        Screen->SetCursor(crDefault);
+    Action = AkcijaZatvaranja;
+}
+
+void TSifarnikForm::FormDestroy(TObject *)
+{
+    // the window's data sets stay closed until the next opening reads them afresh
+    ZatvoriDataSetove(this);
+}
+
+void TSifarnikForm::FormResize(TObject *)
+{
+    LeteciPanel->SetLeft((OKCancelPanel->Width() - LeteciPanel->Width()) / 2);
+    PanelIzlaz->SetLeft((OKCancelPanel->Width() - PanelIzlaz->Width()) / 2);
+}
+
+void TSifarnikForm::pokaziStanje()
+{
+    if (!DataModule1)
+        return;
+    TImageList *slike = DataModule1->SlikeZaStanjeDS;
+    auto bitmap = std::make_unique<TBitmap>();
+    slike->GetBitmap(IndeksSlikeStanja(Upit()), bitmap.get());
+    const TRect rect(0, 0, 64, 28);
+    ImageStanje->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
+}
+
+void TSifarnikForm::DataSource1StateChange(TObject *)
+{
+    TDataSet *upit = Upit();
+    pokaziStanje();
+    UnosPanel->SetVisible(modIzbora_ == 0);
+    TControl *tabela = opis_.UredjivanjeSkrivaSamoTabelu ? static_cast<TControl *>(DBGrid1) : TabelaPanel;
+    switch (upit->State()) {
+    case dsEdit:
+        tabela->Hide();
+        OmoguciUredjivanje(this, DataSource1);
+        SifraEdBox->SetReadOnly(true);  // the code of an existing row never changes
+        if (NazivBosanskiEdBox->CanFocus())
+            NazivBosanskiEdBox->SetFocus();
+        break;
+    case dsBrowse:
+        tabela->Show();
+        if (opis_.UredjivanjeUPregledu)
+            OmoguciUredjivanje(this, DataSource1);
+        else
+            OnemoguciUredjivanje(this, DataSource1);
+        DBNavigator1->SetEnabled(true);
+        break;
+    case dsInsert:
+        tabela->Hide();
+        OmoguciUredjivanje(this, DataSource1);
+        if (SifraEdBox->CanFocus())
+            SifraEdBox->SetFocus();
+        if (DBCheckSlogAktivan) {
+            DBCheckSlogAktivan->SetReadOnly(opis_.NoviSlogUvijekAktivan);
+            upit->FieldByName(opis_.StatusPolje)->SetAsString("1");
+        }
+        upit->FieldByName("sysdatum")->SetAsDateTime(Now());
+        break;
+    default:
+        break;
+    }
+    if (opis_.StanjeIstice)
+        DoActiveControl(this);
+}
+
+void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
+{
+    TDataSet *upit = Upit();
+    if (Button == nbRefresh && opis_.OsvjeziOdbacuje)
+        upit->Cancel();
+    if (Button != nbPost)
+        return;
+    if (provjera()) {
+        try {
+            upit->FieldByName("korisnik")->SetAsString(KorisnickoIme);
+            upit->Post();
+            Brojac()->Refresh();
+        } catch (const EOCINativeError &e) {
+            if (Pos("ORA-00001", e.Message) > 0) {
+                MessageDlg(opis_.PorukaDuplikat, mtError, {mbOK});
+            } else {
+                // Any other refusal of the server is shown and logged, not swallowed.
+                ShowOCIException(e);
+                ZapisiGreskuSlogaULog(upit, e.Message);
+            }
+        } catch (const EAbort &) {
+            throw;
+        } catch (const Exception &e) {
+            MessageDlg(e.Message, mtWarning, {mbOK});
+            ZapisiGreskuSlogaULog(upit, e.Message);
+        }
+    }
+    Abort();  // the navigator never posts by itself
+}
+
+bool TSifarnikForm::provjera()
+{
+    std::vector<std::pair<TDBEdit *, const TPoljeSifarnika *>> redom{{SifraEdBox, &opis_.Sifra},
+                                                                     {NazivBosanskiEdBox, &opis_.NazivB}};
+    if (NAzivHrvatskiEdBox)
+        redom.emplace_back(NAzivHrvatskiEdBox, &opis_.NazivH);
+    size_t i = 0;
+    for (const TPoljeSifarnika &polje : opis_.Dodatna)
+        if (polje.Vrsta == TPoljeSifarnika::Unos)
+            redom.emplace_back(DodatnaEdBox.at(i++), &polje);
+    for (auto [edit, polje] : redom) {
+        String poruka;
+        if (!polje->Poruka.IsEmpty() && Trim(edit->Text()).IsEmpty())
+            poruka = polje->Poruka;
+        else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
+            poruka = polje->PorukaPredugo;
+        if (poruka.IsEmpty())
+            continue;
+        MessageDlg(poruka, mtWarning, {mbOK});
+        if (edit->CanFocus())
+            edit->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TSifarnikForm::prikazi(bool aktivni)
+{
+    TDataSet *upit = Upit();
+    upit->Cancel();
+    upit->DisableControls();
+    if (aktivni) {
+        // a list without a status column keeps every row: no filter text
+        if (!opis_.StatusPolje.IsEmpty()) {
+            upit->SetFilter(opis_.StatusPolje + " = '1'");
+            // The data-access layer does not evaluate filter texts yet: the same condition as
+            // a record filter, so the view shows the active rows meanwhile.
+            upit->SetOnFilterRecord([polje = opis_.StatusPolje](TDataSet *d, bool &accept) {
+                accept = d->FieldByName(polje)->AsString() == "1";
+            });
+        }
+        upit->SetFiltered(true);
+    } else {
+        upit->SetFiltered(false);
+    }
+    upit->EnableControls();
+
+    TDataSet *brojac = Brojac();
+    brojac->Close();
+    String tekst = aktivni ? opis_.BrojacAktivni : opis_.BrojacSvi;
+    if (tekst.IsEmpty()) {
+        tekst = "select count(1) as brojac from " + opis_.Tabela;
+        if (aktivni && !opis_.StatusPolje.IsEmpty())
+            tekst += " where " + opis_.StatusPolje + " = '1'";
+    }
+    TOCIQuery *tekstBrojaca = DMNomenkl->*opis_.Brojac;
+    tekstBrojaca->SQL().Clear();
+    tekstBrojaca->SQL().Add(tekst);
+    brojac->Open();
+}
+
+void TSifarnikForm::RadioButton1Click(TObject *) { prikazi(true); }
+void TSifarnikForm::RadioButton2Click(TObject *) { prikazi(false); }
+
+void TSifarnikForm::DBGrid1DblClick(TObject *)
+{
+    if (modIzbora_ == 1)
+        btnOK->Click();
+}
+
+void TSifarnikForm::btnCancelClick(TObject *) { Close(); }
+void TSifarnikForm::ButtonIzlazClick(TObject *) { Close(); }
+
+void TSifarnikForm::DoActiveControl(TObject *)
+{
+    if (istaknuta_) {
+        istaknuta_->SetColor(sacuvanaBoja_);
+        istaknuta_->Font()->SetColor(sacuvanaBojaSlova_);
+        istaknuta_ = nullptr;
+    }
+    TWinControl *control = Screen->ActiveControl();
+    if (!control || control->Tag >= 90)
+        return;
+    bool samoCitanje = false;
+    if (auto *dbEdit = dynamic_cast<TDBEdit *>(control))
+        samoCitanje = dbEdit->ReadOnly();
+    else if (auto *edit = dynamic_cast<TCustomEdit *>(control))
+        samoCitanje = edit->ReadOnly();
+    else if (!dynamic_cast<TComboBox *>(control) && !dynamic_cast<TDBLookupComboBox *>(control))
+        return;
+    sacuvanaBoja_ = control->Color();
+    sacuvanaBojaSlova_ = control->Font()->Color();
+    control->SetColor(samoCitanje ? BojaPoljaSamoZaCitanje : BojaAktivnogPolja);
+    control->Font()->SetColor(samoCitanje ? BojaSlovaPoljaSamoZaCitanje : BojaSlovaAktivnogPolja);
+    istaknuta_ = control;
+}
+
+void TSifarnikForm::PripremiIzbor()
+{
+    AkcijaZatvaranja = caHide;
+    const int jezik = JezikKorisnika;
+    if (NAzivHrvatskiEdBox && (jezik == 1 || jezik == 2))
+        DBGrid1->Columns()->Items(jezik == 1 ? 2 : 1)->SetWidth(0);
+    DataSource1->SetEnabled(true);
+    if (opis_.IzborPrikazujeAktivne) {
+        RadioButton1->SetChecked(true);
+        prikazi(true);
+    }
+    modIzbora_ = 1;
+    SetFormStyle(fsNormal);
+    SetVisible(false);
+    DBNavigator1->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast});
+    OKCancelPanel->Show();
+    PanelIzlaz->Hide();
+    DBGrid1->SetReadOnly(true);
+    std::vector<TDBEdit *> edits{SifraEdBox, NazivBosanskiEdBox};
+    if (NAzivHrvatskiEdBox)
+        edits.push_back(NAzivHrvatskiEdBox);
+    edits.insert(edits.end(), DodatnaEdBox.begin(), DodatnaEdBox.end());
+    for (TDBEdit *edit : edits) {
+        if (opis_.IzborSamoCitanje)
+            edit->SetReadOnly(true);
+        else
+            edit->SetEnabled(false);
+    }
+}
+
+void TSifarnikForm::PripremiAzuriranje()
+{
+    AkcijaZatvaranja = caFree;
+    DataSource1->SetEnabled(true);
+    RadioButton1->SetChecked(true);
+    prikazi(true);
+    bool unos = false, izmjena = false, brisanje = false;
+    ProvjeriPrava(KorisnickoIme, opis_.TabelaPrava, unos, izmjena, brisanje);
+    TButtonSet gumbi = OsnovniGumbiNavigatora;
+    if (unos)
+        gumbi = gumbi + TButtonSet{nbInsert, nbPost, nbCancel};
+    if (izmjena)
+        gumbi = gumbi + TButtonSet{nbEdit, nbPost, nbCancel};
+    DBNavigator1->SetVisibleButtons(gumbi);
+    modIzbora_ = 0;
+    btnOK->Hide();
+    btnCancel->Hide();
+    PanelIzlaz->Show();
+    SetFormStyle(fsMDIChild);
+    SetVisible(true);
+    Show();
+}
+
+namespace sifarnik {
+
+bool sesijaPovezana()
+{
+    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
+}
+
+void ponovoOtvori(const TOpisSifarnika &opis)
+{
+    for (TOCIQuery *upit : {DMNomenkl->*opis.Upit, DMNomenkl->*opis.Brojac}) {
+        upit->Close();
+        upit->Open();
+    }
+}
+
+bool izbor(TSifarnikForm *forma, const TKopirajRed &kopiraj)
+{
+    std::unique_ptr<TSifarnikForm> vlasnik(forma);
+    forma->PripremiIzbor();
+    if (forma->ShowModal() != mrOk || !forma->DBCheckSlogAktivan || !forma->DBCheckSlogAktivan->Checked())
+        return false;
+    if (forma->Upit()->IsEmpty())
+        return false;
+    kopiraj(forma->Upit());
+    return true;
+}
+
+}  // namespace sifarnik

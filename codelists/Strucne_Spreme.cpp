@@ -1,0 +1,45 @@
+#include "codelists/Strucne_Spreme.h"
+
+TStrucne_SpremeForm *Strucne_SpremeForm = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &TStrucne_SpremeForm::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Šifarnik stručnih sprema";
+        o.Tabela = "Strucne_Spreme";
+        o.Upit = &TDMNomenkl::QueryStrucne_Spreme;
+        o.Brojac = &TDMNomenkl::QueryStrucne_SpremeBrojac;
+        o.TabelaPrava = "Strucne_Spreme";
+        o.MinSirina = 542;
+        o.MinVisina = 480;
+        o.Sifra = {"id", "SifraEdBox", "ID stručne spreme *", "ID", "Morate unijeti šifru stručne spreme !"};
+        o.NazivB = {"naziv", "NazivBosanskiEdBox", "Naziv stručne spreme *", "Naziv stručne spreme",
+                    "Morate unijeti naziv stručne spreme !"};
+        o.Dodatna.push_back({"sifra", "SifraSSEdBox", "Šifra stručne spreme *", "Šifra"});
+        o.BrojacSvi = "select count(*) as brojac from Strucne_Spreme";
+        o.NaslovDatuma = "Zadnja promjena";
+        o.OsvjeziOdbacuje = false;
+        return o;
+    }();
+    return opis;
+}
+
+TStrucne_SpremeForm::TStrucne_SpremeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+}
+
+TStrucne_SpremeForm::~TStrucne_SpremeForm()
+{
+    if (Strucne_SpremeForm == this)
+        Strucne_SpremeForm = nullptr;
+}
+
+bool StrucneSpremeAzuriranje()
+{
+    return AzuriranjeSifarnika(Strucne_SpremeForm);
+}

@@ -1,0 +1,56 @@
+#include "codelists/VrstDok.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
+TVrstadokForm *VrstadokForm = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &TVrstadokForm::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Vrsta dokumenta";
+        o.Tabela = "vrstedok";
+        o.StatusPolje = "dokv_status";
+        o.Upit = &TDMNomenkl::QueryVrstaDok;
+        o.Brojac = &TDMNomenkl::QueryVrstaDokBrojac;
+        o.TabelaPrava = "VRSTEDOK";
+        o.MinSirina = 654;
+        o.MinVisina = 454;
+        o.Sifra = {"dokv_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 0};
+        o.NazivB = {"dokv_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti opis vrste dokumenta na bosanskom jeziku !", 0};
+        o.NazivH = {"dokv_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti opis vrste dokumenta na hrvatskom jeziku !"};
+        o.Dodatna.push_back({"vrsteprihoda_id", "", "", "Vrsta prihoda", "", 0, TPoljeSifarnika::SamoTabela});
+        return o;
+    }();
+    return opis;
+}
+
+TVrstadokForm::TVrstadokForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+}
+
+TVrstadokForm::~TVrstadokForm()
+{
+    if (VrstadokForm == this)
+        VrstadokForm = nullptr;
+}
+
+bool VrstaDokumentaAzuriranje()
+{
+    return AzuriranjeSifarnika(VrstadokForm);
+}
+
+bool VrstaDokumentaIzbor(String &dokv_id, String &dokv_naziv_b, String &dokv_naziv_h, TDateTime &sysdatum)
+{
+    return IzborSifarnika(VrstadokForm, [&](TDataSet *red) {
+        dokv_id = red->FieldByName("dokv_id")->AsString();
+        dokv_naziv_b = red->FieldByName("dokv_naziv_b")->AsString();
+        dokv_naziv_h = red->FieldByName("dokv_naziv_h")->AsString();
+        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+    });
+}

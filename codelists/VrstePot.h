@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Vrste Potvrda i Odobrenja" (table vrstepot).
+
+#include "codelists/Sifarnik.h"
+
+class TVrstePotForm : public TSifarnikForm {
+public:
+    explicit TVrstePotForm(TComponent *AOwner);
+    ~TVrstePotForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TVrstePotForm *VrstePotForm;
+
+bool VrstePotvrdaAzuriranje();
+bool VrstePotvrdaIzbor(String &potv_id, String &potv_naziv_b, String &potv_naziv_h, TDateTime &sysdatum);

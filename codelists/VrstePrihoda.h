@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Vrste Prihoda" (table vrsteprihoda).
+
+#include "codelists/Sifarnik.h"
+
+class TVrstePrihodaForm : public TSifarnikForm {
+public:
+    explicit TVrstePrihodaForm(TComponent *AOwner);
+    ~TVrstePrihodaForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TVrstePrihodaForm *VrstePrihodaForm;
+
+bool VrstePrihodaAzuriranje();
+bool VrstePrihodaIzbor(String &prv_id, String &prv_opis_b, String &prv_opis_h, String &prv_javni, TDateTime &sysdatum);

@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Šifarnik banaka" (table banke).
+
+#include "codelists/Sifarnik.h"
+
+class TBankeForm : public TSifarnikForm {
+public:
+    explicit TBankeForm(TComponent *AOwner);
+    ~TBankeForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TBankeForm *BankeForm;
+
+bool BankeAzuriranje();
+bool Banke_Izbor(String &ban_id, String &ban_naziv, TDateTime &sysdatum);
