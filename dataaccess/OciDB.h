@@ -7,7 +7,6 @@
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/cursors.h"
 #include "platform/core/lists.h"
-#include "platform/ui/control.h"  // the screen cursors (crDefault, crSQLWait)
 
 #include <cstdint>
 #include <memory>

@@ -319,6 +319,9 @@ void TOCIDataSet::InternalClose()
 {
     FRecordCount = -1;
     FNeedsCalcFields = false;
+    // Compiled filters point at this open's fields, which closing may free.
+    for (int i = 0; i < FFilters.Count(); ++i)
+        FFilters.Items(i)->Unprepare();
     BindFields(false);
     if (DefaultFields())
         DestroyFields();

@@ -58,6 +58,17 @@ TEST_F(Rules, DefaultFilterIsTheDataSetsFilter)
     EXPECT_EQ(visibleIds(), (std::vector<int>{1, 3, 4}));
 }
 
+TEST_F(Rules, FilterSurvivesClosingAndReopening)
+{
+    q->SetFilter("sta_status = '1'");
+    q->SetFiltered(true);
+    q->Open();
+    EXPECT_EQ(visibleIds(), (std::vector<int>{1, 3, 4}));
+    q->Close();  // frees the fields the compiled filter read
+    q->Open();
+    EXPECT_EQ(visibleIds(), (std::vector<int>{1, 3, 4}));
+}
+
 TEST_F(Rules, FilterThatRaisesIsShownOnceAndHidesEveryRow)
 {
     std::vector<String> shown;
