@@ -135,6 +135,7 @@ protected:
 private:
     friend class TOCILongStream;
     friend class TOCILOBStream;
+    friend class TOciParam;
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;
     // The described column of a field number; the platform's error when there is none.
