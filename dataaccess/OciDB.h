@@ -143,6 +143,7 @@ private:
     void loginLoop();
     void freeHandles();
     void releaseDataSets();
+    friend class TOCIWaitCursor;
     void StartWait();
     void EndWait();
     void DoYield();
@@ -168,4 +169,25 @@ private:
     std::recursive_mutex FCriticalSection;
     int FWaitCount = 0;
     std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
+};
+
+// Shows the connection's wait cursor for as long as it lives: the data sets hold one around
+// every row-buffer operation that may reach the server. Waits nest; none without a connection.
+class TOCIWaitCursor {
+public:
+    explicit TOCIWaitCursor(TOCIDatabase *database) : FDatabase(database)
+    {
+        if (FDatabase)
+            FDatabase->StartWait();
+    }
+    ~TOCIWaitCursor()
+    {
+        if (FDatabase)
+            FDatabase->EndWait();
+    }
+    TOCIWaitCursor(const TOCIWaitCursor &) = delete;
+    TOCIWaitCursor &operator=(const TOCIWaitCursor &) = delete;
+
+private:
+    TOCIDatabase *FDatabase;
 };

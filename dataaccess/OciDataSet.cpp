@@ -368,6 +368,7 @@ void TOCIDataSet::ClearCalcFields(TRecordBuffer buffer)
 
 TGetResult TOCIDataSet::GetRecord(TRecordBuffer buffer, TGetMode getMode, bool doCheck)
 {
+    const TOCIWaitCursor wait(FDatabase);
     try {
         if (getMode == gmNext) {
             FCursor->MoveBy(1);
@@ -431,11 +432,13 @@ void TOCIDataSet::InternalSetToRecord(TRecordBuffer buffer)
 
 void TOCIDataSet::InternalFirst()
 {
+    const TOCIWaitCursor wait(FDatabase);
     FCursor->First(false);
 }
 
 void TOCIDataSet::InternalLast()
 {
+    const TOCIWaitCursor wait(FDatabase);
     FCursor->Last(false);
 }
 
@@ -627,6 +630,7 @@ void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
 
 void TOCIDataSet::InternalEdit()
 {
+    const TOCIWaitCursor wait(FDatabase);
     TRecordBuffer buffer = ActiveBuffer();
     FCursor->CopyRow(shownRow(buffer), ownRow(buffer), true);
     info(buffer).HoldsOwnValues = 1;
@@ -639,12 +643,14 @@ void TOCIDataSet::InternalInsert()
 
 void TOCIDataSet::InternalCancel()
 {
+    const TOCIWaitCursor wait(FDatabase);
     // The row buffer was never touched: dropping the record's own values restores the row.
     info(ActiveBuffer()).HoldsOwnValues = 0;
 }
 
 void TOCIDataSet::InternalPost()
 {
+    const TOCIWaitCursor wait(FDatabase);
     TDataSet::InternalPost();
     TRecordBuffer buffer = ActiveBuffer();
     if (State() == dsEdit) {
@@ -658,11 +664,13 @@ void TOCIDataSet::InternalPost()
 
 void TOCIDataSet::InternalAddRecord(const void *buffer, bool)
 {
+    const TOCIWaitCursor wait(FDatabase);
     FCursor->InsertRow(ownRow(static_cast<TRecordBuffer>(const_cast<void *>(buffer))));
 }
 
 void TOCIDataSet::InternalDelete()
 {
+    const TOCIWaitCursor wait(FDatabase);
     const TOCIRowPos shown = shownRow(ActiveBuffer());
     FCursor->DeleteRow(&shown);
 }
@@ -860,6 +868,7 @@ void TOCIDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
 bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 {
     CheckBrowseMode();
+    const TOCIWaitCursor wait(FDatabase);
     DoBeforeScroll();
     SetFound(false);
     UpdateCursorPos();
@@ -893,6 +902,7 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 
 bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
+    const TOCIWaitCursor wait(FDatabase);
     const std::vector<TField *> fields = GetFieldList(keyFields);
     for (TField *field : fields)
         NoteFieldUse(field);
@@ -962,6 +972,7 @@ Variant TOCIDataSet::Lookup(const String &keyFields, const Variant &keyValues, c
 
 void TOCIDataSet::InternalRefresh()
 {
+    const TOCIWaitCursor wait(FDatabase);
     Variant rowId;
     if (!FRowIdField.IsEmpty() && !IsEmpty())
         rowId = FieldByName(FRowIdField)->AsVariant();
