@@ -4,6 +4,7 @@
 
 #include "dataaccess/OciDBConnectString.h"
 #include "dataaccess/OciDBHooks.h"
+#include "dataaccess/OciDataFormat.h"
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/lists.h"
 
@@ -21,6 +22,7 @@ public:
     virtual bool Disconnectable() const = 0;  // may be closed to free its cursor
     virtual int UsageCount() const = 0;       // how often it opened or executed
     virtual void Disconnect() = 0;            // closes, unprepares and detaches itself
+    virtual void DataFormatChanged() {}       // a type switch it may inherit changed
 };
 
 enum TOCIConnectStringUsage { suDesignOnly, suStorePassword };
@@ -58,6 +60,11 @@ public:
     void SetConnectString(const String &value);
     TOCIConnectStringUsages ConnectStringUsages = 1u << suStorePassword;
     bool GetConnected() const { return FConnectionCount > 0; }
+    // What every attached data set follows for the settings it does not make itself.
+    TOCIFetchParams &DefaultFetchParams() { return FDefaultFetchParams; }
+    void SetDefaultFetchParams(TOCIFetchParams *value) { FDefaultFetchParams.Assign(value); }
+    TOCIDataFormat &DefaultDataFormat() { return FDefaultDataFormat; }
+    void SetDefaultDataFormat(TOCIDataFormat *value) { FDefaultDataFormat.Assign(value); }
     void SetConnected(bool value);
     bool LoginPrompt = true;
     int LoginRetries = 3;
@@ -160,6 +167,8 @@ private:
     bool FStreamedConnected = false;
 
     std::vector<TOCIAttachedDataSet *> FDataSets;
+    TOCIFetchParams FDefaultFetchParams;
+    TOCIDataFormat FDefaultDataFormat;
     int FConnectionCount = 0;
     std::unique_ptr<TOCIEnvironment> FEnvironment;
     std::unique_ptr<TOCIService> FService;

@@ -62,17 +62,20 @@ TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
     const auto connection = [this] { return FAttachCount > 0 ? FDatabase : nullptr; };
     FFetchParams.Inherited = [connection]() -> const TOCIFetchParams * {
         TOCIDatabase *db = connection();
-        return db ? &OCIDefaultFetchParams(db) : nullptr;
+        return db ? &db->DefaultFetchParams() : nullptr;
     };
     FDataFormat.Inherited = [connection]() -> const TOCIDataFormat * {
         TOCIDatabase *db = connection();
-        return db ? &OCIDefaultDataFormat(db) : nullptr;
+        return db ? &db->DefaultDataFormat() : nullptr;
     };
-    // A new type mapping needs a new describe.
-    FDataFormat.OnSwitchChanged = [this] {
-        Disconnect();
-        DataEvent(dePropertyChange, 0);
-    };
+    FDataFormat.OnSwitchChanged = [this] { DataFormatChanged(); };
+}
+
+// A new type mapping needs a new describe.
+void TOCIDataSet::DataFormatChanged()
+{
+    Disconnect();
+    DataEvent(dePropertyChange, 0);
 }
 
 TOCIDataSet::~TOCIDataSet()

@@ -48,6 +48,7 @@ public:
     // --- operations ---
     int UsageCount() const override { return FUsageCount; }
     void Disconnect() override;
+    void DataFormatChanged() override;
     virtual void RefreshRecord() {}
     virtual void CountRecords();
     virtual void AttachTransactionManager();

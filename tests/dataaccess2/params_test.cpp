@@ -196,7 +196,7 @@ TEST(FetchParams, BoundsAndInheritance)
 TEST(FetchParams, AQueryFollowsItsConnectionOnceAttached)
 {
     TOCIDatabase &db = da2test::database();
-    OCIDefaultFetchParams(&db).SetRowsetSize(33);
+    db.DefaultFetchParams().SetRowsetSize(33);
     TOCIQuery query;
     query.SetDatabaseName("DA2");
     query.SQL().Add("select 1 from dual");
@@ -205,7 +205,7 @@ TEST(FetchParams, AQueryFollowsItsConnectionOnceAttached)
     EXPECT_EQ(query.FetchParams().RowsetSize(), 33);
     query.FetchParams().SetRowsetSize(5);
     EXPECT_EQ(query.FetchParams().RowsetSize(), 5);
-    OCIDefaultFetchParams(&db).SetRowsetSize(10);
+    db.DefaultFetchParams().SetRowsetSize(10);
 }
 
 TEST(DataFormat, BooleanCode)
