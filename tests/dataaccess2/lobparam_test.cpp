@@ -130,6 +130,23 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
               "NOE121/BLOB - TOCILongStream can't be used for field []");
 }
 
+TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
+{
+    da2test::exec("create or replace procedure developer.da2_kursor(inout c refcursor) language plpgsql as "
+                  "$$ begin open c for select 1 as broj; end $$");
+    auto call = query("begin da2_kursor(:c); end;");
+    TOciParam *c = call->ParamByName("C");
+    c->SetODataType(otCursor);
+    c->SetOParamType(odOut);
+    EXPECT_TRUE(c->IsNull()) << "no descriptor before the statement";
+    for (int run = 0; run < 2; ++run) {  // a fresh descriptor for every binding
+        call->ExecSQL();
+        EXPECT_FALSE(c->IsNull()) << "run " << run;
+        EXPECT_NE(c->ElementHandle(0), nullptr);
+        call->Unprepare();
+    }
+}
+
 TEST_F(LobParams, LongStreamFillsTheElement)
 {
     da2test::createTable("da2_longp", "id integer, t text");
