@@ -526,7 +526,8 @@ TOCIDatabase *TOCIDatabase::FindDatabase(const String &name)
     return static_cast<TOCIDatabase *>(databaseNames().Objects(index));
 }
 
-void TOCIDatabase::GetNamesList(int kind, const String &, TStrings *list, bool, const String &)
+void TOCIDatabase::GetNamesList(int kind, const String &databaseName, TStrings *list, bool withSystem,
+                                const String &name)
 {
     list->Clear();
     switch (kind) {
@@ -536,6 +537,13 @@ void TOCIDatabase::GetNamesList(int kind, const String &, TStrings *list, bool, 
     case 1:
         for (int i = 0; i < databaseNames().Count(); ++i)
             list->Add(databaseNames()[i]);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        if (OCIDatabaseHooks().CatalogList)
+            OCIDatabaseHooks().CatalogList(kind, databaseName, list, withSystem, name);
         break;
     default:
         break;

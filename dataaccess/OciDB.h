@@ -7,6 +7,7 @@
 #include "dataaccess/OciDataFormat.h"
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/lists.h"
+#include "platform/ui/control.h"  // the cursor ids
 
 #include <cstdint>
 #include <memory>
@@ -32,8 +33,6 @@ using TOCILoginFields = unsigned;  // one bit per TOCILoginField
 
 using TOCILoginEvent = std::function<void(TObject *sender, String &userName, String &password)>;
 
-inline constexpr int crDefault = 0;
-inline constexpr int crSQLWait = -17;
 inline constexpr const char *OCILocalServer = "<LOCAL>";
 
 class TOCIDatabase : public TOCICustomWrappedComponent {

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class String;
+class TStrings;
+
 class TOCIDatabase;
 
 enum TOCILoginMode { lmLogin, lmChangePassword };
@@ -21,6 +24,9 @@ struct TOCIDatabaseHooks {
     std::function<bool()> CancelDialogVisible;
     std::function<void(TOCIDatabase *database)> ShowCancelDialog;
     std::function<void()> HideCancelDialog;
+    // The catalog module's lists for GetNamesList kinds 2 to 5 (name: a package for kind 4).
+    std::function<void(int kind, const String &databaseName, TStrings *list, bool withSystem, const String &name)>
+        CatalogList;
 };
 
 TOCIDatabaseHooks &OCIDatabaseHooks();

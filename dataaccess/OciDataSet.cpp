@@ -118,6 +118,8 @@ void TOCIDataSet::Notification(TComponent *AComponent, TOperation Operation)
     TDataSet::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == FTransactionManager)
         FTransactionManager = nullptr;
+    if (Operation == opRemove && AComponent == FUpdateObject)
+        FUpdateObject = nullptr;
 }
 
 void TOCIDataSet::SetReadOnly(bool value)
@@ -131,10 +133,13 @@ void TOCIDataSet::SetCachedUpdates(bool value)
     if (value == FCachedUpdates)
         return;
     if (Active()) {
-        CheckBrowseMode();
+        // switching off drops every change not yet applied, the running edit first
+        value ? CheckBrowseMode() : Cancel();
         FCursor->SetCachedUpdates(value);
     }
     FCachedUpdates = value;
+    if (Active() && !value)
+        Resync({});
 }
 
 void TOCIDataSet::ApplyUpdates()
@@ -304,9 +309,11 @@ void TOCIDataSet::InternalOpen()
     const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
     FCursor->SetPosition(&beforeFirst, false);
     FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
+    FCursor->OnApplyError = [this](TOCICursor *, std::exception &e, int &action) { DoUpdateError(e, action); };
     FCursor->NeedBidirectional();
+    CompileExpressions();
     // With a filter the count scrolls, which waits until the data set is open: at the first read.
-    if (RecordCountMode == cmExactOnOpen && !(Filtered() && OnFilterRecord()))
+    if (RecordCountMode == cmExactOnOpen && !filtering())
         RecordCount();
     ++FUsageCount;
 }
@@ -451,6 +458,11 @@ TOCIRowPos TOCIDataSet::bufferRow(TRecordBuffer buffer) const
 {
     const RecordInfo &i = info(buffer);
     return i.HoldsOwnValues || i.UpdateStatus == usInserted ? ownRow(buffer) : shownRow(buffer);
+}
+
+TOCIRowPos TOCIDataSet::lockRow() const
+{
+    return IsApplyingUpdates() ? FCursor->Position() : shownRow(ActiveBuffer());
 }
 
 TRecordBuffer TOCIDataSet::stateBuffer() const
@@ -618,25 +630,13 @@ void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
 
 // ---- writing --------------------------------------------------------------------------------
 
-void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
-{
-    // Without a handler the row stays a client-side change: the update object's place.
-    TOCIUpdateAction result = uaApplied;
-    if (OnUpdateRecord) {
-        const TOCIRowState state = FCursor->GetRowState();
-        const TOCISQLKind kind = state == rsNewInserted ? ukInsert : state == rsNewDeleted ? ukDelete : ukModify;
-        result = uaFail;
-        OnUpdateRecord(this, kind, result);
-    }
-    action = result == uaApplied ? aaApplied : int(result);
-}
-
 void TOCIDataSet::InternalEdit()
 {
     const TOCIWaitCursor wait(FDatabase);
     TRecordBuffer buffer = ActiveBuffer();
     FCursor->CopyRow(shownRow(buffer), ownRow(buffer), true);
     info(buffer).HoldsOwnValues = 1;
+    ExecuteUpdate(skLock, {uoOnEdit});
 }
 
 void TOCIDataSet::InternalInsert()
@@ -648,6 +648,8 @@ void TOCIDataSet::InternalCancel()
 {
     const TOCIWaitCursor wait(FDatabase);
     // The row buffer was never touched: dropping the record's own values restores the row.
+    if (State() == dsEdit)
+        ExecuteUpdate(skUnlock, {uoOnEdit});
     info(ActiveBuffer()).HoldsOwnValues = 0;
 }
 
@@ -659,6 +661,7 @@ void TOCIDataSet::InternalPost()
     if (State() == dsEdit) {
         const TOCIRowPos shown = shownRow(buffer);
         FCursor->ModifyRow(&shown, ownRow(buffer));
+        ExecuteUpdate(skUnlock, {uoOnEdit, uoSave});
     } else {
         FCursor->InsertRow(ownRow(buffer));
     }
@@ -674,8 +677,16 @@ void TOCIDataSet::InternalAddRecord(const void *buffer, bool)
 void TOCIDataSet::InternalDelete()
 {
     const TOCIWaitCursor wait(FDatabase);
-    const TOCIRowPos shown = shownRow(ActiveBuffer());
-    FCursor->DeleteRow(&shown);
+    try {
+        ExecuteUpdate(skLock, {uoOnEdit});
+        const TOCIRowPos shown = shownRow(ActiveBuffer());
+        FCursor->DeleteRow(&shown);
+        ExecuteUpdate(skUnlock, {uoOnEdit, uoSave, uoNoRefresh});
+    } catch (const EOCINativeError &e) {
+        // a row that is gone already is what a delete wants
+        if (e.ErrorCount() == 0 || e.Errors(0).ErrorCode != 100)
+            throw;
+    }
 }
 
 // ---- navigation -----------------------------------------------------------------------------
@@ -731,7 +742,7 @@ int TOCIDataSet::countByScrolling()
 int TOCIDataSet::RecordCount()
 {
     fire(BeforeRecordCount, this);
-    const bool filtering = Filtered() && OnFilterRecord();
+    const bool filtering = this->filtering();
     const auto count = [&] {
         if (filtering)
             FRecordCount = countByScrolling();
@@ -760,7 +771,7 @@ int TOCIDataSet::RecordCount()
 
 bool TOCIDataSet::IsSequenced()
 {
-    return !(Filtered() && OnFilterRecord()) && Active() && FCursor->VisibleStates == DefaultVisibleStates;
+    return !filtering() && Active() && FCursor->VisibleStates == DefaultVisibleStates;
 }
 
 void TOCIDataSet::Resync(TResyncMode mode)
@@ -816,7 +827,7 @@ bool TOCIDataSet::filterAccepts()
     bool accept = true;
     try {
         // the program's own filter may read any field; an expression only what it named
-        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && OnFilterRecord()))) {
+        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && filtering()))) {
             TOCIRowState state;
             int recNo = 0;
             FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
@@ -826,8 +837,10 @@ bool TOCIDataSet::filterAccepts()
         }
         if (FLocateTest)
             accept = FLocateTest();
-        else if (OnFilterRecord())
-            OnFilterRecord()(this, accept);
+        else if (FInFind)
+            accept = FFilters.DefaultFilter()->AcceptRecordInFind();
+        else
+            accept = FFilters.AcceptRecord();
     } catch (...) {
         RestoreState(saved);
         throw;
@@ -840,7 +853,9 @@ void TOCIDataSet::updateFilterCallback()
 {
     if (!FCursor)
         return;
-    if (FLocateTest || (Filtered() && OnFilterRecord()))
+    for (int i = 0; i < FFilters.Count(); ++i)
+        FFilters.Items(i)->Active() ? FFilters.Items(i)->Prepare() : FFilters.Items(i)->Unprepare();
+    if (FLocateTest || filtering())
         FCursor->OnFilter = [this](TOCICursor *, bool &accept) { accept = filterAccepts(); };
     else
         FCursor->OnFilter = nullptr;
@@ -853,8 +868,31 @@ void TOCIDataSet::SetFiltered(bool value)
     if (Active())
         CheckBrowseMode();
     TDataSet::SetFiltered(value);
+    FFilters.DefaultFilter()->SetActive(value);
     updateFilterCallback();
     if (Active() && !FInFind)
+        First();
+}
+
+void TOCIDataSet::SetFilter(const String &value)
+{
+    TDataSet::SetFilter(value);
+    FFilters.DefaultFilter()->SetText(value);
+}
+
+void TOCIDataSet::SetFilterOptions(TFilterOptions value)
+{
+    TDataSet::SetFilterOptions(value);
+    FFilters.DefaultFilter()->SetOptions(value);
+}
+
+void TOCIDataSet::FiltersChanged()
+{
+    if (!IsCursorOpen() || IsDestroying())
+        return;
+    CheckBrowseMode();
+    updateFilterCallback();
+    if (!FInFind)
         First();
 }
 
@@ -863,6 +901,7 @@ void TOCIDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
     if (Active())
         CheckBrowseMode();
     TDataSet::SetOnFilterRecord(value);
+    FFilters.DefaultFilter()->SetOnFilterRecord(value);
     updateFilterCallback();
     if (Active() && Filtered() && !FInFind)
         First();

@@ -8,21 +8,26 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDataFormat.h"
 #include "dataaccess/OciFieldDefs.h"
+#include "dataaccess/OciFilter.h"
+#include "dataaccess/OciUpdateObject.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>
+#include <map>
 
 class TOCITransactionManager;
 
+using TFieldKinds = TEnumSet<TFieldKind>;
+
 enum TOCIRecordCountMode { cmFetched, cmExactOnOpen, cmExactAllways };
-enum TOCISQLKind { ukModify, ukInsert, ukDelete, ukLock, ukRefresh };
-enum TOCIUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
 
 class TOCIDataSet;
 using TOCIUpdateRecordEvent = std::function<void(TOCIDataSet *DataSet, TOCISQLKind UpdateKind,
                                                  TOCIUpdateAction &UpdateAction)>;
+using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E,
+                                                TOCISQLKind UpdateKind, TOCIUpdateAction &UpdateAction)>;
 
-class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet {
+class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
 public:
     explicit TOCIDataSet(TComponent *AOwner = nullptr);
     ~TOCIDataSet() override;
@@ -42,14 +47,34 @@ public:
     bool CachedUpdates() const { return FCachedUpdates; }
     void SetCachedUpdates(bool value);
     TDataSetNotifyEvent BeforeRecordCount, AfterRecordCount;
-    // Writes a changed row to the server (the update object's place when there is none).
+    // Writes a changed row in place of the update object.
     TOCIUpdateRecordEvent OnUpdateRecord;
+    // Decides what a failed write does: fail, abort, skip or retry.
+    TOCIUpdateErrorEvent OnUpdateError;
+    TOCIUpdateObject *UpdateObject() const { return FUpdateObject; }
+    void SetUpdateObject(TOCIUpdateObject *value);
+    TUpdateMode UpdateMode();
+    void SetUpdateMode(TUpdateMode value);
+
+    // --- writes (OciDataSetWrite.cpp) ---
+    // Runs one update kind for the current row with the retry, skip and abort loop.
+    void ExecuteUpdate(TOCISQLKind kind, TOCIApplyOptions options);
+    // NOE140 while cached changes wait, or while an edit runs without cached updates.
+    void CheckNoPendingUpdates();
+    bool RowLocked();
+    void SetRowLocked(bool value);
+    bool UpdatesPending() const { return Active() && FCursor && FCursor->UpdatesPending(); }
+    TOCISQLKind UpdateKind() const { return FUpdateKind; }
+    // Every comparable data field that the other data set has too is equal; each side gives
+    // the value of its state (dsOldValue, dsNewValue, or dsBrowse for the current value).
+    bool RecordsEqual(TDataSet *other, TDataSetState mine, TDataSetState theirs);
+    bool HasLobs() const { return FHasLobs; }
 
     // --- operations ---
     int UsageCount() const override { return FUsageCount; }
     void Disconnect() override;
     void DataFormatChanged() override;
-    virtual void RefreshRecord() {}
+    virtual void RefreshRecord() { ExecuteUpdate(skRefresh, {}); }
     virtual void CountRecords();
     virtual void AttachTransactionManager();
     virtual void DetachTransactionManager() {}
@@ -67,7 +92,9 @@ public:
     void LOBFieldChanged(TField *field, bool isEmpty);
     // The expression engine names each field an expression uses: a calculated or lookup one
     // makes the filter compute calculated fields before it judges a row.
-    void NoteFieldUse(TField *field);
+    void NoteFieldUse(TField *field) override;
+    // The sequence of that name; with refetchAfterPost it draws anew after the next post.
+    IOCIExprSequence *GetSequence(const String &sequenceName, bool refetchAfterPost) override;
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
     void CommitUpdates();
@@ -88,6 +115,19 @@ public:
     void Resync(TResyncMode mode) override;
     void SetFiltered(bool value) override;
     void SetOnFilterRecord(const TFilterRecordEvent &value) override;
+    void SetFilter(const String &value) override;
+    void SetFilterOptions(TFilterOptions value) override;
+    TOCIFilters &Filters() { return FFilters; }
+    void SetFilters(TOCIFilters *value) { FFilters.Assign(value); }
+    // The filters changed: they are prepared again and the first visible row is shown.
+    void FiltersChanged();
+
+    // --- client-side rules (OciDataSetRules.cpp) ---
+    void CompileExpressions();
+    // Every constraint (no field) or one field's constraints; NOE116/NOE117 when one fails.
+    void CheckConstraints(TField *field);
+    void ApplyDefaults(TFieldKinds kinds);
+    bool ConstraintsDisabled = false;
 
 protected:
     virtual void DescribeCursor() = 0;
@@ -99,6 +139,15 @@ protected:
     int &CachedRecordCount() { return FRecordCount; }
     // Posts one changed row to the server; the row buffer's apply callback.
     virtual void ApplyRow(TOCICursor *sender, int &action);
+    // The assigned update object, else the query's own one.
+    virtual TOCIUpdateObject *UpdateObjectInForce() { return FUpdateObject; }
+    void DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, int &action);
+    void DoUpdateError(std::exception &e, int &action);
+    // The rules' hooks into the platform's steps (OciDataSetRules.cpp).
+    void DoBeforePost() override;
+    void DoAfterPost() override;
+    void DoOnNewRecord() override;
+    void DoOnCalcFields() override;
 
     TRecordBuffer AllocRecordBuffer() override;
     void FreeRecordBuffer(TRecordBuffer &buffer) override;
@@ -128,7 +177,7 @@ protected:
     bool GetFieldData(TField *field, void *buffer) override;
     void SetFieldData(TField *field, const void *buffer) override;
     void ClearCalcFields(TRecordBuffer buffer) override;
-    bool GetCanModify() override { return !FReadOnly; }
+    bool GetCanModify() override { return !FReadOnly && (OnUpdateRecord || UpdateObjectInForce()); }
     void OpenCursor(bool infoQuery) override;
     void CloseCursor() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
@@ -137,6 +186,7 @@ private:
     friend class TOCILongStream;
     friend class TOCILOBStream;
     friend class TOciParam;
+    friend class TOCIUpdateSQL;  // reads back returned values in the new-value state
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;
     // The described column of a field number; the platform's error when there is none.
@@ -144,6 +194,8 @@ private:
     char *calcArea(TRecordBuffer buffer) const;
     // The row whose values a record buffer shows.
     TOCIRowPos bufferRow(TRecordBuffer buffer) const;
+    // The row the lock mark belongs to: the row being applied, else the active record's row.
+    TOCIRowPos lockRow() const;
     // The row a field access reads in the current state; false when there is none.
     bool stateRow(TOCIRowPos &row);
     TRecordBuffer stateBuffer() const;
@@ -175,6 +227,16 @@ private:
     int FRecordCount = -1;
     TOCIFieldDefs FOFieldDefs;
     int FUsageCount = 0;
+    TOCIUpdateObject *FUpdateObject = nullptr;
+    TOCIFilters FFilters{this};
+    // Compiled constraints and defaults by key, and which groups exist.
+    std::map<String, std::unique_ptr<TOCIExpression>> FCompiled;
+    bool FHasRecordConstraints = false, FHasFieldConstraints = false, FHasDefaults = false;
+    std::map<String, std::unique_ptr<IOCIExprSequence>> FSequences;
+    std::vector<IOCIExprSequence *> FRefetchSequences;
+    bool filtering() const { return FFilters.AnyActive() || (FInFind && !FLocateTest); }
+    void checkConstraint(const String &key, const String &message, const String &errorText);
+    TOCISQLKind FUpdateKind = skLock;
     // Set while a locate judges rows: the key test that replaces the filter for the moment.
     std::function<bool()> FLocateTest;
 };

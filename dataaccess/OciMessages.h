@@ -26,3 +26,42 @@ inline constexpr const char *SNOE136 = "NOE136/TX - Transakcija mora bit zatvore
 inline constexpr const char *SNOE137 = "NOE137/TX - Neodgovarajuće ime baze podataka - [%s] i [%s]";
 inline constexpr const char *SNOE138 = "NOE138/TX - For Suspend transaction must be started explicitly";
 inline constexpr const char *SNOE139 = "NOE139/TX - Can't connect other TM because current have active transaction";
+
+// The messages of the expression engine (parser, typing and the function library), as the
+// layer's string table gives them. "%s" in the parser's messages is the offending token between
+// single quotes, or SExprNothing at the end of the text.
+
+inline constexpr const char *SExprNothing = "nothing";
+inline constexpr const char *SExprUnterminatedFieldName = "Unterminated field name";
+inline constexpr const char *SExprUnterminatedString = "Unterminated string constant";
+inline constexpr const char *SExprInvalidChar = "Invalid filter expression character: '%s'";
+inline constexpr const char *SExprKeywordMisuse = "Nepravilna upotreba ključnih riječi";
+inline constexpr const char *SExprLParenExpected = "'(' je očekivan ali je %s pronađen";
+inline constexpr const char *SExprEmptyInList = "IN predicate list may not be empty";
+inline constexpr const char *SExprRParenOrCommaExpected = "')' or ',' je očekivan ali je %s pronađen";
+inline constexpr const char *SExprRParenExpected = "')' expected but %s found";
+inline constexpr const char *SExprExpected = "Expression expected but %s found";
+inline constexpr const char *SExprNoArithmetic = "Arithmetic in filter expressions not supported";
+inline constexpr const char *SExprAggregateMix = "Operation cannot mix aggregate value with record-varying value";
+inline constexpr const char *SExprTypeMismatch = "Type mismatch in expression";
+inline constexpr const char *SExprTermination = "Filter expression incorrectly terminated";
+inline constexpr const char *SExprNotAggregate = "Expression is not an aggregate expression";
+inline constexpr const char *SExprNoAggregates = "Aggregate expressions not allowed in filters";
+inline constexpr const char *SExprIncorrectlyFormed = "Incorrectly formed filter expression";
+inline constexpr const char *SExprAggregatesNotReady = "Aggregate functions jet not ready !";
+
+// Writes, update SQL, constraints and default values.
+inline constexpr const char *SNOE112 = "NOE112/DS - Found uncompiled expression. Reopen dataset";
+inline constexpr const char *SNOE113 = "NOE113/DS - Compilation of record constraint failed. %s";
+inline constexpr const char *SNOE114 = "NOE114/DS - Compilation of field constraint failed. %s";
+inline constexpr const char *SNOE115 = "NOE115/DS - Compilation of field default value failed. %s";
+inline constexpr const char *SNOE116 = "NOE116/DS - Slog ne udovoljava postavljenom ograničenju/pravilu. %s";
+inline constexpr const char *SNOE117 = "NOE117/DS - Polje ne udovoljava postavljenom ograničenju/pravilu. %s";
+inline constexpr const char *SNOE118 = "NOE118/DS - Neispravna predodređena (ponuđena) vrijednost za polje . %s";
+inline constexpr const char *SNOE129 = "NOE129/Q - Osvježavanje podataka nije moguće. Nisu definirana indeksna polja";
+inline constexpr const char *SNOE140 = "NOE140/UPD - Can not change property, when updates pending";
+inline constexpr const char *SNOE170 = "NOE170/UPS - Generisanje %s komande nije moguće za dati skup podataka";
+inline constexpr const char *SNOE171 = "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik";
+inline constexpr const char *SNOE172 = "NOE172/UPS - Slog je u međuvremenu promjenio drugi korisnik";
+inline constexpr const char *SNOE173 = "NOE173/UPS - Zapis je zaključao drugi korisnik";
+inline constexpr const char *SNOE174 = "NOE174/UPS - SQL naredba (upit) za komandu osvježavanja";

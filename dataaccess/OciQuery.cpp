@@ -384,3 +384,14 @@ String TOCIQuery::GetSubQueryText()
 {
     return StatementType() == OCI_STMT_SELECT ? "(" + ExpandedSQL() + ")" : String();
 }
+
+TOCIUpdateObject *TOCICustomQuery::UpdateObjectInForce()
+{
+    if (UpdateObject())
+        return UpdateObject();
+    if (!FInternalUpdateObject) {
+        FInternalUpdateObject = std::make_unique<TOCIUpdateSQL>();
+        FInternalUpdateObject->SetDataSet(this);
+    }
+    return FInternalUpdateObject.get();
+}

@@ -5,6 +5,7 @@
 
 #include "dataaccess/OciDataSet.h"
 #include "dataaccess/OciParams.h"
+#include "dataaccess/OciUpdateSQL.h"
 #include "platform/db/datasource.h"
 
 class TOCICustomQuery;
@@ -87,6 +88,8 @@ protected:
     void OpenServerCursor() override;
     void CloseServerCursor() override;
     void Loaded() override;
+    // Without an assigned update object the query writes through one of its own.
+    TOCIUpdateObject *UpdateObjectInForce() override;
 
     TOCIStatement *Statement() const { return FStatement.get(); }
 
@@ -110,6 +113,7 @@ private:
     enum ScanMark { smExpanding = 1, smGenerating = 2, smScanning = 4 };
     unsigned FScanState = 0;
     TOCIQueryDataLink FLink{this};
+    std::unique_ptr<TOCIUpdateSQL> FInternalUpdateObject;
 
 protected:
     void setGenerating(bool on) { on ? FScanState |= smGenerating : FScanState &= ~unsigned(smGenerating); }

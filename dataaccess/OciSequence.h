@@ -2,9 +2,10 @@
 // TOCISequence hands out values of an Oracle sequence: GetNextValue gives the same value until
 // Refresh or Invalidate asks for a new one.
 
+#include "dataaccess/OciExpr.h"
 #include "dataaccess/OciQuery.h"
 
-class TOCISequence : public TComponent {
+class TOCISequence : public TComponent, public IOCIExprSequence {
 public:
     explicit TOCISequence(TComponent *AOwner = nullptr);
     ~TOCISequence() override;
@@ -12,10 +13,10 @@ public:
     String DatabaseName;
     String SequenceName;
 
-    double GetNextValue();
-    double GetCurrentValue();
+    double GetNextValue() override;
+    double GetCurrentValue() override;
     void Refresh();
-    void Invalidate() { FFetchAnew = true; }
+    void Invalidate() override { FFetchAnew = true; }
 
 private:
     void PrepareValueQuery(const char *kind);

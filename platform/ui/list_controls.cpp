@@ -190,7 +190,9 @@ TCustomListBox::TCustomListBox(TComponent *AOwner)
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
+    // The selection is the chosen item: Qt moves its cursor to the first row when the list gets
+    // the focus without selecting it, and that must neither choose an item nor click.
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
         if (!settingIndex_)
             Application->SafeCall(this, [this] { Click(); });
     });
@@ -198,7 +200,11 @@ TCustomListBox::TCustomListBox(TComponent *AOwner)
 
 TCustomListBox::~TCustomListBox() = default;
 
-int TCustomListBox::ItemIndex() const { return list_->currentRow(); }
+int TCustomListBox::ItemIndex() const
+{
+    const QListWidgetItem *current = list_->currentItem();
+    return current && (multiSelect_ || current->isSelected()) ? list_->currentRow() : -1;
+}
 
 void TCustomListBox::SetItemIndex(int index)
 {

@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+// Another test folder that shares these helpers names its own database, so that both can run
+// at once.
+#ifndef DA_TEST_DATABASE
+#define DA_TEST_DATABASE "dataaccess_da2"
+#endif
+
 namespace da2test {
 
 namespace {
@@ -18,7 +24,7 @@ constexpr const char *password = "secret";
 const std::string &databaseName()
 {
     static const std::string name = [] {
-        char folder[] = "/tmp/zepik-dataaccess2.XXXXXX";
+        char folder[] = "/tmp/zepik-" DA_TEST_DATABASE ".XXXXXX";
         const std::string root = ::mkdtemp(folder);
         const std::string home = root + "/orahome", admin = home + "/network/admin";
         std::filesystem::create_directories(admin);
@@ -36,12 +42,12 @@ const std::string &databaseName()
         ::setenv("TNS_ADMIN", admin.c_str(), 1);
         std::ofstream(admin + "/tnsnames.ora")
             << "DA2_TEST = (DESCRIPTION = (ADDRESS = (PROTOCOL = TCP)(HOST = localhost)(PORT = 1521))\n"
-            << "  (CONNECT_DATA = (SERVICE_NAME = dataaccess_da2)))\n";
+            << "  (CONNECT_DATA = (SERVICE_NAME = " DA_TEST_DATABASE ")))\n";
 
         const testkit::TestCluster &cluster = testkit::cluster();
         ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
         ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
-        const std::string db = testkit::freshDatabase("dataaccess_da2");
+        const std::string db = testkit::freshDatabase(DA_TEST_DATABASE);
         const std::string role = std::string("\"") + user + "\"";
         testkit::execSql("postgres", "do $$ begin if not exists (select from pg_roles where rolname = '" +
                                          std::string(user) + "') then create role " + role +

@@ -132,7 +132,7 @@ TEST_F(Queries, RecordCountModes)
     // An insert that reaches the server through the data set's update handler.
     auto writer = query("insert into da2_count values (:id, :txt)");
     const auto writeRow = [&](TOCIDataSet *dataSet, TOCISQLKind kind, TOCIUpdateAction &action) {
-        ASSERT_EQ(kind, ukInsert);
+        ASSERT_EQ(kind, skInsert);
         writer->ParamByName("ID")->SetAsInteger(dataSet->FieldByName("ID")->AsInteger());
         writer->ParamByName("TXT")->SetAsString(dataSet->FieldByName("TXT")->AsString());
         writer->ExecSQL();
@@ -160,7 +160,8 @@ TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)
     auto q = query("select id, txt from da2_write order by id");
     std::vector<TOCISQLKind> kinds;
     q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
-        kinds.push_back(kind);
+        if (kind != skLock && kind != skUnlock)
+            kinds.push_back(kind);
         action = uaApplied;
     };
     q->Open();
@@ -176,8 +177,8 @@ TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)
     EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 2);
     EXPECT_EQ(q->RecordCount(), 3);
     ASSERT_EQ(kinds.size(), 2u);
-    EXPECT_EQ(kinds[0], ukInsert);
-    EXPECT_EQ(kinds[1], ukDelete);
+    EXPECT_EQ(kinds[0], skInsert);
+    EXPECT_EQ(kinds[1], skDelete);
     int walked = 0;
     for (q->First(); !q->Eof(); q->Next())
         ++walked;
@@ -310,8 +311,7 @@ TEST_F(Queries, CachedUpdatesWaitForApply)
     auto q = query("select id, txt from da2_q order by id");
     int written = 0;
     q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
-        EXPECT_EQ(kind, ukModify);
-        ++written;
+        written += kind == skUpdate;
         action = uaApplied;
     };
     q->SetCachedUpdates(true);

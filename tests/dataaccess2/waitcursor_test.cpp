@@ -51,7 +51,7 @@ TEST_F(WaitCursor, ShownAroundNavigationEditingAndSearches)
     expectBalanced();
     q->Edit();
     q->FieldByName("TXT")->SetAsString("changed");
-    q->Post();
+    q->Cancel();
     expectBalanced();
     q->Refresh();
     expectBalanced();

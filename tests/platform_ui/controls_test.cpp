@@ -238,6 +238,25 @@ TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
     EXPECT_EQ(clicks, 0) << "setting ItemIndex fires nothing";
 }
 
+TEST_F(ControlsTest, FocusingAListBoxChoosesNothingTheKeysDo)
+{
+    auto *edit = make<TEdit>(form, 0, 0, 100, 21);
+    auto *list = make<TListBox>(form, 0, 30, 100, 100);
+    list->Items()->Add("Bihać");
+    list->Items()->Add("Mostar");
+    int clicks = 0;
+    list->OnClick = [&](TObject *) { ++clicks; };
+    form->Show();
+    edit->SetFocus();
+    list->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    testkit::pressKey(VK_DOWN);
+    EXPECT_GE(list->ItemIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, RadioGroupItemsAndIndex)
 {
     auto *group = make<TRadioGroup>(form, 0, 0, 200, 80);

@@ -1,0 +1,32 @@
+#pragma once
+// Shared pieces of these tests: queries on the test connection and expected errors.
+
+#include "da2test.h"
+
+#include "dataaccess/OciQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace da3test {
+
+// A query on the test connection with the given lines of SQL.
+std::unique_ptr<TOCIQuery> query(std::initializer_list<const char *> lines);
+// The first column of the first row of a select, as text.
+String scalar(const char *sql);
+
+// The message of the exception that body raises; fails the test when it raises none.
+template <typename Body>
+String errorOf(Body body)
+{
+    try {
+        body();
+    } catch (const Exception &e) {
+        return e.Message;
+    }
+    ADD_FAILURE() << "no exception";
+    return String();
+}
+
+}  // namespace da3test

@@ -1,0 +1,166 @@
+// Client-side filters, constraints and default values on a query against the cluster.
+#include "da3test.h"
+
+#include "dataaccess/OciShowException.h"
+#include "platform/db/fields.h"
+
+using da3test::errorOf;
+
+namespace {
+
+class Rules : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        da2test::createTable("pravila", "id numeric(10) primary key, atribut1 varchar(30), sta_status varchar(1)");
+        da2test::exec("insert into developer.pravila values (1, 'a', '1'), (2, 'b', '0'), (3, 'c', '1'), (4, 'b', '1')");
+    }
+    void SetUp() override { q = da3test::query({"select T.*, T.rowid from pravila T order by id"}); }
+    void TearDown() override { SetOCIExceptionHandler(nullptr); }
+    std::vector<int> visibleIds()
+    {
+        std::vector<int> ids;
+        for (q->First(); !q->Eof(); q->Next())
+            ids.push_back(q->FieldByName("ID")->AsInteger());
+        return ids;
+    }
+
+    std::unique_ptr<TOCIQuery> q;
+};
+
+TEST_F(Rules, DefaultFilterIsTheDataSetsFilter)
+{
+    q->Open();
+    q->SetFilter("sta_status = '1'");
+    q->SetFiltered(true);
+    TOCIFilter *sysDefault = q->Filters().FindFilter("OciSysDefault");
+    ASSERT_NE(sysDefault, nullptr);
+    EXPECT_TRUE(sysDefault->Active());
+    EXPECT_EQ(sysDefault->Text(), "sta_status = '1'");
+    EXPECT_EQ(visibleIds(), (std::vector<int>{1, 3, 4}));
+
+    sysDefault->SetActive(false);
+    EXPECT_FALSE(q->Filtered());
+    EXPECT_EQ(visibleIds().size(), 4u);
+
+    // a second filter: a row must pass both
+    TOCIFilter *own = q->Filters().Add();
+    own->SetName("ORGJEDFilter");
+    own->SetOptions({foCaseInsensitive});
+    own->SetText("atribut1 = 'B'");
+    own->SetActive(true);
+    EXPECT_EQ(visibleIds(), (std::vector<int>{2, 4}));
+    q->SetFiltered(true);
+    EXPECT_EQ(visibleIds(), (std::vector<int>{4}));
+
+    // an active filter with neither text nor event lets every row pass
+    own->SetText("");
+    EXPECT_EQ(visibleIds(), (std::vector<int>{1, 3, 4}));
+}
+
+TEST_F(Rules, FilterThatRaisesIsShownOnceAndHidesEveryRow)
+{
+    std::vector<String> shown;
+    SetOCIExceptionHandler([&](const Exception &e) { shown.push_back(e.Message); });
+    q->Open();
+    q->SetOnFilterRecord([](TDataSet *dataSet, bool &) {
+        if (dataSet->FieldByName("ID")->AsInteger() == 2)
+            throw EDatabaseError("pokvaren filter");
+    });
+    q->SetFiltered(true);
+    visibleIds();
+    EXPECT_EQ(visibleIds(), std::vector<int>{});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "pokvaren filter");
+
+    q->SetOnFilterRecord([](TDataSet *, bool &) {});
+    EXPECT_EQ(visibleIds().size(), 4u) << "a changed filter judges again";
+}
+
+TEST_F(Rules, FilterTextThatDoesNotParseFailsWhenActivated)
+{
+    q->Open();
+    q->SetFilter("atribut1 = ");
+    EXPECT_EQ(errorOf([&] { q->SetFiltered(true); }), "Expression expected but nothing found");
+}
+
+TEST_F(Rules, DefaultsComeBeforeOnNewRecord)
+{
+    q->Open();
+    q->FieldByName("ATRIBUT1")->SetDefaultExpression("'nov' || 'i'");
+    q->FieldByName("STA_STATUS")->SetDefaultExpression("'1'");
+    q->CompileExpressions();
+    String seen;
+    q->OnNewRecord = [&](TDataSet *dataSet) { seen = dataSet->FieldByName("ATRIBUT1")->AsString(); };
+    q->Append();
+    EXPECT_EQ(seen, "novi");
+    EXPECT_EQ(q->FieldByName("STA_STATUS")->AsString(), "1");
+    q->Cancel();
+
+    q->FieldByName("ATRIBUT1")->SetDefaultExpression("atribut1 +");
+    EXPECT_EQ(errorOf([&] { q->CompileExpressions(); }),
+              "NOE115/DS - Compilation of field default value failed. Expression expected but nothing found");
+}
+
+TEST_F(Rules, ConstraintsStopThePost)
+{
+    TCheckConstraint &rule = q->Constraints().Add();
+    rule.CustomConstraint = "atribut1 <> 'zabranjeno'";
+    rule.ErrorMessage = "Naziv nije dozvoljen";
+    q->Open();
+    q->FieldByName("STA_STATUS")->SetCustomConstraint("sta_status in ('0', '1')");
+    q->FieldByName("STA_STATUS")->SetConstraintErrorMessage("Status je 0 ili 1");
+    q->CompileExpressions();
+
+    bool beforePost = false;
+    q->BeforePost = [&](TDataSet *) { beforePost = true; };
+    q->Edit();
+    q->FieldByName("ATRIBUT1")->SetAsString("zabranjeno");
+    EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE116/DS - Slog ne udovoljava postavljenom ograničenju/pravilu. "
+                                           "Naziv nije dozvoljen");
+    EXPECT_TRUE(beforePost);
+    EXPECT_EQ(q->State(), dsEdit);
+
+    EXPECT_EQ(errorOf([&] { q->FieldByName("STA_STATUS")->SetAsString("7"); }),
+              "NOE117/DS - Polje ne udovoljava postavljenom ograničenju/pravilu. Status je 0 ili 1");
+    q->Cancel();
+
+    auto broken = da3test::query({"select T.*, T.rowid from pravila T"});
+    broken->Constraints().Add().CustomConstraint = "atribut1 =";
+    EXPECT_EQ(errorOf([&] { broken->Open(); }),
+              "NOE113/DS - Compilation of record constraint failed. Expression expected but nothing found");
+}
+
+TEST_F(Rules, LookupConditionIsReusedForTheSameKeys)
+{
+    q->Open();
+    TOCIFilter *lookup = q->Filters().LookupFilter();
+    q->SetRecNo(4);
+    lookup->SetLookup("ID;ATRIBUT1", VarArrayOf({4, "b"}), {});
+    EXPECT_TRUE(lookup->AcceptRecord());
+    lookup->SetLookup("ID;ATRIBUT1", VarArrayOf({2, "b"}), {});
+    EXPECT_FALSE(lookup->AcceptRecord());
+    lookup->SetLookup("ID;ATRIBUT1", VarArrayOf({4, "B"}), {loCaseInsensitive});
+    EXPECT_TRUE(lookup->AcceptRecord());
+    lookup->SetLookup("ATRIBUT1", "b", {});
+    EXPECT_TRUE(lookup->AcceptRecord());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rules, RemovingTheDefaultFilterSwitchesFilteringOff)
+{
+    q->Open();
+    q->SetFilter("sta_status = '0'");
+    q->SetFiltered(true);
+    EXPECT_EQ(visibleIds(), std::vector<int>{2});
+    delete q->Filters().FindFilter("OciSysDefault");
+    EXPECT_FALSE(q->Filtered());
+    EXPECT_EQ(q->Filter(), "");
+    EXPECT_EQ(q->Filters().Count(), 0);
+    EXPECT_EQ(visibleIds().size(), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// Rows written through the update SQL: the generated statements, what reaches the server, the
+// row checks and the data set's side of the write loop.
+#include "da3test.h"
+
+#include "dataaccess/OciErrors.h"
+#include "dataaccess/OciUpdateSQL.h"
+#include "platform/db/fields.h"
+
+using da3test::errorOf;
+
+namespace {
+
+class UpdateSQL : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        da2test::createTable("trajanje", "id numeric(10) primary key, atribut1 varchar(30), atribut2 varchar(30)");
+    }
+    void SetUp() override
+    {
+        // the connection's own session may still read the table: rows are replaced, not the table
+        da2test::exec("delete from developer.trajanje");
+        da2test::exec("insert into developer.trajanje values (1, 'a', 'x'), (2, 'b', null), (3, 'c', 'z')");
+        q = da3test::query({"select T.*, T.rowid", "from trajanje T", "order by id"});
+        upd.SetTableName("trajanje");
+        q->SetUpdateObject(&upd);
+        q->Open();
+    }
+    TField *field(const char *name) { return q->FieldByName(name); }
+    std::vector<String> lines(TStrings &list)
+    {
+        std::vector<String> result;
+        for (int i = 0; i < list.Count(); ++i)
+            result.push_back(list[i]);
+        return result;
+    }
+
+    TOCIUpdateSQL upd;
+    std::unique_ptr<TOCIQuery> q;
+};
+
+TEST_F(UpdateSQL, EditingOneColumnSendsOnlyThatColumnByRowId)
+{
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("novo");
+    q->Post();
+    EXPECT_EQ(lines(upd.SQLUpdate()), (std::vector<String>{"update trajanje", "set \"ATRIBUT1\" = :\"NEW_ATRIBUT1\"",
+                                                           "where \"ROWID\" = :\"OLD_ROWID\""}));
+    EXPECT_EQ(da3test::scalar("select atribut1 || '/' || atribut2 from trajanje where id = 1"), "novo/x");
+    EXPECT_EQ(q->State(), dsBrowse);
+}
+
+TEST_F(UpdateSQL, PostingWithoutChangeSendsNothing)
+{
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("a");
+    q->Post();
+    EXPECT_EQ(upd.SQLUpdate().Count(), 0);
+    EXPECT_EQ(q->State(), dsBrowse);
+}
+
+TEST_F(UpdateSQL, ZeroOrTwoRowsTouchedKeepTheRowInEdit)
+{
+    da2test::exec("delete from developer.trajanje where id = 1");
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("gone");
+    EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik");
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_EQ(field("ATRIBUT1")->AsString(), "gone");
+    q->Cancel();
+    EXPECT_EQ(field("ATRIBUT1")->AsString(), "a");
+
+    auto twoRows = std::make_unique<TStringList>();
+    twoRows->Add("update trajanje set atribut1 = :NEW_ATRIBUT1 where id in (2, 3)");
+    upd.SetSQL(skUpdate, twoRows.get());
+    q->Next();
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("twice");
+    EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik");
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_TRUE(upd.IsHandWritten(skUpdate));
+    upd.ResetSQL();
+    EXPECT_EQ(upd.SQLUpdate().Count(), 1) << "a hand-written kind survives a reset";
+}
+
+TEST_F(UpdateSQL, DuplicateKeyReachesOnPostError)
+{
+    String seen;
+    q->OnPostError = [&](TDataSet *, EDatabaseError &e, TDataAction &) { seen = e.Message; };
+    q->Edit();
+    field("ID")->SetAsInteger(2);
+    EXPECT_NE(Pos("ORA-00001", errorOf([&] { q->Post(); })), 0);
+    EXPECT_NE(Pos("ORA-00001", seen), 0) << seen;
+    EXPECT_EQ(q->State(), dsEdit);
+}
+
+TEST_F(UpdateSQL, InsertGetsItsRowIdBackAndDeleteRemovesTheRow)
+{
+    q->Append();
+    field("ID")->SetAsInteger(10);
+    field("ATRIBUT1")->SetAsString("nov");
+    q->Post();
+    EXPECT_EQ(lines(upd.SQLInsert()), (std::vector<String>{"insert into trajanje", "(\"ID\", \"ATRIBUT1\")",
+                                                           "values (:\"NEW_ID\", :\"NEW_ATRIBUT1\")",
+                                                           "returning \"ROWID\" into :\"NEW_ROWID\""}));
+    EXPECT_FALSE(field("ROWID")->IsNull());
+    EXPECT_EQ(da3test::scalar("select count(*) from trajanje where id = 10 and atribut2 is null"), "1");
+
+    // the returned row id finds the new row again
+    q->Edit();
+    field("ATRIBUT2")->SetAsString("drugi");
+    q->Post();
+    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 10"), "drugi");
+
+    q->Delete();
+    EXPECT_EQ(da3test::scalar("select count(*) from trajanje where id = 10"), "0");
+}
+
+TEST_F(UpdateSQL, WhereAllNamesNullOldValuesWithIsNull)
+{
+    q->SetUpdateMode(upWhereAll);
+    q->Next();
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("bb");
+    q->Post();
+    EXPECT_EQ(upd.SQLUpdate()[2], "where \"ID\" = :\"OLD_ID\" and \"ATRIBUT1\" = :\"OLD_ATRIBUT1\" and "
+                                  "\"ATRIBUT2\" is null and \"ROWID\" = :\"OLD_ROWID\"");
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 2"), "bb");
+}
+
+TEST_F(UpdateSQL, QueryWithoutRowIdCannotFindItsRows)
+{
+    TOCIUpdateSQL own;
+    auto plain = da3test::query({"select id, atribut1 from trajanje"});
+    own.SetTableName("trajanje");
+    plain->SetUpdateObject(&own);
+    plain->Open();
+    plain->Edit();
+    plain->FieldByName("ATRIBUT1")->SetAsString("x");
+    EXPECT_EQ(errorOf([&] { plain->Post(); }),
+              "NOE129/Q - Osvježavanje podataka nije moguće. Nisu definirana indeksna polja");
+}
+
+TEST_F(UpdateSQL, QueryWithoutUpdateObjectWritesThroughItsSelect)
+{
+    auto list = da3test::query({"select T.*, T.rowid from trajanje T where id = 3"});
+    list->Open();
+    list->Edit();
+    list->FieldByName("ATRIBUT2")->SetAsString("preko pogleda");
+    list->Post();
+    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 3"), "preko pogleda");
+}
+
+TEST_F(UpdateSQL, OptimisticLockSeesAnotherUsersChange)
+{
+    // the generated lock reads only the row id; a hand-written one compares every column
+    TStringList lock;
+    lock.Add("select * from trajanje where rowid = :OLD_ROWID");
+    upd.SetSQL(skLock, &lock);
+    upd.SetLockPoint(lpImmediate);
+    da2test::exec("update developer.trajanje set atribut2 = 'drugi korisnik' where id = 1");
+    EXPECT_EQ(errorOf([&] { q->Edit(); }), "NOE172/UPS - Slog je u međuvremenu promjenio drugi korisnik");
+    EXPECT_EQ(q->State(), dsBrowse);
+}
+
+TEST_F(UpdateSQL, PessimisticLockOnARowAnotherSessionHolds)
+{
+    TOCIDatabase other(nullptr);
+    other.SetDatabaseName("DA3_OTHER");
+    other.LoginPrompt = false;
+    other.SetConnectString(da2test::database().GetConnectString());
+    other.Connect();
+    other.StartTransaction();
+    TOCIQuery holder;
+    holder.SetDatabaseName("DA3_OTHER");
+    holder.SQL().Add("select id from trajanje where id = 1 for update");
+    holder.Open();
+
+    upd.SetLockMode(lmPesimistic);
+    upd.SetLockPoint(lpImmediate);
+    EXPECT_EQ(errorOf([&] { q->Edit(); }), "NOE173/UPS - Zapis je zaključao drugi korisnik");
+    EXPECT_EQ(q->State(), dsBrowse);
+    holder.Close();
+    other.Rollback();
+
+    // once free, the lock is taken at edit and the post commits it
+    q->Edit();
+    EXPECT_TRUE(q->RowLocked());
+    EXPECT_TRUE(da2test::database().InTransaction());
+    EXPECT_EQ(lines(upd.SQLLock()).back(), "for update nowait");
+    field("ATRIBUT1")->SetAsString("zaključan");
+    q->Post();
+    EXPECT_FALSE(q->RowLocked());
+    EXPECT_FALSE(da2test::database().InTransaction());
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "zaključan");
+}
+
+TEST_F(UpdateSQL, UpdateRecordHandlerAndPendingChanges)
+{
+    // leaving the action at fail makes the write fail; the lock and unlock it lets pass
+    q->OnUpdateRecord = [](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+        if (kind != skUpdate)
+            action = uaApplied;
+    };
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("never");
+    EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE57/DEADCRS - Apply of cached updates failed");
+    EXPECT_EQ(errorOf([&] { q->SetUpdateObject(nullptr); }),
+              "NOE140/UPD - Can not change property, when updates pending");
+    EXPECT_EQ(errorOf([&] { upd.SetLockMode(lmNone); }),
+              "NOE140/UPD - Can not change property, when updates pending");
+    q->Cancel();
+    q->OnUpdateRecord = nullptr;
+
+    // an update object that serves another query is taken from it
+    auto second = da3test::query({"select T.*, T.rowid from trajanje T"});
+    second->SetUpdateObject(&upd);
+    EXPECT_EQ(q->UpdateObject(), nullptr);
+    EXPECT_EQ(upd.DataSet(), second.get());
+}
+
+TEST_F(UpdateSQL, UpdateErrorHandlerCanSkipOrRetry)
+{
+    int calls = 0;
+    q->OnUpdateError = [&](TOCIDataSet *, EDatabaseError &, TOCISQLKind kind, TOCIUpdateAction &action) {
+        EXPECT_EQ(kind, skUpdate);
+        if (++calls == 1) {
+            da2test::exec("update developer.trajanje set id = 20 where id = 2");
+            action = uaRetry;
+        } else {
+            action = uaSkip;
+        }
+    };
+    q->Edit();
+    field("ID")->SetAsInteger(2);
+    q->Post();
+    EXPECT_EQ(calls, 1) << "the retry found the key free";
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 2"), "a");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateSQL, CachedUpdatesWaitUntilApplied)
+{
+    q->SetCachedUpdates(true);
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("kasnije");
+    q->Post();
+    q->Last();
+    q->Delete();
+    EXPECT_TRUE(q->UpdatesPending());
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "a") << "nothing sent yet";
+    EXPECT_EQ(errorOf([&] { upd.SetTableName("drugo"); }),
+              "NOE140/UPD - Can not change property, when updates pending");
+
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_FALSE(q->UpdatesPending());
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
+    EXPECT_EQ(da3test::scalar("select count(*) from trajanje"), "2");
+
+    // switching cached updates off drops what waits
+    q->First();
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("odbačeno");
+    q->Post();
+    q->SetCachedUpdates(false);
+    EXPECT_EQ(field("ATRIBUT1")->AsString(), "kasnije");
+    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateSQL, EventsCanTakeOverGenerationAndApply)
+{
+    // OnApply declining: nothing is sent and no row count is checked
+    upd.OnApply = [](TOCIUpdateSQL *, TOCISQLKind, bool &byDefault) { byDefault = false; };
+    da2test::exec("delete from developer.trajanje where id = 1");
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("nije poslano");
+    q->Post();
+    EXPECT_EQ(q->State(), dsBrowse);
+    upd.OnApply = nullptr;
+
+    // OnSQLGenerate declining without writing the statement itself
+    upd.OnSQLGenerate = [](TOCIUpdateSQL *, TOCISQLKind, bool &byDefault) { byDefault = false; };
+    q->Next();
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("x");
+    EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE170/UPS - Generisanje Update komande nije moguće za dati skup podataka");
+    q->Cancel();
+
+    // ... or writing it
+    upd.OnSQLGenerate = [](TOCIUpdateSQL *sender, TOCISQLKind kind, bool &byDefault) {
+        byDefault = false;
+        if (kind == skUpdate)
+            sender->SQLUpdate().Add("update trajanje set atribut2 = 'iz događaja' where id = :OLD_ID");
+    };
+    q->Edit();
+    field("ATRIBUT1")->SetAsString("y");
+    q->Post();
+    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 2"), "iz događaja");
+}
+
+}  // namespace
