@@ -304,7 +304,20 @@ void TOciParam::AssignFieldValue(TField *field, const Variant &value, int index)
         SetTypeFromField(field);
         index = 0;
     }
-    SetElementValue(index, value.IsEmpty() ? field->AsVariant() : value);
+    auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
+    const TOCIVarDataType fieldType =
+        dataSet && dataSet->Cursor() && field->FieldNo() > 0 ? dataSet->GetFieldODataType(field->FieldNo()) : otUnknown;
+    if (!value.IsEmpty()) {
+        SetElementValue(index, value);
+    } else if (IsOCILobType(fieldType) && IsOCILobType(ODataType())) {
+        AssignByRef(field, index);  // the element shares the row's locator
+    } else if ((IsOCILongType(fieldType) || IsOCILobType(fieldType)) && IsOCILongType(ODataType())) {
+        const std::unique_ptr<TStream> from = dataSet->CreateBlobStream(field, bmRead);
+        const std::unique_ptr<TStream> to = CreateStream(bmWrite, index);
+        to->CopyFrom(from.get(), 0);
+    } else {
+        SetElementValue(index, field->AsVariant());
+    }
     FAssigned = true;
 }
 

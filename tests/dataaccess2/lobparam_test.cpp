@@ -130,6 +130,32 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
               "NOE121/BLOB - TOCILongStream can't be used for field []");
 }
 
+TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
+{
+    const std::string text(9000, 'z');
+    da2test::exec("update developer.da2_lobs set c = repeat('z', 9000), b = '\\x0001'::bytea where id = 1");
+    auto source = query("select c, b from da2_lobs where id = 1");
+    source->Open();
+    auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
+    insert->ParamByName("C")->AssignField(source->FieldByName("C"));
+    insert->ParamByName("B")->AssignField(source->FieldByName("B"));
+    insert->ExecSQL();
+    const auto [clob, blob] = row(4);
+    EXPECT_TRUE(clob == text) << clob.size() << " characters";
+    EXPECT_EQ(blob, std::string("\0\1", 2));
+
+    // into a LONG parameter the value goes through the streams
+    da2test::createTable("da2_longcopy", "id integer, t text");
+    auto copy = query("insert into da2_longcopy (id, t) values (1, :t)");
+    TOciParam *t = copy->ParamByName("T");
+    t->SetODataType(otLong);
+    t->AssignFieldValue(source->FieldByName("C"), Variant(), 0);
+    copy->ExecSQL();
+    auto back = query("select t from da2_longcopy");
+    back->Open();
+    EXPECT_EQ(back->FieldByName("T")->AsString().Length(), 9000);
+}
+
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
 {
     da2test::exec("create or replace procedure developer.da2_kursor(inout c refcursor) language plpgsql as "
