@@ -106,6 +106,7 @@ bool TOciParam::IsElementNull(int index) const
         return true;
     if (!hasElements())
         return !ElementHandle(index);
+    FVar.EnsureBuffer(index);  // a typed parameter holds no elements until its first value
     return !FVar.IsNotNull(index);
 }
 

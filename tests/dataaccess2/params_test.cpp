@@ -95,6 +95,9 @@ TEST(Params, TypedValuesAndTypes)
     TOciParam *p = params.Add();
     p->SetOName(":PAR");
     EXPECT_TRUE(p->IsNull());
+    p->SetODataType(otInteger);
+    EXPECT_TRUE(p->IsNull()) << "typed, before any value";
+    p->SetODataType(otUnknown);
     p->SetAsString("");
     EXPECT_TRUE(p->Assigned());
     EXPECT_EQ(p->ODataType(), otString);
