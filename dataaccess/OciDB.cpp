@@ -59,6 +59,13 @@ TOCIDatabase::TOCIDatabase(TComponent *owner)
     : TOCICustomWrappedComponent(owner), FBuiltInTM(std::make_unique<TOCITransactionManager>(nullptr))
 {
     FBuiltInTM->MarkBuiltIn(this);
+    FDefaultDataFormat.OnSwitchChanged = [this] {
+        // a data set may leave the attached ones while it hears of the change
+        const std::vector<TOCIAttachedDataSet *> attached = FDataSets;
+        for (TOCIAttachedDataSet *dataSet : attached)
+            if (std::find(FDataSets.begin(), FDataSets.end(), dataSet) != FDataSets.end())
+                dataSet->DataFormatChanged();
+    };
     if (databaseNames().IndexOf(defaultName) < 0)
         SetDatabaseName(defaultName);
 }

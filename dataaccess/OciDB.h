@@ -4,6 +4,7 @@
 
 #include "dataaccess/OciDBConnectString.h"
 #include "dataaccess/OciDBHooks.h"
+#include "dataaccess/OciDataFormat.h"
 #include "dataaccess/OciWrapperStatement.h"
 #include "platform/core/cursors.h"
 #include "platform/core/lists.h"
@@ -22,6 +23,7 @@ public:
     virtual bool Disconnectable() const = 0;  // may be closed to free its cursor
     virtual int UsageCount() const = 0;       // how often it opened or executed
     virtual void Disconnect() = 0;            // closes, unprepares and detaches itself
+    virtual void DataFormatChanged() {}       // a type switch it may inherit changed
 };
 
 enum TOCIConnectStringUsage { suDesignOnly, suStorePassword };
@@ -57,6 +59,11 @@ public:
     void SetConnectString(const String &value);
     TOCIConnectStringUsages ConnectStringUsages = 1u << suStorePassword;
     bool GetConnected() const { return FConnectionCount > 0; }
+    // What every attached data set follows for the settings it does not make itself.
+    TOCIFetchParams &DefaultFetchParams() { return FDefaultFetchParams; }
+    void SetDefaultFetchParams(TOCIFetchParams *value) { FDefaultFetchParams.Assign(value); }
+    TOCIDataFormat &DefaultDataFormat() { return FDefaultDataFormat; }
+    void SetDefaultDataFormat(TOCIDataFormat *value) { FDefaultDataFormat.Assign(value); }
     void SetConnected(bool value);
     bool LoginPrompt = true;
     int LoginRetries = 3;
@@ -142,6 +149,7 @@ private:
     void loginLoop();
     void freeHandles();
     void releaseDataSets();
+    friend class TOCIWaitCursor;
     void StartWait();
     void EndWait();
     void DoYield();
@@ -158,6 +166,8 @@ private:
     bool FStreamedConnected = false;
 
     std::vector<TOCIAttachedDataSet *> FDataSets;
+    TOCIFetchParams FDefaultFetchParams;
+    TOCIDataFormat FDefaultDataFormat;
     int FConnectionCount = 0;
     std::unique_ptr<TOCIEnvironment> FEnvironment;
     std::unique_ptr<TOCIService> FService;
@@ -167,4 +177,25 @@ private:
     std::recursive_mutex FCriticalSection;
     int FWaitCount = 0;
     std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
+};
+
+// Shows the connection's wait cursor for as long as it lives: the data sets hold one around
+// every row-buffer operation that may reach the server. Waits nest; none without a connection.
+class TOCIWaitCursor {
+public:
+    explicit TOCIWaitCursor(TOCIDatabase *database) : FDatabase(database)
+    {
+        if (FDatabase)
+            FDatabase->StartWait();
+    }
+    ~TOCIWaitCursor()
+    {
+        if (FDatabase)
+            FDatabase->EndWait();
+    }
+    TOCIWaitCursor(const TOCIWaitCursor &) = delete;
+    TOCIWaitCursor &operator=(const TOCIWaitCursor &) = delete;
+
+private:
+    TOCIDatabase *FDatabase;
 };

@@ -1,6 +1,5 @@
 #include "dataaccess/OciDataFormat.h"
 
-#include "dataaccess/OciDB.h"
 #include "dataaccess/OciDataMessages.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
@@ -149,35 +148,4 @@ String OCIValueLiteral(const Variant &value, const TOCIDataFormat *format)
     default:
         return QuotedStr(value.AsString());
     }
-}
-
-// ---- the connection's defaults --------------------------------------------------------------
-
-namespace {
-
-class TOCIConnectionDefaults : public TComponent {
-public:
-    using TComponent::TComponent;
-    TOCIFetchParams FetchParams;
-    TOCIDataFormat DataFormat;
-};
-
-TOCIConnectionDefaults &defaultsOf(TOCIDatabase *database)
-{
-    for (int i = 0; i < database->ComponentCount(); ++i)
-        if (auto *d = dynamic_cast<TOCIConnectionDefaults *>(database->Components(i)))
-            return *d;
-    return *new TOCIConnectionDefaults(database);
-}
-
-}  // namespace
-
-TOCIFetchParams &OCIDefaultFetchParams(TOCIDatabase *database)
-{
-    return defaultsOf(database).FetchParams;
-}
-
-TOCIDataFormat &OCIDefaultDataFormat(TOCIDatabase *database)
-{
-    return defaultsOf(database).DataFormat;
 }

@@ -154,5 +154,3 @@ String OCIValueLiteral(const Variant &value, const TOCIDataFormat *format);
 
 // The connection's DefaultFetchParams and DefaultDataFormat, kept by an object the connection
 // owns, so that they live exactly as long as the connection.
-TOCIFetchParams &OCIDefaultFetchParams(TOCIDatabase *database);
-TOCIDataFormat &OCIDefaultDataFormat(TOCIDatabase *database);

@@ -62,17 +62,20 @@ TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
     const auto connection = [this] { return FAttachCount > 0 ? FDatabase : nullptr; };
     FFetchParams.Inherited = [connection]() -> const TOCIFetchParams * {
         TOCIDatabase *db = connection();
-        return db ? &OCIDefaultFetchParams(db) : nullptr;
+        return db ? &db->DefaultFetchParams() : nullptr;
     };
     FDataFormat.Inherited = [connection]() -> const TOCIDataFormat * {
         TOCIDatabase *db = connection();
-        return db ? &OCIDefaultDataFormat(db) : nullptr;
+        return db ? &db->DefaultDataFormat() : nullptr;
     };
-    // A new type mapping needs a new describe.
-    FDataFormat.OnSwitchChanged = [this] {
-        Disconnect();
-        DataEvent(dePropertyChange, 0);
-    };
+    FDataFormat.OnSwitchChanged = [this] { DataFormatChanged(); };
+}
+
+// A new type mapping needs a new describe.
+void TOCIDataSet::DataFormatChanged()
+{
+    Disconnect();
+    DataEvent(dePropertyChange, 0);
 }
 
 TOCIDataSet::~TOCIDataSet()
@@ -378,6 +381,7 @@ void TOCIDataSet::ClearCalcFields(TRecordBuffer buffer)
 
 TGetResult TOCIDataSet::GetRecord(TRecordBuffer buffer, TGetMode getMode, bool doCheck)
 {
+    const TOCIWaitCursor wait(FDatabase);
     try {
         if (getMode == gmNext) {
             FCursor->MoveBy(1);
@@ -441,11 +445,13 @@ void TOCIDataSet::InternalSetToRecord(TRecordBuffer buffer)
 
 void TOCIDataSet::InternalFirst()
 {
+    const TOCIWaitCursor wait(FDatabase);
     FCursor->First(false);
 }
 
 void TOCIDataSet::InternalLast()
 {
+    const TOCIWaitCursor wait(FDatabase);
     FCursor->Last(false);
 }
 
@@ -629,6 +635,7 @@ void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
 
 void TOCIDataSet::InternalEdit()
 {
+    const TOCIWaitCursor wait(FDatabase);
     TRecordBuffer buffer = ActiveBuffer();
     FCursor->CopyRow(shownRow(buffer), ownRow(buffer), true);
     info(buffer).HoldsOwnValues = 1;
@@ -642,6 +649,7 @@ void TOCIDataSet::InternalInsert()
 
 void TOCIDataSet::InternalCancel()
 {
+    const TOCIWaitCursor wait(FDatabase);
     // The row buffer was never touched: dropping the record's own values restores the row.
     if (State() == dsEdit)
         ExecuteUpdate(skUnlock, {uoOnEdit});
@@ -650,6 +658,7 @@ void TOCIDataSet::InternalCancel()
 
 void TOCIDataSet::InternalPost()
 {
+    const TOCIWaitCursor wait(FDatabase);
     TDataSet::InternalPost();
     TRecordBuffer buffer = ActiveBuffer();
     if (State() == dsEdit) {
@@ -664,11 +673,13 @@ void TOCIDataSet::InternalPost()
 
 void TOCIDataSet::InternalAddRecord(const void *buffer, bool)
 {
+    const TOCIWaitCursor wait(FDatabase);
     FCursor->InsertRow(ownRow(static_cast<TRecordBuffer>(const_cast<void *>(buffer))));
 }
 
 void TOCIDataSet::InternalDelete()
 {
+    const TOCIWaitCursor wait(FDatabase);
     try {
         ExecuteUpdate(skLock, {uoOnEdit});
         const TOCIRowPos shown = shownRow(ActiveBuffer());
@@ -902,6 +913,7 @@ void TOCIDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
 bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 {
     CheckBrowseMode();
+    const TOCIWaitCursor wait(FDatabase);
     DoBeforeScroll();
     SetFound(false);
     UpdateCursorPos();
@@ -935,6 +947,7 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 
 bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
+    const TOCIWaitCursor wait(FDatabase);
     const std::vector<TField *> fields = GetFieldList(keyFields);
     for (TField *field : fields)
         NoteFieldUse(field);
@@ -1004,6 +1017,7 @@ Variant TOCIDataSet::Lookup(const String &keyFields, const Variant &keyValues, c
 
 void TOCIDataSet::InternalRefresh()
 {
+    const TOCIWaitCursor wait(FDatabase);
     Variant rowId;
     if (!FRowIdField.IsEmpty() && !IsEmpty())
         rowId = FieldByName(FRowIdField)->AsVariant();

@@ -73,6 +73,7 @@ public:
     // --- operations ---
     int UsageCount() const override { return FUsageCount; }
     void Disconnect() override;
+    void DataFormatChanged() override;
     virtual void RefreshRecord() { ExecuteUpdate(skRefresh, {}); }
     virtual void CountRecords();
     virtual void AttachTransactionManager();
@@ -184,6 +185,7 @@ protected:
 private:
     friend class TOCILongStream;
     friend class TOCILOBStream;
+    friend class TOciParam;
     friend class TOCIUpdateSQL;  // reads back returned values in the new-value state
     struct RecordInfo;
     RecordInfo &info(TRecordBuffer buffer) const;

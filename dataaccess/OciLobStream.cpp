@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciDataSet.h"
+#include "dataaccess/OciParams.h"
 #include "platform/db/fields.h"
 
 #include <cstring>
@@ -31,23 +32,51 @@ TOCILOBStream::TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal)
     void *locator = nullptr;
     if (data)
         std::memcpy(&locator, data, sizeof locator);
-    TOCIService *service = FDataSet->Database()->Service();
+    makeLocator(FDataSet->Database()->Service(), locator, internal);
+}
+
+TOCILOBStream::TOCILOBStream(TOciParam *param, int index, TBlobStreamMode mode, bool internal)
+    : FParam(param), FIndex(index), FDataSet(param->OwnerDataSet()), FMode(mode)
+{
+    const TOCIVarType direction = param->OParamType();
+    if (mode != bmRead && (direction == odOut || direction == odRet || direction == odDefine))
+        RaiseDBErrorFmt(SNOE120, {param->Name()});
+    if (param->ODataType() != otCursor && !IsOCILobType(param->ODataType()))
+        RaiseDBErrorFmt(SNOE122, {param->Name()});
+    if (!FDataSet)
+        RaiseDBErrorFmt(SNOE122, {param->Name()});
+    // the owner need not be open yet: its parameters are filled before it runs
+    TOCIDatabase *database = FDataSet->Database() ? FDataSet->Database() : TOCIDatabase::FindDatabase(FDataSet->DatabaseName());
+    if (!database->GetConnected())
+        RaiseDBErrorFmt(SNOE122, {param->Name()});
+    makeLocator(database->Service(), param->ElementHandle(index), internal);
+}
+
+void TOCILOBStream::makeLocator(TOCIService *service, void *locator, bool internal)
+{
     if (internal)
         FLocator = std::make_unique<TOCIIntLocator>(service, locator);
     else
         FLocator = std::make_unique<TOCIExtLocator>(service, locator);
-    if (mode == bmWrite && !Empty()) {
+    if (FMode == bmWrite && !Empty()) {
         ensureOpen();
         FLocator->LobTrim(0);
         FModified = true;
     }
 }
 
+String TOCILOBStream::name() const
+{
+    return FField ? FField->DisplayName() : FParam->Name();
+}
+
 TOCILOBStream::~TOCILOBStream()
 {
     try {
-        if (FModified && FDataSet->Active())
+        if (FModified && FField && FDataSet->Active())
             FDataSet->LOBFieldChanged(FField, Empty());
+        else if (FModified && FParam && FParam->Variable().Statement())
+            FParam->Variable().IsNotNull(FIndex);  // the element's indicator follows the LOB
         if (FOpened)
             FLocator->LobClose();
     } catch (...) {
@@ -71,7 +100,7 @@ void TOCILOBStream::ensureOpen()
 void TOCILOBStream::checkWritable()
 {
     if (Empty() || !CanWrite() || FMode == bmRead)
-        RaiseDBErrorFmt(SNOE120, {FField->DisplayName()});
+        RaiseDBErrorFmt(SNOE120, {name()});
 }
 
 Int64 TOCILOBStream::Read(void *buffer, Int64 count)

@@ -2,6 +2,7 @@
 // Streams over the LOB of the current record's field: read, written, sought and sized on the
 // server through the row's locator. TOCIILOBStream (CLOB, BLOB) can write; TOCIFILEStream
 // (BFILE, CFILE) only reads. A stream over no row, or over a record being inserted, is empty.
+// Over a parameter element the stream works on the element's locator.
 
 #include "dataaccess/OciWrapperDescribe.h"
 #include "platform/core/stream.h"
@@ -11,6 +12,7 @@
 
 class TField;
 class TOCIDataSet;
+class TOciParam;
 
 class TOCILOBStream : public TStream {
 public:
@@ -26,12 +28,17 @@ public:
 
 protected:
     TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal);
+    TOCILOBStream(TOciParam *param, int index, TBlobStreamMode mode, bool internal);
     // Whether the stream can write at all (external files cannot).
     virtual bool CanWrite() const = 0;
     void checkWritable();
     void ensureOpen();
+    void makeLocator(TOCIService *service, void *locator, bool internal);
+    String name() const;
 
-    TField *FField;
+    TField *FField = nullptr;
+    TOciParam *FParam = nullptr;
+    int FIndex = 0;
     TOCIDataSet *FDataSet;
     TBlobStreamMode FMode;
     std::unique_ptr<TOCILobLocator> FLocator;
@@ -43,6 +50,7 @@ protected:
 class TOCIILOBStream : public TOCILOBStream {
 public:
     TOCIILOBStream(TField *field, TBlobStreamMode mode);
+    TOCIILOBStream(TOciParam *param, int index, TBlobStreamMode mode) : TOCILOBStream(param, index, mode, true) {}
     void SetSize(Int64 size) override;
 
 protected:
@@ -52,6 +60,7 @@ protected:
 class TOCIFILEStream : public TOCILOBStream {
 public:
     TOCIFILEStream(TField *field, TBlobStreamMode mode) : TOCILOBStream(field, mode, false) {}
+    TOCIFILEStream(TOciParam *param, int index, TBlobStreamMode mode) : TOCILOBStream(param, index, mode, false) {}
 
 protected:
     bool CanWrite() const override { return false; }

@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciDataSet.h"
+#include "dataaccess/OciParams.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/db/fieldtypes.h"
@@ -26,12 +27,39 @@ TOCILongStream::TOCILongStream(TField *field, TBlobStreamMode mode)
         return;
     void *data = nullptr;
     int length = 0;
-    if (FDataSet->Cursor()->GetFieldData(&row, field->FieldNo(), length, data)) {
-        const char *bytes = static_cast<const char *>(data);
-        const std::string value = FText ? ToCp1250(FromOCIText(bytes, size_t(length))) : std::string(bytes, size_t(length));
-        TMemoryStream::Write(value.data(), Int64(value.size()));
-        Seek(0, soFromBeginning);
-    }
+    if (FDataSet->Cursor()->GetFieldData(&row, field->FieldNo(), length, data))
+        load(data, length);
+}
+
+TOCILongStream::TOCILongStream(TOciParam *param, int index, TBlobStreamMode mode)
+    : FParam(param), FIndex(index), FDataSet(param->OwnerDataSet()), FMode(mode)
+{
+    const TOCIVarDataType type = param->ODataType();
+    const TOCIVarType direction = param->OParamType();
+    if (mode != bmRead && (direction == odOut || direction == odRet || direction == odDefine))
+        RaiseDBErrorFmt(SNOE120, {param->Name()});
+    if (type != otString && type != otChar && type != otRaw && type != otLong && type != otLongRaw &&
+        type != otROWID)
+        RaiseDBErrorFmt(SNOE121, {param->Name()});
+    FText = type != otRaw && type != otLongRaw;
+    void *data = nullptr;
+    int length = 0;
+    if (mode != bmWrite && param->Variable().GetData(index, data, length))
+        load(data, length);
+}
+
+void TOCILongStream::load(const void *data, int length)
+{
+    const char *bytes = static_cast<const char *>(data);
+    const std::string value = FText ? ToCp1250(FromOCIText(bytes, size_t(length))) : std::string(bytes, size_t(length));
+    TMemoryStream::Write(value.data(), Int64(value.size()));
+    Seek(0, soFromBeginning);
+}
+
+std::string TOCILongStream::value() const
+{
+    const std::string bytes(static_cast<const char *>(Memory()), size_t(const_cast<TOCILongStream *>(this)->Size()));
+    return FText ? ToOCIText(FromCp1250(bytes)) : bytes;
 }
 
 TOCILongStream::~TOCILongStream()
@@ -39,25 +67,43 @@ TOCILongStream::~TOCILongStream()
     if (!FModified)
         return;
     try {
-        TOCIRowPos row;
-        if (!FDataSet->Active() || !FDataSet->stateRow(row))
-            return;
-        const std::string bytes(static_cast<const char *>(Memory()), size_t(Size()));
-        const std::string value = FText ? ToOCIText(FromCp1250(bytes)) : bytes;
-        FDataSet->Cursor()->SetFieldValue(&row, FField->FieldNo(), value.empty() ? nullptr : value.data(),
-                                          int(value.size()));
-        if (auto *blob = dynamic_cast<TBlobField *>(FField))
-            blob->SetModified(true);
-        FDataSet->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(FField));
+        writeBack();
     } catch (...) {
         // a destructor raises nothing: the value stays as it was
     }
 }
 
+void TOCILongStream::writeBack()
+{
+    const std::string bytes = value();
+    if (FParam) {
+        TOCIVariable &variable = FParam->Variable();
+        if (bytes.empty())
+            variable.SetNull(FIndex, true);
+        else
+            variable.SetValue(FIndex, bytes.data(), ckOCI, int(bytes.size()));
+        FParam->SetAssigned(true);
+        return;
+    }
+    TOCIRowPos row;
+    if (!FDataSet->Active() || !FDataSet->stateRow(row))
+        return;
+    FDataSet->Cursor()->SetFieldValue(&row, FField->FieldNo(), bytes.empty() ? nullptr : bytes.data(),
+                                      int(bytes.size()));
+    if (auto *blob = dynamic_cast<TBlobField *>(FField))
+        blob->SetModified(true);
+    FDataSet->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(FField));
+}
+
+String TOCILongStream::name() const
+{
+    return FField ? FField->DisplayName() : FParam->Name();
+}
+
 void TOCILongStream::checkWritable() const
 {
     if (FMode == bmRead)
-        RaiseDBErrorFmt(SNOE120, {FField->DisplayName()});
+        RaiseDBErrorFmt(SNOE120, {name()});
 }
 
 Int64 TOCILongStream::Write(const void *buffer, Int64 count)

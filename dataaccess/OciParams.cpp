@@ -2,6 +2,8 @@
 
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciDataSet.h"
+#include "dataaccess/OciLobStream.h"
+#include "dataaccess/OciLongStream.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/core/stream.h"
@@ -102,12 +104,19 @@ bool TOciParam::IsElementNull(int index) const
 {
     if (FVar.DataType() == otUnknown)
         return true;
+    if (!hasElements())
+        return !ElementHandle(index);
+    FVar.EnsureBuffer(index);  // a typed parameter holds no elements until its first value
     return !FVar.IsNotNull(index);
 }
 
 void TOciParam::SetIsNull(bool value)
 {
-    if (value && FVar.DataType() != otUnknown)
+    if (!value || FVar.DataType() == otUnknown)
+        return;
+    if (isHandleType() && !FReferences.empty())
+        FReferences[0] = nullptr;
+    if (hasElements())
         FVar.SetNull(0, true);
 }
 
@@ -115,8 +124,16 @@ void TOciParam::Clear()
 {
     if (FVar.DataType() == otUnknown)
         return;
+    dropReferences();
+    if (!hasElements())
+        return;
     for (int i = 0; i < FVar.ArrayLen(); ++i)
         FVar.SetNull(i, true);
+}
+
+void TOciParam::dropReferences()
+{
+    FReferences.clear();
 }
 
 Variant TOciParam::GetElementValue(int index) const
@@ -288,7 +305,20 @@ void TOciParam::AssignFieldValue(TField *field, const Variant &value, int index)
         SetTypeFromField(field);
         index = 0;
     }
-    SetElementValue(index, value.IsEmpty() ? field->AsVariant() : value);
+    auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
+    const TOCIVarDataType fieldType =
+        dataSet && dataSet->Cursor() && field->FieldNo() > 0 ? dataSet->GetFieldODataType(field->FieldNo()) : otUnknown;
+    if (!value.IsEmpty()) {
+        SetElementValue(index, value);
+    } else if (IsOCILobType(fieldType) && IsOCILobType(ODataType())) {
+        AssignByRef(field, index);  // the element shares the row's locator
+    } else if ((IsOCILongType(fieldType) || IsOCILobType(fieldType)) && IsOCILongType(ODataType())) {
+        const std::unique_ptr<TStream> from = dataSet->CreateBlobStream(field, bmRead);
+        const std::unique_ptr<TStream> to = CreateStream(bmWrite, index);
+        to->CopyFrom(from.get(), 0);
+    } else {
+        SetElementValue(index, field->AsVariant());
+    }
     FAssigned = true;
 }
 
@@ -296,6 +326,92 @@ void TOciParam::AssignField(TField *field)
 {
     AssignFieldValue(field, Variant(), -1);
     SetOName(":" + field->FieldName());
+}
+
+void *TOciParam::ElementHandle(int index) const
+{
+    if (!isHandleType() || index < 0 || index >= FVar.ArrayLen())
+        return nullptr;
+    if (size_t(index) < FReferences.size() && FReferences[size_t(index)])
+        return FReferences[size_t(index)];
+    if (!FVar.Statement())
+        return nullptr;
+    void *handle = nullptr;
+    FVar.EnsureBuffer(index);
+    std::memcpy(&handle, FVar.ElementData(index), sizeof handle);
+    return handle;
+}
+
+TOCIDataSet *TOciParam::OwnerDataSet() const
+{
+    return params() && params()->Owner.DataSet ? params()->Owner.DataSet() : nullptr;
+}
+
+void TOciParam::AssignByRef(TPersistent *source, int index)
+{
+    void *handle = nullptr;
+    TOCIVarDataType sourceType = otUnknown;
+    if (auto *field = dynamic_cast<TField *>(source)) {
+        auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
+        TOCIRowPos row;
+        if (!dataSet || !dataSet->Cursor() || field->FieldNo() < 1 || !dataSet->stateRow(row))
+            RaiseDBError(SNOE83);
+        sourceType = dataSet->GetFieldODataType(field->FieldNo());
+        if (!IsOCIHandleType(sourceType))
+            RaiseDBError(SNOE83);
+        if (index == -1)
+            SetTypeFromField(field);
+        void *data = nullptr;
+        int length = 0;
+        dataSet->Cursor()->GetFieldData(&row, field->FieldNo(), length, data);
+        if (data)
+            std::memcpy(&handle, data, sizeof handle);
+    } else if (auto *param = dynamic_cast<TOciParam *>(source)) {
+        sourceType = param->ODataType();
+        if (!IsOCIHandleType(sourceType))
+            RaiseDBError(SNOE83);
+        if (index == -1)
+            AssignDefinition(param);
+        handle = param->ElementHandle(index == -1 ? 0 : index);
+    } else {
+        RaiseDBError(SNOE83);
+    }
+    if (index == -1)
+        index = 0;
+    if (ODataType() != sourceType || index < 0 || index >= ArrayLen())
+        RaiseDBError(SNOE83);
+    if (FReferences.size() < size_t(ArrayLen()))
+        FReferences.resize(size_t(ArrayLen()), nullptr);
+    FReferences[size_t(index)] = handle;
+    if (FVar.Statement())
+        FVar.SetHandleValue(index, handle);
+    FAssigned = true;
+}
+
+std::unique_ptr<TStream> TOciParam::CreateStream(TBlobStreamMode mode, int index)
+{
+    switch (ODataType()) {
+    case otCLOB: case otBLOB: case otCursor:
+        return std::make_unique<TOCIILOBStream>(this, index, mode);
+    case otCFile: case otBFile:
+        return std::make_unique<TOCIFILEStream>(this, index, mode);
+    default:
+        return std::make_unique<TOCILongStream>(this, index, mode);
+    }
+}
+
+// Binds the variable; a cursor or LOB variable gets fresh descriptors from the statement's
+// environment, and the elements that refer to other handles take them up again.
+void TOciParam::bindTo(TOCIStatement *statement)
+{
+    if (isHandleType() && FVar.Statement() != statement)
+        FVar.FreeBuffer();
+    FVar.BindTo(statement);
+    if (!isHandleType())
+        return;
+    for (size_t i = 0; i < FReferences.size() && int(i) < FVar.ArrayLen(); ++i)
+        if (FReferences[i])
+            FVar.SetHandleValue(int(i), FReferences[i]);
 }
 
 void TOciParam::Assign(TPersistent *Source)
@@ -403,7 +519,7 @@ void TOciParams::Bind(TOCIStatement *statement, bool bind)
             // a parameter nobody set binds as a null text
             v.SetDataType(otString);
         }
-        v.BindTo(statement);
+        GetItem(i)->bindTo(statement);
     }
 }
 

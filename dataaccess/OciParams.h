@@ -10,8 +10,11 @@
 #include "platform/db/dbcommon.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TField;
+class TOCIDataSet;
 class TOciParams;
 class TStream;
 
@@ -29,7 +32,12 @@ public:
     String OName() const { return FVar.Name; }
     void SetOName(const String &value) { FVar.Name = value; }
     TOCIVarDataType ODataType() const { return FVar.DataType(); }
-    void SetODataType(TOCIVarDataType value) { FVar.SetDataType(value); }
+    void SetODataType(TOCIVarDataType value)
+    {
+        if (value != FVar.DataType())
+            dropReferences();
+        FVar.SetDataType(value);
+    }
     TOCIVarType OParamType() const { return FVar.VarType(); }
     void SetOParamType(TOCIVarType value) { FVar.SetVarType(value); }
     int ODataSize() const { return FVar.DataSize(); }
@@ -73,6 +81,15 @@ public:
     void SetTypeFromField(TField *field);
     void AssignFieldValue(TField *field, const Variant &value, int index);
     void AssignField(TField *field);
+    // Makes an element refer to the LOB locator or cursor of a data set's field or of another
+    // parameter (index -1: take the source's definitions and use element 0).
+    void AssignByRef(TPersistent *source, int index);
+    // A LONG or LOB stream over an element.
+    std::unique_ptr<TStream> CreateStream(TBlobStreamMode mode, int index = 0);
+    // The locator or cursor handle of a cursor or LOB element; none before the parameter is
+    // bound, unless the element refers to another's.
+    void *ElementHandle(int index) const;
+    TOCIDataSet *OwnerDataSet() const;
     // From a TOciParam, a TField or text lines (a PL/SQL table: one element a line).
     void Assign(TPersistent *Source) override;
     // To a TField (element 0's value) or to text lines.
@@ -82,14 +99,24 @@ private:
     void assignLines(TStrings *lines);
     TOciParams *params() const;
     void setTyped(int index, TOCIVarDataType type, const Variant &value);
+    void bindTo(TOCIStatement *statement);
+    void dropReferences();
+    bool hasElements() const { return !isHandleType() || FVar.Statement(); }
+    bool isHandleType() const { return IsOCIHandleType(FVar.DataType()); }
+
+    friend class TOciParams;
 
     mutable TOCIVariable FVar{nullptr};
+    // Handles the elements refer to (AssignByRef), kept until the parameter is bound: the
+    // variable allocates its own descriptors only once it has a statement.
+    std::vector<void *> FReferences;
     bool FAssigned = false;
 };
 
 // The data set whose data format a parameter collection uses (its query), when there is one.
 struct TOCIParamsOwner {
     std::function<const TOCIDataFormat *()> DataFormat;
+    std::function<TOCIDataSet *()> DataSet;
 };
 
 class TOciParams : public TCollection {

@@ -51,6 +51,7 @@ TOCICustomQuery::TOCICustomQuery(TComponent *AOwner) : TOCIDataSet(AOwner), FPar
 {
     FSQL.OnChange = [this](TObject *) { SQLChanged(); };
     FParams.Owner.DataFormat = [this] { return formatForLiterals(); };
+    FParams.Owner.DataSet = [this] { return this; };
     FMacros.DataFormat = [this] { return formatForLiterals(); };
     FMacros.OnExpand = [this] { ExpandMacros(); };
     FetchParams().OnFetchAll = [this] { SetUnidirectional(false); };

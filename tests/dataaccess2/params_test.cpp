@@ -95,6 +95,9 @@ TEST(Params, TypedValuesAndTypes)
     TOciParam *p = params.Add();
     p->SetOName(":PAR");
     EXPECT_TRUE(p->IsNull());
+    p->SetODataType(otInteger);
+    EXPECT_TRUE(p->IsNull()) << "typed, before any value";
+    p->SetODataType(otUnknown);
     p->SetAsString("");
     EXPECT_TRUE(p->Assigned());
     EXPECT_EQ(p->ODataType(), otString);
@@ -196,7 +199,7 @@ TEST(FetchParams, BoundsAndInheritance)
 TEST(FetchParams, AQueryFollowsItsConnectionOnceAttached)
 {
     TOCIDatabase &db = da2test::database();
-    OCIDefaultFetchParams(&db).SetRowsetSize(33);
+    db.DefaultFetchParams().SetRowsetSize(33);
     TOCIQuery query;
     query.SetDatabaseName("DA2");
     query.SQL().Add("select 1 from dual");
@@ -205,7 +208,7 @@ TEST(FetchParams, AQueryFollowsItsConnectionOnceAttached)
     EXPECT_EQ(query.FetchParams().RowsetSize(), 33);
     query.FetchParams().SetRowsetSize(5);
     EXPECT_EQ(query.FetchParams().RowsetSize(), 5);
-    OCIDefaultFetchParams(&db).SetRowsetSize(10);
+    db.DefaultFetchParams().SetRowsetSize(10);
 }
 
 TEST(DataFormat, BooleanCode)

@@ -80,6 +80,24 @@ TEST_F(Queries, ATypeSwitchDescribesAgain)
     EXPECT_EQ(q->Fields(0)->AsInteger(), 1);
 }
 
+TEST_F(Queries, AConnectionTypeSwitchReachesItsDataSets)
+{
+    TOCIDatabase &db = da2test::database();
+    auto follows = query("select id from da2_q order by id");
+    auto own = query("select id from da2_q order by id");
+    own->DataFormat().SetEnableInteger(false);  // set locally: the connection's switch is not its own
+    follows->Open();
+    own->Open();
+    db.DefaultDataFormat().SetEnableInteger(true);
+    EXPECT_FALSE(follows->Active()) << "closed to be described again";
+    follows->Open();
+    EXPECT_EQ(follows->Fields(0)->DataType(), ftInteger);
+    own->Open();
+    EXPECT_EQ(own->Fields(0)->DataType(), ftFloat);
+    db.DefaultDataFormat().SetEnableInteger(false);
+    EXPECT_FALSE(follows->Active());
+}
+
 TEST_F(Queries, RepeatedColumnNamesGetNumbers)
 {
     auto q = query("select id, id, id from da2_q where id = 1");

@@ -1,0 +1,191 @@
+// LOB, LONG and cursor parameters: references to another's locator, streams over elements.
+#include "da2test.h"
+
+#include "dataaccess/OciParams.h"
+#include "dataaccess/OciQuery.h"
+#include "platform/core/stream.h"
+#include "platform/db/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class LobParams : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        da2test::createTable("da2_lobs", "id integer primary key, c clob, b blob");
+        da2test::exec("insert into developer.da2_lobs (id, c, b) values (1, 'old', '\\x00'::bytea)");
+    }
+    // ends the connection's transaction: its locks would hold the next test's table set-up
+    void TearDown() override { da2test::database().Rollback(); }
+    std::unique_ptr<TOCIQuery> query(const std::string &sql)
+    {
+        auto q = std::make_unique<TOCIQuery>();
+        q->SetDatabaseName("DA2");
+        q->SQL().Add(sql.c_str());
+        return q;
+    }
+    static std::string readAll(TStream &stream)
+    {
+        std::string bytes(size_t(stream.Size()), '\0');
+        stream.Seek(0, soFromBeginning);
+        if (!bytes.empty())
+            stream.ReadBuffer(bytes.data(), Int64(bytes.size()));
+        return bytes;
+    }
+    static void write(TStream &stream, const std::string &bytes)
+    {
+        stream.WriteBuffer(bytes.data(), Int64(bytes.size()));
+    }
+    // The CLOB and BLOB of a row, read back whole.
+    std::pair<std::string, std::string> row(int id)
+    {
+        auto q = query("select c, b from da2_lobs where id = " + std::to_string(id));
+        q->Open();
+        EXPECT_FALSE(q->IsEmpty()) << "row " << id;
+        auto c = q->CreateBlobStream(q->FieldByName("C"), bmRead);
+        auto b = q->CreateBlobStream(q->FieldByName("B"), bmRead);
+        return {readAll(*c), readAll(*b)};
+    }
+};
+
+TEST_F(LobParams, WrittenThroughAReferencedLocatorAndBoundIntoAnotherRow)
+{
+    std::string text(70000, 'x');
+    for (size_t i = 0; i < text.size(); i += 7)
+        text[i] = char('a' + i % 26);
+    std::string bytes(50000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31 % 256);
+
+    auto source = query("select c, b from da2_lobs where id = 1");
+    source->Open();
+    auto insert = query("insert into da2_lobs (id, c, b) values (:id, :c, :b)");
+    TOciParam *c = insert->ParamByName("C");
+    TOciParam *b = insert->ParamByName("B");
+    // the parameters are not bound yet: the references wait for the statement
+    c->AssignByRef(source->FieldByName("C"), -1);
+    b->AssignByRef(source->FieldByName("B"), -1);
+    EXPECT_EQ(c->ODataType(), otCLOB);
+    EXPECT_EQ(b->ODataType(), otBLOB);
+    EXPECT_FALSE(c->IsNull());
+    write(*c->CreateStream(bmWrite), text);
+    write(*b->CreateStream(bmWrite), bytes);
+    EXPECT_TRUE(readAll(*c->CreateStream(bmRead)) == text);
+
+    // bound twice: the references outlive the statement of the first run
+    for (int id : {2, 3}) {
+        insert->ParamByName("ID")->SetAsInteger(id);
+        insert->ExecSQL();
+    }
+    da2test::database().Commit();
+
+    for (int id : {2, 3}) {
+        const auto [clob, blob] = row(id);
+        // compared whole, reported by size
+        EXPECT_TRUE(clob == text) << "row " << id << ": " << clob.size() << " characters";
+        EXPECT_TRUE(blob == bytes) << "row " << id << ": " << blob.size() << " bytes";
+    }
+}
+
+TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
+{
+    auto source = query("select id, c from da2_lobs");
+    source->Open();
+    auto target = query("insert into da2_lobs (id, c) values (9, :c)");
+    TOciParam *c = target->ParamByName("C");
+    const auto message = [](auto body) {
+        try {
+            body();
+        } catch (const Exception &e) {
+            return e.Message;
+        }
+        return String("no error");
+    };
+    const String noe83 = "NOE83/PAR - Parametru ne može biti pridružena vrijednost po referenci";
+    EXPECT_EQ(message([&] { c->AssignByRef(source->FieldByName("ID"), -1); }), noe83) << "not a LOB column";
+    EXPECT_EQ(message([&] { c->AssignByRef(target.get(), -1); }), noe83) << "neither field nor parameter";
+    c->SetODataType(otBLOB);
+    EXPECT_EQ(message([&] { c->AssignByRef(source->FieldByName("C"), 0); }), noe83) << "a CLOB into a BLOB";
+    c->SetODataType(otCLOB);
+    EXPECT_TRUE(c->IsNull()) << "an unbound LOB parameter that refers to nothing";
+    c->AssignByRef(source->FieldByName("C"), 0);
+    EXPECT_FALSE(c->IsNull());
+    EXPECT_EQ(message([&] { c->Value(); }), "NOE81/PAR - For complex type params use specific methods");
+
+    // a parameter refers to another parameter's reference
+    TOciParam *copy = target->Params().Add();
+    copy->AssignByRef(c, -1);
+    EXPECT_TRUE(readAll(*copy->CreateStream(bmRead)) == "old");
+
+    c->SetOParamType(odOut);
+    EXPECT_EQ(message([&] { c->CreateStream(bmWrite); }), "NOE120/BLOB - BLOB field [C] readonly");
+    TOciParam *number = target->Params().Add();
+    number->SetAsInteger(1);
+    EXPECT_EQ(message([&] { number->CreateStream(bmRead); }),
+              "NOE121/BLOB - TOCILongStream can't be used for field []");
+}
+
+TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
+{
+    const std::string text(9000, 'z');
+    da2test::exec("update developer.da2_lobs set c = repeat('z', 9000), b = '\\x0001'::bytea where id = 1");
+    auto source = query("select c, b from da2_lobs where id = 1");
+    source->Open();
+    auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
+    insert->ParamByName("C")->AssignField(source->FieldByName("C"));
+    insert->ParamByName("B")->AssignField(source->FieldByName("B"));
+    insert->ExecSQL();
+    const auto [clob, blob] = row(4);
+    EXPECT_TRUE(clob == text) << clob.size() << " characters";
+    EXPECT_EQ(blob, std::string("\0\1", 2));
+
+    // into a LONG parameter the value goes through the streams
+    da2test::createTable("da2_longcopy", "id integer, t text");
+    auto copy = query("insert into da2_longcopy (id, t) values (1, :t)");
+    TOciParam *t = copy->ParamByName("T");
+    t->SetODataType(otLong);
+    t->AssignFieldValue(source->FieldByName("C"), Variant(), 0);
+    copy->ExecSQL();
+    auto back = query("select t from da2_longcopy");
+    back->Open();
+    EXPECT_EQ(back->FieldByName("T")->AsString().Length(), 9000);
+}
+
+TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
+{
+    da2test::exec("create or replace procedure developer.da2_kursor(inout c refcursor) language plpgsql as "
+                  "$$ begin open c for select 1 as broj; end $$");
+    auto call = query("begin da2_kursor(:c); end;");
+    TOciParam *c = call->ParamByName("C");
+    c->SetODataType(otCursor);
+    c->SetOParamType(odOut);
+    EXPECT_TRUE(c->IsNull()) << "no descriptor before the statement";
+    for (int run = 0; run < 2; ++run) {  // a fresh descriptor for every binding
+        call->ExecSQL();
+        EXPECT_FALSE(c->IsNull()) << "run " << run;
+        EXPECT_NE(c->ElementHandle(0), nullptr);
+        call->Unprepare();
+    }
+}
+
+TEST_F(LobParams, LongStreamFillsTheElement)
+{
+    da2test::createTable("da2_longp", "id integer, t text");
+    auto insert = query("insert into da2_longp (id, t) values (1, :t)");
+    TOciParam *t = insert->ParamByName("T");
+    t->SetODataType(otLong);
+    const std::string text(10000, 'q');
+    write(*t->CreateStream(bmWrite), text);
+    EXPECT_TRUE(readAll(*t->CreateStream(bmRead)) == text);
+    insert->ExecSQL();
+    auto back = query("select t from da2_longp");
+    back->Open();
+    EXPECT_EQ(back->FieldByName("T")->AsString().Length(), 10000);
+}
+
+}  // namespace
