@@ -407,14 +407,8 @@ void TSifarnikForm::prikazi(bool aktivni)
     upit->DisableControls();
     if (aktivni) {
         // a list without a status column keeps every row: no filter text
-        if (!opis_.StatusPolje.IsEmpty()) {
+        if (!opis_.StatusPolje.IsEmpty())
             upit->SetFilter(opis_.StatusPolje + " = '1'");
-            // The data-access layer does not evaluate filter texts yet: the same condition as
-            // a record filter, so the view shows the active rows meanwhile.
-            upit->SetOnFilterRecord([polje = opis_.StatusPolje](TDataSet *d, bool &accept) {
-                accept = d->FieldByName(polje)->AsString() == "1";
-            });
-        }
         upit->SetFiltered(true);
     } else {
         upit->SetFiltered(false);
