@@ -108,8 +108,30 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
 
     UnosPanel = noviPanel(this, this, alTop, 0, 80);
     int top = 8;
+    auto dodatnaPolja = [&] {
+        for (const TPoljeSifarnika &polje : opis.Dodatna) {
+            if (polje.Vrsta == TPoljeSifarnika::Unos) {
+                DodatnaEdBox.push_back(novoPolje(polje, top));
+                top += 28;
+            } else if (polje.Vrsta == TPoljeSifarnika::Kvacica) {
+                auto *check = new TDBCheckBox(this);
+                check->SetName(polje.ImeKontrole);
+                check->SetParent(UnosPanel);
+                check->SetBounds(160, top, 200, 17);
+                check->SetCaption(polje.Labela);
+                check->SetDataSource(DataSource1);
+                check->SetDataField(polje.Polje);
+                check->SetValueChecked("1");
+                check->SetValueUnchecked("0");
+                DodatneKvacice.push_back(check);
+                top += 24;
+            }
+        }
+    };
     SifraEdBox = novoPolje(opis.Sifra, top);
     top += 28;
+    if (opis.DodatnaPrijeNaziva)
+        dodatnaPolja();
     NazivBosanskiEdBox = novoPolje(opis.NazivB, top);
     top += 28;
     NAzivHrvatskiEdBox = nullptr;
@@ -117,24 +139,8 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
         NAzivHrvatskiEdBox = novoPolje(opis.NazivH, top);
         top += 28;
     }
-    for (const TPoljeSifarnika &polje : opis.Dodatna) {
-        if (polje.Vrsta == TPoljeSifarnika::Unos) {
-            DodatnaEdBox.push_back(novoPolje(polje, top));
-            top += 28;
-        } else if (polje.Vrsta == TPoljeSifarnika::Kvacica) {
-            auto *check = new TDBCheckBox(this);
-            check->SetName(polje.ImeKontrole);
-            check->SetParent(UnosPanel);
-            check->SetBounds(160, top, 200, 17);
-            check->SetCaption(polje.Labela);
-            check->SetDataSource(DataSource1);
-            check->SetDataField(polje.Polje);
-            check->SetValueChecked("1");
-            check->SetValueUnchecked("0");
-            DodatneKvacice.push_back(check);
-            top += 24;
-        }
-    }
+    if (!opis.DodatnaPrijeNaziva)
+        dodatnaPolja();
     DBCheckSlogAktivan = nullptr;
     if (imaStatus) {
         OkvirAktivan = new TBevel(this);
@@ -198,12 +204,18 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
         column->Title()->SetCaption(naslov);
         column->SetAlignment(poravnanje);
     };
+    auto dodatneKolone = [&] {
+        for (const TPoljeSifarnika &polje : opis.Dodatna)
+            kolona(polje.Polje, polje.NaslovKolone, 80);
+    };
     kolona(opis.Sifra.Polje, opis.Sifra.NaslovKolone, 40, taRightJustify);
+    if (opis.DodatnaPrijeNaziva)
+        dodatneKolone();
     kolona(opis.NazivB.Polje, opis.NazivB.NaslovKolone, 120);
     if (!opis.NazivH.Polje.IsEmpty())
         kolona(opis.NazivH.Polje, opis.NazivH.NaslovKolone, 120);
-    for (const TPoljeSifarnika &polje : opis.Dodatna)
-        kolona(polje.Polje, polje.NaslovKolone, 80);
+    if (!opis.DodatnaPrijeNaziva)
+        dodatneKolone();
     if (imaStatus)
         kolona(opis.StatusPolje, "Aktivan", 45);
     kolona("korisnik", "Ažurirao", 70);
@@ -407,14 +419,8 @@ void TSifarnikForm::prikazi(bool aktivni)
     upit->DisableControls();
     if (aktivni) {
         // a list without a status column keeps every row: no filter text
-        if (!opis_.StatusPolje.IsEmpty()) {
+        if (!opis_.StatusPolje.IsEmpty())
             upit->SetFilter(opis_.StatusPolje + " = '1'");
-            // The data-access layer does not evaluate filter texts yet: the same condition as
-            // a record filter, so the view shows the active rows meanwhile.
-            upit->SetOnFilterRecord([polje = opis_.StatusPolje](TDataSet *d, bool &accept) {
-                accept = d->FieldByName(polje)->AsString() == "1";
-            });
-        }
         upit->SetFiltered(true);
     } else {
         upit->SetFiltered(false);

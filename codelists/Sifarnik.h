@@ -68,6 +68,8 @@ struct TOpisSifarnika {
     TPoljeSifarnika NazivB;
     TPoljeSifarnika NazivH;  // Polje empty: a list with one name
     std::vector<TPoljeSifarnika> Dodatna;
+    // The extra fields stand between the code and the names (else after the names).
+    bool DodatnaPrijeNaziva = false;
     // The counter's texts; empty: built from the table and the status column.
     String BrojacAktivni;
     String BrojacSvi;

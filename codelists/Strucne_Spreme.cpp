@@ -21,6 +21,7 @@ const TOpisSifarnika &TStrucne_SpremeForm::OpisListe()
         o.NazivB = {"naziv", "NazivBosanskiEdBox", "Naziv stručne spreme *", "Naziv stručne spreme",
                     "Morate unijeti naziv stručne spreme !"};
         o.Dodatna.push_back({"sifra", "SifraSSEdBox", "Šifra stručne spreme *", "Šifra"});
+        o.DodatnaPrijeNaziva = true;
         o.BrojacSvi = "select count(*) as brojac from Strucne_Spreme";
         o.NaslovDatuma = "Zadnja promjena";
         o.OsvjeziOdbacuje = false;

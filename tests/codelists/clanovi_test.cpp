@@ -99,4 +99,23 @@ TEST_F(ClanoviTest, EveryMemberOpensOverItsOwnTable)
     }
 }
 
+// The qualification list shows its code, its own short code and its name in that order, in the
+// input panel as in the grid.
+TEST_F(ClanoviTest, QualificationsShowTheShortCodeBeforeTheName)
+{
+    ASSERT_TRUE(StrucneSpremeAzuriranje());
+    TStrucne_SpremeForm *f = Strucne_SpremeForm;
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->DodatnaEdBox.size(), 1u);
+    EXPECT_EQ(f->DodatnaEdBox[0]->Name(), "SifraSSEdBox");
+    EXPECT_LT(f->SifraEdBox->Top(), f->DodatnaEdBox[0]->Top());
+    EXPECT_LT(f->DodatnaEdBox[0]->Top(), f->NazivBosanskiEdBox->Top());
+    const char *kolone[] = {"id", "sifra", "naziv", "korisnik", "sysdatum"};
+    ASSERT_EQ(f->DBGrid1->Columns()->Count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(f->DBGrid1->Columns()->Items(i)->FieldName(), kolone[i]) << i;
+    f->Close();
+    testkit::pump();
+}
+
 }  // namespace

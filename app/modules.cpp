@@ -1,0 +1,51 @@
+#include "app/modules.h"
+
+#include "codelists/DMNomenklature.h"
+#include "finance/DMFaktura.h"
+#include "finance/DMFinansije.h"
+#include "healthcare/DMBolovanje.h"
+#include "healthcare/DMMedEvidencije.h"
+#include "insured/DMInoOsiguranici.h"
+#include "insured/DMKartonInoOsigLica.h"
+#include "insured/DMKartonLicaSaBolListom.h"
+#include "insured/DMOsigLica.h"
+#include "insured/DMPrijavaLicaSaBolListom.h"
+#include "insured/DMPromjeneOsig.h"
+#include "insured/DMPromjeneOsig_Detas.h"
+#include "insured/DMZaKartonInoOsiguranika.h"
+#include "insured/DMZaPrijavuInoOsigLica.h"
+#include "insured/DMZaPrijavuOsigLica.h"
+#include "insured/DMZaPrijavuOsigLica_Detas.h"
+#include "payers/DMKKase.h"
+#include "payers/DMZiroRacun.h"
+#include "platform/ui/app.h"
+#include "reports/DDUpiti.h"
+#include "reports/DMIndik.h"
+#include "shell/Localise.h"
+#include "shell/Main.h"
+
+void CreateModules()
+{
+    Application->CreateForm(GlavnaApForm);
+    Application->CreateForm(Localisation);
+    Application->CreateForm(DDUpitModul);
+    Application->CreateForm(DMFinance);
+    Application->CreateForm(DMNomenkl);
+    Application->CreateForm(DMOsiguranaLica);
+    Application->CreateForm(DMZaPrijavuOsiguranja);
+    Application->CreateForm(DMZaPrijavuInoOsiguranja);
+    Application->CreateForm(DMKartonInoOsiguranika);
+    Application->CreateForm(DMKartonSaBolListom);
+    Application->CreateForm(DMKrankKase);
+    Application->CreateForm(DMIndikatori);
+    Application->CreateForm(DMZrRacun);
+    Application->CreateForm(DMBolovanja);
+    Application->CreateForm(DMInoKarton);
+    Application->CreateForm(DMUnosInoOsiguranika);
+    Application->CreateForm(DMFakture);
+    Application->CreateForm(DMMedEvid);
+    Application->CreateForm(DMPrijavaLicaSBolesnickimListom);
+    Application->CreateForm(DMPromjeneOsigLica);
+    Application->CreateForm(DMZaPrijavuOsiguranja_Detas);
+    Application->CreateForm(DMPromjeneOsigLica_Detas);
+}
