@@ -2,10 +2,16 @@
 
 #include "shell/DatumFje.h"
 
+#include <cmath>
+
 #include "platform/core/errors.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/numeric.h"
 #include "platform/core/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/ui/misc.h"
 #include "platform/ui/keyboard.h"
 
 namespace {
@@ -130,4 +136,151 @@ void TCustomDateEdit::Change()
 {
     if (!checking_)
         TCustomMaskEdit::Change();
+}
+
+// --- TDBDateEdit -----------------------------------------------------------------------------
+
+TDBDateEdit::TDBDateEdit(TComponent *AOwner)
+    : TCustomDateEdit(AOwner), dataLink_(std::make_unique<TFieldDataLink>())
+{
+    TCustomMaskEdit::SetReadOnly(true);
+    dataLink_->SetControl(this);
+    dataLink_->OnDataChange = [this](TObject *) { dataChange(); };
+    dataLink_->OnEditingChange = [this](TObject *) { editingChange(); };
+    dataLink_->OnUpdateData = [this](TObject *) { updateData(); };
+    OnAcceptDate = [this](TObject *, TDateTime &, bool &action) { action = acceptDate(); };
+    AlwaysEnable = true;
+    UpdateMask();
+}
+
+TDBDateEdit::~TDBDateEdit() = default;
+
+TDataSource *TDBDateEdit::DataSource() const { return dataLink_->DataSource(); }
+
+void TDBDateEdit::SetDataSource(TDataSource *value)
+{
+    dataLink_->SetDataSource(value);
+    if (value)
+        value->FreeNotification(this);
+}
+
+const String &TDBDateEdit::DataField() const { return dataLink_->FieldName(); }
+void TDBDateEdit::SetDataField(const String &value) { dataLink_->SetFieldName(value); }
+bool TDBDateEdit::ReadOnly() const { return dataLink_->ReadOnly(); }
+void TDBDateEdit::SetReadOnly(bool value) { dataLink_->SetReadOnly(value); }
+TField *TDBDateEdit::GetField() const { return dataLink_->Field(); }
+
+void TDBDateEdit::Notification(TComponent *AComponent, TOperation Operation)
+{
+    TCustomDateEdit::Notification(AComponent, Operation);
+    if (Operation == opRemove && dataLink_ && AComponent == DataSource())
+        SetDataSource(nullptr);
+}
+
+bool TDBDateEdit::acceptDate()
+{
+    TDataSet *dataSet = DataSource() ? DataSource()->DataSet() : nullptr;
+    return dataSet && dataSet->CanModify() && dataLink_->Edit();
+}
+
+void TDBDateEdit::dataChange()
+{
+    if (TField *field = GetField()) {
+        SetDate(field->AsDateTime());
+    } else if (IsDesigning()) {
+        SetEditMask("");
+        SetText(Name());
+    } else {
+        SetDate(TDateTime(0));
+    }
+    SetModified(false);
+}
+
+void TDBDateEdit::editingChange()
+{
+    TCustomMaskEdit::SetReadOnly(!dataLink_->Editing());
+    TField *field = GetField();
+    if (dataLink_->Editing() && DefaultToday && field && field->AsDateTime().Value == 0)
+        field->SetAsDateTime(Now());
+}
+
+void TDBDateEdit::updateData()
+{
+    ValidateEdit();
+    TField *field = GetField();
+    if (!field)
+        return;
+    const TDateTime date = GetDate();
+    if (date.Value != 0)
+        field->SetAsDateTime(TDateTime(date.Value + std::fabs(Frac(field->AsDateTime().Value))));
+    else
+        field->Clear();
+}
+
+void TDBDateEdit::UpdateMask()
+{
+    TCustomDateEdit::UpdateMask();
+    if (dataLink_ && GetField())
+        dataChange();
+}
+
+bool TDBDateEdit::EditCanModify() { return dataLink_->Edit(); }
+
+void TDBDateEdit::Reset()
+{
+    dataLink_->Reset();
+    SelectAll();
+}
+
+void TDBDateEdit::ApplyDate(TDateTime value)
+{
+    dataLink_->Edit();
+    TCustomDateEdit::ApplyDate(value);
+}
+
+void TDBDateEdit::KeyDown(WORD &key, TShiftState shift)
+{
+    TCustomDateEdit::KeyDown(key, shift);
+    if (!ReadOnly() && (key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))))
+        dataLink_->Edit();
+}
+
+void TDBDateEdit::KeyPress(char16_t &key)
+{
+    const bool digit = key >= u'0' && key <= u'9';
+    if (key >= u' ' && GetField() && !digit && key != FormatSettings().DateSeparator) {
+        MessageBeep();
+        key = 0;
+        return;
+    }
+    if (key == 27) {
+        Reset();
+        key = 0;
+        return;
+    }
+    if (digit || key == 8 || key == 0x16 || key == 0x18)  // Backspace, Ctrl+V, Ctrl+X
+        dataLink_->Edit();
+    TCustomDateEdit::KeyPress(key);
+}
+
+void TDBDateEdit::DoExit()
+{
+    try {
+        if (!IsDesigning() && CheckOnExit)
+            CheckValidDate();
+        dataLink_->UpdateRecord();
+    } catch (...) {
+        SelectAll();
+        if (CanFocus())
+            SetFocus();
+        throw;
+    }
+    TCustomMaskEdit::DoExit();
+}
+
+void TDBDateEdit::Change()
+{
+    if (!checking_)
+        dataLink_->Modified();
+    TCustomDateEdit::Change();
 }

@@ -8,6 +8,11 @@
 #include "platform/ui/maskedit.h"
 
 #include <functional>
+#include <memory>
+
+class TDataSource;
+class TField;
+class TFieldDataLink;
 
 enum TYearDigits { dyDefault, dyFour, dyTwo };
 using TExecDateDialog = std::function<void(TObject *Sender, TDateTime &ADate, bool &Action)>;
@@ -53,4 +58,40 @@ private:
     char16_t blanksChar_ = u' ';
     TYearDigits yearDigits_ = dyDefault;
     String dateFormat_;
+};
+
+class TDBDateEdit : public TCustomDateEdit {
+public:
+    explicit TDBDateEdit(TComponent *AOwner);
+    ~TDBDateEdit() override;
+
+    TDataSource *DataSource() const;
+    void SetDataSource(TDataSource *value);
+    const String &DataField() const;
+    void SetDataField(const String &value);
+    // The link's read-only switch; the edit itself is read-only while the link is not editing.
+    bool ReadOnly() const;
+    void SetReadOnly(bool value);
+    TField *GetField() const;
+    TFieldDataLink *DataLink() const { return dataLink_.get(); }
+
+    void ApplyDate(TDateTime value) override;
+    void UpdateMask() override;
+    bool EditCanModify() override;
+    void Reset() override;
+    void KeyDown(WORD &key, TShiftState shift) override;
+    void KeyPress(char16_t &key) override;
+    void DoExit() override;
+    void Change() override;
+
+protected:
+    void Notification(TComponent *AComponent, TOperation Operation) override;
+
+private:
+    void dataChange();
+    void editingChange();
+    void updateData();
+    bool acceptDate();
+
+    std::unique_ptr<TFieldDataLink> dataLink_;
 };

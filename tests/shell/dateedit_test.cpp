@@ -1,6 +1,9 @@
 #include "shell/DBDateEdit.h"
 
 #include "platform/core/formatsettings.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/memdataset.h"
 #include "platform/testkit/fixedclock.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
@@ -120,6 +123,89 @@ TEST_F(DateEditTest, AutoExitMovesOnAfterTheLastDigit)
     testkit::pump();
     EXPECT_TRUE(form->Next->Focused());
     EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 3, 5));
+}
+
+class TDBDateForm : public TForm {
+public:
+    explicit TDBDateForm(TComponent *owner) : TForm(owner)
+    {
+        SetBounds(10, 10, 300, 120);
+        Source = new TDataSource(this);
+        Datum = new TDBDateEdit(this);
+        Datum->SetParent(this);
+        Datum->SetBounds(8, 8, 90, 21);
+        Datum->SetTabOrder(0);
+        Next = new TEdit(this);
+        Next->SetParent(this);
+        Next->SetBounds(8, 40, 80, 21);
+        Next->SetTabOrder(1);
+    }
+    TDataSource *Source;
+    TDBDateEdit *Datum;
+    TEdit *Next;
+};
+
+class DBDateEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        FormatSettings().ShortDateFormat = "dd.mm.yyyy";
+        data.FieldDefs().Add("DATUM", ftDateTime);
+        data.Open();
+        data.AppendRecord({Variant(EncodeDate(2026, 3, 5) + 0.4375)});  // 10:30
+        data.AppendRecord({Null});
+        data.First();
+        CreateComponent(form, Application);
+        form->Source->SetDataSet(&data);
+        form->Datum->SetDataSource(form->Source);
+        form->Datum->SetDataField("DATUM");
+        form->Show();
+        form->Datum->SetFocus();
+        testkit::pump();
+    }
+    void TearDown() override { delete form; }
+    TDateTime field() { return data.FieldByName("DATUM")->AsDateTime(); }
+
+    ScopedFormatSettings settings;
+    testkit::FixedClock clock{EncodeDate(2026, 6, 15) + 0.5};
+    TMemDataSet data;
+    TDBDateForm *form = nullptr;
+};
+
+TEST_F(DBDateEditTest, ShowsTheFieldAndWritesItBackWithItsTime)
+{
+    EXPECT_EQ(form->Datum->Text(), String("05.03.2026"));
+    EXPECT_TRUE(form->Datum->TCustomEdit::ReadOnly());
+    form->Datum->SetSelStart(0);
+    testkit::typeText("x");  // refused: not a digit
+    EXPECT_EQ(data.State(), dsBrowse);
+    testkit::typeText("12042026");
+    EXPECT_EQ(data.State(), dsEdit);
+    EXPECT_FALSE(form->Datum->TCustomEdit::ReadOnly());
+    testkit::pressKey(VK_TAB);
+    EXPECT_EQ(field(), TDateTime(EncodeDate(2026, 4, 12) + 0.4375));
+    data.Post();
+    data.Next();
+    EXPECT_EQ(form->Datum->GetDate(), TDateTime(0));
+}
+
+TEST_F(DBDateEditTest, EscapeShowsTheFieldAgain)
+{
+    form->Datum->SetSelStart(0);
+    testkit::typeText("01");
+    EXPECT_EQ(form->Datum->Text(), String("01.03.2026"));
+    testkit::pressKey(VK_ESCAPE);
+    EXPECT_EQ(form->Datum->Text(), String("05.03.2026"));
+}
+
+TEST_F(DBDateEditTest, DefaultTodayFillsAnEmptyFieldWhenEditingStarts)
+{
+    form->Datum->DefaultToday = true;
+    data.Next();
+    data.Edit();
+    EXPECT_EQ(field(), TDateTime(EncodeDate(2026, 6, 15) + 0.5));
+    data.Cancel();
 }
 
 }  // namespace
