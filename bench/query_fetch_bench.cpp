@@ -17,8 +17,7 @@ namespace {
 // A private registry whose Oracle home loads the build's client library, and the connection.
 TOCIDatabase *connect()
 {
-    char folder[] = "/tmp/zepik-bench-query.XXXXXX";
-    const std::string root = ::mkdtemp(folder), home = root + "/orahome";
+    const std::string root = testkit::scratchFolder("bench-query"), home = root + "/orahome";
     std::filesystem::create_directories(home + "/bin");
     regstore::SetConfigFolder(String(root + "/config"));
     TRegistry registry;

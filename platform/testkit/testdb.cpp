@@ -3,9 +3,13 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include <unistd.h>
 
 namespace testkit {
 
@@ -19,6 +23,23 @@ std::map<std::string, std::string> readKeyValueFile(const std::string &path) {
             values[line.substr(0, eq)] = line.substr(eq + 1);
     }
     return values;
+}
+
+std::string scratchFolder(const std::string &prefix) {
+    struct Folders {
+        std::vector<std::string> paths;
+        ~Folders() {
+            std::error_code ignored;
+            for (const auto &path : paths)
+                std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static Folders folders;
+    std::string pattern = (std::filesystem::temp_directory_path() / ("zepik-" + prefix + ".XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a folder like " + pattern);
+    folders.paths.push_back(pattern);
+    return pattern;
 }
 
 std::string TestCluster::conninfo(const std::string &database) const {

@@ -28,6 +28,10 @@ std::string freshDatabase(const std::string &name);
 // Runs SQL as the superuser on `database`; throws std::runtime_error with the server's text.
 void execSql(const std::string &database, const std::string &sql);
 
+// A fresh folder under the system's temporary folder, named "zepik-<prefix>.XXXXXX", removed with
+// everything in it when the program ends.
+std::string scratchFolder(const std::string &prefix);
+
 // Reads KEY=value lines.
 std::map<std::string, std::string> readKeyValueFile(const std::string &path);
 

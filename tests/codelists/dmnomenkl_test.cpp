@@ -1,5 +1,6 @@
 // The code lists' data module against the seeded database.
 
+#include "platform/testkit/testdb.h"
 #include "sifdb.h"
 
 #include "codelists/DMNomenklature.h"
@@ -106,8 +107,7 @@ TEST_F(DMNomenklTest, QualificationRowEditedInPlaceKeepsItsStamp)
 
 TEST_F(DMNomenklTest, RecordLineIsWrittenBeforeAPostAtLevelThreeOnly)
 {
-    const std::string log = std::filesystem::temp_directory_path() / "zepik-codelists-post.log";
-    std::filesystem::remove(log);
+    const std::string log = testkit::scratchFolder("codelists-log") + "/post.log";
     PostaviDatotekuLoga(String(log));
     auto linije = [&] {
         std::ifstream in(log);

@@ -1,5 +1,6 @@
 // The code-list window family on its reference member, the insured-person status list.
 
+#include "platform/testkit/testdb.h"
 #include "modal.h"
 #include "okvir.h"
 #include "sifdb.h"
@@ -270,8 +271,7 @@ TEST_F(PostTest, DuplicateCodeIsRefusedAndTheRowStaysInInsert)
 
 TEST_F(PostTest, OtherServerErrorIsShownAndLoggedNotSwallowed)
 {
-    const std::string log = std::filesystem::temp_directory_path() / "zepik-codelists-error.log";
-    std::filesystem::remove(log);
+    const std::string log = testkit::scratchFolder("codelists-log") + "/error.log";
     PostaviDatotekuLoga(String(log));
     PostaviNivoLoga(3);
     String shown;

@@ -22,8 +22,7 @@ namespace {
 const std::string &baza()
 {
     static const std::string name = [] {
-        char folder[] = "/tmp/zepik-codelists.XXXXXX";
-        const std::string root = ::mkdtemp(folder);
+        const std::string root = testkit::scratchFolder("codelists");
         const std::string home = root + "/orahome", admin = home + "/network/admin";
         std::filesystem::create_directories(admin);
         std::filesystem::create_directories(home + "/bin");

@@ -21,8 +21,7 @@ namespace {
 Setup makeSetup()
 {
     Setup s;
-    char folder[] = "/tmp/zepik-dataaccess.XXXXXX";
-    s.folder = ::mkdtemp(folder);
+    s.folder = testkit::scratchFolder("dataaccess");
     s.home = s.folder + "/orahome";
     std::filesystem::create_directories(s.home + "/bin");
     std::filesystem::create_directories(s.home + "/network/admin");

@@ -24,8 +24,7 @@ constexpr const char *password = "secret";
 const std::string &databaseName()
 {
     static const std::string name = [] {
-        char folder[] = "/tmp/zepik-" DA_TEST_DATABASE ".XXXXXX";
-        const std::string root = ::mkdtemp(folder);
+        const std::string root = testkit::scratchFolder(DA_TEST_DATABASE);
         const std::string home = root + "/orahome", admin = home + "/network/admin";
         std::filesystem::create_directories(admin);
         std::filesystem::create_directories(home + "/bin");

@@ -14,8 +14,7 @@ namespace shell2test {
 const std::string &client()
 {
     static const std::string name = [] {
-        char folder[] = "/tmp/zepik-shell2.XXXXXX";
-        const std::string root = ::mkdtemp(folder);
+        const std::string root = testkit::scratchFolder("shell2");
         const std::string home = root + "/orahome";
         std::filesystem::create_directories(home + "/bin");
         const char *path = std::getenv("PATH");
