@@ -830,7 +830,7 @@ bool TOCIDataSet::filterAccepts()
     bool accept = true;
     try {
         // the program's own filter may read any field; an expression only what it named
-        if (HasCalcFields() && (FNeedsCalcFields || (!FLocateTest && filtering()))) {
+        if (HasCalcFields() && (FNeedsCalcFields || filtering())) {
             TOCIRowState state;
             int recNo = 0;
             FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
@@ -839,7 +839,8 @@ bool TOCIDataSet::filterAccepts()
             GetCalcFields(TempBuffer());
         }
         if (FLocateTest)
-            accept = FLocateTest();
+            // a located row must also be one the filters show
+            accept = (!filtering() || FFilters.AcceptRecord()) && FLocateTest();
         else if (FInFind)
             accept = FFilters.DefaultFilter()->AcceptRecordInFind();
         else

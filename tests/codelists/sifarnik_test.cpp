@@ -128,9 +128,7 @@ TEST_F(SifarnikTest, PickReturnsAnActiveRowOnlyAndLeavesTheParametersOtherwise)
     EXPECT_EQ(when, EncodeDate(2024, 1, 2) + EncodeTime(8, 0, 0, 0));
 
     WhenModal<TStatusosigForm> second([&](TStatusosigForm *f) {
-        // walked, not located: the data set's Locate still looks past the filter
-        for (f->Upit()->First(); !f->Upit()->Eof(); f->Upit()->Next())
-            EXPECT_NE(f->Upit()->FieldByName("sta_id")->AsInteger(), 8) << "inactive rows show under \"Svi podaci\" only";
+        EXPECT_FALSE(f->Upit()->Locate("sta_id", 8, {})) << "inactive rows show under \"Svi podaci\" only";
         f->RadioButton2->SetChecked(true);
         f->RadioButton2Click(f->RadioButton2);
         ASSERT_TRUE(f->Upit()->Locate("sta_id", 8, {}));

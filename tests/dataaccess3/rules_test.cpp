@@ -69,6 +69,16 @@ TEST_F(Rules, FilterSurvivesClosingAndReopening)
     EXPECT_EQ(visibleIds(), (std::vector<int>{1, 3, 4}));
 }
 
+TEST_F(Rules, LocateFindsOnlyRowsTheFilterShows)
+{
+    q->SetFilter("sta_status = '1'");
+    q->SetFiltered(true);
+    q->Open();
+    EXPECT_FALSE(q->Locate("ID", 2, {}));
+    EXPECT_TRUE(q->Locate("ATRIBUT1", "b", {}));
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 4);
+}
+
 TEST_F(Rules, FilterThatRaisesIsShownOnceAndHidesEveryRow)
 {
     std::vector<String> shown;
