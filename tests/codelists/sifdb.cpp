@@ -2,16 +2,13 @@
 
 #include "codelists/DMNomenklature.h"
 #include "dataaccess/OciQuery.h"
-#include "platform/core/registry.h"
-#include "platform/core/regstore.h"
+#include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 #include "shell/ModulSaQueryima.h"
 
 #include <libpq-fe.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -22,26 +19,7 @@ namespace {
 const std::string &baza()
 {
     static const std::string name = [] {
-        const std::string root = testkit::scratchFolder("codelists");
-        const std::string home = root + "/orahome", admin = home + "/network/admin";
-        std::filesystem::create_directories(admin);
-        std::filesystem::create_directories(home + "/bin");
-        const char *path = std::getenv("PATH");
-        ::setenv("PATH", (home + "/bin:" + (path ? path : "")).c_str(), 1);
-        regstore::SetConfigFolder(String(root + "/config"));
-        TRegistry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        registry.OpenKey("\\Software\\Oracle", true);
-        registry.WriteString("ORACLE_HOME", String(home));
-        registry.WriteString("ORAOCI", ZEPIK_TEST_OCI_LIBRARY);
-        registry.WriteString("TNS_ADMIN", String(admin));
-        ::setenv("TNS_ADMIN", admin.c_str(), 1);
-        std::ofstream(admin + "/tnsnames.ora")
-            << "ZEPIK = (DESCRIPTION = (ADDRESS = (PROTOCOL = TCP)(HOST = localhost)(PORT = 1521))\n"
-            << "  (CONNECT_DATA = (SERVICE_NAME = codelists)))\n";
-        const testkit::TestCluster &cluster = testkit::cluster();
-        ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
-        ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
+        testkit::installTestClient("codelists", ZEPIK_TEST_OCI_LIBRARY, "ZEPIK", "codelists");
         const std::string db = testkit::freshDatabase("codelists");
         testkit::execSql(db, "select zepik_oci.set_demo_passwords()");
         return db;

@@ -1,12 +1,9 @@
 #include "da2test.h"
 
-#include "platform/core/registry.h"
-#include "platform/core/regstore.h"
+#include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 // Another test folder that shares these helpers names its own database, so that both can run
 // at once.
@@ -24,28 +21,7 @@ constexpr const char *password = "secret";
 const std::string &databaseName()
 {
     static const std::string name = [] {
-        const std::string root = testkit::scratchFolder(DA_TEST_DATABASE);
-        const std::string home = root + "/orahome", admin = home + "/network/admin";
-        std::filesystem::create_directories(admin);
-        std::filesystem::create_directories(home + "/bin");
-        // the layer takes the Oracle home whose bin folder is on the path
-        const char *path = std::getenv("PATH");
-        ::setenv("PATH", (home + "/bin:" + (path ? path : "")).c_str(), 1);
-        regstore::SetConfigFolder(String(root + "/config"));
-        TRegistry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        registry.OpenKey("\\Software\\Oracle", true);
-        registry.WriteString("ORACLE_HOME", String(home));
-        registry.WriteString("ORAOCI", ZEPIK_TEST_OCI_LIBRARY);
-        registry.WriteString("TNS_ADMIN", String(admin));
-        ::setenv("TNS_ADMIN", admin.c_str(), 1);
-        std::ofstream(admin + "/tnsnames.ora")
-            << "DA2_TEST = (DESCRIPTION = (ADDRESS = (PROTOCOL = TCP)(HOST = localhost)(PORT = 1521))\n"
-            << "  (CONNECT_DATA = (SERVICE_NAME = " DA_TEST_DATABASE ")))\n";
-
-        const testkit::TestCluster &cluster = testkit::cluster();
-        ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
-        ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
+        testkit::installTestClient(DA_TEST_DATABASE, ZEPIK_TEST_OCI_LIBRARY, "DA2_TEST", DA_TEST_DATABASE);
         const std::string db = testkit::freshDatabase(DA_TEST_DATABASE);
         const std::string role = std::string("\"") + user + "\"";
         testkit::execSql("postgres", "do $$ begin if not exists (select from pg_roles where rolname = '" +

@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/core/registry.h"
 #include "platform/core/regstore.h"
+#include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 #include "shell/ZajednickeFje.h"
 
@@ -14,23 +15,9 @@ namespace shell2test {
 const std::string &client()
 {
     static const std::string name = [] {
-        const std::string root = testkit::scratchFolder("shell2");
-        const std::string home = root + "/orahome";
-        std::filesystem::create_directories(home + "/bin");
-        const char *path = std::getenv("PATH");
-        ::setenv("PATH", (home + "/bin:" + (path ? path : "")).c_str(), 1);
-        regstore::SetConfigFolder(String(root + "/config"));
+        const std::string root = testkit::installTestClient("shell2", ZEPIK_TEST_OCI_LIBRARY);
         SetDataFolder(String(root + "/data"));
         std::filesystem::create_directories(root + "/data/log");
-        TRegistry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        registry.OpenKey("\\Software\\Oracle", true);
-        registry.WriteString("ORACLE_HOME", String(home));
-        registry.WriteString("ORAOCI", ZEPIK_TEST_OCI_LIBRARY);
-
-        const testkit::TestCluster &cluster = testkit::cluster();
-        ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
-        ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
         const std::string db = testkit::freshDatabase("zepik");
         testkit::execSql(db, "select zepik_oci.set_demo_passwords()");
         return db;
