@@ -107,6 +107,8 @@ public:
     void ViewResized();
     void MouseDownAt(int x, int y);
     void MouseUpAt(int x, int y);
+    // A move of the mouse over the grid; returns whether it is over a column edge that can be dragged.
+    bool MouseMoveAt(int x, int y);
     void WheelSteps(int steps);
     void VerticalScroll(int action, int position);
     void HorizontalScroll(int value);
@@ -127,6 +129,9 @@ private:
     int columnAt(int x) const;
     int rowAt(int y) const;
     int firstShowingColumn(int from, int step) const;
+    // The column whose right edge in the title row lies under the point, when columns may be
+    // resized (-1 when none).
+    int sizingEdgeAt(int x, int y) const;
     void moveColumn(int index);
     void tab(bool forward);
     void nextRow();
@@ -159,6 +164,8 @@ private:
     int selected_ = -1;
     int leftColumn_ = 0;
     int titleDown_ = -1;
+    int sizing_ = -1;      // the column being resized with the mouse
+    int sizingOffset_ = 0; // the press position minus that column's width
     bool editorShown_ = false;
     bool cellModified_ = false;
 };

@@ -12,6 +12,9 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdlib>
+
 // Moving ------------------------------------------------------------------------------------------
 
 bool TDBGrid::canEditCell() const
@@ -143,9 +146,27 @@ void TDBGrid::scrollToSelected()
 
 // Input -------------------------------------------------------------------------------------------
 
+int TDBGrid::sizingEdgeAt(int x, int y) const
+{
+    if (y < 0 || y >= titleHeight() || !options_.Contains(dgColumnResize))
+        return -1;
+    constexpr int Grip = 2;
+    for (int i = leftColumn_; i < columns_.Count(); ++i) {
+        const TRect cell = CellRect(i, 0);
+        if (cell.Width() > 0 && std::abs(x - cell.Right) <= Grip)
+            return i;
+    }
+    return -1;
+}
+
 void TDBGrid::MouseDownAt(int x, int y)
 {
     titleDown_ = -1;
+    sizing_ = sizingEdgeAt(x, y);
+    if (sizing_ >= 0) {
+        sizingOffset_ = x - columns_.Items(sizing_)->Width();
+        return;
+    }
     if (y < titleHeight()) {
         titleDown_ = columnAt(x);
         return;
@@ -164,8 +185,21 @@ void TDBGrid::MouseDownAt(int x, int y)
         showEditor();
 }
 
+bool TDBGrid::MouseMoveAt(int x, int y)
+{
+    if (sizing_ < 0)
+        return sizingEdgeAt(x, y) >= 0;
+    // A column keeps at least one pixel: width 0 would hide it for good.
+    columns_.Items(sizing_)->SetWidth(std::max(1, x - sizingOffset_));
+    return true;
+}
+
 void TDBGrid::MouseUpAt(int x, int y)
 {
+    if (sizing_ >= 0) {
+        sizing_ = -1;
+        return;
+    }
     const int column = titleDown_;
     titleDown_ = -1;
     if (column >= 0 && y >= 0 && y < titleHeight() && columnAt(x) == column && OnTitleClick)

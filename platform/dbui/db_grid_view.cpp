@@ -14,6 +14,8 @@ GridView::GridView(TDBGrid *grid) : grid_(grid)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusProxy(this);
+    // Moves without a button show the sizing cursor over the title row's column edges.
+    viewport()->setMouseTracking(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QObject::connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
@@ -56,6 +58,17 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
         if (event->button() == Qt::LeftButton)
             grid_->MouseUpAt(p.x(), p.y());
     });
+}
+
+void GridView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    bool overEdge = false;
+    Application->SafeCall(grid_, [&] { overEdge = grid_->MouseMoveAt(p.x(), p.y()); });
+    if (overEdge)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent *)

@@ -38,6 +38,23 @@ void clickAt(TDBGrid *grid, int x, int y)
     testkit::pump();
 }
 
+// Presses the left button at one point, drags it to another and lets it go there.
+void dragAt(TDBGrid *grid, int fromX, int toX, int y)
+{
+    QWidget *target = viewport(grid);
+    const auto send = [&](QEvent::Type type, int x, Qt::MouseButtons held) {
+        const QPointF at(x, y);
+        QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, fromX, Qt::LeftButton);
+    send(QEvent::MouseMove, (fromX + toX) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, toX, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, toX, Qt::NoButton);
+    testkit::pump();
+}
+
 void clickCell(TDBGrid *grid, int column, int row)
 {
     const TRect r = grid->CellRect(column, row);
@@ -167,6 +184,29 @@ TEST_F(GridTest, AHiddenColumnStaysWithItsFieldAndTitleClicksReachTheHandler)
     EXPECT_EQ(g->SelectedIndex(), 2) << "the hidden column is skipped";
     g->SetSelectedField(osobe.FieldByName("ID"));
     EXPECT_EQ(g->SelectedIndex(), 0);
+}
+
+TEST_F(GridTest, DraggingATitleEdgeResizesItsColumnWithoutATitleClick)
+{
+    auto *g = grid();
+    int titleClicks = 0;
+    g->OnTitleClick = [&](TColumn *) { ++titleClicks; };
+    TColumn *first = g->Columns()->Items(0);
+    const int width = first->Width();
+    const int edge = g->CellRect(0, 0).Right;
+
+    dragAt(g, edge, edge + 30, 5);
+    EXPECT_EQ(first->Width(), width + 30);
+    EXPECT_EQ(g->CellRect(1, 0).Left, edge + 30 + 1) << "the next column moves along";
+
+    dragAt(g, edge + 30, 0, 5);
+    EXPECT_EQ(first->Width(), 1) << "a column dragged shut stays one pixel wide, not hidden";
+    EXPECT_EQ(titleClicks, 0);
+
+    first->SetWidth(width);
+    g->SetOptions(g->Options() - TDBGridOptions{dgColumnResize});
+    dragAt(g, edge, edge + 30, 5);
+    EXPECT_EQ(first->Width(), width) << "without the option the edge does not move";
 }
 
 TEST_F(GridTest, TypingEditsTheCellAndLeavingTheColumnWritesTheField)
