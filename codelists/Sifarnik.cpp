@@ -537,9 +537,12 @@ bool sesijaPovezana()
     return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
 }
 
-void ponovoOtvori(const TOpisSifarnika &opis)
+void ponovoOtvori(const TOpisSifarnika &opis, bool brojac)
 {
-    for (TOCIQuery *upit : {DMNomenkl->*opis.Upit, DMNomenkl->*opis.Brojac}) {
+    std::vector<TOCIQuery *> upiti{DMNomenkl->*opis.Upit};
+    if (brojac)
+        upiti.push_back(DMNomenkl->*opis.Brojac);
+    for (TOCIQuery *upit : upiti) {
         upit->Close();
         upit->Open();
     }

@@ -81,6 +81,8 @@ struct TOpisSifarnika {
     bool IzborPrikazujeAktivne = true;
     // PICK makes the edits read-only instead of disabling them.
     bool IzborSamoCitanje = false;
+    // MAINTAIN reopens the counter with the table (else its "Aktivni podaci" view does it).
+    bool AzuriranjeOtvaraBrojac = true;
     // Editing hides the grid only, so the record counter stays visible.
     bool UredjivanjeSkrivaSamoTabelu = false;
     // The input controls stay editable while browsing.
@@ -172,7 +174,7 @@ using TKopirajRed = std::function<void(TDataSet *red)>;
 
 namespace sifarnik {
 bool sesijaPovezana();
-void ponovoOtvori(const TOpisSifarnika &opis);
+void ponovoOtvori(const TOpisSifarnika &opis, bool brojac);
 bool izbor(TSifarnikForm *forma, const TKopirajRed &kopiraj);
 template <typename T>
 void napravi(T *&forma)
@@ -191,7 +193,7 @@ bool AzuriranjeSifarnika(T *&forma)
 {
     if (NadjiFormu<T>() || !sifarnik::sesijaPovezana())
         return false;
-    sifarnik::ponovoOtvori(T::OpisListe());
+    sifarnik::ponovoOtvori(T::OpisListe(), T::OpisListe().AzuriranjeOtvaraBrojac);
     sifarnik::napravi(forma);
     forma->PripremiAzuriranje();
     return true;
@@ -207,7 +209,7 @@ bool IzborSifarnika(T *&forma, const TKopirajRed &kopiraj)
                    mtWarning, {mbOK});
         return false;
     }
-    sifarnik::ponovoOtvori(T::OpisListe());
+    sifarnik::ponovoOtvori(T::OpisListe(), true);
     sifarnik::napravi(forma);
     const bool izabran = sifarnik::izbor(forma, kopiraj);
     forma = nullptr;

@@ -27,6 +27,7 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
         o.Dodatna.push_back({"prv_javni", "DBCheckJavni", "Javni prihod", "Javni prihod", "", 0, TPoljeSifarnika::Kvacica});
         o.BrojacSvi = "select count(1) as brojac from VrstePrihoda";
         o.IzborSamoCitanje = true;
+        o.AzuriranjeOtvaraBrojac = false;
         return o;
     }();
     return opis;
