@@ -548,7 +548,10 @@ void TOCIDeadCursor::CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool 
             has = v->GetData(src.Row, data, length);
         }
         selectBlock(dst.Block);
-        v->SetValue(dst.Row, has ? data : nullptr, ckOCI, length);
+        // Shared handles pass the descriptor itself, also one that holds no locator yet: a new
+        // row's descriptor reaches the work row, which the insert's returned locator then fills.
+        const bool handOver = shareHandles && IsOCIHandleType(v->DataType());
+        v->SetValue(dst.Row, has || handOver ? data : nullptr, ckOCI, length);
     }
 }
 
@@ -588,11 +591,19 @@ void TOCIDeadCursor::moveElements(const TOCIRowPos &from, const TOCIRowPos &to)
 
 void TOCIDeadCursor::ClearRow(const TOCIRowPos &pos)
 {
-    header(pos)->Link = nullptr;
+    TOCIRowHeader *h = header(pos);
+    h->Link = nullptr;
     selectBlock(pos.Block);
-    for (TOCIVariable *v : FDefines)
-        if (v)
+    for (TOCIVariable *v : FDefines) {
+        if (!v)
+            continue;
+        // A row that borrows descriptors lets go of them: a cleared work row must not keep
+        // writing into the locator of the row it showed last.
+        if (IsOCIHandleType(v->DataType()) && !owns(h->State))
+            v->SetHandleValue(pos.Row, nullptr);
+        else
             v->SetNull(pos.Row, true);
+    }
 }
 
 // ---- rows -----------------------------------------------------------------------------------

@@ -478,7 +478,14 @@ void TOCIUpdateSQL::bindStatementParams(TOCISQLKind kind)
         if (old || AnsiSameText(Copy(name, 1, 4), "NEW_"))
             name = Copy(name, 5, name.Length());
         TField *field = DataSet()->FindField(name);
-        if (!field || param->OParamType() == odRet)
+        if (!field)
+            continue;
+        // A returned or in-out LOB goes straight into the row's own locator.
+        if ((direction == odRet || direction == odInOut) && isLobType(param->ODataType())) {
+            param->AssignByRef(field, 0);
+            continue;
+        }
+        if (param->OParamType() == odRet)
             continue;
         if (old) {
             param->AssignFieldValue(field, field->OldValue(), 0);

@@ -602,12 +602,14 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
     case otBFile: {
         void *handle;
         std::memcpy(&handle, data, sizeof handle);
-        if (handle) {
-            std::memcpy(element, &handle, sizeof handle);
-            Length(index) = ub2(pointerSize);
-            if (IsOCILobType(FDataType))
-                IsNotNull(index);
+        if (!handle) {
+            Indicator(index) = -1;
+            return;
         }
+        std::memcpy(element, &handle, sizeof handle);
+        Length(index) = ub2(pointerSize);
+        if (IsOCILobType(FDataType))
+            IsNotNull(index);
         return;
     }
     case otSmallInt: {

@@ -1,5 +1,4 @@
 #include "oci/statement.h"
-
 #include "oci/calls.h"
 #include "oci/columns.h"
 #include "oci/lob.h"
@@ -239,7 +238,14 @@ void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, 
         return;
     char *element = static_cast<char *>(b.value) + static_cast<size_t>(iteration) * std::max(b.size, 0);
     if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
-        fillLocator(*reinterpret_cast<OCILobLocator **>(element), v, 0, 0, {});
+        // A LOB returned by an INSERT or UPDATE stands for the row's column, as a fetched one does:
+        // writes through it reach that row when the row id came back with it.
+        const Oid table = PQftable(r, field);
+        std::string rowid;
+        for (int k = 0; k < PQnfields(r) && table != InvalidOid; ++k)
+            if (std::strcmp(PQfname(r, k), "ora_rowid") == 0 && PQftable(r, k) == table && !PQgetisnull(r, row, k))
+                rowid = PQgetvalue(r, row, k);
+        fillLocator(*reinterpret_cast<OCILobLocator **>(element), v, table, PQftablecol(r, field), rowid);
         if (b.indicators)
             b.indicators[iteration] = v.null ? -1 : 0;
         return;

@@ -92,6 +92,34 @@ TEST_F(LobParams, WrittenThroughAReferencedLocatorAndBoundIntoAnotherRow)
     }
 }
 
+TEST_F(LobParams, LobFieldsEditedInADataSetReachTheirRowOnPost)
+{
+    const std::string text(40000, 'q');
+    std::string bytes(30000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 256);
+
+    auto live = query("select t.*, t.rowid from da2_lobs t order by id");
+    live->Open();
+    live->Edit();
+    write(*live->CreateBlobStream(live->FieldByName("C"), bmWrite), text);
+    write(*live->CreateBlobStream(live->FieldByName("B"), bmWrite), bytes);
+    live->Post();
+    // a new row gets empty LOBs and their locators back on post; then it is written through them
+    live->Append();
+    live->FieldByName("ID")->SetAsInteger(5);
+    live->Post();
+    live->Edit();
+    live->FieldByName("C")->SetAsString("nova");
+    live->Post();
+    da2test::database().Commit();
+
+    const auto [clob, blob] = row(1);
+    EXPECT_TRUE(clob == text) << clob.size() << " characters";
+    EXPECT_TRUE(blob == bytes) << blob.size() << " bytes";
+    EXPECT_EQ(row(5).first, "nova");
+}
+
 TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
 {
     auto source = query("select id, c from da2_lobs");
