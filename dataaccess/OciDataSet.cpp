@@ -934,7 +934,7 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
     SetFound(false);
     UpdateCursorPos();
     insideFind([&] {
-        // the default filter judges the rows even while it is switched off
+        // the default filter, switched on for the moment, judges the rows with the active ones
         const bool wasFiltered = Filtered();
         SetFiltered(true);
         try {
@@ -966,8 +966,6 @@ bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, T
     bool found = false;
     insideFind([&] {
         TOCIFilter *lookup = FFilters.LookupFilter();
-        // the keys hold also while cached updates are applied
-        lookup->UseInApplyUpdates = true;
         lookup->SetLookup(keyFields, keyValues, options);
         lookup->SetActive(true);
         try {
