@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciMessages.h"
+#include "dataaccess/OciSequence.h"
 #include "dataaccess/OciShowException.h"
 #include "dataaccess/OciUtils.h"
 #include "platform/core/system.h"
@@ -78,6 +79,7 @@ TOCIDatabase::~TOCIDatabase()
     } catch (const Exception &error) {
         ShowOCIException(error);
     }
+    freeSequenceCache();
     const int index = databaseNames().IndexOfObject(this);
     if (index >= 0)
         databaseNames().Delete(index);
@@ -398,6 +400,7 @@ void TOCIDatabase::DisConnect()
             fire(BeforeDisConnect, this);
         ConnectionTrace(tfConnect, FDatabaseName + " disconnect");
         releaseDataSets();
+        freeSequenceCache();
         try {
             CurrentTransactionManager()->DoDisConnectAction();
         } catch (...) {
@@ -418,6 +421,22 @@ void TOCIDatabase::releaseDataSets()
     std::lock_guard lock(FCriticalSection);
     while (!FDataSets.empty())
         FDataSets.back()->Disconnect();
+}
+
+void TOCIDatabase::freeSequenceCache()
+{
+    FSequences.clear();
+}
+
+TOCISequence *TOCIDatabase::GetSequence(const String &sequenceName)
+{
+    std::unique_ptr<TOCISequence> &slot = FSequences[AnsiUpperCase(sequenceName)];
+    if (!slot) {
+        slot = std::make_unique<TOCISequence>();
+        slot->DatabaseName = FDatabaseName;
+        slot->SequenceName = sequenceName;
+    }
+    return slot.get();
 }
 
 void TOCIDatabase::freeHandles()

@@ -10,10 +10,12 @@
 #include "platform/core/lists.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+class TOCISequence;
 class TOCITransactionManager;
 
 // What a connection needs of a data set that uses it (the data set classes implement it).
@@ -109,6 +111,10 @@ public:
     void ExecImmediate(const String &sql);
     String ServerVersionText();
     int ServerVersionNumber();
+    // The connection's one sequence of that name (names compare without regard to case),
+    // created at first use: every data set on the connection draws from it, so they all see
+    // the same current value. Freed when the connection closes.
+    TOCISequence *GetSequence(const String &sequenceName);
 
     static TOCIDatabase *FindDatabase(const String &name);
     // Kinds 0 (server aliases) and 1 (connection names).
@@ -149,6 +155,7 @@ private:
     void loginLoop();
     void freeHandles();
     void releaseDataSets();
+    void freeSequenceCache();
     friend class TOCIWaitCursor;
     void StartWait();
     void EndWait();
@@ -177,6 +184,7 @@ private:
     std::recursive_mutex FCriticalSection;
     int FWaitCount = 0;
     std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
+    std::map<String, std::unique_ptr<TOCISequence>> FSequences;  // by upper-case name
 };
 
 // Shows the connection's wait cursor for as long as it lives: the data sets hold one around

@@ -41,20 +41,6 @@ bool isCalculated(const TField *field)
     return field->FieldKind() == fkCalculated || field->FieldKind() == fkLookup;
 }
 
-// A key value matches a field value: Null only Null; texts by the locate options.
-bool keyMatches(const Variant &fieldValue, const Variant &key, TLocateOptions options)
-{
-    if (key.IsNull() || key.IsEmpty() || fieldValue.IsNull())
-        return (key.IsNull() || key.IsEmpty()) && fieldValue.IsNull();
-    if (fieldValue.VarType() != varString)
-        return fieldValue == key;
-    String value = fieldValue.AsString();
-    const String wanted = key.AsString();
-    if (options.Contains(loPartialKey))
-        value = Copy(value, 1, wanted.Length());
-    return options.Contains(loCaseInsensitive) ? AnsiSameText(value, wanted) : value == wanted;
-}
-
 }  // namespace
 
 TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
@@ -322,6 +308,7 @@ void TOCIDataSet::InternalClose()
 {
     FRecordCount = -1;
     FNeedsCalcFields = false;
+    FRefetchSequences.clear();
     // Compiled filters point at this open's fields, which closing may free.
     for (int i = 0; i < FFilters.Count(); ++i)
         FFilters.Items(i)->Unprepare();
@@ -823,28 +810,40 @@ bool TOCIDataSet::GetCurrentRecord(TRecordBuffer buffer)
 
 // ---- filters, find, locate and lookup ---------------------------------------------------------
 
+// Links the spare record buffer to the row buffer's current row and computes the calculated
+// fields there: a filter or a lookup reads them from that buffer.
+void TOCIDataSet::calcTempRecord()
+{
+    TOCIRowState state;
+    int recNo = 0;
+    FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
+    info(TempBuffer()).HoldsOwnValues = 0;
+    info(TempBuffer()).UpdateStatus = usUnmodified;
+    GetCalcFields(TempBuffer());
+}
+
+bool TOCIDataSet::filterNeedsCalcFields() const
+{
+    if (!HasCalcFields())
+        return false;
+    if (FNeedsCalcFields)
+        return true;
+    // the program's own filter event may read any field; an expression only what it named
+    for (int i = 0; i < FFilters.Count(); ++i)
+        if (FFilters.Items(i)->Active() && FFilters.Items(i)->OnFilterRecord())
+            return true;
+    return false;
+}
+
 bool TOCIDataSet::filterAccepts()
 {
     FFilterRow = FCursor->Position();
     const TDataSetState saved = SetTempState(dsFilter);
     bool accept = true;
     try {
-        // the program's own filter may read any field; an expression only what it named
-        if (HasCalcFields() && (FNeedsCalcFields || filtering())) {
-            TOCIRowState state;
-            int recNo = 0;
-            FCursor->LinkWorkRow(ownRow(TempBuffer()), shownRow(TempBuffer()), state, recNo);
-            info(TempBuffer()).HoldsOwnValues = 0;
-            info(TempBuffer()).UpdateStatus = usUnmodified;
-            GetCalcFields(TempBuffer());
-        }
-        if (FLocateTest)
-            // a located row must also be one the filters show
-            accept = (!filtering() || FFilters.AcceptRecord()) && FLocateTest();
-        else if (FInFind)
-            accept = FFilters.DefaultFilter()->AcceptRecordInFind();
-        else
-            accept = FFilters.AcceptRecord();
+        if (filterNeedsCalcFields())
+            calcTempRecord();
+        accept = FFilters.AcceptRecord();
     } catch (...) {
         RestoreState(saved);
         throw;
@@ -857,9 +856,12 @@ void TOCIDataSet::updateFilterCallback()
 {
     if (!FCursor)
         return;
+    // An inactive filter keeps what it compiled (the lookup filter its key condition) until it
+    // changes or the data set closes.
     for (int i = 0; i < FFilters.Count(); ++i)
-        FFilters.Items(i)->Active() ? FFilters.Items(i)->Prepare() : FFilters.Items(i)->Unprepare();
-    if (FLocateTest || filtering())
+        if (FFilters.Items(i)->Active())
+            FFilters.Items(i)->Prepare();
+    if (filtering())
         FCursor->OnFilter = [this](TOCICursor *, bool &accept) { accept = filterAccepts(); };
     else
         FCursor->OnFilter = nullptr;
@@ -911,6 +913,19 @@ void TOCIDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
         First();
 }
 
+template <typename Body>
+void TOCIDataSet::insideFind(Body body)
+{
+    FInFind = true;
+    try {
+        body();
+    } catch (...) {
+        FInFind = false;
+        throw;
+    }
+    FInFind = false;
+}
+
 bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 {
     CheckBrowseMode();
@@ -918,24 +933,21 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
     DoBeforeScroll();
     SetFound(false);
     UpdateCursorPos();
-    FInFind = true;
-    const bool wasFiltered = Filtered();
-    TDataSet::SetFiltered(true);
-    updateFilterCallback();
-    try {
-        if (restart)
-            goForward ? FCursor->First(true) : FCursor->Last(true);
-        else
-            FCursor->MoveBy(goForward ? 1 : -1);
-    } catch (...) {
-        TDataSet::SetFiltered(wasFiltered);
-        updateFilterCallback();
-        FInFind = false;
-        throw;
-    }
-    TDataSet::SetFiltered(wasFiltered);
-    updateFilterCallback();
-    FInFind = false;
+    insideFind([&] {
+        // the default filter, switched on for the moment, judges the rows with the active ones
+        const bool wasFiltered = Filtered();
+        SetFiltered(true);
+        try {
+            if (restart)
+                goForward ? FCursor->First(true) : FCursor->Last(true);
+            else
+                FCursor->MoveBy(goForward ? 1 : -1);
+        } catch (...) {
+            SetFiltered(wasFiltered);
+            throw;
+        }
+        SetFiltered(wasFiltered);
+    });
     if (FCursor->Eof || FCursor->Bof) {
         CursorPosChanged();
         return false;
@@ -948,41 +960,29 @@ bool TOCIDataSet::FindRecord(bool restart, bool goForward)
 
 bool TOCIDataSet::LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
+    CheckBrowseMode();
     const TOCIWaitCursor wait(FDatabase);
-    const std::vector<TField *> fields = GetFieldList(keyFields);
-    for (TField *field : fields)
-        NoteFieldUse(field);
-    FInFind = true;
-    FLocateTest = [&] {
-        for (size_t f = 0; f < fields.size(); ++f) {
-            const Variant &key = fields.size() == 1 && !keyValues.IsArray() ? keyValues : keyValues[int(f)];
-            if (!keyMatches(fields[f]->AsVariant(), key, options))
-                return false;
-        }
-        return true;
-    };
-    updateFilterCallback();
+    UpdateCursorPos();
     bool found = false;
-    try {
-        FCursor->First(true);
-        found = !FCursor->Eof;
-    } catch (...) {
-        FLocateTest = nullptr;
-        updateFilterCallback();
-        FInFind = false;
-        throw;
-    }
-    FLocateTest = nullptr;
-    updateFilterCallback();
-    FInFind = false;
+    insideFind([&] {
+        TOCIFilter *lookup = FFilters.LookupFilter();
+        lookup->SetLookup(keyFields, keyValues, options);
+        lookup->SetActive(true);
+        try {
+            FCursor->First(true);
+            found = !FCursor->Eof;
+        } catch (...) {
+            lookup->SetActive(false);
+            throw;
+        }
+        lookup->SetActive(false);
+    });
     return found;
 }
 
 bool TOCIDataSet::Locate(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
-    CheckBrowseMode();
     DoBeforeScroll();
-    UpdateCursorPos();
     const bool found = LocateRow(keyFields, keyValues, options);
     SetFound(found);
     CursorPosChanged();
@@ -997,11 +997,13 @@ Variant TOCIDataSet::Lookup(const String &keyFields, const Variant &keyValues, c
 {
     if (!Active())
         return Null;
-    CheckBrowseMode();
     const bool found = LocateRow(keyFields, keyValues, {});
+    // the records in view stay; the row buffer is brought back to them at the next move
     CursorPosChanged();
     if (!found)
         return Null;
+    calcTempRecord();
+    // the filter state reads the found row and the calculated fields of the spare buffer
     FFilterRow = FCursor->Position();
     const TDataSetState saved = SetTempState(dsFilter);
     try {

@@ -93,7 +93,8 @@ public:
     // The expression engine names each field an expression uses: a calculated or lookup one
     // makes the filter compute calculated fields before it judges a row.
     void NoteFieldUse(TField *field) override;
-    // The sequence of that name; with refetchAfterPost it draws anew after the next post.
+    // The connection's sequence of that name; with refetchAfterPost it draws anew after this
+    // data set's next post.
     IOCIExprSequence *GetSequence(const String &sequenceName, bool refetchAfterPost) override;
     bool IsApplyingUpdates() const { return FCursor && FCursor->Applying(); }
     void ApplyUpdates();
@@ -202,8 +203,13 @@ private:
     void positionCursor(TRecordBuffer buffer);
     void updateFilterCallback();
     bool filterAccepts();
-    // Finds the first visible row (from the current one) matching the keys; the cursor stays
-    // on it when found.
+    bool filterNeedsCalcFields() const;
+    void calcTempRecord();
+    // Runs body with the inside-find flag set: a filter change then leaves the position alone.
+    template <typename Body>
+    void insideFind(Body body);
+    // Finds the first visible row matching the keys through the filter "OciSysLookup"; the row
+    // buffer stays on it when found.
     bool LocateRow(const String &keyFields, const Variant &keyValues, TLocateOptions options);
     int countByScrolling();
 
@@ -232,11 +238,10 @@ private:
     // Compiled constraints and defaults by key, and which groups exist.
     std::map<String, std::unique_ptr<TOCIExpression>> FCompiled;
     bool FHasRecordConstraints = false, FHasFieldConstraints = false, FHasDefaults = false;
-    std::map<String, std::unique_ptr<IOCIExprSequence>> FSequences;
+    // The connection's sequences that draw anew after the next post; forgotten at close,
+    // since the connection frees its sequences when it closes.
     std::vector<IOCIExprSequence *> FRefetchSequences;
-    bool filtering() const { return FFilters.AnyActive() || (FInFind && !FLocateTest); }
+    bool filtering() const { return FFilters.AnyActive(); }
     void checkConstraint(const String &key, const String &message, const String &errorText);
     TOCISQLKind FUpdateKind = skLock;
-    // Set while a locate judges rows: the key test that replaces the filter for the moment.
-    std::function<bool()> FLocateTest;
 };

@@ -146,14 +146,8 @@ void TOCIDataSet::DoAfterPost()
 IOCIExprSequence *TOCIDataSet::GetSequence(const String &sequenceName, bool refetchAfterPost)
 {
     CheckActive();
-    std::unique_ptr<IOCIExprSequence> &slot = FSequences[AnsiUpperCase(sequenceName)];
-    if (!slot) {
-        auto sequence = std::make_unique<TOCISequence>();
-        sequence->DatabaseName = DatabaseName();
-        sequence->SequenceName = sequenceName;
-        slot = std::move(sequence);
-    }
+    TOCISequence *sequence = FDatabase->GetSequence(sequenceName);
     if (refetchAfterPost)
-        FRefetchSequences.push_back(slot.get());
-    return slot.get();
+        FRefetchSequences.push_back(sequence);
+    return sequence;
 }

@@ -71,6 +71,8 @@ TOCIExpressionNode *TOCIExpression::AddFieldCompare(TField *field, TOCIExprOpera
     TOCIExpressionNode *fieldNode = node(enField, field->DataType(), skField);
     fieldNode->Value = field->FieldName();
     fieldNode->Field = field;
+    if (auto *ociDataSet = dynamic_cast<IOCIExprDataSet *>(dataSet_))
+        ociDataSet->NoteFieldUse(field);
 
     auto combine = [&](TOCIExprOperator combineOp, TOCIExpressionNode *left, TOCIExpressionNode *right) {
         TOCIExpressionNode *n = node(enOperator, ftBoolean, skField);

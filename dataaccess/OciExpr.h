@@ -80,7 +80,8 @@ public:
 
     // Appends "field <op> value" without text: a constant typed like the field, a field node
     // and the operator node over them. An expression that already has a root becomes
-    // "root AND comparison". Returns the comparison node, whose Right holds the constant.
+    // "root AND comparison". The field is reported to the data set as a parsed one is.
+    // Returns the comparison node, whose Right holds the constant.
     TOCIExpressionNode *AddFieldCompare(TField *field, TOCIExprOperator op, bool partial,
                                         const Variant &value);
     // Frees every node.

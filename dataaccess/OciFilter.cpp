@@ -103,19 +103,7 @@ void TOCIFilter::Changed(bool keepExpression)
 
 void TOCIFilter::Prepare()
 {
-    if (Active())
-        compile();
-}
-
-bool TOCIFilter::AcceptRecordInFind()
-{
-    compile();
-    return AcceptRecord();
-}
-
-void TOCIFilter::compile()
-{
-    if (FPrepared || !DataSet() || (FText.IsEmpty() && !FOnFilterRecord))
+    if (FPrepared || !Active() || !DataSet() || (FText.IsEmpty() && !FOnFilterRecord))
         return;
     if (!FText.IsEmpty())
         FExpression = TOCIExpressionParser().Parse(DataSet(), FText, String(), pfArithmetic, FOptions);
@@ -157,7 +145,11 @@ void TOCIFilter::SetLookup(const String &keyFields, const Variant &keyValues, TL
     if (!options.Contains(loPartialKey))
         filterOptions += foNoPartialCompare;
     const bool partial = options.Contains(loPartialKey);
-    const auto keyValue = [&](int i, int count) { return count == 1 && !keyValues.IsArray() ? keyValues : keyValues[i]; };
+    const auto keyValue = [&](int i, int count) {
+        const Variant &value = count == 1 && !keyValues.IsArray() ? keyValues : keyValues[i];
+        // an unassigned key looks for Null, as a Null key does
+        return value.IsEmpty() ? Variant(Null) : value;
+    };
 
     if (FPrepared && FExpression && AnsiSameText(keyFields, FLookupFields)) {
         // the same fields: only the values and the options change
@@ -173,9 +165,11 @@ void TOCIFilter::SetLookup(const String &keyFields, const Variant &keyValues, TL
             }
         }
         for (size_t i = 0; i < comparisons.size(); ++i) {
-            comparisons[i]->Right->Value = keyValue(int(i), int(comparisons.size()));
+            TOCIExpressionNode *constant = comparisons[i]->Right;
+            constant->Value = OCIVarAsFieldType(keyValue(int(i), int(comparisons.size())), constant->DataType);
             comparisons[i]->Partial = partial;
         }
+        FError = false;
         return;
     }
     Unprepare();

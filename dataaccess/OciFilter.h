@@ -38,8 +38,6 @@ public:
     // --- operations ---
     TDataSet *DataSet() const;
     void Prepare();
-    // A find judges rows by the default filter whether or not it is active.
-    bool AcceptRecordInFind();
     void Unprepare();
     bool Prepared() const { return FPrepared; }
     // The filter's verdict on the data set's current row. An error is shown once; the filter
@@ -55,7 +53,6 @@ public:
 
 private:
     bool isDefault() const;
-    void compile();
 
     String FName;
     String FText;

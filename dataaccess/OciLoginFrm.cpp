@@ -9,6 +9,12 @@ namespace {
 
 TOciLoginFrm *loginForm = nullptr;
 
+// The two pages share the top of the form; the buttons stand in a strip below the page shown.
+constexpr int formWidth = 300;
+constexpr int loginPageHeight = 148;        // four rows: user and password, service, mode, profile
+constexpr int newPasswordPageHeight = 118;  // two lines of text and two edits
+constexpr int buttonStripHeight = 40;
+
 // Rows stack from the top in the order of their tops; a hidden row gives up its place.
 TPanel *row(TWinControl *parent, int top, int height)
 {
@@ -42,10 +48,10 @@ TOciLoginFrm::TOciLoginFrm(TComponent *AOwner) : TForm(AOwner)
     SetCaption("Oracle8 Prijava");
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
-    SetClientWidth(300);
-    SetClientHeight(190);
+    SetClientWidth(formWidth);
+    SetClientHeight(loginPageHeight + buttonStripHeight);
 
-    tbshtLogin = PlaceControl<TPanel>(this, 0, 0, 300, 150);
+    tbshtLogin = PlaceControl<TPanel>(this, 0, 0, formWidth, loginPageHeight);
     tbshtLogin->SetBevelOuter(bvNone);
     tbshtLogin->SetCaption("Prijava");
     pnlStd = row(tbshtLogin, 0, 64);
@@ -71,8 +77,9 @@ TOciLoginFrm::TOciLoginFrm(TComponent *AOwner) : TForm(AOwner)
     spdbttnDelProfile->SetCaption("-");
     spdbttnDelProfile->OnClick = [this](TObject *) { DeleteProfile(); };
 
-    tbshtNewPassword = PlaceControl<TPanel>(this, 0, 0, 300, 150);
+    tbshtNewPassword = PlaceControl<TPanel>(this, 0, 0, formWidth, newPasswordPageHeight);
     tbshtNewPassword->SetBevelOuter(bvNone);
+    tbshtNewPassword->SetVisible(false);
     auto *expired = PlaceControl<TLabel>(tbshtNewPassword, 12, 8, 276, 17);
     expired->SetCaption("Vaša lozinka je istekla, molim promjenite je.");
     auto *twice = PlaceControl<TLabel>(tbshtNewPassword, 12, 28, 276, 17);
@@ -88,16 +95,28 @@ TOciLoginFrm::TOciLoginFrm(TComponent *AOwner) : TForm(AOwner)
     edtNewPassword->OnChange = [this](TObject *) { checkNewPassword(); };
     edtVerify->OnChange = [this](TObject *) { checkNewPassword(); };
 
-    btnOk = PlaceControl<TButton>(this, 126, 156, 80, 25);
+    const int buttonTop = loginPageHeight + 8;
+    btnOk = PlaceControl<TButton>(this, 126, buttonTop, 80, 25);
     btnOk->SetCaption("OK");
     btnOk->SetHint("Uredu (Enter)");
     btnOk->SetDefault(true);
     btnOk->SetModalResult(mrOk);
-    btnCancel = PlaceControl<TButton>(this, 210, 156, 80, 25);
+    btnCancel = PlaceControl<TButton>(this, 210, buttonTop, 80, 25);
     btnCancel->SetCaption("Odustani");
     btnCancel->SetHint("Odustani (Esc)");
     btnCancel->SetCancel(true);
     btnCancel->SetModalResult(mrCancel);
+    for (TButton *button : {btnOk, btnCancel})
+        FButtonDistances.push_back({ClientWidth() - button->Left(), ClientHeight() - button->Top()});
+    OnResize = [this](TObject *) { placeButtons(); };
+}
+
+void TOciLoginFrm::placeButtons()
+{
+    TButton *buttons[] = {btnOk, btnCancel};
+    for (size_t i = 0; i < FButtonDistances.size(); ++i)
+        buttons[i]->SetBounds(ClientWidth() - FButtonDistances[i].X, ClientHeight() - FButtonDistances[i].Y,
+                              buttons[i]->Width(), buttons[i]->Height());
 }
 
 bool TOciLoginFrm::hasField(TOCILoginField field) const
@@ -108,6 +127,12 @@ bool TOciLoginFrm::hasField(TOCILoginField field) const
 void TOciLoginFrm::Prepare(TOCIDatabase *database, bool loginMode)
 {
     FDatabase = database;
+    if (loginMode != FLoginMode) {
+        // the login page is the taller one: the form grows or shrinks by the difference
+        const int offset = tbshtLogin->Height() - tbshtNewPassword->Height();
+        SetClientHeight(ClientHeight() + (loginMode ? offset : -offset));
+        placeButtons();
+    }
     FLoginMode = loginMode;
     pnlService->SetVisible(hasField(lfService));
     pnlAuthMode->SetVisible(hasField(lfMode));

@@ -9,6 +9,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
 
+#include <vector>
+
 // The key under HKEY_CURRENT_USER that holds one subkey per profile.
 inline constexpr const char *OCIProfilesKey = "\\Software\\Razi-Diz\\OCIKit\\OCIProfiles";
 
@@ -44,9 +46,12 @@ public:
 private:
     void checkNewPassword();
     bool hasField(TOCILoginField field) const;
+    // Both buttons keep their distance from the bottom-right corner.
+    void placeButtons();
 
     TOCIDatabase *FDatabase = nullptr;
     bool FLoginMode = true;
+    std::vector<TPoint> FButtonDistances;  // btnOk, btnCancel: from the right and the bottom
 };
 
 // The profile name of a service and a user: "SERVICE - USER" in upper case.

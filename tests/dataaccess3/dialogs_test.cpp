@@ -105,7 +105,23 @@ TEST(LoginDialog, KeepsAProfileWithoutThePassword)
     db.SetUserName("scott");
     db.SetServerName("zepik");
     TOciLoginFrm *form = OciLoginFrm();
+    // the buttons' distances from the bottom-right corner, and the form's height on the login page
+    const auto distance = [&](TControl *button) {
+        return TPoint{form->ClientWidth() - button->Left(), form->ClientHeight() - button->Top()};
+    };
+    const auto okDistance = [&] { return distance(form->btnOk); };
+    const auto cancelDistance = [&] { return distance(form->btnCancel); };
+    const auto bottom = [](TControl *control, TControl *page) {
+        return page->Top() + control->Top() + control->Height();
+    };
+    int loginHeight = 0;
+    TPoint okAt, cancelAt;
     form->OnShow = [&](TObject *) {
+        loginHeight = form->ClientHeight();
+        okAt = okDistance();
+        cancelAt = cancelDistance();
+        EXPECT_LE(form->tbshtLogin->Top() + form->tbshtLogin->Height(), form->btnOk->Top());
+        EXPECT_LE(bottom(form->pnlProfile, form->tbshtLogin), form->btnOk->Top()) << "the last row shows whole";
         EXPECT_TRUE(form->tbshtLogin->Visible());
         EXPECT_FALSE(form->tbshtNewPassword->Visible());
         EXPECT_EQ(form->edtUserName->Text(), "scott");
@@ -149,6 +165,13 @@ TEST(LoginDialog, KeepsAProfileWithoutThePassword)
 
     // the new-password page: OK only while both entries agree and are not empty
     form->OnShow = [&](TObject *) {
+        EXPECT_EQ(form->ClientHeight(), loginHeight - (form->tbshtLogin->Height() - form->tbshtNewPassword->Height()))
+            << "the form is as much lower as the new-password page is lower than the login page";
+        EXPECT_LT(form->tbshtNewPassword->Height(), form->tbshtLogin->Height());
+        EXPECT_EQ(okDistance(), okAt);
+        EXPECT_EQ(cancelDistance(), cancelAt);
+        EXPECT_LE(form->tbshtNewPassword->Top() + form->tbshtNewPassword->Height(), form->btnOk->Top());
+        EXPECT_LE(bottom(form->edtVerify, form->tbshtNewPassword), form->btnOk->Top());
         EXPECT_FALSE(form->tbshtLogin->Visible());
         EXPECT_TRUE(form->tbshtNewPassword->Visible());
         EXPECT_FALSE(form->btnOk->Enabled());
@@ -163,6 +186,14 @@ TEST(LoginDialog, KeepsAProfileWithoutThePassword)
         form->btnCancel->Click();
     };
     EXPECT_FALSE(ShowLoginDialog(&db, false));
+
+    // back on the login page the form has its login height again
+    form->OnShow = [&](TObject *) {
+        EXPECT_EQ(form->ClientHeight(), loginHeight);
+        EXPECT_EQ(okDistance(), okAt);
+        form->btnCancel->Click();
+    };
+    EXPECT_FALSE(ShowLoginDialog(&db, true));
     form->OnShow = nullptr;
 }
 
