@@ -1,6 +1,10 @@
 #include "app/modules.h"
 
+#include "codelists/DMLijecnici.h"
+#include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMNomenklature.h"
+#include "codelists/DMObv.h"
+#include "codelists/DMZdrUstanove.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "healthcare/DMBolovanje.h"
@@ -21,6 +25,8 @@
 #include "platform/ui/app.h"
 #include "reports/DDUpiti.h"
 #include "reports/DMIndik.h"
+#include "shell/DMKorisnik.h"
+#include "shell/DMPromjeneID.h"
 #include "shell/Localise.h"
 #include "shell/Main.h"
 
@@ -31,12 +37,16 @@ void CreateModules()
     Application->CreateForm(DDUpitModul);
     Application->CreateForm(DMFinance);
     Application->CreateForm(DMNomenkl);
+    Application->CreateForm(DMNaziviSifri);
     Application->CreateForm(DMOsiguranaLica);
     Application->CreateForm(DMZaPrijavuOsiguranja);
     Application->CreateForm(DMZaPrijavuInoOsiguranja);
     Application->CreateForm(DMKartonInoOsiguranika);
     Application->CreateForm(DMKartonSaBolListom);
+    Application->CreateForm(DMObv);
     Application->CreateForm(DMKrankKase);
+    Application->CreateForm(DMZdrUstanove);
+    Application->CreateForm(DMLijecnici);
     Application->CreateForm(DMIndikatori);
     Application->CreateForm(DMZrRacun);
     Application->CreateForm(DMBolovanja);
@@ -44,8 +54,10 @@ void CreateModules()
     Application->CreateForm(DMUnosInoOsiguranika);
     Application->CreateForm(DMFakture);
     Application->CreateForm(DMMedEvid);
+    Application->CreateForm(DMKorisnici);
     Application->CreateForm(DMPrijavaLicaSBolesnickimListom);
     Application->CreateForm(DMPromjeneOsigLica);
+    Application->CreateForm(DMPromjID);
     Application->CreateForm(DMZaPrijavuOsiguranja_Detas);
     Application->CreateForm(DMPromjeneOsigLica_Detas);
 }

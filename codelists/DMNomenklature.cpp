@@ -110,6 +110,7 @@ TOCIQuery *noviUpit(TDMNomenkl *owner, const char *name)
 
 TDMNomenkl::TDMNomenkl(TComponent *AOwner) : TDataModule(AOwner)
 {
+    SetName("DMNomenkl");
     TransManag1 = new TOCITransactionManager(this);
     TransManag1->SetName("TransManag1");
     TransManag1->SetDatabaseName(Baza);

@@ -2,6 +2,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/core/files.h"
+#include "platform/core/rtti.h"
 #include "platform/core/system.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -24,7 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <typeindex>
 #include <typeinfo>
 
 TGlavnaApForm *GlavnaApForm = nullptr;
@@ -65,14 +68,44 @@ TCustomForm *activeForm()
 }
 
 TMenuItem *item(TComponent *owner, TMenuItem *parent, const char *caption,
-                std::function<void()> action = {})
+                std::function<void()> action = {}, bool enabled = true)
 {
     auto *menuItem = new TMenuItem(owner);
     menuItem->SetCaption(caption);
+    menuItem->SetEnabled(enabled);
     if (action)
         menuItem->OnClick = [action](TObject *) { action(); };
     parent->Add(menuItem);
     return menuItem;
+}
+
+// Opens the help file and runs one of its macros.
+void helpMacro(const char *macro)
+{
+    Application->HelpCommand(HELP_FORCEFILE, 0);
+    Application->HelpCommand(HELP_COMMAND, reinterpret_cast<std::intptr_t>(macro));
+}
+
+// The mouse messages the layout designer takes, as HandleMouseMsg's kinds.
+int designerMouseKind(unsigned message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN: return 1;
+    case WM_LBUTTONUP: return 2;
+    case WM_MOUSEMOVE: return 3;
+    default: return 0;
+    }
+}
+
+// Whether the form is exactly the report layout designer, known by its class name, as the
+// frame does not depend on the reports; worked out once per class, for every mouse move.
+bool isDesigner(const TCustomForm *form)
+{
+    static std::map<std::type_index, bool> known;
+    const auto [entry, added] = known.try_emplace(std::type_index(typeid(*form)), false);
+    if (added)
+        entry->second = form->ClassName() == String("TLayoutForm");
+    return entry->second;
 }
 
 }  // namespace
@@ -126,6 +159,12 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
         for (int i = MDIChildCount() - 1; i >= 0; --i)
             MDIChildren(i)->Close();
     });
+    HelpMenu = item(this, MainMenu1->Items(), "&Help");
+    SadrzajHelpa1 = item(this, HelpMenu, "&Sadržaj Helpa", [] { Application->HelpCommand(HELP_FINDER, 0); });
+    PoIndeksu1 = item(this, HelpMenu, "Pretraživanje po &indeksu", [] { helpMacro("Search()"); }, false);
+    PoTekstu1 = item(this, HelpMenu, "Pretraživanje po &tekstu", [] { helpMacro("Find()"); });
+    StaJeOvo1 = item(this, HelpMenu, "Šta je &ovo?", [] { Application->EnterContextHelp(); }, false);
+    KakoKoristitiHelp1 = item(this, HelpMenu, "&Kako koristiti Help", [] { Application->HelpCommand(HELP_HELPONHELP, 0); });
     // Also on opening the menu: the active form changes before a closing child is gone.
     ProzoriMenu->OnClick = [this](TObject *sender) { UpdateMenuItems(sender); };
     SetMenu(MainMenu1);
@@ -224,6 +263,12 @@ void TGlavnaApForm::FormClose(TObject *, TCloseAction &)
 
 void TGlavnaApForm::AppMessage(TMsg &Msg, bool &Handled)
 {
+    if (const int kind = designerMouseKind(Msg.message); kind) {
+        TCustomForm *child = MDIChildCount() > 0 ? ActiveMDIChild() : nullptr;
+        if (child && isDesigner(child))
+            Handled = HandleMouseMsg(Msg.hwnd, LoWord(Msg.lParam), HiWord(Msg.lParam), kind);
+        return;
+    }
     if (Msg.message != WM_KEYDOWN)
         return;
     const WORD key = WORD(Msg.wParam);
@@ -259,6 +304,19 @@ bool TGlavnaApForm::HandleKeyPressed(WORD key, int focusedTag)
         return true;
     }
     return clickNavigator(key);
+}
+
+bool TGlavnaApForm::HandleMouseMsg(HWND handle, int x, int y, int kind)
+{
+    static const char *const handlers[] = {"LeftButtonDown", "LeftButtonUp", "LeftMouseMove"};
+    TCustomForm *form = activeForm();
+    if (!form || kind < 1 || kind > 3)
+        return false;
+    TControl *control = form->FindControl(handle);
+    if (!control)
+        control = this;
+    const auto handler = MethodAddress<bool(TControl *, int, int)>(form, handlers[kind - 1]);
+    return handler && handler(control, x, y);
 }
 
 bool TGlavnaApForm::clickNavigator(WORD key)

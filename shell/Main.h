@@ -22,6 +22,7 @@ public:
     TMainMenu *MainMenu1;
     TMenuItem *SistemMenu, *Promjenapozadine1, *Kalkulator1, *Notepad1, *Izlaz1;
     TMenuItem *ProzoriMenu, *Kaskada1, *Uporedno1, *MinimizirajSve1, *ZatvoriSve1;
+    TMenuItem *HelpMenu, *SadrzajHelpa1, *PoIndeksu1, *PoTekstu1, *StaJeOvo1, *KakoKoristitiHelp1;
     TPanel *pnlWallpaper;
     TFileListBox *lboxWallpapers;
     TTimer *Timer1;
@@ -33,6 +34,9 @@ public:
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void AppMessage(TMsg &Msg, bool &Handled);
     bool HandleKeyPressed(WORD key, int focusedTag);
+    // The report layout designer's mouse: kind 1 left button down, 2 up, 3 move; true when the
+    // designer consumed the message.
+    bool HandleMouseMsg(HWND handle, int x, int y, int kind);
     void UpdateKeyStatus();
     void UpdateMenuItems(TObject *Sender);
     void UpdateWallpaper(const String &fileName);

@@ -3,6 +3,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -14,8 +15,16 @@ struct PublishedClass {
     std::vector<TPropInfo> properties;
 };
 
+struct PublishedMethod {
+    std::type_index cls;
+    String name;  // upper case
+    std::function<bool(TObject *)> isInstance;
+    std::any method;
+};
+
 struct Tables {
     std::mutex mutex;
+    std::vector<PublishedMethod> methods;
     std::map<std::type_index, PublishedClass> classes;
     std::map<std::type_index, std::vector<const TPropInfo *>> resolved;  // per dynamic type
     std::map<String, TPersistentClass> registered;                       // by upper-case name
@@ -108,6 +117,39 @@ void publish(const std::type_info &cls, const std::type_info *parent, std::funct
         *same = std::move(info);
     else
         properties.push_back(std::move(info));
+}
+
+void publishMethod(const std::type_info &cls, const String &name, std::function<bool(TObject *)> isInstance,
+                   std::any method)
+{
+    Tables &t = tables();
+    const std::lock_guard lock(t.mutex);
+    const String key = AnsiUpperCase(name);
+    const auto same = std::find_if(t.methods.begin(), t.methods.end(), [&](const PublishedMethod &m) {
+        return m.cls == std::type_index(cls) && m.name == key;
+    });
+    PublishedMethod entry{std::type_index(cls), key, std::move(isInstance), std::move(method)};
+    if (same != t.methods.end())
+        *same = std::move(entry);
+    else
+        t.methods.push_back(std::move(entry));
+}
+
+std::vector<std::any> methods(TObject *object, const String &name)
+{
+    Tables &t = tables();
+    const std::lock_guard lock(t.mutex);
+    const String key = AnsiUpperCase(name);
+    std::vector<std::any> found;
+    for (const PublishedMethod &m : t.methods) {
+        if (m.name != key || !m.isInstance(object))
+            continue;
+        if (m.cls == std::type_index(typeid(*object)))
+            found.insert(found.begin(), m.method);
+        else
+            found.push_back(m.method);
+    }
+    return found;
 }
 
 }  // namespace rtti

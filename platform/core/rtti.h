@@ -1,5 +1,5 @@
 #pragma once
-// Published properties and the class registry.
+// Published properties and methods, and the class registry.
 //
 // A class publishes properties by name (kind, getter, setter) in declaration order; an object
 // lists the properties of its class and of the published classes above it, the uppermost
@@ -17,6 +17,7 @@
 #include "platform/core/object.h"
 #include "platform/core/variant.h"
 
+#include <any>
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
@@ -151,3 +152,52 @@ void UnRegisterClass(const String &className);
 const TPersistentClass *GetClass(const String &className);
 // As GetClass, raising EClassNotFound "Class %s not found".
 const TPersistentClass &FindClass(const String &className);
+
+// --- published methods ---------------------------------------------------------------------
+//
+// A class publishes methods by name, so that code that does not know the class can call them
+// on an object (the platform's MethodAddress). A subclass finds its ancestors' methods, and a
+// virtual method runs the object's override.
+//
+//   PublishMethod<TLayoutForm>("LeftButtonDown", &TLayoutForm::LeftButtonDown);
+//   if (auto down = MethodAddress<bool(TControl *, int, int)>(form, "LeftButtonDown"))
+//       consumed = down(control, x, y);
+
+namespace rtti {
+void publishMethod(const std::type_info &cls, const String &name, std::function<bool(TObject *)> isInstance,
+                   std::any method);
+// The methods of that name that the object's classes publish, its own class's first.
+std::vector<std::any> methods(TObject *object, const String &name);
+
+template <typename Signature>
+struct Method;
+template <typename R, typename... A>
+struct Method<R(A...)> {
+    using Stored = std::function<R(TObject *, A...)>;
+    static std::function<R(A...)> bind(Stored method, TObject *object)
+    {
+        return [method = std::move(method), object](A... args) { return method(object, std::forward<A>(args)...); };
+    }
+};
+}  // namespace rtti
+
+template <typename C, typename R, typename... A>
+void PublishMethod(const String &name, R (C::*method)(A...))
+{
+    rtti::publishMethod(typeid(C), name, [](TObject *o) { return dynamic_cast<C *>(o) != nullptr; },
+                        typename rtti::Method<R(A...)>::Stored([method](TObject *o, A... args) {
+                            return (dynamic_cast<C *>(o)->*method)(std::forward<A>(args)...);
+                        }));
+}
+
+// The object's published method of that name and signature, bound to the object; empty when
+// its classes publish none (names match without regard to case).
+template <typename Signature>
+std::function<Signature> MethodAddress(TObject *object, const String &name)
+{
+    using Method = rtti::Method<Signature>;
+    for (const std::any &method : rtti::methods(object, name))
+        if (const auto *stored = std::any_cast<typename Method::Stored>(&method))
+            return Method::bind(*stored, object);
+    return {};
+}

@@ -90,6 +90,21 @@ void click(TControl *control)
     pump(10);
 }
 
+void mouse(TControl *control, unsigned message, int x, int y)
+{
+    QWidget *w = control->widget();
+    const QPointF local(x, y);
+    const QPointF global = w->mapToGlobal(local);
+    const QEvent::Type type = message == WM_LBUTTONDOWN ? QEvent::MouseButtonPress
+                              : message == WM_LBUTTONUP  ? QEvent::MouseButtonRelease
+                                                         : QEvent::MouseMove;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+    pump(10);
+}
+
 std::string screenshot(TControl *control, const std::string &name)
 {
     QString dir = qEnvironmentVariable("ZEPIK_SHOTS_DIR");

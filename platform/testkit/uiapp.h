@@ -25,6 +25,9 @@ void pressKey(WORD key, TShiftState shift = {});
 void typeText(const std::string &utf8);
 // Clicks the control's widget with the left mouse button.
 void click(TControl *control);
+// Sends one left-button message (WM_LBUTTONDOWN, WM_LBUTTONUP, or WM_MOUSEMOVE with the button
+// held) at the position in the control's widget, through the whole input path.
+void mouse(TControl *control, unsigned message, int x, int y);
 
 // Saves the control's look as "<dir>/<name>.png"; dir is ZEPIK_SHOTS_DIR or "ui-shots" under
 // the build folder. Returns the file name.

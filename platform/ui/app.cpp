@@ -10,13 +10,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
-#include <QUrl>
+#include <QWhatsThis>
 #include <QWidget>
 
 TApplication *Application = nullptr;
@@ -34,6 +32,7 @@ private:
     bool keyPress(QWidget *widget, QKeyEvent *event);
     bool keyRelease(QWidget *widget, QKeyEvent *event);
     bool mouse(QWidget *widget, QMouseEvent *event);
+    bool contextHelp(QWidget *widget, QEvent *event);
 };
 
 namespace {
@@ -94,6 +93,7 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
             if (mouse(widget, static_cast<QMouseEvent *>(event)))
                 return true;
             break;
+        case QEvent::WhatsThis: return contextHelp(widget, event);
         default: break;
         }
     }
@@ -102,17 +102,31 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
 
 bool ZApplicationPrivate::mouse(QWidget *widget, QMouseEvent *event)
 {
+    // WM_xBUTTONDOWN, WM_xBUTTONUP and WM_xBUTTONDBLCLK of each button follow one another.
     unsigned message = WM_MOUSEMOVE;
-    const bool right = event->button() == Qt::RightButton;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: message = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN; break;
-    case QEvent::MouseButtonRelease: message = right ? WM_RBUTTONUP : WM_LBUTTONUP; break;
-    case QEvent::MouseButtonDblClick: message = WM_LBUTTONDBLCLK; break;
-    default: break;
+    if (event->type() != QEvent::MouseMove) {
+        const unsigned first = event->button() == Qt::RightButton    ? WM_RBUTTONDOWN
+                               : event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN
+                                                                     : WM_LBUTTONDOWN;
+        message = first + (event->type() == QEvent::MouseButtonRelease ? 1
+                           : event->type() == QEvent::MouseButtonDblClick ? 2 : 0);
     }
     const QPoint p = event->position().toPoint();
     TMsg msg{handleOf(widget), message, 0, std::intptr_t((p.x() & 0xFFFF) | ((p.y() & 0xFFFF) << 16))};
     return Application->dispatchMessage(msg);
+}
+
+// A click in context-help mode asks for the help of the clicked control's form.
+bool ZApplicationPrivate::contextHelp(QWidget *widget, QEvent *event)
+{
+    TWinControl *control = windowedControlOf(widget);
+    TCustomForm *form = control ? control->parentForm() : nullptr;
+    if (!form)
+        return guarded(widget, event);
+    event->accept();
+    QWhatsThis::leaveWhatsThisMode();
+    Application->SafeCall(form, [form] { Application->HelpContext(form->HelpContext); });
+    return true;
 }
 
 bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
@@ -337,19 +351,6 @@ int TApplication::MessageBox(const String &text, const String &caption, int flag
 {
     return ::MessageBox(text, caption, flags);
 }
-
-bool TApplication::HelpCommand(int, std::intptr_t)
-{
-    if (HelpFile.IsEmpty())
-        return false;
-    QFileInfo file(toQString(HelpFile));
-    const QString page = file.absolutePath() + "/" + file.completeBaseName() + ".html";
-    if (!QFileInfo::exists(page))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-}
-
-bool TApplication::HelpContext(int context) { return HelpCommand(0, context); }
 
 bool TApplication::dispatchMessage(TMsg &msg)
 {

@@ -27,6 +27,19 @@ inline constexpr unsigned WM_LBUTTONUP = 0x0202;
 inline constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 inline constexpr unsigned WM_RBUTTONUP = 0x0205;
+inline constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
+inline constexpr unsigned WM_MBUTTONDOWN = 0x0207;
+inline constexpr unsigned WM_MBUTTONUP = 0x0208;
+inline constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
+
+// The help commands of TApplication::HelpCommand.
+inline constexpr int HELP_CONTEXT = 0x0001;
+inline constexpr int HELP_QUIT = 0x0002;
+inline constexpr int HELP_CONTENTS = 0x0003;
+inline constexpr int HELP_HELPONHELP = 0x0004;
+inline constexpr int HELP_FORCEFILE = 0x0009;
+inline constexpr int HELP_FINDER = 0x000B;
+inline constexpr int HELP_COMMAND = 0x0102;
 
 // One queued input message: the window it goes to, the code, and for keys the virtual key in
 // WParam; for mouse messages the position in the window packed into LParam (x low, y high).
@@ -88,10 +101,17 @@ public:
     // Shows a message box with the application's title; the platform's Application.MessageBox.
     int MessageBox(const String &text, const String &caption, int flags);
 
-    // The help stand-in: opens HelpFile (its extension replaced by ".html") with the desktop's
-    // viewer when it exists. Returns whether something was opened.
+    // The help stand-in: the help is the HTML file named like HelpFile (".html" beside it),
+    // opened with the desktop's viewer for every command that shows help (contents, finder,
+    // context, forced open, help on help); a macro (HELP_COMMAND) only finds the file, as the
+    // viewer does its own searching. Without a HelpFile nothing happens; when the file is
+    // missing the operator is told so. Returns whether the help is there.
     bool HelpCommand(int command, std::intptr_t data);
     bool HelpContext(int context);
+    // The system command for context help: the next click on a control opens the help at the
+    // context of the control's form; Esc or a click outside the forms ends the mode.
+    void EnterContextHelp();
+    bool InContextHelp() const;
 
     TMessageEvent OnMessage;
     TExceptionEvent OnException;

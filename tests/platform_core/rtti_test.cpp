@@ -89,4 +89,44 @@ TEST(ClassRegistry, CreatesByName)
     EXPECT_EQ(GetClass("TAlias"), nullptr);
 }
 
+// Methods by name: an ancestor's virtual method runs the override; a wrong signature or name
+// finds nothing.
+class TTool : public TComponent {
+public:
+    using TComponent::TComponent;
+    virtual bool Press(TComponent *, int x, int) { return x > 0; }
+};
+
+class TRecordingTool : public TTool {
+public:
+    using TTool::TTool;
+    bool Press(TComponent *target, int x, int y) override
+    {
+        pressed = target;
+        return x == y;
+    }
+    TComponent *pressed = nullptr;
+};
+
+TEST(PublishedMethods, FoundByNameAndSignature)
+{
+    PublishMethod<TTool>("Press", &TTool::Press);
+    TTool tool(nullptr);
+    TRecordingTool recording(nullptr);
+    TComponent plain(nullptr);
+
+    auto press = MethodAddress<bool(TComponent *, int, int)>(&tool, "press");
+    ASSERT_TRUE(press);
+    EXPECT_TRUE(press(nullptr, 1, 0));
+    EXPECT_FALSE(press(nullptr, 0, 0));
+    auto recorded = MethodAddress<bool(TComponent *, int, int)>(&recording, "PRESS");
+    ASSERT_TRUE(recorded);
+    EXPECT_TRUE(recorded(&plain, 3, 3));
+    EXPECT_EQ(recording.pressed, &plain);
+
+    EXPECT_FALSE(MethodAddress<bool(TComponent *, int, int)>(&plain, "Press"));
+    EXPECT_FALSE((MethodAddress<bool(int, int)>(&tool, "Press")));
+    EXPECT_FALSE(MethodAddress<bool(TComponent *, int, int)>(&tool, "Release"));
+}
+
 }  // namespace

@@ -5,6 +5,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -159,6 +163,41 @@ TEST_F(FocusTest, MessageHookSeesMouseMessagesAndCanSwallowThem)
     EXPECT_EQ(LoWord(seen[0].lParam), 75 / 2);
     EXPECT_EQ(HiWord(seen[0].lParam), 25 / 2);
     EXPECT_EQ(clicks, 0) << "a handled message never reaches the button";
+}
+
+// Each button has its own messages: a middle or right click is never taken for a left one.
+TEST_F(FocusTest, MouseMessagesOfEachButton)
+{
+    std::vector<unsigned> seen;
+    Application->OnMessage = [&](TMsg &msg, bool &handled) {
+        seen.push_back(msg.message);
+        handled = true;
+    };
+    QWidget *w = form->btnCancel->widget();
+    const struct {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        unsigned message;
+    } cases[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton, WM_LBUTTONDOWN},
+        {QEvent::MouseButtonRelease, Qt::LeftButton, WM_LBUTTONUP},
+        {QEvent::MouseButtonDblClick, Qt::LeftButton, WM_LBUTTONDBLCLK},
+        {QEvent::MouseButtonPress, Qt::RightButton, WM_RBUTTONDOWN},
+        {QEvent::MouseButtonRelease, Qt::RightButton, WM_RBUTTONUP},
+        {QEvent::MouseButtonDblClick, Qt::RightButton, WM_RBUTTONDBLCLK},
+        {QEvent::MouseButtonPress, Qt::MiddleButton, WM_MBUTTONDOWN},
+        {QEvent::MouseButtonRelease, Qt::MiddleButton, WM_MBUTTONUP},
+        {QEvent::MouseButtonDblClick, Qt::MiddleButton, WM_MBUTTONDBLCLK},
+        {QEvent::MouseMove, Qt::NoButton, WM_MOUSEMOVE},
+    };
+    std::vector<unsigned> expected;
+    for (const auto &c : cases) {
+        QMouseEvent event(c.type, QPointF(3, 4), w->mapToGlobal(QPointF(3, 4)), c.button, c.button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+        expected.push_back(c.message);
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(FocusTest, EscClicksTheCancelButton)

@@ -149,49 +149,62 @@ TEST_F(Login, CancelEndsAtOnce)
     EXPECT_EQ(KorisnickoIme, String(""));  // no settings loaded
 }
 
-// An old schema: the temporary members without their dates, the certificates without the
-// branch office, no family-medicine table.
+// The checks on the schema as built: nothing to say. On an old one (the temporary members
+// without a date, the certificates without the branch office, no family-medicine table) an
+// operator is warned once per object, and DEVELOPER gets the columns added; a table that has
+// one of the two dates already refuses the statement that adds both.
 TEST_F(Login, SchemaChecksWarnOperatorsAndUpdateForDeveloper)
 {
     const std::string db = shell2test::client();
-    testkit::execSql(db, "drop table if exists developer.clanovi_privremeni, developer.studpotvrde");
-    testkit::execSql(db, "create table developer.clanovi_privremeni (cla_id varchar(10))");
-    testkit::execSql(db, "create table developer.studpotvrde (stu_id varchar(10))");
-    testkit::execSql(db, "alter table developer.clanovi_privremeni owner to \"DEVELOPER\"");
-    testkit::execSql(db, "alter table developer.studpotvrde owner to \"DEVELOPER\"");
-    testkit::execSql(db, "grant select on developer.clanovi_privremeni, developer.studpotvrde to \"OSNOVNA\"");
-    {
-        testkit::DialogScript dialogs;
-        dialogs.answer(mrOk).answer(mrOk).answer(mrOk);
-        LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
+    const String warning("Da biste pokrenuli aplikaciju potrebno je izvršiti određene promjene na bazi.\n"
+                         "Molim pokrenite program ponovno ali se prijavite kao DEVELOPER operater !");
+    auto runChecks = [this](const char *user, const char *password) {
+        LoginScript script({{user, password, "localhost"}});
         login();
         TDMUpdateBaze *update = CreateComponent(DMUpdateBaze, Application);
         update->ProvjeriClanovePrivremene();
         update->ProvjeriObiteljsku();
         update->ProvjeriStudPotvrde();
+        FreeAndNil(DMUpdateBaze);
+        FreeAndNil(DataModule1);
+    };
+    {
+        testkit::DialogScript dialogs;
+        runChecks("OPERATER", "OPERATER");
+        runChecks("developer", "DEVELOPER");
+        EXPECT_EQ(dialogs.requests().size(), 0u);
+    }
+
+    testkit::execSql(db, "alter table developer.clanovi_privremeni drop column cla_od");
+    testkit::execSql(db, "alter table developer.studpotvrde drop column stu_poslovnica");
+    testkit::execSql(db, "alter table developer.obiteljska rename to obiteljska_stara");
+    {
+        testkit::DialogScript dialogs;
+        dialogs.answer(mrOk).answer(mrOk).answer(mrOk);
+        runChecks("OPERATER", "OPERATER");
         ASSERT_EQ(dialogs.requests().size(), 3u);
         for (const auto &request : dialogs.requests())
-            EXPECT_EQ(request.text, String("Da biste pokrenuli aplikaciju potrebno je izvršiti određene promjene na bazi.\n"
-                                           "Molim pokrenite program ponovno ali se prijavite kao DEVELOPER operater !"));
-        delete DMUpdateBaze;
-        delete DataModule1;
-        DataModule1 = nullptr;
+            EXPECT_EQ(request.text, warning);
     }
+    testkit::execSql(db, "alter table developer.obiteljska_stara rename to obiteljska");
+
     testkit::DialogScript dialogs;
     dialogs.answer(mrOk).answer(mrOk);
-    LoginScript script({{"developer", "DEVELOPER", "localhost"}});
-    login();
-    TDMUpdateBaze *update = CreateComponent(DMUpdateBaze, Application);
-    update->ProvjeriClanovePrivremene();
-    update->ProvjeriStudPotvrde();
+    runChecks("developer", "DEVELOPER");
     ASSERT_EQ(dialogs.requests().size(), 2u);
-    EXPECT_EQ(dialogs.requests()[0].text, String("Promjene na bazi su izvršene."));
+    EXPECT_EQ(dialogs.requests()[0].type, mtWarning);
+    EXPECT_EQ(dialogs.requests()[0].text, String("Promjene na bazi NISU izvršene! Ukoliko niste u mogućnosti da\n"
+                                                 "promjene uradite iz Oracle alata nastavite koristiti raniju\n"
+                                                 "verziju \"ZEPIK Glavne aplikacije\" !"));
     EXPECT_EQ(dialogs.requests()[1].text, String("Promjene na bazi su izvršene."));
-    update->ProvjeriClanovePrivremene();  // up to date now: no message
-    update->ProvjeriStudPotvrde();
-    EXPECT_EQ(dialogs.requests().size(), 2u);
-    delete DMUpdateBaze;
-    DMUpdateBaze = nullptr;
+
+    testkit::execSql(db, "alter table developer.clanovi_privremeni drop column cla_do");
+    dialogs.answer(mrOk);
+    runChecks("developer", "DEVELOPER");
+    ASSERT_EQ(dialogs.requests().size(), 3u);
+    EXPECT_EQ(dialogs.requests()[2].text, String("Promjene na bazi su izvršene."));
+    runChecks("OPERATER", "OPERATER");  // up to date again: no message
+    EXPECT_EQ(dialogs.requests().size(), 3u);
 }
 
 TEST_F(Login, FirstRunFormCascadesTheUnitsAndWritesTheSettings)

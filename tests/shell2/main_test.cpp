@@ -1,14 +1,21 @@
+#include "platform/core/files.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/memdataset.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
+#include "reports/LayoutDizajn.h"
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 #include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -19,6 +26,36 @@ void pressWith(WORD key, TShiftState shift)
     testkit::pressKey(key, shift);
     Keyboard::SetShiftStateOverride(TShiftState{});
 }
+
+// What reached a designer's mouse handlers: kind (1 down, 2 up, 3 move), control, x, y.
+using MouseCall = std::tuple<int, TControl *, int, int>;
+
+// A designer that records its calls and consumes them while asked to.
+class TSnimacDizajnera : public TLayoutForm {
+public:
+    using TLayoutForm::TLayoutForm;
+    bool LeftButtonDown(TControl *c, int x, int y) override { return record(1, c, x, y); }
+    bool LeftButtonUp(TControl *c, int x, int y) override { return record(2, c, x, y); }
+    bool LeftMouseMove(TControl *c, int x, int y) override { return record(3, c, x, y); }
+    std::vector<MouseCall> calls;
+    bool consume = false;
+
+private:
+    bool record(int kind, TControl *c, int x, int y)
+    {
+        calls.emplace_back(kind, c, x, y);
+        return consume;
+    }
+};
+
+// The frame knows the designer by its class name alone, so this one counts as the designer
+// and its ancestor, of another name, does not.
+namespace designer {
+class TLayoutForm : public TSnimacDizajnera {
+public:
+    using TSnimacDizajnera::TSnimacDizajnera;
+};
+}  // namespace designer
 
 // The main window with one child: two edits, a memo, a pick button with Tag 5, and two
 // navigators over one table (Tag 0 and Tag 1).
@@ -93,6 +130,106 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(MainWindow, MouseGoesToTheDesignerOnlyWhenItIsTheActiveChild)
+{
+    auto openDesigner = [](auto *&form, TButton *&button, int &clicks) {
+        form = Construct<std::remove_reference_t<decltype(*form)>>(Application);
+        button = new TButton(form);
+        button->SetParent(form);
+        button->SetBounds(20, 20, 80, 24);
+        button->OnClick = [&clicks](TObject *) { ++clicks; };
+        form->Show();
+        testkit::pump();
+    };
+    designer::TLayoutForm *layout = nullptr;
+    TButton *button = nullptr;
+    int clicks = 0;
+    openDesigner(layout, button, clicks);
+    ASSERT_EQ(GlavnaApForm->ActiveMDIChild(), layout);
+
+    testkit::mouse(button, WM_LBUTTONDOWN, 5, 6);
+    testkit::mouse(button, WM_MOUSEMOVE, 7, 8);
+    testkit::mouse(button, WM_LBUTTONUP, 9, 10);
+    testkit::mouse(layout, WM_MOUSEMOVE, 30, 40);
+    // a control outside the active form: the main window stands for it
+    testkit::mouse(GlavnaApForm->StatusBar, WM_MOUSEMOVE, 1, 2);
+    EXPECT_EQ(layout->calls, (std::vector<MouseCall>{{1, button, 5, 6}, {3, button, 7, 8}, {2, button, 9, 10},
+                                                     {3, layout, 30, 40}, {3, GlavnaApForm, 1, 2}}));
+    EXPECT_EQ(clicks, 1);  // not consumed: the button had its click
+    layout->consume = true;
+    testkit::click(button);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(layout->calls.size(), 7u);
+
+    TSnimacDizajnera *derived = nullptr;
+    TButton *derivedButton = nullptr;
+    int derivedClicks = 0;
+    openDesigner(derived, derivedButton, derivedClicks);
+    derived->consume = true;
+    ASSERT_EQ(GlavnaApForm->ActiveMDIChild(), derived);
+    testkit::click(derivedButton);
+    EXPECT_TRUE(derived->calls.empty());
+    EXPECT_EQ(derivedClicks, 1);
+    EXPECT_EQ(layout->calls.size(), 7u);
+    delete derived;
+    delete layout;
+}
+
+TEST_F(MainWindow, HelpMenuOpensTheHelpFileOrSaysItIsMissing)
+{
+    GlavnaApForm->HelpMenu->Click();
+    const std::tuple<TMenuItem *, const char *, bool> items[] = {
+        {GlavnaApForm->SadrzajHelpa1, "&Sadržaj Helpa", true},
+        {GlavnaApForm->PoIndeksu1, "Pretraživanje po &indeksu", false},
+        {GlavnaApForm->PoTekstu1, "Pretraživanje po &tekstu", true},
+        {GlavnaApForm->StaJeOvo1, "Šta je &ovo?", false},
+        {GlavnaApForm->KakoKoristitiHelp1, "&Kako koristiti Help", true},
+    };
+    ASSERT_EQ(GlavnaApForm->HelpMenu->Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto &[item, caption, enabled] = items[i];
+        EXPECT_EQ(GlavnaApForm->HelpMenu->Items(i), item);
+        EXPECT_EQ(item->Caption(), String(caption));
+        EXPECT_EQ(item->Enabled(), enabled) << caption;
+    }
+    EXPECT_EQ(Application->HelpFile, ChangeFileExt(Application->ExeName(), ".hlp"));
+
+    std::vector<String> opened;
+    Shell::SetLauncher([&opened](const String &, const std::vector<String> &args) {
+        opened.push_back(args.at(0));
+        return true;
+    });
+    const String page = ChangeFileExt(Application->ExeName(), ".html");
+    DeleteFile(page);
+    {
+        testkit::DialogScript dialogs;
+        dialogs.answer(mrOk).answer(mrOk);
+        GlavnaApForm->SadrzajHelpa1->Click();
+        GlavnaApForm->PoTekstu1->Click();  // one message for the file and its macro
+        EXPECT_TRUE(opened.empty());
+        ASSERT_EQ(dialogs.requests().size(), 2u);
+        EXPECT_EQ(dialogs.requests()[0].text, "The help file \"" + page + "\" cannot be found.");
+        EXPECT_EQ(dialogs.requests()[0].type, mtWarning);
+    }
+
+    std::ofstream(page.toUtf8()) << "<html><body>ZEPIK</body></html>";
+    for (TMenuItem *item : {GlavnaApForm->SadrzajHelpa1, GlavnaApForm->PoIndeksu1, GlavnaApForm->PoTekstu1,
+                            GlavnaApForm->KakoKoristitiHelp1})
+        item->Click();
+    EXPECT_EQ(opened, std::vector<String>(4, page));
+
+    // Context help: the next click on a control opens the help instead of reaching it.
+    openChild();
+    GlavnaApForm->StaJeOvo1->Click();
+    EXPECT_TRUE(Application->InContextHelp());
+    testkit::click(pick);
+    EXPECT_FALSE(Application->InContextHelp());
+    EXPECT_EQ(pickClicks, 0);
+    EXPECT_EQ(opened.size(), 5u);
+    Shell::SetLauncher(nullptr);
+    DeleteFile(page);
+}
 
 TEST_F(MainWindow, EnterMovesOnInEditsButNotInMemos)
 {

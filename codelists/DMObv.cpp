@@ -1,0 +1,8 @@
+#include "codelists/DMObv.h"
+
+TDMObv *DMObv = nullptr;
+
+TDMObv::TDMObv(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMObv");
+}

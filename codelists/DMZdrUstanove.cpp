@@ -1,0 +1,8 @@
+#include "codelists/DMZdrUstanove.h"
+
+TDMZdrUstanove *DMZdrUstanove = nullptr;
+
+TDMZdrUstanove::TDMZdrUstanove(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMZdrUstanove");
+}

@@ -1,0 +1,8 @@
+#include "shell/DMPromjeneID.h"
+
+TDMPromjID *DMPromjID = nullptr;
+
+TDMPromjID::TDMPromjID(TComponent *AOwner) : TDataModule(AOwner)
+{
+    SetName("DMPromjID");
+}
