@@ -144,7 +144,12 @@ void TMenuItem::rebuildSubMenu()
         itemsChanged();
 }
 
-void TMenuItem::Click() { fire(OnClick, this); }
+// A disabled item does nothing, also when clicked from code.
+void TMenuItem::Click()
+{
+    if (Enabled())
+        fire(OnClick, this);
+}
 
 TMenuItem *NewItem(TMenuItem *parent, const String &caption, intptr_t tag, TNotifyEvent onClick)
 {

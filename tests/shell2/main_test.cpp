@@ -214,14 +214,17 @@ TEST_F(MainWindow, HelpMenuOpensTheHelpFileOrSaysItIsMissing)
     }
 
     std::ofstream(page.toUtf8()) << "<html><body>ZEPIK</body></html>";
+    GlavnaApForm->PoIndeksu1->Click();
+    EXPECT_TRUE(opened.empty()) << "a disabled item does nothing";
+    // The disabled items' handlers still work when the menu design enables them.
     for (TMenuItem *item : {GlavnaApForm->SadrzajHelpa1, GlavnaApForm->PoIndeksu1, GlavnaApForm->PoTekstu1,
                             GlavnaApForm->KakoKoristitiHelp1})
-        item->Click();
+        item->OnClick(item);
     EXPECT_EQ(opened, std::vector<String>(4, page));
 
     // Context help: the next click on a control opens the help instead of reaching it.
     openChild();
-    GlavnaApForm->StaJeOvo1->Click();
+    GlavnaApForm->StaJeOvo1->OnClick(GlavnaApForm->StaJeOvo1);
     EXPECT_TRUE(Application->InContextHelp());
     testkit::click(pick);
     EXPECT_FALSE(Application->InContextHelp());
