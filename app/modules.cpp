@@ -21,6 +21,7 @@
 #include "platform/ui/app.h"
 #include "reports/DDUpiti.h"
 #include "reports/DMIndik.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/Localise.h"
 #include "shell/Main.h"
 
@@ -36,6 +37,7 @@ void CreateModules()
     Application->CreateForm(DMZaPrijavuInoOsiguranja);
     Application->CreateForm(DMKartonInoOsiguranika);
     Application->CreateForm(DMKartonSaBolListom);
+    Application->CreateForm(DMOrgJed);
     Application->CreateForm(DMKrankKase);
     Application->CreateForm(DMIndikatori);
     Application->CreateForm(DMZrRacun);

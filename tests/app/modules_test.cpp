@@ -5,9 +5,12 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
+#include "insured/DMKartonLicaSaBolListom.h"
 #include "insured/DMOsigLica.h"
+#include "payers/DMKKase.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
@@ -42,4 +45,10 @@ TEST(StartUp, CodeListModuleComesWithTheOthersOnTheSession)
     EXPECT_EQ(DMNomenkl->QueryStatOsig->Database(), DataModule1->DBZozizoviv);
     EXPECT_FALSE(DMNomenkl->QueryStatOsig->Eof());
     DMNomenkl->QueryStatOsig->Close();
+
+    // The organisational units' module comes before the foreign funds' module.
+    ASSERT_NE(DMOrgJed, nullptr);
+    EXPECT_EQ(DMOrgJed->Owner(), Application);
+    EXPECT_LT(DMKartonSaBolListom->ComponentIndex(), DMOrgJed->ComponentIndex());
+    EXPECT_LT(DMOrgJed->ComponentIndex(), DMKrankKase->ComponentIndex());
 }
