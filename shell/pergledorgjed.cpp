@@ -16,8 +16,6 @@
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
-#include <memory>
-
 Tpregledorgjedform *pregledorgjedform = nullptr;
 
 namespace {

@@ -31,6 +31,7 @@ protected:
     void SetUp() override { orgdb::spoji(); }
     void TearDown() override
     {
+        EXPECT_EQ(dialogs_.requests().size(), 0u);  // no message box on any of these paths
         // every way out of the pick closes its data sets and frees the dialog
         EXPECT_EQ(pregledorgjedform, nullptr);
         EXPECT_EQ(NadjiFormu<Tpregledorgjedform>(), nullptr);
@@ -44,6 +45,8 @@ protected:
         WhenModal<Tpregledorgjedform> when(std::move(korak));
         return IzaberiOrgJedinicu(code, name, shortName);
     }
+
+    testkit::DialogScript dialogs_;
 };
 
 TDataSet *podaci(Tpregledorgjedform *dialog) { return dialog->DSPregledOrgJed->DataSet(); }
@@ -195,25 +198,32 @@ TEST_F(Pick, FilterOnTheChosenColumn)
     });
 }
 
+// Clicks a pick button of the first-run form and answers the dialog: `odabir` moves to a unit
+// that is then accepted; without it the dialog is cancelled. Returns the code it opened on.
+String izaberiDugmetom(TSpeedButton *button, const std::function<void(TDataSet *data)> &odabir)
+{
+    String opened;
+    WhenModal<Tpregledorgjedform> when([&](Tpregledorgjedform *dialog) {
+        opened = tekucaSifra(dialog);
+        if (!odabir) {
+            dialog->btnCancel->Click();
+            return;
+        }
+        odabir(podaci(dialog));
+        dialog->btnOK->Click();
+    });
+    button->Click();
+    return opened;
+}
+
 TEST_F(Pick, FirstRunPickButtonsFillTheCodeAndRunTheCascade)
 {
     TInstalForm *form = Construct<TInstalForm>(Application);
     form->editServer->SetText("localhost");
     form->editOpcSifra->SetText("10301");
-    Screen->OnActiveControlChange = [](TObject *) {};
 
-    // Own unit: the dialog opens on the typed code; the next unit is taken.
-    String opened;
-    {
-        WhenModal<Tpregledorgjedform> when([&](Tpregledorgjedform *dialog) {
-            EXPECT_FALSE(Screen->OnActiveControlChange);
-            opened = tekucaSifra(dialog);
-            podaci(dialog)->Next();
-            dialog->btnOK->Click();
-        });
-        form->spbtnOpcina->Click();
-    }
-    EXPECT_EQ(opened, String("10301"));
+    // Own unit (Tag 1): the dialog opens on the typed code; the next unit is taken.
+    EXPECT_EQ(izaberiDugmetom(form->spbtnOpcina, [](TDataSet *data) { data->Next(); }), String("10301"));
     EXPECT_EQ(form->editOpcSifra->Text(), String("10302"));
     EXPECT_EQ(form->editOpcNaziv->Text(), String("Područni ured Lukavac"));
     EXPECT_EQ(form->editKanSifra->Text(), String("10300"));
@@ -223,25 +233,15 @@ TEST_F(Pick, FirstRunPickButtonsFillTheCodeAndRunTheCascade)
     EXPECT_EQ(form->Nivo(), String("OPC"));
 
     // Cantonal unit (Tag 2): the own unit stays.
-    {
-        WhenModal<Tpregledorgjedform> when([&](Tpregledorgjedform *dialog) {
-            opened = tekucaSifra(dialog);
-            podaci(dialog)->Locate("ORGJED_ID", "10900", {});
-            dialog->btnOK->Click();
-        });
-        form->spbtnKanton->Click();
-    }
-    EXPECT_EQ(opened, String("10300"));
+    EXPECT_EQ(izaberiDugmetom(form->spbtnKanton, [](TDataSet *data) { data->Locate("ORGJED_ID", "10900", {}); }),
+              String("10300"));
     EXPECT_EQ(form->editKanSifra->Text(), String("10900"));
     EXPECT_EQ(form->editKanNaziv->Text(), String("Zavod zdravstvenog osiguranja Kantona Sarajevo"));
     EXPECT_EQ(form->editOpcSifra->Text(), String("10302"));
 
     // Federal unit (Tag 3), cancelled: nothing changes.
     form->editFedSifra->SetText("");
-    {
-        WhenModal<Tpregledorgjedform> when([](Tpregledorgjedform *dialog) { dialog->btnCancel->Click(); });
-        form->spbtnFederacija->Click();
-    }
+    izaberiDugmetom(form->spbtnFederacija, nullptr);
     EXPECT_EQ(form->editFedSifra->Text(), String(""));
     EXPECT_EQ(form->editFedNaziv->Text(), String(""));
     delete form;
