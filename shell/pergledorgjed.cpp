@@ -75,29 +75,29 @@ Tpregledorgjedform::Tpregledorgjedform(TComponent *AOwner) : TForm(AOwner)
     DBNavigator1 = new TFSDBNavigator(this);
     DBNavigator1->SetName("DBNavigator1");
     DBNavigator1->SetParent(KomandePanel);
-    DBNavigator1->SetBounds(4, 2, 230, 40);
+    DBNavigator1->SetBounds(4, 2, 290, 40);
     DBNavigator1->SetFlat(true);
     DBNavigator1->SetLayout(blGlyphTop);
     DBNavigator1->SetDataSource(DSPregledOrgJed);
     DBNavigator1->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
 
-    lblPolje = labela(this, KomandePanel, "Polje", 244, 4, 140);
+    lblPolje = labela(this, KomandePanel, "Polje", 302, 4, 140);
     cmboPolje = new TComboBox(this);
     cmboPolje->SetName("cmboPolje");
     cmboPolje->SetParent(KomandePanel);
     cmboPolje->SetStyle(csDropDownList);
-    cmboPolje->SetBounds(244, 18, 170, 22);
+    cmboPolje->SetBounds(302, 18, 160, 22);
     cmboPolje->SetDropDownCount(11);
-    lblVrijednost = labela(this, KomandePanel, "Vrijednost", 420, 4, 140);
+    lblVrijednost = labela(this, KomandePanel, "Vrijednost", 468, 4, 140);
     editVrijednost = new TEdit(this);
     editVrijednost->SetName("editVrijednost");
     editVrijednost->SetParent(KomandePanel);
-    editVrijednost->SetBounds(420, 18, 170, 22);
+    editVrijednost->SetBounds(468, 18, 220, 22);
     spbtnFilter = new TSpeedButton(this);
     spbtnFilter->SetName("spbtnFilter");
     spbtnFilter->SetParent(KomandePanel);
-    spbtnFilter->SetBounds(594, 16, 26, 26);
-    spbtnFilter->SetCaption("F");
+    spbtnFilter->SetBounds(692, 16, 60, 26);
+    spbtnFilter->SetCaption("Filter");
     spbtnFilter->Tag = 999;
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);
@@ -135,7 +135,7 @@ Tpregledorgjedform::Tpregledorgjedform(TComponent *AOwner) : TForm(AOwner)
     DBGrid1->SetColor(SivaPozadina);
     DBGrid1->SetDataSource(DSPregledOrgJed);
     const struct { const char *field, *title; int width; } kolone[] = {
-        {"ORGJED_ID", "Šifra", 50},          {"ORGJED_NAZIV", "Naziv org.jedinice", 220},
+        {"ORGJED_ID", "Šifra", 50},          {"ORGJED_NAZIV", "Naziv org.jedinice", 300},
         {"ORGJED_SKRN", "Skr.naziv", 100},   {"ORGJED_BRTELEFONA", "Tel.", 90},
         {"ORGJED_MATICNIBROJ", "Matični broj", 100}, {"ORGJED_ULICAIBR", "Adresa", 160},
         {"ZIP_KOD", "Mjesto", 50},           {"OPCINE_OPC_ID", "Općina", 50},
