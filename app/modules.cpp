@@ -26,6 +26,7 @@
 #include "reports/DDUpiti.h"
 #include "reports/DMIndik.h"
 #include "shell/DMKorisnik.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/DMPromjeneID.h"
 #include "shell/Localise.h"
 #include "shell/Main.h"
@@ -44,6 +45,7 @@ void CreateModules()
     Application->CreateForm(DMKartonInoOsiguranika);
     Application->CreateForm(DMKartonSaBolListom);
     Application->CreateForm(DMObv);
+    Application->CreateForm(DMOrgJed);
     Application->CreateForm(DMKrankKase);
     Application->CreateForm(DMZdrUstanove);
     Application->CreateForm(DMLijecnici);

@@ -10,6 +10,7 @@
 #include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
+#include "shell/pergledorgjed.h"
 
 #include <array>
 
@@ -142,6 +143,8 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
         top += 40;
     }
     spbtnOpcina->SetName("spbtnOpcina");
+    for (TSpeedButton *pick : {spbtnOpcina, spbtnKanton, spbtnFederacija})
+        pick->OnClick = [this](TObject *s) { spbtnOpcinaClick(s); };
     lblNivo = new TLabel(this);
     lblNivo->SetName("lblNivo");
     lblNivo->SetParent(tsOrgJedinice);
@@ -234,6 +237,19 @@ void TInstalForm::editFedSifraChange(TObject *)
 }
 
 void TInstalForm::editHomeChange(TObject *) { AzurirajStanjeDugmetaPrihvati(); }
+
+void TInstalForm::spbtnOpcinaClick(TObject *Sender)
+{
+    TEdit *const codes[] = {editOpcSifra, editKanSifra, editFedSifra};
+    const auto tag = dynamic_cast<TComponent *>(Sender)->Tag;
+    if (tag < 1 || tag > 3)
+        return;
+    Screen->OnActiveControlChange = nullptr;  // activation installs it again
+    TEdit *edit = codes[tag - 1];
+    String code = edit->Text(), name, shortName;
+    if (IzaberiOrgJedinicu(code, name, shortName) && !code.IsEmpty())
+        edit->SetText(code);
+}
 
 String TInstalForm::Nivo() const
 {

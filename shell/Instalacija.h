@@ -35,6 +35,8 @@ public:
     void editKanSifraChange(TObject *Sender);
     void editFedSifraChange(TObject *Sender);
     void editHomeChange(TObject *Sender);
+    // The three pick buttons: Tag 1 own, 2 cantonal, 3 federal unit.
+    void spbtnOpcinaClick(TObject *Sender);
 
     // "OPC", "KAN" or "FED" by the three codes.
     String Nivo() const;

@@ -12,6 +12,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/Instalacija.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/konekcija.h"
@@ -129,14 +130,18 @@ void TDataModule1::DataModule1Create(TObject *)
     PostaviDatotekuLoga(DatotekaLogaPrograma());
     PostaviNivoLoga(NivoLogaIzParametra(ParamCount() >= 1 ? ParamStr(1) : String()));
 
-    // The login dialog lives until the end of this handler, whatever happens in between.
+    // The login dialog and a units' module for the first-run form's unit picks live until the
+    // end of this handler, whatever happens in between.
     struct DialogGuard {
         ~DialogGuard()
         {
             delete KonekcijaForm;
             KonekcijaForm = nullptr;
+            delete DMOrgJed;
+            DMOrgJed = nullptr;
         }
     } guard;
+    CreateComponent(DMOrgJed, Application);
     CreateComponent(KonekcijaForm, Application);
 
     {

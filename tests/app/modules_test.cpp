@@ -30,6 +30,7 @@
 #include "reports/DDUpiti.h"
 #include "reports/DMIndik.h"
 #include "shell/DMKorisnik.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/DMPromjeneID.h"
 #include "shell/Localise.h"
 #include "shell/Main.h"
@@ -69,6 +70,7 @@ TEST(StartUp, EveryModuleInOrderOnTheSession)
         {"DMKartonInoOsiguranika", DMKartonInoOsiguranika},
         {"DMKartonSaBolListom", DMKartonSaBolListom},
         {"DMObv", DMObv},
+        {"DMOrgJed", DMOrgJed},
         {"DMKrankKase", DMKrankKase},
         {"DMZdrUstanove", DMZdrUstanove},
         {"DMLijecnici", DMLijecnici},

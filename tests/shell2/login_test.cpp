@@ -5,6 +5,7 @@
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/DMUpdate.h"
 #include "shell/Instalacija.h"
 #include "shell/ModulSaQueryima.h"
@@ -103,6 +104,7 @@ TEST_F(Login, LowerCaseUserLogsInAndIsKeptInUpperCase)
     EXPECT_NE(logText().find("***** Konekcija sa bazom je uspostavljena"), std::string::npos);
     EXPECT_TRUE(DirectoryExists(MapPath("C:\\TEMP")));
     EXPECT_EQ(DataModule1->SlikeZaStanjeDS->Count(), 5);
+    EXPECT_EQ(DMOrgJed, nullptr);  // the login's own units' module is gone
 
     // Rights and the server's clock through the module's queries.
     bool ins, upd, del;
@@ -147,6 +149,7 @@ TEST_F(Login, CancelEndsAtOnce)
     EXPECT_EQ(script.shown, 2);
     EXPECT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(KorisnickoIme, String(""));  // no settings loaded
+    EXPECT_EQ(DMOrgJed, nullptr);
 }
 
 // The checks on the schema as built: nothing to say. On an old one (the temporary members
@@ -209,38 +212,33 @@ TEST_F(Login, SchemaChecksWarnOperatorsAndUpdateForDeveloper)
 
 TEST_F(Login, FirstRunFormCascadesTheUnitsAndWritesTheSettings)
 {
-    const std::string db = shell2test::client();
-    testkit::execSql(db, "drop table if exists developer.orgjedinice");
-    testkit::execSql(db, "create table developer.orgjedinice (orgjed_id varchar(10), orgjed_naziv varchar(60), "
-                         "orgjed_status varchar(1))");
-    testkit::execSql(db, "insert into developer.orgjedinice values ('12345', 'Općina Centar', '1'), "
-                         "('12300', 'Kanton Sarajevo', '1'), ('10000', 'Federacija', '1'), ('12399', 'Stara', '0')");
-    testkit::execSql(db, "grant select on developer.orgjedinice to \"OSNOVNA\"");
     testkit::DialogScript dialogs;
     LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
     login();
     TInstalForm *form = Construct<TInstalForm>(Application);
     form->editServer->SetText("localhost");
-    form->editOpcSifra->SetText("12345");
-    EXPECT_EQ(form->editOpcNaziv->Text(), String("Općina Centar"));
-    EXPECT_EQ(form->editKanSifra->Text(), String("12300"));
-    EXPECT_EQ(form->editKanNaziv->Text(), String("Kanton Sarajevo"));
+    form->editOpcSifra->SetText("10901");
+    EXPECT_EQ(form->editOpcNaziv->Text(), String("Područni ured Centar"));
+    EXPECT_EQ(form->editKanSifra->Text(), String("10900"));
+    EXPECT_EQ(form->editKanNaziv->Text(), String("Zavod zdravstvenog osiguranja Kantona Sarajevo"));
     EXPECT_EQ(form->editFedSifra->Text(), String("10000"));
+    EXPECT_EQ(form->editFedNaziv->Text(), String("Zavod zdravstvenog osiguranja i reosiguranja Federacije"));
     EXPECT_EQ(form->Nivo(), String("OPC"));
     EXPECT_EQ(form->lblNivo->Caption(),
               String("Vaša organizaciona jedinica nalazi se na OPĆINSKOM nivou organizacije VOZ Dolmark."));
-    form->editOpcSifra->SetText("12300");
+    form->editOpcSifra->SetText("10900");
     EXPECT_EQ(form->Nivo(), String("KAN"));
     form->editOpcSifra->SetText("10000");
     EXPECT_EQ(form->Nivo(), String("FED"));
 
     // The shared folders on the server must exist before "Prihvati" is enabled.
-    form->editOpcSifra->SetText("12399");  // inactive: no name
+    form->editOpcSifra->SetText("10904");  // inactive: no name
+    EXPECT_EQ(form->editOpcNaziv->Text(), String(""));
     form->FormShow(form);
     EXPECT_FALSE(form->btnOK->Enabled());
     for (const char *folder : {"Izvjestaji", "Exporti", "Importi"})
         ForceDirectories(MapPath(String("\\\\localhost\\") + folder));
-    form->editOpcSifra->SetText("12345");
+    form->editOpcSifra->SetText("10901");
     EXPECT_TRUE(form->btnOK->Enabled());
     form->Show();
     form->PageControl1->SetActivePageIndex(1);
@@ -251,7 +249,7 @@ TEST_F(Login, FirstRunFormCascadesTheUnitsAndWritesTheSettings)
     registry.SetRootKey(HKEY_CURRENT_USER);
     ASSERT_TRUE(registry.OpenKey(RegistryPutanja + "\\OrgJedinica", false));
     EXPECT_EQ(registry.ReadString("Nivo"), String("OPC"));
-    EXPECT_EQ(registry.ReadString("UserName"), String("korisnik12345"));
+    EXPECT_EQ(registry.ReadString("UserName"), String("korisnik10901"));
     EXPECT_EQ(registry.ReadString("Password").Length(), 25);
     registry.CloseKey();
     EXPECT_TRUE(UcitajParametre());
@@ -329,6 +327,8 @@ TEST_F(Login, ZIncompleteSettingsOpenTheFirstRunForm)
     cancel.OnTimer = [&](TObject *) {
         if (InstalForm && InstalForm->Visible() && InstalForm->ModalResult() == mrNone) {
             formShown = true;
+            // the first-run form's unit picks have their data module
+            EXPECT_TRUE(DMOrgJed && DMOrgJed->Owner() == Application);
             EXPECT_EQ(InstalForm->editServer->Text(), String("localhost"));
             EXPECT_FALSE(InstalForm->btnOK->Enabled());
             InstalForm->btnCancel->Click();
@@ -337,6 +337,7 @@ TEST_F(Login, ZIncompleteSettingsOpenTheFirstRunForm)
     LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
     login();
     EXPECT_TRUE(formShown);
+    EXPECT_EQ(DMOrgJed, nullptr);
     EXPECT_FALSE(DataModule1->DBZozizoviv->GetConnected());
     EXPECT_TRUE(Application->Terminated());
     EXPECT_NE(logText().find("**** Upis parametara kod instalacije nije uspio."), std::string::npos);
