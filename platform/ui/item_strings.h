@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -21,7 +22,21 @@ namespace items {
 inline int count(const QComboBox *w) { return w->count(); }
 inline QString text(const QComboBox *w, int i) { return w->itemText(i); }
 inline void setText(QComboBox *w, int i, const QString &s) { w->setItemText(i, s); }
-inline void insert(QComboBox *w, int i, const QString &s) { w->insertItem(i, s); }
+// Qt makes the first item of an empty combo box current; a list without a choice keeps none,
+// and an edit box keeps its text.
+inline void insert(QComboBox *w, int i, const QString &s)
+{
+    if (w->currentIndex() >= 0) {
+        w->insertItem(i, s);
+        return;
+    }
+    const QSignalBlocker block(w);
+    const QString typed = w->currentText();
+    w->insertItem(i, s);
+    w->setCurrentIndex(-1);
+    if (w->isEditable())
+        w->setEditText(typed);
+}
 inline void remove(QComboBox *w, int i) { w->removeItem(i); }
 inline void clear(QComboBox *w) { w->clear(); }
 inline QVariant data(const QComboBox *w, int i) { return w->itemData(i); }

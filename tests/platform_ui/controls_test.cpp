@@ -93,6 +93,12 @@ TEST_F(ControlsTest, PropertyChangesFireThePlatformsEvents)
     EXPECT_EQ(editChanges, 1);
     combo->Items()->Add("DA");
     combo->Items()->Add("NE");
+    EXPECT_EQ(combo->ItemIndex(), -1) << "adding items chooses none";
+    EXPECT_EQ(combo->Text(), String());
+    auto *list = make<TComboBox>(form, 0, 130, 100, 21);
+    list->SetStyle(csDropDownList);
+    list->Items()->Add("DA");
+    EXPECT_EQ(list->ItemIndex(), -1) << "nor in a list without an edit";
     combo->SetItemIndex(1);
     EXPECT_EQ(combo->Text(), String("NE"));
     EXPECT_EQ(comboChanges, 0);
