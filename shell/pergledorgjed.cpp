@@ -191,7 +191,6 @@ void Tpregledorgjedform::FormCreate(TObject *)
         cmboPolje->Items()->Add(column->Title()->Caption());
         poljaFiltera_.push_back(column->FieldName());
     }
-    cmboPolje->SetItemIndex(-1);  // no field until the operator chooses one
     Screen->OnActiveControlChange = nullptr;
 }
 
