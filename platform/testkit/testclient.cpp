@@ -1,5 +1,6 @@
 #include "platform/testkit/testclient.h"
 
+#include "platform/core/files.h"
 #include "platform/core/registry.h"
 #include "platform/core/regstore.h"
 #include "platform/testkit/testdb.h"
@@ -36,6 +37,17 @@ std::string installTestClient(const std::string &prefix, const std::string &ociL
     ::setenv("ZEPIK_DB_SOCKET_DIR", cluster().host.c_str(), 1);
     ::setenv("ZEPIK_DB_PORT", cluster().port.c_str(), 1);
     return root;
+}
+
+std::string installProgramDatabase(const std::string &prefix, const std::string &ociLibrary,
+                                   const std::string &database, const std::string &alias)
+{
+    const std::string root = installTestClient(prefix, ociLibrary, alias, alias.empty() ? std::string() : database);
+    SetDataFolder(String(root + "/data"));
+    std::filesystem::create_directories(root + "/data/log");
+    const std::string db = freshDatabase(database);
+    execSql(db, "select zepik_oci.set_demo_passwords()");
+    return db;
 }
 
 }  // namespace testkit

@@ -18,12 +18,8 @@ namespace {
 
 const std::string &baza()
 {
-    static const std::string name = [] {
-        testkit::installTestClient("codelists", ZEPIK_TEST_OCI_LIBRARY, "ZEPIK", "codelists");
-        const std::string db = testkit::freshDatabase("codelists");
-        testkit::execSql(db, "select zepik_oci.set_demo_passwords()");
-        return db;
-    }();
+    static const std::string name =
+        testkit::installProgramDatabase("codelists", ZEPIK_TEST_OCI_LIBRARY, "codelists", "ZEPIK");
     return name;
 }
 

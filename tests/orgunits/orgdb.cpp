@@ -3,13 +3,11 @@
 #include "dataaccess/OciDB.h"
 #include "platform/core/files.h"
 #include "platform/testkit/testclient.h"
-#include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "shell/DMOrgJedinice.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,14 +17,8 @@ namespace {
 
 const std::string &imeBaze()
 {
-    static const std::string name = [] {
-        const std::string root = testkit::installTestClient("orgunits", ZEPIK_TEST_OCI_LIBRARY, "ZEPIK", "orgunits");
-        SetDataFolder(String(root + "/data"));
-        std::filesystem::create_directories(root + "/data/log");
-        const std::string db = testkit::freshDatabase("orgunits");
-        testkit::execSql(db, "select zepik_oci.set_demo_passwords()");
-        return db;
-    }();
+    static const std::string name =
+        testkit::installProgramDatabase("orgunits", ZEPIK_TEST_OCI_LIBRARY, "orgunits", "ZEPIK");
     return name;
 }
 

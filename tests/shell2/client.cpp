@@ -1,27 +1,17 @@
 #include "client.h"
 
-#include "platform/core/files.h"
 #include "platform/core/registry.h"
 #include "platform/core/regstore.h"
 #include "platform/testkit/testclient.h"
-#include "platform/testkit/testdb.h"
 #include "shell/ZajednickeFje.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace shell2test {
 
 const std::string &client()
 {
-    static const std::string name = [] {
-        const std::string root = testkit::installTestClient("shell2", ZEPIK_TEST_OCI_LIBRARY);
-        SetDataFolder(String(root + "/data"));
-        std::filesystem::create_directories(root + "/data/log");
-        const std::string db = testkit::freshDatabase("zepik");
-        testkit::execSql(db, "select zepik_oci.set_demo_passwords()");
-        return db;
-    }();
+    static const std::string name = testkit::installProgramDatabase("shell2", ZEPIK_TEST_OCI_LIBRARY, "zepik");
     return name;
 }
 
