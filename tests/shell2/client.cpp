@@ -1,11 +1,9 @@
 #include "client.h"
 
 #include "platform/core/registry.h"
-#include "platform/core/regstore.h"
 #include "platform/testkit/testclient.h"
 #include "shell/ZajednickeFje.h"
 
-#include <cstdlib>
 
 namespace shell2test {
 
