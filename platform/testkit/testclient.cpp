@@ -45,9 +45,7 @@ std::string installProgramDatabase(const std::string &prefix, const std::string 
     const std::string root = installTestClient(prefix, ociLibrary, alias, alias.empty() ? std::string() : database);
     SetDataFolder(String(root + "/data"));
     std::filesystem::create_directories(root + "/data/log");
-    const std::string db = freshDatabase(database);
-    execSql(db, "select zepik_oci.set_demo_passwords()");
-    return db;
+    return freshDatabase(database);
 }
 
 }  // namespace testkit

@@ -11,8 +11,8 @@ namespace testkit {
 std::string installTestClient(const std::string &prefix, const std::string &ociLibrary,
                               const std::string &alias = {}, const std::string &service = {});
 
-// The program's own set-up on top of that: a fresh copy of the bootstrapped database with the
-// demo operators' passwords, reached as `alias` when one is given (else through the service
+// The program's own set-up on top of that: a fresh copy of the bootstrapped database (the demo
+// operators have their passwords from the fixture), reached as `alias` when one is given (else through the service
 // name of the login's descriptor), and the program's data folder, log folder included, in the
 // client's scratch folder. Returns the database's name.
 std::string installProgramDatabase(const std::string &prefix, const std::string &ociLibrary,

@@ -5,17 +5,18 @@
 
 #include <cstdlib>
 
-// Another test folder that shares these helpers names its own database, so that both can run
-// at once.
+// Another test folder that shares these helpers names its own database and user, so that both
+// can run at once: two programs changing one role at the same moment make the server refuse one.
 #ifndef DA_TEST_DATABASE
 #define DA_TEST_DATABASE "dataaccess_da2"
+#define DA_TEST_USER "DA2_USER"
 #endif
 
 namespace da2test {
 
 namespace {
 
-constexpr const char *user = "DA2_USER";
+constexpr const char *user = DA_TEST_USER;
 constexpr const char *password = "secret";
 
 const std::string &databaseName()
@@ -38,6 +39,11 @@ const std::string &databaseName()
 
 }  // namespace
 
+std::string grantee()
+{
+    return std::string("\"") + user + "\"";
+}
+
 void exec(const std::string &sql)
 {
     testkit::execSql(databaseName(), sql);
@@ -47,7 +53,7 @@ void createTable(const std::string &name, const std::string &columns)
 {
     exec("drop table if exists developer." + name + " cascade");
     exec("create table developer." + name + " (" + columns + ")");
-    exec("grant select, insert, update, delete on developer." + name + " to \"" + std::string(user) + "\"");
+    exec("grant select, insert, update, delete on developer." + name + " to " + grantee());
 }
 
 void createNumbered(const std::string &name, int rows)

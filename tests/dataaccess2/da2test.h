@@ -10,6 +10,8 @@
 
 namespace da2test {
 
+// The test user, quoted for a GRANT.
+std::string grantee();
 // SQL as the cluster's superuser on the test database.
 void exec(const std::string &sql);
 // Creates (afresh) a table in the schema DEVELOPER that the test user may use.

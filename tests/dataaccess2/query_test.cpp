@@ -267,7 +267,7 @@ TEST_F(Queries, SequenceHandsOutOneValueUntilRefreshed)
 {
     da2test::exec("drop sequence if exists developer.da2_seq");
     da2test::exec("create sequence developer.da2_seq");
-    da2test::exec("grant usage, select on sequence developer.da2_seq to \"DA2_USER\"");
+    da2test::exec("grant usage, select on sequence developer.da2_seq to " + da2test::grantee());
     TOCISequence seq;
     seq.DatabaseName = "DA2";
     seq.SequenceName = "da2_seq";
@@ -281,7 +281,7 @@ TEST_F(Queries, SequenceHandsOutOneValueUntilRefreshed)
     // a refresh before any value on this connection takes a new one
     da2test::exec("drop sequence if exists developer.da2_seq2");
     da2test::exec("create sequence developer.da2_seq2 start with 40");
-    da2test::exec("grant usage, select on sequence developer.da2_seq2 to \"DA2_USER\"");
+    da2test::exec("grant usage, select on sequence developer.da2_seq2 to " + da2test::grantee());
     TOCISequence fresh;
     fresh.DatabaseName = "DA2";
     fresh.SequenceName = "da2_seq2";
@@ -430,7 +430,7 @@ TEST_F(Queries, StoredProcCallsThroughAGeneratedBlock)
     // their order, whatever their mode
     da2test::exec("create or replace procedure developer.da2_proc(inout b varchar, a numeric) "
                   "language plpgsql as $$ begin b := 'got ' || a; end $$");
-    da2test::exec("grant execute on procedure developer.da2_proc to \"DA2_USER\"");
+    da2test::exec("grant execute on procedure developer.da2_proc to " + da2test::grantee());
     TOCIStoredProc proc;
     proc.SetDatabaseName("DA2");
     proc.SetStoredProcName("DEVELOPER.DA2_PROC");

@@ -23,7 +23,7 @@ TEST(Sequences, DataSetsOfOneConnectionShareTheSequence)
     da2test::createTable("brojevi", "id numeric(10) primary key, opis varchar(30)");
     da2test::exec("drop sequence if exists developer.s_da3_brojevi");
     da2test::exec("create sequence developer.s_da3_brojevi start with 10");
-    da2test::exec("grant usage, select on sequence developer.s_da3_brojevi to \"DA2_USER\"");
+    da2test::exec("grant usage, select on sequence developer.s_da3_brojevi to " + da2test::grantee());
 
     auto first = brojevi("DA2", "NEXTVAL('S_DA3_BROJEVI')", nullptr);
     auto second = brojevi("DA2", "CURRVAL('s_da3_brojevi')", "TO_CHAR(NEXTVAL('S_DA3_BROJEVI'))");
