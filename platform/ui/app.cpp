@@ -94,6 +94,18 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
             if (mouse(widget, static_cast<QMouseEvent *>(event)))
                 return true;
             break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            const bool handled = guarded(receiver, event);
+            if (auto *control = dynamic_cast<TWinControl *>(TControl::fromWidget(widget)))
+                Application->SafeCall(control, [control, event] {
+                    if (event->type() == QEvent::FocusIn)
+                        control->WMSetFocus();
+                    else
+                        control->WMKillFocus();
+                });
+            return handled;
+        }
         default: break;
         }
     }
