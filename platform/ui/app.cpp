@@ -8,6 +8,8 @@
 #include "platform/ui/keyboard_qt.h"
 #include "platform/ui/properties.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
@@ -272,6 +274,28 @@ void TApplication::Terminate()
 }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::HookMainWindow(TObject *owner, TWindowHook hook)
+{
+    mainWindowHooks_.emplace_back(owner, std::move(hook));
+}
+
+void TApplication::UnhookMainWindow(TObject *owner)
+{
+    std::erase_if(mainWindowHooks_, [owner](const auto &entry) { return entry.first == owner; });
+}
+
+void TApplication::SettingChange()
+{
+    // A hook may free other hooked objects: each runs only while its owner is still hooked.
+    const auto hooks = mainWindowHooks_;
+    for (const auto &[owner, hook] : hooks) {
+        const bool hooked = std::any_of(mainWindowHooks_.begin(), mainWindowHooks_.end(),
+                                        [owner](const auto &entry) { return entry.first == owner; });
+        if (hooked)
+            SafeCall(this, [&hook] { hook(WM_WININICHANGE); });
+    }
+}
 
 void TApplication::Restore()
 {

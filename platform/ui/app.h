@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 class TCustomForm;
@@ -27,6 +28,8 @@ inline constexpr unsigned WM_LBUTTONUP = 0x0202;
 inline constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 inline constexpr unsigned WM_RBUTTONUP = 0x0205;
+// The system's regional settings (date format, separators) changed.
+inline constexpr unsigned WM_WININICHANGE = 0x001A;
 
 // One queued input message: the window it goes to, the code, and for keys the virtual key in
 // WParam; for mouse messages the position in the window packed into LParam (x low, y high).
@@ -40,6 +43,8 @@ inline int LoWord(std::intptr_t v) { return int(std::int16_t(v & 0xFFFF)); }
 inline int HiWord(std::intptr_t v) { return int(std::int16_t((v >> 16) & 0xFFFF)); }
 
 using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
+// A hook of the main window sees the messages that concern the whole program.
+using TWindowHook = std::function<void(unsigned Message)>;
 using TExceptionEvent = std::function<void(TObject *Sender, Exception &E)>;
 
 class TApplication : public TComponent {
@@ -93,6 +98,16 @@ public:
     bool HelpCommand(int command, std::intptr_t data);
     bool HelpContext(int context);
 
+    // Whether the program follows the system's regional settings when they change; controls
+    // that show dates hear of a change through their main-window hook only while it is set.
+    bool UpdateFormatSettings = true;
+    // Hooks are kept per owner; unhooking removes the owner's hooks.
+    void HookMainWindow(TObject *owner, TWindowHook hook);
+    void UnhookMainWindow(TObject *owner);
+    // The system's announcement that the regional settings changed (the new values are in
+    // FormatSettings() already): the hooks receive WM_WININICHANGE.
+    void SettingChange();
+
     TMessageEvent OnMessage;
     TExceptionEvent OnException;
     TNotifyEvent OnHint;
@@ -112,6 +127,7 @@ private:
     String title_;
     String hint_;
     TForm *mainForm_ = nullptr;
+    std::vector<std::pair<TObject *, TWindowHook>> mainWindowHooks_;
     bool terminated_ = false;
     bool running_ = false;
 };
