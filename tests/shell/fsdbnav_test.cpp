@@ -258,12 +258,12 @@ TEST_F(NavigatorTest, TheFocusedButtonShowsAFocusRectangleWhileTheNavigatorHasTh
     EXPECT_TRUE(nav->Focused());
     EXPECT_EQ(nav->FocusedButton(), nbNext);
     const QImage nextFocused = look(nav->Buttons(nbNext));
+    testkit::screenshot(nav, "fsdbnav-focus");
     edit->SetFocus();
     testkit::pump();
     const QImage nextPlain = look(nav->Buttons(nbNext));
     const int outline = focusOutlinePixels(nextFocused, nextPlain);
     EXPECT_GT(outline, nav->Buttons(nbNext)->Width() / 2);
-    testkit::screenshot(nav, "fsdbnav-focus");
 
     nav->SetFocus();
     testkit::pump();
