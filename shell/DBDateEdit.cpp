@@ -11,6 +11,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/ui/app.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/keyboard.h"
 
@@ -20,7 +21,22 @@ bool isDigitKey(WORD key) { return (key >= '0' && key <= '9') || (key >= 0x60 &&
 
 }  // namespace
 
-TCustomDateEdit::TCustomDateEdit(TComponent *AOwner) : TCustomMaskEdit(AOwner) { UpdateMask(); }
+TCustomDateEdit::TCustomDateEdit(TComponent *AOwner) : TCustomMaskEdit(AOwner)
+{
+    UpdateMask();
+    // A change of the regional date settings remasks every date edit.
+    if (!IsDesigning() && Application)
+        Application->HookMainWindow(this, [this](unsigned message) {
+            if (message == WM_WININICHANGE && Application->UpdateFormatSettings)
+                UpdateMask();
+        });
+}
+
+TCustomDateEdit::~TCustomDateEdit()
+{
+    if (Application)
+        Application->UnhookMainWindow(this);
+}
 
 void TCustomDateEdit::SetBlanksChar(char16_t value)
 {
@@ -88,8 +104,11 @@ void TCustomDateEdit::UpdateMask()
     const TDateTime kept = GetDate();
     const String format = DefaultDateFormat(fourDigitYear());
     const String mask = DefaultDateMask(blanksChar_, fourDigitYear());
-    if (format != dateFormat_ || mask != EditMask()) {
+    // The mask takes the date separator when it is set, so a new separator alone remasks too.
+    const char16_t separator = FormatSettings().DateSeparator;
+    if (format != dateFormat_ || mask != EditMask() || separator != maskSeparator_) {
         dateFormat_ = format;
+        maskSeparator_ = separator;
         SetEditMask("");
         SetEditMask(mask);
     }
@@ -238,10 +257,24 @@ void TDBDateEdit::ApplyDate(TDateTime value)
     TCustomDateEdit::ApplyDate(value);
 }
 
+void TDBDateEdit::CutToClipboard()
+{
+    dataLink_->Edit();
+    TCustomDateEdit::CutToClipboard();
+}
+
+void TDBDateEdit::PasteFromClipboard()
+{
+    dataLink_->Edit();
+    TCustomDateEdit::PasteFromClipboard();
+}
+
 void TDBDateEdit::KeyDown(WORD &key, TShiftState shift)
 {
+    // The masked edit consumes Delete itself, so the key is judged as it was pressed.
+    const WORD pressed = key;
     TCustomDateEdit::KeyDown(key, shift);
-    if (!ReadOnly() && (key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))))
+    if (!ReadOnly() && (pressed == VK_DELETE || (pressed == VK_INSERT && shift.Contains(ssShift))))
         dataLink_->Edit();
 }
 

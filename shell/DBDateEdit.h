@@ -20,6 +20,7 @@ using TExecDateDialog = std::function<void(TObject *Sender, TDateTime &ADate, bo
 class TCustomDateEdit : public TCustomMaskEdit {
 public:
     explicit TCustomDateEdit(TComponent *AOwner);
+    ~TCustomDateEdit() override;
 
     TExecDateDialog OnAcceptDate;
     bool DefaultToday = false;
@@ -58,6 +59,7 @@ private:
     char16_t blanksChar_ = u' ';
     TYearDigits yearDigits_ = dyDefault;
     String dateFormat_;
+    char16_t maskSeparator_ = 0;
 };
 
 class TDBDateEdit : public TCustomDateEdit {
@@ -79,6 +81,9 @@ public:
     void UpdateMask() override;
     bool EditCanModify() override;
     void Reset() override;
+    // Cutting and pasting put the record into edit first, as typing does.
+    void CutToClipboard() override;
+    void PasteFromClipboard() override;
     void KeyDown(WORD &key, TShiftState shift) override;
     void KeyPress(char16_t &key) override;
     void DoExit() override;

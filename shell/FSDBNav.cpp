@@ -131,6 +131,17 @@ void TNavButton::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TSpeedButton::mouseUp(button, shift, x, y);
 }
 
+void TNavButton::Paint()
+{
+    if (!navigator_->Focused() || navigator_->FocusedButton() != index_)
+        return;
+    TRect r = Rect(3, 3, Width() - 3, Height() - 3);
+    if (pressed_)
+        r = Rect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
+    Canvas()->Font()->SetColor(clBtnShadow);
+    Canvas()->DrawFocusRect(r);
+}
+
 void TNavButton::timerExpired()
 {
     repeatTimer_->SetInterval(NextRepeats);
@@ -467,6 +478,10 @@ void TFSDBNavigator::KeyDown(WORD &key, TShiftState shift)
         buttons_[focusedButton_]->Click();
     }
 }
+
+void TFSDBNavigator::WMSetFocus() { buttons_[focusedButton_]->Invalidate(); }
+
+void TFSDBNavigator::WMKillFocus() { buttons_[focusedButton_]->Invalidate(); }
 
 void TFSDBNavigator::buttonMouseDown(TNavButton *button)
 {

@@ -5,6 +5,7 @@
 // fires after every click, also without an active data set.
 
 #include "platform/db/datasource.h"
+#include "platform/dbui/nav_buttons.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 
@@ -16,10 +17,7 @@ class TStrings;
 class TStringList;
 class TFSDBNavigator;
 
-enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost,
-                    nbCancel, nbRefresh };
 constexpr int NavButtonCount = 10;
-using TButtonSet = TSet<TNavigateBtn>;
 using ENavClick = std::function<void(TObject *Sender, TNavigateBtn Button)>;
 
 class TNavButton : public TSpeedButton {
@@ -33,6 +31,8 @@ public:
 
     void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void mouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // The focused button of a navigator that has the keyboard focus carries a focus rectangle.
+    void Paint() override;
 
 private:
     void timerExpired();
@@ -96,6 +96,8 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     void SetEnabled(bool enabled) override;
     void KeyDown(WORD &key, TShiftState shift) override;
+    void WMSetFocus() override;
+    void WMKillFocus() override;
 
     // Called by the buttons and the data link.
     void buttonMouseDown(TNavButton *button);

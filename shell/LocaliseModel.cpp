@@ -38,6 +38,17 @@ bool isText(const String &caption)
     return !caption.IsEmpty() && caption != String("-") && !TryStrToFloat(caption, number);
 }
 
+// A maximised MDI child takes new texts only half: it gets its system menu again, is laid
+// out again at its client size and is drawn anew.
+void refreshMaximisedChild(TCustomForm *form)
+{
+    if (form->FormStyle() != fsMDIChild || form->WindowState() != wsMaximized)
+        return;
+    form->SetBorderIcons(form->BorderIcons() + TBorderIcons{biSystemMenu});
+    form->Realign();
+    form->Repaint();
+}
+
 }  // namespace
 
 // Unbinds the records of a component that is being freed.
@@ -339,8 +350,10 @@ void TCompInfo::ApplyEverywhere()
         TCustomForm *form = Screen->Forms(i);
         if (form->ClassName() != form_->ClassName)
             continue;
-        if (this == form_)
+        if (this == form_) {
+            refreshMaximisedChild(form);
             ApplyTo(form);
+        }
         else if (TComponent *component = form->FindComponent(Name))
             ApplyTo(component);
     }
@@ -386,6 +399,7 @@ void TFormInfo::Bind(TCustomForm *form)
         else
             RemoveComponent(record);
     }
+    refreshMaximisedChild(form);
 }
 
 TCompInfo *TFormInfo::AddComponent(TComponent *component)

@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "platform/gfx/graphic.h"
 #include "platform/gfx/graphicsobject.h"
+#include "platform/ui/views.h"
 
 #include <functional>
 
@@ -49,35 +50,68 @@ const TPropInfo *itemTextProperty(TCollectionItem *item)
     return byText;
 }
 
-// One list of entries: a string list or a collection with a text property.
+// One list of entries: a string list, the nodes of a tree (depth-first, as the tree counts
+// them) or a collection with a text property.
 struct EntryList {
     TStrings *strings = nullptr;
+    TTreeNodes *tree = nullptr;
+    std::vector<TTreeNode *> nodes;
     TCollection *collection = nullptr;
     const TPropInfo *itemText = nullptr;
 
-    int count() const { return strings ? strings->Count() : collection->Count(); }
+    int count() const
+    {
+        return strings ? strings->Count() : tree ? int(nodes.size()) : collection->Count();
+    }
     String get(int i) const
     {
-        return strings ? strings->Strings(i) : VarToStr(itemText->Get(collection->Items(i)));
+        if (strings)
+            return strings->Strings(i);
+        if (tree)
+            return nodes[size_t(i)]->Text();
+        return VarToStr(itemText->Get(collection->Items(i)));
     }
     void set(int i, const String &text) const
     {
         if (strings)
             strings->SetStrings(i, text);
+        else if (tree)
+            nodes[size_t(i)]->SetText(text);
         else if (itemText->Set)
             itemText->Set(collection->Items(i), Variant(text));
+    }
+    void beginUpdate() const
+    {
+        if (strings)
+            strings->BeginUpdate();
+        else if (tree)
+            tree->BeginUpdate();
+    }
+    void endUpdate() const
+    {
+        if (strings)
+            strings->EndUpdate();
+        else if (tree)
+            tree->EndUpdate();
     }
 };
 
 bool entryList(TPersistent *object, EntryList &list)
 {
     if (auto *strings = dynamic_cast<TStrings *>(object)) {
-        list = {strings, nullptr, nullptr};
+        list.strings = strings;
         return strings->Count() > 0;
+    }
+    if (auto *tree = dynamic_cast<TTreeNodes *>(object)) {
+        list.tree = tree;
+        for (TTreeNode *node = tree->GetFirstNode(); node; node = node->GetNext())
+            list.nodes.push_back(node);
+        return !list.nodes.empty();
     }
     if (auto *collection = dynamic_cast<TCollection *>(object); collection && collection->Count() > 0) {
         if (const TPropInfo *text = itemTextProperty(collection->Items(0))) {
-            list = {nullptr, collection, text};
+            list.collection = collection;
+            list.itemText = text;
             return true;
         }
     }
@@ -169,13 +203,11 @@ void WriteItems(TComponent *component, const std::vector<String> &texts)
     forEachEntryList(component, [&](const EntryList &list) {
         if (list.count() != int(texts.size()))
             return false;
-        if (list.strings)
-            list.strings->BeginUpdate();
+        list.beginUpdate();
         for (int i = 0; i < list.count(); ++i)
             if (!texts[size_t(i)].IsEmpty())
                 list.set(i, texts[size_t(i)]);
-        if (list.strings)
-            list.strings->EndUpdate();
+        list.endUpdate();
         return true;
     });
 }

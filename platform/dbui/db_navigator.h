@@ -7,6 +7,7 @@
 
 #include "platform/db/datasource.h"
 #include "platform/db/dbcommon.h"
+#include "platform/dbui/nav_buttons.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/maskedit.h"
@@ -17,13 +18,7 @@
 
 class QToolButton;
 
-enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel,
-                    nbRefresh };
-using TButtonSet = TSet<TNavigateBtn>;
 using TNavClick = std::function<void(TObject *Sender, TNavigateBtn Button)>;
-
-inline constexpr TButtonSet AllNavigatorButtons{nbFirst, nbPrior, nbNext, nbLast, nbInsert,
-                                                nbDelete, nbEdit, nbPost, nbCancel, nbRefresh};
 
 class TDBNavigator : public TCustomPanel {
 public:

@@ -91,6 +91,17 @@ void TCanvas::FrameRect(const TRect &r)
     }, false, false);
 }
 
+void TCanvas::DrawFocusRect(const TRect &r)
+{
+    paint([&](QPainter &p) {
+        QPen dotted(Qt::white, 1, Qt::CustomDashLine);
+        dotted.setDashPattern({1, 1});
+        p.setPen(dotted);
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+    }, false, false);
+}
+
 void TCanvas::TextOut(int x, int y, const String &text)
 {
     paint([&](QPainter &p) {

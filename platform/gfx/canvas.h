@@ -37,6 +37,9 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void FillRect(const TRect &r);
     void FrameRect(const TRect &r);
+    // The platform's focus rectangle: a dotted outline that inverts what lies beneath, so
+    // drawing it twice takes it away again.
+    void DrawFocusRect(const TRect &r);
     void TextOut(int x, int y, const String &text);
     // Text clipped to the rectangle, drawn from (x, y).
     void TextRect(const TRect &r, int x, int y, const String &text);

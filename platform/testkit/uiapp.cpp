@@ -54,6 +54,8 @@ void pressKey(WORD key, TShiftState shift)
         text = "\t";
     else if (key == VK_BACK)
         text = QString(QChar(8));
+    else if (key >= 'A' && key <= 'Z' && shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
+        text = QString(QChar(key - 'A' + 1));  // a control character, as the keyboard gives it
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(target, &press);
     if (QWidget *now = QApplication::focusWidget()) {

@@ -8,6 +8,8 @@
 #include "platform/ui/keyboard_qt.h"
 #include "platform/ui/properties.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
@@ -94,6 +96,18 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
                 return true;
             break;
         case QEvent::WhatsThis: return contextHelp(widget, event);
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            const bool handled = guarded(receiver, event);
+            if (auto *control = dynamic_cast<TWinControl *>(TControl::fromWidget(widget)))
+                Application->SafeCall(control, [control, event] {
+                    if (event->type() == QEvent::FocusIn)
+                        control->WMSetFocus();
+                    else
+                        control->WMKillFocus();
+                });
+            return handled;
+        }
         default: break;
         }
     }
@@ -274,6 +288,28 @@ void TApplication::Terminate()
 }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::HookMainWindow(TObject *owner, TWindowHook hook)
+{
+    mainWindowHooks_.emplace_back(owner, std::move(hook));
+}
+
+void TApplication::UnhookMainWindow(TObject *owner)
+{
+    std::erase_if(mainWindowHooks_, [owner](const auto &entry) { return entry.first == owner; });
+}
+
+void TApplication::SettingChange()
+{
+    // A hook may free other hooked objects: each runs only while its owner is still hooked.
+    const auto hooks = mainWindowHooks_;
+    for (const auto &[owner, hook] : hooks) {
+        const bool hooked = std::any_of(mainWindowHooks_.begin(), mainWindowHooks_.end(),
+                                        [owner](const auto &entry) { return entry.first == owner; });
+        if (hooked)
+            SafeCall(this, [&hook] { hook(WM_WININICHANGE); });
+    }
+}
 
 void TApplication::Restore()
 {

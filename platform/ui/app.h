@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 class TCustomForm;
@@ -31,6 +32,8 @@ inline constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
 inline constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 inline constexpr unsigned WM_MBUTTONUP = 0x0208;
 inline constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
+// The system's regional settings (date format, separators) changed.
+inline constexpr unsigned WM_WININICHANGE = 0x001A;
 
 // The help commands of TApplication::HelpCommand.
 inline constexpr int HELP_CONTEXT = 0x0001;
@@ -53,6 +56,8 @@ inline int LoWord(std::intptr_t v) { return int(std::int16_t(v & 0xFFFF)); }
 inline int HiWord(std::intptr_t v) { return int(std::int16_t((v >> 16) & 0xFFFF)); }
 
 using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
+// A hook of the main window sees the messages that concern the whole program.
+using TWindowHook = std::function<void(unsigned Message)>;
 using TExceptionEvent = std::function<void(TObject *Sender, Exception &E)>;
 
 class TApplication : public TComponent {
@@ -113,6 +118,16 @@ public:
     void EnterContextHelp();
     bool InContextHelp() const;
 
+    // Whether the program follows the system's regional settings when they change; controls
+    // that show dates hear of a change through their main-window hook only while it is set.
+    bool UpdateFormatSettings = true;
+    // Hooks are kept per owner; unhooking removes the owner's hooks.
+    void HookMainWindow(TObject *owner, TWindowHook hook);
+    void UnhookMainWindow(TObject *owner);
+    // The system's announcement that the regional settings changed (the new values are in
+    // FormatSettings() already): the hooks receive WM_WININICHANGE.
+    void SettingChange();
+
     TMessageEvent OnMessage;
     TExceptionEvent OnException;
     TNotifyEvent OnHint;
@@ -132,6 +147,7 @@ private:
     String title_;
     String hint_;
     TForm *mainForm_ = nullptr;
+    std::vector<std::pair<TObject *, TWindowHook>> mainWindowHooks_;
     bool terminated_ = false;
     bool running_ = false;
 };

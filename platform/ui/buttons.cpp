@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -105,7 +106,28 @@ void TBitBtn::SetKind(TBitBtnKind kind)
 
 // TSpeedButton -------------------------------------------------------------------------------------------
 
-TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner), button_(new QToolButton)
+namespace {
+
+// A tool button that lets its control draw over it after painting itself.
+class SpeedButtonWidget : public QToolButton {
+public:
+    explicit SpeedButtonWidget(TSpeedButton *owner) : owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        owner_->paintOver(this);
+    }
+
+private:
+    TSpeedButton *owner_;
+};
+
+}  // namespace
+
+TSpeedButton::TSpeedButton(TComponent *AOwner)
+    : TGraphicControl(AOwner), button_(new SpeedButtonWidget(this))
 {
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -120,8 +142,27 @@ void TSpeedButton::setText(const String &text)
 {
     TGraphicControl::setText(text);
     button_->setText(toQString(text));
-    button_->setToolButtonStyle(text.IsEmpty() ? Qt::ToolButtonIconOnly
-                                               : Qt::ToolButtonTextBesideIcon);
+    applyStyle();
+}
+
+void TSpeedButton::paintOver(QWidget *widget)
+{
+    QPainter painter(widget);
+    canvas_.Font()->Assign(Font());
+    canvas_.setPainter(&painter);
+    Application->SafeCall(this, [this] { Paint(); });
+    canvas_.setPainter(nullptr);
+}
+
+// The caption sits beside the glyph, or under it for the top and bottom layouts.
+void TSpeedButton::applyStyle()
+{
+    if (Caption().IsEmpty())
+        button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else
+        button_->setToolButtonStyle(layout_ == blGlyphTop || layout_ == blGlyphBottom
+                                        ? Qt::ToolButtonTextUnderIcon
+                                        : Qt::ToolButtonTextBesideIcon);
 }
 
 void TSpeedButton::SetGroupIndex(int index)
@@ -146,9 +187,7 @@ void TSpeedButton::SetNumGlyphs(int n)
 void TSpeedButton::SetLayout(TButtonLayout layout)
 {
     layout_ = layout;
-    button_->setToolButtonStyle(layout == blGlyphTop || layout == blGlyphBottom
-                                    ? Qt::ToolButtonTextUnderIcon
-                                    : Qt::ToolButtonTextBesideIcon);
+    applyStyle();
 }
 
 void TSpeedButton::showDown()

@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QPushButton;
 class QToolButton;
+class QWidget;
 
 class TButton : public TWinControl {
 public:
@@ -92,13 +93,23 @@ public:
 
     // Click() fires OnClick also when the button is disabled (code clicks buttons that way).
 
+    // Drawing over the button after the platform has painted it (a focus mark, say); the
+    // canvas draws on the button only while Paint runs.
+    TCanvas *Canvas() { return &canvas_; }
+    virtual void Paint() {}
+
+    // Platform side: runs Paint on the button's widget.
+    void paintOver(QWidget *widget);
+
 protected:
     void setText(const String &text) override;
 
 private:
     void userClicked();
     void showDown();
+    void applyStyle();
     QToolButton *button_;
+    TCanvas canvas_;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
     bool down_ = false;

@@ -237,6 +237,10 @@ public:
     virtual void KeyUp(WORD &key, TShiftState shift);
     virtual void KeyPress(char16_t &key);
     virtual void Change();
+    // The keyboard focus arrived at or left the control's own window (also when its window
+    // was activated or deactivated); controls that mark the focus repaint here.
+    virtual void WMSetFocus() {}
+    virtual void WMKillFocus() {}
 
     // Platform side ----------------------------------------------------------------------------
     // Where child controls' peers live (a panel's own widget, a form's client area).

@@ -72,16 +72,107 @@ int TCustomMaskEdit::editablePos(int i, bool forward) const
     return -1;
 }
 
-void TCustomMaskEdit::putAt(int index, char16_t ch)
+QString TCustomMaskEdit::paddedText() const
 {
     QString text = lineEdit()->text();
     const String empty = mask_.EmptyEditText();
     while (text.size() < empty.Length())
         text += QChar(empty[int(text.size()) + 1]);
-    text[index] = QChar(ch);
+    return text;
+}
+
+void TCustomMaskEdit::storeTyped(const QString &text, int cursor)
+{
     lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(cursor);
     SetModified(true);
     Change();
+}
+
+void TCustomMaskEdit::putAt(int index, char16_t ch)
+{
+    QString text = paddedText();
+    text[index] = QChar(ch);
+    storeTyped(text, lineEdit()->cursorPosition());
+}
+
+QString TCustomMaskEdit::selectionBlanked() const
+{
+    QLineEdit *edit = lineEdit();
+    QString text = paddedText();
+    const String empty = mask_.EmptyEditText();
+    const int start = edit->selectionStart();
+    for (int i = start; i < start + int(edit->selectedText().size()) && i < int(text.size()); ++i)
+        text[i] = QChar(empty[i + 1]);
+    return text;
+}
+
+void TCustomMaskEdit::blankSelection()
+{
+    const int start = lineEdit()->selectionStart();
+    storeTyped(selectionBlanked(), start);
+}
+
+bool TCustomMaskEdit::canBlankSelection()
+{
+    if (!lineEdit()->hasSelectedText())
+        return false;
+    if (EditCanModify())
+        return true;
+    MessageBeep();
+    return false;
+}
+
+void TCustomMaskEdit::CutToClipboard()
+{
+    if (!IsMasked()) {
+        TCustomEdit::CutToClipboard();
+    } else if (canBlankSelection()) {
+        CopyToClipboard();
+        blankSelection();
+    }
+}
+
+void TCustomMaskEdit::ClearSelection()
+{
+    if (!IsMasked())
+        TCustomEdit::ClearSelection();
+    else if (canBlankSelection())
+        blankSelection();
+}
+
+// The clipboard's text is typed in from the caret: characters the mask refuses are passed
+// over, and a literal of the text that stands where the mask has it is taken as that literal.
+void TCustomMaskEdit::PasteFromClipboard()
+{
+    if (!IsMasked()) {
+        TCustomEdit::PasteFromClipboard();
+        return;
+    }
+    if (!EditCanModify()) {
+        MessageBeep();
+        return;
+    }
+    QLineEdit *edit = lineEdit();
+    QString text = edit->hasSelectedText() ? selectionBlanked() : paddedText();
+    int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const String pasted = Clipboard::AsText();
+    for (char16_t ch : pasted.utf16()) {
+        if (pos >= mask_.EditLength())
+            break;
+        if (mask_.IsLiteral(pos + 1) && ch == text[pos].unicode()) {
+            ++pos;
+            continue;
+        }
+        const int at = editablePos(pos, true);
+        char16_t converted = ch;
+        if (at < 0 || !mask_.Accepts(at + 1, ch, converted))
+            continue;
+        text[at] = QChar(converted);
+        pos = at + 1;
+    }
+    const int next = editablePos(pos, true);
+    storeTyped(text, next >= 0 ? next : mask_.EditLength());
 }
 
 void TCustomMaskEdit::KeyDown(WORD &key, TShiftState shift)
@@ -90,6 +181,14 @@ void TCustomMaskEdit::KeyDown(WORD &key, TShiftState shift)
     if (!IsMasked() || key != VK_DELETE)
         return;
     key = 0;
+    if (shift.Contains(ssShift)) {
+        CutToClipboard();
+        return;
+    }
+    if (lineEdit()->hasSelectedText()) {
+        ClearSelection();
+        return;
+    }
     if (!EditCanModify()) {
         MessageBeep();
         return;
@@ -113,7 +212,8 @@ void TCustomMaskEdit::KeyPress(char16_t &key)
         }
         return;
     }
-    if (key == u'\r' || key == u'\t')
+    // Enter and Tab move on; Ctrl+C, Ctrl+V and Ctrl+X reach the clipboard commands.
+    if (key == u'\r' || key == u'\t' || key == 3 || key == 0x16 || key == 0x18)
         return;
     const char16_t typed = key;
     key = 0;
@@ -123,6 +223,10 @@ void TCustomMaskEdit::KeyPress(char16_t &key)
     }
     QLineEdit *edit = lineEdit();
     if (typed == 8) {
+        if (edit->hasSelectedText()) {
+            blankSelection();
+            return;
+        }
         const int pos = editablePos(edit->cursorPosition() - 1, false);
         if (pos >= 0) {
             putAt(pos, mask_.Blank());

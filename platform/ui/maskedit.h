@@ -7,6 +7,8 @@
 #include "platform/core/mask.h"
 #include "platform/ui/std_controls.h"
 
+class QString;
+
 class TCustomMaskEdit : public TCustomEdit {
 public:
     explicit TCustomMaskEdit(TComponent *AOwner);
@@ -25,6 +27,12 @@ public:
     // Puts back the text from before the change.
     virtual void Reset();
 
+    // Cutting and deleting blank the selected positions; pasting types the clipboard's text
+    // through the mask.
+    void CutToClipboard() override;
+    void PasteFromClipboard() override;
+    void ClearSelection() override;
+
     void KeyDown(WORD &key, TShiftState shift) override;
     void KeyPress(char16_t &key) override;
     void DoEnter() override;
@@ -38,7 +46,16 @@ protected:
 private:
     // The first editable position at or after (forward) / before (back) index `i` (0-based).
     int editablePos(int i, bool forward) const;
+    // The edit text filled out to the mask's length.
+    QString paddedText() const;
+    // Puts a text the operator typed and fires the change.
+    void storeTyped(const QString &text, int cursor);
     void putAt(int index, char16_t ch);
+    // Whether there is a selection that may change now (a beep when it may not).
+    bool canBlankSelection();
+    // The edit text with the selected positions blank again.
+    QString selectionBlanked() const;
+    void blankSelection();
 
     String editMask_;
     TEditMask mask_;

@@ -52,6 +52,8 @@ void RegisterControlProperties()
         "Items", [](TCustomListBox *l) -> TPersistent * { return l->Items(); });
     PublishProperties<TRadioGroup, TGroupBox>().object(
         "Items", [](TRadioGroup *g) -> TPersistent * { return g->Items(); });
+    PublishProperties<TTreeView, TWinControl>().object(
+        "Items", [](TTreeView *t) -> TPersistent * { return t->Items(); });
     PublishProperties<TTabControl, TWinControl>().object(
         "Tabs", [](TTabControl *t) -> TPersistent * { return t->Tabs(); });
     PublishProperties<TStatusBar, TWinControl>()

@@ -8,12 +8,20 @@
 #include "platform/ui/form.h"
 #include "platform/ui/item_strings.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +37,54 @@ QString withoutAccelerators(const QString &text)
     }
     return result;
 }
+
+// The line edit behind TCustomEdit: cutting, pasting and deleting a selection, by key or
+// from the context menu, go through the control's commands.
+class EditWidget : public QLineEdit {
+public:
+    explicit EditWidget(TCustomEdit *owner) : owner_(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cut))
+            run([this] { owner_->CutToClipboard(); });
+        else if (event->matches(QKeySequence::Copy))
+            run([this] { owner_->CopyToClipboard(); });
+        else if (event->matches(QKeySequence::Paste))
+            run([this] { owner_->PasteFromClipboard(); });
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+
+    // The edit's own menu, so that its commands go through the control as its keys do.
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        const bool selected = hasSelectedText();
+        const bool editable = !isReadOnly();
+        QMenu menu;
+        auto add = [&](const char *text, bool enabled, std::function<void()> command) {
+            QAction *action = menu.addAction(text);
+            action->setEnabled(enabled);
+            QObject::connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        };
+        add("&Undo", editable && isUndoAvailable(), [this] { undo(); });
+        menu.addSeparator();
+        add("Cu&t", selected && editable, [this] { owner_->CutToClipboard(); });
+        add("&Copy", selected && echoMode() == Normal, [this] { owner_->CopyToClipboard(); });
+        add("&Paste", editable && !QGuiApplication::clipboard()->text().isEmpty(),
+            [this] { owner_->PasteFromClipboard(); });
+        add("&Delete", selected && editable, [this] { owner_->ClearSelection(); });
+        menu.addSeparator();
+        add("Select &All", !text().isEmpty(), [this] { selectAll(); });
+        menu.exec(event->globalPos());
+    }
+
+private:
+    void run(const std::function<void()> &command) { Application->SafeCall(owner_, command); }
+
+    TCustomEdit *owner_;
+};
 
 }  // namespace
 
@@ -109,7 +165,7 @@ void TLabel::refresh()
 
 // TCustomEdit -----------------------------------------------------------------------------------------
 
-TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner), edit_(new QLineEdit)
+TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner), edit_(new EditWidget(this))
 {
     setWidget(edit_);
     SetTabStop(true);
@@ -183,6 +239,12 @@ void TCustomEdit::SetSelText(const String &text)
     Change();
 }
 void TCustomEdit::SelectAll() { edit_->selectAll(); }
+
+// Qt's own commands report a changed text as edited by the user (OnChange, Modified).
+void TCustomEdit::CutToClipboard() { edit_->cut(); }
+void TCustomEdit::CopyToClipboard() { edit_->copy(); }
+void TCustomEdit::PasteFromClipboard() { edit_->paste(); }
+void TCustomEdit::ClearSelection() { edit_->del(); }
 
 void TCustomEdit::DoEnter()
 {

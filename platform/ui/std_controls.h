@@ -93,6 +93,14 @@ public:
     void SelectAll();
     void Clear() { SetText(""); }
 
+    // The clipboard commands (the platform's WM_CUT, WM_COPY and WM_PASTE) and deleting the
+    // selection (WM_CLEAR). The edit's own keys (Ctrl+X, Shift+Del, Ctrl+V, Shift+Ins ...) and
+    // its context menu come here, so that masked and data-aware edits can take them over.
+    virtual void CutToClipboard();
+    void CopyToClipboard();
+    virtual void PasteFromClipboard();
+    virtual void ClearSelection();
+
     // Selects the whole text when AutoSelect is on, then fires OnEnter.
     void DoEnter() override;
 

@@ -90,10 +90,14 @@ private:
     std::vector<TTreeNode *> children_;
 };
 
-class TTreeNodes {
+// The nodes of a tree view; a published property of it ("Items"), so that code working on
+// published properties reaches the node texts.
+class TTreeNodes : public TPersistent {
 public:
     explicit TTreeNodes(TTreeView *tree);
-    ~TTreeNodes();
+    ~TTreeNodes() override;
+    TTreeNodes(const TTreeNodes &) = delete;
+    TTreeNodes &operator=(const TTreeNodes &) = delete;
 
     int Count() const;  // all nodes
     TTreeNode *Item(int absoluteIndex) const;

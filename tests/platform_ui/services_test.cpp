@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QCursor>
 
 namespace {
@@ -58,6 +62,79 @@ TEST_F(ServicesTest, MaskEditTypesOverTheMaskAndChecksOnExit)
     EXPECT_EQ(date->EditText(), String("  .  .    "));
     testkit::pressKey(VK_TAB);
     EXPECT_TRUE(next->Focused());
+}
+
+// Picks an entry of the context menu that opens next, as the operator would.
+void pickFromNextMenu(const QString &entry)
+{
+    QTimer::singleShot(50, [entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            if (action->text() == entry && action->isEnabled())
+                action->trigger();
+        menu->close();
+    });
+}
+
+void openContextMenu(TControl *control)
+{
+    QWidget *w = control->widget();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &event);
+}
+
+TEST_F(ServicesTest, MaskEditCutsAndPastesThroughTheMask)
+{
+    auto *form = Construct<TForm>(Application);
+    auto *date = new TMaskEdit(form);
+    date->SetParent(form);
+    date->SetEditMask("!99/99/9999;1; ");
+    auto *plain = new TEdit(form);
+    plain->SetParent(form);
+    plain->SetTop(30);
+    form->Show();
+    testkit::pump();
+    int changes = 0;
+    date->OnChange = [&](TObject *) { ++changes; };
+
+    // Refused characters are passed over, the text's own separators stand on the mask's.
+    Clipboard::SetAsText("1x2.04.2026");
+    testkit::pressKey('V', {ssCtrl});
+    EXPECT_EQ(date->EditText(), String("12.04.2026"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(date->Modified());
+
+    date->SetSelStart(3);
+    date->SetSelLength(2);
+    testkit::pressKey('X', {ssCtrl});
+    EXPECT_EQ(date->EditText(), String("12.  .2026"));
+    EXPECT_EQ(Clipboard::AsText(), String("04"));
+
+    date->SelectAll();
+    testkit::pressKey(VK_DELETE);
+    EXPECT_EQ(date->EditText(), String("  .  .    "));
+
+    Clipboard::SetAsText("0503");
+    pickFromNextMenu("&Paste");
+    openContextMenu(date);
+    EXPECT_EQ(date->EditText(), String("05.03.    "));
+
+    // A read-only edit takes nothing.
+    date->SetReadOnly(true);
+    date->SelectAll();
+    testkit::pressKey('X', {ssCtrl});
+    testkit::pressKey('V', {ssCtrl});
+    EXPECT_EQ(date->EditText(), String("05.03.    "));
+    EXPECT_EQ(Clipboard::AsText(), String("0503"));
+
+    // An edit without a mask inserts the text as it is.
+    plain->SetFocus();
+    testkit::pump();
+    pickFromNextMenu("&Paste");
+    openContextMenu(plain);
+    EXPECT_EQ(plain->Text(), String("0503"));
 }
 
 TEST_F(ServicesTest, PublishedPropertiesAreReadAndWrittenByName)

@@ -7,6 +7,7 @@
 #include "platform/testkit/fixedclock.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
+#include "platform/ui/misc.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,45 @@ TEST_F(DateEditTest, AutoExitMovesOnAfterTheLastDigit)
     EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 3, 5));
 }
 
+TEST_F(DateEditTest, ARegionalSettingsChangeRemasksAndKeepsTheDate)
+{
+    form->Datum->SetDate(EncodeDate(2026, 3, 5));
+    struct Case {
+        const char *shortDate;
+        char16_t separator;
+        const char *format, *mask, *text;
+    };
+    for (const Case &c : {Case{"dd-mm-yyyy", u'-', "DD/MM/YYYY", "!99/99/9999;1; ", "05-03-2026"},
+                          Case{"yyyy-mm-dd", u'-', "YYYY/MM/DD", "!9999/99/99;1; ", "2026-03-05"},
+                          Case{"m/d/yyyy", u'/', "MM/DD/YYYY", "!99/99/9999;1; ", "03/05/2026"}}) {
+        FormatSettings().ShortDateFormat = c.shortDate;
+        FormatSettings().DateSeparator = c.separator;
+        Application->SettingChange();
+        EXPECT_EQ(form->Datum->DateFormat(), String(c.format)) << c.shortDate;
+        EXPECT_EQ(form->Datum->EditMask(), String(c.mask)) << c.shortDate;
+        EXPECT_EQ(form->Datum->Text(), String(c.text)) << c.shortDate;
+        EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 3, 5)) << c.shortDate;
+    }
+    form->Datum->SetSelStart(0);
+    testkit::typeText("12312026");
+    EXPECT_EQ(form->Datum->Text(), String("12/31/2026"));
+    EXPECT_EQ(form->Datum->GetDate(), EncodeDate(2026, 12, 31));
+
+    // While the program does not follow the regional settings, the edit keeps its mask.
+    Application->UpdateFormatSettings = false;
+    FormatSettings().ShortDateFormat = "yyyy-mm-dd";
+    FormatSettings().DateSeparator = u'-';
+    Application->SettingChange();
+    Application->UpdateFormatSettings = true;
+    EXPECT_EQ(form->Datum->DateFormat(), String("MM/DD/YYYY"));
+    EXPECT_EQ(form->Datum->Text(), String("12/31/2026"));
+
+    // A freed edit no longer hears of changes.
+    delete form;
+    form = nullptr;
+    Application->SettingChange();
+}
+
 class TDBDateForm : public TForm {
 public:
     explicit TDBDateForm(TComponent *owner) : TForm(owner)
@@ -206,6 +246,69 @@ TEST_F(DBDateEditTest, DefaultTodayFillsAnEmptyFieldWhenEditingStarts)
     data.Edit();
     EXPECT_EQ(field(), TDateTime(EncodeDate(2026, 6, 15) + 0.5));
     data.Cancel();
+}
+
+TEST_F(DBDateEditTest, ARegionalSettingsChangeShowsTheFieldInTheNewOrder)
+{
+    FormatSettings().ShortDateFormat = "yyyy-mm-dd";
+    FormatSettings().DateSeparator = u'-';
+    Application->SettingChange();
+    EXPECT_EQ(form->Datum->Text(), String("2026-03-05"));
+    EXPECT_EQ(data.State(), dsBrowse);
+}
+
+// Cutting and pasting through the keyboard put the record into edit as typing does, and
+// a read-only edit takes none of them.
+TEST_F(DBDateEditTest, CutAndPasteEditTheRecord)
+{
+    struct Case {
+        const char *name;
+        WORD key;
+        TShiftState shift;
+        bool selectAll;
+        const char *clipboard, *text, *clipboardAfter;
+    };
+    const Case cases[] = {
+        {"Ctrl+V", 'V', {ssCtrl}, true, "12.04.2026", "12.04.2026", "12.04.2026"},
+        {"Shift+Ins", VK_INSERT, {ssShift}, true, "12.04.2026", "12.04.2026", "12.04.2026"},
+        {"Ctrl+V at the caret", 'V', {ssCtrl}, false, "1204", "12.04.2026", "1204"},
+        {"Ctrl+X", 'X', {ssCtrl}, true, "", "  .  .    ", "05.03.2026"},
+        {"Shift+Del", VK_DELETE, {ssShift}, true, "", "  .  .    ", "05.03.2026"},
+        {"Del", VK_DELETE, {}, true, "x", "  .  .    ", "x"},
+    };
+    for (bool readOnly : {false, true}) {
+        form->Datum->SetReadOnly(readOnly);
+        for (const Case &c : cases) {
+            Clipboard::SetAsText(c.clipboard);
+            if (c.selectAll)
+                form->Datum->SelectAll();
+            else
+                form->Datum->SetSelStart(0);
+            testkit::pressKey(c.key, c.shift);
+            EXPECT_EQ(data.State(), readOnly ? dsBrowse : dsEdit) << c.name << readOnly;
+            EXPECT_EQ(form->Datum->Text(), String(readOnly ? "05.03.2026" : c.text)) << c.name << readOnly;
+            EXPECT_EQ(Clipboard::AsText(), String(readOnly ? c.clipboard : c.clipboardAfter)) << c.name << readOnly;
+            data.Cancel();
+        }
+    }
+}
+
+TEST_F(DBDateEditTest, APastedDateIsWrittenOnExitAndACutOneClearsTheField)
+{
+    Clipboard::SetAsText("12.04.2026");
+    form->Datum->SelectAll();
+    testkit::pressKey('V', {ssCtrl});
+    testkit::pressKey(VK_TAB);
+    EXPECT_EQ(field(), TDateTime(EncodeDate(2026, 4, 12) + 0.4375));
+    data.Post();
+
+    form->Datum->SetFocus();
+    testkit::pump();
+    form->Datum->SelectAll();
+    testkit::pressKey('X', {ssCtrl});
+    testkit::pressKey(VK_TAB);
+    EXPECT_TRUE(data.FieldByName("DATUM")->IsNull());
+    EXPECT_EQ(Clipboard::AsText(), String("12.04.2026"));
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include "shell/FSDBNav.h"
 
+#include "platform/dbui/db_navigator.h"
+
 #include "platform/core/errors.h"
 #include "platform/core/lists.h"
 #include "platform/db/fields.h"
 #include "platform/db/memdataset.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
+#include "platform/ui/std_controls.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <QImage>
+#include <QWidget>
 
 namespace {
 
@@ -212,6 +218,80 @@ TEST_F(NavigatorTest, HoldingNextRepeats)
     testkit::pump(300);
     EXPECT_EQ(data.FieldByName("ID")->AsInteger(), released);
     EXPECT_EQ(nav->FocusedButton(), nbNext);
+}
+
+QImage look(TControl *control) { return control->widget()->grab().toImage(); }
+
+// The pixels in which two looks of one button differ lie on the outline of the rectangle
+// three pixels inside the button; returns how many there are, -1 when one lies elsewhere.
+int focusOutlinePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const int right = a.width() - 4, bottom = a.height() - 4;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            const bool onOutline = (x == 3 || x == right) ? (y >= 3 && y <= bottom)
+                                 : (y == 3 || y == bottom) && x >= 3 && x <= right;
+            if (!onOutline)
+                return -1;
+            ++count;
+        }
+    return count;
+}
+
+TEST_F(NavigatorTest, TheFocusedButtonShowsAFocusRectangleWhileTheNavigatorHasTheFocus)
+{
+    bind();
+    nav->SetTabStop(true);
+    nav->SetBounds(0, 0, 400, 44);
+    auto *edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(0, 100, 80, 21);
+    form->Show();
+    testkit::pump();
+
+    testkit::click(nav->Buttons(nbNext));  // takes the focus and makes Next the focused button
+    EXPECT_TRUE(nav->Focused());
+    EXPECT_EQ(nav->FocusedButton(), nbNext);
+    const QImage nextFocused = look(nav->Buttons(nbNext));
+    testkit::screenshot(nav, "fsdbnav-focus");
+    edit->SetFocus();
+    testkit::pump();
+    const QImage nextPlain = look(nav->Buttons(nbNext));
+    const int outline = focusOutlinePixels(nextFocused, nextPlain);
+    EXPECT_GT(outline, nav->Buttons(nbNext)->Width() / 2);
+
+    nav->SetFocus();
+    testkit::pump();
+    testkit::pressKey(VK_LEFT);
+    EXPECT_EQ(nav->FocusedButton(), nbPrior);
+    EXPECT_EQ(look(nav->Buttons(nbNext)), nextPlain);
+    const QImage priorFocused = look(nav->Buttons(nbPrior));
+    edit->SetFocus();
+    testkit::pump();
+    EXPECT_GT(focusOutlinePixels(priorFocused, look(nav->Buttons(nbPrior))), 0);
+}
+
+// The platform's navigator and ours count their buttons alike, so one form can use both.
+TEST_F(NavigatorTest, BothNavigatorsShareTheButtonNumbers)
+{
+    bind();
+    auto *platformNav = new TDBNavigator(form);
+    platformNav->SetParent(form);
+    platformNav->SetDataSource(source);
+    std::vector<TNavigateBtn> clicked;
+    platformNav->OnClick = [&](TObject *, TNavigateBtn b) { clicked.push_back(b); };
+    nav->BtnClick(nbLast);
+    EXPECT_FALSE(platformNav->ButtonEnabled(nbNext));
+    platformNav->BtnClick(nbFirst);
+    EXPECT_FALSE(nav->Buttons(nbPrior)->Enabled());
+    EXPECT_EQ(clicked, std::vector<TNavigateBtn>{nbFirst});
+    const TButtonSet mine = nav->VisibleButtons();
+    EXPECT_EQ(mine, platformNav->VisibleButtons());
 }
 
 }  // namespace

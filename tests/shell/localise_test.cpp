@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
+
+#include <QWidget>
 
 namespace {
 
@@ -48,20 +51,35 @@ protected:
         return ExtractFilePath(ParamStr(0)) + "test_shell_" + code + ".lng";
     }
 
-    // A language file holding the main form's texts in English.
-    void writeEnglish(const char *code, std::uint16_t id)
+    // A language file with one form record: its caption and, per component, the texts of
+    // its caption (slot -1) and entries (0 and up).
+    struct Component {
+        const char *name, *className;
+        std::vector<const char *> texts;  // caption first, then the entries
+    };
+    void writeForm(const char *code, std::uint16_t id, const char *name, const char *className,
+                   const char *caption, const std::vector<Component> &components)
     {
         TFormList model;
         model.LanguageId = id;
         TFormInfo *f = model.AddForm(nullptr);
-        f->Name = "FormGlavna";
-        f->ClassName = "TFormGlavna";
-        f->LoadText(slotCaption, "Main window", false, false);
-        TCompInfo *c = f->AddComponent(nullptr);
-        c->Name = "btnIzlaz";
-        c->ClassName = "TTekst";
-        c->LoadText(slotCaption, "E&xit", true, false);
+        f->Name = name;
+        f->ClassName = className;
+        f->LoadText(slotCaption, caption, false, false);
+        for (const Component &component : components) {
+            TCompInfo *c = f->AddComponent(nullptr);
+            c->Name = component.name;
+            c->ClassName = component.className;
+            for (size_t i = 0; i < component.texts.size(); ++i)
+                c->LoadText(int(i) + slotCaption, component.texts[i], true, false);
+        }
         ASSERT_TRUE(model.SaveToFile(file(code)));
+    }
+
+    // A language file holding the main form's texts in English.
+    void writeEnglish(const char *code, std::uint16_t id)
+    {
+        writeForm(code, id, "FormGlavna", "TFormGlavna", "Main window", {{"btnIzlaz", "TTekst", {"E&xit"}}});
     }
 
     void start() { CreateComponent(Localisation, Application); }
@@ -255,6 +273,138 @@ TEST_F(LocaliseTest, TheListingShowsMarksAndTexts)
     const String listing = Localisation->Listing();
     EXPECT_EQ(Copy(listing, 1, 3), String(" \t\r"));
     EXPECT_GT(Pos("\r\n>\tGlavni prozor\r\n \tKraj rada programa\r\n \tKraj\r\n \t&Izlaz\r\n", listing), 0);
+}
+
+class TFormStablo : public TForm {
+public:
+    explicit TFormStablo(TComponent *owner) : TForm(owner)
+    {
+        SetName("FormStablo");
+        SetCaption("Meni");
+        tvMeni = new TTreeView(this);
+        tvMeni->SetName("tvMeni");
+        tvMeni->SetParent(this);
+        TTreeNode *osiguranici = tvMeni->Items()->Add(nullptr, "Osiguranici");
+        tvMeni->Items()->AddChild(osiguranici, "&Prijava");
+        tvMeni->Items()->AddChild(osiguranici, "Odjava");
+        tvMeni->Items()->Add(nullptr, "Obveznici");
+    }
+    std::vector<String> texts() const
+    {
+        std::vector<String> result;
+        for (TTreeNode *n = tvMeni->Items()->GetFirstNode(); n; n = n->GetNext())
+            result.push_back(n->Text());
+        return result;
+    }
+    TTreeView *tvMeni;
+};
+
+TEST_F(LocaliseTest, TreeNodesAreCollectedAndTranslated)
+{
+    TFormStablo *stablo = nullptr;
+    CreateComponent(stablo, Application);
+    start();
+    TCompInfo *tree = Localisation->MainModel().FindForm("TFormStablo")->FindComponent("tvMeni");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->ItemCount(), 4);  // depth-first, as the tree counts its nodes
+    EXPECT_EQ(tree->GetText(1), String("&Prijava"));
+    EXPECT_EQ(tree->GetText(3), String("Obveznici"));
+
+    writeForm("hr", 0x0809, "FormStablo", "TFormStablo", "Menu",
+              {{"tvMeni", "TTreeView", {"", "Insured persons", "&Registration", "Deregistration", "Payers"}}});
+    Localisation->SetLanguage(0x0809);
+    EXPECT_EQ(stablo->texts(), (std::vector<String>{"Insured persons", "&Registration", "Deregistration", "Payers"}));
+    EXPECT_EQ(stablo->Caption(), String("Menu"));
+
+    // A tree whose nodes no longer match the record in number is left alone.
+    stablo->tvMeni->Items()->Add(nullptr, "Uplate");
+    writeForm("sr", 0x0409, "FormStablo", "TFormStablo", "Meni",
+              {{"tvMeni", "TTreeView", {"", "Osigurana lica", "Prijava", "Odjava", "Obveznici"}}});
+    Localisation->SetLanguage(0x0409);
+    EXPECT_EQ(stablo->Caption(), String("Meni"));
+    EXPECT_EQ(stablo->tvMeni->Items()->Item(0)->Text(), String("Insured persons"));
+    delete stablo;
+}
+
+class TFormOkvir : public TForm {
+public:
+    explicit TFormOkvir(TComponent *owner) : TForm(owner)
+    {
+        SetFormStyle(fsMDIForm);
+        SetCaption("ZEPIK");
+        SetBounds(0, 0, 800, 600);
+    }
+};
+
+class TFormDijete : public TForm {
+public:
+    explicit TFormDijete(TComponent *owner) : TForm(owner)
+    {
+        SetFormStyle(fsMDIChild);
+        SetCaption("Osiguranici");
+        SetBorderIcons({biMinimize, biMaximize});
+        SetBounds(10, 10, 300, 200);
+        lblPrezime = new TLabel(this);
+        lblPrezime->SetName("lblPrezime");
+        lblPrezime->SetParent(this);
+        lblPrezime->SetCaption("Prezime");
+        if (startMaximised)
+            SetWindowState(wsMaximized);
+    }
+    TLabel *lblPrezime;
+    static inline bool startMaximised = false;
+};
+
+// Texts reach a maximised child only after it is refreshed: it keeps its maximised state and
+// gets its system menu again, which a child shown in its normal size does not.
+TEST_F(LocaliseTest, AMaximisedMdiChildIsRefreshedAfterALanguageChange)
+{
+    TFormOkvir *frame = nullptr;
+    CreateComponent(frame, Application);
+    frame->Show();
+    Application->registerMainForm(frame);
+    TFormDijete *maximised = nullptr;
+    CreateComponent(maximised, Application);
+    maximised->SetWindowState(wsMaximized);
+    testkit::pump();
+    ASSERT_EQ(maximised->WindowState(), wsMaximized);
+    start();
+
+    writeForm("hr", 0x0809, "", "TFormDijete", "Insured persons", {{"lblPrezime", "TLabel", {"Surname"}}});
+    Localisation->SetLanguage(0x0809);
+    testkit::pump();
+    EXPECT_EQ(maximised->Caption(), String("Insured persons"));
+    EXPECT_EQ(maximised->window()->windowTitle().toStdString(), "Insured persons");
+    EXPECT_EQ(maximised->lblPrezime->Caption(), String("Surname"));
+    EXPECT_EQ(maximised->WindowState(), wsMaximized);
+    EXPECT_TRUE(maximised->BorderIcons().Contains(biSystemMenu));
+    EXPECT_TRUE(maximised->window()->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(maximised->window()->size(), maximised->window()->parentWidget()->size());
+    testkit::screenshot(frame, "localise-mdi-maximised");
+
+    // In its normal size the child only takes the texts.
+    maximised->SetWindowState(wsNormal);
+    maximised->SetBorderIcons({biMinimize, biMaximize});
+    writeForm("sr", 0x0409, "", "TFormDijete", "Osigurana lica", {{"lblPrezime", "TLabel", {"Prezime"}}});
+    Localisation->SetLanguage(0x0409);
+    testkit::pump();
+    EXPECT_EQ(maximised->Caption(), String("Osigurana lica"));
+    EXPECT_EQ(maximised->WindowState(), wsNormal);
+    EXPECT_FALSE(maximised->BorderIcons().Contains(biSystemMenu));
+
+    // A child created maximised later is refreshed as it is bound to the stored texts.
+    TFormDijete *later = nullptr;
+    TFormDijete::startMaximised = true;
+    Localisation->CreateLocalisedForm(later);
+    TFormDijete::startMaximised = false;
+    testkit::pump();
+    EXPECT_EQ(later->Caption(), String("Osigurana lica"));
+    EXPECT_EQ(later->WindowState(), wsMaximized);
+    EXPECT_TRUE(later->BorderIcons().Contains(biSystemMenu));
+    delete later;
+    delete maximised;
+    Application->forgetForm(frame);
+    delete frame;
 }
 
 }  // namespace
