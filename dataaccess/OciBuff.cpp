@@ -600,7 +600,7 @@ void TOCIDeadCursor::ClearRow(const TOCIRowPos &pos)
         // A row that borrows descriptors lets go of them: a cleared work row must not keep
         // writing into the locator of the row it showed last.
         if (IsOCIHandleType(v->DataType()) && !owns(h->State))
-            v->SetHandleValue(pos.Row, nullptr);
+            v->DropHandle(pos.Row);
         else
             v->SetNull(pos.Row, true);
     }

@@ -695,6 +695,14 @@ void TOCIVariable::SetHandleValue(int index, void *handle)
         IsNotNull(index);
 }
 
+void TOCIVariable::DropHandle(int index)
+{
+    EnsureBuffer(index);
+    header().flags[index] = 0;
+    std::memset(ElementData(index), 0, sizeof(void *));
+    Indicator(index) = -1;
+}
+
 void TOCIVariable::SetNull(int index, bool null)
 {
     EnsureBuffer(index);

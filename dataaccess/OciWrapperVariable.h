@@ -91,6 +91,8 @@ public:
     bool GetValue(int index, void *destination, TOCIConversionKind kind = ckOCI);
     void SetValue(int index, const void *data, TOCIConversionKind kind = ckOCI, int length = -1);
     void SetHandleValue(int index, void *handle);
+    // Lets go of a borrowed descriptor: the element names none and is null; nothing is freed.
+    void DropHandle(int index);
     void SetNull(int index, bool null);
     void AppendPiece(int index, const void *data, int length);
     bool IsNotNull(int index);
