@@ -116,5 +116,7 @@ std::uint64_t GetCurrentThreadId()
 
 bool IsMainThread()
 {
-    return GetCurrentThreadId() == std::uint64_t(getpid());
+    // Asked for every record a data set reads: worked out once per thread, not by two system calls.
+    thread_local const bool main = GetCurrentThreadId() == std::uint64_t(getpid());
+    return main;
 }
