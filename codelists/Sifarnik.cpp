@@ -16,6 +16,7 @@
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "shell/DBFje.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
@@ -23,27 +24,11 @@
 
 namespace {
 
-constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 constexpr TButtonSet OsnovniGumbiNavigatora{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 
-// Top-aligned panels stack in the order of their top positions.
-TPanel *noviPanel(TSifarnikForm *form, TWinControl *parent, TAlign align, int height, int top = 0)
+TBitBtn *novoDugme(TComponent *form, TWinControl *parent, const char *caption, const char *hint, int left)
 {
-    auto *panel = new TPanel(form);
-    panel->SetParent(parent);
-    panel->SetTop(top);
-    panel->SetAlign(align);
-    panel->SetHeight(height);
-    panel->SetCaption("");
-    return panel;
-}
-
-TBitBtn *novoDugme(TSifarnikForm *form, TWinControl *parent, const char *caption, const char *hint, int left)
-{
-    auto *button = new TBitBtn(form);
-    button->SetParent(parent);
-    button->SetBounds(left, 4, 92, 26);
-    button->SetCaption(caption);
+    TBitBtn *button = NovoDugme(form, parent, caption, left);
     button->SetHint(hint);
     button->SetShowHint(true);
     return button;
@@ -69,7 +54,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DataSource3->SetName("DataSource3");
     DataSource3->SetDataSet(Brojac());
 
-    KomandePanel = noviPanel(this, this, alTop, 44);
+    KomandePanel = NoviPanel(this, this, alTop, 44);
     ImageStanje = new TImage(this);
     ImageStanje->SetParent(KomandePanel);
     ImageStanje->SetAlign(alRight);
@@ -85,7 +70,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DBNavigator1->SetDataSource(DataSource1);
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
-    PrikazPanel = noviPanel(this, this, alTop, 26, 40);
+    PrikazPanel = NoviPanel(this, this, alTop, 26, 40);
     PrikazPanel->SetBorderStyle(bsSingle);
     RadioButton1 = new TRadioButton(this);
     RadioButton2 = new TRadioButton(this);
@@ -106,7 +91,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     RadioButton1->OnClick = [this](TObject *s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](TObject *s) { RadioButton2Click(s); };
 
-    UnosPanel = noviPanel(this, this, alTop, 0, 80);
+    UnosPanel = NoviPanel(this, this, alTop, 0, 80);
     int top = 8;
     auto dodatnaPolja = [&] {
         for (const TPoljeSifarnika &polje : opis.Dodatna) {
@@ -159,8 +144,8 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     }
     UnosPanel->SetHeight(top + 4);
 
-    OKCancelPanel = noviPanel(this, this, alBottom, 38);
-    LeteciPanel = noviPanel(this, OKCancelPanel, alNone, 34);
+    OKCancelPanel = NoviPanel(this, this, alBottom, 38);
+    LeteciPanel = NoviPanel(this, OKCancelPanel, alNone, 34);
     LeteciPanel->SetBevelOuter(bvNone);
     LeteciPanel->SetBounds(0, 2, 196, 34);
     btnOK = novoDugme(this, LeteciPanel, "Prihvati", "Prihvati izabrani podatak", 4);
@@ -169,14 +154,14 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     btnCancel = novoDugme(this, LeteciPanel, "Poništi", "Odustani od izbora podatka", 100);
     btnCancel->SetModalResult(mrCancel);
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
-    PanelIzlaz = noviPanel(this, OKCancelPanel, alNone, 34);
+    PanelIzlaz = NoviPanel(this, OKCancelPanel, alNone, 34);
     PanelIzlaz->SetBevelOuter(bvNone);
     PanelIzlaz->SetBounds(0, 2, 100, 34);
     ButtonIzlaz = novoDugme(this, PanelIzlaz, "Izlaz", "Zatvori masku", 4);
     ButtonIzlaz->OnClick = [this](TObject *s) { ButtonIzlazClick(s); };
 
-    TabelaPanel = noviPanel(this, this, alClient, 0);
-    auto *brojPanel = noviPanel(this, TabelaPanel, alBottom, 20);
+    TabelaPanel = NoviPanel(this, this, alClient, 0);
+    auto *brojPanel = NoviPanel(this, TabelaPanel, alBottom, 20);
     brojPanel->SetBevelOuter(bvNone);
     BrojSlogovaNaslov = new TLabel(this);
     BrojSlogovaNaslov->SetParent(brojPanel);

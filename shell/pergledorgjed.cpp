@@ -13,24 +13,13 @@
 #include "shell/DBFje.h"
 #include "shell/DMOrgJedinice.h"
 #include "shell/FSDBNav.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
 Tpregledorgjedform *pregledorgjedform = nullptr;
 
 namespace {
-
-constexpr TColor SivaPozadina = TColor(0xDBDBDB);
-
-TPanel *panel(Tpregledorgjedform *form, TWinControl *parent, TAlign align, int height)
-{
-    auto *p = new TPanel(form);
-    p->SetParent(parent);
-    p->SetAlign(align);
-    p->SetHeight(height);
-    p->SetCaption("");
-    return p;
-}
 
 TLabel *labela(Tpregledorgjedform *form, TWinControl *parent, const char *caption, int left, int top, int width)
 {
@@ -44,11 +33,8 @@ TLabel *labela(Tpregledorgjedform *form, TWinControl *parent, const char *captio
 TBitBtn *dugme(Tpregledorgjedform *form, TWinControl *parent, const char *name, const char *caption, int left,
                int result)
 {
-    auto *b = new TBitBtn(form);
+    TBitBtn *b = NovoDugme(form, parent, caption, left);
     b->SetName(name);
-    b->SetParent(parent);
-    b->SetCaption(caption);
-    b->SetBounds(left, 4, 92, 26);
     b->SetModalResult(result);
     return b;
 }
@@ -71,7 +57,7 @@ Tpregledorgjedform::Tpregledorgjedform(TComponent *AOwner) : TForm(AOwner)
     DSBrojSlogova->SetName("DSBrojSlogova");
     DSBrojSlogova->SetDataSet(DMOrgJed->BrojSlogovaZaPregled);
 
-    KomandePanel = panel(this, this, alTop, 44);
+    KomandePanel = NoviPanel(this, this, alTop, 44);
     DBNavigator1 = new TFSDBNavigator(this);
     DBNavigator1->SetName("DBNavigator1");
     DBNavigator1->SetParent(KomandePanel);
@@ -104,9 +90,9 @@ Tpregledorgjedform::Tpregledorgjedform(TComponent *AOwner) : TForm(AOwner)
     spbtnFilter->SetHint("Pregled po određenom polju");
     spbtnFilter->SetShowHint(true);
 
-    OKCancelPanel = panel(this, this, alBottom, 38);
+    OKCancelPanel = NoviPanel(this, this, alBottom, 38);
     OKCancelPanel->SetName("OKCancelPanel");
-    LeteciPanel = panel(this, OKCancelPanel, alNone, 34);
+    LeteciPanel = NoviPanel(this, OKCancelPanel, alNone, 34);
     LeteciPanel->SetName("LeteciPanel");
     LeteciPanel->SetBevelOuter(bvNone);
     LeteciPanel->SetBounds(0, 2, 196, 34);
@@ -115,7 +101,7 @@ Tpregledorgjedform::Tpregledorgjedform(TComponent *AOwner) : TForm(AOwner)
     btnCancel = dugme(this, LeteciPanel, "btnCancel", "Poništi", 100, mrCancel);
     btnCancel->SetCancel(true);
 
-    BrojSlogovaPanel = panel(this, this, alBottom, 20);
+    BrojSlogovaPanel = NoviPanel(this, this, alBottom, 20);
     BrojSlogovaPanel->SetBevelOuter(bvNone);
     BrojSlogovaNaslov = labela(this, BrojSlogovaPanel, "Broj slogova: ", 8, 3, 80);
     BrojSlogovaLbl = new TDBText(this);

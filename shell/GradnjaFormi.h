@@ -1,0 +1,14 @@
+#pragma once
+// Pieces of the windows that build their controls in code: the list and pick windows share
+// their panels, their row of buttons and the grey of their read-only grids.
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+
+// The background of a grid that only shows rows.
+constexpr TColor SivaPozadina = TColor(0xDBDBDB);
+
+// An empty panel; top-aligned panels stack in the order of their top positions.
+TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
+// A button of a window's bottom row (92 x 26, four pixels from the top).
+TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
