@@ -3,6 +3,7 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/db/fields.h"
+#include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
 #include <initializer_list>
@@ -11,7 +12,6 @@ TDMNomenkl *DMNomenkl = nullptr;
 
 namespace {
 
-constexpr const char *Baza = "Zozizoviv";
 
 struct Lista {
     TOCIQuery *TDMNomenkl::*query;
@@ -63,7 +63,7 @@ struct Upit {
     TOCIQuery *TDMNomenkl::*query;
     const char *name;
     std::initializer_list<const char *> lines;
-    std::initializer_list<const char *> params;
+    std::initializer_list<TParametarUpita> params;
 };
 
 #define UPIT(query, ...) {&TDMNomenkl::query, #query, __VA_ARGS__}
@@ -98,14 +98,6 @@ const Upit upiti[] = {
 };
 #undef UPIT
 
-TOCIQuery *noviUpit(TDMNomenkl *owner, const char *name)
-{
-    auto *query = new TOCIQuery(owner);
-    query->SetName(name);
-    query->SetDatabaseName(Baza);
-    return query;
-}
-
 }  // namespace
 
 TDMNomenkl::TDMNomenkl(TComponent *AOwner) : TDataModule(AOwner)
@@ -113,13 +105,13 @@ TDMNomenkl::TDMNomenkl(TComponent *AOwner) : TDataModule(AOwner)
     SetName("DMNomenkl");
     TransManag1 = new TOCITransactionManager(this);
     TransManag1->SetName("TransManag1");
-    TransManag1->SetDatabaseName(Baza);
+    TransManag1->SetDatabaseName(BazaZozizoviv);
 
     for (const Lista &l : liste) {
         const String table = l.table;
-        TOCIQuery *query = this->*l.query = noviUpit(this, l.queryName);
+        TOCIQuery *query = this->*l.query = NoviUpit(this, l.queryName);
         query->SQL().Add(l.sql ? String(l.sql) : "select " + table + ".* ," + table + ".rowid from " + table);
-        TOCIQuery *counter = this->*l.counter = noviUpit(this, l.counterName);
+        TOCIQuery *counter = this->*l.counter = NoviUpit(this, l.counterName);
         counter->SQL().Add("select count (*) as brojac from " + table);
         if (l.query == &TDMNomenkl::QueryStrucne_Spreme)
             continue;  // the qualification list relies on the session's automatic commit
@@ -128,15 +120,7 @@ TDMNomenkl::TDMNomenkl(TComponent *AOwner) : TDataModule(AOwner)
         query->AfterPost = [this](TDataSet *d) { TableQueryAfterPost(d); };
     }
     for (const Upit &u : upiti) {
-        TOCIQuery *query = this->*u.query = noviUpit(this, u.name);
-        for (const char *line : u.lines)
-            query->SQL().Add(line);
-        for (const char *param : u.params) {
-            TOciParam *p = query->ParamByName(param);
-            p->SetDataType(ftString);
-            p->SetParamType(ptInput);
-            p->SetODataSize(255);
-        }
+        this->*u.query = NoviUpit(this, u.name, u.lines, u.params);
     }
 }
 

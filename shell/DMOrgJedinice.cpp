@@ -4,41 +4,16 @@
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "platform/db/fields.h"
+#include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
-
-#include <initializer_list>
 
 TDMOrgJed *DMOrgJed = nullptr;
 
 namespace {
 
-constexpr const char *Baza = "Zozizoviv";
-
-struct Parametar {
-    const char *name;
-    TFieldType type;
-};
-
-TOCIQuery *upit(TDMOrgJed *owner, const char *name, std::initializer_list<const char *> lines,
-                std::initializer_list<Parametar> params = {})
-{
-    auto *query = new TOCIQuery(owner);
-    query->SetName(name);
-    query->SetDatabaseName(Baza);
-    for (const char *line : lines)
-        query->SQL().Add(line);
-    for (const Parametar &p : params) {
-        TOciParam *param = query->ParamByName(p.name);
-        param->SetDataType(p.type);
-        param->SetParamType(ptInput);
-        if (p.type == ftString)
-            param->SetODataSize(255);
-    }
-    return query;
-}
 
 // Lets an inactive row through only while the asking form browses (MODRADA 1).
-constexpr Parametar ModRadaParam{"MODRADA", ftInteger};
+constexpr TParametarUpita ModRadaParam{"MODRADA", ftInteger};
 
 }  // namespace
 
@@ -47,29 +22,29 @@ TDMOrgJed::TDMOrgJed(TComponent *AOwner) : TDataModule(AOwner)
     SetName("DMOrgJed");
     TMOrgJed = new TOCITransactionManager(this);
     TMOrgJed->SetName("TMOrgJed");
-    TMOrgJed->SetDatabaseName(Baza);
+    TMOrgJed->SetDatabaseName(BazaZozizoviv);
 
-    OrgJed = upit(this, "OrgJed", {"select ORGJEDINICE.*, ORGJEDINICE.rowid", "from ORGJEDINICE"});
+    OrgJed = NoviUpit(this, "OrgJed", {"select ORGJEDINICE.*, ORGJEDINICE.rowid", "from ORGJEDINICE"});
     OrgJed->SetTransactionManager(TMOrgJed);
     OrgJed->AfterOpen = [this](TDataSet *d) { OrgJedAfterOpen(d); };
     OrgJed->AfterPost = [this](TDataSet *d) { OrgJedAfterPost(d); };
     OrgJed->OnNewRecord = [this](TDataSet *d) { OrgJedNewRecord(d); };
     OrgJed->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { OrgJedPostError(d, e, a); };
 
-    ZaPregledQuery = upit(this, "ZaPregledQuery", {"select J.*, Z.ZIP_KOD ", "from ORGJEDINICE J, ZIP Z",
+    ZaPregledQuery = NoviUpit(this, "ZaPregledQuery", {"select J.*, Z.ZIP_KOD ", "from ORGJEDINICE J, ZIP Z",
                                                    "where J.ZIP_ZIP_ID = Z.ZIP_ID (+)", "order by J.ORGJED_ID"});
     ZaPregledQuery->RecordCountMode = cmExactOnOpen;
     // A count is one row: ordering it by a unit's column is refused by the server.
-    BrojSlogovaZaPregled = upit(this, "BrojSlogovaZaPregled", {"select count(1) as brojslogova",
+    BrojSlogovaZaPregled = NoviUpit(this, "BrojSlogovaZaPregled", {"select count(1) as brojslogova",
                                                                "from ORGJEDINICE J, ZIP Z",
                                                                "where J.ZIP_ZIP_ID = Z.ZIP_ID (+)"});
 
-    RacunJedneOrgJedQuery = upit(this, "RacunJedneOrgJedQuery",
+    RacunJedneOrgJedQuery = NoviUpit(this, "RacunJedneOrgJedQuery",
                                  {"select TR.ZAVTR_ID, TR.ZAVTR_RACUN||'  ('||banke.ban_naziv||')' RACUN",
                                   "from ZAVTRANSRACUNI TR, banke", "where TR.BANKE_BAN_ID = banke.BAN_ID (+)",
                                   "and TR.ORGJEDINICE_ORGJED_ID = :parZAVID", "order by TR.SYSDATUM desc"},
                                  {{"parZAVID", ftString}});
-    TransRacunOrgjedQuery = upit(this, "TransRacunOrgjedQuery", {"select TR.*, TR.ROWID", "from ZAVTRANSRACUNI TR"});
+    TransRacunOrgjedQuery = NoviUpit(this, "TransRacunOrgjedQuery", {"select TR.*, TR.ROWID", "from ZAVTRANSRACUNI TR"});
     TransRacunOrgjedQuery->AfterOpen = [this](TDataSet *d) { TransRacunOrgjedQueryAfterOpen(d); };
     TransRacunOrgjedQuery->AfterPost = [this](TDataSet *d) { OrgJedAfterPost(d); };
     TransRacunOrgjedQuery->OnNewRecord = [this](TDataSet *d) { TransRacunOrgjedQueryNewRecord(d); };
@@ -78,30 +53,30 @@ TDMOrgJed::TDMOrgJed(TComponent *AOwner) : TDataModule(AOwner)
     };
     STransRacunOrgjed = new TOCISequence(this);
     STransRacunOrgjed->SetName("STransRacunOrgjed");
-    STransRacunOrgjed->DatabaseName = Baza;
+    STransRacunOrgjed->DatabaseName = BazaZozizoviv;
     STransRacunOrgjed->SequenceName = "S_ZAVTRANSRACUNI";
-    BrojSlogovaTrRacun = upit(this, "BrojSlogovaTrRacun", {"select count(1) as brojslogova", "from ZAVTRANSRACUNI TR"});
+    BrojSlogovaTrRacun = NoviUpit(this, "BrojSlogovaTrRacun", {"select count(1) as brojslogova", "from ZAVTRANSRACUNI TR"});
 
-    OpcinaQuery = upit(this, "OpcinaQuery", {"select OPC_ID, OPC_NAZIV", "from OPCINE", "where OPC_ID = :PAROPCID",
+    OpcinaQuery = NoviUpit(this, "OpcinaQuery", {"select OPC_ID, OPC_NAZIV", "from OPCINE", "where OPC_ID = :PAROPCID",
                                              "and ((OPC_STATUS = '1') or (1 = :modrada))"},
                        {{"PAROPCID", ftString}, ModRadaParam});
-    ZIPbyIDQuery = upit(this, "ZIPbyIDQuery", {"select ZIP_ID, ZIP_KOD, ZIP_POSTA", "from ZIP", "where ZIP_ID = :PARZIPID",
+    ZIPbyIDQuery = NoviUpit(this, "ZIPbyIDQuery", {"select ZIP_ID, ZIP_KOD, ZIP_POSTA", "from ZIP", "where ZIP_ID = :PARZIPID",
                                                "and ((ZIP_STATUS = '1') or (1 = :modrada))"},
                         {{"PARZIPID", ftFloat}, ModRadaParam});
-    ZipByKODQuery = upit(this, "ZipByKODQuery", {"select ZIP_ID, ZIP_KOD, ZIP_POSTA", "from ZIP",
+    ZipByKODQuery = NoviUpit(this, "ZipByKODQuery", {"select ZIP_ID, ZIP_KOD, ZIP_POSTA", "from ZIP",
                                                  "where ZIP_KOD = :PARZIPKOD",
                                                  "and ((ZIP_STATUS = '1') or (1 = :modrada))"},
                          {{"PARZIPKOD", ftString}, ModRadaParam});
-    DjelatnostQuery = upit(this, "DjelatnostQuery", {"select DECODE(:parJEZIK, 2, DJE_NAZIV_H, DJE_NAZIV_B) as DJE_NAZIV",
+    DjelatnostQuery = NoviUpit(this, "DjelatnostQuery", {"select DECODE(:parJEZIK, 2, DJE_NAZIV_H, DJE_NAZIV_B) as DJE_NAZIV",
                                                      "from DJELATNOSTI", "where DJE_ID = :PARDJEID",
                                                      "and ((DJE_STATUS = '1') or (1 = :modrada))"},
                            {{"parJEZIK", ftInteger}, {"PARDJEID", ftString}, ModRadaParam});
     for (TOCIQuery *lookup : {OpcinaQuery, ZIPbyIDQuery, ZipByKODQuery, DjelatnostQuery})
         lookup->SetTransactionManager(TMOrgJed);
-    NazivBankeQuery = upit(this, "NazivBankeQuery", {"select BAN_NAZIV", "from BANKE", "where BAN_ID = :PARBID",
+    NazivBankeQuery = NoviUpit(this, "NazivBankeQuery", {"select BAN_NAZIV", "from BANKE", "where BAN_ID = :PARBID",
                                                      "and ((BAN_STATUS = '1') or (1 = :modrada))"},
                            {{"PARBID", ftString}, ModRadaParam});
-    OrgJedNaziv = upit(this, "OrgJedNaziv", {"select ORGJED_NAZIV", "from ORGJEDINICE", "where ORGJED_ID = :PARORGID",
+    OrgJedNaziv = NoviUpit(this, "OrgJedNaziv", {"select ORGJED_NAZIV", "from ORGJEDINICE", "where ORGJED_ID = :PARORGID",
                                              "and ((ORGJED_STATUS = '1') or (1 = :modrada))"},
                        {{"PARORGID", ftString}, ModRadaParam});
 }

@@ -1,5 +1,7 @@
 #include "shell/Instalacija.h"
 
+#include "shell/NoviUpit.h"
+
 #include "platform/core/files.h"
 #include "platform/db/fields.h"
 #include "platform/core/registry.h"
@@ -172,11 +174,8 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     editEksportiHomePuniNaziv = edit(tsServer, "editEksportiHomePuniNaziv", 264, 124, 290, true);
     editImportiHomePuniNaziv = edit(tsServer, "editImportiHomePuniNaziv", 264, 160, 290, true);
 
-    OrgJedNazivQuery = new TOCIQuery(this);
-    OrgJedNazivQuery->SetDatabaseName("Zozizoviv");
-    for (const char *line : {"select orgjed_naziv", "from orgjedinice", "where orgjed_id = :ORGJED",
-                             "and orgjed_status = '1'"})
-        OrgJedNazivQuery->SQL().Add(line);
+    OrgJedNazivQuery = NoviUpit(this, "OrgJedNazivQuery", {"select orgjed_naziv", "from orgjedinice",
+                                                            "where orgjed_id = :ORGJED", "and orgjed_status = '1'"});
 
     editOpcSifra->OnChange = [this](TObject *s) { editOpcSifraChange(s); };
     editKanSifra->OnChange = [this](TObject *s) { editKanSifraChange(s); };

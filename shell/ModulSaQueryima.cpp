@@ -1,5 +1,7 @@
 #include "shell/ModulSaQueryima.h"
 
+#include "shell/NoviUpit.h"
+
 #include "dataaccess/OciErrors.h"
 #include "platform/core/files.h"
 #include "platform/gfx/canvas.h"
@@ -27,16 +29,6 @@ namespace {
 
 const String Unit = "ModulSaQueryima";
 const String CreateProc = "TDataModule1.DataModule1Create";
-
-TOCIQuery *query(TComponent *owner, const char *name, std::initializer_list<const char *> sql)
-{
-    auto *q = new TOCIQuery(owner);
-    q->SetName(name);
-    q->SetDatabaseName("Zozizoviv");
-    for (const char *line : sql)
-        q->SQL().Add(line);
-    return q;
-}
 
 // Opens a key under the program's base key.
 bool openKey(TRegistry &registry, const char *key, bool create)
@@ -89,18 +81,20 @@ TDataModule1::TDataModule1(TComponent *AOwner) : TDataModule(AOwner)
     SetName("DataModule1");
     TMZozizoviv = new TOCITransactionManager(this);
     TMZozizoviv->SetName("TMZozizoviv");
-    TMZozizoviv->SetDatabaseName("Zozizoviv");
+    TMZozizoviv->SetDatabaseName(BazaZozizoviv);
     DBZozizoviv = new TOCIDatabase(this);
     DBZozizoviv->SetName("DBZozizoviv");
-    DBZozizoviv->SetDatabaseName("Zozizoviv");
+    DBZozizoviv->SetDatabaseName(BazaZozizoviv);
     DBZozizoviv->LoginPrompt = false;
     DBZozizoviv->SetTransactionManager(TMZozizoviv);
     DBZozizoviv->AfterDisConnect = [this](TObject *sender) { DBZozizovivAfterDisConnect(sender); };
 
-    KorisniciQuery = query(this, "KorisniciQuery", {"select *", "from korisnici", "where kor_username = :parUser"});
-    QueryPriv = query(this, "QueryPriv", {"select privilege ", "from privilegije ",
-                                          "where grantee = :PARUSER and ", "table_name = :PARDOKUMENT"});
-    DatumIVrijemeQuery = query(this, "DatumIVrijemeQuery", {"select SYSDATE", "from DUAL"});
+    KorisniciQuery = NoviUpit(this, "KorisniciQuery", {"select *", "from korisnici", "where kor_username = :parUser"},
+                              {{"PARUSER"}});
+    QueryPriv = NoviUpit(this, "QueryPriv", {"select privilege ", "from privilegije ",
+                                             "where grantee = :PARUSER and ", "table_name = :PARDOKUMENT"},
+                         {{"PARUSER"}, {"PARDOKUMENT"}});
+    DatumIVrijemeQuery = NoviUpit(this, "DatumIVrijemeQuery", {"select SYSDATE", "from DUAL"});
 
     SlikeZaStanjeDS = new TImageList(this);
     SlikeZaStanjeDS->SetName("SlikeZaStanjeDS");
