@@ -40,10 +40,11 @@ std::vector<std::string> nameParts(const std::string &name) {
     return parts;
 }
 
-// The elements of a PostgreSQL array text "{a,b}" (names without special characters).
+// The elements of a PostgreSQL array text "{a,b}" (names without special characters); none of
+// "{}" (a procedure without arguments).
 std::vector<std::string> arrayItems(const std::string &text) {
     std::vector<std::string> items;
-    if (text.size() < 2)
+    if (text.size() <= 2)
         return items;
     std::string item;
     bool quoted = false;
