@@ -71,8 +71,7 @@ cross join (values ('Z', 'Upućeni radnik', 'Upućeni radnik'),
                    ('L', 'Članovi porodice lica zaposlenog u inostranstvu',
                          'Članovi obitelji osobe zaposlene u inozemstvu')) k(prefix, naziv_b, naziv_h)
 cross join (values ('', '', ''), ('O', ' (članovi porodice)', ' (članovi obitelji)')) m(suffix, naziv_b, naziv_h)
-where (k.prefix in ('Z', 'V') and not (c.letter = 'O' and m.suffix = 'O'))
-   or (k.prefix in ('P', 'L') and m.suffix = '' and c.letter <> 'O')
+where k.prefix in ('Z', 'V') or (k.prefix in ('P', 'L') and m.suffix = '' and c.letter <> 'O')
 union all
 select 'ZC' || m.suffix, 'Upućeni radnik - Hrvatska i Belgija' || m.naziv_b,
        'Upućeni radnik - Hrvatska i Belgija' || m.naziv_h, '1', 'DEVELOPER', timestamp '2024-01-02 08:00:00'
@@ -98,14 +97,20 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
   (2, 'Opća bolnica', 'Opća bolnica', '1'),
   (3, 'Kantonalna bolnica', 'Županijska bolnica', '1'),
   (4, 'Klinički centar', 'Klinički bolnički centar', '1'),
-  (5, 'Specijalna bolnica', 'Specijalna bolnica', '1'),
-  (6, 'Apoteka', 'Ljekarna', '1'),
+  (5, 'Apoteka', 'Ljekarna', '1'),
+  (6, 'Specijalna bolnica', 'Specijalna bolnica', '1'),
   (7, 'Zavod za javno zdravstvo', 'Zavod za javno zdravstvo', '1'),
   (8, 'Zavod za transfuzijsku medicinu', 'Zavod za transfuzijsku medicinu', '1'),
   (9, 'Banjsko lječilište', 'Toplice', '1'),
   (10, 'Privatna ordinacija', 'Privatna ordinacija', '1'),
   (11, 'Inostrana zdravstvena ustanova', 'Inozemna zdravstvena ustanova', '1')
 ) v on conflict do nothing;
+
+-- Kind 5 is the pharmacy, as the institutions' codes and the pharmacies' invoices have it;
+-- databases seeded with 5 and 6 the other way round are put right.
+update developer.vrstaust v set vust_naziv_b = n.naziv_b, vust_naziv_h = n.naziv_h
+from (values (5, 'Apoteka', 'Ljekarna'), (6, 'Specijalna bolnica', 'Specijalna bolnica')) n(id, naziv_b, naziv_h)
+where v.vust_id = n.id and v.vust_naziv_b in ('Apoteka', 'Specijalna bolnica') and v.vust_naziv_b <> n.naziv_b;
 
 insert into developer.vrsteprihoda (prv_id, prv_opis_b, prv_opis_h, prv_javni, prv_status, korisnik, sysdatum)
 select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
@@ -337,9 +342,11 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
   ('10', 'Kanton 10', '034', '1')
 ) v on conflict do nothing;
 
--- The municipalities of the Federation: the canton's code and a number within it.
+-- The municipalities of the Federation, numbered with three digits canton after canton (the width
+-- the payment files and the institutions' and doctors' codes give a municipality).
 insert into developer.opcine (opc_id, opc_naziv, kantoni_kan_id, opc_status, korisnik, sysdatum)
-select k.kan || lpad(m.n::text, 2, '0'), m.naziv, k.kan, '1', 'DEVELOPER', timestamp '2024-01-02 08:00:00'
+select lpad(row_number() over (order by k.kan, m.n)::text, 3, '0'), m.naziv, k.kan, '1', 'DEVELOPER',
+       timestamp '2024-01-02 08:00:00'
 from (values
   ('01', array['Bihać', 'Bosanska Krupa', 'Bosanski Petrovac', 'Bužim', 'Cazin', 'Ključ', 'Sanski Most',
                'Velika Kladuša']),
@@ -362,55 +369,78 @@ on conflict do nothing;
 
 insert into developer.zip (zip_id, zip_kod, zip_posta, opcine_opc_id, zip_entitet, zip_status, korisnik, sysdatum)
 select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
-  (1, '71000', 'Sarajevo', '0901', '1', '1'),
-  (2, '71000', 'Sarajevo - Novo Sarajevo', '0906', '1', '1'),
-  (3, '71000', 'Sarajevo - Novi Grad', '0905', '1', '1'),
-  (4, '71000', 'Sarajevo - Stari Grad', '0907', '1', '1'),
-  (5, '71210', 'Ilidža', '0903', '1', '1'),
-  (6, '71240', 'Hadžići', '0902', '1', '1'),
-  (7, '71380', 'Ilijaš', '0904', '1', '1'),
-  (8, '71320', 'Vogošća', '0909', '1', '1'),
-  (9, '71220', 'Trnovo', '0908', '1', '1'),
-  (10, '75000', 'Tuzla', '0312', '1', '1'),
-  (11, '75300', 'Lukavac', '0308', '1', '1'),
-  (12, '75320', 'Gračanica', '0304', '1', '1'),
-  (13, '75350', 'Srebrenik', '0310', '1', '1'),
-  (14, '75270', 'Živinice', '0313', '1', '1'),
-  (15, '75260', 'Kalesija', '0306', '1', '1'),
-  (16, '76250', 'Gradačac', '0305', '1', '1'),
-  (17, '75290', 'Banovići', '0301', '1', '1'),
-  (18, '72000', 'Zenica', '0411', '1', '1'),
-  (19, '72240', 'Kakanj', '0403', '1', '1'),
-  (20, '71300', 'Visoko', '0409', '1', '1'),
-  (21, '72220', 'Zavidovići', '0410', '1', '1'),
-  (22, '74260', 'Tešanj', '0406', '1', '1'),
-  (23, '74250', 'Maglaj', '0404', '1', '1'),
-  (24, '72270', 'Travnik', '0611', '1', '1'),
-  (25, '72250', 'Vitez', '0612', '1', '1'),
-  (26, '72290', 'Novi Travnik', '0610', '1', '1'),
-  (27, '70230', 'Bugojno', '0601', '1', '1'),
-  (28, '70101', 'Jajce', '0607', '1', '1'),
-  (29, '71250', 'Kiseljak', '0608', '1', '1'),
-  (30, '88000', 'Mostar', '0705', '1', '1'),
-  (31, '88300', 'Čapljina', '0701', '1', '1'),
-  (32, '88260', 'Čitluk', '0702', '1', '1'),
-  (33, '88400', 'Konjic', '0704', '1', '1'),
-  (34, '88390', 'Neum', '0706', '1', '1'),
-  (35, '88420', 'Jablanica', '0703', '1', '1'),
-  (36, '88220', 'Široki Brijeg', '0804', '1', '1'),
-  (37, '88320', 'Ljubuški', '0802', '1', '1'),
-  (38, '88240', 'Posušje', '0803', '1', '1'),
-  (39, '88340', 'Grude', '0801', '1', '1'),
-  (40, '77000', 'Bihać', '0101', '1', '1'),
-  (41, '77220', 'Cazin', '0105', '1', '1'),
-  (42, '77230', 'Velika Kladuša', '0108', '1', '1'),
-  (43, '79260', 'Sanski Most', '0107', '1', '1'),
-  (44, '76270', 'Orašje', '0203', '1', '1'),
-  (45, '73000', 'Goražde', '0502', '1', '1'),
-  (46, '80101', 'Livno', '1005', '1', '1'),
-  (47, '80240', 'Tomislavgrad', '1006', '1', '1'),
-  (48, '71001', 'Sarajevo - stari poštanski broj', '0901', '1', '0')
+  (1, '71000', 'Sarajevo', '065', '1', '1'),
+  (2, '71000', 'Sarajevo - Novo Sarajevo', '070', '1', '1'),
+  (3, '71000', 'Sarajevo - Novi Grad', '069', '1', '1'),
+  (4, '71000', 'Sarajevo - Stari Grad', '071', '1', '1'),
+  (5, '71210', 'Ilidža', '067', '1', '1'),
+  (6, '71240', 'Hadžići', '066', '1', '1'),
+  (7, '71380', 'Ilijaš', '068', '1', '1'),
+  (8, '71320', 'Vogošća', '073', '1', '1'),
+  (9, '71220', 'Trnovo', '072', '1', '1'),
+  (10, '75000', 'Tuzla', '023', '1', '1'),
+  (11, '75300', 'Lukavac', '019', '1', '1'),
+  (12, '75320', 'Gračanica', '015', '1', '1'),
+  (13, '75350', 'Srebrenik', '021', '1', '1'),
+  (14, '75270', 'Živinice', '024', '1', '1'),
+  (15, '75260', 'Kalesija', '017', '1', '1'),
+  (16, '76250', 'Gradačac', '016', '1', '1'),
+  (17, '75290', 'Banovići', '012', '1', '1'),
+  (18, '72000', 'Zenica', '035', '1', '1'),
+  (19, '72240', 'Kakanj', '027', '1', '1'),
+  (20, '71300', 'Visoko', '033', '1', '1'),
+  (21, '72220', 'Zavidovići', '034', '1', '1'),
+  (22, '74260', 'Tešanj', '030', '1', '1'),
+  (23, '74250', 'Maglaj', '028', '1', '1'),
+  (24, '72270', 'Travnik', '050', '1', '1'),
+  (25, '72250', 'Vitez', '051', '1', '1'),
+  (26, '72290', 'Novi Travnik', '049', '1', '1'),
+  (27, '70230', 'Bugojno', '040', '1', '1'),
+  (28, '70101', 'Jajce', '046', '1', '1'),
+  (29, '71250', 'Kiseljak', '047', '1', '1'),
+  (30, '88000', 'Mostar', '056', '1', '1'),
+  (31, '88300', 'Čapljina', '052', '1', '1'),
+  (32, '88260', 'Čitluk', '053', '1', '1'),
+  (33, '88400', 'Konjic', '055', '1', '1'),
+  (34, '88390', 'Neum', '057', '1', '1'),
+  (35, '88420', 'Jablanica', '054', '1', '1'),
+  (36, '88220', 'Široki Brijeg', '064', '1', '1'),
+  (37, '88320', 'Ljubuški', '062', '1', '1'),
+  (38, '88240', 'Posušje', '063', '1', '1'),
+  (39, '88340', 'Grude', '061', '1', '1'),
+  (40, '77000', 'Bihać', '001', '1', '1'),
+  (41, '77220', 'Cazin', '005', '1', '1'),
+  (42, '77230', 'Velika Kladuša', '008', '1', '1'),
+  (43, '79260', 'Sanski Most', '007', '1', '1'),
+  (44, '76270', 'Orašje', '011', '1', '1'),
+  (45, '73000', 'Goražde', '038', '1', '1'),
+  (46, '80101', 'Livno', '075', '1', '1'),
+  (47, '80240', 'Tomislavgrad', '076', '1', '1'),
+  (48, '71001', 'Sarajevo - stari poštanski broj', '065', '1', '0')
 ) v on conflict do nothing;
+
+-- Databases seeded when a municipality's code was the canton's code and a number (four digits)
+-- move to the three-digit codes: what refers to an old code takes the new one of the same
+-- municipality, and the old row goes.
+do $$
+declare
+  m record;
+  f record;
+begin
+  for m in select o.opc_id as old, n.opc_id as new
+           from developer.opcine o
+           join developer.opcine n on n.opc_naziv = o.opc_naziv and n.kantoni_kan_id = o.kantoni_kan_id
+                                  and n.opc_id ~ '^[0-9]{3}$'
+           where o.opc_id ~ '^[0-9]{4}$' and substr(o.opc_id, 1, 2) = o.kantoni_kan_id loop
+    for f in select c.conrelid::regclass as tab, a.attname as col
+             from pg_constraint c
+             join pg_attribute a on a.attrelid = c.conrelid and a.attnum = c.conkey[1]
+             where c.contype = 'f' and c.confrelid = 'developer.opcine'::regclass loop
+      execute format('update %s set %I = $1 where %I = $2', f.tab, f.col, f.col) using m.new, m.old;
+    end loop;
+    delete from developer.opcine where opc_id = m.old;
+  end loop;
+end $$;
 
 -- Currencies; code 4 is the convertible mark, the currency of the fund's books.
 insert into developer.valute (val_id, val_naziv, val_skrn, val_status, korisnik, sysdatum)

@@ -31,7 +31,7 @@ const Case kCases[] = {
     {"select kan_naziv  from kantoni where ((kan_status = '1') and (kan_id = :ParKantonId))",
      {{"PARKANTONID", "09"}}, "kan_naziv", {"Kanton Sarajevo"}},
     {"select opc_naziv  from opcine where ((opc_status = '1') and (opc_id = :ParOpcinaId)) ",
-     {{"PAROPCINAID", "0705"}}, "opc_naziv", {"Mostar"}},
+     {{"PAROPCINAID", "056"}}, "opc_naziv", {"Mostar"}},
     {"select grupebol.*, grupebol.rowid from grupebol \nwhere \ngbol_status = '1' and \ngbol_id =   :IzborGrupe",
      {{"IZBORGRUPE", "IX"}}, "gbol_opseg", {"I00-I99"}},
     {"select djelatnosti.*, djelatnosti.rowid  \nfrom djelatnosti  where \nlength(dje_id) = 3 \n"
@@ -67,7 +67,7 @@ const Case kCases[] = {
      {{"PARJEZIK", "3"}, {"PAROSNID", "ZHO"}, {"MODRADA", "1"}}, "naziv", {"<null>"}},
     {"select DECODE(:parJEZIK, 1, VUST_NAZIV_B, 2, VUST_NAZIV_H) NAZIV\nfrom VRSTAUST\nwhere VUST_ID = :parVUSTID\n"
      "and  ((VUST_STATUS = '1')\n    or (1 = :modrada))",
-     {{"PARJEZIK", "2"}, {"PARVUSTID", "6"}, {"MODRADA", "0"}}, "naziv", {"Ljekarna"}},
+     {{"PARJEZIK", "2"}, {"PARVUSTID", "5"}, {"MODRADA", "0"}}, "naziv", {"Ljekarna"}},
     {"select ZIP.*\nfrom ZIP\nwhere ZIP_ID = :parZIPID\nand ((ZIP_STATUS = '1')\n    or (1 = :modrada))",
      {{"PARZIPID", "30"}, {"MODRADA", "0"}}, "zip_kod", {"88000"}},
     {"select *\nfrom zip\nwhere zip_kod = :parZIPKOD\nand ((zip_status = '1')\n    or (1 = :modrada))",

@@ -38,14 +38,14 @@ TEST_F(DMOrgJedTest, NewUnitStartsActiveWithActivity753AndIsLoggedWhenPosted)
     EXPECT_EQ(q->FieldByName("DJELATNOSTI_DJE_ID")->AsString(), String("753"));
     q->FieldByName("ORGJED_ID")->SetAsString("10905");
     q->FieldByName("ORGJED_NAZIV")->SetAsString("Područni ured Vogošća");
-    q->FieldByName("OPCINE_OPC_ID")->SetAsString("0909");
+    q->FieldByName("OPCINE_OPC_ID")->SetAsString("073");
     q->FieldByName("ZIP_ZIP_ID")->SetAsInteger(8);
     q->Post();
     DMOrgJed->TMOrgJed->Commit();
 
     EXPECT_EQ(orgdb::baza().rows("select orgjed_status, djelatnosti_dje_id, opcine_opc_id from developer.orgjedinice "
                                  "where orgjed_id = '10905'"),
-              (dbtest::Rows{{"1", "753", "0909"}}));
+              (dbtest::Rows{{"1", "753", "073"}}));
     const std::string log = orgdb::tekstLoga();  // in the log's code page
     EXPECT_NE(log.find("ORGJED_ID=10905, "), std::string::npos);
     EXPECT_NE(log.find("DJELATNOSTI_DJE_ID=753, ORGJED_STATUS=1"), std::string::npos);
@@ -141,7 +141,7 @@ TEST_F(DMOrgJedTest, LookupsFindInactiveRowsOnlyWhileBrowsing)
         {&TDMOrgJed::NazivBankeQuery, "PARBID", "189", "BAN_NAZIV", "", "Vakufska banka d.d. Sarajevo"},
         {&TDMOrgJed::ZIPbyIDQuery, "PARZIPID", 48.0, "ZIP_KOD", "", "71001"},
         {&TDMOrgJed::ZipByKODQuery, "PARZIPKOD", "75000", "ZIP_POSTA", "Tuzla", "Tuzla"},
-        {&TDMOrgJed::OpcinaQuery, "PAROPCID", "0901", "OPC_NAZIV", "Centar Sarajevo", "Centar Sarajevo"},
+        {&TDMOrgJed::OpcinaQuery, "PAROPCID", "065", "OPC_NAZIV", "Centar Sarajevo", "Centar Sarajevo"},
     };
     for (const Lookup &l : lookups) {
         SCOPED_TRACE(std::string(l.param) + "=" + l.value.AsString().toUtf8());
