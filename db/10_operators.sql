@@ -9,13 +9,15 @@
 --   "ADMIN"      administrator: the whole menu, operators and roles
 --   "OSNOVNA"    the operators' role, given to every new operator: the rights on the business tables
 --   "OPERATER"   an ordinary demo operator
+--   "BAZNIREG_OPSTI"  the regional registers' role, which keeps the family-medicine records
 
 do $$
 declare
   r record;
 begin
   for r in select * from (values ('ADMIN', 'user', 'login createrole'), ('OSNOVNA', 'role', 'nologin'),
-                                 ('OPERATER', 'user', 'login')) v(name, kind, options) loop
+                                 ('OPERATER', 'user', 'login'), ('BAZNIREG_OPSTI', 'role', 'nologin'))
+                          v(name, kind, options) loop
     if not exists (select from pg_roles where rolname = r.name) then
       execute format('create role %I %s', r.name, r.options);
     end if;

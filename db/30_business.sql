@@ -1,0 +1,57 @@
+-- What the business tables of the later scripts share: their owner, name and operators' rights
+-- in one call, foreign keys and checks added under a name of their own when a table lacks them,
+-- and keys that always come from a sequence.
+--
+-- Constraint names are Oracle's: at most 30 characters, so that the dictionary shows them whole
+-- and the key-change tool can switch them off and on by the name it reads there.
+
+-- Owner DEVELOPER, the name the query wizard shows, and the operators' role's rights.
+create or replace function zepik_oci.business_table(t regclass, caption text, rights text) returns void
+  language plpgsql as $$
+declare
+  kind text := case when (select relkind from pg_class where oid = t) = 'v' then 'view' else 'table' end;
+begin
+  execute format('alter %s %s owner to "DEVELOPER"', kind, t);
+  execute format('comment on %s %s is %L', kind, t, caption);
+  execute format('grant %s on %s to "OSNOVNA"', rights, t);
+end $$;
+
+-- A named constraint, added only when the table has none of that name (the scripts run again on
+-- databases that have them).
+create or replace function zepik_oci.add_constraint(t regclass, name text, definition text) returns void
+  language plpgsql as $$
+begin
+  if length(name) > 30 then
+    raise exception 'constraint name % is longer than 30 characters', name;
+  end if;
+  if not exists (select from pg_constraint where conrelid = t and conname = name) then
+    execute format('alter table %s add constraint %I %s', t, name, definition);
+  end if;
+end $$;
+
+-- A key drawn from its sequence on every insert, whatever the client sent: the windows that once
+-- took max + 1 cannot collide when two workstations save at the same moment.
+-- Arguments: the key column and the sequence.
+create or replace function zepik_oci.key_from_sequence() returns trigger
+  language plpgsql as $$
+begin
+  new := jsonb_populate_record(new, jsonb_build_object(tg_argv[0], nextval(tg_argv[1]::regclass)));
+  return new;
+end $$;
+
+create or replace function zepik_oci.sequence_key(t regclass, key text, seq regclass) returns void
+  language plpgsql as $$
+begin
+  if not exists (select from pg_trigger where tgrelid = t and tgname = 'key_from_sequence') then
+    execute format('create trigger key_from_sequence before insert on %s for each row '
+                   'execute function zepik_oci.key_from_sequence(%L, %L)', t, key, seq::text);
+  end if;
+end $$;
+
+-- A sequence of the schema, owned by DEVELOPER and usable by the operators.
+create or replace function zepik_oci.business_sequence(s regclass) returns void
+  language plpgsql as $$
+begin
+  execute format('alter sequence %s owner to "DEVELOPER"', s);
+  execute format('grant usage, select on sequence %s to "OSNOVNA"', s);
+end $$;
