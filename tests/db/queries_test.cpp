@@ -1,30 +1,17 @@
 // The code-list windows' and lookups' own SQL, translated as the client library does, runs on
 // this schema and finds the seeded rows: key types, text binds against number keys, number
 // literals against the text status flags, DECODE by language.
-#include "tests/ocisql/session.h"
+#include "query_cases.h"
 
 #include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace {
 
-using Binds = std::map<std::string, std::optional<std::string>>;
-using Strings = std::vector<std::string>;
+using dbtest::QueryCase;
 
-struct Case {
-    const char *sql;
-    Binds binds;
-    const char *column;  // as PostgreSQL names it
-    Strings expected;
-};
-
-const Case kCases[] = {
+const QueryCase kCases[] = {
     {"select statusosig.* ,statusosig.rowid from statusosig where sta_status = '1'", {}, "sta_id",
      {"1", "2", "3", "4", "5", "6", "7"}},
     {"select count (*) as brojac from Strucne_Spreme", {}, "brojac", {"10"}},
@@ -84,14 +71,7 @@ const Case kCases[] = {
 };
 
 TEST(ModuleQueries, RunOnTheSchemaAndFindTheSeededRows) {
-    ocisqltest::Session db(testkit::freshDatabase("db_queries"));
-    ASSERT_TRUE(db.connected()) << db.connectError();
-    for (const auto &c : kCases) {
-        SCOPED_TRACE(c.sql);
-        const auto r = db.run(c.sql, c.binds);
-        ASSERT_TRUE(r.ok()) << r.message;
-        EXPECT_EQ(r.column(c.column), c.expected);
-    }
+    dbtest::expectQueryResults(testkit::freshDatabase("db_queries"), kCases);
 }
 
 }  // namespace
