@@ -257,6 +257,11 @@ TEST_F(BusinessSchema, EveryTableHasTheColumnsTypesAndKeyTheWindowsUse) {
         EXPECT_EQ(db_.value("select pg_get_userbyid(relowner) || ':' || (obj_description(oid, 'pg_class') is not null)::text "
                             "from pg_class where oid = " + rel),
                   "DEVELOPER:true");
+        // The administrator passes the rights on to the operators' roles.
+        const std::string granted = "select bool_and(has_table_privilege('ADMIN', c.oid, p || ' WITH GRANT OPTION')) from pg_class c "
+                              "cross join unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE']) p "
+                              "where c.oid = " + rel + " and (c.relkind = 'r' or p = 'SELECT')";
+        EXPECT_EQ(db_.value(granted), "t");
         if (db_.value("select relkind from pg_class where oid = " + rel) == "r") {
             EXPECT_EQ(db_.value("select (select count(*) from pg_trigger where tgname = 'ora_empty_strings' and tgrelid = " +
                                 rel + ") + (select count(*) from pg_attribute where attname = 'ora_rowid' and attnotnull "
