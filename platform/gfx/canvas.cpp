@@ -133,6 +133,19 @@ int TCanvas::TextWidth(const String &text) const
 
 int TCanvas::TextHeight(const String &) const { return QFontMetrics(font_.toQFont()).height(); }
 
+int TCanvas::TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const
+{
+    const QFontMetrics metrics(font_.toQFont());
+    const int flags = Qt::TextSingleLine | Qt::TextExpandTabs;
+    if (tabStops.size() > 1) {
+        std::vector<int> positions(tabStops);
+        positions.push_back(0);  // Qt reads the positions up to a zero
+        return metrics.size(flags, toQString(text), 0, positions.data()).width();
+    }
+    const int distance = tabStops.empty() ? 8 * metrics.averageCharWidth() : tabStops.front();
+    return metrics.size(flags, toQString(text), distance).width();
+}
+
 void TCanvas::Draw(int x, int y, TGraphic *graphic)
 {
     if (!graphic || graphic->Empty())

@@ -9,6 +9,7 @@
 #include "platform/gfx/types.h"
 
 #include <functional>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -45,6 +46,10 @@ public:
     void TextRect(const TRect &r, int x, int y, const String &text);
     int TextWidth(const String &text) const;
     int TextHeight(const String &text) const;
+    // The width of one line with its tabs expanded, as the platform's tabbed text extent: no
+    // stops put one every eight average character widths, one stop every that many pixels,
+    // more stops stand at those positions from the start of the text.
+    int TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const;
     void Draw(int x, int y, TGraphic *graphic);
     void StretchDraw(const TRect &r, TGraphic *graphic);
     // Copies a part of another canvas's image using CopyMode (source-and keeps dark pixels).

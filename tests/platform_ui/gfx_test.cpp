@@ -76,6 +76,19 @@ TEST(Gfx, CanvasDrawsOnABitmapAndCopiesWithSourceAnd)
     EXPECT_EQ(target.Canvas()->Pixel(5, 5), clRed);  // yellow AND red
 }
 
+TEST(Gfx, TabbedTextWidthExpandsTabsToTheirStops)
+{
+    testkit::uiApplication();
+    TCanvas canvas;
+    EXPECT_EQ(canvas.TabbedTextWidth("abc", {}), canvas.TextWidth("abc"));
+    // Widths of a text layout round up, a character's advance to the nearest: a pixel apart.
+    const int b = canvas.TextWidth("b");
+    EXPECT_NEAR(canvas.TabbedTextWidth("a\tb", {120}), 120 + b, 1);  // a stop every 120 pixels
+    EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {120}), 240 + b, 1);
+    EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {50, 70}), 70 + b, 1);  // stops at 50 and 70
+    EXPECT_GT(canvas.TabbedTextWidth("a\tb", {}), canvas.TextWidth("aaaaaa"));  // eight characters
+}
+
 TEST(Gfx, JpegDecodesAndBadDataRaises)
 {
     testkit::uiApplication();
