@@ -150,6 +150,13 @@ void ParsePageRanges(const String &Text, TStrings *List)
         List->Add(IntToStr(page));
 }
 
+float AspectScale(int SourceWidth, int SourceHeight, int TargetWidth, int TargetHeight)
+{
+    if (SourceWidth <= 0 || SourceHeight <= 0)
+        return 0;
+    return std::min(float(TargetWidth) / float(SourceWidth), float(TargetHeight) / float(SourceHeight));
+}
+
 void StringsToStream(TStrings *List, TStream *Stream)
 {
     Stream->SetSize(0);

@@ -1,6 +1,7 @@
 #pragma once
 // Small services of the whole engine: display formats and field values as text, fonts that
-// print, fixed-length texts, page ranges, string lists as streams, and temporary files.
+// print, fixed-length texts, page ranges, picture scales, string lists as streams, and
+// temporary files.
 
 #include "platform/core/ansistring.h"
 #include "platform/core/files.h"
@@ -32,6 +33,10 @@ String FitTextToLength(const String &Text, int Length, int Alignment);
 // Pages are counted up to MaxPageNumber, so a range to a huge number stays a short list.
 inline constexpr int MaxPageNumber = 99999;
 void ParsePageRanges(const String &Text, TStrings *List);
+
+// The scale that fits a picture into a box keeping its proportions: the smaller of the two
+// ratios of target to source; 0 for a picture without size.
+float AspectScale(int SourceWidth, int SourceHeight, int TargetWidth, int TargetHeight);
 
 // Replaces the stream's contents with the list's text (lines ended by CR LF, no zero).
 void StringsToStream(TStrings *List, TStream *Stream);

@@ -106,6 +106,13 @@ TEST(Utils, PrinterSafeFontNames)
         EXPECT_EQ(PrinterSafeFontName(name), String(name));
 }
 
+TEST(Utils, AspectScaleFitsThePictureIntoTheBox)
+{
+    EXPECT_EQ(AspectScale(200, 100, 100, 100), 0.5f);
+    EXPECT_EQ(AspectScale(100, 200, 300, 300), 1.5f);
+    EXPECT_EQ(AspectScale(0, 100, 100, 100), 0.0f);
+}
+
 TEST(Utils, StringsToStreamReplacesTheContents)
 {
     TMemoryStream stream;
