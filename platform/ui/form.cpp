@@ -301,6 +301,9 @@ void TCustomForm::host()
         QPixmap noIcon(1, 1);
         noIcon.fill(Qt::transparent);
         sub_->setWindowIcon(QIcon(noIcon));
+        // The form's size first: showing lays the widget out in the sub-window, whose default
+        // size would otherwise come back through peerResized as the form's own.
+        applyBounds();
         window_->show();
         applyWindowFlags();
     } else {

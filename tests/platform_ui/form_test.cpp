@@ -200,6 +200,34 @@ TEST_F(FormTest, MdiChildDefaultCloseActionIsMinimise)
     Application->forgetForm(frame);
 }
 
+// A window that makes itself a child of the frame in its constructor.
+class TChildForm : public TForm {
+public:
+    explicit TChildForm(TComponent *owner) : TForm(owner)
+    {
+        SetFormStyle(fsMDIChild);
+        SetWidth(466);
+        SetHeight(190);
+    }
+};
+
+TEST_F(FormTest, MdiChildKeepsTheSizeItsConstructorGaveIt)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 800, 600);
+    frame->Show();
+    Application->registerMainForm(frame);
+    auto *child = Construct<TChildForm>(Application);
+    child->Show();
+    testkit::pump();
+    EXPECT_EQ(child->Width(), 466);
+    EXPECT_EQ(child->Height(), 190);
+    delete child;
+    Application->forgetForm(frame);
+    delete frame;
+}
+
 TEST_F(FormTest, ExceptionInClickReachesTheApplicationHandlerAndAbortIsSilent)
 {
     auto *form = Construct<TLogForm>(Application);
