@@ -60,7 +60,10 @@ const TestCluster &cluster() {
     return instance;
 }
 
-void execSql(const std::string &database, const std::string &sql) {
+namespace {
+
+// Runs one statement as the superuser and hands back its result.
+std::unique_ptr<PGresult, decltype(&PQclear)> run(const std::string &database, const std::string &sql) {
     std::unique_ptr<PGconn, decltype(&PQfinish)> conn(
         PQconnectdb(cluster().conninfo(database).c_str()), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK)
@@ -69,6 +72,16 @@ void execSql(const std::string &database, const std::string &sql) {
     const auto status = PQresultStatus(res.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw std::runtime_error(PQresultErrorMessage(res.get()));
+    return res;
+}
+
+}  // namespace
+
+void execSql(const std::string &database, const std::string &sql) { run(database, sql); }
+
+std::string scalarSql(const std::string &database, const std::string &sql) {
+    const auto res = run(database, sql);
+    return PQntuples(res.get()) > 0 && PQnfields(res.get()) > 0 ? PQgetvalue(res.get(), 0, 0) : "";
 }
 
 std::string freshDatabase(const std::string &name) {

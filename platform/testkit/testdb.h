@@ -27,6 +27,8 @@ std::string freshDatabase(const std::string &name);
 
 // Runs SQL as the superuser on `database`; throws std::runtime_error with the server's text.
 void execSql(const std::string &database, const std::string &sql);
+// The first column of the first row as text ("" for NULL or no row), read as the superuser.
+std::string scalarSql(const std::string &database, const std::string &sql);
 
 // A fresh folder under the system's temporary folder, named "zepik-<prefix>.XXXXXX", removed with
 // everything in it when the program ends.

@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdlib>
@@ -107,14 +111,55 @@ void mouse(TControl *control, unsigned message, int x, int y)
     pump(10);
 }
 
-std::string screenshot(TControl *control, const std::string &name)
+namespace {
+
+QString shotFile(const std::string &name)
 {
     QString dir = qEnvironmentVariable("ZEPIK_SHOTS_DIR");
     if (dir.isEmpty())
         dir = qEnvironmentVariable("ZEPIK_BINARY_DIR", ".") + "/ui-shots";
     QDir().mkpath(dir);
-    const QString file = dir + "/" + QString::fromStdString(name) + ".png";
+    return dir + "/" + QString::fromStdString(name) + ".png";
+}
+
+}  // namespace
+
+std::string screenshot(TControl *control, const std::string &name)
+{
+    const QString file = shotFile(name);
     control->widget()->grab().save(file);
+    return file.toStdString();
+}
+
+std::string screenshotMenu(TCustomForm *form, const std::vector<TMenuItem *> &path, const std::string &name)
+{
+    QWidget *window = form->widget()->window();
+    auto *bar = window->findChild<QMenuBar *>();
+    std::vector<QMenu *> open;
+    QPoint at = bar->mapToGlobal(bar->actionGeometry(path.front()->action()).bottomLeft());
+    for (TMenuItem *item : path) {
+        if (!open.empty())
+            at = open.back()->mapToGlobal(open.back()->actionGeometry(item->action()).topRight());
+        item->subMenu()->popup(at);
+        pump(20);
+        open.push_back(item->subMenu());
+    }
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    QRect area(QPoint(0, 0), window->size());
+    for (QMenu *menu : open)
+        area |= QRect(menu->pos() - origin, menu->size());
+    QPixmap shot(area.size());
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, window->grab());
+        for (QMenu *menu : open)
+            painter.drawPixmap(menu->pos() - origin, menu->grab());
+    }
+    for (auto menu = open.rbegin(); menu != open.rend(); ++menu)
+        (*menu)->hide();
+    const QString file = shotFile(name);
+    shot.save(file);
     return file.toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/menus.h"
 
 #include <deque>
 #include <string>
@@ -32,6 +33,9 @@ void mouse(TControl *control, unsigned message, int x, int y);
 // Saves the control's look as "<dir>/<name>.png"; dir is ZEPIK_SHOTS_DIR or "ui-shots" under
 // the build folder. Returns the file name.
 std::string screenshot(TControl *control, const std::string &name);
+// Saves the form with the sub-menus along `path` open (from a menu-bar item down), each drawn
+// where it opens, as screenshot() does; the menus are closed again.
+std::string screenshotMenu(TCustomForm *form, const std::vector<TMenuItem *> &path, const std::string &name);
 
 // Answers dialogs in order from a queue for its lifetime; each answer records the request.
 // A dialog with no queued answer is answered Cancel and counted as unexpected.

@@ -6,11 +6,7 @@
 #include "platform/testkit/testdb.h"
 #include "shell/ModulSaQueryima.h"
 
-#include <libpq-fe.h>
-
 #include <cstdlib>
-#include <memory>
-#include <stdexcept>
 
 namespace sifdb {
 
@@ -41,12 +37,7 @@ void spoji()
 
 std::string scalar(const std::string &sql)
 {
-    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(testkit::cluster().conninfo(baza()).c_str()),
-                                                      &PQfinish);
-    std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(conn.get(), sql.c_str()), &PQclear);
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        throw std::runtime_error(PQresultErrorMessage(result.get()));
-    return PQntuples(result.get()) > 0 ? PQgetvalue(result.get(), 0, 0) : "";
+    return testkit::scalarSql(baza(), sql);
 }
 
 void exec(const std::string &sql)
