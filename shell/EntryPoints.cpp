@@ -1,0 +1,77 @@
+#include "shell/EntryPoints.h"
+
+#include "platform/core/errors.h"
+#include "platform/core/text.h"
+
+#include <map>
+
+namespace EntryPoints {
+
+namespace {
+
+// Names compare without regard to case, like the platform's class registry.
+struct NoCase {
+    bool operator()(const String &a, const String &b) const { return CompareText(a, b) < 0; }
+};
+
+std::map<String, TFormClass, NoCase> &forms()
+{
+    static std::map<String, TFormClass, NoCase> registered;
+    return registered;
+}
+
+std::map<String, std::function<void()>, NoCase> &routines()
+{
+    static std::map<String, std::function<void()>, NoCase> registered;
+    return registered;
+}
+
+std::function<bool(const String &)> &reportChooser()
+{
+    static std::function<bool(const String &)> chooser;
+    return chooser;
+}
+
+[[noreturn]] void missing(const String &name)
+{
+    throw Exception("Prozor ili procedura \"" + name + "\" nije ugrađena u ovaj program.");
+}
+
+const TFormClass &formClass(const String &className)
+{
+    const auto found = forms().find(className);
+    if (found == forms().end())
+        missing(className);
+    return found->second;
+}
+
+}  // namespace
+
+void RegisterForm(const String &className, TFormClass formClass) { forms()[className] = std::move(formClass); }
+
+void RegisterRoutine(const String &name, std::function<void()> routine) { routines()[name] = std::move(routine); }
+
+void RegisterReportChooser(std::function<bool(const String &)> chooser) { reportChooser() = std::move(chooser); }
+
+bool IsRegistered(const String &name) { return forms().count(name) > 0 || routines().count(name) > 0; }
+
+TCustomForm *ShowForm(const String &className, bool restore) { return formClass(className).Show(restore); }
+
+TCustomForm *ShowNewForm(const String &className) { return formClass(className).ShowNew(); }
+
+void Run(const String &routine)
+{
+    const auto found = routines().find(routine);
+    if (found == routines().end())
+        missing(routine);
+    found->second();
+}
+
+bool ShowReports(const String &category)
+{
+    if (!reportChooser())
+        missing("PrikaziIzvjestaje");
+    return reportChooser()(category);
+}
+
+}  // namespace EntryPoints
