@@ -18,6 +18,7 @@
 #include "shell/DBFje.h"
 #include "shell/DMUpdate.h"
 #include "shell/FSDBNav.h"
+#include "shell/GlavniMeni.h"
 #include "shell/LocaliseModel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
@@ -65,25 +66,6 @@ TCustomForm *activeForm()
     if (form && form->FormStyle() == fsMDIForm && form->ActiveMDIChild())
         return form->ActiveMDIChild();
     return form;
-}
-
-TMenuItem *item(TComponent *owner, TMenuItem *parent, const char *caption,
-                std::function<void()> action = {}, bool enabled = true)
-{
-    auto *menuItem = new TMenuItem(owner);
-    menuItem->SetCaption(caption);
-    menuItem->SetEnabled(enabled);
-    if (action)
-        menuItem->OnClick = [action](TObject *) { action(); };
-    parent->Add(menuItem);
-    return menuItem;
-}
-
-// Opens the help file and runs one of its macros.
-void helpMacro(const char *macro)
-{
-    Application->HelpCommand(HELP_FORCEFILE, 0);
-    Application->HelpCommand(HELP_COMMAND, reinterpret_cast<std::intptr_t>(macro));
 }
 
 // The mouse messages the layout designer takes, as HandleMouseMsg's kinds.
@@ -142,33 +124,7 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
     HelpContext = 10;
     SetBounds(0, 0, 1024, 740);
 
-    MainMenu1 = new TMainMenu(this);
-    SistemMenu = item(this, MainMenu1->Items(), "&Sistem");
-    Promjenapozadine1 = item(this, SistemMenu, "Promjena pozadine", [this] { Promjenapozadine1Click(this); });
-    Kalkulator1 = item(this, SistemMenu, "&Kalkulator", [] { WinExec("calc.exe"); });
-    Notepad1 = item(this, SistemMenu, "&Notepad", [] { WinExec("notepad.exe"); });
-    Izlaz1 = item(this, SistemMenu, "Izlaz", [this] { Close(); });
-    ProzoriMenu = item(this, MainMenu1->Items(), "&Prozori");
-    Kaskada1 = item(this, ProzoriMenu, "&Kaskada", [this] { Cascade(); });
-    Uporedno1 = item(this, ProzoriMenu, "&Uporedno", [this] { Tile(); });
-    MinimizirajSve1 = item(this, ProzoriMenu, "&Minimiziraj sve", [this] {
-        for (int i = MDIChildCount() - 1; i >= 0; --i)
-            MDIChildren(i)->SetWindowState(wsMinimized);
-    });
-    ZatvoriSve1 = item(this, ProzoriMenu, "&Zatvori sve", [this] {
-        for (int i = MDIChildCount() - 1; i >= 0; --i)
-            MDIChildren(i)->Close();
-    });
-    HelpMenu = item(this, MainMenu1->Items(), "&Help");
-    SadrzajHelpa1 = item(this, HelpMenu, "&Sadržaj Helpa", [] { Application->HelpCommand(HELP_FINDER, 0); });
-    PoIndeksu1 = item(this, HelpMenu, "Pretraživanje po &indeksu", [] { helpMacro("Search()"); }, false);
-    PoTekstu1 = item(this, HelpMenu, "Pretraživanje po &tekstu", [] { helpMacro("Find()"); });
-    StaJeOvo1 = item(this, HelpMenu, "Šta je &ovo?", [] { Application->EnterContextHelp(); }, false);
-    KakoKoristitiHelp1 = item(this, HelpMenu, "&Kako koristiti Help", [] { Application->HelpCommand(HELP_HELPONHELP, 0); });
-    // Also on opening the menu: the active form changes before a closing child is gone.
-    ProzoriMenu->OnClick = [this](TObject *sender) { UpdateMenuItems(sender); };
-    SetMenu(MainMenu1);
-    SetWindowMenu(ProzoriMenu);
+    MainMenu1 = KreirajGlavniMeni(this);
 
     StatusBar = new TStatusBar(this);
     StatusBar->SetName("StatusBar");
@@ -239,6 +195,8 @@ void TGlavnaApForm::FormShow(TObject *)
     UpdateMenuItems(this);
     UpisULogNivo3("***** ZEPIK APLIKACIJA JE STARTOVANA (Korisnik: " + KorisnickoIme +
                   ") ********************");
+    SakrijAdministracijuKorisnika();
+    AzurirajOpcijeMenija();
     if (DMUpdateBaze) {
         DMUpdateBaze->ProvjeriClanovePrivremene();
         DMUpdateBaze->ProvjeriObiteljsku();

@@ -6,6 +6,7 @@
 #include "platform/gfx/graphic.h"
 #include "platform/ui/app.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/misc.h"
@@ -19,10 +20,12 @@ public:
     ~TGlavnaApForm() override;
 
     TStatusBar *StatusBar;
+    // The menu and its rights: GlavniMeni.cpp.
     TMainMenu *MainMenu1;
-    TMenuItem *SistemMenu, *Promjenapozadine1, *Kalkulator1, *Notepad1, *Izlaz1;
+    TMenuItem *SistemMenu, *Operateri1, *AdministracijaPrava1, *Promjenapozadine1, *Kalkulator1, *Notepad1, *Izlaz1;
     TMenuItem *ProzoriMenu, *Kaskada1, *Uporedno1, *MinimizirajSve1, *ZatvoriSve1;
     TMenuItem *HelpMenu, *SadrzajHelpa1, *PoIndeksu1, *PoTekstu1, *StaJeOvo1, *KakoKoristitiHelp1;
+    TPrinterSetupDialog *PrinterSetupDialog;
     TPanel *pnlWallpaper;
     TFileListBox *lboxWallpapers;
     TTimer *Timer1;
@@ -39,6 +42,12 @@ public:
     bool HandleMouseMsg(HWND handle, int x, int y, int kind);
     void UpdateKeyStatus();
     void UpdateMenuItems(TObject *Sender);
+    // Disables the items the operator's menu-rights mask does not allow.
+    void AzurirajOpcijeMenija();
+    // Hides "Operateri" and "Administracija prava" from an operator without every right on
+    // KORISNICI, and from everyone on the database server's own host.
+    void SakrijAdministracijuKorisnika();
+    void KategorijeIzvjestajaClick(TObject *Sender);
     void UpdateWallpaper(const String &fileName);
     void PrikaziPozadinu(TCanvas *canvas, const TRect &rect);
     void Timer1Timer(TObject *Sender);

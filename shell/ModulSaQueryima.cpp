@@ -266,6 +266,8 @@ void ProvjeriPrava(const String &user, const String &table, bool &insert, bool &
         insert = update = del = true;
         return;
     }
+    if (!DataModule1)
+        return;  // no session, no rights
     TOCIQuery *q = DataModule1->QueryPriv;
     try {
         q->Close();

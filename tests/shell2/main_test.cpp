@@ -186,7 +186,7 @@ TEST_F(MainWindow, HelpMenuOpensTheHelpFileOrSaysItIsMissing)
         {GlavnaApForm->StaJeOvo1, "Šta je &ovo?", false},
         {GlavnaApForm->KakoKoristitiHelp1, "&Kako koristiti Help", true},
     };
-    ASSERT_EQ(GlavnaApForm->HelpMenu->Count(), 5);
+    ASSERT_EQ(GlavnaApForm->HelpMenu->Count(), 6);  // and "&About" last
     for (int i = 0; i < 5; ++i) {
         const auto &[item, caption, enabled] = items[i];
         EXPECT_EQ(GlavnaApForm->HelpMenu->Items(i), item);
