@@ -33,6 +33,7 @@
 
 void CreateModules()
 {
+    RegisterEntryPoints();
     Application->CreateForm(GlavnaApForm);
     Application->CreateForm(Localisation);
     Application->CreateForm(DDUpitModul);

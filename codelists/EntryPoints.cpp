@@ -1,0 +1,62 @@
+#include "codelists/EntryPoints.h"
+
+#include "codelists/BudzOrg.h"
+#include "codelists/Esencijalnost.h"
+#include "codelists/NacinPrimjene.h"
+#include "codelists/Odjeljenja.h"
+#include "codelists/SrodOsig.h"
+#include "codelists/StandIns.h"
+#include "codelists/StatOsig.h"
+#include "codelists/Strucne_Spreme.h"
+#include "codelists/VrstDok.h"
+#include "codelists/VrstUstanove.h"
+#include "codelists/VrstaObv.h"
+#include "codelists/VrstePot.h"
+#include "codelists/VrstePrihoda.h"
+#include "codelists/banke.h"
+#include "codelists/bodovi.h"
+#include "codelists/osnov_osig.h"
+#include "codelists/vrSTETroSkOVa.h"
+#include "shell/EntryPoints.h"
+
+#include <utility>
+
+void RegisterCodeListEntryPoints()
+{
+    const std::pair<const char *, bool (*)()> lists[] = {
+        {"DrzaveAzuriranje", DrzaveAzuriranje},
+        {"KantoniAzuriranje", KantoniAzuriranje},
+        {"OpcineAzuriranje", OpcineAzuriranje},
+        {"ZipKodoviAzuriranje", ZipKodoviAzuriranje},
+        {"DjelatnostiAzuriranje", DjelatnostiAzuriranje},
+        {"StrucneSpremeAzuriranje", StrucneSpremeAzuriranje},
+        {"ZanimanjaAzuriranje", ZanimanjaAzuriranje},
+        {"BodoviAzuriranje", BodoviAzuriranje},
+        {"UslugeAzuriranje", UslugeAzuriranje},
+        {"LijekoviAzuriranje", LijekoviAzuriranje},
+        {"ProizvodjaciLijekovaAzuriranje", ProizvodjaciLijekovaAzuriranje},
+        {"OblikLijekaAzuriranje", OblikLijekaAzuriranje},
+        {"NaciniPrimjeneAzuriranje", NaciniPrimjeneAzuriranje},
+        {"EsencijalnostAzuriranje", EsencijalnostAzuriranje},
+        {"DijagnozeAzuriranje", DijagnozeAzuriranje},
+        {"GrupeBolestiAzuriranje", GrupeBolestiAzuriranje},
+        {"PomagalaAzuriranje", PomagalaAzuriranje},
+        {"UzrociNesposobnostiAzuriranje", UzrociNesposobnostiAzuriranje},
+        {"SpecijalnostiAzuriranje", SpecijalnostiAzuriranje},
+        {"OdjeljenjaAzuriranje", OdjeljenjaAzuriranje},
+        {"BankeAzuriranje", BankeAzuriranje},
+        {"ValuteAzuriranje", ValuteAzuriranje},
+        {"SrodstvoAzuriranje", SrodstvoAzuriranje},
+        {"OsnovOsiguranjaAzuriranje", OsnovOsiguranjaAzuriranje},
+        {"StatusOsiguranikaAzuriranje", StatusOsiguranikaAzuriranje},
+        {"VrstaObveznikaAzuriranje", VrstaObveznikaAzuriranje},
+        {"VrstaUstanoveAzuriranje", VrstaUstanoveAzuriranje},
+        {"VrstaDokumentaAzuriranje", VrstaDokumentaAzuriranje},
+        {"VrstePotvrdaAzuriranje", VrstePotvrdaAzuriranje},
+        {"VrsteTroskovaAzuriranje", VrsteTroskovaAzuriranje},
+        {"BudzetskeOrganizacijeAzuriranje", BudzetskeOrganizacijeAzuriranje},
+        {"VrstePrihodaAzuriranje", VrstePrihodaAzuriranje},
+    };
+    for (const auto &[name, opener] : lists)
+        EntryPoints::RegisterRoutine(name, [opener = opener] { opener(); });
+}

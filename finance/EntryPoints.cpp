@@ -1,0 +1,26 @@
+#include "finance/EntryPoints.h"
+
+#include "finance/StandIns.h"
+#include "shell/EntryPoints.h"
+
+void RegisterFinanceEntryPoints()
+{
+    using namespace EntryPoints;
+    RegisterForm<TFaktZdrUstaForm>();
+    RegisterForm<TFaktDrKZDruForm>();
+    RegisterForm<TFaktApoteForm>();
+    RegisterForm<TFaktPomForm>();
+    RegisterForm<TDokumentDevForm>();
+    RegisterForm<TDokumentDev_DetasForm>();
+    RegisterForm<TdokumentDev_DjecaForm>();
+    RegisterForm<TFakturaForm>();
+    RegisterForm<TPregledFakturaForm>();
+    RegisterForm<TIzlFakturaForm>();
+    RegisterForm<TUgovoriForm>();
+    RegisterForm<TMedRefuForm>();
+    RegisterForm<TKontoKomitent>();
+    RegisterForm<TKontoAnalitik>();
+    RegisterForm<TKontoSint>();
+    RegisterForm<TAutoKnjizForm>();
+    RegisterForm<TKontSpajanjeForm>();
+}

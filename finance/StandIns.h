@@ -1,0 +1,22 @@
+#pragma once
+// The windows of invoices and bookkeeping that are not built yet.
+
+#include "shell/StandInForm.h"
+
+STAND_IN_FORM(TFaktZdrUstaForm, "Faktura iz Zdravstvene ustanove");
+STAND_IN_FORM(TFaktDrKZDruForm, "Faktura iz Zdravstvene ustanove - Drugi kanton");
+STAND_IN_FORM(TFaktApoteForm, "Faktura iz apoteke");
+STAND_IN_FORM(TFaktPomForm, "Faktura za pomagala");
+STAND_IN_FORM(TDokumentDevForm, "Faktura iz ino zdravstvene ustanove");
+STAND_IN_FORM(TDokumentDev_DetasForm, "Faktura za detaširane radnike");
+STAND_IN_FORM(TdokumentDev_DjecaForm, "Troškovi liječenja djece u inozemstvu");
+STAND_IN_FORM(TFakturaForm, "Ulazna faktura");
+STAND_IN_FORM(TPregledFakturaForm, "Pregled Faktura");
+STAND_IN_FORM(TIzlFakturaForm, "Izlazna faktura");
+STAND_IN_FORM(TUgovoriForm, "Evidencija ugovora sa zdravstvenim ustanovama");
+STAND_IN_FORM(TMedRefuForm, "Refundacije troškova liječenja");
+STAND_IN_FORM(TKontoKomitent, "Komitenti");
+STAND_IN_FORM(TKontoAnalitik, "Konto analiticki");
+STAND_IN_FORM(TKontoSint, "Konto sinteticki");
+STAND_IN_FORM(TAutoKnjizForm, "Uparivanje kontnog plana za auto knjiženje");
+STAND_IN_FORM(TKontSpajanjeForm, "Spajanje konta");

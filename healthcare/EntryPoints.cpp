@@ -1,0 +1,24 @@
+#include "healthcare/EntryPoints.h"
+
+#include "healthcare/StandIns.h"
+#include "shell/EntryPoints.h"
+
+void RegisterHealthcareEntryPoints()
+{
+    using namespace EntryPoints;
+    RegisterForm<Tzdusta>();
+    RegisterForm<Tlijecnici>();
+    RegisterForm<TLijtim>();
+    RegisterForm<TBolovanjeForm>();
+    RegisterForm<TIzdPotvrdeForm>();
+    RegisterForm<TOpstPotForm>();
+    RegisterForm<TReceptiPregledForm>();
+    RegisterForm<TUputnicePregledForm>();
+    RegisterForm<TPregPomForm>();
+    RegisterForm<TPregledBolForm>();
+    RegisterForm<TPotvrdePregled1Form>();
+    RegisterForm<TPregledRefForm>();
+    RegisterForm<TOstTrosForm>();
+    RegisterForm<TRefundacijaForm>();
+    RegisterForm<TNovcanePomociForm>();
+}

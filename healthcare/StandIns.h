@@ -1,0 +1,20 @@
+#pragma once
+// The windows of health care and benefits that are not built yet.
+
+#include "shell/StandInForm.h"
+
+STAND_IN_FORM(Tzdusta, "Zdravstvene ustanove");
+STAND_IN_FORM(Tlijecnici, "Ljekari");
+STAND_IN_FORM(TLijtim, "Ljekarske komisije");
+STAND_IN_FORM(TBolovanjeForm, "Evidencija bolovanja");
+STAND_IN_FORM(TIzdPotvrdeForm, "Izdata odobrenja");
+STAND_IN_FORM(TOpstPotForm, "Opšte potvrde");
+STAND_IN_FORM(TReceptiPregledForm, "Pregled realizovanih recepata");
+STAND_IN_FORM(TUputnicePregledForm, "Pregled realizovanih uputnica");
+STAND_IN_FORM(TPregPomForm, "Pregled izdatih ortopedskih pomagala");
+STAND_IN_FORM(TPregledBolForm, "Pregled bolovanja");
+STAND_IN_FORM(TPotvrdePregled1Form, "Pregled Izdatih potvrda");
+STAND_IN_FORM(TPregledRefForm, "Pregled refundacija bolovanja");
+STAND_IN_FORM(TOstTrosForm, "Ostali troškovi");
+STAND_IN_FORM(TRefundacijaForm, "Evidencija refundacije bolovanja");
+STAND_IN_FORM(TNovcanePomociForm, "Novčane pomoći");

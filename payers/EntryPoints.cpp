@@ -1,0 +1,22 @@
+#include "payers/EntryPoints.h"
+
+#include "payers/StandIns.h"
+#include "shell/EntryPoints.h"
+
+void RegisterPayerEntryPoints()
+{
+    using namespace EntryPoints;
+    RegisterForm<TObvezniciForm>();
+    RegisterForm<TMainForm1>();
+    RegisterForm<TKrankKaseForm>();
+    RegisterForm<TSviObvForm>();
+    RegisterForm<TImportRASFileForm>();
+    RegisterForm<TUplatDop1Form>();
+    RegisterForm<TProZRForm>();
+    RegisterForm<TPrometZRForm>();
+    RegisterForm<TPregledZRForm>();
+    RegisterForm<TPregZaduz_UplataForm>();
+    RegisterForm<TfrmMIPjmbg>();
+    RegisterRoutine("PrikaziUplateDoprinosa", PrikaziUplateDoprinosa);
+    RegisterRoutine("PrikaziAzuriranjeOsnovica", [] { PrikaziAzuriranjeOsnovica(); });
+}

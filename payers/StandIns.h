@@ -1,0 +1,25 @@
+#pragma once
+// The windows of contribution payers and payments that are not built yet, and their openers.
+
+#include "shell/StandInForm.h"
+
+STAND_IN_FORM(TObvezniciForm, "Obveznici osiguranja");
+STAND_IN_FORM(TMainForm1, "Karton obveznika plaćanja doprinosa");
+STAND_IN_FORM(TKrankKaseForm, "Osiguravajuće institucije iz inostranstva");
+STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
+STAND_IN_FORM(TImportRASFileForm, "Import RAS datoteka");
+STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
+STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
+STAND_IN_FORM(TPrometZRForm, "Promet Ziro Računa");
+STAND_IN_FORM(TPregledZRForm, "Pregled stanja žiro računa");
+STAND_IN_FORM(TPregZaduz_UplataForm,
+              "Pregled zaduženja i uplata doprinosa za obveznike obračuna i uplate doprinosa");
+STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");
+STAND_IN_DIALOG(TPregledUplDoprForm, "Pregled uplata doprinosa");
+STAND_IN_FORM(TAzurirOsnoviZaduForm, "Ažuriranje osnovica i obaveze uplate po min. osnovicama");
+
+// The browse of contribution payments, modal.
+void PrikaziUplateDoprinosa();
+// The contribution bases as a child window; false when it is open already or the database
+// connection is closed.
+bool PrikaziAzuriranjeOsnovica();
