@@ -533,14 +533,15 @@ void TOCIUpdateSQL::readBack(TOCISQLKind kind)
             for (int i = 0; i < query->FieldCount(); ++i) {
                 TField *source = query->Fields(i);
                 TField *target = dataSet->FindField(source->FieldName());
-                if (target && !isLobField(target))
+                if (target && !isLongOrLobType(columnType(target)))
                     target->SetAsVariant(source->AsVariant());
             }
         } else if (isDml(type) || isBlock(type)) {
             for (int i = 0; i < query->Params().Count(); ++i) {
                 TOciParam *param = query->Params()[i];
                 const TOCIVarType direction = param->OParamType();
-                if ((direction != odOut && direction != odInOut && direction != odRet) || isLobType(param->ODataType()))
+                if ((direction != odOut && direction != odInOut && direction != odRet) ||
+                    isLongOrLobType(param->ODataType()))
                     continue;
                 String name = param->Name();
                 if (AnsiSameText(Copy(name, 1, 4), "NEW_"))

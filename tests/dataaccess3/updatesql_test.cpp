@@ -116,6 +116,24 @@ TEST_F(UpdateSQL, InsertGetsItsRowIdBackAndDeleteRemovesTheRow)
     EXPECT_EQ(da3test::scalar("select count(*) from trajanje where id = 10"), "0");
 }
 
+// A long text column (a LONG to the layer) is written by the insert and not read back into the row.
+TEST_F(UpdateSQL, InsertWritesALongTextColumn)
+{
+    da2test::createTable("dnevnik", "id numeric(10) primary key, opis varchar(4000)");
+    TOCIUpdateSQL own;
+    auto journal = da3test::query({"select D.*, D.rowid", "from dnevnik D"});
+    own.SetTableName("dnevnik");
+    journal->SetUpdateObject(&own);
+    journal->Open();
+    ASSERT_EQ(journal->FieldByName("OPIS")->DataType(), ftMemo);
+    journal->Insert();
+    journal->FieldByName("ID")->SetAsInteger(1);
+    journal->FieldByName("OPIS")->SetAsString("OSIG_IME: Emi -> Emir");
+    journal->Post();
+    EXPECT_EQ(journal->FieldByName("OPIS")->AsString(), String("OSIG_IME: Emi -> Emir"));
+    EXPECT_EQ(da3test::scalar("select opis from dnevnik where id = 1"), "OSIG_IME: Emi -> Emir");
+}
+
 TEST_F(UpdateSQL, WhereAllNamesNullOldValuesWithIsNull)
 {
     q->SetUpdateMode(upWhereAll);
