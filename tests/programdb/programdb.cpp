@@ -1,0 +1,40 @@
+#include "programdb.h"
+
+#include "dataaccess/OciDB.h"
+#include "platform/core/files.h"
+#include "platform/testkit/testclient.h"
+#include "platform/testkit/uiapp.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace programdb {
+
+const std::string &spoji(const std::string &ime)
+{
+    static const std::string baza = [&] {
+        testkit::uiApplication();
+        const std::string name = testkit::installProgramDatabase(ime, ZEPIK_TEST_OCI_LIBRARY, ime, "ZEPIK");
+        PostaviDatotekuLoga(DatotekaLogaPrograma());
+        PostaviNivoLoga(3);
+        KorisnickoIme = "OPERATER";
+        // the shared data module without its creation handler, which would ask for a login
+        DataModule1 = new TDataModule1(nullptr);
+        DataModule1->DBZozizoviv->SetConnectString("OPERATER/OPERATER@ZEPIK");
+        DataModule1->DBZozizoviv->Connect();
+        return name;
+    }();
+    return baza;
+}
+
+std::string tekstLoga()
+{
+    std::ifstream in(MapPath(DatotekaLoga).toUtf8());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace programdb

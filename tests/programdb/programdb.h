@@ -1,0 +1,17 @@
+#pragma once
+// What the tests of the program's modules share: a fresh copy of the bootstrapped database
+// reached through the build's liboci.so as "ZEPIK", the program's log in a private folder at
+// level 3, and the shared data module DataModule1 with its session "Zozizoviv" connected as the
+// demo operator OPERATER, in the offscreen application.
+
+#include <string>
+
+namespace programdb {
+
+// Once per test program; `ime` names the database's copy and the client's scratch folder.
+// Returns the database's name.
+const std::string &spoji(const std::string &ime);
+// The program's log as written (in its code page).
+std::string tekstLoga();
+
+}  // namespace programdb
