@@ -2,7 +2,16 @@
 
 TDMPromjeneOsigLica_Detas *DMPromjeneOsigLica_Detas = nullptr;
 
-TDMPromjeneOsigLica_Detas::TDMPromjeneOsigLica_Detas(TComponent *AOwner) : TDataModule(AOwner)
+const TOpisServisaPrijava OpisServisaDetasiranih = {
+    "DMPromjeneOsigLica_Detas",
+    "DMPromjeneOsig_Detas",
+    "and (((SYSDATE between NVL(T.TRA_OSIG_POCOSIGDATUM, SYSDATE - 1) and NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE + 1))) "
+    "or ( SYSDATE< nvl(T.TRA_OSIG_POCOSIGDATUM,SYSDATE+1)))",
+    "and ((SYSDATE between TRA_OSIG_POCOSIGDATUM and TRA_OSIG_KRAJOSIGDATUM) "
+    "or (TRA_OSIG_KRAJOSIGDATUM is null) or (SYSDATE<TRA_OSIG_POCOSIGDATUM))",
+};
+
+TDMPromjeneOsigLica_Detas::TDMPromjeneOsigLica_Detas(TComponent *AOwner)
+    : TDMPromjeneOsigLica(AOwner, OpisServisaDetasiranih)
 {
-    SetName("DMPromjeneOsigLica_Detas");
 }
