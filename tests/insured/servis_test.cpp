@@ -228,9 +228,16 @@ TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsOn
     EXPECT_NE(log.find("Unit: DMPromjeneOsig, Procedura: ZapamtiPromjene, (Greska: "), std::string::npos);
     EXPECT_NE(log.find("PODACI: OsigLicaPromjene"), std::string::npos);
 
-    // the journal writes again after its failure
-    DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", "OSIG STATUS = '7'", 2, Vrijeme);
-    EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene"), "2");
+    // the journal writes again after its failure; the cards list it newest first
+    DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", "OSIG STATUS = '7'", 2, Vrijeme + 1);
+    TOCIQuery *promjene = DMPromjeneOsigLica->PromjenePodatakaQuery;
+    promjene->ParamByName("parOSIGID")->SetAsString("9999999999999");
+    promjene->Open();
+    std::vector<String> opisi;
+    for (; !promjene->Eof(); promjene->Next())
+        opisi.push_back(promjene->FieldByName("OSIG_OPISPROMJENE")->AsString());
+    promjene->Close();
+    EXPECT_EQ(opisi, (std::vector<String>{"OSIG STATUS = '7'", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999"}));
 }
 
 TEST_F(ServisTest, FieldJournalListsOnlyRealChangesOfAnEditedRowAndIsWrittenAfterThePost)
