@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -364,4 +365,13 @@ void AppendLine(const String &fileName, const String &line)
         const int code = platformErrorCode(errno);
         throw EInOutError(Format(PlatformText::InOutError, {code}), code);
     }
+}
+
+void ReplaceFileContents(const String &fileName, const std::string &bytes)
+{
+    QSaveFile file(mapped(fileName));
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    if (!written || !file.commit())
+        throw EFCreateError(Format(PlatformText::FCreateError, {fileName}));
 }

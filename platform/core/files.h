@@ -12,6 +12,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/numeric.h"
 
+#include <string>
 #include <vector>
 
 // The base of the mapped folders, and a replacement for it (tests); an empty base restores
@@ -83,3 +84,7 @@ String GetTempFileName(const String &dir, const String &prefix);
 // Opens the file for appending (creating it), writes the line and CR LF in code page 1250 and
 // closes it. Raises EInOutError when the file cannot be written.
 void AppendLine(const String &fileName, const String &line);
+// Writes the bytes to a new file beside fileName and then puts it in fileName's place in one
+// step, so the file is either as it was or complete. Raises EFCreateError "Cannot create file
+// %s" when that fails.
+void ReplaceFileContents(const String &fileName, const std::string &bytes);
