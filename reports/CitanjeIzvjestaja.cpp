@@ -288,7 +288,7 @@ private:
 
     std::vector<TParametarIzvjestaja> parametri()
     {
-        return blokovi<TParametarIzvjestaja>(SekcijaParametara, BlokParametra, 9, [&](int i, TParametarIzvjestaja &p) {
+        const auto vlastiti = [&](int i, TParametarIzvjestaja &p) {
             p.Parametar.Naziv = vrijednost(i + 1);
             p.Band = vrijednost(i + 2);
             p.Parametar.Tip = broj(i + 3);
@@ -299,7 +299,8 @@ private:
             p.Parametar.Ispis = vrijednost(i + 8);
             p.Labela = vrijednost(i + 9);
             p.Parametar.Vrijednost = p.Parametar.Default;
-        });
+        };
+        return blokovi<TParametarIzvjestaja>(SekcijaParametara, BlokParametra, 9, vlastiti);
     }
 
     // The designer opens only files whose [VESK] section (found as in an INI file: names in any
@@ -347,7 +348,8 @@ TIzvjestaj UcitajIzvjestaj(const String &datoteka)
         TFileStream datotekaIzvjestaja(datoteka, fmOpenRead | fmShareDenyWrite);
         const Int64 velicina = datotekaIzvjestaja.Size();
         if (velicina > NajvecaDatoteka)
-            throw ENeispravanIzvjestaj(datoteka, 0, "datoteka je veća od " + IntToStr(NajvecaDatoteka >> 20) + " MB");
+            throw ENeispravanIzvjestaj(datoteka, 0,
+                                       "datoteka je veća od " + IntToStr(NajvecaDatoteka >> 20) + " MB");
         bajtovi.resize(size_t(velicina));
         datotekaIzvjestaja.ReadBuffer(bajtovi.data(), velicina);
     } catch (const EStreamError &e) {

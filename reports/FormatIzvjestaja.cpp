@@ -5,40 +5,43 @@
 
 namespace {
 
-template <bool TOsobineKontrole::*Polje>
+using K = TOsobineKontrole;
+using F = TFontIzvjestaja;
+
+template <bool K::*Polje>
 constexpr TKljucKontrole logicka(const char *naziv)
 {
-    return {naziv, [](const TOsobineKontrole &k) { return LogickaUTekst(k.*Polje); },
-            [](const String &l, TOsobineKontrole &k, TFontIzvjestaja &) { k.*Polje = VrijednostKljucaLogicka(l); }};
+    return {naziv, [](const K &k) { return LogickaUTekst(k.*Polje); },
+            [](const String &l, K &k, F &) { k.*Polje = VrijednostKljucaLogicka(l); }};
 }
 
-template <int TOsobineKontrole::*Polje>
+template <int K::*Polje>
 constexpr TKljucKontrole broj(const char *naziv)
 {
-    return {naziv, [](const TOsobineKontrole &k) { return IntToStr(k.*Polje); },
-            [](const String &l, TOsobineKontrole &k, TFontIzvjestaja &) { k.*Polje = VrijednostKljucaBroj(l); }};
+    return {naziv, [](const K &k) { return IntToStr(k.*Polje); },
+            [](const String &l, K &k, F &) { k.*Polje = VrijednostKljucaBroj(l); }};
 }
 
 }  // namespace
 
 const TKljucKontrole KljuceviKontrole[12] = {
-    logicka<&TOsobineKontrole::AutoSize>("AutoSize"),
-    logicka<&TOsobineKontrole::Transparent>("Transparent"),
-    logicka<&TOsobineKontrole::PoravnajPremaStranici>("PoravnajPremaStranici"),
-    logicka<&TOsobineKontrole::Vidljivo>("Vidljivo"),
-    {"Poravnanje", [](const TOsobineKontrole &k) { return PoravnanjeUTekst(k.Poravnanje); },
-     [](const String &l, TOsobineKontrole &k, TFontIzvjestaja &) { k.Poravnanje = TekstUPoravnanje(VrijednostKljuca(l)); }},
-    broj<&TOsobineKontrole::Lijevo>("Lijevo"),
-    broj<&TOsobineKontrole::Vrh>("Vrh"),
-    broj<&TOsobineKontrole::Sirina>("Sirina"),
-    broj<&TOsobineKontrole::Visina>("Visina"),
-    {"Boja", [](const TOsobineKontrole &k) { return BojaUTekst(k.Boja); },
-     [](const String &l, TOsobineKontrole &k, TFontIzvjestaja &) { k.Boja = TekstUBoju(VrijednostKljuca(l)); }},
-    {"Font", [](const TOsobineKontrole &k) { return FontUTekst(k.Font); },
-     [](const String &l, TOsobineKontrole &k, TFontIzvjestaja &dijeljeni) {
+    logicka<&K::AutoSize>("AutoSize"),
+    logicka<&K::Transparent>("Transparent"),
+    logicka<&K::PoravnajPremaStranici>("PoravnajPremaStranici"),
+    logicka<&K::Vidljivo>("Vidljivo"),
+    {"Poravnanje", [](const K &k) { return PoravnanjeUTekst(k.Poravnanje); },
+     [](const String &l, K &k, F &) { k.Poravnanje = TekstUPoravnanje(VrijednostKljuca(l)); }},
+    broj<&K::Lijevo>("Lijevo"),
+    broj<&K::Vrh>("Vrh"),
+    broj<&K::Sirina>("Sirina"),
+    broj<&K::Visina>("Visina"),
+    {"Boja", [](const K &k) { return BojaUTekst(k.Boja); },
+     [](const String &l, K &k, F &) { k.Boja = TekstUBoju(VrijednostKljuca(l)); }},
+    {"Font", [](const K &k) { return FontUTekst(k.Font); },
+     [](const String &l, K &k, F &dijeljeni) {
          TekstUFont(VrijednostKljuca(l), dijeljeni);
          k.Font = dijeljeni;
      }},
-    {"Okvir", [](const TOsobineKontrole &k) { return OkvirUTekst(k.Okvir); },
-     [](const String &l, TOsobineKontrole &k, TFontIzvjestaja &) { TekstUOkvir(VrijednostKljuca(l), k.Okvir); }},
+    {"Okvir", [](const K &k) { return OkvirUTekst(k.Okvir); },
+     [](const String &l, K &k, F &) { TekstUOkvir(VrijednostKljuca(l), k.Okvir); }},
 };

@@ -26,14 +26,14 @@ public:
             Kljuc("L" + IntToStr(Int64(i) + 1), "~" + tekst[i]);
     }
 
-    // A band's look under the keys Visina, Boja, Font, Okvir with the given infix: "Visina",
-    // "VisinaZag", "ChilZagVisina" ...
-    void Izgled(const TIzgledBanda &izgled, const String &visina, const String &ostali, const String &nastavak)
+    // A band's look: the height under its own key ("Visina", "VisinaZag", "ChilZagVisina"),
+    // then "Boja", "Font" and "Okvir" between a prefix and a suffix ("BojaZag", "ChildZagBoja").
+    void Izgled(const TIzgledBanda &izgled, const String &visina, const String &prefiks, const String &sufiks)
     {
         Broj(visina, izgled.Visina);
-        Kljuc(ostali + "Boja" + nastavak, BojaUTekst(izgled.Boja));
-        Kljuc(ostali + "Font" + nastavak, FontUTekst(izgled.Font));
-        Kljuc(ostali + "Okvir" + nastavak, OkvirUTekst(izgled.Okvir));
+        Kljuc(prefiks + "Boja" + sufiks, BojaUTekst(izgled.Boja));
+        Kljuc(prefiks + "Font" + sufiks, FontUTekst(izgled.Font));
+        Kljuc(prefiks + "Okvir" + sufiks, OkvirUTekst(izgled.Okvir));
     }
 
     // The seven lines of a child band; vrsta is "", "Zag" or "Saz".
@@ -162,6 +162,8 @@ std::vector<String> LinijeIzvjestaja(const TIzvjestaj &izvjestaj)
 
 std::string BajtoviIzvjestaja(const TIzvjestaj &izvjestaj)
 {
+    if (izvjestaj.Sekcije.size() > size_t(NajviseSekcija))
+        throw Exception("Izvještaj nije snimljen: ima više od " + IntToStr(NajviseSekcija) + " sekcija.");
     String tekst;
     for (const String &linija : LinijeIzvjestaja(izvjestaj)) {
         provjeriLiniju(linija);

@@ -8,8 +8,8 @@
 #include <vector>
 
 std::vector<String> LinijeIzvjestaja(const TIzvjestaj &izvjestaj);
-// Raises Exception when a text cannot be stored: a line break in a value, or a character that
-// code page 1250 lacks.
+// Raises Exception for what the file cannot hold: more than five sections, a line break in a
+// value, a character that code page 1250 lacks.
 std::string BajtoviIzvjestaja(const TIzvjestaj &izvjestaj);
 // Writes the file in one step: when anything fails (the texts or the disk), an existing file
 // stays as it was.

@@ -40,8 +40,7 @@ TEST(DatotekaIzvjestaja, AnEmptyReportHasEveryHeaderInCodePage1250WithCrLf)
         "TipBanda=Page Header",
         "Visina=18",
     };
-    ASSERT_GE(redovi.size(), pocetak.size());
-    EXPECT_EQ(std::vector<std::string>(redovi.begin(), redovi.begin() + long(pocetak.size())), pocetak);
+    EXPECT_EQ(Isjecak(redovi, 0, pocetak.size()), pocetak);
 
     for (const char *sekcija : {"[SEKCIJE_IZVJESTAJA]", "[POLJA]", "[LABELE_POLJA]", "[POSEBNA_POLJA]",
                                 "[SUMARNA_POLJA]", "[TEKST_POLJA]"}) {
@@ -63,10 +62,10 @@ TEST(DatotekaIzvjestaja, BlocksFollowTheWritersOrder)
         "ChilVisina=20", "ChildBoja=clSilver", "ChildFont=Courier New;9;clMaroon;[fsUnderline]",
         "ChildOkvir=psSolid;clBlack;0,0,0,0;1", "ChildIzazoviNovuStranicu=0", "ChildIzazoviNovuKolonu=0",
         "[Band2]"};
-    ASSERT_GE(naslov, 0);
-    EXPECT_EQ(std::vector<std::string>(redovi.begin() + naslov, redovi.begin() + naslov + long(band1.size())), band1);
+    EXPECT_EQ(Isjecak(redovi, naslov, band1.size()), band1);
 
     const int sekcija = Red(redovi, "[Sekcija0]");
+    ASSERT_GE(sekcija, 0);
     const std::vector<std::string> kljucevi = {
         "[Sekcija0]", "Naziv", "IzazoviNovuKolonu", "IzazoviNovuStranicu", "VisinaZag", "BojaZag", "FontZag",
         "OkvirZag", "ChildBandZag", "ChildZagNaziv", "ChilZagVisina", "ChildZagBoja", "ChildZagFont",
@@ -75,7 +74,6 @@ TEST(DatotekaIzvjestaja, BlocksFollowTheWritersOrder)
         "ChildSazOkvir", "ChildSazIzazoviNovuStranicu", "ChildSazIzazoviNovuKolonu", "[Sekcija1]", "Naziv",
         "IzazoviNovuKolonu", "IzazoviNovuStranicu", "VisinaZag", "BojaZag", "FontZag", "OkvirZag", "ChildBandZag",
         "VisinaSaz", "BojaSaz", "FontSaz", "OkvirSaz", "ChildBandSaz", "[POLJA]"};
-    ASSERT_GE(sekcija, 0);
     for (size_t k = 0; k < kljucevi.size(); ++k) {
         const std::string &red = redovi[size_t(sekcija) + k];
         EXPECT_EQ(red.substr(0, red.find('=')), kljucevi[k]) << k;
@@ -88,9 +86,7 @@ TEST(DatotekaIzvjestaja, BlocksFollowTheWritersOrder)
         "AutoSize=0", "Transparent=0", "PoravnajPremaStranici=0", "Vidljivo=1", "Poravnanje=taLeftJustify",
         "Lijevo=30", "Vrh=40", "Sirina=0", "Visina=0", "Boja=clWhite", "Font=Arial;8;clBlack;[]",
         "Okvir=psSolid;clBlack;0,0,0,0;1", "[Band0]"};
-    ASSERT_GE(parametar, 0);
-    EXPECT_EQ(std::vector<std::string>(redovi.begin() + parametar, redovi.begin() + parametar + long(param.size())),
-              param);
+    EXPECT_EQ(Isjecak(redovi, parametar, param.size()), param);
 
     EXPECT_GE(Red(redovi, Cp("L2=~  po općinama i kantonima")), 0);
     EXPECT_GE(Red(redovi, Cp("L8=~~ ne briše se")), 0);
@@ -108,8 +104,9 @@ TEST(DatotekaIzvjestaja, AWrittenReportReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(procitan.Upit[1], String("      O.OPC_NAZIV AS \"Općina\","));
     EXPECT_TRUE(procitan.IspravnoZaglavlje);
     EXPECT_TRUE(procitan.Opis.empty());
-    EXPECT_EQ(BajtoviIzvjestaja(procitan), BajtoviIzvjestaja(KakoSeCita(izvorni)));
-    EXPECT_EQ(BajtoviIzvjestaja(ProcitajIzvjestaj(BajtoviIzvjestaja(procitan), "pun.izv")), BajtoviIzvjestaja(procitan));
+    const std::string drugi = BajtoviIzvjestaja(procitan);
+    EXPECT_EQ(drugi, BajtoviIzvjestaja(KakoSeCita(izvorni)));
+    EXPECT_EQ(BajtoviIzvjestaja(ProcitajIzvjestaj(drugi, "pun.izv")), drugi);
 
     const TIzvjestaj prazan = ProcitajIzvjestaj(BajtoviIzvjestaja(TIzvjestaj{}), "prazan.izv");
     EXPECT_EQ(prazan, TIzvjestaj{});
@@ -249,6 +246,9 @@ TEST(DatotekaIzvjestaja, FilesAreWrittenWholeOrNotAtAll)
     TIzvjestaj prelom = PunIzvjestaj();
     prelom.Upit.push_back("WHERE 1 = 1\r[POLJA]");
     EXPECT_THROW(SnimiIzvjestaj(datoteka, prelom), Exception);
+    TIzvjestaj sestSekcija = PunIzvjestaj();
+    sestSekcija.Sekcije.resize(6);
+    EXPECT_THROW(SnimiIzvjestaj(datoteka, sestSekcija), Exception);
     EXPECT_EQ(Sadrzaj(datoteka), BajtoviIzvjestaja(PunIzvjestaj()));
 
     EXPECT_THROW(SnimiIzvjestaj(folder.Putanja("nema/foldera.izv"), PunIzvjestaj()), EFCreateError);

@@ -2,6 +2,7 @@
 
 #include "platform/core/codepage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -144,6 +145,12 @@ std::string Spoji(const std::vector<std::string> &redovi)
     for (const std::string &red : redovi)
         bajtovi += red + "\r\n";
     return bajtovi;
+}
+
+std::vector<std::string> Isjecak(const std::vector<std::string> &redovi, int od, size_t n)
+{
+    const size_t pocetak = std::min(size_t(std::max(od, 0)), redovi.size());
+    return {redovi.begin() + long(pocetak), redovi.begin() + long(std::min(pocetak + n, redovi.size()))};
 }
 
 int Red(const std::vector<std::string> &redovi, const std::string &red)

@@ -21,6 +21,8 @@ std::string Sadrzaj(const String &datoteka);
 void Zapisi(const String &datoteka, const std::string &bajtovi);
 std::vector<std::string> Redovi(const std::string &bajtovi);  // split at CR LF
 std::string Spoji(const std::vector<std::string> &redovi);
+// n lines from the index od on; fewer where the lines end.
+std::vector<std::string> Isjecak(const std::vector<std::string> &redovi, int od, size_t n);
 // The index of the first line equal to red; -1 when there is none.
 int Red(const std::vector<std::string> &redovi, const std::string &red);
 
