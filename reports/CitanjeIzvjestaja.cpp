@@ -88,7 +88,7 @@ private:
     {
         const String zaglavlje = "[" + sekcija + "]";
         for (size_t i = 0; i < l_.size(); ++i)
-            if (AnsiSameText(l_[i], zaglavlje))
+            if (Length(l_[i]) == Length(zaglavlje) && AnsiSameText(l_[i], zaglavlje))
                 return int(i);
         return -1;
     }
@@ -124,7 +124,7 @@ private:
 
     bool imaKljuc(int i, const char *kljuc) const
     {
-        return size_t(i) < l_.size() && NazivKljuca(l_[size_t(i)]) == String(kljuc);
+        return size_t(i) < l_.size() && JeKljuc(l_[size_t(i)], kljuc);
     }
 
     String vrijednost(int i) const { return VrijednostKljuca(linija(i)); }
@@ -246,9 +246,8 @@ private:
     void osobine(int &i, TOsobineKontrole &osobine)
     {
         for (; size_t(i) < l_.size() && !jeZaglavlje(l_[size_t(i)]); ++i) {
-            const String kljuc = NazivKljuca(l_[size_t(i)]);
             for (const TKljucKontrole &k : KljuceviKontrole)
-                if (kljuc == String(k.Naziv))
+                if (JeKljuc(l_[size_t(i)], k.Naziv))
                     uRedu(i, [&] { k.IzLinije(l_[size_t(i)], osobine, font_); });
         }
     }

@@ -4,7 +4,10 @@
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -30,6 +33,22 @@ private:
     String ostatak_;
 };
 
+// The names compared here are ASCII; comparing without making Strings of them keeps the
+// reading quick.
+bool jednako(std::u16string_view t, const char *ime, bool velicinaSlova = true)
+{
+    size_t i = 0;
+    for (; ime[i]; ++i) {
+        if (i == t.size())
+            return false;
+        const char16_t a = t[i];
+        const char16_t b = char16_t(ime[i]);
+        if (a != b && (velicinaSlova || std::tolower(int(a)) != std::tolower(int(b)) || a > 127))
+            return false;
+    }
+    return i == t.size();
+}
+
 template <typename T, size_t N>
 String imeIliPrazno(const char *const (&imena)[N], T vrijednost)
 {
@@ -41,7 +60,7 @@ template <size_t N>
 int indeksImena(const char *const (&imena)[N], const String &tekst, int inace)
 {
     for (size_t i = 0; i < N; ++i)
-        if (tekst == String(imena[i]))
+        if (jednako(tekst.utf16(), imena[i]))
             return int(i);
     return inace;
 }
@@ -136,6 +155,13 @@ String NazivKljuca(const String &linija)
     return p ? Copy(linija, 1, p - 1) : String();
 }
 
+bool JeKljuc(const String &linija, const char *kljuc)
+{
+    const std::u16string_view l = linija.utf16();
+    const size_t n = std::strlen(kljuc);
+    return l.size() > n && l[n] == u'=' && jednako(l.substr(0, n), kljuc);
+}
+
 String VrijednostKljuca(const String &linija)
 {
     const int p = Pos("=", linija);
@@ -173,7 +199,7 @@ String BojaUTekst(TColor boja)
 TColor TekstUBoju(const String &tekst)
 {
     for (const auto &b : imenovaneBoje)
-        if (SameText(tekst, b.ime))
+        if (jednako(tekst.utf16(), b.ime, false))
             return b.boja;
     Int64 broj;
     if (!TryStrToInt64(tekst, broj) || broj < std::numeric_limits<std::int32_t>::min() ||

@@ -11,6 +11,8 @@
 String NazivKljuca(const String &linija);
 // The text after the first "="; empty for a line without "=".
 String VrijednostKljuca(const String &linija);
+// Whether the line is "key=..." for this key, letter case counting.
+bool JeKljuc(const String &linija, const char *kljuc);
 // The value as a whole number (an optional sign, or "$" for hexadecimal); 0 when it is none.
 int VrijednostKljucaBroj(const String &linija);
 // Any value but "0" is true.
