@@ -22,6 +22,12 @@ String poruka(const String &datoteka, int red, const String &razlog)
            ": " + razlog;
 }
 
+// A line as a message quotes it: a long one is cut.
+String pocetak(const String &linija)
+{
+    return Length(linija) > 60 ? Copy(linija, 1, 57) + "..." : linija;
+}
+
 bool jeZaglavlje(const String &linija)
 {
     return !linija.IsEmpty() && linija[1] == u'[';
@@ -108,7 +114,7 @@ private:
         if (size_t(i) >= l_.size())
             greska(i, "nedostaje blok " + ocekivano);
         if (!jeZaglavljeBloka(l_[size_t(i)], blok))
-            greska(i, "očekivan je blok " + ocekivano + ", a ne \"" + l_[size_t(i)] + "\"");
+            greska(i, "očekivan je blok " + ocekivano + ", a ne \"" + pocetak(l_[size_t(i)]) + "\"");
         blok_ = i;
     }
 
