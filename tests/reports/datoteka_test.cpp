@@ -60,7 +60,7 @@ TEST(DatotekaIzvjestaja, BlocksFollowTheWritersOrder)
         "Font=Arial;8;clWindowText;[]", "Okvir=psSolid;clBlack;0,0,0,0;1", "IzazoviNovuStranicu=0",
         "IzazoviNovuKolonu=0", "ChildBand=1", Cp("ChildNaziv=Zaglavlje (naslov) izvještaja CHILD"),
         "ChilVisina=20", "ChildBoja=clSilver", "ChildFont=Courier New;9;clMaroon;[fsUnderline]",
-        "ChildOkvir=psSolid;clBlack;0,0,0,0;1", "ChildIzazoviNovuStranicu=0", "ChildIzazoviNovuKolonu=0",
+        "ChildOkvir=psSolid;clBlack;0,0,0,0;1", "ChildIzazoviNovuStranicu=1", "ChildIzazoviNovuKolonu=0",
         "[Band2]"};
     EXPECT_EQ(Isjecak(redovi, naslov, band1.size()), band1);
 
@@ -103,7 +103,11 @@ TEST(DatotekaIzvjestaja, AWrittenReportReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(procitan.Upit[7], String("~ ne briše se"));
     EXPECT_EQ(procitan.Upit[1], String("      O.OPC_NAZIV AS \"Općina\","));
     EXPECT_TRUE(procitan.IspravnoZaglavlje);
+    // As the designer and the runner read them: no description, and child bands without breaks.
     EXPECT_TRUE(procitan.Opis.empty());
+    ASSERT_TRUE(procitan.Bandovi[vbNaslov].Child);
+    EXPECT_FALSE(procitan.Bandovi[vbNaslov].Child->IzazoviNovuStranicu);
+    EXPECT_FALSE(procitan.Sekcije[0].ChildSazetka->IzazoviNovuKolonu);
     const std::string drugi = BajtoviIzvjestaja(procitan);
     EXPECT_EQ(drugi, BajtoviIzvjestaja(KakoSeCita(izvorni)));
     EXPECT_EQ(BajtoviIzvjestaja(ProcitajIzvjestaj(drugi, "pun.izv")), drugi);

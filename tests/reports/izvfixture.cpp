@@ -57,6 +57,7 @@ TIzvjestaj PunIzvjestaj()
 
     iz.Bandovi[vbZaglavljeStranice].Okvir = {psDashDotDot, clNavy, false, true, false, false, 2};
     iz.Bandovi[vbNaslov].Child = child(NaziviBandova[vbNaslov] + " CHILD", 20);
+    iz.Bandovi[vbNaslov].Child->IzazoviNovuStranicu = true;
     iz.Bandovi[vbDetalji].IzazoviNovuKolonu = true;
     iz.Bandovi[vbDnoStranice].Boja = RGB(0xF4, 0xF5, 0xC2);
 
@@ -67,6 +68,7 @@ TIzvjestaj PunIzvjestaj()
     opcina.ChildZaglavlja = child("Općina - zaglavlje CHILD", 12);
     opcina.Sazetak = {32, clAqua, {"Arial", 8, clBlack, {}}, {}};
     opcina.ChildSazetka = child("Općina - sažetak CHILD", 14);
+    opcina.ChildSazetka->IzazoviNovuKolonu = true;
     TSekcija kanton;
     kanton.Naziv = "Kanton";
     kanton.IzazoviNovuKolonu = true;
