@@ -11,6 +11,33 @@ namespace {
 
 QRect toQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
+// Lays out a line's pieces between its tabs, calling Place with each piece and its offset;
+// answers the line's width. Tab stops as the platform reads them: none puts one every eight
+// average character widths, one stands every that many pixels, more stand at those positions
+// (and the default ones after the last).
+int layoutTabbed(const QFontMetrics &metrics, const QString &text, const std::vector<int> &tabStops,
+                 const std::function<void(const QString &piece, int x)> &place)
+{
+    const int every = tabStops.size() == 1 ? std::max(1, tabStops.front()) : 8 * std::max(1, metrics.averageCharWidth());
+    const auto nextStop = [&](int x) {
+        if (tabStops.size() > 1)
+            for (const int stop : tabStops)
+                if (stop > x)
+                    return stop;
+        return (x / every + 1) * every;
+    };
+    int x = 0;
+    const QStringList pieces = text.split(u'\t');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            x = nextStop(x);
+        if (place)
+            place(pieces[i], x);
+        x += metrics.horizontalAdvance(pieces[i]);
+    }
+    return x;
+}
+
 QPainter::CompositionMode compositionFor(TCopyMode mode)
 {
     switch (mode) {
@@ -105,7 +132,7 @@ void TCanvas::DrawFocusRect(const TRect &r)
 void TCanvas::TextOut(int x, int y, const String &text)
 {
     paint([&](QPainter &p) {
-        const QFontMetrics fm(p.font());
+        const QFontMetrics fm(p.font(), p.device());
         const QRect box(x, y, fm.horizontalAdvance(toQString(text)), fm.height());
         if (brush_.Style() != bsClear)
             p.fillRect(box, toQColor(brush_.Color()));
@@ -122,28 +149,38 @@ void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
         if (brush_.Style() != bsClear)
             p.fillRect(toQRect(r), toQColor(brush_.Color()));
         p.setPen(toQColor(font_.Color()));
-        p.drawText(x, y + QFontMetrics(p.font()).ascent(), toQString(text));
+        p.drawText(x, y + QFontMetrics(p.font(), p.device()).ascent(), toQString(text));
     }, false, false);
 }
 
+QPaintDevice *TCanvas::device() const { return painter_ ? painter_->device() : image_; }
+
 int TCanvas::TextWidth(const String &text) const
 {
-    return QFontMetrics(font_.toQFont()).horizontalAdvance(toQString(text));
+    return QFontMetrics(font_.toQFont(), device()).horizontalAdvance(toQString(text));
 }
 
-int TCanvas::TextHeight(const String &) const { return QFontMetrics(font_.toQFont()).height(); }
+int TCanvas::TextHeight(const String &) const { return QFontMetrics(font_.toQFont(), device()).height(); }
+
+TTextMetric TCanvas::TextMetrics() const
+{
+    const QFontMetrics metrics(font_.toQFont(), device());
+    return {metrics.height(), metrics.ascent(), metrics.descent(), metrics.leading()};
+}
+
+void TCanvas::TabbedTextOut(int x, int y, const String &text, const std::vector<int> &tabStops)
+{
+    paint([&](QPainter &p) {
+        const QFontMetrics metrics(p.font(), p.device());
+        p.setPen(toQColor(font_.Color()));
+        layoutTabbed(metrics, toQString(text), tabStops,
+                     [&](const QString &piece, int offset) { p.drawText(x + offset, y + metrics.ascent(), piece); });
+    }, false, false);
+}
 
 int TCanvas::TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const
 {
-    const QFontMetrics metrics(font_.toQFont());
-    const int flags = Qt::TextSingleLine | Qt::TextExpandTabs;
-    if (tabStops.size() > 1) {
-        std::vector<int> positions(tabStops);
-        positions.push_back(0);  // Qt reads the positions up to a zero
-        return metrics.size(flags, toQString(text), 0, positions.data()).width();
-    }
-    const int distance = tabStops.empty() ? 8 * metrics.averageCharWidth() : tabStops.front();
-    return metrics.size(flags, toQString(text), distance).width();
+    return layoutTabbed(QFontMetrics(font_.toQFont(), device()), toQString(text), tabStops, nullptr);
 }
 
 void TCanvas::Draw(int x, int y, TGraphic *graphic)

@@ -13,9 +13,18 @@
 
 class QImage;
 class QPainter;
+class QPaintDevice;
 class TGraphic;
 
 enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
+
+// The measures of a canvas's font, in the pixels of the surface it draws on.
+struct TTextMetric {
+    int Height = 0;  // ascent plus descent: the character cell
+    int Ascent = 0;
+    int Descent = 0;
+    int ExternalLeading = 0;  // the space the font's designer puts between lines
+};
 
 class TCanvas : public TPersistent {
 public:
@@ -50,6 +59,10 @@ public:
     // stops put one every eight average character widths, one stop every that many pixels,
     // more stops stand at those positions from the start of the text.
     int TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const;
+    // One line drawn from (x, y) with its tabs expanded at the stops TabbedTextWidth reads,
+    // counted from x.
+    void TabbedTextOut(int x, int y, const String &text, const std::vector<int> &tabStops);
+    TTextMetric TextMetrics() const;
     void Draw(int x, int y, TGraphic *graphic);
     void StretchDraw(const TRect &r, TGraphic *graphic);
     // Copies a part of another canvas's image using CopyMode (source-and keeps dark pixels).
@@ -65,6 +78,8 @@ public:
 
 private:
     void paint(const std::function<void(QPainter &)> &draw, bool usePen, bool useBrush) const;
+    // Where text is measured: the surface drawn on, when there is one.
+    QPaintDevice *device() const;
 
     TPen pen_;
     TBrush brush_;

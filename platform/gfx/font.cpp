@@ -9,12 +9,12 @@
 
 int TFont::Height() const
 {
-    return -int(std::lround(double(size_) * ScreenPixelsPerInch / 72.0));
+    return -int(std::lround(double(size_) * pixelsPerInch_ / 72.0));
 }
 
 void TFont::SetHeight(int height)
 {
-    SetSize(int(std::lround(double(std::abs(height)) * 72.0 / ScreenPixelsPerInch)));
+    SetSize(int(std::lround(double(std::abs(height)) * 72.0 / pixelsPerInch_)));
 }
 
 bool TFont::SameAs(const TFont &o) const

@@ -1,6 +1,7 @@
 #pragma once
-// TFont: name, size in points, colour and style of text. Sizes map to pixels at the screen's
-// fixed 96 pixels per inch, so a form looks the same on every display (and offscreen).
+// TFont: name, size in points, colour and style of text. Sizes map to pixels at the font's
+// resolution: the screen's fixed 96 pixels per inch, so a form looks the same on every display
+// (and offscreen), unless a printer's canvas sets its own.
 
 #include "platform/core/ansistring.h"
 #include "platform/gfx/graphicsobject.h"
@@ -28,9 +29,13 @@ public:
     void SetName(const String &name) { setField(name_, name); }
     int Size() const { return size_; }
     void SetSize(int points) { setField(size_, points); }
-    // The platform's Height: negative = character height in pixels (size in points at 96 dpi).
+    // The platform's Height: negative = character height in pixels (size in points at the
+    // font's pixels per inch).
     int Height() const;
     void SetHeight(int height);
+    // The resolution Height counts in. Changing it keeps the size in points.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch) { setField(pixelsPerInch_, pixelsPerInch); }
     TFontStyles Style() const { return style_; }
     void SetStyle(TFontStyles style) { setField(style_, style); }
     TFontCharset Charset() const { return charset_; }
@@ -38,6 +43,7 @@ public:
     TFontPitch Pitch() const { return pitch_; }
     void SetPitch(TFontPitch pitch) { setField(pitch_, pitch); }
 
+    // Copies the look of another font; this font keeps its own pixels per inch.
     void Assign(TPersistent *source) override;
     bool SameAs(const TFont &other) const;
 
@@ -50,4 +56,5 @@ private:
     TFontStyles style_;
     TFontCharset charset_ = DEFAULT_CHARSET;
     TFontPitch pitch_ = fpDefault;
+    int pixelsPerInch_ = ScreenPixelsPerInch;
 };

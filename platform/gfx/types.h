@@ -63,3 +63,6 @@ private:
     static constexpr std::uint32_t bit(E v) { return std::uint32_t(1) << unsigned(v); }
     std::uint32_t bits_ = 0;
 };
+
+// The figures a shape draws.
+enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
