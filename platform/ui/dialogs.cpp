@@ -201,6 +201,13 @@ bool TPrinterSetupDialog::Execute()
 
 namespace Dialogs {
 void SetAnswerer(Answerer a) { answerer = std::move(a); }
+bool Answer(const DialogRequest &request, DialogAnswer &answer)
+{
+    if (!answerer)
+        return false;
+    answer = answerer(request);
+    return true;
+}
 String &TypeCaption(TMsgDlgType type) { return typeCaptions[size_t(type)]; }
 String &ButtonCaption(TMsgDlgBtn button) { return buttonCaptions[size_t(button)]; }
 }  // namespace Dialogs

@@ -115,6 +115,8 @@ namespace Dialogs {
 using Answerer = std::function<DialogAnswer(const DialogRequest &)>;
 // Answers every dialog with `answerer` instead of showing it; an empty one shows them again.
 void SetAnswerer(Answerer answerer);
+// For dialogs of other modules: true with the answer when an answerer is set.
+bool Answer(const DialogRequest &request, DialogAnswer &answer);
 // The captions of the message kinds and buttons, for localisation.
 String &TypeCaption(TMsgDlgType type);
 String &ButtonCaption(TMsgDlgBtn button);
