@@ -62,6 +62,13 @@ enum TRepCalcType : int {
     ctCustom,
 };
 
+// Whether a report runs once, or first counts its pages and then prints them.
+enum TRepPassSettingType : int { psOnePass, psTwoPass };
+
+// Which edge of its box a line runs along, and whether it is drawn once or twice.
+enum TRepLinePositionType : int { lpTop, lpBottom, lpLeft, lpRight };
+enum TRepLineStyleType : int { lsSingle, lsDouble };
+
 // The engine's exceptions; handlers tell them apart by class, the raising code gives the text.
 #define ZEPIK_REP_EXCEPTION(Name)  \
     class Name : public Exception { \

@@ -1,0 +1,238 @@
+#include "reportengine/repDrwCmd.h"
+
+#include "platform/core/rtti.h"
+#include "platform/core/text.h"
+#include "reportengine/repDevice.h"
+#include "reportengine/repLang.h"
+#include "reportengine/repPage.h"
+
+namespace {
+
+template <typename C, typename E>
+auto enumGet(E C::*field)
+{
+    return [field](C *c) { return int(c->*field); };
+}
+
+template <typename C, typename E>
+auto enumSet(E C::*field)
+{
+    return [field](C *c, int value) { c->*field = E(value); };
+}
+
+// The published properties in stream order, and the classes a page is copied and read with.
+const bool registered = [] {
+    using Cmd = TRepDrawCommand;
+    PublishProperties<Cmd>()
+        .integer("Left", &Cmd::Left, &Cmd::Left)
+        .integer("Height", &Cmd::Height, &Cmd::Height)
+        .integer("Top", &Cmd::Top, &Cmd::Top)
+        .integer("Width", &Cmd::Width, &Cmd::Width);
+
+    using Txt = TRepDrawText;
+    PublishProperties<Txt, Cmd>()
+        .integer("Alignment", enumGet(&Txt::Alignment), enumSet(&Txt::Alignment))
+        .boolean("AutoSize", &Txt::AutoSize, &Txt::AutoSize)
+        .integer("Color", &Txt::Color, &Txt::Color)
+        .object("Font", [](Txt *t) -> TPersistent * { return t->Font(); })
+        .boolean("IsMemo", &Txt::IsMemo, &Txt::IsMemo)
+        .integer("Leading", &Txt::Leading, &Txt::Leading)
+        .object("TabStopPositions", [](Txt *t) -> TPersistent * { return t->TabStopPositions(); })
+        .string("Text", &Txt::Text, &Txt::Text)
+        .boolean("Transparent", &Txt::Transparent, &Txt::Transparent)
+        .boolean("WordWrap", &Txt::WordWrap, &Txt::WordWrap)
+        .object("WrappedText", [](Txt *t) -> TPersistent * { return t->WrappedText(); })
+        .boolean("BandSave", &Txt::BandSave, &Txt::BandSave)
+        .integer("BandSaveNo", &Txt::BandSaveNo, &Txt::BandSaveNo)
+        .boolean("ComponentSave", &Txt::ComponentSave, &Txt::ComponentSave)
+        .integer("ComponentSaveNo", &Txt::ComponentSaveNo, &Txt::ComponentSaveNo)
+        .integer("SaveLength", &Txt::SaveLength, &Txt::SaveLength);
+
+    PublishProperties<TRepDrawCalc, Txt>().integer("CalcType", enumGet(&TRepDrawCalc::CalcType),
+                                                   enumSet(&TRepDrawCalc::CalcType));
+
+    using Shp = TRepDrawShape;
+    PublishProperties<Shp, Cmd>()
+        .object("Brush", [](Shp *s) -> TPersistent * { return s->Brush(); })
+        .object("Pen", [](Shp *s) -> TPersistent * { return s->Pen(); })
+        .integer("ShapeType", enumGet(&Shp::ShapeType), enumSet(&Shp::ShapeType))
+        .integer("XCornerRound", &Shp::XCornerRound, &Shp::XCornerRound)
+        .integer("YCornerRound", &Shp::YCornerRound, &Shp::YCornerRound);
+
+    using Lin = TRepDrawLine;
+    PublishProperties<Lin, Cmd>()
+        .integer("LinePosition", enumGet(&Lin::LinePosition), enumSet(&Lin::LinePosition))
+        .integer("LineStyle", enumGet(&Lin::LineStyle), enumSet(&Lin::LineStyle))
+        .object("Pen", [](Lin *l) -> TPersistent * { return l->Pen(); })
+        .floating("Weight", &Lin::Weight, &Lin::Weight);
+
+    using Img = TRepDrawImage;
+    PublishProperties<Img, Cmd>()
+        .boolean("Center", &Img::Center, &Img::Center)
+        .boolean("MaintainAspectRatio", &Img::MaintainAspectRatio, &Img::MaintainAspectRatio)
+        .object("Picture", [](Img *i) -> TPersistent * { return i->Picture(); })
+        .boolean("Scale", &Img::Scale, &Img::Scale)
+        .boolean("Stretch", &Img::Stretch, &Img::Stretch)
+        .boolean("Transparent", &Img::Transparent, &Img::Transparent)
+        .boolean("DirectDraw", &Img::DirectDraw, &Img::DirectDraw);
+
+    using Rtf = TRepDrawRichText;
+    PublishProperties<Rtf, Cmd>()
+        .integer("Color", &Rtf::Color, &Rtf::Color)
+        .integer("EndCharPos", &Rtf::EndCharPos, &Rtf::EndCharPos)
+        .object("RichTextStream", [](Rtf *r) -> TPersistent * { return r->RichTextStream(); })
+        .integer("StartCharPos", &Rtf::StartCharPos, &Rtf::StartCharPos)
+        .boolean("Transparent", &Rtf::Transparent, &Rtf::Transparent);
+
+    RegisterClass<TRepDrawText>();
+    RegisterClass<TRepDrawCalc>();
+    RegisterClass<TRepDrawShape>();
+    RegisterClass<TRepDrawLine>();
+    RegisterClass<TRepDrawImage>();
+    RegisterClass<TRepDrawRichText>();
+    return true;
+}();
+
+}  // namespace
+
+TRepDrawCommand::~TRepDrawCommand() { SetPage(nullptr); }
+
+void TRepDrawCommand::SetPage(TRepPage *Page)
+{
+    if (Page == page_)
+        return;
+    if (page_)
+        page_->RemoveDrawCommand(this);
+    page_ = Page;
+    if (page_)
+        page_->AddDrawCommand(this);
+}
+
+bool TRepDrawCommand::Draw(TRepDevice *Device) { return Device->DrawCommand(this); }
+
+void TRepDrawCommand::Assign(TPersistent *Source)
+{
+    auto *source = dynamic_cast<TRepDrawCommand *>(Source);
+    if (!source) {
+        TComponent::Assign(Source);
+        return;
+    }
+    DrawLeft = source->DrawLeft;
+    DrawRight = source->DrawRight;
+    DrawTop = source->DrawTop;
+    DrawBottom = source->DrawBottom;
+    Left = source->Left;
+    Height = source->Height;
+    OnClick = source->OnClick;
+    Tag = source->Tag;
+    Top = source->Top;
+    Width = source->Width;
+}
+
+TComponent *TRepDrawCommand::GetParentComponent() const { return page_; }
+
+void TRepDrawCommand::SetParentComponent(TComponent *Value)
+{
+    if (auto *page = dynamic_cast<TRepPage *>(Value))
+        SetPage(page);
+}
+
+String TRepDrawText::GetSaveKey() const { return Format("%8d%8d", {BandSaveNo, ComponentSaveNo}); }
+
+void TRepDrawText::Assign(TPersistent *Source)
+{
+    TRepDrawCommand::Assign(Source);
+    auto *source = dynamic_cast<TRepDrawText *>(Source);
+    if (!source)
+        return;
+    Alignment = source->Alignment;
+    AutoSize = source->AutoSize;
+    Color = source->Color;
+    SetFont(source->Font());
+    IsMemo = source->IsMemo;
+    Leading = source->Leading;
+    SetTabStopPositions(source->TabStopPositions());
+    Text = source->Text;
+    Transparent = source->Transparent;
+    WordWrap = source->WordWrap;
+    SetWrappedText(source->WrappedText());
+    BandSave = source->BandSave;
+    BandSaveNo = source->BandSaveNo;
+    ComponentSave = source->ComponentSave;
+    ComponentSaveNo = source->ComponentSaveNo;
+    SaveLength = source->SaveLength;
+    SourceComponent = source->SourceComponent;
+}
+
+bool TRepDrawCalc::UpdateText()
+{
+    if (CalcType != ctPageCount && CalcType != ctPageSet && CalcType != ctPageSetDesc)
+        return false;
+    const TRepPage *page = Page();
+    if (!page)
+        return false;
+    CalcTypeText(CalcType, page->PageNo, page->PageCount, page->PrintDateTime, page->LanguageIndex, true, Text);
+    return true;
+}
+
+void TRepDrawCalc::Assign(TPersistent *Source)
+{
+    TRepDrawText::Assign(Source);
+    if (auto *source = dynamic_cast<TRepDrawCalc *>(Source))
+        CalcType = source->CalcType;
+}
+
+void TRepDrawShape::Assign(TPersistent *Source)
+{
+    TRepDrawCommand::Assign(Source);
+    auto *source = dynamic_cast<TRepDrawShape *>(Source);
+    if (!source)
+        return;
+    SetBrush(source->Brush());
+    SetPen(source->Pen());
+    ShapeType = source->ShapeType;
+    XCornerRound = source->XCornerRound;
+    YCornerRound = source->YCornerRound;
+}
+
+void TRepDrawLine::Assign(TPersistent *Source)
+{
+    TRepDrawCommand::Assign(Source);
+    auto *source = dynamic_cast<TRepDrawLine *>(Source);
+    if (!source)
+        return;
+    LinePosition = source->LinePosition;
+    LineStyle = source->LineStyle;
+    SetPen(source->Pen());
+    Weight = source->Weight;
+}
+
+void TRepDrawImage::Assign(TPersistent *Source)
+{
+    TRepDrawCommand::Assign(Source);
+    auto *source = dynamic_cast<TRepDrawImage *>(Source);
+    if (!source)
+        return;
+    Center = source->Center;
+    MaintainAspectRatio = source->MaintainAspectRatio;
+    SetPicture(source->Picture());
+    Scale = source->Scale;
+    Stretch = source->Stretch;
+    Transparent = source->Transparent;
+    DirectDraw = source->DirectDraw;
+}
+
+void TRepDrawRichText::Assign(TPersistent *Source)
+{
+    TRepDrawCommand::Assign(Source);
+    auto *source = dynamic_cast<TRepDrawRichText *>(Source);
+    if (!source)
+        return;
+    Color = source->Color;
+    EndCharPos = source->EndCharPos;
+    StartCharPos = source->StartCharPos;
+    Transparent = source->Transparent;
+    richTextStream_.Seek(0, soFromEnd);
+    source->richTextStream_.SetPosition(0);
+    richTextStream_.CopyFrom(&source->richTextStream_, 0);
+}
