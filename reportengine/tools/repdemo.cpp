@@ -2,6 +2,7 @@
 //
 //   repdemo units VALUE UNIT           a measure in every unit
 //   repdemo wrap [options] [TEXT]      text broken into lines and pages
+//   repdemo page [--dpi N] NAME        a page of every kind of command, as NAME.pdf and NAME.png
 //
 // Numbers are written and read with a decimal point. Text is measured at the screen's
 // resolution, without a display.
@@ -30,6 +31,8 @@ const Command Commands[] = {
      "wrap [--width MM] [--height MM] [--font NAME] [--size POINTS] [--leading MM] [--charwrap] [TEXT]\n"
      "                              TEXT or standard input, in lines that fit the width, page by page",
      DemoWrap},
+    {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png",
+     DemoPage},
 };
 
 void usage()

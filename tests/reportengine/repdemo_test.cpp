@@ -1,28 +1,11 @@
 // The developer's tool: measures in every unit and text in lines, from the command line.
-#include <gtest/gtest.h>
+#include "commands.h"
 
-#include <array>
-#include <cstdio>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace {
 
-struct Result {
-    std::string output;
-    int code;
-};
-
-Result repdemo(const std::string &arguments)
-{
-    const std::string command = std::string(ZEPIK_TEST_REPDEMO) + " " + arguments + " 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 256> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using Result = CommandResult;
 
 TEST(Repdemo, ShowsAMeasureInEveryUnit)
 {
@@ -47,7 +30,7 @@ TEST(Repdemo, WrapsTextIntoPages)
 
 TEST(Repdemo, RefusesWhatItDoesNotKnow)
 {
-    for (const char *arguments : {"", "print", "units 12 furlongs", "wrap --width"})
+    for (const char *arguments : {"", "print", "units 12 furlongs", "wrap --width", "page", "page --dpi 5 x"})
         EXPECT_EQ(repdemo(arguments).code, 2) << arguments;
 }
 

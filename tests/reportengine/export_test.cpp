@@ -1,0 +1,196 @@
+// Pages printed to files: the page of repdemo as a PDF (its texts where the page put them, as
+// text in embedded fonts, its shapes and lines as vectors) and as a PNG picture that matches
+// the one kept with the tests; and the error of a file that cannot be written.
+#include "commands.h"
+
+#include "platform/gfx/graphic.h"
+#include "platform/testkit/uiapp.h"
+#include "reportengine/repExport.h"
+#include "reportengine/repPage.h"
+#include "reportengine/repPublisher.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+struct PlacedText {
+    std::string alignment;
+    double left, top, right, bottom;  // points
+    std::vector<std::string> words;
+};
+
+double points(double millimetres) { return millimetres * 72 / 25.4; }
+
+std::vector<Word> wordsOf(const std::string &bbox)
+{
+    static const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (std::sregex_iterator m(bbox.begin(), bbox.end(), word), end; m != end; ++m)
+        words.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4]), (*m)[5]});
+    return words;
+}
+
+// repdemo lists each text as "text ALIGNMENT LEFT TOP RIGHT BOTTOM TEXT", in millimetres.
+std::vector<PlacedText> placedTexts(const std::string &listing)
+{
+    std::vector<PlacedText> texts;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        PlacedText text;
+        if (!(fields >> kind) || kind != "text")
+            continue;
+        fields >> text.alignment >> text.left >> text.top >> text.right >> text.bottom;
+        text.left = points(text.left);
+        text.top = points(text.top);
+        text.right = points(text.right);
+        text.bottom = points(text.bottom);
+        for (std::string w; fields >> w;)
+            text.words.push_back(w);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// The place of the first run of words that reads as the text.
+const Word *findRun(const std::vector<Word> &words, const std::vector<std::string> &run)
+{
+    for (size_t i = 0; i + run.size() <= words.size(); ++i) {
+        size_t n = 0;
+        while (n < run.size() && words[i + n].text == run[n])
+            ++n;
+        if (n == run.size())
+            return &words[i];
+    }
+    return nullptr;
+}
+
+class PrintedPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = fs::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
+        fs::create_directories(folder);
+        listing = repdemo("page --dpi 100 " + (folder / "page").string());
+    }
+
+    static fs::path folder;
+    static CommandResult listing;
+};
+
+fs::path PrintedPage::folder;
+CommandResult PrintedPage::listing;
+
+TEST_F(PrintedPage, ThePdfHasItsTextsWhereThePagePutThem)
+{
+    ASSERT_EQ(listing.code, 0);
+    const CommandResult bbox = runCommand("pdftotext -bbox " + (folder / "page.pdf").string() + " -");
+    ASSERT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed: scripts/setup installs it";
+    const std::vector<Word> words = wordsOf(bbox.output);
+    const std::vector<PlacedText> texts = placedTexts(listing.output);
+    ASSERT_EQ(texts.size(), 6u);
+    constexpr double tolerance = 1.5;
+    for (const PlacedText &text : texts) {
+        const Word *first = findRun(words, text.words);
+        ASSERT_NE(first, nullptr) << text.words.front();
+        const Word &last = first[text.words.size() - 1];
+        if (text.alignment == "left")
+            EXPECT_NEAR(first->xMin, text.left, tolerance) << first->text;
+        else if (text.alignment == "right")
+            EXPECT_NEAR(last.xMax, text.right, tolerance) << first->text;
+        else
+            EXPECT_NEAR((first->xMin + last.xMax) / 2, (text.left + text.right) / 2, tolerance) << first->text;
+        EXPECT_GE(first->yMin, text.top - 1) << first->text;
+        EXPECT_LE(first->yMax, text.bottom + 1) << first->text;
+    }
+    // The tab stops of the demo's columns, 18 and 42 mm from its left edge at 78 mm.
+    const Word *columns = findRun(words, {"Code", "Name", "Amount"});
+    ASSERT_NE(columns, nullptr);
+    EXPECT_NEAR(columns[1].xMin, points(96), tolerance);
+    EXPECT_NEAR(columns[2].xMin, points(120), tolerance);
+    // Letters of the code page's own come through as themselves.
+    EXPECT_NE(findRun(words, {"čćžšđ", "ČĆŽŠĐ,"}), nullptr);
+}
+
+TEST_F(PrintedPage, ThePdfEmbedsItsFontsAndHoldsOnlyThePicturesAsImages)
+{
+    ASSERT_EQ(listing.code, 0);
+    const CommandResult fonts = runCommand("pdffonts " + (folder / "page.pdf").string());
+    ASSERT_EQ(fonts.code, 0);
+    std::istringstream lines(fonts.output);
+    int fontCount = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("TrueType") != std::string::npos) {
+            ++fontCount;
+            EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+        }
+    EXPECT_EQ(fontCount, 2);  // regular and bold
+
+    const CommandResult images = runCommand("pdfimages -list " + (folder / "page.pdf").string());
+    ASSERT_EQ(images.code, 0);
+    EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2 + 2) << images.output;
+}
+
+TEST_F(PrintedPage, ThePngMatchesTheOneKeptWithTheTests)
+{
+    ASSERT_EQ(listing.code, 0);
+    testkit::uiApplication();
+    TBitmap made;
+    made.LoadFromFile(String((folder / "page.png").string()));
+    TBitmap kept;
+    kept.LoadFromFile(String((fs::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
+    ASSERT_EQ(made.Width(), kept.Width());
+    ASSERT_EQ(made.Height(), kept.Height());
+    // A5 at 100 pixels per inch. Fonts may be smoothed a little differently from machine to
+    // machine: a pixel counts as different when a colour is more than a quarter off.
+    EXPECT_EQ(made.Width(), 583);
+    int different = 0;
+    for (int y = 0; y < made.Height(); ++y)
+        for (int x = 0; x < made.Width(); ++x) {
+            const TColor a = made.Canvas()->Pixel(x, y);
+            const TColor b = kept.Canvas()->Pixel(x, y);
+            if (std::abs(GetRValue(a) - GetRValue(b)) > 64 || std::abs(GetGValue(a) - GetGValue(b)) > 64 ||
+                std::abs(GetBValue(a) - GetBValue(b)) > 64)
+                ++different;
+        }
+    EXPECT_LT(different, made.Width() * made.Height() / 500) << different << " pixels differ";
+}
+
+TEST(Export, AFileThatCannotBeWrittenIsAnError)
+{
+    testkit::uiApplication();
+    TRepPublisher publisher(nullptr);
+    TRepPage page(nullptr);
+    page.AbsolutePageNo = 1;
+    page.Complete = page.LastPage = true;
+    publisher.OnPageRequest = [&](TObject *, TRepPageSettingType, int, TStrings *) { publisher.PublishPage(&page); };
+    for (const TRepExportFormat format : {efPDF, efPNG}) {
+        TRepExportDevice device(nullptr);
+        device.SetFormat(format);
+        device.SetFileName("/nonexistent/folder/page.out");
+        device.SetPublisher(&publisher);
+        try {
+            publisher.Publish();
+            ADD_FAILURE() << "no error for format " << int(format);
+        } catch (const EPrintError &e) {
+            EXPECT_EQ(e.Message, "File Error: /nonexistent/folder/page.out");
+        }
+        device.SetPublisher(nullptr);
+    }
+}
+
+}  // namespace
