@@ -28,7 +28,8 @@ TDeviceMode pageMode(TRepPage *page)
 
 TRepExportDevice::TRepExportDevice(TComponent *AOwner) : TRepRasterDevice(AOwner) {}
 
-TRepExportDevice::~TRepExportDevice() { closeDocument(); }
+// A document still open is closed as far as it came (a PDF), or dropped (a page picture).
+TRepExportDevice::~TRepExportDevice() { context_.reset(); }
 
 void TRepExportDevice::SetFormat(TRepExportFormat Value)
 {
@@ -100,11 +101,13 @@ void TRepExportDevice::openDocument(TRepPage *page)
 
 void TRepExportDevice::closeDocument()
 {
-    if (!context_)
-        return;
-    context_->EndDoc();
-    context_->SelectCanvas(nullptr);
-    context_.reset();
+    if (context_) {
+        context_->EndDoc();
+        context_->SelectCanvas(nullptr);
+        context_.reset();
+    } else if (Busy() && format_ == efPDF) {
+        DeleteFile(fileName_);
+    }
 }
 
 void TRepExportDevice::ReceivePage(TRepPage *Page)

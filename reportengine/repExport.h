@@ -46,6 +46,7 @@ public:
 
 private:
     void openDocument(TRepPage *page);
+    // Ends the document; a PDF file that got no page is removed, not left empty.
     void closeDocument();
     [[noreturn]] void fileError(const String &name) const;
 

@@ -77,6 +77,8 @@ TRepPrinterList::TRepPrinterList()
 
 TRepPrinterInfo *TRepPrinterList::Find(const String &Name) const
 {
+    if (entries_.empty())
+        return nullptr;
     const String name = Name == "Default" ? DefaultPrinterName() : Name;
     // The "Default" entry has no device.
     for (const auto &[entry, info] : entries_)

@@ -16,7 +16,14 @@ public:
         if (!spec_.PaperSize)
             spec_.PaperSize = DeviceModePaperSize;
     }
-    ~TBitmapContext() override { EndDoc(); }
+    // A page still open is dropped: its receiver may not be there any more.
+    ~TBitmapContext() override
+    {
+        if (pageOpen_) {
+            lendPainter(false);
+            painter_.end();
+        }
+    }
 
     int StartDoc(const String &) override
     {

@@ -170,14 +170,23 @@ TEST_F(PrintedPage, ThePngMatchesTheOneKeptWithTheTests)
     EXPECT_LT(different, made.Width() * made.Height() / 500) << different << " pixels differ";
 }
 
-TEST(Export, AFileThatCannotBeWrittenIsAnError)
+// A report of one page.
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        page.AbsolutePageNo = 1;
+        page.Complete = page.FirstPage = page.LastPage = true;
+        publisher.OnPageRequest = [&](TObject *, TRepPageSettingType, int, TStrings *) { publisher.PublishPage(&page); };
+    }
+
+    TRepPublisher publisher{nullptr};
+    TRepPage page{nullptr};
+};
+
+TEST_F(Export, AFileThatCannotBeWrittenIsAnError)
 {
-    testkit::uiApplication();
-    TRepPublisher publisher(nullptr);
-    TRepPage page(nullptr);
-    page.AbsolutePageNo = 1;
-    page.Complete = page.LastPage = true;
-    publisher.OnPageRequest = [&](TObject *, TRepPageSettingType, int, TStrings *) { publisher.PublishPage(&page); };
     for (const TRepExportFormat format : {efPDF, efPNG}) {
         TRepExportDevice device(nullptr);
         device.SetFormat(format);
@@ -191,6 +200,19 @@ TEST(Export, AFileThatCannotBeWrittenIsAnError)
         }
         device.SetPublisher(nullptr);
     }
+}
+
+TEST_F(Export, APdfOfNoPageIsNoFile)
+{
+    const fs::path file = fs::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine" / "none.pdf";
+    fs::create_directories(file.parent_path());
+    TRepExportDevice device(nullptr);
+    device.SetFileName(String(file.string()));
+    device.SetPageSetting(psSinglePage);
+    device.SetPageNo(5);
+    device.SetPublisher(&publisher);
+    publisher.Publish();
+    EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(Printers, APrinterPrintsPagesWithTheDocumentsShortName)
     install({LaserPrinter("Laser")});
     TRepPrinter printer;
     printer.SetPrinterName("Laser");
-    printer.SetDocumentName("Prijava osiguranja za sve clanove porodice");  // 42 characters
+    printer.SetDocumentName("Prijava osiguranja clanova porodice 2024");  // 40 characters
     printer.BeginDoc();
     printer.SetPrinterName("Default");  // not while printing
     EXPECT_EQ(printer.PrinterName(), "Laser");
@@ -153,7 +153,7 @@ TEST_F(Printers, APrinterPrintsPagesWithTheDocumentsShortName)
 
     ASSERT_EQ(spooler().Documents.size(), 1u);
     const testkit::FakeDocument &document = spooler().Documents[0];
-    EXPECT_EQ(document.Name, "Prijava osiguranja za sve clano");
+    EXPECT_EQ(document.Name, "Prijava osiguranja clanova poro");
     EXPECT_TRUE(document.Ended);
     ASSERT_EQ(document.Pages.size(), 2u);
     // A4 at 300 pixels per inch, the frame at the printable area's corner.
