@@ -1,6 +1,7 @@
 #include "shell/NoviUpit.h"
 
 #include "dataaccess/OciQuery.h"
+#include "dataaccess/OciUpdateSQL.h"
 
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<const char *> sql,
                     std::initializer_list<TParametarUpita> params)
@@ -18,4 +19,20 @@ TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<c
             param->SetODataSize(255);
     }
     return query;
+}
+
+TOCIUpdateSQL *NoviUpdateSQL(TComponent *owner, const char *name, const char *table)
+{
+    auto *update = new TOCIUpdateSQL(owner);
+    update->SetName(name);
+    update->SetTableName(table);
+    return update;
+}
+
+TOCIFilter *NoviFilter(TOCIQuery *query, const char *name, TFilterOptions options)
+{
+    TOCIFilter *filter = query->Filters().Add();
+    filter->SetName(name);
+    filter->SetOptions(options);
+    return filter;
 }
