@@ -854,7 +854,8 @@ bool TOCIDataSet::filterAccepts()
 
 void TOCIDataSet::updateFilterCallback()
 {
-    if (!FCursor)
+    // A closed data set has no fields to compile against: opening it prepares its filters.
+    if (!IsCursorOpen())
         return;
     // An inactive filter keeps what it compiled (the lookup filter its key condition) until it
     // changes or the data set closes.
