@@ -62,7 +62,7 @@ void TIsticanjeFokusa::ActiveControlChange(TObject *)
     FreeNotification(control);
     color_ = control->Color();
     fontColor_ = control->Font()->Color();
-    const bool readOnly = isReadOnly(control);
+    const bool readOnly = !BojeZaUnos && isReadOnly(control);
     control->SetColor(readOnly ? BojaPoljaSamoZaCitanje : BojaAktivnogPolja);
     control->Font()->SetColor(readOnly ? BojaSlovaPoljaSamoZaCitanje : BojaSlovaAktivnogPolja);
 }

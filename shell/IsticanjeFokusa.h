@@ -23,6 +23,9 @@ public:
     void Ukloni();
     void ActiveControlChange(TObject *Sender);
 
+    // Every highlighted control gets the colours of an editable one, read-only or not.
+    bool BojeZaUnos = false;
+
 protected:
     void Notification(TComponent *AComponent, TOperation Operation) override;
 

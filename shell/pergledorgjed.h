@@ -3,61 +3,18 @@
 // by a filter on one chosen column, and IzaberiOrgJedinicu, which opens it on a given code and
 // returns the accepted unit.
 
-#include "platform/db/dbcommon.h"
-#include "platform/ui/form.h"
+#include "shell/PregledZaIzbor.h"
 
-#include <vector>
-
-class TBitBtn;
-class TComboBox;
-class TDataSource;
-class TDBGrid;
-class TDBText;
-class TEdit;
-class TFSDBNavigator;
-class TLabel;
-class TPanel;
-class TSpeedButton;
-
-class Tpregledorgjedform : public TForm {
+class Tpregledorgjedform : public TPregledZaIzborForm {
 public:
     explicit Tpregledorgjedform(TComponent *AOwner);
+    static const TOpisPregleda &OpisPregleda();
 
-    TDataSource *DSPregledOrgJed;
-    TDataSource *DSBrojSlogova;
-    TPanel *KomandePanel;
-    TFSDBNavigator *DBNavigator1;
-    TLabel *lblPolje;
-    TComboBox *cmboPolje;
-    TLabel *lblVrijednost;
-    TEdit *editVrijednost;
-    TSpeedButton *spbtnFilter;
-    TDBGrid *DBGrid1;
-    TPanel *BrojSlogovaPanel;
-    TLabel *BrojSlogovaNaslov;
-    TDBText *BrojSlogovaLbl;
-    TPanel *OKCancelPanel;
-    TPanel *LeteciPanel;
-    TBitBtn *btnOK;
-    TBitBtn *btnCancel;
+    TDataSource *const DSPregledOrgJed;
 
-    void FormCreate(TObject *Sender);
-    void FormShow(TObject *Sender);
-    void FormActivate(TObject *Sender);
-    void FormDeactivate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
-    void FormResize(TObject *Sender);
-    void DBGrid1DblClick(TObject *Sender);
-    void DBGrid1KeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
-    void cmboPoljeChange(TObject *Sender);
-    void editVrijednostChange(TObject *Sender);
-    void spbtnFilterClick(TObject *Sender);
-    void PromjenaFiltera();
-
-private:
-    // The field behind each entry of cmboPolje, and the data type of the chosen one.
-    std::vector<String> poljaFiltera_;
-    TFieldType tipPolja_ = ftUnknown;
+    // Opens the list and its counter unfiltered (a failure is logged and fails the creation).
+    void FormCreate(TObject *Sender) override;
+    void FormClose(TObject *Sender, TCloseAction &Action) override;
 };
 
 extern Tpregledorgjedform *pregledorgjedform;
