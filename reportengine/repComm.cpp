@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+void MoveToOwner(TComponent *Component, TComponent *NewOwner)
+{
+    if (NewOwner == Component->Owner())
+        return;
+    if (Component->Owner())
+        Component->Owner()->RemoveComponent(Component);
+    if (NewOwner)
+        NewOwner->InsertComponent(Component);
+}
+
 TRepCommunicator::TRepCommunicator(TComponent *AOwner) : TComponent(AOwner) {}
 
 TRepCommunicator::~TRepCommunicator()

@@ -68,6 +68,22 @@ public:
     virtual void PostMessage(int Message, int WParam, std::intptr_t LParam) = 0;
 };
 
+// Sends Window a design notice about Object now, or posts it for later; nothing without window.
+inline void SendDesignNotice(TRepDesignWindow *Window, int Message, const void *Object)
+{
+    if (Window)
+        Window->Perform(Message, DesignNoticeParam, reinterpret_cast<std::intptr_t>(Object));
+}
+inline void PostDesignNotice(TRepDesignWindow *Window, int Message, const void *Object)
+{
+    if (Window)
+        Window->PostMessage(Message, DesignNoticeParam, reinterpret_cast<std::intptr_t>(Object));
+}
+
+// Moves a component from its owner's component list into NewOwner's (none: into no list);
+// nothing when NewOwner already owns it.
+void MoveToOwner(TComponent *Component, TComponent *NewOwner);
+
 class TRepCommunicator : public TComponent {
 public:
     explicit TRepCommunicator(TComponent *AOwner);

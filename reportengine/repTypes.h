@@ -84,3 +84,7 @@ ZEPIK_REP_EXCEPTION(EInvalidPropertyError)
 ZEPIK_REP_EXCEPTION(EDataError)
 
 #undef ZEPIK_REP_EXCEPTION
+
+// An operation that a class leaves to its descendants, called on the class itself: the
+// platform's abstract error.
+[[noreturn]] inline void AbstractOperation() { throw EAbstractError(PlatformText::AbstractError); }

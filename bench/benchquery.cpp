@@ -1,0 +1,44 @@
+#include "bench/benchquery.h"
+
+#include "bench/benchdb.h"
+#include "dataaccess/OciDB.h"
+#include "platform/core/registry.h"
+#include "platform/core/regstore.h"
+#include "platform/testkit/testdb.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace bench {
+
+TOCIDatabase *queryConnection(const char *ociLibrary)
+{
+    static TOCIDatabase *db = [ociLibrary] {
+        const std::string root = testkit::scratchFolder("bench-query"), home = root + "/orahome";
+        std::filesystem::create_directories(home + "/bin");
+        regstore::SetConfigFolder(String(root + "/config"));
+        TRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        registry.OpenKey("\\Software\\Oracle", true);
+        registry.WriteString("ORACLE_HOME", String(home));
+        registry.WriteString("ORAOCI", ociLibrary);
+        const char *path = std::getenv("PATH");
+        ::setenv("PATH", (home + "/bin:" + (path ? path : "")).c_str(), 1);
+        const auto &cluster = testkit::cluster();
+        ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
+        ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
+        testkit::execSql(database(), "do $$ begin if not exists (select from pg_roles where rolname = 'OCI_BENCH') "
+                                     "then create role \"OCI_BENCH\" login password 'BENCH'; end if; end $$");
+        auto *d = new TOCIDatabase(nullptr);
+        d->SetDatabaseName("BENCH");
+        d->LoginPrompt = false;
+        d->SetConnectString(String("oci_bench/bench@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)"
+                                   "(HOST=localhost)(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
+                                   database() + ")))"));
+        d->Connect();
+        return d;
+    }();
+    return db;
+}
+
+}  // namespace bench

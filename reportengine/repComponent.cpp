@@ -1,0 +1,217 @@
+#include "reportengine/repComponent.h"
+
+#include "reportengine/repBands.h"
+#include "reportengine/repCustomReport.h"
+#include "reportengine/repGroup.h"
+#include "reportengine/repLang.h"
+#include "reportengine/repPrinter.h"
+
+#include <algorithm>
+
+TRepComponent::TRepComponent(TComponent *AOwner) : TRepPrintable(AOwner) {}
+
+TRepComponent::~TRepComponent()
+{
+    DesignNotice(dnComponentDestroying);
+    SetBand(nullptr);
+}
+
+void TRepComponent::SetBand(TRepBand *Band)
+{
+    if (band_)
+        band_->RemoveComponent(this);
+    band_ = Band;
+    if (band_) {
+        SetUnits(band_->Units());
+        band_->AddComponent(this);
+        if (GetParentObject() == band_)
+            FitToParent();
+        if (band_->States() & rsShowData)
+            IncludeState(rsShowData);
+        else
+            ExcludeState(rsShowData);
+        bandType_ = band_->BandKind();
+        const auto *groupBand = dynamic_cast<const TRepGroupBand *>(band_);
+        groupNo_ = groupBand && groupBand->Group() ? groupBand->Group()->GroupIndex() : -1;
+    }
+    PropertyChanged();
+    LayoutChanged();
+}
+
+void TRepComponent::SetBandType(int Value)
+{
+    if (!band_)
+        bandType_ = Value;
+}
+
+void TRepComponent::SetParentDataPipeline(bool Value)
+{
+    parentDataPipeline_ = Value;
+    if (Value && band_ && band_->GetDataPipeline() != DataPipeline())
+        SetDataPipeline(band_->GetDataPipeline());
+}
+
+void TRepComponent::SetDataPipeline(TRepDataPipeline *Value)
+{
+    TRepPrintable::SetDataPipeline(Value);
+    if (IsReading() || (States() & rsTemplateLoading))
+        return;
+    if (band_ && parentDataPipeline_ && band_->GetDataPipeline() != Value)
+        parentDataPipeline_ = false;
+}
+
+void TRepComponent::SetParentHeight(bool Value)
+{
+    parentHeight_ = Value;
+    if (Value)
+        FitToParent();
+}
+
+void TRepComponent::SetParentWidth(bool Value)
+{
+    parentWidth_ = Value;
+    if (Value)
+        FitToParent();
+}
+
+void TRepComponent::SetResetGroup(TRepGroup *Value)
+{
+    if (Value == resetGroup_)
+        return;
+    // Linked, so that a group that goes away is forgotten.
+    if (resetGroup_)
+        RemoveLink(resetGroup_);
+    resetGroup_ = Value;
+    if (resetGroup_)
+        AddLink(resetGroup_);
+    PropertyChanged();
+    LayoutChanged();
+}
+
+void TRepComponent::LinkNotify(TRepCommunicator *Communicator, int Operation)
+{
+    TRepPrintable::LinkNotify(Communicator, Operation);
+    if (Operation == lnRemove && Communicator == resetGroup_)
+        resetGroup_ = nullptr;
+}
+
+// --- geometry ---------------------------------------------------------------------------------
+
+void TRepComponent::GetParentBounds(TRect &Rect) const
+{
+    if (band_)
+        Rect = ::Rect(0, 0, band_->GetBandWidth(), band_->mmHeight());
+    else
+        Rect = Bounds(mmLeft_, mmTop_, mmWidth_, mmHeight_);
+}
+
+void TRepComponent::FitToParent()
+{
+    if (IsReading() || !(parentWidth_ || parentHeight_))
+        return;
+    TRect parent;
+    GetParentBounds(parent);
+    const int width = parent.Right - parent.Left;
+    const int height = parent.Bottom - parent.Top;
+    if (parentWidth_ && parentHeight_)
+        SetBounds(parent.Left, parent.Top, width, height);
+    else if (parentWidth_)
+        SetBounds(parent.Left, mmTop_, width, mmHeight_);
+    else
+        SetBounds(mmLeft_, parent.Top, mmWidth_, height);
+}
+
+void TRepComponent::SetmmLeft(int Value)
+{
+    if (parentWidth_)
+        return;
+    Value = std::max(Value, 0);
+    if (band_)
+        Value = std::min(Value, band_->GetBandWidth());
+    if (Value != mmLeft_)
+        TRepPrintable::SetmmLeft(Value);
+}
+
+void TRepComponent::SetmmTop(int Value)
+{
+    if (parentHeight_)
+        return;
+    Value = std::max(Value, 0);
+    if (band_ && designing())
+        Value = std::min(Value, band_->mmHeight());
+    if (Value != mmTop_)
+        TRepPrintable::SetmmTop(Value);
+}
+
+void TRepComponent::SetmmWidth(int Value)
+{
+    if (parentWidth_)
+        return;
+    Value = std::max(Value, 0);
+    if (Value != mmWidth_)
+        TRepPrintable::SetmmWidth(Value);
+}
+
+void TRepComponent::SetmmHeight(int Value)
+{
+    if (parentHeight_)
+        return;
+    Value = std::max(Value, 0);
+    if (Value != mmHeight_)
+        TRepPrintable::SetmmHeight(Value);
+}
+
+void TRepComponent::SetBounds(int Left, int Top, int Width, int Height)
+{
+    if (band_ && designing()) {
+        Top = std::clamp(Top, 0, std::max(band_->mmHeight(), 0));
+        Left = std::clamp(Left, 0, std::max(band_->GetBandWidth(), 0));
+    }
+    TRepPrintable::SetBounds(Left, Top, Width, Height);
+}
+
+void TRepComponent::BringToFront()
+{
+    if (band_)
+        band_->BringComponentToFront(this);
+    PropertyChanged();
+}
+
+void TRepComponent::SendToBack()
+{
+    if (band_)
+        band_->SendComponentToBack(this);
+    PropertyChanged();
+}
+
+// --- what a printable asks of its report ------------------------------------------------------
+
+TRepDesignWindow *TRepComponent::GetDesignWindow()
+{
+    return band_ && band_->Report() ? band_->Report()->DesignWindow() : nullptr;
+}
+
+int TRepComponent::GetLanguageIndex() { return band_ ? band_->GetLanguageIndex() : EnglishLanguageBase; }
+
+TRepPrinter *TRepComponent::GetPrinter() { return band_ ? band_->GetPrinter() : SharedPrinter(); }
+
+bool TRepComponent::IsGenerating()
+{
+    TRepCustomReport *report = band_ ? band_->Report() : nullptr;
+    return report && report->GetMainReport() && report->GetMainReport()->Generating();
+}
+
+void TRepComponent::LayoutChanged()
+{
+    if (band_)
+        band_->InvalidateReport();
+}
+
+void TRepComponent::SetName(const String &NewName)
+{
+    const String oldName = Name();
+    TRepPrintable::SetName(NewName);
+    TRepCustomReport *report = band_ ? band_->Report() : nullptr;
+    for (int i = 0; report && i < report->GroupCount(); ++i)
+        report->GetGroup(i)->RenameBreakComponent(oldName, Name());
+}

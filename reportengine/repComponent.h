@@ -1,0 +1,85 @@
+#pragma once
+// TRepComponent: a printable object placed in a band. It keeps itself consistent with the
+// band: its geometry stays inside the band, it can take the band's width or height, it
+// follows the band's pipeline, and it remembers the band's kind and group number so that a
+// stored component can be put back into the right band. It answers the questions printable
+// objects ask of their report: printer, language, design window, whether pages are made.
+
+#include "reportengine/repBand.h"
+#include "reportengine/repPrnabl.h"
+
+class TRepGroup;
+
+class TRepComponent : public TRepPrintable {
+public:
+    explicit TRepComponent(TComponent *AOwner);
+    // Leaves its band.
+    ~TRepComponent() override;
+
+    TRepBand *Band() const { return band_; }
+    // Leaves the old band and joins the new one, taking its unit, state, kind and group.
+    virtual void SetBand(TRepBand *Band);
+    // The kind code of the band, and the index of its group (-1 for a band of no group). A
+    // value read from a stream is kept only while the component has no band.
+    int BandType() const { return bandType_; }
+    void SetBandType(int Value);
+    int GroupNo() const { return groupNo_; }
+    void SetGroupNo(int Value) { groupNo_ = Value; }
+    // The band or region it lies in.
+    TComponent *GetParentObject() const { return band_; }
+
+    // Follow the band's pipeline; setting a pipeline of its own turns this off.
+    bool ParentDataPipeline() const { return parentDataPipeline_; }
+    void SetParentDataPipeline(bool Value);
+    // Take the parent's height or width; the own values are then ignored.
+    bool ParentHeight() const { return parentHeight_; }
+    void SetParentHeight(bool Value);
+    bool ParentWidth() const { return parentWidth_; }
+    void SetParentWidth(bool Value);
+    // The group whose break resets the value, for components that honour it.
+    TRepGroup *ResetGroup() const { return resetGroup_; }
+    void SetResetGroup(TRepGroup *Value);
+    virtual bool UsesResetGroup() { return false; }
+
+    // The parent's rectangle: (0, 0, band width, band height); the own one without band.
+    void GetParentBounds(TRect &Rect) const;
+    // Takes the parent's width, height or both, as asked.
+    void FitToParent();
+    void BringToFront();
+    void SendToBack();
+
+    TRepDesignWindow *GetDesignWindow() override;
+    int GetLanguageIndex() override;
+    TRepPrinter *GetPrinter() override;
+    bool IsGenerating() override;
+    void LayoutChanged() override;
+    void SetDataPipeline(TRepDataPipeline *Value) override;
+    // Kept at 0 or above; left within the band's width, and in design the top within its
+    // height. Ignored while the parent gives the measure.
+    void SetmmLeft(int Value) override;
+    void SetmmTop(int Value) override;
+    void SetmmWidth(int Value) override;
+    void SetmmHeight(int Value) override;
+    void SetBounds(int Left, int Top, int Width, int Height) override;
+
+    // Groups that break on this component's text follow the new name.
+    void SetName(const String &NewName) override;
+
+    bool HasParent() const override { return true; }
+    TComponent *GetParentComponent() const override { return GetParentObject(); }
+
+protected:
+    void LinkNotify(TRepCommunicator *Communicator, int Operation) override;
+
+private:
+    // In a designer and not making pages: the geometry is also kept within the band's height.
+    bool designing() { return (States() & rsDesigning) && !IsGenerating(); }
+
+    TRepBand *band_ = nullptr;
+    int bandType_ = bkDetail;
+    int groupNo_ = -1;
+    bool parentDataPipeline_ = true;
+    bool parentHeight_ = false;
+    bool parentWidth_ = false;
+    TRepGroup *resetGroup_ = nullptr;
+};

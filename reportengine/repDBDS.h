@@ -1,0 +1,96 @@
+#pragma once
+// TRepDSPipeline: the pipeline over a platform data source and the data set behind it (a
+// query of the data-access layer, or an in-memory data set). A print form places one with
+// only its DataSource set; the engine opens it at the start of a run and leaves the data set
+// open afterwards.
+//
+// Nothing here fails for a missing data source, data set or field: each operation answers
+// its neutral value. Errors of the data set itself (opening, moving, locating, posting) pass
+// through unchanged.
+
+#include "platform/db/datasource.h"
+#include "reportengine/repDB.h"
+
+#include <map>
+
+class TDataSet;
+class TField;
+class TRepDSPipeline;
+
+// Tells the pipeline when its data set opens, closes or goes away.
+class TRepDSDataLink : public TDataLink {
+public:
+    std::function<void(TRepDSDataLink *Link)> OnActiveChanged;
+
+protected:
+    void ActiveChanged() override { fire(OnActiveChanged, this); }
+};
+
+class TRepDSPipeline : public TRepDataPipeline {
+public:
+    explicit TRepDSPipeline(TComponent *AOwner);
+    // Closes (the data set only with CloseDataSource), then tells the clients.
+    ~TRepDSPipeline() override;
+
+    TDataSource *DataSource() const { return dataLink_.DataSource(); }
+    void SetDataSource(TDataSource *Value);
+    // Close the data set when the pipeline closes.
+    bool CloseDataSource = false;
+    // Open the data set when the pipeline opens.
+    bool OpenDataSource = true;
+
+    bool IsBOF() override;
+    bool IsEOF() override;
+    void InternalClose() override;
+    bool IsActive() override;
+    void InternalFirst() override;
+    void InternalLast() override;
+    void InternalOpen() override;
+    int InternalMoveBy(int Count) override;
+    void FreeBookmark(TRepBookmark Bookmark) override;
+    TRepBookmark GetBookmark() override;
+    String GetDataSetName() override;
+    bool GetFieldNames(TStrings *List) override;
+    TAlignment GetFieldAlignment(const String &FieldName) override;
+    double GetFieldAsDouble(const String &FieldName) override;
+    TBlobField *GetBlobField(const String &FieldName) override;
+    String GetFieldAsString(const String &FieldName) override;
+    TRepDataType GetFieldDataType(const String &FieldName) override;
+    int GetFieldDisplayWidth(const String &FieldName) override;
+    bool GetFieldIsCalculated(const String &FieldName) override;
+    int GetFieldSize(const String &FieldName) override;
+    // An empty string when the field is not found.
+    void GetFieldValue(const String &FieldName, Variant &Value) override;
+    void GotoBookmark(TRepBookmark Bookmark) override;
+    void Edit() override;
+    // A blob's whole content; any other field's text in code page 1250 and a zero byte.
+    void SaveFieldToStream(const String &FieldName, TStream *Stream) override;
+    void Insert() override;
+    // Opens the data set when closed; a text longer than the field is cut to the field's size.
+    bool Locate(const String &FieldName, const Variant &Value, TLocateOptions Options) override;
+    void Post() override;
+    void LoadBlobFromStream(const String &FieldName, TStream *Stream) override;
+    void SetFieldValue(const String &FieldName, const Variant &Value) override;
+
+    // The page record: state, count and, inside the data, a bookmark of the record.
+    void SaveToCache(int Page) override;
+    // Back to the beginning or end of the range, or to the bookmarked record.
+    void RestoreFromCache(int Page) override;
+
+protected:
+    void Notification(TComponent *AComponent, TOperation Operation) override;
+
+private:
+    TDataSet *dataSet() const;
+    // The data set's field of that name, found without regard to case; none when absent.
+    TField *field(const String &name) const;
+    void linkActiveChanged();
+    void rememberDataSet(TDataSet *dataSet);
+
+    TRepDSDataLink dataLink_;
+    TDataSource *dataSource_ = nullptr;
+    TDataSet *rememberedDataSet_ = nullptr;
+    // The records behind the handles given out, released through the remembered data set.
+    std::map<TRepBookmark, TBookmark> bookmarks_;
+    TRepBookmark lastBookmark_ = 0;
+};

@@ -1,0 +1,232 @@
+#pragma once
+// TRepPrintable: the base of everything that can appear on a page (labels, data texts,
+// calculations, memos, shapes, lines, pictures, bar codes, regions, sub-reports). It holds
+// what they share: the rectangle in thousandths of a millimetre, the look, the binding to a
+// pipeline and field, the flags that steer stretching, shifting and reprinting, the per-page
+// print state the band generation reads and writes, and the draw command that puts the object
+// on a page.
+//
+// The geometry is kept in thousandths of a millimetre; Left, Top, Width and Height show it
+// in the report's unit. While an object is being read from a stream its setters keep the
+// stored values as they are (old layouts stored other units), and ConvertFromVersion
+// converts them afterwards.
+//
+// Per page the band generation drives each object through ResetPrintState, BeginPrint,
+// ComputeSize, DrawToPage and EndPrint. Setters that change the look or the layout tell the
+// design window (PropertyChanged) and the report (LayoutChanged), so that the next request
+// makes the pages afresh.
+
+#include "platform/core/alignment.h"
+#include "platform/core/events.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/types.h"
+#include "reportengine/repCache.h"
+#include "reportengine/repDB.h"
+#include "reportengine/repFont.h"
+
+#include <functional>
+
+class TRepDrawCommand;
+class TRepPage;
+class TRepMeasuringDevice;
+class TRepPrinter;
+
+using TRepDrawCommandEvent = std::function<void(TObject *Sender, TRepDrawCommand *DrawCommand)>;
+// Makes a draw command of one class, without owner.
+using TRepDrawCommandClass = TRepDrawCommand *(*)();
+
+template <typename Command>
+TRepDrawCommand *NewDrawCommand()
+{
+    return new Command(nullptr);
+}
+
+class TRepPrintable : public TRepCacheable, public TRepPipelineClient {
+public:
+    explicit TRepPrintable(TComponent *AOwner);
+    // Leaves its pipeline's clients.
+    ~TRepPrintable() override;
+
+    // --- the look ---
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment Value);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool Value);
+    // In design, an empty caption shows the object's text, or its field while no data is
+    // available.
+    String Caption();
+    virtual void SetCaption(const String &Value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor Value);
+    TRepFont *Font() { return &font_; }
+    void SetFont(TFont *Value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool Value);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool Value);
+    // The text the object shows.
+    virtual String GetText() { return text_; }
+    void SetText(const String &Value);
+
+    // --- data ---
+    const String &DataField() const { return dataField_; }
+    // Only data-aware objects take a field.
+    void SetDataField(const String &Value);
+    TRepDataPipeline *DataPipeline() const { return dataPipeline_; }
+    virtual void SetDataPipeline(TRepDataPipeline *Value);
+    // Whether the pipeline can show the field now; false on any error of the pipeline.
+    virtual bool IsDataAvailable();
+
+    // --- geometry, thousandths of a millimetre ---
+    int mmLeft() const { return mmLeft_; }
+    int mmTop() const { return mmTop_; }
+    int mmWidth() const { return mmWidth_; }
+    int mmHeight() const { return mmHeight_; }
+    virtual void SetmmLeft(int Value);
+    virtual void SetmmTop(int Value);
+    virtual void SetmmWidth(int Value);
+    virtual void SetmmHeight(int Value);
+    virtual void SetBounds(int Left, int Top, int Width, int Height);
+
+    // --- geometry in the report's unit ---
+    TRepUnitType Units() const { return units_; }
+    void SetUnits(TRepUnitType Value) { units_ = Value; }
+    float Left();
+    float Top();
+    float Width();
+    float Height();
+    void SetLeft(float Value);
+    void SetTop(float Value);
+    void SetWidth(float Value);
+    void SetHeight(float Value);
+    void SetBoundsInUnits(float Left, float Top, float Width, float Height);
+    void SetBoundsInPixels(int Left, int Top, int Width, int Height);
+
+    // --- stretching, shifting, reprinting; Shift and Stretch exclude each other ---
+    bool ReprintOnOverFlow() const { return reprintOnOverFlow_; }
+    void SetReprintOnOverFlow(bool Value);
+    bool ShiftWithParent() const { return shiftWithParent_; }
+    void SetShiftWithParent(bool Value);
+    bool StretchWithParent() const { return stretchWithParent_; }
+    void SetStretchWithParent(bool Value);
+
+    // --- the print state of the current page ---
+    // Still to be drawn on the current page.
+    bool PrintPending = false;
+    // All of the content has printed.
+    bool Printed = false;
+    // Did not fit into the space left in its band.
+    bool DoesNotFit = false;
+    // Continues on the next page.
+    bool OverFlow = false;
+    // A group break asked for a fresh value.
+    bool ResetPending = false;
+    // Where it is drawn on the current page.
+    TRect PrintRect{};
+    int PrintedHeight() const { return printedHeight_; }
+    void SetPrintedHeight(int Value) { printedHeight_ = Value; }
+
+    // The draw command's class; none puts nothing on pages.
+    TRepDrawCommandClass DrawCommandClass = nullptr;
+
+    TRepDrawCommandEvent OnDrawCommandCreate;
+    TRepDrawCommandEvent OnDrawCommandClick;
+    TNotifyEvent OnPrint;
+
+    // Values of old stored layouts.
+    String LegacyDataSource;
+    String LegacyReportField;
+
+    // --- what the band generation and the report call ---
+    virtual void AdjustAutoSize() {}
+    // The bounds changed; a designer follows them here.
+    virtual void BoundsChanged() {}
+    virtual void CreateDrawCommand(TRepPage *Page);
+    // A click on the object's command in the preview.
+    virtual void DrawCommandClicked(TRepDrawCommand *DrawCommand);
+    virtual void FontChanged() { AdjustAutoSize(); }
+    virtual String GetDescription() { return Name(); }
+    virtual TRepDesignWindow *GetDesignWindow();
+    virtual int GetLanguageIndex();
+    // The printer that printer pixels are counted at; none for the screen's.
+    virtual TRepPrinter *GetPrinter() { return nullptr; }
+    virtual void PageStarting() {}
+    // Copies the object's look into its command: the base copies the Tag.
+    virtual void FillDrawCommand(TRepDrawCommand *DrawCommand);
+    virtual void BeginPrint();
+    virtual void ReportAssigned() {}
+    virtual void EndPrint();
+    virtual void ResetPrintState();
+    // Moves the object into another owner's component list.
+    virtual void ChangeOwner(TComponent *NewOwner);
+    virtual void ResetValue() { ResetPending = false; }
+    virtual void Calculate() {}
+    // Operation pnDestroying for its own pipeline forgets it; both make the report reset.
+    void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
+    // Sets PrintRect, PrintedHeight, DoesNotFit, OverFlow and Printed for the current page.
+    virtual void ComputeSize();
+    virtual void GetBackground(TColor &Color, bool &Transparent);
+    virtual void GetFontColor(TColor &Color, bool &Transparent);
+    virtual bool CanSetColor() { return true; }
+    virtual bool CanSetFontColor() { return true; }
+    virtual void PrepareForGeneration();
+    // Keeps a running value (calculations, data texts).
+    virtual bool IsCalculated() { return false; }
+    // May be offered as a reference for another object.
+    virtual bool IsListable() { return true; }
+    virtual bool IsDataAware() { return false; }
+    virtual void LanguageChanged() {}
+    virtual bool IsGenerating() { return false; }
+    // When pending and visible, puts the object's command on the page.
+    virtual void DrawToPage(TRepPage *Page);
+    // Tells the report that its layout changed.
+    virtual void LayoutChanged() {}
+    void SetBackground(TColor Color, bool Transparent);
+    void SetFontColor(TColor Color);
+    // After an older stored layout was read: the field of layouts before 1270, and geometry
+    // in screen pixels before 2097.
+    virtual void ConvertFromVersion(int Version);
+
+    // Fires OnPrint, except in a form designer.
+    void DoOnPrint();
+    // Renames, and tells the design window.
+    void SetName(const String &NewName) override;
+
+protected:
+    void StateChanged(TRepStates States) override;
+    void PropertyChanged() override;
+    void Loaded() override;
+    // Being read or loaded from a stream.
+    bool IsReading() const { return ComponentState() & (csReading | csLoading); }
+    // Sends a design notice about this object to the design window, when there is one.
+    void DesignNotice(int Message);
+
+    int mmLeft_ = 0;
+    int mmTop_ = 0;
+    int mmWidth_;
+    int mmHeight_;
+
+private:
+    TRepMeasuringDevice *unitPrinter();
+    float toUnits(int value, bool vertical);
+    int fromUnits(float value, bool vertical);
+
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = false;
+    String caption_;
+    TColor color_ = clWhite;
+    String dataField_;
+    TRepDataPipeline *dataPipeline_ = nullptr;
+    TRepFont font_;
+    bool reprintOnOverFlow_ = false;
+    bool shiftWithParent_ = false;
+    int printedHeight_ = 0;
+    bool stretchWithParent_ = false;
+    String text_;
+    bool transparent_ = false;
+    TRepUnitType units_ = utInches;
+    bool visible_ = true;
+    bool wordWrap_ = false;
+};

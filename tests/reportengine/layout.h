@@ -1,0 +1,71 @@
+#pragma once
+// A report assembled in code on a form: an A4 page with 10 mm margins (a printable area of
+// 190000 by 277000 thousandths of a millimetre), bands and groups added as a test needs them,
+// and a data-aware component that shows its field as a data text does.
+
+#include "reportengine/repBands.h"
+#include "reportengine/repComponent.h"
+#include "reportengine/repCustomReport.h"
+#include "reportengine/repDrwCmd.h"
+#include "reportengine/repGroup.h"
+
+inline constexpr int PrintableWidth = 190000;
+inline constexpr int PrintableHeight = 277000;
+
+class DataText : public TRepComponent {
+public:
+    explicit DataText(TComponent *owner) : TRepComponent(owner) { DrawCommandClass = NewDrawCommand<TRepDrawText>; }
+
+    bool IsDataAware() override { return true; }
+    String GetText() override { return DataPipeline() ? DataPipeline()->GetFieldAsString(DataField()) : String(); }
+};
+
+// A total that starts again at each break of its group.
+class GroupTotal : public DataText {
+public:
+    using DataText::DataText;
+    bool UsesResetGroup() override { return true; }
+};
+
+struct Layout {
+    Layout()
+    {
+        report->SetName("repReport1");
+        TRepPageDef *page = report->PageDef();
+        page->mmWidth = 210000;
+        page->mmHeight = 297000;
+        page->mmMarginLeft = page->mmMarginRight = page->mmMarginTop = page->mmMarginBottom = 10000;
+    }
+
+    template <typename Band>
+    Band *band()
+    {
+        auto *b = new Band(&form);
+        b->SetReport(report);
+        return b;
+    }
+
+    // A group with its header and footer band, breaking on a field.
+    TRepGroup *group(const String &breakName)
+    {
+        auto *g = new TRepGroup(&form);
+        g->SetHeaderBand(new TRepGroupHeaderBand(&form));
+        g->SetFooterBand(new TRepGroupFooterBand(&form));
+        g->SetBreakName(breakName);
+        g->SetReport(report);
+        return g;
+    }
+
+    template <typename Component = TRepComponent>
+    Component *component(TRepBand *band, const String &name = String())
+    {
+        auto *c = new Component(&form);
+        if (!name.IsEmpty())
+            c->SetName(name);
+        c->SetBand(band);
+        return c;
+    }
+
+    TComponent form{nullptr};
+    TRepCustomReport *report = new TRepCustomReport(&form);
+};
