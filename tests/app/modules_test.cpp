@@ -1,4 +1,4 @@
-#include "../shell2/client.h"
+#include "tests/programdb/programclient.h"
 #include "app/modules.h"
 
 #include "codelists/DMLijecnici.h"
@@ -45,7 +45,7 @@
 TEST(StartUp, EveryModuleInOrderOnTheSession)
 {
     testkit::uiApplication();
-    shell2test::client();
+    programclient::client();
     PostaviNivoLoga(4);  // nothing is written
     KorisnickoIme = "OPERATER";
     // the shared data module without its login, connected as the demo operator

@@ -146,6 +146,7 @@ TEST_F(Statements, LongValuesTravelInPieces)
     int length = 0;
     ASSERT_TRUE(out->GetData(0, data, length));
     EXPECT_EQ(std::string(static_cast<const char *>(data), size_t(length)), value);
+    statement.reset();  // its handles trace to the client, which goes with this test
     db.DisConnect();
     db.SetSQLMonitor(nullptr);
 }
@@ -215,6 +216,7 @@ TEST_F(Statements, OlderClientsSkipWhatTheyLack)
         EXPECT_EQ(monitor.count("OCILobOpen"), v.lobOpens) << v.number;
     }
     OCIClient().ClientVersion = loaded;
+    statement.reset();  // its handles trace to the client, which goes with this test
     db.DisConnect();
     db.SetSQLMonitor(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "prijavedb.h"
 
-#include "../programdb/programdb.h"
+#include "tests/programdb/programdb.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMPromjeneOsig_Detas.h"
 #include "shell/ZajednickeFje.h"

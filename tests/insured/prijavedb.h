@@ -4,7 +4,7 @@
 // the offscreen application), both instances of the service, the program's log at level 3, and
 // a superuser session that lays out rows and reads what the service wrote.
 
-#include "../db/pq.h"
+#include "tests/db/pq.h"
 
 #include <string>
 

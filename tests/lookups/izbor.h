@@ -2,7 +2,7 @@
 // What the pick tests share: a fixture that checks every pick ended cleanly, and reading what a
 // pick window shows.
 
-#include "../codelists/modal.h"
+#include "tests/codelists/modal.h"
 #include "lookupdb.h"
 
 #include "shell/PregledZaIzbor.h"

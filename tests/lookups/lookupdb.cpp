@@ -1,6 +1,6 @@
 #include "lookupdb.h"
 
-#include "../programdb/programdb.h"
+#include "tests/programdb/programdb.h"
 #include "codelists/DMLijecnici.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMZdrUstanove.h"

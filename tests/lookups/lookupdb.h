@@ -3,7 +3,7 @@
 // rows of fixture.sql, the operator working in unit 10902 in Bosnian, and the modules
 // DMNaziviSifri, DMZdrUstanove and DMLijecnici.
 
-#include "../db/pq.h"
+#include "tests/db/pq.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "orgdb.h"
 
-#include "../programdb/programdb.h"
+#include "tests/programdb/programdb.h"
 #include "shell/DMOrgJedinice.h"
 
 namespace orgdb {

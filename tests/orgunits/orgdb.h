@@ -4,7 +4,7 @@
 // "Zozizoviv" connected as the demo operator OPERATER (in the offscreen application), the units' module DMOrgJed, and the
 // program's log in a private folder at level 3.
 
-#include "../db/pq.h"
+#include "tests/db/pq.h"
 
 #include <string>
 #include <vector>

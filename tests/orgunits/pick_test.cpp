@@ -1,6 +1,6 @@
 // The units' pick dialog as an operator uses it: where it opens, what OK and Cancel give back,
 // the filter on a chosen column, the grid's keys, and the first-run form's three pick buttons.
-#include "../codelists/modal.h"
+#include "tests/codelists/modal.h"
 #include "orgdb.h"
 
 #include "dataaccess/OciQuery.h"

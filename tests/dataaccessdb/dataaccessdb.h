@@ -1,14 +1,14 @@
 #pragma once
-// The client set-up of these tests: a private registry whose Oracle home loads the build's
-// liboci.so, the cluster's address, a fresh database with a test user, and a connection named
-// "DA2" that every query here uses.
+// The client set-up of the data-access tests: a private registry whose Oracle home loads the
+// build's liboci.so, the cluster's address, a fresh database and a test user named after the test
+// program, and a connection named "TESTDB" that every query uses.
 
 #include "dataaccess/OciDB.h"
 
 #include <memory>
 #include <string>
 
-namespace da2test {
+namespace dataaccessdb {
 
 // The test user, quoted for a GRANT.
 std::string grantee();
@@ -19,7 +19,7 @@ void createTable(const std::string &name, const std::string &columns);
 // A table "name" (id, txt) with ids 1..rows and texts "row <id>".
 void createNumbered(const std::string &name, int rows);
 
-// The connection "DA2", connected; one per process.
+// The connection "TESTDB", connected; one per process.
 TOCIDatabase &database();
 
-}  // namespace da2test
+}  // namespace dataaccessdb

@@ -1,12 +1,12 @@
 // Rows written through the update SQL: the generated statements, what reaches the server, the
 // row checks and the data set's side of the write loop.
-#include "da3test.h"
+#include "datasettest.h"
 
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciUpdateSQL.h"
 #include "platform/db/fields.h"
 
-using da3test::errorOf;
+using datasettest::errorOf;
 
 namespace {
 
@@ -14,14 +14,14 @@ class UpdateSQL : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        da2test::createTable("trajanje", "id numeric(10) primary key, atribut1 varchar(30), atribut2 varchar(30)");
+        dataaccessdb::createTable("trajanje", "id numeric(10) primary key, atribut1 varchar(30), atribut2 varchar(30)");
     }
     void SetUp() override
     {
         // the connection's own session may still read the table: rows are replaced, not the table
-        da2test::exec("delete from developer.trajanje");
-        da2test::exec("insert into developer.trajanje values (1, 'a', 'x'), (2, 'b', null), (3, 'c', 'z')");
-        q = da3test::query({"select T.*, T.rowid", "from trajanje T", "order by id"});
+        dataaccessdb::exec("delete from developer.trajanje");
+        dataaccessdb::exec("insert into developer.trajanje values (1, 'a', 'x'), (2, 'b', null), (3, 'c', 'z')");
+        q = datasettest::query({"select T.*, T.rowid", "from trajanje T", "order by id"});
         upd.SetTableName("trajanje");
         q->SetUpdateObject(&upd);
         q->Open();
@@ -46,7 +46,7 @@ TEST_F(UpdateSQL, EditingOneColumnSendsOnlyThatColumnByRowId)
     q->Post();
     EXPECT_EQ(lines(upd.SQLUpdate()), (std::vector<String>{"update trajanje", "set \"ATRIBUT1\" = :\"NEW_ATRIBUT1\"",
                                                            "where \"ROWID\" = :\"OLD_ROWID\""}));
-    EXPECT_EQ(da3test::scalar("select atribut1 || '/' || atribut2 from trajanje where id = 1"), "novo/x");
+    EXPECT_EQ(datasettest::scalar("select atribut1 || '/' || atribut2 from trajanje where id = 1"), "novo/x");
     EXPECT_EQ(q->State(), dsBrowse);
 }
 
@@ -61,7 +61,7 @@ TEST_F(UpdateSQL, PostingWithoutChangeSendsNothing)
 
 TEST_F(UpdateSQL, ZeroOrTwoRowsTouchedKeepTheRowInEdit)
 {
-    da2test::exec("delete from developer.trajanje where id = 1");
+    dataaccessdb::exec("delete from developer.trajanje where id = 1");
     q->Edit();
     field("ATRIBUT1")->SetAsString("gone");
     EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik");
@@ -104,24 +104,24 @@ TEST_F(UpdateSQL, InsertGetsItsRowIdBackAndDeleteRemovesTheRow)
                                                            "values (:\"NEW_ID\", :\"NEW_ATRIBUT1\")",
                                                            "returning \"ROWID\" into :\"NEW_ROWID\""}));
     EXPECT_FALSE(field("ROWID")->IsNull());
-    EXPECT_EQ(da3test::scalar("select count(*) from trajanje where id = 10 and atribut2 is null"), "1");
+    EXPECT_EQ(datasettest::scalar("select count(*) from trajanje where id = 10 and atribut2 is null"), "1");
 
     // the returned row id finds the new row again
     q->Edit();
     field("ATRIBUT2")->SetAsString("drugi");
     q->Post();
-    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 10"), "drugi");
+    EXPECT_EQ(datasettest::scalar("select atribut2 from trajanje where id = 10"), "drugi");
 
     q->Delete();
-    EXPECT_EQ(da3test::scalar("select count(*) from trajanje where id = 10"), "0");
+    EXPECT_EQ(datasettest::scalar("select count(*) from trajanje where id = 10"), "0");
 }
 
 // A long text column (a LONG to the layer) is written by the insert and not read back into the row.
 TEST_F(UpdateSQL, InsertWritesALongTextColumn)
 {
-    da2test::createTable("dnevnik", "id numeric(10) primary key, opis varchar(4000)");
+    dataaccessdb::createTable("dnevnik", "id numeric(10) primary key, opis varchar(4000)");
     TOCIUpdateSQL own;
-    auto journal = da3test::query({"select D.*, D.rowid", "from dnevnik D"});
+    auto journal = datasettest::query({"select D.*, D.rowid", "from dnevnik D"});
     own.SetTableName("dnevnik");
     journal->SetUpdateObject(&own);
     journal->Open();
@@ -131,7 +131,7 @@ TEST_F(UpdateSQL, InsertWritesALongTextColumn)
     journal->FieldByName("OPIS")->SetAsString("OSIG_IME: Emi -> Emir");
     journal->Post();
     EXPECT_EQ(journal->FieldByName("OPIS")->AsString(), String("OSIG_IME: Emi -> Emir"));
-    EXPECT_EQ(da3test::scalar("select opis from dnevnik where id = 1"), "OSIG_IME: Emi -> Emir");
+    EXPECT_EQ(datasettest::scalar("select opis from dnevnik where id = 1"), "OSIG_IME: Emi -> Emir");
 }
 
 TEST_F(UpdateSQL, WhereAllNamesNullOldValuesWithIsNull)
@@ -143,13 +143,13 @@ TEST_F(UpdateSQL, WhereAllNamesNullOldValuesWithIsNull)
     q->Post();
     EXPECT_EQ(upd.SQLUpdate()[2], "where \"ID\" = :\"OLD_ID\" and \"ATRIBUT1\" = :\"OLD_ATRIBUT1\" and "
                                   "\"ATRIBUT2\" is null and \"ROWID\" = :\"OLD_ROWID\"");
-    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 2"), "bb");
+    EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 2"), "bb");
 }
 
 TEST_F(UpdateSQL, QueryWithoutRowIdCannotFindItsRows)
 {
     TOCIUpdateSQL own;
-    auto plain = da3test::query({"select id, atribut1 from trajanje"});
+    auto plain = datasettest::query({"select id, atribut1 from trajanje"});
     own.SetTableName("trajanje");
     plain->SetUpdateObject(&own);
     plain->Open();
@@ -161,12 +161,12 @@ TEST_F(UpdateSQL, QueryWithoutRowIdCannotFindItsRows)
 
 TEST_F(UpdateSQL, QueryWithoutUpdateObjectWritesThroughItsSelect)
 {
-    auto list = da3test::query({"select T.*, T.rowid from trajanje T where id = 3"});
+    auto list = datasettest::query({"select T.*, T.rowid from trajanje T where id = 3"});
     list->Open();
     list->Edit();
     list->FieldByName("ATRIBUT2")->SetAsString("preko pogleda");
     list->Post();
-    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 3"), "preko pogleda");
+    EXPECT_EQ(datasettest::scalar("select atribut2 from trajanje where id = 3"), "preko pogleda");
 }
 
 TEST_F(UpdateSQL, OptimisticLockSeesAnotherUsersChange)
@@ -176,7 +176,7 @@ TEST_F(UpdateSQL, OptimisticLockSeesAnotherUsersChange)
     lock.Add("select * from trajanje where rowid = :OLD_ROWID");
     upd.SetSQL(skLock, &lock);
     upd.SetLockPoint(lpImmediate);
-    da2test::exec("update developer.trajanje set atribut2 = 'drugi korisnik' where id = 1");
+    dataaccessdb::exec("update developer.trajanje set atribut2 = 'drugi korisnik' where id = 1");
     EXPECT_EQ(errorOf([&] { q->Edit(); }), "NOE172/UPS - Slog je u međuvremenu promjenio drugi korisnik");
     EXPECT_EQ(q->State(), dsBrowse);
 }
@@ -186,7 +186,7 @@ TEST_F(UpdateSQL, PessimisticLockOnARowAnotherSessionHolds)
     TOCIDatabase other(nullptr);
     other.SetDatabaseName("DA3_OTHER");
     other.LoginPrompt = false;
-    other.SetConnectString(da2test::database().GetConnectString());
+    other.SetConnectString(dataaccessdb::database().GetConnectString());
     other.Connect();
     other.StartTransaction();
     TOCIQuery holder;
@@ -204,13 +204,13 @@ TEST_F(UpdateSQL, PessimisticLockOnARowAnotherSessionHolds)
     // once free, the lock is taken at edit and the post commits it
     q->Edit();
     EXPECT_TRUE(q->RowLocked());
-    EXPECT_TRUE(da2test::database().InTransaction());
+    EXPECT_TRUE(dataaccessdb::database().InTransaction());
     EXPECT_EQ(lines(upd.SQLLock()).back(), "for update nowait");
     field("ATRIBUT1")->SetAsString("zaključan");
     q->Post();
     EXPECT_FALSE(q->RowLocked());
-    EXPECT_FALSE(da2test::database().InTransaction());
-    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "zaključan");
+    EXPECT_FALSE(dataaccessdb::database().InTransaction());
+    EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 1"), "zaključan");
 }
 
 TEST_F(UpdateSQL, UpdateRecordHandlerAndPendingChanges)
@@ -231,7 +231,7 @@ TEST_F(UpdateSQL, UpdateRecordHandlerAndPendingChanges)
     q->OnUpdateRecord = nullptr;
 
     // an update object that serves another query is taken from it
-    auto second = da3test::query({"select T.*, T.rowid from trajanje T"});
+    auto second = datasettest::query({"select T.*, T.rowid from trajanje T"});
     second->SetUpdateObject(&upd);
     EXPECT_EQ(q->UpdateObject(), nullptr);
     EXPECT_EQ(upd.DataSet(), second.get());
@@ -243,7 +243,7 @@ TEST_F(UpdateSQL, UpdateErrorHandlerCanSkipOrRetry)
     q->OnUpdateError = [&](TOCIDataSet *, EDatabaseError &, TOCISQLKind kind, TOCIUpdateAction &action) {
         EXPECT_EQ(kind, skUpdate);
         if (++calls == 1) {
-            da2test::exec("update developer.trajanje set id = 20 where id = 2");
+            dataaccessdb::exec("update developer.trajanje set id = 20 where id = 2");
             action = uaRetry;
         } else {
             action = uaSkip;
@@ -253,7 +253,7 @@ TEST_F(UpdateSQL, UpdateErrorHandlerCanSkipOrRetry)
     field("ID")->SetAsInteger(2);
     q->Post();
     EXPECT_EQ(calls, 1) << "the retry found the key free";
-    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 2"), "a");
+    EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 2"), "a");
 }
 
 }  // namespace
@@ -269,15 +269,15 @@ TEST_F(UpdateSQL, CachedUpdatesWaitUntilApplied)
     q->Last();
     q->Delete();
     EXPECT_TRUE(q->UpdatesPending());
-    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "a") << "nothing sent yet";
+    EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 1"), "a") << "nothing sent yet";
     EXPECT_EQ(errorOf([&] { upd.SetTableName("drugo"); }),
               "NOE140/UPD - Can not change property, when updates pending");
 
     q->ApplyUpdates();
     q->CommitUpdates();
     EXPECT_FALSE(q->UpdatesPending());
-    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
-    EXPECT_EQ(da3test::scalar("select count(*) from trajanje"), "2");
+    EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
+    EXPECT_EQ(datasettest::scalar("select count(*) from trajanje"), "2");
 
     // switching cached updates off drops what waits
     q->First();
@@ -286,7 +286,7 @@ TEST_F(UpdateSQL, CachedUpdatesWaitUntilApplied)
     q->Post();
     q->SetCachedUpdates(false);
     EXPECT_EQ(field("ATRIBUT1")->AsString(), "kasnije");
-    EXPECT_EQ(da3test::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
+    EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 1"), "kasnije");
 }
 
 }  // namespace
@@ -297,7 +297,7 @@ TEST_F(UpdateSQL, EventsCanTakeOverGenerationAndApply)
 {
     // OnApply declining: nothing is sent and no row count is checked
     upd.OnApply = [](TOCIUpdateSQL *, TOCISQLKind, bool &byDefault) { byDefault = false; };
-    da2test::exec("delete from developer.trajanje where id = 1");
+    dataaccessdb::exec("delete from developer.trajanje where id = 1");
     q->Edit();
     field("ATRIBUT1")->SetAsString("nije poslano");
     q->Post();
@@ -321,7 +321,7 @@ TEST_F(UpdateSQL, EventsCanTakeOverGenerationAndApply)
     q->Edit();
     field("ATRIBUT1")->SetAsString("y");
     q->Post();
-    EXPECT_EQ(da3test::scalar("select atribut2 from trajanje where id = 2"), "iz događaja");
+    EXPECT_EQ(datasettest::scalar("select atribut2 from trajanje where id = 2"), "iz događaja");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
-// The client set-up of these tests: private registry and data folders, an Oracle home that
+// The program's client set-up for the tests that start it: private registry and data folders, an Oracle home that
 // loads the build's liboci.so, the cluster's address, and the database "zepik" that the login's
 // service name selects, with the demo operators' passwords.
 
 #include <string>
 
-namespace shell2test {
+namespace programclient {
 
 // Once per process; returns the database name.
 const std::string &client();
@@ -14,4 +14,4 @@ void writeCompleteSettings();
 // Removes the program's registry key.
 void clearSettings();
 
-}  // namespace shell2test
+}  // namespace programclient

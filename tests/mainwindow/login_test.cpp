@@ -1,4 +1,4 @@
-#include "client.h"
+#include "tests/programdb/programclient.h"
 
 #include "platform/core/files.h"
 #include "platform/core/registry.h"
@@ -71,9 +71,9 @@ protected:
     void SetUp() override
     {
         testkit::uiApplication();
-        shell2test::client();
-        shell2test::clearSettings();
-        shell2test::writeCompleteSettings();
+        programclient::client();
+        programclient::clearSettings();
+        programclient::writeCompleteSettings();
     }
     void TearDown() override
     {
@@ -158,7 +158,7 @@ TEST_F(Login, CancelEndsAtOnce)
 // one of the two dates already refuses the statement that adds both.
 TEST_F(Login, SchemaChecksWarnOperatorsAndUpdateForDeveloper)
 {
-    const std::string db = shell2test::client();
+    const std::string db = programclient::client();
     const String warning("Da biste pokrenuli aplikaciju potrebno je izvršiti određene promjene na bazi.\n"
                          "Molim pokrenite program ponovno ali se prijavite kao DEVELOPER operater !");
     auto runChecks = [this](const char *user, const char *password) {
@@ -258,9 +258,9 @@ TEST_F(Login, FirstRunFormCascadesTheUnitsAndWritesTheSettings)
 
 TEST(Settings, ReportFolderAndCompleteness)
 {
-    shell2test::client();
-    shell2test::clearSettings();
-    shell2test::writeCompleteSettings();
+    programclient::client();
+    programclient::clearSettings();
+    programclient::writeCompleteSettings();
     TRegistry registry;
     registry.SetRootKey(HKEY_CURRENT_USER);
     registry.OpenKey(RegistryPutanja + "\\Korisnik", true);
@@ -281,8 +281,8 @@ TEST(Settings, ReportFolderAndCompleteness)
 
 TEST(Settings, LanguageInTheRegistry)
 {
-    shell2test::client();
-    shell2test::clearSettings();
+    programclient::client();
+    programclient::clearSettings();
     EXPECT_EQ(UcitajJezik(), -1);
     EXPECT_EQ(ZapisiJezik(1), -1);  // the key is not created
     TRegistry registry;
@@ -319,7 +319,7 @@ TEST(LogLevel, FromTheFirstParameter)
 // Runs last: a cancelled first-run form ends the application.
 TEST_F(Login, ZIncompleteSettingsOpenTheFirstRunForm)
 {
-    shell2test::clearSettings();
+    programclient::clearSettings();
     testkit::DialogScript dialogs;
     bool formShown = false;
     TTimer cancel(nullptr);

@@ -1,5 +1,5 @@
 // LOB, LONG and cursor parameters: references to another's locator, streams over elements.
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
@@ -17,15 +17,15 @@ class LobParams : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        da2test::createTable("da2_lobs", "id integer primary key, c clob, b blob");
-        da2test::exec("insert into developer.da2_lobs (id, c, b) values (1, 'old', '\\x00'::bytea)");
+        dataaccessdb::createTable("da2_lobs", "id integer primary key, c clob, b blob");
+        dataaccessdb::exec("insert into developer.da2_lobs (id, c, b) values (1, 'old', '\\x00'::bytea)");
     }
     // ends the connection's transaction: its locks would hold the next test's table set-up
-    void TearDown() override { da2test::database().Rollback(); }
+    void TearDown() override { dataaccessdb::database().Rollback(); }
     std::unique_ptr<TOCIQuery> query(const std::string &sql)
     {
         auto q = std::make_unique<TOCIQuery>();
-        q->SetDatabaseName("DA2");
+        q->SetDatabaseName("TESTDB");
         q->SQL().Add(sql.c_str());
         return q;
     }
@@ -82,7 +82,7 @@ TEST_F(LobParams, WrittenThroughAReferencedLocatorAndBoundIntoAnotherRow)
         insert->ParamByName("ID")->SetAsInteger(id);
         insert->ExecSQL();
     }
-    da2test::database().Commit();
+    dataaccessdb::database().Commit();
 
     for (int id : {2, 3}) {
         const auto [clob, blob] = row(id);
@@ -112,7 +112,7 @@ TEST_F(LobParams, LobFieldsEditedInADataSetReachTheirRowOnPost)
     live->Edit();
     live->FieldByName("C")->SetAsString("nova");
     live->Post();
-    da2test::database().Commit();
+    dataaccessdb::database().Commit();
 
     const auto [clob, blob] = row(1);
     EXPECT_TRUE(clob == text) << clob.size() << " characters";
@@ -161,7 +161,7 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
 TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 {
     const std::string text(9000, 'z');
-    da2test::exec("update developer.da2_lobs set c = repeat('z', 9000), b = '\\x0001'::bytea where id = 1");
+    dataaccessdb::exec("update developer.da2_lobs set c = repeat('z', 9000), b = '\\x0001'::bytea where id = 1");
     auto source = query("select c, b from da2_lobs where id = 1");
     source->Open();
     auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
@@ -173,7 +173,7 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     EXPECT_EQ(blob, std::string("\0\1", 2));
 
     // into a LONG parameter the value goes through the streams
-    da2test::createTable("da2_longcopy", "id integer, t text");
+    dataaccessdb::createTable("da2_longcopy", "id integer, t text");
     auto copy = query("insert into da2_longcopy (id, t) values (1, :t)");
     TOciParam *t = copy->ParamByName("T");
     t->SetODataType(otLong);
@@ -186,7 +186,7 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
 {
-    da2test::exec("create or replace procedure developer.da2_kursor(inout c refcursor) language plpgsql as "
+    dataaccessdb::exec("create or replace procedure developer.da2_kursor(inout c refcursor) language plpgsql as "
                   "$$ begin open c for select 1 as broj; end $$");
     auto call = query("begin da2_kursor(:c); end;");
     TOciParam *c = call->ParamByName("C");
@@ -203,7 +203,7 @@ TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
 
 TEST_F(LobParams, LongStreamFillsTheElement)
 {
-    da2test::createTable("da2_longp", "id integer, t text");
+    dataaccessdb::createTable("da2_longp", "id integer, t text");
     auto insert = query("insert into da2_longp (id, t) values (1, :t)");
     TOciParam *t = insert->ParamByName("T");
     t->SetODataType(otLong);

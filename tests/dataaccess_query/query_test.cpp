@@ -1,5 +1,5 @@
 // Queries, their data set behaviour, stored procedures and sequences against the cluster.
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
@@ -15,12 +15,12 @@ namespace {
 
 class Queries : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { da2test::createNumbered("da2_q", 25); }
+    static void SetUpTestSuite() { dataaccessdb::createNumbered("da2_q", 25); }
 
     std::unique_ptr<TOCIQuery> query(const char *sql)
     {
         auto q = std::make_unique<TOCIQuery>();
-        q->SetDatabaseName("DA2");
+        q->SetDatabaseName("TESTDB");
         q->SQL().Add(sql);
         return q;
     }
@@ -82,7 +82,7 @@ TEST_F(Queries, ATypeSwitchDescribesAgain)
 
 TEST_F(Queries, AConnectionTypeSwitchReachesItsDataSets)
 {
-    TOCIDatabase &db = da2test::database();
+    TOCIDatabase &db = dataaccessdb::database();
     auto follows = query("select id from da2_q order by id");
     auto own = query("select id from da2_q order by id");
     own->DataFormat().SetEnableInteger(false);  // set locally: the connection's switch is not its own
@@ -124,7 +124,7 @@ TEST_F(Queries, EditThenCancelRestoresTheRow)
 
 TEST_F(Queries, RecordCountModes)
 {
-    da2test::createNumbered("da2_count", 25);
+    dataaccessdb::createNumbered("da2_count", 25);
     auto q = query("select id, txt from da2_count");
     q->Open();
     EXPECT_EQ(q->RecordCount(), 10) << "rows fetched so far";
@@ -140,7 +140,7 @@ TEST_F(Queries, RecordCountModes)
     };
 
     for (TOCIRecordCountMode mode : {cmExactOnOpen, cmExactAllways}) {
-        da2test::exec("delete from developer.da2_count where id > 25");
+        dataaccessdb::exec("delete from developer.da2_count where id > 25");
         auto counted = query("select id, txt from da2_count");
         counted->RecordCountMode = mode;
         counted->OnUpdateRecord = writeRow;
@@ -156,7 +156,7 @@ TEST_F(Queries, RecordCountModes)
 
 TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)
 {
-    da2test::createNumbered("da2_write", 3);
+    dataaccessdb::createNumbered("da2_write", 3);
     auto q = query("select id, txt from da2_write order by id");
     std::vector<TOCISQLKind> kinds;
     q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
@@ -218,7 +218,7 @@ TEST_F(Queries, RowIdFieldIsReadOnlyAndRefreshReturnsToTheRow)
 
 TEST_F(Queries, ExecSqlAndItsErrors)
 {
-    da2test::createNumbered("da2_exec", 5);
+    dataaccessdb::createNumbered("da2_exec", 5);
     auto update = query("update da2_exec set txt = 'x' where id <= 3");
     update->ExecSQL();
     EXPECT_EQ(update->RowsProcessed(), 3);
@@ -241,8 +241,8 @@ TEST_F(Queries, ExecSqlAndItsErrors)
 
 TEST_F(Queries, ADetailFollowsItsMaster)
 {
-    da2test::createTable("da2_detail", "id numeric(10), master_id numeric(10)");
-    da2test::exec("insert into developer.da2_detail values (1, 1), (2, 1), (3, 2)");
+    dataaccessdb::createTable("da2_detail", "id numeric(10), master_id numeric(10)");
+    dataaccessdb::exec("insert into developer.da2_detail values (1, 1), (2, 1), (3, 2)");
     auto master = query("select id from da2_q where id <= 3 order by id");
     TDataSource source;
     source.SetDataSet(master.get());
@@ -265,11 +265,11 @@ TEST_F(Queries, ADetailFollowsItsMaster)
 
 TEST_F(Queries, SequenceHandsOutOneValueUntilRefreshed)
 {
-    da2test::exec("drop sequence if exists developer.da2_seq");
-    da2test::exec("create sequence developer.da2_seq");
-    da2test::exec("grant usage, select on sequence developer.da2_seq to " + da2test::grantee());
+    dataaccessdb::exec("drop sequence if exists developer.da2_seq");
+    dataaccessdb::exec("create sequence developer.da2_seq");
+    dataaccessdb::exec("grant usage, select on sequence developer.da2_seq to " + dataaccessdb::grantee());
     TOCISequence seq;
-    seq.DatabaseName = "DA2";
+    seq.DatabaseName = "TESTDB";
     seq.SequenceName = "da2_seq";
     const double first = seq.GetNextValue();
     EXPECT_EQ(seq.GetNextValue(), first);
@@ -279,11 +279,11 @@ TEST_F(Queries, SequenceHandsOutOneValueUntilRefreshed)
     EXPECT_EQ(second, first + 1);
 
     // a refresh before any value on this connection takes a new one
-    da2test::exec("drop sequence if exists developer.da2_seq2");
-    da2test::exec("create sequence developer.da2_seq2 start with 40");
-    da2test::exec("grant usage, select on sequence developer.da2_seq2 to " + da2test::grantee());
+    dataaccessdb::exec("drop sequence if exists developer.da2_seq2");
+    dataaccessdb::exec("create sequence developer.da2_seq2 start with 40");
+    dataaccessdb::exec("grant usage, select on sequence developer.da2_seq2 to " + dataaccessdb::grantee());
     TOCISequence fresh;
-    fresh.DatabaseName = "DA2";
+    fresh.DatabaseName = "TESTDB";
     fresh.SequenceName = "da2_seq2";
     fresh.Refresh();
     EXPECT_EQ(fresh.GetNextValue(), 40);
@@ -338,8 +338,8 @@ TEST_F(Queries, CachedUpdatesWaitForApply)
 
 TEST_F(Queries, LongTextsAreMemoFields)
 {
-    da2test::createTable("da2_long", "id numeric(10), note varchar(4000)");
-    da2test::exec("insert into developer.da2_long values (1, repeat('čabc', 900))");
+    dataaccessdb::createTable("da2_long", "id numeric(10), note varchar(4000)");
+    dataaccessdb::exec("insert into developer.da2_long values (1, repeat('čabc', 900))");
     auto q = query("select id, note from da2_long");
     q->Open();
     TField *note = q->FieldByName("NOTE");
@@ -357,8 +357,8 @@ TEST_F(Queries, LongTextsAreMemoFields)
 
 TEST_F(Queries, LobStreamsReadSeekAndWrite)
 {
-    da2test::createTable("da2_lob", "id numeric(10), c clob");
-    da2test::exec("insert into developer.da2_lob values (1, repeat('0123456789', 10))");
+    dataaccessdb::createTable("da2_lob", "id numeric(10), c clob");
+    dataaccessdb::exec("insert into developer.da2_lob values (1, repeat('0123456789', 10))");
     auto q = query("select id, c from da2_lob");
     q->Open();
     TField *c = q->FieldByName("C");
@@ -377,7 +377,7 @@ TEST_F(Queries, LobStreamsReadSeekAndWrite)
     }
     expectMessage([&] { q->CreateBlobStream(c, bmWrite); }, "NOE110/DS - Tabela nije u modu za ispravke");
 
-    da2test::database().StartTransaction();
+    dataaccessdb::database().StartTransaction();
     q->Edit();
     {
         std::unique_ptr<TStream> stream = q->CreateBlobStream(c, bmWrite);
@@ -388,7 +388,7 @@ TEST_F(Queries, LobStreamsReadSeekAndWrite)
     }
     EXPECT_EQ(c->AsString(), "new text  ");
     q->Cancel();
-    da2test::database().Rollback();
+    dataaccessdb::database().Rollback();
 }
 
 TEST_F(Queries, ClosingTheConnectionClosesItsQueries)
@@ -396,7 +396,7 @@ TEST_F(Queries, ClosingTheConnectionClosesItsQueries)
     auto q = query("select id from da2_q order by id");
     q->Open();
     EXPECT_THROW(q->SetDatabaseName("OTHER"), EDatabaseError);
-    TOCIDatabase &db = da2test::database();
+    TOCIDatabase &db = dataaccessdb::database();
     db.DisConnect();
     EXPECT_FALSE(q->Active());
     EXPECT_FALSE(q->Prepared());
@@ -428,11 +428,11 @@ TEST_F(Queries, StoredProcCallsThroughAGeneratedBlock)
 {
     // the IN OUT argument first: the client hands a call's result columns to the arguments in
     // their order, whatever their mode
-    da2test::exec("create or replace procedure developer.da2_proc(inout b varchar, a numeric) "
+    dataaccessdb::exec("create or replace procedure developer.da2_proc(inout b varchar, a numeric) "
                   "language plpgsql as $$ begin b := 'got ' || a; end $$");
-    da2test::exec("grant execute on procedure developer.da2_proc to " + da2test::grantee());
+    dataaccessdb::exec("grant execute on procedure developer.da2_proc to " + dataaccessdb::grantee());
     TOCIStoredProc proc;
-    proc.SetDatabaseName("DA2");
+    proc.SetDatabaseName("TESTDB");
     proc.SetStoredProcName("DEVELOPER.DA2_PROC");
     proc.Prepare();
     ASSERT_EQ(proc.Params().Count(), 2);
@@ -449,7 +449,7 @@ TEST_F(Queries, StoredProcCallsThroughAGeneratedBlock)
     EXPECT_EQ(proc.ParamByName("A")->Value().AsInteger(), 5);
 
     TOCIStoredProc missing;
-    missing.SetDatabaseName("DA2");
+    missing.SetDatabaseName("TESTDB");
     missing.SetStoredProcName("DEVELOPER.NO_SUCH_PROC");
     expectMessage([&] { missing.Prepare(); }, "NOE134/SP - [NO_SUCH_PROC] is not a proc of package [DEVELOPER]");
     EXPECT_TRUE(missing.SQL().Text().IsEmpty());

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of these tests: queries on the test connection and expected errors.
 
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciQuery.h"
 
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace da3test {
+namespace datasettest {
 
 // A query on the test connection with the given lines of SQL.
 std::unique_ptr<TOCIQuery> query(std::initializer_list<const char *> lines);
@@ -29,4 +29,4 @@ String errorOf(Body body)
     return String();
 }
 
-}  // namespace da3test
+}  // namespace datasettest

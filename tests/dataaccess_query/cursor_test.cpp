@@ -1,5 +1,5 @@
 // The row buffer over a real statement: blocks, positions, bookmarks, row states and changes.
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciBuff.h"
 #include "dataaccess/OciErrors.h"
@@ -16,12 +16,12 @@ namespace {
 
 class RowBuffer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { da2test::createNumbered("da2_rows", 25); }
+    static void SetUpTestSuite() { dataaccessdb::createNumbered("da2_rows", 25); }
 
     // Opens "select id, txt" over the rows with id <= limit.
     void open(int rowsetSize, int limit = 25, bool unidirectional = false)
     {
-        statement = std::make_unique<TOCIStatement>(da2test::database().Environment());
+        statement = std::make_unique<TOCIStatement>(dataaccessdb::database().Environment());
         statement->Prepare("select id, txt from da2_rows where id <= " + std::to_string(limit) + " order by id");
         for (int position : {1, 2}) {
             auto v = std::make_unique<TOCIVariable>(statement.get());
@@ -33,7 +33,7 @@ protected:
             cursor.AddDefine(v.get());
             defines.push_back(std::move(v));
         }
-        cursor.Open(statement.get(), da2test::database().Service(), unidirectional, 0, rowsetSize);
+        cursor.Open(statement.get(), dataaccessdb::database().Service(), unidirectional, 0, rowsetSize);
     }
     int id(const TOCIRowPos *pos = nullptr)
     {

@@ -1,5 +1,5 @@
 // The connection's wait cursor around data-set operations.
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciDBHooks.h"
 #include "dataaccess/OciQuery.h"
@@ -14,7 +14,7 @@ namespace {
 
 class WaitCursor : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { da2test::createNumbered("da2_wait", 30); }
+    static void SetUpTestSuite() { dataaccessdb::createNumbered("da2_wait", 30); }
     void SetUp() override
     {
         OCIDatabaseHooks().SetScreenCursor = [this](int cursor) { cursors.push_back(cursor); };
@@ -22,14 +22,14 @@ protected:
     void TearDown() override
     {
         OCIDatabaseHooks().SetScreenCursor = nullptr;
-        da2test::database().Rollback();
+        dataaccessdb::database().Rollback();
     }
     // The cursor changes alternate wait and default, and end on the default.
     void expectBalanced()
     {
         ASSERT_FALSE(cursors.empty()) << "no wait cursor was shown";
         for (size_t i = 0; i < cursors.size(); ++i)
-            EXPECT_EQ(cursors[i], i % 2 == 0 ? da2test::database().WaitCursor : crDefault) << "change " << i;
+            EXPECT_EQ(cursors[i], i % 2 == 0 ? dataaccessdb::database().WaitCursor : crDefault) << "change " << i;
         EXPECT_EQ(cursors.back(), crDefault);
         cursors.clear();
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(WaitCursor, ShownAroundNavigationEditingAndSearches)
 {
     auto q = std::make_unique<TOCIQuery>();
-    q->SetDatabaseName("DA2");
+    q->SetDatabaseName("TESTDB");
     q->SQL().Add("select id, txt from da2_wait order by id");
     q->Open();
     cursors.clear();
@@ -62,10 +62,10 @@ TEST_F(WaitCursor, ShownAroundNavigationEditingAndSearches)
 
 TEST_F(WaitCursor, SilentModeShowsNone)
 {
-    TOCIDatabase &db = da2test::database();
+    TOCIDatabase &db = dataaccessdb::database();
     db.SilentMode = true;
     auto q = std::make_unique<TOCIQuery>();
-    q->SetDatabaseName("DA2");
+    q->SetDatabaseName("TESTDB");
     q->SQL().Add("select id from da2_wait");
     q->Open();
     q->Last();

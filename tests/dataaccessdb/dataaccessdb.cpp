@@ -1,32 +1,44 @@
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <cerrno>
 
-// Another test folder that shares these helpers names its own database and user, so that both
-// can run at once: two programs changing one role at the same moment make the server refuse one.
-#ifndef DA_TEST_DATABASE
-#define DA_TEST_DATABASE "dataaccess_da2"
-#define DA_TEST_USER "DA2_USER"
-#endif
-
-namespace da2test {
+namespace dataaccessdb {
 
 namespace {
 
-constexpr const char *user = DA_TEST_USER;
 constexpr const char *password = "secret";
 
+// Each test program has a database and a user of its own, named after it, so that several can
+// run at once: two programs changing one role at the same moment make the server refuse one.
 const std::string &databaseName()
 {
+    static const std::string name = program_invocation_short_name;
+    return name;
+}
+
+const std::string &user()
+{
     static const std::string name = [] {
-        testkit::installTestClient(DA_TEST_DATABASE, ZEPIK_TEST_OCI_LIBRARY, "DA2_TEST", DA_TEST_DATABASE);
-        const std::string db = testkit::freshDatabase(DA_TEST_DATABASE);
-        const std::string role = std::string("\"") + user + "\"";
+        std::string upper = databaseName() + "_user";
+        for (char &c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+    }();
+    return name;
+}
+
+const std::string &preparedDatabase()
+{
+    static const std::string name = [] {
+        testkit::installTestClient(databaseName(), ZEPIK_TEST_OCI_LIBRARY, "TESTDB_ALIAS", databaseName());
+        const std::string db = testkit::freshDatabase(databaseName());
+        const std::string role = grantee();
         testkit::execSql("postgres", "do $$ begin if not exists (select from pg_roles where rolname = '" +
-                                         std::string(user) + "') then create role " + role +
+                                         user() + "') then create role " + role +
                                          " login; end if; end $$");
         testkit::execSql("postgres", "alter role " + role + " password 'SECRET'");
         testkit::execSql(db, "grant connect on database \"" + db + "\" to " + role);
@@ -41,12 +53,12 @@ const std::string &databaseName()
 
 std::string grantee()
 {
-    return std::string("\"") + user + "\"";
+    return "\"" + user() + "\"";
 }
 
 void exec(const std::string &sql)
 {
-    testkit::execSql(databaseName(), sql);
+    testkit::execSql(preparedDatabase(), sql);
 }
 
 void createTable(const std::string &name, const std::string &columns)
@@ -66,15 +78,15 @@ void createNumbered(const std::string &name, int rows)
 TOCIDatabase &database()
 {
     static TOCIDatabase *db = [] {
-        databaseName();
+        preparedDatabase();
         auto *d = new TOCIDatabase(nullptr);
-        d->SetDatabaseName("DA2");
+        d->SetDatabaseName("TESTDB");
         d->LoginPrompt = false;
-        d->SetConnectString(String(std::string(user) + "/" + password + "@DA2_TEST"));
+        d->SetConnectString(String(user() + "/" + password + "@TESTDB_ALIAS"));
         d->Connect();
         return d;
     }();
     return *db;
 }
 
-}  // namespace da2test
+}  // namespace dataaccessdb

@@ -1,6 +1,6 @@
 // The layer's dialogs under the offscreen platform: the error dialog with several error
 // records, and the cancel dialog. Screenshots land in ZEPIK_SHOTS_DIR.
-#include "da3test.h"
+#include "datasettest.h"
 
 #include "dataaccess/OciBreakFrm.h"
 #include "dataaccess/OciDM.h"
@@ -82,7 +82,7 @@ TEST(ErrorDialog, StepsThroughTheRecordsAndNeverNests)
 TEST(CancelDialog, ShowsAndHides)
 {
     testkit::uiApplication();
-    ShowCancelDialog(&da2test::database());
+    ShowCancelDialog(&dataaccessdb::database());
     ASSERT_NE(OciBreakFrm(), nullptr);
     EXPECT_TRUE(OciBreakFrm()->Visible());
     EXPECT_EQ(OciBreakFrm()->BreakBtn->Caption(), "  Prekini !");
@@ -99,7 +99,7 @@ namespace {
 TEST(LoginDialog, KeepsAProfileWithoutThePassword)
 {
     testkit::uiApplication();
-    da2test::database();  // the test's private registry
+    dataaccessdb::database();  // the test's private registry
     TOCIDatabase db(nullptr);
     db.SetDatabaseName("DA3_LOGIN");
     db.SetUserName("scott");
@@ -204,16 +204,16 @@ namespace {
 TEST(CatalogModule, ListsWhatTheConnectionSees)
 {
     testkit::uiApplication();
-    da2test::database();
-    da2test::createTable("katalog_t", "id numeric(10)");
+    dataaccessdb::database();
+    dataaccessdb::createTable("katalog_t", "id numeric(10)");
     InstallOCIDialogs();
     TStringList names;
-    TOCIDatabase::GetNamesList(2, "DA2", &names, false, String());
+    TOCIDatabase::GetNamesList(2, "TESTDB", &names, false, String());
     EXPECT_GE(names.IndexOf("DEVELOPER.KATALOG_T"), 0) << names.Text();
     names.Add("stale");
-    ListSequences("DA2", &names, true);
+    ListSequences("TESTDB", &names, true);
     EXPECT_EQ(names.IndexOf("stale"), -1) << "the list is cleared first";
-    ListPackageProcedures("DA2", "DEVELOPER.NEPOSTOJECI", &names);
+    ListPackageProcedures("TESTDB", "DEVELOPER.NEPOSTOJECI", &names);
     EXPECT_EQ(names.Count(), 0);
 }
 

@@ -1,10 +1,10 @@
 // Client-side filters, constraints and default values on a query against the cluster.
-#include "da3test.h"
+#include "datasettest.h"
 
 #include "dataaccess/OciShowException.h"
 #include "platform/db/fields.h"
 
-using da3test::errorOf;
+using datasettest::errorOf;
 
 namespace {
 
@@ -12,10 +12,10 @@ class Rules : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        da2test::createTable("pravila", "id numeric(10) primary key, atribut1 varchar(30), sta_status varchar(1)");
-        da2test::exec("insert into developer.pravila values (1, 'a', '1'), (2, 'b', '0'), (3, 'c', '1'), (4, 'b', '1')");
+        dataaccessdb::createTable("pravila", "id numeric(10) primary key, atribut1 varchar(30), sta_status varchar(1)");
+        dataaccessdb::exec("insert into developer.pravila values (1, 'a', '1'), (2, 'b', '0'), (3, 'c', '1'), (4, 'b', '1')");
     }
-    void SetUp() override { q = da3test::query({"select T.*, T.rowid from pravila T order by id"}); }
+    void SetUp() override { q = datasettest::query({"select T.*, T.rowid from pravila T order by id"}); }
     void TearDown() override { SetOCIExceptionHandler(nullptr); }
     std::vector<int> visibleIds()
     {
@@ -146,7 +146,7 @@ TEST_F(Rules, ConstraintsStopThePost)
               "NOE117/DS - Polje ne udovoljava postavljenom ograničenju/pravilu. Status je 0 ili 1");
     q->Cancel();
 
-    auto broken = da3test::query({"select T.*, T.rowid from pravila T"});
+    auto broken = datasettest::query({"select T.*, T.rowid from pravila T"});
     broken->Constraints().Add().CustomConstraint = "atribut1 =";
     EXPECT_EQ(errorOf([&] { broken->Open(); }),
               "NOE113/DS - Compilation of record constraint failed. Expression expected but nothing found");

@@ -1,5 +1,5 @@
 // Sequence values in default expressions: one sequence per connection, shared by its data sets.
-#include "da3test.h"
+#include "datasettest.h"
 
 #include "dataaccess/OciSequence.h"
 #include "platform/db/fields.h"
@@ -8,7 +8,7 @@ namespace {
 
 std::unique_ptr<TOCIQuery> brojevi(const char *databaseName, const char *idDefault, const char *opisDefault)
 {
-    auto q = da3test::query({"select T.*, T.rowid from brojevi T"});
+    auto q = datasettest::query({"select T.*, T.rowid from brojevi T"});
     q->SetDatabaseName(databaseName);
     q->Open();
     q->FieldByName("ID")->SetDefaultExpression(idDefault);
@@ -20,13 +20,13 @@ std::unique_ptr<TOCIQuery> brojevi(const char *databaseName, const char *idDefau
 
 TEST(Sequences, DataSetsOfOneConnectionShareTheSequence)
 {
-    da2test::createTable("brojevi", "id numeric(10) primary key, opis varchar(30)");
-    da2test::exec("drop sequence if exists developer.s_da3_brojevi");
-    da2test::exec("create sequence developer.s_da3_brojevi start with 10");
-    da2test::exec("grant usage, select on sequence developer.s_da3_brojevi to " + da2test::grantee());
+    dataaccessdb::createTable("brojevi", "id numeric(10) primary key, opis varchar(30)");
+    dataaccessdb::exec("drop sequence if exists developer.s_da3_brojevi");
+    dataaccessdb::exec("create sequence developer.s_da3_brojevi start with 10");
+    dataaccessdb::exec("grant usage, select on sequence developer.s_da3_brojevi to " + dataaccessdb::grantee());
 
-    auto first = brojevi("DA2", "NEXTVAL('S_DA3_BROJEVI')", nullptr);
-    auto second = brojevi("DA2", "CURRVAL('s_da3_brojevi')", "TO_CHAR(NEXTVAL('S_DA3_BROJEVI'))");
+    auto first = brojevi("TESTDB", "NEXTVAL('S_DA3_BROJEVI')", nullptr);
+    auto second = brojevi("TESTDB", "CURRVAL('s_da3_brojevi')", "TO_CHAR(NEXTVAL('S_DA3_BROJEVI'))");
     first->Append();
     EXPECT_EQ(first->FieldByName("ID")->AsInteger(), 10);
     second->Append();
@@ -47,7 +47,7 @@ TEST(Sequences, DataSetsOfOneConnectionShareTheSequence)
     TOCIDatabase other(nullptr);
     other.SetDatabaseName("DA3_DRUGA");
     other.LoginPrompt = false;
-    other.SetConnectString(da2test::database().GetConnectString());
+    other.SetConnectString(dataaccessdb::database().GetConnectString());
     other.Connect();
     {
         auto elsewhere = brojevi("DA3_DRUGA", "NEXTVAL('S_DA3_BROJEVI')", nullptr);
@@ -55,8 +55,8 @@ TEST(Sequences, DataSetsOfOneConnectionShareTheSequence)
         EXPECT_EQ(elsewhere->FieldByName("ID")->AsInteger(), 12);
         elsewhere->Cancel();
     }
-    EXPECT_EQ(da2test::database().GetSequence("s_da3_brojevi")->GetCurrentValue(), 11);
-    EXPECT_EQ(da2test::database().GetSequence("S_DA3_BROJEVI"), da2test::database().GetSequence("s_da3_brojevi"));
+    EXPECT_EQ(dataaccessdb::database().GetSequence("s_da3_brojevi")->GetCurrentValue(), 11);
+    EXPECT_EQ(dataaccessdb::database().GetSequence("S_DA3_BROJEVI"), dataaccessdb::database().GetSequence("s_da3_brojevi"));
 
     // closing the connection frees its sequences: a new session starts with a new value
     other.DisConnect();

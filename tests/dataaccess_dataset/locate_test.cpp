@@ -1,6 +1,6 @@
 // Locate, lookup and find on a query against the cluster: the keys are judged by the filter
 // "OciSysLookup" together with the data set's other filters.
-#include "da3test.h"
+#include "datasettest.h"
 
 #include "platform/db/fields.h"
 #include "platform/db/fieldtypes.h"
@@ -11,15 +11,15 @@ class Locate : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        da2test::createTable("mjesta", "id numeric(10) primary key, naziv varchar(30), grad varchar(10), "
+        dataaccessdb::createTable("mjesta", "id numeric(10) primary key, naziv varchar(30), grad varchar(10), "
                                        "sta_status varchar(1)");
-        da2test::exec("insert into developer.mjesta values (1, 'Sarajevo', 'BiH', '1'), "
+        dataaccessdb::exec("insert into developer.mjesta values (1, 'Sarajevo', 'BiH', '1'), "
                       "(2, 'sarajevo polje', null, '1'), (3, 'Mostar', 'BiH', '0'), (4, 'Tuzla', null, '1'), "
                       "(5, 'Zenica', 'BiH', '1'), (6, 'Sarajevo', 'HR', '1')");
     }
     void SetUp() override
     {
-        q = da3test::query({"select T.*, T.rowid from mjesta T order by id"});
+        q = datasettest::query({"select T.*, T.rowid from mjesta T order by id"});
         // persistent fields and a calculated one that a lookup must compute for the row it finds
         q->FieldDefs().Update();
         for (int i = 0; i < q->FieldDefs().Count(); ++i)

@@ -1,5 +1,5 @@
 // Parameters, macros and the SQL scanner; fetch parameters and data formats.
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
@@ -198,10 +198,10 @@ TEST(FetchParams, BoundsAndInheritance)
 
 TEST(FetchParams, AQueryFollowsItsConnectionOnceAttached)
 {
-    TOCIDatabase &db = da2test::database();
+    TOCIDatabase &db = dataaccessdb::database();
     db.DefaultFetchParams().SetRowsetSize(33);
     TOCIQuery query;
-    query.SetDatabaseName("DA2");
+    query.SetDatabaseName("TESTDB");
     query.SQL().Add("select 1 from dual");
     EXPECT_EQ(query.FetchParams().RowsetSize(), 10);
     query.Prepare();

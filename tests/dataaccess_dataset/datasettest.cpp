@@ -1,14 +1,14 @@
-#include "da3test.h"
+#include "datasettest.h"
 
 #include "platform/db/fields.h"
 
-namespace da3test {
+namespace datasettest {
 
 std::unique_ptr<TOCIQuery> query(std::initializer_list<const char *> lines)
 {
-    da2test::database();
+    dataaccessdb::database();
     auto q = std::make_unique<TOCIQuery>();
-    q->SetDatabaseName("DA2");
+    q->SetDatabaseName("TESTDB");
     for (const char *line : lines)
         q->SQL().Add(line);
     return q;
@@ -21,4 +21,4 @@ String scalar(const char *sql)
     return q->Fields(0)->AsString();
 }
 
-}  // namespace da3test
+}  // namespace datasettest

@@ -1,15 +1,15 @@
-#include "client.h"
+#include "tests/programdb/programclient.h"
 
 #include "platform/core/registry.h"
 #include "platform/testkit/testclient.h"
 #include "shell/ZajednickeFje.h"
 
 
-namespace shell2test {
+namespace programclient {
 
 const std::string &client()
 {
-    static const std::string name = testkit::installProgramDatabase("shell2", ZEPIK_TEST_OCI_LIBRARY, "zepik");
+    static const std::string name = testkit::installProgramDatabase("program", ZEPIK_TEST_OCI_LIBRARY, "zepik");
     return name;
 }
 
@@ -35,4 +35,4 @@ void clearSettings()
     registry.DeleteKey(RegistryPutanja);
 }
 
-}  // namespace shell2test
+}  // namespace programclient
