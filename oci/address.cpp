@@ -46,7 +46,7 @@ fs::path libraryFolder() {
 }
 
 [[noreturn]] void unresolved() {
-    raise(12154, "TNS:could not resolve service name");
+    raise(Ora::CannotResolveService);
 }
 
 struct Settings {

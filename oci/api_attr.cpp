@@ -9,7 +9,7 @@ using namespace oci;
 namespace {
 
 [[noreturn]] void illegal() {
-    raise(24315, "illegal attribute type");
+    raise(Ora::IllegalAttribute);
 }
 
 template <class T>
@@ -159,17 +159,17 @@ OCI_EXPORT sword OCIAttrSet(dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep,
             case OCI_ATTR_SERVER:
                 svc.server = attributep ? handleOf<OCIServer>(attributep, OCI_HTYPE_SERVER) : nullptr;
                 if (attributep && !svc.server)
-                    raise(24315, "illegal attribute type");
+                    raise(Ora::IllegalAttribute);
                 break;
             case OCI_ATTR_SESSION:
                 svc.session = attributep ? handleOf<OCISession>(attributep, OCI_HTYPE_SESSION) : nullptr;
                 if (attributep && !svc.session)
-                    raise(24315, "illegal attribute type");
+                    raise(Ora::IllegalAttribute);
                 break;
             case OCI_ATTR_TRANS:
                 svc.trans = attributep ? handleOf<OCITrans>(attributep, OCI_HTYPE_TRANS) : nullptr;
                 if (attributep && !svc.trans)
-                    raise(24315, "illegal attribute type");
+                    raise(Ora::IllegalAttribute);
                 break;
             case OCI_ATTR_NONBLOCKING_MODE:
                 // each set flips the mode; without an attached server there is nothing to flip

@@ -13,7 +13,7 @@ OCI_EXPORT sword OCIDescribeAny(OCISvcCtx *svchp, OCIError *errhp, dvoid *objptr
     OCI_HANDLE(OCIDescribe, d, dschp, OCI_HTYPE_DESCRIBE);
     return guarded(error, [&] {
         if (objptr_typ != OCI_OTYPE_NAME || !objptr)
-            raise(3001, "unimplemented feature: describing by reference");
+            raise(Ora::Unimplemented, {"describing by reference"});
         d->object = describeObject(connectionOf(*svc),
                                    std::string(static_cast<const char *>(objptr), objnm_len));
         return OCI_SUCCESS;

@@ -16,9 +16,9 @@ OCILobLocator *lobOf(const void *p) {
 
 void checkInternal(const OCILobLocator &lob) {
     if (lob.type == OCI_DTYPE_FILE)
-        raise(3001, "unimplemented feature: BFILE");
+        raise(Ora::Unimplemented, {"BFILE"});
     if (!lob.initialized)
-        raise(22275, "invalid LOB locator specified");
+        raise(Ora::InvalidLobLocator);
 }
 
 void changed(OCISvcCtx &svc, OCILobLocator &lob) {
@@ -55,7 +55,7 @@ OCI_EXPORT sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     return guarded(error, [&] {
         checkInternal(*lob);
         if (!amtp || offset < 1)
-            raise(24801, "illegal parameter value in OCI lob function");
+            raise(Ora::IllegalLobParameter);
         const size_t start = offset - 1;
         const size_t left = start < lob->value.size() ? lob->value.size() - start : 0;
         size_t want = *amtp ? std::min<size_t>(*amtp, left) : left;
@@ -89,9 +89,9 @@ OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
     return guarded(error, [&] {
         checkInternal(*lob);
         if (!amtp || offset < 1 || (!bufp && buflen))
-            raise(24801, "illegal parameter value in OCI lob function");
+            raise(Ora::IllegalLobParameter);
         if (piece != OCI_ONE_PIECE)
-            raise(3001, "unimplemented feature: piecewise LOB write");
+            raise(Ora::Unimplemented, {"piecewise LOB write"});
         const size_t n = std::min<size_t>(*amtp ? *amtp : buflen, buflen);
         const size_t start = offset - 1;
         if (lob->value.size() < start)
@@ -112,7 +112,7 @@ OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     return guarded(error, [&] {
         checkInternal(*lob);
         if (newlen > lob->value.size())
-            raise(22926, "specified trim length is greater than current LOB value's length");
+            raise(Ora::TrimTooLong);
         lob->value.resize(newlen);
         changed(*svc, *lob);
         return OCI_SUCCESS;
@@ -127,7 +127,7 @@ OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
     return guarded(error, [&] {
         checkInternal(*lob);
         if (!amount || offset < 1)
-            raise(24801, "illegal parameter value in OCI lob function");
+            raise(Ora::IllegalLobParameter);
         const size_t start = std::min<size_t>(offset - 1, lob->value.size());
         const size_t n = std::min<size_t>(*amount, lob->value.size() - start);
         std::memset(lob->value.data() + start, lob->character ? ' ' : 0, n);
@@ -162,7 +162,7 @@ OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *ds
         checkInternal(*dst);
         checkInternal(*src);
         if (dst_offset < 1 || src_offset < 1)
-            raise(24801, "illegal parameter value in OCI lob function");
+            raise(Ora::IllegalLobParameter);
         const size_t from = std::min<size_t>(src_offset - 1, src->value.size());
         const std::string part = src->value.substr(from, amount);
         const size_t at = dst_offset - 1;
@@ -182,12 +182,12 @@ OCI_EXPORT sword OCILobAssign(OCIEnv *envhp, OCIError *errhp, const OCILobLocato
     (void)env;
     return guarded(error, [&] {
         if (!dst_locpp)
-            raise(24801, "illegal parameter value in OCI lob function");
+            raise(Ora::IllegalLobParameter);
         if (!*dst_locpp)
             *dst_locpp = new OCILobLocator(src->type);
         OCILobLocator *dst = lobOf(*dst_locpp);
         if (!dst)
-            raise(22275, "invalid LOB locator specified");
+            raise(Ora::InvalidLobLocator);
         if (dst != src)
             *dst = *src;
         return OCI_SUCCESS;
@@ -214,7 +214,7 @@ OCI_EXPORT sword OCILobOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     return guarded(error, [&] {
         checkInternal(*lob);
         if (lob->open)
-            raise(22293, "LOB already opened in the same transaction");
+            raise(Ora::LobAlreadyOpen);
         lob->open = true;
         return OCI_SUCCESS;
     });
@@ -228,7 +228,7 @@ OCI_EXPORT sword OCILobClose(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
     return guarded(error, [&] {
         checkInternal(*lob);
         if (!lob->open)
-            raise(22289, "cannot perform operation on an unopened file or LOB");
+            raise(Ora::LobNotOpen);
         lob->open = false;
         return OCI_SUCCESS;
     });
@@ -271,7 +271,7 @@ namespace {
 
 sword noFiles(OCIError *errhp) {
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
-    return guarded(error, []() -> sword { raise(3001, "unimplemented feature: BFILE"); });
+    return guarded(error, []() -> sword { raise(Ora::Unimplemented, {"BFILE"}); });
 }
 
 }  // namespace

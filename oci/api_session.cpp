@@ -36,7 +36,7 @@ OCI_EXPORT sword OCIServerAttach(OCIServer *srvhp, OCIError *errhp, const OraTex
         const char *keys[] = {"host", "port", "dbname", "connect_timeout", nullptr};
         const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), "10", nullptr};
         if (PQpingParams(keys, values, 0) == PQPING_NO_RESPONSE)
-            raise(12541, "TNS:no listener");
+            raise(Ora::NoListener);
         server->connection.reset();
         server->address = std::move(a);
         server->attached = true;
@@ -49,7 +49,7 @@ OCI_EXPORT sword OCIServerDetach(OCIServer *srvhp, OCIError *errhp, ub4) {
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
         if (!server->attached)
-            raise(24324, "service handle not initialized");
+            raise(Ora::ServiceNotInitialized);
         server->connection.reset();
         server->attached = false;
         return OCI_SUCCESS;
@@ -69,7 +69,7 @@ OCI_EXPORT sword OCIServerVersion(dvoid *hndlp, OCIError *errhp, OraText *bufp, 
     }
     return guarded(error, [&] {
         if (!server || !server->attached)
-            raise(3114, "not connected to ORACLE");
+            raise(Ora::NotConnected);
         std::string banner = "Oracle8i Release 8.1.7.0.0 - Production (ZEPIK client over PostgreSQL";
         if (server->connection) {
             const int v = server->connection->serverVersion();
@@ -113,11 +113,11 @@ OCI_EXPORT sword OCISessionBegin(OCISvcCtx *svchp, OCIError *errhp, OCISession *
     OCI_HANDLE(OCISession, session, usrhp, OCI_HTYPE_SESSION);
     return guarded(error, [&] {
         if (!svc->server || !svc->server->attached)
-            raise(3114, "not connected to ORACLE");
+            raise(Ora::NotConnected);
         if (credt == OCI_CRED_EXT)  // no operating-system accounts in this database
-            raise(1017, "invalid username/password; logon denied");
+            raise(Ora::InvalidLogon);
         if (mode & (OCI_SYSDBA | OCI_SYSOPER))
-            raise(1031, "insufficient privileges");
+            raise(Ora::InsufficientPrivileges);
         svc->server->connection = std::make_unique<Connection>(
             svc->server->address, userNameCase(session->user), passwordCase(session->password));
         session->server = svc->server;
@@ -132,7 +132,7 @@ OCI_EXPORT sword OCISessionEnd(OCISvcCtx *svchp, OCIError *errhp, OCISession *us
     return guarded(error, [&] {
         OCISession *session = usrhp ? handleOf<OCISession>(usrhp, OCI_HTYPE_SESSION) : svc->session;
         if (!session || !session->server)
-            raise(1012, "not logged on");
+            raise(Ora::NotLoggedOn);
         session->server->connection.reset();  // what is not committed is rolled back
         session->server = nullptr;
         if (svc->session == session)
@@ -148,12 +148,12 @@ OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraT
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
         if (!svc->server || !svc->server->attached)
-            raise(3114, "not connected to ORACLE");
+            raise(Ora::NotConnected);
         const std::string user = userNameCase(textOf(user_name, static_cast<sb4>(usernm_len)));
         const std::string oldPassword = passwordCase(textOf(opasswd, static_cast<sb4>(opasswd_len)));
         const std::string newPassword = passwordCase(textOf(npasswd, static_cast<sb4>(npasswd_len)));
         if (newPassword.empty())
-            raise(988, "missing or invalid password(s)");
+            raise(Ora::InvalidPassword);
         // the old password is checked by logging on with it
         auto checked = std::make_unique<Connection>(svc->server->address, user, oldPassword);
         checked->changePassword(user, newPassword);
@@ -175,7 +175,7 @@ OCI_EXPORT sword OCITransStart(OCISvcCtx *svchp, OCIError *errhp, uword, ub4 fla
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
         if ((svc->trans && svc->trans->global) || (flags & (OCI_TRANS_RESUME | OCI_TRANS_JOIN)))
-            raise(3001, "unimplemented feature: global (XA) transactions");
+            raise(Ora::Unimplemented, {"global (XA) transactions"});
         connectionOf(*svc).startTransaction(flags);
         return OCI_SUCCESS;
     });
@@ -186,7 +186,7 @@ OCI_EXPORT sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags) {
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
         if (flags & OCI_TRANS_TWOPHASE)
-            raise(3001, "unimplemented feature: two-phase commit");
+            raise(Ora::Unimplemented, {"two-phase commit"});
         connectionOf(*svc).commit();
         return OCI_SUCCESS;
     });
@@ -208,7 +208,7 @@ OCI_EXPORT sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4) {
         OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);                         \
         (void)svc;                                                                   \
         return guarded(error, []() -> sword {                                        \
-            raise(3001, "unimplemented feature: global (XA) transactions");          \
+            raise(Ora::Unimplemented, {"global (XA) transactions"});          \
         });                                                                          \
     }
 

@@ -12,7 +12,7 @@ OCI_EXPORT sword OCIStmtPrepare(OCIStmt *stmtp, OCIError *errhp, const OraText *
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
         if (!stmt)
-            raise(900, "invalid SQL statement");
+            raise(Ora::InvalidStatement);
         prepareStatement(*s, std::string_view(reinterpret_cast<const char *>(stmt), stmt_len));
         return OCI_SUCCESS;
     });
@@ -34,7 +34,7 @@ OCI_EXPORT sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 or
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     const sword status = guarded(error, [&] {
         if (orientation != OCI_FETCH_NEXT)
-            raise(3001, "unimplemented feature: scrollable cursors");
+            raise(Ora::Unimplemented, {"scrollable cursors"});
         return fetchRows(*s, *error, nrows);
     });
     if (status == OCI_ERROR)
@@ -72,9 +72,9 @@ OCI_EXPORT sword OCIParamGet(const dvoid *hndlp, ub4 htype, OCIError *errhp, dvo
         OCI_HANDLE(OCIStmt, s, hndlp, OCI_HTYPE_STMT);
         return guarded(error, [&] {
             if (!s->described)
-                raise(24338, "statement handle not executed");
+                raise(Ora::NotExecuted);
             if (pos < 1 || pos > s->columns.size())
-                raise(24334, "no descriptor for this position");
+                raise(Ora::NoDescriptor);
             *parmdpp = s->columns[pos - 1].param.get();
             return OCI_SUCCESS;
         });
@@ -82,7 +82,7 @@ OCI_EXPORT sword OCIParamGet(const dvoid *hndlp, ub4 htype, OCIError *errhp, dvo
     OCI_HANDLE(OCIParam, list, hndlp, OCI_DTYPE_PARAM);
     return guarded(error, [&] {
         if (pos < list->firstPosition || pos - list->firstPosition >= list->items.size())
-            raise(24334, "no descriptor for this position");
+            raise(Ora::NoDescriptor);
         *parmdpp = list->items[pos - list->firstPosition].get();
         return OCI_SUCCESS;
     });
@@ -95,7 +95,7 @@ OCI_EXPORT sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *err
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
         if (position < 1 || (s->described && position > s->columns.size()))
-            raise(1007, "variable not in select list");
+            raise(Ora::NotInSelectList);
         auto &d = s->defines[position];
         if (!d)
             d = std::make_unique<OCIDefine>();
@@ -135,10 +135,10 @@ sword bind(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string name, ub4 p
         const auto &t = s->translation;
         if (position) {
             if (position > t.occurrences.size())
-                raise(1036, "illegal variable name/number");
+                raise(Ora::IllegalVariable);
         } else if (std::find(t.params.begin(), t.params.end(), name) == t.params.end() &&
                    std::find(t.outParams.begin(), t.outParams.end(), name) == t.outParams.end()) {
-            raise(1036, "illegal variable name/number");
+            raise(Ora::IllegalVariable);
         }
         OCIBind *b = nullptr;
         for (auto &existing : s->binds)
@@ -174,7 +174,7 @@ OCI_EXPORT sword OCIBindByPos(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, 
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (position == 0)
-        return guarded(error, []() -> sword { raise(1036, "illegal variable name/number"); });
+        return guarded(error, []() -> sword { raise(Ora::IllegalVariable); });
     return bind(s, bindp, error, {}, position, valuep, value_sz, dty, indp, alenp, rcodep, mode);
 }
 
@@ -185,7 +185,7 @@ OCI_EXPORT sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp,
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (!placeholder)
-        return guarded(error, []() -> sword { raise(1036, "illegal variable name/number"); });
+        return guarded(error, []() -> sword { raise(Ora::IllegalVariable); });
     const auto *text = reinterpret_cast<const char *>(placeholder);
     const std::string_view name = placeh_len < 0 ? std::string_view(text)
                                                  : std::string_view(text, placeh_len);

@@ -87,7 +87,7 @@ Connection::~Connection() {
 
 void Connection::checkAlive() {
     if (lost_)
-        raise(3114, "not connected to ORACLE");
+        raise(Ora::NotConnected);
 }
 
 void Connection::connectionLost() {
@@ -95,7 +95,7 @@ void Connection::connectionLost() {
     inTx_ = false;
     for (Cursor *c : cursors_)
         c->transactionEnded(false);
-    raise(3113, "end-of-file on communication channel");
+    raise(Ora::EndOfFile);
 }
 
 std::vector<Result> Connection::send(const std::vector<Command> &commands) {
@@ -207,7 +207,7 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
 
 void Connection::runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql) {
     if (inTx_)
-        raise(1453, "SET TRANSACTION must be first statement of transaction");
+        raise(Ora::SetTransactionNotFirst);
     run(body, true, false, oracleSql);
 }
 
@@ -256,7 +256,7 @@ void Connection::rollbackToSavepoint(const std::string &name) {
     };
     const auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), same);
     if (it == savepoints_.rend())
-        raise(1086, "savepoint '" + name + "' never established");
+        raise(Ora::SavepointNeverEstablished, {name});
     const size_t index = savepoints_.size() - 1 - (it - savepoints_.rbegin());
     drainCursors(index + 1);
     auto r = send({query("ROLLBACK TO SAVEPOINT " + quotedName(name))});
@@ -272,7 +272,7 @@ void Connection::startTransaction(unsigned flags) {
                                                           : "BEGIN";
     if (inTx_) {
         if (text != std::string("BEGIN"))
-            raise(1453, "SET TRANSACTION must be first statement of transaction");
+            raise(Ora::SetTransactionNotFirst);
         return;  // a local start joins the session's running transaction
     }
     beginText_ = text;
@@ -390,7 +390,7 @@ bool Cursor::next() {
     if (serverDone_ || !onServer_)
         return false;
     if (dead_ || failed_ || !conn_)
-        raise(1002, "fetch out of sequence");
+        raise(Ora::FetchOutOfSequence);
     const int asked = std::min(nextBatch_, 8192);
     std::vector<Result> r;
     try {

@@ -11,7 +11,7 @@
 //   cursors with the transaction).
 
 #include "oci/address.h"
-#include "oci/oraerror.h"
+#include "oci/pgerror.h"
 
 #include <libpq-fe.h>
 

@@ -136,7 +136,7 @@ const char *kProcedures =
 std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name) {
     const auto parts = nameParts(name);
     if (parts.size() > 2 || parts.back().empty())
-        raise(4043, "object " + name + " does not exist");
+        raise(Ora::ObjectMissing, {name});
 
     // a schema is described as a package of its procedures and functions
     if (parts.size() == 1) {
@@ -180,7 +180,7 @@ std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
                      args);
     const PGresult *r = rel[0].get();
     if (PQntuples(r) == 0)
-        raise(4043, "object " + name + " does not exist");
+        raise(Ora::ObjectMissing, {name});
     auto object = std::make_unique<OCIParam>();
     const char kind = PQgetvalue(r, 0, 1)[0];
     object->ptype = kind == 'S' ? OCI_PTYPE_SEQ : kind == 'r' || kind == 'p' ? OCI_PTYPE_TABLE

@@ -23,11 +23,11 @@ sword guarded(OCIError *error, F &&work) {
     } catch (const OraError &e) {
         return fail(e);
     } catch (const std::bad_alloc &) {
-        return fail(oraError(4030, "out of process memory"));
+        return fail(oraError(Ora::OutOfMemory));
     } catch (const std::exception &e) {
-        return fail(oraError(600, std::string("internal error code, arguments: [") + e.what() + "]"));
+        return fail(oraError(Ora::InternalErrorArguments, {e.what()}));
     } catch (...) {
-        return fail(oraError(600, "internal error code"));
+        return fail(oraError(Ora::InternalError));
     }
 }
 

@@ -5,7 +5,7 @@ namespace oci {
 void fillLocator(OCILobLocator *lob, const PgValue &v, Oid table, int column,
                  const std::string &rowid) {
     if (!lob)
-        raise(22275, "invalid LOB locator specified");
+        raise(Ora::InvalidLobLocator);
     lob->initialized = true;
     lob->character = v.kind != PgKind::Bytea;
     lob->value = v.null ? std::string() : binaryForm(v);
@@ -24,7 +24,7 @@ void writeThrough(OCILobLocator &lob, Connection &c) {
                                  " AND a.attnum = " + std::to_string(lob.column),
                              nullptr}});
     if (!r[0].ok() || PQntuples(r[0].get()) != 1)
-        raise(22275, "invalid LOB locator specified");
+        raise(Ora::InvalidLobLocator);
     Params p;
     p.resize(2);
     p.nulls = {lob.value.empty(), 0};

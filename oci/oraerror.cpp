@@ -1,213 +1,154 @@
 #include "oci/oraerror.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 
 namespace oci {
 
 namespace {
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (auto &c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
+struct Entry {
+    Ora name;
+    sb4 code;
+    const char *wording;
+};
 
-std::string field(const PGresult *r, int code) {
-    const char *v = PQresultErrorField(r, code);
-    return v ? v : "";
-}
+// Every Oracle error of this client, in the order of the names.
+constexpr Entry errors[] = {
+    {Ora::UniqueConstraint, 1, "unique constraint %s violated"},
+    {Ora::MaximumProcesses, 20, "maximum number of processes exceeded"},
+    {Ora::ResourceBusy, 54, "resource busy and acquire with NOWAIT specified"},
+    {Ora::Deadlock, 60, "deadlock detected while waiting for resource"},
+    {Ora::InternalError, 600, "internal error code"},
+    {Ora::InternalErrorArguments, 600, "internal error code, arguments: [%s]"},
+    {Ora::InvalidStatement, 900, "invalid SQL statement"},
+    {Ora::InvalidTableName, 903, "invalid table name"},
+    {Ora::InvalidColumnName, 904, "invalid column name"},
+    {Ora::InvalidCharacter, 911, "invalid character"},
+    {Ora::InvalidOption, 922, "missing or invalid option"},
+    {Ora::TableOrViewMissing, 942, "table or view does not exist"},
+    {Ora::NameAlreadyUsed, 955, "name is already used by an existing object"},
+    {Ora::IdentifierTooLong, 972, "identifier is too long"},
+    {Ora::InvalidPassword, 988, "missing or invalid password(s)"},
+    {Ora::InvalidPrivilege, 990, "missing or invalid privilege"},
+    {Ora::InvalidCursor, 1001, "invalid cursor"},
+    {Ora::FetchOutOfSequence, 1002, "fetch out of sequence"},
+    {Ora::NotInSelectList, 1007, "variable not in select list"},
+    {Ora::NotAllVariablesBound, 1008, "not all variables bound"},
+    {Ora::NotLoggedOn, 1012, "not logged on"},
+    {Ora::UserRequestedCancel, 1013, "user requested cancel of current operation"},
+    {Ora::InvalidLogon, 1017, "invalid username/password; logon denied"},
+    {Ora::InsufficientPrivileges, 1031, "insufficient privileges"},
+    {Ora::StartupOrShutdown, 1033, "ORACLE initialization or shutdown in progress"},
+    {Ora::IllegalVariable, 1036, "illegal variable name/number"},
+    {Ora::NoCreateSession, 1045, "user lacks CREATE SESSION privilege; logon denied"},
+    {Ora::SavepointNeverEstablished, 1086, "savepoint '%s' never established"},
+    {Ora::CannotInsertNull, 1400, "cannot insert NULL into (%s)"},
+    {Ora::ValueTooLarge, 1401, "inserted value too large for column"},
+    {Ora::NoDataFound, 1403, "no data found"},
+    {Ora::FetchedNull, 1405, "fetched column value is NULL"},
+    {Ora::FetchedTruncated, 1406, "fetched column value was truncated"},
+    {Ora::ExactFetchTooManyRows, 1422, "exact fetch returns more than requested number of rows"},
+    {Ora::SubqueryTooManyRows, 1427, "single-row subquery returns more than one row"},
+    {Ora::PrecisionTooLarge, 1438, "value larger than specified precision allows for this column"},
+    {Ora::PublicSynonymMissing, 1432, "%s"},
+    {Ora::PrivateSynonymMissing, 1434, "%s"},
+    {Ora::SetTransactionNotFirst, 1453, "SET TRANSACTION must be first statement of transaction"},
+    {Ora::ReadOnlyTransaction, 1456, "may not perform insert/delete/update operation inside a READ ONLY transaction"},
+    {Ora::DivisorIsZero, 1476, "divisor is equal to zero"},
+    {Ora::InvalidNumber, 1722, "invalid number"},
+    {Ora::VirtualColumn, 1733, "virtual column not allowed here"},
+    {Ora::ZeroLengthIdentifier, 1741, "illegal zero-length identifier"},
+    {Ora::NotKeyPreserved, 1779, "cannot modify a column which maps to a non key-preserved table"},
+    {Ora::NotNumeric, 1858, "a non-numeric character was found where a numeric was expected"},
+    {Ora::LiteralMismatch, 1861, "literal does not match format string"},
+    {Ora::UserMissing, 1918, "user '%s' does not exist"},
+    {Ora::RoleMissing, 1919, "role '%s' does not exist"},
+    {Ora::UserNameConflict, 1920, "user name '%s' conflicts with another user or role name"},
+    {Ora::RoleNameConflict, 1921, "role name '%s' conflicts with another user or role name"},
+    {Ora::CascadeRequired, 1922, "CASCADE must be specified to drop '%s'"},
+    {Ora::MissingUserOrRole, 1935, "missing user or role name"},
+    {Ora::InvalidRoleName, 1937, "missing or invalid role name"},
+    {Ora::ConstraintNameUsed, 2264, "name already used by an existing constraint"},
+    {Ora::CheckConstraint, 2290, "check constraint %s violated"},
+    {Ora::ParentKeyNotFound, 2291, "integrity constraint %s violated - parent key not found"},
+    {Ora::ChildRecordFound, 2292, "integrity constraint %s violated - child record found"},
+    {Ora::CannotValidateCheck, 2293, "cannot validate %s - check constraint violated"},
+    {Ora::CannotValidateParentKeys, 2298, "cannot validate %s - parent keys not found"},
+    {Ora::CannotValidateDuplicateKeys, 2299, "cannot validate %s - duplicate keys found"},
+    {Ora::CannotEnableConstraint, 2430, "%s"},
+    {Ora::CannotDisableConstraint, 2431, "%s"},
+    {Ora::PrimaryKeyMissing, 2441, "%s"},
+    {Ora::ConstraintMissing, 2443, "Cannot drop constraint  - nonexistent constraint"},
+    {Ora::KeysReferenced, 2449, "unique/primary keys in table referenced by foreign keys"},
+    {Ora::Unimplemented, 3001, "unimplemented feature: %s"},
+    {Ora::EndOfFile, 3113, "end-of-file on communication channel"},
+    {Ora::NotConnected, 3114, "not connected to ORACLE"},
+    {Ora::UnsupportedDatatype, 3115, "unsupported network datatype or representation"},
+    {Ora::OutOfMemory, 4030, "out of process memory"},
+    {Ora::ObjectMissing, 4043, "object %s does not exist"},
+    {Ora::ServerObjectMissing, 4043, "%s"},
+    {Ora::CurrvalNotDefined, 8002, "sequence %s.CURRVAL is not yet defined in this session"},
+    {Ora::CannotSerialize, 8177, "can't serialize access for this transaction"},
+    {Ora::CannotResolveService, 12154, "TNS:could not resolve service name"},
+    {Ora::CannotResolveServiceName, 12514, "TNS:listener could not resolve SERVICE_NAME given in connect descriptor"},
+    {Ora::NoListener, 12541, "TNS:no listener"},
+    {Ora::ProtocolAdapter, 12560, "TNS:protocol adapter error"},
+    {Ora::ApplicationError, 20000, "%s"},
+    {Ora::InvalidLobLocator, 22275, "invalid LOB locator specified"},
+    {Ora::LobNotOpen, 22289, "cannot perform operation on an unopened file or LOB"},
+    {Ora::LobAlreadyOpen, 22293, "LOB already opened in the same transaction"},
+    {Ora::TrimTooLong, 22926, "specified trim length is greater than current LOB value's length"},
+    {Ora::IllegalAttribute, 24315, "illegal attribute type"},
+    {Ora::ServiceNotInitialized, 24324, "service handle not initialized"},
+    {Ora::NoDescriptor, 24334, "no descriptor for this position"},
+    {Ora::NotPrepared, 24337, "statement handle not prepared"},
+    {Ora::NotExecuted, 24338, "statement handle not executed"},
+    {Ora::IllegalLobParameter, 24801, "illegal parameter value in OCI lob function"},
+    {Ora::AccountLocked, 28000, "the account is locked"},
+};
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
+constexpr bool inNameOrder()
+{
+    for (size_t i = 0; i < std::size(errors); ++i)
+        if (errors[i].name != Ora(i))
+            return false;
+    return std::size(errors) == size_t(Ora::AccountLocked) + 1;
 }
+static_assert(inNameOrder(), "one entry per name, in the order of the names");
 
-bool contains(std::string_view s, std::string_view part) {
-    return s.find(part) != std::string_view::npos;
-}
-
-// "(SCHEMA.NAME)" as Oracle names a constraint.
-std::string constraintName(const PGresult *r) {
-    return "(" + upper(field(r, PG_DIAG_SCHEMA_NAME)) + "." +
-           upper(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
-}
-
-// The first double-quoted name of a server message.
-std::string quotedRole(std::string_view message) {
-    const auto a = message.find('"');
-    const auto b = a == std::string_view::npos ? a : message.find('"', a + 1);
-    return b == std::string_view::npos ? std::string() : std::string(message.substr(a + 1, b - a - 1));
-}
-
-// The statement's first two words in upper case ("CREATE USER").
-std::string firstWords(std::string_view sql) {
-    std::string words;
-    int count = 0;
-    for (char c : sql) {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            if (count == 0 || (!words.empty() && words.back() == ' '))
-                ++count;
-            if (count > 2)
-                break;
-            words += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        } else if (!words.empty() && words.back() != ' ') {
-            words += ' ';
-        }
-    }
-    while (!words.empty() && words.back() == ' ')
-        words.pop_back();
-    return words;
-}
-
-// SQLSTATE 42704, by what is missing. The procedures of schema sys say it in Oracle's words.
-OraError missingObject(const std::string &message) {
-    static const struct {
-        const char *start;
-        sb4 code;
-    } oracleWords[] = {
-        {"cannot enable constraint", 2430},
-        {"cannot disable constraint", 2431},
-        {"public synonym to be dropped", 1432},
-        {"private synonym to be dropped", 1434},
-        {"Cannot drop nonexistent primary key", 2441},
-    };
-    for (const auto &w : oracleWords)
-        if (startsWith(message, w.start))
-            return oraError(w.code, message);
-    if (startsWith(message, "user"))
-        return oraError(1918, "user '" + quotedRole(message) + "' does not exist");
-    if (startsWith(message, "role"))
-        return oraError(1919, "role '" + quotedRole(message) + "' does not exist");
-    if (startsWith(message, "constraint"))  // ALTER TABLE ... DROP CONSTRAINT
-        return oraError(2443, "Cannot drop constraint  - nonexistent constraint");
-    return oraError(4043, message);
-}
+const Entry &entry(Ora name) { return errors[size_t(name)]; }
 
 }  // namespace
 
-OraError oraError(sb4 code, std::string_view message) {
+sb4 oraCode(Ora name)
+{
+    return entry(name).code;
+}
+
+OraError oraError(Ora name, std::initializer_list<std::string_view> details)
+{
+    const Entry &e = entry(name);
     char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    return OraError{code, prefix + std::string(message), 0};
-}
-
-void raise(sb4 code, std::string_view message) {
-    throw oraError(code, message);
-}
-
-OraError fromResult(const PGresult *r, std::string_view oracleSql) {
-    const std::string state = field(r, PG_DIAG_SQLSTATE);
-    const std::string message = field(r, PG_DIAG_MESSAGE_PRIMARY);
-    OraError e;
-    const bool validating = firstWords(oracleSql) == "ALTER TABLE";  // a constraint added or enabled
-    if (validating && state == "23505") {
-        e = oraError(2299, "cannot validate " + constraintName(r) + " - duplicate keys found");
-    } else if (validating && state == "23503") {
-        e = oraError(2298, "cannot validate " + constraintName(r) + " - parent keys not found");
-    } else if (validating && state == "23514") {
-        e = oraError(2293, "cannot validate " + constraintName(r) + " - check constraint violated");
-    } else if (state == "23505") {
-        e = oraError(1, "unique constraint " + constraintName(r) + " violated");
-    } else if (state == "23503") {
-        e = startsWith(message, "insert or update")
-                ? oraError(2291, "integrity constraint " + constraintName(r) +
-                                     " violated - parent key not found")
-                : oraError(2292, "integrity constraint " + constraintName(r) +
-                                     " violated - child record found");
-    } else if (state == "23502") {
-        e = oraError(1400, "cannot insert NULL into (\"" + upper(field(r, PG_DIAG_SCHEMA_NAME)) +
-                               "\".\"" + upper(field(r, PG_DIAG_TABLE_NAME)) + "\".\"" +
-                               upper(field(r, PG_DIAG_COLUMN_NAME)) + "\")");
-    } else if (state == "23514") {
-        e = oraError(2290, "check constraint " + constraintName(r) + " violated");
-    } else if (state == "22001") {
-        e = oraError(1401, "inserted value too large for column");
-    } else if (state == "22003") {
-        e = oraError(1438, "value larger than specified precision allows for this column");
-    } else if (state == "22P02") {
-        e = oraError(1722, "invalid number");
-    } else if (state == "22007" || state == "22008") {
-        e = oraError(1861, "literal does not match format string");
-    } else if (state == "22012") {
-        e = oraError(1476, "divisor is equal to zero");
-    } else if (state == "21000") {
-        e = oraError(1427, "single-row subquery returns more than one row");
-    } else if (state == "42501") {
-        e = oraError(1031, "insufficient privileges");
-    } else if (state == "55P03") {
-        e = oraError(54, "resource busy and acquire with NOWAIT specified");
-    } else if (state == "55000" && contains(message, "currval")) {
-        e = oraError(8002, "sequence " + upper(quotedRole(message)) +
-                               ".CURRVAL is not yet defined in this session");
-    } else if (state == "42P01") {
-        e = oraError(942, "table or view does not exist");
-    } else if (state == "42703" || state == "42883") {
-        e = oraError(904, "invalid column name");
-    } else if (state == "42601") {
-        e = oraError(900, "invalid SQL statement");
-    } else if (state == "42710" && startsWith(message, "role")) {
-        e = firstWords(oracleSql) == "CREATE USER"
-                ? oraError(1920, "user name '" + quotedRole(message) +
-                                     "' conflicts with another user or role name")
-                : oraError(1921, "role name '" + quotedRole(message) +
-                                     "' conflicts with another user or role name");
-    } else if (state == "42710" && startsWith(message, "constraint")) {
-        e = oraError(2264, "name already used by an existing constraint");
-    } else if (state == "42710") {
-        e = oraError(955, "name is already used by an existing object");
-    } else if (state == "42704") {
-        e = missingObject(message);
-    } else if (state == "42P07") {
-        e = oraError(955, "name is already used by an existing object");
-    } else if (state == "2BP01" && startsWith(message, "CASCADE must be specified")) {
-        e = oraError(1922, "CASCADE must be specified to drop '" + quotedRole(message) + "'");
-    } else if (state == "2BP01" && startsWith(message, "cannot drop table") &&
-               contains(field(r, PG_DIAG_MESSAGE_DETAIL), "constraint")) {
-        e = oraError(2449, "unique/primary keys in table referenced by foreign keys");
-    } else if (state == "57014") {
-        e = oraError(1013, "user requested cancel of current operation");
-    } else if (state == "40P01") {
-        e = oraError(60, "deadlock detected while waiting for resource");
-    } else if (state == "40001") {
-        e = oraError(8177, "can't serialize access for this transaction");
-    } else if (state == "25006") {
-        e = oraError(1456, "may not perform insert/delete/update operation inside a READ ONLY transaction");
-    } else if (startsWith(state, "08") || (PQresultStatus(r) == PGRES_FATAL_ERROR && state.empty())) {
-        e = oraError(3113, "end-of-file on communication channel");
-    } else {
-        // Errors raised by our own procedures and anything without an Oracle twin keep the
-        // server's text under the application-error number.
-        e = oraError(20000, message.empty() ? std::string(PQresultErrorMessage(r)) : message);
+    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", e.code);
+    std::string text = prefix;
+    const std::string_view wording = e.wording;
+    auto detail = details.begin();
+    for (size_t i = 0; i < wording.size(); ++i) {
+        if (wording.substr(i, 2) == "%s") {
+            if (detail != details.end())
+                text += *detail++;
+            ++i;
+        } else {
+            text += wording[i];
+        }
     }
-    const std::string position = field(r, PG_DIAG_STATEMENT_POSITION);
-    if (!position.empty())
-        e.offset = static_cast<ub2>(std::max(0, std::atoi(position.c_str()) - 1));
-    return e;
+    return OraError{e.code, std::move(text), 0};
 }
 
-OraError fromConnectFailure(std::string_view m) {
-    if (contains(m, "password authentication failed") || contains(m, "no password supplied") ||
-        (contains(m, "role \"") && contains(m, "does not exist")))
-        return oraError(1017, "invalid username/password; logon denied");
-    if (contains(m, "not permitted to log in"))
-        return oraError(28000, "the account is locked");
-    if (contains(m, "database \"") && contains(m, "does not exist"))
-        return oraError(12514, "TNS:listener could not resolve SERVICE_NAME given in connect descriptor");
-    if (contains(m, "too many clients") || contains(m, "remaining connection slots"))
-        return oraError(20, "maximum number of processes exceeded");
-    if (contains(m, "starting up") || contains(m, "shutting down"))
-        return oraError(1033, "ORACLE initialization or shutdown in progress");
-    if (contains(m, "pg_hba.conf"))
-        return oraError(1045, "user lacks CREATE SESSION privilege; logon denied");
-    if (contains(m, "Connection refused") || contains(m, "No such file or directory") ||
-        contains(m, "could not connect") || contains(m, "timeout expired") ||
-        contains(m, "could not translate host name"))
-        return oraError(12541, "TNS:no listener");
-    return oraError(12560, "TNS:protocol adapter error");
+void raise(Ora name, std::initializer_list<std::string_view> details)
+{
+    throw oraError(name, details);
 }
 
 }  // namespace oci

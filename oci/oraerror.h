@@ -1,15 +1,110 @@
 #pragma once
-// Oracle errors: what the client reports as "ORA-nnnnn: text", and the one table that turns a
-// PostgreSQL failure into Oracle's number and wording.
+// The Oracle errors this client reports, by name. Each name has Oracle's number and wording in
+// the one table of oraerror.cpp; code raises a name, never a number or a text of its own. A
+// wording's "%s" takes the error's details in order (a constraint, a user, a feature); an entry
+// whose wording is only "%s" carries the server's own words under Oracle's number.
 
 #include "oci/oci.h"
 
-#include <libpq-fe.h>
-
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace oci {
+
+enum class Ora {
+    UniqueConstraint,
+    MaximumProcesses,
+    ResourceBusy,
+    Deadlock,
+    InternalError,
+    InternalErrorArguments,
+    InvalidStatement,
+    InvalidTableName,
+    InvalidColumnName,
+    InvalidCharacter,
+    InvalidOption,
+    TableOrViewMissing,
+    NameAlreadyUsed,
+    IdentifierTooLong,
+    InvalidPassword,
+    InvalidPrivilege,
+    InvalidCursor,
+    FetchOutOfSequence,
+    NotInSelectList,
+    NotAllVariablesBound,
+    NotLoggedOn,
+    UserRequestedCancel,
+    InvalidLogon,
+    InsufficientPrivileges,
+    StartupOrShutdown,
+    IllegalVariable,
+    NoCreateSession,
+    SavepointNeverEstablished,
+    CannotInsertNull,
+    ValueTooLarge,
+    NoDataFound,
+    FetchedNull,
+    FetchedTruncated,
+    ExactFetchTooManyRows,
+    SubqueryTooManyRows,
+    PrecisionTooLarge,
+    PublicSynonymMissing,
+    PrivateSynonymMissing,
+    SetTransactionNotFirst,
+    ReadOnlyTransaction,
+    DivisorIsZero,
+    InvalidNumber,
+    VirtualColumn,
+    ZeroLengthIdentifier,
+    NotKeyPreserved,
+    NotNumeric,
+    LiteralMismatch,
+    UserMissing,
+    RoleMissing,
+    UserNameConflict,
+    RoleNameConflict,
+    CascadeRequired,
+    MissingUserOrRole,
+    InvalidRoleName,
+    ConstraintNameUsed,
+    CheckConstraint,
+    ParentKeyNotFound,
+    ChildRecordFound,
+    CannotValidateCheck,
+    CannotValidateParentKeys,
+    CannotValidateDuplicateKeys,
+    CannotEnableConstraint,
+    CannotDisableConstraint,
+    PrimaryKeyMissing,
+    ConstraintMissing,
+    KeysReferenced,
+    Unimplemented,
+    EndOfFile,
+    NotConnected,
+    UnsupportedDatatype,
+    OutOfMemory,
+    ObjectMissing,
+    ServerObjectMissing,
+    CurrvalNotDefined,
+    CannotSerialize,
+    CannotResolveService,
+    CannotResolveServiceName,
+    NoListener,
+    ProtocolAdapter,
+    ApplicationError,
+    InvalidLobLocator,
+    LobNotOpen,
+    LobAlreadyOpen,
+    TrimTooLong,
+    IllegalAttribute,
+    ServiceNotInitialized,
+    NoDescriptor,
+    NotPrepared,
+    NotExecuted,
+    IllegalLobParameter,
+    AccountLocked,
+};
 
 // An Oracle error on its way to the caller's error handle.
 struct OraError {
@@ -18,17 +113,13 @@ struct OraError {
     ub2 offset = 0;     // parse-error offset in the statement text, when known
 };
 
-// Builds "ORA-nnnnn: message".
-OraError oraError(sb4 code, std::string_view message);
+// Oracle's number for the error.
+sb4 oraCode(Ora name);
 
-// Throws OraError.
-[[noreturn]] void raise(sb4 code, std::string_view message);
+// The error with its wording's "%s" filled with `details` in order.
+OraError oraError(Ora name, std::initializer_list<std::string_view> details = {});
 
-// The Oracle error for a failed PostgreSQL result. `oracleSql` is the statement as the
-// caller wrote it (it tells CREATE USER from CREATE ROLE).
-OraError fromResult(const PGresult *result, std::string_view oracleSql = {});
-
-// The Oracle error for a failed connection attempt (its libpq message).
-OraError fromConnectFailure(std::string_view libpqMessage);
+// Throws oraError(name, details).
+[[noreturn]] void raise(Ora name, std::initializer_list<std::string_view> details = {});
 
 }  // namespace oci

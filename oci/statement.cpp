@@ -81,7 +81,7 @@ std::vector<OCIBind *> bindsOfParams(OCIStmt &s) {
     }
     for (size_t k = 0; k < of.size(); ++k)
         if (!of[k])
-            raise(1008, "not all variables bound");
+            raise(Ora::NotAllVariablesBound);
     return of;
 }
 
@@ -112,7 +112,7 @@ OCIBind *outBind(OCIStmt &s, size_t j) {
     for (const auto &b : s.binds)
         if ((!b->position && b->name == t.outParams[j]) || (b->position && b->position == position))
             return b.get();
-    raise(1008, "not all variables bound");
+    raise(Ora::NotAllVariablesBound);
 }
 
 ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
@@ -125,7 +125,7 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
                 ub4 len = 0;
                 piece = OCI_ONE_PIECE;
                 if (b.inCallback(b.inContext, &b, iteration, 0, &buf, &len, &piece, &ind) != 0)
-                    raise(1013, "user requested cancel of current operation");
+                    raise(Ora::UserRequestedCancel);
                 null = ind && *static_cast<sb2 *>(ind) == -1;
                 if (buf)
                     value.append(static_cast<const char *>(buf), len);
@@ -212,7 +212,7 @@ void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, 
         void *element = b.value ? *static_cast<void **>(b.value) : nullptr;
         OCIStmt *target = handleOf<OCIStmt>(element, OCI_HTYPE_STMT);
         if (v.null || (!target && !handleOf<PlainDescriptor>(element, OCI_DTYPE_RSET)))
-            raise(1001, "invalid cursor");
+            raise(Ora::InvalidCursor);
         if (target)  // a result-set descriptor only marks that the procedure returned one
             openRefCursor(*target, c, std::string(v.text, v.length));
         if (b.indicators)
@@ -282,7 +282,7 @@ void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
         if (d->dynamic())
             continue;
         if (position > s.columns.size())
-            raise(1007, "variable not in select list");
+            raise(Ora::NotInSelectList);
         const Column &col = s.columns[position - 1];
         const PgValue v = valueAt(r, row, col.field, col.kind);
         Element e = d->element(slot);
@@ -318,7 +318,7 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
     for (;;) {
         if (p.define) {
             if (!p.bufferGiven)
-                raise(1002, "fetch out of sequence");
+                raise(Ora::FetchOutOfSequence);
             const size_t room = p.bufferLength ? *p.bufferLength : 0;
             const size_t n = p.valueNull ? 0 : std::min(room, p.value.size() - p.offset);
             if (n)
@@ -341,7 +341,7 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
         if (p.rowOpen) {
             if (OCIDefine *d = nextDynamic(s, p.nextColumn)) {
                 if (d->position > s.columns.size())
-                    raise(1007, "variable not in select list");
+                    raise(Ora::NotInSelectList);
                 const Column &col = s.columns[d->position - 1];
                 const PGresult *r = s.cursor->batch();
                 const int row = s.cursor->row();
@@ -370,7 +370,7 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
     if (p.done < p.want)
         return OCI_NO_DATA;
     if (p.truncated) {
-        error.records = {oraError(1406, "fetched column value was truncated")};
+        error.records = {oraError(Ora::FetchedTruncated)};
         return OCI_SUCCESS_WITH_INFO;
     }
     return OCI_SUCCESS;
@@ -413,7 +413,7 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     std::vector<Params> cut;
     auto body = commandsOf(s, params, cut);
     if (body.size() != 1)
-        raise(900, "invalid SQL statement");
+        raise(Ora::InvalidStatement);
     const bool holdable = !locksRows(body[0].sql);
     body[0].sql = "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR "
                                                 : " NO SCROLL CURSOR FOR ") + body[0].sql;
@@ -458,7 +458,7 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
                       : PQresultStatus(last) == PGRES_TUPLES_OK ? PQntuples(last) : 0;
         if (!t.outParams.empty() && PQresultStatus(last) == PGRES_TUPLES_OK) {
             if (PQntuples(last) == 0 && t.kind == StatementKind::PlSqlBlock)
-                raise(1403, "no data found");
+                raise(Ora::NoDataFound);
             if (PQntuples(last) > 0)
                 for (size_t j = 0; j < t.outParams.size() && static_cast<int>(j) < PQnfields(last); ++j)
                     storeOut(*outBind(s, j), i, last, 0, static_cast<int>(j), c);
@@ -515,7 +515,7 @@ void resetBindPieces(OCIStmt &s) {
 
 Connection &connectionOf(const OCISvcCtx &svc) {
     if (!svc.server || !svc.server->connection)
-        raise(1012, "not logged on");
+        raise(Ora::NotLoggedOn);
     return *svc.server->connection;
 }
 
@@ -547,7 +547,7 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
 
 sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, ub4 mode) {
     if (!s.prepared)
-        raise(24337, "statement handle not prepared");
+        raise(Ora::NotPrepared);
     const auto &t = s.translation;
     PieceState &p = s.pieces;
     // a call that continues one which waited for pieces
@@ -560,9 +560,8 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     }
     Connection &c = connectionOf(svc);
     s.errorOffset = 0;
-    if (t.errorCode)
-        throw oraError(t.errorCode, t.errorText.substr(t.errorText.find(": ") == std::string::npos
-                                                           ? 0 : t.errorText.find(": ") + 2));
+    if (t.refusal)
+        raise(*t.refusal);
     const bool select = t.kind == StatementKind::Select;
     if (mode & OCI_DESCRIBE_ONLY) {
         if (select && !t.statements.empty()) {
@@ -628,7 +627,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         const bool more = s.cursor->next();
         s.cursor.reset();
         if (more)
-            raise(1422, "exact fetch returns more than requested number of rows");
+            raise(Ora::ExactFetchTooManyRows);
     }
     return status;
 }
@@ -637,7 +636,7 @@ sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows) {
     if (s.pieces.phase == PieceState::Rows)
         return fillRows(s, error, PieceState::Rows);
     if (!s.cursor)
-        raise(1002, "fetch out of sequence");
+        raise(Ora::FetchOutOfSequence);
     if (rows == 0) {
         s.cursor.reset();  // cancels the cursor
         return OCI_SUCCESS;
@@ -649,7 +648,7 @@ sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *itera
                    ub4 *index, ub1 *piece) {
     const PieceState &p = s.pieces;
     if (p.phase == PieceState::None)
-        raise(1002, "fetch out of sequence");
+        raise(Ora::FetchOutOfSequence);
     const bool bind = p.phase == PieceState::Binds;
     if (handle)
         *handle = bind ? static_cast<dvoid *>(p.bind) : static_cast<dvoid *>(p.define);
@@ -672,7 +671,7 @@ void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece,
         auto &b = static_cast<OCIBind &>(target);
         PieceState &p = b.statement->pieces;
         if (p.phase != PieceState::Binds || p.bind != &b)
-            raise(1002, "fetch out of sequence");
+            raise(Ora::FetchOutOfSequence);
         const bool null = indicator && *static_cast<const sb2 *>(indicator) == -1;
         if (!null && buffer && length)
             b.pieces[p.iteration].append(static_cast<const char *>(buffer), *length);
@@ -684,7 +683,7 @@ void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece,
     auto &d = static_cast<OCIDefine &>(target);
     PieceState &p = d.statement->pieces;
     if (p.phase != PieceState::Rows || p.define != &d)
-        raise(1002, "fetch out of sequence");
+        raise(Ora::FetchOutOfSequence);
     p.buffer = const_cast<dvoid *>(buffer);
     p.bufferLength = length;
     p.indicator = const_cast<dvoid *>(indicator);

@@ -65,12 +65,12 @@ double numberOf(const PgValue &v) {
     double d = 0;
     if (first == std::string::npos ||
         std::from_chars(s.data() + first, s.data() + last + 1, d).ptr != s.data() + last + 1)
-        raise(1722, "invalid number");
+        raise(Ora::InvalidNumber);
     return d;
 }
 
 [[noreturn]] void badSize() {
-    raise(3115, "unsupported network datatype or representation");
+    raise(Ora::UnsupportedDatatype);
 }
 
 void setLength(const Element &e, size_t n) {
@@ -161,7 +161,7 @@ std::string binaryForm(const PgValue &v) {
 ub2 storeValue(const PgValue &v, const Element &e) {
     if (v.null) {
         if (!e.indicator)
-            raise(1405, "fetched column value is NULL");
+            raise(Ora::FetchedNull);
         *e.indicator = -1;
         setLength(e, 0);
         if (e.returnCode)
@@ -212,7 +212,7 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         if (e.size < 7)
             badSize();
         if (!toOracleDate(v.text, v.length, d))
-            raise(1861, "literal does not match format string");
+            raise(Ora::LiteralMismatch);
         std::memcpy(out, d, 7);
         setLength(e, 7);
         break;
@@ -265,7 +265,7 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         break;
     }
     default:
-        raise(3115, "unsupported network datatype or representation");
+        raise(Ora::UnsupportedDatatype);
     }
     if (e.returnCode)
         *e.returnCode = code;
@@ -334,7 +334,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         const int year = (b[0] - 100) * 100 + (b[1] - 100);
         if (b[0] == 0 || b[2] < 1 || b[2] > 12 || b[3] < 1 || b[3] > 31 || b[4] < 1 || b[4] > 24 ||
             b[5] < 1 || b[5] > 60 || b[6] < 1 || b[6] > 60)
-            raise(1858, "a non-numeric character was found where a numeric was expected");
+            raise(Ora::NotNumeric);
         char buf[40];
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%s", year > 0 ? year : 1 - year,
                       b[2], b[3], b[4] - 1, b[5] - 1, b[6] - 1, year > 0 ? "" : " BC");
@@ -349,7 +349,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         p.format = 1;
         break;
     default:
-        raise(3115, "unsupported network datatype or representation");
+        raise(Ora::UnsupportedDatatype);
     }
     p.null = p.bytes.empty();  // Oracle: an empty string is NULL
     return p;

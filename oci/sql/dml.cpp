@@ -11,6 +11,7 @@
 #include "oci/sql/rules.h"
 
 #include <map>
+#include <optional>
 
 namespace ocisql {
 
@@ -19,7 +20,7 @@ namespace {
 struct ViewShape {
     Nodes table;                               // the base table as written in the view
     std::map<std::string, Nodes> columns;      // view column -> base column
-    std::map<std::string, int> foreign;        // view columns that are no base column, with the
+    std::map<std::string, oci::Ora> foreign;        // view columns that are no base column, with the
                                                // Oracle error for writing them
     bool star = false;                         // the view has table.* (other names pass as they are)
 };
@@ -97,18 +98,13 @@ std::optional<ViewShape> analyseView(const Node &view) {
         if (ofBase)
             shape.columns[name] = Nodes{t[end - 1]};
         else
-            shape.foreign[name] = plainColumn ? 1779 : 1733;
+            shape.foreign[name] = plainColumn ? oci::Ora::NotKeyPreserved : oci::Ora::VirtualColumn;
     }
     return shape;
 }
 
 enum class Use { Keep, Drop };
 
-void refuse(Translation &t, int code) {
-    t.errorCode = code;
-    t.errorText = code == 1779 ? "ORA-01779: cannot modify a column which maps to a non key-preserved table"
-                               : "ORA-01733: virtual column not allowed here";
-}
 
 // Maps the bare names of `nodes` (not qualified, not calls) through the view; Drop when one is
 // not a base column.
@@ -147,13 +143,13 @@ std::vector<Nodes> keepMapped(const std::vector<Nodes> &pieces, const ViewShape 
     return out;
 }
 
-// Oracle's refusal to write the view column an assignment or an insert column names, or 0.
-int writeError(const Nodes &target, const ViewShape &v) {
+// Oracle's refusal to write the view column an assignment or an insert column names, if any.
+std::optional<oci::Ora> writeError(const Nodes &target, const ViewShape &v) {
     const size_t i = nextSig(target, 0);
     if (i >= target.size() || !(target[i].is(TokenKind::QuotedName) || target[i].is(TokenKind::Word)))
-        return 0;
+        return std::nullopt;
     const auto it = v.foreign.find(nameOf(target[i]));
-    return it == v.foreign.end() ? 0 : it->second;
+    return it == v.foreign.end() ? std::nullopt : std::optional(it->second);
 }
 
 // The index of the view group after the DML keywords, or stmt.size().
@@ -214,8 +210,8 @@ void retargetInlineView(Nodes &stmt, Translation &t) {
         if (cols.size() != vals.size())
             return;
         for (auto &c : cols) {
-            if (const int code = writeError(c, v))
-                return refuse(t, code);
+            if ((t.refusal = writeError(c, v)))
+                return;
             mapNames(c, v);
             c = trimmed(c);
         }
@@ -234,8 +230,8 @@ void retargetInlineView(Nodes &stmt, Translation &t) {
         if (set < rest.size()) {
             auto items = splitCommas(range(rest, set + 1, std::min(where, rest.size())));
             for (auto &item : items) {
-                if (const int code = writeError(item, v))
-                    return refuse(t, code);
+                if ((t.refusal = writeError(item, v)))
+                    return;
                 mapNames(item, v);
                 item = trimmed(item);
             }

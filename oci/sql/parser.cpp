@@ -39,23 +39,6 @@ constexpr size_t maxNameLength = 30;
 
 }  // namespace
 
-std::string oracleErrorText(int code) {
-    switch (code) {
-    case 911: return "ORA-00911: invalid character";
-    case 903: return "ORA-00903: invalid table name";
-    case 922: return "ORA-00922: missing or invalid option";
-    case 933: return "ORA-00933: SQL command not properly ended";
-    case 972: return "ORA-00972: identifier is too long";
-    case 988: return "ORA-00988: missing or invalid password(s)";
-    case 990: return "ORA-00990: missing or invalid privilege";
-    case 1741: return "ORA-01741: illegal zero-length identifier";
-    case 1935: return "ORA-01935: missing user or role name";
-    case 1937: return "ORA-01937: missing or invalid role name";
-    default: return "ORA-" + std::string(5 - std::min<size_t>(5, std::to_string(code).size()), '0') +
-                    std::to_string(code) + ": statement refused";
-    }
-}
-
 Parser::Parser(const Tokens &tokens) {
     for (const auto &t : tokens)
         if (t.significant())
@@ -78,9 +61,9 @@ bool Parser::take(std::string_view keyword) {
     return true;
 }
 
-void Parser::expect(std::string_view keyword, int code) {
+void Parser::expect(std::string_view keyword, Ora error) {
     if (!take(keyword))
-        fail(code);
+        fail(error);
 }
 
 bool Parser::takePunct(std::string_view p) {
@@ -93,33 +76,33 @@ bool Parser::takePunct(std::string_view p) {
 
 void Parser::expectEnd() {
     if (!atEnd())
-        fail(922);
+        fail(Ora::InvalidOption);
 }
 
-void Parser::fail(int code) const {
+void Parser::fail(Ora error) const {
     const Token *t = current();
-    throw Refusal{t && isInvalidCharacter(*t) ? 911 : code};
+    throw Refusal{t && isInvalidCharacter(*t) ? Ora::InvalidCharacter : error};
 }
 
-std::string Parser::name(int code) {
+std::string Parser::name(Ora error) {
     const Token *t = current();
     if (!t)
-        fail(code);
+        fail(error);
     std::string value;
     if (t->is(TokenKind::QuotedName)) {
         value = t->text.substr(1, t->text.size() - 2);
         if (value.empty())
-            throw Refusal{1741};
+            throw Refusal{Ora::ZeroLengthIdentifier};
         if (value.find('"') != std::string::npos || value.find("$$") != std::string::npos)
-            fail(code);
+            fail(error);
     } else if (t->is(TokenKind::Word) && std::isalpha(static_cast<unsigned char>(t->text[0])) &&
                !isReserved(*t)) {
         value = upper(t->text);
     } else {
-        fail(code);
+        fail(error);
     }
     if (value.size() > maxNameLength)
-        throw Refusal{972};
+        throw Refusal{Ora::IdentifierTooLong};
     ++i_;
     return value;
 }
@@ -127,8 +110,8 @@ std::string Parser::name(int code) {
 std::string Parser::password() {
     const Token *t = current();
     if (!t || !(t->is(TokenKind::Word) || t->is(TokenKind::QuotedName)) || isReserved(*t))
-        fail(988);
-    return upper(name(988));
+        fail(Ora::InvalidPassword);
+    return upper(name(Ora::InvalidPassword));
 }
 
 std::string quoteIdent(std::string_view name) {

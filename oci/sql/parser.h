@@ -2,6 +2,7 @@
 // A cursor over the significant tokens of a schema statement, with Oracle's rules for names
 // and passwords. A statement that breaks them is refused with the error Oracle gives.
 
+#include "oci/oraerror.h"
 #include "oci/sql/token.h"
 
 #include <string>
@@ -9,11 +10,11 @@
 
 namespace ocisql {
 
-struct Refusal {
-    int code;
-};
+using oci::Ora;
 
-std::string oracleErrorText(int code);
+struct Refusal {
+    Ora error;
+};
 
 class Parser {
 public:
@@ -22,19 +23,19 @@ public:
     bool atEnd() const;
     bool peek(std::string_view keyword, size_t ahead = 0) const;
     bool take(std::string_view keyword);
-    void expect(std::string_view keyword, int code = 922);
+    void expect(std::string_view keyword, Ora error = Ora::InvalidOption);
     bool takePunct(std::string_view p);
     void expectEnd();
     const Token *current() const { return i_ < words_.size() ? words_[i_] : nullptr; }
     void skip() { ++i_; }
 
     // A user, role or schema object name: unquoted names follow Oracle's rules and are upper-
-    // cased, quoted ones are kept. `code` is the error for a missing or malformed name.
-    std::string name(int code);
+    // cased, quoted ones are kept. `error` is the refusal of a missing or malformed name.
+    std::string name(Ora error);
     // A password: a name by Oracle's rules, in upper case (passwords are case-insensitive).
     std::string password();
-    // Refuses at the current token: an invalid character is ORA-00911, anything else `code`.
-    [[noreturn]] void fail(int code) const;
+    // Refuses at the current token: an invalid character as such, anything else with `error`.
+    [[noreturn]] void fail(Ora error) const;
 
 private:
     std::vector<const Token *> words_;

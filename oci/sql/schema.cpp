@@ -12,8 +12,7 @@ bool translateSchemaStatement(const Tokens &tokens, Translation &t) {
         return translateTableStatement(tokens, t);
     } catch (const Refusal &r) {
         t.statements.clear();
-        t.errorCode = r.code;
-        t.errorText = oracleErrorText(r.code);
+        t.refusal = r.error;
         return true;
     }
 }

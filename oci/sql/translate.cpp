@@ -106,8 +106,7 @@ Translation translate(std::string_view oracleSql) {
 
     Tokens final = source;
     if (t.kind != StatementKind::PlSqlBlock && !dropClosingSemicolon(final)) {
-        t.errorCode = 911;
-        t.errorText = "ORA-00911: invalid character";
+        t.refusal = oci::Ora::InvalidCharacter;
         return t;
     }
     auto tree = buildTree(final);
@@ -120,7 +119,7 @@ Translation translate(std::string_view oracleSql) {
         }
         if (rewrite) {
             retargetInlineView(*tree, t);
-            if (t.errorCode)
+            if (t.refusal)
                 return t;
             rewriteReturningInto(*tree, t);
             forEachLevel(*tree, rewriteLevel);

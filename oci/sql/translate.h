@@ -1,6 +1,9 @@
 #pragma once
 // Translates the Oracle SQL the client sends into PostgreSQL texts for the OCI stand-in.
 
+#include "oci/oraerror.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +30,7 @@ struct Translation {
                                              // columns named after the procedure's arguments
     bool implicitCommit = false;             // DDL and DCL: commit before and after
     std::string savepoint;                   // name for Savepoint / RollbackToSavepoint
-    int errorCode = 0;                       // set when the translator refuses: nothing may run
-    std::string errorText;                   // "ORA-nnnnn: ..." text for that refusal
+    std::optional<oci::Ora> refusal;         // set when the translator refuses: nothing may run
 };
 Translation translate(std::string_view oracleSql);
 }

@@ -23,37 +23,37 @@ struct UserOptions {
 void parseUserOptions(Parser &p, UserOptions &o) {
     while (!p.atEnd()) {
         if (p.take("IDENTIFIED")) {
-            p.expect("BY", 988);
+            p.expect("BY", Ora::InvalidPassword);
             o.password = p.password();
         } else if (p.take("DEFAULT")) {
             p.expect("TABLESPACE");
-            o.defaultTablespace = p.name(922);
+            o.defaultTablespace = p.name(Ora::InvalidOption);
         } else if (p.take("TEMPORARY")) {
             p.expect("TABLESPACE");
-            o.temporaryTablespace = p.name(922);
+            o.temporaryTablespace = p.name(Ora::InvalidOption);
         } else if (p.take("QUOTA")) {
             // Space quotas have no meaning here.
             if (!p.take("UNLIMITED")) {
                 const Token *t = p.current();
                 if (!t || !t->is(TokenKind::Number))
-                    p.fail(922);
+                    p.fail(Ora::InvalidOption);
                 p.skip();
                 if (p.peek("K") || p.peek("M"))
                     p.skip();
             }
             p.expect("ON");
-            p.name(922);
+            p.name(Ora::InvalidOption);
         } else if (p.take("PROFILE")) {
-            p.name(922);
+            p.name(Ora::InvalidOption);
         } else if (p.take("ACCOUNT")) {
             if (p.take("LOCK"))
                 o.locked = true;
             else if (p.take("UNLOCK"))
                 o.locked = false;
             else
-                p.fail(922);
+                p.fail(Ora::InvalidOption);
         } else {
-            p.fail(922);
+            p.fail(Ora::InvalidOption);
         }
     }
 }
@@ -63,10 +63,10 @@ void parseUserOptions(Parser &p, UserOptions &o) {
 bool translateUserStatement(Parser &p, Translation &t) {
     if (p.peek("CREATE") && p.peek("USER", 1)) {
         p.skip(), p.skip();
-        const std::string user = p.name(1935);
-        p.expect("IDENTIFIED", 922);
+        const std::string user = p.name(Ora::MissingUserOrRole);
+        p.expect("IDENTIFIED", Ora::InvalidOption);
         UserOptions o;
-        p.expect("BY", 988);
+        p.expect("BY", Ora::InvalidPassword);
         o.password = p.password();
         parseUserOptions(p, o);
         t.statements = {"CALL sys.ora_create_user(" + sqlLiteral(user) + ", " + literalOrNull(o.password) +
@@ -76,11 +76,11 @@ bool translateUserStatement(Parser &p, Translation &t) {
     }
     if (p.peek("ALTER") && p.peek("USER", 1)) {
         p.skip(), p.skip();
-        const std::string user = p.name(1935);
+        const std::string user = p.name(Ora::MissingUserOrRole);
         UserOptions o;
         parseUserOptions(p, o);
         if (!o.password && !o.locked && !o.defaultTablespace && !o.temporaryTablespace)
-            p.fail(922);
+            p.fail(Ora::InvalidOption);
         t.statements = {"CALL sys.ora_alter_user(" + sqlLiteral(user) + ", " + literalOrNull(o.password) +
                         ", " + boolOrNull(o.locked) + ", " + literalOrNull(o.defaultTablespace) + ", " +
                         literalOrNull(o.temporaryTablespace) + ")"};
@@ -88,7 +88,7 @@ bool translateUserStatement(Parser &p, Translation &t) {
     }
     if (p.peek("DROP") && p.peek("USER", 1)) {
         p.skip(), p.skip();
-        const std::string user = p.name(1935);
+        const std::string user = p.name(Ora::MissingUserOrRole);
         const bool cascade = p.take("CASCADE");
         p.expectEnd();
         t.statements = {"CALL sys.ora_drop_user(" + sqlLiteral(user) + ", " + (cascade ? "true" : "false") + ")"};
@@ -96,18 +96,18 @@ bool translateUserStatement(Parser &p, Translation &t) {
     }
     if (p.peek("CREATE") && p.peek("ROLE", 1)) {
         p.skip(), p.skip();
-        const std::string role = p.name(1937);
+        const std::string role = p.name(Ora::InvalidRoleName);
         if (p.take("NOT"))
             p.expect("IDENTIFIED");
         else if (p.peek("IDENTIFIED"))
-            p.fail(922);  // password-protected roles do not exist in PostgreSQL
+            p.fail(Ora::InvalidOption);  // password-protected roles do not exist in PostgreSQL
         p.expectEnd();
         t.statements = {"CALL sys.ora_create_role(" + sqlLiteral(role) + ")"};
         return true;
     }
     if (p.peek("DROP") && p.peek("ROLE", 1)) {
         p.skip(), p.skip();
-        const std::string role = p.name(1937);
+        const std::string role = p.name(Ora::InvalidRoleName);
         p.expectEnd();
         t.statements = {"CALL sys.ora_drop_role(" + sqlLiteral(role) + ")"};
         return true;
@@ -127,7 +127,7 @@ bool isObjectPrivilege(const Token &t) {
 std::string grantee(Parser &p) {
     if (p.take("PUBLIC"))
         return "PUBLIC";
-    return quoteIdent(p.name(1935));
+    return quoteIdent(p.name(Ora::MissingUserOrRole));
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ bool translateGrant(Parser &p, Translation &t) {
     do {
         const Token *tok = p.current();
         if (!tok)
-            p.fail(990);
+            p.fail(Ora::InvalidPrivilege);
         if (isObjectPrivilege(*tok)) {
             std::string item = upper(tok->text);
             p.skip();
@@ -151,24 +151,24 @@ bool translateGrant(Parser &p, Translation &t) {
             items.push_back(item);
             objectPrivileges = true;
         } else {
-            items.push_back(quoteIdent(p.name(1937)));
+            items.push_back(quoteIdent(p.name(Ora::InvalidRoleName)));
         }
     } while (p.takePunct(","));
 
     std::string object;
     if (p.take("ON")) {
         if (!objectPrivileges)
-            p.fail(990);
+            p.fail(Ora::InvalidPrivilege);
         for (const auto &i : items)
             if (i.front() == '"')
-                p.fail(990);
-        object = objectIdent(p.name(903));
+                p.fail(Ora::InvalidPrivilege);
+        object = objectIdent(p.name(Ora::InvalidTableName));
         if (p.takePunct("."))
-            object += "." + objectIdent(p.name(903));
+            object += "." + objectIdent(p.name(Ora::InvalidTableName));
     } else if (objectPrivileges) {
-        p.fail(990);  // system privileges are not translated
+        p.fail(Ora::InvalidPrivilege);  // system privileges are not translated
     }
-    p.expect(grant ? "TO" : "FROM", 922);
+    p.expect(grant ? "TO" : "FROM", Ora::InvalidOption);
     std::vector<std::string> grantees;
     do
         grantees.push_back(grantee(p));
@@ -180,7 +180,7 @@ bool translateGrant(Parser &p, Translation &t) {
         else if (p.take("GRANT") && !object.empty())
             option = " WITH GRANT OPTION";
         else
-            p.fail(922);
+            p.fail(Ora::InvalidOption);
         p.expect("OPTION");
     }
     p.expectEnd();

@@ -104,7 +104,7 @@ TEST(Accounts, NameThatWouldSmuggleSqlIsRefusedAndNothingRuns) {
                      "Create user x identified by a; drop table korisnici",
                      "GRANT OSNOVNA TO x; drop table korisnici"}) {
         const auto r = session().run(sql);
-        EXPECT_NE(r.translation.errorCode, 0) << sql;
+        EXPECT_TRUE(r.translation.refusal) << sql;
         EXPECT_TRUE(r.translation.statements.empty()) << sql;
     }
     // A quoted password may hold any character: it reaches the server as a literal.

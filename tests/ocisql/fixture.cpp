@@ -88,7 +88,8 @@ Session &session() {
 Result run(const std::string &sql, const std::map<std::string, std::optional<std::string>> &binds) {
     Result r = session().run(sql, binds);
     EXPECT_TRUE(r.ok()) << sql << "\n" << r.translation.statements.size() << ": "
-                        << (r.translation.statements.empty() ? r.translation.errorText : r.translation.statements[0])
+                        << (r.translation.refusal ? oci::oraError(*r.translation.refusal).text
+                                                : r.translation.statements.empty() ? std::string() : r.translation.statements[0])
                         << "\n" << r.message;
     return r;
 }

@@ -38,7 +38,7 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
     };
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
-        EXPECT_EQ(t.errorCode, 0) << c.oracle << ": " << t.errorText;
+        EXPECT_FALSE(t.refusal) << c.oracle;
         EXPECT_EQ(t.statements, c.postgres) << c.oracle;
         EXPECT_TRUE(t.implicitCommit) << c.oracle;
     }
@@ -47,35 +47,34 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
 TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors) {
     struct Case {
         const char *oracle;
-        int code;
+        oci::Ora refusal;
     } cases[] = {
-        {"Create user x; drop table korisnici identified by a", 922},
-        {"Create user marko identified by 1abc DEFAULT TABLESPACE USERS ACCOUNT UnLock", 988},
-        {"Create user marko identified by ab-cd DEFAULT TABLESPACE USERS ACCOUNT UnLock", 922},
-        {"Create user marko identified by ab%cd DEFAULT TABLESPACE USERS ACCOUNT UnLock", 911},
-        {"Create user marko identified by  DEFAULT TABLESPACE USERS ACCOUNT UnLock", 988},
-        {"Create user 1marko identified by x", 1935},
-        {"Create user _marko identified by x", 911},
-        {"Create user abcdefghijabcdefghijabcdefghijX identified by x", 972},
-        {"Alter user MARKO Identified by ", 988},
-        {"Alter user MARKO", 922},
-        {"Alter user MARKO ACCOUNT OPEN", 922},
-        {"CREATE ROLE 1ABC NOT IDENTIFIED", 1937},
-        {"CREATE ROLE AB CD NOT IDENTIFIED", 922},
-        {"CREATE ROLE AB%CD NOT IDENTIFIED", 911},
-        {"CREATE ROLE \"\" NOT IDENTIFIED", 1741},
-        {"DROP ROLE x; drop table korisnici", 922},
-        {"GRANT x; drop table korisnici TO y", 922},
-        {"GRANT INSERT ON DEVELOPER.T TO R; drop table korisnici", 922},
-        {"GRANT CREATE SESSION TO R", 1937},
-        {"GRANT ALTER ON T TO R", 1937},
-        {"REVOKE OSNOVNA FROM x'y", 922},
+        {"Create user x; drop table korisnici identified by a", oci::Ora::InvalidOption},
+        {"Create user marko identified by 1abc DEFAULT TABLESPACE USERS ACCOUNT UnLock", oci::Ora::InvalidPassword},
+        {"Create user marko identified by ab-cd DEFAULT TABLESPACE USERS ACCOUNT UnLock", oci::Ora::InvalidOption},
+        {"Create user marko identified by ab%cd DEFAULT TABLESPACE USERS ACCOUNT UnLock", oci::Ora::InvalidCharacter},
+        {"Create user marko identified by  DEFAULT TABLESPACE USERS ACCOUNT UnLock", oci::Ora::InvalidPassword},
+        {"Create user 1marko identified by x", oci::Ora::MissingUserOrRole},
+        {"Create user _marko identified by x", oci::Ora::InvalidCharacter},
+        {"Create user abcdefghijabcdefghijabcdefghijX identified by x", oci::Ora::IdentifierTooLong},
+        {"Alter user MARKO Identified by ", oci::Ora::InvalidPassword},
+        {"Alter user MARKO", oci::Ora::InvalidOption},
+        {"Alter user MARKO ACCOUNT OPEN", oci::Ora::InvalidOption},
+        {"CREATE ROLE 1ABC NOT IDENTIFIED", oci::Ora::InvalidRoleName},
+        {"CREATE ROLE AB CD NOT IDENTIFIED", oci::Ora::InvalidOption},
+        {"CREATE ROLE AB%CD NOT IDENTIFIED", oci::Ora::InvalidCharacter},
+        {"CREATE ROLE \"\" NOT IDENTIFIED", oci::Ora::ZeroLengthIdentifier},
+        {"DROP ROLE x; drop table korisnici", oci::Ora::InvalidOption},
+        {"GRANT x; drop table korisnici TO y", oci::Ora::InvalidOption},
+        {"GRANT INSERT ON DEVELOPER.T TO R; drop table korisnici", oci::Ora::InvalidOption},
+        {"GRANT CREATE SESSION TO R", oci::Ora::InvalidRoleName},
+        {"GRANT ALTER ON T TO R", oci::Ora::InvalidRoleName},
+        {"REVOKE OSNOVNA FROM x'y", oci::Ora::InvalidOption},
     };
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
-        EXPECT_EQ(t.errorCode, c.code) << c.oracle;
+        EXPECT_EQ(t.refusal, c.refusal) << c.oracle;
         EXPECT_TRUE(t.statements.empty()) << c.oracle;
-        EXPECT_EQ(t.errorText.substr(0, 4), "ORA-") << c.oracle;
     }
 }
 
@@ -128,7 +127,7 @@ TEST(TableDdl, PhysicalClausesGoTypesMap) {
     };
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
-        EXPECT_EQ(t.errorCode, 0) << c.oracle << ": " << t.errorText;
+        EXPECT_FALSE(t.refusal) << c.oracle;
         EXPECT_EQ(t.statements, c.postgres) << c.oracle;
         EXPECT_TRUE(t.implicitCommit) << c.oracle;
     }

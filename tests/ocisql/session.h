@@ -21,7 +21,7 @@ struct Result {
     std::string message;
     ocisql::Translation translation;
 
-    bool ok() const { return sqlstate.empty() && translation.errorCode == 0; }
+    bool ok() const { return sqlstate.empty() && !translation.refusal; }
     // The values of one column (by its PostgreSQL name), "<null>" for NULL.
     std::vector<std::string> column(const std::string &name) const;
 };

@@ -16,7 +16,7 @@ struct TextCase {
 void expectTexts(const std::vector<TextCase> &cases) {
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
-        EXPECT_EQ(t.errorCode, 0) << c.oracle << "\n" << t.errorText;
+        EXPECT_FALSE(t.refusal) << c.oracle;
         ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
         EXPECT_EQ(t.statements[0], c.postgres) << c.oracle;
     }
@@ -216,10 +216,10 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
 
     // Writing a column of another table or a computed one is refused, as Oracle refuses it.
     t = translate("insert into " + joined + "\n(\"SIFRA\", \"ZIP_KOD\")\nvalues (:\"NEW_SIFRA\", :\"NEW_ZIP_KOD\")");
-    EXPECT_EQ(t.errorCode, 1779);
+    EXPECT_EQ(t.refusal, oci::Ora::NotKeyPreserved);
     EXPECT_TRUE(t.statements.empty());
     t = translate(std::string("update ") + view + "\nset \"ID\" = :\"NEW_ID\"\nwhere \"ROWID\" = :\"OLD_ROWID\"");
-    EXPECT_EQ(t.errorCode, 1733);
+    EXPECT_EQ(t.refusal, oci::Ora::VirtualColumn);
     EXPECT_TRUE(t.statements.empty());
 }
 
@@ -277,7 +277,7 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
                          "set transaction use rollback segment RBS1"}) {
         t = translate(ignored);
         EXPECT_TRUE(t.statements.empty()) << ignored;
-        EXPECT_EQ(t.errorCode, 0) << ignored;
+        EXPECT_FALSE(t.refusal) << ignored;
     }
     t = translate("BEGIN zaduzenje; END zaduzenje;");
     EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
@@ -290,7 +290,7 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
 
 TEST(OneStatement, SecondStatementIsRefused) {
     auto t = translate("select * from t; drop table korisnici");
-    EXPECT_EQ(t.errorCode, 911);
+    EXPECT_EQ(t.refusal, oci::Ora::InvalidCharacter);
     EXPECT_TRUE(t.statements.empty());
     t = translate("select * from t;");
     EXPECT_EQ(t.statements, (Strings{"select * from t"}));

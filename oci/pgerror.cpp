@@ -1,0 +1,201 @@
+#include "oci/pgerror.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace oci {
+
+namespace {
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (auto &c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string field(const PGresult *r, int code) {
+    const char *v = PQresultErrorField(r, code);
+    return v ? v : "";
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool contains(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
+
+// "(SCHEMA.NAME)" as Oracle names a constraint.
+std::string constraintName(const PGresult *r) {
+    return "(" + upper(field(r, PG_DIAG_SCHEMA_NAME)) + "." +
+           upper(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
+}
+
+// The first double-quoted name of a server message.
+std::string quotedRole(std::string_view message) {
+    const auto a = message.find('"');
+    const auto b = a == std::string_view::npos ? a : message.find('"', a + 1);
+    return b == std::string_view::npos ? std::string() : std::string(message.substr(a + 1, b - a - 1));
+}
+
+// The statement's first two words in upper case ("CREATE USER").
+std::string firstWords(std::string_view sql) {
+    std::string words;
+    int count = 0;
+    for (char c : sql) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (count == 0 || (!words.empty() && words.back() == ' '))
+                ++count;
+            if (count > 2)
+                break;
+            words += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        } else if (!words.empty() && words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
+// SQLSTATE 42704, by what is missing. The procedures of schema sys say it in Oracle's words.
+OraError missingObject(const std::string &message) {
+    static const struct {
+        const char *start;
+        Ora name;
+    } oracleWords[] = {
+        {"cannot enable constraint", Ora::CannotEnableConstraint},
+        {"cannot disable constraint", Ora::CannotDisableConstraint},
+        {"public synonym to be dropped", Ora::PublicSynonymMissing},
+        {"private synonym to be dropped", Ora::PrivateSynonymMissing},
+        {"Cannot drop nonexistent primary key", Ora::PrimaryKeyMissing},
+    };
+    for (const auto &w : oracleWords)
+        if (startsWith(message, w.start))
+            return oraError(w.name, {message});
+    if (startsWith(message, "user"))
+        return oraError(Ora::UserMissing, {quotedRole(message)});
+    if (startsWith(message, "role"))
+        return oraError(Ora::RoleMissing, {quotedRole(message)});
+    if (startsWith(message, "constraint"))  // ALTER TABLE ... DROP CONSTRAINT
+        return oraError(Ora::ConstraintMissing);
+    return oraError(Ora::ServerObjectMissing, {message});
+}
+
+// The errors that follow from the SQLSTATE alone.
+constexpr struct {
+    const char *state;
+    Ora name;
+} plainStates[] = {
+    {"22001", Ora::ValueTooLarge},
+    {"22003", Ora::PrecisionTooLarge},
+    {"22P02", Ora::InvalidNumber},
+    {"22007", Ora::LiteralMismatch},
+    {"22008", Ora::LiteralMismatch},
+    {"22012", Ora::DivisorIsZero},
+    {"21000", Ora::SubqueryTooManyRows},
+    {"42501", Ora::InsufficientPrivileges},
+    {"55P03", Ora::ResourceBusy},
+    {"42P01", Ora::TableOrViewMissing},
+    {"42703", Ora::InvalidColumnName},
+    {"42883", Ora::InvalidColumnName},
+    {"42601", Ora::InvalidStatement},
+    {"42P07", Ora::NameAlreadyUsed},
+    {"57014", Ora::UserRequestedCancel},
+    {"40P01", Ora::Deadlock},
+    {"40001", Ora::CannotSerialize},
+    {"25006", Ora::ReadOnlyTransaction},
+};
+
+// The errors whose name or wording needs more than the SQLSTATE: the constraint, the role, the
+// statement. None when the SQLSTATE says it all.
+std::optional<OraError> detailedError(const PGresult *r, const std::string &state, const std::string &message,
+                                      std::string_view oracleSql) {
+    const std::string statement = firstWords(oracleSql);
+    if (state == "23505" || state == "23503" || state == "23514") {
+        const std::string constraint = constraintName(r);
+        if (statement == "ALTER TABLE")  // a constraint added or enabled
+            return oraError(state == "23505"   ? Ora::CannotValidateDuplicateKeys
+                            : state == "23503" ? Ora::CannotValidateParentKeys
+                                               : Ora::CannotValidateCheck,
+                            {constraint});
+        return oraError(state == "23505"                        ? Ora::UniqueConstraint
+                        : state == "23514"                      ? Ora::CheckConstraint
+                        : startsWith(message, "insert or update") ? Ora::ParentKeyNotFound
+                                                                  : Ora::ChildRecordFound,
+                        {constraint});
+    }
+    if (state == "23502")
+        return oraError(Ora::CannotInsertNull, {"\"" + upper(field(r, PG_DIAG_SCHEMA_NAME)) + "\".\"" +
+                                                upper(field(r, PG_DIAG_TABLE_NAME)) + "\".\"" +
+                                                upper(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
+    if (state == "55000" && contains(message, "currval"))
+        return oraError(Ora::CurrvalNotDefined, {upper(quotedRole(message))});
+    if (state == "42710") {
+        if (startsWith(message, "role"))
+            return oraError(statement == "CREATE USER" ? Ora::UserNameConflict : Ora::RoleNameConflict,
+                            {quotedRole(message)});
+        return oraError(startsWith(message, "constraint") ? Ora::ConstraintNameUsed : Ora::NameAlreadyUsed);
+    }
+    if (state == "42704")
+        return missingObject(message);
+    if (state == "2BP01" && startsWith(message, "CASCADE must be specified"))
+        return oraError(Ora::CascadeRequired, {quotedRole(message)});
+    if (state == "2BP01" && startsWith(message, "cannot drop table") &&
+        contains(field(r, PG_DIAG_MESSAGE_DETAIL), "constraint"))
+        return oraError(Ora::KeysReferenced);
+    return std::nullopt;
+}
+
+OraError errorOf(const PGresult *r, std::string_view oracleSql) {
+    const std::string state = field(r, PG_DIAG_SQLSTATE);
+    const std::string message = field(r, PG_DIAG_MESSAGE_PRIMARY);
+    if (auto e = detailedError(r, state, message, oracleSql))
+        return *e;
+    for (const auto &plain : plainStates)
+        if (state == plain.state)
+            return oraError(plain.name);
+    if (startsWith(state, "08") || (PQresultStatus(r) == PGRES_FATAL_ERROR && state.empty()))
+        return oraError(Ora::EndOfFile);
+    // Errors raised by our own procedures and anything without an Oracle twin keep the server's
+    // text under the application-error number.
+    return oraError(Ora::ApplicationError, {message.empty() ? std::string(PQresultErrorMessage(r)) : message});
+}
+
+}  // namespace
+
+OraError fromResult(const PGresult *r, std::string_view oracleSql) {
+    OraError e = errorOf(r, oracleSql);
+    const std::string position = field(r, PG_DIAG_STATEMENT_POSITION);
+    if (!position.empty())
+        e.offset = static_cast<ub2>(std::max(0, std::atoi(position.c_str()) - 1));
+    return e;
+}
+
+OraError fromConnectFailure(std::string_view m) {
+    if (contains(m, "password authentication failed") || contains(m, "no password supplied") ||
+        (contains(m, "role \"") && contains(m, "does not exist")))
+        return oraError(Ora::InvalidLogon);
+    if (contains(m, "not permitted to log in"))
+        return oraError(Ora::AccountLocked);
+    if (contains(m, "database \"") && contains(m, "does not exist"))
+        return oraError(Ora::CannotResolveServiceName);
+    if (contains(m, "too many clients") || contains(m, "remaining connection slots"))
+        return oraError(Ora::MaximumProcesses);
+    if (contains(m, "starting up") || contains(m, "shutting down"))
+        return oraError(Ora::StartupOrShutdown);
+    if (contains(m, "pg_hba.conf"))
+        return oraError(Ora::NoCreateSession);
+    if (contains(m, "Connection refused") || contains(m, "No such file or directory") ||
+        contains(m, "could not connect") || contains(m, "timeout expired") ||
+        contains(m, "could not translate host name"))
+        return oraError(Ora::NoListener);
+    return oraError(Ora::ProtocolAdapter);
+}
+
+}  // namespace oci
