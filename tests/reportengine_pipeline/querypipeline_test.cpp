@@ -1,6 +1,6 @@
 // The pipeline over a query of the database, as the print forms use it: a data source whose
 // data set is a TOCIQuery that the pipeline opens, walks, finds records in and comes back to.
-#include "da2test.h"
+#include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciQuery.h"
 #include "platform/core/variant.h"
@@ -20,16 +20,16 @@ class QueryPipeline : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        da2test::createTable("kantoni", "id numeric(10) primary key, naziv varchar(10)");
-        da2test::exec("insert into developer.kantoni values (1, 'Sarajevo'), (2, 'Tuzla'), (3, 'Zenica'), "
+        dataaccessdb::createTable("kantoni", "id numeric(10) primary key, naziv varchar(10)");
+        dataaccessdb::exec("insert into developer.kantoni values (1, 'Sarajevo'), (2, 'Tuzla'), (3, 'Zenica'), "
                       "(4, 'Sarajevo-C'), (5, 'Mostar')");
     }
     void SetUp() override
     {
-        da2test::database();
+        dataaccessdb::database();
         query = std::make_unique<TOCIQuery>();
         query->SetName("qryOsig");
-        query->SetDatabaseName("DA2");
+        query->SetDatabaseName("TESTDB");
         query->SQL().Add("select id, naziv as \"Naziv\" from kantoni order by id");
         source.SetDataSet(query.get());
         pipeline.SetDataSource(&source);
