@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciQuery.h"
 #include "platform/db/fields.h"
+#include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
 
 TDMFakture *DMFakture = nullptr;
@@ -13,6 +14,8 @@ TDMFakture::TDMFakture(TComponent *AOwner) : TDataModule(AOwner)
                            {"select orgjed_naziv from orgjedinice where orgjed_id = :orgjedinca",
                             "and ((orgjed_status = '1')", "or (1 = :modrada))"},
                            {{"orgjedinca", ftString}, {"modrada", ftInteger}});
+    QueryStorno = NoviUpit(this, "QueryStorno");
+    QueryStorno->SetTransactionManager(DataModule1->TMZozizoviv);
 }
 
 void VratiNazivOrgJedinice(const String &sifra, int mod, String &naziv)

@@ -11,6 +11,8 @@ public:
     explicit TDMFakture(TComponent *AOwner);
 
     TOCIQuery *QueryOrgJed;
+    // Empty: the header windows put one statement into it and run it.
+    TOCIQuery *QueryStorno;
 };
 
 extern TDMFakture *DMFakture;

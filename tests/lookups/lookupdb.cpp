@@ -7,34 +7,18 @@
 #include "platform/testkit/testdb.h"
 #include "shell/ZajednickeFje.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 namespace lookupdb {
 
 namespace {
 
 const char *const Baza = "lookups";
 
-std::string fixture()
-{
-    const std::string path = std::string(std::getenv("ZEPIK_SOURCE_DIR")) + "/tests/lookups/fixture.sql";
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 void spoji()
 {
     static const bool spojeno = [] {
-        testkit::execSql(programdb::spoji(Baza), fixture());
+        testkit::execSql(programdb::spoji(Baza), programdb::izvornaDatoteka("tests/lookups/fixture.sql"));
         SifraOrgJedinice = "10902";
         JezikKorisnika = 1;
         DMNaziviSifri = new TDMNaziviSifri(nullptr);

@@ -7,8 +7,10 @@
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace programdb {
 
@@ -32,6 +34,17 @@ const std::string &spoji(const std::string &ime)
 std::string tekstLoga()
 {
     std::ifstream in(MapPath(DatotekaLoga).toUtf8());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string izvornaDatoteka(const std::string &putanja)
+{
+    const std::string path = std::string(std::getenv("ZEPIK_SOURCE_DIR")) + "/" + putanja;
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

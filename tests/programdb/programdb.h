@@ -13,5 +13,7 @@ namespace programdb {
 const std::string &spoji(const std::string &ime);
 // The program's log as written (in its code page).
 std::string tekstLoga();
+// The text of a file of the source tree, named from its top ("tests/lookups/fixture.sql").
+std::string izvornaDatoteka(const std::string &putanja);
 
 }  // namespace programdb

@@ -1,0 +1,41 @@
+#include "findb.h"
+
+#include "../programdb/programdb.h"
+#include "finance/DMFaktura.h"
+#include "finance/DMFinansije.h"
+#include "platform/testkit/testdb.h"
+#include "platform/ui/app.h"
+#include "shell/ZajednickeFje.h"
+
+namespace findb {
+
+namespace {
+
+const char *const Baza = "finance";
+
+}  // namespace
+
+void spoji()
+{
+    static const bool spojeno = [] {
+        testkit::execSql(programdb::spoji(Baza), programdb::izvornaDatoteka("tests/finance/fixture.sql"));
+        SifraOrgJedinice = "10902";
+        JezikKorisnika = 1;
+        CreateComponent(DMFinance, Application);
+        CreateComponent(DMFakture, Application);
+        return true;
+    }();
+    (void)spojeno;
+}
+
+dbtest::Session &baza()
+{
+    static dbtest::Session session = dbtest::superuser(programdb::spoji(Baza));
+    return session;
+}
+
+std::string vrijednost(const std::string &sql) { return baza().value(sql); }
+
+std::string tekstLoga() { return programdb::tekstLoga(); }
+
+}  // namespace findb

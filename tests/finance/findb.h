@@ -1,0 +1,20 @@
+#pragma once
+// The finance tests' database: the program's session (programdb) on a database with the rows of
+// fixture.sql, the operator OPERATER working in unit 10902, and the data modules DMFakture and
+// DMFinance.
+
+#include "../db/pq.h"
+
+#include <string>
+
+namespace findb {
+
+// Connects and creates the modules, once per process.
+void spoji();
+// A session on the same database as the cluster's superuser, to check what the program wrote.
+dbtest::Session &baza();
+// The first column of the first row of the query.
+std::string vrijednost(const std::string &sql);
+std::string tekstLoga();
+
+}  // namespace findb

@@ -1,0 +1,15 @@
+-- Institutions, a client and an insured person of the finance tests. The operator works in unit
+-- 10902 (Novi Grad).
+set search_path = developer, oracle, pg_catalog, public;
+
+insert into zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id, zdru_maticnibroj, zip_zip_id,
+                         djelatnosti_dje_id, zdru_status, korisnik, sysdatum)
+values ('0691201', '10902', 'Poliklinika Novi Grad', 1, '4200100000001', 3, '851', '1', 'OPERATER',
+        '2024-03-10 09:00:00'),
+       ('0690501', '10902', 'Apoteka Novi Grad', 5, '4200100000002', 3, '851', '1', 'OPERATER', '2024-01-05 09:00:00');
+
+insert into komitenti (kom_id, kom_opis, kom_adresa, kom_grad, drzave_drz_id, kom_status, sysdatum)
+values ('K0001', 'Ortoped d.o.o.', 'Titova 1', 'Sarajevo', '070', '1', '2024-01-05');
+
+insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id, korisnik, sysdatum)
+values ('1505980170011', 'Emir', 'Hadžić', '1', '10902', 'OPERATER', '2024-01-10 09:00:00');
