@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
+#include "finance/DMFinansijeUpiti.h"
 #include "finance/VrsteDokumenata.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
@@ -33,10 +34,15 @@ TDMFinance::TDMFinance(TComponent *AOwner) : TDataModule(AOwner)
     SetName("DMFinance");
     for (const auto &[sifra, clan] : ZaglavljaVrsta)
         this->*clan = NapraviUpit(this, *this, VrstaDokumenta(sifra).OpisZaglavlja());
-    SeqDokument = new TOCISequence(this);
-    SeqDokument->SetName("SeqDokument");
-    SeqDokument->DatabaseName = BazaZozizoviv;
-    SeqDokument->SequenceName = "s_dokumenti";
+    for (const TUpitFinansija &upit : UpitiFinansija())
+        this->*upit.Clan = NapraviUpit(this, *this, upit.Opis);
+    for (const TSekvencaFinansija &s : SekvenceFinansija()) {
+        auto *sekvenca = new TOCISequence(this);
+        sekvenca->SetName(s.Ime);
+        sekvenca->DatabaseName = BazaZozizoviv;
+        sekvenca->SequenceName = s.Sekvenca;
+        this->*s.Clan = sekvenca;
+    }
     OnCreate = [this](TObject *sender) { DMFinanceCreate(sender); };
 }
 
@@ -67,6 +73,8 @@ Variant TDMFinance::Vrijednost(const TUpis &upis)
         return KorisnickoIme;
     case TIzvor::Kljuc:
         return static_cast<TOCISequence *>(FindComponent(upis.Tekst))->GetNextValue();
+    case TIzvor::StranaUpisa:
+        return StranaUpisa < 0 ? Variant() : Variant(StranaUpisa);
     case TIzvor::PoljeUpita: {
         const String izvor = upis.Tekst;
         const int tacka = Pos(".", izvor);

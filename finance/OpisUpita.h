@@ -23,6 +23,7 @@ enum class TIzvor {
     Korisnik,     // the operator's user name (KorisnickoIme)
     Kljuc,        // the next value of the named sequence component of the module
     PoljeUpita,   // "Upit.polje": a field of another data set of the module, as a whole number
+    StranaUpisa,  // the pairing window's choice of side: 1, 0, or nothing (the module keeps it)
 };
 
 // One field a handler writes, and with what.
