@@ -11,6 +11,22 @@ std::string database() {
     return name;
 }
 
+void ensureUser() {
+    static const bool made = [] {
+        testkit::execSql(database(), std::string("do $$ begin if not exists (select from pg_roles "
+                                                 "where rolname = '") + kUser + "') then create role \"" +
+                                         kUser + "\" login password '" + kPassword + "'; end if; end $$");
+        return true;
+    }();
+    (void)made;
+}
+
+std::string userConninfo() {
+    const auto &c = testkit::cluster();
+    return "host='" + c.host + "' port='" + c.port + "' user='" + kUser + "' password='" + kPassword +
+           "' dbname='" + database() + "'";
+}
+
 std::string narrowTable(int rows) {
     static std::set<int> made;
     const std::string table = "bench_narrow_" + std::to_string(rows);
@@ -22,6 +38,29 @@ std::string narrowTable(int rows) {
                                          " select g, 'name ' || g, g * 1.25 from generate_series(1, " +
                                          std::to_string(rows) + ") g");
         testkit::execSql(database(), "analyze " + table);
+    }
+    return table;
+}
+
+std::string readTable(int rows) {
+    static std::set<int> made;
+    const std::string table = "bench_read_" + std::to_string(rows);
+    if (made.insert(rows).second) {
+        ensureUser();
+        // Most names carry letters outside ASCII, as the fund's do; every twentieth amount is
+        // missing. DATE is the schema's Oracle date, as in every table of the program.
+        testkit::execSql(database(), "drop table if exists " + table + "; create table " + table +
+                                         " (id integer primary key, name varchar(30), born oracle.date,"
+                                         " amount numeric(12,2));"
+                                         " insert into " + table + " select g,"
+                                         " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić'])[1 + g % 6]"
+                                         " || ' ' || (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5]"
+                                         " || ' ' || g,"
+                                         " (date '1930-01-01' + (g::bigint * 7919 % 32000)::integer)::oracle.date,"
+                                         " case when g % 20 <> 0 then round((g % 100000) * 1.37, 2) end"
+                                         " from generate_series(1, " + std::to_string(rows) + ") g;"
+                                         " analyze " + table + ";"
+                                         " grant select on " + table + " to \"" + kUser + "\"");
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The benchmarks' data: narrow rows in the throwaway cluster that scripts/bench starts.
+// The benchmarks' data in the throwaway cluster that scripts/bench starts, and the clerk's
+// login that reads it.
 
 #include <string>
 
@@ -8,7 +9,19 @@ namespace bench {
 // The database the benchmarks use, created from the bootstrapped template on first call.
 std::string database();
 
+// The login of the benchmarks' readers (made on first call of ensureUser) and its password.
+inline constexpr const char *kUser = "OCI_BENCH";
+inline constexpr const char *kPassword = "BENCH";
+void ensureUser();
+// libpq connection string of that login to the benchmarks' database.
+std::string userConninfo();
+
 // Makes sure table bench_narrow(id, name, amount) holds exactly `rows` rows; returns its name.
 std::string narrowTable(int rows);
+
+// Makes sure table bench_read_<rows>(id integer, name varchar(30), born date, amount
+// numeric(12,2)), shaped like the fund's lists, holds exactly `rows` rows that the login may
+// read; returns its name.
+std::string readTable(int rows);
 
 }  // namespace bench

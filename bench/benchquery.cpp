@@ -27,13 +27,13 @@ TOCIDatabase *queryConnection(const char *ociLibrary)
         const auto &cluster = testkit::cluster();
         ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
         ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
-        testkit::execSql(database(), "do $$ begin if not exists (select from pg_roles where rolname = 'OCI_BENCH') "
-                                     "then create role \"OCI_BENCH\" login password 'BENCH'; end if; end $$");
+        ensureUser();
         auto *d = new TOCIDatabase(nullptr);
         d->SetDatabaseName("BENCH");
         d->LoginPrompt = false;
-        d->SetConnectString(String("oci_bench/bench@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)"
-                                   "(HOST=localhost)(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
+        d->SetConnectString(String(std::string(kUser) + "/" + kPassword +
+                                   "@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
+                                   "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
                                    database() + ")))"));
         d->Connect();
         return d;

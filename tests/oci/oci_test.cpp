@@ -300,6 +300,46 @@ TEST_F(OciTest, ValuesTravelWithOracleSemantics) {
               (Rows{{"a", "12.5", "1", "<NULL>"}}));
 }
 
+TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites) {
+    // Each value travels once into a 7-byte DATE and once into a character buffer.
+    struct Case {
+        const char *value;
+        std::vector<unsigned char> date;  // empty: ORA-01861
+        const char *text;
+    } cases[] = {
+        {"date '2024-02-29'", {120, 124, 2, 29, 1, 1, 1}, "29.02.2024"},
+        {"timestamp '1999-12-31 23:59:58'", {119, 199, 12, 31, 24, 60, 59}, "31.12.1999 23:59:58"},
+        {"'1999-12-31 23:59:58'::oracle.date", {119, 199, 12, 31, 24, 60, 59}, "31.12.1999 23:59:58"},
+        {"timestamp '2024-02-29 10:20:30.999'", {120, 124, 2, 29, 11, 21, 31}, "29.02.2024 10:20:30"},
+        {"timestamptz '2024-02-29 10:20:30.5'", {120, 124, 2, 29, 11, 21, 31}, "29.02.2024 10:20:30"},
+        {"timestamp '2024-02-29 00:00:00'", {120, 124, 2, 29, 1, 1, 1}, "29.02.2024"},
+        {"'31.12.1999'::text", {119, 199, 12, 31, 1, 1, 1}, "31.12.1999"},
+        {"'31.12.1999 23:59:58'::text", {119, 199, 12, 31, 24, 60, 59}, "31.12.1999 23:59:58"},
+        {"'1999-12-31'::text", {119, 199, 12, 31, 1, 1, 1}, "1999-12-31"},
+        {"' 1999-1-5 7:08'::text", {119, 199, 1, 5, 8, 9, 1}, " 1999-1-5 7:08"},
+        {"date '10000-01-01'", {}, "10000-01-01 00:00:00"},
+        {"'1999-13-01'::text", {}, "1999-13-01"},
+        {"'nije datum'::text", {}, "nije datum"},
+    };
+    for (const auto &c : cases) {
+        const std::string sql = std::string("select ") + c.value + " from dual";
+        EXPECT_EQ(db->rows(sql), (Rows{{c.text}})) << c.value;
+        ASSERT_EQ(db->run(sql, nullptr, 0), OCI_SUCCESS) << c.value << ": " << db->error();
+        unsigned char fetched[7] = {};
+        sb2 indicator = 0;
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator,
+                             nullptr, nullptr, OCI_DEFAULT);
+        const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
+        if (c.date.empty()) {
+            EXPECT_EQ(status, OCI_ERROR) << c.value;
+            EXPECT_EQ(db->errorCode(), 1861) << c.value;
+            continue;
+        }
+        ASSERT_EQ(status, OCI_SUCCESS) << c.value << ": " << db->error();
+        EXPECT_EQ(std::vector<unsigned char>(fetched, fetched + 7), c.date) << c.value;
+    }
+}
+
 TEST_F(OciTest, BadInputGivesOracleErrors) {
     std::vector<Bind> unknown{Bind::text(":NEMA", "x")};
     EXPECT_EQ(db->run("select :a from dual", &unknown), OCI_ERROR);
