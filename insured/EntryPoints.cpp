@@ -1,5 +1,6 @@
 #include "insured/EntryPoints.h"
 
+#include "insured/DMPromjeneOsig.h"
 #include "insured/StandIns.h"
 #include "shell/EntryPoints.h"
 
@@ -16,4 +17,13 @@ void RegisterInsuredEntryPoints()
     RegisterForm<TPrijavaLicaSBolListomForm>();
     RegisterForm<TKartonLicaSaBolListomForm>();
     RegisterForm<Tsviosig>();
+    // The shared service is created at start-up, after the entry points.
+    RegisterChangeJournals({[](const String &StariID, const String &NoviID, const String &Opis, int VrstaPromjene,
+                               const String &StariRB, TDateTime Datum) {
+                                DMPromjeneOsigLica->ZapamtiPromjenuObveznika(StariID, NoviID, Opis, VrstaPromjene,
+                                                                             StariRB, Datum);
+                            },
+                            [](const String &JMBG, const String &Opis, int VrstaPromjene, TDateTime Datum) {
+                                DMPromjeneOsigLica->ZapamtiPromjenu(JMBG, Opis, VrstaPromjene, Datum);
+                            }});
 }

@@ -32,6 +32,12 @@ std::function<bool(const String &)> &reportChooser()
     return chooser;
 }
 
+TDnevniciPromjena &changeJournals()
+{
+    static TDnevniciPromjena journals;
+    return journals;
+}
+
 [[noreturn]] void missing(const String &name)
 {
     throw Exception("Prozor ili procedura \"" + name + "\" nije ugrađena u ovaj program.");
@@ -53,6 +59,8 @@ void RegisterRoutine(const String &name, std::function<void()> routine) { routin
 
 void RegisterReportChooser(std::function<bool(const String &)> chooser) { reportChooser() = std::move(chooser); }
 
+void RegisterChangeJournals(TDnevniciPromjena journals) { changeJournals() = std::move(journals); }
+
 bool IsRegistered(const String &name) { return forms().count(name) > 0 || routines().count(name) > 0; }
 
 TCustomForm *ShowForm(const String &className, bool restore) { return formClass(className).Show(restore); }
@@ -72,6 +80,13 @@ bool ShowReports(const String &category)
     if (!reportChooser())
         missing("PrikaziIzvjestaje");
     return reportChooser()(category);
+}
+
+const TDnevniciPromjena &ChangeJournals()
+{
+    if (!changeJournals().ZapamtiPromjenu || !changeJournals().ZapamtiPromjenuObveznika)
+        missing("TDMPromjeneOsigLica");
+    return changeJournals();
 }
 
 }  // namespace EntryPoints

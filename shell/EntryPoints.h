@@ -10,6 +10,7 @@
 // property "Mod" of the invoice and refund windows.
 
 #include "platform/core/ansistring.h"
+#include "platform/core/datetime.h"
 #include "platform/core/object.h"
 #include "shell/Localise.h"
 #include "shell/ZajednickeFje.h"
@@ -45,6 +46,16 @@ void RegisterRoutine(const String &name, std::function<void()> routine);
 // PrikaziIzvjestaje of the reports: the report chooser on a category.
 void RegisterReportChooser(std::function<bool(const String &category)> chooser);
 
+// The registration service's change journals of payers and persons, which the key change
+// writes; neither raises (a failed journal row is logged).
+struct TDnevniciPromjena {
+    std::function<void(const String &StariID, const String &NoviID, const String &Opis, int VrstaPromjene,
+                       const String &StariRB, TDateTime Datum)>
+        ZapamtiPromjenuObveznika;
+    std::function<void(const String &JMBG, const String &Opis, int VrstaPromjene, TDateTime Datum)> ZapamtiPromjenu;
+};
+void RegisterChangeJournals(TDnevniciPromjena journals);
+
 bool IsRegistered(const String &name);
 
 // Each raises an Exception naming what is missing when nothing is registered under the name.
@@ -52,5 +63,6 @@ TCustomForm *ShowForm(const String &className, bool restore);
 TCustomForm *ShowNewForm(const String &className);
 void Run(const String &routine);
 bool ShowReports(const String &category);
+const TDnevniciPromjena &ChangeJournals();
 
 }  // namespace EntryPoints

@@ -9,6 +9,7 @@
 #include "shell/EntryPoints.h"
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/PromjeneID.h"
 #include "shell/StandIns.h"
 #include "shell/ZajednickeFje.h"
 

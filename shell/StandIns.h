@@ -1,6 +1,6 @@
 #pragma once
 // The shell's windows that are not built yet: the operator and role administration, the
-// password change, the organisational-unit window and the key-change tool.
+// password change and the organisational-unit window.
 
 #include "shell/StandInForm.h"
 
@@ -11,11 +11,3 @@ STAND_IN_FORM(Torgjed, "Organizacione jedinice");
 STAND_IN_DIALOG(TPromLozinForm, "Promjena lozinke");
 extern TPromLozinForm *PromLozinForm;
 void PrikaziPromjenuLozinke();
-
-// The key change and deletion tool; its opener sets the column label, the mode and the caption.
-class TPromjIDForm : public TStandInForm {
-public:
-    explicit TPromjIDForm(TComponent *AOwner);
-    TLabel *Label1;
-    String ModPromjene;  // "PROMJENA" or "BRISANJE"
-};

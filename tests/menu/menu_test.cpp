@@ -19,7 +19,7 @@
 #include "shell/Localise.h"
 #include "shell/LocaliseModel.h"
 #include "shell/ModulSaQueryima.h"
-#include "shell/StandIns.h"
+#include "shell/PromjeneID.h"
 #include "shell/ZajednickeFje.h"
 
 #include <functional>

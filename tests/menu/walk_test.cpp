@@ -9,7 +9,8 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
 #include "shell/FSDBNav.h"
-#include "shell/StandIns.h"
+#include "shell/PromjeneID.h"
+#include "shell/StandInForm.h"
 #include "shell/ZajednickeFje.h"
 
 #include <map>

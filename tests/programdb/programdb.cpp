@@ -14,17 +14,17 @@
 
 namespace programdb {
 
-const std::string &spoji(const std::string &ime)
+const std::string &spoji(const std::string &ime, const std::string &korisnik)
 {
     static const std::string baza = [&] {
         testkit::uiApplication();
         const std::string name = testkit::installProgramDatabase(ime, ZEPIK_TEST_OCI_LIBRARY, ime, "ZEPIK");
         PostaviDatotekuLoga(DatotekaLogaPrograma());
         PostaviNivoLoga(3);
-        KorisnickoIme = "OPERATER";
+        KorisnickoIme = String(korisnik);
         // the shared data module without its creation handler, which would ask for a login
         DataModule1 = new TDataModule1(nullptr);
-        DataModule1->DBZozizoviv->SetConnectString("OPERATER/OPERATER@ZEPIK");
+        DataModule1->DBZozizoviv->SetConnectString(String(korisnik + "/" + korisnik + "@ZEPIK"));
         DataModule1->DBZozizoviv->Connect();
         return name;
     }();
