@@ -33,7 +33,7 @@ Rows gdjeJeObveznik()
                   " (select string_agg(obveznici_obv_id, ' ') from trajanja_obveznika),"
                   " (select string_agg(obveznici_obv_id, ' ') from trajanje_osiguranja),"
                   " (select string_agg(obveznici_obv_id, ' ') from bolovanja),"
-                  " (select string_agg(obveznici_obv_id, ' ') from uplate_po_osiguranicima),"
+                  " (select string_agg(obveznici_obv_id, ' ' order by obveznici_obv_id) from uplate_po_osiguranicima),"
                   " (select opp_komitent from opstepotvrde where opp_potbroj = 'OP-1')");
 }
 
@@ -56,19 +56,25 @@ TEST_F(PromjenaKljucaTest, PayerToANewNumberMovesItsRowItsReferencesAndItsColumn
 }
 
 // Both numbers in the table: only what refers to the old one moves, the certificate with it,
-// and neither row goes; a number only in references: those move to the existing one.
+// and neither row goes; a number only in references: those move to the existing one. A
+// person's column is not the payer's, even where it holds the same text.
 TEST_F(PromjenaKljucaTest, PayerToAnExistingNumberOrFromANumberOnlyReferencesHoldMovesOnlyTheReferences)
 {
+    redovi("insert into uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id) values ('" + Obveznik2 +
+           "', '" + Obveznik + "')");
     DMPromjID->PromijeniKljuc(obveznici(), "OBV_ID", spObjeSifre, String(Obveznik), String(Obveznik2));
-    EXPECT_EQ(gdjeJeObveznik(),
-              (Rows{{Obveznik + " " + Obveznik2, Obveznik2, Obveznik2, Obveznik2, Obveznik2, Obveznik2}}));
+    EXPECT_EQ(gdjeJeObveznik(), (Rows{{Obveznik + " " + Obveznik2, Obveznik2, Obveznik2, Obveznik2,
+                                       Obveznik2 + " " + Obveznik2, Obveznik2}}));
 
     redovi("update uplate_po_osiguranicima set obveznici_obv_id = '4200000000777';"
            "update opstepotvrde set opp_komitent = '4200000000777' where opp_potbroj = 'OP-1'");
     DMPromjID->PromijeniKljuc(obveznici(), "OBV_ID", spSamoNovaSifra, "4200000000777", String(Obveznik));
-    EXPECT_EQ(gdjeJeObveznik(),
-              (Rows{{Obveznik + " " + Obveznik2, Obveznik2, Obveznik2, Obveznik2, Obveznik, Obveznik}}));
+    EXPECT_EQ(gdjeJeObveznik(), (Rows{{Obveznik + " " + Obveznik2, Obveznik2, Obveznik2, Obveznik2,
+                                       Obveznik + " " + Obveznik, Obveznik}}));
 
+    EXPECT_EQ(vrijednost("select string_agg(osiguranici_osig_id, ' ' order by osiguranici_osig_id)"
+                         " from uplate_po_osiguranicima"),
+              Osoba + " " + Obveznik);
     EXPECT_EQ(brojRedovaDnevnika(), "0");
     EXPECT_TRUE(log("PROMJENE_SIFRI.log").empty());
 }
