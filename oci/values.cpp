@@ -101,23 +101,66 @@ PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
     return v;
 }
 
-bool toOracleDate(const char *text, int length, unsigned char out[7]) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    std::string t(text, length);
-    if (std::sscanf(t.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3 &&
-        std::sscanf(t.c_str(), "%d.%d.%d %d:%d:%d", &d, &mo, &y, &h, &mi, &s) < 3)
+namespace {
+
+// `count` digits at `t` as a number; -1 when one of them is no digit.
+int fixedDigits(const char *t, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return -1;
+        n = n * 10 + (t[i] - '0');
+    }
+    return n;
+}
+
+// The text the server writes for a date or timestamp in ISO style: "YYYY-MM-DD", optionally
+// followed by " HH:MM:SS" and a fraction or a time zone. Anything else (another style, a
+// text value, a date before Christ) is left to the general reader.
+bool isoDate(const char *t, int n, int parts[6]) {
+    if (n < 10 || t[4] != '-' || t[7] != '-')
         return false;
-    if (t.size() > 3 && t.compare(t.size() - 3, 3, " BC") == 0)
-        y = 1 - y;
+    parts[0] = fixedDigits(t, 4);
+    parts[1] = fixedDigits(t + 5, 2);
+    parts[2] = fixedDigits(t + 8, 2);
+    parts[3] = parts[4] = parts[5] = 0;
+    if (n > 10) {
+        if (n < 19 || t[10] != ' ' || t[13] != ':' || t[16] != ':')
+            return false;
+        parts[3] = fixedDigits(t + 11, 2);
+        parts[4] = fixedDigits(t + 14, 2);
+        parts[5] = fixedDigits(t + 17, 2);
+        for (int i = 19; i < n; ++i)
+            if ((t[i] < '0' || t[i] > '9') && t[i] != '.' && t[i] != ':' && t[i] != '+' && t[i] != '-')
+                return false;
+    }
+    return parts[0] >= 0 && parts[1] >= 0 && parts[2] >= 0 && parts[3] >= 0 && parts[4] >= 0 &&
+           parts[5] >= 0;
+}
+
+}  // namespace
+
+bool toOracleDate(const char *text, int length, unsigned char out[7]) {
+    int p[6];
+    if (!isoDate(text, length, p)) {
+        p[3] = p[4] = p[5] = 0;
+        std::string t(text, length);
+        if (std::sscanf(t.c_str(), "%d-%d-%d %d:%d:%d", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]) < 3 &&
+            std::sscanf(t.c_str(), "%d.%d.%d %d:%d:%d", &p[2], &p[1], &p[0], &p[3], &p[4], &p[5]) < 3)
+            return false;
+        if (t.size() > 3 && t.compare(t.size() - 3, 3, " BC") == 0)
+            p[0] = 1 - p[0];
+    }
+    const int y = p[0], mo = p[1], d = p[2];
     if (y < -4712 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31)
         return false;
     out[0] = static_cast<unsigned char>(y / 100 + 100);
     out[1] = static_cast<unsigned char>(y % 100 + 100);
     out[2] = static_cast<unsigned char>(mo);
     out[3] = static_cast<unsigned char>(d);
-    out[4] = static_cast<unsigned char>(h + 1);
-    out[5] = static_cast<unsigned char>(mi + 1);
-    out[6] = static_cast<unsigned char>(s + 1);
+    out[4] = static_cast<unsigned char>(p[3] + 1);
+    out[5] = static_cast<unsigned char>(p[4] + 1);
+    out[6] = static_cast<unsigned char>(p[5] + 1);
     return true;
 }
 
