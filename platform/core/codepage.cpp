@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -52,6 +52,20 @@ const std::array<char16_t, 256> &decodeTable()
     return table;
 }
 
+// Each character's byte in the code page; 0 for a character it lacks (and for NUL).
+const std::vector<unsigned char> &encodeTable()
+{
+    static const std::vector<unsigned char> table = [] {
+        std::vector<unsigned char> t(0x10000, 0);
+        const auto &decode = decodeTable();
+        for (int b = 1; b < 256; ++b)
+            if (decode[b])
+                t[decode[b]] = static_cast<unsigned char>(b);
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 String FromCp1250(const std::string &bytes)
@@ -66,19 +80,18 @@ String FromCp1250(const std::string &bytes)
 
 std::string ToCp1250(const String &s)
 {
+    // Text whose every character has its byte needs no iconv; the rest is transliterated.
     const std::u16string &u = s.utf16();
-    return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()), u.size() * 2, 2,
-                   "?");
+    const auto &table = encodeTable();
+    std::string out(u.size(), '\0');
+    for (size_t i = 0; i < u.size(); ++i)
+        if (!(out[i] = static_cast<char>(table[u[i]])))
+            return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()),
+                           u.size() * 2, 2, "?");
+    return out;
 }
 
 bool InCp1250(char16_t ch)
 {
-    static const std::bitset<0x10000> members = [] {
-        std::bitset<0x10000> set;
-        for (char16_t c : decodeTable())
-            if (c)
-                set.set(c);
-        return set;
-    }();
-    return members.test(ch);
+    return encodeTable()[ch] != 0;
 }

@@ -169,6 +169,7 @@ TEST(CodePage, Cp1250ThroughIconv)
     EXPECT_EQ(text, String("ŠšŽžČčĆćĐđ€ A"));
     EXPECT_EQ(ToCp1250(text), bytes);
     EXPECT_EQ(ToCp1250("Ω 漢"), "O ?");  // transliterated where possible
+    EXPECT_EQ(ToCp1250("Đ je Ω"), "\xd0 je O") << "a letter it lacks after ones it has";
     EXPECT_TRUE(InCp1250(u'đ'));
     EXPECT_FALSE(InCp1250(u'Ω'));
 }
