@@ -68,13 +68,15 @@ static void PipelineWalk(benchmark::State &state)
     TRepDSPipeline pipeline(nullptr);
     pipeline.SetDataSource(&source);
     pipeline.CloseDataSource = true;
+    // Data texts hold their field names.
+    const String id = "ID", name = "NAME", amount = "AMOUNT";
     for (auto _ : state) {
         pipeline.Open();
         long walked = 0;
         for (pipeline.First(); !(pipeline.TraversalState() & (tsEndOfRange | tsNoRecords)); pipeline.Next(), ++walked) {
-            benchmark::DoNotOptimize(pipeline.GetFieldAsString("ID"));
-            benchmark::DoNotOptimize(pipeline.GetFieldAsString("NAME"));
-            benchmark::DoNotOptimize(pipeline.GetFieldAsDouble("AMOUNT"));
+            benchmark::DoNotOptimize(pipeline.GetFieldAsString(id));
+            benchmark::DoNotOptimize(pipeline.GetFieldAsString(name));
+            benchmark::DoNotOptimize(pipeline.GetFieldAsDouble(amount));
         }
         pipeline.Close();
         check(state, walked);

@@ -87,14 +87,31 @@ TDataSet *TRepDSPipeline::dataSet() const
     return source && !source->IsDestroying() && ds && !ds->IsDestroying() ? ds : nullptr;
 }
 
-TField *TRepDSPipeline::field(const String &name) const
+// A report asks for the same few fields at every record: those found are kept while the data
+// set stays open and still holds them in their place.
+TField *TRepDSPipeline::field(const String &name)
 {
     TDataSet *ds = dataSet();
-    return ds ? ds->FindField(name) : nullptr;
+    if (ds != fieldsOf_) {
+        fields_.clear();
+        fieldsOf_ = ds;
+    }
+    if (!ds)
+        return nullptr;
+    for (const FoundField &known : fields_)
+        if (known.Name == name && known.Index < ds->FieldCount() && ds->Fields(known.Index) == known.Field)
+            return known.Field;
+    TField *found = ds->FindField(name);
+    if (found) {
+        std::erase_if(fields_, [&](const FoundField &known) { return known.Name == name; });
+        fields_.push_back({name, found->Index(), found});
+    }
+    return found;
 }
 
 void TRepDSPipeline::linkActiveChanged()
 {
+    fields_.clear();
     if ((dataSource_ && dataSource_->IsDestroying()) || (rememberedDataSet_ && rememberedDataSet_->IsDestroying()))
         Close();
     Changed();

@@ -12,6 +12,7 @@
 #include "reportengine/repDB.h"
 
 #include <map>
+#include <vector>
 
 class TDataSet;
 class TField;
@@ -83,13 +84,21 @@ protected:
 private:
     TDataSet *dataSet() const;
     // The data set's field of that name, found without regard to case; none when absent.
-    TField *field(const String &name) const;
+    TField *field(const String &name);
     void linkActiveChanged();
     void rememberDataSet(TDataSet *dataSet);
 
     TRepDSDataLink dataLink_;
     TDataSource *dataSource_ = nullptr;
     TDataSet *rememberedDataSet_ = nullptr;
+    // The fields found so far by name, with their place among the data set's fields.
+    struct FoundField {
+        String Name;
+        int Index;
+        TField *Field;
+    };
+    std::vector<FoundField> fields_;
+    const TDataSet *fieldsOf_ = nullptr;
     // The records behind the handles given out, released through the remembered data set.
     std::map<TRepBookmark, TBookmark> bookmarks_;
     TRepBookmark lastBookmark_ = 0;

@@ -20,7 +20,21 @@ namespace {
 constexpr int GroupRecordSize = 24;
 constexpr int GroupMessage = 331;
 
+// The published properties, and the class stored layouts create groups of.
 const bool registered = [] {
+    using G = TRepGroup;
+    PublishProperties<G>()
+        .string("BreakName", &G::BreakName, &G::SetBreakName)
+        .integer("BreakType", [](G *g) { return int(g->BreakType()); },
+                 [](G *g, int v) { g->SetBreakType(TRepGroupBreakType(v)); })
+        .boolean("HeaderForOrphanedFooter", &G::HeaderForOrphanedFooter, &G::SetHeaderForOrphanedFooter)
+        .boolean("NewColumn", &G::NewColumn, &G::SetNewColumn)
+        .floating("NewColumnThreshold", &G::NewColumnThreshold, &G::SetNewColumnThreshold)
+        .boolean("NewPage", &G::NewPage, &G::SetNewPage)
+        .floating("NewPageThreshold", &G::NewPageThreshold, &G::SetNewPageThreshold)
+        .boolean("ReprintOnSubsequentColumn", &G::ReprintOnSubsequentColumn, &G::SetReprintOnSubsequentColumn)
+        .boolean("ReprintOnSubsequentPage", &G::ReprintOnSubsequentPage, &G::SetReprintOnSubsequentPage)
+        .boolean("ResetPageNo", &G::ResetPageNo, &G::ResetPageNo);
     RegisterClass<TRepGroup>();
     return true;
 }();

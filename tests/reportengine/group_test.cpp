@@ -3,7 +3,9 @@
 #include "layout.h"
 #include "records.h"
 
+#include "platform/core/rtti.h"
 #include "platform/core/text.h"
+#include "platform/core/variant.h"
 #include "reportengine/repCache.h"
 #include "reportengine/repGenerator.h"
 
@@ -180,7 +182,7 @@ TEST(Group, OldLayoutsTakeTheirFieldAndThresholds)
     Layout layout;
     TRepGroup *group = layout.group("");
     layout.form.BeginLoad();
-    group->SetNewPageThreshold(1.5f);  // inches, kept as stored
+    SetPropValue(group, "NewPageThreshold", Variant(1.5));  // inches, kept as stored
     layout.form.EndLoad();
     group->LegacyFieldName = "KANTON";
     group->LegacyReprintOnSubsequent = false;

@@ -68,6 +68,16 @@ TEST_F(QueryPipeline, OpeningThePipelineOpensTheQueryAndWalksItsRecords)
     // The pipeline leaves the query open when it closes.
     pipeline.Close();
     EXPECT_TRUE(query->Active());
+
+    // Opened with other columns, the query's fields are found anew.
+    query->Close();
+    query->SQL().Clear();
+    query->SQL().Add("select naziv as \"Grad\", id as \"Naziv\" from kantoni order by id");
+    pipeline.SetRangeEnd(reLastRecord);
+    pipeline.Open();
+    pipeline.First();
+    EXPECT_EQ(pipeline.GetFieldAsString("NAZIV"), "1");
+    EXPECT_EQ(pipeline.GetFieldAsString("grad"), "Sarajevo");
 }
 
 TEST_F(QueryPipeline, LocateFindsARecordByOneField)
