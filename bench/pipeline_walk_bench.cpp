@@ -1,88 +1,113 @@
-// Rows per second of a report pipeline walking a TOCIQuery, against the query's own walk over
-// the same rows in the same run: the pipeline's range, state and field lookup by name on top
-// of each record must cost little next to fetching it.
+// Report pipelines over a query: a TRepDSPipeline walking a TOCIQuery of 100,000 rows (its
+// range, its state and every field read by name, as data texts read them) against the query's
+// own walk over the same rows, reading the same fields. Each iteration is a round that runs both
+// walks, in an order that turns every round; the pipeline's rate over the query's is taken within
+// each round and its median reported, and appended to the file ZEPIK_BENCH_SUMMARY names.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
-#include "platform/testkit/testdb.h"
 #include "reportengine/repDBDS.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <vector>
 
 namespace {
 
 constexpr int Rows = 100'000;
 
-// The query over the narrow table, not yet open.
-TOCIQuery &query()
+// Seconds the walk took; false when it did not see every row.
+template <typename Walk>
+bool timed(Walk walk, double &seconds)
 {
-    static TOCIQuery *q = [] {
-        const std::string table = bench::narrowTable(Rows);
-        TOCIDatabase *db = bench::queryConnection(ZEPIK_BENCH_OCI_LIBRARY);
-        testkit::execSql(bench::database(), "grant select on " + table + " to \"OCI_BENCH\"");
-        auto *made = new TOCIQuery();
-        made->SetDatabaseName(db->GetDatabaseName());
-        made->SQL().Add(String("select id, name, amount from " + table));
-        made->FetchParams().SetRowsetSize(100);
-        return made;
-    }();
-    return *q;
+    const auto start = std::chrono::steady_clock::now();
+    const long walked = walk();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return walked == Rows;
 }
 
-void check(benchmark::State &state, long walked)
-{
-    if (walked != Rows)
-        state.SkipWithError("wrong row count");
-}
+std::vector<double> ratios;
 
 }  // namespace
 
-// Baseline: the query opens and walks to its end, reading each field.
-static void QueryWalk(benchmark::State &state)
-{
-    TOCIQuery &q = query();
-    for (auto _ : state) {
-        q.Open();
-        TField *id = q.FieldByName("ID"), *name = q.FieldByName("NAME"), *amount = q.FieldByName("AMOUNT");
-        long walked = 0;
-        for (q.First(); !q.Eof(); q.Next(), ++walked) {
-            benchmark::DoNotOptimize(id->AsString());
-            benchmark::DoNotOptimize(name->AsString());
-            benchmark::DoNotOptimize(amount->AsFloat());
-        }
-        q.Close();
-        check(state, walked);
-    }
-    state.SetItemsProcessed(state.iterations() * Rows);
-}
-BENCHMARK(QueryWalk)->Unit(benchmark::kMillisecond);
-
-// The pipeline opens the query, walks its range and reads the fields by name, as data texts do.
 static void PipelineWalk(benchmark::State &state)
 {
-    TOCIQuery &q = query();
+    TOCIQuery query;
+    query.SetDatabaseName(bench::queryConnection(ZEPIK_BENCH_OCI_LIBRARY)->GetDatabaseName());
+    query.SQL().Add(String("select id, name, born, amount from " + bench::readTable(Rows)));
+    query.FetchParams().SetRowsetSize(100);
     TDataSource source;
-    source.SetDataSet(&q);
+    source.SetDataSet(&query);
     TRepDSPipeline pipeline(nullptr);
     pipeline.SetDataSource(&source);
     pipeline.CloseDataSource = true;
-    // Data texts hold their field names.
-    const String id = "ID", name = "NAME", amount = "AMOUNT";
-    for (auto _ : state) {
+    const String names[] = {"ID", "NAME", "BORN", "AMOUNT"};
+
+    auto queryWalk = [&] {
+        query.Open();
+        std::vector<TField *> fields;
+        for (const String &name : names)
+            fields.push_back(query.FieldByName(name));
+        long walked = 0;
+        for (query.First(); !query.Eof(); query.Next(), ++walked)
+            for (TField *field : fields)
+                benchmark::DoNotOptimize(field->AsString());
+        query.Close();
+        return walked;
+    };
+    auto pipelineWalk = [&] {
         pipeline.Open();
         long walked = 0;
-        for (pipeline.First(); !(pipeline.TraversalState() & (tsEndOfRange | tsNoRecords)); pipeline.Next(), ++walked) {
-            benchmark::DoNotOptimize(pipeline.GetFieldAsString(id));
-            benchmark::DoNotOptimize(pipeline.GetFieldAsString(name));
-            benchmark::DoNotOptimize(pipeline.GetFieldAsDouble(amount));
-        }
+        for (pipeline.First(); !(pipeline.TraversalState() & (tsEndOfRange | tsNoRecords)); pipeline.Next(), ++walked)
+            for (const String &name : names)
+                benchmark::DoNotOptimize(pipeline.GetFieldAsString(name));
         pipeline.Close();
-        check(state, walked);
-    }
-    state.SetItemsProcessed(state.iterations() * Rows);
-}
-BENCHMARK(PipelineWalk)->Unit(benchmark::kMillisecond);
+        return walked;
+    };
 
-BENCHMARK_MAIN();
+    bool pipelineFirst = false;
+    for (auto _ : state) {
+        double querySeconds = 0, pipelineSeconds = 0;
+        bool complete = true;
+        if (pipelineFirst)
+            complete = timed(pipelineWalk, pipelineSeconds) && timed(queryWalk, querySeconds);
+        else
+            complete = timed(queryWalk, querySeconds) && timed(pipelineWalk, pipelineSeconds);
+        if (!complete) {
+            state.SkipWithError("a walk missed rows");
+            return;
+        }
+        pipelineFirst = !pipelineFirst;
+        ratios.push_back(querySeconds / pipelineSeconds);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["x query"] = ratios[ratios.size() / 2];
+    state.SetItemsProcessed(state.iterations() * Rows * 2);
+}
+BENCHMARK(PipelineWalk)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (ratios.empty())
+        return 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "\nReport pipeline walking %d rows: x the query's own walk %.2f (median of %zu rounds)\n",
+                  Rows, ratios[ratios.size() / 2], ratios.size());
+    std::cout << line << std::flush;
+    if (const char *file = std::getenv("ZEPIK_BENCH_SUMMARY"); file && *file)
+        std::ofstream(file, std::ios::app) << line;
+    return 0;
+}
