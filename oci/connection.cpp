@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 
 namespace oci {
 
@@ -43,6 +45,25 @@ void sendOne(PGconn *pg, const Command &c) {
         PQsendQueryParams(pg, c.sql.c_str(), n, p ? p->types.data() : nullptr, values.data(),
                           lengths.data(), p ? p->formats.data() : nullptr, 0);
     }
+}
+
+// The parameter (from 1) whose type the server could not deduce, or 0 for any other failure:
+// parsing a query says so at once; a cursor over such a query plans it with the type unknown
+// and says so when it is fetched.
+int undeterminedParameter(const PGresult *r) {
+    const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char *text = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    if (!state || !text)
+        return 0;
+    const std::string_view message(text);
+    const std::string_view code(state);
+    if ((code == "42P08" || code == "42P18") && message.find('$') != std::string_view::npos)
+        return std::atoi(text + message.find('$') + 1);
+    constexpr std::string_view planned = "type of parameter ";
+    if (code == "42804" && message.substr(0, planned.size()) == planned &&
+        message.size() > 9 && message.substr(message.size() - 9) == "(unknown)")
+        return std::atoi(text + planned.size());
+    return 0;
 }
 
 // Reads the results of one query of a pipeline: the first result, the rest dropped.
@@ -150,6 +171,11 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
     }
     const size_t first = all.size();
     all.insert(all.end(), body.begin(), body.end());
+    if (auto text = textParams_.find(oracleSql); text != textParams_.end())
+        for (const auto &c : body)
+            for (int i : text->second)
+                if (c.params && size_t(i) < c.params->types.size() && c.params->types[size_t(i)] == 0)
+                    const_cast<Params *>(c.params)->types[size_t(i)] = 25;  // text
     const bool commitHere = commit && inBlock;
     if (commitHere)
         all.push_back(kCommit);
@@ -170,6 +196,7 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
                 std::make_move_iterator(results.begin() + first + body.size())};
     }
     OraError error = fromResult(results[failed].get(), oracleSql);
+    const int untyped = failed >= first ? undeterminedParameter(results[failed].get()) : 0;
     if (commitHere && failed == results.size() - 1) {
         transactionEnded(false);  // a failed COMMIT ends the transaction, rolled back
     } else if (guard && failed >= first) {
@@ -183,6 +210,8 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
         send({query("ROLLBACK")});
         transactionEnded(false);
     }
+    if (untyped > 0 && !oracleSql.empty() && textParams_[std::string(oracleSql)].insert(untyped - 1).second)
+        return run(body, needTransaction, commit, oracleSql);
     throw error;
 }
 

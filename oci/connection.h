@@ -82,6 +82,9 @@ public:
     // Runs one statement's commands as one Oracle statement: begins the transaction when
     // `needTransaction` and none is open, undoes only this statement on failure, commits after
     // success when `commit`. Returns the results of `body`; throws OraError.
+    // A parameter whose type the server cannot deduce from the statement (one tested only with
+    // IS NULL before its other uses, as in ":p IS NULL OR col LIKE :p || '%'") is sent as text:
+    // the statement runs again, and later runs of the same statement send it so at once.
     std::vector<Result> run(const std::vector<Command> &body, bool needTransaction, bool commit,
                             std::string_view oracleSql = {});
     // DDL and DCL: commit, then run `body` in a transaction of its own.
@@ -131,6 +134,8 @@ private:
     unsigned cursorSerial_ = 0;
     Oid oracleDate_ = 0;
     std::map<Oid, std::map<int, ColumnOrigin>> origins_;
+    // By statement text: the parameters sent as text.
+    std::map<std::string, std::set<int>, std::less<>> textParams_;
 };
 
 // A server cursor of a SELECT, fetched in growing batches (bounded) as rows are asked for.

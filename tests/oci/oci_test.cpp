@@ -340,6 +340,24 @@ TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites) {
     }
 }
 
+TEST_F(OciTest, ABindTestedForNullBeforeItsOtherUsesTravelsAsText) {
+    exec("create table oci_search (name varchar(20))");
+    exec("insert into oci_search values ('dva'), ('deset'), ('tri')");
+    // inside the open transaction (the statement's savepoint) and on its own, select and update
+    for (int round = 0; round < 2; ++round) {
+        // a text of its own each round: the first run of each learns the type afresh
+        const std::string where = " where ((:p IS NULL) or (name LIKE :p||'%'))" + std::string(round, ' ');
+        for (const auto &[value, count] : {std::pair{"", "3"}, {"d", "2"}, {"de", "1"}, {"x", "0"}}) {
+            std::vector<Bind> p{Bind::text(":P", value)};
+            EXPECT_EQ(db->rows("select count(*) from oci_search" + where, &p), (Rows{{count}})) << value;
+        }
+        std::vector<Bind> p{Bind::text(":P", "t")};
+        ASSERT_EQ(db->run("update oci_search set name = upper(name)" + where, &p), OCI_SUCCESS) << db->error();
+        ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    }
+    EXPECT_EQ(committed("select name from oci_search order by name"), (Rows{{"deset"}, {"dva"}, {"TRI"}}));
+}
+
 TEST_F(OciTest, BadInputGivesOracleErrors) {
     std::vector<Bind> unknown{Bind::text(":NEMA", "x")};
     EXPECT_EQ(db->run("select :a from dual", &unknown), OCI_ERROR);
