@@ -102,6 +102,13 @@ TOCIError *TOCIHandle::ErrorHandle()
     return FErrorHandle;
 }
 
+void TOCIHandle::ownerChanged()
+{
+    FErrorHandle = nullptr;
+    FMonitorLookup = MonitorLookup::NotYet;
+    FMonitor = nullptr;
+}
+
 OCIError *TOCIHandle::ErrorHandlePtr()
 {
     TOCIError *error = ErrorHandle();

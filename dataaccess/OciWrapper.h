@@ -69,6 +69,10 @@ protected:
     }
 
     void checkStatus(sword status);
+    // A handle that moves to another owner (a variable bound to a new statement) finds the
+    // error handle and the monitor of that owner's environment afresh: the old ones may be gone
+    // with a closed session.
+    void ownerChanged();
     template <typename T>
     T getAttr(ub4 attribute, const char *traceName);
 

@@ -444,8 +444,10 @@ void TOCIVariable::Bind()
 
 void TOCIVariable::BindTo(TOCIStatement *statement)
 {
-    if (statement != Statement())
+    if (statement != Statement()) {
         Unbind();
+        ownerChanged();
+    }
     FOwner = statement;
     Bind();
 }

@@ -393,10 +393,14 @@ TEST_F(Queries, LobStreamsReadSeekAndWrite)
 
 TEST_F(Queries, ClosingTheConnectionClosesItsQueries)
 {
+    TOCIDatabase &db = dataaccessdb::database();
     auto q = query("select id from da2_q order by id");
+    auto bound = query("select txt from da2_q where id = :id");
+    bound->ParamByName("ID")->SetAsInteger(3);
+    bound->Open();
+    bound->Close();
     q->Open();
     EXPECT_THROW(q->SetDatabaseName("OTHER"), EDatabaseError);
-    TOCIDatabase &db = dataaccessdb::database();
     db.DisConnect();
     EXPECT_FALSE(q->Active());
     EXPECT_FALSE(q->Prepared());
@@ -404,6 +408,9 @@ TEST_F(Queries, ClosingTheConnectionClosesItsQueries)
     db.Connect();
     q->Open();
     EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
+    // a parameter bound in the closed session binds in the new one
+    bound->Open();
+    EXPECT_EQ(bound->FieldByName("TXT")->AsString(), String("row 3"));
 }
 
 TEST_F(Queries, StoredProcNames)
