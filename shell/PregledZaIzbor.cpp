@@ -9,11 +9,9 @@
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
-#include "platform/ui/keyboard.h"
 #include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
-#include "shell/IsticanjeFokusa.h"
 #include "shell/UvjetFiltera.h"
 #include "shell/kalendar.h"
 
@@ -41,63 +39,32 @@ TSpeedButton *dugmeFiltera(TComponent *owner, TWinControl *parent, const char *n
     return button;
 }
 
-TBitBtn *dugme(TComponent *owner, TWinControl *parent, const char *name, const char *caption, const char *hint,
-               int left, int result)
-{
-    TBitBtn *button = NovoDugme(owner, parent, caption, left);
-    button->SetName(name);
-    button->SetModalResult(result);
-    button->SetHint(hint);
-    button->SetShowHint(true);
-    return button;
-}
-
 bool jeDatum(TFieldType type) { return type == ftDate || type == ftDateTime; }
 
 }  // namespace
 
 TPregledZaIzborForm::TPregledZaIzborForm(TComponent *AOwner, const TOpisPregleda &opis)
-    : TForm(AOwner), opis_(opis)
+    : TIzborForm(AOwner, opis.Prozor), opis_(opis)
 {
-    SetName(opis.Ime);
-    SetCaption(opis.Naslov);
-    SetPosition(opis.Pozicija);
-    SetBorderStyle(opis.Okvir);
-    SetClientWidth(opis.Sirina);
-    SetClientHeight(opis.Visina);
-
     DSPregled = new TDataSource(this);
     DSPregled->SetName("DSPregled");
     DSPregled->SetDataSet(opis.Lista());
     DSBrojSlogova = new TDataSource(this);
     DSBrojSlogova->SetName("DSBrojSlogova");
     DSBrojSlogova->SetDataSet(opis.Brojac());
+    Prikazi(DSPregled);
 
     gradiFilter();
-    gradiDno();
-    gradiTabelu();
+    gradiBrojac();
     FilterPanel->SetTabOrder(0);
     DBGrid1->SetTabOrder(1);
     NavigatorPanel->SetTabOrder(2);
     OKCancelPanel->SetTabOrder(3);
 
-    if (opis.Isticanje != ipBez) {
-        isticanje_ = new TIsticanjeFokusa(this);
-        isticanje_->BojeZaUnos = opis.Isticanje == ipKaoZaUnos;
-    }
-
-    DBGrid1->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
-    DBGrid1->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
     cmboPolje->OnChange = [this](TObject *s) { cmboPoljeChange(s); };
     editVrijednost->OnChange = [this](TObject *s) { editVrijednostChange(s); };
     spbtnFilter->OnClick = [this](TObject *s) { spbtnFilterClick(s); };
     spbtnDatum->OnClick = [this](TObject *s) { spbtnDatumClick(s); };
-    OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnShow = [this](TObject *s) { FormShow(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    OnResize = [this](TObject *s) { FormResize(s); };
 }
 
 // The filter bar on top: field, value, the toggle and the calendar for a date field.
@@ -127,23 +94,14 @@ void TPregledZaIzborForm::gradiFilter()
     spbtnDatum->SetVisible(false);
 }
 
-// Bottom to top: OK and Cancel, the record counter, the navigator with the check box.
-void TPregledZaIzborForm::gradiDno()
+// The record counter between OK/Cancel and the navigator, and the check box beside the
+// navigator.
+void TPregledZaIzborForm::gradiBrojac()
 {
-    OKCancelPanel = NoviPanel(this, this, alBottom, 38);
-    OKCancelPanel->SetName("OKCancelPanel");
-    LeteciPanel = NoviPanel(this, OKCancelPanel, alNone, 34);
-    LeteciPanel->SetName("LeteciPanel");
-    LeteciPanel->SetBevelOuter(bvNone);
-    LeteciPanel->SetBounds(0, 2, 196, 34);
-    btnOK = dugme(this, LeteciPanel, "btnOK", "Prihvati", "Prihvati izabrani podatak", 4, mrOk);
-    btnOK->SetDefault(true);
-    btnCancel = dugme(this, LeteciPanel, "btnCancel", "Poništi", "Odustani od izbora podatka", 100, mrCancel);
-    btnCancel->SetCancel(true);
-
     BrojSlogovaPanel = NoviPanel(this, this, alBottom, 20);
     BrojSlogovaPanel->SetName("BrojSlogovaPanel");
     BrojSlogovaPanel->SetBevelOuter(bvNone);
+    NavigatorPanel->SetTop(0);  // back above the counter
     BrojSlogovaNaslov = labela(this, BrojSlogovaPanel, opis_.NaslovBrojaca, 8, 3, 84);
     BrojSlogovaLbl = new TDBText(this);
     BrojSlogovaLbl->SetName("BrojSlogovaLbl");
@@ -152,16 +110,6 @@ void TPregledZaIzborForm::gradiDno()
     BrojSlogovaLbl->SetDataSource(DSBrojSlogova);
     BrojSlogovaLbl->SetDataField("brojslogova");
 
-    NavigatorPanel = NoviPanel(this, this, alBottom, 44);
-    NavigatorPanel->SetName("NavigatorPanel");
-    DBNavigator1 = new TFSDBNavigator(this);
-    DBNavigator1->SetName("DBNavigator1");
-    DBNavigator1->SetParent(NavigatorPanel);
-    DBNavigator1->SetBounds(4, 2, 290, 40);
-    DBNavigator1->SetFlat(true);
-    DBNavigator1->SetLayout(blGlyphTop);
-    DBNavigator1->SetDataSource(DSPregled);
-    DBNavigator1->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
     if (opis_.NaslovKvacice[0]) {
         CheckBox1 = new TCheckBox(this);
         CheckBox1->SetName("CheckBox1");
@@ -175,30 +123,11 @@ void TPregledZaIzborForm::gradiDno()
     }
 }
 
-void TPregledZaIzborForm::gradiTabelu()
-{
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(alClient);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgRowSelect,
-                         dgAlwaysShowSelection});
-    DBGrid1->SetColor(SivaPozadina);
-    DBGrid1->SetDataSource(DSPregled);
-    for (const TKolonaPregleda &k : opis_.Kolone) {
-        TColumn *column = DBGrid1->Columns()->Add();
-        column->SetFieldName(k.Polje);
-        column->Title()->SetCaption(k.Naslov);
-        column->SetWidth(k.Sirina);
-    }
-}
-
 TDataSet *TPregledZaIzborForm::Lista() const { return DSPregled->DataSet(); }
 
-void TPregledZaIzborForm::FormCreate(TObject *)
+void TPregledZaIzborForm::FormCreate(TObject *Sender)
 {
-    SetMinTrackSize(opis_.MinSirina, opis_.MinVisina);
+    TIzborForm::FormCreate(Sender);
     poljaFiltera_.clear();
     cmboPolje->Items()->Clear();
     for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
@@ -209,51 +138,27 @@ void TPregledZaIzborForm::FormCreate(TObject *)
         cmboPolje->Items()->Add(column->Title()->Caption());
         poljaFiltera_.push_back(column->FieldName());
     }
-    zapisiULog("FormCreate", "kreirana");
 }
 
-void TPregledZaIzborForm::FormShow(TObject *)
+void TPregledZaIzborForm::FormShow(TObject *Sender)
 {
     if (opis_.FokusNaPoljeIzvorDokJeAktivan && cmboPolje->CanFocus())
         cmboPolje->SetFocus();
-    FormResize(this);
+    TIzborForm::FormShow(Sender);
 }
 
-void TPregledZaIzborForm::FormActivate(TObject *)
+void TPregledZaIzborForm::FormActivate(TObject *Sender)
 {
     if (opis_.FokusNaPoljeIzvorDokJeAktivan)
         DSPregled->SetEnabled(true);
-    istici(true);
+    TIzborForm::FormActivate(Sender);
 }
 
-void TPregledZaIzborForm::FormDeactivate(TObject *)
+void TPregledZaIzborForm::FormDeactivate(TObject *Sender)
 {
-    istici(false);
+    TIzborForm::FormDeactivate(Sender);
     if (opis_.FokusNaPoljeIzvorDokJeAktivan)
         DSPregled->SetEnabled(false);
-}
-
-void TPregledZaIzborForm::FormClose(TObject *, TCloseAction &Action)
-{
-    istici(false);
-    Screen->OnActiveControlChange = nullptr;
-    zapisiULog("FormClose", "zatvorena");
-    Action = caHide;  // the pick routine frees the window
-}
-
-void TPregledZaIzborForm::FormResize(TObject *)
-{
-    LeteciPanel->SetLeft((OKCancelPanel->Width() - LeteciPanel->Width()) / 2);
-}
-
-void TPregledZaIzborForm::DBGrid1DblClick(TObject *) { SetModalResult(mrOk); }
-
-void TPregledZaIzborForm::DBGrid1KeyDown(TObject *, WORD &Key, TShiftState Shift)
-{
-    if (Key != VK_TAB || !opis_.TabIzTabele)
-        return;
-    SelectNext(DBGrid1, !Shift.Contains(ssShift), true);
-    Key = 0;
 }
 
 void TPregledZaIzborForm::cmboPoljeChange(TObject *)
@@ -300,39 +205,12 @@ void TPregledZaIzborForm::PromjenaFiltera()
     list->SetFiltered(true);
 }
 
-void TPregledZaIzborForm::istici(bool ukljuci)
-{
-    if (!isticanje_)
-        return;
-    if (ukljuci)
-        isticanje_->Instaliraj();
-    else
-        isticanje_->Ukloni();
-}
-
-void TPregledZaIzborForm::zapisiULog(const char *procedure, const char *event)
-{
-    if (opis_.JedinicaLoga[0])
-        ZapisiPodatkeULog(opis_.JedinicaLoga, procedure, "Forma " + ClassName() + " je " + event + ".");
-}
-
 namespace pregled {
 
 void uListuIBrojac(const TOpisPregleda &opis, const std::function<void(TOCIQuery *upit)> &step)
 {
     step(opis.Lista());
     step(opis.Brojac());
-}
-
-bool izaberi(TPregledZaIzborForm *forma, const std::function<void()> &pripremi, const char *kljuc,
-             const String &sifra, const std::function<bool(TDataSet *red)> &prihvati)
-{
-    pripremi();
-    TDataSet *list = forma->Lista();
-    if (!sifra.IsEmpty())
-        list->Locate(kljuc, sifra, {loCaseInsensitive, loPartialKey});
-    // Accepting an empty list picks nothing.
-    return forma->ShowModal() == mrOk && !list->IsEmpty() && prihvati(list);
 }
 
 }  // namespace pregled

@@ -18,8 +18,8 @@ void Izbor::TearDown()
     EXPECT_EQ(NadjiFormu<TPregledZaIzborForm>(), nullptr);
     for (const TOpisPregleda *opis :
          {&TPregZdrUstForm::OpisPregleda(), &TLijeTimForm::OpisPregleda(), &TPregLijecnikaForm::OpisPregleda()}) {
-        EXPECT_FALSE(opis->Lista()->Active()) << opis->Ime;
-        EXPECT_FALSE(opis->Brojac()->Active()) << opis->Ime;
+        EXPECT_FALSE(opis->Lista()->Active()) << opis->Prozor.Ime;
+        EXPECT_FALSE(opis->Brojac()->Active()) << opis->Prozor.Ime;
     }
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+// What every modal pick window shares: the rows in a read-only grid, a navigator below it and
+// the OK/Cancel pair kept centred at the bottom. A double click accepts the row; Tab can leave
+// the grid; while the window is active the focused box is highlighted; creation and closing
+// may be traced in the log. The members add how they fill the grid: a data module's list
+// narrowed by a field filter (TPregledZaIzborForm) or a search over typed boxes
+// (TPretragaZaIzborForm).
+
+#include "platform/core/ansistring.h"
+#include "platform/ui/app.h"
+#include "platform/ui/form.h"
+#include "shell/DBFje.h"
+#include "shell/ZajednickeFje.h"
+
+#include <functional>
+#include <vector>
+
+class TBitBtn;
+class TDataSet;
+class TDataSource;
+class TDBGrid;
+class TFSDBNavigator;
+class TIsticanjeFokusa;
+class TPanel;
+
+struct TKolonaPregleda {
+    const char *Polje;
+    const char *Naslov;
+    int Sirina;
+};
+
+enum TIsticanjePolja {
+    ipBez,        // the window highlights nothing
+    ipObicno,     // read-only boxes in the read-only colours
+    ipKaoZaUnos,  // every box in the colours for typing
+};
+
+struct TOpisIzbora {
+    const char *Ime;
+    const char *Naslov;
+    std::vector<TKolonaPregleda> Kolone;
+    int Sirina, Visina;
+    int MinSirina, MinVisina;
+    TPosition Pozicija;
+    TFormBorderStyle Okvir;
+    // Tab and Shift+Tab in the grid move to the next or previous control.
+    bool TabIzTabele;
+    // While the window is active, the focused box with a Tag below 90 is highlighted.
+    TIsticanjePolja Isticanje;
+    // The unit of the trace lines written on creation and closing; none when empty.
+    const char *JedinicaLoga;
+};
+
+class TIzborForm : public TForm {
+public:
+    TIzborForm(TComponent *AOwner, const TOpisIzbora &opis);
+
+    TDBGrid *DBGrid1;
+    TPanel *NavigatorPanel;
+    TFSDBNavigator *DBNavigator1;
+    TPanel *OKCancelPanel;
+    TPanel *LeteciPanel;
+    TBitBtn *btnOK;
+    TBitBtn *btnCancel;
+
+    const TOpisIzbora &OpisIzbora() const { return opis_; }
+    // The grid and the navigator show the data set of `izvor`.
+    void Prikazi(TDataSource *izvor);
+    // The data set the grid shows; null before the member attached one.
+    TDataSet *Prikazano() const;
+
+    virtual void FormCreate(TObject *Sender);
+    virtual void FormShow(TObject *Sender);
+    virtual void FormActivate(TObject *Sender);
+    virtual void FormDeactivate(TObject *Sender);
+    virtual void FormClose(TObject *Sender, TCloseAction &Action);
+    void FormResize(TObject *Sender);
+    void DBGrid1DblClick(TObject *Sender);
+    void DBGrid1KeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+
+protected:
+    // Installs or removes the focus highlight, when the window has one.
+    void istici(bool ukljuci);
+
+private:
+    void gradiDno();
+    void gradiTabelu();
+    void zapisiULog(const char *procedure, const char *event);
+
+    const TOpisIzbora &opis_;
+    TIsticanjeFokusa *isticanje_ = nullptr;
+};
+
+namespace pregled {
+
+// The steps of a pick once its window exists: the member's preparation fills the grid, the
+// grid's rows go to the first one whose key begins with `sifra` (case ignored; nothing when
+// empty), the window is shown modally, and on OK with a row `prihvati` copies it and says
+// whether it may be returned.
+bool izaberi(TIzborForm *forma, const std::function<void()> &pripremi, const char *kljuc, const String &sifra,
+             const std::function<bool(TDataSet *red)> &prihvati);
+
+// A pick on the open window of class T, or on a new one; whatever happens, the window's data
+// sets are closed and the window is freed.
+template <typename T>
+bool izaberi(T *&forma, const std::function<void(T *)> &pripremi, const char *kljuc, const String &sifra,
+             const std::function<bool(TDataSet *red)> &prihvati)
+{
+    T *dialog = NadjiFormu<T>();
+    if (!dialog)
+        dialog = CreateComponent(forma, Application);
+    struct Zatvori {
+        T *dialog;
+        T *&forma;
+        ~Zatvori()
+        {
+            ZatvoriDataSetove(dialog);
+            delete dialog;
+            forma = nullptr;
+        }
+    } zatvori{dialog, forma};
+    return izaberi(
+        dialog, [&] { pripremi(dialog); }, kljuc, sifra, prihvati);
+}
+
+}  // namespace pregled
