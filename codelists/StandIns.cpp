@@ -2,6 +2,8 @@
 
 #include "shell/ZajednickeFje.h"
 
+#include <memory>
+
 namespace {
 
 template <typename Lista>
@@ -9,6 +11,21 @@ bool prikazi()
 {
     PrikaziFormu<Lista>("", true);
     return true;
+}
+
+STAND_IN_DIALOG(TIzborDrzava, "Države");
+STAND_IN_DIALOG(TIzborOpcina, "Opcine");
+STAND_IN_DIALOG(TIzborZipKodova, "Zip kodovi ");
+STAND_IN_DIALOG(TIzborDjelatnosti, "Djelatnosti");
+STAND_IN_DIALOG(TIzborZanimanja, "Zanimanja");
+
+template <typename Izbor>
+bool nemaIzbora()
+{
+    std::unique_ptr<Izbor> dialog(Construct<Izbor>(Application));
+    dialog->AkcijaZatvaranja = caHide;
+    dialog->ShowModal();
+    return false;
 }
 
 }  // namespace
@@ -29,3 +46,9 @@ bool DjelatnostiAzuriranje() { return prikazi<TDjelatnostiForm>(); }
 bool ZanimanjaAzuriranje() { return prikazi<TZanimanjaForm>(); }
 bool UslugeAzuriranje() { return prikazi<TUslugeForm>(); }
 bool LijekoviAzuriranje() { return prikazi<TLijekoviForm>(); }
+
+bool DrzaveIzbor(String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborDrzava>(); }
+bool OpcineIzbor(String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborOpcina>(); }
+bool ZipKodoviIzbor(int &, String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborZipKodova>(); }
+bool DjelatnostiIzbor(String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborDjelatnosti>(); }
+bool ZanimanjaIzbor(String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborZanimanja>(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The code lists whose windows are not built yet, with their maintenance openers.
 
+#include "platform/core/datetime.h"
 #include "shell/StandInForm.h"
 
 STAND_IN_FORM(Tdrzavaform, "Države");
@@ -37,3 +38,11 @@ bool DjelatnostiAzuriranje();
 bool ZanimanjaAzuriranje();
 bool UslugeAzuriranje();
 bool LijekoviAzuriranje();
+
+// The picks of those lists: a dialog says that the list is not built yet; nothing is picked.
+bool DrzaveIzbor(String &drz_id, String &drz_naziv, String &drz_kod_a2, String &drz_kod_a3, TDateTime &sysdatum);
+bool OpcineIzbor(String &opc_id, String &opc_naziv, String &kantoni_kan_id, String &kan_naziv, TDateTime &sysdatum);
+bool ZipKodoviIzbor(int &zip_id, String &zip_kod, String &zip_posta, String &opcine_opc_id, String &opc_naziv,
+                    TDateTime &sysdatum);
+bool DjelatnostiIzbor(String &dje_id, String &dje_naziv_b, String &dje_naziv_h, TDateTime &sysdatum);
+bool ZanimanjaIzbor(String &zan_id, String &zan_naziv_b, String &zan_naziv_h, TDateTime &sysdatum);

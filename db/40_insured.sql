@@ -46,6 +46,10 @@ create table if not exists developer.osiguranici (
 );
 create index if not exists osig_prezime_i on developer.osiguranici (upper(osig_prezime), upper(osig_ime));
 create index if not exists osig_inoid_i on developer.osiguranici (osig_inoid);
+-- The person pick looks persons up by the beginning of the surname (any case) and of the
+-- personal number: prefix matches need the pattern operator classes under the ICU collation.
+create index if not exists osig_prezime_uzorak_i on developer.osiguranici (upper(osig_prezime) text_pattern_ops);
+create index if not exists osig_id_uzorak_i on developer.osiguranici (osig_id varchar_pattern_ops);
 
 -- Registration rows. One registration is the rows that share holder, payer and date received;
 -- atribut1 tells its kind. A person is registered only once with one payer on one date received.

@@ -1,0 +1,123 @@
+#pragma once
+// The pick windows that search (insured persons, payers): a search part of typed boxes above
+// the grid, "&Traži" to run the search and "&Obriši polja" to empty the boxes. A box of a code
+// list shows the code's name beside it and picks the code with its button (F9 in the box clicks
+// the button: the two share the Tag). A column title sorts the rows by that column, descending
+// on the first click and then alternating. The search part can be hidden (Ctrl+Up) to leave
+// only its first row, whose first box then shows the key of the current row, and shown again
+// (Ctrl+Down). While the grid has the focus Enter accepts the row, elsewhere it searches.
+//
+// The members say how a search is built: PretraziTabelu runs one, ending with ZavrsiPretragu.
+
+#include "shell/IzborForm.h"
+
+class TBitBtn;
+class TColumn;
+class TCustomEdit;
+class TEdit;
+class TField;
+class TLabel;
+class TOCIQuery;
+class TSpeedButton;
+
+// The lookup that names a code: the query is opened with the code in `Parametar`, modrada 1
+// (inactive rows too) and, when `Jezik` is not 0, parJEZIK (-1: the operator's language).
+struct TNazivSifre {
+    TOCIQuery *(*Upit)() = nullptr;
+    const char *Parametar = "";
+    const char *Polje = "";
+    int Jezik = 0;
+};
+
+struct TPoljePretrage {
+    const char *Ime;
+    const char *Naslov;
+    // The box's maximum length; 0 makes it a date box with the calendar as its pick.
+    int Duzina;
+    int Kolona, Red;
+    // The search's condition on the box's value, bound as the parameter.
+    const char *Uslov;
+    const char *Parametar;
+    bool VelikaSlova = false;
+    // Read-only while the search part is hidden; such a box then narrows nothing.
+    bool SamoZaCitanjeSkriveno = false;
+    // Shared with the pick button; 0 when the box has none.
+    int Tag = 0;
+    const char *Dugme = "";
+    // The pick: gets the box's text, returns true with the code to put there.
+    bool (*Izaberi)(String &sifra) = nullptr;
+    TNazivSifre Naziv = {};
+};
+
+struct TOpisPretrage {
+    TOpisIzbora Prozor;
+    std::vector<TPoljePretrage> Polja;
+    int VisinaPretrage;
+    int VisinaSkrivenePretrage;
+    // The field of the current row that the first box shows while the search part is hidden.
+    const char *KljucReda;
+};
+
+class TPretragaZaIzborForm : public TIzborForm {
+public:
+    TPretragaZaIzborForm(TComponent *AOwner, const TOpisPretrage &opis);
+
+    TPanel *pnlSearch;
+    TBitBtn *bitbtnTrazi;
+    TBitBtn *bitbtnObrisi;
+    TSpeedButton *spbtnSakrijSearch;
+    TSpeedButton *spbtnPrikaziSearch;
+
+    const TOpisPretrage &OpisPretrage() const { return opis_; }
+    // The search box of that name, its name box and its pick button (null when it has none).
+    TCustomEdit *Polje(const String &ime) const;
+    TEdit *NazivPolja(const String &ime) const;
+    TSpeedButton *DugmePolja(const String &ime) const;
+    // The text the box adds to the search: empty while it is read-only because the search
+    // part is hidden, and for a date box that shows only its mask.
+    String VrijednostPolja(const TPoljePretrage &polje) const;
+    // A date box's date; valid only when its value is not empty.
+    TDateTime DatumPolja(const TPoljePretrage &polje) const;
+    bool PretragaSkrivena() const;
+    int KolonaSortiranja() const { return kolona_; }
+    bool Uzlazno() const { return uzlazno_; }
+
+    // Runs one search; the rows are sorted by the column when a title asked for it.
+    virtual void PretraziTabelu(int kolona) = 0;
+
+    void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+    void DBGrid1TitleClick(TColumn *Column);
+    void DBGrid1Enter(TObject *Sender);
+    void DBGrid1Exit(TObject *Sender);
+    void bitbtnTraziClick(TObject *Sender);
+    void bitbtnObrisiClick(TObject *Sender);
+    void spbtnSakrijSearchClick(TObject *Sender);
+    void spbtnPrikaziSearchClick(TObject *Sender);
+
+protected:
+    // Whether the search is to sort; "order by " + the column's field with the member's prefix
+    // and the direction.
+    bool TrebaSortirati() const { return sortiraj_; }
+    String Poredak(int kolona, const String &prefiks) const;
+    // The column's title turns white (the one before gets the button face back); the column is
+    // remembered, the sort request cleared, and the grid and navigator show `izvor`.
+    void ZavrsiPretragu(int kolona, bool bijeliNaslov, TDataSource *izvor);
+    // While the search part is hidden the first box follows the current row of `izvor`.
+    void PratiTekuciRed(TDataSource *izvor);
+    // Fills the box's name box from its lookup.
+    virtual void PopuniNaziv(const TPoljePretrage &polje);
+    void IsprazniPolja();
+    void PostaviKolonu(int kolona) { kolona_ = kolona; }
+
+private:
+    void gradiPretragu();
+    void gradiPolje(const TPoljePretrage &polje);
+    void izaberiZaPolje(const TPoljePretrage &polje);
+    void prikaziKljucReda(TDataSet *red);
+
+    const TOpisPretrage &opis_;
+    std::vector<TCustomEdit *> polja_;
+    int kolona_ = 0;
+    bool sortiraj_ = false;
+    bool uzlazno_ = true;
+};
