@@ -11,9 +11,12 @@
 
 namespace bench {
 
-TOCIDatabase *queryConnection(const char *ociLibrary)
+namespace {
+
+// The registry and environment that let the data-access layer find the build's client.
+void installClient(const char *ociLibrary)
 {
-    static TOCIDatabase *db = [ociLibrary] {
+    static const bool installed = [ociLibrary] {
         const std::string root = testkit::scratchFolder("bench-query"), home = root + "/orahome";
         std::filesystem::create_directories(home + "/bin");
         regstore::SetConfigFolder(String(root + "/config"));
@@ -28,16 +31,36 @@ TOCIDatabase *queryConnection(const char *ociLibrary)
         ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
         ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
         ensureUser();
-        auto *d = new TOCIDatabase(nullptr);
-        d->SetDatabaseName("BENCH");
-        d->LoginPrompt = false;
-        d->SetConnectString(String(std::string(kUser) + "/" + kPassword +
-                                   "@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
-                                   "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
-                                   database() + ")))"));
-        d->Connect();
-        return d;
+        return true;
     }();
+    (void)installed;
+}
+
+TOCIDatabase *connect(const char *ociLibrary, const char *name)
+{
+    installClient(ociLibrary);
+    auto *d = new TOCIDatabase(nullptr);
+    d->SetDatabaseName(name);
+    d->LoginPrompt = false;
+    d->SetConnectString(String(std::string(kUser) + "/" + kPassword +
+                               "@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
+                               "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
+                               database() + ")))"));
+    d->Connect();
+    return d;
+}
+
+}  // namespace
+
+TOCIDatabase *queryConnection(const char *ociLibrary)
+{
+    static TOCIDatabase *db = connect(ociLibrary, "BENCH");
+    return db;
+}
+
+TOCIDatabase *programConnection(const char *ociLibrary)
+{
+    static TOCIDatabase *db = connect(ociLibrary, "Zozizoviv");
     return db;
 }
 
