@@ -21,6 +21,34 @@ TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<c
     return query;
 }
 
+bool OtvoriZa(TOCIQuery *query, std::initializer_list<Variant> vrijednosti)
+{
+    query->Close();
+    int i = 0;
+    for (const Variant &v : vrijednosti) {
+        TOciParam *param = query->Params()[i++];
+        // A negative whole number (the unknown language -1) goes as a real: the client library
+        // refuses negative integer binds with ORA-01438.
+        if (v.VarType() == varInteger && v.AsInteger() < 0)
+            param->SetAsFloat(v.AsInteger());
+        else if (v.VarType() == varInteger)
+            param->SetAsInteger(v.AsInteger());
+        else
+            param->SetAsString(v.AsString());
+    }
+    query->Open();
+    return !query->Eof();
+}
+
+void ProcitajNazive(TOCIQuery *query, std::initializer_list<Variant> vrijednosti,
+                    std::initializer_list<std::pair<const char *, String *>> izlazi)
+{
+    const bool nadjen = OtvoriZa(query, vrijednosti);
+    for (const auto &[kolona, izlaz] : izlazi)
+        *izlaz = nadjen ? query->FieldByName(kolona)->AsString() : String();
+    query->Close();
+}
+
 TOCIUpdateSQL *NoviUpdateSQL(TComponent *owner, const char *name, const char *table)
 {
     auto *update = new TOCIUpdateSQL(owner);

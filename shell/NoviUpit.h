@@ -4,6 +4,7 @@
 #include "platform/db/fields.h"
 
 #include <initializer_list>
+#include <utility>
 
 class TComponent;
 class TOCIFilter;
@@ -22,6 +23,15 @@ struct TParametarUpita {
 
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<const char *> sql = {},
                     std::initializer_list<TParametarUpita> params = {});
+
+// Closes the query, binds the values to its parameters in their order and opens it; true when
+// it found a row. The caller reads the row and closes the query again.
+bool OtvoriZa(TOCIQuery *query, std::initializer_list<Variant> vrijednosti);
+
+// A code-to-name lookup: OtvoriZa, then the named columns as text into the outputs (all empty
+// when there is no row), then Close. An error while opening leaves the outputs as they were.
+void ProcitajNazive(TOCIQuery *query, std::initializer_list<Variant> vrijednosti,
+                    std::initializer_list<std::pair<const char *, String *>> izlazi);
 
 // An update object that writes the edited rows of a query back into `table`.
 TOCIUpdateSQL *NoviUpdateSQL(TComponent *owner, const char *name, const char *table);

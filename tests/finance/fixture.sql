@@ -13,3 +13,11 @@ values ('K0001', 'Ortoped d.o.o.', 'Titova 1', 'Sarajevo', '070', '1', '2024-01-
 
 insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id, korisnik, sysdatum)
 values ('1505980170011', 'Emir', 'Hadžić', '1', '10902', 'OPERATER', '2024-01-10 09:00:00');
+
+-- Deactivated code-list rows, found only by a browsing caller; a revenue kind named apart in the
+-- two languages; an outgoing and an other incoming invoice for their items.
+insert into banke (ban_id, ban_naziv, ban_status) values ('998', 'Ugašena banka', '0');
+insert into komitenti (kom_id, kom_opis, kom_status) values ('K0009', 'Zatvoreni komitent', '0');
+insert into vrsteprihoda (prv_id, prv_opis_b, prv_opis_h, prv_status)
+values ('799999', 'Ostali prihodi', 'Ostali prihodi (H)', '0');
+insert into dokumenti (dok_id, dok_broj, vrstedok_dokv_id) values (8801, 'IZL-1', 'CA'), (8802, 'OST-1', 'BG');

@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDB.h"
 #include "platform/core/files.h"
+#include "platform/core/registry.h"
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/uiapp.h"
 #include "shell/ModulSaQueryima.h"
@@ -37,6 +38,17 @@ std::string tekstLoga()
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void postaviJezik(int jezik)
+{
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    registry.OpenKey(RegistryPutanja + "\\Korisnik", true);
+    if (jezik < 0)
+        registry.DeleteValue("Jezik");
+    else
+        registry.WriteInteger("Jezik", jezik);
 }
 
 std::string izvornaDatoteka(const std::string &putanja)

@@ -13,6 +13,8 @@ namespace programdb {
 const std::string &spoji(const std::string &ime, const std::string &korisnik = "OPERATER");
 // The program's log as written (in its code page).
 std::string tekstLoga();
+// Stores the operator's language in the registry as the login does; a negative value removes it.
+void postaviJezik(int jezik);
 // The text of a file of the source tree, named from its top ("tests/lookups/fixture.sql").
 std::string izvornaDatoteka(const std::string &putanja);
 
