@@ -141,12 +141,12 @@ TEST(Pipeline, WithoutDataSourceEveryOperationAnswersItsNeutralValue)
 
 TEST(Pipeline, FieldsAreFoundWithoutRegardToCaseAndAMissingFieldIsNoError)
 {
-    Records records({"Mostar", "Sarajevo-C"});
+    Records records({"abc", "Sarajevo-C"});
     TRepDSPipeline &p = records.pipeline;
     p.Open();
     p.First();
     EXPECT_EQ(p.IndexOfField("naziv"), 0);
-    EXPECT_EQ(p.GetFieldAsString("naziv"), "Mostar");
+    EXPECT_EQ(p.GetFieldAsString("naziv"), "abc");
     EXPECT_EQ(p.GetFieldSize("Naziv"), 10);
     EXPECT_EQ(p.GetDataSetName(), "qryOsig");
 
@@ -164,8 +164,8 @@ TEST(Pipeline, FieldsAreFoundWithoutRegardToCaseAndAMissingFieldIsNoError)
     // A text field goes to a stream as its text and a zero byte.
     TMemoryStream stream;
     p.SaveFieldToStream("naziv", &stream);
-    EXPECT_EQ(stream.Size(), 7);
-    EXPECT_EQ(std::string(static_cast<const char *>(stream.Memory()), 7), std::string("Mostar\0", 7));
+    EXPECT_EQ(stream.Size(), 4);
+    EXPECT_EQ(std::string(static_cast<const char *>(stream.Memory()), 4), std::string("abc\0", 4));
 
     // A key longer than the field is cut to the field's size.
     EXPECT_TRUE(p.Locate("NAZIV", Variant("Sarajevo-Centar"), {}));
