@@ -297,7 +297,7 @@ void TSifarnikForm::pokaziStanje()
     TImageList *slike = DataModule1->SlikeZaStanjeDS;
     auto bitmap = std::make_unique<TBitmap>();
     slike->GetBitmap(IndeksSlikeStanja(Upit()), bitmap.get());
-    const TRect rect(0, 0, 64, 28);
+    const TRect rect{0, 0, 64, 28};
     ImageStanje->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
 }
 

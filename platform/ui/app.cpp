@@ -303,11 +303,11 @@ void TApplication::SettingChange()
 {
     // A hook may free other hooked objects: each runs only while its owner is still hooked.
     const auto hooks = mainWindowHooks_;
-    for (const auto &[owner, hook] : hooks) {
+    for (const auto &entry : hooks) {
         const bool hooked = std::any_of(mainWindowHooks_.begin(), mainWindowHooks_.end(),
-                                        [owner](const auto &entry) { return entry.first == owner; });
+                                        [&](const auto &other) { return other.first == entry.first; });
         if (hooked)
-            SafeCall(this, [&hook] { hook(WM_WININICHANGE); });
+            SafeCall(this, [&entry] { entry.second(WM_WININICHANGE); });
     }
 }
 
