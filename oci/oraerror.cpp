@@ -95,6 +95,8 @@ constexpr Entry errors[] = {
     {Ora::NoListener, 12541, "TNS:no listener"},
     {Ora::ProtocolAdapter, 12560, "TNS:protocol adapter error"},
     {Ora::ApplicationError, 20000, "%s"},
+    // no Oracle twin: under the application-error number, as the server's own errors are
+    {Ora::NestedTooDeep, 20000, "statement nested deeper than 255 levels of parentheses"},
     {Ora::InvalidLobLocator, 22275, "invalid LOB locator specified"},
     {Ora::LobNotOpen, 22289, "cannot perform operation on an unopened file or LOB"},
     {Ora::LobAlreadyOpen, 22293, "LOB already opened in the same transaction"},

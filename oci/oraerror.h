@@ -93,6 +93,7 @@ enum class Ora {
     NoListener,
     ProtocolAdapter,
     ApplicationError,
+    NestedTooDeep,
     InvalidLobLocator,
     LobNotOpen,
     LobAlreadyOpen,

@@ -83,6 +83,32 @@ bool dropClosingSemicolon(Tokens &tokens) {
     return true;
 }
 
+// Generated SQL never nests this deep; Oracle itself stops nested subqueries at 255. The rewrite
+// rules walk the tree recursively, so a deeper text is refused before they see it (the error's
+// wording names the limit).
+constexpr int maxNesting = 255;
+
+bool nestsTooDeep(const Tokens &tokens) {
+    int depth = 0;
+    for (const auto &tok : tokens) {
+        if (tok.isPunct("(") && ++depth > maxNesting)
+            return true;
+        if (tok.isPunct(")"))
+            --depth;
+    }
+    return false;
+}
+
+// What no statement may hold: a NUL byte (the server reads the text as a C string and would
+// run only what stands before it, a DELETE without its WHERE) or nesting the rules cannot walk.
+std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens) {
+    if (sql.find('\0') != std::string_view::npos)
+        return oci::Ora::InvalidCharacter;
+    if (nestsTooDeep(tokens))
+        return oci::Ora::NestedTooDeep;
+    return std::nullopt;
+}
+
 bool isIgnoredSetTransaction(const Tokens &tokens) {
     std::vector<const Token *> words;
     for (const auto &tok : tokens)
@@ -97,6 +123,9 @@ Translation translate(std::string_view oracleSql) {
     Translation t;
     const Tokens source = tokenize(oracleSql);
     t.kind = statementKind(source, &t.savepoint);
+    t.refusal = unreadable(oracleSql, source);
+    if (t.refusal)
+        return t;
     t.implicitCommit = t.kind == StatementKind::Ddl || t.kind == StatementKind::Dcl;
 
     if ((t.kind == StatementKind::Ddl || t.kind == StatementKind::Dcl) && translateSchemaStatement(source, t))

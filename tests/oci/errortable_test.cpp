@@ -23,6 +23,7 @@ TEST(OraErrors, WordingsTakeTheirDetailsInOrder) {
         {oci::oraError(Ora::ApplicationError, {"the server's own words, 100%s"}), 20000,
          "ORA-20000: the server's own words, 100%s"},
         {oci::oraError(Ora::InternalError), 600, "ORA-00600: internal error code"},
+        {oci::oraError(Ora::NestedTooDeep), 20000, "ORA-20000: statement nested deeper than 255 levels of parentheses"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.error.code, c.code);

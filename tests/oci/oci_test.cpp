@@ -377,6 +377,16 @@ TEST_F(OciTest, BadInputGivesOracleErrors) {
               OCI_INVALID_HANDLE);
 }
 
+TEST_F(OciTest, ANulByteInStatementTextReachesNoServer) {
+    exec("create table oci_nul (id numeric(5))");
+    exec("insert into oci_nul values (5)");
+    exec("insert into oci_nul values (6)");
+    // Prepared with its length: the server would have read "DELETE FROM oci_nul " alone.
+    EXPECT_EQ(db->run(std::string("DELETE FROM oci_nul \0WHERE id = 5", 33)), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 911);
+    EXPECT_EQ(db->rows("select id from oci_nul order by id"), (Rows{{"5"}, {"6"}}));
+}
+
 TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts) {
     exec("create table oci_small (id numeric(5))");
     std::vector<Bind> ids{Bind::integer(":ID", 0)};

@@ -295,3 +295,27 @@ TEST(OneStatement, SecondStatementIsRefused) {
     t = translate("select * from t;");
     EXPECT_EQ(t.statements, (Strings{"select * from t"}));
 }
+
+TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns) {
+    // The server reads statement text up to a NUL: the WHERE clause would be lost.
+    const std::string nul("DELETE FROM t \0WHERE id = 5", 27);
+    auto t = translate(nul);
+    EXPECT_EQ(t.refusal, oci::Ora::InvalidCharacter);
+    EXPECT_TRUE(t.statements.empty());
+    t = translate(std::string("CREATE USER x IDENTIFIED BY a\0b", 31));
+    EXPECT_EQ(t.refusal, oci::Ora::InvalidCharacter);
+
+    auto nested = [](int depth) {
+        return "select " + std::string(static_cast<size_t>(depth), '(') + "1" +
+               std::string(static_cast<size_t>(depth), ')') + " from dual";
+    };
+    t = translate(nested(255));
+    EXPECT_FALSE(t.refusal);
+    EXPECT_EQ(t.statements, (Strings{nested(255)}));
+    for (int depth : {256, 30000}) {
+        t = translate(nested(depth));
+        EXPECT_EQ(t.refusal, oci::Ora::NestedTooDeep) << depth;
+        EXPECT_TRUE(t.statements.empty());
+    }
+    EXPECT_EQ(translate(std::string(30000, '(')).refusal, oci::Ora::NestedTooDeep) << "unbalanced as well";
+}
