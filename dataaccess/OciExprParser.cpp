@@ -45,7 +45,27 @@ bool isDateWord(TOCIExprToken token)
     return token >= etFIRST && token <= etYEAR;
 }
 
+// Far beyond any filter or default a person writes; the grammar recurses once per level, so a
+// limit keeps a hostile text from exhausting the stack.
+constexpr int maxNesting = 255;
+
 }  // namespace
+
+class TOCIExpressionParser::TNesting {
+public:
+    explicit TNesting(TOCIExpressionParser &parser) : parser_(parser)
+    {
+        if (++parser_.depth_ > maxNesting) {
+            --parser_.depth_;
+            throw EDatabaseError(Format(SExprTooDeep, {maxNesting}));
+        }
+    }
+    ~TNesting() { --parser_.depth_; }
+    TNesting(const TNesting &) = delete;
+
+private:
+    TOCIExpressionParser &parser_;
+};
 
 std::unique_ptr<TOCIExpression> TOCIExpressionParser::Parse(TDataSet *dataSet, const String &text,
                                                             const String &fieldName,
@@ -59,6 +79,7 @@ std::unique_ptr<TOCIExpression> TOCIExpressionParser::Parse(TDataSet *dataSet, c
     pos_ = 0;
     token_ = prevToken_ = etEnd;
     rewriting_ = false;
+    depth_ = 0;
     references_.clear();
     NextToken();
     expr_->SetRoot(ParseOr());
@@ -100,6 +121,7 @@ void TOCIExpressionParser::Complete()
 
 TOCIExpressionNode *TOCIExpressionParser::ParseOr()
 {
+    const TNesting level(*this);
     TOCIExpressionNode *left = ParseAnd();
     while (token_ == etOR) {
         NextToken();
@@ -283,6 +305,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParseFactor()
         if (!(flags_ & pfArithmetic))
             Error(SExprNoArithmetic);
         const bool minus = tokenText_ == "-";
+        const TNesting level(*this);
         NextToken();
         TOCIExpressionNode *operand = ParseFactor();
         if (!operand)

@@ -68,6 +68,8 @@ private:
     TOCIExpressionNode *ParseDatePhrase(TOCIExpressionNode *operand);
     TOCIExpressionNode *ParseRewritten(const String &text);
     void Complete();
+    // Counts a level of nesting for as long as it lives; raises past the limit.
+    class TNesting;
 
     // Node making and typing
     TOCIExpressionNode *NewNode(TOCIExprKind kind);
@@ -95,5 +97,6 @@ private:
     String tokenUpper_;
     Variant literal_;     // a literal's value
     bool rewriting_ = false;
+    int depth_ = 0;       // levels of parentheses, function arguments and signs open now
     std::vector<TOCIExpressionNode *> references_;  // the operands "@@n" of a date phrase
 };

@@ -48,6 +48,7 @@ inline constexpr const char *SExprTermination = "Filter expression incorrectly t
 inline constexpr const char *SExprNotAggregate = "Expression is not an aggregate expression";
 inline constexpr const char *SExprNoAggregates = "Aggregate expressions not allowed in filters";
 inline constexpr const char *SExprIncorrectlyFormed = "Incorrectly formed filter expression";
+inline constexpr const char *SExprTooDeep = "Expression nested deeper than %d levels";
 inline constexpr const char *SExprAggregatesNotReady = "Aggregate functions jet not ready !";
 
 // Writes, update SQL, constraints and default values.

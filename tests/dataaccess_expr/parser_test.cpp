@@ -105,6 +105,25 @@ TEST_F(Parser, TheseParse)
     EXPECT_EQ(ParseError("COUNT(*) > 0 OR TRUE", pfArithmetic | pfAggregate), "");
 }
 
+TEST_F(Parser, NestingIsBoundedWithAClearError)
+{
+    auto nested = [](const std::string &open, int depth, const std::string &close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text + " = 1";
+    };
+    EXPECT_EQ(ParseError(String(nested("(", 254, ")"))), "");
+    EXPECT_EQ(ParseError(String(nested("ABS(", 254, ")"))), "");
+    const std::string tooDeep = "Expression nested deeper than 255 levels";
+    for (const std::string &text : {nested("(", 5000, ")"), nested("ABS(", 5000, ")"), nested("- ", 5000, ""),
+                                    "id IN " + nested("(", 5000, ")")})
+        EXPECT_EQ(ParseError(String(text)), tooDeep) << text.substr(0, 10);
+}
+
 TEST_F(Parser, WithoutFunctionsAFunctionNameIsAFieldName)
 {
     EXPECT_EQ(ParseError("upper = 'a'", 0), "Tabela: Field 'upper' not found");
