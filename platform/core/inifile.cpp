@@ -10,6 +10,22 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+bool hasLineBreak(const String &s)
+{
+    return Pos("\r", s) > 0 || Pos("\n", s) > 0;
+}
+
+// The text after "=": a value the reader would trim or unquote goes between quotes.
+String storedValue(const String &value)
+{
+    const bool quoted = value.Length() >= 2 && value[1] == u'"' && value[value.Length()] == u'"';
+    return quoted || Trim(value) != value ? "\"" + value + "\"" : value;
+}
+
+}  // namespace
+
 TIniFile::TIniFile(const String &fileName) : fileName_(fileName)
 {
     refresh();
@@ -111,11 +127,26 @@ bool TIniFile::ReadBool(const String &section, const String &ident, bool def) co
     return ReadInteger(section, ident, def ? 1 : 0) != 0;
 }
 
+void TIniFile::checkWritable(const String &section, const String &ident, const String &value) const
+{
+    auto refuse = [&](const char *what, const String &text) {
+        throw EIniFileException(Format("Invalid %s \"%s\" for %s", {String(what), text, fileName_}));
+    };
+    if (section.IsEmpty() || Trim(section) != section || Pos("]", section) > 0 || hasLineBreak(section))
+        refuse("section", section);
+    if (ident.IsEmpty() || Trim(ident) != ident || Pos("=", ident) > 0 || hasLineBreak(ident) ||
+        ident[1] == u';' || ident[1] == u'[')
+        refuse("key", ident);
+    if (hasLineBreak(value))
+        refuse("value", value);
+}
+
 void TIniFile::WriteString(const String &section, const String &ident, const String &value)
 {
+    checkWritable(section, ident, value);
     refresh();
     Line line;
-    line.text = ident + "=" + value;
+    line.text = ident + "=" + storedValue(value);
     line.key = ident;
     line.value = value;
     if (const int existing = keyLine(section, ident); existing >= 0) {

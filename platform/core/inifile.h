@@ -4,7 +4,9 @@
 // backslashes, quotes inside); one pair of enclosing double quotes is removed. Lines starting
 // with ";" are comments. The file is in the system's code page, its name goes through the path
 // mapping (files.h), every write goes to the file at once and every call sees the file as it is
-// (it is read again when it changed). Writes that fail raise EIniFileException.
+// (it is read again when it changed). Writes that fail raise EIniFileException, and so does a
+// name or value the file could not give back as written (a line break anywhere, "]" in a
+// section, "=" in a key); a value with blanks at either end is written between quotes.
 
 #include "platform/core/ansistring.h"
 #include "platform/core/datetime.h"
@@ -50,6 +52,7 @@ private:
 
     void refresh() const;  // reads the file again when it changed since it was last read
     void save();
+    void checkWritable(const String &section, const String &ident, const String &value) const;
     int sectionLine(const String &section) const;  // -1 when absent
     int keyLine(const String &section, const String &ident) const;
     int sectionEnd(int sectionLine) const;  // the line after its last key or comment

@@ -37,10 +37,7 @@ bool TRegistry::OpenKey(const String &key, bool canCreate)
     regstore::Root &root = regstore::root(rootName());
     const String path = absolute(key);
     if (!root.find(path)) {
-        if (!canCreate)
-            return false;
-        root.create(path);
-        if (!root.save())
+        if (!canCreate || !root.create(path) || !root.save())
             return false;
     }
     current_ = path;
@@ -68,8 +65,7 @@ bool TRegistry::CreateKey(const String &key)
 {
     const std::lock_guard lock(regstore::storeMutex());
     regstore::Root &root = regstore::root(rootName());
-    root.create(absolute(key));
-    return root.save();
+    return root.create(absolute(key)) && root.save();
 }
 
 bool TRegistry::DeleteKey(const String &key)

@@ -108,6 +108,16 @@ void writeKey(std::u16string &out, const Key &key, const std::u16string &path)
         writeKey(out, *sub, path.empty() ? sub->name.utf16() : path + u"\\" + sub->name.utf16());
 }
 
+// A key name stands alone on its file line between brackets: a control character (a line
+// break above all) would split that line and hand the key's values to another key.
+bool validKeyName(const String &name)
+{
+    for (char16_t c : name.utf16())
+        if (c < u' ' || c == u'\x7f')
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::recursive_mutex &storeMutex()
@@ -160,8 +170,12 @@ Key *Root::find(const String &path)
 
 Key *Root::create(const String &path)
 {
+    const std::vector<String> parts = splitPath(path);
+    for (const String &part : parts)
+        if (!validKeyName(part))
+            return nullptr;
     Key *key = &tree_;
-    for (const String &part : splitPath(path)) {
+    for (const String &part : parts) {
         auto &slot = key->subkeys[AnsiUpperCase(part)];
         if (!slot) {
             slot = std::make_unique<Key>();

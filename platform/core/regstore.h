@@ -48,7 +48,8 @@ public:
 
     // The key at a path of "\"-separated names (empty path = the root); null when missing.
     Key *find(const String &path);
-    // As find, creating missing keys; null only when the path is malformed.
+    // As find, creating missing keys; null only when the path is malformed (a name with a
+    // control character).
     Key *create(const String &path);
     bool remove(const String &path);  // with everything below it
     // Writes the tree to the file; false when the file cannot be written.

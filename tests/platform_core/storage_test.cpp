@@ -69,6 +69,61 @@ TEST(Registry, RootsAndSubkeys)
     EXPECT_TRUE(QFile::exists(toQString(roots.ConfigFolder() + "/HKEY_LOCAL_MACHINE.reg")));
 }
 
+TEST(Registry, AKeyNameCannotSplitItsLine)
+{
+    testkit::TempRoots roots;
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("\\Software\\ZEPIK", true));
+        reg.WriteString("Naziv\r\n[Podmetnut]", "prvi\nred\\\"");
+        EXPECT_FALSE(reg.OpenKey("\\Software\\ZEPIK\nX]\n[Software\\Tudji", true));
+        EXPECT_FALSE(reg.CreateKey("\\Software\\Tab\tKey"));
+        EXPECT_FALSE(reg.KeyExists("\\Software\\ZEPIK\nX]"));
+    }
+    regstore::SetConfigFolder(roots.ConfigFolder());  // read the file afresh
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\ZEPIK", false));
+    EXPECT_EQ(reg.ReadString("Naziv\r\n[Podmetnut]"), String("prvi\nred\\\""));
+    EXPECT_FALSE(reg.KeyExists("\\Software\\Tudji"));
+    EXPECT_FALSE(reg.KeyExists("\\Podmetnut"));
+}
+
+TEST(IniFile, WhatIsWrittenReadsBackTheSameOrIsRefused)
+{
+    testkit::TempRoots roots;
+    ASSERT_TRUE(ForceDirectories("c:\\izvjestaji"));
+    TIniFile ini("c:\\izvjestaji\\postavke.ini");
+    for (const char *value : {"  uvučeno  ", "\"pod navodnicima\"", "\"", "a=b; c", "[x]", "", "\t"}) {
+        ini.WriteString("Opcije", "Kljuc", value);
+        EXPECT_EQ(TIniFile(ini.FileName()).ReadString("Opcije", "Kljuc", "-"), String(value)) << value;
+    }
+    struct Refused {
+        const char *section, *key, *value;
+    } refused[] = {
+        {"Opcije", "Kljuc", "prvi\r\n[Podmetnut]\r\nKljuc=drugi"},
+        {"Opcije", "Kljuc", "samo\nLF"},
+        {"Opc]ije", "Kljuc", "x"},
+        {"Opcije\n[Druga", "Kljuc", "x"},
+        {"", "Kljuc", "x"},
+        {" Opcije", "Kljuc", "x"},
+        {"Opcije", "Klj=uc", "x"},
+        {"Opcije", "Kljuc\nNovi", "x"},
+        {"Opcije", ";Kljuc", "x"},
+        {"Opcije", "[Kljuc", "x"},
+        {"Opcije", "", "x"},
+        {"Opcije", "Kljuc ", "x"},
+    };
+    ini.WriteString("Opcije", "Kljuc", "stari");
+    for (const Refused &r : refused)
+        EXPECT_THROW(ini.WriteString(r.section, r.key, r.value), EIniFileException) << r.section << r.key << r.value;
+    TIniFile reread(ini.FileName());
+    TStringList sections, values;
+    reread.ReadSections(&sections);
+    reread.ReadSectionValues("Opcije", &values);
+    EXPECT_EQ(sections.CommaText(), String("Opcije"));
+    EXPECT_EQ(values.CommaText(), String("Kljuc=stari")) << "nothing refused reached the file";
+}
+
 TEST(IniFile, LinesAreKeptWhole)
 {
     testkit::TempRoots roots;
