@@ -309,12 +309,22 @@ void Connection::startTransaction(unsigned flags) {
 
 void Connection::changePassword(const std::string &user, const std::string &newPassword) {
     checkAlive();
+    const std::string verifier = passwordVerifier(newPassword);
     char *role = PQescapeIdentifier(pg_, user.c_str(), user.size());
-    char *secret = PQescapeLiteral(pg_, newPassword.c_str(), newPassword.size());
+    char *secret = PQescapeLiteral(pg_, verifier.c_str(), verifier.size());
     const std::string sql = std::string("ALTER ROLE ") + role + " PASSWORD " + secret;
     PQfreemem(role);
     PQfreemem(secret);
     run({query(sql)}, false, false);
+}
+
+std::string Connection::passwordVerifier(const std::string &password) {
+    char *verifier = PQencryptPasswordConn(pg_, password.c_str(), "", "scram-sha-256");
+    if (!verifier)
+        raise(Ora::InvalidPassword);
+    std::string out = verifier;
+    PQfreemem(verifier);
+    return out;
 }
 
 void Connection::cancel() {

@@ -101,6 +101,9 @@ public:
 
     // Changes the password of the logged-on user (already in the case the server keeps).
     void changePassword(const std::string &user, const std::string &newPassword);
+    // The server's verifier of a password (SCRAM-SHA-256), computed here: a clear password
+    // never travels in statement text, which the server may write to its log.
+    std::string passwordVerifier(const std::string &password);
 
     void cancel();               // OCIBreak: cancels what runs now
     bool isLost() const { return lost_; }

@@ -444,6 +444,8 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
         Params params = buildParams(of, i, c);
         std::vector<Params> cut;
         auto body = commandsOf(s, params, cut);
+        if (!t.password.empty())
+            body[0].sql = ocisql::withPasswordVerifier(t, c.passwordVerifier(t.password));
         const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && i + 1 == iters && !cursorsOut;
         std::vector<Result> results;
         if (t.implicitCommit)

@@ -12,6 +12,7 @@ bool translateSchemaStatement(const Tokens &tokens, Translation &t) {
         return translateTableStatement(tokens, t);
     } catch (const Refusal &r) {
         t.statements.clear();
+        t.password.clear();
         t.refusal = r.error;
         return true;
     }

@@ -30,7 +30,12 @@ struct Translation {
                                              // columns named after the procedure's arguments
     bool implicitCommit = false;             // DDL and DCL: commit before and after
     std::string savepoint;                   // name for Savepoint / RollbackToSavepoint
+    std::string password;                    // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
+    size_t passwordAt = 0;                   // written; its verifier goes into statements[0] at passwordAt
     std::optional<oci::Ora> refusal;         // set when the translator refuses: nothing may run
 };
 Translation translate(std::string_view oracleSql);
+// The first statement of a translation that carries a password, with the server's verifier of
+// that password (computed by the client) in its place.
+std::string withPasswordVerifier(const Translation &t, std::string_view verifier);
 }

@@ -1,8 +1,9 @@
 // Users, roles and grants. Users and roles are PostgreSQL roles named as Oracle names them
 // (upper case, so quoted); the procedures in schema sys (db/04_oracle_ddl.sql) keep what
 // PostgreSQL has no place for (tablespaces, creation and lock dates) and give a new user what
-// it needs to connect. Names and passwords are checked here by Oracle's rules and reach
-// PostgreSQL only as quoted identifiers or literals.
+// it needs to connect. Names are checked here by Oracle's rules and reach PostgreSQL only as
+// quoted identifiers or literals; a password never reaches it at all: the statement carries the
+// verifier the client computes (a failed statement is written to the server's log).
 
 #include "oci/sql/schema_rules.h"
 
@@ -69,9 +70,11 @@ bool translateUserStatement(Parser &p, Translation &t) {
         p.expect("BY", Ora::InvalidPassword);
         o.password = p.password();
         parseUserOptions(p, o);
-        t.statements = {"CALL sys.ora_create_user(" + sqlLiteral(user) + ", " + literalOrNull(o.password) +
-                        ", " + literalOrNull(o.defaultTablespace) + ", " +
+        const std::string head = "CALL sys.ora_create_user(" + sqlLiteral(user) + ", ";
+        t.statements = {head + ", " + literalOrNull(o.defaultTablespace) + ", " +
                         literalOrNull(o.temporaryTablespace) + ", " + boolOrNull(o.locked.value_or(false)) + ")"};
+        t.password = *o.password;
+        t.passwordAt = head.size();
         return true;
     }
     if (p.peek("ALTER") && p.peek("USER", 1)) {
@@ -81,9 +84,13 @@ bool translateUserStatement(Parser &p, Translation &t) {
         parseUserOptions(p, o);
         if (!o.password && !o.locked && !o.defaultTablespace && !o.temporaryTablespace)
             p.fail(Ora::InvalidOption);
-        t.statements = {"CALL sys.ora_alter_user(" + sqlLiteral(user) + ", " + literalOrNull(o.password) +
-                        ", " + boolOrNull(o.locked) + ", " + literalOrNull(o.defaultTablespace) + ", " +
-                        literalOrNull(o.temporaryTablespace) + ")"};
+        const std::string head = "CALL sys.ora_alter_user(" + sqlLiteral(user) + ", ";
+        t.statements = {head + (o.password ? "" : "NULL") + ", " + boolOrNull(o.locked) + ", " +
+                        literalOrNull(o.defaultTablespace) + ", " + literalOrNull(o.temporaryTablespace) + ")"};
+        if (o.password) {
+            t.password = *o.password;
+            t.passwordAt = head.size();
+        }
         return true;
     }
     if (p.peek("DROP") && p.peek("USER", 1)) {
@@ -196,6 +203,11 @@ bool translateGrant(Parser &p, Translation &t) {
     t.statements = {std::string(grant ? "GRANT " : "REVOKE ") + join(items) + on + (grant ? " TO " : " FROM ") +
                     join(grantees) + option};
     return true;
+}
+
+std::string withPasswordVerifier(const Translation &t, std::string_view verifier) {
+    std::string sql = t.statements.at(0);
+    return sql.insert(t.passwordAt, sqlLiteral(verifier));
 }
 
 }  // namespace ocisql

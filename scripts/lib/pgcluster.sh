@@ -63,7 +63,9 @@ cluster_init() {
 # cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]
 cluster_start() {
   local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
+  # The server's log names roles and quotes failed statements: for its owner only.
   touch "$log"
+  chmod 600 "$log"
   [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
     -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' $extra" start >/dev/null

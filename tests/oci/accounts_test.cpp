@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using namespace ocitest;
 
 namespace {
@@ -136,4 +141,28 @@ TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors) {
     EXPECT_EQ(admin->error(), "ORA-02449: unique/primary keys in table referenced by foreign keys");
     exec("drop user oci_t_vlasnik cascade");
     EXPECT_EQ(admin->rows("select count(*) from all_tables where table_name = 'OCI_T_VLASNIKOVA'"), (Rows{{"0"}}));
+}
+
+TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
+    const auto state = testkit::readKeyValueFile(std::getenv("ZEPIK_TEST_DB_ENV"));
+    const std::filesystem::path log = state.at("DIR") + "/server.log";
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(log).permissions() & (perms::group_all | perms::others_all), perms::none)
+        << "the log quotes failed statements: for the server's owner only";
+
+    exec("create user oci_t_marko identified by prvatajna");
+    // Failing statements are written to the log with their text.
+    EXPECT_EQ(admin->run("create user oci_t_marko identified by drugatajna"), OCI_ERROR);
+    EXPECT_EQ(admin->errorCode(), 1920);
+    EXPECT_EQ(admin->run("alter user oci_t_nema identified by trecatajna account lock"), OCI_ERROR);
+    EXPECT_EQ(admin->errorCode(), 1918);
+    EXPECT_EQ(logon("OCI_T_MARKO", "PRVATAJNA"), 0);
+    exec("drop user oci_t_marko");
+
+    std::ifstream in(log);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("ora_create_user('OCI_T_MARKO', 'SCRAM-SHA-256$"), std::string::npos)
+        << "the failed statement is in the log, with a verifier";
+    for (const char *secret : {"PRVATAJNA", "DRUGATAJNA", "TRECATAJNA"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
 }

@@ -14,11 +14,11 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
         Strings postgres;
     } cases[] = {
         {"Create user sqltr_marko identified by tajna DEFAULT TABLESPACE USERS ACCOUNT UnLock",
-         {"CALL sys.ora_create_user('SQLTR_MARKO', 'TAJNA', 'USERS', NULL, false)"}},
+         {"CALL sys.ora_create_user('SQLTR_MARKO', 'verifier of TAJNA', 'USERS', NULL, false)"}},
         {"CREATE USER \"Mixed\" IDENTIFIED BY \"Pw\" TEMPORARY TABLESPACE TEMP QUOTA 10M ON USERS ACCOUNT LOCK",
-         {"CALL sys.ora_create_user('Mixed', 'PW', NULL, 'TEMP', true)"}},
+         {"CALL sys.ora_create_user('Mixed', 'verifier of PW', NULL, 'TEMP', true)"}},
         {"Alter user sqltr_marko identified by nova ACCOUNT Lock",
-         {"CALL sys.ora_alter_user('SQLTR_MARKO', 'NOVA', true, NULL, NULL)"}},
+         {"CALL sys.ora_alter_user('SQLTR_MARKO', 'verifier of NOVA', true, NULL, NULL)"}},
         {"Alter user SQLTR_MARKO ACCOUNT UNLOCK", {"CALL sys.ora_alter_user('SQLTR_MARKO', NULL, false, NULL, NULL)"}},
         {"Drop user sqltr_marko", {"CALL sys.ora_drop_user('SQLTR_MARKO', false)"}},
         {"DROP USER sqltr_marko CASCADE", {"CALL sys.ora_drop_user('SQLTR_MARKO', true)"}},
@@ -39,7 +39,11 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
         EXPECT_FALSE(t.refusal) << c.oracle;
-        EXPECT_EQ(t.statements, c.postgres) << c.oracle;
+        // The password itself is in no statement: the client puts its verifier in.
+        EXPECT_EQ(t.password.empty() ? t.statements : Strings{withPasswordVerifier(t, "verifier of " + t.password)},
+                  c.postgres) << c.oracle;
+        for (const auto &sql : t.statements)
+            EXPECT_TRUE(t.password.empty() || sql.find(t.password) == std::string::npos) << sql;
         EXPECT_TRUE(t.implicitCommit) << c.oracle;
     }
 }

@@ -60,12 +60,19 @@ Result Session::run(const std::string &oracleSql, const std::map<std::string, st
         auto it = binds.find(name);
         values.push_back(it != binds.end() && it->second ? it->second->c_str() : nullptr);
     }
-    for (const auto &sql : t.statements) {
+    for (const auto &translated : t.statements) {
         // Each text gets the placeholders up to the highest it uses, as the client library does.
         int used = 0;
-        for (size_t i = 0; i + 1 < sql.size(); ++i)
-            if (sql[i] == '$' && std::isdigit(static_cast<unsigned char>(sql[i + 1])))
-                used = std::max(used, std::atoi(sql.c_str() + i + 1));
+        for (size_t i = 0; i + 1 < translated.size(); ++i)
+            if (translated[i] == '$' && std::isdigit(static_cast<unsigned char>(translated[i + 1])))
+                used = std::max(used, std::atoi(translated.c_str() + i + 1));
+        // and a password as its verifier, computed here
+        std::string sql = translated;
+        if (!t.password.empty() && &translated == &t.statements.front()) {
+            char *verifier = PQencryptPasswordConn(conn_.get(), t.password.c_str(), "", "scram-sha-256");
+            sql = ocisql::withPasswordVerifier(t, verifier ? verifier : "");
+            PQfreemem(verifier);
+        }
         std::unique_ptr<PGresult, decltype(&PQclear)> r(
             PQexecParams(conn_.get(), sql.c_str(), used, nullptr, used ? values.data() : nullptr, nullptr, nullptr, 0),
             &PQclear);
