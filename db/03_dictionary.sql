@@ -294,6 +294,26 @@ select r.oid, r.rolname, r.rolcanlogin, r.rolsuper, r.rolvaliduntil, sys.ora_rol
 from pg_roles r
 where r.rolname !~ '^pg_';
 
+-- Administrators: superusers, the schema owner, ADMIN and their members. They manage the
+-- operators (through the definer procedures of 04_oracle_ddl.sql) and need no CREATEROLE.
+create or replace function sys.ora_is_admin(role name) returns boolean
+  language sql stable set search_path = pg_catalog as $$
+  select exists (select from pg_roles r where r.rolname = role and (r.rolsuper or r.rolcreaterole))
+      or exists (select from pg_roles r join pg_roles a on a.rolname in ('DEVELOPER', 'ADMIN')
+                 where r.rolname = role and pg_has_role(r.oid, a.oid, 'MEMBER'))
+$$;
+
+-- Roles no administrator may change or hand out: those with powers beyond a role's rights
+-- (superuser, CREATEROLE and the like), PostgreSQL's own, the schema owner and ADMIN, and any
+-- role holding one of them (its password or its membership would pass their powers on).
+create or replace function sys.ora_is_protected(role oid) returns boolean
+  language sql stable set search_path = pg_catalog as $$
+  select exists (select from pg_roles p
+                 where (p.rolsuper or p.rolcreaterole or p.rolcreatedb or p.rolreplication or p.rolbypassrls
+                        or p.rolname ~ '^pg_' or p.rolname in ('DEVELOPER', 'ADMIN'))
+                   and (p.oid = role or pg_has_role(role, p.oid, 'MEMBER')))
+$$;
+
 create or replace view sys.dba_users as
 select p.rolname::varchar(30) as username,
        p.oid::bigint::numeric as user_id,

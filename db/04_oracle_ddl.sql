@@ -2,29 +2,31 @@
 -- translates the statements into calls of these): users and roles, synonyms, keys, switching
 -- constraints off and on. (A new table gets its row address from 01_base.sql's event trigger.)
 
--- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is.
+-- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is. The
+-- administrators hold no CREATEROLE themselves (with it PostgreSQL 15 lets a role grant itself
+-- any other, the schema owner's included): these procedures do the work for them.
 create or replace function sys.ora_check_admin() returns void
   language plpgsql stable security definer set search_path = pg_catalog as $$
 begin
-  if not exists (select 1 from pg_roles where rolname = session_user and (rolcreaterole or rolsuper)) then
+  if not sys.ora_is_admin(session_user) then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
 end $$;
 
 -- Checks that `principal` exists as an Oracle user (kind 'user') or role (kind 'role') that the
--- caller may change.
+-- caller may change: a protected one only the caller itself is.
 create or replace function sys.ora_check_principal(principal text, kind text) returns void
   language plpgsql stable security definer set search_path = pg_catalog as $$
 declare
   r record;
 begin
-  select p.rolsuper, p.kind into r from sys.ora_principals p where p.rolname = principal;
+  select p.oid, p.kind into r from sys.ora_principals p where p.rolname = principal;
   if not found or r.kind <> kind then
     -- PostgreSQL's words ('role "X" does not exist'), and the same for a user: the client
     -- library tells Oracle's "user does not exist" from "role does not exist" by them
     raise exception '% "%" does not exist', kind, principal using errcode = '42704';
   end if;
-  if r.rolsuper then
+  if sys.ora_is_protected(r.oid) and principal <> session_user then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
 end $$;
@@ -119,13 +121,48 @@ begin
   execute format('drop role %I', rolename);
 end $$;
 
+-- GRANT role TO grantee and REVOKE role FROM grantee: as PostgreSQL would allow them to a
+-- caller who holds the role with the admin option, but never for a protected role (no one is
+-- given the powers of the schema owner, ADMIN or a superuser this way).
+create or replace function sys.ora_check_role_grant(rolename text, grantee text) returns void
+  language plpgsql stable security definer set search_path = pg_catalog as $$
+declare
+  role oid := to_regrole(quote_ident(rolename));
+begin
+  if role is null or to_regrole(quote_ident(grantee)) is null then
+    raise exception 'role "%" does not exist', case when role is null then rolename else grantee end
+      using errcode = '42704';
+  end if;
+  if sys.ora_is_protected(role)
+     or not (exists (select from pg_roles where rolname = session_user and rolsuper)
+             or exists (select from pg_auth_members m
+                        where m.roleid = role and m.admin_option
+                          and pg_has_role(session_user, m.member, 'MEMBER'))) then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
+end $$;
+
+create or replace procedure sys.ora_grant_role(rolename text, grantee text, admin_option boolean)
+  language plpgsql security definer set search_path = pg_catalog as $$
+begin
+  perform sys.ora_check_role_grant(rolename, grantee);
+  execute format('grant %I to %I%s', rolename, grantee, case when admin_option then ' with admin option' else '' end);
+end $$;
+
+create or replace procedure sys.ora_revoke_role(rolename text, grantee text)
+  language plpgsql security definer set search_path = pg_catalog as $$
+begin
+  perform sys.ora_check_role_grant(rolename, grantee);
+  execute format('revoke %I from %I', rolename, grantee);
+end $$;
+
 -- Synonyms only name their target; the dictionary lists them.
 create or replace procedure sys.ora_create_synonym(owner text, synonym_name text, table_owner text, table_name text)
   language plpgsql security definer set search_path = pg_catalog as $$
 declare
   target_owner text := coalesce(table_owner, upper(session_user));
 begin
-  if not (exists (select 1 from pg_roles where rolname = session_user and (rolsuper or rolcreaterole))
+  if not (sys.ora_is_admin(session_user)
           or exists (select 1 from pg_namespace where upper(nspname) = target_owner
                      and pg_has_role(session_user, nspowner, 'MEMBER'))) then
     raise exception 'insufficient privileges' using errcode = '42501';
@@ -150,7 +187,7 @@ begin
       case when coalesce(ora_drop_synonym.owner, '') = 'PUBLIC' then 'public' else 'private' end
       using errcode = '42704';
   end if;
-  if not (exists (select 1 from pg_roles where rolname = session_user and (rolsuper or rolcreaterole))
+  if not (sys.ora_is_admin(session_user)
           or exists (select 1 from pg_namespace where upper(nspname) = target_owner
                      and pg_has_role(session_user, nspowner, 'MEMBER'))) then
     raise exception 'insufficient privileges' using errcode = '42501';
@@ -290,5 +327,5 @@ drop procedure if exists sys.ora_table_created(text);
 
 -- Internal helpers of the definer procedures above; keep and take check ownership themselves and
 -- stay callable by everybody.
-revoke all on function sys.ora_check_admin(), sys.ora_check_principal(text, text), sys.ora_set_info(text, jsonb)
-  from public;
+revoke all on function sys.ora_check_admin(), sys.ora_check_principal(text, text), sys.ora_set_info(text, jsonb),
+  sys.ora_check_role_grant(text, text) from public;

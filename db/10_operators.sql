@@ -7,6 +7,8 @@
 --
 --   "DEVELOPER"  owner of the schema (01_base.sql); also administers operators
 --   "ADMIN"      administrator: the whole menu, operators and roles
+-- Neither holds CREATEROLE: operators and roles are managed through the definer procedures of
+-- 04_oracle_ddl.sql, which keep the administrators off the protected roles.
 --   "OSNOVNA"    the operators' role, given to every new operator: the rights on the business tables
 --   "OPERATER"   an ordinary demo operator
 --   "BAZNIREG_OPSTI"  the regional registers' role, which keeps the family-medicine records
@@ -15,7 +17,7 @@ do $$
 declare
   r record;
 begin
-  for r in select * from (values ('ADMIN', 'user', 'login createrole'), ('OSNOVNA', 'role', 'nologin'),
+  for r in select * from (values ('ADMIN', 'user', 'login'), ('OSNOVNA', 'role', 'nologin'),
                                  ('OPERATER', 'user', 'login'), ('BAZNIREG_OPSTI', 'role', 'nologin'))
                           v(name, kind, options) loop
     if not exists (select from pg_roles where rolname = r.name) then
@@ -31,8 +33,9 @@ begin
   end loop;
 end $$;
 
--- The owner manages operators too: it creates, alters and drops roles.
-alter role "DEVELOPER" createrole;
+-- Databases set up before kept CREATEROLE on both: with it either could make itself anything.
+alter role "DEVELOPER" nocreaterole;
+alter role "ADMIN" nocreaterole;
 
 -- A new operator gets OSNOVNA from the administering operator, who therefore holds it with the
 -- admin option; the role window grants every role to DEVELOPER with the admin option too.

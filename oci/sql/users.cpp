@@ -131,10 +131,25 @@ bool isObjectPrivilege(const Token &t) {
     return false;
 }
 
+// A grantee's name as written in the dictionary; PUBLIC for everybody.
 std::string grantee(Parser &p) {
     if (p.take("PUBLIC"))
         return "PUBLIC";
-    return quoteIdent(p.name(Ora::MissingUserOrRole));
+    return p.name(Ora::MissingUserOrRole);
+}
+
+std::string granteeIdent(const std::string &name) { return name == "PUBLIC" ? name : quoteIdent(name); }
+
+// Roles are granted and revoked by procedures that refuse the protected ones; one call a pair.
+std::vector<std::string> roleGrantCalls(bool grant, const std::vector<std::string> &roles,
+                                        const std::vector<std::string> &grantees, bool adminOption) {
+    std::vector<std::string> calls;
+    for (const auto &role : roles)
+        for (const auto &g : grantees)
+            calls.push_back(grant ? "CALL sys.ora_grant_role(" + sqlLiteral(role) + ", " + sqlLiteral(g) + ", " +
+                                        (adminOption ? "true" : "false") + ")"
+                                  : "CALL sys.ora_revoke_role(" + sqlLiteral(role) + ", " + sqlLiteral(g) + ")");
+    return calls;
 }
 
 }  // namespace
@@ -144,7 +159,7 @@ bool translateGrant(Parser &p, Translation &t) {
     if (!grant && !p.take("REVOKE"))
         return false;
     // What is granted: object privileges when ON follows them, else roles.
-    std::vector<std::string> items;
+    std::vector<std::string> items, roles;
     bool objectPrivileges = false;
     do {
         const Token *tok = p.current();
@@ -158,7 +173,8 @@ bool translateGrant(Parser &p, Translation &t) {
             items.push_back(item);
             objectPrivileges = true;
         } else {
-            items.push_back(quoteIdent(p.name(Ora::InvalidRoleName)));
+            roles.push_back(p.name(Ora::InvalidRoleName));
+            items.push_back(quoteIdent(roles.back()));
         }
     } while (p.takePunct(","));
 
@@ -192,14 +208,20 @@ bool translateGrant(Parser &p, Translation &t) {
     }
     p.expectEnd();
 
+    if (object.empty()) {
+        t.statements = roleGrantCalls(grant, roles, grantees, !option.empty());
+        return true;
+    }
     auto join = [](const std::vector<std::string> &v) {
         std::string out;
         for (const auto &s : v)
             out += (out.empty() ? "" : ", ") + s;
         return out;
     };
-    const bool routine = object.size() && items.size() == 1 && items[0] == "EXECUTE";
-    const std::string on = object.empty() ? "" : (routine ? " ON ROUTINE " : " ON TABLE ") + object;
+    for (auto &g : grantees)
+        g = granteeIdent(g);
+    const bool routine = items.size() == 1 && items[0] == "EXECUTE";
+    const std::string on = (routine ? " ON ROUTINE " : " ON TABLE ") + object;
     t.statements = {std::string(grant ? "GRANT " : "REVOKE ") + join(items) + on + (grant ? " TO " : " FROM ") +
                     join(grantees) + option};
     return true;

@@ -36,7 +36,7 @@ std::string Operators::database_;
 TEST_F(Operators, RolesAreThoseTheProgramNeeds) {
     EXPECT_EQ(db_.rows("select rolname, rolcanlogin, rolcreaterole from pg_roles "
                        "where rolname in ('DEVELOPER', 'ADMIN', 'OSNOVNA', 'OPERATER') order by 1"),
-              (Rows{{"ADMIN", "t", "t"}, {"DEVELOPER", "t", "t"}, {"OPERATER", "t", "f"}, {"OSNOVNA", "f", "f"}}));
+              (Rows{{"ADMIN", "t", "f"}, {"DEVELOPER", "t", "f"}, {"OPERATER", "t", "f"}, {"OSNOVNA", "f", "f"}}));
     // The operators' administration lists users and roles from the dictionary.
     EXPECT_EQ(db_.rows("select username from dba_users where username in ('ADMIN', 'OPERATER') "
                        "and default_tablespace = 'USERS' and account_status = 'OPEN' order by 1"),
@@ -91,6 +91,42 @@ TEST_F(Operators, RightsAreWhatPrivilegijeReports) {
     EXPECT_EQ(operater.errorState("delete from valute where val_id = 16"), "42501");
     operater.rows("rollback");
     EXPECT_EQ(operater.errorState("update korisnici set kor_jezik = 1 where kor_username = 'OPERATER'"), "42501");
+}
+
+// Tried as an administrator turned attacker: ADMIN manages operators and nothing above them.
+TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles) {
+    db_.rows("set client_min_messages = warning; drop role if exists \"DB_T_OPER\"");
+    auto admin = login("ADMIN", "ADMIN");
+    ASSERT_TRUE(admin.ok()) << admin.connectError();
+    // PostgreSQL 15 lets a CREATEROLE role grant itself any role: ADMIN holds none of that.
+    EXPECT_EQ(admin.errorState("grant \"DEVELOPER\" to \"ADMIN\""), "42501");
+    EXPECT_EQ(admin.errorState("set role \"DEVELOPER\""), "42501");
+    EXPECT_EQ(admin.errorState("grant pg_execute_server_program to \"ADMIN\""), "42501");
+    for (const char *call : {
+             "call sys.ora_grant_role('DEVELOPER', 'ADMIN', false)",
+             "call sys.ora_grant_role('ADMIN', 'OPERATER', false)",
+             "call sys.ora_grant_role('pg_read_server_files', 'ADMIN', false)",
+             "call sys.ora_grant_role('postgres', 'ADMIN', false)",
+             "call sys.ora_revoke_role('ADMIN', 'ADMIN')",
+             "call sys.ora_alter_user('DEVELOPER', 'x', null, null, null)",
+             "call sys.ora_alter_user('postgres', 'x', null, null, null)",
+             "call sys.ora_alter_user('DEVELOPER', null, true, null, null)",
+             "call sys.ora_drop_user('DEVELOPER', true)",
+         })
+        EXPECT_EQ(admin.errorState(call), "42501") << call;
+    EXPECT_EQ(db_.value("select pg_has_role('ADMIN', 'DEVELOPER', 'MEMBER')"), "f");
+
+    // What the administrator is there for still works: an operator from start to end.
+    EXPECT_EQ(admin.errorState("call sys.ora_create_user('DB_T_OPER', 'x', 'USERS', null, false)"), "");
+    EXPECT_EQ(admin.errorState("call sys.ora_grant_role('OSNOVNA', 'DB_T_OPER', false)"), "");
+    EXPECT_EQ(admin.errorState("call sys.ora_alter_user('DB_T_OPER', null, true, null, null)"), "");
+    EXPECT_EQ(admin.errorState("call sys.ora_revoke_role('OSNOVNA', 'DB_T_OPER')"), "");
+    EXPECT_EQ(admin.errorState("call sys.ora_drop_user('DB_T_OPER', false)"), "");
+    // and its own password is its own to change
+    const std::string stored = "select rolpassword from pg_authid where rolname = 'ADMIN'";
+    const auto before = db_.value(stored);
+    EXPECT_EQ(admin.errorState("call sys.ora_alter_user('ADMIN', 'ADMIN', null, null, null)"), "");
+    EXPECT_NE(db_.value(stored), before);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ public:
             "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
             "  create role \"OCI_T_OTHER\" login; end if; "
             "if not exists (select from pg_roles where rolname = 'OCI_T_ADMIN') then "
-            "  create role \"OCI_T_ADMIN\" login createrole; end if; "
+            "  create role \"OCI_T_ADMIN\" login; end if; "
             "end $$; "
             "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
             "alter role \"OCI_T_ADMIN\" password 'TAJNA'; "
