@@ -314,10 +314,13 @@ create or replace function sys.ora_is_protected(role oid) returns boolean
                    and (p.oid = role or pg_has_role(role, p.oid, 'MEMBER')))
 $$;
 
+-- PASSWORD is the stored form of the password, which the operators' window only shows masked:
+-- administrators see a stand-in for it that says nothing of the real verifier, others nothing.
 create or replace view sys.dba_users as
 select p.rolname::varchar(30) as username,
        p.oid::bigint::numeric as user_id,
-       upper(substr(md5(a.rolpassword), 1, 16))::varchar(30) as password,
+       case when a.rolpassword is not null and sys.ora_is_admin(session_user)
+            then upper(substr(md5('zepik-user-' || p.oid::text), 1, 16)) end::varchar(30) as password,
        case when not p.rolcanlogin then 'LOCKED'
             when p.rolvaliduntil < now() then 'EXPIRED'
             else 'OPEN' end::varchar(32) as account_status,

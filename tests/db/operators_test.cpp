@@ -129,4 +129,20 @@ TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles) {
     EXPECT_NE(db_.value(stored), before);
 }
 
+TEST_F(Operators, NoVerifierShowsInTheDictionary) {
+    const std::string query = "select count(*), count(password) from dba_users";
+    auto operater = login("OPERATER", "OPERATER");
+    ASSERT_TRUE(operater.ok()) << operater.connectError();
+    EXPECT_EQ(operater.rows(query)[0][1], "0") << "an operator sees no password at all";
+    auto admin = login("ADMIN", "ADMIN");
+    ASSERT_TRUE(admin.ok()) << admin.connectError();
+    const Rows shown = admin.rows("select username, password from dba_users where password is not null");
+    EXPECT_FALSE(shown.empty()) << "administrators see a stand-in to mask";
+    for (const auto &row : shown) {
+        const std::string verifier = db_.value("select rolpassword from pg_authid where rolname = '" + row[0] + "'");
+        EXPECT_EQ(db_.value("select '" + row[1] + "' <> upper(substr(md5('" + verifier + "'), 1, 16)) and "
+                            "strpos('" + verifier + "', '" + row[1] + "') = 0"), "t") << row[0];
+    }
+}
+
 }  // namespace
