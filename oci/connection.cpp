@@ -91,8 +91,16 @@ Connection::Connection(const ServerAddress &a, const std::string &user,
         throw e;
     }
     cancel_ = PQgetCancel(pg_);
-    // the server's notices (NOTICE: ... skipping) have no Oracle counterpart: not on stderr
-    PQsetNoticeProcessor(pg_, [](void *, const char *) {}, nullptr);
+    // The server's notices (NOTICE: ... skipping) have no Oracle counterpart and are dropped,
+    // but for one: a GRANT of privileges the grantor may not give only warns, where Oracle fails.
+    PQsetNoticeReceiver(
+        pg_,
+        [](void *self, const PGresult *notice) {
+            const char *state = PQresultErrorField(notice, PG_DIAG_SQLSTATE);
+            if (state && std::string_view(state) == "01007")  // warning_privilege_not_granted
+                static_cast<Connection *>(self)->notGranted_ = true;
+        },
+        this);
     Result r(PQexec(pg_, "SET datestyle = 'ISO, DMY'"));
 }
 
@@ -221,7 +229,7 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
     origins_.clear();  // tables may change shape
     std::vector<Command> all{query("BEGIN")};
     all.insert(all.end(), body.begin(), body.end());
-    all.push_back(kCommit);
+    notGranted_ = false;
     auto results = send(all);
     for (size_t i = 0; i < results.size(); ++i) {
         if (!results[i].ok()) {
@@ -230,8 +238,14 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
             throw error;
         }
     }
-    return {std::make_move_iterator(results.begin() + 1),
-            std::make_move_iterator(results.end() - 1)};
+    if (notGranted_) {
+        send({query("ROLLBACK")});
+        raise(Ora::InsufficientPrivileges);
+    }
+    auto committed = send({kCommit});
+    if (!committed[0].ok())
+        throw fromResult(committed[0].get(), oracleSql);
+    return {std::make_move_iterator(results.begin() + 1), std::make_move_iterator(results.end())};
 }
 
 void Connection::runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql) {

@@ -166,3 +166,30 @@ TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
     for (const char *secret : {"PRVATAJNA", "DRUGATAJNA", "TRECATAJNA"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
 }
+
+TEST_F(OciAccounts, AGrantThatGrantsNothingFails) {
+    testkit::execSql(kDatabase, "create table developer.oci_t_tudja (id int); "
+                                "alter table developer.oci_t_tudja owner to \"DEVELOPER\"; "
+                                "grant select on developer.oci_t_tudja to \"OCI_T_CLERK\"; "
+                                "grant insert on developer.oci_t_tudja to \"OCI_T_CLERK\" with grant option");
+    Session clerk(kUser, kPassword, server());
+    ASSERT_TRUE(clerk.ok()) << clerk.error();
+    // The server only warns when the grantor may not pass a privilege on; Oracle refuses.
+    for (const char *sql : {"GRANT SELECT ON DEVELOPER.OCI_T_TUDJA TO OCI_T_OTHER",
+                            "GRANT INSERT, SELECT ON DEVELOPER.OCI_T_TUDJA TO OCI_T_OTHER"}) {
+        EXPECT_EQ(clerk.run(sql), OCI_ERROR) << sql;
+        EXPECT_EQ(clerk.error(), "ORA-01031: insufficient privileges") << sql;
+    }
+    EXPECT_EQ(testkit::scalarSql(kDatabase, "select has_table_privilege('OCI_T_OTHER', 'developer.oci_t_tudja', "
+                                            "'select, insert')"),
+              "f") << "nothing granted, not even what the grantor could give";
+    EXPECT_EQ(clerk.run("GRANT INSERT ON DEVELOPER.OCI_T_TUDJA TO OCI_T_OTHER"), OCI_SUCCESS) << clerk.error();
+
+    // Roles: an administrator hands out only what he holds, and never the protected roles.
+    for (const char *sql : {"GRANT DEVELOPER TO OCI_T_OTHER", "GRANT OCI_T_ADMIN TO OCI_T_OTHER",
+                            "GRANT DEVELOPER TO OCI_T_ADMIN WITH ADMIN OPTION"}) {
+        EXPECT_EQ(admin->run(sql), OCI_ERROR) << sql;
+        EXPECT_EQ(admin->errorCode(), 1031) << sql;
+    }
+    EXPECT_EQ(testkit::scalarSql(kDatabase, "select pg_has_role('OCI_T_OTHER', 'DEVELOPER', 'MEMBER')"), "f");
+}
