@@ -189,6 +189,21 @@ void TDataModule1::DataModule1Create(TObject *)
     SetEnvironmentVariable("TMP", MapPath(temp));
 }
 
+namespace {
+
+// What the login accepts as the server: a host name or an alias, nothing that could close the
+// descriptor's HOST and add clauses of its own.
+bool isHostName(const String &server)
+{
+    for (char16_t c : server.utf16())
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
+              c == u'-' || c == u'_'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 bool TDataModule1::connect()
 {
     const String user = KonekcijaForm->UserName->Text();
@@ -196,7 +211,13 @@ bool TDataModule1::connect()
     const String descriptor = "(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=" + server +
                               ")(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=ZEPIK)))";
     try {
-        DBZozizoviv->SetConnectString(user + "/" + KonekcijaForm->Password->Text() + "@" + descriptor);
+        if (!isHostName(server))
+            throw Exception("Neispravno ime servera");
+        // Each part on its own: a password with "@" or " AS SYSDBA" in it stays a password.
+        DBZozizoviv->SetAuthentMode(amDefault);
+        DBZozizoviv->SetUserName(user);
+        DBZozizoviv->SetPassword(KonekcijaForm->Password->Text());
+        DBZozizoviv->SetServerName(descriptor);
         DBZozizoviv->SetConnected(true);
         return true;
     } catch (const Exception &e) {

@@ -138,6 +138,25 @@ TEST_F(Login, ThreeFailuresEndTheLoginWithTheirMessages)
     EXPECT_NE(log.find("ORA-01017"), std::string::npos);
 }
 
+// The server field is a host name, never a piece of descriptor; a password is taken whole.
+TEST_F(Login, TheServerIsAHostNameAndThePasswordIsTakenWhole)
+{
+    testkit::execSql(programclient::client(),
+                     "set client_min_messages = warning; drop role if exists \"SHELL2_T_ZNAK\"; "
+                     "create role \"SHELL2_T_ZNAK\" login password 'TA@JNA AS SYSDBA' in role \"OSNOVNA\"");
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    LoginScript script({{"OPERATER", "OPERATER", "localhost)(SERVICE_NAME=postgres"},
+                        {"shell2_t_znak", "ta@jna as sysdba", "localhost"}});
+    login();
+    EXPECT_TRUE(DataModule1->DBZozizoviv->GetConnected());
+    EXPECT_EQ(script.shown, 2);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, String("Uspostavljanje konekcije nije moguće !"));
+    EXPECT_NE(logText().find("Ime servera: localhost)(SERVICE_NAME=postgres"), std::string::npos);
+    EXPECT_EQ(KorisnickoIme, String("SHELL2_T_ZNAK"));
+}
+
 TEST_F(Login, CancelEndsAtOnce)
 {
     testkit::DialogScript dialogs;
