@@ -113,7 +113,7 @@ void TOCIDatabase::Notification(TComponent *component, TOperation operation)
     if (component == FTransactionManager)
         FTransactionManager = nullptr;
     if (component == FSQLMonitor)
-        FSQLMonitor = nullptr;
+        SetSQLMonitor(nullptr);
 }
 
 // ---- properties -----------------------------------------------------------------------------
@@ -279,8 +279,13 @@ void TOCIDatabase::SetTransactionManager(TOCITransactionManager *value)
 
 void TOCIDatabase::SetSQLMonitor(TOciSQLMonitorClient *value)
 {
-    if (FSQLMonitor)
+    if (value == FSQLMonitor)
+        return;
+    if (FSQLMonitor) {
         FSQLMonitor->RemoveFreeNotification(this);
+        // Handles traced to it; nothing tells us when it goes now.
+        *FMonitorSlot = nullptr;
+    }
     FSQLMonitor = value;
     if (value)
         value->FreeNotification(this);
@@ -323,7 +328,8 @@ void TOCIDatabase::doConnect()
         FSQLMonitor->SetActive(true);
     }
     try {
-        FEnvironment = std::make_unique<TOCIEnvironment>(FInitModes, FSQLMonitor);
+        *FMonitorSlot = FSQLMonitor;
+        FEnvironment = std::make_unique<TOCIEnvironment>(FInitModes, FMonitorSlot);
         FService = std::make_unique<TOCIService>(FEnvironment.get());
         FService->YieldHandler = [this](TOCIService *) { DoYield(); };
         FService->SetNonBlocking(false);

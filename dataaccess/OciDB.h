@@ -170,6 +170,8 @@ private:
     bool FKeepConnection = true;
     TOCITransactionManager *FTransactionManager = nullptr;
     TOciSQLMonitorClient *FSQLMonitor = nullptr;
+    // What its handles trace to: the monitor at connecting, empty once that one is gone.
+    TOCIMonitorSlot FMonitorSlot = std::make_shared<TOciSQLMonitorClient *>(nullptr);
     bool FStreamedConnected = false;
 
     std::vector<TOCIAttachedDataSet *> FDataSets;

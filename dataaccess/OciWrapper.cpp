@@ -102,13 +102,6 @@ TOCIError *TOCIHandle::ErrorHandle()
     return FErrorHandle;
 }
 
-void TOCIHandle::ownerChanged()
-{
-    FErrorHandle = nullptr;
-    FMonitorLookup = MonitorLookup::NotYet;
-    FMonitor = nullptr;
-}
-
 OCIError *TOCIHandle::ErrorHandlePtr()
 {
     TOCIError *error = ErrorHandle();
@@ -117,17 +110,15 @@ OCIError *TOCIHandle::ErrorHandlePtr()
 
 TOciSQLMonitorClient *TOCIHandle::Monitor()
 {
-    if (FMonitorLookup == MonitorLookup::NotYet) {
-        TOCIEnvironment *env = Environment();
-        TOciSQLMonitorClient *client = env ? env->MonitorClient() : nullptr;
-        if (client && client->GetActive()) {
-            FMonitor = client;
-            FMonitorLookup = MonitorLookup::Found;
-        } else {
-            FMonitorLookup = MonitorLookup::None;
-        }
-    }
-    return FMonitorLookup == MonitorLookup::Found && FMonitor->GetActive() ? FMonitor : nullptr;
+    TOciSQLMonitorClient *client = FMonitorSlot ? *FMonitorSlot : nullptr;
+    return client && client->GetActive() ? client : nullptr;
+}
+
+void TOCIHandle::SetOwner(TOCIHandle *owner)
+{
+    FOwner = owner;
+    FMonitorSlot = owner ? owner->FMonitorSlot : nullptr;
+    FErrorHandle = nullptr;
 }
 
 void TOCIHandle::checkStatus(sword status)
@@ -146,7 +137,7 @@ TOCIError::TOCIError(TOCIEnvironment *environment) : TOCIHandle(environment)
     AllocHandle(environment, OCI_HTYPE_ERROR);
 }
 
-TOCIEnvironment::TOCIEnvironment(TOCIInitModes initModes, TOciSQLMonitorClient *monitor)
+TOCIEnvironment::TOCIEnvironment(TOCIInitModes initModes, TOCIMonitorSlot monitor)
 {
     FHandleType = OCI_HTYPE_ENV;
     LoadOCILibrary();
@@ -170,7 +161,7 @@ TOCIEnvironment::TOCIEnvironment(TOCIInitModes initModes, TOciSQLMonitorClient *
         envStatus = OCI().OCIEnvInit(&env, 0, 0, nullptr);
     }
     FHandle = env;
-    FMonitorClient = monitor;
+    FMonitorSlot = monitor ? std::move(monitor) : std::make_shared<TOciSQLMonitorClient *>(nullptr);
     FError = std::make_unique<TOCIError>(this);
     if (client81) {
         Check("OCIEnvCreate", envStatus);

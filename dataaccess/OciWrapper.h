@@ -17,10 +17,15 @@ class TOCIEnvironment;
 // The trace name of a handle (1-17) or descriptor (50-64) type; empty for the others.
 String OCIHandleTypeName(ub4 type);
 
+// Where the handles of a connection find its SQL monitor. The connection and every handle under
+// its environment share it, and the connection empties it when its monitor goes: a handle freed
+// after its environment, or after the monitor, never reaches a freed object.
+using TOCIMonitorSlot = std::shared_ptr<TOciSQLMonitorClient *>;
+
 class TOCIHandle : public TObject {
 public:
     TOCIHandle() = default;
-    explicit TOCIHandle(TOCIHandle *owner) : FOwner(owner) {}
+    explicit TOCIHandle(TOCIHandle *owner) { SetOwner(owner); }
     ~TOCIHandle() override;
     TOCIHandle(const TOCIHandle &) = delete;
     TOCIHandle &operator=(const TOCIHandle &) = delete;
@@ -69,22 +74,20 @@ protected:
     }
 
     void checkStatus(sword status);
-    // A handle that moves to another owner (a variable bound to a new statement) finds the
-    // error handle and the monitor of that owner's environment afresh: the old ones may be gone
-    // with a closed session.
-    void ownerChanged();
+    // A handle that moves to another owner (a variable bound to a new statement) takes that
+    // owner's monitor and finds the error handle of its environment afresh: the old ones may be
+    // gone with a closed session.
+    void SetOwner(TOCIHandle *owner);
     template <typename T>
     T getAttr(ub4 attribute, const char *traceName);
 
     void *FHandle = nullptr;
     ub4 FHandleType = 0;
     TOCIHandle *FOwner = nullptr;
+    TOCIMonitorSlot FMonitorSlot;
 
 private:
     TOCIError *FErrorHandle = nullptr;
-    enum class MonitorLookup { NotYet, Found, None };
-    MonitorLookup FMonitorLookup = MonitorLookup::NotYet;
-    TOciSQLMonitorClient *FMonitor = nullptr;
 };
 
 enum TOCIInitMode { dmThreaded, dmObject, dmEvents, dmShared, dmDistributed };
@@ -98,15 +101,14 @@ public:
 
 class TOCIEnvironment : public TOCIHandle {
 public:
-    TOCIEnvironment(TOCIInitModes initModes, TOciSQLMonitorClient *monitor);
+    TOCIEnvironment(TOCIInitModes initModes, TOCIMonitorSlot monitor);
     ~TOCIEnvironment() override;
 
     TOCIError *Error() const { return FError.get(); }
-    TOciSQLMonitorClient *MonitorClient() const { return FMonitorClient; }
+    TOciSQLMonitorClient *MonitorClient() const { return *FMonitorSlot; }
 
 private:
     std::unique_ptr<TOCIError> FError;
-    TOciSQLMonitorClient *FMonitorClient = nullptr;
 };
 
 // Roots of the layer's own component and data-set classes.

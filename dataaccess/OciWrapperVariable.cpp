@@ -444,11 +444,9 @@ void TOCIVariable::Bind()
 
 void TOCIVariable::BindTo(TOCIStatement *statement)
 {
-    if (statement != Statement()) {
+    if (statement != Statement())
         Unbind();
-        ownerChanged();
-    }
-    FOwner = statement;
+    SetOwner(statement);
     Bind();
 }
 
@@ -466,7 +464,7 @@ void TOCIVariable::detachFromStatement()
         statement->RemovePiecedVariable(this);
         statement->RemoveVariable(this);
     }
-    FOwner = nullptr;
+    SetOwner(nullptr);
     FHandle = nullptr;  // bind and define handles belong to the statement
     FLastBindAddress = nullptr;
 }

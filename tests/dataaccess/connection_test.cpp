@@ -86,6 +86,28 @@ TEST_F(Connection, ConnectsThroughTheConnectString)
                              "TestDB: NOE100/DB - Baza podataka mora biti aktivna");
 }
 
+TEST_F(Connection, AFreedMonitorIsNeverReachedAgain)
+{
+    RecordingMonitor monitor;
+    monitor.flagsOnRegister = 0xFFFF;
+    MonitorRunning running(monitor);
+    for (bool replaced : {false, true}) {
+        auto client = std::make_unique<TOciSQLMonitorClient>(nullptr);
+        db.SetSQLMonitor(client.get());
+        db.SetConnectString(ocitest::connectString());
+        db.Connect();
+        db.ExecImmediate("select 1 from dual");
+        ASSERT_GT(monitor.count("OCI8 - "), 0);
+        if (replaced)
+            db.SetSQLMonitor(nullptr);
+        client.reset();  // its handles' traces must not reach freed memory
+        monitor.lines.clear();
+        db.ExecImmediate("select 1 from dual");
+        db.DisConnect();
+        EXPECT_TRUE(monitor.lines.empty()) << monitor.lines.front();
+    }
+}
+
 TEST_F(Connection, TracesTheCallsOfAConnect)
 {
     RecordingMonitor monitor;
