@@ -66,6 +66,7 @@ void TOCIDataSet::DataFormatChanged()
 
 TOCIDataSet::~TOCIDataSet()
 {
+    Destroying();  // its members (the filters among them) go before the base data set does
     SetTransactionManager(nullptr);
 }
 
@@ -290,7 +291,9 @@ void TOCIDataSet::InternalOpen()
         }
     }
     BookmarkSize = int(sizeof(TOCIRowPos));
-    FRecordInfoOffset = int(2 * sizeof(TOCIRowPos)) + CalcFieldsSize();
+    // after the calculated fields' bytes, whose size may be odd
+    constexpr int infoAlign = int(alignof(RecordInfo));
+    FRecordInfoOffset = (int(2 * sizeof(TOCIRowPos)) + CalcFieldsSize() + infoAlign - 1) / infoAlign * infoAlign;
     updateFilterCallback();
     const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
     FCursor->SetPosition(&beforeFirst, false);

@@ -212,6 +212,13 @@ String TOCIFilter::DisplayName() const
 
 TOCIFilters::TOCIFilters(TDataSet *owner) : TCollection(itemClass<TOCIFilter>(), owner), FDataSet(owner) {}
 
+// The filters go while this is still their collection: a filter asks it for the data set.
+TOCIFilters::~TOCIFilters()
+{
+    BeginUpdate();
+    Clear();
+}
+
 TOCIFilter *TOCIFilters::Add()
 {
     FAdding = true;

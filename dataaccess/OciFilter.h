@@ -69,6 +69,7 @@ private:
 class TOCIFilters : public TCollection {
 public:
     explicit TOCIFilters(TDataSet *owner = nullptr);
+    ~TOCIFilters() override;
 
     TOCIFilter *Items(int index) const { return static_cast<TOCIFilter *>(TCollection::Items(index)); }
     TOCIFilter *Add();

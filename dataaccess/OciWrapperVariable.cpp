@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -200,7 +201,8 @@ void TOCIVariable::SetInrecDataSize(int value)
 
 int TOCIVariable::BufferSize(int elementSize, int arrayLen)
 {
-    return (elementSize + 7) * arrayLen + int(sizeof(Header));
+    // the data elements, a byte to align what follows them, then the per-element arrays
+    return (elementSize + 7) * arrayLen + 1 + int(sizeof(Header));
 }
 
 int TOCIVariable::ElementSize() const
@@ -215,6 +217,7 @@ void TOCIVariable::layOut(void *block)
     auto *p = static_cast<ub1 *>(block) + sizeof(Header);
     h->data = p;
     p += size_t(ElementSize()) * size_t(FArrayLen);
+    p += reinterpret_cast<std::uintptr_t>(p) % alignof(sb2);  // an odd element size
     h->indicators = reinterpret_cast<sb2 *>(p);
     p += sizeof(sb2) * size_t(FArrayLen);
     h->lengths = reinterpret_cast<ub2 *>(p);

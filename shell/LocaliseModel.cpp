@@ -110,9 +110,14 @@ void TItemString::ChangeText(const String &text)
 
 // --- TCompInfo -------------------------------------------------------------------------------
 
-TCompInfo::TCompInfo(TFormInfo *form) : form_(form ? form : static_cast<TFormInfo *>(this)) {}
+TCompInfo::TCompInfo(TFormInfo *form) : form_(form) {}
 
 TCompInfo::~TCompInfo()
+{
+    releaseAll();
+}
+
+void TCompInfo::releaseAll()
 {
     release(caption_);
     release(shortHint_);
@@ -361,12 +366,18 @@ void TCompInfo::ApplyEverywhere()
 
 // --- TFormInfo -------------------------------------------------------------------------------
 
-TFormInfo::TFormInfo(TFormList *owner) : TCompInfo(nullptr), owner_(owner) {}
+// A form's record is its own form record; it becomes one only once it is constructed.
+TFormInfo::TFormInfo(TFormList *owner) : TCompInfo(nullptr), owner_(owner)
+{
+    form_ = this;
+}
 
+// Its texts are released here, while it can still tell its model.
 TFormInfo::~TFormInfo()
 {
     while (!components_.empty())
         RemoveComponent(components_.back());
+    releaseAll();
 }
 
 void TFormInfo::SetControl(TComponent *component)

@@ -84,6 +84,7 @@ protected:
     const Slot *slot(int number) const;
     TFormList *model() const;
     void release(Slot &s);
+    void releaseAll();
 
     TFormInfo *form_;
     TComponent *control_ = nullptr;
