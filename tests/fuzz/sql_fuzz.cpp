@@ -1,0 +1,23 @@
+// The SQL translator on any text: it never fails on its own, a refusal leaves nothing to run,
+// and nothing it gives the server holds a NUL (the server would read the text only up to it).
+
+#include "oci/sql/translate.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string_view sql(reinterpret_cast<const char *>(data), size);
+    const ocisql::Translation t = ocisql::translate(sql);
+    if (t.refusal && (!t.statements.empty() || !t.password.empty()))
+        std::abort();
+    for (const auto &statement : t.statements)
+        if (statement.find('\0') != std::string::npos)
+            std::abort();
+    if (!t.password.empty() && (t.passwordAt > t.statements.at(0).size() ||
+                                t.statements[0].find(t.password) != std::string::npos))
+        std::abort();
+    return 0;
+}
