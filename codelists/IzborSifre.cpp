@@ -1,5 +1,6 @@
 #include "codelists/IzborSifre.h"
 
+#include "codelists/Drzave.h"
 #include "codelists/StandIns.h"
 #include "codelists/StatOsig.h"
 #include "codelists/VrstaObv.h"

@@ -206,6 +206,9 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     kolona("korisnik", "Ažurirao", 70);
     kolona("sysdatum", opis.NaslovDatuma, 110);
 
+    if (opis.Pretraga != vpBezPretrage)
+        Pretrazivanje = std::make_unique<TPretrazivanje>(*this);
+
     DataSource1->OnStateChange = [this](TObject *s) { DataSource1StateChange(s); };
     OnCreate = [this](TObject *s) { FormCreate(s); };
     OnShow = [this](TObject *s) { FormShow(s); };
@@ -387,14 +390,18 @@ bool TSifarnikForm::provjera()
             poruka = polje->Poruka;
         else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
             poruka = polje->PorukaPredugo;
-        if (poruka.IsEmpty())
-            continue;
-        MessageDlg(poruka, mtWarning, {mbOK});
-        if (edit->CanFocus())
-            edit->SetFocus();
-        return false;
+        if (!poruka.IsEmpty())
+            return Odbij(poruka, edit);
     }
-    return true;
+    return ProvjeraListe();
+}
+
+bool TSifarnikForm::Odbij(const String &poruka, TDBEdit *edit)
+{
+    MessageDlg(poruka, mtWarning, {mbOK});
+    if (edit && edit->CanFocus())
+        edit->SetFocus();
+    return false;
 }
 
 void TSifarnikForm::prikazi(bool aktivni)
@@ -402,6 +409,8 @@ void TSifarnikForm::prikazi(bool aktivni)
     TDataSet *upit = Upit();
     upit->Cancel();
     upit->DisableControls();
+    if (Pretrazivanje)
+        Pretrazivanje->IskljuciPretrazivanje();
     if (aktivni) {
         // a list without a status column keeps every row: no filter text
         if (!opis_.StatusPolje.IsEmpty())

@@ -6,6 +6,7 @@
 // AzuriranjeSifarnika and IzborSifarnika.
 
 #include "codelists/DMNomenklature.h"
+#include "codelists/Pretrazivanje.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -14,6 +15,7 @@
 #include "shell/ZajednickeFje.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,10 @@ struct TOpisSifarnika {
     bool StanjeIstice = true;
     // Closing also sets the screen cursor back to the default.
     bool ZatvaranjeVracaKursor = false;
+    // The field filter beside "Aktivni podaci" / "Svi podaci", if any.
+    TVrstaPretrage Pretraga = vpBezPretrage;
+    // Its calendar fills a date column's value.
+    bool KalendarPretrage = false;
 };
 
 class TSifarnikForm : public TForm {
@@ -133,6 +139,7 @@ public:
     TBitBtn *ButtonIzlaz;
     TDataSource *DataSource1;
     TDataSource *DataSource3;
+    std::unique_ptr<TPretrazivanje> Pretrazivanje;  // none in a list without a field filter
 
     TCloseAction AkcijaZatvaranja = caFree;
 
@@ -156,6 +163,12 @@ public:
     // The steps of the two openings after the window was created.
     void PripremiIzbor();
     void PripremiAzuriranje();
+
+protected:
+    // The list's own checks, after the family's have passed; false abandons the post.
+    virtual bool ProvjeraListe() { return true; }
+    // Warns with the message and focuses the edit (when given); always false.
+    bool Odbij(const String &poruka, TDBEdit *edit);
 
 private:
     TDBEdit *novoPolje(const TPoljeSifarnika &polje, int top);

@@ -13,7 +13,6 @@ bool prikazi()
     return true;
 }
 
-STAND_IN_DIALOG(TIzborDrzava, "Države");
 STAND_IN_DIALOG(TIzborOpcina, "Opcine");
 STAND_IN_DIALOG(TIzborZipKodova, "Zip kodovi ");
 STAND_IN_DIALOG(TIzborDjelatnosti, "Djelatnosti");
@@ -30,24 +29,14 @@ bool nemaIzbora()
 
 }  // namespace
 
-bool DrzaveAzuriranje() { return prikazi<Tdrzavaform>(); }
-bool KantoniAzuriranje() { return prikazi<TKantoniForm>(); }
 bool OpcineAzuriranje() { return prikazi<TopcineForm>(); }
 bool ZipKodoviAzuriranje() { return prikazi<TZipForm>(); }
-bool ValuteAzuriranje() { return prikazi<TValuteForm>(); }
-bool ProizvodjaciLijekovaAzuriranje() { return prikazi<TProizlijekovaForm>(); }
-bool OblikLijekaAzuriranje() { return prikazi<TOblikLijekaForm>(); }
-bool GrupeBolestiAzuriranje() { return prikazi<TGrupeBolForm>(); }
 bool DijagnozeAzuriranje() { return prikazi<TDijagnozeForm>(); }
-bool SpecijalnostiAzuriranje() { return prikazi<TSpecijalnostiForm>(); }
-bool PomagalaAzuriranje() { return prikazi<TPomagalaForm>(); }
-bool UzrociNesposobnostiAzuriranje() { return prikazi<TUzrokNesposobForm>(); }
 bool DjelatnostiAzuriranje() { return prikazi<TDjelatnostiForm>(); }
 bool ZanimanjaAzuriranje() { return prikazi<TZanimanjaForm>(); }
 bool UslugeAzuriranje() { return prikazi<TUslugeForm>(); }
 bool LijekoviAzuriranje() { return prikazi<TLijekoviForm>(); }
 
-bool DrzaveIzbor(String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborDrzava>(); }
 bool OpcineIzbor(String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborOpcina>(); }
 bool ZipKodoviIzbor(int &, String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborZipKodova>(); }
 bool DjelatnostiIzbor(String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborDjelatnosti>(); }

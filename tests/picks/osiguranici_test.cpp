@@ -6,6 +6,7 @@
 #include "picksdb.h"
 
 #include "codelists/BrowseOsiguranici.h"
+#include "codelists/Drzave.h"
 #include "codelists/StatOsig.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/core/datetime.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "shell/DBFje.h"
-#include "shell/StandInForm.h"
 #include "shell/kalendar.h"
 
 #include <gtest/gtest.h>
@@ -364,9 +364,12 @@ TEST_F(OsiguraniciIzborTest, CodeBoxesShowTheirNamesAndPickTheirCodes)
         EXPECT_EQ(dialog->Polje("Edit12")->Text(), String("3"));
         EXPECT_EQ(dialog->NazivPolja("Edit12")->Text(), String("Umrlo lice"));
 
-        WhenModal<TStandInForm> notBuilt([](TStandInForm *standIn) { standIn->ButtonIzlaz->Click(); });
+        WhenModal<Tdrzavaform> drzava([](Tdrzavaform *list) {
+            list->Upit()->Locate("drz_id", "070", {});
+            list->btnOK->Click();
+        });
         dialog->DugmePolja("Edit9")->Click();
-        EXPECT_EQ(dialog->Polje("Edit9")->Text(), String(""));
+        EXPECT_EQ(dialog->Polje("Edit9")->Text(), String("070"));
 
         WhenModal<TKalendarForm> calendar([](TKalendarForm *c) {
             c->Cal1->SetDate(EncodeDate(1990, 2, 1));

@@ -1,0 +1,73 @@
+#include "codelists/Drzave.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+
+Tdrzavaform *drzavaform = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &Tdrzavaform::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Države";
+        o.Tabela = "drzave";
+        o.StatusPolje = "drz_status";
+        o.Upit = &TDMNomenkl::QueryDrzave;
+        o.Brojac = &TDMNomenkl::QueryDrzaveBrojac;
+        o.TabelaPrava = "DRZAVE";
+        o.MinSirina = 554;
+        o.MinVisina = 436;
+        o.Sifra = {"drz_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru države !", 3};
+        o.NazivB = {"drz_naziv", "NazivEdBox", "Naziv države *", "Država", "Morate unijeti naziv države !"};
+        o.Dodatna = {
+            {"drz_kod_a3", "KodA3EdBox", "Troslovna oznaka*", "Oznaka-3", "Morate unijeti troslovnu oznaku države !", 3},
+            {"drz_kod_a2", "KodA2EdBox", "Dvoslovna oznaka*", "Oznaka-2", "Morate unijeti dvoslovnu oznaku države !", 2},
+        };
+        o.DodatnaPrijeNaziva = true;
+        o.NaslovDatuma = "Ažuirano";
+        o.OsvjeziOdbacuje = false;
+        o.PrikazPostavljaIsticanje = false;
+        o.StanjeIstice = false;
+        o.Pretraga = vpPocetak;
+        return o;
+    }();
+    return opis;
+}
+
+Tdrzavaform::Tdrzavaform(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+    // Editing a row switches the search off but keeps its condition until the search or a
+    // radio button is used again.
+    DataSource1->OnStateChange = [this, obitelj = DataSource1->OnStateChange](TObject *s) {
+        obitelj(s);
+        if (Upit()->State() == dsEdit || Upit()->State() == dsInsert)
+            Pretrazivanje->IskljuciPretrazivanje();
+    };
+}
+
+Tdrzavaform::~Tdrzavaform()
+{
+    if (drzavaform == this)
+        drzavaform = nullptr;
+}
+
+bool DrzaveAzuriranje()
+{
+    return AzuriranjeSifarnika(drzavaform);
+}
+
+bool DrzaveIzbor(String &drz_id, String &drz_naziv, String &drz_kod_a2, String &drz_kod_a3, TDateTime &sysdatum)
+{
+    return IzborSifarnika(drzavaform, [&](TDataSet *red) {
+        drz_id = red->FieldByName("drz_id")->AsString();
+        drz_naziv = red->FieldByName("drz_naziv")->AsString();
+        drz_kod_a2 = red->FieldByName("drz_kod_a2")->AsString();
+        drz_kod_a3 = red->FieldByName("drz_kod_a3")->AsString();
+        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+    });
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Države" (table drzave).
+
+#include "codelists/Sifarnik.h"
+
+class Tdrzavaform : public TSifarnikForm {
+public:
+    explicit Tdrzavaform(TComponent *AOwner);
+    ~Tdrzavaform() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern Tdrzavaform *drzavaform;
+
+bool DrzaveAzuriranje();
+bool DrzaveIzbor(String &drz_id, String &drz_naziv, String &drz_kod_a2, String &drz_kod_a3, TDateTime &sysdatum);

@@ -1,0 +1,72 @@
+#include "codelists/Kantoni.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/core/text.h"
+#include "platform/dbui/db_edits.h"
+#include "shell/StringFje.h"
+
+TKantoniForm *KantoniForm = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &TKantoniForm::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Kantoni/županije Dolmark";
+        o.Tabela = "kantoni";
+        o.StatusPolje = "kan_status";
+        o.Upit = &TDMNomenkl::QueryKantoni;
+        o.Brojac = &TDMNomenkl::QueryKantoniBrojac;
+        o.TabelaPrava = "KANTONI";
+        o.MinSirina = 534;
+        o.MinVisina = 390;
+        o.Sifra = {"kan_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru kantona !", 2};
+        o.NazivB = {"kan_naziv", "NazivBosanskiEdBox", "Naziv kantona/županije *",
+                  "Ime kantona/županije", "Morate unijeti naziv kantona !"};
+        o.Dodatna = {
+            {"Kan_PozivNaBroj", "PozBrojEdBox", "Pozivni telefonski broj *", "Pozivni broj", "Morate unijeti pozivni broj kantona !", 5},
+        };
+        o.ZatvaranjeVracaKursor = true;
+        return o;
+    }();
+    return opis;
+}
+
+TKantoniForm::TKantoniForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+}
+
+TKantoniForm::~TKantoniForm()
+{
+    if (KantoniForm == this)
+        KantoniForm = nullptr;
+}
+
+// The dialling code is digits only: it must read as a whole number.
+bool TKantoniForm::ProvjeraListe()
+{
+    TDBEdit *PozBrojEdBox = DodatnaEdBox.at(0);
+    int broj = 0;
+    if (!TekstUCijeliBroj(Trim(PozBrojEdBox->Text()), broj))
+        return Odbij("Pozivni tel. broj nije dobro unešen !", PozBrojEdBox);
+    return true;
+}
+
+bool KantoniAzuriranje()
+{
+    return AzuriranjeSifarnika(KantoniForm);
+}
+
+bool KantoniIzbor(String &kan_id, String &kan_naziv, String &Kan_PozivNaBroj, TDateTime &sysdatum)
+{
+    return IzborSifarnika(KantoniForm, [&](TDataSet *red) {
+        kan_id = red->FieldByName("kan_id")->AsString();
+        kan_naziv = red->FieldByName("kan_naziv")->AsString();
+        Kan_PozivNaBroj = red->FieldByName("Kan_PozivNaBroj")->AsString();
+        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+    });
+}

@@ -1,0 +1,95 @@
+#include "codelists/Pomagala.h"
+
+#include "dataaccess/OciQuery.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/core/text.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
+
+TPomagalaForm *PomagalaForm = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &TPomagalaForm::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Pomagala";
+        o.Tabela = "ortpomagala";
+        o.StatusPolje = "pom_status";
+        o.Upit = &TDMNomenkl::QueryPomagala;
+        o.Brojac = &TDMNomenkl::QueryPomagalaBrojac;
+        o.TabelaPrava = "ORTPOMAGALA";
+        o.MinSirina = 562;
+        o.MinVisina = 496;
+        o.Sifra = {"pom_id", "SifraEdBox", "Šifra pomagala *",
+                  "Šifra", "Morate unijeti šifru ortopedskog pomagala !", 10};
+        o.NazivB = {"pom_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski)*",
+                  "Naziv (bosanski)", "Morate unijeti naziv ortopedskog pomagala na bosanskom jeziku!"};
+        o.NazivH = {"pom_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *",
+                  "Naziv (hrvatski)", "Morate unijeti naziv ortopedskog pomagala na hrvatskom jeziku !"};
+        o.Dodatna = {
+            {"pom_trajanje", "TrajanjeEdBox", "Trajanje (mjeseci):", "Trajanje(mj.)", {}, 30},
+            {"atribut1", "KolicinaEdBox", "Količina", "Količina"},
+            {"pom_participacija", "ParticipacijaEdBox", "Participira zavod (KM):", "Participacija", {}, 12},
+        };
+        o.NaslovDatuma = "Zadnja izmjena";
+        o.IzborSamoCitanje = true;
+        o.UredjivanjeUPregledu = true;
+        o.ZatvaranjeVracaKursor = true;
+        o.Pretraga = vpSadrzi;
+        o.KalendarPretrage = true;
+        return o;
+    }();
+    return opis;
+}
+
+TPomagalaForm::TPomagalaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+    DBGrid1->SetColor(clWindow);
+}
+
+TPomagalaForm::~TPomagalaForm()
+{
+    if (PomagalaForm == this)
+        PomagalaForm = nullptr;
+}
+
+// The participation is not negative and is written without an exponent. A text that is no
+// number at all stops the post with the conversion's own error. The focus stays where it is.
+bool TPomagalaForm::ProvjeraListe()
+{
+    const String tekst = Trim(DodatnaEdBox.at(2)->Text());
+    if (tekst.IsEmpty())
+        return true;
+    if (StrToFloat(tekst) < 0 || Pos("e", tekst) > 0)
+        return Odbij("Iznos participacije zavoda nije korektno unešen !", nullptr);
+    return true;
+}
+
+bool PomagalaAzuriranje()
+{
+    return AzuriranjeSifarnika(PomagalaForm);
+}
+
+bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija, TDateTime &sysdatum)
+{
+    // The pick lists the aids by code; the query keeps that order for later windows too.
+    if (!NadjiFormu<TPomagalaForm>()) {
+        TOCIQuery *upit = DMNomenkl->QueryPomagala;
+        upit->Close();
+        upit->SQL().Clear();
+        upit->SQL().Add("select ortpomagala.* ,ortpomagala.rowid  from ortpomagala order by pom_id");
+    }
+    return IzborSifarnika(PomagalaForm, [&](TDataSet *red) {
+        pom_id = red->FieldByName("pom_id")->AsInteger();
+        pom_trajanje = red->FieldByName("pom_trajanje")->AsInteger();
+        pom_naziv_b = red->FieldByName("pom_naziv_b")->AsString();
+        pom_naziv_h = red->FieldByName("pom_naziv_h")->AsString();
+        pom_participacija = red->FieldByName("pom_participacija")->AsFloat();
+        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+    });
+}

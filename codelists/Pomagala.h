@@ -1,0 +1,19 @@
+#pragma once
+// The code list "Pomagala" (table ortpomagala).
+
+#include "codelists/Sifarnik.h"
+
+class TPomagalaForm : public TSifarnikForm {
+public:
+    explicit TPomagalaForm(TComponent *AOwner);
+    ~TPomagalaForm() override;
+    static const TOpisSifarnika &OpisListe();
+
+protected:
+    bool ProvjeraListe() override;
+};
+
+extern TPomagalaForm *PomagalaForm;
+
+bool PomagalaAzuriranje();
+bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija, TDateTime &sysdatum);

@@ -1,0 +1,164 @@
+#include "codelists/Pretrazivanje.h"
+
+#include "codelists/Sifarnik.h"
+#include "platform/core/datetime.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBFje.h"
+#include "shell/StringFje.h"
+#include "shell/UvjetFiltera.h"
+#include "shell/kalendar.h"
+
+String UvjetPretrage(TVrstaPretrage vrsta, const String &polje, TFieldType tip, const String &vrijednost,
+                     const String &aktivni)
+{
+    const String v = TekstZaNavodnike(vrijednost);
+    switch (tip) {
+    case ftString: {
+        const String uzorak = vrsta == vpSadrzi ? "%" + v + "%" : v + "%";
+        return "UPPER(" + polje + ") LIKE UPPER('" + uzorak + "')" + (aktivni.IsEmpty() ? "" : " and " + aktivni);
+    }
+    case ftDateTime:
+        return polje + " > TO_DATE('" + v + "', 'dd.mm.yyyy hh24:mi:sec')";
+    case ftFloat: {
+        int cijeli = 0;
+        if (!TekstUCijeliBroj(vrijednost, cijeli))
+            return {};
+        return polje + " = " + vrijednost;
+    }
+    default:
+        return polje + " = " + vrijednost;
+    }
+}
+
+namespace {
+
+TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *name, const char *caption,
+                    const char *hint, int left)
+{
+    auto *button = new TSpeedButton(owner);
+    button->SetName(name);
+    button->SetParent(parent);
+    button->SetBounds(left, 1, 22, 22);
+    button->SetCaption(caption);
+    button->SetHint(hint);
+    button->SetShowHint(true);
+    return button;
+}
+
+}  // namespace
+
+TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
+{
+    const TVrstaPretrage vrsta = forma.Opis().Pretraga;
+    TWinControl *panel = forma.PrikazPanel;
+    spbtnFilter = dugme(&forma, panel, "spbtnFilter", "F", "Uključivanje i isključivanje pretraživanja", 4);
+    spbtnFilter->Tag = 999;  // the main window's F2
+    spbtnFilter->SetGroupIndex(1);
+    spbtnFilter->SetAllowAllUp(true);
+    spbtnFilter->OnClick = [this](TObject *) { spbtnFilterClick(); };
+
+    cmboPolje = new TComboBox(&forma);
+    cmboPolje->SetName(vrsta == vpPocetak ? "cmboPolje" : "CmboPolje");
+    cmboPolje->SetParent(panel);
+    cmboPolje->SetBounds(30, 1, 130, 21);
+    cmboPolje->SetStyle(csDropDownList);
+    cmboPolje->SetHint("Odabir polja za pretragu");
+    cmboPolje->SetShowHint(true);
+    // item i stands for grid column i
+    const int kolone = forma.DBGrid1->Columns()->Count() - (vrsta == vpPocetak ? 1 : 0);
+    for (int i = 0; i < kolone; ++i)
+        cmboPolje->Items()->Add(forma.DBGrid1->Columns()->Items(i)->Title()->Caption());
+    cmboPolje->OnChange = [this](TObject *) { CmboPoljeChange(); };
+
+    editVrijednost = new TEdit(&forma);
+    editVrijednost->SetName("editVrijednost");
+    editVrijednost->SetParent(panel);
+    editVrijednost->SetBounds(164, 1, 104, 21);
+    editVrijednost->SetHint("Unos vrijednosti za pretraživanje");
+    editVrijednost->SetShowHint(true);
+    editVrijednost->OnChange = [this](TObject *) { editVrijednostChange(); };
+
+    spbtnDatum = dugme(&forma, panel, "spbtnDatum", "...", "Kalendar", 272);
+    spbtnDatum->SetVisible(false);
+    if (forma.Opis().KalendarPretrage) {
+        spbtnDatum->SetHint("Otvaranje kalendara za izbor datuma");
+        spbtnDatum->Tag = 77;  // F9 in the value opens the calendar
+        editVrijednost->Tag = 77;
+        spbtnDatum->OnClick = [this](TObject *) { spbtnDatumClick(); };
+    }
+    // the prefix variant opens with its field list and value disabled
+    cmboPolje->SetEnabled(vrsta != vpPocetak);
+    editVrijednost->SetEnabled(vrsta != vpPocetak);
+}
+
+void TPretrazivanje::spbtnFilterClick()
+{
+    TDataSet *upit = forma_.Upit();
+    if (spbtnFilter->Down()) {
+        upit->Cancel();
+        cmboPolje->SetEnabled(true);
+        editVrijednost->SetEnabled(true);
+        return;
+    }
+    upit->DisableControls();
+    cmboPolje->SetEnabled(false);
+    editVrijednost->SetEnabled(false);
+    if (forma_.RadioButton1->Checked() && !forma_.Opis().StatusPolje.IsEmpty())
+        upit->SetFilter(forma_.Opis().StatusPolje + " = '1'");
+    else
+        upit->SetFiltered(false);
+    upit->EnableControls();
+}
+
+void TPretrazivanje::CmboPoljeChange()
+{
+    if (forma_.Opis().Pretraga != vpSadrzi || cmboPolje->ItemIndex() < 0)
+        return;
+    tip_ = TipPodatkaPolja(forma_.DBGrid1->Columns()->Items(cmboPolje->ItemIndex())->Field());
+    editVrijednost->SetText("");
+    const bool datum = tip_ == ftDateTime;
+    spbtnDatum->SetVisible(datum);
+    editVrijednost->SetReadOnly(datum);
+}
+
+void TPretrazivanje::editVrijednostChange()
+{
+    const String vrijednost = editVrijednost->Text();
+    const int i = cmboPolje->ItemIndex();
+    if (!spbtnFilter->Down() || vrijednost.IsEmpty() || i < 0)
+        return;
+    TField *polje = forma_.DBGrid1->Columns()->Items(i)->Field();
+    tip_ = TipPodatkaPolja(polje);
+    const String status = forma_.Opis().StatusPolje;
+    const String aktivni = forma_.RadioButton1->Checked() && !status.IsEmpty() ? status + " = '1'" : String();
+    const String uvjet = UvjetPretrage(forma_.Opis().Pretraga, polje->FieldName(), tip_, vrijednost, aktivni);
+    if (uvjet.IsEmpty())
+        return;
+    TDataSet *upit = forma_.Upit();
+    upit->DisableControls();
+    upit->SetFilter(uvjet);
+    upit->SetFiltered(true);
+    upit->EnableControls();
+}
+
+void TPretrazivanje::spbtnDatumClick()
+{
+    TDateTime datum = Now();
+    if (IzaberiDatum(datum))
+        editVrijednost->SetText(FormatDateTime("dd.mm.yyyy", datum));
+}
+
+void TPretrazivanje::IskljuciPretrazivanje()
+{
+    if (!spbtnFilter->Down())
+        return;
+    spbtnFilter->SetDown(false);
+    editVrijednost->SetText("");
+    cmboPolje->SetEnabled(false);
+    editVrijednost->SetEnabled(false);
+}

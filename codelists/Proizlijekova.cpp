@@ -1,0 +1,58 @@
+#include "codelists/Proizlijekova.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
+TProizlijekovaForm *ProizlijekovaForm = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &TProizlijekovaForm::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Šifarnik Proizvođača Lijekova";
+        o.Tabela = "proizlijekova";
+        o.StatusPolje = "pro_status";
+        o.Upit = &TDMNomenkl::QueryProizLijekova;
+        o.Brojac = &TDMNomenkl::QueryProizLijekovaBrojac;
+        o.TabelaPrava = "PROIZLIJEKOVA";
+        o.MinSirina = 560;
+        o.MinVisina = 308;
+        o.Sifra = {"pro_id", "SifraEdBox", "Šifra proizv. *",
+                  "Šifra ", "Morate unijeti šifru proizvođača lijekova !", 3};
+        o.NazivB = {"pro_naziv", "NazivBosanskiEdBox", "Naziv *",
+                  "Naziv proizvođača lijeka", "Morate unijeti Naziv proizvođača lijekova !"};
+        o.NaslovDatuma = "Zadnja promjena";
+        o.UredjivanjeUPregledu = true;
+        o.Pretraga = vpSadrzi;
+        return o;
+    }();
+    return opis;
+}
+
+TProizlijekovaForm::TProizlijekovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+}
+
+TProizlijekovaForm::~TProizlijekovaForm()
+{
+    if (ProizlijekovaForm == this)
+        ProizlijekovaForm = nullptr;
+}
+
+bool ProizvodjaciLijekovaAzuriranje()
+{
+    return AzuriranjeSifarnika(ProizlijekovaForm);
+}
+
+bool ProizvodjaciLijekovaIzbor(int &pro_id, String &pro_naziv, TDateTime &sysdatum)
+{
+    return IzborSifarnika(ProizlijekovaForm, [&](TDataSet *red) {
+        pro_id = red->FieldByName("pro_id")->AsInteger();
+        pro_naziv = red->FieldByName("pro_naziv")->AsString();
+        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+    });
+}

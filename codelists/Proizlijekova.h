@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Šifarnik Proizvođača Lijekova" (table proizlijekova).
+
+#include "codelists/Sifarnik.h"
+
+class TProizlijekovaForm : public TSifarnikForm {
+public:
+    explicit TProizlijekovaForm(TComponent *AOwner);
+    ~TProizlijekovaForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TProizlijekovaForm *ProizlijekovaForm;
+
+bool ProizvodjaciLijekovaAzuriranje();
+bool ProizvodjaciLijekovaIzbor(int &pro_id, String &pro_naziv, TDateTime &sysdatum);

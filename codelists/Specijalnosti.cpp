@@ -1,0 +1,57 @@
+#include "codelists/Specijalnosti.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+
+TSpecijalnostiForm *SpecijalnostiForm = nullptr;
+
+namespace {
+int ModIzbora = 0;
+}
+
+const TOpisSifarnika &TSpecijalnostiForm::OpisListe()
+{
+    static const TOpisSifarnika opis = [] {
+        TOpisSifarnika o;
+        o.Naslov = "Komisije";
+        o.Tabela = "specijalnosti";
+        o.StatusPolje = "spe_status";
+        o.Upit = &TDMNomenkl::QuerySpecijalnosti;
+        o.Brojac = &TDMNomenkl::QuerySpecijalnostiBrojac;
+        o.TabelaPrava = "SPECIJALNOSTI";
+        o.MinSirina = 556;
+        o.MinVisina = 384;
+        o.Sifra = {"spe_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru komisije !", 3};
+        o.NazivB = {"spe_naziv_b", "NazivBosanskiEdBox", "Naziv komisije:(bosanski) *",
+                  "Naziv komisije (bosanski)", "Morate unijeti naziv komisije na bosanskom jeziku !"};
+        o.NazivH = {"spe_naziv_h", "NAzivHrvatskiEdBox", "Naziv komisije (hrvatski) *",
+                  "Naziv komisije (hrvatski)", "Morate unijeti naziv komisije na hrvatskom jeziku !"};
+        return o;
+    }();
+    return opis;
+}
+
+TSpecijalnostiForm::TSpecijalnostiForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
+{
+}
+
+TSpecijalnostiForm::~TSpecijalnostiForm()
+{
+    if (SpecijalnostiForm == this)
+        SpecijalnostiForm = nullptr;
+}
+
+bool SpecijalnostiAzuriranje()
+{
+    return AzuriranjeSifarnika(SpecijalnostiForm);
+}
+
+bool SpecijalnostiIzbor(int &spe_id, String &spe_naziv_b, String &spe_naziv_h, TDateTime &sysdatum)
+{
+    return IzborSifarnika(SpecijalnostiForm, [&](TDataSet *red) {
+        spe_id = red->FieldByName("spe_id")->AsInteger();
+        spe_naziv_b = red->FieldByName("spe_naziv_b")->AsString();
+        spe_naziv_h = red->FieldByName("spe_naziv_h")->AsString();
+        sysdatum = red->FieldByName("sysdatum")->AsDateTime();
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The code list "Uzroci nesposobnosti za rad" (table uzroknesposob).
+
+#include "codelists/Sifarnik.h"
+
+class TUzrokNesposobForm : public TSifarnikForm {
+public:
+    explicit TUzrokNesposobForm(TComponent *AOwner);
+    ~TUzrokNesposobForm() override;
+    static const TOpisSifarnika &OpisListe();
+
+protected:
+    bool ProvjeraListe() override;
+};
+
+extern TUzrokNesposobForm *UzrokNesposobForm;
+
+bool UzrociNesposobnostiAzuriranje();
+bool UzrociNesposobnostiIzbor(int &uzr_id, String &uzr_opis_b, String &uzr_opis_h, double &uzr_postotak, String &atribut1, TDateTime &sysdatum);

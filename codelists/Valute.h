@@ -1,0 +1,16 @@
+#pragma once
+// The code list "Valute" (table valute).
+
+#include "codelists/Sifarnik.h"
+
+class TValuteForm : public TSifarnikForm {
+public:
+    explicit TValuteForm(TComponent *AOwner);
+    ~TValuteForm() override;
+    static const TOpisSifarnika &OpisListe();
+};
+
+extern TValuteForm *ValuteForm;
+
+bool ValuteAzuriranje();
+bool ValuteIzbor(int &val_id, String &val_naziv, String &val_skrn, TDateTime &sysdatum);
