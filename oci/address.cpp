@@ -253,6 +253,8 @@ ServerAddress resolveServer(std::string_view name) {
     else
         a.port = port;
     a.database = service.empty() ? s.database : lower(service.substr(0, service.find('.')));
+    if (a.database.empty())
+        unresolved();  // ".WORLD" names no database: the server would take the user's name for one
     return a;
 }
 

@@ -41,6 +41,8 @@ TEST(OciLogon, AnswersLikeOracle) {
         {"locked account", "OCI_T_LOCKED", kPassword, server(), 28000},
         {"unknown alias", kUser, kPassword, "NEMA_GA", 12154},
         {"malformed descriptor", kUser, kPassword, "(DESCRIPTION=(ADDRESS=(HOST=x)", 12154},
+        {"a service that names no database", kUser, kPassword,
+         "(DESCRIPTION=(ADDRESS=(HOST=localhost))(CONNECT_DATA=(SERVICE_NAME=.WORLD)))", 12154},
         {"nothing listens", kUser, kPassword, descriptor("OCI_TEST", "1"), 12541},
         {"unknown service", kUser, kPassword, descriptor("NEMA_BAZE"), 12514},
     };
