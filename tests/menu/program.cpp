@@ -1,9 +1,12 @@
 #include "program.h"
 
 #include "app/modules.h"
+#include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMNomenklature.h"
+#include "codelists/DMObv.h"
 #include "dataaccess/OciDB.h"
 #include "finance/DMFaktura.h"
+#include "insured/DMPromjeneOsig.h"
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 #include "platform/core/text.h"
@@ -38,6 +41,9 @@ void program()
         CreateComponent(Localisation, Application);
         CreateComponent(DMNomenkl, Application);
         CreateComponent(DMFakture, Application);
+        CreateComponent(DMNaziviSifri, Application);
+        CreateComponent(DMObv, Application);
+        CreateComponent(DMPromjeneOsigLica, Application);
         RegisterEntryPoints();
         return true;
     }();
