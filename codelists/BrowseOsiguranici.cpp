@@ -206,27 +206,13 @@ void TPregledosigForm::PretraziTabelu(int kolona)
 {
     TCursorGuard hourglass(crHourGlass);
     postaviOsnovniUpit();
-    // Each box that holds a value narrows the group by its condition, the value bound.
-    std::vector<const TPoljePretrage *> uPretrazi;
-    TStrings &sql = SearchQuery->SQL();
-    sql.BeginUpdate();
-    for (const TPoljePretrage &polje : OpisPretrage().Polja)
-        if (!VrijednostPolja(polje).IsEmpty()) {
-            sql.Add(polje.Uslov);
-            uPretrazi.push_back(&polje);
-        }
+    String poredak;
     if (TrebaSortirati()) {
         const String field = DBGrid1->Columns()->Items(kolona)->FieldName();
-        sql.Add(Poredak(kolona, field == String("DRZ_KOD_A3") ? "D." : field == String("ZIP_KOD") ? "Z." : "O."));
+        poredak = Poredak(kolona, field == String("DRZ_KOD_A3") ? "D." : field == String("ZIP_KOD") ? "Z." : "O.");
     }
-    sql.EndUpdate();
-    for (const TPoljePretrage *polje : uPretrazi) {
-        TOciParam *param = SearchQuery->ParamByName(polje->Parametar);
-        if (polje->Duzina == 0)
-            param->SetAsDateTime(DatumPolja(*polje));
-        else
-            param->SetAsString(VrijednostPolja(*polje));
-    }
+    // Each box that holds a value narrows the group by its condition, the value bound.
+    DodajUslove(SearchQuery, poredak);
     SearchQuery->Open();
     ZavrsiPretragu(kolona, TrebaSortirati(), DSSearch);
 }

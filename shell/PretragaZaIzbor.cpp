@@ -246,6 +246,28 @@ String TPretragaZaIzborForm::Poredak(int kolona, const String &prefiks) const
     return "order by " + prefiks + DBGrid1->Columns()->Items(kolona)->FieldName() + (uzlazno_ ? " asc" : " desc");
 }
 
+void TPretragaZaIzborForm::DodajUslove(TOCIQuery *upit, const String &poredak) const
+{
+    std::vector<const TPoljePretrage *> uPretrazi;
+    TStrings &sql = upit->SQL();
+    sql.BeginUpdate();
+    for (const TPoljePretrage &polje : opis_.Polja)
+        if (!VrijednostPolja(polje).IsEmpty()) {
+            sql.Add(polje.Uslov);
+            uPretrazi.push_back(&polje);
+        }
+    if (!poredak.IsEmpty())
+        sql.Add(poredak);
+    sql.EndUpdate();
+    for (const TPoljePretrage *polje : uPretrazi) {
+        TOciParam *param = upit->ParamByName(polje->Parametar);
+        if (jeDatum(*polje))
+            param->SetAsDateTime(DatumPolja(*polje));
+        else
+            param->SetAsString(VrijednostPolja(*polje));
+    }
+}
+
 void TPretragaZaIzborForm::ZavrsiPretragu(int kolona, bool bijeliNaslov, TDataSource *izvor)
 {
     DBGrid1->Columns()->Items(kolona_)->Title()->SetColor(clBtnFace);
@@ -266,6 +288,8 @@ void TPretragaZaIzborForm::PratiTekuciRed(TDataSource *izvor)
 
 void TPretragaZaIzborForm::prikaziKljucReda(TDataSet *red)
 {
+    if (!opis_.KljucReda)
+        return;
     const bool imaRed = red && red->Active() && !red->IsEmpty();
     polja_.front()->SetText(imaRed ? red->FieldByName(opis_.KljucReda)->AsString() : String());
 }

@@ -54,7 +54,8 @@ struct TOpisPretrage {
     std::vector<TPoljePretrage> Polja;
     int VisinaPretrage;
     int VisinaSkrivenePretrage;
-    // The field of the current row that the first box shows while the search part is hidden.
+    // The field of the current row that the first box shows while the search part is hidden;
+    // null when the first box keeps what was typed.
     const char *KljucReda;
 };
 
@@ -99,6 +100,9 @@ protected:
     // and the direction.
     bool TrebaSortirati() const { return sortiraj_; }
     String Poredak(int kolona, const String &prefiks) const;
+    // Adds the condition of every box holding a value to the query's statement, then `poredak`
+    // when not empty, and binds each value (a date box's as a date).
+    void DodajUslove(TOCIQuery *upit, const String &poredak) const;
     // The column's title turns white (the one before gets the button face back); the column is
     // remembered, the sort request cleared, and the grid and navigator show `izvor`.
     void ZavrsiPretragu(int kolona, bool bijeliNaslov, TDataSource *izvor);
