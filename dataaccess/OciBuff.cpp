@@ -3,6 +3,7 @@
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciMessages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,10 @@ constexpr TOCIRowStates PendingStates =
 bool owns(TOCIRowState s) { return OwnDataStates & RowStateBit(s); }
 
 int align8(int n) { return (n + 7) & ~7; }
+
+// Blocks are carved from slabs of about this size, so that a rowset of a few rows does not
+// cost an allocation of its own.
+constexpr int SlabBytes = 64 * 1024;
 
 // Restores a value when the scope ends, also by an exception.
 template <typename T>
@@ -121,8 +126,14 @@ void TOCIDeadCursor::selectBlock(int b)
 
 int TOCIDeadCursor::newBlock()
 {
-    FBlocks.push_back(static_cast<char *>(std::calloc(1, size_t(FBlockSize))));
-    return int(FBlocks.size()) - 1;
+    const int b = int(FBlocks.size());
+    const int inSlab = b % FBlocksPerSlab;
+    if (inSlab == 0)
+        FSlabs.push_back(static_cast<char *>(std::malloc(size_t(FBlockSize) * size_t(FBlocksPerSlab))));
+    char *block = FSlabs.back() + size_t(inSlab) * size_t(FBlockSize);
+    std::memset(block, 0, size_t(FBlockSize));  // every row starts empty
+    FBlocks.push_back(block);
+    return b;
 }
 
 void TOCIDeadCursor::freeBlocks()
@@ -148,7 +159,7 @@ void TOCIDeadCursor::SetRowStateAt(const TOCIRowPos &pos, TOCIRowState state)
                 continue;
             if (init)
                 v->InitElements(pos.Row, true);
-            else
+            else if (v->ElementsHoldResources())
                 freeElements(v, pos, freeAll);
         }
     }
@@ -171,9 +182,20 @@ void TOCIDeadCursor::noteEmptyRows(int b)
 
 void TOCIDeadCursor::PrepareBlock(int b)
 {
-    for (int r = 0; r < FRowsetSize; ++r)
-        SetRowStateAt({b, r}, rsFetched);
     selectBlock(b);
+    // A block of empty rows (a new one, or the one a unidirectional cursor reuses) is made
+    // ready one variable at a time rather than one row at a time.
+    TOCIRowHeader *rows = header({b, 0});
+    if (std::all_of(rows, rows + FRowsetSize, [](const TOCIRowHeader &h) { return h.State == rsEmpty; })) {
+        for (TOCIVariable *v : FDefines)
+            if (v)
+                v->InitElements(-1, true);
+        for (int r = 0; r < FRowsetSize; ++r)
+            rows[r].State = rsFetched;
+    } else {
+        for (int r = 0; r < FRowsetSize; ++r)
+            SetRowStateAt({b, r}, rsFetched);
+    }
     for (TOCIVariable *v : FDefines)
         if (v)
             v->Bind();
@@ -225,8 +247,11 @@ void TOCIDeadCursor::dropBlock(int b)
 {
     for (int r = 0; r < FRowsetSize; ++r)
         SetRowStateAt({b, r}, rsEmpty);
-    std::free(FBlocks[size_t(b)]);
-    FBlocks.erase(FBlocks.begin() + b);
+    FBlocks.pop_back();
+    if (b % FBlocksPerSlab == 0) {
+        std::free(FSlabs.back());
+        FSlabs.pop_back();
+    }
     FSelectedBlock = -1;
 }
 
@@ -254,6 +279,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
         offset += align8(TOCIVariable::BufferSize(FDefines[i]->ElementSize(), FRowsetSize));
     }
     FBlockSize = offset;
+    FBlocksPerSlab = std::max(1, SlabBytes / FBlockSize);
 
     FStatement = statement;
     try {

@@ -188,12 +188,12 @@ private:
 
     int newBlock();
     void freeBlocks();
+    void dropBlock(int b);  // the last block
     void PrepareBlock(int b);
     void StoreFetched(int b);
     void fetchInto(int b);
     // Fetches a rowset into a new block; false when no row came (the block is dropped again).
     bool fetchNewBlock();
-    void dropBlock(int b);
     // Runs action for the row at pos, or for every row when pos is none.
     void forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action);
     // Puts an updated or deleted row's old values back from its copy; returns the row.
@@ -214,7 +214,9 @@ private:
     std::vector<int> FOffsets;
     int FBlockSize = 0;
     int FRowsetSize = 1;
-    std::vector<char *> FBlocks;
+    std::vector<char *> FBlocks;  // carved in order from the slabs
+    std::vector<char *> FSlabs;
+    int FBlocksPerSlab = 1;
     int FSelectedBlock = -1;
     TOCIRowPos FPos;
     int FFetched = 0;

@@ -273,11 +273,12 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
     if (FOwnership == boExtNotInit)
         FOwnership = boExtInit;
     const auto [first, last] = elementRange(index);
+    Header &h = header();
     for (int i = first; i <= last; ++i) {
-        Indicator(i) = -1;
-        Length(i) = ub2(FDataSize);
-        ReturnCode(i) = 0;
-        header().flags[i] = allocDescriptors ? 1 : 0;
+        h.indicators[i] = -1;
+        h.lengths[i] = ub2(FDataSize);
+        h.returnCodes[i] = 0;
+        h.flags[i] = allocDescriptors ? 1 : 0;
         if (FIsPieced) {
             pieced(i) = PiecedElement{0, nullptr};
         } else if (IsOCIHandleType(FDataType) && allocDescriptors) {

@@ -70,6 +70,8 @@ public:
     ub2 ExternalType() const { return FExternalType; }
     void SetExternalType(ub2 value) { FExternalType = value; }
     bool IsPieced() const { return FIsPieced; }
+    // Whether an element may hold something that freeing it releases (a piece or a descriptor).
+    bool ElementsHoldResources() const { return FIsPieced || IsOCIHandleType(FDataType); }
 
     // The block size for `arrayLen` elements of `elementSize` bytes.
     static int BufferSize(int elementSize, int arrayLen);
