@@ -202,7 +202,7 @@ void TOCIVariable::SetInrecDataSize(int value)
 int TOCIVariable::BufferSize(int elementSize, int arrayLen)
 {
     // the data elements, a byte to align what follows them, then the per-element arrays
-    return (elementSize + 7) * arrayLen + 1 + int(sizeof(Header));
+    return (elementSize + 7) * arrayLen + 1;
 }
 
 int TOCIVariable::ElementSize() const
@@ -213,8 +213,8 @@ int TOCIVariable::ElementSize() const
 void TOCIVariable::layOut(void *block)
 {
     // The data elements come first, so that numbers and pointers keep their alignment.
-    auto *h = static_cast<Header *>(block);
-    auto *p = static_cast<ub1 *>(block) + sizeof(Header);
+    Arrays *h = &FArrays;
+    auto *p = static_cast<ub1 *>(block);
     h->data = p;
     p += size_t(ElementSize()) * size_t(FArrayLen);
     p += reinterpret_cast<std::uintptr_t>(p) % alignof(sb2);  // an odd element size
@@ -273,7 +273,7 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
     if (FOwnership == boExtNotInit)
         FOwnership = boExtInit;
     const auto [first, last] = elementRange(index);
-    Header &h = header();
+    const Arrays &h = header();
     for (int i = first; i <= last; ++i) {
         h.indicators[i] = -1;
         h.lengths[i] = ub2(FDataSize);
@@ -392,7 +392,7 @@ void TOCIVariable::Bind()
             type = FDataType == otLong ? SQLT_CHR : SQLT_BIN;
     }
     auto *stmt = static_cast<OCIStmt *>(statement->Handle());
-    Header &h = header();
+    const Arrays &h = header();
     if (FVarType == odDefine) {
         FHandleType = OCI_HTYPE_DEFINE;
         auto **define = reinterpret_cast<OCIDefine **>(&FHandle);

@@ -113,19 +113,20 @@ private:
         ub4 length;
         char *data;
     };
-    struct Header {
-        sb2 *indicators;
-        ub2 *lengths;
-        ub2 *returnCodes;
-        ub1 *flags;
-        ub1 *data;
+    // Where the arrays of the buffer in use lie; the block holds only the arrays.
+    struct Arrays {
+        sb2 *indicators = nullptr;
+        ub2 *lengths = nullptr;
+        ub2 *returnCodes = nullptr;
+        ub1 *flags = nullptr;
+        ub1 *data = nullptr;
     };
 
     void shapeChanged();
     template <typename T>
     bool reshape(T &field, T value);
     void layOut(void *block);
-    Header &header() const { return *static_cast<Header *>(FBuffer); }
+    const Arrays &header() const { return FArrays; }
     PiecedElement &pieced(int index);
     void freePiece(int index);
     void freeElement(int index, bool freeDescriptors);
@@ -134,6 +135,7 @@ private:
     void detachFromStatement();
 
     void *FBuffer = nullptr;
+    Arrays FArrays;
     TOCIBufferOwnership FOwnership = boOwn;
     int FArrayLen = 1;
     ub4 FCurArrayLen = 1;
