@@ -9,12 +9,12 @@ String TekstZaNavodnike(const String &value)
     return text;
 }
 
-String UvjetFilteraPolja(const String &field, TFieldType type, const String &value)
+String UvjetFilteraPolja(const String &field, TFieldType type, const String &value, bool biloGdje)
 {
     const String literal = TekstZaNavodnike(value);
     switch (type) {
     case ftString:
-        return "UPPER(" + field + ") LIKE UPPER('%" + literal + "%')";
+        return "UPPER(" + field + ") LIKE UPPER('" + (biloGdje ? "%" : "") + literal + "%')";
     case ftDate:
     case ftDateTime:
         return field + " > TO_DATE('" + literal + "', 'dd.mm.yyyy')";

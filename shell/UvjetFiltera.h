@@ -8,6 +8,7 @@
 // The value with its quotes doubled, to stand between the quotes of a text literal.
 String TekstZaNavodnike(const String &value);
 
-// Text fields: the value anywhere in the field, case ignored. Date fields: the rows after the
+// Text fields: the value anywhere in the field (or at its start when `biloGdje` is false), case
+// ignored. Date fields: the rows after the
 // day written "dd.mm.yyyy". Any other field: the field's text begins with the value.
-String UvjetFilteraPolja(const String &field, TFieldType type, const String &value);
+String UvjetFilteraPolja(const String &field, TFieldType type, const String &value, bool biloGdje = true);

@@ -21,3 +21,5 @@ insert into komitenti (kom_id, kom_opis, kom_status) values ('K0009', 'Zatvoreni
 insert into vrsteprihoda (prv_id, prv_opis_b, prv_opis_h, prv_status)
 values ('799999', 'Ostali prihodi', 'Ostali prihodi (H)', '0');
 insert into dokumenti (dok_id, dok_broj, vrstedok_dokv_id) values (8801, 'IZL-1', 'CA'), (8802, 'OST-1', 'BG');
+insert into zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, banke_ban_id, zdrustanove_zdru_id)
+values (900, '9980000000000001', '0', '998', '0691201');

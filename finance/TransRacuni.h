@@ -1,0 +1,130 @@
+#pragma once
+// The transaction-account windows: one modal window over the accounts of health institutions,
+// clients, payers or organisational units, driven by the table's description. As an editor it
+// shows the entry panels and may start a new row for a given owner; as a picker it hides them
+// and returns the account of the chosen row.
+
+#include "platform/core/ansistring.h"
+#include "platform/dbui/nav_buttons.h"
+#include "platform/ui/form.h"
+
+#include <vector>
+
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class TDBGrid;
+class TDBRadioGroup;
+class TComboBox;
+class TEdit;
+class TFSDBNavigator;
+class TImage;
+class TIsticanjeFokusa;
+class TOCIQuery;
+class TOCISequence;
+class TOCITransactionManager;
+class TPanel;
+class TSpeedButton;
+
+struct TOpisTransRacuna {
+    const char *Klasa;
+    const char *Naslov;
+    TOCIQuery *(*Redovi)();
+    TOCIQuery *(*Brojac)();
+    TOCISequence *(*Sekvenca)();
+    TOCITransactionManager *(*Transakcija)();
+    // The columns: owner code, key, account, kind, description.
+    const char *PoljeVlasnika, *Kljuc, *Racun, *Vrsta, *Opis;
+    const char *LabelaVlasnika, *HintIzboraVlasnika, *LabelaOpisa;
+    // The owner's name: a lookup bound with the code and the mode, and its column.
+    TOCIQuery *(*NazivVlasnika)();
+    const char *KolonaNazivaVlasnika;
+    TOCIQuery *(*NazivBanke)();
+    // Picks an owner code; none: the window offers no owner pick.
+    bool (*IzborVlasnika)(String &sifra);
+    const char *NazivVlasnikaUPoruci;  // "ZDRAVSTVENA USTANOVA"
+    const char *PorukaNedostaje, *PorukaNeispravno;
+    // Shown when the server refuses a duplicate; none: the server's own text.
+    const char *PorukaDuplikat;
+    const char *PorukaGreske;
+    std::vector<std::pair<const char *, const char *>> Kolone;  // field, title
+    const char *TabelaPrava;
+    // Clients: only Post saves, stamped by the data set; the list stays usable while editing and
+    // the search finds the value anywhere in a text column.
+    bool KaoKomitenti;
+    // The unit of the trace and error lines; none: nothing is logged.
+    const char *JedinicaLoga;
+    int MinSirina, MinVisina;
+};
+
+const TOpisTransRacuna &TransRacuniZdrUstanova();
+const TOpisTransRacuna &TransRacuniKomitenata();
+const TOpisTransRacuna &TransRacuniObveznika();
+const TOpisTransRacuna &TransRacuniOrgJedinica();
+
+class TTransRacuniForm : public TForm {
+public:
+    TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &opis);
+    ~TTransRacuniForm() override;
+
+    TDataSource *DSRacuni, *DSBrojac;
+    TFSDBNavigator *DBNavigator;
+    TImage *ImageStanje;
+    TPanel *pnlVlasnik, *pnlBankairacun, *pnlOpisracuna, *pnlPretraga, *OKCancelPanel;
+    TDBEdit *dbeVlasnik, *dbeBanka, *dbeTrRacun, *dbeOpis;
+    TEdit *editNazivVlasnika, *editNazivBanke;
+    TSpeedButton *spbtnVlasnik, *spbtnBanka;
+    TDBRadioGroup *rgVrsta;
+    TComboBox *cmboPolje;
+    TEdit *editVrijednost;
+    TSpeedButton *spbtnFilter;
+    TDBGrid *DBGrid1;
+
+    // A picker: no entry panels, "Prihvati"/"Poništi", never a new row.
+    void PostaviIzbor();
+
+    // What the opener hands over; a new row is started for a given owner when shown.
+    String SifraVlasnika, Racun;
+
+    TDataSet *Redovi() const;
+    const TOpisTransRacuna &Opis() const { return opis_; }
+    bool CheckFields();
+    void DBNavigatorBeforeAction(TObject *Sender, TNavigateBtn Button);
+    void StateChange(TObject *Sender);
+    void PromjenaFiltera();
+
+private:
+    void FormShow(TObject *Sender);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void vlasnikChange();
+    void bankaChange();
+    void izaberi(TSpeedButton *dugme);
+    void snimi();
+    bool greska(TDBEdit *polje, const char *poruka, const char *naziv);
+
+    const TOpisTransRacuna &opis_;
+    bool izbor_ = false;
+    TIsticanjeFokusa *isticanje_;
+    std::vector<String> poljaPretrage_;
+};
+
+// The windows of the four tables.
+#define TRANS_RACUNI(klasa, opis)                                                                               \
+    class klasa : public TTransRacuniForm {                                                                    \
+    public:                                                                                                    \
+        explicit klasa(TComponent *AOwner) : TTransRacuniForm(AOwner, opis()) {}                               \
+    };
+TRANS_RACUNI(TTRZdrUstForm, TransRacuniZdrUstanova)
+TRANS_RACUNI(TTRKomitForm, TransRacuniKomitenata)
+TRANS_RACUNI(TTrRacObvForm, TransRacuniObveznika)
+TRANS_RACUNI(TTROrgJedForm, TransRacuniOrgJedinica)
+#undef TRANS_RACUNI
+
+// The editors: a new row for the owner (and the account) when a code is given; always true.
+bool PrikaziTransRacuneZdrUstanove(const String &sifra, const String &racun);
+bool PrikaziTransRacuneKomitenta(const String &sifra);
+bool PrikaziTransRacuneObveznika(const String &sifra, const String &racun);
+bool PrikaziTransRacuneOrgJedinice(const String &sifra, const String &racun);
+// The pickers: on the first account of the owner; true with the chosen row's account.
+bool TransRacunZdrUstanoveIzbor(String &racun, const String &sifra);
+bool TransRacunKomitentaIzbor(String &racun, const String &sifra);

@@ -1,0 +1,176 @@
+// The transaction-account windows: the account's checks, the bank code starting the account,
+// inactive banks, saving on another navigator button, and the picker.
+#include "findb.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "codelists/DMObv.h"
+#include "codelists/DMZdrUstanove.h"
+#include "dataaccess/OciDBTransaction.h"
+#include "dataaccess/OciQuery.h"
+#include "finance/TransRacuni.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/app.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DMOrgJedinice.h"
+#include "shell/FSDBNav.h"
+#include "shell/ModulSaQueryima.h"
+#include "tests/codelists/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class TransRacuni : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        findb::spoji();
+        static const bool moduli = [] {
+            CreateComponent(DMNaziviSifri, Application);
+            CreateComponent(DMZdrUstanove, Application);
+            CreateComponent(DMObv, Application);
+            CreateComponent(DMOrgJed, Application);
+            return true;
+        }();
+        (void)moduli;
+    }
+    void TearDown() override
+    {
+        forma_.reset();
+        for (TDataSet *skup : {static_cast<TDataSet *>(DMZdrUstanove->TransRacunZdrUstQuery)}) {
+            skup->Cancel();
+            skup->SetFiltered(false);
+            skup->Close();
+        }
+        EXPECT_EQ(dialogs_.unexpected(), 0);
+    }
+
+    // The institution editor, started on a new row of the institution.
+    TTransRacuniForm *urednik(const char *ustanova = "0691201")
+    {
+        forma_ = std::unique_ptr<TTransRacuniForm>(Construct<TTRZdrUstForm>(Application));
+        forma_->SifraVlasnika = ustanova;
+        forma_->Show();
+        testkit::pump();
+        return forma_.get();
+    }
+
+    static void upisi(TTransRacuniForm *f, const char *banka, const char *racun)
+    {
+        f->Redovi()->FieldByName("BANKE_BAN_ID")->SetAsString(banka);
+        f->Redovi()->FieldByName("ZDRUTR_RACUN")->SetAsString(racun);
+    }
+
+    std::unique_ptr<TTransRacuniForm> forma_;
+    testkit::DialogScript dialogs_;
+};
+
+TEST_F(TransRacuni, AccountMustHaveSixteenDigitsBeginningWithTheBankCode)
+{
+    TTransRacuniForm *f = urednik();
+    ASSERT_EQ(f->Redovi()->State(), dsInsert);
+    EXPECT_EQ(f->Redovi()->FieldByName("ZDRUSTANOVE_ZDRU_ID")->AsString(), String("0691201"));
+    const String pogresan = "Vrijednost u polju TRANSAKCIONI RAČUN nije ispravna !!";
+    struct Slucaj {
+        const char *racun;
+        bool ispravan;
+    } slucajevi[] = {{"1010000000000001", true}, {"101000000000001", false}, {"1020000000000001", false}};
+    for (const Slucaj &s : slucajevi) {
+        upisi(f, "101", s.racun);
+        const size_t prije = dialogs_.requests().size();
+        if (!s.ispravan)
+            dialogs_.answer(mrOk);
+        EXPECT_EQ(f->CheckFields(), s.ispravan) << s.racun;
+        EXPECT_EQ(dialogs_.requests().size(), prije + (s.ispravan ? 0 : 1)) << s.racun;
+        if (s.ispravan)
+            continue;
+        ASSERT_FALSE(dialogs_.requests().empty());
+        EXPECT_EQ(dialogs_.requests().back().text, pogresan) << s.racun;
+        EXPECT_TRUE(f->dbeTrRacun->Focused()) << s.racun;
+    }
+}
+
+TEST_F(TransRacuni, TypingABankCodeStartsAnAccountThatDoesNotBeginWithIt)
+{
+    TTransRacuniForm *f = urednik();
+    TField *racun = f->Redovi()->FieldByName("ZDRUTR_RACUN");
+    for (const auto &[prije, poslije] : {std::pair{"", "101"}, std::pair{"5550000000000001", "101"},
+                                         std::pair{"1019999", "1019999"}}) {
+        f->Redovi()->FieldByName("BANKE_BAN_ID")->SetAsString("");
+        racun->SetAsString(prije);
+        f->Redovi()->FieldByName("BANKE_BAN_ID")->SetAsString("101");
+        EXPECT_EQ(racun->AsString(), String(poslije)) << prije;
+    }
+}
+
+TEST_F(TransRacuni, InactiveBankIsNamedWhileBrowsingAndRefusedWhileEntering)
+{
+    forma_ = std::unique_ptr<TTransRacuniForm>(Construct<TTRZdrUstForm>(Application));
+    forma_->Show();
+    testkit::pump();
+    ASSERT_TRUE(forma_->Redovi()->Locate("ZDRUTR_ID", 900, {}));
+    EXPECT_EQ(forma_->editNazivBanke->Text(), String("Ugašena banka"));
+    forma_.reset();
+
+    TTransRacuniForm *f = urednik();
+    upisi(f, "998", "9980000000000002");
+    EXPECT_EQ(f->editNazivBanke->Text(), String());
+    dialogs_.answer(mrOk);
+    EXPECT_FALSE(f->CheckFields());
+    EXPECT_EQ(dialogs_.requests().back().text, String("Vrijednost u polju BANKA nije ispravna !!"));
+}
+
+TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
+{
+    for (const auto &[dugme, racun] : {std::pair{nbNext, "1010000000000011"}, std::pair{nbPost, "1010000000000012"}}) {
+        TTransRacuniForm *f = urednik();
+        upisi(f, "101", racun);
+        f->Redovi()->FieldByName("ZDRUTR_OPIS")->SetAsString("Redovni");
+        try {
+            f->DBNavigator->BtnClick(dugme);
+        } catch (const EAbort &) {
+            // Post stops the navigator's own post once the window has saved the row
+        }
+        EXPECT_EQ(f->Redovi()->State(), dsBrowse) << racun;
+        EXPECT_FALSE(DMZdrUstanove->TMZdrUst->InTransaction()) << racun;
+        EXPECT_EQ(findb::vrijednost(std::string("select korisnik from zdrutransracuni where zdrutr_racun = '") + racun +
+                                    "'"),
+                  "OPERATER");
+        forma_.reset();
+    }
+}
+
+TEST_F(TransRacuni, PickerReturnsTheChosenAccountAndRefusesAnEmptyList)
+{
+    String racun = "staro";
+    WhenModal<TTransRacuniForm> prihvati([](TTransRacuniForm *d) {
+        EXPECT_FALSE(d->pnlBankairacun->Visible());
+        d->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(TransRacunZdrUstanoveIzbor(racun, "0691201"));
+    EXPECT_EQ(racun, String("9980000000000001"));
+
+    racun = "staro";
+    WhenModal<TTransRacuniForm> prazno([](TTransRacuniForm *d) {
+        d->Redovi()->SetFilter("ZDRUTR_RACUN = 'nema'");
+        d->Redovi()->SetFiltered(true);
+        d->SetModalResult(mrOk);
+    });
+    EXPECT_FALSE(TransRacunZdrUstanoveIzbor(racun, ""));
+    EXPECT_EQ(racun, String("staro"));
+}
+
+TEST_F(TransRacuni, EditorLooksAsDesigned)
+{
+    TTransRacuniForm *f = urednik();
+    upisi(f, "101", "1010000000000021");
+    testkit::pump();
+    const std::string slika = testkit::screenshot(f, "transracuni_zdrustanove");
+    EXPECT_FALSE(slika.empty());
+}
+
+}  // namespace
