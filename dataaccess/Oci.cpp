@@ -67,6 +67,10 @@ struct HomeSearch {
         if (!registry.OpenKeyReadOnly(key))
             return;
         const String home = stripTrailingSlash(registry.ReadString("ORACLE_HOME"));
+        // A key without a home (the one written for the program folder) names no bin folder:
+        // its "/bin" would match the system's own on PATH.
+        if (home.IsEmpty())
+            return;
         const String bin = home + "/bin";
         for (size_t i = 0; i < pathEntries.size(); ++i) {
             if (!SameText(pathEntries[i], bin))

@@ -145,6 +145,13 @@ TEST_F(OtherRegistry, WithoutAHomeTheProgramFolderServes)
     EXPECT_EQ(text(registry.ReadString("NLS_LANG")), "AMERICAN_AMERICA.WE8ISO8859P1");
     EXPECT_EQ(registry.ReadString("ORA_NLS33"), ProgramFolder());
 
+    // The next start finds the key written above, with no home in it, and "/bin" on PATH.
+    ::setenv("PATH", "/bin:/usr/bin", 1);
+    FindOracleHome();
+    EXPECT_TRUE(client.OracleHomeKey.IsEmpty());
+    EXPECT_EQ(client.OracleHome, ProgramFolder());
+    EXPECT_EQ(text(client.OCIDllName), "liboci.so");
+
     CheckClientVersion();
     EXPECT_EQ(OCIClient().ClientVersion, 801070000);
 }
