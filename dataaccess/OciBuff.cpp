@@ -814,8 +814,11 @@ void TOCIDeadCursor::DeleteRow(const TOCIRowPos *pos)
         ++FDeleted;
         RecordChanged(p);
     } catch (...) {
-        --FDeleted;
-        header(p)->State = old;
+        // A failed apply has cancelled the delete, and counted it back, already.
+        if (header(p)->State == rsNewDeleted) {
+            --FDeleted;
+            header(p)->State = old;
+        }
         throw;
     }
 }

@@ -116,6 +116,31 @@ TEST_F(UpdateSQL, InsertGetsItsRowIdBackAndDeleteRemovesTheRow)
     EXPECT_EQ(datasettest::scalar("select count(*) from trajanje where id = 10"), "0");
 }
 
+// A delete the server refuses leaves the row where it was, and the count and the record numbers
+// as they were.
+TEST_F(UpdateSQL, FailedDeleteKeepsTheRecordCount)
+{
+    dataaccessdb::createTable("trajanje_dijete", "id numeric(10) references developer.trajanje (id)");
+    struct Case {
+        const char *name, *refusal, *error;
+    } cases[] = {
+        {"gone", "delete from developer.trajanje where id = 2",
+         "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik"},
+        {"referenced", "insert into developer.trajanje_dijete values (2)", "ORA-02292"},
+    };
+    for (const Case &c : cases) {
+        SetUp();  // the three rows again, and a query opened on them
+        dataaccessdb::exec(c.refusal);
+        q->Next();
+        EXPECT_NE(Pos(c.error, errorOf([&] { q->Delete(); })), 0) << c.name;
+        EXPECT_EQ(q->RecordCount(), 3) << c.name;
+        EXPECT_EQ(field("ID")->AsInteger(), 2) << c.name;
+        q->Last();
+        EXPECT_EQ(q->RecNo(), 3) << c.name;
+        dataaccessdb::exec("delete from developer.trajanje_dijete");
+    }
+}
+
 // A long text column (a LONG to the layer) is written by the insert and not read back into the row.
 TEST_F(UpdateSQL, InsertWritesALongTextColumn)
 {
