@@ -22,8 +22,8 @@ enum Row { rYear, rQuarter, rMonthOfQuarter, rMonth, rDayOfMonth, rDayOfQuarter,
 #define YEAR_START "TO_DATE('01%D01%D' || TO_CHAR(YEAR(%P)), 'DD/MM/YYYY')"
 
 const char *const replacements[7][6] = {
-    {"ADD_MONTHS(SYSDATE, - (12 * 2000))", "ADD_MONTHS(SYSDATE, 12 * 2000)", "ADD_MONTHS(SYSDATE, 12)",
-     "ADD_MONTHS(SYSDATE, -12)", "SYSDATE", "ADD_MONTHS(SYSDATE, (%n - YEAR(SYSDATE)) * 12)"},
+    {"ADD_MONTHS(%P, - (12 * 2000))", "ADD_MONTHS(%P, 12 * 2000)", "ADD_MONTHS(%P, 12)",
+     "ADD_MONTHS(%P, -12)", "%P", "ADD_MONTHS(%P, (%n - YEAR(%P)) * 12)"},
     {"ADD_MONTHS(%P, 1 - MONTH(%P))", "ADD_MONTHS(%P, 12 - MONTH(%P))", "ADD_MONTHS(%P, 3)",
      "ADD_MONTHS(%P, -3)", "%P", "ADD_MONTHS(%P, %n * 3 - MONTH(%P))"},
     {QUARTER_START, QUARTER_END, "ADD_MONTHS(%P, 1)", "ADD_MONTHS(%P, -1)", "%P",
@@ -120,11 +120,18 @@ TOCIExpressionNode *TOCIExpressionParser::ParseDatePhrase(TOCIExpressionNode *op
     }
     Restore(end);
 
+    // ADD_MONTHS refuses a day the target month lacks (31 January plus a month), so the months
+    // are counted from the first of this month; the day comes back at the end, cut to the
+    // length of the month reached, unless the phrase names the day itself.
+    const bool monthsMove = items[uYear].modifier != mNone || items[uQuarter].modifier != mNone ||
+                            items[uMonth].modifier != mNone;
+    const Modifier day = items[uDay].modifier;
+    const bool dayKept = day == mNone || day == mNext || day == mPrior || day == mThis;
     String built;
     const String separator(1, FormatSettings().DateSeparator);
     auto apply = [&](Row row, const UnitItem &item) {
         if (built.IsEmpty())
-            built = "SYSDATE";
+            built = monthsMove ? "FIRST_DAY(SYSDATE)" : "SYSDATE";
         String text = replacements[row][item.modifier];
         if (item.reference >= 0)
             text = StringReplace(text, "%n", "@@" + IntToStr(item.reference), rfReplaceAll);
@@ -137,6 +144,8 @@ TOCIExpressionNode *TOCIExpressionParser::ParseDatePhrase(TOCIExpressionNode *op
         apply(rQuarter, items[uQuarter]);
     if (items[uMonth].modifier != mNone)
         apply(monthContext == uQuarter ? rMonthOfQuarter : rMonth, items[uMonth]);
+    if (monthsMove && dayKept)
+        built = built + " - 1 + LEAST(DAY(SYSDATE), DAY(LAST_DAY(" + built + ")))";
     if (items[uDay].modifier != mNone)
         apply(dayContext == uMonth ? rDayOfMonth : dayContext == uQuarter ? rDayOfQuarter : rDayOfYear,
               items[uDay]);

@@ -183,6 +183,37 @@ TEST_F(DatePhrases, AreRewrittenIntoDateFunctions)
         EXPECT_EQ(Phrase(c.text), c.expected) << c.text;
 }
 
+// Month ends: the months are counted without passing through a day the month lacks; a kept
+// day is cut to the length of the month reached.
+TEST_F(DatePhrases, HoldOnMonthEnds)
+{
+    struct Case {
+        TDateTime today;
+        const char *text;
+        TDateTime expected;
+    } cases[] = {
+        {EncodeDate(2026, 1, 31), "FIRST DAY OF NEXT MONTH", EncodeDate(2026, 2, 1)},
+        {EncodeDate(2026, 1, 31), "LAST DAY OF NEXT MONTH", EncodeDate(2026, 2, 28)},
+        {EncodeDate(2026, 1, 31), "NEXT MONTH", EncodeDate(2026, 2, 28)},
+        {EncodeDate(2026, 1, 31), "THIS DAY OF NEXT MONTH", EncodeDate(2026, 2, 28)},
+        {EncodeDate(2026, 1, 31), "NEXT DAY", EncodeDate(2026, 2, 1)},
+        {EncodeDate(2026, 3, 31), "LAST DAY OF PRIOR MONTH", EncodeDate(2026, 2, 28)},
+        {EncodeDate(2026, 3, 31), "15 DAY OF PRIOR MONTH", EncodeDate(2026, 2, 15)},
+        {EncodeDate(2026, 3, 31), "PRIOR MONTH", EncodeDate(2026, 2, 28)},
+        {EncodeDate(2026, 3, 30), "PRIOR MONTH", EncodeDate(2026, 2, 28)},
+        {EncodeDate(2026, 3, 15), "PRIOR MONTH", EncodeDate(2026, 2, 15)},
+        {EncodeDate(2026, 8, 31), "FIRST DAY OF NEXT QUARTER", EncodeDate(2026, 10, 1)},
+        {EncodeDate(2024, 2, 29), "FIRST DAY OF NEXT YEAR", EncodeDate(2025, 1, 1)},
+        {EncodeDate(2024, 2, 29), "PRIOR YEAR", EncodeDate(2023, 2, 28)},
+        {EncodeDate(2024, 2, 29), "LAST DAY OF THIS MONTH", EncodeDate(2024, 2, 29)},
+        {EncodeDate(2024, 2, 29), "2 MONTH OF 2025 YEAR", EncodeDate(2025, 2, 28)},
+    };
+    for (const Case &c : cases) {
+        clock.Set(c.today + EncodeTime(10, 30, 0, 0).Value);
+        EXPECT_EQ(Phrase(c.text), c.expected) << c.text << " on " << DateToStr(c.today).toUtf8();
+    }
+}
+
 TEST_F(DatePhrases, ServeFiltersAndLeaveFunctionCallsAlone)
 {
     clock.Set(EncodeDate(2026, 2, 10));
