@@ -1,6 +1,5 @@
 #include "shell/ZajednickeFje.h"
 
-#include "platform/core/codepage.h"
 #include "platform/core/datetime.h"
 #include "platform/core/registry.h"
 #include "platform/ui/app.h"
@@ -49,9 +48,11 @@ String lineHead()
            + ":" + IntToStr(mi) + ":" + IntToStr(s) + " ";
 }
 
+// UTF-8 lines ending in LF, as every tool on this platform reads them; a line break inside
+// the text (an Oracle error's message has one) is written the same way.
 void appendLine(FILE *f, const String &text)
 {
-    const std::string bytes = ToCp1250(lineHead() + text + "\r\n");
+    const std::string bytes = (lineHead() + StringReplace(text, "\r\n", "\n", rfReplaceAll) + "\n").toUtf8();
     if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
         raiseIo(errno ? errno : EIO);
 }

@@ -11,7 +11,7 @@ namespace programdb {
 // Once per test program; `ime` names the database's copy and the client's scratch folder,
 // `korisnik` the demo login (its password is its name). Returns the database's name.
 const std::string &spoji(const std::string &ime, const std::string &korisnik = "OPERATER");
-// The program's log as written (in its code page).
+// The program's log as written (UTF-8).
 std::string tekstLoga();
 // Stores the operator's language in the registry as the login does; a negative value removes it.
 void postaviJezik(int jezik);

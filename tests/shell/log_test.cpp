@@ -49,7 +49,7 @@ TEST_F(LogTest, LinesCarryAnUnpaddedTimeStamp)
     UpisiULog("start");
     clock.Set(EncodeDate(2004, 3, 5) + EncodeTime(9, 5, 7, 0).Value);
     UpisiULog("drugi");
-    EXPECT_EQ(log(), "*** 1.1.2005. 0:0:0 start\r\n*** 5.3.2004. 9:5:7 drugi\r\n");
+    EXPECT_EQ(log(), "*** 1.1.2005. 0:0:0 start\n*** 5.3.2004. 9:5:7 drugi\n");
 }
 
 TEST_F(LogTest, LevelsSwitchTheChannels)
@@ -82,16 +82,16 @@ TEST_F(LogTest, DetailWritersNeedExactlyLevelThree)
     EXPECT_EQ(log(), "");
 
     PostaviNivoLoga(3);
-    ZapisiGreskuULog("DMOsigLica", "TDataModule1.DataModule1Create", "Greška", "");
+    ZapisiGreskuULog("DMOsigLica", "TDataModule1.DataModule1Create", "Greška\r\nORA-00001", "");
     ZapisiPodatkeULog("Main", "FormShow", "x=1");
     EXPECT_FALSE(ZapisiSlogULog(nullptr));
     ZapisiGreskuSlogaULog(nullptr, "ORA-00001");
     const std::string head = "*** 1.1.2005. 0:0:0 ";
     EXPECT_EQ(log(), head + "******ERROR*******  Unit: DMOsigLica, Procedura: "
-                         "TDataModule1.DataModule1Create, (Greska: Gre\x9aka), PODACI: \r\n"
-                         + head + "Unit: Main, Procedura: FormShow, Podaci: x=1\r\n"
-                         + head + " Data set je prazan !!!\r\n"
-                         + head + "******ERROR******* (ORA-00001)  ***PODACI:   Data set je prazan !!!\r\n");
+                         "TDataModule1.DataModule1Create, (Greska: Greška\nORA-00001), PODACI: \n"
+                         + head + "Unit: Main, Procedura: FormShow, Podaci: x=1\n"
+                         + head + " Data set je prazan !!!\n"
+                         + head + "******ERROR******* (ORA-00001)  ***PODACI:   Data set je prazan !!!\n");
 }
 
 TEST_F(LogTest, RecordLinesDumpTheCurrentRecord)
@@ -115,10 +115,10 @@ TEST_F(LogTest, RecordLinesDumpTheCurrentRecord)
     EXPECT_TRUE(ZapisiSlogULog(&banke));
 
     const std::string head = "*** 1.1.2005. 0:0:0 ";
-    EXPECT_EQ(log(), head + "INSERT INTO QueryBanke vrijednosti: ID=7, NAZIV=Union, SYSDATUM=05.03.2004\r\n"
+    EXPECT_EQ(log(), head + "INSERT INTO QueryBanke vrijednosti: ID=7, NAZIV=Union, SYSDATUM=05.03.2004\n"
                          + head + "******ERROR******* (ORA-00001)  ***PODACI:  EDIT IN QueryBanke "
-                                  "vrijednosti: ID=7, NAZIV=, SYSDATUM=05.03.2004\r\n"
-                         + head + "   ID=7, NAZIV=Union, SYSDATUM=05.03.2004\r\n");
+                                  "vrijednosti: ID=7, NAZIV=, SYSDATUM=05.03.2004\n"
+                         + head + "   ID=7, NAZIV=Union, SYSDATUM=05.03.2004\n");
 }
 
 TEST_F(LogTest, RecordValuesByFieldKind)
@@ -137,7 +137,7 @@ TEST_F(LogTest, RecordValuesByFieldKind)
     one.AppendRecord({Variant(-4)});
     ZapisiSlogULog(&one);
     const std::string head = "*** 1.1.2005. 0:0:0 ";
-    EXPECT_EQ(log(), head + "   F=2,5, W=3, B=NULL, D=NULL\r\n" + head + "   ID=-4\r\n");
+    EXPECT_EQ(log(), head + "   F=2,5, W=3, B=NULL, D=NULL\n" + head + "   ID=-4\n");
 }
 
 TEST_F(LogTest, AFailingRecordLineIsSwallowed)
@@ -161,7 +161,7 @@ TEST_F(LogTest, FileErrorsReachTheCaller)
     const String other = String((dir / "promjene.log").string());
     UpisiUDatotekuLoga(other, "a");
     UpisiUDatotekuLoga(other, "b");
-    EXPECT_EQ(contents(other), "*** 1.1.2005. 0:0:0 a\r\n*** 1.1.2005. 0:0:0 b\r\n");
+    EXPECT_EQ(contents(other), "*** 1.1.2005. 0:0:0 a\n*** 1.1.2005. 0:0:0 b\n");
 }
 
 TEST_F(LogTest, TheLogLivesInTheMappedLogFolder)
