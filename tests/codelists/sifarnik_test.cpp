@@ -206,8 +206,6 @@ TEST_F(SifarnikTest, ScreenshotOfTheMaintainWindow)
     ASSERT_TRUE(StatusOsiguranikaAzuriranje());
     StatusosigForm->SetBounds(0, 0, 551, 434);
     testkit::pump(50);
-    std::filesystem::create_directories("/work/wt/codelists-shots");
-    ::setenv("ZEPIK_SHOTS_DIR", "/work/wt/codelists-shots", 1);
     const std::string file = testkit::screenshot(StatusosigForm, "status-osiguranika-azuriranje");
     EXPECT_TRUE(std::filesystem::exists(file));
 }
