@@ -133,6 +133,19 @@ void helpMacro(const char *macro)
     Application->HelpCommand(HELP_COMMAND, reinterpret_cast<std::intptr_t>(macro));
 }
 
+// The desktop's calculator or editor; one that does not start is named, with the variable that
+// chooses another, and logged.
+TAkcija alat(const char *naredba, const char *varijabla, const char *procedura)
+{
+    return [=](TGlavnaApForm *, TMenuItem *) {
+        if (WinExec(naredba))
+            return;
+        const String greska = "Program \"" + WinExecProgram(naredba) + "\" nije moguće pokrenuti.";
+        ZapisiGreskuULog("Main", procedura, greska, "");
+        MessageDlg(greska + "\nDrugi program se bira varijablom okruženja " + varijabla + ".", mtError, {mbOK});
+    };
+}
+
 // --- the tree -----------------------------------------------------------------------------
 
 const std::vector<TStavka> &stavke()
@@ -151,8 +164,8 @@ const std::vector<TStavka> &stavke()
          promjenaKljuca("BRISANJE", "Naziv kolone na osnovu koje se vrši brisanje :",
                         "Brisanje podataka vezanih na slog u tabeli")},
         {1, "Alati1", "Ala&ti", 8},
-        {2, "Kalkulator1", "&Kalkulator", 9, [](TGlavnaApForm *, TMenuItem *) { WinExec("calc.exe"); }},
-        {2, "Notepad1", "&Notepad", 10, [](TGlavnaApForm *, TMenuItem *) { WinExec("notepad.exe"); }},
+        {2, "Kalkulator1", "&Kalkulator", 9, alat("calc.exe", "ZEPIK_CALCULATOR", "Kalkulator1Click")},
+        {2, "Notepad1", "&Notepad", 10, alat("notepad.exe", "ZEPIK_EDITOR", "Notepad1Click")},
         {1, "PrintSetup1", "&Print setup", 11, [](TGlavnaApForm *f, TMenuItem *) { f->PrinterSetupDialog->Execute(); }},
         {1, "Promjenapozadine1", "Promjena pozadine", -1, [](TGlavnaApForm *f, TMenuItem *i) { f->Promjenapozadine1Click(i); }},
         {1, "Izlaz1", "Izlaz", -1, [](TGlavnaApForm *f, TMenuItem *) { f->Close(); }},

@@ -1,5 +1,6 @@
 #include "platform/ui/misc.h"
 
+#include "platform/core/files.h"
 #include "platform/core/qtstring.h"
 #include "platform/ui/app.h"
 
@@ -12,7 +13,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -73,18 +73,26 @@ bool ShellOpen(const String &target)
     return QDesktopServices::openUrl(url);
 }
 
+String WinExecProgram(const String &commandLine)
+{
+    const QStringList parts = QProcess::splitCommand(toQString(commandLine));
+    if (parts.isEmpty())
+        return String();
+    const QString &program = parts.first();
+    if (program.compare("calc.exe", Qt::CaseInsensitive) == 0)
+        return fromQString(qEnvironmentVariable("ZEPIK_CALCULATOR", "gnome-calculator"));
+    if (program.compare("notepad.exe", Qt::CaseInsensitive) == 0)
+        return fromQString(qEnvironmentVariable("ZEPIK_EDITOR", "gedit"));
+    return fromQString(program);
+}
+
 bool WinExec(const String &commandLine)
 {
     QStringList parts = QProcess::splitCommand(toQString(commandLine));
     if (parts.isEmpty())
         return false;
-    const QString program = parts.takeFirst();
-    QString standIn;
-    if (program.compare("calc.exe", Qt::CaseInsensitive) == 0)
-        standIn = qEnvironmentVariable("ZEPIK_CALCULATOR", "gnome-calculator");
-    else if (program.compare("notepad.exe", Qt::CaseInsensitive) == 0)
-        standIn = qEnvironmentVariable("ZEPIK_EDITOR", "gedit");
-    const QString run = standIn.isEmpty() ? program : standIn;
+    parts.removeFirst();
+    const QString run = toQString(WinExecProgram(commandLine));
     if (launcher) {
         std::vector<String> args;
         for (const QString &a : parts)
@@ -106,9 +114,10 @@ TSingleInstance::~TSingleInstance()
 
 bool TSingleInstance::Acquire(int waitMs)
 {
-    const QString name = toQString(name_);
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    lock_ = std::make_unique<QLockFile>(dir + "/" + name + ".lock");
+    // Both live in the user's own temporary folder: a copy of another user on the same
+    // machine (a terminal server) never meets them.
+    const QString name = toQString(GetTempPath() + name_);
+    lock_ = std::make_unique<QLockFile>(name + ".lock");
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(waitMs)) {
         server_ = std::make_unique<QLocalServer>();

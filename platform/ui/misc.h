@@ -49,6 +49,9 @@ bool ShellOpen(const String &target);
 // variables ZEPIK_CALCULATOR and ZEPIK_EDITOR, else "gnome-calculator" and "gedit". Returns
 // whether the program started.
 bool WinExec(const String &commandLine);
+// The program WinExec starts for the command line: the stand-in for "calc.exe" and
+// "notepad.exe", else the command's own first word.
+String WinExecProgram(const String &commandLine);
 
 namespace Shell {
 // Test seam: receives the program and arguments instead of starting them (empty = start).

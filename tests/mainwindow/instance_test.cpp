@@ -1,16 +1,50 @@
+#include "platform/core/files.h"
+#include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// The program's lock and socket live in the user's data folder: these tests give the user one
+// of their own (XDG_DATA_HOME, which the program started below reads too), so that neither a
+// copy the developer runs nor another test run meets them.
+class SingleInstance : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        const char *previous = std::getenv("XDG_DATA_HOME");
+        previousXdg_ = previous ? previous : "";
+        hadXdg_ = previous != nullptr;
+        ::setenv("XDG_DATA_HOME", testkit::scratchFolder("instance").c_str(), 1);
+        previousData_ = SetDataFolder("");
+    }
+    void TearDown() override
+    {
+        SetDataFolder(previousData_);
+        if (hadXdg_)
+            ::setenv("XDG_DATA_HOME", previousXdg_.c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+    }
+
+    std::string previousXdg_;
+    bool hadXdg_ = false;
+    String previousData_;
+};
+
+}  // namespace
+
 // A second program started while this process holds the program's lock asks it to come to the
 // front and ends by itself, without a window.
-TEST(SingleInstance, SecondCopyRestoresTheFirstAndEnds)
+TEST_F(SingleInstance, SecondCopyRestoresTheFirstAndEnds)
 {
-    testkit::uiApplication();
     TSingleInstance first("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
     ASSERT_TRUE(first.Acquire(200));
     int restores = 0;
@@ -28,5 +62,29 @@ TEST(SingleInstance, SecondCopyRestoresTheFirstAndEnds)
     testkit::pump(50);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(restores, 1);
+}
+
+// Another user's copy (another data folder) takes a lock of its own and signals nobody; a
+// later copy of the first user still finds the first.
+TEST_F(SingleInstance, CopiesOfOtherUsersNeverMeet)
+{
+    TSingleInstance first("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
+    ASSERT_TRUE(first.Acquire(200));
+    int restores = 0;
+    first.OnMessage = [&](TObject *) { ++restores; };
+    const String firstUser = DataFolder();
+
+    SetDataFolder(String(testkit::scratchFolder("instance-other")));
+    TSingleInstance otherUser("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
+    EXPECT_TRUE(otherUser.Acquire(200));
+    testkit::pump(50);
+    EXPECT_EQ(restores, 0);
+
+    SetDataFolder(firstUser);
+    TSingleInstance again("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
+    EXPECT_FALSE(again.Acquire(200));
+    for (int i = 0; i < 50 && restores == 0; ++i)
+        testkit::pump(10);
     EXPECT_EQ(restores, 1);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/files.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
+#include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
 #include "reports/StandIns.h"
@@ -22,7 +23,9 @@
 #include "shell/PromjeneID.h"
 #include "shell/ZajednickeFje.h"
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -329,6 +332,44 @@ TEST_F(MainMenuTest, ToolsStartTheDesktopsCalculatorAndEditor)
 
     choose("Izlaz1");
     EXPECT_FALSE(GlavnaApForm->Visible()) << "the main window closes";
+}
+
+// A calculator or editor that is not there: the operator learns which program did not start and
+// how to choose another, and the log keeps it.
+TEST_F(MainMenuTest, ToolsThatDoNotStartAreNamedAndLogged)
+{
+    open("DEVELOPER", fullMask());
+    const std::string log = testkit::scratchFolder("menu-log") + "/zepik.log";
+    PostaviDatotekuLoga(String(log));
+    PostaviNivoLoga(3);
+    setenv("ZEPIK_CALCULATOR", "/nema/kalkulatora", 1);
+    setenv("ZEPIK_EDITOR", "/nema/uredjivaca", 1);
+    std::vector<DialogRequest> shown;
+    {
+        testkit::DialogScript dialogs;
+        dialogs.answer(mrOk).answer(mrOk);
+        choose("Kalkulator1");
+        choose("Notepad1");
+        shown = dialogs.requests();
+    }
+    PostaviNivoLoga(4);
+    unsetenv("ZEPIK_CALCULATOR");
+    unsetenv("ZEPIK_EDITOR");
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].type, mtError);
+    EXPECT_EQ(shown[0].text, String("Program \"/nema/kalkulatora\" nije moguće pokrenuti.\n"
+                                    "Drugi program se bira varijablom okruženja ZEPIK_CALCULATOR."));
+    EXPECT_EQ(shown[1].text, String("Program \"/nema/uredjivaca\" nije moguće pokrenuti.\n"
+                                    "Drugi program se bira varijablom okruženja ZEPIK_EDITOR."));
+    std::ifstream in(log);
+    std::stringstream lines;
+    lines << in.rdbuf();
+    EXPECT_NE(lines.str().find("Procedura: Kalkulator1Click, (Greska: Program \"/nema/kalkulatora\" nije moguće "
+                               "pokrenuti.)"),
+              std::string::npos)
+        << lines.str();
+    EXPECT_NE(lines.str().find("Procedura: Notepad1Click, "), std::string::npos);
 }
 
 TEST_F(MainMenuTest, ContributionBasesOpenOnceAndOnlyWithASession)
