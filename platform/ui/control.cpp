@@ -8,6 +8,7 @@
 #include "platform/ui/peer.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -210,9 +211,13 @@ void TControl::applyFont()
     widget_->setFont(font_.toQFont());
     QPalette pal = widget_->palette();
     const QColor text = toQColor(font_.Color());
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
+    // The font's colour is the text of a usable control; a disabled one keeps the style's
+    // greyed text, so that it looks disabled.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Text, text);
+        pal.setColor(group, QPalette::ButtonText, text);
+    }
     widget_->setPalette(pal);
 }
 
@@ -293,16 +298,30 @@ void TControl::SendToBack()
     }
 }
 
+// A frame's background is its multiple-document area's, a window of its own that a repaint of
+// the frame would otherwise leave as it was.
+static QWidget *mdiBackground(QWidget *widget)
+{
+    auto *area = widget->isWindow() ? widget->findChild<QMdiArea *>() : nullptr;
+    return area ? area->viewport() : nullptr;
+}
+
 void TControl::Invalidate()
 {
-    if (widget_)
-        widget_->update();
+    if (!widget_)
+        return;
+    widget_->update();
+    if (QWidget *background = mdiBackground(widget_))
+        background->update();
 }
 
 void TControl::Repaint()
 {
-    if (widget_)
-        widget_->repaint();
+    if (!widget_)
+        return;
+    widget_->repaint();
+    if (QWidget *background = mdiBackground(widget_))
+        background->repaint();
 }
 
 void TControl::Update()

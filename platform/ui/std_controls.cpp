@@ -221,6 +221,8 @@ void TCustomEdit::SetPasswordChar(char16_t ch)
 {
     passwordChar_ = ch;
     edit_->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+    // the character itself, not the style's dot
+    edit_->setStyleSheet(ch ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(ch)) : QString());
 }
 
 bool TCustomEdit::Modified() const { return edit_->isModified(); }

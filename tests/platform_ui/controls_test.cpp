@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QImage>
+#include <QPalette>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -166,6 +167,23 @@ TEST_F(ControlsTest, EditLimitsCaseAndPassword)
     EXPECT_EQ(edit->Text(), String("ABCDE"));
     edit->SetPasswordChar(u'*');
     EXPECT_EQ(edit->lineEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit->lineEdit()->displayText(), QString("*****")) << "a star for each character";
+}
+
+// A disabled control looks disabled whatever font colour it was given.
+TEST_F(ControlsTest, DisabledControlsLookDisabled)
+{
+    auto *button = make<TButton>(form, 0, 0, 88, 28);
+    auto *edit = make<TEdit>(form, 0, 40, 100, 21);
+    auto *label = make<TLabel>(form, 0, 80, 0, 0);
+    for (TControl *control : std::initializer_list<TControl *>{button, edit, label}) {
+        control->Font()->SetColor(clWindowText);
+        control->SetEnabled(false);
+        const QPalette palette = control->widget()->palette();
+        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            EXPECT_NE(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
+                << control->ClassName().toUtf8() << " " << int(role);
+    }
 }
 
 TEST_F(ControlsTest, SpeedButtonGroupsAndClicks)
