@@ -302,7 +302,8 @@ bool TGlavnaApForm::clickNavigator(WORD key)
         navigator->BtnClick(*button);
         return true;
     } catch (Exception &e) {
-        Application->ShowException(e);
+        // as for a click of the button: a form that took the action over aborts silently
+        Application->HandleException(this, e);
         return false;
     }
 }
@@ -313,8 +314,8 @@ void TGlavnaApForm::UpdateKeyStatus()
     StatusBar->Panels(1)->SetText("Korisnik: " + AnsiUpperCase(KorisnickoIme));
     StatusBar->Panels(2)->SetText(FormatDateTime("dd.mm.yyyy, hh:nn", Now()));
     StatusBar->Panels(3)->SetText(locks.Insert ? "INS" : "OVR");
-    StatusBar->Panels(4)->SetText(locks.CapsLock ? "CAP" : "");
-    StatusBar->Panels(5)->SetText(locks.NumLock ? "NUM" : "");
+    StatusBar->Panels(4)->SetText(locks.CapsLock == true ? "CAP" : "");
+    StatusBar->Panels(5)->SetText(locks.NumLock == true ? "NUM" : "");
     const String language = JezikKorisnika >= 1 && JezikKorisnika <= 3 ? NaziviJezika[JezikKorisnika - 1] : String();
     StatusBar->Panels(6)->SetText(Caption() + " - " + language);
 }
@@ -328,11 +329,16 @@ void TGlavnaApForm::UpdateMenuItems(TObject *)
 
 void TGlavnaApForm::Timer1Timer(TObject *)
 {
-    const bool connected = DataModule1 && DataModule1->DBZozizoviv->GetConnected();
+    // A session the server has lost still counts as connected until something reaches for the
+    // server: the watch does, once a minute. After the warning it opens the session again as
+    // soon as the server is back.
+    bool connected = DataModule1 && DataModule1->KonekcijaZiva();
     if (!connected && !prekidPrijavljen_) {
         prekidPrijavljen_ = true;
         MessageDlg("Konekcija sa bazom je prekinuta.\nRestartujte aplikaciju i pokušajte se ponovno prijaviti.",
                    mtError, {mbOK});
+    } else if (!connected && DataModule1) {
+        connected = DataModule1->PonovoSePovezi();
     }
     if (connected)
         prekidPrijavljen_ = false;

@@ -163,9 +163,7 @@ void TDataModule1::DataModule1Create(TObject *)
     }
 
     if (DBZozizoviv->GetConnected()) {
-        UpisULogNivo3("");
-        UpisULogNivo3(String(79, u'*'));
-        UpisULogNivo3("***** Konekcija sa bazom je uspostavljena *************** ");
+        logConnected();
         storeOperator();
     }
 
@@ -269,10 +267,60 @@ void TDataModule1::storeOperator()
     }
 }
 
+void TDataModule1::logConnected()
+{
+    UpisULogNivo3("");
+    UpisULogNivo3(String(79, u'*'));
+    UpisULogNivo3("***** Konekcija sa bazom je uspostavljena *************** ");
+}
+
 void TDataModule1::DataModule1Destroy(TObject *)
 {
     if (DBZozizoviv->GetConnected())
+        endSession();
+}
+
+void TDataModule1::endSession()
+{
+    try {
         DBZozizoviv->DisConnect();
+    } catch (const Exception &e) {
+        // the handles are freed all the same; only the log learns why the end was not clean
+        ZapisiGreskuULog(Unit, "TDataModule1.DataModule1Destroy", e.Message, "");
+        DBZozizovivAfterDisConnect(DBZozizoviv);
+    }
+}
+
+bool TDataModule1::KonekcijaZiva()
+{
+    if (!DBZozizoviv->GetConnected())
+        return false;
+    try {
+        DatumIVrijemeQuery->Close();
+        DatumIVrijemeQuery->Open();
+        DatumIVrijemeQuery->Close();
+        return true;
+    } catch (const Exception &e) {
+        ZapisiGreskuULog(Unit, "TDataModule1.KonekcijaZiva", e.Message, "");
+        // The errors of a session the server no longer has; any other leaves the session be.
+        for (const char *lost : {"ORA-03113", "ORA-03114", "ORA-03135", "ORA-01012", "ORA-00028"})
+            if (Pos(lost, e.Message) > 0) {
+                endSession();
+                return false;
+            }
+        return true;
+    }
+}
+
+bool TDataModule1::PonovoSePovezi()
+{
+    try {
+        DBZozizoviv->SetConnected(true);
+    } catch (const Exception &) {
+        return false;  // still away: the next minute tries again
+    }
+    logConnected();
+    return true;
 }
 
 void TDataModule1::DBZozizovivAfterDisConnect(TObject *)

@@ -26,7 +26,16 @@ public:
     void DataModule1Destroy(TObject *Sender);
     void DBZozizovivAfterDisConnect(TObject *Sender);
 
+    // The connection watch's minute: whether the session still reaches the server. A session
+    // the server has lost is ended (its end is logged) and false returned.
+    bool KonekcijaZiva();
+    // Opens the ended session again with the same login; false while the server is away.
+    bool PonovoSePovezi();
+
 private:
+    // Ends the session, also one the server has lost: then quietly, as nothing is left to save.
+    void endSession();
+    void logConnected();
     // One login try with the dialog's texts; false after the message was shown.
     bool connect();
     void storeOperator();

@@ -10,7 +10,7 @@
 namespace {
 
 std::optional<TShiftState> shiftOverride;
-TLockState lockState;
+bool insertMode = true;
 
 struct KeyPair {
     WORD vk;
@@ -92,17 +92,24 @@ bool ShiftDown() { return GetShiftState().Contains(ssShift); }
 bool CtrlDown() { return GetShiftState().Contains(ssCtrl); }
 bool AltDown() { return GetShiftState().Contains(ssAlt); }
 
-TLockState GetLockState() { return lockState; }
-void SetLockState(const TLockState &state) { lockState = state; }
+TLockState GetLockState()
+{
+    TLockState state;
+    state.Insert = insertMode;
+    // Counting the lock keys that pass would go wrong as soon as one is pressed while another
+    // program has the keyboard: only the server knows.
+    bool caps = false, num = false;
+    if (readX11Locks(caps, num)) {
+        state.CapsLock = caps;
+        state.NumLock = num;
+    }
+    return state;
+}
 
 void trackLockKey(int qtKey)
 {
-    switch (qtKey) {
-    case Qt::Key_CapsLock: lockState.CapsLock = !lockState.CapsLock; break;
-    case Qt::Key_NumLock: lockState.NumLock = !lockState.NumLock; break;
-    case Qt::Key_Insert: lockState.Insert = !lockState.Insert; break;
-    default: break;
-    }
+    if (qtKey == Qt::Key_Insert)
+        insertMode = !insertMode;
 }
 
 void PostKeyPress(WORD key, TShiftState shift)

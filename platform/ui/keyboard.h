@@ -56,15 +56,15 @@ bool ShiftDown();
 bool CtrlDown();
 bool AltDown();
 
-// Caps Lock, Num Lock and the Insert toggle, kept up to date from the keys the application
-// receives. Insert starts on (insert mode), Num Lock on, Caps Lock off.
+// Caps Lock and Num Lock as the keyboard holds them, read from the X server; unknown where the
+// windowing system does not tell (the offscreen platform). The Insert toggle is the program's
+// own, kept from the keys it receives, and starts on (insert mode).
 struct TLockState {
-    bool CapsLock = false;
-    bool NumLock = true;
+    std::optional<bool> CapsLock;
+    std::optional<bool> NumLock;
     bool Insert = true;
 };
 TLockState GetLockState();
-void SetLockState(const TLockState &state);
 
 // Posts a key press (down and up) to the focused control; it arrives after the messages that
 // are already queued, the way an injected key does.

@@ -9,5 +9,7 @@ WORD vkFromQtKey(int qtKey);
 int qtKeyFromVK(WORD vk);
 TShiftState shiftStateFromQt(Qt::KeyboardModifiers modifiers);
 Qt::KeyboardModifiers qtModifiersFromShift(TShiftState shift);
-// Updates the lock toggles from a key the application received.
+// Updates the Insert toggle from a key the application received.
 void trackLockKey(int qtKey);
+// Caps Lock and Num Lock of the X server's keyboard; false when the platform is not X.
+bool readX11Locks(bool &capsLock, bool &numLock);

@@ -8,6 +8,7 @@
 #include "shell/DMOrgJedinice.h"
 #include "shell/DMUpdate.h"
 #include "shell/Instalacija.h"
+#include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
@@ -169,6 +170,58 @@ TEST_F(Login, CancelEndsAtOnce)
     EXPECT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(KorisnickoIme, String(""));  // no settings loaded
     EXPECT_EQ(DMOrgJed, nullptr);
+}
+
+// The database goes away under an idle main window: the watch finds the session gone, logs its
+// end and warns once; when the database is back it opens the session again. Closing after a loss
+// says nothing and logs the end.
+TEST_F(Login, ConnectionWatchFindsTheLostSessionAndTheDatabaseBack)
+{
+    const std::string database = programclient::client();
+    auto away = [&](bool gone) {
+        testkit::execSql("postgres", "alter database " + database + " allow_connections " + (gone ? "false" : "true"));
+        if (gone)
+            testkit::execSql("postgres", "select pg_terminate_backend(pid, 5000) from pg_stat_activity "
+                                         "where datname = '" + database + "'");
+    };
+    auto count = [](const std::string &text, const char *line) {
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    const char *ended = "**** Konekcija sa bazom je raskinuta", *made = "***** Konekcija sa bazom je uspostavljena";
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    LoginScript script({{"OPERATER", "OPERATER", "localhost"}});
+    login();
+    ASSERT_TRUE(DataModule1->DBZozizoviv->GetConnected());
+    CreateComponent(GlavnaApForm, Application);
+    const std::string before = logText();
+
+    away(true);
+    GlavnaApForm->Timer1Timer(nullptr);
+    EXPECT_FALSE(DataModule1->DBZozizoviv->GetConnected());
+    GlavnaApForm->Timer1Timer(nullptr);  // still away: nothing more is said
+    away(false);
+    GlavnaApForm->Timer1Timer(nullptr);
+    EXPECT_TRUE(DataModule1->DBZozizoviv->GetConnected());
+    EXPECT_NEAR(double(DatumIVrijemeServera()), double(Now()), 1.0);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text,
+              String("Konekcija sa bazom je prekinuta.\nRestartujte aplikaciju i pokušajte se ponovno prijaviti."));
+    const std::string watched = logText().substr(before.size());
+    EXPECT_EQ(count(watched, ended), 1) << watched;
+    EXPECT_EQ(count(watched, made), 1) << watched;
+
+    away(true);
+    delete GlavnaApForm;
+    GlavnaApForm = nullptr;
+    delete DataModule1;
+    DataModule1 = nullptr;
+    away(false);
+    EXPECT_EQ(dialogs.unexpected(), 0);
+    EXPECT_EQ(count(logText().substr(before.size()), ended), 2);
 }
 
 // The checks on the schema as built: nothing to say. On an old one (the temporary members

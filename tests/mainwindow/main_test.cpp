@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
 #include <fstream>
 #include <tuple>
 #include <vector>
@@ -297,6 +302,32 @@ TEST_F(MainWindow, NavigatorKeysFollowTheTagAndTheState)
     EXPECT_EQ(table.State(), dsBrowse);
 }
 
+// A form that takes a navigator's action over aborts it silently, as after a click; any other
+// failure is shown.
+TEST_F(MainWindow, NavigatorKeysLeaveASilentAbortSilent)
+{
+    openChild();
+    child->SetActiveControl(first);
+    testkit::pump();
+    TFSDBNavigator *navigator = nullptr;
+    for (int i = 0; !navigator && i < child->ControlCount(); ++i)
+        if (auto *n = dynamic_cast<TFSDBNavigator *>(child->Controls(i)); n && n->Tag == 0)
+            navigator = n;
+    ASSERT_NE(navigator, nullptr);
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    for (const bool silent : {true, false}) {
+        navigator->BeforeAction = [silent](TObject *, TNavigateBtn) {
+            if (silent)
+                Abort();
+            throw Exception("Neuspjelo");
+        };
+        testkit::pressKey(VK_F5);
+    }
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, String("Neuspjelo."));
+}
+
 TEST_F(MainWindow, F9ClicksTheButtonWithTheFocusedControlsTag)
 {
     openChild();
@@ -353,6 +384,25 @@ TEST_F(MainWindow, StatusBarAndLostConnectionWarnedOnce)
     ASSERT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(dialogs.requests()[0].text,
               String("Konekcija sa bazom je prekinuta.\nRestartujte aplikaciju i pokušajte se ponovno prijaviti."));
+}
+
+// The chooser shows the chosen picture on the screen at once, not when it slides out.
+TEST_F(MainWindow, ChosenWallpaperShowsAtOnce)
+{
+    GlavnaApForm->UpdateWallpaper("NEMA.JPG");  // the gradient
+    GlavnaApForm->Invalidate();
+    testkit::pump(50);
+    auto shown = [] {  // what the window's backing store holds: what was painted
+        QWidget *window = GlavnaApForm->widget()->window();
+        return window->screen()->grabWindow(window->winId()).toImage().pixel(200, 300);
+    };
+    const QRgb gradient = shown();
+    GlavnaApForm->Promjenapozadine1Click(nullptr);
+    GlavnaApForm->lboxWallpapers->SetItemIndex(6);  // ZEPIK07.JPG
+    GlavnaApForm->lboxWallpapers->Click();
+    testkit::pump(50);
+    EXPECT_TRUE(GlavnaApForm->pnlWallpaper->Visible());
+    EXPECT_NE(shown(), gradient);
 }
 
 TEST_F(MainWindow, DailyWallpaperNameAndBackground)

@@ -242,20 +242,23 @@ TEST_F(ServicesTest, ScreenCursorNestsAndResets)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ServicesTest, LockKeysAreTrackedFromTheKeysThatPass)
+// Insert is the program's own toggle; Caps Lock and Num Lock only the X server knows, so the
+// offscreen platform leaves them unknown however the keys pass.
+TEST_F(ServicesTest, InsertIsTrackedAndTheLocksAreLeftToTheServer)
 {
     auto *form = Construct<TForm>(Application);
     auto *edit = new TEdit(form);
     edit->SetParent(form);
     form->Show();
     testkit::pump();
-    SetLockState({});
+    const bool insert = GetLockState().Insert;
     testkit::pressKey(VK_CAPITAL);
+    testkit::pressKey(VK_NUMLOCK);
     testkit::pressKey(VK_INSERT);
     const TLockState state = GetLockState();
-    EXPECT_TRUE(state.CapsLock);
-    EXPECT_FALSE(state.Insert);
-    EXPECT_TRUE(state.NumLock);
+    EXPECT_EQ(state.Insert, !insert);
+    EXPECT_FALSE(state.CapsLock.has_value());
+    EXPECT_FALSE(state.NumLock.has_value());
     Keyboard::SetShiftStateOverride(TShiftState{ssCtrl});
     EXPECT_TRUE(CtrlDown());
     EXPECT_FALSE(ShiftDown());
