@@ -1,0 +1,13 @@
+# The shares of the local demo server: the folders for reports, exports and imports that the
+# first-run form looks for under the server's network path ("\\server\Izvjestaji" ...), for the
+# names a user types for this machine: "localhost" and its host name.
+# Source this file; demo_folders BASE makes them under the program's data folder BASE.
+
+demo_folders() {
+  local base=$1 host share
+  for host in localhost "$(uname -n)"; do
+    for share in Izvjestaji Exporti Importi; do
+      mkdir -p "$base/net/$host/$share"
+    done
+  done
+}

@@ -1,0 +1,238 @@
+#include "desktop.h"
+
+#include "platform/testkit/uiapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <unordered_set>
+
+#include <sys/prctl.h>
+
+namespace e2e {
+
+namespace {
+
+// The server ends with this test program, however the program ends.
+void endWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+struct XServer {
+    XServer()
+    {
+        process.setChildProcessModifier(endWithParent);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // -displayfd: the server picks a free display and writes its number when it is ready
+        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+        if (!process.waitForStarted(10000)) {
+            std::fprintf(stderr, "e2e: Xvfb does not start (scripts/setup installs it)\n");
+            std::abort();
+        }
+        QByteArray number;
+        while (!number.contains('\n') && process.waitForReadyRead(20000))
+            number += process.readAllStandardOutput();
+        name = ":" + number.trimmed().toStdString();
+        if (name == ":") {
+            std::fprintf(stderr, "e2e: Xvfb gave no display\n");
+            std::abort();
+        }
+        ::setenv("DISPLAY", name.c_str(), 1);
+        // the test program's own application joins that display to look at it
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    ~XServer()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    QProcess process;
+    std::string name;
+};
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+Result runTool(const std::string &program, const std::vector<std::string> &args)
+{
+    display();
+    QProcess p;
+    QStringList list;
+    for (const std::string &a : args)
+        list << QString::fromStdString(a);
+    p.start(QString::fromStdString(program), list);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(30000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString()};
+}
+
+std::vector<Window> parseIds(const std::string &text)
+{
+    std::vector<Window> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            found.push_back(Window{std::stoul(line)});
+    return found;
+}
+
+template <typename Done>
+bool waitFor(std::chrono::milliseconds timeout, Done done)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+}  // namespace
+
+const std::string &display()
+{
+    static XServer server;
+    return server.name;
+}
+
+std::string run(const std::string &program, const std::vector<std::string> &args)
+{
+    const Result r = runTool(program, args);
+    std::string command = program;
+    for (const std::string &a : args)
+        command += " " + a;
+    EXPECT_EQ(r.exitCode, 0) << command;
+    return r.out;
+}
+
+std::vector<Window> windows(long pid, const std::string &title)
+{
+    // no match is an exit code of 1, not a failure
+    return parseIds(
+        runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", title}).out);
+}
+
+Window waitForWindow(long pid, const std::string &title, std::chrono::milliseconds timeout)
+{
+    Window found;
+    waitFor(timeout, [&] {
+        const std::vector<Window> all = windows(pid, title);
+        if (!all.empty())
+            found = all.front();
+        return bool(found);
+    });
+    if (!found) {  // what the screen showed instead
+        static int missing = 0;
+        screenshot("missing-window-" + std::to_string(++missing));
+    }
+    return found;
+}
+
+bool waitForNoWindow(long pid, const std::string &title, std::chrono::milliseconds timeout)
+{
+    return waitFor(timeout, [&] { return windows(pid, title).empty(); });
+}
+
+void focus(Window window)
+{
+    run("xdotool", {"windowfocus", std::to_string(window.id)});
+    std::this_thread::sleep_for(200ms);
+}
+
+void keys(const std::vector<std::string> &names)
+{
+    std::vector<std::string> args{"key", "--delay", "60"};
+    args.insert(args.end(), names.begin(), names.end());
+    run("xdotool", args);
+}
+
+void keysOneByOne(const std::vector<std::string> &names)
+{
+    for (const std::string &name : names) {
+        const QImage before = screen();
+        run("xdotool", {"key", name});
+        waitFor(2s, [&] { return screen() != before; });
+        settle(2s);
+    }
+}
+
+void type(const std::string &utf8)
+{
+    run("xdotool", {"type", "--delay", "40", utf8});
+}
+
+void click(Window window, int x, int y)
+{
+    run("xdotool", {"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
+                    "click", "1"});
+}
+
+std::vector<Window> stackingOrder()
+{
+    // xwininfo lists the root's children from the top of the stack down
+    std::vector<Window> order;
+    std::istringstream in(run("xwininfo", {"-root", "-children"}));
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, 2, "0x") == 0)  // a child's line
+            order.insert(order.begin(), Window{std::stoul(line.substr(at), nullptr, 16)});
+    }
+    return order;
+}
+
+QImage screen(Window window)
+{
+    display();
+    testkit::uiApplication();
+    return QGuiApplication::primaryScreen()->grabWindow(WId(window.id)).toImage();
+}
+
+void settle(std::chrono::milliseconds timeout)
+{
+    QImage last = screen();
+    waitFor(timeout, [&] {
+        std::this_thread::sleep_for(150ms);
+        QImage now = screen();
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    });
+}
+
+std::string screenshot(const std::string &name, Window window)
+{
+    const QString dir = qEnvironmentVariable("ZEPIK_BINARY_DIR", ".") + "/e2e-shots";
+    QDir().mkpath(dir);
+    const QString file = dir + "/" + QString::fromStdString(name) + ".png";
+    screen(window).save(file);
+    std::printf("e2e: screenshot %s\n", qPrintable(file));
+    return file.toStdString();
+}
+
+int colourCount(const QImage &image)
+{
+    std::unordered_set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+}  // namespace e2e

@@ -1,0 +1,63 @@
+#pragma once
+// The desktop the end-to-end tests drive: a virtual X server of their own (Xvfb), and a user's
+// hands on it through xdotool: windows found by their title, keys, typing, clicks, and the
+// screen saved as the user sees it.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// A top-level X window.
+struct Window {
+    unsigned long id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+// The X display of this test program: started once, before the test program's own application
+// (which joins it to see the screen), and stopped when the program ends.
+const std::string &display();
+
+// Runs a program of the desktop's tools; returns its standard output. A failed run fails the
+// calling test.
+std::string run(const std::string &program, const std::vector<std::string> &args);
+
+// The visible windows of a process whose title matches the pattern (an extended regular
+// expression, as xdotool takes it).
+std::vector<Window> windows(long pid, const std::string &title);
+// Waits until such a window shows; an empty result after the time-out.
+Window waitForWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 30s);
+// Waits until no such window shows; false after the time-out.
+bool waitForNoWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 10s);
+
+// Gives the window the keyboard.
+void focus(Window window);
+// Key names as xdotool knows them ("Tab", "Return", "alt+s", "F6"), pressed in order.
+void keys(const std::vector<std::string> &names);
+// The same, each key once the screen showed what the one before did (a menu opening takes the
+// keyboard only once it shows).
+void keysOneByOne(const std::vector<std::string> &names);
+void type(const std::string &utf8);
+// Clicks the left button at a point of the window's client area.
+void click(Window window, int x, int y);
+
+// The top-level windows from the bottom of the stack to its top.
+std::vector<Window> stackingOrder();
+
+// The whole screen, or one window of it.
+QImage screen(Window window = {});
+// Waits until the screen stops changing (two equal looks in a row), at most the time-out.
+void settle(std::chrono::milliseconds timeout = 5s);
+// Saves the screen (or the window) as "<build>/e2e-shots/<name>.png", prints the path and
+// returns it.
+std::string screenshot(const std::string &name, Window window = {});
+// How many different colours the image holds: a black or empty screen has one or two.
+int colourCount(const QImage &image);
+
+}  // namespace e2e

@@ -1,0 +1,98 @@
+#include "mainmenu.h"
+
+#include "zepik.h"
+
+#include "platform/core/text.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/menus.h"
+#include "shell/Main.h"
+#include "shell/ZajednickeFje.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyle>
+
+#include <map>
+
+namespace e2e {
+
+namespace {
+
+// The program's main window for the operator, never shown: only its menu is read.
+TGlavnaApForm *menuOf(const std::string &operatorName)
+{
+    static std::map<std::string, TGlavnaApForm *> menus;
+    TGlavnaApForm *&form = menus[operatorName];
+    if (!form) {
+        testkit::uiApplication();
+        KorisnickoIme = String(operatorName);
+        OpcijeMenija = String(scalar("select kor_opcije1 from developer.korisnici where kor_username = '" +
+                                     operatorName + "'"));
+        ServerBaze = "localhost";
+        // without a session the rights on KORISNICI are those of an ordinary operator
+        form = new TGlavnaApForm(nullptr);
+        form->SakrijAdministracijuKorisnika();
+        form->AzurirajOpcijeMenija();
+    }
+    return form;
+}
+
+bool stopsAt(TMenuItem *item)
+{
+    static const bool disabledToo = QApplication::style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled);
+    return item->Visible() && item->Caption() != String("-") && (item->Enabled() || disabledToo);
+}
+
+// How many items a keyboard stops at before the item among its siblings, and among them all.
+int stepsTo(TMenuItem *item)
+{
+    TMenuItem *parent = item->Parent();
+    int steps = 0;
+    for (int i = 0; i < parent->Count() && parent->Items(i) != item; ++i)
+        steps += stopsAt(parent->Items(i));
+    return steps;
+}
+
+int stops(TMenuItem *parent)
+{
+    int count = 0;
+    for (int i = 0; i < parent->Count(); ++i)
+        count += stopsAt(parent->Items(i));
+    return count;
+}
+
+// The shorter way round from one stop to another: menus wrap at both ends.
+void walk(std::vector<std::string> &keys, int from, int to, int count, const char *forward, const char *back)
+{
+    const int ahead = ((to - from) % count + count) % count;
+    if (ahead <= count - ahead)
+        keys.insert(keys.end(), size_t(ahead), forward);
+    else
+        keys.insert(keys.end(), size_t(count - ahead), back);
+}
+
+}  // namespace
+
+std::vector<std::string> menuKeys(const std::string &operatorName, const std::string &itemName)
+{
+    TGlavnaApForm *form = menuOf(operatorName);
+    auto *target = dynamic_cast<TMenuItem *>(form->FindComponent(String(itemName)));
+    EXPECT_NE(target, nullptr) << itemName;
+    if (!target)
+        return {};
+    std::vector<TMenuItem *> path;
+    for (TMenuItem *i = target; i && i != form->MainMenu1->Items(); i = i->Parent())
+        path.insert(path.begin(), i);
+    EXPECT_TRUE(std::all_of(path.begin(), path.end(), stopsAt)) << itemName << " cannot be chosen";
+
+    std::vector<std::string> keys{"alt+s"};  // "&Sistemski poslovi"
+    walk(keys, stepsTo(form->SistemMenu), stepsTo(path.front()), stops(form->MainMenu1->Items()), "Right", "Left");
+    for (size_t level = 1; level < path.size(); ++level) {
+        walk(keys, 0, stepsTo(path[level]), stops(path[level]->Parent()), "Down", "Up");
+        keys.push_back(level + 1 < path.size() ? "Right" : "Return");
+    }
+    return keys;
+}
+
+}  // namespace e2e

@@ -1,0 +1,122 @@
+// Start-up as a user meets it on a machine where the program never ran: the first start with a
+// mistyped password and the first-run form, the second start, a second copy while one runs, and
+// a second user beside the first.
+#include "zepik.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+using namespace e2e;
+
+namespace {
+
+// Where a window stands in the stack (higher is nearer the top); -1 when it is not there.
+int stackPosition(Window window)
+{
+    const std::vector<Window> order = stackingOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i].id == window.id)
+            return int(i);
+    return -1;
+}
+
+int occurrences(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(StartUp, AsAUserMeetsIt)
+{
+    User ana("ana");
+    {
+        Zepik first(ana);
+        Window login = waitForWindow(first.pid(), LoginTitle);
+        ASSERT_TRUE(login) << "the login dialog of the first start";
+        settle();
+        screenshot("startup-1-login", login);
+        EXPECT_GT(colourCount(screen()), 20);
+
+        // One mistyped password first: it must not spoil this start or the next ones.
+        logIn(login, "DEVELOPER", "pogresna", "localhost");
+        const Window error = waitForWindow(first.pid(), ErrorTitle);
+        ASSERT_TRUE(error) << "Korisničko ime i/ili lozinka su pogrešni !";
+        focus(error);
+        keys({"Return"});
+        login = waitForWindow(first.pid(), LoginTitle);
+        ASSERT_TRUE(login);
+        logIn(login, "DEVELOPER", "DEVELOPER", "localhost");
+
+        const Window firstRun = waitForWindow(first.pid(), FirstRunTitle);
+        ASSERT_TRUE(firstRun) << "the first-run form\n" << ana.log();
+        settle();
+        screenshot("startup-2-first-run-empty", firstRun);
+        fillFirstRun(firstRun, "10101");
+        settle();
+        screenshot("startup-3-first-run", firstRun);
+        acceptFirstRun(firstRun);
+        const Window main = waitForWindow(first.pid(), MainTitle);
+        ASSERT_TRUE(main) << "the main window after the first-run form";
+        settle();
+        exitThroughTheMenu(main);
+        ASSERT_TRUE(first.waitForExit());
+        EXPECT_EQ(first.exitCode(), 0);
+    }
+
+    // The second start: the settings are complete.
+    Zepik second(ana);
+    const Window login = waitForWindow(second.pid(), LoginTitle);
+    ASSERT_TRUE(login) << "the login dialog of the second start";
+    logIn(login, "DEVELOPER", "DEVELOPER", "localhost");
+    const Window main = waitForWindow(second.pid(), MainTitle);
+    ASSERT_TRUE(main) << "the main window of the second start";
+    EXPECT_TRUE(windows(second.pid(), FirstRunTitle).empty());
+    settle();
+    screenshot("startup-4-main-window-second-start", main);
+    EXPECT_GT(colourCount(screen(main)), 50) << "the main window shows";
+
+    // Another user of the machine starts beside the first; the login dialog lies on top.
+    User berina("berina");
+    Zepik other(berina);
+    const Window otherLogin = waitForWindow(other.pid(), LoginTitle);
+    ASSERT_TRUE(otherLogin) << "a second user's copy reaches its login";
+    settle();
+    ASSERT_GT(stackPosition(otherLogin), stackPosition(main));
+
+    // A second copy of the first user ends at once and brings the first one's window up.
+    {
+        Zepik copy(ana);
+        ASSERT_TRUE(copy.waitForExit(10s)) << "the second copy ends by itself";
+        EXPECT_EQ(copy.exitCode(), 0);
+    }
+    for (int i = 0; i < 50 && stackPosition(main) < stackPosition(otherLogin); ++i)
+        settle(200ms);
+    EXPECT_GT(stackPosition(main), stackPosition(otherLogin)) << "the running copy is raised";
+    screenshot("startup-5-raised");
+
+    focus(otherLogin);
+    keys({"Escape"});
+    ASSERT_TRUE(other.waitForExit());
+    EXPECT_EQ(other.exitCode(), 0);
+    exitThroughTheMenu(main);
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+
+    // The log: UTF-8 lines ending in LF, both starts and the refused password in it.
+    const std::string log = ana.log();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8(QByteArray::fromStdString(log));
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+    EXPECT_EQ(occurrences(log, "***** ZEPIK APLIKACIJA JE STARTOVANA (Korisnik: DEVELOPER)"), 2) << log;
+    EXPECT_EQ(occurrences(log, "***** ZEPIK APLIKACIJA JE ZATVORENA (Korisnik: DEVELOPER)"), 2) << log;
+    EXPECT_NE(log.find("ORA-01017"), std::string::npos) << log;
+}

@@ -1,0 +1,113 @@
+// The windows of the main menu as an ordinary operator works them: each path chooses its menu
+// item, does what a clerk does there, and finds the result in the database. One row of the table
+// per window.
+#include "mainmenu.h"
+#include "zepik.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace e2e;
+
+namespace {
+
+struct WindowPath {
+    const char *menuItem;  // the component name of its item in the main menu
+    const char *name;      // names its screenshots
+    std::function<void()> work;
+    const char *query;     // a value the work leaves in the database ...
+    const char *expected;  // ... and what it must read
+};
+
+const WindowPath paths[] = {
+    {"StatusiOsiguranika1", "status-osiguranika",
+     [] {
+         keys({"F6"});  // a new row, the code's field takes the keyboard
+         type("88");
+         keys({"Return"});  // Enter moves on, as in every form
+         type("Status za provjeru čćžšđ");
+         keys({"Return"});
+         type("Status za provjeru (hr)");
+         keys({"F8"});  // posts
+     },
+     "select sta_naziv_b || ' / ' || sta_naziv_h || ' / ' || korisnik from developer.statusosig where sta_id = 88",
+     "Status za provjeru čćžšđ / Status za provjeru (hr) / OPERATER"},
+};
+
+// One program for the whole table: OPERATER at the main window, with the settings of a first
+// run behind it.
+class MainMenu : public ::testing::TestWithParam<WindowPath> {
+protected:
+    static void SetUpTestSuite()
+    {
+        user = new User("operater");
+        program = new Zepik(*user);
+        mainWindow = startToMainWindow(*program, "OPERATER", "OPERATER");
+    }
+    static void TearDownTestSuite()
+    {
+        if (mainWindow) {
+            exitThroughTheMenu(mainWindow);
+            EXPECT_TRUE(program->waitForExit());
+            EXPECT_EQ(program->exitCode(), 0);
+        }
+        delete program;
+        delete user;
+    }
+    void SetUp() override { ASSERT_TRUE(mainWindow) << "OPERATER reaches the main window"; }
+
+    static std::string readWithin(const std::string &sql, std::chrono::seconds timeout)
+    {
+        std::string value;
+        for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
+            value = scalar(sql);
+            if (!value.empty())
+                break;
+            std::this_thread::sleep_for(100ms);
+        }
+        return value;
+    }
+
+    static inline User *user = nullptr;
+    static inline Zepik *program = nullptr;
+    static inline Window mainWindow;
+};
+
+TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
+{
+    const WindowPath &path = GetParam();
+    focus(mainWindow);
+    std::vector<std::string> route = menuKeys("OPERATER", path.menuItem);
+    ASSERT_FALSE(route.empty());
+    const std::string choose = route.back();
+    route.pop_back();
+    keysOneByOne(route);
+    settle();
+    const QImage menu = screen();
+    screenshot(std::string(path.name) + "-menu");
+    keys({choose});
+    settle();
+    EXPECT_NE(screen(), menu) << "the window opened";
+    screenshot(path.name);
+    EXPECT_GT(colourCount(screen()), 50);
+
+    path.work();
+    EXPECT_EQ(readWithin(path.query, 10s), path.expected);
+    settle();
+    screenshot(std::string(path.name) + "-saved");
+
+    keysOneByOne(menuKeys("OPERATER", "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainMenu, ::testing::ValuesIn(paths),
+                         [](const ::testing::TestParamInfo<WindowPath> &info) {
+                             return std::string(info.param.menuItem);
+                         });
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "zepik.h"
+
+#include "platform/testkit/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/prctl.h>
+
+namespace e2e {
+
+namespace {
+
+void endWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+std::string dataFolder(const User &user)
+{
+    return user.home + "/.local/share/zepik";
+}
+
+}  // namespace
+
+const std::string &programDatabase()
+{
+    static const std::string name = testkit::freshDatabase("zepik");
+    return name;
+}
+
+std::string scalar(const std::string &sql)
+{
+    return testkit::scalarSql(programDatabase(), sql);
+}
+
+User::User(const std::string &name) : home(testkit::scratchFolder("e2e-" + name))
+{
+    // what scripts/run makes before it starts the program, and scripts/db for the demo server
+    std::filesystem::create_directories(dataFolder(*this) + "/log");
+    const std::string folders = qEnvironmentVariable("ZEPIK_SOURCE_DIR").toStdString() + "/scripts/lib/demofolders.sh";
+    run("bash", {"-c", "source \"$1\" && demo_folders \"$2\"", "demo", folders, dataFolder(*this)});
+}
+
+std::string User::log() const
+{
+    std::ifstream in(dataFolder(*this) + "/log/zepik.log", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Zepik::Zepik(const User &user) : process_(std::make_unique<QProcess>())
+{
+    programDatabase();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TNS_ADMIN", "ORACLE_HOME",
+                             "ZEPIK_OCI_CONFIG", "ZEPIK_SHOTS_DIR"})
+        env.remove(name);
+    env.insert("HOME", QString::fromStdString(user.home));
+    env.insert("DISPLAY", QString::fromStdString(display()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    // scripts/run points the program at the local cluster the same way
+    env.insert("ZEPIK_DB_SOCKET_DIR", QString::fromStdString(testkit::cluster().host));
+    env.insert("ZEPIK_DB_PORT", QString::fromStdString(testkit::cluster().port));
+    process_->setProcessEnvironment(env);
+    process_->setWorkingDirectory(QString::fromStdString(user.home));
+    process_->setChildProcessModifier(endWithParent);
+    process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    process_->start(ZEPIK_APP, {});
+    EXPECT_TRUE(process_->waitForStarted(10000)) << ZEPIK_APP;
+    pid_ = long(process_->processId());
+}
+
+Zepik::~Zepik()
+{
+    if (!running())
+        return;
+    process_->terminate();
+    if (!process_->waitForFinished(5000))
+        process_->kill();
+    process_->waitForFinished(5000);
+}
+
+bool Zepik::waitForExit(std::chrono::milliseconds timeout)
+{
+    return !running() || process_->waitForFinished(int(timeout.count()));
+}
+
+int Zepik::exitCode() const
+{
+    return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+}
+
+bool Zepik::running() const
+{
+    return process_->state() != QProcess::NotRunning;
+}
+
+void logIn(Window dialog, const std::string &user, const std::string &password, const std::string &server)
+{
+    focus(dialog);
+    // Each edit is clicked: a dialog shown again keeps the focus where it was.
+    const struct { const std::string &text; int y; } fields[] = {{user, 31}, {password, 67}, {server, 103}};
+    for (const auto &field : fields) {
+        click(dialog, 228, field.y);
+        keys({"ctrl+a", "BackSpace"});
+        type(field.text);
+    }
+    keys({"Return"});  // the default button, "Prihvati"
+}
+
+void fillFirstRun(Window form, const std::string &unit)
+{
+    focus(form);
+    keys({"alt+o"});  // "&Organizacione jedinice VOZ"
+    click(form, 220, 58);  // the own unit's code
+    type(unit);
+}
+
+void acceptFirstRun(Window form)
+{
+    click(form, 240, 304);
+}
+
+Window startToMainWindow(const Zepik &program, const std::string &user, const std::string &password)
+{
+    const Window login = waitForWindow(program.pid(), LoginTitle);
+    if (!login)
+        return {};
+    logIn(login, user, password, "localhost");
+    for (auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+        if (const std::vector<Window> main = windows(program.pid(), MainTitle); !main.empty())
+            return main.front();
+        if (const std::vector<Window> firstRun = windows(program.pid(), FirstRunTitle); !firstRun.empty()) {
+            fillFirstRun(firstRun.front(), "10101");
+            settle();
+            acceptFirstRun(firstRun.front());
+            waitForNoWindow(program.pid(), FirstRunTitle);
+        }
+    }
+    return {};
+}
+
+void exitThroughTheMenu(Window mainWindow)
+{
+    focus(mainWindow);
+    keysOneByOne({"alt+s", "Up", "Return"});  // "Izlaz" is the last item
+}
+
+}  // namespace e2e
