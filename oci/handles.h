@@ -161,6 +161,7 @@ struct PieceState {
     OCIBind *bind = nullptr;
     // rows with dynamically fetched columns
     ub4 want = 0, done = 0;
+    bool anyDynamic = false;
     bool rowOpen = false;
     size_t nextColumn = 0;
     OCIDefine *define = nullptr;

@@ -339,7 +339,7 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
             ++p.nextColumn;
         }
         if (p.rowOpen) {
-            if (OCIDefine *d = nextDynamic(s, p.nextColumn)) {
+            if (OCIDefine *d = p.anyDynamic ? nextDynamic(s, p.nextColumn) : nullptr) {
                 if (d->position > s.columns.size())
                     raise(Ora::NotInSelectList);
                 const Column &col = s.columns[d->position - 1];
@@ -380,6 +380,8 @@ sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) 
     PieceState &p = s.pieces;
     p = PieceState{};
     p.want = want;
+    p.anyDynamic = std::any_of(s.defines.begin(), s.defines.end(),
+                               [](const auto &d) { return d.second->dynamic(); });
     return fillRows(s, error, phase);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace oci {
 
@@ -53,6 +54,17 @@ std::string trimNumber(const char *t, int n) {
 double numberOf(const PgValue &v) {
     if (v.kind == PgKind::Bool)
         return v.text[0] == 't' ? 1 : 0;
+    // The server's own number texts are read where they lie; an integer as an integer.
+    const char *end = v.text + v.length;
+    if (v.kind == PgKind::Integer) {
+        long long n = 0;
+        if (std::from_chars(v.text, end, n).ptr == end)
+            return static_cast<double>(n);
+    } else if (v.kind != PgKind::Text) {
+        double d = 0;
+        if (std::from_chars(v.text, end, d).ptr == end)
+            return d;
+    }
     std::string s(v.text, v.length);
     // a decimal comma, as the clerks write numbers
     if (v.kind == PgKind::Text)
@@ -94,11 +106,9 @@ PgKind pgKind(Oid type) {
 }
 
 PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
-    PgValue v{PQgetvalue(r, row, field), PQgetlength(r, row, field),
-              static_cast<bool>(PQgetisnull(r, row, field)), kind};
-    if (v.length == 0)
-        v.null = true;
-    return v;
+    // NULL and the empty string both have length 0, and both are NULL
+    const int length = PQgetlength(r, row, field);
+    return PgValue{PQgetvalue(r, row, field), length, length == 0, kind};
 }
 
 namespace {
@@ -278,8 +288,9 @@ ub2 storeValue(const PgValue &v, const Element &e) {
     case SQLT_VCS:
     case SQLT_RID:
     case SQLT_RDD: {
-        const std::string s = v.kind == PgKind::Text ? std::string(v.text, v.length)
-                                                     : characterForm(v);
+        std::string formed;
+        const std::string_view s = v.kind == PgKind::Text ? std::string_view(v.text, size_t(v.length))
+                                                          : std::string_view(formed = characterForm(v));
         size_t room = e.size;
         if (e.type == SQLT_STR)
             room = e.size > 0 ? e.size - 1 : 0;

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -358,6 +359,39 @@ TEST_F(OciTest, ABindTestedForNullBeforeItsOtherUsesTravelsAsText) {
         ASSERT_EQ(db->commit(), OCI_SUCCESS);
     }
     EXPECT_EQ(committed("select name from oci_search order by name"), (Rows{{"deset"}, {"dva"}, {"TRI"}}));
+}
+
+TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites) {
+    struct Case {
+        const char *value;
+        double number;  // NaN: ORA-01722
+    } cases[] = {
+        {"12.50::numeric(12,2)", 12.5},
+        {"-7", -7},
+        {"9007199254740993::bigint", 9007199254740992.0},  // the nearest double
+        {"0.1::numeric", 0.1},
+        {"1.5e300::float8", 1.5e300},
+        {"1 = 1", 1},
+        {"'3,25'::text", 3.25},  // a decimal comma, as the clerks write numbers
+        {"' +4 '::text", 4},
+        {"'abc'::text", std::nan("")},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(db->run(std::string("select ") + c.value + " from dual", nullptr, 0), OCI_SUCCESS)
+            << c.value << ": " << db->error();
+        double fetched = 0;
+        sb2 indicator = 0;
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &fetched, sizeof fetched, SQLT_FLT,
+                             &indicator, nullptr, nullptr, OCI_DEFAULT);
+        const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
+        if (std::isnan(c.number)) {
+            EXPECT_EQ(status, OCI_ERROR) << c.value;
+            EXPECT_EQ(db->errorCode(), 1722) << c.value;
+            continue;
+        }
+        ASSERT_EQ(status, OCI_SUCCESS) << c.value << ": " << db->error();
+        EXPECT_EQ(fetched, c.number) << c.value;
+    }
 }
 
 TEST_F(OciTest, BadInputGivesOracleErrors) {
