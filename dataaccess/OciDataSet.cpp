@@ -520,14 +520,9 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         if (!FCursor->GetFieldData(&row, index, length, data))
             return false;
         if (buffer) {
-            const auto *text = static_cast<const char *>(data);
-            const bool ascii = std::all_of(text, text + length, [](char c) { return (c & 0x80) == 0; });
-            // ASCII is the same in both code pages: most values need no conversion
-            const std::string converted = ascii ? std::string() : ToCp1250(FromOCIText(text, size_t(length)));
-            const char *bytes = ascii ? text : converted.data();
-            const size_t size = std::min(ascii ? size_t(length) : converted.size(), size_t(field->Size()));
-            std::memcpy(buffer, bytes, size);
-            static_cast<char *>(buffer)[size] = '\0';
+            // the client library's UTF-8 in the field's code page
+            char *out = static_cast<char *>(buffer);
+            out[Utf8ToCp1250({static_cast<const char *>(data), size_t(length)}, out, size_t(field->Size()))] = '\0';
         }
         return true;
     }

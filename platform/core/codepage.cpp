@@ -68,13 +68,13 @@ const std::vector<unsigned char> &encodeTable()
 
 }  // namespace
 
-String FromCp1250(const std::string &bytes)
+String FromCp1250(std::string_view bytes)
 {
     const auto &table = decodeTable();
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (unsigned char b : bytes)
-        out += table[b] ? table[b] : u'?';
+    std::u16string out(bytes.size(), u'?');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (const char16_t c = table[static_cast<unsigned char>(bytes[i])])
+            out[i] = c;
     return String(std::move(out));
 }
 
@@ -89,6 +89,42 @@ std::string ToCp1250(const String &s)
             return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()),
                            u.size() * 2, 2, "?");
     return out;
+}
+
+size_t Utf8ToCp1250(std::string_view utf8, char *out, size_t room)
+{
+    // Characters of one to three bytes that have their byte in the code page are written
+    // directly; anything else (a letter to transliterate, a malformed sequence) sends the
+    // whole text the long way.
+    const auto &table = encodeTable();
+    auto follows = [&](size_t i) { return i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80; };
+    auto bits = [&](size_t i) { return char32_t(static_cast<unsigned char>(utf8[i]) & 0x3F); };
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size() && n < room;) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t ch = 0x110000;
+        if (lead < 0x80) {
+            ch = lead;
+            i += 1;
+        } else if ((lead & 0xE0) == 0xC0 && follows(i + 1)) {
+            ch = (char32_t(lead & 0x1F) << 6) | bits(i + 1);
+            ch = ch < 0x80 ? 0x110000 : ch;
+            i += 2;
+        } else if ((lead & 0xF0) == 0xE0 && follows(i + 1) && follows(i + 2)) {
+            ch = (char32_t(lead & 0x0F) << 12) | (bits(i + 1) << 6) | bits(i + 2);
+            ch = ch < 0x800 || (ch >= 0xD800 && ch < 0xE000) ? 0x110000 : ch;
+            i += 3;
+        }
+        const unsigned char byte = ch < table.size() ? table[ch] : 0;
+        if (!byte) {
+            const std::string bytes = ToCp1250(String(std::string(utf8)));
+            n = std::min(bytes.size(), room);
+            std::copy_n(bytes.data(), n, out);
+            return n;
+        }
+        out[n++] = static_cast<char>(byte);
+    }
+    return n;
 }
 
 bool InCp1250(char16_t ch)

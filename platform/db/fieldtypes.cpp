@@ -101,10 +101,18 @@ TStringField::TStringField(TComponent *AOwner) : TField(AOwner)
 
 String TStringField::AsString() const
 {
-    std::vector<char> buffer(size_t(DataSize()), '\0');
-    if (!GetData(buffer.data()))
+    // most fields are short enough for a buffer on the stack
+    char small[256];
+    std::vector<char> large;
+    char *buffer = small;
+    if (size_t(DataSize()) > sizeof small) {
+        large.resize(size_t(DataSize()));
+        buffer = large.data();
+    }
+    std::memset(buffer, 0, size_t(DataSize()));
+    if (!GetData(buffer))
         return String();
-    return FromCp1250(std::string(buffer.data(), strnlen(buffer.data(), size_t(Size()))));
+    return FromCp1250(std::string_view(buffer, strnlen(buffer, size_t(Size()))));
 }
 
 void TStringField::SetAsString(const String &value)

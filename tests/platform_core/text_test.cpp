@@ -171,6 +171,23 @@ TEST(CodePage, Cp1250ThroughIconv)
     EXPECT_EQ(ToCp1250("Ω 漢"), "O ?");  // transliterated where possible
     EXPECT_EQ(ToCp1250("Đ je Ω"), "\xd0 je O") << "a letter it lacks after ones it has";
     EXPECT_TRUE(InCp1250(u'đ'));
+
+    // UTF-8 straight into a field's buffer: always what ToCp1250 writes, cut to the room
+    struct Case {
+        std::string utf8;
+        size_t room;
+    } cases[] = {
+        {"Hodžić Emina 12", 40}, {"Šaćir", 3},   {"€ i Đ", 40},       {"Ω 漢 ž", 40},
+        {"bad \xc4", 40},        {"\xc0\xaf", 40}, {"\xed\xa0\x80", 40}, {"😀 x", 40},
+        {"", 5},
+    };
+    for (const auto &c : cases) {
+        char out[64] = {};
+        const size_t n = Utf8ToCp1250(c.utf8, out, c.room);
+        EXPECT_EQ(std::string(out, n), ToCp1250(String(c.utf8)).substr(0, c.room)) << c.utf8;
+    }
+    char out[8] = {};
+    EXPECT_EQ(std::string(out, Utf8ToCp1250("Šaćir", out, 3)), "\x8a\x61\xe6");
     EXPECT_FALSE(InCp1250(u'Ω'));
 }
 
