@@ -102,11 +102,13 @@ size_t Utf8ToCp1250(std::string_view utf8, char *out, size_t room)
     size_t n = 0;
     for (size_t i = 0; i < utf8.size() && n < room;) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead > 0 && lead < 0x80) {  // ASCII is the same in both
+            out[n++] = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
         char32_t ch = 0x110000;
-        if (lead < 0x80) {
-            ch = lead;
-            i += 1;
-        } else if ((lead & 0xE0) == 0xC0 && follows(i + 1)) {
+        if ((lead & 0xE0) == 0xC0 && follows(i + 1)) {
             ch = (char32_t(lead & 0x1F) << 6) | bits(i + 1);
             ch = ch < 0x80 ? 0x110000 : ch;
             i += 2;
