@@ -371,7 +371,11 @@ void TFloatField::SetAsCurrency(::Currency value)
 
 int TFloatField::AsInteger() const
 {
-    return int(Round(AsFloat()));
+    // an integer column arrives as a float field: most values need no rounding
+    const double value = AsFloat();
+    if (value == std::trunc(value) && std::fabs(value) < 2147483648.0)
+        return int(value);
+    return int(Round(value));
 }
 
 String TFloatField::AsString() const
