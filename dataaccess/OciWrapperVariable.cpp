@@ -72,21 +72,6 @@ String OCIVarTypeName(TOCIVarType type) { return String(varTypeNames[type]); }
 ub2 OCIExternalType(TOCIVarDataType type) { return typeInfo[type].externalType; }
 int OCIDefaultDataSize(TOCIVarDataType type) { return typeInfo[type].defaultSize; }
 
-bool IsOCIHandleType(TOCIVarDataType type)
-{
-    return type >= otCursor && type <= otBFile;
-}
-
-bool IsOCILobType(TOCIVarDataType type)
-{
-    return type >= otCLOB && type <= otBFile;
-}
-
-bool IsOCILongType(TOCIVarDataType type)
-{
-    return type == otLong || type == otLongRaw;
-}
-
 // ---- dates ----------------------------------------------------------------------------------
 
 void DateTimeToOCIDate(TDateTime value, ub1 *date)
@@ -205,11 +190,6 @@ int TOCIVariable::BufferSize(int elementSize, int arrayLen)
     return (elementSize + 7) * arrayLen + 1;
 }
 
-int TOCIVariable::ElementSize() const
-{
-    return FIsPieced ? int(sizeof(PiecedElement)) : FDataSize;
-}
-
 void TOCIVariable::layOut(void *block)
 {
     // The data elements come first, so that numbers and pointers keep their alignment.
@@ -227,7 +207,7 @@ void TOCIVariable::layOut(void *block)
     h->flags = p;
 }
 
-void TOCIVariable::EnsureBuffer(int index)
+void TOCIVariable::prepareBuffer(int index)
 {
     if (index < 0 || index >= FArrayLen)
         RaiseDBError(SNOE4);
@@ -352,15 +332,6 @@ ub4 TOCIVariable::descriptorType() const
     default:
         return OCI_DTYPE_FILE;
     }
-}
-
-sb2 &TOCIVariable::Indicator(int index) { return header().indicators[index]; }
-ub2 &TOCIVariable::Length(int index) { return header().lengths[index]; }
-ub2 &TOCIVariable::ReturnCode(int index) { return header().returnCodes[index]; }
-
-ub1 *TOCIVariable::ElementData(int index)
-{
-    return header().data + size_t(index) * size_t(ElementSize());
 }
 
 TOCIVariable::PiecedElement &TOCIVariable::pieced(int index)

@@ -29,9 +29,10 @@ String OCIVarDataTypeName(TOCIVarDataType type);
 String OCIVarTypeName(TOCIVarType type);
 ub2 OCIExternalType(TOCIVarDataType type);
 int OCIDefaultDataSize(TOCIVarDataType type);
-bool IsOCIHandleType(TOCIVarDataType type);  // cursor and LOB types
-bool IsOCILobType(TOCIVarDataType type);
-bool IsOCILongType(TOCIVarDataType type);
+// cursor and LOB types
+inline bool IsOCIHandleType(TOCIVarDataType type) { return type >= otCursor && type <= otBFile; }
+inline bool IsOCILobType(TOCIVarDataType type) { return type >= otCLOB && type <= otBFile; }
+inline bool IsOCILongType(TOCIVarDataType type) { return type == otLong || type == otLongRaw; }
 
 // The 7-byte Oracle DATE.
 void DateTimeToOCIDate(TDateTime value, ub1 *date);
@@ -75,8 +76,13 @@ public:
 
     // The block size for `arrayLen` elements of `elementSize` bytes.
     static int BufferSize(int elementSize, int arrayLen);
-    int ElementSize() const;
-    void EnsureBuffer(int index);
+    int ElementSize() const { return FIsPieced ? int(sizeof(PiecedElement)) : FDataSize; }
+    void EnsureBuffer(int index)
+    {
+        // read for every value: the usual case, a buffer in use, is answered here
+        if (index < 0 || index >= FArrayLen || !(FOwnership == boExtInit || (FBuffer && FOwnership == boOwn)))
+            prepareBuffer(index);
+    }
     void SetExternalBuffer(void *block);
     // Points the variable at another external block and leaves the elements of the one it
     // leaves alone: the row buffer keeps many blocks of one define variable.
@@ -101,10 +107,10 @@ public:
     String ValueAsText(int index);
 
     // Raw element access for the row buffer and the data sets.
-    sb2 &Indicator(int index);
-    ub2 &Length(int index);
-    ub2 &ReturnCode(int index);
-    ub1 *ElementData(int index);
+    sb2 &Indicator(int index) { return FArrays.indicators[index]; }
+    ub2 &Length(int index) { return FArrays.lengths[index]; }
+    ub2 &ReturnCode(int index) { return FArrays.returnCodes[index]; }
+    ub1 *ElementData(int index) { return FArrays.data + size_t(index) * size_t(ElementSize()); }
 
 private:
     friend class TOCIStatement;
@@ -122,6 +128,7 @@ private:
         ub1 *data = nullptr;
     };
 
+    void prepareBuffer(int index);
     void shapeChanged();
     template <typename T>
     bool reshape(T &field, T value);
