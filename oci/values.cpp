@@ -50,6 +50,35 @@ std::string trimNumber(const char *t, int n) {
     return s;
 }
 
+// A plain decimal text ("-1234.56") of at most 15 digits as the nearest double; false for
+// anything else. Its digits and the power of ten are exact doubles, so one division rounds
+// as a full decimal reader would.
+bool plainDecimal(const char *t, const char *end, double &d) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = t < end && *t == '-';
+    long long digits = 0;
+    int count = 0, scale = 0;
+    bool point = false;
+    for (t += negative; t < end; ++t) {
+        if (*t >= '0' && *t <= '9') {
+            digits = digits * 10 + (*t - '0');
+            scale += point;
+            if (++count > 15)
+                return false;
+        } else if (*t == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    d = static_cast<double>(digits) / powers[scale];
+    d = negative ? -d : d;
+    return true;
+}
+
 // A number from the value's text; Bool counts as 1 / 0.
 double numberOf(const PgValue &v) {
     if (v.kind == PgKind::Bool)
@@ -62,7 +91,7 @@ double numberOf(const PgValue &v) {
             return static_cast<double>(n);
     } else if (v.kind != PgKind::Text) {
         double d = 0;
-        if (std::from_chars(v.text, end, d).ptr == end)
+        if (plainDecimal(v.text, end, d) || std::from_chars(v.text, end, d).ptr == end)
             return d;
     }
     std::string s(v.text, v.length);

@@ -370,6 +370,9 @@ TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites) {
         {"-7", -7},
         {"9007199254740993::bigint", 9007199254740992.0},  // the nearest double
         {"0.1::numeric", 0.1},
+        {"-0.05::numeric", -0.05},
+        {"99999999999.99::numeric(13,2)", 99999999999.99},
+        {"123456789012345.67::numeric", 123456789012345.67},  // more digits than a double holds
         {"1.5e300::float8", 1.5e300},
         {"1 = 1", 1},
         {"'3,25'::text", 3.25},  // a decimal comma, as the clerks write numbers
