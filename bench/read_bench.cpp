@@ -2,7 +2,8 @@
 // Each benchmark iteration is a round that runs every reader once, in an order that turns by
 // one reader each round, so that none always runs first or after the same neighbour. A reader's
 // rate is rows per wall-clock second; its ratio to the libpq baseline (and to QSqlQuery) is taken
-// within each round, and the median over the rounds is reported, with its peak memory.
+// within each round, and the median over the rounds is reported, with the share of the wall
+// time the process spent on the CPU (the rest waits for the server) and the peak memory.
 // ZEPIK_BENCH_READERS=key,key... runs only those readers (for a profiler); ZEPIK_BENCH_SUMMARY
 // names a file the summary table is appended to.
 #include "bench/benchdb.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -66,6 +68,12 @@ std::vector<Contender> &contenders() {
     return all;
 }
 
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 double median(std::vector<double> v) {
     if (v.empty())
         return std::nan("");
@@ -75,7 +83,7 @@ double median(std::vector<double> v) {
 }
 
 struct Measured {
-    std::vector<double> rate, vsLibpq, vsQsql, peak;
+    std::vector<double> rate, vsLibpq, vsQsql, cpuShare, peak;
 };
 
 struct SizeResult {
@@ -117,19 +125,22 @@ void Read(benchmark::State &state) {
     const int libpq = indexOf("libpq"), qsql = indexOf("qsql");
     int round = 0;
     for (auto _ : state) {
-        std::vector<double> seconds(size_t(n), 0.0);
+        std::vector<double> seconds(size_t(n), 0.0), cpu(size_t(n), 0.0);
         for (int k = 0; k < n; ++k) {
             const int i = (round + k) % n;
             const long peak = peakBytesOf([&] {
+                const double cpuStart = processCpuSeconds();
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(list[size_t(i)].reader->read(table));
                 seconds[size_t(i)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                cpu[size_t(i)] = processCpuSeconds() - cpuStart;
             });
             measured[size_t(i)].peak.push_back(double(peak));
         }
         for (int i = 0; i < n; ++i) {
             auto &m = measured[size_t(i)];
             m.rate.push_back(rows / seconds[size_t(i)]);
+            m.cpuShare.push_back(cpu[size_t(i)] / seconds[size_t(i)]);
             if (libpq >= 0)
                 m.vsLibpq.push_back(seconds[size_t(libpq)] / seconds[size_t(i)]);
             if (qsql >= 0)
@@ -156,14 +167,14 @@ std::string summary() {
     for (const auto &r : results()) {
         out << "\nReading " << r.rows << " rows: medians of " << r.rounds
             << " rounds; ratios paired within each round\n";
-        std::snprintf(line, sizeof line, "%-26s %12s %9s %11s %9s %10s\n", "reader", "rows/s",
-                      "x libpq", "x QSqlQuery", "peak MB", "bytes/row");
+        std::snprintf(line, sizeof line, "%-26s %12s %9s %11s %8s %9s %10s\n", "reader", "rows/s",
+                      "x libpq", "x QSqlQuery", "CPU %", "peak MB", "bytes/row");
         out << line;
         for (const auto &[label, m] : r.readers) {
             const double peak = median(m.peak);
-            std::snprintf(line, sizeof line, "%-26s %12.0f %9.2f %11.2f %9.1f %10.0f\n", label,
-                          median(m.rate), median(m.vsLibpq), median(m.vsQsql), peak / 1e6,
-                          peak / r.rows);
+            std::snprintf(line, sizeof line, "%-26s %12.0f %9.2f %11.2f %8.0f %9.1f %10.0f\n", label,
+                          median(m.rate), median(m.vsLibpq), median(m.vsQsql),
+                          100 * median(m.cpuShare), peak / 1e6, peak / r.rows);
             out << line;
         }
     }
