@@ -21,13 +21,19 @@ const TOpisSifarnika &TBudzOrgForm::OpisListe()
         o.TabelaPrava = "BUDZORG";
         o.MinSirina = 648;
         o.MinVisina = 424;
-        o.Sifra = {"budz_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 0};
-        o.NazivB = {"budz_vrsta_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti naziv budžetske organizacije na bosanskom jeziku !", 0};
-        o.NazivH = {"budz_vrsta_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti naziv budžetske organizacije na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "budz_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski, .Polje = "budz_vrsta_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti naziv budžetske organizacije na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "budz_vrsta_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti naziv budžetske organizacije na hrvatskom jeziku !"},
+        };
         o.BrojacAktivni = "select count(*) as brojac from budzorg where budz_status = '1'";
         o.BrojacSvi = "select count(*) as brojac from budzorg";
         o.OsvjeziOdbacuje = false;
-        o.UredjivanjeUPregledu = true;
         return o;
     }();
     return opis;

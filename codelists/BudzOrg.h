@@ -8,6 +8,10 @@ public:
     explicit TBudzOrgForm(TComponent *AOwner);
     ~TBudzOrgForm() override;
     static const TOpisSifarnika &OpisListe();
+
+protected:
+    // The input controls stay editable while browsing.
+    void UnosPriPregledu() override { OmoguciUredjivanje(this, DataSource1); }
 };
 
 extern TBudzOrgForm *BudzOrgForm;

@@ -22,16 +22,18 @@ const TOpisSifarnika &Tdrzavaform::OpisListe()
         o.TabelaPrava = "DRZAVE";
         o.MinSirina = 554;
         o.MinVisina = 436;
-        o.Sifra = {"drz_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru države !", 3};
-        o.NazivB = {"drz_naziv", "NazivEdBox", "Naziv države *", "Država", "Morate unijeti naziv države !"};
-        o.Dodatna = {
-            {"drz_kod_a3", "KodA3EdBox", "Troslovna oznaka*", "Oznaka-3", "Morate unijeti troslovnu oznaku države !", 3},
-            {"drz_kod_a2", "KodA2EdBox", "Dvoslovna oznaka*", "Oznaka-2", "Morate unijeti dvoslovnu oznaku države !", 2},
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "drz_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru države !", .MaxDuzina = 3},
+            {.Polje = "drz_kod_a3", .ImeKontrole = "KodA3EdBox", .Labela = "Troslovna oznaka*",
+             .NaslovKolone = "Oznaka-3", .Poruka = "Morate unijeti troslovnu oznaku države !", .MaxDuzina = 3},
+            {.Polje = "drz_kod_a2", .ImeKontrole = "KodA2EdBox", .Labela = "Dvoslovna oznaka*",
+             .NaslovKolone = "Oznaka-2", .Poruka = "Morate unijeti dvoslovnu oznaku države !", .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "drz_naziv", .ImeKontrole = "NazivEdBox",
+             .Labela = "Naziv države *", .NaslovKolone = "Država", .Poruka = "Morate unijeti naziv države !"},
         };
-        o.DodatnaPrijeNaziva = true;
         o.NaslovDatuma = "Ažuirano";
         o.OsvjeziOdbacuje = false;
-        o.PrikazPostavljaIsticanje = false;
         o.StanjeIstice = false;
         o.Pretraga = vpPocetak;
         return o;

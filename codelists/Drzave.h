@@ -8,6 +8,10 @@ public:
     explicit Tdrzavaform(TComponent *AOwner);
     ~Tdrzavaform() override;
     static const TOpisSifarnika &OpisListe();
+
+protected:
+    // Only activating the window installs the focus highlighting, showing it does not.
+    void IsticanjePriPrikazu() override {}
 };
 
 extern Tdrzavaform *drzavaform;

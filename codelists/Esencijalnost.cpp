@@ -21,12 +21,19 @@ const TOpisSifarnika &TEsencijalnostForm::OpisListe()
         o.TabelaPrava = "ESENCIJALNOST";
         o.MinSirina = 730;
         o.MinVisina = 432;
-        o.Sifra = {"ese_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 0};
-        o.NazivB = {"ese_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na bosanskom jeziku !", 0};
-        o.NazivH = {"ese_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na hrvatskom jeziku !"};
-        o.Dodatna.push_back({"ese_skrn", "SkrnEdBox", "Kratka oznaka * ", "Oznaka", "Morate unijeti kratku oznaku esencijalnosti !"});
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "ese_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski, .Polje = "ese_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+             .Poruka = "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "ese_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+             .Poruka = "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na hrvatskom jeziku !"},
+            {.Polje = "ese_skrn", .ImeKontrole = "SkrnEdBox", .Labela = "Kratka oznaka * ",
+             .NaslovKolone = "Oznaka", .Poruka = "Morate unijeti kratku oznaku esencijalnosti !"},
+        };
         o.BrojacSvi = "select count(1) as brojac from Esencijalnost";
-        o.PrikazPostavljaIsticanje = false;
         o.StanjeIstice = false;
         return o;
     }();

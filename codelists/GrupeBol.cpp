@@ -21,13 +21,17 @@ const TOpisSifarnika &TGrupeBolForm::OpisListe()
         o.TabelaPrava = "GRUPEBOL";
         o.MinSirina = 638;
         o.MinVisina = 418;
-        o.Sifra = {"gbol_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru grupe bolesti !", 5};
-        o.NazivB = {"gbol_naziv_b", "NazivBosanskiEdBox", "Opis (bosanski) *",
-                  "Opis grupe bolesti (bosanski)", "Morate unijeti opis grupa bolesti na bosanskom jeziku !"};
-        o.NazivH = {"gbol_naziv_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *",
-                  "Opis grupe bolesti (hrvatski)", "Morate unijeti opis grupa bolesti na hrvatskom jeziku !"};
-        o.Dodatna = {
-            {"gbol_opseg", "OpsegEdBox", "Opseg *", "Opseg", "Morate unijeti opseg grupe bolesti !"},
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "gbol_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru grupe bolesti !", .MaxDuzina = 5},
+            {.Uloga = upNazivBosanski, .Polje = "gbol_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis grupe bolesti (bosanski)",
+             .Poruka = "Morate unijeti opis grupa bolesti na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "gbol_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis grupe bolesti (hrvatski)",
+             .Poruka = "Morate unijeti opis grupa bolesti na hrvatskom jeziku !"},
+            {.Polje = "gbol_opseg", .ImeKontrole = "OpsegEdBox", .Labela = "Opseg *", .NaslovKolone = "Opseg",
+             .Poruka = "Morate unijeti opseg grupe bolesti !"},
         };
         o.StanjeIstice = false;
         return o;

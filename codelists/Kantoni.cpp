@@ -24,13 +24,15 @@ const TOpisSifarnika &TKantoniForm::OpisListe()
         o.TabelaPrava = "KANTONI";
         o.MinSirina = 534;
         o.MinVisina = 390;
-        o.Sifra = {"kan_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru kantona !", 2};
-        o.NazivB = {"kan_naziv", "NazivBosanskiEdBox", "Naziv kantona/županije *",
-                  "Ime kantona/županije", "Morate unijeti naziv kantona !"};
-        o.Dodatna = {
-            {"Kan_PozivNaBroj", "PozBrojEdBox", "Pozivni telefonski broj *", "Pozivni broj", "Morate unijeti pozivni broj kantona !", 5},
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "kan_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru kantona !", .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "kan_naziv", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv kantona/županije *", .NaslovKolone = "Ime kantona/županije",
+             .Poruka = "Morate unijeti naziv kantona !"},
+            {.Polje = "Kan_PozivNaBroj", .ImeKontrole = "PozBrojEdBox", .Labela = "Pozivni telefonski broj *",
+             .NaslovKolone = "Pozivni broj", .Poruka = "Morate unijeti pozivni broj kantona !", .MaxDuzina = 5},
         };
-        o.ZatvaranjeVracaKursor = true;
         return o;
     }();
     return opis;
@@ -49,7 +51,7 @@ TKantoniForm::~TKantoniForm()
 // The dialling code is digits only: it must read as a whole number.
 bool TKantoniForm::ProvjeraListe()
 {
-    TDBEdit *PozBrojEdBox = DodatnaEdBox.at(0);
+    TDBEdit *PozBrojEdBox = EdBoxPolja("Kan_PozivNaBroj");
     int broj = 0;
     if (!TekstUCijeliBroj(Trim(PozBrojEdBox->Text()), broj))
         return Odbij("Pozivni tel. broj nije dobro unešen !", PozBrojEdBox);

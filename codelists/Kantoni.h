@@ -11,6 +11,8 @@ public:
 
 protected:
     bool ProvjeraListe() override;
+    // Closing also sets the screen cursor back to the default.
+    void PriZatvaranju() override { Screen->SetCursor(crDefault); }
 };
 
 extern TKantoniForm *KantoniForm;

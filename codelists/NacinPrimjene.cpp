@@ -21,12 +21,17 @@ const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
         o.TabelaPrava = "NACINPRIMJENE";
         o.MinSirina = 526;
         o.MinVisina = 358;
-        o.Sifra = {"nacp_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 0};
-        o.NazivB = {"nacp_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti način primjene lijeka na bosanskom jeziku !", 0};
-        o.NazivH = {"nacp_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti način primjene lijeka na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "nacp_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski, .Polje = "nacp_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+             .Poruka = "Morate unijeti način primjene lijeka na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "nacp_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+             .Poruka = "Morate unijeti način primjene lijeka na hrvatskom jeziku !"},
+        };
         o.BrojacSvi = "select count(1) as brojac from NacinPrimjene";
-        o.IzborPrikazujeAktivne = false;
-        o.ZatvaranjeVracaKursor = true;
         return o;
     }();
     return opis;

@@ -21,11 +21,16 @@ const TOpisSifarnika &TOblikLijekaForm::OpisListe()
         o.TabelaPrava = "OBLIKLIJEKA";
         o.MinSirina = 542;
         o.MinVisina = 346;
-        o.Sifra = {"obl_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru !", 3};
-        o.NazivB = {"obl_opis_b", "NazivBosanskiEdBox", "Oblik lijeka: (bosanski) *",
-                  "Oblik lijeka (bosanski)", "Morate unijeti oblik lijeka na bosanskom jeziku !"};
-        o.NazivH = {"obl_opis_h", "NAzivHrvatskiEdBox", "Oblik lijeka: (hrvatski) *",
-                  "Oblik lijeka (hrvatski)", "Morate unijeti oblik lijeka na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "obl_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !", .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski, .Polje = "obl_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Oblik lijeka: (bosanski) *", .NaslovKolone = "Oblik lijeka (bosanski)",
+             .Poruka = "Morate unijeti oblik lijeka na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "obl_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Oblik lijeka: (hrvatski) *", .NaslovKolone = "Oblik lijeka (hrvatski)",
+             .Poruka = "Morate unijeti oblik lijeka na hrvatskom jeziku !"},
+        };
         o.Pretraga = vpSadrzi;
         return o;
     }();

@@ -21,9 +21,16 @@ const TOpisSifarnika &TOdjeljenjaForm::OpisListe()
         o.TabelaPrava = "ODJELJENJA";
         o.MinSirina = 542;
         o.MinVisina = 350;
-        o.Sifra = {"odj_id", "SifraEdBox", "Šifra: *", "Šifra", "Šifra odjeljenja nije korektna !", 2};
-        o.NazivB = {"odj_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti naziv odjeljenja na bosanskom jeziku !", 0};
-        o.NazivH = {"odj_naziv_h", "NazivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti naziv odjeljenja na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "odj_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Šifra odjeljenja nije korektna !", .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "odj_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti naziv odjeljenja na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "odj_naziv_h", .ImeKontrole = "NazivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti naziv odjeljenja na hrvatskom jeziku !"},
+        };
         o.BrojacSvi = "select count(1) as brojac from Odjeljenja";
         return o;
     }();

@@ -25,23 +25,25 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
         o.TabelaPrava = "ORTPOMAGALA";
         o.MinSirina = 562;
         o.MinVisina = 496;
-        o.Sifra = {"pom_id", "SifraEdBox", "Šifra pomagala *",
-                  "Šifra", "Morate unijeti šifru ortopedskog pomagala !", 10};
-        o.NazivB = {"pom_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski)*",
-                  "Naziv (bosanski)", "Morate unijeti naziv ortopedskog pomagala na bosanskom jeziku!"};
-        o.NazivH = {"pom_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *",
-                  "Naziv (hrvatski)", "Morate unijeti naziv ortopedskog pomagala na hrvatskom jeziku !"};
-        o.Dodatna = {
-            {"pom_trajanje", "TrajanjeEdBox", "Trajanje (mjeseci):", "Trajanje(mj.)", {}, 30},
-            {"atribut1", "KolicinaEdBox", "Količina", "Količina"},
-            {"pom_participacija", "ParticipacijaEdBox", "Participira zavod (KM):", "Participacija", {}, 12},
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "pom_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra pomagala *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru ortopedskog pomagala !", .MaxDuzina = 10},
+            {.Uloga = upNazivBosanski, .Polje = "pom_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski)*", .NaslovKolone = "Naziv (bosanski)",
+             .Poruka = "Morate unijeti naziv ortopedskog pomagala na bosanskom jeziku!"},
+            {.Uloga = upNazivHrvatski, .Polje = "pom_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv (hrvatski)",
+             .Poruka = "Morate unijeti naziv ortopedskog pomagala na hrvatskom jeziku !"},
+            {.Polje = "pom_trajanje", .ImeKontrole = "TrajanjeEdBox", .Labela = "Trajanje (mjeseci):",
+             .NaslovKolone = "Trajanje(mj.)", .MaxDuzina = 30},
+            {.Polje = "atribut1", .ImeKontrole = "KolicinaEdBox", .Labela = "Količina",
+             .NaslovKolone = "Količina"},
+            {.Polje = "pom_participacija", .ImeKontrole = "ParticipacijaEdBox",
+             .Labela = "Participira zavod (KM):", .NaslovKolone = "Participacija", .MaxDuzina = 12},
         };
         o.NaslovDatuma = "Zadnja izmjena";
         o.IzborSamoCitanje = true;
-        o.UredjivanjeUPregledu = true;
-        o.ZatvaranjeVracaKursor = true;
         o.Pretraga = vpSadrzi;
-        o.KalendarPretrage = true;
         return o;
     }();
     return opis;
@@ -50,6 +52,7 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
 TPomagalaForm::TPomagalaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
 {
     DBGrid1->SetColor(clWindow);
+    Pretrazivanje->UkljuciKalendar();
 }
 
 TPomagalaForm::~TPomagalaForm()
@@ -62,7 +65,7 @@ TPomagalaForm::~TPomagalaForm()
 // number at all stops the post with the conversion's own error. The focus stays where it is.
 bool TPomagalaForm::ProvjeraListe()
 {
-    const String tekst = Trim(DodatnaEdBox.at(2)->Text());
+    const String tekst = Trim(EdBoxPolja("pom_participacija")->Text());
     if (tekst.IsEmpty())
         return true;
     if (StrToFloat(tekst) < 0 || Pos("e", tekst) > 0)

@@ -85,15 +85,17 @@ TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
 
     spbtnDatum = dugme(&forma, panel, "spbtnDatum", "...", "Kalendar", 272);
     spbtnDatum->SetVisible(false);
-    if (forma.Opis().KalendarPretrage) {
-        spbtnDatum->SetHint("Otvaranje kalendara za izbor datuma");
-        spbtnDatum->Tag = 77;  // F9 in the value opens the calendar
-        editVrijednost->Tag = 77;
-        spbtnDatum->OnClick = [this](TObject *) { spbtnDatumClick(); };
-    }
     // the prefix variant opens with its field list and value disabled
     cmboPolje->SetEnabled(vrsta != vpPocetak);
     editVrijednost->SetEnabled(vrsta != vpPocetak);
+}
+
+void TPretrazivanje::UkljuciKalendar()
+{
+    spbtnDatum->SetHint("Otvaranje kalendara za izbor datuma");
+    spbtnDatum->Tag = 77;  // F9 in the value opens the calendar
+    editVrijednost->Tag = 77;
+    spbtnDatum->OnClick = [this](TObject *) { spbtnDatumClick(); };
 }
 
 void TPretrazivanje::spbtnFilterClick()

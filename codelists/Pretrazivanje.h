@@ -34,6 +34,10 @@ public:
     TEdit *editVrijednost;
     TSpeedButton *spbtnDatum;  // shown for a date column; a date comes from the calendar only
 
+    // The calendar button fills a date column's value; F9 in the value opens it too. Without
+    // it a date column's value can not be given.
+    void UkljuciKalendar();
+
     void spbtnFilterClick();
     void CmboPoljeChange();
     void editVrijednostChange();

@@ -21,12 +21,14 @@ const TOpisSifarnika &TProizlijekovaForm::OpisListe()
         o.TabelaPrava = "PROIZLIJEKOVA";
         o.MinSirina = 560;
         o.MinVisina = 308;
-        o.Sifra = {"pro_id", "SifraEdBox", "Šifra proizv. *",
-                  "Šifra ", "Morate unijeti šifru proizvođača lijekova !", 3};
-        o.NazivB = {"pro_naziv", "NazivBosanskiEdBox", "Naziv *",
-                  "Naziv proizvođača lijeka", "Morate unijeti Naziv proizvođača lijekova !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "pro_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra proizv. *",
+             .NaslovKolone = "Šifra ", .Poruka = "Morate unijeti šifru proizvođača lijekova !", .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski, .Polje = "pro_naziv", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv *", .NaslovKolone = "Naziv proizvođača lijeka",
+             .Poruka = "Morate unijeti Naziv proizvođača lijekova !"},
+        };
         o.NaslovDatuma = "Zadnja promjena";
-        o.UredjivanjeUPregledu = true;
         o.Pretraga = vpSadrzi;
         return o;
     }();

@@ -8,6 +8,10 @@ public:
     explicit TProizlijekovaForm(TComponent *AOwner);
     ~TProizlijekovaForm() override;
     static const TOpisSifarnika &OpisListe();
+
+protected:
+    // The input controls stay editable while browsing.
+    void UnosPriPregledu() override { OmoguciUredjivanje(this, DataSource1); }
 };
 
 extern TProizlijekovaForm *ProizlijekovaForm;

@@ -93,39 +93,8 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
 
     UnosPanel = NoviPanel(this, this, alTop, 0, 80);
     int top = 8;
-    auto dodatnaPolja = [&] {
-        for (const TPoljeSifarnika &polje : opis.Dodatna) {
-            if (polje.Vrsta == TPoljeSifarnika::Unos) {
-                DodatnaEdBox.push_back(novoPolje(polje, top));
-                top += 28;
-            } else if (polje.Vrsta == TPoljeSifarnika::Kvacica) {
-                auto *check = new TDBCheckBox(this);
-                check->SetName(polje.ImeKontrole);
-                check->SetParent(UnosPanel);
-                check->SetBounds(160, top, 200, 17);
-                check->SetCaption(polje.Labela);
-                check->SetDataSource(DataSource1);
-                check->SetDataField(polje.Polje);
-                check->SetValueChecked("1");
-                check->SetValueUnchecked("0");
-                DodatneKvacice.push_back(check);
-                top += 24;
-            }
-        }
-    };
-    SifraEdBox = novoPolje(opis.Sifra, top);
-    top += 28;
-    if (opis.DodatnaPrijeNaziva)
-        dodatnaPolja();
-    NazivBosanskiEdBox = novoPolje(opis.NazivB, top);
-    top += 28;
-    NAzivHrvatskiEdBox = nullptr;
-    if (!opis.NazivH.Polje.IsEmpty()) {
-        NAzivHrvatskiEdBox = novoPolje(opis.NazivH, top);
-        top += 28;
-    }
-    if (!opis.DodatnaPrijeNaziva)
-        dodatnaPolja();
+    for (const TPoljeSifarnika &polje : opis.Polja)
+        novoPolje(polje, top);
     DBCheckSlogAktivan = nullptr;
     if (imaStatus) {
         OkvirAktivan = new TBevel(this);
@@ -189,18 +158,13 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
         column->Title()->SetCaption(naslov);
         column->SetAlignment(poravnanje);
     };
-    auto dodatneKolone = [&] {
-        for (const TPoljeSifarnika &polje : opis.Dodatna)
-            kolona(polje.Polje, polje.NaslovKolone, 80);
-    };
-    kolona(opis.Sifra.Polje, opis.Sifra.NaslovKolone, 40, taRightJustify);
-    if (opis.DodatnaPrijeNaziva)
-        dodatneKolone();
-    kolona(opis.NazivB.Polje, opis.NazivB.NaslovKolone, 120);
-    if (!opis.NazivH.Polje.IsEmpty())
-        kolona(opis.NazivH.Polje, opis.NazivH.NaslovKolone, 120);
-    if (!opis.DodatnaPrijeNaziva)
-        dodatneKolone();
+    for (const TPoljeSifarnika &polje : opis.Polja) {
+        const bool naziv = polje.Uloga == upNazivBosanski || polje.Uloga == upNazivHrvatski;
+        if (polje.Uloga == upSifra)
+            kolona(polje.Polje, polje.NaslovKolone, 40, taRightJustify);
+        else
+            kolona(polje.Polje, polje.NaslovKolone, naziv ? 120 : 80);
+    }
     if (imaStatus)
         kolona(opis.StatusPolje, "Aktivan", 45);
     kolona("korisnik", "Ažurirao", 70);
@@ -228,8 +192,24 @@ TSifarnikForm::~TSifarnikForm()
 TDataSet *TSifarnikForm::Upit() const { return DMNomenkl->*opis_.Upit; }
 TDataSet *TSifarnikForm::Brojac() const { return DMNomenkl->*opis_.Brojac; }
 
-TDBEdit *TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int top)
+// The field's control in the input panel at `top`, which moves on below it.
+void TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int &top)
 {
+    if (polje.Vrsta == vkKvacica) {
+        auto *check = new TDBCheckBox(this);
+        check->SetName(polje.ImeKontrole);
+        check->SetParent(UnosPanel);
+        check->SetBounds(160, top, 200, 17);
+        check->SetCaption(polje.Labela);
+        check->SetDataSource(DataSource1);
+        check->SetDataField(polje.Polje);
+        check->SetValueChecked("1");
+        check->SetValueUnchecked("0");
+        top += 24;
+        return;
+    }
+    if (polje.Vrsta != vkUnos)
+        return;
     auto *label = new TLabel(this);
     label->SetParent(UnosPanel);
     label->SetBounds(8, top + 3, 146, 14);
@@ -242,7 +222,30 @@ TDBEdit *TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int top)
     edit->SetDataField(polje.Polje);
     edit->SetMaxLength(polje.MaxDuzina);
     label->SetFocusControl(edit);
-    return edit;
+    unosi_.push_back({edit, &polje});
+    switch (polje.Uloga) {
+    case upSifra: SifraEdBox = edit; break;
+    case upNazivBosanski: NazivBosanskiEdBox = edit; break;
+    case upNazivHrvatski: NAzivHrvatskiEdBox = edit; break;
+    case upDodatno: break;
+    }
+    top += 28;
+}
+
+TDBEdit *TSifarnikForm::EdBoxPolja(const String &polje) const
+{
+    for (const TUnos &unos : unosi_)
+        if (unos.Polje->Polje == polje)
+            return unos.EdBox;
+    return nullptr;
+}
+
+TColumn *TSifarnikForm::kolonaPolja(const String &polje) const
+{
+    for (int i = 0; i < DBGrid1->Columns()->Count(); ++i)
+        if (DBGrid1->Columns()->Items(i)->FieldName() == polje)
+            return DBGrid1->Columns()->Items(i);
+    return nullptr;
 }
 
 void TSifarnikForm::FormCreate(TObject *)
@@ -255,8 +258,7 @@ void TSifarnikForm::FormCreate(TObject *)
 
 void TSifarnikForm::FormShow(TObject *)
 {
-    if (opis_.PrikazPostavljaIsticanje)
-        Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
+    IsticanjePriPrikazu();
     FormResize(this);
     DataSource1StateChange(DataSource1);
 }
@@ -276,8 +278,7 @@ void TSifarnikForm::FormClose(TObject *, TCloseAction &Action)
     Screen->OnActiveControlChange = nullptr;
     if (Upit()->Active())
         Upit()->Cancel();
-    if (opis_.ZatvaranjeVracaKursor)
-        Screen->SetCursor(crDefault);
+    PriZatvaranju();
     Action = AkcijaZatvaranja;
 }
 
@@ -309,25 +310,21 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
     TDataSet *upit = Upit();
     pokaziStanje();
     UnosPanel->SetVisible(modIzbora_ == 0);
-    TControl *tabela = opis_.UredjivanjeSkrivaSamoTabelu ? static_cast<TControl *>(DBGrid1) : TabelaPanel;
     switch (upit->State()) {
     case dsEdit:
-        tabela->Hide();
+        SkrivenoPriUredjivanju()->Hide();
         OmoguciUredjivanje(this, DataSource1);
         SifraEdBox->SetReadOnly(true);  // the code of an existing row never changes
         if (NazivBosanskiEdBox->CanFocus())
             NazivBosanskiEdBox->SetFocus();
         break;
     case dsBrowse:
-        tabela->Show();
-        if (opis_.UredjivanjeUPregledu)
-            OmoguciUredjivanje(this, DataSource1);
-        else
-            OnemoguciUredjivanje(this, DataSource1);
+        SkrivenoPriUredjivanju()->Show();
+        UnosPriPregledu();
         DBNavigator1->SetEnabled(true);
         break;
     case dsInsert:
-        tabela->Hide();
+        SkrivenoPriUredjivanju()->Hide();
         OmoguciUredjivanje(this, DataSource1);
         if (SifraEdBox->CanFocus())
             SifraEdBox->SetFocus();
@@ -358,7 +355,7 @@ void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
             Brojac()->Refresh();
         } catch (const EOCINativeError &e) {
             if (Pos("ORA-00001", e.Message) > 0) {
-                MessageDlg(opis_.PorukaDuplikat, mtError, {mbOK});
+                MessageDlg(PorukaDuplikata(), mtError, {mbOK});
             } else {
                 // Any other refusal of the server is shown and logged, not swallowed.
                 ShowOCIException(e);
@@ -376,22 +373,19 @@ void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 
 bool TSifarnikForm::provjera()
 {
-    std::vector<std::pair<TDBEdit *, const TPoljeSifarnika *>> redom{{SifraEdBox, &opis_.Sifra},
-                                                                     {NazivBosanskiEdBox, &opis_.NazivB}};
-    if (NAzivHrvatskiEdBox)
-        redom.emplace_back(NAzivHrvatskiEdBox, &opis_.NazivH);
-    size_t i = 0;
-    for (const TPoljeSifarnika &polje : opis_.Dodatna)
-        if (polje.Vrsta == TPoljeSifarnika::Unos)
-            redom.emplace_back(DodatnaEdBox.at(i++), &polje);
-    for (auto [edit, polje] : redom) {
-        String poruka;
-        if (!polje->Poruka.IsEmpty() && Trim(edit->Text()).IsEmpty())
-            poruka = polje->Poruka;
-        else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
-            poruka = polje->PorukaPredugo;
-        if (!poruka.IsEmpty())
-            return Odbij(poruka, edit);
+    // the code and the names first, then the other fields, each in the panel's order
+    for (const TUlogaPolja uloga : {upSifra, upNazivBosanski, upNazivHrvatski, upDodatno}) {
+        for (auto [edit, polje] : unosi_) {
+            if (polje->Uloga != uloga)
+                continue;
+            String poruka;
+            if (!polje->Poruka.IsEmpty() && Trim(edit->Text()).IsEmpty())
+                poruka = polje->Poruka;
+            else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
+                poruka = polje->PorukaPredugo;
+            if (!poruka.IsEmpty())
+                return Odbij(poruka, edit);
+        }
     }
     return ProvjeraListe();
 }
@@ -474,14 +468,12 @@ void TSifarnikForm::DoActiveControl(TObject *)
 void TSifarnikForm::PripremiIzbor()
 {
     AkcijaZatvaranja = caHide;
+    // the grid shows the name in the operator's language only
     const int jezik = JezikKorisnika;
-    if (NAzivHrvatskiEdBox && (jezik == 1 || jezik == 2))
-        DBGrid1->Columns()->Items(jezik == 1 ? 2 : 1)->SetWidth(0);
+    if (opis_.PoljeUloge(upNazivHrvatski) && (jezik == 1 || jezik == 2))
+        kolonaPolja(opis_.PoljeUloge(jezik == 1 ? upNazivHrvatski : upNazivBosanski)->Polje)->SetWidth(0);
     DataSource1->SetEnabled(true);
-    if (opis_.IzborPrikazujeAktivne) {
-        RadioButton1->SetChecked(true);
-        prikazi(true);
-    }
+    PrikazZaIzbor();
     modIzbora_ = 1;
     SetFormStyle(fsNormal);
     SetVisible(false);
@@ -489,15 +481,11 @@ void TSifarnikForm::PripremiIzbor()
     OKCancelPanel->Show();
     PanelIzlaz->Hide();
     DBGrid1->SetReadOnly(true);
-    std::vector<TDBEdit *> edits{SifraEdBox, NazivBosanskiEdBox};
-    if (NAzivHrvatskiEdBox)
-        edits.push_back(NAzivHrvatskiEdBox);
-    edits.insert(edits.end(), DodatnaEdBox.begin(), DodatnaEdBox.end());
-    for (TDBEdit *edit : edits) {
+    for (const TUnos &unos : unosi_) {
         if (opis_.IzborSamoCitanje)
-            edit->SetReadOnly(true);
+            unos.EdBox->SetReadOnly(true);
         else
-            edit->SetEnabled(false);
+            unos.EdBox->SetEnabled(false);
     }
 }
 
@@ -522,6 +510,45 @@ void TSifarnikForm::PripremiAzuriranje()
     SetFormStyle(fsMDIChild);
     SetVisible(true);
     Show();
+}
+
+void TSifarnikForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
+{
+    sifarnik::ponovoOtvori(opis, true);
+}
+
+void TSifarnikForm::IsticanjePriPrikazu()
+{
+    Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
+}
+
+void TSifarnikForm::PrikazZaIzbor()
+{
+    RadioButton1->SetChecked(true);
+    prikazi(true);
+}
+
+TControl *TSifarnikForm::SkrivenoPriUredjivanju()
+{
+    return TabelaPanel;
+}
+
+void TSifarnikForm::UnosPriPregledu()
+{
+    OnemoguciUredjivanje(this, DataSource1);
+}
+
+String TSifarnikForm::PorukaDuplikata() const
+{
+    return "Unešena šifra već postoji. Unesite drugu šifru !!";
+}
+
+const TPoljeSifarnika *TOpisSifarnika::PoljeUloge(TUlogaPolja uloga) const
+{
+    for (const TPoljeSifarnika &polje : Polja)
+        if (polje.Uloga == uloga)
+            return &polje;
+    return nullptr;
 }
 
 namespace sifarnik {

@@ -1,15 +1,25 @@
 #pragma once
-// The code-list window: one class for every plain code list, driven by the list's description
-// (table, captions, columns, checks). It opens in MAINTAIN (an MDI child that edits the table
-// as far as the operator's rights allow) or in PICK (a modal dialog that returns a row).
-// Each list unit derives its named window class and exports its two operations through
-// AzuriranjeSifarnika and IzborSifarnika.
+// The code-list window: one class for every plain code list. It opens in MAINTAIN (an MDI child
+// that edits the table as far as the operator's rights allow) or in PICK (a modal dialog that
+// returns a row).
+//
+// A list is written in two parts, each in the list's own unit:
+//  - its description, TOpisSifarnika: table, captions, fields in their order, checks. Data only.
+//  - its window class, derived from TSifarnikForm, with the list's global, its mode flag and its
+//    two operations, which call AzuriranjeSifarnika and IzborSifarnika.
+// The window runs one fixed flow. Where a list behaves in its own way, its class overrides the
+// hook below that covers the difference, and nothing else; each hook's default is what the
+// family does. A list whose editing hides the grid but keeps the record counter in sight:
+//     TControl *SkrivenoPriUredjivanju() override { return DBGrid1; }
+// Hooks run once the window exists, never while it is built: what a list shows differently
+// from its creation on is description, or a line of its constructor after the family's.
 
 #include "codelists/DMNomenklature.h"
 #include "codelists/Pretrazivanje.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "shell/DBFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/Localise.h"
 #include "shell/ZajednickeFje.h"
@@ -21,6 +31,7 @@
 
 class TBevel;
 class TBitBtn;
+class TColumn;
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
@@ -32,26 +43,23 @@ class TLabel;
 class TPanel;
 class TRadioButton;
 
-// One column of a list: its edit (or check box) in the input panel and its grid column.
-struct TPoljeSifarnika {
-    enum Vrsta { Unos, Kvacica, SamoTabela };
-    TPoljeSifarnika() = default;
-    TPoljeSifarnika(String polje, String imeKontrole, String labela, String naslovKolone, String poruka = {},
-                    int maxDuzina = 0, enum Vrsta vrsta = Unos, int najvecaDuzinaTeksta = 0,
-                    String porukaPredugo = {})
-        : Polje(std::move(polje)), ImeKontrole(std::move(imeKontrole)), Labela(std::move(labela)),
-          NaslovKolone(std::move(naslovKolone)), Poruka(std::move(poruka)), MaxDuzina(maxDuzina),
-          Vrsta(vrsta), NajvecaDuzinaTeksta(najvecaDuzinaTeksta), PorukaPredugo(std::move(porukaPredugo))
-    {
-    }
+// What a field is to the window: the code (read-only once the row exists), the Bosnian name
+// (focused when a row is edited), the Croatian name (hidden with the Bosnian one in PICK by the
+// operator's language) or another field.
+enum TUlogaPolja { upDodatno, upSifra, upNazivBosanski, upNazivHrvatski };
+// How a field shows: an edit in the input panel, a check box there, or a grid column only.
+enum TVrstaKontrole { vkUnos, vkKvacica, vkSamoTabela };
 
+// One field of a list: its edit (or check box) in the input panel and its grid column.
+struct TPoljeSifarnika {
+    TUlogaPolja Uloga = upDodatno;
     String Polje;
-    String ImeKontrole;  // empty: no control in the input panel
+    String ImeKontrole;  // the component's name
     String Labela;
     String NaslovKolone;
     String Poruka;       // the check's message when the edit is empty; empty: not checked
     int MaxDuzina = 0;
-    enum Vrsta Vrsta = Unos;
+    TVrstaKontrole Vrsta = vkUnos;
     // A longer text is refused with PorukaPredugo (0: any length).
     int NajvecaDuzinaTeksta = 0;
     String PorukaPredugo;
@@ -60,47 +68,32 @@ struct TPoljeSifarnika {
 struct TOpisSifarnika {
     String Naslov;
     String Tabela;
-    String StatusPolje;
+    String StatusPolje;  // empty: the rows have no status and are all active
     TOCIQuery *TDMNomenkl::*Upit = nullptr;
     TOCIQuery *TDMNomenkl::*Brojac = nullptr;
     String TabelaPrava;  // the table whose rights decide the navigator's buttons
     int MinSirina = 550;
     int MinVisina = 356;
-    TPoljeSifarnika Sifra;
-    TPoljeSifarnika NazivB;
-    TPoljeSifarnika NazivH;  // Polje empty: a list with one name
-    std::vector<TPoljeSifarnika> Dodatna;
-    // The extra fields stand between the code and the names (else after the names).
-    bool DodatnaPrijeNaziva = false;
+    // In the order of the input panel and of the grid's columns: the code, one or two names and
+    // the other fields.
+    std::vector<TPoljeSifarnika> Polja;
     // The counter's texts; empty: built from the table and the status column.
     String BrojacAktivni;
     String BrojacSvi;
-    String PorukaDuplikat = "Unešena šifra već postoji. Unesite drugu šifru !!";
-    String NaslovDatuma = "Ažurirano";
+    String NaslovDatuma = "Ažurirano";  // of the grid's last column, the row's date
     // Refresh discards a pending edit before re-reading.
     bool OsvjeziOdbacuje = true;
-    // PICK runs the "Aktivni podaci" view (else the list keeps its last filter and counter).
-    bool IzborPrikazujeAktivne = true;
     // PICK makes the edits read-only instead of disabling them.
     bool IzborSamoCitanje = false;
-    // MAINTAIN reopens the counter with the table (else its "Aktivni podaci" view does it).
-    bool AzuriranjeOtvaraBrojac = true;
-    // Editing hides the grid only, so the record counter stays visible.
-    bool UredjivanjeSkrivaSamoTabelu = false;
-    // The input controls stay editable while browsing.
-    bool UredjivanjeUPregledu = false;
     // Insert makes "Slog aktivan" read-only: a new row is always active.
     bool NoviSlogUvijekAktivan = true;
-    // Showing the window installs the focus hook (else only its activation does).
-    bool PrikazPostavljaIsticanje = true;
     // Every state change ends with the focus highlighting.
     bool StanjeIstice = true;
-    // Closing also sets the screen cursor back to the default.
-    bool ZatvaranjeVracaKursor = false;
     // The field filter beside "Aktivni podaci" / "Svi podaci", if any.
     TVrstaPretrage Pretraga = vpBezPretrage;
-    // Its calendar fills a date column's value.
-    bool KalendarPretrage = false;
+
+    // The field with that part; null when the list has none.
+    const TPoljeSifarnika *PoljeUloge(TUlogaPolja uloga) const;
 };
 
 class TSifarnikForm : public TForm {
@@ -121,11 +114,9 @@ public:
     TRadioButton *RadioButton2;
     TPanel *UnosPanel;
     TBevel *OkvirAktivan;
-    TDBEdit *SifraEdBox;
-    TDBEdit *NazivBosanskiEdBox;
-    TDBEdit *NAzivHrvatskiEdBox;  // none in a list with one name
-    std::vector<TDBEdit *> DodatnaEdBox;
-    std::vector<TDBCheckBox *> DodatneKvacice;
+    TDBEdit *SifraEdBox = nullptr;
+    TDBEdit *NazivBosanskiEdBox = nullptr;
+    TDBEdit *NAzivHrvatskiEdBox = nullptr;  // none in a list with one name
     TDBCheckBox *DBCheckSlogAktivan;
     TPanel *TabelaPanel;
     TDBGrid *DBGrid1;
@@ -164,19 +155,47 @@ public:
     void PripremiIzbor();
     void PripremiAzuriranje();
 
+    // Before a MAINTAIN window is made: the list's table and its counter are read afresh.
+    // Static, since no window exists yet; a list hides it with its own.
+    static void OtvoriZaAzuriranje(const TOpisSifarnika &opis);
+
 protected:
+    // Showing the window installs the focus highlighting (activating it always does).
+    virtual void IsticanjePriPrikazu();
+    // Closing needs nothing beyond the family's steps.
+    virtual void PriZatvaranju() {}
+    // PICK opens on the "Aktivni podaci" view.
+    virtual void PrikazZaIzbor();
+    // Editing or inserting a row hides the whole table panel, record counter included.
+    virtual TControl *SkrivenoPriUredjivanju();
+    // Browsing makes the input controls read-only.
+    virtual void UnosPriPregledu();
+    // The message for a code that is taken already.
+    virtual String PorukaDuplikata() const;
     // The list's own checks, after the family's have passed; false abandons the post.
     virtual bool ProvjeraListe() { return true; }
+
     // Warns with the message and focuses the edit (when given); always false.
     bool Odbij(const String &poruka, TDBEdit *edit);
+    // The input panel's edit of the field (by its column); null when it has none.
+    TDBEdit *EdBoxPolja(const String &polje) const;
 
 private:
-    TDBEdit *novoPolje(const TPoljeSifarnika &polje, int top);
+    // An edit of the input panel with the field it shows.
+    struct TUnos {
+        TDBEdit *EdBox;
+        const TPoljeSifarnika *Polje;
+    };
+
+    void novoPolje(const TPoljeSifarnika &polje, int &top);
+    void novaKolona(const TPoljeSifarnika &polje);
+    TColumn *kolonaPolja(const String &polje) const;
     void pokaziStanje();
+    // Shows the active rows or all rows, with the counter to match.
     void prikazi(bool aktivni);
-    void postavi(TDBEdit *edit, const TPoljeSifarnika &polje);
 
     const TOpisSifarnika &opis_;
+    std::vector<TUnos> unosi_;  // in the panel's order
     int &modIzbora_;
     TWinControl *istaknuta_ = nullptr;
     TColor sacuvanaBoja_ = clWindow;
@@ -206,7 +225,7 @@ bool AzuriranjeSifarnika(T *&forma)
 {
     if (NadjiFormu<T>() || !sifarnik::sesijaPovezana())
         return false;
-    sifarnik::ponovoOtvori(T::OpisListe(), T::OpisListe().AzuriranjeOtvaraBrojac);
+    T::OtvoriZaAzuriranje(T::OpisListe());
     sifarnik::napravi(forma);
     forma->PripremiAzuriranje();
     return true;

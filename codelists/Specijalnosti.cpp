@@ -21,11 +21,16 @@ const TOpisSifarnika &TSpecijalnostiForm::OpisListe()
         o.TabelaPrava = "SPECIJALNOSTI";
         o.MinSirina = 556;
         o.MinVisina = 384;
-        o.Sifra = {"spe_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru komisije !", 3};
-        o.NazivB = {"spe_naziv_b", "NazivBosanskiEdBox", "Naziv komisije:(bosanski) *",
-                  "Naziv komisije (bosanski)", "Morate unijeti naziv komisije na bosanskom jeziku !"};
-        o.NazivH = {"spe_naziv_h", "NAzivHrvatskiEdBox", "Naziv komisije (hrvatski) *",
-                  "Naziv komisije (hrvatski)", "Morate unijeti naziv komisije na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "spe_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru komisije !", .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski, .Polje = "spe_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv komisije:(bosanski) *", .NaslovKolone = "Naziv komisije (bosanski)",
+             .Poruka = "Morate unijeti naziv komisije na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "spe_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv komisije (hrvatski) *", .NaslovKolone = "Naziv komisije (hrvatski)",
+             .Poruka = "Morate unijeti naziv komisije na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;

@@ -21,9 +21,16 @@ const TOpisSifarnika &TSrodstvoForm::OpisListe()
         o.TabelaPrava = "SRODSTVA";
         o.MinSirina = 532;
         o.MinVisina = 440;
-        o.Sifra = {"sro_id", "SifraSrodstvaEdBox", "Šifra: *", "Šifra", "Šifra srodstva nije korektna !", 2};
-        o.NazivB = {"sro_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti vrstu srodstva na bosanskom jeziku !", 0};
-        o.NazivH = {"sro_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti vrstu srodstva na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "sro_id", .ImeKontrole = "SifraSrodstvaEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Šifra srodstva nije korektna !", .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "sro_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti vrstu srodstva na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "sro_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti vrstu srodstva na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;

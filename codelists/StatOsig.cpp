@@ -21,9 +21,17 @@ const TOpisSifarnika &TStatusosigForm::OpisListe()
         o.TabelaPrava = "STATUSOSIG";
         o.MinSirina = 550;
         o.MinVisina = 356;
-        o.Sifra = {"sta_id", "SifraStatusaEdBox", "Šifra statusa: *", "Šifra", "Morate unijeti šifru statusa !", 2};
-        o.NazivB = {"sta_naziv_b", "NazivBosanskiEdBox", "Status (bosanski) *", "Status(bosanski)", "Morate unijeti naziv statusa na bosanskom jeziku !", 0};
-        o.NazivH = {"sta_naziv_h", "NAzivHrvatskiEdBox", "Status (hrvatski) *", "Status(hrvatski)", "Morate unijeti naziv statusa na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "sta_id", .ImeKontrole = "SifraStatusaEdBox",
+             .Labela = "Šifra statusa: *", .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru statusa !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "sta_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Status (bosanski) *", .NaslovKolone = "Status(bosanski)",
+             .Poruka = "Morate unijeti naziv statusa na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "sta_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Status (hrvatski) *", .NaslovKolone = "Status(hrvatski)",
+             .Poruka = "Morate unijeti naziv statusa na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;

@@ -17,11 +17,15 @@ const TOpisSifarnika &TStrucne_SpremeForm::OpisListe()
         o.TabelaPrava = "Strucne_Spreme";
         o.MinSirina = 542;
         o.MinVisina = 480;
-        o.Sifra = {"id", "SifraEdBox", "ID stručne spreme *", "ID", "Morate unijeti šifru stručne spreme !"};
-        o.NazivB = {"naziv", "NazivBosanskiEdBox", "Naziv stručne spreme *", "Naziv stručne spreme",
-                    "Morate unijeti naziv stručne spreme !"};
-        o.Dodatna.push_back({"sifra", "SifraSSEdBox", "Šifra stručne spreme *", "Šifra"});
-        o.DodatnaPrijeNaziva = true;
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "id", .ImeKontrole = "SifraEdBox", .Labela = "ID stručne spreme *",
+             .NaslovKolone = "ID", .Poruka = "Morate unijeti šifru stručne spreme !"},
+            {.Polje = "sifra", .ImeKontrole = "SifraSSEdBox", .Labela = "Šifra stručne spreme *",
+             .NaslovKolone = "Šifra"},
+            {.Uloga = upNazivBosanski, .Polje = "naziv", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv stručne spreme *", .NaslovKolone = "Naziv stručne spreme",
+             .Poruka = "Morate unijeti naziv stručne spreme !"},
+        };
         o.BrojacSvi = "select count(*) as brojac from Strucne_Spreme";
         o.NaslovDatuma = "Zadnja promjena";
         o.OsvjeziOdbacuje = false;

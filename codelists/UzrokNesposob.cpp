@@ -23,14 +23,19 @@ const TOpisSifarnika &TUzrokNesposobForm::OpisListe()
         o.TabelaPrava = "UZROKNESPOSOB";
         o.MinSirina = 664;
         o.MinVisina = 388;
-        o.Sifra = {"uzr_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru uzroka nesposobnosti !", 5};
-        o.NazivB = {"uzr_opis_b", "NazivBosanskiEdBox", "Uzrok nesp. (bos.)*",
-                  "Uzrok nesposobnosti (bosanski)", "Morate unijeti opis uzroka nesposobnosti na bosanskom jeziku !"};
-        o.NazivH = {"uzr_opis_h", "NAzivHrvatskiEdBox", "Uzrok nesp. (hrv.) *",
-                  "Uzrok nesposobnosti (hrvatski)", "Morate unijeti opis uzroka nesposobnosti na hrvatskom jeziku !"};
-        o.Dodatna = {
-            {"uzr_postotak", "VrijednostEdBox", "Postotak nadoknade(%):", "Postotak nadoknade", {}, 5},
-            {"atribut1", "DanaEdBox", "Refundira se od dana:", "Refundira se od dana"},
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "uzr_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru uzroka nesposobnosti !", .MaxDuzina = 5},
+            {.Uloga = upNazivBosanski, .Polje = "uzr_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Uzrok nesp. (bos.)*", .NaslovKolone = "Uzrok nesposobnosti (bosanski)",
+             .Poruka = "Morate unijeti opis uzroka nesposobnosti na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "uzr_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Uzrok nesp. (hrv.) *", .NaslovKolone = "Uzrok nesposobnosti (hrvatski)",
+             .Poruka = "Morate unijeti opis uzroka nesposobnosti na hrvatskom jeziku !"},
+            {.Polje = "uzr_postotak", .ImeKontrole = "VrijednostEdBox", .Labela = "Postotak nadoknade(%):",
+             .NaslovKolone = "Postotak nadoknade", .MaxDuzina = 5},
+            {.Polje = "atribut1", .ImeKontrole = "DanaEdBox", .Labela = "Refundira se od dana:",
+             .NaslovKolone = "Refundira se od dana"},
         };
         return o;
     }();
@@ -51,7 +56,7 @@ TUzrokNesposobForm::~TUzrokNesposobForm()
 // at all stops the post with the conversion's own error.
 bool TUzrokNesposobForm::ProvjeraListe()
 {
-    TDBEdit *VrijednostEdBox = DodatnaEdBox.at(0);
+    TDBEdit *VrijednostEdBox = EdBoxPolja("uzr_postotak");
     const String tekst = Trim(VrijednostEdBox->Text());
     if (tekst.IsEmpty())
         return true;

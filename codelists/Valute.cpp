@@ -21,11 +21,14 @@ const TOpisSifarnika &TValuteForm::OpisListe()
         o.TabelaPrava = "VALUTE";
         o.MinSirina = 542;
         o.MinVisina = 480;
-        o.Sifra = {"val_id", "SifraEdBox", "Šifra *", "Šifra", "Morate unijeti šifru valute !", 4};
-        o.NazivB = {"val_naziv", "NazivBosanskiEdBox", "Naziv valute *",
-                  "Naziv valute", "Morate unijeti opis valute !"};
-        o.Dodatna = {
-            {"val_skrn", "NAzivSkraceniEdBox", "Skraćeni naziv *", "Skr. naziv", "Morate unijeti skracenu oznaku valute !", 3},
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "val_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru valute !", .MaxDuzina = 4},
+            {.Uloga = upNazivBosanski, .Polje = "val_naziv", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv valute *", .NaslovKolone = "Naziv valute",
+             .Poruka = "Morate unijeti opis valute !"},
+            {.Polje = "val_skrn", .ImeKontrole = "NAzivSkraceniEdBox", .Labela = "Skraćeni naziv *",
+             .NaslovKolone = "Skr. naziv", .Poruka = "Morate unijeti skracenu oznaku valute !", .MaxDuzina = 3},
         };
         o.Pretraga = vpPocetak;
         return o;

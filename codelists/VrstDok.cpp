@@ -21,10 +21,17 @@ const TOpisSifarnika &TVrstadokForm::OpisListe()
         o.TabelaPrava = "VRSTEDOK";
         o.MinSirina = 654;
         o.MinVisina = 454;
-        o.Sifra = {"dokv_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 0};
-        o.NazivB = {"dokv_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti opis vrste dokumenta na bosanskom jeziku !", 0};
-        o.NazivH = {"dokv_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti opis vrste dokumenta na hrvatskom jeziku !"};
-        o.Dodatna.push_back({"vrsteprihoda_id", "", "", "Vrsta prihoda", "", 0, TPoljeSifarnika::SamoTabela});
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "dokv_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski, .Polje = "dokv_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti opis vrste dokumenta na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "dokv_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti opis vrste dokumenta na hrvatskom jeziku !"},
+            {.Polje = "vrsteprihoda_id", .NaslovKolone = "Vrsta prihoda", .Vrsta = vkSamoTabela},
+        };
         return o;
     }();
     return opis;

@@ -23,9 +23,16 @@ const TOpisSifarnika &TVrstUstanForm::OpisListe()
         o.TabelaPrava = "VRSTAUST";
         o.MinSirina = 590;
         o.MinVisina = 380;
-        o.Sifra = {"vust_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 2};
-        o.NazivB = {"vust_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti opis za vrstu ustanove (bosanski) !", 0};
-        o.NazivH = {"vust_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti opis za vrstu ustanove (hrvatski) !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "vust_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !", .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "vust_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti opis za vrstu ustanove (bosanski) !"},
+            {.Uloga = upNazivHrvatski, .Polje = "vust_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti opis za vrstu ustanove (hrvatski) !"},
+        };
         return o;
     }();
     return opis;

@@ -21,9 +21,16 @@ const TOpisSifarnika &TVrstaObvForm::OpisListe()
         o.TabelaPrava = "VRSTEOBV";
         o.MinSirina = 586;
         o.MinVisina = 412;
-        o.Sifra = {"vob_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru  !", 0};
-        o.NazivB = {"vob_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti Vrstu obveznika na bosanskom jeziku !", 0};
-        o.NazivH = {"vob_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti Vrstu obveznika na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "vob_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru  !"},
+            {.Uloga = upNazivBosanski, .Polje = "vob_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti Vrstu obveznika na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "vob_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti Vrstu obveznika na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;

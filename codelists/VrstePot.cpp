@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/dbui/db_grid.h"
 
 TVrstePotForm *VrstePotForm = nullptr;
 
@@ -21,10 +22,16 @@ const TOpisSifarnika &TVrstePotForm::OpisListe()
         o.TabelaPrava = "VRSTEPOT";
         o.MinSirina = 630;
         o.MinVisina = 380;
-        o.Sifra = {"potv_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru za vrstu potvrde !", 2};
-        o.NazivB = {"potv_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti naziv potvrde na bosanskom jeziku !", 0};
-        o.NazivH = {"potv_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti naziv potvrde na hrvatskom jeziku !"};
-        o.UredjivanjeSkrivaSamoTabelu = true;
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "potv_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru za vrstu potvrde !", .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski, .Polje = "potv_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti naziv potvrde na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "potv_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti naziv potvrde na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;
@@ -32,6 +39,11 @@ const TOpisSifarnika &TVrstePotForm::OpisListe()
 
 TVrstePotForm::TVrstePotForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
 {
+}
+
+TControl *TVrstePotForm::SkrivenoPriUredjivanju()
+{
+    return DBGrid1;
 }
 
 TVrstePotForm::~TVrstePotForm()

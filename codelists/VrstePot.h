@@ -8,6 +8,10 @@ public:
     explicit TVrstePotForm(TComponent *AOwner);
     ~TVrstePotForm() override;
     static const TOpisSifarnika &OpisListe();
+
+protected:
+    // Editing hides the grid only: the record counter stays in sight.
+    TControl *SkrivenoPriUredjivanju() override;
 };
 
 extern TVrstePotForm *VrstePotForm;

@@ -21,13 +21,20 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
         o.TabelaPrava = "VRSTEPRIHODA";
         o.MinSirina = 532;
         o.MinVisina = 440;
-        o.Sifra = {"prv_id", "SifraEdBox", "Šifra: *", "Šifra", "Šifra vrste prihoda nije korektna !", 0};
-        o.NazivB = {"prv_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti naziv prihoda na bosanskom jeziku !", 0};
-        o.NazivH = {"prv_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti naziv prihoda na hrvatskom jeziku !"};
-        o.Dodatna.push_back({"prv_javni", "DBCheckJavni", "Javni prihod", "Javni prihod", "", 0, TPoljeSifarnika::Kvacica});
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "prv_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Šifra vrste prihoda nije korektna !"},
+            {.Uloga = upNazivBosanski, .Polje = "prv_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+             .Poruka = "Morate unijeti naziv prihoda na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "prv_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+             .Poruka = "Morate unijeti naziv prihoda na hrvatskom jeziku !"},
+            {.Polje = "prv_javni", .ImeKontrole = "DBCheckJavni", .Labela = "Javni prihod",
+             .NaslovKolone = "Javni prihod", .Vrsta = vkKvacica},
+        };
         o.BrojacSvi = "select count(1) as brojac from VrstePrihoda";
         o.IzborSamoCitanje = true;
-        o.AzuriranjeOtvaraBrojac = false;
         return o;
     }();
     return opis;
@@ -35,6 +42,11 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
 
 TVrstePrihodaForm::TVrstePrihodaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
 {
+}
+
+void TVrstePrihodaForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
+{
+    sifarnik::ponovoOtvori(opis, false);
 }
 
 TVrstePrihodaForm::~TVrstePrihodaForm()

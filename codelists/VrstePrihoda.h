@@ -8,6 +8,8 @@ public:
     explicit TVrstePrihodaForm(TComponent *AOwner);
     ~TVrstePrihodaForm() override;
     static const TOpisSifarnika &OpisListe();
+    // MAINTAIN reads the table afresh only: its "Aktivni podaci" view reopens the counter.
+    static void OtvoriZaAzuriranje(const TOpisSifarnika &opis);
 };
 
 extern TVrstePrihodaForm *VrstePrihodaForm;

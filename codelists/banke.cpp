@@ -22,8 +22,13 @@ const TOpisSifarnika &TBankeForm::OpisListe()
         o.TabelaPrava = "BANKE";
         o.MinSirina = 542;
         o.MinVisina = 480;
-        o.Sifra = {"ban_id", "SifraEdBox", "Šifra banke: *", "Šifra", "Morate unijeti šifru banke !", 0};
-        o.NazivB = {"ban_naziv", "NazivBosanskiEdBox", "Naziv banke *", "Naziv banke", "Morate unijeti naziv banke !", 0};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "ban_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra banke: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru banke !"},
+            {.Uloga = upNazivBosanski, .Polje = "ban_naziv", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv banke *", .NaslovKolone = "Naziv banke",
+             .Poruka = "Morate unijeti naziv banke !"},
+        };
         o.BrojacAktivni = "select count(*) as brojac from banke";
         o.BrojacSvi = "select count(*) as brojac from banke";
         o.IzborSamoCitanje = true;

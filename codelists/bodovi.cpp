@@ -21,11 +21,20 @@ const TOpisSifarnika &TBodoviForm::OpisListe()
         o.TabelaPrava = "BODOVI";
         o.MinSirina = 700;
         o.MinVisina = 388;
-        o.Sifra = {"bod_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru boda !", 0};
-        o.NazivB = {"bod_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti opis vrste boda na bosanskom jeziku !", 0};
-        o.NazivH = {"bod_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti opis vrste boda na hrvatskom jeziku !"};
-        o.Dodatna.push_back({"bod_vri", "VrijednostEdBox", "Vrijednost boda *", "Vrijednost ", "Morate unijeti vrijednost boda !", 8,
-                             TPoljeSifarnika::Unos, 10, "Unešena je prevelika vrijednost za vrijednost boda !"});
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "bod_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru boda !"},
+            {.Uloga = upNazivBosanski, .Polje = "bod_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+             .Poruka = "Morate unijeti opis vrste boda na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "bod_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+             .Poruka = "Morate unijeti opis vrste boda na hrvatskom jeziku !"},
+            {.Polje = "bod_vri", .ImeKontrole = "VrijednostEdBox", .Labela = "Vrijednost boda *",
+             .NaslovKolone = "Vrijednost ", .Poruka = "Morate unijeti vrijednost boda !", .MaxDuzina = 8,
+             .NajvecaDuzinaTeksta = 10,
+             .PorukaPredugo = "Unešena je prevelika vrijednost za vrijednost boda !"},
+        };
         o.OsvjeziOdbacuje = false;
         o.NoviSlogUvijekAktivan = false;
         o.StanjeIstice = false;

@@ -21,9 +21,16 @@ const TOpisSifarnika &TFRMOsnovOsig::OpisListe()
         o.TabelaPrava = "OSNOVEZDRO";
         o.MinSirina = 684;
         o.MinVisina = 422;
-        o.Sifra = {"osn_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru !", 0};
-        o.NazivB = {"osn_naziv_b", "NazivBosanskiEdBox", "Naziv (bosanski) *", "Naziv(bosanski)", "Morate unijeti Osnov osiguranja na bosanskom jeziku !", 96};
-        o.NazivH = {"osn_naziv_h", "NAzivHrvatskiEdBox", "Naziv (hrvatski) *", "Naziv(hrvatski)", "Morate unijeti Osnov osiguranja na hrvatskom jeziku !"};
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "osn_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski, .Polje = "osn_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti Osnov osiguranja na bosanskom jeziku !", .MaxDuzina = 96},
+            {.Uloga = upNazivHrvatski, .Polje = "osn_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+             .Poruka = "Morate unijeti Osnov osiguranja na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;

@@ -21,10 +21,16 @@ const TOpisSifarnika &TVrsteTroskovaForm::OpisListe()
         o.TabelaPrava = "VRSTETROSKOVA";
         o.MinSirina = 630;
         o.MinVisina = 380;
-        o.Sifra = {"trov_id", "SifraEdBox", "Šifra: *", "Šifra", "Morate unijeti šifru vrste troška !", 3};
-        o.NazivB = {"trov_opis_b", "NazivBosanskiEdBox", "Opis (bosanski) *", "Opis(bosanski)", "Morate unijeti opis vrste troška na bosanskom jeziku !", 0};
-        o.NazivH = {"trov_opis_h", "NAzivHrvatskiEdBox", "Opis (hrvatski) *", "Opis(hrvatski)", "Morate unijeti opis vrste troška na hrvatskom jeziku !"};
-        o.PorukaDuplikat = "Unešena šifra vea postoji. Unesite drugu šifru !!";
+        o.Polja = {
+            {.Uloga = upSifra, .Polje = "trov_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru vrste troška !", .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski, .Polje = "trov_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+             .Poruka = "Morate unijeti opis vrste troška na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski, .Polje = "trov_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+             .Poruka = "Morate unijeti opis vrste troška na hrvatskom jeziku !"},
+        };
         return o;
     }();
     return opis;
@@ -32,6 +38,12 @@ const TOpisSifarnika &TVrsteTroskovaForm::OpisListe()
 
 TVrsteTroskovaForm::TVrsteTroskovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
 {
+}
+
+// The list's own wording, as its users know it.
+String TVrsteTroskovaForm::PorukaDuplikata() const
+{
+    return "Unešena šifra vea postoji. Unesite drugu šifru !!";
 }
 
 TVrsteTroskovaForm::~TVrsteTroskovaForm()

@@ -8,6 +8,9 @@ public:
     explicit TVrsteTroskovaForm(TComponent *AOwner);
     ~TVrsteTroskovaForm() override;
     static const TOpisSifarnika &OpisListe();
+
+protected:
+    String PorukaDuplikata() const override;
 };
 
 extern TVrsteTroskovaForm *VrsteTroskovaForm;

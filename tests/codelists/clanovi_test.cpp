@@ -106,10 +106,10 @@ TEST_F(ClanoviTest, QualificationsShowTheShortCodeBeforeTheName)
     ASSERT_TRUE(StrucneSpremeAzuriranje());
     TStrucne_SpremeForm *f = Strucne_SpremeForm;
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->DodatnaEdBox.size(), 1u);
-    EXPECT_EQ(f->DodatnaEdBox[0]->Name(), "SifraSSEdBox");
-    EXPECT_LT(f->SifraEdBox->Top(), f->DodatnaEdBox[0]->Top());
-    EXPECT_LT(f->DodatnaEdBox[0]->Top(), f->NazivBosanskiEdBox->Top());
+    auto *kratka = dynamic_cast<TDBEdit *>(f->FindComponent("SifraSSEdBox"));
+    ASSERT_NE(kratka, nullptr);
+    EXPECT_LT(f->SifraEdBox->Top(), kratka->Top());
+    EXPECT_LT(kratka->Top(), f->NazivBosanskiEdBox->Top());
     const char *kolone[] = {"id", "sifra", "naziv", "korisnik", "sysdatum"};
     ASSERT_EQ(f->DBGrid1->Columns()->Count(), 5);
     for (int i = 0; i < 5; ++i)

@@ -154,8 +154,11 @@ TEST_F(EvidencijskeTest, NumberFieldsAreChecked)
         for (TDBEdit *edit : {f->SifraEdBox, f->NazivBosanskiEdBox, f->NAzivHrvatskiEdBox})
             if (edit)
                 edit->SetText("9");
-        for (TDBEdit *edit : f->DodatnaEdBox)
-            edit->SetText("1");
+        for (int i = 0; i < f->UnosPanel->ControlCount(); ++i) {
+            auto *edit = dynamic_cast<TDBEdit *>(f->UnosPanel->Controls(i));
+            if (edit && edit != f->SifraEdBox && edit != f->NazivBosanskiEdBox && edit != f->NAzivHrvatskiEdBox)
+                edit->SetText("1");
+        }
         auto *edit = dynamic_cast<TDBEdit *>(f->FindComponent(s.kontrola));
         ASSERT_NE(edit, nullptr);
         edit->SetText(s.tekst);

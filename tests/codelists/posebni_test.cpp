@@ -7,6 +7,7 @@
 #include "sifdb.h"
 
 #include "codelists/BudzOrg.h"
+#include "codelists/Drzave.h"
 #include "codelists/Esencijalnost.h"
 #include "codelists/NacinPrimjene.h"
 #include "codelists/StatOsig.h"
@@ -165,6 +166,26 @@ TEST_F(PosebniTest, DuplicateCodeIsReportedInTheListsOwnWords)
     klik(f, nbPost);
     ASSERT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(dialogs.requests()[0].text, "Unešena šifra vea postoji. Unesite drugu šifru !!");
+    klik(f, nbCancel);
+    zatvori(f);
+}
+
+// The checks take the code and the name before the other fields, wherever those stand.
+TEST_F(PosebniTest, ChecksTakeTheNameBeforeFieldsAboveIt)
+{
+    TSifarnikForm *f = otvori(DrzaveAzuriranje);
+    ASSERT_NE(f, nullptr);
+    testkit::pump();
+    klik(f, nbInsert);
+    auto *oznaka = dynamic_cast<TDBEdit *>(f->FindComponent("KodA3EdBox"));
+    ASSERT_NE(oznaka, nullptr);
+    ASSERT_LT(oznaka->Top(), f->NazivBosanskiEdBox->Top());
+    f->SifraEdBox->SetText("999");
+    testkit::DialogScript dialogs;
+    dialogs.answer(mrOk);
+    EXPECT_FALSE(f->provjera());
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, "Morate unijeti naziv države !");
     klik(f, nbCancel);
     zatvori(f);
 }
