@@ -336,13 +336,15 @@ bool TOCIDeadCursor::visibleHere()
 
 int TOCIDeadCursor::MoveBy(int n)
 {
+    // Moving by nothing resynchronises: one step on and one back lands on the row itself when it
+    // is still visible, or on a visible neighbour when a filter or a change has hidden it; at
+    // the end of the rows read so far, the step on fetches the next rowset, so Eof is known.
     if (n == 0) {
         MoveBy(1);
         MoveBy(-1);
         return 0;
     }
     const bool forward = n > 0;
-    int left = forward ? n : -n;
     if (forward) {
         Bof = false;
         Eof = FPos.Block == int(FBlocks.size()) && FExhausted;
@@ -350,57 +352,77 @@ int TOCIDeadCursor::MoveBy(int n)
         Bof = FPos.Block == -1;
         Eof = false;
     }
+    // Only visible rows count; the others are passed over.
+    int left = forward ? n : -n;
     while (left > 0 && !Eof && !Bof) {
-        if (!forward) {
-            if (FPos.Block >= int(FBlocks.size()))
-                FPos = {int(FBlocks.size()) - 1, FRowsetSize - 1};
-            else if (--FPos.Row < 0)
-                FPos = {FPos.Block - 1, FRowsetSize - 1};
-            if (FPos.Block < 0) {
-                FPos = beforeFirst();
-                Bof = true;
-                break;
-            }
-        } else if (FPos.Row + 1 < FRowsetSize && FPos.Block >= 0) {
-            ++FPos.Row;
-        } else if (FUnidirectional && !FSearchingEmpty && FPos.Block == 0) {
-            if (FExhausted) {
-                Eof = true;
-            } else {
-                for (int r = 0; r < FRowsetSize; ++r)
-                    SetRowStateAt({0, r}, rsEmpty);
-                fetchInto(0);
-                Eof = FExhausted && FStatement->RowsProcessed == 0;
-                FPos = {0, 0};
-            }
-            if (Eof) {
-                FPos = afterLast();
-                break;
-            }
-        } else {
-            FPos = {FPos.Block + 1, 0};
-            if (FPos.Block >= int(FBlocks.size())) {
-                if (FExhausted || FSearchingEmpty || FNoFetch) {
-                    Eof = true;
-                } else {
-                    try {
-                        Eof = !fetchNewBlock();
-                    } catch (...) {
-                        FPos = afterLast();
-                        throw;
-                    }
-                }
-                if (Eof) {
-                    FPos = afterLast();
-                    break;
-                }
-            }
-        }
+        if (!(forward ? stepForward() : stepBack()))
+            break;
         if (visibleHere())
             --left;
     }
     const int moved = (forward ? n : -n) - left;
     return forward ? moved : -moved;
+}
+
+bool TOCIDeadCursor::stepBack()
+{
+    if (FPos.Block >= int(FBlocks.size()))
+        FPos = {int(FBlocks.size()) - 1, FRowsetSize - 1};  // from past the end: the last row
+    else if (--FPos.Row < 0)
+        FPos = {FPos.Block - 1, FRowsetSize - 1};  // across the start of a block
+    if (FPos.Block >= 0)
+        return true;
+    FPos = beforeFirst();
+    Bof = true;
+    return false;
+}
+
+bool TOCIDeadCursor::stepForward()
+{
+    if (FPos.Row + 1 < FRowsetSize && FPos.Block >= 0) {
+        ++FPos.Row;
+        return true;
+    }
+    if (FUnidirectional && !FSearchingEmpty && FPos.Block == 0)
+        return refillOnlyBlock();
+    return enterNextBlock();
+}
+
+bool TOCIDeadCursor::refillOnlyBlock()
+{
+    if (FExhausted) {
+        Eof = true;
+    } else {
+        for (int r = 0; r < FRowsetSize; ++r)
+            SetRowStateAt({0, r}, rsEmpty);
+        fetchInto(0);
+        Eof = FExhausted && FStatement->RowsProcessed == 0;
+        FPos = {0, 0};
+    }
+    if (Eof)
+        FPos = afterLast();
+    return !Eof;
+}
+
+bool TOCIDeadCursor::enterNextBlock()
+{
+    FPos = {FPos.Block + 1, 0};
+    if (FPos.Block < int(FBlocks.size()))
+        return true;
+    // Searching for a free row, or applying changes, must not read rows from the server.
+    if (FExhausted || FSearchingEmpty || FNoFetch) {
+        Eof = true;
+    } else {
+        try {
+            Eof = !fetchNewBlock();
+        } catch (...) {
+            FPos = afterLast();
+            throw;
+        }
+    }
+    if (Eof)
+        FPos = afterLast();
+    return !Eof;
 }
 
 bool TOCIDeadCursor::First(bool move)
@@ -874,45 +896,12 @@ void TOCIDeadCursor::ApplyUpdates(const TOCIRowPos *pos)
                 SetPosition(pos, false);
             else
                 First(true);
-            while (!Eof && !Bof && FPos.Block >= 0) {
-                int action = aaFail;
-                do {
-                    action = aaFail;
-                    try {
-                        OnApply(this, action);
-                    } catch (std::exception &e) {
-                        if (OnApplyError)
-                            OnApplyError(this, e, action);
-                        if (!OnApplyError || action == aaFailCancel) {
-                            CancelUpdates(&FPos);
-                            throw;
-                        }
-                    }
-                } while (action == aaRetry);
-                TOCIRowHeader *h = header(FPos);
-                switch (action) {
-                case aaFail:
-                case aaFailCancel:
-                    CancelUpdates(&FPos);
-                    RaiseDBError(SNOE57);
-                case aaAbort:
-                    CancelUpdates(&FPos);
-                    Abort();
-                case aaSkip:
+            // the one row asked for, or every pending row in order
+            for (; !Eof && !Bof && FPos.Block >= 0; MoveBy(1)) {
+                if (!settleCurrentRow(applyCurrentRow()))
                     allApplied = false;
-                    break;
-                default:
-                    if (h->State == rsNewInserted)
-                        h->State = rsNewInsApplyed;
-                    else if (h->State == rsNewUpdated)
-                        h->State = rsNewUpdApplyed;
-                    else if (h->State == rsNewDeleted)
-                        h->State = rsNewDelApplyed;
-                    break;
-                }
                 if (pos)
                     break;
-                MoveBy(1);
             }
         } catch (...) {
             FPos = saved;
@@ -921,6 +910,51 @@ void TOCIDeadCursor::ApplyUpdates(const TOCIRowPos *pos)
     }
     FUpdatesPending = !allApplied;
     SetPosition(&saved, true);
+}
+
+TOCIApplyAction TOCIDeadCursor::applyCurrentRow()
+{
+    TOCIApplyAction action = aaFail;
+    do {
+        action = aaFail;
+        try {
+            OnApply(this, action);
+        } catch (std::exception &e) {
+            if (OnApplyError)
+                OnApplyError(this, e, action);
+            if (!OnApplyError || action == aaFailCancel) {
+                CancelUpdates(&FPos);
+                throw;
+            }
+        }
+    } while (action == aaRetry);
+    return action;
+}
+
+bool TOCIDeadCursor::settleCurrentRow(TOCIApplyAction action)
+{
+    TOCIRowHeader *h = header(FPos);
+    switch (action) {
+    case aaFail:
+    case aaFailCancel:
+        CancelUpdates(&FPos);
+        RaiseDBError(SNOE57);
+    case aaAbort:
+        CancelUpdates(&FPos);
+        Abort();
+    case aaSkip:
+        return false;
+    case aaRetry:  // never here: the row was asked again until it said something else
+    case aaApplied:
+        break;
+    }
+    if (h->State == rsNewInserted)
+        h->State = rsNewInsApplyed;
+    else if (h->State == rsNewUpdated)
+        h->State = rsNewUpdApplyed;
+    else if (h->State == rsNewDeleted)
+        h->State = rsNewDelApplyed;
+    return true;
 }
 
 void TOCIDeadCursor::forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action)

@@ -42,13 +42,15 @@ struct TOCIRowHeader {
 };
 static_assert(sizeof(TOCIRowHeader) == 24);
 
-// Apply actions.
+// What became of a row's change as it was applied: the update actions of the data set, in their
+// order, and "fail and cancel", with which an error handler has the change undone and the error
+// raised again.
 enum TOCIApplyAction { aaFail, aaAbort, aaSkip, aaRetry, aaApplied, aaFailCancel };
 
 class TOCICursor;
 using TOCICursorFilterEvent = std::function<void(TOCICursor *sender, bool &accept)>;
-using TOCIApplyEvent = std::function<void(TOCICursor *sender, int &action)>;
-using TOCIApplyErrorEvent = std::function<void(TOCICursor *sender, std::exception &e, int &action)>;
+using TOCIApplyEvent = std::function<void(TOCICursor *sender, TOCIApplyAction &action)>;
+using TOCIApplyErrorEvent = std::function<void(TOCICursor *sender, std::exception &e, TOCIApplyAction &action)>;
 
 // The interface of a row buffer.
 class TOCICursor : public TObject {
@@ -206,6 +208,19 @@ private:
     void freeElements(TOCIVariable *v, const TOCIRowPos &pos, bool freeDescriptors);
     TOCIRowPos AllocRow(TOCIRowState state);
     bool visibleHere();
+    // One row on or back, visible or not; false at the end or the start, with Eof or Bof set.
+    bool stepForward();
+    bool stepBack();
+    // A forward-only cursor keeps one block: its next rowset replaces the rows read.
+    bool refillOnlyBlock();
+    // The first row of the next block; past the last block the next rowset is read into a new one.
+    bool enterNextBlock();
+    // OnApply for the current row, again while it asks for a retry; an error goes to
+    // OnApplyError, and without one (or on aaFailCancel) the change is cancelled and it goes on.
+    TOCIApplyAction applyCurrentRow();
+    // Marks the current row applied, or cancels its change and raises for a failure or an
+    // abort; false for a row skipped.
+    bool settleCurrentRow(TOCIApplyAction action);
     // Moves a row's elements (pieces and descriptors included) into another row.
     void moveElements(const TOCIRowPos &from, const TOCIRowPos &to);
 

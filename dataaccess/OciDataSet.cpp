@@ -297,8 +297,10 @@ void TOCIDataSet::InternalOpen()
     updateFilterCallback();
     const TOCIRowPos beforeFirst{-1, FCursor->RowsetSize() - 1};
     FCursor->SetPosition(&beforeFirst, false);
-    FCursor->OnApply = [this](TOCICursor *sender, int &action) { ApplyRow(sender, action); };
-    FCursor->OnApplyError = [this](TOCICursor *, std::exception &e, int &action) { DoUpdateError(e, action); };
+    FCursor->OnApply = [this](TOCICursor *sender, TOCIApplyAction &action) { ApplyRow(sender, action); };
+    FCursor->OnApplyError = [this](TOCICursor *, std::exception &e, TOCIApplyAction &action) {
+        DoUpdateError(e, action);
+    };
     FCursor->NeedBidirectional();
     CompileExpressions();
     // With a filter the count scrolls, which waits until the data set is open: at the first read.

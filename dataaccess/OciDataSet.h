@@ -139,11 +139,11 @@ protected:
     void AddUsage() { ++FUsageCount; }
     int &CachedRecordCount() { return FRecordCount; }
     // Posts one changed row to the server; the row buffer's apply callback.
-    virtual void ApplyRow(TOCICursor *sender, int &action);
+    virtual void ApplyRow(TOCICursor *sender, TOCIApplyAction &action);
     // The assigned update object, else the query's own one.
     virtual TOCIUpdateObject *UpdateObjectInForce() { return FUpdateObject; }
-    void DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, int &action);
-    void DoUpdateError(std::exception &e, int &action);
+    void DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, TOCIApplyAction &action);
+    void DoUpdateError(std::exception &e, TOCIApplyAction &action);
     // The rules' hooks into the platform's steps (OciDataSetRules.cpp).
     void DoBeforePost() override;
     void DoAfterPost() override;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::uint8_t RowLockedFlag = 1;
 
+// The update actions that OnUpdateRecord and OnUpdateError see are the first apply actions.
+static_assert(int(uaFail) == int(aaFail) && int(uaAbort) == int(aaAbort) && int(uaSkip) == int(aaSkip) &&
+              int(uaRetry) == int(aaRetry) && int(uaApplied) == int(aaApplied));
+
 bool isLobType(TOCIVarDataType type)
 {
     return type == otLong || type == otLongRaw || type == otCLOB || type == otBLOB || type == otCFile ||
@@ -23,14 +27,14 @@ bool isLobType(TOCIVarDataType type)
 
 }  // namespace
 
-void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
+void TOCIDataSet::ApplyRow(TOCICursor *, TOCIApplyAction &action)
 {
     // The write itself starts from fail again: the lock's outcome must not pass for it.
     const auto lockThen = [&](TOCISQLKind kind) {
         DoUpdateRecord(skLock, {}, action);
-        if (action != uaApplied)
+        if (action != aaApplied)
             return;
-        action = uaFail;
+        action = aaFail;
         DoUpdateRecord(kind, {}, action);
     };
     switch (FCursor->GetRowState()) {
@@ -48,20 +52,20 @@ void TOCIDataSet::ApplyRow(TOCICursor *, int &action)
     }
 }
 
-void TOCIDataSet::DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, int &action)
+void TOCIDataSet::DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, TOCIApplyAction &action)
 {
     FUpdateKind = kind;
     if (OnUpdateRecord) {
         auto result = TOCIUpdateAction(action);
         OnUpdateRecord(this, kind, result);
-        action = result;
+        action = TOCIApplyAction(result);
     } else if (TOCIUpdateObject *updateObject = UpdateObjectInForce()) {
-        action = uaApplied;
+        action = aaApplied;
         updateObject->Execute(kind, options);
     }
 }
 
-void TOCIDataSet::DoUpdateError(std::exception &e, int &action)
+void TOCIDataSet::DoUpdateError(std::exception &e, TOCIApplyAction &action)
 {
     auto *error = dynamic_cast<EDatabaseError *>(&e);
     if (!error || !OnUpdateError) {
@@ -71,18 +75,18 @@ void TOCIDataSet::DoUpdateError(std::exception &e, int &action)
     auto result = TOCIUpdateAction(action);
     try {
         OnUpdateError(this, *error, FUpdateKind, result);
-        action = result;
+        action = TOCIApplyAction(result);
     } catch (const Exception &handlerError) {
         ShowOCIException(handlerError);
-        action = uaFail;
+        action = aaFail;
     }
 }
 
 void TOCIDataSet::ExecuteUpdate(TOCISQLKind kind, TOCIApplyOptions options)
 {
-    int action = uaFail;
+    TOCIApplyAction action = aaFail;
     do {
-        action = uaFail;
+        action = aaFail;
         try {
             DoUpdateRecord(kind, options, action);
         } catch (std::exception &e) {
@@ -90,10 +94,10 @@ void TOCIDataSet::ExecuteUpdate(TOCISQLKind kind, TOCIApplyOptions options)
             if (action == aaFailCancel)
                 throw;
         }
-    } while (action == uaRetry);
-    if (action == uaAbort)
+    } while (action == aaRetry);
+    if (action == aaAbort)
         Abort();
-    if (action == uaFail)
+    if (action == aaFail)
         RaiseDBError(SNOE57, this);
 }
 

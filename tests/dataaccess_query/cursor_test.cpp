@@ -138,7 +138,7 @@ TEST_F(RowBuffer, ChangesWithCachedUpdates)
 {
     open(10);
     int applied = 0;
-    cursor.OnApply = [&](TOCICursor *, int &action) {
+    cursor.OnApply = [&](TOCICursor *, TOCIApplyAction &action) {
         ++applied;
         action = aaApplied;
     };
@@ -177,11 +177,11 @@ TEST_F(RowBuffer, ChangesWithCachedUpdates)
     EXPECT_EQ(cursor.Position(), inserted);
 
     // skip leaves the row pending; applying and committing makes it a fetched row
-    cursor.OnApply = [](TOCICursor *, int &action) { action = aaSkip; };
+    cursor.OnApply = [](TOCICursor *, TOCIApplyAction &action) { action = aaSkip; };
     cursor.ApplyUpdates(nullptr);
     EXPECT_TRUE(cursor.UpdatesPending());
     EXPECT_EQ(cursor.GetRowHeader(&inserted)->State, rsNewInserted);
-    cursor.OnApply = [](TOCICursor *, int &action) { action = aaApplied; };
+    cursor.OnApply = [](TOCICursor *, TOCIApplyAction &action) { action = aaApplied; };
     cursor.ApplyUpdates(nullptr);
     cursor.CommitUpdates(nullptr);
     EXPECT_EQ(cursor.GetRowHeader(&inserted)->State, rsFetched);
@@ -192,7 +192,7 @@ TEST_F(RowBuffer, AnImmediateInsertIsAppliedOnceAndFailureCancels)
 {
     open(10);
     int applied = 0;
-    cursor.OnApply = [&](TOCICursor *, int &action) {
+    cursor.OnApply = [&](TOCICursor *, TOCIApplyAction &action) {
         ++applied;
         action = aaApplied;
     };
@@ -202,7 +202,7 @@ TEST_F(RowBuffer, AnImmediateInsertIsAppliedOnceAndFailureCancels)
     EXPECT_EQ(applied, 1);
     EXPECT_FALSE(cursor.UpdatesPending());
 
-    cursor.OnApply = [](TOCICursor *, int &action) { action = aaFail; };
+    cursor.OnApply = [](TOCICursor *, TOCIApplyAction &action) { action = aaFail; };
     cursor.SetRecNo(2);
     const TOCIRowPos row = cursor.Position();
     cursor.CopyRow(row, work, true);
