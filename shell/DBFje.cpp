@@ -7,6 +7,7 @@
 #include "platform/dbui/db_lookup.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
+#include "shell/DBDateEdit.h"
 #include "shell/FSDBNav.h"
 
 // The platform's navigator; in a file of its own because its button names clash with those
@@ -54,7 +55,8 @@ void switchEditing(TCustomForm *form, TWinControl *parent, TDataSource *source, 
                     button->SetEnabled(editable);
             continue;
         }
-        if (setReadOnly<TDBMemo>(control, source, editable, bound) ||
+        if (setReadOnly<TDBDateEdit>(control, source, editable, bound) ||
+            setReadOnly<TDBMemo>(control, source, editable, bound) ||
             setReadOnly<TDBRadioGroup>(control, source, editable, bound) ||
             setReadOnly<TDBCheckBox>(control, source, editable, bound) ||
             setReadOnly<TDBComboBox>(control, source, editable, bound) ||

@@ -2,7 +2,9 @@
 
 #include "platform/db/datasource.h"
 #include "platform/db/memdataset.h"
+#include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_lookup.h"
 #include "platform/dbui/db_navigator.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -10,8 +12,12 @@
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
 #include "platform/testkit/uiapp.h"
+#include "shell/DBDateEdit.h"
+#include "shell/FSDBNav.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -82,6 +88,52 @@ TEST(DBFje, ReadOnlySwitchFollowsTheSourceOnly)
     EXPECT_FALSE(f.edit->ReadOnly());
     EXPECT_TRUE(f.pick->Enabled());
     EXPECT_TRUE(f.navigator->Enabled());
+}
+
+// Every data-aware kind of control, nested in a panel, follows the switch: a window switched to
+// browse-only takes no typing anywhere, dates included.
+TEST(DBFje, ReadOnlySwitchCoversEveryDataAwareKind)
+{
+    EditingForm f;
+    struct Kind {
+        const char *name;
+        TControl *control;
+        std::function<bool()> editable;
+    };
+    auto bound = [&](auto *control) {
+        control->SetParent(f.panel);
+        control->SetDataSource(f.source);
+        return control;
+    };
+    auto readOnlyKind = [&](const char *name, auto *control) {
+        bound(control);
+        return Kind{name, control, [control] { return !control->ReadOnly(); }};
+    };
+    auto enabledKind = [&](const char *name, auto *control) {
+        bound(control);
+        return Kind{name, control, [control] { return control->Enabled(); }};
+    };
+    const Kind kinds[] = {
+        readOnlyKind("TDBEdit", new TDBEdit(f.form)),
+        readOnlyKind("TDBListBox", new TDBListBox(f.form)),
+        readOnlyKind("TDBLookupListBox", new TDBLookupListBox(f.form)),
+        readOnlyKind("TDBDateEdit", new TDBDateEdit(f.form)),
+        readOnlyKind("TDBMemo", new TDBMemo(f.form)),
+        readOnlyKind("TDBRadioGroup", new TDBRadioGroup(f.form)),
+        readOnlyKind("TDBCheckBox", new TDBCheckBox(f.form)),
+        readOnlyKind("TDBComboBox", new TDBComboBox(f.form)),
+        readOnlyKind("TDBLookupComboBox", new TDBLookupComboBox(f.form)),
+        enabledKind("TDBNavigator", new TDBNavigator(f.form)),
+        enabledKind("TFSDBNavigator", new TFSDBNavigator(f.form)),
+    };
+    for (const bool editable : {false, true, false}) {
+        if (editable)
+            OmoguciUredjivanje(f.form, f.source);
+        else
+            OnemoguciUredjivanje(f.form, f.source);
+        for (const Kind &k : kinds)
+            EXPECT_EQ(k.editable(), editable) << k.name;
+    }
 }
 
 TEST(DBFje, SpeedButtonByTagStopsAtOtherControlsWithTheTag)
