@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace oci {
 
@@ -117,6 +118,21 @@ double numberOf(const PgValue &v) {
 void setLength(const Element &e, size_t n) {
     if (e.length)
         *e.length = static_cast<ub2>(std::min<size_t>(n, 65535));
+}
+
+// A bound whole number of the width of Signed, read as signed or unsigned. Each reading keeps
+// its own type up to the text: a signed and an unsigned int met in one expression become
+// unsigned, and -1 would reach the server as 4294967295.
+template <typename Signed>
+std::string integerText(const char *in, bool isUnsigned) {
+    if (isUnsigned) {
+        std::make_unsigned_t<Signed> x;
+        std::memcpy(&x, in, sizeof x);
+        return std::to_string(x);
+    }
+    Signed x;
+    std::memcpy(&x, in, sizeof x);
+    return std::to_string(x);
 }
 
 }  // namespace
@@ -383,15 +399,14 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
     }
     case SQLT_INT:
     case SQLT_UIN: {
-        long long v = 0;
+        const bool isUnsigned = type == SQLT_UIN;
         switch (size) {
-        case 1: v = type == SQLT_UIN ? static_cast<unsigned char>(*in) : static_cast<signed char>(*in); break;
-        case 2: { short x; std::memcpy(&x, in, 2); v = type == SQLT_UIN ? static_cast<unsigned short>(x) : x; break; }
-        case 4: { int x; std::memcpy(&x, in, 4); v = type == SQLT_UIN ? static_cast<unsigned>(x) : x; break; }
-        case 8: std::memcpy(&v, in, 8); break;
+        case 1: p.bytes = integerText<signed char>(in, isUnsigned); break;
+        case 2: p.bytes = integerText<short>(in, isUnsigned); break;
+        case 4: p.bytes = integerText<int>(in, isUnsigned); break;
+        case 8: p.bytes = integerText<long long>(in, isUnsigned); break;
         default: badSize();
         }
-        p.bytes = std::to_string(v);
         break;
     }
     case SQLT_FLT: {

@@ -27,11 +27,7 @@ bool OtvoriZa(TOCIQuery *query, std::initializer_list<Variant> vrijednosti)
     int i = 0;
     for (const Variant &v : vrijednosti) {
         TOciParam *param = query->Params()[i++];
-        // A negative whole number (the unknown language -1) goes as a real: the client library
-        // refuses negative integer binds with ORA-01438.
-        if (v.VarType() == varInteger && v.AsInteger() < 0)
-            param->SetAsFloat(v.AsInteger());
-        else if (v.VarType() == varInteger)
+        if (v.VarType() == varInteger)
             param->SetAsInteger(v.AsInteger());
         else
             param->SetAsString(v.AsString());

@@ -807,3 +807,43 @@ TEST_F(OciTest, OracleDdlAndDateArithmeticRunThroughTheTranslator) {
     EXPECT_EQ(db->rows("select to_char(born, 'DD.MM.YYYY') from oci_oracle where born < sysdate"),
               (Rows{{"31.12.1999"}}));
 }
+
+// The unknown language -1 of the bilingual lookups: a negative whole number keeps its sign in
+// every width, and an unsigned one is never read as negative.
+TEST_F(OciTest, WholeNumbersOfEveryWidthKeepTheirSign) {
+    const auto bind = [](ub2 type, const void *value, size_t size) {
+        Bind b;
+        b.name = ":P";
+        b.type = type;
+        b.buffer.assign(static_cast<const char *>(value), static_cast<const char *>(value) + size);
+        b.length = static_cast<ub2>(size);
+        return b;
+    };
+    const signed char i1 = -1;
+    const short i2 = -300;
+    const int i4 = -1;
+    const long long i8 = -5000000000;
+    const unsigned char u1 = 255;
+    const unsigned short u2 = 65535;
+    const unsigned u4 = 4294967295u;
+    const unsigned long long u8 = 18446744073709551615ull;
+    const struct {
+        Bind value;
+        const char *text;
+    } cases[] = {
+        {bind(SQLT_INT, &i1, 1), "-1"},          {bind(SQLT_INT, &i2, 2), "-300"},
+        {bind(SQLT_INT, &i4, 4), "-1"},          {bind(SQLT_INT, &i8, 8), "-5000000000"},
+        {bind(SQLT_UIN, &u1, 1), "255"},         {bind(SQLT_UIN, &u2, 2), "65535"},
+        {bind(SQLT_UIN, &u4, 4), "4294967295"},  {bind(SQLT_UIN, &u8, 8), "18446744073709551615"},
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> b{c.value};
+        EXPECT_EQ(db->rows("select :p from dual", &b), (Rows{{c.text}})) << c.text << db->error();
+    }
+    // the bilingual lookups' decode: only 1 chooses the Croatian text
+    for (const int jezik : {-1, 0, 1, 2}) {
+        std::vector<Bind> b{Bind::integer(":PARJEZIK", jezik)};
+        EXPECT_EQ(db->rows("select decode(:parJezik, 1, 'h', 'b') from dual", &b), (Rows{{jezik == 1 ? "h" : "b"}}))
+            << jezik << db->error();
+    }
+}
