@@ -12,6 +12,7 @@
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "finance/PregledKomitenata.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -52,6 +53,12 @@ bool izaberiObveznika(String &sifra)
     String rb, naziv, skraceno, vrsta;
     sifra = String();
     return ObvezniciIzbor(sifra, rb, naziv, skraceno, vrsta);
+}
+
+bool izaberiKomitenta(String &sifra)
+{
+    String naziv, adresa, grad, drzava;
+    return KomitentIzbor(sifra, naziv, adresa, grad, drzava);
 }
 
 bool izaberiOrgJedinicu(String &sifra)
@@ -144,7 +151,6 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     dbeVlasnik->SetDataField(opis.PoljeVlasnika);
     dbeVlasnik->Tag = 1;
     spbtnVlasnik = dugme(this, pnlVlasnik, opis.HintIzboraVlasnika, 252, 6, 1);
-    spbtnVlasnik->SetVisible(opis.IzborVlasnika != nullptr);
     editNazivVlasnika = nazivBox(this, pnlVlasnik, 278, 6);
 
     pnlBankairacun = NoviPanel(this, this, alTop, 90, 76);
@@ -527,7 +533,7 @@ const TOpisTransRacuna &TransRacuniKomitenata()
                         brojacKomitenata, [] { return DMFinance->SeqTrKomitenta; },
                         [] { return DataModule1->TMZozizoviv; }, "KOMITENTI_KOM_ID", "KOMTR_ID", "KOMTR_RACUN",
                         "KOMTR_VRSTA", "KOMTR_OPIS", "Komitent *", "Izbor obveznika", "Opis računa",
-                        [] { return DMFakture->QueryKomitent; }, "kom_opis", nazivBankeSifri, nullptr, "KOMITENT",
+                        [] { return DMFakture->QueryKomitent; }, "kom_opis", nazivBankeSifri, izaberiKomitenta, "KOMITENT",
                         "Polje %s mora imati vrijednost!", "Vrijednost u polju %s nije validna!", nullptr, "",
                         {{"KOMTR_ID", "Broj"}, {"KOMITENTI_KOM_ID", "Komitent"}, {"BANKE_BAN_ID", "Banka"},
                          {"KOMTR_RACUN", "Broj računa"}, {"KOMTR_VRSTA", "Vrsta"}, {"KOMTR_OPIS", "Opis"},

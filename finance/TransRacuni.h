@@ -40,7 +40,7 @@ struct TOpisTransRacuna {
     TOCIQuery *(*NazivVlasnika)();
     const char *KolonaNazivaVlasnika;
     TOCIQuery *(*NazivBanke)();
-    // Picks an owner code; none: the window offers no owner pick.
+    // Picks an owner code.
     bool (*IzborVlasnika)(String &sifra);
     const char *NazivVlasnikaUPoruci;  // "ZDRAVSTVENA USTANOVA"
     const char *PorukaNedostaje, *PorukaNeispravno;

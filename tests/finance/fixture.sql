@@ -1,4 +1,4 @@
--- Institutions, a client and an insured person of the finance tests. The operator works in unit
+-- Institutions, clients and an insured person of the finance tests. The operator works in unit
 -- 10902 (Novi Grad).
 set search_path = developer, oracle, pg_catalog, public;
 
@@ -9,7 +9,10 @@ values ('0691201', '10902', 'Poliklinika Novi Grad', 1, '4200100000001', 3, '851
        ('0690501', '10902', 'Apoteka Novi Grad', 5, '4200100000002', 3, '851', '1', 'OPERATER', '2024-01-05 09:00:00');
 
 insert into komitenti (kom_id, kom_opis, kom_adresa, kom_grad, drzave_drz_id, kom_status, sysdatum)
-values ('K0001', 'Ortoped d.o.o.', 'Titova 1', 'Sarajevo', '070', '1', '2024-01-05');
+values ('K0001', 'Ortoped d.o.o.', 'Titova 1', 'Sarajevo', '070', '1', '2024-01-05'),
+       ('K0002', 'ORTOPEDIJA Plus', 'Zmaja od Bosne 5', 'Tuzla', '070', '1', '2024-01-06'),
+       ('K0003', 'Apoteka D''Or', 'Ilica 10', 'Zagreb', '191', '1', '2024-01-07'),
+       ('K0004', 'Medicus', 'Hauptstraße 2', 'München', '276', '1', '2024-01-08');
 
 insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id, korisnik, sysdatum)
 values ('1505980170011', 'Emir', 'Hadžić', '1', '10902', 'OPERATER', '2024-01-10 09:00:00');

@@ -89,7 +89,7 @@ TEST_F(Nazivi, TypedCodesReachTheDatabaseOnlyAsValues)
     String naziv = "staro";
     VratiNazivKomitenta("K0001' or '1' = '1", 1, naziv);
     EXPECT_EQ(naziv, String());
-    EXPECT_EQ(findb::vrijednost("select count(*) from komitenti"), "2");
+    EXPECT_EQ(findb::vrijednost("select kom_opis from komitenti where kom_id = 'K0001'"), "Ortoped d.o.o.");
 }
 
 TEST(PretvoriUDatum, TextThatIsNoDateGivesToday)
