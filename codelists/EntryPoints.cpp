@@ -26,6 +26,8 @@
 #include "codelists/bodovi.h"
 #include "codelists/osnov_osig.h"
 #include "codelists/vrSTETroSkOVa.h"
+#include "codelists/opcine.h"
+#include "codelists/zipkod.h"
 #include "shell/EntryPoints.h"
 
 #include <utility>

@@ -34,6 +34,7 @@ const TOpisSifarnika &TGrupeBolForm::OpisListe()
              .Poruka = "Morate unijeti opseg grupe bolesti !"},
         };
         o.StanjeIstice = false;
+        o.ProvjeraPriUpisu = true;
         return o;
     }();
     return opis;

@@ -4,6 +4,8 @@
 #include "codelists/StandIns.h"
 #include "codelists/StatOsig.h"
 #include "codelists/VrstaObv.h"
+#include "codelists/opcine.h"
+#include "codelists/zipkod.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "shell/pergledorgjed.h"

@@ -1,6 +1,5 @@
 #include "codelists/Pomagala.h"
 
-#include "dataaccess/OciQuery.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/core/text.h"
@@ -44,6 +43,7 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
         o.NaslovDatuma = "Zadnja izmjena";
         o.IzborSamoCitanje = true;
         o.Pretraga = vpSadrzi;
+        o.UpitIzbora = "select ortpomagala.* ,ortpomagala.rowid  from ortpomagala order by pom_id";
         return o;
     }();
     return opis;
@@ -52,7 +52,7 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
 TPomagalaForm::TPomagalaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
 {
     DBGrid1->SetColor(clWindow);
-    Pretrazivanje->UkljuciKalendar();
+    Pretrazivanje->UkljuciKalendar("Otvaranje kalendara za izbor datuma");
 }
 
 TPomagalaForm::~TPomagalaForm()
@@ -80,13 +80,6 @@ bool PomagalaAzuriranje()
 
 bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija, TDateTime &sysdatum)
 {
-    // The pick lists the aids by code; the query keeps that order for later windows too.
-    if (!NadjiFormu<TPomagalaForm>()) {
-        TOCIQuery *upit = DMNomenkl->QueryPomagala;
-        upit->Close();
-        upit->SQL().Clear();
-        upit->SQL().Add("select ortpomagala.* ,ortpomagala.rowid  from ortpomagala order by pom_id");
-    }
     return IzborSifarnika(PomagalaForm, [&](TDataSet *red) {
         pom_id = red->FieldByName("pom_id")->AsInteger();
         pom_trajanje = red->FieldByName("pom_trajanje")->AsInteger();

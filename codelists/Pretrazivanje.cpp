@@ -70,7 +70,8 @@ TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
     cmboPolje->SetHint("Odabir polja za pretragu");
     cmboPolje->SetShowHint(true);
     // item i stands for grid column i
-    const int kolone = forma.DBGrid1->Columns()->Count() - (vrsta == vpPocetak ? 1 : 0);
+    const bool bezDatuma = vrsta == vpPocetak || forma.Opis().PretragaBezDatuma;
+    const int kolone = forma.DBGrid1->Columns()->Count() - (bezDatuma ? 1 : 0);
     for (int i = 0; i < kolone; ++i)
         cmboPolje->Items()->Add(forma.DBGrid1->Columns()->Items(i)->Title()->Caption());
     cmboPolje->OnChange = [this](TObject *) { CmboPoljeChange(); };
@@ -90,9 +91,9 @@ TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
     editVrijednost->SetEnabled(vrsta != vpPocetak);
 }
 
-void TPretrazivanje::UkljuciKalendar()
+void TPretrazivanje::UkljuciKalendar(const String &hint)
 {
-    spbtnDatum->SetHint("Otvaranje kalendara za izbor datuma");
+    spbtnDatum->SetHint(hint);
     spbtnDatum->Tag = 77;  // F9 in the value opens the calendar
     editVrijednost->Tag = 77;
     spbtnDatum->OnClick = [this](TObject *) { spbtnDatumClick(); };

@@ -36,7 +36,7 @@ public:
 
     // The calendar button fills a date column's value; F9 in the value opens it too. Without
     // it a date column's value can not be given.
-    void UkljuciKalendar();
+    void UkljuciKalendar(const String &hint);
 
     void spbtnFilterClick();
     void CmboPoljeChange();

@@ -20,6 +20,7 @@
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -165,7 +166,10 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
         else
             kolona(polje.Polje, polje.NaslovKolone, naziv ? 120 : 80);
     }
-    if (imaStatus)
+    // the status column closes the list's own columns unless the list places it itself
+    const bool statusMedjuPoljima = std::any_of(opis.Polja.begin(), opis.Polja.end(),
+                                                 [&](const TPoljeSifarnika &p) { return p.Polje == opis.StatusPolje; });
+    if (imaStatus && !statusMedjuPoljima)
         kolona(opis.StatusPolje, "Aktivan", 45);
     kolona("korisnik", "Ažurirao", 70);
     kolona("sysdatum", opis.NaslovDatuma, 110);
@@ -174,6 +178,8 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
         Pretrazivanje = std::make_unique<TPretrazivanje>(*this);
 
     DataSource1->OnStateChange = [this](TObject *s) { DataSource1StateChange(s); };
+    if (opis.ProvjeraPriUpisu)
+        DataSource1->OnUpdateData = [this](TObject *s) { DataSource1UpdateData(s); };
     OnCreate = [this](TObject *s) { FormCreate(s); };
     OnShow = [this](TObject *s) { FormShow(s); };
     OnActivate = [this](TObject *s) { FormActivate(s); };
@@ -238,6 +244,59 @@ TDBEdit *TSifarnikForm::EdBoxPolja(const String &polje) const
         if (unos.Polje->Polje == polje)
             return unos.EdBox;
     return nullptr;
+}
+
+TSpeedButton *TSifarnikForm::NovoDugmeIzbora(TDBEdit *sifra, int tag, const String &ime, const String &hint)
+{
+    sifra->Tag = tag;
+    auto *dugme = new TSpeedButton(this);
+    dugme->SetName(ime);
+    dugme->SetParent(sifra->Parent());
+    dugme->SetBounds(sifra->Left() + sifra->Width() + 2, sifra->Top(), 22, sifra->Height());
+    dugme->SetCaption("...");
+    dugme->SetHint(hint);
+    dugme->SetShowHint(true);
+    dugme->Tag = tag;
+    dugme->SetEnabled(false);  // until the row is edited
+    return dugme;
+}
+
+TDBEdit *TSifarnikForm::NoviPrikazNaziva(TSpeedButton *dugme, TDataSource *izvor, const String &ime,
+                                         const String &polje, int sirina)
+{
+    auto *prikaz = new TDBEdit(this);
+    prikaz->SetName(ime);
+    prikaz->SetParent(dugme->Parent());
+    prikaz->SetBounds(dugme->Left() + dugme->Width() + 4, dugme->Top(), sirina, 21);
+    prikaz->SetDataSource(izvor);
+    prikaz->SetDataField(polje);
+    prikaz->SetReadOnly(true);
+    prikaz->SetTabStop(false);
+    prikaz->SetColor(SivaPozadina);
+    prikaz->Tag = 99;  // never highlighted
+    return prikaz;
+}
+
+void TSifarnikForm::OsvjeziNaziv(TOCIQuery *lookup, const String &sifra)
+{
+    lookup->Close();
+    lookup->Params()[0]->SetAsString(sifra);
+    lookup->Open();
+}
+
+void TSifarnikForm::VezaniIzbor(const String &polje, const std::function<bool(String &sifra)> &izbor)
+{
+    Screen->OnActiveControlChange = nullptr;
+    try {
+        TDataSet *upit = Upit();
+        String sifra;
+        if ((upit->State() == dsInsert || upit->State() == dsEdit) && izbor(sifra))
+            upit->FieldByName(polje)->SetAsString(sifra);
+    } catch (...) {
+        Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
+        throw;
+    }
+    Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
 }
 
 TColumn *TSifarnikForm::kolonaPolja(const String &polje) const
@@ -315,8 +374,8 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
         SkrivenoPriUredjivanju()->Hide();
         OmoguciUredjivanje(this, DataSource1);
         SifraEdBox->SetReadOnly(true);  // the code of an existing row never changes
-        if (NazivBosanskiEdBox->CanFocus())
-            NazivBosanskiEdBox->SetFocus();
+        if (TDBEdit *fokus = FokusPriIzmjeni(); fokus && fokus->CanFocus())
+            fokus->SetFocus();
         break;
     case dsBrowse:
         SkrivenoPriUredjivanju()->Show();
@@ -333,12 +392,23 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
             upit->FieldByName(opis_.StatusPolje)->SetAsString("1");
         }
         upit->FieldByName("sysdatum")->SetAsDateTime(Now());
+        for (const TPoljeSifarnika &polje : opis_.Polja)
+            if (!polje.NaUnosu.IsEmpty())
+                upit->FieldByName(polje.Polje)->SetAsString(polje.NaUnosu);
         break;
     default:
         break;
     }
     if (opis_.StanjeIstice)
         DoActiveControl(this);
+}
+
+// A post that comes another way than the navigator's Post (moving off an edited row) is checked
+// all the same.
+void TSifarnikForm::DataSource1UpdateData(TObject *)
+{
+    if (!provjera())
+        Abort();
 }
 
 void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
@@ -517,6 +587,17 @@ void TSifarnikForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
     sifarnik::ponovoOtvori(opis, true);
 }
 
+void TSifarnikForm::OtvoriZaIzbor(const TOpisSifarnika &opis)
+{
+    if (!opis.UpitIzbora.IsEmpty()) {
+        TOCIQuery *upit = DMNomenkl->*opis.Upit;
+        upit->Close();
+        upit->SQL().Clear();
+        upit->SQL().Add(opis.UpitIzbora);
+    }
+    sifarnik::ponovoOtvori(opis, true);
+}
+
 void TSifarnikForm::IsticanjePriPrikazu()
 {
     Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
@@ -573,10 +654,13 @@ bool izbor(TSifarnikForm *forma, const TKopirajRed &kopiraj)
 {
     std::unique_ptr<TSifarnikForm> vlasnik(forma);
     forma->PripremiIzbor();
-    if (forma->ShowModal() != mrOk || !forma->DBCheckSlogAktivan || !forma->DBCheckSlogAktivan->Checked())
+    if (forma->ShowModal() != mrOk || forma->Upit()->IsEmpty() || !forma->DBCheckSlogAktivan)
         return false;
-    if (forma->Upit()->IsEmpty())
+    if (!forma->DBCheckSlogAktivan->Checked()) {
+        if (!forma->Opis().PorukaNeaktivan.IsEmpty())
+            MessageDlg(forma->Opis().PorukaNeaktivan, mtInformation, {mbOK});
         return false;
+    }
     kopiraj(forma->Upit());
     return true;
 }

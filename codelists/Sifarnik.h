@@ -42,6 +42,7 @@ class TImage;
 class TLabel;
 class TPanel;
 class TRadioButton;
+class TSpeedButton;
 
 // What a field is to the window: the code (read-only once the row exists), the Bosnian name
 // (focused when a row is edited), the Croatian name (hidden with the Bosnian one in PICK by the
@@ -63,6 +64,8 @@ struct TPoljeSifarnika {
     // A longer text is refused with PorukaPredugo (0: any length).
     int NajvecaDuzinaTeksta = 0;
     String PorukaPredugo;
+    // The value a new row starts with; empty: none.
+    String NaUnosu;
 };
 
 struct TOpisSifarnika {
@@ -91,6 +94,17 @@ struct TOpisSifarnika {
     bool StanjeIstice = true;
     // The field filter beside "Aktivni podaci" / "Svi podaci", if any.
     TVrstaPretrage Pretraga = vpBezPretrage;
+    // The contains variant offers the row's date too unless told not to (the prefix variant
+    // never does).
+    bool PretragaBezDatuma = false;
+    // PICK lists the rows by this SQL, which the list's query keeps from then on, so a later
+    // MAINTAIN shows that order too; empty: the data module's SQL.
+    String UpitIzbora;
+    // PICK tells the operator why an inactive row can not be chosen; empty: it says nothing.
+    String PorukaNeaktivan;
+    // The check also runs whenever the data source writes the controls into the row, so no
+    // post gets past it (a navigator move of an edited row included).
+    bool ProvjeraPriUpisu = false;
 
     // The field with that part; null when the list has none.
     const TPoljeSifarnika *PoljeUloge(TUlogaPolja uloga) const;
@@ -142,6 +156,7 @@ public:
     void FormDestroy(TObject *Sender);
     void FormResize(TObject *Sender);
     void DataSource1StateChange(TObject *Sender);
+    void DataSource1UpdateData(TObject *Sender);
     void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
     bool provjera();
     void RadioButton1Click(TObject *Sender);
@@ -155,9 +170,11 @@ public:
     void PripremiIzbor();
     void PripremiAzuriranje();
 
-    // Before a MAINTAIN window is made: the list's table and its counter are read afresh.
-    // Static, since no window exists yet; a list hides it with its own.
+    // Before a MAINTAIN or a PICK window is made: the list's table and its counter are read
+    // afresh (PICK in its own order, if any). Static, since no window exists yet; a list hides
+    // them with its own.
     static void OtvoriZaAzuriranje(const TOpisSifarnika &opis);
+    static void OtvoriZaIzbor(const TOpisSifarnika &opis);
 
 protected:
     // Showing the window installs the focus highlighting (activating it always does).
@@ -170,6 +187,8 @@ protected:
     virtual TControl *SkrivenoPriUredjivanju();
     // Browsing makes the input controls read-only.
     virtual void UnosPriPregledu();
+    // Editing a row focuses the Bosnian name.
+    virtual TDBEdit *FokusPriIzmjeni() { return NazivBosanskiEdBox; }
     // The message for a code that is taken already.
     virtual String PorukaDuplikata() const;
     // The list's own checks, after the family's have passed; false abandons the post.
@@ -179,6 +198,19 @@ protected:
     bool Odbij(const String &poruka, TDBEdit *edit);
     // The input panel's edit of the field (by its column); null when it has none.
     TDBEdit *EdBoxPolja(const String &polje) const;
+
+    // A code that names a row of another list: the "..." button beside its edit (sharing the
+    // edit's Tag, so it is enabled with the edit and F9 in the edit clicks it) and the grey,
+    // read-only name beside the button, shown from a lookup's field.
+    TSpeedButton *NovoDugmeIzbora(TDBEdit *sifra, int tag, const String &ime, const String &hint);
+    TDBEdit *NoviPrikazNaziva(TSpeedButton *dugme, TDataSource *izvor, const String &ime, const String &polje,
+                              int sirina);
+    // The lookup read afresh for the code (its first parameter, as text); its errors are not
+    // caught.
+    static void OsvjeziNaziv(TOCIQuery *lookup, const String &sifra);
+    // The pick of another list for the code field, while the row is inserted or edited: on a
+    // choice its code goes into the field. The focus highlighting rests while the pick is open.
+    void VezaniIzbor(const String &polje, const std::function<bool(String &sifra)> &izbor);
 
 private:
     // An edit of the input panel with the field it shows.
@@ -241,7 +273,7 @@ bool IzborSifarnika(T *&forma, const TKopirajRed &kopiraj)
                    mtWarning, {mbOK});
         return false;
     }
-    sifarnik::ponovoOtvori(T::OpisListe(), true);
+    T::OtvoriZaIzbor(T::OpisListe());
     sifarnik::napravi(forma);
     const bool izabran = sifarnik::izbor(forma, kopiraj);
     forma = nullptr;

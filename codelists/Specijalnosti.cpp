@@ -31,6 +31,7 @@ const TOpisSifarnika &TSpecijalnostiForm::OpisListe()
              .Labela = "Naziv komisije (hrvatski) *", .NaslovKolone = "Naziv komisije (hrvatski)",
              .Poruka = "Morate unijeti naziv komisije na hrvatskom jeziku !"},
         };
+        o.ProvjeraPriUpisu = true;
         return o;
     }();
     return opis;

@@ -13,8 +13,6 @@ bool prikazi()
     return true;
 }
 
-STAND_IN_DIALOG(TIzborOpcina, "Opcine");
-STAND_IN_DIALOG(TIzborZipKodova, "Zip kodovi ");
 STAND_IN_DIALOG(TIzborDjelatnosti, "Djelatnosti");
 STAND_IN_DIALOG(TIzborZanimanja, "Zanimanja");
 
@@ -29,15 +27,11 @@ bool nemaIzbora()
 
 }  // namespace
 
-bool OpcineAzuriranje() { return prikazi<TopcineForm>(); }
-bool ZipKodoviAzuriranje() { return prikazi<TZipForm>(); }
 bool DijagnozeAzuriranje() { return prikazi<TDijagnozeForm>(); }
 bool DjelatnostiAzuriranje() { return prikazi<TDjelatnostiForm>(); }
 bool ZanimanjaAzuriranje() { return prikazi<TZanimanjaForm>(); }
 bool UslugeAzuriranje() { return prikazi<TUslugeForm>(); }
 bool LijekoviAzuriranje() { return prikazi<TLijekoviForm>(); }
 
-bool OpcineIzbor(String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborOpcina>(); }
-bool ZipKodoviIzbor(int &, String &, String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborZipKodova>(); }
 bool DjelatnostiIzbor(String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborDjelatnosti>(); }
 bool ZanimanjaIzbor(String &, String &, String &, TDateTime &) { return nemaIzbora<TIzborZanimanja>(); }

@@ -15,6 +15,8 @@
 #include "codelists/Specijalnosti.h"
 #include "codelists/UzrokNesposob.h"
 #include "codelists/Valute.h"
+#include "codelists/opcine.h"
+#include "codelists/zipkod.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/core/text.h"
 #include "platform/db/dataset.h"
@@ -73,6 +75,10 @@ TEST_F(EvidencijskeTest, EachListOpensFromItsEntryPoint)
          "drz_id drz_kod_a3 drz_kod_a2 drz_naziv drz_status korisnik sysdatum"},
         {"KantoniAzuriranje", TKantoniForm::OpisListe, "Kantoni/županije Dolmark",
          "kan_id kan_naziv Kan_PozivNaBroj kan_status korisnik sysdatum"},
+        {"OpcineAzuriranje", TopcineForm::OpisListe, "Opcine",
+         "opc_id opc_naziv opc_status kantoni_kan_id korisnik sysdatum"},
+        {"ZipKodoviAzuriranje", TZipForm::OpisListe, "Zip kodovi ",
+         "zip_id zip_kod zip_posta opcine_opc_id zip_entitet zip_status korisnik sysdatum"},
         {"ValuteAzuriranje", TValuteForm::OpisListe, "Valute",
          "val_id val_naziv val_skrn val_status korisnik sysdatum"},
         {"ProizvodjaciLijekovaAzuriranje", TProizlijekovaForm::OpisListe, "Šifarnik Proizvođača Lijekova",
