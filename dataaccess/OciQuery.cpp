@@ -103,7 +103,9 @@ void TOCICustomQuery::ReplaceMacros(TOCIMacros *value)
 
 void TOCICustomQuery::SQLChanged()
 {
-    if (IsLoading() || FSQL.UpdateNesting() > 0)
+    // Scanned while loading too: a constructor describes the parameters right after the text,
+    // where the platform's stream holds them, so they must be there by then.
+    if (FSQL.UpdateNesting() > 0)
         return;
     const bool byName = ParamBindMode() == pbByName;
     if (FScanState == 0) {

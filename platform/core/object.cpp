@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <typeinfo>
 
 String ClassNameOf(const std::type_info &type)
@@ -65,10 +66,27 @@ bool IsValidIdent(const String &name)
     return std::all_of(u.begin() + 1, u.end(), [&](char16_t c) { return letter(c) || (c >= u'0' && c <= u'9'); });
 }
 
+namespace {
+// Set by LoadNextConstructed; the next TComponent constructor takes it.
+thread_local bool loadNext = false;
+}  // namespace
+
+void TComponent::LoadNextConstructed() { loadNext = true; }
+
 TComponent::TComponent(TComponent *AOwner)
 {
-    if (AOwner)
+    if (std::exchange(loadNext, false))
+        state_ = csLoading | csReading;
+    if (AOwner) {
         AOwner->InsertComponent(this);
+        if (AOwner->isLoadRoot())
+            state_ |= csLoading | csReading;
+    }
+}
+
+bool TComponent::isLoadRoot() const
+{
+    return (state_ & csReading) && !(owner_ && owner_->state_ & csReading);
 }
 
 TComponent::~TComponent()
@@ -185,12 +203,16 @@ void TComponent::SetDesigning(bool designing)
 
 void TComponent::BeginLoad()
 {
-    setStateOnTree(csLoading | csReading, true);
+    state_ |= csLoading | csReading;
+    for (TComponent *c : components_)
+        c->state_ |= csLoading | csReading;
 }
 
 void TComponent::EndLoad()
 {
-    setStateOnTree(csReading, false);
+    state_ &= ~TComponentState(csReading);
+    for (TComponent *c : components_)
+        c->state_ &= ~TComponentState(csReading);
     const std::vector<TComponent *> owned = components_;
     for (TComponent *c : owned)
         c->Loaded();

@@ -108,9 +108,15 @@ public:
 
     // The load protocol of a form or data module: BeginLoad marks this component and its
     // components as loading; EndLoad clears the reading flag and calls Loaded on each owned
-    // component in creation order, then on this one.
+    // component in creation order, then on this one. A component created while its owner is
+    // the one being loaded starts out loading too (a form's constructor sets the properties of
+    // components that are loading, as the platform's reader does); components those create for
+    // themselves do not.
     void BeginLoad();
     void EndLoad();
+    // Makes the next component constructed on this thread begin loading from its constructor
+    // on (the creation protocol calls this just before it constructs a form or data module).
+    static void LoadNextConstructed();
 
     void InsertComponent(TComponent *component);
     void RemoveComponent(TComponent *component);
@@ -139,6 +145,8 @@ protected:
     TPersistent *GetOwner() const override { return owner_; }
 
 private:
+    // Being loaded itself, not as a component of another being loaded.
+    bool isLoadRoot() const;
     void setStateOnTree(TComponentState flags, bool on);
     void notifyFreeNotifies();
 

@@ -521,7 +521,6 @@ TCursorGuard::~TCursorGuard() { Screen->SetCursor(previous_); }
 namespace detail {
 void afterConstruction(TComponent *component)
 {
-    component->BeginLoad();
     component->EndLoad();
     if (auto *form = dynamic_cast<TCustomForm *>(component))
         form->afterCreate();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -220,9 +221,12 @@ private:
 };
 
 // The platform's creation protocol for forms and data modules: the reference is set before the
-// constructor runs (so code in the constructor and in OnCreate can use the global), the
-// components are loaded (Loaded called on each), and then OnCreate fires. If the constructor
-// or OnCreate raises, the object is freed, the reference cleared and the exception passed on.
+// constructor runs (so code in the constructor and in OnCreate can use the global); the object
+// and the components its constructor creates are loading while it sets their properties
+// (IsLoading() is true there); then each is Loaded, the load state cleared, and OnCreate fires.
+// If the constructor or a Loaded raises, the object is freed, the reference cleared and the
+// exception passed on. An exception in OnCreate goes to the application's exception handler,
+// as every event handler's does, and the object is kept.
 template <typename T>
 T *CreateComponent(T *&reference, TComponent *owner);
 // The same protocol for an object that no global refers to (a dialog the caller frees).
@@ -236,7 +240,7 @@ T *Construct(TComponent *owner)
 // Implementation ---------------------------------------------------------------------------------
 
 namespace detail {
-// Runs the steps after construction: loading, OnCreate, and showing a visible form.
+// Runs the steps after construction: the end of loading, OnCreate, and showing a visible form.
 void afterConstruction(TComponent *component);
 void registerCreated(TComponent *component);
 }  // namespace detail
@@ -244,10 +248,12 @@ void registerCreated(TComponent *component);
 template <typename T>
 T *CreateComponent(T *&reference, TComponent *owner)
 {
+    static_assert(std::is_base_of_v<TComponent, T>);
     void *memory = ::operator new(sizeof(T));
     T *object = static_cast<T *>(memory);
     reference = object;
     try {
+        TComponent::LoadNextConstructed();
         new (memory) T(owner);
     } catch (...) {
         reference = nullptr;

@@ -1,4 +1,4 @@
-// Forms: the creation protocol, the order of form events, modal results, close actions and
+// Forms: the creation protocol (load state, OnCreate), the order of form events, modal results, close actions and
 // exceptions that escape event handlers.
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
@@ -84,6 +84,68 @@ TEST_F(FormTest, CreationSetsTheReferenceFirstAndFiresCreateShowActivateInOrder)
     EXPECT_EQ(events, (std::vector<std::string>{"create", "show", "activate"}));
     EXPECT_EQ(Screen->ActiveForm(), LogForm);
     EXPECT_EQ(Application->MainForm(), LogForm);
+}
+
+// A component that tells whether it was loading when a property was set and when it was loaded.
+class TLoadProbe : public TComponent {
+public:
+    using TComponent::TComponent;
+    void SetValue(int) { events.push_back(Name().toUtf8() + (IsLoading() ? " set loading" : " set")); }
+
+protected:
+    void Loaded() override
+    {
+        TComponent::Loaded();
+        events.push_back(Name().toUtf8() + (IsLoading() ? " loaded, still loading" : " loaded"));
+    }
+};
+
+class TLoadingForm : public TForm {
+public:
+    explicit TLoadingForm(TComponent *owner) : TForm(owner)
+    {
+        events.push_back(IsLoading() ? "form loading" : "form not loading");
+        auto *probe = new TLoadProbe(this);
+        probe->SetName("Probe");
+        probe->SetValue(1);
+        // What a component makes for itself is not loaded with the form.
+        auto *part = new TLoadProbe(probe);
+        part->SetName("Part");
+        part->SetValue(1);
+        OnCreate = [this, probe](TObject *) {
+            events.push_back(IsLoading() || probe->IsLoading() ? "create while loading" : "create");
+            if (failCreate)
+                throw Exception("Neuspjelo otvaranje");
+        };
+    }
+    static inline bool failCreate = false;
+};
+
+TEST_F(FormTest, ConstructorSetsPropertiesWhileLoadingAndLoadEndsBeforeCreate)
+{
+    auto *form = Construct<TLoadingForm>(Application);
+    EXPECT_EQ(events, (std::vector<std::string>{"form loading", "Probe set loading", "Part set",
+                                                "Probe loaded", "create"}));
+    EXPECT_FALSE(form->IsLoading());
+    // Made after the load, a component is not loading.
+    events.clear();
+    TLoadProbe late(form);
+    late.SetValue(1);
+    EXPECT_EQ(events, std::vector<std::string>{" set"});
+}
+
+TEST_F(FormTest, ExceptionInOnCreateGoesToTheApplicationHandlerAndTheFormStays)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](TObject *, Exception &e) { shown.push_back(e.Message.toUtf8()); };
+    TLoadingForm::failCreate = true;
+    TLoadingForm *form = nullptr;
+    CreateComponent(form, Application);
+    TLoadingForm::failCreate = false;
+    EXPECT_EQ(shown, std::vector<std::string>{"Neuspjelo otvaranje"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(Screen->FormCount(), 1);
+    EXPECT_EQ(Screen->Forms(0), form);
 }
 
 TEST_F(FormTest, OuterSizeIncludesFrameCaptionAndMenu)
