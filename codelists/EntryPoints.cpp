@@ -1,5 +1,6 @@
 #include "codelists/EntryPoints.h"
 
+#include "codelists/Djelatnosti.h"
 #include "codelists/Drzave.h"
 #include "codelists/GrupeBol.h"
 #include "codelists/Kantoni.h"
@@ -28,6 +29,7 @@
 #include "codelists/vrSTETroSkOVa.h"
 #include "codelists/opcine.h"
 #include "codelists/zipkod.h"
+#include "codelists/Zanimanja.h"
 #include "shell/EntryPoints.h"
 
 #include <utility>

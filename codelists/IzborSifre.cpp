@@ -1,11 +1,13 @@
 #include "codelists/IzborSifre.h"
 
+#include "codelists/Djelatnosti.h"
 #include "codelists/Drzave.h"
 #include "codelists/StandIns.h"
 #include "codelists/StatOsig.h"
 #include "codelists/VrstaObv.h"
 #include "codelists/opcine.h"
 #include "codelists/zipkod.h"
+#include "codelists/Zanimanja.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "shell/pergledorgjed.h"

@@ -101,16 +101,21 @@ void TPretrazivanje::UkljuciKalendar(const String &hint)
 
 void TPretrazivanje::spbtnFilterClick()
 {
-    TDataSet *upit = forma_.Upit();
     if (spbtnFilter->Down()) {
-        upit->Cancel();
+        forma_.Upit()->Cancel();
         cmboPolje->SetEnabled(true);
         editVrijednost->SetEnabled(true);
         return;
     }
-    upit->DisableControls();
     cmboPolje->SetEnabled(false);
     editVrijednost->SetEnabled(false);
+    vratiPrikaz();
+}
+
+void TPretrazivanje::vratiPrikaz()
+{
+    TDataSet *upit = forma_.Upit();
+    upit->DisableControls();
     if (forma_.RadioButton1->Checked() && !forma_.Opis().StatusPolje.IsEmpty())
         upit->SetFilter(forma_.Opis().StatusPolje + " = '1'");
     else
@@ -120,7 +125,7 @@ void TPretrazivanje::spbtnFilterClick()
 
 void TPretrazivanje::CmboPoljeChange()
 {
-    if (forma_.Opis().Pretraga != vpSadrzi || cmboPolje->ItemIndex() < 0)
+    if (forma_.Opis().Pretraga == vpPocetak || cmboPolje->ItemIndex() < 0)
         return;
     tip_ = TipPodatkaPolja(forma_.DBGrid1->Columns()->Items(cmboPolje->ItemIndex())->Field());
     editVrijednost->SetText("");
@@ -164,4 +169,12 @@ void TPretrazivanje::IskljuciPretrazivanje()
     editVrijednost->SetText("");
     cmboPolje->SetEnabled(false);
     editVrijednost->SetEnabled(false);
+}
+
+void TPretrazivanje::Iskljuci()
+{
+    if (!spbtnFilter->Down())
+        return;
+    IskljuciPretrazivanje();
+    vratiPrikaz();
 }

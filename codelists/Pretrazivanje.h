@@ -45,8 +45,13 @@ public:
     // The switch up without firing, the value emptied, the field list and the value disabled;
     // the list's filter is left to the caller.
     void IskljuciPretrazivanje();
+    // As IskljuciPretrazivanje, and the list shows its view's rows again, as the switch does.
+    void Iskljuci();
 
 private:
+    // The list's filter as the view alone sets it: the active rows or all rows.
+    void vratiPrikaz();
+
     TSifarnikForm &forma_;
     TFieldType tip_ = ftUnknown;  // of the column last chosen or filtered on
 };

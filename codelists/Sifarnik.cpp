@@ -26,6 +26,7 @@
 namespace {
 
 constexpr TButtonSet OsnovniGumbiNavigatora{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
+constexpr int VisinaRedaUnosa = 26;
 
 TBitBtn *novoDugme(TComponent *form, TWinControl *parent, const char *caption, const char *hint, int left)
 {
@@ -94,8 +95,15 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
 
     UnosPanel = NoviPanel(this, this, alTop, 0, 80);
     int top = 8;
+    // the fields laid out in rows come first, row by row, so that Tab follows the rows
+    std::vector<const TPoljeSifarnika *> poRedovima;
     for (const TPoljeSifarnika &polje : opis.Polja)
-        novoPolje(polje, top);
+        poRedovima.push_back(&polje);
+    std::stable_sort(poRedovima.begin(), poRedovima.end(), [](auto *a, auto *b) {
+        return std::pair(a->Red < 0, a->Red * 10000 + a->Lijevo) < std::pair(b->Red < 0, b->Red * 10000 + b->Lijevo);
+    });
+    for (const TPoljeSifarnika *polje : poRedovima)
+        novoPolje(*polje, top);
     DBCheckSlogAktivan = nullptr;
     if (imaStatus) {
         OkvirAktivan = new TBevel(this);
@@ -161,8 +169,10 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     };
     for (const TPoljeSifarnika &polje : opis.Polja) {
         const bool naziv = polje.Uloga == upNazivBosanski || polje.Uloga == upNazivHrvatski;
-        if (polje.Uloga == upSifra)
-            kolona(polje.Polje, polje.NaslovKolone, 40, taRightJustify);
+        if (polje.Vrsta == vkSamoUnos)
+            continue;
+        if (polje.Uloga == upSifra)  // wide enough for the longest code
+            kolona(polje.Polje, polje.NaslovKolone, std::max(40, polje.MaxDuzina * 7 + 10), taRightJustify);
         else
             kolona(polje.Polje, polje.NaslovKolone, naziv ? 120 : 80);
     }
@@ -176,6 +186,10 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
 
     if (opis.Pretraga != vpBezPretrage)
         Pretrazivanje = std::make_unique<TPretrazivanje>(*this);
+    if (!opis.Nivoi.Nivoi.empty())
+        Nivoi = std::make_unique<TNivoiSifarnika>(*this);
+    if (opis.TabIzTabele)
+        DBGrid1->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { GridKeyDown(s, k, sh); };
 
     DataSource1->OnStateChange = [this](TObject *s) { DataSource1StateChange(s); };
     if (opis.ProvjeraPriUpisu)
@@ -198,32 +212,43 @@ TSifarnikForm::~TSifarnikForm()
 TDataSet *TSifarnikForm::Upit() const { return DMNomenkl->*opis_.Upit; }
 TDataSet *TSifarnikForm::Brojac() const { return DMNomenkl->*opis_.Brojac; }
 
-// The field's control in the input panel at `top`, which moves on below it.
+// The field's control in the input panel: on its row, or at `top`, which then moves on below it.
 void TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int &top)
 {
+    const bool uRedu = polje.Red >= 0;
+    const int gore = uRedu ? 8 + polje.Red * VisinaRedaUnosa : top;
+    if (uRedu)
+        top = std::max(top, gore + VisinaRedaUnosa);
     if (polje.Vrsta == vkKvacica) {
         auto *check = new TDBCheckBox(this);
         check->SetName(polje.ImeKontrole);
         check->SetParent(UnosPanel);
-        check->SetBounds(160, top, 200, 17);
+        check->SetBounds(uRedu ? polje.Lijevo : 160, gore + 2, uRedu ? polje.Sirina : 200, 17);
         check->SetCaption(polje.Labela);
         check->SetDataSource(DataSource1);
         check->SetDataField(polje.Polje);
         check->SetValueChecked("1");
         check->SetValueUnchecked("0");
-        top += 24;
+        if (!uRedu)
+            top += 24;
         return;
     }
-    if (polje.Vrsta != vkUnos)
+    if (polje.Vrsta != vkUnos && polje.Vrsta != vkSamoUnos)
         return;
     auto *label = new TLabel(this);
     label->SetParent(UnosPanel);
-    label->SetBounds(8, top + 3, 146, 14);
+    if (uRedu)
+        label->SetBounds(polje.Lijevo, gore + 3, polje.SirinaLabele - 4, 14);
+    else
+        label->SetBounds(8, top + 3, 146, 14);
     label->SetCaption(polje.Labela);
     auto *edit = new TDBEdit(this);
     edit->SetName(polje.ImeKontrole);
     edit->SetParent(UnosPanel);
-    edit->SetBounds(160, top, polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60 : 360, 21);
+    if (uRedu)
+        edit->SetBounds(polje.Lijevo + polje.SirinaLabele, gore, polje.Sirina, 21);
+    else
+        edit->SetBounds(160, top, polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60 : 360, 21);
     edit->SetDataSource(DataSource1);
     edit->SetDataField(polje.Polje);
     edit->SetMaxLength(polje.MaxDuzina);
@@ -235,7 +260,8 @@ void TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int &top)
     case upNazivHrvatski: NAzivHrvatskiEdBox = edit; break;
     case upDodatno: break;
     }
-    top += 28;
+    if (!uRedu)
+        top += 28;
 }
 
 TDBEdit *TSifarnikForm::EdBoxPolja(const String &polje) const
@@ -397,8 +423,9 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
                 upit->FieldByName(polje.Polje)->SetAsString(polje.NaUnosu);
         break;
     default:
-        break;
+        return;  // closing, also while the window is destroyed: no hook may run
     }
+    PriPromjeniStanja(upit->State());
     if (opis_.StanjeIstice)
         DoActiveControl(this);
 }
@@ -449,7 +476,8 @@ bool TSifarnikForm::provjera()
             if (polje->Uloga != uloga)
                 continue;
             String poruka;
-            if (!polje->Poruka.IsEmpty() && Trim(edit->Text()).IsEmpty())
+            const String tekst = Trim(edit->Text());
+            if (!polje->Poruka.IsEmpty() && (tekst.IsEmpty() || (uloga == upSifra && !SifraIspravna(tekst))))
                 poruka = polje->Poruka;
             else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
                 poruka = polje->PorukaPredugo;
@@ -484,6 +512,8 @@ void TSifarnikForm::prikazi(bool aktivni)
         upit->SetFiltered(false);
     }
     upit->EnableControls();
+    if (Nivoi)
+        Nivoi->Filtriraj(aktivni ? opis_.StatusPolje + " = '1'" : String());
 
     TDataSet *brojac = Brojac();
     brojac->Close();
@@ -506,6 +536,14 @@ void TSifarnikForm::DBGrid1DblClick(TObject *)
 {
     if (modIzbora_ == 1)
         btnOK->Click();
+}
+
+void TSifarnikForm::GridKeyDown(TObject *, WORD &Key, TShiftState Shift)
+{
+    if (Key != VK_TAB)
+        return;
+    Key = 0;
+    PostNextDlgCtl(Shift.Contains(ssShift));
 }
 
 void TSifarnikForm::btnCancelClick(TObject *) { Close(); }
@@ -557,6 +595,14 @@ void TSifarnikForm::PripremiIzbor()
         else
             unos.EdBox->SetEnabled(false);
     }
+    pripremiPrikaz();
+}
+
+void TSifarnikForm::pripremiPrikaz()
+{
+    PriOtvaranju();
+    if (Nivoi)
+        Nivoi->Uskladi();
 }
 
 void TSifarnikForm::PripremiAzuriranje()
@@ -577,6 +623,7 @@ void TSifarnikForm::PripremiAzuriranje()
     btnOK->Hide();
     btnCancel->Hide();
     PanelIzlaz->Show();
+    pripremiPrikaz();
     SetFormStyle(fsMDIChild);
     SetVisible(true);
     Show();
@@ -642,6 +689,10 @@ bool sesijaPovezana()
 void ponovoOtvori(const TOpisSifarnika &opis, bool brojac)
 {
     std::vector<TOCIQuery *> upiti{DMNomenkl->*opis.Upit};
+    // the levels below the first open with the parent code they still hold; the window reads
+    // them afresh from the top
+    for (const TNivoSifarnika &nivo : opis.Nivoi.Nivoi)
+        upiti.push_back(DMNomenkl->*nivo.Upit);
     if (brojac)
         upiti.push_back(DMNomenkl->*opis.Brojac);
     for (TOCIQuery *upit : upiti) {

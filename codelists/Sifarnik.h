@@ -15,6 +15,7 @@
 // from its creation on is description, or a line of its constructor after the family's.
 
 #include "codelists/DMNomenklature.h"
+#include "codelists/NivoiSifarnika.h"
 #include "codelists/Pretrazivanje.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
@@ -48,8 +49,9 @@ class TSpeedButton;
 // (focused when a row is edited), the Croatian name (hidden with the Bosnian one in PICK by the
 // operator's language) or another field.
 enum TUlogaPolja { upDodatno, upSifra, upNazivBosanski, upNazivHrvatski };
-// How a field shows: an edit in the input panel, a check box there, or a grid column only.
-enum TVrstaKontrole { vkUnos, vkKvacica, vkSamoTabela };
+// How a field shows: an edit in the input panel, a check box there, a grid column only, or an
+// edit without a grid column.
+enum TVrstaKontrole { vkUnos, vkKvacica, vkSamoTabela, vkSamoUnos };
 
 // One field of a list: its edit (or check box) in the input panel and its grid column.
 struct TPoljeSifarnika {
@@ -66,6 +68,12 @@ struct TPoljeSifarnika {
     String PorukaPredugo;
     // The value a new row starts with; empty: none.
     String NaUnosu;
+    // Its place in an input panel laid out in rows: the row (from 0), where its label starts,
+    // the label's width and the control's. Red -1: one field a line, the labels in one column.
+    int Red = -1;
+    int Lijevo = 8;
+    int SirinaLabele = 0;
+    int Sirina = 0;
 };
 
 struct TOpisSifarnika {
@@ -105,6 +113,10 @@ struct TOpisSifarnika {
     // The check also runs whenever the data source writes the controls into the row, so no
     // post gets past it (a navigator move of an edited row included).
     bool ProvjeraPriUpisu = false;
+    // The level boxes above the grid of a hierarchical list, if any.
+    TOpisNivoa Nivoi;
+    // Tab in the grid moves the focus on (Shift+Tab back) instead of through the grid.
+    bool TabIzTabele = false;
 
     // The field with that part; null when the list has none.
     const TPoljeSifarnika *PoljeUloge(TUlogaPolja uloga) const;
@@ -145,6 +157,7 @@ public:
     TDataSource *DataSource1;
     TDataSource *DataSource3;
     std::unique_ptr<TPretrazivanje> Pretrazivanje;  // none in a list without a field filter
+    std::unique_ptr<TNivoiSifarnika> Nivoi;         // none in a list without levels
 
     TCloseAction AkcijaZatvaranja = caFree;
 
@@ -165,6 +178,10 @@ public:
     void btnCancelClick(TObject *Sender);
     void ButtonIzlazClick(TObject *Sender);
     void DoActiveControl(TObject *Sender);
+    void GridKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+
+    // Open for PICK (rather than for maintenance).
+    bool UIzboru() const { return modIzbora_ == 1; }
 
     // The steps of the two openings after the window was created.
     void PripremiIzbor();
@@ -193,6 +210,12 @@ protected:
     virtual String PorukaDuplikata() const;
     // The list's own checks, after the family's have passed; false abandons the post.
     virtual bool ProvjeraListe() { return true; }
+    // A code that is not empty is a valid one; false refuses it with the code's own message.
+    virtual bool SifraIspravna(const String &) const { return true; }
+    // The mode's settings need nothing beyond the family's; runs before the window shows.
+    virtual void PriOtvaranju() {}
+    // A state change of the list needs nothing beyond the family's; runs before the highlighting.
+    virtual void PriPromjeniStanja(TDataSetState) {}
 
     // Warns with the message and focuses the edit (when given); always false.
     bool Odbij(const String &poruka, TDBEdit *edit);
@@ -225,6 +248,8 @@ private:
     void pokaziStanje();
     // Shows the active rows or all rows, with the counter to match.
     void prikazi(bool aktivni);
+    // The end of either opening: the list's own settings, then the levels from the top.
+    void pripremiPrikaz();
 
     const TOpisSifarnika &opis_;
     std::vector<TUnos> unosi_;  // in the panel's order

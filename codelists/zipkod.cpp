@@ -45,6 +45,7 @@ const TOpisSifarnika &TZipForm::OpisListe()
         };
         o.Pretraga = vpPocetak;
         o.UpitIzbora = "select zip.* ,zip.rowid from zip order by zip_entitet desc";
+        o.TabIzTabele = true;
         return o;
     }();
     return opis;
@@ -62,7 +63,6 @@ TZipForm::TZipForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModI
     NazivOpcineEdBox->SetEnabled(false);
     DBCheckDolmark = static_cast<TDBCheckBox *>(FindComponent("DBCheckDolmark"));
     Opcina_SifraEdBox->OnChange = [this](TObject *s) { Opcina_SifraEdBoxChange(s); };
-    DBGrid1->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { GridKeyDown(s, k, sh); };
 }
 
 TZipForm::~TZipForm()
@@ -83,14 +83,6 @@ void TZipForm::SpeedButton1Click(TObject *)
         TDateTime datum;
         return OpcineIzbor(sifra, naziv, kanton, nazivKantona, datum);
     });
-}
-
-void TZipForm::GridKeyDown(TObject *, WORD &Key, TShiftState Shift)
-{
-    if (Key != VK_TAB)
-        return;
-    Key = 0;
-    PostNextDlgCtl(Shift.Contains(ssShift));
 }
 
 bool TZipForm::ProvjeraListe()

@@ -24,8 +24,6 @@ public:
     void Opcina_SifraEdBoxChange(TObject *Sender);
     // The municipality pick of the row being edited.
     void SpeedButton1Click(TObject *Sender);
-    // Tab leaves the grid for the next control, Shift+Tab for the previous one.
-    void GridKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
 
 protected:
     // The municipality must be an active one: its name was found.

@@ -668,7 +668,18 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
   ('862', 'Medicinska i stomatološka praksa', 'Medicinska i stomatološka praksa', '1'),
   ('86210', 'Opća medicinska praksa', 'Opća medicinska praksa', '1'),
   ('86220', 'Specijalistička medicinska praksa', 'Specijalistička medicinska praksa', '1'),
-  ('86230', 'Stomatološka praksa', 'Stomatološka praksa', '1')
+  ('86230', 'Stomatološka praksa', 'Stomatološka praksa', '1'),
+  -- the older classification the fund's units (753) and the health institutions (851) were
+  -- registered under, kept beside the current one
+  ('75', 'Javna uprava i odbrana; obavezno socijalno osiguranje', 'Javna uprava i obrana; obvezno socijalno osiguranje',
+         '1'),
+  ('753', 'Obavezno socijalno osiguranje', 'Obvezno socijalno osiguranje', '1'),
+  ('75300', 'Obavezno socijalno osiguranje', 'Obvezno socijalno osiguranje', '1'),
+  ('851', 'Djelatnosti zdravstvene zaštite', 'Djelatnosti zdravstvene zaštite', '1'),
+  ('85110', 'Djelatnosti bolnica', 'Djelatnosti bolnica', '1'),
+  ('85120', 'Djelatnosti medicinske prakse', 'Djelatnosti medicinske prakse', '1'),
+  ('85130', 'Djelatnosti stomatološke prakse', 'Djelatnosti stomatološke prakse', '1'),
+  ('85140', 'Ostale djelatnosti zdravstvene zaštite', 'Ostale djelatnosti zdravstvene zaštite', '1')
 ) v on conflict do nothing;
 
 -- Occupations: four levels of the classification of occupations and the occupations themselves

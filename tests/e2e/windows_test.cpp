@@ -37,6 +37,30 @@ const WindowPath paths[] = {
      },
      "select sta_naziv_b || ' / ' || sta_naziv_h || ' / ' || korisnik from developer.statusosig where sta_id = 88",
      "Status za provjeru čćžšđ / Status za provjeru (hr) / OPERATER"},
+    {"Djelatnosti1", "djelatnosti",
+     [] {
+         keys({"F6"});
+         type("01190");
+         keys({"Return"});
+         type("Uzgoj ostalih jednogodišnjih usjeva");
+         keys({"Return"});
+         type("Uzgoj ostalih jednogodišnjih usjeva (hr)");
+         keys({"F8"});
+     },
+     "select dje_naziv_h || ' / ' || korisnik from developer.djelatnosti where dje_id = '01190'",
+     "Uzgoj ostalih jednogodišnjih usjeva (hr) / OPERATER"},
+    {"Zanimanja1", "zanimanja",
+     [] {
+         keys({"F6"});
+         type("7122.02");
+         keys({"Return"});
+         type("Zidar-tesar");
+         keys({"Return"});
+         type("Zidar-tesar (hr)");
+         keys({"F8"});
+     },
+     "select zan_naziv_h || ' / ' || korisnik from developer.zanimanja where zan_id = '7122.02'",
+     "Zidar-tesar (hr) / OPERATER"},
 };
 
 // One program for the whole table: OPERATER at the main window, with the settings of a first
