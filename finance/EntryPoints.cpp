@@ -1,5 +1,6 @@
 #include "finance/EntryPoints.h"
 
+#include "finance/Komitenti.h"
 #include "finance/StandIns.h"
 #include "shell/EntryPoints.h"
 

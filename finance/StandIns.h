@@ -15,7 +15,6 @@ STAND_IN_FORM(TPregledFakturaForm, "Pregled Faktura");
 STAND_IN_FORM(TIzlFakturaForm, "Izlazna faktura");
 STAND_IN_FORM(TUgovoriForm, "Evidencija ugovora sa zdravstvenim ustanovama");
 STAND_IN_FORM(TMedRefuForm, "Refundacije troškova liječenja");
-STAND_IN_FORM(TKontoKomitent, "Komitenti");
 STAND_IN_FORM(TKontoAnalitik, "Konto analiticki");
 STAND_IN_FORM(TKontoSint, "Konto sinteticki");
 STAND_IN_FORM(TAutoKnjizForm, "Uparivanje kontnog plana za auto knjiženje");

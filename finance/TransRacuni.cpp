@@ -12,6 +12,7 @@
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "finance/DijeloviProzora.h"
 #include "finance/PregledKomitenata.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -19,7 +20,6 @@
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
-#include "platform/gfx/imagelist.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
@@ -87,23 +87,11 @@ TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const
     return e;
 }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetParent(parent);
-    b->SetBounds(left, top, 23, 21);
-    b->SetCaption("...");
-    b->SetHint(hint);
-    b->SetShowHint(true);
-    b->Tag = tag;
-    return b;
-}
-
-TEdit *nazivBox(TComponent *owner, TWinControl *parent, int left, int top)
+TEdit *nazivBox(TForm *owner, TWinControl *parent, int left, int top)
 {
     auto *e = new TEdit(owner);
     e->SetParent(parent);
-    e->SetBounds(left, top, 300, 21);
+    e->SetBounds(left, top, owner->ClientWidth() - left - 8, 21);  // to the window's right margin
     e->SetReadOnly(true);
     e->SetTabStop(false);
     e->Tag = PoljeNaziva;
@@ -131,18 +119,9 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     DSBrojac = new TDataSource(this);
     DSBrojac->SetDataSet(opis.Brojac());
 
-    TPanel *komande = NoviPanel(this, this, alTop, 44);
-    ImageStanje = new TImage(this);
-    ImageStanje->SetParent(komande);
-    ImageStanje->SetAlign(alRight);
-    ImageStanje->SetWidth(64);
-    ImageStanje->SetTransparent(true);
-    DBNavigator = new TFSDBNavigator(this);
-    DBNavigator->SetParent(komande);
-    DBNavigator->SetAlign(alClient);
-    DBNavigator->SetFlat(true);
-    DBNavigator->SetLayout(blGlyphTop);
-    DBNavigator->SetDataSource(DSRacuni);
+    const TKomandniPanel komande = NoviKomandniPanel(this, DSRacuni);
+    DBNavigator = komande.Navigator;
+    ImageStanje = komande.Stanje;
     DBNavigator->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigatorBeforeAction(s, b); };
 
     pnlVlasnik = NoviPanel(this, this, alTop, 32, 44);
@@ -150,7 +129,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     dbeVlasnik = polje(this, pnlVlasnik, DSRacuni, "dbeVlasnik", 150, 6, 100);
     dbeVlasnik->SetDataField(opis.PoljeVlasnika);
     dbeVlasnik->Tag = 1;
-    spbtnVlasnik = dugme(this, pnlVlasnik, opis.HintIzboraVlasnika, 252, 6, 1);
+    spbtnVlasnik = DugmeIzbora(this, pnlVlasnik, opis.HintIzboraVlasnika, 252, 6, 1);
     editNazivVlasnika = nazivBox(this, pnlVlasnik, 278, 6);
 
     pnlBankairacun = NoviPanel(this, this, alTop, 90, 76);
@@ -158,7 +137,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     dbeBanka = polje(this, pnlBankairacun, DSRacuni, "dbeBanka", 150, 6, 100);
     dbeBanka->SetDataField("BANKE_BAN_ID");
     dbeBanka->Tag = 2;
-    spbtnBanka = dugme(this, pnlBankairacun, "Izbor iz šifarnika banaka", 252, 6, 2);
+    spbtnBanka = DugmeIzbora(this, pnlBankairacun, "Izbor iz šifarnika banaka", 252, 6, 2);
     editNazivBanke = nazivBox(this, pnlBankairacun, 278, 6);
     labela(this, pnlBankairacun, "Transakcioni račun *", 8, 34);
     dbeTrRacun = polje(this, pnlBankairacun, DSRacuni, "dbeTrRacun", 150, 34, 150);
@@ -192,7 +171,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     editVrijednost->SetParent(pnlPretraga);
     editVrijednost->SetBounds(184, 18, 220, 22);
     editVrijednost->Tag = 3;
-    spbtnFilter = dugme(this, pnlPretraga, "Pregled po određenom polju", 412, 18, 999);
+    spbtnFilter = DugmeIzbora(this, pnlPretraga, "Pregled po određenom polju", 412, 18, 999);
     spbtnFilter->SetWidth(60);
     spbtnFilter->SetCaption("Filter");
     spbtnFilter->SetGroupIndex(1);
@@ -225,7 +204,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
         TColumn *column = DBGrid1->Columns()->Add();
         column->SetFieldName(field);
         column->Title()->SetCaption(title);
-        column->SetWidth(80);
+        column->SetWidth(String(field) == String(opis.Racun) ? 120 : 80);  // the account's 16 digits whole
         cmboPolje->Items()->Add(title);
         poljaPretrage_.push_back(field);
     }
@@ -257,16 +236,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
             skup->SetFiltered(false);
             skup->Open();
         }
-        bool unos = false, izmjena = false, brisanje = false;
-        ProvjeriPrava(KorisnickoIme, opis.TabelaPrava, unos, izmjena, brisanje);
-        TButtonSet gumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
-        if (unos)
-            gumbi = gumbi + TButtonSet{nbInsert, nbPost, nbCancel};
-        if (izmjena)
-            gumbi = gumbi + TButtonSet{nbEdit, nbPost, nbCancel};
-        if (brisanje)
-            gumbi = gumbi + TButtonSet{nbDelete, nbPost, nbCancel};
-        DBNavigator->SetVisibleButtons(gumbi);
+        DBNavigator->SetVisibleButtons(GumbiPoPravima(opis.TabelaPrava));
     }
     if (opis.JedinicaLoga)
         ZapisiPodatkeULog(opis.JedinicaLoga, "FormCreate", "Forma " + String(opis.Klasa) + " je kreirana.");
@@ -314,12 +284,7 @@ void TTransRacuniForm::FormClose(TObject *, TCloseAction &)
 
 void TTransRacuniForm::StateChange(TObject *)
 {
-    if (DataModule1) {
-        auto bitmap = std::make_unique<TBitmap>();
-        DataModule1->SlikeZaStanjeDS->GetBitmap(IndeksSlikeStanja(Redovi()), bitmap.get());
-        const TRect rect(0, 0, 64, 28);
-        ImageStanje->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
-    }
+    PrikaziStanje(ImageStanje, Redovi());
     const TDataSetState stanje = Redovi()->State();
     const bool unos = stanje == dsEdit || stanje == dsInsert;
     if (stanje == dsInactive)

@@ -61,6 +61,16 @@ const WindowPath paths[] = {
      },
      "select zan_naziv_h || ' / ' || korisnik from developer.zanimanja where zan_id = '7122.02'",
      "Zidar-tesar (hr) / OPERATER"},
+    {"Komitenti1", "komitenti",
+     [] {
+         keys({"F6"});  // a new client, the code's field takes the keyboard
+         type("E2E01");
+         keys({"Return", "Return"});  // past "Slog aktivan" to the name
+         type("Komitent za provjeru čćžšđ");
+         keys({"F8"});
+     },
+     "select kom_opis || ' / ' || kom_status from developer.komitenti where kom_id = 'E2E01'",
+     "Komitent za provjeru čćžšđ / 1"},
 };
 
 // One program for the whole table: OPERATER at the main window, with the settings of a first

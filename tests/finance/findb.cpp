@@ -1,10 +1,14 @@
 #include "findb.h"
 
 #include "../programdb/programdb.h"
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "codelists/DMObv.h"
+#include "codelists/DMZdrUstanove.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "platform/testkit/testdb.h"
 #include "platform/ui/app.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/ZajednickeFje.h"
 
 namespace findb {
@@ -23,6 +27,10 @@ void spoji()
         JezikKorisnika = 1;
         CreateComponent(DMFinance, Application);
         CreateComponent(DMFakture, Application);
+        CreateComponent(DMNaziviSifri, Application);
+        CreateComponent(DMZdrUstanove, Application);
+        CreateComponent(DMObv, Application);
+        CreateComponent(DMOrgJed, Application);
         return true;
     }();
     (void)spojeno;

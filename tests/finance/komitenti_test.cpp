@@ -1,9 +1,14 @@
-// The client pick: the active clients, searched by one column (text anywhere in any letter case),
+// The client pick and the client register. The pick: the active clients, searched by one column (text anywhere in any letter case),
 // the five values of the accepted client, and nothing returned on Cancel or from an empty list.
 #include "findb.h"
+#include "../codelists/okvir.h"
 
 #include "dataaccess/OciQuery.h"
+#include "dataaccess/OciDBTransaction.h"
+#include "finance/DMFinansije.h"
+#include "finance/Komitenti.h"
 #include "finance/PregledKomitenata.h"
+#include "finance/TransRacuni.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
@@ -11,6 +16,13 @@
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
+#include "platform/db/datasource.h"
+#include "platform/dbui/db_lookup.h"
+#include "platform/ui/keyboard.h"
+#include "shell/FSDBNav.h"
+#include "shell/Localise.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
 #include "tests/codelists/modal.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +150,162 @@ TEST_F(IzborKomitenta, PutsBackTheFocusHookOfTheWindowBelow)
     Screen->OnActiveControlChange(nullptr);
     EXPECT_EQ(pozvano, 1);
     Screen->OnActiveControlChange = nullptr;
+}
+
+// The client register: the checks before a save, the save and its duplicate, the code typed only
+// into a new client, the country's name, the account list and Alt+T, and the client pick.
+class RegistarKomitenata : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        findb::spoji();
+        glavniProzor();
+        if (!Localisation)
+            CreateComponent(Localisation, Application);
+        f = PrikaziFormu<TKontoKomitent>("", false);
+        testkit::pump();
+        ASSERT_TRUE(f);
+    }
+    void TearDown() override
+    {
+        f->Close();
+        testkit::pump();
+        EXPECT_EQ(NadjiFormu<TKontoKomitent>(), nullptr);
+        EXPECT_FALSE(DMFinance->QueryKomitent->Active());  // closed with the window
+        if (DataModule1->TMZozizoviv->InTransaction())
+            DataModule1->TMZozizoviv->RollbackAll();
+        EXPECT_EQ(dialogs_.unexpected(), 0);
+    }
+
+    TDataSet *komitenti() const { return f->Komitenti(); }
+    void pritisni(TNavigateBtn dugme)
+    {
+        try {
+            f->DBNavigator1->BtnClick(dugme);
+        } catch (const EAbort &) {
+            // the window stops the navigator's own Post once it has saved the row, or refused it
+        }
+    }
+    void novi(const char *sifra, const char *naziv)
+    {
+        pritisni(nbInsert);
+        komitenti()->FieldByName("kom_id")->SetAsString(sifra);
+        komitenti()->FieldByName("kom_opis")->SetAsString(naziv);
+    }
+    std::string poruka() const { return dialogs_.requests().back().text.toUtf8(); }
+
+    TKontoKomitent *f = nullptr;
+    testkit::DialogScript dialogs_;
+};
+
+TEST_F(RegistarKomitenata, ACodeAndANameAreRequired)
+{
+    struct Slucaj {
+        const char *sifra, *naziv, *poruka;
+        TDBEdit *TKontoKomitent::*fokus;
+    } slucajevi[] = {
+        {"K0101", "", "Polje NAZIV KOMITENTA mora imati vrijednost", &TKontoKomitent::DBENaziv},
+        {"", "Bez šifre", "Polje ŠIFRA KOMITENTA mora imati vrijednost", &TKontoKomitent::DBESifraKom},
+    };
+    for (const Slucaj &s : slucajevi) {
+        novi(s.sifra, s.naziv);
+        dialogs_.answer(mrOk);
+        pritisni(nbPost);
+        EXPECT_EQ(poruka(), s.poruka);
+        EXPECT_EQ(komitenti()->State(), dsInsert) << s.poruka;
+        EXPECT_TRUE((f->*s.fokus)->Focused()) << s.poruka;
+        pritisni(nbCancel);
+    }
+    EXPECT_EQ(findb::vrijednost("select count(*) from komitenti where kom_id = 'K0101'"), "0");
+}
+
+TEST_F(RegistarKomitenata, SavingCommitsTheClientATakenCodeIsTold)
+{
+    const int prije = StrToInt(f->QueryKomitent->FieldByName("brojslogova")->AsString());
+    novi("K0102", "Novi komitent");
+    EXPECT_FALSE(f->SpeedButton1->Enabled());  // no account for a client not yet saved
+    f->DBESifDrzave->SetText("191");
+    testkit::pump();
+    EXPECT_EQ(f->DBEDrzava->Text(), String("Hrvatska"));
+    pritisni(nbPost);
+    EXPECT_EQ(komitenti()->State(), dsBrowse);
+    EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
+    EXPECT_EQ(findb::vrijednost("select kom_opis || ' ' || kom_status || ' ' || drzave_drz_id || ' ' || "
+                                "(sysdatum::timestamp = current_date) from komitenti where kom_id = 'K0102'"),
+              "Novi komitent 1 191 true");
+    EXPECT_EQ(StrToInt(f->QueryKomitent->FieldByName("brojslogova")->AsString()), prije + 1);
+    EXPECT_TRUE(f->SpeedButton1->Enabled());
+
+    novi("K0001", "Drugi s istom šifrom");
+    dialogs_.answer(mrOk);
+    pritisni(nbPost);
+    EXPECT_EQ(poruka(), "Dupli ključ kod unosa komitenta !! ");
+    EXPECT_EQ(komitenti()->State(), dsInsert);
+    pritisni(nbCancel);
+    EXPECT_EQ(findb::vrijednost("select kom_opis from komitenti where kom_id = 'K0001'"), "Ortoped d.o.o.");
+}
+
+TEST_F(RegistarKomitenata, TheCodeIsTypedOnlyIntoANewClient)
+{
+    const String sifra = komitenti()->FieldByName("kom_id")->AsString();
+    f->DBESifraKom->SetFocus();
+    testkit::pressKey('X');  // typing starts no edit
+    EXPECT_EQ(komitenti()->State(), dsBrowse);
+    EXPECT_EQ(f->DBESifraKom->Text(), sifra);
+    pritisni(nbEdit);
+    EXPECT_TRUE(f->DBESifraKom->ReadOnly());
+    pritisni(nbCancel);
+    pritisni(nbInsert);
+    EXPECT_FALSE(f->DBESifraKom->ReadOnly());
+    EXPECT_TRUE(f->DBESifraKom->Focused());
+    EXPECT_EQ(f->DBESifraKom->Color(), BojaAktivnogPolja);  // the focused box is highlighted
+    pritisni(nbCancel);
+}
+
+TEST_F(RegistarKomitenata, TheAccountListFollowsTheClientAndAltTAddsAnAccount)
+{
+    findb::baza().rows("insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('K0103', 'Bez računa', '1')");
+    pritisni(nbRefresh);
+    ASSERT_TRUE(komitenti()->Locate("kom_id", "K0103", {}));
+    EXPECT_EQ(f->DBLCBTransRacun->Items()->Count(), 0);
+    EXPECT_EQ(f->DBLCBTransRacun->Text(), String());
+
+    WhenModal<TTransRacuniForm> racun([](TTransRacuniForm *d) {
+        EXPECT_EQ(d->Caption(), String("Transakcioni račun komitenta"));
+        TDataSet *redovi = d->Redovi();
+        EXPECT_EQ(redovi->State(), dsInsert);
+        EXPECT_EQ(redovi->FieldByName("KOMITENTI_KOM_ID")->AsString(), String("K0103"));
+        redovi->FieldByName("BANKE_BAN_ID")->SetAsString("101");
+        redovi->FieldByName("KOMTR_RACUN")->SetAsString("1010000000000031");
+        try {
+            d->DBNavigator->BtnClick(nbPost);
+        } catch (const EAbort &) {
+        }
+        EXPECT_EQ(redovi->State(), dsBrowse);
+        d->SetModalResult(mrCancel);
+    });
+    f->SetFocus();
+    testkit::pressKey('T', {ssAlt});
+    testkit::pump();
+    EXPECT_EQ(f->DBLCBTransRacun->Text(), String("1010000000000031  Centralna banka Bosne i Hercegovine"));
+
+    // while a client is entered the button and Alt+T do nothing
+    pritisni(nbEdit);
+    testkit::pressKey('T', {ssAlt});
+    EXPECT_EQ(NadjiFormu<TTransRacuniForm>(), nullptr);
+    pritisni(nbCancel);
+}
+
+TEST_F(RegistarKomitenata, TheClientPickFindsTheRegisterRow)
+{
+    WhenModal<TPregKomForm> izbor([](TPregKomForm *d) {
+        ASSERT_TRUE(d->Lista()->Locate("kom_id", "K0003", {}));
+        d->btnOK->Click();
+    });
+    testkit::click(f->SpdBtnKomit);
+    EXPECT_EQ(komitenti()->FieldByName("kom_id")->AsString(), String("K0003"));
+    EXPECT_EQ(f->DBEDrzava->Text(), String("Hrvatska"));
+    testkit::screenshot(f, "komitenti");
 }
 
 }  // namespace

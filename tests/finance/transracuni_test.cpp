@@ -26,18 +26,7 @@ namespace {
 
 class TransRacuni : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        findb::spoji();
-        static const bool moduli = [] {
-            CreateComponent(DMNaziviSifri, Application);
-            CreateComponent(DMZdrUstanove, Application);
-            CreateComponent(DMObv, Application);
-            CreateComponent(DMOrgJed, Application);
-            return true;
-        }();
-        (void)moduli;
-    }
+    void SetUp() override { findb::spoji(); }
     void TearDown() override
     {
         forma_.reset();

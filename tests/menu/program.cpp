@@ -6,6 +6,7 @@
 #include "codelists/DMObv.h"
 #include "dataaccess/OciDB.h"
 #include "finance/DMFaktura.h"
+#include "finance/DMFinansije.h"
 #include "insured/DMPromjeneOsig.h"
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
@@ -40,6 +41,7 @@ void program()
         DataModule1->DBZozizoviv->Connect();
         CreateComponent(Localisation, Application);
         CreateComponent(DMNomenkl, Application);
+        CreateComponent(DMFinance, Application);
         CreateComponent(DMFakture, Application);
         CreateComponent(DMNaziviSifri, Application);
         CreateComponent(DMObv, Application);
