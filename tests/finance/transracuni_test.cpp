@@ -1,5 +1,6 @@
 // The transaction-account windows: the account's checks, the bank code starting the account,
-// inactive banks, saving on another navigator button, and the picker.
+// inactive banks, saving on another navigator button, the row an opener starts, closing with a
+// row half entered, and the picker.
 #include "findb.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
@@ -30,7 +31,8 @@ protected:
     void TearDown() override
     {
         forma_.reset();
-        for (TDataSet *skup : {static_cast<TDataSet *>(DMZdrUstanove->TransRacunZdrUstQuery)}) {
+        for (TDataSet *skup : std::initializer_list<TDataSet *>{DMZdrUstanove->TransRacunZdrUstQuery, DMObv->TransRacunQuery,
+                                                               DMOrgJed->TransRacunOrgjedQuery}) {
             skup->Cancel();
             skup->SetFiltered(false);
             skup->Close();
@@ -38,11 +40,13 @@ protected:
         EXPECT_EQ(dialogs_.unexpected(), 0);
     }
 
-    // The institution editor, started on a new row of the institution.
-    TTransRacuniForm *urednik(const char *ustanova = "0691201")
+    // An editor shown as its opener shows it: with a new row for the owner (and the account).
+    template <typename T = TTRZdrUstForm>
+    TTransRacuniForm *urednik(const char *vlasnik = "0691201", const char *racun = "")
     {
-        forma_ = std::unique_ptr<TTransRacuniForm>(Construct<TTRZdrUstForm>(Application));
-        forma_->SifraVlasnika = ustanova;
+        forma_ = std::unique_ptr<TTransRacuniForm>(Construct<T>(Application));
+        forma_->SifraVlasnika = vlasnik;
+        forma_->Racun = racun;
         forma_->Show();
         testkit::pump();
         return forma_.get();
@@ -113,9 +117,12 @@ TEST_F(TransRacuni, InactiveBankIsNamedWhileBrowsingAndRefusedWhileEntering)
     EXPECT_EQ(dialogs_.requests().back().text, String("Vrijednost u polju BANKA nije ispravna !!"));
 }
 
+// A saved new row stands after the rows read from the server, so Next then finds the end and
+// Prior the row before it.
 TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
 {
-    for (const auto &[dugme, racun] : {std::pair{nbNext, "1010000000000011"}, std::pair{nbPost, "1010000000000012"}}) {
+    for (const auto &[dugme, racun] : {std::pair{nbNext, "1010000000000011"}, std::pair{nbPrior, "1010000000000013"},
+                                      std::pair{nbPost, "1010000000000012"}}) {
         TTransRacuniForm *f = urednik();
         upisi(f, "101", racun);
         f->Redovi()->FieldByName("ZDRUTR_OPIS")->SetAsString("Redovni");
@@ -129,8 +136,41 @@ TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
         EXPECT_EQ(findb::vrijednost(std::string("select korisnik from zdrutransracuni where zdrutr_racun = '") + racun +
                                     "'"),
                   "OPERATER");
+        EXPECT_EQ(f->Redovi()->FieldByName("ZDRUTR_RACUN")->AsString() == String(racun), dugme != nbPrior) << racun;
+        EXPECT_EQ(f->Redovi()->Eof(), dugme == nbNext) << racun;
         forma_.reset();
     }
+}
+
+// The payer editor opened with a payer and an account (the payment-file review does so) starts
+// the row complete up to its description; a unit's editor without an account waits for the bank.
+TEST_F(TransRacuni, AnOwnersAccountStartsItsRowWithItsBankCode)
+{
+    TTransRacuniForm *f = urednik<TTrRacObvForm>("4200000000999", "1540000000000077");
+    TDataSet *red = f->Redovi();
+    ASSERT_EQ(red->State(), dsInsert);
+    EXPECT_EQ(red->FieldByName("OBVEZNICI_OBV_ID")->AsString(), String("4200000000999"));
+    EXPECT_EQ(red->FieldByName("BANKE_BAN_ID")->AsString(), String("154"));
+    EXPECT_EQ(red->FieldByName("OBVTR_RACUN")->AsString(), String("1540000000000077"));
+    EXPECT_EQ(red->FieldByName("OBVTR_VRSTA")->AsString(), String("0"));
+    EXPECT_TRUE(f->dbeOpis->Focused());
+
+    f = urednik<TTROrgJedForm>("10902");
+    ASSERT_EQ(f->Redovi()->State(), dsInsert);
+    EXPECT_EQ(f->Redovi()->FieldByName("ORGJEDINICE_ORGJED_ID")->AsString(), String("10902"));
+    EXPECT_TRUE(f->Redovi()->FieldByName("ZAVTR_RACUN")->IsNull());
+    EXPECT_TRUE(f->dbeBanka->Focused());
+}
+
+// Closing drops a half-entered row without a question (a question would be an unexpected box).
+TEST_F(TransRacuni, ClosingDropsAHalfEnteredRowQuietly)
+{
+    TTransRacuniForm *f = urednik();
+    upisi(f, "101", "1010000000000041");
+    f->Close();
+    testkit::pump();
+    EXPECT_NE(f->Redovi()->State(), dsInsert);
+    EXPECT_EQ(findb::vrijednost("select count(*) from zdrutransracuni where zdrutr_racun = '1010000000000041'"), "0");
 }
 
 TEST_F(TransRacuni, PickerReturnsTheChosenAccountAndRefusesAnEmptyList)
