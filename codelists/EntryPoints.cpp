@@ -27,6 +27,7 @@
 #include "codelists/bodovi.h"
 #include "codelists/osnov_osig.h"
 #include "codelists/vrSTETroSkOVa.h"
+#include "codelists/dijagnoze.h"
 #include "codelists/opcine.h"
 #include "codelists/zipkod.h"
 #include "codelists/Zanimanja.h"

@@ -248,7 +248,7 @@ void TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int &top)
     if (uRedu)
         edit->SetBounds(polje.Lijevo + polje.SirinaLabele, gore, polje.Sirina, 21);
     else
-        edit->SetBounds(160, top, polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60 : 360, 21);
+        edit->SetBounds(160, top, polje.Sirina ? polje.Sirina : polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60 : 360, 21);
     edit->SetDataSource(DataSource1);
     edit->SetDataField(polje.Polje);
     edit->SetMaxLength(polje.MaxDuzina);
@@ -287,13 +287,13 @@ TSpeedButton *TSifarnikForm::NovoDugmeIzbora(TDBEdit *sifra, int tag, const Stri
     return dugme;
 }
 
-TDBEdit *TSifarnikForm::NoviPrikazNaziva(TSpeedButton *dugme, TDataSource *izvor, const String &ime,
+TDBEdit *TSifarnikForm::NoviPrikazNaziva(TControl *lijevo, TDataSource *izvor, const String &ime,
                                          const String &polje, int sirina)
 {
     auto *prikaz = new TDBEdit(this);
     prikaz->SetName(ime);
-    prikaz->SetParent(dugme->Parent());
-    prikaz->SetBounds(dugme->Left() + dugme->Width() + 4, dugme->Top(), sirina, 21);
+    prikaz->SetParent(lijevo->Parent());
+    prikaz->SetBounds(lijevo->Left() + lijevo->Width() + 4, lijevo->Top(), sirina, 21);
     prikaz->SetDataSource(izvor);
     prikaz->SetDataField(polje);
     prikaz->SetReadOnly(true);

@@ -69,7 +69,8 @@ struct TPoljeSifarnika {
     // The value a new row starts with; empty: none.
     String NaUnosu;
     // Its place in an input panel laid out in rows: the row (from 0), where its label starts,
-    // the label's width and the control's. Red -1: one field a line, the labels in one column.
+    // the label's width and the control's. Red -1: one field a line, the labels in one column;
+    // Sirina there 0: a short edit for at most 10 characters, else a long one.
     int Red = -1;
     int Lijevo = 8;
     int SirinaLabele = 0;
@@ -224,9 +225,9 @@ protected:
 
     // A code that names a row of another list: the "..." button beside its edit (sharing the
     // edit's Tag, so it is enabled with the edit and F9 in the edit clicks it) and the grey,
-    // read-only name beside the button, shown from a lookup's field.
+    // read-only name right of the button (or of another display), shown from a lookup's field.
     TSpeedButton *NovoDugmeIzbora(TDBEdit *sifra, int tag, const String &ime, const String &hint);
-    TDBEdit *NoviPrikazNaziva(TSpeedButton *dugme, TDataSource *izvor, const String &ime, const String &polje,
+    TDBEdit *NoviPrikazNaziva(TControl *lijevo, TDataSource *izvor, const String &ime, const String &polje,
                               int sirina);
     // The lookup read afresh for the code (its first parameter, as text); its errors are not
     // caught.

@@ -13,7 +13,6 @@ bool prikazi()
 
 }  // namespace
 
-bool DijagnozeAzuriranje() { return prikazi<TDijagnozeForm>(); }
 bool UslugeAzuriranje() { return prikazi<TUslugeForm>(); }
 bool LijekoviAzuriranje() { return prikazi<TLijekoviForm>(); }
 

@@ -4,11 +4,9 @@
 #include "platform/core/datetime.h"
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TDijagnozeForm, "Dijagnoze (bolesti)");
 STAND_IN_FORM(TUslugeForm, "Nomenklatura usluga");
 STAND_IN_FORM(TLijekoviForm, "Šifrarnik lijekova");
 
 // Each shows the list's window; true.
-bool DijagnozeAzuriranje();
 bool UslugeAzuriranje();
 bool LijekoviAzuriranje();

@@ -232,13 +232,17 @@ create table if not exists developer.bolesti (
   bol_naziv_b varchar(200),
   bol_naziv_h varchar(200),
   bol_domen varchar(100),
-  bol_napomena varchar(500),
-  bol_ukljucuje varchar(500),
-  bol_iskljucuje varchar(500),
+  bol_napomena varchar(255),     -- one line each, as the diagnosis window edits them
+  bol_ukljucuje varchar(255),
+  bol_iskljucuje varchar(255),
   bol_status varchar(1) default '1' not null check (bol_status in ('0', '1')),
   korisnik varchar(30),
   sysdatum oracle.date
 );
+
+-- Databases made when the diagnosis notes were longer than a line take the line's width.
+alter table developer.bolesti alter column bol_napomena type varchar(255),
+  alter column bol_ukljucuje type varchar(255), alter column bol_iskljucuje type varchar(255);
 
 create table if not exists developer.specijalnosti (
   spe_id numeric(3) primary key,

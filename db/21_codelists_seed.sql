@@ -581,6 +581,24 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
               'Tuberkuloza dišnog sustava, bakteriološki i histološki potvrđena', '0')
 ) v on conflict do nothing;
 
+-- Diagnoses with what they include and exclude, as the classification's notes give them.
+insert into developer.bolesti (bol_id, grupebol_gbol_id, bol_naziv_b, bol_naziv_h, bol_domen, bol_napomena,
+                               bol_ukljucuje, bol_iskljucuje, bol_status, korisnik, sysdatum)
+select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
+  ('J20', 'X', 'Akutni bronhitis', 'Akutni bronhitis', 'Pulmologija', null,
+   'Akutni traheobronhitis; bronhitis akutni i subakutni', 'Bronhitis bez oznake akutni ili hronični (J40)', '1'),
+  ('E11.2', 'IV', 'Dijabetes melitus neovisan o insulinu s bubrežnim komplikacijama',
+   'Dijabetes melitus neovisan o inzulinu s bubrežnim komplikacijama', 'Interna medicina',
+   'Uz šifru navesti i stadij bubrežne bolesti', 'Dijabetička nefropatija', null, '1'),
+  ('I20', 'IX', 'Angina pektoris', 'Angina pektoris', 'Kardiologija', null, 'Nestabilna angina',
+   'Postinfarktna angina (I23.7)', '1'),
+  ('K21', 'XI', 'Gastroezofagealna refluksna bolest', 'Gastroezofagealna refluksna bolest', 'Gastroenterologija',
+   null, 'Refluksni ezofagitis', null, '1'),
+  ('F43', 'V', 'Reakcija na težak stres i poremećaji prilagođavanja',
+   'Reakcija na teški stres i poremećaji prilagodbe', 'Psihijatrija',
+   'Bolovanje duže od 30 dana odobrava ljekarska komisija', 'Posttraumatski stresni poremećaj', null, '1')
+) v on conflict do nothing;
+
 insert into developer.specijalnosti (spe_id, spe_naziv_b, spe_naziv_h, spe_status, korisnik, sysdatum)
 select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
   (1, 'Prvostepena ljekarska komisija', 'Prvostupanjsko liječničko povjerenstvo', '1'),

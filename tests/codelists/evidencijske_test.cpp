@@ -15,6 +15,7 @@
 #include "codelists/Specijalnosti.h"
 #include "codelists/UzrokNesposob.h"
 #include "codelists/Valute.h"
+#include "codelists/dijagnoze.h"
 #include "codelists/opcine.h"
 #include "codelists/zipkod.h"
 #include "dataaccess/OciQuery.h"
@@ -93,6 +94,9 @@ TEST_F(EvidencijskeTest, EachListOpensFromItsEntryPoint)
          "pom_id pom_naziv_b pom_naziv_h pom_trajanje atribut1 pom_participacija pom_status korisnik sysdatum"},
         {"GrupeBolestiAzuriranje", TGrupeBolForm::OpisListe, "Grupe bolesti",
          "gbol_id gbol_naziv_b gbol_naziv_h gbol_opseg gbol_status korisnik sysdatum"},
+        {"DijagnozeAzuriranje", TDijagnozeForm::OpisListe, "Dijagnoze (bolesti)",
+         "bol_id grupebol_gbol_id bol_naziv_b bol_naziv_h bol_domen bol_napomena bol_ukljucuje bol_iskljucuje "
+         "bol_status korisnik sysdatum"},
     };
     for (const Clan &c : clanovi) {
         SCOPED_TRACE(c.naslov);
