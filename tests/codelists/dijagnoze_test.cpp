@@ -113,7 +113,7 @@ TEST_F(DijagnozeTest, CodeGroupAndNamesAreChecked)
         EXPECT_EQ(f->provjera(), String(s.poruka).IsEmpty());
         EXPECT_EQ(dialogs.requests().empty() ? String() : dialogs.requests()[0].text, s.poruka);
         if (s.fokus)
-            EXPECT_EQ(Screen->ActiveControl(), f->FindComponent(s.fokus));
+            EXPECT_EQ(f->ActiveControl(), f->FindComponent(s.fokus));
     }
     // an inactive group is not named either
     f->GrupaEdBox->SetText("ZZ9");
@@ -140,7 +140,7 @@ TEST_F(DijagnozeTest, InsertEditAndSave)
     klik(f, nbInsert);
     EXPECT_EQ(f->Upit()->FieldByName("bol_status")->AsString(), "1");
     EXPECT_FALSE(f->Upit()->FieldByName("sysdatum")->IsNull());
-    EXPECT_EQ(Screen->ActiveControl(), f->SifraEdBox);
+    EXPECT_EQ(f->ActiveControl(), f->SifraEdBox);
     EXPECT_TRUE(f->SpeedButton1->Enabled());
     f->SifraEdBox->SetText("Q98");
     WhenModal<TGrupeBolForm> izaberi([](TGrupeBolForm *g) {
@@ -165,7 +165,7 @@ TEST_F(DijagnozeTest, InsertEditAndSave)
     testkit::pump();
     klik(f, nbEdit);
     EXPECT_TRUE(f->SifraEdBox->ReadOnly());
-    EXPECT_EQ(Screen->ActiveControl(), f->GrupaEdBox);
+    EXPECT_EQ(f->ActiveControl(), f->GrupaEdBox);
     klik(f, nbCancel);
     EXPECT_FALSE(f->SpeedButton1->Enabled()) << "browsing";
     sifdb::exec("delete from developer.bolesti where bol_id = 'Q98'");
