@@ -8,6 +8,7 @@
 #include "codelists/Pomagala.h"
 #include "codelists/Proizlijekova.h"
 #include "codelists/Specijalnosti.h"
+#include "codelists/Usluge.h"
 #include "codelists/UzrokNesposob.h"
 #include "codelists/Valute.h"
 #include "codelists/BudzOrg.h"

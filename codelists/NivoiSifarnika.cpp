@@ -70,7 +70,6 @@ TNivoiSifarnika::TNivoiSifarnika(TSifarnikForm &forma) : forma_(forma), opis_(fo
         Kutije.push_back(kutije);
     }
     Panel->OnResize = [this](TObject *) { rasporedi(); };
-    rasporedi();
 }
 
 // The name boxes reach to the panel's right edge.
@@ -130,6 +129,7 @@ void TNivoiSifarnika::procitaj(size_t k)
 
 void TNivoiSifarnika::Uskladi()
 {
+    rasporedi();  // the window has its size now; it was being built at the last resize
     TDataSet *prvi = upit(0);
     if (!prvi->IsEmpty()) {
         prvi->First();

@@ -13,6 +13,5 @@ bool prikazi()
 
 }  // namespace
 
-bool UslugeAzuriranje() { return prikazi<TUslugeForm>(); }
 bool LijekoviAzuriranje() { return prikazi<TLijekoviForm>(); }
 

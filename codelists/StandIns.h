@@ -4,9 +4,7 @@
 #include "platform/core/datetime.h"
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TUslugeForm, "Nomenklatura usluga");
 STAND_IN_FORM(TLijekoviForm, "Šifrarnik lijekova");
 
 // Each shows the list's window; true.
-bool UslugeAzuriranje();
 bool LijekoviAzuriranje();

@@ -750,6 +750,8 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
   ('1012', 'Intervencije', 'Intervencije', 1, null, null, '1'),
   ('101201', 'Previjanje rane', 'Previjanje rane', 1, 8, '1', '1'),
   ('101202', 'Intramuskularna injekcija', 'Intramuskularna injekcija', 1, 4, '1', '1'),
+  -- a group whose services are not split out yet: the level boxes list those of 101 under it
+  ('1013', 'Preventivni pregledi', 'Preventivni pregledi', 1, null, null, '1'),
   ('2', 'Specijalističko-konsultativna zaštita', 'Specijalističko-konzilijarna zaštita', 2, null, null, '1'),
   ('201', 'Interna medicina', 'Interna medicina', 2, null, null, '1'),
   ('2011', 'Pregledi', 'Pregledi', 2, null, null, '1'),

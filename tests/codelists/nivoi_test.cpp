@@ -2,6 +2,7 @@
 // codes themselves, and the level boxes walk the tree down to the list.
 
 #include "modal.h"
+#include "nivoi.h"
 #include "okvir.h"
 #include "sifdb.h"
 
@@ -17,29 +18,9 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 
-#include <QComboBox>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-// The operator chooses the entry with this text in the box.
-void izaberi(TDBLookupComboBox *box, const String &tekst)
-{
-    const int i = box->Items()->IndexOf(tekst);
-    ASSERT_GE(i, 0) << tekst.toUtf8();
-    box->comboBox()->setCurrentIndex(i);
-    emit box->comboBox()->activated(i);
-}
-
-// The codes a level list shows, blank-separated.
-std::string sifre(TDataSet *lista, const char *polje)
-{
-    std::string s;
-    for (lista->First(); !lista->Eof(); lista->Next())
-        s += (s.empty() ? "" : " ") + lista->FieldByName(polje)->AsString().toUtf8();
-    return s;
-}
 
 class NivoiTest : public ::testing::Test {
 protected:
@@ -224,11 +205,11 @@ TEST_F(NivoiTest, ANewActivityIsPosted)
     ASSERT_TRUE(DjelatnostiAzuriranje());
     TDjelatnostiForm *f = DjelatnostiForm;
     testkit::pump();
-    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(nbInsert); });
+    navigator(f, nbInsert);
     f->SifraEdBox->SetText("01190");
     f->NazivBosanskiEdBox->SetText("Uzgoj ostalih jednogodišnjih usjeva");
     f->NAzivHrvatskiEdBox->SetText("Uzgoj ostalih jednogodišnjih usjeva");
-    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(nbPost); });
+    navigator(f, nbPost);
     EXPECT_EQ(sifdb::scalar("select korisnik || dje_status from developer.djelatnosti where dje_id = '01190'"),
               "DEVELOPER1");
     EXPECT_EQ(f->BrojSlogovaLbl->Caption(),

@@ -71,6 +71,25 @@ const WindowPath paths[] = {
      },
      "select kom_opis || ' / ' || kom_status from developer.komitenti where kom_id = 'E2E01'",
      "Komitent za provjeru čćžšđ / 1"},
+    {"Usluge1", "usluge",
+     [] {
+         keys({"F6"});
+         type("101104");
+         keys({"Return"});
+         type("Sistematski pregled");
+         keys({"Return"});
+         type("Sistematski pregled (hr)");
+         keys({"Return"});
+         type("1");  // the group
+         keys({"Return", "Return"});
+         type("25");  // the points
+         keys({"Return"});
+         type("1");  // the point type
+         keys({"F8"});
+     },
+     "select zdrusl_nazivh || ' / ' || zdrusl_brbodova || ' x ' || bodovi_bod_id || ' / ' || korisnik "
+     "from developer.zdrusluge where zdrusl_id = '101104'",
+     "Sistematski pregled (hr) / 25 x 1 / OPERATER"},
 };
 
 // One program for the whole table: OPERATER at the main window, with the settings of a first

@@ -1,0 +1,37 @@
+#pragma once
+// The level boxes and the navigator as an operator works them.
+
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "codelists/Sifarnik.h"
+#include "platform/dbui/db_lookup.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The operator chooses the entry with this text in the box.
+inline void izaberi(TDBLookupComboBox *box, const String &tekst)
+{
+    const int i = box->Items()->IndexOf(tekst);
+    ASSERT_GE(i, 0) << tekst.toUtf8();
+    box->comboBox()->setCurrentIndex(i);
+    emit box->comboBox()->activated(i);
+}
+
+// The values of a column over a list's rows, blank-separated.
+inline std::string sifre(TDataSet *lista, const char *polje)
+{
+    std::string s;
+    for (lista->First(); !lista->Eof(); lista->Next())
+        s += (s.empty() ? "" : " ") + lista->FieldByName(polje)->AsString().toUtf8();
+    return s;
+}
+
+// The operator clicks the window's navigator button.
+inline void navigator(TSifarnikForm *f, TNavigateBtn button)
+{
+    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(button); });
+}
