@@ -61,6 +61,47 @@ const WindowPath paths[] = {
      },
      "select zan_naziv_h || ' / ' || korisnik from developer.zanimanja where zan_id = '7122.02'",
      "Zidar-tesar (hr) / OPERATER"},
+    {"Opcine1", "opcine",
+     [] {
+         keys({"F6"});
+         type("960");
+         keys({"Return"});
+         type("Opcina za provjeru");
+         keys({"Return"});
+         type("09");  // the canton, named at once beside its code
+         keys({"F8"});
+     },
+     "select opc_naziv || ' / ' || kantoni_kan_id || ' / ' || korisnik from developer.opcine where opc_id = '960'",
+     "Opcina za provjeru / 09 / OPERATER"},
+    {"ZipKodovi1", "zip-kodovi",
+     [] {
+         keys({"F6"});
+         type("960");
+         keys({"Return"});
+         type("71123");
+         keys({"Return"});
+         type("Mjesto za provjeru");
+         keys({"Return"});
+         type("065");  // the municipality
+         keys({"F8"});
+     },
+     "select zip_posta || ' / ' || opcine_opc_id || ' / ' || zip_entitet || ' / ' || korisnik "
+     "from developer.zip where zip_id = 960",
+     "Mjesto za provjeru / 065 / 1 / OPERATER"},
+    {"Dijagnoze1", "dijagnoze",
+     [] {
+         keys({"F6"});
+         type("J98");
+         keys({"Return"});
+         type("X");  // the group
+         keys({"Return"});
+         type("Drugi poremecaji disanja");
+         keys({"Return"});
+         type("Drugi poremecaji disanja (hr)");
+         keys({"F8"});
+     },
+     "select bol_naziv_h || ' / ' || grupebol_gbol_id || ' / ' || korisnik from developer.bolesti where bol_id = 'J98'",
+     "Drugi poremecaji disanja (hr) / X / OPERATER"},
     {"Komitenti1", "komitenti",
      [] {
          keys({"F6"});  // a new client, the code's field takes the keyboard
