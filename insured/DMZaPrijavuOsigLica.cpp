@@ -1,8 +1,307 @@
 #include "insured/DMZaPrijavuOsigLica.h"
 
+#include "dataaccess/OciDBTransaction.h"
+#include "dataaccess/OciErrors.h"
+#include "dataaccess/OciQuery.h"
+#include "platform/core/formatsettings.h"
+#include "platform/core/text.h"
+#include "platform/db/fields.h"
+#include "platform/ui/dialogs.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/NoviUpit.h"
+#include "shell/ZajednickeFje.h"
+
 TDMZaPrijavuOsiguranja *DMZaPrijavuOsiguranja = nullptr;
+
+namespace {
+
+constexpr const char *Jedinica = "DMZaPrijavuOsigLica";
+
+// The holder's own row: new rows carry his number as the person, old ones none.
+#define VLASTITI_RED "and (NVL(T.OSIGURANICI_OSIG_LICE, T.OSIGURANICI_NOSIOCOSIG) = T.OSIGURANICI_NOSIOCOSIG)"
+
+constexpr TParametarUpita Datum(const char *ime) { return {ime, ftDateTime}; }
+
+TOCIUpdateSQL *azurira(TComponent *owner, const char *ime, const char *tabela, TOCIQuery *upit,
+                       TOCITransactionManager *tm)
+{
+    TOCIUpdateSQL *update = NoviUpdateSQL(owner, ime, tabela);
+    upit->SetUpdateObject(update);
+    upit->SetTransactionManager(tm);
+    return update;
+}
+
+void lijevo(TDataSet *DataSet, const char *polje)
+{
+    DataSet->FieldByName(polje)->SetAlignment(taLeftJustify);
+}
+
+}  // namespace
 
 TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMZaPrijavuOsiguranja");
+    TMZaPrijavuOsiguranja = new TOCITransactionManager(this);
+    TMZaPrijavuOsiguranja->SetName("TMZaPrijavuOsiguranja");
+    TMZaPrijavuOsiguranja->SetDatabaseName(BazaZozizoviv);
+    // A transaction only where an accept begins one; until then every write commits by itself.
+    TMZaPrijavuOsiguranja->ConnectAction = tcNone;
+    TOCITransactionManager *tm = TMZaPrijavuOsiguranja;
+
+    AktivnePrijaveQuery = NoviUpit(this, "AktivnePrijaveQuery",
+                                   {"select T.*, T.rowid", "from trajanje_osiguranja T",
+                                    "where T.atribut1 = 'BH OSIGURANO LICE'", VLASTITI_RED,
+                                    "and (T.SYSDATUM >= TRUNC(SYSDATE))", "order by T.SYSDATUM"});
+    UpdateAktivnePrijave = azurira(this, "UpdateAktivnePrijave", "TRAJANJE_OSIGURANJA", AktivnePrijaveQuery, tm);
+    PrijavaQuery = NoviUpit(this, "PrijavaQuery",
+                            {"select T.*, T.rowid", "from trajanje_osiguranja T",
+                             "where T.atribut1 = 'BH OSIGURANO LICE'", "and (T.OSIGURANICI_NOSIOCOSIG = :nosioc)",
+                             "and (T.OBVEZNICI_OBV_ID = :obveznik)", "and (T.TRA_OSIG_PRIJAVADATUM = :prijavadatum)",
+                             VLASTITI_RED},
+                            {"nosioc", "obveznik", Datum("prijavadatum")});
+    UpdatePrijava = azurira(this, "UpdatePrijava", "TRAJANJE_OSIGURANJA", PrijavaQuery, tm);
+    NosiocOsiguranjaQuery = NoviUpit(this, "NosiocOsiguranjaQuery",
+                                     {"select O.*, O.rowid", "from osiguranici O", "where O.osig_id = :parOSIG"},
+                                     {"parOSIG"});
+    UpdateNosioc = azurira(this, "UpdateNosioc", "OSIGURANICI", NosiocOsiguranjaQuery, tm);
+    ObveznikOsiguranjaQuery = NoviUpit(this, "ObveznikOsiguranjaQuery",
+                                       {"select O.*, O.rowid", "from obveznici O", "where O.obv_id = :parOBVID"},
+                                       {"parOBVID"});
+    UpdateObveznikOsiguranja = azurira(this, "UpdateObveznikOsiguranja", "OBVEZNICI", ObveznikOsiguranjaQuery, tm);
+    PrikazClanovaQuery = NoviUpit(
+        this, "PrikazClanovaQuery",
+        {"select T.osiguranici_osig_lice cla_jmbg, O.osig_ime cla_ime, O.osig_prezime cla_prezime,",
+         "       T.srodstva_sro_id, T.tra_osig_pocosigdatum cla_od, T.tra_osig_krajosigdatum cla_do,",
+         "       O.osig_status cla_status, T.atribut2 potvrda, T.rowid rowid_trajanja",
+         "from trajanje_osiguranja T, osiguranici O", "where (T.osiguranici_osig_lice = O.osig_id)",
+         "and T.osiguranici_osig_lice <> :parNOSIOC", "and T.osiguranici_nosiocosig = :parNOSIOC",
+         "and T.obveznici_obv_id = :parOBVEZNIK", "and T.tra_osig_prijavadatum = :parPRIJAVA",
+         "and O.osig_status <> '6'", "order by T.srodstva_sro_id asc"},
+        {"parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
+    PrikazClanovaQuery->SetReadOnly(true);
+    UnosClanovaQuery = NoviUpit(this, "UnosClanovaQuery",
+                                {"select CP.*, CP.rowid", "from clanovi_privremeni CP",
+                                 "where UPPER(korisnik) = UPPER(:username)", "order by CP.srodstva_sro_id asc"},
+                                {"username"});
+    UpdateUnosClanova = azurira(this, "UpdateUnosClanova", "CLANOVI_PRIVREMENI", UnosClanovaQuery, tm);
+    ImeiprezimeQuery = NoviUpit(this, "ImeiprezimeQuery",
+                                {"select O.OSIG_IME, O.OSIG_PREZIME", "from osiguranici O",
+                                 "where O.OSIG_ID = :parOSIGID"},
+                                {"parOSIGID"});
+    ImeiprezimeQuery->SetTransactionManager(tm);
+    UkupnoRadnihSatiQuery = NoviUpit(
+        this, "UkupnoRadnihSatiQuery",
+        {"select SUM(T.tra_osig_brojradsati) as ukupnoradnihsati", "from trajanje_osiguranja T",
+         "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC", "and T.atribut1 = 'BH OSIGURANO LICE'",
+         "and (T.OSIGURANICI_OSIG_LICE IS NULL", "or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG))",
+         "and ((T.TRA_OSIG_KRAJOSIGDATUM IS NULL) or",
+         "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
+        {"parNOSIOC"});
+    // Which of several numbers comes first is ours to choose: the lowest.
+    NadjiPrvogOsigQuery = NoviUpit(this, "NadjiPrvogOsigQuery",
+                                   {"select O.OSIG_ID", "from osiguranici O", "where O.osig_id LIKE :parPOCETAK||'%'",
+                                    "and O.osig_status not in ('3', '6')", "order by O.OSIG_ID"},
+                                   {"parPOCETAK"});
+    NadjiPrvogObveznika = NoviUpit(this, "NadjiPrvogObveznika",
+                                   {"select O.OBV_ID", "from obveznici O", "where O.obv_id LIKE :parPOCETAK||'%'",
+                                    "and O.obv_status = '1'", "and O.obv_id in (select O1.obv_id",
+                                    "from obveznici O1", "where O1.vrsteobv_vob_id <> 'IOS')", "order by O.OBV_ID"},
+                                   {"parPOCETAK"});
+    UpdateTrajOsigLica = NoviUpit(
+        this, "UpdateTrajOsigLica",
+        {"update trajanje_osiguranja", "set ORGJEDINICE_ORGJED_ID = :orgjed,", "sysdatum = :datum,",
+         "tra_osig_pocosigdatum = :pocetak,", "tra_osig_krajosigdatum = :kraj,", "srodstva_sro_id = :srodstvo,",
+         "atribut2 = :potvrda,", "osnovezdro_osn_id = :osnov,", "korisnik_promjena = :korisnik",
+         "where osiguranici_osig_lice = :parOSIGID", "and osiguranici_nosiocosig = :parNOSIOC",
+         "and obveznici_obv_id = :parOBVEZNIK", "and tra_osig_prijavadatum = :parPRIJAVA", " and rowid  = :parROWID"},
+        {"orgjed", Datum("datum"), Datum("pocetak"), Datum("kraj"), {"srodstvo", ftInteger}, "potvrda", "osnov",
+         "korisnik", "parOSIGID", "parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA"), "parROWID"});
+    UpdateTrajOsigLica->SetTransactionManager(tm);
+    OdjaviClanoveQuery = NoviUpit(this, "OdjaviClanoveQuery",
+                                  {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj,",
+                                   "tra_osig_brojodjave = :broj,", "tra_osig_odjavadatum = :datum,",
+                                   "korisnik_odjava = :korisnik,", "sysdatum = :datumpromjene",
+                                   "where  tra_osig_prijavadatum = :parPRIJAVA", "and osiguranici_nosiocosig = :nosioc",
+                                   "and obveznici_obv_id = :obveznik",
+                                   "and NVL(tra_osig_krajosigdatum, SYSDATE+1) > SYSDATE"},
+                                  {Datum("kraj"), "broj", Datum("datum"), "korisnik", Datum("datumpromjene"),
+                                   Datum("parPRIJAVA"), "nosioc", "obveznik"});
+    OdjaviClanoveQuery->SetTransactionManager(tm);
+    SveAktivnePrijave = NoviUpit(
+        this, "SveAktivnePrijave",
+        {"select T.*, T.rowid", "from trajanje_osiguranja T", "where T.atribut1 = 'BH OSIGURANO LICE'",
+         "and (((T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC) and ((T.OSIGURANICI_OSIG_LICE IS NULL)",
+         "      or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG)))",
+         "  or ((T.OSIGURANICI_OSIG_LICE = :parNOSIOC) and (T.OSIGURANICI_OSIG_LICE <> T.OSIGURANICI_NOSIOCOSIG)))",
+         "and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and T.TRA_OSIG_KRAJOSIGDATUM",
+         "or T.TRA_OSIG_KRAJOSIGDATUM IS NULL)", "order by T.TRA_OSIG_POCOSIGDATUM"},
+        {"parNOSIOC"});
+    SveAktivnePrijave->SetReadOnly(true);
+
+    for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery}) {
+        q->AfterOpen = [this](TDataSet *d) { AktivnePrijaveQueryAfterOpen(d); };
+        q->OnNewRecord = [this](TDataSet *d) { AktivnePrijaveQueryNewRecord(d); };
+    }
+    for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery, NosiocOsiguranjaQuery, ObveznikOsiguranjaQuery})
+        q->AfterPost = [this](TDataSet *d) { AktivnePrijaveQueryAfterPost(d); };
+    NosiocOsiguranjaQuery->OnNewRecord = [this](TDataSet *d) { NosiocOsiguranjaQueryNewRecord(d); };
+    ObveznikOsiguranjaQuery->OnNewRecord = [this](TDataSet *d) { ObveznikOsiguranjaQueryNewRecord(d); };
+    UnosClanovaQuery->AfterOpen = [this](TDataSet *d) { UnosClanovaQueryAfterOpen(d); };
+    UnosClanovaQuery->OnNewRecord = [this](TDataSet *d) { UnosClanovaQueryNewRecord(d); };
+    UnosClanovaQuery->BeforePost = [this](TDataSet *d) { UnosClanovaQueryBeforePost(d); };
+    UnosClanovaQuery->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {
+        UnosClanovaQueryPostError(d, e, a);
+    };
+    PrikazClanovaQuery->AfterOpen = [this](TDataSet *d) { PrikazClanovaQueryAfterOpen(d); };
+    DMZaPrijavuOsiguranjaCreate(this);
+}
+
+void TDMZaPrijavuOsiguranja::DMZaPrijavuOsiguranjaCreate(TObject *)
+{
+    Ucitavanje = false;
+}
+
+void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryAfterOpen(TDataSet *DataSet)
+{
+    lijevo(DataSet, "STATUSOSIG_STA_ID");
+    DataSet->FieldByName("STATUSOSIG_STA_ID")->SetEditMask("99");
+    lijevo(DataSet, "SRODSTVA_SRO_ID");
+    lijevo(DataSet, "TRA_OSIG_BROJRADSATI");
+    TFieldChars znakovi(String("0123456789"));
+    znakovi += FormatSettings().DecimalSeparator;
+    DataSet->FieldByName("TRA_OSIG_BROJRADSATI")->SetValidChars(znakovi);
+}
+
+void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryNewRecord(TDataSet *DataSet)
+{
+    const TDateTime danas = DatumServera();
+    DataSet->FieldByName("STATUSOSIG_STA_ID")->SetAsInteger(1);
+    DataSet->FieldByName("ORGJEDINICE_ORGJED_ID")->SetAsString(SifraOrgJedinice);
+    DataSet->FieldByName("TRA_OSIG_PRIJAVADATUM")->SetAsDateTime(danas);
+    DataSet->FieldByName("TRA_OSIG_POCOSIGDATUM")->SetAsDateTime(danas);
+    DataSet->FieldByName("KORISNIK_PRIJAVA")->SetAsString(KorisnickoIme);
+    DataSet->FieldByName("ATRIBUT1")->SetAsString("BH OSIGURANO LICE");
+}
+
+void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryAfterPost(TDataSet *DataSet)
+{
+    ZapisiSlogULog(DataSet);
+}
+
+void TDMZaPrijavuOsiguranja::NosiocOsiguranjaQueryNewRecord(TDataSet *DataSet)
+{
+    DataSet->FieldByName("DRZAVE_DRZ_ID")->SetAsString("070");
+    DataSet->FieldByName("ORGJEDINICE_ORGJED_ID")->SetAsString(SifraOrgJedinice);
+    DataSet->FieldByName("OSIG_SPOL")->SetAsString("M");
+    DataSet->FieldByName("OSIG_IMAPROMJENE")->SetAsString("0");
+    DataSet->FieldByName("OSIG_STATUS")->SetAsString("1");
+}
+
+void TDMZaPrijavuOsiguranja::ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet)
+{
+    DataSet->FieldByName("OBV_SKRN")->SetAsString("-");
+    DataSet->FieldByName("DRZAVE_DRZ_ID")->SetAsString("070");
+    DataSet->FieldByName("VRSTEOBV_VOB_ID")->SetAsString("NN");
+    DataSet->FieldByName("OBV_ZIRORN")->SetAsString("-");
+    DataSet->FieldByName("ORGJEDINICE_ORGJED_ID")->SetAsString(SifraOrgJedinice);
+    DataSet->FieldByName("OBV_IMAPROMJENE")->SetAsString("0");
+    DataSet->FieldByName("OBV_STATUS")->SetAsString("1");
+}
+
+void TDMZaPrijavuOsiguranja::UnosClanovaQueryAfterOpen(TDataSet *DataSet)
+{
+    lijevo(DataSet, "SRODSTVA_SRO_ID");
+}
+
+void TDMZaPrijavuOsiguranja::PrikazClanovaQueryAfterOpen(TDataSet *DataSet)
+{
+    lijevo(DataSet, "SRODSTVA_SRO_ID");
+}
+
+void TDMZaPrijavuOsiguranja::UnosClanovaQueryNewRecord(TDataSet *DataSet)
+{
+    const TDateTime nula;
+    DataSet->FieldByName("CLA_STATUS")->SetAsString("2");
+    DataSet->FieldByName("POTVRDA")->SetAsString("NE");
+    if (PocetakClana != nula)
+        DataSet->FieldByName("CLA_OD")->SetAsDateTime(PocetakClana);
+    if (KrajClana != nula)
+        DataSet->FieldByName("CLA_DO")->SetAsDateTime(KrajClana);
+}
+
+void TDMZaPrijavuOsiguranja::UnosClanovaQueryBeforePost(TDataSet *DataSet)
+{
+    if (Ucitavanje)
+        return;
+    const auto odbij = [](const char *poruka) {
+        MessageDlg(poruka, mtError, {mbOK});
+        Abort();
+    };
+    const auto prazno = [DataSet](const char *polje) { return Trim(DataSet->FieldByName(polje)->AsString()).IsEmpty(); };
+    if (prazno("CLA_IME") || prazno("CLA_PREZIME"))
+        odbij("Ime i prezime osiguranog lica su obavezni podaci !!");
+    const String jmbg = DataSet->FieldByName("CLA_JMBG")->AsString();
+    if (jmbg == NosiocJMBG)
+        odbij("Ne možete unijeti nosioca kao člana sopstvene porodice !!");
+    if (prazno("SRODSTVA_SRO_ID"))
+        odbij("Srodstvo osiguranog lica je obavezan podatak !!");
+    if (prazno("POTVRDA")) {
+        const int odgovor =
+            MessageDlg("Da li je za člana porodice " + jmbg + " potrebna potvrda ?", mtInformation, {mbYes, mbNo});
+        DataSet->FieldByName("POTVRDA")->SetAsString(odgovor == mrYes ? "DA" : "NE");
+    }
+    const bool poznat = OtvoriZa(ImeiprezimeQuery, {jmbg});
+    ImeiprezimeQuery->Close();
+    TField *status = DataSet->FieldByName("CLA_STATUS");
+    if (!poznat)
+        status->SetAsString("0");
+    else if (status->AsString() != String("1"))
+        status->SetAsString("2");
+    DataSet->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
+}
+
+void TDMZaPrijavuOsiguranja::UnosClanovaQueryPostError(TDataSet *, EDatabaseError &E, TDataAction &Action)
+{
+    const char *poruka = "Podaci koje ste unijeli nisu korektni !!";
+    if (Pos("ORA-02291", E.Message) > 0)
+        poruka = "Šifra srodstva koju ste unijeli nije ispravna !!";
+    else if (Pos("ORA-00001", E.Message) > 0)
+        poruka = "Ponovno ste unijeli isti JMBG za člana porodice !!";
+    ZapisiGreskuULog(Jedinica, "UnosClanovaQueryPostError", E.Message, "UnosClanovaQuery");
+    MessageDlg(poruka, mtError, {mbOK});
+    Action = daAbort;
+}
+
+double TDMZaPrijavuOsiguranja::UkupnoRadnihSati(const String &JMBG)
+{
+    OtvoriZa(UkupnoRadnihSatiQuery, {JMBG});
+    const double sati = UkupnoRadnihSatiQuery->FieldByName("UKUPNORADNIHSATI")->AsFloat();
+    UkupnoRadnihSatiQuery->Close();
+    return sati;
+}
+
+namespace {
+
+String prvi(TOCIQuery *upit, const String &pocetak)
+{
+    const String broj = OtvoriZa(upit, {pocetak}) ? upit->Fields(0)->AsString() : String();
+    upit->Close();
+    return broj;
+}
+
+}  // namespace
+
+String TDMZaPrijavuOsiguranja::PrviOsiguranik(const String &pocetak)
+{
+    return prvi(NadjiPrvogOsigQuery, pocetak);
+}
+
+String TDMZaPrijavuOsiguranja::PrviObveznik(const String &pocetak)
+{
+    return prvi(NadjiPrvogObveznika, pocetak);
+}
+
+void TDMZaPrijavuOsiguranja::OtvoriClanove()
+{
+    OtvoriZa(UnosClanovaQuery, {KorisnickoIme});
 }

@@ -20,6 +20,7 @@
 #include "shell/konekcija.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <cmath>
 #include <thread>
 
@@ -38,23 +39,23 @@ bool openKey(TRegistry &registry, const char *key, bool create)
     return registry.OpenKey(RegistryPutanja + "\\" + key, create);
 }
 
-// The pictures of a data set's state, in the order of IndeksSlikeStanja: a coloured plate with
-// the state's word.
-void drawStatePictures(TImageList *list)
+struct TSlika {
+    const char *word;
+    TColor color;
+};
+
+// Coloured plates with a word each, added to the list in their order.
+void drawPictures(TImageList *list, std::initializer_list<TSlika> pictures)
 {
-    const struct { const char *word; TColor color; } states[] = {
-        {"Pregled", RGB(206, 226, 206)}, {"Izmjena", RGB(244, 245, 194)}, {"Unos", RGB(250, 214, 170)},
-        {"Zatvoreno", RGB(210, 210, 210)}, {"Ostalo", RGB(226, 210, 236)},
-    };
-    for (const auto &state : states) {
+    for (const TSlika &p : pictures) {
         TBitmap picture;
         picture.SetSize(list->Width(), list->Height());
         TCanvas *canvas = picture.Canvas();
-        canvas->Brush()->SetColor(state.color);
+        canvas->Brush()->SetColor(p.color);
         canvas->Pen()->SetColor(clGray);
         canvas->Rectangle(0, 0, list->Width(), list->Height());
         canvas->Font()->SetColor(clNavy);
-        canvas->TextOut((list->Width() - canvas->TextWidth(state.word)) / 2, 6, state.word);
+        canvas->TextOut((list->Width() - canvas->TextWidth(p.word)) / 2, 6, p.word);
         list->Add(&picture);
     }
 }
@@ -104,7 +105,13 @@ TDataModule1::TDataModule1(TComponent *AOwner) : TDataModule(AOwner)
         list->SetWidth(64);
         list->SetHeight(28);
     }
-    drawStatePictures(SlikeZaStanjeDS);
+    // a data set's state, in the order of IndeksSlikeStanja
+    drawPictures(SlikeZaStanjeDS, {{"Pregled", RGB(206, 226, 206)}, {"Izmjena", RGB(244, 245, 194)},
+                                   {"Unos", RGB(250, 214, 170)}, {"Zatvoreno", RGB(210, 210, 210)},
+                                   {"Ostalo", RGB(226, 210, 236)}});
+    // the modes of the registration windows: new registration, deregistration, change, idle
+    drawPictures(SlikeZaIndikacijuPrijava, {{"Prijava", RGB(250, 214, 170)}, {"Odjava", RGB(240, 190, 190)},
+                                            {"Promjena", RGB(244, 245, 194)}, {"Pregled", RGB(206, 226, 206)}});
 
     OnCreate = [this](TObject *sender) { DataModule1Create(sender); };
     OnDestroy = [this](TObject *sender) { DataModule1Destroy(sender); };
