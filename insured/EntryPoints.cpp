@@ -1,6 +1,7 @@
 #include "insured/EntryPoints.h"
 
 #include "insured/DMPromjeneOsig.h"
+#include "insured/PrijavaOsigLica.h"
 #include "insured/StandIns.h"
 #include "shell/EntryPoints.h"
 

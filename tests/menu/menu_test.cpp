@@ -6,6 +6,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/StandIns.h"
 #include "healthcare/StandIns.h"
+#include "insured/PrijavaOsigLica.h"
 #include "insured/StandIns.h"
 #include "payers/StandIns.h"
 #include "platform/core/files.h"

@@ -8,6 +8,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "insured/DMPromjeneOsig.h"
+#include "insured/DMZaPrijavuOsigLica.h"
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 #include "platform/core/text.h"
@@ -46,6 +47,7 @@ void program()
         CreateComponent(DMNaziviSifri, Application);
         CreateComponent(DMObv, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
+        CreateComponent(DMZaPrijavuOsiguranja, Application);
         RegisterEntryPoints();
         return true;
     }();

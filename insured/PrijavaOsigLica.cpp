@@ -1,0 +1,485 @@
+// The domestic registration window's lifecycle, its modes and how it follows the states of its
+// data sets.
+#include "insured/PrijavaOsigLica.h"
+
+#include "dataaccess/OciQuery.h"
+#include "insured/DMPromjeneOsig.h"
+#include "insured/DMZaPrijavuOsigLica.h"
+#include "insured/FPregledPrijava.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/gfx/imagelist.h"
+#include "platform/ui/app.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
+#include "shell/DBDateEdit.h"
+#include "shell/DBFje.h"
+#include "shell/FSDBNav.h"
+#include "shell/IsticanjeFokusa.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+
+#include <algorithm>
+
+TPrijavaOsigLicaForm *PrijavaOsigLicaForm = nullptr;
+
+namespace {
+
+const char *const Jedinica = "PrijavaOsigLica";
+const char *const Vrsta = "BH OSIGURANO LICE";
+constexpr TButtonSet Kretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
+
+bool uUnosu(TDataSet *d) { return d->State() == dsInsert || d->State() == dsEdit; }
+
+TDMZaPrijavuOsiguranja *dm() { return DMZaPrijavuOsiguranja; }
+
+// A navigator's button pressed from the keyboard; a refusal stays silent.
+void pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
+{
+    try {
+        navigator->BtnClick(dugme);
+    } catch (const EAbort &) {
+    }
+}
+
+}  // namespace
+
+TPrijavaOsigLicaForm::~TPrijavaOsigLicaForm()
+{
+    if (PrijavaOsigLicaForm == this)
+        PrijavaOsigLicaForm = nullptr;
+}
+
+TDataSet *TPrijavaOsigLicaForm::prijava() const { return DSUnosPrijave->DataSet(); }
+
+bool TPrijavaOsigLicaForm::prijavaSeUnosi() const { return uUnosu(prijava()); }
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::FormCreate(TObject *)
+{
+    PrijavaOsigLicaForm = this;
+    SetMinTrackSize(744, 546);
+    isticanje_ = new TIsticanjeFokusa(this);
+    if (DataModule1 && DataModule1->DBZozizoviv->GetConnected()) {
+        try {
+            otvoriAktivnePrijave();
+        } catch (const Exception &e) {
+            ZapisiGreskuULog(Jedinica, "FormCreate", e.Message, "AktivnePrijaveQuery");
+            throw;
+        }
+    }
+    mod_ = mrMiruje;
+    TButtonSet gumbi = Kretanje;
+    bool unos = false, izmjena = false, brisanje = false;
+    ProvjeriPrava(KorisnickoIme, "trajanje_osiguranja", unos, izmjena, brisanje);
+    for (TBitBtn *b : {bitbtnPrijava, bitbtnPromjena, bitbtnOdjava})
+        b->SetVisible(unos && izmjena);
+    if (unos && izmjena)
+        gumbi = gumbi + TButtonSet{nbPost, nbCancel};
+    DBNavigator1->SetVisibleButtons(gumbi);
+    ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TPrijavaOsigLicaForm je kreirana.");
+}
+
+void TPrijavaOsigLicaForm::FormShow(TObject *)
+{
+    isticanje_->Instaliraj();
+    // The menu shows the window again while the clerk may be entering: only a browsed row is
+    // made read-only.
+    if (!prijavaSeUnosi())
+        DSUnosPrijaveStateChange(DSUnosPrijave);
+    DBNavigator1->SetEnabled(true);
+}
+
+void TPrijavaOsigLicaForm::FormActivate(TObject *) { isticanje_->Instaliraj(); }
+
+void TPrijavaOsigLicaForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
+
+void TPrijavaOsigLicaForm::DoActiveControl(TObject *Sender) { isticanje_->ActiveControlChange(Sender); }
+
+void TPrijavaOsigLicaForm::FormClose(TObject *, TCloseAction &Action)
+{
+    ZatvoriDataSetove(this);
+    isticanje_->Ukloni();
+    Screen->SetCursor(crDefault);
+    ZapisiPodatkeULog(Jedinica, "FormClose", "Forma TPrijavaOsigLicaForm je zatvorena.");
+    Action = caFree;
+}
+
+void TPrijavaOsigLicaForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
+{
+    if (Shift == TShiftState{ssAlt} && (Key == '1' || Key == '2')) {
+        PageControl1->SetActivePage(Key == '1' ? TabSheet1 : TabSheet2);
+        Key = 0;
+        return;
+    }
+    if (Shift != TShiftState{ssShift} || Key < VK_F4 || Key > VK_F8 || DBGrid1->DataSource() != DSUnosClanova)
+        return;
+    PageControl1->SetActivePage(TabSheet2);
+    switch (Key) {
+    case VK_F4: pritisni(FSDBNavigator2, nbDelete); break;
+    case VK_F5: pritisni(FSDBNavigator3, nbEdit); break;
+    case VK_F6: pritisni(FSDBNavigator2, nbInsert); break;
+    case VK_F7: pritisni(FSDBNavigator4, nbCancel); break;
+    case VK_F8: pritisni(FSDBNavigator3, nbPost); break;
+    default: break;
+    }
+    Key = 0;
+}
+
+void TPrijavaOsigLicaForm::otvoriAktivnePrijave()
+{
+    TOCIQuery *aktivne = dm()->AktivnePrijaveQuery;
+    aktivne->Close();
+    DSUnosPrijave->SetDataSet(aktivne);
+    aktivne->Open();
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::PokaziModRada(int Mod)
+{
+    if (!DataModule1)
+        return;
+    const int slika = prijava() && prijava()->State() == dsBrowse ? int(mrMiruje) : Mod;
+    TBitmap bitmap;
+    DataModule1->SlikeZaIndikacijuPrijava->GetBitmap(slika, &bitmap);
+    const TRect rect(0, 0, 64, 28);
+    ImageStanje->Canvas()->CopyRect(rect, bitmap.Canvas(), rect);
+    ImageStanje->Invalidate();
+}
+
+void TPrijavaOsigLicaForm::pokaziPanelOdjave(bool odjava)
+{
+    pnlBrojPrijave->SetVisible(!odjava);
+    pnlBrojOdjave->SetVisible(odjava);
+    pnlOdjava->SetVisible(odjava);
+}
+
+void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
+{
+    if (prijavaSeUnosi())
+        return;
+    try {
+        mod_ = mrNovaPrijava;
+        pokaziPanelOdjave(false);
+        if (prijava() != dm()->AktivnePrijaveQuery)
+            otvoriAktivnePrijave();
+        // the holder and the payer of the row shown last are not this registration's
+        dm()->NosiocOsiguranjaQuery->Close();
+        dm()->ObveznikOsiguranjaQuery->Close();
+        dm()->PocetakClana = Date();
+        dm()->KrajClana = TDateTime();
+        prijava()->Insert();
+        LabelPotpis->SetCaption("Prijavu unio");
+        dbePotpis->SetDataField("KORISNIK_PRIJAVA");
+        dbePotpis->SetReadOnly(true);
+        if (dbeBrojPrijave->CanFocus())
+            dbeBrojPrijave->SetFocus();
+    } catch (const Exception &e) {
+        MessageDlg("Greška - unos prijave na osiguranje nije moguć !!", mtError, {mbOK});
+        prijava()->Cancel();
+        mod_ = mrMiruje;
+        ZapisiGreskuULog(Jedinica, "NovaPrijava", e.Message, "");
+    }
+}
+
+bool TPrijavaOsigLicaForm::uzIzbor(const std::function<bool()> &izbor)
+{
+    isticanje_->Ukloni();
+    bool izabrano = false;
+    try {
+        izabrano = izbor();
+    } catch (...) {
+        isticanje_->Instaliraj();
+        throw;
+    }
+    isticanje_->Instaliraj();
+    return izabrano;
+}
+
+void TPrijavaOsigLicaForm::PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave)
+{
+    TOCIQuery *upit = dm()->PrijavaQuery;
+    upit->Close();
+    DSUnosPrijave->SetDataSet(upit);
+    upit->ParamByName("obveznik")->SetAsString(Obveznik);
+    upit->ParamByName("nosioc")->SetAsString(Nosioc);
+    upit->ParamByName("prijavadatum")->SetAsDateTime(DatumPrijave);
+    upit->Open();
+}
+
+void TPrijavaOsigLicaForm::spbtnGoToClick(TObject *)
+{
+    if (prijavaSeUnosi())
+        return;
+    String obveznik, nosioc;
+    TDateTime datum;
+    const auto prikazi = [this](const String &o, const String &n, TDateTime d) { PronadjiPrijavu(o, n, d); };
+    if (uzIzbor([&] { return IzaberiPrijavu(obveznik, nosioc, datum, Vrsta, prikazi); }))
+        PronadjiPrijavu(obveznik, nosioc, datum);
+}
+
+// Picks the registration to change or to deregister and shows it; false when none was picked.
+bool TPrijavaOsigLicaForm::izaberiZaPromjenu(TModRada mod)
+{
+    if (prijavaSeUnosi())
+        return false;
+    String obveznik, nosioc;
+    TDateTime datum;
+    const auto prikazi = [this](const String &o, const String &n, TDateTime d) { PronadjiPrijavu(o, n, d); };
+    if (!uzIzbor([&] { return IzaberiPrijavu(obveznik, nosioc, datum, Vrsta, prikazi); }))
+        return false;
+    PronadjiPrijavu(obveznik, nosioc, datum);
+    if (prijava()->IsEmpty()) {
+        // a member's row without the holder's own row is no registration this window changes
+        MessageDlg("Prijava nosioca " + nosioc + " kod obveznika " + obveznik + " nije pronađena !", mtWarning,
+                   {mbOK});
+        otvoriAktivnePrijave();
+        return false;
+    }
+    mod_ = mod;
+    ucitanNosioc_ = nosioc;
+    ucitanObveznik_ = obveznik;
+    ucitanDatum_ = datum;
+    return true;
+}
+
+void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
+{
+    if (!izaberiZaPromjenu(mrPromjena))
+        return;
+    TDataSet *red = prijava();
+    try {
+        double sati = 0;
+        try {
+            sati = dm()->UkupnoRadnihSati(ucitanNosioc_);
+            preostaloSati_ = std::max(0.0, 40 - sati + red->FieldByName("TRA_OSIG_BROJRADSATI")->AsFloat());
+        } catch (const Exception &) {
+            preostaloSati_ = 40;
+        }
+        red->Edit();
+        dbeJMBG->SetReadOnly(true);
+        dbeMBObveznika->SetReadOnly(true);
+        dbeBrojPrijave->SetReadOnly(true);
+        dbeDatumPrestankaRada->SetReadOnly(red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->IsNull());
+        kopirajClanove();
+        Label21->SetCaption("Datum promjene *");
+        dbeDatumPrijave->SetDataField("SYSDATUM");
+        LabelPotpis->SetCaption("Operator");
+        dbePotpis->SetDataField("KORISNIK_PROMJENA");
+        dbePotpis->SetReadOnly(true);
+        for (TDataSet *d : {static_cast<TDataSet *>(dm()->NosiocOsiguranjaQuery),
+                            static_cast<TDataSet *>(dm()->ObveznikOsiguranjaQuery)})
+            if (d->Active() && !d->IsEmpty())
+                d->Edit();
+        if (dbeBrojPrijave->CanFocus())
+            dbeBrojPrijave->SetFocus();
+        dm()->PocetakClana = red->FieldByName("TRA_OSIG_POCOSIGDATUM")->AsDateTime();
+        dm()->KrajClana = red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->AsDateTime();
+    } catch (const Exception &e) {
+        MessageDlg("Greška - promjena podataka nije moguća !!", mtError, {mbOK});
+        dm()->NosiocOsiguranjaQuery->Cancel();
+        dm()->ObveznikOsiguranjaQuery->Cancel();
+        red->Cancel();
+        mod_ = mrMiruje;
+        PokaziModRada(mod_);
+        ZapisiGreskuULog(Jedinica, "PromjenaPodataka", e.Message, "");
+    }
+}
+
+// The members of the registration being changed become the operator's pending members, as
+// they stand, each with its row.
+void TPrijavaOsigLicaForm::kopirajClanove()
+{
+    TDMZaPrijavuOsiguranja *m = dm();
+    DMPromjeneOsigLica->ObrisiClanovePorodice();
+    TOCIQuery *clanovi = m->PrikazClanovaQuery;
+    prikaziClanovePrijave();
+    m->Ucitavanje = true;
+    try {
+        m->OtvoriClanove();
+        TOCIQuery *unos = m->UnosClanovaQuery;
+        for (clanovi->First(); !clanovi->Eof(); clanovi->Next()) {
+            unos->Append();
+            for (const char *polje : {"CLA_JMBG", "CLA_IME", "CLA_PREZIME", "SRODSTVA_SRO_ID", "POTVRDA"})
+                unos->FieldByName(polje)->SetValue(clanovi->FieldByName(polje)->Value());
+            for (const char *datum : {"CLA_OD", "CLA_DO"})
+                if (!clanovi->FieldByName(datum)->IsNull())
+                    unos->FieldByName(datum)->SetAsDateTime(clanovi->FieldByName(datum)->AsDateTime());
+                else
+                    unos->FieldByName(datum)->Clear();
+            unos->FieldByName("CLA_STATUS")->SetAsString("1");
+            unos->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
+            unos->FieldByName("ROWID_TRAJANJA")->SetAsString(clanovi->FieldByName("ROWID_TRAJANJA")->AsString());
+            unos->Post();
+        }
+    } catch (const Exception &e) {
+        m->Ucitavanje = false;
+        ZapisiGreskuULog(Jedinica, "PromjenaPodataka", e.Message, "kopiranje članova");
+        throw;
+    }
+    m->Ucitavanje = false;
+    prikaziUnosClanova();
+}
+
+void TPrijavaOsigLicaForm::Odjava(TObject *)
+{
+    if (!izaberiZaPromjenu(mrOdjava))
+        return;
+    pokaziPanelOdjave(true);
+    PageControl1->SetActivePage(TabSheet1);
+    TDataSet *red = prijava();
+    try {
+        red->Edit();
+    } catch (const Exception &e) {
+        MessageDlg("Greška - odjava osiguranika nije moguća !!", mtError, {mbOK});
+        ZapisiGreskuULog(Jedinica, "Odjava", e.Message, "");
+        red->Cancel();
+        mod_ = mrMiruje;
+        pokaziPanelOdjave(false);
+        return;
+    }
+    for (TDataSource *izvor : {DSUnosPrijave, DSPrivOsigLice, DSPrivObveznik})
+        OnemoguciUredjivanje(this, izvor);
+    DBNavigator1->SetEnabled(true);
+    editZIPkod->SetReadOnly(true);
+    editZIPkodSjedista->SetReadOnly(true);
+    editPotpisOdjave->SetText(KorisnickoIme);
+    for (TDBEdit *e : {dbeBrojOdjave})
+        e->SetReadOnly(false);
+    for (TDBDateEdit *e : {dbeDatumPrestankaRada, dbeDatumOdjave})
+        e->SetReadOnly(false);
+    const TDateTime danas = DatumServera();
+    red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->SetAsDateTime(danas);
+    red->FieldByName("TRA_OSIG_ODJAVADATUM")->SetAsDateTime(danas);
+    if (dbeDatumPrestankaRada->CanFocus())
+        dbeDatumPrestankaRada->SetFocus();
+}
+
+void TPrijavaOsigLicaForm::PonistiUnos()
+{
+    dm()->NosiocOsiguranjaQuery->Cancel();
+    dm()->ObveznikOsiguranjaQuery->Cancel();
+    prijava()->Cancel();
+    pokaziPanelOdjave(false);
+    if (mod_ != mrNovaPrijava)
+        otvoriAktivnePrijave();
+}
+
+// ---- states -----------------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::prikaziClanovePrijave()
+{
+    TDataSet *red = prijava();
+    TOCIQuery *clanovi = dm()->PrikazClanovaQuery;
+    clanovi->Close();
+    if (red->Active() && !red->IsEmpty()) {
+        clanovi->ParamByName("parNOSIOC")->SetAsString(red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString());
+        clanovi->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName("OBVEZNICI_OBV_ID")->AsString());
+        clanovi->ParamByName("parPRIJAVA")->SetAsDateTime(red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime());
+        clanovi->Open();
+    }
+    DBGrid1->SetDataSource(DSPrikazClanova);
+    DBGrid1->SetReadOnly(true);
+}
+
+void TPrijavaOsigLicaForm::prikaziUnosClanova()
+{
+    dm()->OtvoriClanove();
+    DBGrid1->SetDataSource(DSUnosClanova);
+    DBGrid1->SetReadOnly(false);
+    for (TFSDBNavigator *n : {FSDBNavigator2, FSDBNavigator3, FSDBNavigator4})
+        n->SetEnabled(true);
+}
+
+void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
+{
+    TDataSet *red = prijava();
+    PokaziModRada(mod_);
+    if (sam_ || !red)
+        return;
+    if (red->State() == dsBrowse) {
+        for (TDataSource *izvor : {DSUnosPrijave, DSPrivOsigLice, DSPrivObveznik})
+            OnemoguciUredjivanje(this, izvor);
+        DBNavigator1->SetEnabled(true);
+        spbtnGoTo->SetEnabled(true);
+        prikaziClanovePrijave();
+        for (TFSDBNavigator *n : {FSDBNavigator2, FSDBNavigator3, FSDBNavigator4})
+            n->SetEnabled(false);
+        Label21->SetCaption("Datum prijema prijave *");
+        dbeDatumPrijave->SetDataField("TRA_OSIG_PRIJAVADATUM");
+        LabelPotpis->SetCaption("Operator");
+        dbePotpis->SetDataField("KORISNIK_PRIJAVA");
+        bitbtnPrijava->SetEnabled(true);
+        editZIPkod->SetReadOnly(true);
+        editZIPkodSjedista->SetReadOnly(true);
+        for (const TSifraINaziv &s : sifre_)
+            prikaziNaziv(s);
+        return;
+    }
+    if (!uUnosu(red))
+        return;
+    for (TDataSource *izvor : {DSUnosPrijave, DSPrivOsigLice, DSPrivObveznik})
+        OmoguciUredjivanje(this, izvor);
+    spbtnGoTo->SetEnabled(false);
+    if (red->State() == dsInsert) {
+        nosiocPoznat_ = obveznikPoznat_ = false;
+        dopunaJMBG_.Zaboravi();
+        dopunaObveznika_.Zaboravi();
+        zadnjiJMBG_ = zadnjiObveznik_ = String();
+        preostaloSati_ = 40;
+        brojKaoNosioca_ = brojKaoClana_ = 0;
+        DMPromjeneOsigLica->ObrisiClanovePorodice();
+        prikaziUnosClanova();
+        isprazniZip(editZIPkod, editMjesto);
+        isprazniZip(editZIPkodSjedista, editMjestoSjedista);
+        red->FieldByName("ORGJEDINICE_ORGJED_ID")->SetAsString(SifraOrgJedinice);
+    } else {
+        nosiocPoznat_ = obveznikPoznat_ = true;
+    }
+    for (TBitBtn *b : {bitbtnPrijava, bitbtnPromjena, bitbtnOdjava})
+        b->SetEnabled(false);
+    dbeSifraorgjedinice->SetReadOnly(false);
+    spbtnSifraorgjedinice->SetEnabled(true);
+    for (const TSifraINaziv &s : sifre_)
+        prikaziNaziv(s);
+}
+
+void TPrijavaOsigLicaForm::DSUnosPrijaveDataChange(TObject *, TField *Field)
+{
+    TDataSet *red = prijava();
+    if (sam_ || !red)
+        return;
+    // the holder's dates of starting and leaving work are those of a new member too
+    if (Field && uUnosu(red)) {
+        if (Field->FieldName() == String("TRA_OSIG_POCOSIGDATUM"))
+            dm()->PocetakClana = Field->IsNull() ? TDateTime() : Field->AsDateTime();
+        else if (Field->FieldName() == String("TRA_OSIG_KRAJOSIGDATUM"))
+            dm()->KrajClana = Field->IsNull() ? TDateTime() : Field->AsDateTime();
+    }
+    if (Field || red->State() != dsBrowse)
+        return;
+    prikaziClanovePrijave();
+    const bool imaPrijava = !red->IsEmpty();
+    bitbtnOdjava->SetEnabled(imaPrijava);
+    bitbtnPromjena->SetEnabled(imaPrijava);
+}
+
+void TPrijavaOsigLicaForm::DSUnosClanovaStateChange(TObject *)
+{
+    TDataSet *clanovi = DSUnosClanova->DataSet();
+    if (DataModule1) {
+        TBitmap bitmap;
+        DataModule1->SlikeZaStanjeDS->GetBitmap(IndeksSlikeStanja(clanovi), &bitmap);
+        const TRect rect(0, 0, 64, 28);
+        ImageStanjeClanova->Canvas()->CopyRect(rect, bitmap.Canvas(), rect);
+        ImageStanjeClanova->Invalidate();
+    }
+    // A member taken over from the registration keeps his number.
+    DBGrid1->Columns()->Items(0)->SetReadOnly(mod_ == mrPromjena && clanovi->State() == dsEdit);
+}

@@ -1,0 +1,316 @@
+#pragma once
+// "Prijava osiguranih lica": the domestic registration window (forms ZO-1, ZO-2, ZO-3). The clerk
+// registers a holder with a payer and the holder's family (M1ZO), changes a registration (M3ZO)
+// or deregisters it (M2ZO); idle, the window shows the holder rows written today. A new payer,
+// a new holder and new members are created on the way. Each accept is one transaction: what it
+// writes, the window's rows and the registration service's alike, commits together or not at
+// all, and a failed accept leaves the window as the clerk left it, to correct and accept again.
+//
+// The window's parts: PrijavaOsigLica.cpp (lifecycle, modes, states), PrijavaOsigLicaIzgled.cpp
+// (controls), PrijavaOsigLicaPolja.cpp (holder and payer fields, code names, picks),
+// PrijavaOsigLicaClanovi.cpp (family members), PrijavaOsigLicaProvjere.cpp (input checks),
+// PrijavaOsigLicaPrihvat.cpp (the navigator and the three accepts).
+
+#include "insured/Dopunjavanje.h"
+#include "platform/core/datetime.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/dbui/nav_buttons.h"
+#include "platform/ui/form.h"
+
+#include <functional>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+class Exception;
+class TBitBtn;
+class TDataSet;
+class TDataSource;
+class TDBDateEdit;
+class TDBEdit;
+class TDBRadioGroup;
+class TEdit;
+class TFSDBNavigator;
+class TImage;
+class TIsticanjeFokusa;
+class TLabel;
+class TOCIQuery;
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+class TTabSheet;
+class TTimer;
+
+class TPrijavaOsigLicaForm : public TForm {
+public:
+    explicit TPrijavaOsigLicaForm(TComponent *AOwner);
+    ~TPrijavaOsigLicaForm() override;
+
+    // The working modes; the pictures of DataModule1->SlikeZaIndikacijuPrijava in this order.
+    enum TModRada { mrNovaPrijava = 0, mrOdjava = 1, mrPromjena = 2, mrMiruje = 3 };
+
+    TDataSource *DSUnosPrijave;
+    TDataSource *DSPrivOsigLice;
+    TDataSource *DSPrivObveznik;
+    TDataSource *DSPrikazClanova;
+    TDataSource *DSUnosClanova;
+
+    TPanel *KomandePanel;
+    TFSDBNavigator *DBNavigator1;
+    TImage *ImageStanje;
+    TBitBtn *bitbtnPrijava;
+    TBitBtn *bitbtnPromjena;
+    TBitBtn *bitbtnOdjava;
+
+    TPanel *GlavaPanel;
+    TDBEdit *dbeSifraorgjedinice;
+    TEdit *editNazivOrgJedinice;
+    TSpeedButton *spbtnSifraorgjedinice;
+    TPanel *pnlBrojPrijave;
+    TDBEdit *dbeBrojPrijave;
+    TPanel *pnlBrojOdjave;
+    TDBEdit *dbeBrojOdjave;
+    TDBEdit *dbeMBObveznika;
+    TSpeedButton *spbbtnRegbrobveznika;
+    TDBEdit *dbeRegBrObveznika;
+    TDBEdit *dbeNazivObveznika;
+    TDBEdit *dbeUlicaSjedista;
+    TEdit *editZIPkodSjedista;
+    TDBEdit *dbeZIPIDSjedista;
+    TEdit *editMjestoSjedista;
+    TSpeedButton *spbtnMjestoSjedista;
+    TDBEdit *dbeSifraDjelatnosti;
+    TEdit *editNazivDjelatnosti;
+    TSpeedButton *SpeedButton6;
+    TDBEdit *dbeJMBG;
+    TSpeedButton *spbtnJMBG;
+    TSpeedButton *spbtnGoTo;
+    TDBEdit *dbePrezime;
+    TDBEdit *dbeIme;
+    TDBEdit *dbeImeRoditelja;
+
+    TPageControl *PageControl1;
+    TTabSheet *TabSheet1;
+    TDBEdit *dbeDjevPrezime;
+    TDBEdit *dbeUlica;
+    TEdit *editZIPkod;
+    TDBEdit *dbeZIPid;
+    TEdit *editMjesto;
+    TSpeedButton *spbtnMjesto;
+    TDBEdit *dbeSifraanimanja;
+    TEdit *editNazivZanimanja;
+    TSpeedButton *spbtnZanimanja;
+    TDBDateEdit *dbeDatumRodjenja;
+    TSpeedButton *spbtnDatumRodjenja;
+    TDBRadioGroup *rgSpol;
+    TDBEdit *dbeDrzava;
+    TEdit *editNazivDrzave;
+    TSpeedButton *spbtnDrzava;
+    TDBEdit *dbeBrsati;
+    TDBEdit *dbeOsnov;
+    TEdit *editNazivOsnova;
+    TSpeedButton *spbtnOsnovosiguranja;
+    TDBDateEdit *dbeDatumStupanjaNaRad;
+    TSpeedButton *spbtnDatumStupanjaNaRad;
+    TDBDateEdit *dbeDatumPrestankaRada;
+    TSpeedButton *spbtnDatumPrestankaRada;
+
+    TTabSheet *TabSheet2;
+    TDBGrid *DBGrid1;
+    TFSDBNavigator *FSDBNavigator2;
+    TFSDBNavigator *FSDBNavigator3;
+    TFSDBNavigator *FSDBNavigator4;
+    TImage *ImageStanjeClanova;
+
+    TPanel *DnoPanel;
+    TDBEdit *dbeNapomena;
+    TLabel *Label21;
+    TDBDateEdit *dbeDatumPrijave;
+    TSpeedButton *spbtnDatumPrijave;
+    TLabel *LabelPotpis;
+    TDBEdit *dbePotpis;
+    TPanel *pnlOdjava;
+    TDBDateEdit *dbeDatumOdjave;
+    TSpeedButton *spbtnDatumOdjave;
+    TEdit *editPotpisOdjave;
+
+    // --- lifecycle and modes ---
+    void FormCreate(TObject *Sender);
+    void FormShow(TObject *Sender);
+    void FormActivate(TObject *Sender);
+    void FormDeactivate(TObject *Sender);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+    void NovaPrijava(TObject *Sender);
+    void PromjenaPodataka(TObject *Sender);
+    void Odjava(TObject *Sender);
+    void PonistiUnos();
+    void PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave);
+    void spbtnGoToClick(TObject *Sender);
+    void PokaziModRada(int Mod);
+    void DoActiveControl(TObject *Sender);
+    void DSUnosPrijaveStateChange(TObject *Sender);
+    void DSUnosPrijaveDataChange(TObject *Sender, TField *Field);
+    void DSPrivOsigLiceStateChange(TObject *Sender);
+    void DSPrivObveznikStateChange(TObject *Sender);
+    void DSPrivObveznikUpdateData(TObject *Sender);
+    TModRada ModRada() const { return mod_; }
+    // The holder's weekly hours still free; 40 at most.
+    double PreostaloSati() const { return preostaloSati_; }
+
+    // --- holder and payer ---
+    void dbeJMBGChange(TObject *Sender);
+    void dbeJMBGExit(TObject *Sender);
+    void dbeJMBGKeyPress(TObject *Sender, char16_t &Key);
+    void dbeMBObveznikaChange(TObject *Sender);
+    void dbeMBObveznikaExit(TObject *Sender);
+    void dbeMBObveznikaKeyPress(TObject *Sender, char16_t &Key);
+    void dbeBrsatiKeyPress(TObject *Sender, char16_t &Key);
+    // Existence check and the 40-hour rule of a holder (or, not for the holder, of a member).
+    bool ProvjeraPostojanjaPrijava(const String &JMBG, bool zaNosioca = true);
+    // The person's registrations in force, from this window; shown after a holder was refused.
+    void PrikazPostojecihPrijava(const String &JMBG, const String &Prezime, const String &Ime);
+    void dbeZIPidChange(TObject *Sender);
+    void dbeZIPIDSjedistaChange(TObject *Sender);
+    void editZIPkodChange(TObject *Sender);
+    void editZIPkodSjedistaChange(TObject *Sender);
+    void spbtnJMBGClick(TObject *Sender);
+    void spbbtnRegbrobveznikaClick(TObject *Sender);
+    void spbtnMjestoSjedistaClick(TObject *Sender);
+    void SpeedButton6Click(TObject *Sender);
+    void spbtnMjestoClick(TObject *Sender);
+    void spbtnZanimanjaClick(TObject *Sender);
+    void spbtnDrzavaClick(TObject *Sender);
+    void spbtnOsnovosiguranjaClick(TObject *Sender);
+    void spbtnSifraorgjediniceClick(TObject *Sender);
+
+    // --- family members ---
+    void FSDBNavigator2BeforeAction(TObject *Sender, TNavigateBtn Button);
+    void FSDBNavigator3BeforeAction(TObject *Sender, TNavigateBtn Button);
+    void FSDBNavigator4BeforeAction(TObject *Sender, TNavigateBtn Button);
+    void DBGrid1ColExit(TObject *Sender);
+    void DBGrid1EditButtonClick(TObject *Sender);
+    void DBGrid1KeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+    void DBGrid1DrawColumnCell(TObject *Sender, const TRect &Rect, int DataCol, TColumn *Column,
+                               TGridDrawState State);
+    void DSUnosClanovaStateChange(TObject *Sender);
+
+    // --- checks ---
+    bool CheckFieldsPrijave();
+    bool CheckFieldsOsiguranika();
+    bool CheckFieldsObveznika();
+    bool CheckFieldsClanovi();
+    void NadjiOsnovZaClana(const String &OsnovNosioca, String &OsnovClana);
+
+    // --- accepts ---
+    void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
+    void PrihvatiUnosPrijave();
+    void PrihvatiUnosPromjene();
+    void PrihvatiUnosOdjave();
+
+private:
+    class TSnimakProzora;
+
+    // --- construction (PrijavaOsigLicaIzgled.cpp) ---
+    void gradiKomande();
+    void gradiGlavu();
+    void gradiNosioca();
+    void gradiClanove();
+    void gradiDno();
+    void poveziDogadjaje();
+
+    // A code field with the name beside it, and how the name is found.
+    struct TSifraINaziv {
+        TDBEdit *Sifra;
+        TEdit *Naziv;
+        TOCIQuery *(*Upit)();
+        const char *Kolona;
+        bool Jezik;
+    };
+    int modRadaNaziva(TDataSource *izvor) const;
+    void prikaziNaziv(const TSifraINaziv &s);
+    void prikaziNaziveIzvora(TDataSource *izvor);
+
+    // --- modes and states (PrijavaOsigLica.cpp) ---
+    TDataSet *prijava() const;
+    bool prijavaSeUnosi() const;
+    void otvoriAktivnePrijave();
+    void prikaziClanovePrijave();
+    void prikaziUnosClanova();
+    bool izaberiZaPromjenu(TModRada mod);
+    void kopirajClanove();
+    void pokaziPanelOdjave(bool odjava);
+    // A pick dialog over the window: the focus highlight is off while it is open.
+    bool uzIzbor(const std::function<bool()> &izbor);
+
+    // --- fields (PrijavaOsigLicaPolja.cpp) ---
+    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit,
+                         const char *parametar, bool &poznat);
+    bool noviNosilac(const String &jmbg);
+    void isprazniZip(TEdit *kod, TEdit *mjesto);
+    // The postal code and place of the record's hidden postal id; `uUnosu` also while entered.
+    void zipPoId(TDataSource *izvor, TEdit *kod, TEdit *mjesto, bool uUnosu = false);
+    void zipPoKodu(TDataSource *izvor, TEdit *kod, TEdit *mjesto);
+    void pratiStanje(TDataSource *izvor, TEdit *kod, TEdit *mjesto);
+    void prikaziOdbijenogNosioca();
+    void prikaziPrijavuOsobe(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave, bool Nosilac);
+    void izaberiSifru(TDataSource *izvor, const char *polje, const std::function<bool(String &)> &izbor);
+    void izaberiZip(TDataSource *izvor, TEdit *kod, bool samoNovi);
+    // The calendar for a date field of `izvor`, while that data set is entered.
+    void izaberiDatum(TDataSource *izvor, const char *polje);
+
+    // --- members (PrijavaOsigLicaClanovi.cpp) ---
+    TDataSet *clanovi() const;
+    void naKolonu(int kolona);
+    bool clanPoJMBG(TDataSet *clan);
+    void izaberiClana(int kolona);
+    void posaljiClanove();
+
+    // --- checks (PrijavaOsigLicaProvjere.cpp) ---
+    // The warning of a failed check, with the focus on the field (and its tab shown).
+    bool pogresno(TWinControl *kontrola, const String &poruka);
+
+    // --- accepts (PrijavaOsigLicaPrihvat.cpp) ---
+    bool satiUGranicama(const char *poruka);
+    void clanoviUPrijavu(TDateTime t, const String &osnov, bool promjena);
+    void azurirajRedClana(TDataSet *clan, TDateTime t, const String &osnov);
+    void posaljiSlog(TDataSet *d, TDateTime t, const std::function<void()> &novi,
+                     const std::function<void(const std::vector<String> &)> &izmjene);
+    void prihvatiJednom(const char *procedura, const std::function<bool()> &provjere,
+                        const std::function<void(TDateTime t)> &upisi, const String &poruka = String());
+    void neuspjeh(TSnimakProzora &snimak, const Exception &e, const char *procedura);
+    void vratiNaPocetak();
+
+    TModRada mod_ = mrMiruje;
+    bool nosiocPoznat_ = false;
+    bool obveznikPoznat_ = false;
+    double preostaloSati_ = 40;
+    int brojKaoNosioca_ = 0;
+    int brojKaoClana_ = 0;
+    // The registration loaded for a change or a deregistration.
+    String ucitanNosioc_, ucitanObveznik_;
+    TDateTime ucitanDatum_;
+    // The member last looked up.
+    String clanJMBG_, clanIme_, clanPrezime_;
+    // The numbers typed last while a registration is entered.
+    String zadnjiJMBG_, zadnjiObveznik_;
+    // Set while a postal box is written from its hidden id, and the other way round.
+    bool zip_ = false;
+    // Set while the window itself writes into fields and data sets, so that their handlers
+    // do not take it for the clerk's typing.
+    bool sam_ = false;
+    TDopunjavanje dopunaJMBG_;
+    TDopunjavanje dopunaObveznika_;
+    std::vector<TSifraINaziv> sifre_;
+    TIsticanjeFokusa *isticanje_ = nullptr;
+    // The holder refused last (number, surname, name), whose registrations are shown next.
+    std::tuple<String, String, String> odbijeniNosilac_;
+    TTimer *prikazPrijava_ = nullptr;
+};
+
+extern TPrijavaOsigLicaForm *PrijavaOsigLicaForm;
+
+// A holder's insurance basis the domestic window takes: none that contains "O" (a members'
+// basis) but "NO", none that begins with "L".
+bool OsnovDozvoljen(const String &osnov);

@@ -1,0 +1,469 @@
+// The controls of the domestic registration window and the handlers they are bound to.
+#include "insured/PrijavaOsigLica.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "dataaccess/OciQuery.h"
+#include "insured/DMZaPrijavuOsigLica.h"
+#include "platform/db/datasource.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/misc.h"
+#include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
+#include "shell/DBDateEdit.h"
+#include "shell/FSDBNav.h"
+#include "shell/GradnjaFormi.h"
+
+#include <memory>
+
+namespace {
+
+// The Tags that pair a field with its pick button (F9 in the field clicks it).
+enum TTag {
+    tagJMBG = 1, tagObveznik, tagZipSjedista, tagDjelatnost, tagZip, tagZanimanje, tagDrzava, tagOsnov,
+    tagOrgJedinica, tagDatumRodjenja, tagStupanjeNaRad, tagPrestanakRada, tagDatumPrijave, tagDatumOdjave
+};
+
+TLabel *natpis(TComponent *owner, TWinControl *parent, const String &tekst, int left, int top, int width,
+               TWinControl *polje)
+{
+    auto *label = new TLabel(owner);
+    label->SetParent(parent);
+    label->SetAutoSize(false);
+    label->SetBounds(left, top + 3, width, 14);
+    label->SetCaption(tekst);
+    label->SetFocusControl(polje);
+    return label;
+}
+
+TDBEdit *dbPolje(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor, const char *kolona,
+                 int left, int top, int width, int tag = 0)
+{
+    auto *edit = new TDBEdit(owner);
+    edit->SetName(ime);
+    edit->SetParent(parent);
+    edit->SetBounds(left, top, width, 21);
+    edit->SetDataSource(izvor);
+    edit->SetDataField(kolona);
+    edit->Tag = tag;
+    return edit;
+}
+
+// The read-only box beside a code that shows its name.
+TEdit *naziv(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width)
+{
+    auto *edit = new TEdit(owner);
+    edit->SetName(ime);
+    edit->SetParent(parent);
+    edit->SetBounds(left, top, width, 21);
+    edit->SetReadOnly(true);
+    edit->SetTabStop(false);
+    return edit;
+}
+
+TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int tag,
+                    const String &hint = "", const String &natpis = "...", int width = 22)
+{
+    auto *button = new TSpeedButton(owner);
+    button->SetName(ime);
+    button->SetParent(parent);
+    button->SetBounds(left, top, width, 21);
+    button->SetCaption(natpis);
+    button->Tag = tag;
+    if (!hint.IsEmpty()) {
+        button->SetHint(hint);
+        button->SetShowHint(true);
+    }
+    return button;
+}
+
+TDBDateEdit *datum(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor, const char *kolona,
+                   int left, int top, int tag)
+{
+    auto *edit = new TDBDateEdit(owner);
+    edit->SetName(ime);
+    edit->SetParent(parent);
+    edit->SetBounds(left, top, 90, 21);
+    edit->SetDataSource(izvor);
+    edit->SetDataField(kolona);
+    edit->Tag = tag;
+    return edit;
+}
+
+TDataSource *izvor(TComponent *owner, const char *ime, TDataSet *dataSet)
+{
+    auto *source = new TDataSource(owner);
+    source->SetName(ime);
+    source->SetDataSet(dataSet);
+    return source;
+}
+
+TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *source,
+                          TButtonSet gumbi, int left, int width, std::initializer_list<const char *> natpisi = {})
+{
+    auto *nav = new TFSDBNavigator(owner);
+    nav->SetName(ime);
+    nav->SetParent(parent);
+    nav->SetFlat(true);
+    nav->SetLayout(blGlyphTop);
+    nav->SetDataSource(source);
+    nav->SetVisibleButtons(gumbi);
+    nav->SetBounds(left, 2, width, 40);
+    if (natpisi.size() > 0) {
+        auto lista = std::make_unique<TStringList>();
+        for (const char *n : natpisi)
+            lista->Add(n);
+        nav->SetCaptions(lista.get());
+    }
+    return nav;
+}
+
+TBitBtn *modDugme(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, const char *hint,
+                  int left)
+{
+    auto *button = new TBitBtn(owner);
+    button->SetName(ime);
+    button->SetParent(parent);
+    button->SetBounds(left, 8, 90, 28);
+    button->SetCaption(natpis);
+    button->SetHint(hint);
+    button->SetShowHint(true);
+    return button;
+}
+
+}  // namespace
+
+TPrijavaOsigLicaForm::TPrijavaOsigLicaForm(TComponent *AOwner)
+    : TForm(AOwner),
+      dopunaJMBG_([](const String &p) { return DMZaPrijavuOsiguranja->PrviOsiguranik(p); }),
+      dopunaObveznika_([](const String &p) { return DMZaPrijavuOsiguranja->PrviObveznik(p); })
+{
+    SetName("PrijavaOsigLicaForm");
+    SetCaption("Prijava osiguranih lica");
+    SetFormStyle(fsMDIChild);
+    Font()->SetName("Arial");
+    Font()->SetSize(8);
+    SetWidth(770);
+    SetHeight(626);
+    KeyPreview = true;
+
+    TDMZaPrijavuOsiguranja *dm = DMZaPrijavuOsiguranja;
+    DSUnosPrijave = izvor(this, "DSUnosPrijave", dm->AktivnePrijaveQuery);
+    DSPrivOsigLice = izvor(this, "DSPrivOsigLice", dm->NosiocOsiguranjaQuery);
+    DSPrivObveznik = izvor(this, "DSPrivObveznik", dm->ObveznikOsiguranjaQuery);
+    DSPrikazClanova = izvor(this, "DSPrikazClanova", dm->PrikazClanovaQuery);
+    DSUnosClanova = izvor(this, "DSUnosClanova", dm->UnosClanovaQuery);
+
+    gradiKomande();
+    gradiGlavu();
+    gradiDno();
+    PageControl1 = new TPageControl(this);
+    PageControl1->SetName("PageControl1");
+    PageControl1->SetParent(this);
+    PageControl1->SetAlign(alClient);
+    gradiNosioca();
+    gradiClanove();
+    PageControl1->SetActivePage(TabSheet1);
+    prikazPrijava_ = new TTimer(this);
+    prikazPrijava_->SetEnabled(false);
+    prikazPrijava_->SetInterval(1);
+    prikazPrijava_->OnTimer = [this](TObject *) { prikaziOdbijenogNosioca(); };
+    dopunaJMBG_.PostaviPolje(dbeJMBG);
+    dopunaObveznika_.PostaviPolje(dbeMBObveznika);
+    poveziDogadjaje();
+}
+
+void TPrijavaOsigLicaForm::gradiKomande()
+{
+    KomandePanel = NoviPanel(this, this, alTop, 46);
+    DBNavigator1 = navigator(this, KomandePanel, "DBNavigator1", DSUnosPrijave,
+                             {nbFirst, nbPrior, nbNext, nbLast, nbPost, nbCancel, nbRefresh}, 4, 360);
+    ImageStanje = new TImage(this);
+    ImageStanje->SetName("ImageStanje");
+    ImageStanje->SetParent(KomandePanel);
+    ImageStanje->SetBounds(372, 9, 64, 28);
+    bitbtnPrijava = modDugme(this, KomandePanel, "bitbtnPrijava", "&Prijava", "Nova prijava - M1ZO", 452);
+    bitbtnPromjena = modDugme(this, KomandePanel, "bitbtnPromjena", "P&romjena", "Promjena - M3ZO", 548);
+    bitbtnOdjava = modDugme(this, KomandePanel, "bitbtnOdjava", "&Odjava", "Odjava sa osiguranja - M2ZO", 644);
+}
+
+void TPrijavaOsigLicaForm::gradiGlavu()
+{
+    GlavaPanel = NoviPanel(this, this, alTop, 182, 46);
+    TWinControl *p = GlavaPanel;
+    dbeSifraorgjedinice = dbPolje(this, p, "dbeSifraorgjedinice", DSUnosPrijave, "ORGJEDINICE_ORGJED_ID", 136, 6, 56,
+                                  tagOrgJedinica);
+    natpis(this, p, "Org. jedinica *", 8, 6, 124, dbeSifraorgjedinice);
+    spbtnSifraorgjedinice = dugme(this, p, "spbtnSifraorgjedinice", 194, 6, tagOrgJedinica);
+    editNazivOrgJedinice = naziv(this, p, "editNazivOrgJedinice", 218, 6, 160);
+
+    pnlBrojPrijave = NoviPanel(this, p, alNone, 25);
+    pnlBrojPrijave->SetName("pnlBrojPrijave");
+    pnlBrojPrijave->SetBevelOuter(bvNone);
+    pnlBrojPrijave->SetBounds(392, 4, 260, 25);
+    dbeBrojPrijave = dbPolje(this, pnlBrojPrijave, "dbeBrojPrijave", DSUnosPrijave, "TRA_OSIG_BROJPRIJAVE", 88, 2, 110);
+    natpis(this, pnlBrojPrijave, "Broj prijave", 0, 2, 84, dbeBrojPrijave);
+    pnlBrojOdjave = NoviPanel(this, p, alNone, 25);
+    pnlBrojOdjave->SetName("pnlBrojOdjave");
+    pnlBrojOdjave->SetBevelOuter(bvNone);
+    pnlBrojOdjave->SetBounds(392, 4, 260, 25);
+    dbeBrojOdjave = dbPolje(this, pnlBrojOdjave, "dbeBrojOdjave", DSUnosPrijave, "TRA_OSIG_BROJODJAVE", 88, 2, 110);
+    natpis(this, pnlBrojOdjave, "Broj odjave", 0, 2, 84, dbeBrojOdjave);
+    pnlBrojOdjave->SetVisible(false);
+
+    // The payer on the left ...
+    dbeMBObveznika = dbPolje(this, p, "dbeMBObveznika", DSUnosPrijave, "OBVEZNICI_OBV_ID", 136, 34, 110, tagObveznik);
+    natpis(this, p, "&Matični broj obveznika *", 8, 34, 126, dbeMBObveznika);
+    spbbtnRegbrobveznika = dugme(this, p, "spbbtnRegbrobveznika", 248, 34, tagObveznik);
+    dbeRegBrObveznika = dbPolje(this, p, "dbeRegBrObveznika", DSPrivObveznik, "OBV_RB", 136, 58, 110);
+    natpis(this, p, "Registarski broj", 8, 58, 124, dbeRegBrObveznika);
+    dbeNazivObveznika = dbPolje(this, p, "dbeNazivObveznika", DSPrivObveznik, "OBV_NAZIV", 136, 82, 242);
+    natpis(this, p, "Naziv obveznika *", 8, 82, 124, dbeNazivObveznika);
+    dbeUlicaSjedista = dbPolje(this, p, "dbeUlicaSjedista", DSPrivObveznik, "OBV_ULICAIBR", 136, 106, 242);
+    natpis(this, p, "Ulica i broj", 8, 106, 124, dbeUlicaSjedista);
+    editZIPkodSjedista = naziv(this, p, "editZIPkodSjedista", 136, 130, 56);
+    editZIPkodSjedista->SetTabStop(true);
+    editZIPkodSjedista->Tag = tagZipSjedista;
+    natpis(this, p, "Mjesto (sjedište)", 8, 130, 124, editZIPkodSjedista);
+    spbtnMjestoSjedista = dugme(this, p, "spbtnMjestoSjedista", 194, 130, tagZipSjedista);
+    editMjestoSjedista = naziv(this, p, "editMjestoSjedista", 218, 130, 160);
+    dbeZIPIDSjedista = dbPolje(this, p, "dbeZIPIDSjedista", DSPrivObveznik, "ZIP_ZIP_ID", 0, 0, 10);
+    dbeZIPIDSjedista->SetVisible(false);
+    dbeSifraDjelatnosti =
+        dbPolje(this, p, "dbeSifraDjelatnosti", DSPrivObveznik, "DJELATNOSTI_DJE_ID", 136, 154, 56, tagDjelatnost);
+    natpis(this, p, "Djelatnost *", 8, 154, 124, dbeSifraDjelatnosti);
+    SpeedButton6 = dugme(this, p, "SpeedButton6", 194, 154, tagDjelatnost);
+    editNazivDjelatnosti = naziv(this, p, "editNazivDjelatnosti", 218, 154, 160);
+
+    // ... the holder on the right.
+    dbeJMBG = dbPolje(this, p, "dbeJMBG", DSUnosPrijave, "OSIGURANICI_NOSIOCOSIG", 482, 34, 110, tagJMBG);
+    natpis(this, p, "&JMBG *", 392, 34, 86, dbeJMBG);
+    spbtnJMBG = dugme(this, p, "spbtnJMBG", 594, 34, tagJMBG);
+    spbtnGoTo = dugme(this, p, "spbtnGoTo", 620, 34, 0, "Traži nosioca", "Traži", 54);
+    dbePrezime = dbPolje(this, p, "dbePrezime", DSPrivOsigLice, "OSIG_PREZIME", 482, 58, 264);
+    natpis(this, p, "Prezime *", 392, 58, 86, dbePrezime);
+    dbeIme = dbPolje(this, p, "dbeIme", DSPrivOsigLice, "OSIG_IME", 482, 82, 264);
+    natpis(this, p, "Ime *", 392, 82, 86, dbeIme);
+    dbeImeRoditelja = dbPolje(this, p, "dbeImeRoditelja", DSPrivOsigLice, "OSIG_IMERODITELJA", 482, 106, 264);
+    natpis(this, p, "Ime roditelja", 392, 106, 86, dbeImeRoditelja);
+}
+
+void TPrijavaOsigLicaForm::gradiNosioca()
+{
+    TabSheet1 = new TTabSheet(this);
+    TabSheet1->SetName("TabSheet1");
+    TabSheet1->SetPageControl(PageControl1);
+    TabSheet1->SetCaption("&1 - Podaci o nosiocu");
+    TWinControl *p = TabSheet1;
+    dbeDjevPrezime = dbPolje(this, p, "dbeDjevPrezime", DSPrivOsigLice, "OSIG_DJEVPREZIME", 130, 8, 220);
+    natpis(this, p, "Djevojačko prezime", 8, 8, 118, dbeDjevPrezime);
+    dbeUlica = dbPolje(this, p, "dbeUlica", DSPrivOsigLice, "OSIG_ULICAIBR", 130, 32, 220);
+    natpis(this, p, "Ulica i broj", 8, 32, 118, dbeUlica);
+    editZIPkod = naziv(this, p, "editZIPkod", 130, 56, 56);
+    editZIPkod->SetTabStop(true);
+    editZIPkod->Tag = tagZip;
+    natpis(this, p, "Mjesto", 8, 56, 118, editZIPkod);
+    spbtnMjesto = dugme(this, p, "spbtnMjesto", 188, 56, tagZip);
+    editMjesto = naziv(this, p, "editMjesto", 212, 56, 138);
+    dbeZIPid = dbPolje(this, p, "dbeZIPid", DSPrivOsigLice, "ZIP_ZIP_ID", 0, 0, 10);
+    dbeZIPid->SetVisible(false);
+    dbeSifraanimanja = dbPolje(this, p, "dbeSifraanimanja", DSPrivOsigLice, "ZANIMANJA_ZAN_ID", 130, 80, 64,
+                               tagZanimanje);
+    natpis(this, p, "Zanimanje", 8, 80, 118, dbeSifraanimanja);
+    spbtnZanimanja = dugme(this, p, "spbtnZanimanja", 196, 80, tagZanimanje);
+    editNazivZanimanja = naziv(this, p, "editNazivZanimanja", 220, 80, 130);
+    dbeDatumRodjenja = datum(this, p, "dbeDatumRodjenja", DSPrivOsigLice, "OSIG_DATRODJENJA", 130, 104,
+                             tagDatumRodjenja);
+    natpis(this, p, "Datum rođenja", 8, 104, 118, dbeDatumRodjenja);
+    spbtnDatumRodjenja = dugme(this, p, "spbtnDatumRodjenja", 222, 104, tagDatumRodjenja);
+    rgSpol = new TDBRadioGroup(this);
+    rgSpol->SetName("rgSpol");
+    rgSpol->SetParent(p);
+    rgSpol->SetBounds(130, 128, 220, 38);
+    rgSpol->SetCaption("Spol");
+    rgSpol->SetColumns(2);
+    rgSpol->Items()->Add("Muško");
+    rgSpol->Items()->Add("Žensko");
+    rgSpol->Values()->Add("M");
+    rgSpol->Values()->Add("Z");
+    rgSpol->SetDataSource(DSPrivOsigLice);
+    rgSpol->SetDataField("OSIG_SPOL");
+
+    constexpr int L = 560;  // the right column's fields
+    dbeDrzava = dbPolje(this, p, "dbeDrzava", DSPrivOsigLice, "DRZAVE_DRZ_ID", L, 8, 40, tagDrzava);
+    natpis(this, p, "Državljanstvo", 372, 8, 184, dbeDrzava);
+    spbtnDrzava = dugme(this, p, "spbtnDrzava", L + 42, 8, tagDrzava);
+    editNazivDrzave = naziv(this, p, "editNazivDrzave", L + 66, 8, 118);
+    dbeBrsati = dbPolje(this, p, "dbeBrsati", DSUnosPrijave, "TRA_OSIG_BROJRADSATI", L, 32, 64);
+    natpis(this, p, "Broj radnih sati sedmično", 372, 32, 184, dbeBrsati);
+    dbeOsnov = dbPolje(this, p, "dbeOsnov", DSUnosPrijave, "OSNOVEZDRO_OSN_ID", L, 56, 40, tagOsnov);
+    dbeOsnov->SetCharCase(ecUpperCase);
+    natpis(this, p, "Osnov osig. *", 372, 56, 184, dbeOsnov);
+    spbtnOsnovosiguranja = dugme(this, p, "spbtnOsnovosiguranja", L + 42, 56, tagOsnov);
+    editNazivOsnova = naziv(this, p, "editNazivOsnova", L + 66, 56, 118);
+    dbeDatumStupanjaNaRad = datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM", L, 80,
+                                  tagStupanjeNaRad);
+    natpis(this, p, "Datum stupanja u radni odnos *", 372, 80, 184, dbeDatumStupanjaNaRad);
+    spbtnDatumStupanjaNaRad = dugme(this, p, "spbtnDatumStupanjaNaRad", L + 92, 80, tagStupanjeNaRad);
+    dbeDatumPrestankaRada = datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, "TRA_OSIG_KRAJOSIGDATUM", L, 104,
+                                  tagPrestanakRada);
+    natpis(this, p, "Datum prestanka radnog odnosa", 372, 104, 184, dbeDatumPrestankaRada);
+    spbtnDatumPrestankaRada = dugme(this, p, "spbtnDatumPrestankaRada", L + 92, 104, tagPrestanakRada);
+}
+
+void TPrijavaOsigLicaForm::gradiClanove()
+{
+    TabSheet2 = new TTabSheet(this);
+    TabSheet2->SetName("TabSheet2");
+    TabSheet2->SetPageControl(PageControl1);
+    TabSheet2->SetCaption("&2 - Članovi porodice");
+    TPanel *dugmad = NoviPanel(this, TabSheet2, alBottom, 44);
+    FSDBNavigator2 = navigator(this, dugmad, "FSDBNavigator2", DSUnosClanova, {nbInsert, nbDelete}, 4, 150,
+                               {"", "", "", "", "Novi član", "Odjavi člana"});
+    FSDBNavigator3 = navigator(this, dugmad, "FSDBNavigator3", DSUnosClanova, {nbEdit, nbPost}, 164, 120);
+    FSDBNavigator4 = navigator(this, dugmad, "FSDBNavigator4", DSUnosClanova, {nbCancel}, 294, 64);
+    ImageStanjeClanova = new TImage(this);
+    ImageStanjeClanova->SetName("ImageStanjeClanova");
+    ImageStanjeClanova->SetParent(dugmad);
+    ImageStanjeClanova->SetBounds(372, 8, 64, 28);
+    // The main window's F-keys are for the registration's navigator; the members have theirs
+    // with Shift (the form's own keys).
+    FSDBNavigator2->Tag = 4;
+    FSDBNavigator3->Tag = 5;
+    FSDBNavigator4->Tag = 6;
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(TabSheet2);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DSPrikazClanova);
+    DBGrid1->SetOptions(DBGrid1->Options() - TDBGridOptions{dgConfirmDelete, dgCancelOnExit});
+    struct Kolona {
+        const char *Polje;
+        const char *Naslov;
+        int Sirina;
+        bool Dugme;
+    };
+    for (const Kolona &k : {Kolona{"CLA_JMBG", "JMBG *", 110, true}, Kolona{"CLA_PREZIME", "Prezime *", 150, false},
+                            Kolona{"CLA_IME", "Ime *", 120, false}, Kolona{"SRODSTVA_SRO_ID", "Srod. *", 50, true},
+                            Kolona{"CLA_OD", "Od", 84, true}, Kolona{"CLA_DO", "Do", 84, true},
+                            Kolona{"POTVRDA", "Treba pot. *", 70, false}}) {
+        TColumn *column = DBGrid1->Columns()->Add();
+        column->SetFieldName(k.Polje);
+        column->Title()->SetCaption(k.Naslov);
+        column->SetWidth(k.Sirina);
+        if (k.Dugme)
+            column->SetButtonStyle(cbsEllipsis);
+    }
+    DBGrid1->Columns()->Items(6)->PickList()->Add("NE");
+    DBGrid1->Columns()->Items(6)->PickList()->Add("DA");
+}
+
+void TPrijavaOsigLicaForm::gradiDno()
+{
+    DnoPanel = NoviPanel(this, this, alBottom, 62);
+    TWinControl *p = DnoPanel;
+    dbeNapomena = dbPolje(this, p, "dbeNapomena", DSPrivOsigLice, "OSIG_NAPOMENA", 136, 6, 376);
+    natpis(this, p, "Napomena", 8, 6, 124, dbeNapomena);
+    dbeDatumPrijave = datum(this, p, "dbeDatumPrijave", DSUnosPrijave, "TRA_OSIG_PRIJAVADATUM", 136, 34,
+                            tagDatumPrijave);
+    Label21 = natpis(this, p, "Datum prijema prijave *", 8, 34, 124, dbeDatumPrijave);
+    Label21->SetName("Label21");
+    spbtnDatumPrijave = dugme(this, p, "spbtnDatumPrijave", 228, 34, tagDatumPrijave);
+    dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, "KORISNIK_PRIJAVA", 322, 34, 96);
+    LabelPotpis = natpis(this, p, "Operator", 256, 34, 64, dbePotpis);
+    LabelPotpis->SetName("LabelPotpis");
+    dbePotpis->SetTabStop(false);
+
+    pnlOdjava = NoviPanel(this, p, alNone, 58);
+    pnlOdjava->SetName("pnlOdjava");
+    pnlOdjava->SetBevelOuter(bvNone);
+    pnlOdjava->SetBounds(520, 2, 236, 58);
+    dbeDatumOdjave = datum(this, pnlOdjava, "dbeDatumOdjave", DSUnosPrijave, "TRA_OSIG_ODJAVADATUM", 116, 4,
+                           tagDatumOdjave);
+    natpis(this, pnlOdjava, "Datum prijema odjave *", 4, 4, 110, dbeDatumOdjave);
+    spbtnDatumOdjave = dugme(this, pnlOdjava, "spbtnDatumOdjave", 208, 4, tagDatumOdjave);
+    editPotpisOdjave = naziv(this, pnlOdjava, "editPotpisOdjave", 116, 32, 90);
+    natpis(this, pnlOdjava, "Operator", 4, 32, 110, editPotpisOdjave);
+    pnlOdjava->SetVisible(false);
+}
+
+void TPrijavaOsigLicaForm::poveziDogadjaje()
+{
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    OnShow = [this](TObject *s) { FormShow(s); };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { FormKeyDown(s, k, sh); };
+
+    DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
+    bitbtnPrijava->OnClick = [this](TObject *s) { NovaPrijava(s); };
+    bitbtnPromjena->OnClick = [this](TObject *s) { PromjenaPodataka(s); };
+    bitbtnOdjava->OnClick = [this](TObject *s) { Odjava(s); };
+    spbtnGoTo->OnClick = [this](TObject *s) { spbtnGoToClick(s); };
+
+    DSUnosPrijave->OnStateChange = [this](TObject *s) { DSUnosPrijaveStateChange(s); };
+    DSUnosPrijave->OnDataChange = [this](TObject *s, TField *f) { DSUnosPrijaveDataChange(s, f); };
+    DSPrivOsigLice->OnStateChange = [this](TObject *s) { DSPrivOsigLiceStateChange(s); };
+    DSPrivObveznik->OnStateChange = [this](TObject *s) { DSPrivObveznikStateChange(s); };
+    DSPrivObveznik->OnUpdateData = [this](TObject *s) { DSPrivObveznikUpdateData(s); };
+    DSUnosClanova->OnStateChange = [this](TObject *s) { DSUnosClanovaStateChange(s); };
+
+    dbeJMBG->OnChange = [this](TObject *s) { dbeJMBGChange(s); };
+    dbeJMBG->OnExit = [this](TObject *s) { dbeJMBGExit(s); };
+    dbeJMBG->OnKeyPress = [this](TObject *s, char16_t &k) { dbeJMBGKeyPress(s, k); };
+    dbeMBObveznika->OnChange = [this](TObject *s) { dbeMBObveznikaChange(s); };
+    dbeMBObveznika->OnExit = [this](TObject *s) { dbeMBObveznikaExit(s); };
+    dbeMBObveznika->OnKeyPress = [this](TObject *s, char16_t &k) { dbeMBObveznikaKeyPress(s, k); };
+    dbeBrsati->OnKeyPress = [this](TObject *s, char16_t &k) { dbeBrsatiKeyPress(s, k); };
+    dbeZIPid->OnChange = [this](TObject *s) { dbeZIPidChange(s); };
+    dbeZIPIDSjedista->OnChange = [this](TObject *s) { dbeZIPIDSjedistaChange(s); };
+    editZIPkod->OnChange = [this](TObject *s) { editZIPkodChange(s); };
+    editZIPkodSjedista->OnChange = [this](TObject *s) { editZIPkodSjedistaChange(s); };
+
+    sifre_ = {
+        {dbeOsnov, editNazivOsnova, [] { return DMNaziviSifri->OsnovOsigQuery; }, "NAZIV", true},
+        {dbeDrzava, editNazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false},
+        {dbeSifraanimanja, editNazivZanimanja, [] { return DMNaziviSifri->NazivZanimanjaQuery; }, "NAZIV", true},
+        {dbeSifraDjelatnosti, editNazivDjelatnosti, [] { return DMNaziviSifri->DjelatnostQuery; }, "DJE_NAZIV", true},
+        {dbeSifraorgjedinice, editNazivOrgJedinice, [] { return DMNaziviSifri->OrgjedNazivQuery; }, "ORGJED_NAZIV",
+         false},
+    };
+    for (const TSifraINaziv &s : sifre_)
+        s.Sifra->OnChange = [this, &s](TObject *) { prikaziNaziv(s); };
+
+    spbtnJMBG->OnClick = [this](TObject *s) { spbtnJMBGClick(s); };
+    spbbtnRegbrobveznika->OnClick = [this](TObject *s) { spbbtnRegbrobveznikaClick(s); };
+    spbtnMjestoSjedista->OnClick = [this](TObject *s) { spbtnMjestoSjedistaClick(s); };
+    SpeedButton6->OnClick = [this](TObject *s) { SpeedButton6Click(s); };
+    spbtnMjesto->OnClick = [this](TObject *s) { spbtnMjestoClick(s); };
+    spbtnZanimanja->OnClick = [this](TObject *s) { spbtnZanimanjaClick(s); };
+    spbtnDrzava->OnClick = [this](TObject *s) { spbtnDrzavaClick(s); };
+    spbtnOsnovosiguranja->OnClick = [this](TObject *s) { spbtnOsnovosiguranjaClick(s); };
+    spbtnSifraorgjedinice->OnClick = [this](TObject *s) { spbtnSifraorgjediniceClick(s); };
+    const auto kalendar = [this](TSpeedButton *dugme, TDataSource *izvor, const char *polje) {
+        dugme->OnClick = [this, izvor, polje](TObject *) { izaberiDatum(izvor, polje); };
+    };
+    kalendar(spbtnDatumRodjenja, DSPrivOsigLice, "OSIG_DATRODJENJA");
+    kalendar(spbtnDatumStupanjaNaRad, DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM");
+    kalendar(spbtnDatumPrestankaRada, DSUnosPrijave, "TRA_OSIG_KRAJOSIGDATUM");
+    kalendar(spbtnDatumOdjave, DSUnosPrijave, "TRA_OSIG_ODJAVADATUM");
+    // the date received, or the date of the change while one is made
+    spbtnDatumPrijave->OnClick = [this](TObject *) {
+        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : "TRA_OSIG_PRIJAVADATUM");
+    };
+
+    FSDBNavigator2->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator2BeforeAction(s, b); };
+    FSDBNavigator3->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator3BeforeAction(s, b); };
+    FSDBNavigator4->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator4BeforeAction(s, b); };
+    DBGrid1->OnColExit = [this](TObject *s) { DBGrid1ColExit(s); };
+    DBGrid1->OnEditButtonClick = [this](TObject *s) { DBGrid1EditButtonClick(s); };
+    DBGrid1->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
+    DBGrid1->DefaultDrawing = false;
+    DBGrid1->OnDrawColumnCell = [this](TObject *s, const TRect &r, int c, TColumn *col, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, c, col, st);
+    };
+}

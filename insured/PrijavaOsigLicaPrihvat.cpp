@@ -1,0 +1,474 @@
+// What the domestic registration window writes when the clerk accepts: a new registration, a
+// change or a deregistration. All the checks come first; then everything the accept writes, the
+// window's rows and the registration service's, goes into one transaction, confirmed at its end.
+// A failure rolls all of it back, puts back the rows the window had posted and only then tells
+// the clerk, the window still holding the entry.
+#include "insured/PrijavaOsigLica.h"
+
+#include "dataaccess/OciQuery.h"
+#include "insured/DMPromjeneOsig.h"
+#include "insured/DMZaPrijavuOsigLica.h"
+#include "insured/SnimakSloga.h"
+#include "insured/TransakcijaPrijave.h"
+#include "platform/core/text.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
+#include "shell/DBDateEdit.h"
+#include "shell/FSDBNav.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/StringFje.h"
+#include "shell/ZajednickeFje.h"
+
+#include <cmath>
+
+namespace {
+
+const char *const Jedinica = "PrijavaOsigLica";
+const char *const Vrsta = "BH OSIGURANO LICE";
+const char *const Sati = "BROJ RADNIH SATI SEDMIČNO";
+
+bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
+
+TDMZaPrijavuOsiguranja *dm() { return DMZaPrijavuOsiguranja; }
+
+TDateTime datumIli(TField *polje, TDateTime inace = TDateTime())
+{
+    return polje->IsNull() ? inace : polje->AsDateTime();
+}
+
+// Hours are kept to three decimals: compared there, so that 40 - 39,7 leaves room for 0,3.
+long hiljaditi(double sati) { return std::lround(sati * 1000); }
+
+}  // namespace
+
+// The rows a failed accept may have posted, put back as the clerk left them.
+class TPrijavaOsigLicaForm::TSnimakProzora {
+public:
+    explicit TSnimakProzora(TPrijavaOsigLicaForm *forma)
+        : forma_(forma), prijava_(forma->prijava()), nosilac_(dm()->NosiocOsiguranjaQuery),
+          obveznik_(dm()->ObveznikOsiguranjaQuery)
+    {
+    }
+    void Vrati()
+    {
+        forma_->sam_ = true;
+        try {
+            prijava_.Vrati();
+            const bool nosilac = nosilac_.Vrati();
+            const bool obveznik = obveznik_.Vrati();
+            forma_->sam_ = false;
+            if (nosilac)
+                forma_->zipPoId(forma_->DSPrivOsigLice, forma_->editZIPkod, forma_->editMjesto, true);
+            if (obveznik)
+                forma_->zipPoId(forma_->DSPrivObveznik, forma_->editZIPkodSjedista, forma_->editMjestoSjedista, true);
+        } catch (...) {
+            forma_->sam_ = false;
+            throw;
+        }
+    }
+
+private:
+    TPrijavaOsigLicaForm *forma_;
+    TSnimakSloga prijava_, nosilac_, obveznik_;
+};
+
+void TPrijavaOsigLicaForm::neuspjeh(TSnimakProzora &snimak, const Exception &e, const char *procedura)
+{
+    try {
+        snimak.Vrati();
+    } catch (const Exception &vracanje) {
+        ZapisiGreskuULog(Jedinica, procedura, vracanje.Message, "vraćanje unosa");
+    }
+    PrikaziGreskuPrijave(e);
+    ZapisiGreskuULog(Jedinica, procedura, e.Message, "");
+}
+
+// ---- the navigator ------------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
+{
+    TDataSet *red = prijava();
+    if (Button == nbCancel) {
+        // an emptied number asks nothing when the focus leaves it
+        if (red->State() == dsInsert)
+            dbeJMBG->SetText("");
+        if (DBNavigator1->CanFocus())
+            DBNavigator1->SetFocus();
+        PonistiUnos();
+        mod_ = mrMiruje;
+        PokaziModRada(mrMiruje);
+        Abort();
+    }
+    if (!uUnosu(red))
+        return;
+    // Leaving the field being typed runs its checks; a refusal keeps the focus there.
+    if (DBNavigator1->CanFocus()) {
+        DBNavigator1->SetFocus();
+        if (ActiveControl() != DBNavigator1)
+            Abort();
+    }
+    switch (mod_) {
+    case mrOdjava:
+        PrihvatiUnosOdjave();
+        break;
+    case mrPromjena:
+        posaljiClanove();
+        PrihvatiUnosPromjene();
+        break;
+    default:
+        posaljiClanove();
+        PrihvatiUnosPrijave();
+        break;
+    }
+    Abort();
+}
+
+// ---- the steps both a registration and a change take ---------------------------------------------
+
+bool TPrijavaOsigLicaForm::satiUGranicama(const char *poruka)
+{
+    const double sati = prijava()->FieldByName("TRA_OSIG_BROJRADSATI")->AsFloat();
+    if (hiljaditi(sati) <= hiljaditi(preostaloSati_))
+        return true;
+    MessageDlg(Format(poruka, {Sati, preostaloSati_}), mtError, {mbOK});
+    PageControl1->SetActivePage(TabSheet1);
+    if (dbeBrsati->CanFocus())
+        dbeBrsati->SetFocus();
+    return false;
+}
+
+// Each pending member: his person created or brought up to date, and his registration row added
+// or, for a member of the registration being changed, updated.
+void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, bool promjena)
+{
+    TDataSet *red = prijava();
+    TDataSet *nosilac = dm()->NosiocOsiguranjaQuery;
+    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    const String jmbgNosioca = red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString();
+    const String obveznik = red->FieldByName("OBVEZNICI_OBV_ID")->AsString();
+    const TDateTime datumPrijave = red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime();
+    const String broj = red->FieldByName("TRA_OSIG_BROJPRIJAVE")->AsString();
+    // new members live where the holder lives, with his citizenship
+    const String drzava = nosilac->FieldByName("DRZAVE_DRZ_ID")->AsString();
+    const int zip = nosilac->FieldByName("ZIP_ZIP_ID")->IsNull() ? 0 : nosilac->FieldByName("ZIP_ZIP_ID")->AsInteger();
+    const String ulica = nosilac->FieldByName("OSIG_ULICAIBR")->AsString();
+
+    // in the list's order, by kinship
+    dm()->OtvoriClanove();
+    TDataSet *c = clanovi();
+    for (c->First(); !c->Eof(); c->Next()) {
+        const String jmbg = c->FieldByName("CLA_JMBG")->AsString();
+        const String ime = c->FieldByName("CLA_IME")->AsString();
+        const String prezime = c->FieldByName("CLA_PREZIME")->AsString();
+        const String status = c->FieldByName("CLA_STATUS")->AsString();
+        const int srodstvo = c->FieldByName("SRODSTVA_SRO_ID")->AsInteger();
+        const TDateTime od = datumIli(c->FieldByName("CLA_OD"));
+        const TDateTime doDatuma = datumIli(c->FieldByName("CLA_DO"));
+        const String potvrda = c->FieldByName("POTVRDA")->AsString();
+        if (status == String("0")) {
+            try {
+                String spol;
+                if (!SpolIzJMBG(jmbg, spol))
+                    spol = "M";
+                TDateTime rodjen;
+                if (!DatumRodjenjaIzJMBG(jmbg, rodjen))
+                    rodjen = EncodeDate(1899, 12, 31);
+                servis->NovoOsiguranoLice(jmbg, ime, prezime, spol, rodjen, drzava, zip, ulica, KorisnickoIme, "2", t);
+                servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS SLOGA", 1, t);
+            } catch (const Exception &e) {
+                ZapisiGreskuULog(Jedinica, promjena ? "PrihvatiUnosPromjene" : "PrihvatiUnosPrijave", e.Message,
+                                 "NovoOsiguranoLice");
+                PonoviGreskuPrijave(Format(promjena ? "Dodavanje novog člana porodice %s nije izvršeno !!"
+                                                    : "Dodavanje novog osiguranika %s nije izvršeno !!",
+                                           {jmbg}));
+            }
+        } else if (status == String("1")) {
+            servis->AzurirajSlogZaOsobu(jmbg, ime, prezime, drzava, zip, ulica, KorisnickoIme, t);
+            if (promjena) {
+                azurirajRedClana(c, t, osnov);
+                continue;
+            }
+        }
+        servis->DodajNovuPrijavu(obveznik, jmbg, datumPrijave, od, doDatuma, SifraOrgJedinice, broj, jmbgNosioca,
+                                 srodstvo, "2", 0, osnov, t, KorisnickoIme, "", Vrsta, potvrda);
+    }
+}
+
+// A member's row of the registration being changed, found by its row id.
+void TPrijavaOsigLicaForm::azurirajRedClana(TDataSet *c, TDateTime t, const String &osnov)
+{
+    const String jmbg = c->FieldByName("CLA_JMBG")->AsString();
+    TOCIQuery *q = dm()->UpdateTrajOsigLica;
+    try {
+        TDataSet *red = prijava();
+        const auto datum = [q, c](const char *parametar, const char *polje) {
+            TField *f = c->FieldByName(polje);
+            if (f->IsNull())
+                q->ParamByName(parametar)->Clear();
+            else
+                q->ParamByName(parametar)->SetAsDateTime(f->AsDateTime());
+        };
+        q->ParamByName("orgjed")->SetAsString(dbeSifraorgjedinice->Text());
+        q->ParamByName("datum")->SetAsDateTime(t);
+        datum("pocetak", "CLA_OD");
+        datum("kraj", "CLA_DO");
+        q->ParamByName("srodstvo")->SetAsInteger(c->FieldByName("SRODSTVA_SRO_ID")->AsInteger());
+        q->ParamByName("potvrda")->SetAsString(c->FieldByName("POTVRDA")->AsString());
+        q->ParamByName("osnov")->SetAsString(osnov);
+        q->ParamByName("korisnik")->SetAsString(KorisnickoIme);
+        q->ParamByName("parOSIGID")->SetAsString(jmbg);
+        q->ParamByName("parNOSIOC")->SetAsString(red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString());
+        q->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName("OBVEZNICI_OBV_ID")->AsString());
+        q->ParamByName("parPRIJAVA")->SetAsDateTime(red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime());
+        q->ParamByName("parROWID")->SetAsString(c->FieldByName("ROWID_TRAJANJA")->AsString());
+        q->ExecSQL();
+    } catch (const Exception &e) {
+        ZapisiGreskuULog(Jedinica, "PrihvatiUnosPromjene", e.Message, "UpdateTrajOsigLica");
+        PonoviGreskuPrijave(Format("Ažuriranje podataka za člana porodice %s nije izvršeno !!", {jmbg}));
+    }
+}
+
+// Posts the window's payer or person being entered; a change journals each field it changed. A
+// record left as it was is not posted.
+void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::function<void()> &novi,
+                                       const std::function<void(const std::vector<String> &)> &izmjene)
+{
+    if (!uUnosu(d))
+        return;
+    d->UpdateRecord();
+    const bool nov = d->State() == dsInsert;
+    const std::vector<String> promjene = TDMPromjeneOsigLica::IzmjenePolja(d);
+    if (!nov && promjene.empty()) {
+        d->Cancel();
+        return;
+    }
+    d->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
+    d->FieldByName("SYSDATUM")->SetAsDateTime(t);
+    if (nov && novi)
+        novi();
+    d->Post();
+    if (!nov)
+        izmjene(promjene);
+}
+
+// ---- one accept -----------------------------------------------------------------------------------
+
+namespace {
+
+// A step of an accept: its failure is logged with what it wrote and told as `poruka`.
+void korak(const char *procedura, const char *podaci, const String &poruka, const std::function<void()> &radnja)
+{
+    try {
+        radnja();
+    } catch (const Exception &e) {
+        ZapisiGreskuULog(Jedinica, procedura, e.Message, podaci);
+        PonoviGreskuPrijave(poruka);
+    }
+}
+
+}  // namespace
+
+// The checks, then every write in one transaction at the server's time t; confirmed, the window
+// goes idle, failed, it stands as the clerk left it and tells why (`poruka` last, when given).
+void TPrijavaOsigLicaForm::prihvatiJednom(const char *procedura, const std::function<bool()> &provjere,
+                                          const std::function<void(TDateTime t)> &upisi, const String &poruka)
+{
+    TSnimakProzora snimak(this);
+    try {
+        if (!prijavaSeUnosi())
+            throw Exception("Prijava se ne unosi.");
+        prijava()->UpdateRecord();
+        if (!provjere())
+            return;
+        {
+            TTransakcijaPrijave prihvat(dm()->TMZaPrijavuOsiguranja, DMPromjeneOsigLica);
+            upisi(DatumIVrijemeServera());
+            prihvat.Potvrdi();
+        }
+        vratiNaPocetak();
+    } catch (const Exception &e) {
+        if (poruka.IsEmpty()) {
+            neuspjeh(snimak, e, procedura);
+            return;
+        }
+        try {
+            PonoviGreskuPrijave(poruka);
+        } catch (const Exception &greska) {
+            neuspjeh(snimak, greska, procedura);
+        }
+    }
+}
+
+// ---- a new registration --------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
+{
+    TDataSet *red = prijava();
+    const String jmbg = dbeJMBG->Text();
+    const String broj = dbeMBObveznika->Text();
+    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    const char *const procedura = "PrihvatiUnosPrijave";
+    String osnovClanova;
+    const auto provjere = [&] {
+        if (!CheckFieldsPrijave() || !satiUGranicama("%s je prevelik (maks. %.3f) !!") ||
+            (!obveznikPoznat_ && !CheckFieldsObveznika()) || (!nosiocPoznat_ && !CheckFieldsOsiguranika()))
+            return false;
+        if (clanovi()->IsEmpty())
+            return true;
+        if (!CheckFieldsClanovi())
+            return false;
+        NadjiOsnovZaClana(red->FieldByName("OSNOVEZDRO_OSN_ID")->AsString(), osnovClanova);
+        return true;
+    };
+    prihvatiJednom(procedura, provjere, [&](TDateTime t) {
+        if (!obveznikPoznat_)
+            korak(procedura, "ObveznikOsiguranjaQuery",
+                  Format("Dodavanje novog obveznika osiguranja %s nije izvršeno !!", {broj}), [&] {
+                      TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
+                      posaljiSlog(obveznik, t, [obveznik] {
+                          obveznik->FieldByName("OBV_SKRN")->SetAsString(
+                              Copy(obveznik->FieldByName("OBV_NAZIV")->AsString(), 1, 16));
+                      }, {});
+                      servis->ZapamtiPromjenuObveznika(broj, broj, "", 1, "", t);
+                  });
+        if (!nosiocPoznat_)
+            korak(procedura, "NosiocOsiguranjaQuery", Format("Dodavanje novog osiguranika %s nije izvršeno !!", {jmbg}),
+                  [&] {
+                      posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, {});
+                      servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
+                  });
+        servis->ProvjeriTrajanjeObveznika(broj, broj, KorisnickoIme,
+                                          red->FieldByName("TRA_OSIG_POCOSIGDATUM")->AsDateTime(),
+                                          red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime(), t);
+        clanoviUPrijavu(t, osnovClanova, false);
+        try {
+            red->FieldByName("ATRIBUT1")->SetAsString(Vrsta);
+            red->FieldByName("STATUSOSIG_STA_ID")->SetAsInteger(1);
+            red->FieldByName("SYSDATUM")->SetAsDateTime(t);
+            red->Post();
+            servis->PostaviStatusOsobe(jmbg, "1");
+            servis->PostaviStatusClanovima(jmbg, broj, "2");
+        } catch (const Exception &e) {
+            ZapisiGreskuULog(Jedinica, procedura, e.Message, "AktivnePrijaveQuery");
+            if (OracleGreska(e, "ORA-00001"))
+                PrijaviGreskuPrijave(Format(
+                    "Nosioc osiguranja %s ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ", {jmbg}));
+            PonoviGreskuPrijave(Format("Dodavanje prijave za osiguranika %s nije izvršeno !!", {jmbg}), String());
+        }
+        servis->ObrisiClanovePorodice();
+    });
+}
+
+// ---- a change ------------------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
+{
+    TDataSet *red = prijava();
+    const String jmbg = dbeJMBG->Text();
+    const String broj = dbeMBObveznika->Text();
+    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    const char *const procedura = "PrihvatiUnosPromjene";
+    String osnovClanova;
+    const auto provjere = [&] {
+        if (!CheckFieldsPrijave() || !satiUGranicama("Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!") ||
+            !CheckFieldsObveznika() || !CheckFieldsOsiguranika())
+            return false;
+        if (clanovi()->IsEmpty())
+            return true;
+        NadjiOsnovZaClana(red->FieldByName("OSNOVEZDRO_OSN_ID")->AsString(), osnovClanova);
+        return CheckFieldsClanovi();
+    };
+    prihvatiJednom(procedura, provjere, [&](TDateTime t) {
+        korak(procedura, "ObveznikOsiguranjaQuery",
+              Format("Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!", {broj}), [&] {
+                  posaljiSlog(dm()->ObveznikOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
+                      servis->ZapamtiIzmjenePoljaObveznika(broj, broj, izmjene, t);
+                  });
+              });
+        korak(procedura, "NosiocOsiguranjaQuery", Format("Ažuriranje podataka osiguranika %s nije izvršeno !!", {jmbg}),
+              [&] {
+                  posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
+                      servis->ZapamtiIzmjenePoljaOsobe(jmbg, izmjene, t);
+                  });
+              });
+        clanoviUPrijavu(t, osnovClanova, true);
+        korak(procedura, "PrijavaQuery", Format("Ažuriranje prijave za osiguranika %s nije izvršeno !!", {jmbg}), [&] {
+            if (TDMPromjeneOsigLica::IzmjenePolja(red).empty())
+                return;
+            red->FieldByName("SYSDATUM")->SetAsDateTime(t);
+            red->FieldByName("KORISNIK_PROMJENA")->SetAsString(KorisnickoIme);
+            red->Post();
+        });
+        // Members taken out of the list end with the day of the change.
+        servis->OdjaviOdjavljeneClanove(KorisnickoIme, ucitanNosioc_, ucitanObveznik_, TDateTime(std::floor(t.Value)),
+                                        t, ucitanDatum_);
+        servis->ObrisiClanovePorodice();
+    });
+}
+
+// ---- a deregistration ----------------------------------------------------------------------------
+
+void TPrijavaOsigLicaForm::PrihvatiUnosOdjave()
+{
+    TDataSet *red = prijava();
+    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    const char *const procedura = "PrihvatiUnosOdjave";
+    TDateTime kraj;
+    const auto provjere = [&] {
+        if (!CheckFieldsPrijave())
+            return false;
+        // an empty date of leaving work is the earliest of all
+        kraj = datumIli(red->FieldByName("TRA_OSIG_KRAJOSIGDATUM"), TDateTime(-1e9));
+        if (red->FieldByName("TRA_OSIG_POCOSIGDATUM")->AsDateTime() > kraj) {
+            MessageDlg("Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos.", mtWarning,
+                       {mbOK});
+            return false;
+        }
+        if (red->FieldByName("TRA_OSIG_ODJAVADATUM")->IsNull())
+            return pogresno(dbeDatumOdjave, "Polje DATUM PRIJEMA ODJAVE morate unijeti !!");
+        return true;
+    };
+    prihvatiJednom(
+        procedura, provjere,
+        [&](TDateTime t) {
+            const String nosilac = red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString();
+            const String obveznik = red->FieldByName("OBVEZNICI_OBV_ID")->AsString();
+            const TDateTime datumPrijave = red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime();
+            const String brojOdjave = red->FieldByName("TRA_OSIG_BROJODJAVE")->AsString();
+            const TDateTime datumOdjave = red->FieldByName("TRA_OSIG_ODJAVADATUM")->AsDateTime();
+            // "7" for whoever has no other registration in force, chosen while these rows are
+            const TPripremljeniStatusi statusi = servis->PripremiStatusSvimOsobamaPrijave(nosilac, obveznik, "7");
+            // the row's edit is dropped: the statement writes the deregistration
+            sam_ = true;
+            red->Cancel();
+            sam_ = false;
+            korak(procedura, "OdjaviClanoveQuery", "Odjava osiguranika i članova porodice nije izvršena !!", [&] {
+                TOCIQuery *q = dm()->OdjaviClanoveQuery;
+                q->ParamByName("kraj")->SetAsDateTime(kraj);
+                q->ParamByName("broj")->SetAsString(brojOdjave);
+                q->ParamByName("datum")->SetAsDateTime(datumOdjave);
+                q->ParamByName("korisnik")->SetAsString(KorisnickoIme);
+                q->ParamByName("datumpromjene")->SetAsDateTime(t);
+                q->ParamByName("parPRIJAVA")->SetAsDateTime(datumPrijave);
+                q->ParamByName("nosioc")->SetAsString(nosilac);
+                q->ParamByName("obveznik")->SetAsString(obveznik);
+                q->ExecSQL();
+            });
+            servis->PostaviPripremljeneStatuse(statusi);
+        },
+        "Odjava nije izvršena !!");
+}
+
+// After an accept: the holder rows written today, idle.
+void TPrijavaOsigLicaForm::vratiNaPocetak()
+{
+    pokaziPanelOdjave(false);
+    dm()->ObveznikOsiguranjaQuery->Close();
+    dm()->NosiocOsiguranjaQuery->Close();
+    mod_ = mrMiruje;
+    otvoriAktivnePrijave();
+    PokaziModRada(mrMiruje);
+}

@@ -1,0 +1,132 @@
+// The input checks of the domestic registration window, and the insurance basis of its members.
+#include "insured/PrijavaOsigLica.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "platform/core/text.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/NoviUpit.h"
+#include "shell/ZajednickeFje.h"
+
+namespace {
+
+bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
+
+String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
+
+String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
+
+// A date's field is empty, or it lies after the server's date.
+bool prazanDatum(TField *datum) { return !datum || datum->IsNull(); }
+bool poslijeDanas(TField *datum) { return int(datum->AsDateTime().Value) > int(DatumServera().Value); }
+
+}  // namespace
+
+bool OsnovDozvoljen(const String &osnov)
+{
+    const String o = Trim(osnov);
+    if (o.IsEmpty())
+        return true;
+    return (o == String("NO") || Pos("O", o) == 0) && o[1] != u'L';
+}
+
+bool TPrijavaOsigLicaForm::pogresno(TWinControl *kontrola, const String &poruka)
+{
+    for (TWinControl *p = kontrola->Parent(); p; p = p->Parent())
+        if (auto *kartica = dynamic_cast<TTabSheet *>(p))
+            PageControl1->SetActivePage(kartica);
+    if (kontrola->CanFocus())
+        kontrola->SetFocus();
+    MessageDlg(poruka, mtWarning, {mbOK});
+    return false;
+}
+
+bool TPrijavaOsigLicaForm::CheckFieldsPrijave()
+{
+    if (prazno(dbeJMBG->Text()))
+        return pogresno(dbeJMBG, obavezno("JMBG"));
+    if (prazno(dbeMBObveznika->Text()))
+        return pogresno(dbeMBObveznika, obavezno("MATIČNI BROJ OBVEZNIKA"));
+    TField *stupanje = dbeDatumStupanjaNaRad->GetField();
+    if (prazanDatum(stupanje))
+        return pogresno(dbeDatumStupanjaNaRad, obavezno("DATUM STUPANJA U RADNI ODNOS"));
+    if (poslijeDanas(stupanje))
+        return pogresno(dbeDatumStupanjaNaRad, neispravno("DATUM STUPANJA U RADNI ODNOS"));
+    TField *prijem = dbeDatumPrijave->GetField();
+    if (prazanDatum(prijem))
+        return pogresno(dbeDatumPrijave, obavezno("DATUM PRIJEMA PRIJAVE"));
+    if (poslijeDanas(prijem))
+        return pogresno(dbeDatumPrijave, neispravno("DATUM PRIJEMA PRIJAVE"));
+    if (prazno(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, obavezno("OSNOV OSIG."));
+    if (prazno(editNazivOsnova->Text()) || !OsnovDozvoljen(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, neispravno("OSNOV OSIG."));
+    return true;
+}
+
+bool TPrijavaOsigLicaForm::CheckFieldsOsiguranika()
+{
+    if (prazno(dbeJMBG->Text()))
+        return pogresno(dbeJMBG, obavezno("JMBG"));
+    if (prazno(dbeIme->Text()))
+        return pogresno(dbeIme, obavezno("IME"));
+    if (prazno(dbePrezime->Text()))
+        return pogresno(dbePrezime, obavezno("PREZIME"));
+    if (!prazno(dbeDrzava->Text()) && prazno(editNazivDrzave->Text()))
+        return pogresno(dbeDrzava, neispravno("DRŽAVLJANSTVO"));
+    if (!prazno(editZIPkod->Text()) && prazno(editMjesto->Text()))
+        return pogresno(editZIPkod, neispravno("MJESTO"));
+    if (!prazno(dbeSifraanimanja->Text()) && prazno(editNazivZanimanja->Text()))
+        return pogresno(dbeSifraanimanja, neispravno("ZANIMANJE"));
+    if (prazno(rgSpol->Value()))
+        return pogresno(rgSpol, obavezno("SPOL"));
+    return true;
+}
+
+bool TPrijavaOsigLicaForm::CheckFieldsObveznika()
+{
+    if (prazno(dbeMBObveznika->Text()))
+        return pogresno(dbeMBObveznika, obavezno("MATIČNI BROJ OBVEZNIKA"));
+    if (prazno(dbeNazivObveznika->Text()))
+        return pogresno(dbeNazivObveznika, obavezno("NAZIV OBVEZNIKA"));
+    if (!prazno(editZIPkodSjedista->Text()) && prazno(editMjestoSjedista->Text()))
+        return pogresno(editZIPkodSjedista, neispravno("MJESTO (sjedište obveznika)"));
+    if (prazno(dbeSifraDjelatnosti->Text()))
+        return pogresno(dbeSifraDjelatnosti, obavezno("DJELATNOST"));
+    if (prazno(editNazivDjelatnosti->Text()))
+        return pogresno(dbeSifraDjelatnosti, neispravno("DJELATNOST"));
+    return true;
+}
+
+bool TPrijavaOsigLicaForm::CheckFieldsClanovi()
+{
+    TDataSet *c = clanovi();
+    String poruka;
+    if (prazno(c->FieldByName("CLA_IME")->AsString()) || prazno(c->FieldByName("CLA_PREZIME")->AsString()))
+        poruka = "Ime i prezime osiguranog lica su obavezni podaci !!";
+    if (prazno(c->FieldByName("SRODSTVA_SRO_ID")->AsString()))
+        poruka = "Srodstvo osiguranog lica je obavezan podatak !!";
+    if (poruka.IsEmpty())
+        return true;
+    return pogresno(DBGrid1, poruka);
+}
+
+void TPrijavaOsigLicaForm::NadjiOsnovZaClana(const String &OsnovNosioca, String &OsnovClana)
+{
+    try {
+        const bool imaClanskog = OtvoriZa(DMNaziviSifri->OsnovOsigQuery, {JezikKorisnika, OsnovNosioca + "O", 1});
+        DMNaziviSifri->OsnovOsigQuery->Close();
+        OsnovClana = imaClanskog ? OsnovNosioca + "O" : OsnovNosioca;
+    } catch (const Exception &e) {
+        DMNaziviSifri->OsnovOsigQuery->Close();
+        ZapisiGreskuULog("PrijavaOsigLica", "NadjiOsnovZaClana", e.Message, "OsnovOsigQuery");
+    }
+    prikaziNaziveIzvora(DSUnosPrijave);
+}

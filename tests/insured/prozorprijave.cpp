@@ -1,0 +1,163 @@
+#include "prozorprijave.h"
+
+#include "../codelists/modal.h"
+#include "../codelists/okvir.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "insured/DMZaPrijavuOsigLica.h"
+#include "insured/FPregledPrijava.h"
+#include "insured/PrijavaOsigLica.h"
+#include "platform/db/dataset.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/app.h"
+#include "platform/ui/std_controls.h"
+#include "shell/FSDBNav.h"
+#include "shell/Localise.h"
+#include "shell/StringFje.h"
+#include "shell/ZajednickeFje.h"
+
+namespace prozor {
+
+namespace {
+
+std::string saCifrom(const std::string &prvih12, bool ispravna)
+{
+    for (char cifra = '0'; cifra <= '9'; ++cifra) {
+        const std::string jmbg = prvih12 + cifra;
+        if (JMBGIspravan(String(jmbg.c_str())) == ispravna)
+            return jmbg;
+    }
+    ADD_FAILURE() << "no check digit for " << prvih12;
+    return prvih12 + "0";
+}
+
+}  // namespace
+
+std::string ispravan(const std::string &prvih12) { return saCifrom(prvih12, true); }
+
+std::string pogresan(const std::string &prvih12) { return saCifrom(prvih12, false); }
+
+void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
+             const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
+             const std::string &sati)
+{
+    prijavedb::redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+                      " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojradsati,"
+                      " srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, atribut1, atribut2, sysdatum) values ('" +
+                      obveznik + "', '" + nosioc + "', '" + lice + "', " + prijavljen + ", " + pocetak + ", " + kraj +
+                      ", " + sati + ", " + (lice == nosioc ? "null, 1, 'A'" : "3, 2, 'AO'") +
+                      ", 'BH OSIGURANO LICE', 'NE', " + prijavljen + ")");
+}
+
+std::vector<std::string> tekstovi(const testkit::DialogScript &poruke)
+{
+    std::vector<std::string> t;
+    for (const DialogRequest &r : poruke.requests())
+        t.push_back(r.text.toUtf8());
+    return t;
+}
+
+void ProzorPrijave::SetUpTestSuite()
+{
+    glavniProzor();
+    if (!Localisation)
+        CreateComponent(Localisation, Application);
+    prijavedb::spoji();
+    KorisnickoIme = "OPERATER";
+    JezikKorisnika = 1;
+    if (!DMNaziviSifri)
+        DMNaziviSifri = new TDMNaziviSifri(nullptr);
+    if (!DMZaPrijavuOsiguranja)
+        DMZaPrijavuOsiguranja = new TDMZaPrijavuOsiguranja(nullptr);
+}
+
+void ProzorPrijave::SetUp()
+{
+    prijavedb::pocetak();
+    // the clerk's keys reach the active window only
+    Application->Restore();
+    f = PrikaziFormu<TPrijavaOsigLicaForm>("", false);
+    testkit::pump();
+    ASSERT_TRUE(f);
+}
+
+void ProzorPrijave::TearDown()
+{
+    if (NadjiFormu<TPrijavaOsigLicaForm>()) {
+        klik(f->DBNavigator1, nbCancel);
+        f->Close();
+        testkit::pump();
+    }
+    EXPECT_EQ(poruke.pending(), 0) << "answers left for dialogs that never came";
+    if (poruke.unexpected() > 0)
+        for (const std::string &t : tekstovi(poruke))
+            ADD_FAILURE() << "dialog: " << t;
+}
+
+TDataSet *ProzorPrijave::prijava() const { return f->DSUnosPrijave->DataSet(); }
+TDataSet *ProzorPrijave::nosilac() const { return f->DSPrivOsigLice->DataSet(); }
+TDataSet *ProzorPrijave::obveznik() const { return f->DSPrivObveznik->DataSet(); }
+TDataSet *ProzorPrijave::clanovi() const { return f->DSUnosClanova->DataSet(); }
+
+void ProzorPrijave::upisi(TCustomEdit *polje, const std::string &tekst)
+{
+    if (polje->CanFocus())
+        polje->SetFocus();
+    testkit::pump(5);
+    polje->SetText(String(tekst.c_str()));
+    testkit::pump(5);
+}
+
+void ProzorPrijave::predji(TWinControl *dalje)
+{
+    dalje->SetFocus();
+    testkit::pump(5);
+}
+
+void ProzorPrijave::klik(TFSDBNavigator *navigator, TNavigateBtn dugme)
+{
+    Application->SafeCall(navigator, [&] { navigator->BtnClick(dugme); });
+    testkit::pump(5);
+}
+
+void ProzorPrijave::prihvati() { klik(f->DBNavigator1, nbPost); }
+
+void ProzorPrijave::izaberi(const std::string &jmbg, void (TPrijavaOsigLicaForm::*mod)(TObject *))
+{
+    {
+        WhenModal<TfrmPregledPrijava> when([&](TfrmPregledPrijava *dialog) {
+            dialog->Polje("Edit1")->SetText(String(jmbg.c_str()));
+            dialog->bitbtnTrazi->Click();
+            dialog->btnOK->Click();
+        });
+        (f->*mod)(f);
+    }
+    testkit::pump();
+}
+
+void ProzorPrijave::novaPrijava(const std::string &jmbg, const std::string &broj)
+{
+    f->NovaPrijava(f);
+    upisi(f->dbeMBObveznika, broj);
+    upisi(f->dbeJMBG, jmbg);
+    predji(f->dbePrezime);
+}
+
+void ProzorPrijave::noviClan(const std::string &jmbg, const std::string &ime, int srodstvo)
+{
+    klik(f->FSDBNavigator2, nbInsert);
+    clanovi()->FieldByName("CLA_JMBG")->SetAsString(String(jmbg.c_str()));
+    Application->SafeCall(f->DBGrid1, [&] { f->DBGrid1->SetSelectedIndex(2); });
+    if (clanovi()->State() != dsInsert || f->DBGrid1->SelectedIndex() != 2)
+        return;  // the number was refused
+    if (!ime.empty())
+        clanovi()->FieldByName("CLA_IME")->SetAsString(String(ime.c_str()));
+    clanovi()->FieldByName("SRODSTVA_SRO_ID")->SetAsInteger(srodstvo);
+    // past the kinship column, whose exit sets the certificate
+    Application->SafeCall(f->DBGrid1, [&] {
+        f->DBGrid1->SetSelectedIndex(3);
+        f->DBGrid1->SetSelectedIndex(4);
+    });
+}
+
+}  // namespace prozor

@@ -1,0 +1,68 @@
+#pragma once
+// The domestic registration window's tests: the window opened in an MDI frame over the
+// registration service's fixture, the operator OPERATER of unit 10900, personal numbers made up
+// with their check digit, the clerk's hands (typing, leaving a field, the navigators), and the
+// registration pick answered by a person's number.
+
+#include "prijavedb.h"
+
+#include "platform/core/ansistring.h"
+#include "platform/dbui/nav_buttons.h"
+#include "platform/testkit/uiapp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class TCustomEdit;
+class TDataSet;
+class TFSDBNavigator;
+class TPrijavaOsigLicaForm;
+class TWinControl;
+
+namespace prozor {
+
+// A personal number of twelve digits with the check digit that makes it valid, or one that
+// makes it invalid.
+std::string ispravan(const std::string &prvih12);
+std::string pogresan(const std::string &prvih12);
+
+// A registration row of the fixture's kind with its hours (SQL expressions for the dates).
+void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
+             const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
+             const std::string &sati = "null");
+
+class ProzorPrijave : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    TDataSet *prijava() const;
+    TDataSet *nosilac() const;
+    TDataSet *obveznik() const;
+    TDataSet *clanovi() const;
+
+    // Types into the field as the clerk does: the field gets the focus first.
+    void upisi(TCustomEdit *polje, const std::string &tekst);
+    // Moves the focus on to `dalje`, so that the field left runs its exit checks.
+    void predji(TWinControl *dalje);
+    // A navigator's button; a refusal stays silent as for a click.
+    void klik(TFSDBNavigator *navigator, TNavigateBtn dugme);
+    // "Prihvati" on the registration's navigator.
+    void prihvati();
+    // Picks the registration of the person for a change or a deregistration.
+    void izaberi(const std::string &jmbg, void (TPrijavaOsigLicaForm::*mod)(TObject *));
+    // A new registration with a known payer and the holder's number typed and left.
+    void novaPrijava(const std::string &jmbg, const std::string &obveznik = prijavedb::Obveznik);
+    // A pending member typed into the grid (number, then kinship), not yet posted.
+    void noviClan(const std::string &jmbg, const std::string &ime, int srodstvo);
+
+    TPrijavaOsigLicaForm *f = nullptr;
+    testkit::DialogScript poruke;
+};
+
+// The texts of the dialogs answered so far.
+std::vector<std::string> tekstovi(const testkit::DialogScript &poruke);
+
+}  // namespace prozor
