@@ -61,6 +61,128 @@ const WindowPath paths[] = {
      },
      "select zan_naziv_h || ' / ' || korisnik from developer.zanimanja where zan_id = '7122.02'",
      "Zidar-tesar (hr) / OPERATER"},
+    {"Drzave1", "drzave",
+     [] {
+         keys({"F6"});
+         type("901");
+         keys({"Return"});
+         type("XKX");
+         keys({"Return"});
+         type("XK");
+         keys({"Return"});
+         type("Zemlja za provjeru");
+         keys({"F8"});
+     },
+     "select drz_naziv || ' / ' || drz_kod_a3 || ' / ' || korisnik from developer.drzave where drz_id = '901'",
+     "Zemlja za provjeru / XKX / OPERATER"},
+    {"Kantoni1", "kantoni",
+     [] {
+         keys({"F6"});
+         type("12");
+         keys({"Return"});
+         type("Kanton za provjeru");
+         keys({"Return"});
+         type("049");
+         keys({"F8"});
+     },
+     "select kan_naziv || ' / ' || kan_pozivnabroj || ' / ' || korisnik from developer.kantoni where kan_id = '12'",
+     "Kanton za provjeru / 049 / OPERATER"},
+    {"Valute1", "valute",
+     [] {
+         keys({"F6"});
+         type("960");
+         keys({"Return"});
+         type("Valuta za provjeru");
+         keys({"Return"});
+         type("XVP");
+         keys({"F8"});
+     },
+     "select val_naziv || ' / ' || val_skrn || ' / ' || korisnik from developer.valute where val_id = 960",
+     "Valuta za provjeru / XVP / OPERATER"},
+    {"ProizvodjaciLijekova1", "proizvodjaci-lijekova",
+     [] {
+         keys({"F6"});
+         type("960");
+         keys({"Return"});
+         type("Proizvodjac za provjeru");
+         keys({"F8"});
+     },
+     "select pro_naziv || ' / ' || korisnik from developer.proizlijekova where pro_id = 960",
+     "Proizvodjac za provjeru / OPERATER"},
+    {"OblikLijeka1", "oblik-lijeka",
+     [] {
+         keys({"F6"});
+         type("96");
+         keys({"Return"});
+         type("Oblik za provjeru");
+         keys({"Return"});
+         type("Oblik za provjeru (hr)");
+         keys({"F8"});
+     },
+     "select obl_opis_h || ' / ' || korisnik from developer.obliklijeka where obl_id = '96'",
+     "Oblik za provjeru (hr) / OPERATER"},
+    {"KomisijaZdravstva1", "komisije",
+     [] {
+         keys({"F6"});
+         type("960");
+         keys({"Return"});
+         type("Komisija za provjeru");
+         keys({"Return"});
+         type("Komisija za provjeru (hr)");
+         keys({"F8"});
+     },
+     "select spe_naziv_h || ' / ' || korisnik from developer.specijalnosti where spe_id = 960",
+     "Komisija za provjeru (hr) / OPERATER"},
+    {"OrtopedskaPomagala1", "pomagala",
+     [] {
+         keys({"F6"});
+         type("960");
+         keys({"Return"});
+         type("Pomagalo za provjeru");
+         keys({"Return"});
+         type("Pomagalo za provjeru (hr)");
+         keys({"Return"});
+         type("12");
+         keys({"Return"});
+         type("1");
+         keys({"Return"});
+         type("150,5");
+         keys({"F8"});
+     },
+     "select pom_naziv_h || ' / ' || pom_trajanje || ' / ' || pom_participacija || ' / ' || korisnik "
+     "from developer.ortpomagala where pom_id = 960",
+     "Pomagalo za provjeru (hr) / 12 / 150.50 / OPERATER"},
+    {"UzrociNesposobnosti1", "uzroci-nesposobnosti",
+     [] {
+         keys({"F6"});
+         type("96");
+         keys({"Return"});
+         type("Uzrok za provjeru");
+         keys({"Return"});
+         type("Uzrok za provjeru (hr)");
+         keys({"Return"});
+         type("80");
+         keys({"Return"});
+         type("31");
+         keys({"F8"});
+     },
+     "select uzr_opis_h || ' / ' || uzr_postotak || ' / ' || atribut1 || ' / ' || korisnik "
+     "from developer.uzroknesposob where uzr_id = 96",
+     "Uzrok za provjeru (hr) / 80.00 / 31 / OPERATER"},
+    {"GrupeBolesti1", "grupe-bolesti",
+     [] {
+         keys({"F6"});
+         type("XXV");
+         keys({"Return"});
+         type("Grupa za provjeru");
+         keys({"Return"});
+         type("Grupa za provjeru (hr)");
+         keys({"Return"});
+         type("U80-U89");
+         keys({"F8"});
+     },
+     "select gbol_naziv_h || ' / ' || gbol_opseg || ' / ' || korisnik from developer.grupebol where gbol_id = 'XXV'",
+     "Grupa za provjeru (hr) / U80-U89 / OPERATER"},
     {"Opcine1", "opcine",
      [] {
          keys({"F6"});
