@@ -108,9 +108,9 @@ TNavButton::TNavButton(TFSDBNavigator *navigator, TNavigateBtn index)
 
 TNavButton::~TNavButton() { delete repeatTimer_; }
 
-void TNavButton::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TNavButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    TSpeedButton::mouseDown(button, shift, x, y);
+    TSpeedButton::MouseDown(button, shift, x, y);
     pressed_ = true;
     navigator_->buttonMouseDown(this);
     if (!repeats_)
@@ -123,12 +123,12 @@ void TNavButton::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
     repeatTimer_->SetEnabled(true);
 }
 
-void TNavButton::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
+void TNavButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     pressed_ = false;
     if (repeatTimer_)
         repeatTimer_->SetEnabled(false);
-    TSpeedButton::mouseUp(button, shift, x, y);
+    TSpeedButton::MouseUp(button, shift, x, y);
 }
 
 void TNavButton::Paint()

@@ -29,10 +29,12 @@ public:
     bool Repeats() const { return repeats_; }
     void SetRepeats(bool value) { repeats_ = value; }
 
-    void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void mouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     // The focused button of a navigator that has the keyboard focus carries a focus rectangle.
     void Paint() override;
+
+protected:
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
     void timerExpired();

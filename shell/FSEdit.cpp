@@ -50,7 +50,7 @@ void TFSEdit::selectInput(int position)
 
 void TFSEdit::moveOn()
 {
-    if (TCustomForm *form = parentForm())
+    if (TCustomForm *form = GetParentForm(this))
         form->SelectNext(this, true, true);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 
-#include "platform/core/qtdatetime.h"
+#include "platform/core/qtdatetime_p.h"
 
 #include <QDateTime>
 

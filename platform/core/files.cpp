@@ -2,8 +2,8 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/errors.h"
-#include "platform/core/qtdatetime.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtdatetime_p.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/system.h"
 #include "platform/core/text.h"
 

@@ -1,6 +1,6 @@
 #include "platform/core/regstore.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/system.h"
 #include "platform/core/text.h"
 

@@ -1,6 +1,6 @@
 #include "platform/core/system.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QDir>
 #include <QHostAddress>

@@ -1,6 +1,6 @@
 #include "platform/dbui/db_choices.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QCheckBox>
 #include <QComboBox>

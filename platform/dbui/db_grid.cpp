@@ -1,10 +1,11 @@
+#include "platform/ui/control_p.h"
 #include "platform/dbui/db_grid.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
-#include "platform/dbui/db_grid_editor.h"
-#include "platform/dbui/db_grid_view.h"
+#include "platform/dbui/db_grid_editor_p.h"
+#include "platform/dbui/db_grid_view_p.h"
 #include "platform/ui/app.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 
 TDBGrid::TDBGrid(TComponent *AOwner) : TWinControl(AOwner), view_(new GridView(this))
 {
-    setWidget(view_);
+    TControlPrivate::get(this)->setWidget(view_);
+    TControlPrivate::get(this)->takesTab = [this] { return options_.Contains(dgTabs); };
+    TControlPrivate::get(this)->focusTarget = [this] { return focusTarget(); };
     SetTabStop(true);
     SetColor(clWindow);
     titleFont_.OnChange = [this](TObject *) { invalidate(); };

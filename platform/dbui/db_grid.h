@@ -23,6 +23,8 @@ class GridInplaceEditor;
 class GridView;
 class QPainter;
 class QSize;
+class QString;
+class QWidget;
 
 enum TDBGridOption { dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize,
                      dgColLines, dgRowLines, dgTabs, dgRowSelect, dgAlwaysShowSelection,
@@ -85,8 +87,6 @@ public:
     void KeyDown(WORD &key, TShiftState shift) override;
     void KeyPress(char16_t &key) override;
     void DoExit() override;
-    bool wantsTab() const override { return options_.Contains(dgTabs); }
-    QWidget *focusWidget() const override;
 
     // The indicator column's width in pixels.
     static constexpr int IndicatorWidth = 11;
@@ -118,6 +118,8 @@ protected:
     void applyFont() override;
 
 private:
+    // The in-place editor while it is shown, else the grid's own window.
+    QWidget *focusTarget() const;
     TDataSet *dataSet() const;
     QSize viewSize() const;
     bool canEditCell() const;

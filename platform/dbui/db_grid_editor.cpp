@@ -1,4 +1,4 @@
-#include "platform/dbui/db_grid_editor.h"
+#include "platform/dbui/db_grid_editor_p.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // The grid's moves and input: columns, rows, scroll bars, the mouse and the keys.
 #include "platform/dbui/db_grid.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
-#include "platform/dbui/db_grid_editor.h"
-#include "platform/dbui/db_grid_view.h"
+#include "platform/dbui/db_grid_editor_p.h"
+#include "platform/dbui/db_grid_view_p.h"
 #include "platform/dbui/field_control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/misc.h"
@@ -238,7 +238,7 @@ void TDBGrid::KeyDown(WORD &key, TShiftState shift)
         break;
     }
     case VK_TAB:
-        if (!wantsTab() || ctrl)
+        if (!options_.Contains(dgTabs) || ctrl)
             return;
         tab(!shift.Contains(ssShift));
         break;
@@ -326,7 +326,7 @@ void TDBGrid::DoExit()
     TWinControl::DoExit();
 }
 
-QWidget *TDBGrid::focusWidget() const
+QWidget *TDBGrid::focusTarget() const
 {
     return editorShown_ && editor_ ? static_cast<QWidget *>(editor_) : view_;
 }

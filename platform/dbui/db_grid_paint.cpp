@@ -1,11 +1,11 @@
 // Painting the grid: titles, the indicator and the cells of the record window.
 #include "platform/dbui/db_grid.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
-#include "platform/dbui/db_grid_editor.h"
-#include "platform/dbui/db_grid_view.h"
+#include "platform/dbui/db_grid_editor_p.h"
+#include "platform/dbui/db_grid_view_p.h"
 #include "platform/gfx/graphicsobject.h"
 
 #include <QApplication>

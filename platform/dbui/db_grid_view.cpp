@@ -1,8 +1,9 @@
-#include "platform/dbui/db_grid_view.h"
+#include "platform/ui/control_p.h"
+#include "platform/dbui/db_grid_view_p.h"
 
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/app.h"
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/keyboard_p.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,7 +46,7 @@ void GridView::mousePressEvent(QMouseEvent *event)
     Application->SafeCall(grid_, [&] {
         if (event->button() == Qt::LeftButton)
             grid_->MouseDownAt(p.x(), p.y());
-        grid_->mouseDown(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
+        TControlPrivate::get(grid_)->mouseDown(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
     });
 }
 
@@ -54,7 +55,7 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     const TShiftState shift = shiftStateFromQt(event->modifiers());
     Application->SafeCall(grid_, [&] {
-        grid_->mouseUp(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
+        TControlPrivate::get(grid_)->mouseUp(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
         if (event->button() == Qt::LeftButton)
             grid_->MouseUpAt(p.x(), p.y());
     });
@@ -73,7 +74,7 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
 
 void GridView::mouseDoubleClickEvent(QMouseEvent *)
 {
-    Application->SafeCall(grid_, [&] { grid_->dblClick(); });
+    Application->SafeCall(grid_, [&] { TControlPrivate::get(grid_)->dblClick(); });
 }
 
 void GridView::wheelEvent(QWheelEvent *event)

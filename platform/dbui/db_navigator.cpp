@@ -1,3 +1,4 @@
+#include "platform/ui/control_p.h"
 #include "platform/dbui/db_navigator.h"
 
 #include "platform/db/dataset.h"
@@ -70,7 +71,7 @@ TDBNavigator::TDBNavigator(TComponent *AOwner) : TCustomPanel(AOwner)
     SetBevelOuter(bvNone);
     SetCaption("");
     for (int i = 0; i < 10; ++i) {
-        auto *b = new QToolButton(clientWidget());
+        auto *b = new QToolButton(clientWidgetOf(this));
         b->setFocusPolicy(Qt::NoFocus);
         b->setIcon(glyph(TNavigateBtn(i)));
         b->setToolTip(kHints[i]);

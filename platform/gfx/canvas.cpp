@@ -1,6 +1,6 @@
 #include "platform/gfx/canvas.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/gfx/graphic.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "platform/gfx/font.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "platform/gfx/graphic.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QFileInfo>
 #include <QPainter>

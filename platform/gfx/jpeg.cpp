@@ -1,7 +1,7 @@
 // JPEG decoding with libjpeg: the wallpapers and photographs the program loads.
 #include "platform/gfx/graphic.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QFile>
 

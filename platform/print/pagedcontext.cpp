@@ -1,6 +1,6 @@
 #include "platform/print/pagedcontext_p.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 TPagedContext::TPagedContext(std::unique_ptr<QPagedPaintDevice> device, bool monochrome)
     : device_(std::move(device)), monochrome_(monochrome)

@@ -2,7 +2,7 @@
 
 #include "platform/print/pagedcontext_p.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QPdfWriter>
 

@@ -1,6 +1,6 @@
 #include "platform/print/setupdialog.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/print/spooler.h"
 #include "platform/ui/dialogs.h"
 

@@ -5,7 +5,7 @@
 #include "platform/print/pagedcontext_p.h"
 #include "platform/print/systemspooler_p.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "platform/testkit/temproots.h"
 
 #include "platform/core/files.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/regstore.h"
 
 #include <QDir>

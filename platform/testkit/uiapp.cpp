@@ -1,7 +1,8 @@
+#include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
 
-#include "platform/core/qtstring.h"
-#include "platform/ui/keyboard_qt.h"
+#include "platform/core/qtstring_p.h"
+#include "platform/ui/keyboard_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,7 +87,7 @@ void typeText(const std::string &utf8)
 
 void click(TControl *control)
 {
-    QWidget *w = control->widget();
+    QWidget *w = widgetOf(control);
     const QPointF centre(w->width() / 2, w->height() / 2);
     const QPointF global = w->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -98,7 +99,7 @@ void click(TControl *control)
 
 void mouse(TControl *control, unsigned message, int x, int y)
 {
-    QWidget *w = control->widget();
+    QWidget *w = widgetOf(control);
     const QPointF local(x, y);
     const QPointF global = w->mapToGlobal(local);
     const QEvent::Type type = message == WM_LBUTTONDOWN ? QEvent::MouseButtonPress
@@ -127,13 +128,13 @@ QString shotFile(const std::string &name)
 std::string screenshot(TControl *control, const std::string &name)
 {
     const QString file = shotFile(name);
-    control->widget()->grab().save(file);
+    widgetOf(control)->grab().save(file);
     return file.toStdString();
 }
 
 std::string screenshotMenu(TCustomForm *form, const std::vector<TMenuItem *> &path, const std::string &name)
 {
-    QWidget *window = form->widget()->window();
+    QWidget *window = widgetOf(form)->window();
     auto *bar = window->findChild<QMenuBar *>();
     std::vector<QMenu *> open;
     QPoint at = bar->mapToGlobal(bar->actionGeometry(path.front()->action()).bottomLeft());

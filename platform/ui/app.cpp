@@ -1,11 +1,12 @@
-#include "platform/ui/app.h"
+#include "platform/ui/app_p.h"
 
-#include "platform/core/qtstring.h"
-#include "platform/ui/cursors.h"
+#include "platform/core/qtstring_p.h"
+#include "platform/ui/cursors_p.h"
 #include "platform/ui/datamodule.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/form.h"
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/form_p.h"
+#include "platform/ui/peer_p.h"
+#include "platform/ui/keyboard_p.h"
 #include "platform/ui/properties.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ namespace {
 
 TWinControl *windowedControlOf(QWidget *widget)
 {
-    for (TControl *c = TControl::fromWidget(widget); c; c = c->Parent())
+    for (TControl *c = peer::controlOf(widget); c; c = c->Parent())
         if (auto *w = dynamic_cast<TWinControl *>(c))
             return w;
     return nullptr;
@@ -99,7 +100,7 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
             const bool handled = guarded(receiver, event);
-            if (auto *control = dynamic_cast<TWinControl *>(TControl::fromWidget(widget)))
+            if (auto *control = dynamic_cast<TWinControl *>(peer::controlOf(widget)))
                 Application->SafeCall(control, [control, event] {
                     if (event->type() == QEvent::FocusIn)
                         control->WMSetFocus();
@@ -134,7 +135,7 @@ bool ZApplicationPrivate::mouse(QWidget *widget, QMouseEvent *event)
 bool ZApplicationPrivate::contextHelp(QWidget *widget, QEvent *event)
 {
     TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? control->parentForm() : nullptr;
+    TCustomForm *form = control ? GetParentForm(control) : nullptr;
     if (!form)
         return guarded(widget, event);
     event->accept();
@@ -152,7 +153,7 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
     if (!event->isAutoRepeat())
         trackLockKey(event->key());
     TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? control->parentForm() : nullptr;
+    TCustomForm *form = control ? GetParentForm(control) : nullptr;
     if (!form)
         return guarded(widget, event);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
@@ -182,7 +183,7 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
     }
 
     // Tab follows the platform's tab order, not Qt's focus chain.
-    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && !control->wantsTab()) {
+    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && !wantsTab(control)) {
         Application->SafeCall(form, [&] {
             form->SelectNext(control == form ? nullptr : control, !shift.Contains(ssShift), true);
         });
@@ -198,7 +199,7 @@ bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
     if (Application->dispatchMessage(msg))
         return true;
     TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? control->parentForm() : nullptr;
+    TCustomForm *form = control ? GetParentForm(control) : nullptr;
     if (form && key) {
         const TShiftState shift = shiftStateFromQt(event->modifiers());
         if (keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyUp(k, shift); }))
@@ -315,7 +316,7 @@ void TApplication::Restore()
 {
     if (!mainForm_)
         return;
-    QWidget *w = mainForm_->window();
+    QWidget *w = TCustomFormPrivate::get(mainForm_)->window();
     if (w->isMinimized())
         w->showNormal();
     w->show();
@@ -326,7 +327,7 @@ void TApplication::Restore()
 void TApplication::Minimize()
 {
     if (mainForm_)
-        mainForm_->window()->showMinimized();
+        TCustomFormPrivate::get(mainForm_)->window()->showMinimized();
 }
 
 void TApplication::SafeCall(TObject *sender, const std::function<void()> &action)
@@ -438,7 +439,7 @@ void TScreen::removeForm(TCustomForm *form)
         activeForm_ = nullptr;
         activeControl_ = nullptr;
     }
-    if (activeControl_ && activeControl_->parentForm() == form)
+    if (activeControl_ && GetParentForm(activeControl_) == form)
         activeControl_ = nullptr;
 }
 
@@ -469,8 +470,8 @@ void TScreen::setActiveForm(TCustomForm *form)
     forms_.erase(std::find(forms_.begin(), forms_.end(), form));
     forms_.insert(forms_.begin(), form);
     if (old && hasForm(old))
-        old->setActive(false);
-    form->setActive(true);
+        TCustomFormPrivate::get(old)->setActive(false);
+    TCustomFormPrivate::get(form)->setActive(true);
     Application->SafeCall(this, [this] { fire(OnActiveFormChange, this); });
 }
 
@@ -481,7 +482,7 @@ void TScreen::syncFocus()
     TWinControl *control = nullptr;
     if (focus) {
         control = windowedControlOf(focus);
-        form = control ? control->parentForm() : nullptr;
+        form = control ? GetParentForm(control) : nullptr;
     }
     if (!form) {
         // The focus is outside the forms (a message box, a menu) or nowhere: nothing changes,
@@ -489,7 +490,7 @@ void TScreen::syncFocus()
         QWidget *active = QApplication::activeWindow();
         if (!active || (focus && focus->window() != active))
             return;
-        form = dynamic_cast<TCustomForm *>(TControl::fromWidget(active));
+        form = dynamic_cast<TCustomForm *>(peer::controlOf(active));
         if (!form)
             return;
         if (TCustomForm *child = form->ActiveMDIChild())
@@ -505,8 +506,8 @@ void TScreen::syncFocus()
         return;
     setActiveForm(form);
     if (control && control != form)
-        form->focusArrived(control);
-    TWinControl *now = form->focusedControl();
+        TCustomFormPrivate::get(form)->focusArrived(control);
+    TWinControl *now = TCustomFormPrivate::get(form)->focusedControl();
     if (now != activeControl_ && activeForm_ == form) {
         activeControl_ = now;
         Application->SafeCall(this, [this] { fire(OnActiveControlChange, this); });
@@ -523,24 +524,24 @@ void afterConstruction(TComponent *component)
 {
     component->EndLoad();
     if (auto *form = dynamic_cast<TCustomForm *>(component))
-        form->afterCreate();
+        TCustomFormPrivate::get(form)->afterCreate();
     else if (auto *module = dynamic_cast<TDataModule *>(component))
-        module->afterCreate();
+        TApplicationPrivate::afterCreate(module);
 }
 
 void registerCreated(TComponent *component)
 {
     if (auto *form = dynamic_cast<TForm *>(component))
-        Application->registerMainForm(form);
+        TApplicationPrivate::registerMainForm(form);
 }
 }  // namespace detail
 
-TDataModule::TDataModule(TComponent *AOwner) : TComponent(AOwner) { Screen->addDataModule(this); }
+TDataModule::TDataModule(TComponent *AOwner) : TComponent(AOwner) { TApplicationPrivate::addDataModule(this); }
 
 TDataModule::~TDataModule()
 {
     doDestroy();
-    Screen->removeDataModule(this);
+    TApplicationPrivate::removeDataModule(this);
 }
 
 void TDataModule::afterCreate()

@@ -135,15 +135,15 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
-    // Platform side: called for every input message before it is delivered.
-    bool dispatchMessage(TMsg &msg);
-    void registerMainForm(TForm *form);
-    void forgetForm(TCustomForm *form);
-
 private:
     TApplication();
     ~TApplication() override;
     friend class ZApplicationPrivate;
+    friend class TApplicationPrivate;
+    // Called for every input message before it is delivered.
+    bool dispatchMessage(TMsg &msg);
+    void registerMainForm(TForm *form);
+    void forgetForm(TCustomForm *form);
 
     String title_;
     String hint_;
@@ -181,7 +181,10 @@ public:
     TNotifyEvent OnActiveControlChange;
     TNotifyEvent OnActiveFormChange;
 
-    // Platform side.
+private:
+    TScreen();
+    friend class TApplication;
+    friend class TApplicationPrivate;
     void addForm(TCustomForm *form);
     void removeForm(TCustomForm *form);
     bool hasForm(const TCustomForm *form) const;
@@ -191,10 +194,6 @@ public:
     // Works out the active form and control from Qt's focus and activation and fires the
     // platform's events for what changed.
     void syncFocus();
-
-private:
-    TScreen();
-    friend class TApplication;
     void setActiveForm(TCustomForm *form);
 
     std::vector<TCustomForm *> forms_;

@@ -1,6 +1,7 @@
+#include "platform/ui/control_p.h"
 #include "platform/ui/buttons.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 
 #include <QIcon>
@@ -16,7 +17,7 @@ TButton::TButton(TComponent *AOwner) : TWinControl(AOwner), button_(new QPushBut
 {
     // A focused button takes Enter itself, as the platform's buttons do.
     button_->setAutoDefault(true);
-    setWidget(button_);
+    TControlPrivate::get(this)->setWidget(button_);
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
     QObject::connect(button_, &QPushButton::clicked, button_,
@@ -37,7 +38,7 @@ void TButton::SetDefault(bool value)
 
 void TButton::Click()
 {
-    if (TCustomForm *form = parentForm())
+    if (TCustomForm *form = GetParentForm(this))
         form->SetModalResult(modalResult_);
     TWinControl::Click();
 }
@@ -131,7 +132,7 @@ TSpeedButton::TSpeedButton(TComponent *AOwner)
 {
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setWidget(button_);
+    TControlPrivate::get(this)->setWidget(button_);
     SetBounds(0, 0, 23, 22);
     Glyph()->OnChange = [this](TObject *) { glyph_.applyTo(button_); };
     QObject::connect(button_, &QToolButton::clicked, button_,

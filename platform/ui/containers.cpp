@@ -1,9 +1,10 @@
+#include "platform/ui/control_p.h"
 #include "platform/ui/containers.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/gfx/pen_brush.h"
 #include "platform/ui/app.h"
-#include "platform/ui/painted_widget.h"
+#include "platform/ui/painted_widget_p.h"
 
 #include <QFontMetrics>
 #include <QStackedWidget>
@@ -34,7 +35,7 @@ TCustomPanel::TCustomPanel(TComponent *AOwner) : TWinControl(AOwner)
     auto *w = new PaintedWidget([this](QPainter &p) { paint(p); });
     w->setAutoFillBackground(true);
     w->setFocusPolicy(Qt::NoFocus);
-    setWidget(w);
+    TControlPrivate::get(this)->setWidget(w);
     SetBounds(0, 0, 185, 41);
     applyColor();
 }
@@ -94,7 +95,7 @@ TBevel::TBevel(TComponent *AOwner) : TGraphicControl(AOwner)
 {
     auto *w = new PaintedWidget([this](QPainter &p) { paint(p); });
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWidget(w);
+    TControlPrivate::get(this)->setWidget(w);
     SetBounds(0, 0, 50, 50);
 }
 
@@ -131,7 +132,7 @@ TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner)
 {
     auto *w = new QWidget;
     w->setAutoFillBackground(true);
-    setWidget(w);
+    TControlPrivate::get(this)->setWidget(w);
     applyColor();
 }
 
@@ -179,7 +180,7 @@ void TTabSheet::setText(const String &text)
 
 TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner), tabs_(new QTabWidget)
 {
-    setWidget(tabs_);
+    TControlPrivate::get(this)->setWidget(tabs_);
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
@@ -196,14 +197,12 @@ TPageControl::~TPageControl()
     pages_.clear();
 }
 
-QWidget *TPageControl::clientWidget() const { return tabs_; }
-
 void TPageControl::addPage(TTabSheet *page)
 {
     page->pageControl_ = this;
     pages_.push_back(page);
     settingPage_ = true;
-    tabs_->addTab(page->widget(), toQString(page->Caption()));
+    tabs_->addTab(widgetOf(page), toQString(page->Caption()));
     settingPage_ = false;
     refreshTabs();
     if (shownIndex_ < 0)
@@ -353,7 +352,8 @@ TTabControl::TTabControl(TComponent *AOwner)
     bar_->setDrawBase(true);
     client_ = new QWidget(w);
     tabs_ = std::make_unique<TTabStrings>(bar_);
-    setWidget(w);
+    TControlPrivate::get(this)->client = client_;
+    TControlPrivate::get(this)->setWidget(w);
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
     QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
@@ -409,7 +409,7 @@ TStatusBar::TStatusBar(TComponent *AOwner)
     auto *w = new PaintedWidget([this](QPainter &p) { paint(p); });
     w->setAutoFillBackground(true);
     w->setFocusPolicy(Qt::NoFocus);
-    setWidget(w);
+    TControlPrivate::get(this)->setWidget(w);
     panels_->OnUpdate = [this](TCollectionItem *) { Invalidate(); };
     SetBounds(0, 0, 200, 19);
     SetAlign(alBottom);

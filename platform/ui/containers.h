@@ -122,7 +122,6 @@ public:
 
     TTabChangingEvent OnChanging;
 
-    QWidget *clientWidget() const override;
 
 private:
     friend class TTabSheet;
@@ -150,7 +149,6 @@ public:
     void SetTabIndex(int index);
     TTabChangingEvent OnChanging;
 
-    QWidget *clientWidget() const override { return client_; }
 
 protected:
     TRect alignRect() const override;

@@ -1,11 +1,13 @@
-#include "platform/ui/control.h"
+#include "platform/ui/control_p.h"
+#include "platform/ui/app_p.h"
+#include "platform/ui/form_p.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/gfx/pen_brush.h"
 #include "platform/ui/app.h"
-#include "platform/ui/cursors.h"
+#include "platform/ui/cursors_p.h"
 #include "platform/ui/form.h"
-#include "platform/ui/peer.h"
+#include "platform/ui/peer_p.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -15,7 +17,7 @@
 
 // TControl ---------------------------------------------------------------------------------------
 
-TControl::TControl(TComponent *AOwner) : TComponent(AOwner)
+TControl::TControl(TComponent *AOwner) : TComponent(AOwner), d_(std::make_unique<TControlPrivate>(this))
 {
     font_.OnChange = [this](TObject *) {
         if (!fontFromParent_)
@@ -29,23 +31,37 @@ TControl::~TControl()
     Destroying();
     if (parent_)
         parent_->removeControl(this);
-    if (widget_) {
-        peer::unbind(widget_);
-        delete widget_;
+    if (d_->widget) {
+        peer::unbind(d_->widget);
+        delete d_->widget;
     }
 }
 
-void TControl::setWidget(QWidget *widget)
+void TControlPrivate::setWidget(QWidget *peer)
 {
-    widget_ = widget;
-    peer::bind(widget, this);
-    widget->setAttribute(Qt::WA_DeleteOnClose, false);
-    applyFont();
+    widget = peer;
+    peer::bind(peer, q);
+    peer->setAttribute(Qt::WA_DeleteOnClose, false);
+    q->applyFont();
 }
 
-TControl *TControl::fromWidget(const QWidget *widget) { return peer::controlOf(widget); }
+QWidget *clientWidgetOf(const TControl *control)
+{
+    const TControlPrivate *d = TControlPrivate::get(control);
+    return d->client ? d->client : d->widget;
+}
 
-TCustomForm *TControl::parentForm() const { return GetParentForm(const_cast<TControl *>(this)); }
+QWidget *focusWidgetOf(const TControl *control)
+{
+    const TControlPrivate *d = TControlPrivate::get(control);
+    return d->focusTarget ? d->focusTarget() : d->widget;
+}
+
+bool wantsTab(const TControl *control)
+{
+    const TControlPrivate *d = TControlPrivate::get(control);
+    return d->takesTab && d->takesTab();
+}
 
 void TControl::SetParent(TWinControl *parent)
 {
@@ -56,10 +72,10 @@ void TControl::SetParent(TWinControl *parent)
     if (parent_)
         parent_->removeControl(this);
     parent_ = parent;
-    if (widget_) {
-        widget_->setParent(parent ? parent->clientWidget() : nullptr);
+    if (d_->widget) {
+        d_->widget->setParent(parent ? clientWidgetOf(parent) : nullptr);
         applyBounds();
-        widget_->setVisible(visible_ && parent);
+        d_->widget->setVisible(visible_ && parent);
     }
     if (parent) {
         parent->insertControl(this);
@@ -85,10 +101,10 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::applyBounds()
 {
-    if (widget_ && parent_)
-        widget_->setGeometry(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height());
-    else if (widget_)
-        widget_->resize(bounds_.Width(), bounds_.Height());
+    if (d_->widget && parent_)
+        d_->widget->setGeometry(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height());
+    else if (d_->widget)
+        d_->widget->resize(bounds_.Width(), bounds_.Height());
 }
 
 void TControl::boundsChanged(bool resized)
@@ -111,13 +127,13 @@ void TControl::peerResized(int width, int height)
 
 TPoint TControl::ClientToScreen(TPoint p) const
 {
-    const QPoint g = widget_ ? widget_->mapToGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
+    const QPoint g = d_->widget ? d_->widget->mapToGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
     return {g.x(), g.y()};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const
 {
-    const QPoint l = widget_ ? widget_->mapFromGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
+    const QPoint l = d_->widget ? d_->widget->mapFromGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
     return {l.x(), l.y()};
 }
 
@@ -135,21 +151,21 @@ void TControl::SetVisible(bool visible)
     if (visible_ == visible)
         return;
     visible_ = visible;
-    if (widget_ && parent_)
-        widget_->setVisible(visible);
+    if (d_->widget && parent_)
+        d_->widget->setVisible(visible);
     if (parent_ && align_ != alNone)
         parent_->Realign(this);
 }
 
-bool TControl::Showing() const { return widget_ && widget_->isVisible(); }
+bool TControl::Showing() const { return d_->widget && d_->widget->isVisible(); }
 
 void TControl::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    if (widget_)
-        widget_->setEnabled(enabled);
+    if (d_->widget)
+        d_->widget->setEnabled(enabled);
 }
 
 void TControl::SetColor(TColor color)
@@ -206,10 +222,10 @@ void TControl::parentFontChanged()
 
 void TControl::applyFont()
 {
-    if (!widget_)
+    if (!d_->widget)
         return;
-    widget_->setFont(font_.toQFont());
-    QPalette pal = widget_->palette();
+    d_->widget->setFont(font_.toQFont());
+    QPalette pal = d_->widget->palette();
     const QColor text = toQColor(font_.Color());
     // The font's colour is the text of a usable control; a disabled one keeps the style's
     // greyed text, so that it looks disabled.
@@ -218,18 +234,18 @@ void TControl::applyFont()
         pal.setColor(group, QPalette::Text, text);
         pal.setColor(group, QPalette::ButtonText, text);
     }
-    widget_->setPalette(pal);
+    d_->widget->setPalette(pal);
 }
 
 void TControl::applyColor()
 {
-    if (!widget_)
+    if (!d_->widget)
         return;
-    QPalette pal = widget_->palette();
+    QPalette pal = d_->widget->palette();
     pal.setColor(QPalette::Window, toQColor(color_));
     pal.setColor(QPalette::Base, toQColor(color_));
     pal.setColor(QPalette::Button, toQColor(color_));
-    widget_->setPalette(pal);
+    d_->widget->setPalette(pal);
 }
 
 void TControl::setText(const String &text) { text_ = text; }
@@ -248,8 +264,8 @@ String GetLongHint(const String &hint)
 void TControl::SetHint(const String &hint)
 {
     hint_ = hint;
-    if (widget_)
-        widget_->setToolTip(showHint_ ? toQString(GetShortHint(hint)) : QString());
+    if (d_->widget)
+        d_->widget->setToolTip(showHint_ ? toQString(GetShortHint(hint)) : QString());
 }
 
 void TControl::SetShowHint(bool value)
@@ -261,25 +277,25 @@ void TControl::SetShowHint(bool value)
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    if (!widget_)
+    if (!d_->widget)
         return;
     if (cursor == crDefault)
-        widget_->unsetCursor();
+        d_->widget->unsetCursor();
     else
-        widget_->setCursor(qtCursorShape(cursor));
+        d_->widget->setCursor(qtCursorShape(cursor));
 }
 
 void TControl::SetPopupMenu(TPopupMenu *menu)
 {
     popupMenu_ = menu;
-    if (widget_)
-        widget_->setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    if (d_->widget)
+        d_->widget->setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }
 
 void TControl::BringToFront()
 {
-    if (widget_)
-        widget_->raise();
+    if (d_->widget)
+        d_->widget->raise();
     if (parent_) {
         auto &list = parent_->controls_;
         list.erase(std::find(list.begin(), list.end(), this));
@@ -289,8 +305,8 @@ void TControl::BringToFront()
 
 void TControl::SendToBack()
 {
-    if (widget_)
-        widget_->lower();
+    if (d_->widget)
+        d_->widget->lower();
     if (parent_) {
         auto &list = parent_->controls_;
         list.erase(std::find(list.begin(), list.end(), this));
@@ -308,50 +324,50 @@ static QWidget *mdiBackground(QWidget *widget)
 
 void TControl::Invalidate()
 {
-    if (!widget_)
+    if (!d_->widget)
         return;
-    widget_->update();
-    if (QWidget *background = mdiBackground(widget_))
+    d_->widget->update();
+    if (QWidget *background = mdiBackground(d_->widget))
         background->update();
 }
 
 void TControl::Repaint()
 {
-    if (!widget_)
+    if (!d_->widget)
         return;
-    widget_->repaint();
-    if (QWidget *background = mdiBackground(widget_))
+    d_->widget->repaint();
+    if (QWidget *background = mdiBackground(d_->widget))
         background->repaint();
 }
 
 void TControl::Update()
 {
-    if (widget_)
-        widget_->update();
+    if (d_->widget)
+        d_->widget->update();
 }
 
 void TControl::Click() { fire(OnClick, this); }
 
-void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     fire(OnMouseDown, this, button, shift, x, y);
 }
 
-void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     fire(OnMouseUp, this, button, shift, x, y);
 }
 
-void TControl::mouseMove(TShiftState shift, int x, int y) { fire(OnMouseMove, this, shift, x, y); }
+void TControl::MouseMove(TShiftState shift, int x, int y) { fire(OnMouseMove, this, shift, x, y); }
 
-void TControl::dblClick() { fire(OnDblClick, this); }
+void TControl::DblClick() { fire(OnDblClick, this); }
 
-TCustomForm *GetParentForm(TControl *control)
+TCustomForm *GetParentForm(const TControl *control)
 {
     TCustomForm *found = nullptr;
-    for (TControl *c = control; c; c = c->Parent())
-        if (auto *form = dynamic_cast<TCustomForm *>(c))
-            found = form;
+    for (const TControl *c = control; c; c = c->Parent())
+        if (auto *form = dynamic_cast<const TCustomForm *>(c))
+            found = const_cast<TCustomForm *>(form);
     return found;
 }
 
@@ -361,21 +377,23 @@ TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl()
 {
-    if (TCustomForm *form = parentForm())
-        form->forgetControl(this);
+    if (TCustomForm *form = GetParentForm(this))
+        TCustomFormPrivate::get(form)->forgetControl(this);
     if (Screen)
-        Screen->forgetControl(this);
+        TApplicationPrivate::forgetControl(this);
     // The subclass is gone: its handlers must not run while the children go.
-    if (widget())
-        QObject::disconnect(widget(), nullptr, nullptr, nullptr);
+    if (d_->widget)
+        QObject::disconnect(d_->widget, nullptr, nullptr, nullptr);
     // The platform frees the child controls with their parent.
     while (!controls_.empty())
         delete controls_.back();
 }
 
+HWND TWinControl::Handle() const { return d_->widget; }
+
 bool TWinControl::HandleAllocated() const
 {
-    return widget() && widget()->testAttribute(Qt::WA_WState_Created);
+    return d_->widget && d_->widget->testAttribute(Qt::WA_WState_Created);
 }
 
 void TWinControl::insertControl(TControl *control)
@@ -471,7 +489,7 @@ bool TWinControl::CanFocus() const
             return false;
         if (auto *form = dynamic_cast<const TCustomForm *>(c))
             // Pages other than the shown one of a page control hide their controls.
-            return this == form || !widget() || widget()->isVisibleTo(form->widget());
+            return this == form || !d_->widget || d_->widget->isVisibleTo(widgetOf(form));
     }
     return true;
 }
@@ -479,17 +497,17 @@ bool TWinControl::CanFocus() const
 bool TWinControl::Focused() const
 {
     QWidget *focus = QApplication::focusWidget();
-    return focus && TControl::fromWidget(focus) == this;
+    return focus && peer::controlOf(focus) == this;
 }
 
 void TWinControl::SetFocus()
 {
-    TCustomForm *form = parentForm();
+    TCustomForm *form = GetParentForm(this);
     if (!CanFocus() || (form && !form->Visible()))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
     if (form && form != this)
-        form->focusControl(this);
-    else if (QWidget *w = focusWidget())
+        TCustomFormPrivate::get(form)->focusControl(this);
+    else if (QWidget *w = focusWidgetOf(this))
         w->setFocus(Qt::OtherFocusReason);
 }
 

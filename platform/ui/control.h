@@ -23,9 +23,10 @@
 #include "platform/ui/keyboard.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QWidget;
+class TControlPrivate;
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
@@ -130,25 +131,17 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // Platform side ----------------------------------------------------------------------------
-    QWidget *widget() const { return widget_; }
-    // The control whose peer is this widget or its nearest ancestor; null when none.
-    static TControl *fromWidget(const QWidget *widget);
-    // The form that contains the control (itself for a form); null when not on a form.
-    TCustomForm *parentForm() const;
-
-    virtual void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void mouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void mouseMove(TShiftState shift, int x, int y);
-    virtual void dblClick();
-    // Called when the peer's size changed from outside (a user resizing a window).
+protected:
+    // The mouse as the user works it: each fires its event; overrides call the base.
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void DblClick();
+    // The window's size changed from outside (a user resizing it).
     virtual void peerResized(int width, int height);
 
-protected:
     virtual String getText() const { return text_; }
     virtual void setText(const String &text);
-    // The peer: created by the subclass constructor and owned by the control.
-    void setWidget(QWidget *widget);
     // Called after a font or colour change (own or inherited) to restyle the peer.
     virtual void applyFont();
     virtual void applyColor();
@@ -164,10 +157,12 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class TControlPrivate;
     // Restyles the peer and hands the colour to children that take their parent's.
     void colorChanged();
+    // The Qt side: the peer widget and its links (platform/ui/control_p.h).
+    std::unique_ptr<TControlPrivate> d_;
     TWinControl *parent_ = nullptr;
-    QWidget *widget_ = nullptr;
     TRect bounds_;
     TAlign align_ = alNone;
     bool visible_ = true;
@@ -190,7 +185,7 @@ public:
     ~TWinControl() override;
 
     bool IsWindowed() const override { return true; }
-    HWND Handle() const { return widget(); }
+    HWND Handle() const;
     // Whether the window exists on screen (it has been shown once).
     bool HandleAllocated() const;
 
@@ -242,14 +237,6 @@ public:
     virtual void WMSetFocus() {}
     virtual void WMKillFocus() {}
 
-    // Platform side ----------------------------------------------------------------------------
-    // Where child controls' peers live (a panel's own widget, a form's client area).
-    virtual QWidget *clientWidget() const { return widget(); }
-    // Whether the control takes Tab itself instead of moving the focus.
-    virtual bool wantsTab() const { return false; }
-    // The widget that receives the focus for this control.
-    virtual QWidget *focusWidget() const { return widget(); }
-
 protected:
     // The area the Align pass fills (panels keep their bevel out of it).
     virtual TRect alignRect() const { return ClientRect(); }
@@ -277,8 +264,9 @@ public:
     explicit TGraphicControl(TComponent *AOwner) : TControl(AOwner) {}
 };
 
-// The form a control sits on (the outermost for nested forms); null when none.
-TCustomForm *GetParentForm(TControl *control);
+// The form a control sits on (the outermost for nested forms; a form's own is itself); null
+// when none.
+TCustomForm *GetParentForm(const TControl *control);
 
 // The parts of a hint "short|long"; a hint without "|" is both.
 String GetShortHint(const String &hint);

@@ -1,4 +1,4 @@
-#include "platform/ui/cursors.h"
+#include "platform/ui/cursors_p.h"
 
 Qt::CursorShape qtCursorShape(TCursor cursor)
 {

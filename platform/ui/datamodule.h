@@ -13,10 +13,11 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
 
-    // Platform side.
-    void afterCreate();
-    void doDestroy();
-
 private:
+    friend class TApplicationPrivate;
+    // Loading is over: OnCreate.
+    void afterCreate();
+    // OnDestroy, once.
+    void doDestroy();
     bool destroyed_ = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/ui/dialogs.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 
 #include <QApplication>

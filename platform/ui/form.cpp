@@ -1,9 +1,10 @@
-#include "platform/ui/form.h"
+#include "platform/ui/form_p.h"
 
-#include "platform/core/qtstring.h"
-#include "platform/ui/app.h"
+#include "platform/core/qtstring_p.h"
+#include "platform/ui/app_p.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/form_window.h"
+#include "platform/ui/form_window_p.h"
+#include "platform/ui/peer_p.h"
 #include "platform/ui/menus.h"
 
 #include <QAbstractEventDispatcher>
@@ -30,7 +31,7 @@ void freeLater(QObject *object)
 
 TCustomForm *formOfSub(QMdiSubWindow *sub)
 {
-    return sub ? dynamic_cast<TCustomForm *>(TControl::fromWidget(sub->widget())) : nullptr;
+    return sub ? dynamic_cast<TCustomForm *>(peer::controlOf(sub->widget())) : nullptr;
 }
 
 TCustomForm *findMdiFrame()
@@ -45,36 +46,37 @@ TCustomForm *findMdiFrame()
 
 }  // namespace
 
-TCustomForm::TCustomForm(TComponent *AOwner) : TWinControl(AOwner)
+TCustomForm::TCustomForm(TComponent *AOwner) : TWinControl(AOwner), d_(std::make_unique<TCustomFormPrivate>(this))
 {
-    window_ = new FormWindow(this);
-    client_ = window_->client();
-    setWidget(window_);
+    d_->formWindow = new FormWindow(this);
+    d_->client = d_->formWindow->client();
+    TControlPrivate::get(this)->client = d_->client;
+    TControlPrivate::get(this)->setWidget(d_->formWindow);
     setVisibleField(false);
     SetColor(clBtnFace);
     canvas_.Font()->Assign(Font());
     SetBounds(0, 0, 320, 240);
-    Screen->addForm(this);
+    TApplicationPrivate::addForm(this);
 }
 
 TCustomForm::~TCustomForm()
 {
     doDestroy();
-    Screen->removeForm(this);
-    Application->forgetForm(this);
-    if (mdiArea_) {
+    TApplicationPrivate::removeForm(this);
+    TApplicationPrivate::forgetForm(this);
+    if (d_->mdiArea) {
         // Children outlive their frame's window as hidden top-level windows.
-        for (QMdiSubWindow *sub : mdiArea_->subWindowList())
+        for (QMdiSubWindow *sub : d_->mdiArea->subWindowList())
             if (TCustomForm *child = formOfSub(sub))
                 child->unhost();
     }
-    window_->hide();
-    if (sub_) {
-        sub_->setWidget(nullptr);
-        window_->setParent(nullptr);
-        sub_->hide();
-        freeLater(sub_);
-        sub_ = nullptr;
+    d_->formWindow->hide();
+    if (d_->sub) {
+        d_->sub->setWidget(nullptr);
+        d_->formWindow->setParent(nullptr);
+        d_->sub->hide();
+        freeLater(d_->sub);
+        d_->sub = nullptr;
     }
 }
 
@@ -96,11 +98,9 @@ void TCustomForm::doDestroy()
     Application->SafeCall(this, [this] { fire(OnDestroy, this); });
 }
 
-QWidget *TCustomForm::clientWidget() const { return client_; }
-
-QWidget *TCustomForm::window() const
+QWidget *TCustomFormPrivate::window() const
 {
-    return sub_ ? static_cast<QWidget *>(sub_) : static_cast<QWidget *>(window_);
+    return sub ? static_cast<QWidget *>(sub) : static_cast<QWidget *>(formWindow);
 }
 
 // Frame metrics ------------------------------------------------------------------------------------
@@ -125,7 +125,7 @@ int TCustomForm::captionHeight() const
     }
 }
 
-int TCustomForm::menuHeight() const { return menuBar_ ? 19 : 0; }
+int TCustomForm::menuHeight() const { return d_->menuBar ? 19 : 0; }
 
 int TCustomForm::ClientWidth() const { return std::max(0, Width() - 2 * frameWidth()); }
 
@@ -138,15 +138,15 @@ void TCustomForm::applyBounds()
 {
     const int innerW = ClientWidth();
     const int innerH = ClientHeight() + menuHeight();
-    if (sub_) {
-        const QMargins m = sub_->contentsMargins();
-        const int title = sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub_);
-        sub_->setGeometry(Left(), Top(), innerW + m.left() + m.right(),
+    if (d_->sub) {
+        const QMargins m = d_->sub->contentsMargins();
+        const int title = d_->sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d_->sub);
+        d_->sub->setGeometry(Left(), Top(), innerW + m.left() + m.right(),
                           innerH + std::max(m.top(), title) + m.bottom());
-        window_->resize(innerW, innerH);
+        d_->formWindow->resize(innerW, innerH);
     } else {
-        window_->move(Left(), Top());
-        window_->resize(innerW, innerH);
+        d_->formWindow->move(Left(), Top());
+        d_->formWindow->resize(innerW, innerH);
     }
 }
 
@@ -154,7 +154,7 @@ void TCustomForm::peerResized(int width, int height)
 {
     const int outerW = width + 2 * frameWidth();
     const int outerH = height + 2 * frameWidth() + captionHeight();
-    const QPoint pos = sub_ ? sub_->pos() : window_->pos();
+    const QPoint pos = d_->sub ? d_->sub->pos() : d_->formWindow->pos();
     const TRect r = Bounds(pos.x(), pos.y(), outerW, outerH);
     if (r.Width() == Width() && r.Height() == Height())
         return;
@@ -165,8 +165,8 @@ void TCustomForm::peerResized(int width, int height)
 TRect TCustomForm::AlignControls()
 {
     const TRect rest = TWinControl::AlignControls();
-    if (mdiArea_)
-        mdiArea_->setGeometry(rest.Left, rest.Top, rest.Width(), rest.Height());
+    if (d_->mdiArea)
+        d_->mdiArea->setGeometry(rest.Left, rest.Top, rest.Width(), rest.Height());
     return rest;
 }
 
@@ -188,9 +188,9 @@ void TCustomForm::applyTrackSizes()
 {
     const int dw = 2 * frameWidth();
     const int dh = 2 * frameWidth() + captionHeight();
-    window_->setMinimumSize(minTrackW_ > 0 ? std::max(0, minTrackW_ - dw) : 0,
+    d_->formWindow->setMinimumSize(minTrackW_ > 0 ? std::max(0, minTrackW_ - dw) : 0,
                             minTrackH_ > 0 ? std::max(0, minTrackH_ - dh) : 0);
-    window_->setMaximumSize(maxTrackW_ > 0 ? std::max(0, maxTrackW_ - dw) : QWIDGETSIZE_MAX,
+    d_->formWindow->setMaximumSize(maxTrackW_ > 0 ? std::max(0, maxTrackW_ - dw) : QWIDGETSIZE_MAX,
                             maxTrackH_ > 0 ? std::max(0, maxTrackH_ - dh) : QWIDGETSIZE_MAX);
 }
 
@@ -199,9 +199,9 @@ void TCustomForm::applyTrackSizes()
 void TCustomForm::setText(const String &text)
 {
     TWinControl::setText(text);
-    window_->setWindowTitle(toQString(text));
-    if (sub_)
-        sub_->setWindowTitle(toQString(text));
+    d_->formWindow->setWindowTitle(toQString(text));
+    if (d_->sub)
+        d_->sub->setWindowTitle(toQString(text));
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style)
@@ -225,7 +225,7 @@ void TCustomForm::SetBorderIcons(TBorderIcons icons)
 
 void TCustomForm::applyWindowFlags()
 {
-    Qt::WindowFlags flags = sub_ ? Qt::SubWindow : (borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window);
+    Qt::WindowFlags flags = d_->sub ? Qt::SubWindow : (borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window);
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -241,7 +241,7 @@ void TCustomForm::applyWindowFlags()
     }
     if (formStyle_ == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
-    QWidget *target = sub_ ? static_cast<QWidget *>(sub_) : static_cast<QWidget *>(window_);
+    QWidget *target = d_->sub ? static_cast<QWidget *>(d_->sub) : static_cast<QWidget *>(d_->formWindow);
     const bool wasVisible = target->isVisible();
     target->setWindowFlags(flags);
     if (wasVisible)
@@ -254,30 +254,30 @@ void TCustomForm::SetFormStyle(TFormStyle style)
         return;
     const TFormStyle old = formStyle_;
     formStyle_ = style;
-    if (style == fsMDIForm && !mdiArea_) {
-        mdiArea_ = new MdiClient(this, client_);
-        mdiArea_->lower();
-        QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, mdiArea_,
-                         [](QMdiSubWindow *) { Screen->syncFocus(); });
+    if (style == fsMDIForm && !d_->mdiArea) {
+        d_->mdiArea = new MdiClient(this, d_->client);
+        d_->mdiArea->lower();
+        QObject::connect(d_->mdiArea, &QMdiArea::subWindowActivated, d_->mdiArea,
+                         [](QMdiSubWindow *) { TApplicationPrivate::syncFocus(); });
         Realign();
-        mdiArea_->show();
-    } else if (old == fsMDIForm && mdiArea_) {
-        delete mdiArea_;
-        mdiArea_ = nullptr;
+        d_->mdiArea->show();
+    } else if (old == fsMDIForm && d_->mdiArea) {
+        delete d_->mdiArea;
+        d_->mdiArea = nullptr;
     }
     if (creating_)
         return;
     // Switching while running moves the window to its new host and keeps it shown or hidden.
-    const bool wasShown = window()->isVisible();
+    const bool wasShown = d_->window()->isVisible();
     if (style == fsMDIChild || old == fsMDIChild) {
-        window()->hide();
+        d_->window()->hide();
         host();
         applyBounds();
         if (wasShown) {
-            if (sub_)
-                sub_->show();
+            if (d_->sub)
+                d_->sub->show();
             else
-                window_->show();
+                d_->formWindow->show();
         }
     } else {
         applyWindowFlags();
@@ -287,24 +287,24 @@ void TCustomForm::SetFormStyle(TFormStyle style)
 void TCustomForm::host()
 {
     if (formStyle_ == fsMDIChild) {
-        if (sub_)
+        if (d_->sub)
             return;
         TCustomForm *frame = findMdiFrame();
-        if (!frame || !frame->mdiArea_)
+        if (!frame || !frame->d_->mdiArea)
             throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
-        window_->hide();
-        window_->setParent(nullptr);
-        sub_ = frame->mdiArea_->addSubWindow(window_);
-        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub_->setWindowTitle(toQString(Caption()));
+        d_->formWindow->hide();
+        d_->formWindow->setParent(nullptr);
+        d_->sub = frame->d_->mdiArea->addSubWindow(d_->formWindow);
+        d_->sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        d_->sub->setWindowTitle(toQString(Caption()));
         applyColor();  // the sub-window hands its own palette down
         QPixmap noIcon(1, 1);
         noIcon.fill(Qt::transparent);
-        sub_->setWindowIcon(QIcon(noIcon));
+        d_->sub->setWindowIcon(QIcon(noIcon));
         // The form's size first: showing lays the widget out in the sub-window, whose default
         // size would otherwise come back through peerResized as the form's own.
         applyBounds();
-        window_->show();
+        d_->formWindow->show();
         applyWindowFlags();
     } else {
         unhost();
@@ -313,13 +313,13 @@ void TCustomForm::host()
 
 void TCustomForm::unhost()
 {
-    if (!sub_)
+    if (!d_->sub)
         return;
-    QMdiSubWindow *sub = sub_;
-    sub_ = nullptr;
+    QMdiSubWindow *sub = d_->sub;
+    d_->sub = nullptr;
     sub->hide();
     sub->setWidget(nullptr);
-    window_->setParent(nullptr);
+    d_->formWindow->setParent(nullptr);
     if (sub->mdiArea())
         sub->mdiArea()->removeSubWindow(sub);
     freeLater(sub);
@@ -329,14 +329,14 @@ void TCustomForm::unhost()
 void TCustomForm::SetMenu(TMainMenu *menu)
 {
     menu_ = menu;
-    if (menuBar_) {
-        window_->setMenuBar(nullptr, 0);
-        delete menuBar_;
-        menuBar_ = nullptr;
+    if (d_->menuBar) {
+        d_->formWindow->setMenuBar(nullptr, 0);
+        delete d_->menuBar;
+        d_->menuBar = nullptr;
     }
     if (menu) {
-        menuBar_ = menu->createMenuBar();
-        window_->setMenuBar(menuBar_, menuHeight());
+        d_->menuBar = menu->createMenuBar();
+        d_->formWindow->setMenuBar(d_->menuBar, menuHeight());
     }
     applyBounds();
     Realign();
@@ -363,7 +363,7 @@ void TCustomForm::SetWindowMenu(TMenuItem *item)
             entry->setCheckable(true);
             entry->setChecked(child == ActiveMDIChild());
             QObject::connect(entry, &QAction::triggered, entry, [this, child] {
-                if (Screen->hasForm(child))
+                if (TApplicationPrivate::hasForm(child))
                     Application->SafeCall(child, [child] { child->Show(); });
             });
         }
@@ -401,22 +401,22 @@ void TCustomForm::showWindow()
     applyBounds();
     Realign();
     fire(OnShow, this);
-    QWidget *w = window();
+    QWidget *w = d_->window();
     switch (windowState_) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
     case wsNormal: w->show(); break;
     }
     w->raise();
-    if (sub_)
-        sub_->mdiArea()->setActiveSubWindow(sub_);
+    if (d_->sub)
+        d_->sub->mdiArea()->setActiveSubWindow(d_->sub);
     else
-        window_->activateWindow();
+        d_->formWindow->activateWindow();
     if (wanted_ && wanted_->CanFocus())
         focusControl(wanted_);
     else if (!focused_)
         if (TWinControl *first = FindNextControl(nullptr, true, true, false))
-            first->focusWidget()->setFocus(Qt::TabFocusReason);
+            focusWidgetOf(first)->setFocus(Qt::TabFocusReason);
 }
 
 void TCustomForm::SetVisible(bool visible)
@@ -438,8 +438,8 @@ void TCustomForm::SetVisible(bool visible)
         return;
     }
     fire(OnHide, this);
-    window()->hide();
-    Screen->syncFocus();
+    d_->window()->hide();
+    TApplicationPrivate::syncFocus();
 }
 
 void TCustomForm::Show()
@@ -452,16 +452,16 @@ void TCustomForm::BringToFront()
 {
     if (!Visible() || creating_)
         return;
-    window()->raise();
-    if (sub_)
-        sub_->mdiArea()->setActiveSubWindow(sub_);
+    d_->window()->raise();
+    if (d_->sub)
+        d_->sub->mdiArea()->setActiveSubWindow(d_->sub);
     else
-        window_->activateWindow();
+        d_->formWindow->activateWindow();
 }
 
 TWindowState TCustomForm::WindowState() const
 {
-    const QWidget *w = window();
+    const QWidget *w = d_->window();
     if (!w->isVisible())
         return windowState_;
     if (w->isMinimized())
@@ -474,7 +474,7 @@ TWindowState TCustomForm::WindowState() const
 void TCustomForm::SetWindowState(TWindowState state)
 {
     windowState_ = state;
-    QWidget *w = window();
+    QWidget *w = d_->window();
     if (!Visible() || creating_)
         return;
     switch (state) {
@@ -500,10 +500,10 @@ TModalResult TCustomForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;
     modalResult_ = mrNone;
-    window_->setWindowModality(Qt::ApplicationModal);
+    d_->formWindow->setWindowModality(Qt::ApplicationModal);
     auto restore = [this] {
         modal_ = false;
-        window_->setWindowModality(Qt::NonModal);
+        d_->formWindow->setWindowModality(Qt::NonModal);
     };
     try {
         Show();
@@ -511,7 +511,7 @@ TModalResult TCustomForm::ShowModal()
         restore();
         throw;
     }
-    QPointer<FormWindow> alive(window_);
+    QPointer<FormWindow> alive(d_->formWindow);
     while (modalResult_ == mrNone) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!alive)
@@ -526,10 +526,10 @@ TModalResult TCustomForm::ShowModal()
     if (Visible()) {
         fire(OnHide, this);
         setVisibleField(false);
-        window()->hide();
+        d_->window()->hide();
     }
     restore();
-    Screen->syncFocus();
+    TApplicationPrivate::syncFocus();
     return result;
 }
 
@@ -595,7 +595,7 @@ void TCustomForm::closeRequested()
 
 void TCustomForm::Release()
 {
-    QTimer::singleShot(0, qApp, [this, alive = QPointer<FormWindow>(window_)] {
+    QTimer::singleShot(0, qApp, [this, alive = QPointer<FormWindow>(d_->formWindow)] {
         if (alive)
             delete this;
     });
@@ -605,21 +605,21 @@ void TCustomForm::Release()
 
 int TCustomForm::MDIChildCount() const
 {
-    return mdiArea_ ? int(mdiArea_->subWindowList().size()) : 0;
+    return d_->mdiArea ? int(d_->mdiArea->subWindowList().size()) : 0;
 }
 
 TCustomForm *TCustomForm::MDIChildren(int index) const
 {
-    if (!mdiArea_)
+    if (!d_->mdiArea)
         return nullptr;
-    const auto list = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const auto list = d_->mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     const int i = int(list.size()) - 1 - index;
     return i >= 0 && i < list.size() ? formOfSub(list[i]) : nullptr;
 }
 
 TCustomForm *TCustomForm::ActiveMDIChild() const
 {
-    return mdiArea_ ? formOfSub(mdiArea_->activeSubWindow()) : nullptr;
+    return d_->mdiArea ? formOfSub(d_->mdiArea->activeSubWindow()) : nullptr;
 }
 
 void TCustomForm::Cascade()
@@ -634,50 +634,50 @@ void TCustomForm::Cascade()
         child->SetWindowState(wsNormal);
         const int offset = step++ * (child->captionHeight() + child->frameWidth() + 1);
         child->SetBounds(offset, offset, child->Width(), child->Height());
-        child->window()->raise();
+        child->d_->window()->raise();
     }
     if (active)
-        mdiArea_->setActiveSubWindow(active->sub_);
+        d_->mdiArea->setActiveSubWindow(active->d_->sub);
 }
 
 void TCustomForm::Tile()
 {
-    if (mdiArea_)
-        mdiArea_->tileSubWindows();
+    if (d_->mdiArea)
+        d_->mdiArea->tileSubWindows();
 }
 
 void TCustomForm::Next()
 {
-    if (mdiArea_)
-        mdiArea_->activateNextSubWindow();
+    if (d_->mdiArea)
+        d_->mdiArea->activateNextSubWindow();
 }
 
 void TCustomForm::Previous()
 {
-    if (mdiArea_)
-        mdiArea_->activatePreviousSubWindow();
+    if (d_->mdiArea)
+        d_->mdiArea->activatePreviousSubWindow();
 }
 
 // Painting ------------------------------------------------------------------------------------------------
 
-void TCustomForm::paintClient(QWidget *area)
+void TCustomFormPrivate::paintClient(QWidget *area)
 {
-    if (!OnPaintClient)
+    if (!q->OnPaintClient)
         return;
     QPainter painter(area);
-    canvas_.setPainter(&painter);
-    Application->SafeCall(this, [&] {
-        fire(OnPaintClient, this, &canvas_, Rect(0, 0, area->width(), area->height()));
+    q->canvas_.setPainter(&painter);
+    Application->SafeCall(q, [&] {
+        fire(q->OnPaintClient, q, &q->canvas_, Rect(0, 0, area->width(), area->height()));
     });
-    canvas_.setPainter(nullptr);
+    q->canvas_.setPainter(nullptr);
 }
 
-void TCustomForm::paintForm(QWidget *area)
+void TCustomFormPrivate::paintForm(QWidget *area)
 {
-    if (!OnPaint)
+    if (!q->OnPaint)
         return;
     QPainter painter(area);
-    canvas_.setPainter(&painter);
-    Application->SafeCall(this, [&] { fire(OnPaint, this); });
-    canvas_.setPainter(nullptr);
+    q->canvas_.setPainter(&painter);
+    Application->SafeCall(q, [&] { fire(q->OnPaint, q); });
+    q->canvas_.setPainter(nullptr);
 }

@@ -11,16 +11,12 @@
 #include "platform/ui/control.h"
 
 #include <functional>
+#include <memory>
 
-class QMdiArea;
-class QMdiSubWindow;
-class QMenuBar;
-class QWidget;
 class TMainMenu;
 class TMenuItem;
 class TButton;
-class FormWindow;
-class MdiClient;
+class TCustomFormPrivate;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -124,31 +120,26 @@ public:
     // Paints the MDI frame's client area behind the children (wallpaper, gradient).
     TPaintClientEvent OnPaintClient;
 
-    // Platform side ----------------------------------------------------------------------------
-    QWidget *clientWidget() const override;
-    QWidget *window() const;  // the top-level window or MDI sub-window that shows the form
-    void afterCreate();
-    void doDestroy();
-    void focusControl(TWinControl *control);
-    TWinControl *focusedControl() const { return focused_; }
-    void forgetControl(TWinControl *control);
-    // Called when Qt's focus arrives at `control` (or the form itself, null) inside this form.
-    void focusArrived(TWinControl *control);
-    void setActive(bool active);
-    // Enter clicks the default button, Esc the cancel button; returns whether one was clicked.
-    bool dialogKey(WORD key);
-    void closeRequested();
-    void paintClient(QWidget *area);
-    void paintForm(QWidget *area);
-    void peerResized(int width, int height) override;
-
 protected:
+    void peerResized(int width, int height) override;
     void setText(const String &text) override;
     void applyBounds() override;
     TRect AlignControls() override;
 
 private:
-    friend class FormWindow;
+    friend class TCustomFormPrivate;
+    // What the platform does to a form (reached through TCustomFormPrivate).
+    void afterCreate();
+    void doDestroy();
+    void focusControl(TWinControl *control);
+    void forgetControl(TWinControl *control);
+    // Qt's focus arrived at `control` (or the form itself, null) inside this form.
+    void focusArrived(TWinControl *control);
+    void setActive(bool active);
+    // Enter clicks the default button, Esc the cancel button; returns whether one was clicked.
+    bool dialogKey(WORD key);
+    void closeRequested();
+
     int frameWidth() const;
     int captionHeight() const;
     int menuHeight() const;
@@ -161,11 +152,8 @@ private:
     void closeModal();
     void enterFrom(TWinControl *common, TWinControl *to);
 
-    FormWindow *window_ = nullptr;
-    QWidget *client_ = nullptr;
-    QMenuBar *menuBar_ = nullptr;
-    MdiClient *mdiArea_ = nullptr;
-    QMdiSubWindow *sub_ = nullptr;
+    // The Qt windows that show the form (platform/ui/form_p.h).
+    std::unique_ptr<TCustomFormPrivate> d_;
     TCanvas canvas_;
 
     TFormStyle formStyle_ = fsNormal;

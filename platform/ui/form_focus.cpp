@@ -1,10 +1,10 @@
 // The form's side of the focus: ActiveControl, OnEnter/OnExit along the container chain,
 // activation, and the dialog keys.
-#include "platform/ui/form.h"
+#include "platform/ui/form_p.h"
 
-#include "platform/ui/app.h"
+#include "platform/ui/app_p.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/form_window.h"
+#include "platform/ui/form_window_p.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -39,19 +39,19 @@ void TCustomForm::forgetControl(TWinControl *control)
 
 void TCustomForm::focusControl(TWinControl *control)
 {
-    if (!window()->isVisible()) {
+    if (!d_->window()->isVisible()) {
         wanted_ = control;
         return;
     }
     wanted_ = nullptr;
-    if (sub_)
-        sub_->mdiArea()->setActiveSubWindow(sub_);
-    else if (!window_->isActiveWindow())
-        window_->activateWindow();
-    if (QWidget *w = control->focusWidget())
+    if (d_->sub)
+        d_->sub->mdiArea()->setActiveSubWindow(d_->sub);
+    else if (!d_->formWindow->isActiveWindow())
+        d_->formWindow->activateWindow();
+    if (QWidget *w = focusWidgetOf(control))
         w->setFocus(Qt::OtherFocusReason);
     // Qt moves the focus at once only inside the active window; record it for the platform now.
-    if (!window()->isActiveWindow())
+    if (!d_->window()->isActiveWindow())
         focusArrived(control);
 }
 
@@ -104,8 +104,8 @@ void TCustomForm::focusArrived(TWinControl *control)
         // A failed exit check keeps the focus where it was.
         changingFocus_ = false;
         focused_ = old;
-        if (old && old->focusWidget())
-            old->focusWidget()->setFocus(Qt::OtherFocusReason);
+        if (old && focusWidgetOf(old))
+            focusWidgetOf(old)->setFocus(Qt::OtherFocusReason);
         Application->HandleException(old, e);
         return;
     }
@@ -145,6 +145,6 @@ void PostNextDlgCtl(bool previous)
         TCustomForm *form = Screen->ActiveForm();
         if (!form)
             return;
-        Application->SafeCall(form, [&] { form->SelectNext(form->focusedControl(), !previous, true); });
+        Application->SafeCall(form, [&] { form->SelectNext(TCustomFormPrivate::get(form)->focusedControl(), !previous, true); });
     });
 }

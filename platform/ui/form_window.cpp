@@ -1,8 +1,8 @@
-#include "platform/ui/form_window.h"
+#include "platform/ui/form_window_p.h"
 
-#include "platform/ui/app.h"
-#include "platform/ui/form.h"
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/app_p.h"
+#include "platform/ui/form_p.h"
+#include "platform/ui/keyboard_p.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -42,7 +42,7 @@ void FormWindow::closeEvent(QCloseEvent *event)
 {
     // The platform decides through CloseQuery and OnClose; Qt never closes the window itself.
     event->ignore();
-    form_->closeRequested();
+    TCustomFormPrivate::get(form_)->closeRequested();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
@@ -51,7 +51,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     const WORD vk = vkFromQtKey(event->key());
     if ((vk == VK_RETURN || vk == VK_ESCAPE) && event->modifiers() == Qt::NoModifier) {
         bool clicked = false;
-        Application->SafeCall(form_, [&] { clicked = form_->dialogKey(vk); });
+        Application->SafeCall(form_, [&] { clicked = TCustomFormPrivate::get(form_)->dialogKey(vk); });
         if (clicked)
             return;
     }
@@ -62,7 +62,7 @@ void FormWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
-        Screen->syncFocus();
+        TApplicationPrivate::syncFocus();
 }
 
 FormClient::FormClient(TCustomForm *form, QWidget *parent) : QWidget(parent), form_(form) {}
@@ -70,7 +70,7 @@ FormClient::FormClient(TCustomForm *form, QWidget *parent) : QWidget(parent), fo
 void FormClient::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    form_->paintForm(this);
+    TCustomFormPrivate::get(form_)->paintForm(this);
 }
 
 MdiClient::MdiClient(TCustomForm *form, QWidget *parent) : QMdiArea(parent), form_(form)
@@ -81,5 +81,5 @@ MdiClient::MdiClient(TCustomForm *form, QWidget *parent) : QMdiArea(parent), for
 void MdiClient::paintEvent(QPaintEvent *event)
 {
     QMdiArea::paintEvent(event);
-    form_->paintClient(viewport());
+    TCustomFormPrivate::get(form_)->paintClient(viewport());
 }

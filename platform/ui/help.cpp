@@ -1,6 +1,6 @@
 // The help stand-in: the program's help is an HTML file beside the help file it names.
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/misc.h"

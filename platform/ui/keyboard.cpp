@@ -1,6 +1,6 @@
 #include "platform/ui/keyboard.h"
 
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/keyboard_p.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The lock keys' state from the X keyboard extension. A file of its own: the X headers define
 // macros (None, Bool, KeyPress ...) that clash with Qt's and ours.
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/keyboard_p.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

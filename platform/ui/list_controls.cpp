@@ -1,11 +1,12 @@
 // The list controls: combo box, list box, check-list box.
+#include "platform/ui/control_p.h"
 #include "platform/ui/std_controls.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/app.h"
-#include "platform/ui/control_helpers.h"
-#include "platform/ui/item_strings.h"
+#include "platform/ui/control_helpers_p.h"
+#include "platform/ui/item_strings_p.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,7 +77,7 @@ TComboBox::TComboBox(TComponent *AOwner)
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
-    setWidget(combo_);
+    TControlPrivate::get(this)->setWidget(combo_);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 145, 21);
@@ -186,7 +187,7 @@ void TComboBox::setText(const String &text)
 TCustomListBox::TCustomListBox(TComponent *AOwner)
     : TWinControl(AOwner), list_(new QListWidget), items_(std::make_unique<TWidgetItems<QListWidget>>(list_))
 {
-    setWidget(list_);
+    TControlPrivate::get(this)->setWidget(list_);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);

@@ -1,6 +1,6 @@
 #include "platform/ui/maskedit.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/misc.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "platform/ui/menus.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/keyboard_p.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "platform/ui/misc.h"
 
 #include "platform/core/files.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ui/painted_widget.h"
+#include "platform/ui/painted_widget_p.h"
 
 void drawFrame3D(QPainter &p, QRect r, const QColor &topLeft, const QColor &bottomRight, int width)
 {

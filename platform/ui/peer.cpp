@@ -1,8 +1,8 @@
-#include "platform/ui/peer.h"
+#include "platform/ui/peer_p.h"
 
 #include "platform/ui/app.h"
-#include "platform/ui/control.h"
-#include "platform/ui/keyboard_qt.h"
+#include "platform/ui/control_p.h"
+#include "platform/ui/keyboard_p.h"
 #include "platform/ui/menus.h"
 
 #include <QContextMenuEvent>
@@ -75,27 +75,27 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPoint p = e->position().toPoint();
-        Application->SafeCall(control, [&] { control->mouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
+        Application->SafeCall(control, [&] { TControlPrivate::get(control)->mouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPoint p = e->position().toPoint();
-        Application->SafeCall(control, [&] { control->mouseUp(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
+        Application->SafeCall(control, [&] { TControlPrivate::get(control)->mouseUp(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseMove: {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPoint p = e->position().toPoint();
-        Application->SafeCall(control, [&] { control->mouseMove(shiftOf(e), p.x(), p.y()); });
+        Application->SafeCall(control, [&] { TControlPrivate::get(control)->mouseMove(shiftOf(e), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonDblClick:
-        Application->SafeCall(control, [&] { control->dblClick(); });
+        Application->SafeCall(control, [&] { TControlPrivate::get(control)->dblClick(); });
         break;
     case QEvent::Resize: {
         auto *e = static_cast<QResizeEvent *>(event);
-        control->peerResized(e->size().width(), e->size().height());
+        TControlPrivate::get(control)->peerResized(e->size().width(), e->size().height());
         break;
     }
     case QEvent::Enter:

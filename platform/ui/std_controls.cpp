@@ -1,12 +1,13 @@
+#include "platform/ui/form_p.h"
 #include "platform/ui/std_controls.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/text.h"
 #include "platform/gfx/pen_brush.h"
 #include "platform/ui/app.h"
-#include "platform/ui/control_helpers.h"
+#include "platform/ui/control_helpers_p.h"
 #include "platform/ui/form.h"
-#include "platform/ui/item_strings.h"
+#include "platform/ui/item_strings_p.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,7 +94,7 @@ private:
 TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner), label_(new QLabel)
 {
     label_->setFocusPolicy(Qt::NoFocus);
-    setWidget(label_);
+    TControlPrivate::get(this)->setWidget(label_);
     SetParentColor(true);
     SetBounds(0, 0, 65, 13);
     refresh();
@@ -119,7 +120,7 @@ void TLabel::SetTransparent(bool value)
 void TLabel::SetFocusControl(TWinControl *control)
 {
     focusControl_ = control;
-    label_->setBuddy(control ? control->focusWidget() : nullptr);
+    label_->setBuddy(control ? focusWidgetOf(control) : nullptr);
     refresh();
 }
 
@@ -167,7 +168,7 @@ void TLabel::refresh()
 
 TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner), edit_(new EditWidget(this))
 {
-    setWidget(edit_);
+    TControlPrivate::get(this)->setWidget(edit_);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
@@ -313,7 +314,8 @@ private:
 TMemo::TMemo(TComponent *AOwner)
     : TWinControl(AOwner), edit_(new QPlainTextEdit), lines_(std::make_unique<TMemoLines>(this, edit_))
 {
-    setWidget(edit_);
+    TControlPrivate::get(this)->setWidget(edit_);
+    TControlPrivate::get(this)->takesTab = [this] { return WantTabs; };
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
@@ -335,8 +337,8 @@ void TMemo::KeyDown(WORD &key, TShiftState shift)
     TWinControl::KeyDown(key, shift);
     if (key == VK_RETURN && !WantReturns && !shift.Contains(ssCtrl)) {
         key = 0;
-        if (TCustomForm *form = parentForm())
-            form->dialogKey(VK_RETURN);
+        if (TCustomForm *form = GetParentForm(this))
+            TCustomFormPrivate::get(form)->dialogKey(VK_RETURN);
     }
 }
 
@@ -394,7 +396,7 @@ private:
 
 TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner), check_(new CheckPeer(this))
 {
-    setWidget(check_);
+    TControlPrivate::get(this)->setWidget(check_);
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
 
@@ -451,7 +453,7 @@ void TCheckBox::Toggle()
 
 TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner), radio_(new QRadioButton)
 {
-    setWidget(radio_);
+    TControlPrivate::get(this)->setWidget(radio_);
     SetBounds(0, 0, 113, 17);
     QObject::connect(radio_, &QRadioButton::toggled, radio_, [this](bool on) {
         if (on)
@@ -488,7 +490,7 @@ void TRadioButton::SetChecked(bool value)
 TGroupBox::TGroupBox(TComponent *AOwner) : TWinControl(AOwner), box_(new QGroupBox)
 {
     box_->setFocusPolicy(Qt::NoFocus);
-    setWidget(box_);
+    TControlPrivate::get(this)->setWidget(box_);
     SetBounds(0, 0, 185, 105);
 }
 
@@ -507,6 +509,7 @@ TRect TGroupBox::alignRect() const
 TRadioGroup::TRadioGroup(TComponent *AOwner) : TGroupBox(AOwner), items_(std::make_unique<TStringList>())
 {
     items_->OnChange = [this](TObject *) { rebuild(); };
+    TControlPrivate::get(this)->focusTarget = [this] { return focusTarget(); };
 }
 
 TRadioGroup::~TRadioGroup() = default;
@@ -585,11 +588,11 @@ void TRadioGroup::showIndex()
     }
 }
 
-QWidget *TRadioGroup::focusWidget() const
+QWidget *TRadioGroup::focusTarget() const
 {
     if (itemIndex_ >= 0)
         return buttons_[size_t(itemIndex_)];
-    return buttons_.empty() ? widget() : buttons_.front();
+    return buttons_.empty() ? widgetOf(this) : buttons_.front();
 }
 
 void TRadioGroup::boundsChanged(bool resized)

@@ -20,6 +20,7 @@ class QListWidget;
 class QCheckBox;
 class QRadioButton;
 class QGroupBox;
+class QWidget;
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -144,7 +145,6 @@ public:
     void SelectAll();
 
     void KeyDown(WORD &key, TShiftState shift) override;
-    bool wantsTab() const override { return WantTabs; }
     QPlainTextEdit *textEdit() const { return edit_; }
 
 protected:
@@ -332,7 +332,7 @@ public:
     // Whether the user may choose another item now (data-aware groups ask their field).
     virtual bool CanModify() { return true; }
 
-    QWidget *focusWidget() const override;
+    QWidget *focusTarget() const;
 
 protected:
     void boundsChanged(bool resized) override;

@@ -1,8 +1,9 @@
+#include "platform/ui/control_p.h"
 #include "platform/ui/views.h"
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
-#include "platform/ui/painted_widget.h"
+#include "platform/ui/painted_widget_p.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -16,7 +17,7 @@
 
 TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>())
 {
-    setWidget(new PaintedWidget([this](QPainter &p) { paint(p); }));
+    TControlPrivate::get(this)->setWidget(new PaintedWidget([this](QPainter &p) { paint(p); }));
     SetBounds(0, 0, 105, 105);
     picture_->OnChange = [this](TObject *) {
         if (autoSize_ && picture_->Width() > 0)
@@ -269,7 +270,7 @@ TTreeView::TTreeView(TComponent *AOwner)
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setWidget(tree_);
+    TControlPrivate::get(this)->setWidget(tree_);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
@@ -344,7 +345,7 @@ TMonthCalendar::TMonthCalendar(TComponent *AOwner) : TWinControl(AOwner), calend
     calendar_->setFirstDayOfWeek(Qt::Sunday);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
-    setWidget(calendar_);
+    TControlPrivate::get(this)->setWidget(calendar_);
     SetTabStop(true);
     SetBounds(0, 0, 191, 154);
     QObject::connect(calendar_, &QCalendarWidget::selectionChanged, calendar_, [this] {
@@ -352,7 +353,7 @@ TMonthCalendar::TMonthCalendar(TComponent *AOwner) : TWinControl(AOwner), calend
             Application->SafeCall(this, [this] { Change(); });
     });
     QObject::connect(calendar_, &QCalendarWidget::activated, calendar_,
-                     [this] { Application->SafeCall(this, [this] { dblClick(); }); });
+                     [this] { Application->SafeCall(this, [this] { DblClick(); }); });
 }
 
 TDateTime TMonthCalendar::Date() const

@@ -2,6 +2,7 @@
 // The program's main window stand-in: an MDI frame for the windows opened for maintenance.
 
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/app_p.h"
 #include "platform/ui/form.h"
 
 inline void glavniProzor()
@@ -12,7 +13,7 @@ inline void glavniProzor()
         f->SetFormStyle(fsMDIForm);
         f->SetBounds(0, 0, 900, 700);
         f->Show();
-        Application->registerMainForm(f);
+        TApplicationPrivate::registerMainForm(f);
         return f;
     }();
     (void)frame;

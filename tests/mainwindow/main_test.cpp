@@ -1,3 +1,4 @@
+#include "platform/ui/control_p.h"
 #include "platform/core/files.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -393,7 +394,7 @@ TEST_F(MainWindow, ChosenWallpaperShowsAtOnce)
     GlavnaApForm->Invalidate();
     testkit::pump(50);
     auto shown = [] {  // what the window's backing store holds: what was painted
-        QWidget *window = GlavnaApForm->widget()->window();
+        QWidget *window = widgetOf(GlavnaApForm)->window();
         return window->screen()->grabWindow(window->winId()).toImage().pixel(200, 300);
     };
     const QRgb gradient = shown();

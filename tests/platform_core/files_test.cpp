@@ -1,6 +1,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/testkit/temproots.h"

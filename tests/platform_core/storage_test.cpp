@@ -2,7 +2,7 @@
 #include "platform/core/files.h"
 #include "platform/core/inifile.h"
 #include "platform/core/lists.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/registry.h"
 #include "platform/core/regstore.h"
 #include "platform/testkit/temproots.h"

@@ -1,6 +1,7 @@
 // The choice controls: check box values, radio group values, lookup combo and list box, each
 // putting the data set into edit for the user's choice and refusing it when the field is
 // read-only.
+#include "platform/ui/control_p.h"
 #include "fixture.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ TEST_F(DbFormTest, RadioGroupStandsForItsValues)
     osobe.Next();
     EXPECT_EQ(group->ItemIndex(), 0);
 
-    const auto buttons = group->widget()->findChildren<QRadioButton *>();
+    const auto buttons = widgetOf(group)->findChildren<QRadioButton *>();
     ASSERT_EQ(buttons.size(), 2);
     buttons[1]->click();
     testkit::pump();

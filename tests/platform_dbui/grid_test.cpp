@@ -1,5 +1,6 @@
 // The data grid: the record window over a large data set, the current row and the data set's
 // cursor, columns (hidden, titles, pick lists, buttons), cell editing and drawing.
+#include "platform/ui/control_p.h"
 #include "fixture.h"
 
 #include <QAbstractScrollArea>
@@ -25,7 +26,7 @@ protected:
     }
 };
 
-QWidget *viewport(TDBGrid *grid) { return static_cast<QAbstractScrollArea *>(grid->widget())->viewport(); }
+QWidget *viewport(TDBGrid *grid) { return static_cast<QAbstractScrollArea *>(widgetOf(grid))->viewport(); }
 
 void clickAt(TDBGrid *grid, int x, int y)
 {
@@ -117,9 +118,9 @@ TEST_F(GridTest, ALargeDataSetOpensInItsWindowAndScrollsToTheEndFetchingOnlyThat
     EXPECT_LE(big.fetches, window + 2);
 
     big.fetches = 0;
-    g->widget()->grab();
+    widgetOf(g)->grab();
     EXPECT_EQ(big.fetches, 0) << "painting reads the buffered window";
-    const QScrollBar *bar = static_cast<QAbstractScrollArea *>(g->widget())->verticalScrollBar();
+    const QScrollBar *bar = static_cast<QAbstractScrollArea *>(widgetOf(g))->verticalScrollBar();
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
@@ -137,7 +138,7 @@ TEST_F(GridTest, TheCurrentRowIsTheDataSetsRecord)
     EXPECT_EQ(osobe.RecNo(), 2);
     clickCell(g, 0, 0);
     EXPECT_EQ(osobe.RecNo(), 1);
-    static_cast<QAbstractScrollArea *>(g->widget())->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    static_cast<QAbstractScrollArea *>(widgetOf(g))->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(osobe.RecNo(), 3);
     EXPECT_EQ(scrolls, 3) << "every move of the grid scrolls the data set with its events";
     EXPECT_EQ(g->DataLink()->ActiveRecord(), 2);
@@ -289,8 +290,8 @@ TEST_F(GridTest, PickListsAndEllipsisButtons)
     g->SetSelectedIndex(2);
     ASSERT_TRUE(g->EditorMode());
     QComboBox *pick = nullptr;
-    for (QComboBox *c : g->widget()->findChildren<QComboBox *>())
-        if (c->isVisibleTo(g->widget()))
+    for (QComboBox *c : widgetOf(g)->findChildren<QComboBox *>())
+        if (c->isVisibleTo(widgetOf(g)))
             pick = c;
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->count(), 2);
@@ -318,7 +319,7 @@ TEST_F(GridTest, CellsAreDrawnRowByRowWithTheSelectionState)
             EXPECT_EQ(g->Canvas()->Brush()->Color(), clHighlight) << "the handler sees the selection colours";
         }
     };
-    g->widget()->grab();
+    widgetOf(g)->grab();
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(selected, 5);
     EXPECT_EQ(osobe.RecNo(), 2) << "drawing leaves the current record where it was";

@@ -1,5 +1,6 @@
 // The platform's navigator: enabling from the data set, BeforeAction and OnClick, and the delete
 // confirmation.
+#include "platform/ui/control_p.h"
 #include "fixture.h"
 
 #include <QImage>
@@ -88,10 +89,10 @@ TEST_F(DbFormTest, NavigatorSpreadsTheLeftoverPixels)
     auto *nav = make<TDBNavigator>(10, 10, 243, 25);
     nav->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast});
     show();
-    const auto buttons = nav->widget()->findChildren<QWidget *>();
+    const auto buttons = widgetOf(nav)->findChildren<QWidget *>();
     int total = 0, visible = 0;
     for (QWidget *b : buttons)
-        if (b->isVisibleTo(nav->widget())) {
+        if (b->isVisibleTo(widgetOf(nav))) {
             ++visible;
             total += b->width();
             EXPECT_TRUE(b->width() == 60 || b->width() == 61);

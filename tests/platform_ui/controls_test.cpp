@@ -1,5 +1,6 @@
 // Controls: the Align pass, which property changes fire which events, speed-button groups,
 // page controls, radio groups, menus with Tags, and the screenshots of a composed form.
+#include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -146,7 +147,7 @@ TEST_F(ControlsTest, UsersClicksGoThroughTheOverridableHooks)
     check->checkBox()->click();
     EXPECT_TRUE(check->Checked());
     EXPECT_EQ(clicks, 1);
-    const auto buttons = group->widget()->findChildren<QRadioButton *>();
+    const auto buttons = widgetOf(group)->findChildren<QRadioButton *>();
     buttons[1]->click();
     EXPECT_EQ(group->ItemIndex(), 0);
     EXPECT_TRUE(buttons[0]->isChecked()) << "the refused choice is undone";
@@ -179,7 +180,7 @@ TEST_F(ControlsTest, DisabledControlsLookDisabled)
     for (TControl *control : std::initializer_list<TControl *>{button, edit, label}) {
         control->Font()->SetColor(clWindowText);
         control->SetEnabled(false);
-        const QPalette palette = control->widget()->palette();
+        const QPalette palette = widgetOf(control)->palette();
         for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
             EXPECT_NE(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
                 << control->ClassName().toUtf8() << " " << int(role);
@@ -211,7 +212,7 @@ TEST_F(ControlsTest, SpeedButtonGroupsAndClicks)
     a->Click();
     EXPECT_EQ(clicks, 1) << "code clicks a disabled speed button";
     EXPECT_FALSE(a->IsWindowed());
-    EXPECT_EQ(a->widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(widgetOf(a)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(ControlsTest, PageControlFiresOnChangeOnlyForTheUser)

@@ -1,5 +1,6 @@
 // Focus and keyboard: Enter turned into Tab by the application's hook, the tab order, default
 // and cancel buttons, OnEnter/OnExit only for moves inside a form, the active-control hook.
+#include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
@@ -173,7 +174,7 @@ TEST_F(FocusTest, MouseMessagesOfEachButton)
         seen.push_back(msg.message);
         handled = true;
     };
-    QWidget *w = form->btnCancel->widget();
+    QWidget *w = widgetOf(form->btnCancel);
     const struct {
         QEvent::Type type;
         Qt::MouseButton button;

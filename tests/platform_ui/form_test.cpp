@@ -1,6 +1,7 @@
 // Forms: the creation protocol (load state, OnCreate), the order of form events, modal results, close actions and
 // exceptions that escape event handlers.
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/app_p.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
@@ -191,7 +192,7 @@ TEST_F(FormTest, MdiChildTurnedIntoNormalFormIsShownModally)
     frame->SetFormStyle(fsMDIForm);
     frame->SetBounds(0, 0, 640, 480);
     frame->Show();
-    Application->registerMainForm(frame);
+    TApplicationPrivate::registerMainForm(frame);
     class TChild : public TLogForm {
     public:
         explicit TChild(TComponent *owner) : TLogForm(owner) { SetFormStyle(fsMDIChild); }
@@ -215,7 +216,7 @@ TEST_F(FormTest, MdiChildTurnedIntoNormalFormIsShownModally)
     testkit::pump();
     EXPECT_EQ(frame->MDIChildCount(), 1);
     EXPECT_EQ(frame->ActiveMDIChild(), child);
-    Application->forgetForm(frame);
+    TApplicationPrivate::forgetForm(frame);
 }
 
 TEST_F(FormTest, CloseActionsHideFreeOrKeepTheForm)
@@ -237,7 +238,7 @@ TEST_F(FormTest, CloseActionsHideFreeOrKeepTheForm)
         form->Close();
         testkit::pump();
         EXPECT_EQ(seen, caHide) << "the default action of a normal form";
-        const bool exists = Screen->hasForm(form);
+        const bool exists = TApplicationPrivate::hasForm(form);
         EXPECT_EQ(exists, c.existsAfter) << c.action;
         if (exists) {
             EXPECT_EQ(form->Visible(), c.visibleAfter) << c.action;
@@ -251,7 +252,7 @@ TEST_F(FormTest, MdiChildDefaultCloseActionIsMinimise)
     auto *frame = Construct<TForm>(Application);
     frame->SetFormStyle(fsMDIForm);
     frame->Show();
-    Application->registerMainForm(frame);
+    TApplicationPrivate::registerMainForm(frame);
     auto *child = Construct<TForm>(Application);
     child->SetFormStyle(fsMDIChild);
     child->Show();
@@ -259,7 +260,7 @@ TEST_F(FormTest, MdiChildDefaultCloseActionIsMinimise)
     child->OnClose = [&](TObject *, TCloseAction &action) { seen = action; };
     child->Close();
     EXPECT_EQ(seen, caMinimize);
-    Application->forgetForm(frame);
+    TApplicationPrivate::forgetForm(frame);
 }
 
 // A window that makes itself a child of the frame in its constructor.
@@ -279,14 +280,14 @@ TEST_F(FormTest, MdiChildKeepsTheSizeItsConstructorGaveIt)
     frame->SetFormStyle(fsMDIForm);
     frame->SetBounds(0, 0, 800, 600);
     frame->Show();
-    Application->registerMainForm(frame);
+    TApplicationPrivate::registerMainForm(frame);
     auto *child = Construct<TChildForm>(Application);
     child->Show();
     testkit::pump();
     EXPECT_EQ(child->Width(), 466);
     EXPECT_EQ(child->Height(), 190);
     delete child;
-    Application->forgetForm(frame);
+    TApplicationPrivate::forgetForm(frame);
     delete frame;
 }
 
@@ -326,7 +327,7 @@ TEST_F(FormTest, RunReturnsAtOnceWithoutMainFormAndEndsWhenTheMainFormCloses)
     QTimer::singleShot(20, [] { LogForm->Close(); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
-    EXPECT_TRUE(Screen->hasForm(LogForm)) << "closing the main form ends the loop; the form stays";
+    EXPECT_TRUE(TApplicationPrivate::hasForm(LogForm)) << "closing the main form ends the loop; the form stays";
 }
 
 TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
@@ -350,7 +351,7 @@ TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
         }
     };
     frame->Show();
-    Application->registerMainForm(frame);
+    TApplicationPrivate::registerMainForm(frame);
     std::vector<std::string> changes;
     Screen->OnActiveFormChange = [&](TObject *) {
         changes.push_back(Screen->ActiveForm()->Caption().toUtf8());
@@ -381,7 +382,7 @@ TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
     EXPECT_NE(frame->MDIChildren(0)->Left(), frame->MDIChildren(1)->Left()) << "cascaded";
     testkit::screenshot(frame, "mdi_frame_cascade");
     Screen->OnActiveFormChange = nullptr;
-    Application->forgetForm(frame);
+    TApplicationPrivate::forgetForm(frame);
 }
 
 TEST_F(FormTest, ScreenListsTheMostRecentlyActiveFormFirst)

@@ -1,5 +1,6 @@
 // Services around the forms: mask edits, published properties, data modules, dialogs through
 // the script, the screen cursor, lock keys, timers, the shell and the single running copy.
+#include "platform/ui/control_p.h"
 #include "platform/core/rtti.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/containers.h"
@@ -80,7 +81,7 @@ void pickFromNextMenu(const QString &entry)
 
 void openContextMenu(TControl *control)
 {
-    QWidget *w = control->widget();
+    QWidget *w = widgetOf(control);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w, &event);
 }

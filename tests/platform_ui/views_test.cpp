@@ -1,6 +1,6 @@
 // Views: tree nodes, the month calendar, the file list and images.
 #include "platform/core/datetime.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/views.h"

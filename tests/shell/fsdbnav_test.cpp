@@ -1,3 +1,4 @@
+#include "platform/ui/control_p.h"
 #include "shell/FSDBNav.h"
 
 #include "platform/dbui/db_navigator.h"
@@ -207,20 +208,20 @@ TEST_F(NavigatorTest, HoldingNextRepeats)
     bind();
     form->Show();
     TNavButton *next = nav->Buttons(nbNext);
-    next->mouseDown(mbLeft, {}, 2, 2);
+    TControlPrivate::get(next)->mouseDown(mbLeft, {}, 2, 2);
     testkit::pump(300);
     EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 1);  // the first repeat waits 400 ms
     testkit::pump(500);
     const int held = data.FieldByName("ID")->AsInteger();
     EXPECT_GE(held, 3);
-    next->mouseUp(mbLeft, {}, 2, 2);
+    TControlPrivate::get(next)->mouseUp(mbLeft, {}, 2, 2);
     const int released = data.FieldByName("ID")->AsInteger();
     testkit::pump(300);
     EXPECT_EQ(data.FieldByName("ID")->AsInteger(), released);
     EXPECT_EQ(nav->FocusedButton(), nbNext);
 }
 
-QImage look(TControl *control) { return control->widget()->grab().toImage(); }
+QImage look(TControl *control) { return widgetOf(control)->grab().toImage(); }
 
 // The pixels in which two looks of one button differ lie on the outline of the rectangle
 // three pixels inside the button; returns how many there are, -1 when one lies elsewhere.

@@ -6,6 +6,8 @@
 #include "platform/core/system.h"
 #include "platform/core/text.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/app_p.h"
+#include "platform/ui/form_p.h"
 
 #include <gtest/gtest.h>
 
@@ -362,7 +364,7 @@ TEST_F(LocaliseTest, AMaximisedMdiChildIsRefreshedAfterALanguageChange)
     TFormOkvir *frame = nullptr;
     CreateComponent(frame, Application);
     frame->Show();
-    Application->registerMainForm(frame);
+    TApplicationPrivate::registerMainForm(frame);
     TFormDijete *maximised = nullptr;
     CreateComponent(maximised, Application);
     maximised->SetWindowState(wsMaximized);
@@ -374,12 +376,12 @@ TEST_F(LocaliseTest, AMaximisedMdiChildIsRefreshedAfterALanguageChange)
     Localisation->SetLanguage(0x0809);
     testkit::pump();
     EXPECT_EQ(maximised->Caption(), String("Insured persons"));
-    EXPECT_EQ(maximised->window()->windowTitle().toStdString(), "Insured persons");
+    EXPECT_EQ(TCustomFormPrivate::get(maximised)->window()->windowTitle().toStdString(), "Insured persons");
     EXPECT_EQ(maximised->lblPrezime->Caption(), String("Surname"));
     EXPECT_EQ(maximised->WindowState(), wsMaximized);
     EXPECT_TRUE(maximised->BorderIcons().Contains(biSystemMenu));
-    EXPECT_TRUE(maximised->window()->windowFlags().testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_EQ(maximised->window()->size(), maximised->window()->parentWidget()->size());
+    EXPECT_TRUE(TCustomFormPrivate::get(maximised)->window()->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(TCustomFormPrivate::get(maximised)->window()->size(), TCustomFormPrivate::get(maximised)->window()->parentWidget()->size());
     testkit::screenshot(frame, "localise-mdi-maximised");
 
     // In its normal size the child only takes the texts.
@@ -403,7 +405,7 @@ TEST_F(LocaliseTest, AMaximisedMdiChildIsRefreshedAfterALanguageChange)
     EXPECT_TRUE(later->BorderIcons().Contains(biSystemMenu));
     delete later;
     delete maximised;
-    Application->forgetForm(frame);
+    TApplicationPrivate::forgetForm(frame);
     delete frame;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Platform side: small helpers the control implementations share.
 
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/std_controls.h"

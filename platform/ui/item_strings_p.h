@@ -4,7 +4,7 @@
 
 #include "platform/core/lists.h"
 #include "platform/core/errors.h"
-#include "platform/core/qtstring.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/core/text.h"
 
 #include <QComboBox>

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Every public platform header (a name without "_p") compiles on its own without Qt's include
+# paths and names nothing of Qt, so business code sees only the platform's own API; the Qt side
+# lives in the "_p.h" headers and the sources. Usage: check_headers.sh SOURCE_DIR COMPILER
+set -uo pipefail
+SRC=$1
+CXX=$2
+cd "$SRC" || exit 1
+
+check() {
+    local header=$1 out
+    if ! out=$(echo | "$CXX" -std=c++20 -fsyntax-only -x c++ -I"$SRC" -include "$header" - 2>&1); then
+        printf '%s does not compile alone without Qt:\n%s\n' "$header" "$(echo "$out" | head -4)"
+        return 1
+    fi
+    # Comments may name Qt; declarations may not.
+    out=$("$CXX" -fpreprocessed -dD -E -P -x c++ "$header" 2>/dev/null | grep -noE '\bQ[A-Z][A-Za-z0-9]*\b|\bQt\b|\bq[A-Z][a-z]+[A-Za-z]*\(' | head -3)
+    if [ -n "$out" ]; then
+        printf '%s names Qt:\n%s\n' "$header" "$out"
+        return 1
+    fi
+}
+export -f check
+export SRC CXX
+
+# Headers whose Qt side has not moved out yet; this list only shrinks.
+pending="
+platform/dbui/db_choices.h platform/dbui/db_controls.h platform/dbui/db_edits.h
+platform/dbui/db_grid.h platform/dbui/db_grid_columns.h platform/dbui/db_lookup.h
+platform/dbui/db_navigator.h platform/dbui/field_control.h
+platform/gfx/canvas.h platform/gfx/font.h platform/gfx/graphic.h platform/gfx/graphicsobject.h
+platform/gfx/imagelist.h platform/gfx/pen_brush.h
+platform/ui/buttons.h platform/ui/containers.h platform/ui/maskedit.h platform/ui/menus.h
+platform/ui/misc.h platform/ui/std_controls.h platform/ui/views.h
+"
+
+headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort | grep -vxF -f <(echo "$pending" | tr ' ' '\n' | grep .))
+[ -n "$headers" ] || { echo "no platform headers under $SRC"; exit 1; }
+count=$(echo "$headers" | wc -l)
+if echo "$headers" | xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'; then
+    echo "$count public platform headers: each compiles alone and names nothing of Qt"
+else
+    exit 1
+fi
