@@ -2,7 +2,9 @@
 
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,54 @@ const char *const categoryNames[] = {"Prepare", "Execute", "Error",  "Stmt",   "
                                      "Blob",    "Misc",    "Vendor", "DataIn", "DataOut"};
 
 const char *const noObjectName = "<*>";
+
+bool wordAt(const std::u16string &text, size_t at, std::u16string_view word)
+{
+    if (at + word.size() > text.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        char16_t c = text[at + i];
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - u'a' + u'A');
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+size_t skipBlanks(const std::u16string &text, size_t at)
+{
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t' || text[at] == u'\r' || text[at] == u'\n'))
+        ++at;
+    return at;
+}
+
+// The statements that set a password ("IDENTIFIED BY secret") reach the monitor with the
+// password masked: a trace is no place for it.
+String withoutPasswords(const String &line)
+{
+    std::u16string text = line.utf16();
+    for (size_t at = 0; (at = text.find_first_of(u"Ii", at)) != std::u16string::npos; ++at) {
+        if (!wordAt(text, at, u"IDENTIFIED"))
+            continue;
+        size_t by = skipBlanks(text, at + 10);
+        if (by == at + 10 || !wordAt(text, by, u"BY"))
+            continue;
+        const size_t start = skipBlanks(text, by + 2);
+        if (start == by + 2 || start == text.size())
+            continue;
+        size_t end = start + 1;
+        if (text[start] == u'"')
+            end = std::min(text.find(u'"', start + 1), text.size() - 1) + 1;
+        else
+            while (end < text.size() && text[end] != u' ' && text[end] != u'\t' && text[end] != u'\r' &&
+                   text[end] != u'\n' && text[end] != u';')
+                ++end;
+        text.replace(start, end - start, u"*****");
+        at = start;
+    }
+    return String(std::move(text));
+}
 const char *const defaultTitle = "ROVOR8";
 
 }  // namespace
@@ -170,7 +220,7 @@ void TOciSQLMonitorClient::Trace(int category, const String &text)
 {
     if (category < 0 || category > 15 || !(FTraceFlags & (1u << category)) || !GetActive())
         return;
-    String line = text;
+    String line = withoutPasswords(text);
     bool allow = true;
     if (OnAddStatement)
         OnAddStatement(this, line, allow);

@@ -61,6 +61,8 @@ public:
     TOciAddStatementEvent OnAddStatement;
     TNotifyEvent BeforeStart, AfterStart, BeforeStop, AfterStop;
 
+    // Sends a line of the category when the monitor asked for it; a password the line sets
+    // ("IDENTIFIED BY ...") is masked.
     void Trace(int category, const String &text);
     TOCITraceFlags TraceFlags() const { return FTraceFlags; }
 

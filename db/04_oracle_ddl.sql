@@ -68,6 +68,11 @@ begin
     perform sys.ora_check_admin();
   end if;
   perform sys.ora_check_principal(username, 'user');
+  -- Not even its own user locks a protected account: an administrator locked out takes the
+  -- administration with him.
+  if locked and sys.ora_is_protected(to_regrole(quote_ident(username))) then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
   if password is not null then
     execute format('alter role %I password %L', username, password);
   end if;

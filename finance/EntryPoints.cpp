@@ -1,5 +1,6 @@
 #include "finance/EntryPoints.h"
 
+#include "finance/DMFaktura.h"
 #include "finance/Komitenti.h"
 #include "finance/StandIns.h"
 #include "shell/EntryPoints.h"
@@ -24,4 +25,5 @@ void RegisterFinanceEntryPoints()
     RegisterForm<TKontoSint>();
     RegisterForm<TAutoKnjizForm>();
     RegisterForm<TKontSpajanjeForm>();
+    RegisterOrgUnitName(::VratiNazivOrgJedinice);
 }

@@ -38,6 +38,12 @@ TDnevniciPromjena &changeJournals()
     return journals;
 }
 
+TNazivOrgJedinice &orgUnitName()
+{
+    static TNazivOrgJedinice lookup;
+    return lookup;
+}
+
 [[noreturn]] void missing(const String &name)
 {
     throw Exception("Prozor ili procedura \"" + name + "\" nije ugrađena u ovaj program.");
@@ -60,6 +66,8 @@ void RegisterRoutine(const String &name, std::function<void()> routine) { routin
 void RegisterReportChooser(std::function<bool(const String &)> chooser) { reportChooser() = std::move(chooser); }
 
 void RegisterChangeJournals(TDnevniciPromjena journals) { changeJournals() = std::move(journals); }
+
+void RegisterOrgUnitName(TNazivOrgJedinice lookup) { orgUnitName() = std::move(lookup); }
 
 bool IsRegistered(const String &name) { return forms().count(name) > 0 || routines().count(name) > 0; }
 
@@ -87,6 +95,13 @@ const TDnevniciPromjena &ChangeJournals()
     if (!changeJournals().ZapamtiPromjenu || !changeJournals().ZapamtiPromjenuObveznika)
         missing("TDMPromjeneOsigLica");
     return changeJournals();
+}
+
+void VratiNazivOrgJedinice(const String &sifra, int mod, String &naziv)
+{
+    if (!orgUnitName())
+        missing("VratiNazivOrgJedinice");
+    orgUnitName()(sifra, mod, naziv);
 }
 
 }  // namespace EntryPoints

@@ -56,6 +56,11 @@ struct TDnevniciPromjena {
 };
 void RegisterChangeJournals(TDnevniciPromjena journals);
 
+// VratiNazivOrgJedinice of the invoices' module: the name of the organisational unit with the
+// code (mode 1 finds inactive units too), empty for a code no unit has.
+using TNazivOrgJedinice = std::function<void(const String &sifra, int mod, String &naziv)>;
+void RegisterOrgUnitName(TNazivOrgJedinice lookup);
+
 bool IsRegistered(const String &name);
 
 // Each raises an Exception naming what is missing when nothing is registered under the name.
@@ -64,5 +69,6 @@ TCustomForm *ShowNewForm(const String &className);
 void Run(const String &routine);
 bool ShowReports(const String &category);
 const TDnevniciPromjena &ChangeJournals();
+void VratiNazivOrgJedinice(const String &sifra, int mod, String &naziv);
 
 }  // namespace EntryPoints

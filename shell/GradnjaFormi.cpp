@@ -1,5 +1,7 @@
 #include "shell/GradnjaFormi.h"
 
+#include "platform/db/datasource.h"
+
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top)
 {
     auto *panel = new TPanel(owner);
@@ -18,4 +20,13 @@ TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption
     button->SetBounds(left, 4, 92, 26);
     button->SetCaption(caption);
     return button;
+}
+
+TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit)
+{
+    auto *source = new TDataSource(owner);
+    source->SetName(name);
+    source->SetDataSet(dataSet);
+    source->SetAutoEdit(autoEdit);
+    return source;
 }

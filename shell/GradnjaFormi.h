@@ -5,6 +5,9 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 
+class TDataSet;
+class TDataSource;
+
 // The background of a grid that only shows rows.
 constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 
@@ -12,3 +15,5 @@ constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
 // A button of a window's bottom row (92 x 26, four pixels from the top).
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
+// A data source of the data set; without AutoEdit typing into its controls starts no edit.
+TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);

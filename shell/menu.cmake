@@ -4,5 +4,4 @@ target_sources(zepik_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EntryPoints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlavniMeni.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StandInForm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StandIns.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/StandInForm.cpp)

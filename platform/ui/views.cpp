@@ -277,6 +277,8 @@ TTreeView::TTreeView(TComponent *AOwner)
     QObject::connect(tree_, &QTreeWidget::currentItemChanged, tree_, [this](QTreeWidgetItem *item) {
         Application->SafeCall(this, [&] { fire(OnChange, this, items_->nodeOf(item)); });
     });
+    // A click on a node (not on its expand mark) fires OnClick once the node is selected.
+    QObject::connect(tree_, &QTreeWidget::itemClicked, tree_, [this] { Application->SafeCall(this, [this] { Click(); }); });
     QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem *item) {
         Application->SafeCall(this, [&] { fire(OnExpanded, this, items_->nodeOf(item)); });
     });

@@ -144,7 +144,8 @@ public:
     void FullExpand();
     void FullCollapse();
 
-    // OnChange fires when the selection changes (also from code).
+    // OnChange fires when the selection changes (also from code); OnClick when the user clicks a
+    // node, after it became the selected one.
     TTVChangedEvent OnChange;
     TTVChangedEvent OnExpanded;
     TTVEditedEvent OnEdited;

@@ -81,3 +81,28 @@ TEST_F(MonitorTest, ARefusedRegistrationIsFinal)
     EXPECT_FALSE(client.GetActive());
     EXPECT_EQ(afterStarts, 0);
 }
+
+TEST_F(MonitorTest, PasswordsAStatementSetsAreMasked)
+{
+    TOciSQLMonitorClient client(nullptr);
+    client.SetActive(true);
+    monitor.switchOn(1u << tfPrepare);
+    String seen;
+    client.OnAddStatement = [&](TObject *, String &text, bool &) { seen = text; };
+    const struct {
+        const char *line, *traced;
+    } cases[] = {
+        {"On Create user MARKO identified by Tajna DEFAULT TABLESPACE USERS ACCOUNT UnLock",
+         "On Create user MARKO identified by ***** DEFAULT TABLESPACE USERS ACCOUNT UnLock"},
+        {"OCIStmtPrepare(alter user x IDENTIFIED\n  BY \"a b;c\" account lock)",
+         "OCIStmtPrepare(alter user x IDENTIFIED\n  BY ***** account lock)"},
+        {"Alter user X Identified by Nova;", "Alter user X Identified by *****;"},
+        {"select identified, by from t", "select identified, by from t"},
+        {"Alter user X identified by", "Alter user X identified by"},
+    };
+    for (const auto &c : cases) {
+        client.Trace(tfPrepare, c.line);
+        EXPECT_EQ(seen.toUtf8(), c.traced);  // the hook sees it masked too
+        EXPECT_EQ(monitor.lines.back(), std::string("SQL Prepare: ROVOR8 - ") + c.traced);
+    }
+}

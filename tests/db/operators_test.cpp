@@ -111,6 +111,7 @@ TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles) {
              "call sys.ora_alter_user('DEVELOPER', 'x', null, null, null)",
              "call sys.ora_alter_user('postgres', 'x', null, null, null)",
              "call sys.ora_alter_user('DEVELOPER', null, true, null, null)",
+             "call sys.ora_alter_user('ADMIN', null, true, null, null)",  // not even himself
              "call sys.ora_drop_user('DEVELOPER', true)",
          })
         EXPECT_EQ(admin.errorState(call), "42501") << call;

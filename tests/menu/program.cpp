@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
+#include "shell/DMKorisnik.h"
 #include "shell/Localise.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
@@ -48,6 +49,7 @@ void program()
         CreateComponent(DMObv, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
+        CreateComponent(DMKorisnici, Application);
         RegisterEntryPoints();
         return true;
     }();
