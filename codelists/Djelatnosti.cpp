@@ -50,6 +50,7 @@ const TOpisSifarnika &TDjelatnostiForm::OpisListe()
         };
         o.TabIzTabele = true;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

@@ -2,7 +2,6 @@
 
 #include "codelists/Djelatnosti.h"
 #include "codelists/Drzave.h"
-#include "codelists/StandIns.h"
 #include "codelists/StatOsig.h"
 #include "codelists/VrstaObv.h"
 #include "codelists/opcine.h"

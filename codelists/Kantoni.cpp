@@ -33,6 +33,7 @@ const TOpisSifarnika &TKantoniForm::OpisListe()
             {.Polje = "Kan_PozivNaBroj", .ImeKontrole = "PozBrojEdBox", .Labela = "Pozivni telefonski broj *",
              .NaslovKolone = "Pozivni broj", .Poruka = "Morate unijeti pozivni broj kantona !", .MaxDuzina = 5},
         };
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

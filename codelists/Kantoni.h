@@ -11,8 +11,6 @@ public:
 
 protected:
     bool ProvjeraListe() override;
-    // Closing also sets the screen cursor back to the default.
-    void PriZatvaranju() override { Screen->SetCursor(crDefault); }
 };
 
 extern TKantoniForm *KantoniForm;

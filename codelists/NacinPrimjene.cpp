@@ -32,6 +32,7 @@ const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
              .Poruka = "Morate unijeti način primjene lijeka na hrvatskom jeziku !"},
         };
         o.BrojacSvi = "select count(1) as brojac from NacinPrimjene";
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

@@ -12,8 +12,6 @@ public:
 protected:
     // PICK keeps the view and the counter the last opening left.
     void PrikazZaIzbor() override {}
-    // Closing also sets the screen cursor back to the default.
-    void PriZatvaranju() override { Screen->SetCursor(crDefault); }
 };
 
 extern TNacinPrimjeneForm *NacinPrimjeneForm;

@@ -44,6 +44,7 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
         o.IzborSamoCitanje = true;
         o.Pretraga = vpSadrzi;
         o.UpitIzbora = "select ortpomagala.* ,ortpomagala.rowid  from ortpomagala order by pom_id";
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

@@ -13,8 +13,6 @@ protected:
     bool ProvjeraListe() override;
     // The input controls stay editable while browsing.
     void UnosPriPregledu() override { OmoguciUredjivanje(this, DataSource1); }
-    // Closing also sets the screen cursor back to the default.
-    void PriZatvaranju() override { Screen->SetCursor(crDefault); }
 };
 
 extern TPomagalaForm *PomagalaForm;

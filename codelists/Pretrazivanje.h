@@ -16,6 +16,9 @@ enum TVrstaPretrage {
     vpBezPretrage,
     vpPocetak,  // a text column begins with the value; the last grid column is not offered
     vpSadrzi,   // a text column contains the value; every grid column is offered
+    // A text column begins with the value, the field chosen as in vpSadrzi (a date column's
+    // value from the calendar).
+    vpPocetakSaIzborom,
 };
 
 // The list's client-side filter for a value typed for a column of that type; `aktivni` (the

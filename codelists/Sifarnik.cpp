@@ -312,12 +312,20 @@ void TSifarnikForm::OsvjeziNaziv(TOCIQuery *lookup, const String &sifra)
 
 void TSifarnikForm::VezaniIzbor(const String &polje, const std::function<bool(String &sifra)> &izbor)
 {
+    ZaUredjivaniRed([&] {
+        String sifra;
+        if (izbor(sifra))
+            Upit()->FieldByName(polje)->SetAsString(sifra);
+    });
+}
+
+void TSifarnikForm::ZaUredjivaniRed(const std::function<void()> &korak)
+{
     Screen->OnActiveControlChange = nullptr;
     try {
-        TDataSet *upit = Upit();
-        String sifra;
-        if ((upit->State() == dsInsert || upit->State() == dsEdit) && izbor(sifra))
-            upit->FieldByName(polje)->SetAsString(sifra);
+        const TDataSetState stanje = Upit()->State();
+        if (stanje == dsInsert || stanje == dsEdit)
+            korak();
     } catch (...) {
         Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
         throw;
@@ -363,7 +371,8 @@ void TSifarnikForm::FormClose(TObject *, TCloseAction &Action)
     Screen->OnActiveControlChange = nullptr;
     if (Upit()->Active())
         Upit()->Cancel();
-    PriZatvaranju();
+    if (opis_.KursorPriZatvaranju)
+        Screen->SetCursor(crDefault);
     Action = AkcijaZatvaranja;
 }
 

@@ -118,6 +118,8 @@ struct TOpisSifarnika {
     TOpisNivoa Nivoi;
     // Tab in the grid moves the focus on (Shift+Tab back) instead of through the grid.
     bool TabIzTabele = false;
+    // Closing also sets the screen cursor back to the default.
+    bool KursorPriZatvaranju = false;
 
     // The field with that part; null when the list has none.
     const TPoljeSifarnika *PoljeUloge(TUlogaPolja uloga) const;
@@ -197,8 +199,6 @@ public:
 protected:
     // Showing the window installs the focus highlighting (activating it always does).
     virtual void IsticanjePriPrikazu();
-    // Closing needs nothing beyond the family's steps.
-    virtual void PriZatvaranju() {}
     // PICK opens on the "Aktivni podaci" view.
     virtual void PrikazZaIzbor();
     // Editing or inserting a row hides the whole table panel, record counter included.
@@ -235,6 +235,9 @@ protected:
     // The pick of another list for the code field, while the row is inserted or edited: on a
     // choice its code goes into the field. The focus highlighting rests while the pick is open.
     void VezaniIzbor(const String &polje, const std::function<bool(String &sifra)> &izbor);
+    // The step (a pick or a dialog that fills the row) runs only while the row is inserted or
+    // edited, the focus highlighting resting meanwhile.
+    void ZaUredjivaniRed(const std::function<void()> &korak);
 
 private:
     // An edit of the input panel with the field it shows.

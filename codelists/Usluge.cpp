@@ -89,6 +89,7 @@ const TOpisSifarnika &TUslugeForm::OpisListe()
         };
         o.TabIzTabele = true;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

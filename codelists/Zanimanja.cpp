@@ -54,6 +54,7 @@ const TOpisSifarnika &TZanimanjaForm::OpisListe()
             },
         };
         o.TabIzTabele = true;
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

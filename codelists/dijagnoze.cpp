@@ -65,6 +65,7 @@ const TOpisSifarnika &TDijagnozeForm::OpisListe()
         o.Pretraga = vpSadrzi;
         o.PretragaBezDatuma = true;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
+        o.KursorPriZatvaranju = true;
         return o;
     }();
     return opis;

@@ -49,7 +49,6 @@ protected:
     bool ProvjeraListe() override;
     // Editing a diagnosis focuses its group.
     TDBEdit *FokusPriIzmjeni() override { return GrupaEdBox; }
-    void PriZatvaranju() override { Screen->SetCursor(crDefault); }
 
 private:
     void izaberiGrupu(TDBLookupComboBox *drugi);

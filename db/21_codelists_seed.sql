@@ -783,6 +783,9 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
         null::numeric, null::numeric, null::numeric, null::numeric, '1'),
   ('A02', '000', 'Lijekovi za poremećaje kiselosti', null, null, null, null, null, null, null, null, null, null, null,
           null, '1'),
+  -- a group with no medicines on the list yet: the level boxes list those of A02 under it
+  ('A02BA', '000', 'Antagonisti H2 receptora', null, null, null, null, null, null, null, null, null, null, null, null,
+            '1'),
   ('A02BC', '000', 'Inhibitori protonske pumpe', null, null, null, null, null, null, null, null, null, null, null, null,
             '1'),
   ('A02BC01', '001', 'Omeprazol', 'Omeprazol Bosnalijek', 1, '3', '20 mg', '14 kapsula', '1', '1', '1', 6.50, 0, 1,
@@ -826,4 +829,16 @@ select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
             null, null, null, null, null, '1'),
   ('R03AC02', '001', 'Salbutamol', 'Salbutamol inhaler', 3, '12', '100 mcg/dozi', '200 doza', '7', '1', '1', 7.80, 0,
               1, 80, '1')
+) v on conflict do nothing;
+
+-- Medicines priced by points of the medicines' point type.
+insert into developer.lijekovi (lij_atcid, lij_id, lij_nazivg, lij_nazivz, proizlijekova_pro_id, obliklijeka_obl_id,
+                                lij_jacina, lij_pakovanje, nacinprimjene_nacp_id, lij_narecept, esencijalnost_ese_id,
+                                lij_brbodova, bodovi_bod_id, lij_cijena, lij_porez, lij_participacija, lij_placazavod,
+                                lij_status, korisnik, sysdatum)
+select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
+  ('N02BE01', '002', 'Paracetamol', 'Paracetamol sirup', 9, '4', '120 mg/5 ml', '100 ml', '1', '0', '5', 4.0, '5',
+              4.0, 17.0, null::numeric, null::numeric, '1'),
+  ('C09AA02', '002', 'Enalapril', 'Enalapril Hemofarm', 2, '1', '5 mg', '20 tableta', '1', '1', '1', 3.0, '5', 3.0,
+              0.0, 1.0, 80.0, '1')
 ) v on conflict do nothing;

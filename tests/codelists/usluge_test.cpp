@@ -110,15 +110,10 @@ TEST_F(UslugeTest, TheAmountIsThePointsAtTheirValue)
 // What the post's check says, every other field being right.
 TEST_F(UslugeTest, ChecksBeforePosting)
 {
-    struct Slucaj {
-        const char *kontrola;
-        const char *tekst;
-        const char *poruka;  // "" passes
-    };
     const char *sifra = "Šifra zdravstvene usluge nije ispravno unešena!";
     const char *bodovi = "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!";
     const char *vrsta = "Morate unijeti aktivnu vrstu boda !";
-    const Slucaj slucajevi[] = {
+    const TSlucajProvjere slucajevi[] = {
         {"SifraEdBox", "9", ""},          {"SifraEdBox", "909", ""},      {"SifraEdBox", "9099", ""},
         {"SifraEdBox", "909999", ""},     {"SifraEdBox", "30", sifra},    {"SifraEdBox", "30110", sifra},
         {"SifraEdBox", "9A9", sifra},     {"VrstaBodaEdBox", "", vrsta},  {"VrstaBodaEdBox", "97", vrsta},
@@ -127,19 +122,14 @@ TEST_F(UslugeTest, ChecksBeforePosting)
         {"NapomenaEdBox", "999", ""},     {"GrupaEdBox", "0", ""},
     };
     TUslugeForm *f = otvori();
-    for (const Slucaj &s : slucajevi) {
-        SCOPED_TRACE(std::string(s.kontrola) + " '" + s.tekst + "'");
+    for (const TSlucajProvjere &s : slucajevi) {
         navigator(f, nbInsert);
         f->SifraEdBox->SetText("909");
         f->NazivBosanskiEdBox->SetText("Usluga");
         f->NAzivHrvatskiEdBox->SetText("Usluga");
         f->VrstaBodaEdBox->SetText("95");
         f->BrojBodovaEdBox->SetText("3");
-        static_cast<TDBEdit *>(f->FindComponent(s.kontrola))->SetText(s.tekst);
-        testkit::DialogScript dialogs;
-        dialogs.answer(mrOk);
-        EXPECT_EQ(f->provjera(), String(s.poruka).IsEmpty());
-        EXPECT_EQ(dialogs.requests().empty() ? String() : dialogs.requests()[0].text, s.poruka);
+        provjeri(f, s);
         navigator(f, nbCancel);
     }
     zatvori(f);

@@ -253,6 +253,21 @@ const WindowPath paths[] = {
      "select zdrusl_nazivh || ' / ' || zdrusl_brbodova || ' x ' || bodovi_bod_id || ' / ' || korisnik "
      "from developer.zdrusluge where zdrusl_id = '101104'",
      "Sistematski pregled (hr) / 25 x 1 / OPERATER"},
+    {"Lijekovi1", "lijekovi",
+     [] {
+         keys({"F6"});
+         type("N02BE01");
+         keys({"Return"});
+         type("003");  // a medicine's code opens the supplementary code
+         keys({"Return"});
+         type("Paracetamol");
+         keys({"Return"});
+         type("Paracetamol čepići");
+         keys({"F8"});
+     },
+     "select lij_nazivz || ' / ' || lij_status || ' / ' || korisnik from developer.lijekovi "
+     "where lij_atcid = 'N02BE01' and lij_id = '003'",
+     "Paracetamol čepići / 1 / OPERATER"},
 };
 
 // One program for the whole table: OPERATER at the main window, with the settings of a first
