@@ -153,27 +153,29 @@ TLijekoviForm::TLijekoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
                                "Izbor iz šifarnika proizvođača lijekova", DMNomenkl->QueryLijekoviProizv);
     ProizvNazivDBEdit = NoviPrikazNaziva(SpeedButton1, izvor("DataSource5", DMNomenkl->QueryLijekoviProizv),
                                          "ProizvNazivDBEdit", "pro_naziv", 250);
-    OblikDBEdit = vezanaSifra("obliklijeka_obl_id", 8, SpeedButton5, "SpeedButton5", "Izbor iz šifarnika oblika lijeka",
-                              DMNomenkl->QueryLijekoviOblik);
+    OblikDBEdit = vezanaSifra("obliklijeka_obl_id", 8, SpeedButton5, "SpeedButton5",
+                              "Izbor iz šifarnika oblika lijeka", DMNomenkl->QueryLijekoviOblik);
     OblikOpisDBEdit = NoviPrikazNaziva(SpeedButton5, izvor("DataSource6", DMNomenkl->QueryLijekoviOblik),
                                        "OblikOpisDBEdit", opis("obl"), 300);
     NacprimDBEdit = vezanaSifra("nacinprimjene_nacp_id", 3, SpeedButton4, "SpeedButton4",
                                 "Izbor iz šifarnika načina primjene", DMNomenkl->QueryLijekoviPrimjena);
     NacprimOpisDBEdit = NoviPrikazNaziva(SpeedButton4, izvor("DataSource7", DMNomenkl->QueryLijekoviPrimjena),
                                          "NacprimOpisDBEdit", opis("nacp"), 250);
-    EsencDBEdit = vezanaSifra("esencijalnost_ese_id", 4, SpeedButton3, "SpeedButton3",
-                              "Izbor iz šifarnika mjesta esencijalnosti", DMNomenkl->QueryLijekoviEsencijalni);
+    EsencDBEdit =
+        vezanaSifra("esencijalnost_ese_id", 4, SpeedButton3, "SpeedButton3",
+                    "Izbor iz šifarnika mjesta esencijalnosti", DMNomenkl->QueryLijekoviEsencijalni);
     TDataSource *esencijalnost = izvor("DataSource8", DMNomenkl->QueryLijekoviEsencijalni);
     EsencOpisDBEdit = NoviPrikazNaziva(SpeedButton3, esencijalnost, "EsencOpisDBEdit", opis("ese"), 230);
     EsencKrOznDBEdit = NoviPrikazNaziva(EsencOpisDBEdit, esencijalnost, "EsencKrOznDBEdit", "ese_skrn", 66);
-    VrstaBodDBEdit = vezanaSifra("bodovi_bod_id", 7, SpeedButton2, "SpeedButton2", "Izbor iz šifarnika vrsta boda",
-                                 DMNomenkl->QueryLijekoviVrstaBoda);
+    VrstaBodDBEdit = vezanaSifra("bodovi_bod_id", 7, SpeedButton2, "SpeedButton2",
+                                 "Izbor iz šifarnika vrsta boda", DMNomenkl->QueryLijekoviVrstaBoda);
     TDataSource *vrstaBoda = izvor("DataSource9", DMNomenkl->QueryLijekoviVrstaBoda);
     VrstaBodOpisDBEdit = NoviPrikazNaziva(SpeedButton2, vrstaBoda, "VrstaBodOpisDBEdit", opis("bod"), 190);
     VrijBodaDBEdit = NoviPrikazNaziva(VrstaBodOpisDBEdit, vrstaBoda, "VrijBodaDBEdit", "bod_vri", 86);
 
     BrojBodDBEdit = EdBoxPolja("lij_brbodova");
-    SpeedButton6 = NovoDugmeIzbora(BrojBodDBEdit, 6, "SpeedButton6", "Izbor iz šifarnika zdravstvenih usluga");
+    SpeedButton6 =
+        NovoDugmeIzbora(BrojBodDBEdit, 6, "SpeedButton6", "Izbor iz šifarnika zdravstvenih usluga");
     Opis_bodaEdit = new TEdit(this);
     Opis_bodaEdit->SetName("Opis_bodaEdit");
     Opis_bodaEdit->SetParent(UnosPanel);
@@ -244,8 +246,8 @@ TLijekoviForm::~TLijekoviForm()
         LijekoviForm = nullptr;
 }
 
-TDBEdit *TLijekoviForm::vezanaSifra(const String &polje, int tag, TSpeedButton *&dugme, const String &imeDugmeta,
-                                    const String &hint, TOCIQuery *lookup)
+TDBEdit *TLijekoviForm::vezanaSifra(const String &polje, int tag, TSpeedButton *&dugme,
+                                    const String &imeDugmeta, const String &hint, TOCIQuery *lookup)
 {
     TDBEdit *sifra = EdBoxPolja(polje);
     dugme = NovoDugmeIzbora(sifra, tag, imeDugmeta, hint);
@@ -365,7 +367,8 @@ bool TLijekoviForm::ProvjeraListe()
     if (Trim(NazivBosanskiEdBox->Text()).IsEmpty())
         return Odbij("Morate unijeti generički naziv lijeka !", NazivBosanskiEdBox);
     if (!Trim(VrstaBodDBEdit->Text()).IsEmpty() && Trim(VrstaBodOpisDBEdit->Text()).IsEmpty())
-        return Odbij("Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !", VrstaBodDBEdit);
+        return Odbij("Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !",
+                     VrstaBodDBEdit);
     const struct {
         const char *polje;
         const char *poruka;
@@ -403,8 +406,9 @@ void TLijekoviForm::PriOtvaranju()
     if (!UIzboru())
         return;
     KomandePanel->Hide();
-    for (TControl *kontrola : std::initializer_list<TControl *>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
-                                                                SpeedButton5, SpeedButton6, spbtnDatum1, NaReceptChBox})
+    for (TControl *kontrola :
+         std::initializer_list<TControl *>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
+                                           SpeedButton5, SpeedButton6, spbtnDatum1, NaReceptChBox})
         kontrola->SetEnabled(false);
 }
 

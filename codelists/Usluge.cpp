@@ -197,8 +197,9 @@ bool TUslugeForm::ProvjeraListe()
     const String bodovi = Trim(BrojBodovaEdBox->Text());
     int broj = 0;
     if (!bodovi.IsEmpty() && (!TekstUCijeliBroj(bodovi, broj) || broj < 0))
-        return Odbij("Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!",
-                     BrojBodovaEdBox);
+        return Odbij(
+            "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!",
+            BrojBodovaEdBox);
     TDBEdit *GrupaEdBox = EdBoxPolja("zdrusl_grupa");
     const String grupa = Trim(GrupaEdBox->Text());
     if (!grupa.IsEmpty() && (StrToFloat(grupa) < 0 || StrToFloat(grupa) > 9))
@@ -212,6 +213,7 @@ bool TUslugeForm::ProvjeraListe()
 
 void TUslugeForm::PriOtvaranju()
 {
+    VrstaBodaEdBoxChange(VrstaBodaEdBox);  // the first row's point type, however the edit was filled
     if (UIzboru())
         DBCheckSlogAktivan->SetEnabled(false);
 }

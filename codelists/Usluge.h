@@ -32,7 +32,7 @@ protected:
     // One, three, four or six digits.
     bool SifraIspravna(const String &sifra) const override;
     bool ProvjeraListe() override;
-    // PICK also disables "Slog aktivan".
+    // The point type of the row shown is looked up; PICK also disables "Slog aktivan".
     void PriOtvaranju() override;
 
 private:

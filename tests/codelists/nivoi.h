@@ -1,9 +1,9 @@
 #pragma once
 // The level boxes and the navigator as an operator works them.
 
+#include "codelists/Sifarnik.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
-#include "codelists/Sifarnik.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
 #include "platform/testkit/uiapp.h"

@@ -31,19 +31,21 @@ protected:
     {
         glavniProzor();
         sifdb::spoji();
-        sifdb::exec("insert into developer.bodovi (bod_id, bod_opis_b, bod_opis_h, bod_vri, bod_status) values "
-                    "('95', 'Pola', 'Pola', 0.5, '1'), ('96', 'Jedan i deset', 'Jedan i deset', 1.1, '1'), "
-                    "('97', 'Stari bod', 'Stari bod', 2, '0')");
-        sifdb::exec("insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
-                    "bodovi_bod_id, zdrusl_status) values "
-                    "('9', 'Probna grupa', 'Probna grupa', null, null, '1'), "
-                    "('901', 'Probne usluge', 'Probne usluge', null, null, '1'), "
-                    "('9011', 'Probni pregledi', 'Probni pregledi', null, null, '1'), "
-                    "('9019', 'Ostale probne usluge', 'Ostale probne usluge', null, null, '1'), "
-                    "('901101', 'Pregled po pola boda', 'Pregled po pola boda', 12, '95', '1'), "
-                    "('901102', 'Analiza', 'Analiza', 7, '96', '1'), "
-                    "('901103', 'Stara usluga', 'Stara usluga', 5, '97', '1'), "
-                    "('901104', 'Usluga bez bodova', 'Usluga bez bodova', null, '95', '1')");
+        sifdb::exec(
+            "insert into developer.bodovi (bod_id, bod_opis_b, bod_opis_h, bod_vri, bod_status) values "
+            "('95', 'Pola', 'Pola', 0.5, '1'), ('96', 'Jedan i deset', 'Jedan i deset', 1.1, '1'), "
+            "('97', 'Stari bod', 'Stari bod', 2, '0')");
+        sifdb::exec(
+            "insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
+            "bodovi_bod_id, zdrusl_status) values "
+            "('9', 'Probna grupa', 'Probna grupa', null, null, '1'), "
+            "('901', 'Probne usluge', 'Probne usluge', null, null, '1'), "
+            "('9011', 'Probni pregledi', 'Probni pregledi', null, null, '1'), "
+            "('9019', 'Ostale probne usluge', 'Ostale probne usluge', null, null, '1'), "
+            "('901101', 'Pregled po pola boda', 'Pregled po pola boda', 12, '95', '1'), "
+            "('901102', 'Analiza', 'Analiza', 7, '96', '1'), "
+            "('901103', 'Stara usluga', 'Stara usluga', 5, '97', '1'), "
+            "('901104', 'Usluga bez bodova', 'Usluga bez bodova', null, '95', '1')");
     }
     static void TearDownTestSuite()
     {
@@ -89,7 +91,8 @@ TEST_F(UslugeTest, TheAmountIsThePointsAtTheirValue)
     ASSERT_TRUE(f->Upit()->Locate("zdrusl_id", Variant(String("901102")), {}));
     navigator(f, nbEdit);
     ASSERT_EQ(f->Upit()->State(), dsEdit);
-    for (auto [tekst, iznos] : {std::pair{"-", ""}, {"1,", "1,1"}, {"a", ""}, {"", ""}, {"2,5", "2,75"}, {"10", "11"}}) {
+    for (auto [tekst, iznos] :
+         {std::pair{"-", ""}, {"1,", "1,1"}, {"a", ""}, {"", ""}, {"2,5", "2,75"}, {"10", "11"}}) {
         SCOPED_TRACE(tekst);
         EXPECT_NO_THROW(f->BrojBodovaEdBox->SetText(tekst));
         EXPECT_EQ(f->IznosEdBox->Text(), iznos);
@@ -111,15 +114,18 @@ TEST_F(UslugeTest, TheAmountIsThePointsAtTheirValue)
 TEST_F(UslugeTest, ChecksBeforePosting)
 {
     const char *sifra = "Šifra zdravstvene usluge nije ispravno unešena!";
-    const char *bodovi = "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!";
+    const char *bodovi =
+        "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!";
     const char *vrsta = "Morate unijeti aktivnu vrstu boda !";
     const TSlucajProvjere slucajevi[] = {
-        {"SifraEdBox", "9", ""},          {"SifraEdBox", "909", ""},      {"SifraEdBox", "9099", ""},
-        {"SifraEdBox", "909999", ""},     {"SifraEdBox", "30", sifra},    {"SifraEdBox", "30110", sifra},
-        {"SifraEdBox", "9A9", sifra},     {"VrstaBodaEdBox", "", vrsta},  {"VrstaBodaEdBox", "97", vrsta},
-        {"VrstaBodaEdBox", "99", vrsta},  {"BrojBodovaEdBox", "", ""},    {"BrojBodovaEdBox", "2,5", bodovi},
+        {"SifraEdBox", "9", ""},           {"SifraEdBox", "909", ""},
+        {"SifraEdBox", "9099", ""},        {"SifraEdBox", "909999", ""},
+        {"SifraEdBox", "30", sifra},       {"SifraEdBox", "30110", sifra},
+        {"SifraEdBox", "9A9", sifra},      {"VrstaBodaEdBox", "", vrsta},
+        {"VrstaBodaEdBox", "97", vrsta},   {"VrstaBodaEdBox", "99", vrsta},
+        {"BrojBodovaEdBox", "", ""},       {"BrojBodovaEdBox", "2,5", bodovi},
         {"BrojBodovaEdBox", "-1", bodovi}, {"NapomenaEdBox", "-5", "Niste ispravno unijeli napomenu !"},
-        {"NapomenaEdBox", "999", ""},     {"GrupaEdBox", "0", ""},
+        {"NapomenaEdBox", "999", ""},      {"GrupaEdBox", "0", ""},
     };
     TUslugeForm *f = otvori();
     for (const TSlucajProvjere &s : slucajevi) {
@@ -145,8 +151,9 @@ TEST_F(UslugeTest, TheLastLevelFallsBackToTheGroupTwoAbove)
     izaberi(k[0].Sifra, "9");
     izaberi(k[1].Sifra, "901");
     EXPECT_EQ(VarToStr(k[2].Sifra->KeyValue()), "9011");
-    const std::string poImenu = sifdb::scalar("select string_agg(zdrusl_id, ' ' order by zdrusl_nazivh) from "
-                                              "developer.zdrusluge where length(zdrusl_id) = 6 and zdrusl_id like '9011%'");
+    const std::string poImenu =
+        sifdb::scalar("select string_agg(zdrusl_id, ' ' order by zdrusl_nazivh) from "
+                      "developer.zdrusluge where length(zdrusl_id) = 6 and zdrusl_id like '9011%'");
     EXPECT_EQ(sifre(DMNomenkl->QueryUslugeNivo4, "zdrusl_id"), poImenu);
     EXPECT_EQ(poImenu, "901102 901101 901103 901104") << "by name, not by code";
 
@@ -191,8 +198,8 @@ TEST_F(UslugeTest, PickReturnsThePointsAndTheirValue)
     };
     sifdb::exec("insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
                 "bodovi_bod_id, zdrusl_status) values ('901199', 'Ukinuta', 'Ukinuta', 3, '95', '0')");
-    for (const Slucaj &s : {Slucaj{"901102", true, "1,1"}, Slucaj{"901103", true, "Null"},
-                            Slucaj{"901199", false, ""}}) {
+    for (const Slucaj &s :
+         {Slucaj{"901102", true, "1,1"}, Slucaj{"901103", true, "Null"}, Slucaj{"901199", false, ""}}) {
         SCOPED_TRACE(s.sifra);
         String id, b, h, bod;
         Variant bodovi, vrijednost;
@@ -208,7 +215,8 @@ TEST_F(UslugeTest, PickReturnsThePointsAndTheirValue)
         dialogs.answer(mrOk);
         EXPECT_EQ(UslugeIzbor(id, b, h, bod, bodovi, vrijednost, datum), s.izabrana);
         if (!s.izabrana) {
-            EXPECT_EQ(dialogs.requests().at(0).text, "Izabrani slog je proglašen neaktivnim i ne može se odabrati !");
+            EXPECT_EQ(dialogs.requests().at(0).text,
+                      "Izabrani slog je proglašen neaktivnim i ne može se odabrati !");
             continue;
         }
         EXPECT_EQ(id, sifra);
