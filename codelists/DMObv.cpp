@@ -231,11 +231,11 @@ TDMObv::TDMObv(TComponent *AOwner) : TDataModule(AOwner)
          "  :parsroid, :parstaosigid, :brojradsati, :parosnid, :korisnik_prijavio, 'BH OSIGURANO LICE',",
          "  :trebapotvrdu, :datum)"},
         {{"parobvid"}, {"parosigid"}, datum("prijavadatum"), datum("pocosigdatum"), {"org_jed"}, {"brojprijave"},
-         {"parnosiocosig"}, {"parsroid", ftInteger}, {"parstaosigid", ftInteger}, {"brojradsati", ftInteger},
+         {"parnosiocosig"}, {"parsroid", ftInteger}, {"parstaosigid", ftInteger}, {"brojradsati", ftFloat},
          {"parosnid"}, {"korisnik_prijavio"}, {"trebapotvrdu"}, datum("datum")});
     PromjeniBrojRadnihSati = NoviUpit(this, "PromjeniBrojRadnihSati",
                                       {"update trajanje_osiguranja T", "set tra_osig_brojradsati = :brsati",
-                                       "where T.obveznici_obv_id = :obveznik", UTOKU("T")},
+                                       "where T.obveznici_obv_id = :obveznik", NOSILAC("T"), UTOKU("T")},
                                       {{"brsati", ftFloat}, {"obveznik"}});
 
     PostaviStatusObveznika = NoviUpit(this, "PostaviStatusObveznika",

@@ -10,13 +10,13 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_lookup.h"
-#include "platform/gfx/imagelist.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "shell/DBFje.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
@@ -56,20 +56,10 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DataSource3->SetName("DataSource3");
     DataSource3->SetDataSet(Brojac());
 
-    KomandePanel = NoviPanel(this, this, alTop, 44);
-    ImageStanje = new TImage(this);
-    ImageStanje->SetParent(KomandePanel);
-    ImageStanje->SetAlign(alRight);
-    ImageStanje->SetWidth(64);
-    ImageStanje->SetTransparent(true);
-    ImageStanje->SetHint("Stanje izvora podataka za formu");
-    ImageStanje->SetShowHint(true);
-    DBNavigator1 = new TFSDBNavigator(this);
-    DBNavigator1->SetParent(KomandePanel);
-    DBNavigator1->SetAlign(alClient);
-    DBNavigator1->SetFlat(true);
-    DBNavigator1->SetLayout(blGlyphTop);
-    DBNavigator1->SetDataSource(DataSource1);
+    const TKomandniPanel komande = NoviKomandniPanel(this, this, DataSource1);
+    KomandePanel = komande.Panel;
+    ImageStanje = komande.Stanje;
+    DBNavigator1 = komande.Navigator;
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
     PrikazPanel = NoviPanel(this, this, alTop, 26, 40);
@@ -388,21 +378,10 @@ void TSifarnikForm::FormResize(TObject *)
     PanelIzlaz->SetLeft((OKCancelPanel->Width() - PanelIzlaz->Width()) / 2);
 }
 
-void TSifarnikForm::pokaziStanje()
-{
-    if (!DataModule1)
-        return;
-    TImageList *slike = DataModule1->SlikeZaStanjeDS;
-    auto bitmap = std::make_unique<TBitmap>();
-    slike->GetBitmap(IndeksSlikeStanja(Upit()), bitmap.get());
-    const TRect rect{0, 0, 64, 28};
-    ImageStanje->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
-}
-
 void TSifarnikForm::DataSource1StateChange(TObject *)
 {
     TDataSet *upit = Upit();
-    pokaziStanje();
+    PokaziStanje(ImageStanje, upit);
     UnosPanel->SetVisible(modIzbora_ == 0);
     switch (upit->State()) {
     case dsEdit:

@@ -1,26 +1,32 @@
 #include "payers/Obveznici.h"
 
+#include "codelists/BrowseObveznici.h"
+#include "codelists/BrowseOsiguranici.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMObv.h"
-#include "dataaccess/OciErrors.h"
+#include "codelists/Drzave.h"
+#include "codelists/Djelatnosti.h"
+#include "codelists/VrstaObv.h"
+#include "codelists/zipkod.h"
 #include "dataaccess/OciQuery.h"
-#include "dataaccess/OciDBTransaction.h"
-#include "insured/DMPromjeneOsig.h"
+#include "finance/TransRacuni.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
-#include "platform/gfx/imagelist.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
-#include "platform/ui/views.h"
 #include "shell/DBFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/IsticanjeFokusa.h"
+#include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
+#include "shell/pergledorgjed.h"
 
 #include <memory>
 
@@ -28,6 +34,7 @@ namespace {
 
 constexpr TButtonSet OsnovniGumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 const char *const Jedinica = "ObvezniciUnit";
+constexpr int L = 150;  // the left edge of the input column
 
 TOCIQuery *Obveznici() { return DMObv->ObvezniciQuery; }
 
@@ -42,25 +49,20 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
     Font()->SetName("Arial");
     Font()->SetSize(8);
     SetWidth(640);
-    SetHeight(470);
+    SetHeight(540);
 
     DSObveznici = new TDataSource(this);
     DSObveznici->SetName("DSObveznici");
     DSObveznici->SetDataSet(Obveznici());
+    DSTrajanje = new TDataSource(this);
+    DSTrajanje->SetName("DSTrajanje");
+    DSTrajanje->SetDataSet(DMObv->AktivnoTrajObvQuery);
 
-    KomandePanel = NoviPanel(this, this, alTop, 44);
-    ImageStanje = new TImage(this);
-    ImageStanje->SetParent(KomandePanel);
-    ImageStanje->SetAlign(alRight);
-    ImageStanje->SetWidth(64);
-    ImageStanje->SetTransparent(true);
-    DBNavigator1 = new TFSDBNavigator(this);
+    const TKomandniPanel komande = NoviKomandniPanel(this, this, DSObveznici);
+    KomandePanel = komande.Panel;
+    ImageStanje = komande.Stanje;
+    DBNavigator1 = komande.Navigator;
     DBNavigator1->SetName("DBNavigator1");
-    DBNavigator1->SetParent(KomandePanel);
-    DBNavigator1->SetAlign(alClient);
-    DBNavigator1->SetFlat(true);
-    DBNavigator1->SetLayout(blGlyphTop);
-    DBNavigator1->SetDataSource(DSObveznici);
     auto natpisi = std::make_unique<TStringList>();
     for (const char *natpis : {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati",
                                "Poništi", "Osvježi"})
@@ -68,14 +70,34 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
     DBNavigator1->SetCaptions(natpisi.get());
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
-    PodaciPanel = NoviPanel(this, this, alClient, 0);
-    constexpr int L = 150;  // the left edge of the input column
-    dbeOrgJedinica = polje("Org. jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", L, 8, 60);
-    dbeOrganizacionajedinica = naziv("dbeOrganizacionajedinica", L + 66, 8, 300);
-    dbeSifraVrstobv = polje("Vrsta obveznika *", "dbeSifraVrstobv", "VRSTEOBV_VOB_ID", L, 34, 60);
+    gradiPodatke();
+    gradiAktivnost();
+    isticanje_ = new TIsticanjeFokusa(this);
+
+    DSObveznici->OnStateChange = [this](TObject *s) { DSObvezniciStateChange(s); };
+    DSTrajanje->OnDataChange = [this](TObject *, TField *) { StanjeDugmadiAktivnosti(); };
+    DSTrajanje->OnStateChange = [this](TObject *) { StanjeDugmadiAktivnosti(); };
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    OnShow = [this](TObject *s) { FormShow(s); };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+}
+
+TObvezniciForm::~TObvezniciForm() { isticanje_->Ukloni(); }
+
+void TObvezniciForm::gradiPodatke()
+{
+    PodaciPanel = NoviPanel(this, this, alTop, 326, 44);
+    dbeOrgJedinica = polje("Org. jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", L, 8, 60, 1);
+    SpeedButton1 = dugmeIzbora("SpeedButton1", "Izbor iz šifarnika organizacionih jedinica", dbeOrgJedinica);
+    dbeOrganizacionajedinica = naziv("dbeOrganizacionajedinica", L + 86, 8, 280);
+    dbeSifraVrstobv = polje("Vrsta obveznika *", "dbeSifraVrstobv", "VRSTEOBV_VOB_ID", L, 34, 60, 4);
     dbeSifraVrstobv->SetCharCase(ecUpperCase);
-    dbeVrstaObveznika = naziv("dbeVrstaObveznika", L + 66, 34, 300);
-    dbeMaticniBroj = polje("Matični broj *", "dbeMaticniBroj", "OBV_ID", L, 60, 130);
+    SpeedButton3 = dugmeIzbora("SpeedButton3", "Izbor iz šifarnika vrsta obveznika", dbeSifraVrstobv);
+    dbeVrstaObveznika = naziv("dbeVrstaObveznika", L + 86, 34, 280);
+    dbeMaticniBroj = polje("Matični broj *", "dbeMaticniBroj", "OBV_ID", L, 60, 130, 5);
+    SpeedButton4 = dugmeIzbora("SpeedButton4", "Izbor iz šifarnika obveznika", dbeMaticniBroj);
     dbeRegBroj = polje("Registarski broj", "dbeRegBroj", "OBV_RB", L + 250, 60, 116);
     dbeNazivObveznika = polje("Naziv obveznika *", "dbeNazivObveznika", "OBV_NAZIV", L, 86, 366);
     dbeKraciNaziv = polje("Kraći naziv *", "dbeKraciNaziv", "OBV_SKRN", L, 112, 240);
@@ -92,28 +114,39 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
     dbeZIPid = polje("", "dbeZIPid", "ZIP_ZIP_ID", L, 164, 10);
     dbeZIPid->SetVisible(false);
     editZIPkod = naziv("editZIPkod", L, 164, 60);
-    auto *mjesto = new TLabel(this);
-    mjesto->SetParent(PodaciPanel);
-    mjesto->SetBounds(8, 167, 136, 14);
-    mjesto->SetCaption("Mjesto");
-    mjesto->SetFocusControl(editZIPkod);
-    dbeNaselje = naziv("dbeNaselje", L + 66, 164, 300);
-    dbeDrzava = polje("Država", "dbeDrzava", "DRZAVE_DRZ_ID", L, 190, 60);
-    dbeNazivDrzave = naziv("dbeNazivDrzave", L + 66, 190, 300);
-    auto *racuni = new TLabel(this);
-    racuni->SetParent(PodaciPanel);
-    racuni->SetBounds(8, 219, 136, 14);
-    racuni->SetCaption("Transakcioni račun");
+    editZIPkod->SetTabStop(true);
+    editZIPkod->Tag = 6;
+    NovaLabela(this, PodaciPanel, "Mjesto", 8, 167, 136)->SetFocusControl(editZIPkod);
+    SpeedButton2 = dugmeIzbora("SpeedButton2", "Izbor iz šifarnika poštanskih brojeva", editZIPkod);
+    dbeNaselje = naziv("dbeNaselje", L + 86, 164, 280);
+    dbeDrzava = polje("Država", "dbeDrzava", "DRZAVE_DRZ_ID", L, 190, 60, 55);
+    spbtnDrzava = dugmeIzbora("spbtnDrzava", "Izbor iz šifarnika država", dbeDrzava);
+    dbeNazivDrzave = naziv("dbeNazivDrzave", L + 86, 190, 280);
+    NovaLabela(this, PodaciPanel, "Transakcioni račun", 8, 219, 136);
     cmboTransRacun = new TComboBox(this);
     cmboTransRacun->SetName("cmboTransRacun");
     cmboTransRacun->SetParent(PodaciPanel);
-    cmboTransRacun->SetBounds(L, 216, 366, 21);
+    cmboTransRacun->SetBounds(L, 216, 300, 21);
     cmboTransRacun->SetStyle(csDropDownList);
-    cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) { Key = 0; };  // it only shows the accounts
-    dbeZiroRacun = polje("Žiro račun", "dbeZiroRacun", "OBV_ZIRORN", L, 242, 160);
-    dbeKorisnik = polje("Operater", "dbeKorisnik", "KORISNIK", L + 270, 242, 96);
-    dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", L, 268, 60);
-    dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", L + 66, 268, 300);
+    // it only shows the accounts; Tab still moves on
+    cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) {
+        if (Key != u'\t')
+            Key = 0;
+    };
+    SpeedButton16 = new TSpeedButton(this);
+    SpeedButton16->SetName("SpeedButton16");
+    SpeedButton16->SetParent(PodaciPanel);
+    SpeedButton16->SetBounds(L + 304, 215, 62, 23);
+    SpeedButton16->SetCaption("&Tr. računi");
+    SpeedButton16->SetHint("Evidencija podataka o transakcionim računima obveznika");
+    SpeedButton16->SetShowHint(true);
+    SpeedButton16->OnClick = [this](TObject *s) { SpeedButton16Click(s); };
+    dbeZiroRacun = polje("Žiro račun", "dbeZiroRacun", "OBV_ZIRORN", L, 242, 150);
+    dbeKorisnik = polje("Operater", "dbeKorisnik", "KORISNIK", L + 250, 242, 116);
+    dbeKorisnik->SetTabStop(false);
+    dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", L, 268, 60, 8);
+    SpeedButton6 = dugmeIzbora("SpeedButton6", "Izbor iz šifarnika djelatnosti", dbeSifraDjelatnosti);
+    dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", L + 86, 268, 280);
     DBEdit1 = polje("Telefon", "DBEdit1", "TELEFON", L, 294, 200);
     DBCheckBox1 = new TDBCheckBox(this);
     DBCheckBox1->SetName("DBCheckBox1");
@@ -131,6 +164,9 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
     dbeMaticniBroj->OnKeyPress = [this](TObject *s, char16_t &k) { dbeMaticniBrojKeyPress(s, k); };
     editZIPkod->OnChange = [this](TObject *s) { editZIPkodChange(s); };
     dbeZIPid->OnChange = [this](TObject *s) { dbeZIPidChange(s); };
+    SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
+    for (TSpeedButton *dugme : {SpeedButton1, SpeedButton3, SpeedButton6, spbtnDrzava, SpeedButton2})
+        dugme->OnClick = [this, dugme](TObject *) { izaberiSifru(dugme); };
     sifre_ = {{dbeOrgJedinica, dbeOrganizacionajedinica, &TDMNaziviSifri::OrgjedNazivQuery, "parORGID", "ORGJED_NAZIV", false},
               {dbeSifraVrstobv, dbeVrstaObveznika, &TDMNaziviSifri::VrstaObvQuery, "parVOBID", "VOB_NAZIV", true},
               {dbeDrzava, dbeNazivDrzave, &TDMNaziviSifri::DrzavaQuery, "parDRZID", "DRZ_NAZIV", false},
@@ -138,17 +174,10 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
                true}};
     for (const TSifraINaziv &s : sifre_)
         s.Sifra->OnChange = [this, &s](TObject *) { prikaziNaziv(s); };
-
-    DSObveznici->OnStateChange = [this](TObject *s) { DSObvezniciStateChange(s); };
-    OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnShow = [this](TObject *s) { FormShow(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
 }
 
-TObvezniciForm::~TObvezniciForm() = default;
-
 TDBEdit *TObvezniciForm::polje(const String &labela, const String &ime, const String &kolona, int left, int top,
-                               int width)
+                               int width, int tag)
 {
     auto *edit = new TDBEdit(this);
     edit->SetName(ime);
@@ -156,13 +185,12 @@ TDBEdit *TObvezniciForm::polje(const String &labela, const String &ime, const St
     edit->SetBounds(left, top, width, 21);
     edit->SetDataSource(DSObveznici);
     edit->SetDataField(kolona);
+    edit->Tag = tag;
     if (!labela.IsEmpty()) {
-        auto *label = new TLabel(this);
-        label->SetParent(PodaciPanel);
         // a label beside a field in the input column stands left of the column
-        label->SetBounds(left > 150 ? left - 96 : 8, top + 3, left > 150 ? 92 : 136, 14);
-        label->SetCaption(labela);
-        label->SetFocusControl(edit);
+        const bool uKoloni = left == L;
+        NovaLabela(this, PodaciPanel, labela, uKoloni ? 8 : left - 96, top + 3, uKoloni ? 136 : 92)
+            ->SetFocusControl(edit);
     }
     return edit;
 }
@@ -179,27 +207,40 @@ TEdit *TObvezniciForm::naziv(const String &ime, int left, int top, int width)
     return edit;
 }
 
-int TObvezniciForm::modRada() const { return uUnosu(Obveznici()) ? 0 : 1; }
-
-String TObvezniciForm::nazivSifre(TOCIQuery *upit, const String &parametar, const String &sifra,
-                                  const String &kolona, bool jezik)
+// A pick button right of its field, with the field's Tag: F9 in the field clicks it.
+TSpeedButton *TObvezniciForm::dugmeIzbora(const String &ime, const String &hint, TControl *polje)
 {
-    upit->Close();
-    if (Trim(sifra).IsEmpty())
-        return "";
-    upit->ParamByName(parametar)->SetAsString(sifra);
-    if (jezik)
-        upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);
-    upit->ParamByName("modrada")->SetAsInteger(modRada());
-    upit->Open();
-    const String naziv = upit->IsEmpty() ? String() : upit->FieldByName(kolona)->AsString();
-    upit->Close();
-    return naziv;
+    auto *dugme = new TSpeedButton(this);
+    dugme->SetName(ime);
+    dugme->SetParent(PodaciPanel);
+    dugme->SetBounds(polje->Left() + polje->Width() + 2, polje->Top(), 22, 21);
+    dugme->SetCaption("...");
+    dugme->SetHint(hint);
+    dugme->SetShowHint(true);
+    dugme->Tag = polje->Tag;
+    return dugme;
 }
+
+bool TObvezniciForm::uUnosu() const { return ::uUnosu(Obveznici()); }
+
+int TObvezniciForm::modRada() const { return uUnosu() ? 0 : 1; }
 
 void TObvezniciForm::prikaziNaziv(const TSifraINaziv &s)
 {
-    s.Naziv->SetText(nazivSifre(DMNaziviSifri->*s.Upit, s.Parametar, s.Sifra->Text(), s.Kolona, s.Jezik));
+    TOCIQuery *upit = DMNaziviSifri->*s.Upit;
+    upit->Close();
+    String naziv;
+    if (!Trim(s.Sifra->Text()).IsEmpty()) {
+        upit->ParamByName(s.Parametar)->SetAsString(s.Sifra->Text());
+        if (s.Jezik)
+            upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);
+        upit->ParamByName("modrada")->SetAsInteger(modRada());
+        upit->Open();
+        if (!upit->IsEmpty())
+            naziv = upit->FieldByName(s.Kolona)->AsString();
+        upit->Close();
+    }
+    s.Naziv->SetText(naziv);
 }
 
 void TObvezniciForm::prikaziNazive()
@@ -212,7 +253,7 @@ void TObvezniciForm::prikaziNazive()
 void TObvezniciForm::dbeZIPidChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (!d->Active() || uUnosu(d) || unosZipa_)
+    if (!d->Active() || uUnosu() || unosZipa_)
         return;
     TOCIQuery *upit = DMNaziviSifri->ZIPByIDQuery;
     upit->Close();
@@ -238,7 +279,7 @@ void TObvezniciForm::dbeZIPidChange(TObject *)
 void TObvezniciForm::editZIPkodChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (unosZipa_ || !uUnosu(d))
+    if (unosZipa_ || !uUnosu())
         return;
     TOCIQuery *upit = DMNaziviSifri->ZIPbyKODQuery;
     upit->Close();
@@ -273,19 +314,26 @@ void TObvezniciForm::prikaziRacune()
         cmboTransRacun->SetItemIndex(0);
 }
 
-// Showing a payer: its accounts and its postal code.
+// Showing a payer: its active period, its accounts and its postal code.
 void TObvezniciForm::dbeMaticniBrojChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (!d->Active() || uUnosu(d) || d->IsEmpty())
+    if (!d->Active() || uUnosu() || d->IsEmpty())
         return;
+    if (!PanelSeUredjuje()) {
+        TOCIQuery *periodi = DMObv->AktivnoTrajObvQuery;
+        periodi->Close();
+        periodi->ParamByName("PAROBVID")->SetAsString(d->Fields(0)->AsString());
+        periodi->Open();
+        StanjeDugmadiAktivnosti();
+    }
     prikaziRacune();
     dbeZIPidChange(this);
 }
 
 void TObvezniciForm::dbeMaticniBrojExit(TObject *)
 {
-    if (Obveznici()->State() != dsInsert)
+    if (Obveznici()->State() != dsInsert || Rezim == rrPreregistracija)
         return;
     TOCIQuery *upit = DMNaziviSifri->ImeObveznikaQuery;
     upit->Close();
@@ -305,6 +353,76 @@ void TObvezniciForm::dbeMaticniBrojExit(TObject *)
 void TObvezniciForm::dbeMaticniBrojKeyPress(TObject *, char16_t &)
 {
     dbeMaticniBroj->SetReadOnly(Obveznici()->State() != dsInsert);
+}
+
+void TObvezniciForm::postaviPolje(const char *polje, const String &vrijednost)
+{
+    Obveznici()->FieldByName(polje)->SetAsString(vrijednost);
+}
+
+void TObvezniciForm::izaberiSifru(TSpeedButton *dugme)
+{
+    if (!uUnosu())
+        return;
+    String sifra, naziv, drugi, treci;
+    TDateTime datum;
+    if (dugme == SpeedButton1) {
+        if (IzaberiOrgJedinicu(sifra, naziv, drugi))
+            postaviPolje("ORGJEDINICE_ORGJED_ID", sifra);
+    } else if (dugme == SpeedButton3) {
+        if (VrstaObveznikaIzbor(sifra, naziv, drugi, datum))
+            postaviPolje("VRSTEOBV_VOB_ID", sifra);
+    } else if (dugme == SpeedButton6) {
+        if (DjelatnostiIzbor(sifra, naziv, drugi, datum))
+            postaviPolje("DJELATNOSTI_DJE_ID", sifra);
+    } else if (dugme == spbtnDrzava) {
+        if (DrzaveIzbor(sifra, naziv, drugi, treci, datum))
+            postaviPolje("DRZAVE_DRZ_ID", sifra);
+    } else if (dugme == SpeedButton2) {
+        int zip = 0;
+        if (ZipKodoviIzbor(zip, sifra, naziv, drugi, treci, datum))
+            editZIPkod->SetText(sifra);
+    }
+}
+
+void TObvezniciForm::SpeedButton4Click(TObject *)
+{
+    TDataSet *d = Obveznici();
+    if (d->State() == dsInsert) {
+        // filling a new payer from an insured person; an existing payer's number never changes
+        String jmbg, mod, ime, prezime;
+        if (!OsiguraniciIzbor(jmbg, mod, ime, prezime) || jmbg.IsEmpty())
+            return;
+        const String imeIPrezime = prezime + " " + ime;
+        postaviPolje("OBV_ID", jmbg);
+        postaviPolje("OBV_NAZIV", imeIPrezime);
+        postaviPolje("OBV_SKRN", Copy(imeIPrezime, 1, 16));  // the column's width
+        return;
+    }
+    if (uUnosu())
+        return;
+    String broj, rb, naziv, skraceni, vrsta;
+    if (!ObvezniciIzbor(broj, rb, naziv, skraceni, vrsta) || broj.IsEmpty())
+        return;
+    d->DisableControls();
+    try {
+        d->Locate("OBV_ID", Variant(broj), {loCaseInsensitive});
+    } catch (...) {
+        d->EnableControls();
+        throw;
+    }
+    d->EnableControls();
+}
+
+void TObvezniciForm::SpeedButton16Click(TObject *)
+{
+    TDataSet *d = Obveznici();
+    if (uUnosu() || d->IsEmpty())
+        return;
+    if (!PrikaziTransRacuneObveznika(d->FieldByName("OBV_ID")->AsString(), String()))
+        return;
+    DBNavigator1->BtnClick(nbRefresh);
+    prikaziRacune();
 }
 
 bool TObvezniciForm::pogresno(TWinControl *kontrola, const String &poruka)
@@ -341,69 +459,50 @@ bool TObvezniciForm::CheckFields()
 
 void TObvezniciForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
-    TDataSet *d = Obveznici();
-    if (Button == nbCancel || Button == nbDelete || !uUnosu(d))
-        return;
-    if (!CheckFields())
-        Abort();
-    try {
-        d->UpdateRecord();
-        if (d->Modified()) {
-            // taken before the post, which forgets the old values; written once the row is saved
-            const std::vector<String> izmjene = TDMPromjeneOsigLica::IzmjenePolja(d);
-            d->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
-            d->FieldByName("SYSDATUM")->SetAsDateTime(Now());
-            const String broj = d->FieldByName("OBV_ID")->AsString();
-            const String rb = d->FieldByName("OBV_RB")->AsString();
-            d->Post();
-            if (!izmjene.empty())
-                DMPromjeneOsigLica->ZapamtiIzmjenePoljaObveznika(broj, rb, izmjene, DatumIVrijemeServera());
-        } else {
-            d->Cancel();
-        }
-        PrihvaceniBroj = d->FieldByName("OBV_ID")->AsString();
-        dbeMaticniBrojChange(this);
-        DMObv->TMObveznici->Commit();
-    } catch (const EAbort &) {
-        throw;
-    } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Podatak već postoji u bazi !!", mtError, {mbOK});
-        Abort();
-    } catch (const Exception &) {
-        MessageDlg("Dodavanje podataka za obveznika " + d->FieldByName("OBV_ID")->AsString() + " nije izvršeno !!",
-                   mtError, {mbOK});
+    // any payer button first closes an open registration or deregistration, and does nothing else
+    if (Rezim != rrPreregistracija && PanelSeUredjuje()) {
+        InicijalizujPanelZaPrijavu();
         Abort();
     }
-    if (Button == nbPost)
-        Abort();  // the record is saved already
-}
-
-void TObvezniciForm::pokaziStanje()
-{
-    if (!DataModule1)
+    TDataSet *d = Obveznici();
+    if (Button == nbCancel || Button == nbDelete || !uUnosu()) {
+        if (Button == nbCancel && Rezim == rrPreregistracija) {
+            d->Cancel();
+            InicijalizujPanelZaPrijavu();
+        }
+        Rezim = rrNista;
         return;
-    auto bitmap = std::make_unique<TBitmap>();
-    DataModule1->SlikeZaStanjeDS->GetBitmap(IndeksSlikeStanja(Obveznici()), bitmap.get());
-    const TRect rect(0, 0, 64, 28);
-    ImageStanje->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
+    }
+    if (!CheckFields())
+        Abort();
+    if (Rezim == rrPreregistracija && !provjeraPreregistracije())
+        Abort();
+    snimi(Button);
 }
 
 void TObvezniciForm::DSObvezniciStateChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    pokaziStanje();
+    PokaziStanje(ImageStanje, d);
     switch (d->State()) {
     case dsBrowse:
         OnemoguciUredjivanje(this, DSObveznici);
+        DBNavigator1->SetEnabled(true);
         editZIPkod->SetReadOnly(true);
+        SpeedButton4->SetEnabled(true);
+        SpeedButton16->SetEnabled(pravoUnosa_);
         prikaziNazive();  // inactive codes show their names again
         dbeMaticniBrojChange(this);
+        StanjeDugmadiAktivnosti();
         break;
     case dsInsert:
     case dsEdit:
         OmoguciUredjivanje(this, DSObveznici);
+        dbeKorisnik->SetReadOnly(true);  // both only show what the saves write
         DBCheckBox1->SetEnabled(false);
+        SpeedButton4->SetEnabled(false);
+        SpeedButton16->SetEnabled(false);
+        SpeedButton2->SetEnabled(true);
         editZIPkod->SetReadOnly(false);
         if (d->State() == dsInsert) {
             unosZipa_ = true;
@@ -412,7 +511,8 @@ void TObvezniciForm::DSObvezniciStateChange(TObject *)
             dbeNaselje->SetText("");
             cmboTransRacun->Items()->Clear();
         }
-        dbeMaticniBroj->SetReadOnly(d->State() != dsInsert);
+        dbeMaticniBroj->SetReadOnly(d->State() != dsInsert && Rezim != rrPreregistracija);
+        StanjeDugmadiAktivnosti();
         prikaziNazive();
         if (dbeSifraVrstobv->CanFocus())
             dbeSifraVrstobv->SetFocus();
@@ -432,24 +532,36 @@ void TObvezniciForm::FormCreate(TObject *)
     }
     bool unos = false, izmjena = false, brisanje = false;
     ProvjeriPrava(KorisnickoIme, "obveznici", unos, izmjena, brisanje);
+    pravoUnosa_ = unos || izmjena;
     TButtonSet gumbi = OsnovniGumbi;
-    if (unos || izmjena)
+    if (pravoUnosa_)
         gumbi = gumbi + TButtonSet{nbInsert, nbEdit, nbPost, nbCancel};
     if (brisanje)
         gumbi = gumbi + TButtonSet{nbDelete, nbPost, nbCancel};
     DBNavigator1->SetVisibleButtons(gumbi);
+    for (TBitBtn *dugme : {bitbtnPrijava, bitbtnOdjava, bitbtnPreregistracija, bitbtnPromRadVr})
+        dugme->SetVisible(pravoUnosa_);
+    SpeedButton16->SetEnabled(pravoUnosa_);
     ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TObvezniciForm je kreirana.");
 }
 
 void TObvezniciForm::FormShow(TObject *)
 {
     DSObvezniciStateChange(DSObveznici);
+    OnemoguciUredjivanje(this, DSTrajanje);
 }
+
+void TObvezniciForm::FormActivate(TObject *) { isticanje_->Instaliraj(); }
+
+void TObvezniciForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 
 void TObvezniciForm::FormClose(TObject *, TCloseAction &Action)
 {
-    if (Obveznici()->Active())
-        Obveznici()->Cancel();
+    isticanje_->Ukloni();
+    if (Obveznici()->Active() && uUnosu())
+        DBNavigator1->BtnClick(nbCancel);
+    if (DMObv->AktivnoTrajObvQuery->Active())
+        DMObv->AktivnoTrajObvQuery->Cancel();
     ZatvoriDataSetove(this);
     ZapisiPodatkeULog(Jedinica, "FormClose", "Forma TObvezniciForm je zatvorena.");
     Action = caFree;

@@ -1,6 +1,7 @@
 #include "shell/GradnjaFormi.h"
 
 #include "platform/db/datasource.h"
+#include "platform/ui/std_controls.h"
 
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top)
 {
@@ -29,4 +30,13 @@ TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, b
     source->SetDataSet(dataSet);
     source->SetAutoEdit(autoEdit);
     return source;
+}
+
+TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width)
+{
+    auto *label = new TLabel(owner);
+    label->SetParent(parent);
+    label->SetBounds(left, top, width, 14);
+    label->SetCaption(caption);
+    return label;
 }

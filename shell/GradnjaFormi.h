@@ -7,12 +7,15 @@
 
 class TDataSet;
 class TDataSource;
+class TLabel;
 
 // The background of a grid that only shows rows.
 constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 
 // An empty panel; top-aligned panels stack in the order of their top positions.
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
+// A label of one line at that place.
+TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width);
 // A button of a window's bottom row (92 x 26, four pixels from the top).
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.

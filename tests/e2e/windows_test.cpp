@@ -268,6 +268,24 @@ const WindowPath paths[] = {
      "select lij_nazivz || ' / ' || lij_status || ' / ' || korisnik from developer.lijekovi "
      "where lij_atcid = 'N02BE01' and lij_id = '003'",
      "Paracetamol čepići / 1 / OPERATER"},
+    {"UnosObveznika1", "obveznici",
+     [] {
+         keys({"F6"});  // a new payer; the payer kind takes the keyboard
+         type("PRL");
+         keys({"Return"});
+         type("4299888000001");
+         keys({"Return", "Return"});  // past the registration number
+         type("Čistoća d.o.o.");
+         keys({"Return"});
+         type("ČISTOĆA");
+         // on to the activity, each Return once the focus has moved
+         keysOneByOne({"Return", "Return", "Return", "Return", "Return", "Return", "Return"});
+         type("41200");
+         keys({"F8"});  // saves
+     },
+     "select obv_naziv || ' / ' || obv_skrn || ' / ' || drzave_drz_id || ' / ' || djelatnosti_dje_id || ' / ' || "
+     "korisnik from developer.obveznici where obv_id = '4299888000001'",
+     "Čistoća d.o.o. / ČISTOĆA / 070 / 41200 / OPERATER"},
 };
 
 // One program for the whole table: OPERATER at the main window, with the settings of a first

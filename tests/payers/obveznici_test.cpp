@@ -1,112 +1,29 @@
-// The payer register window on the demo payers: names of codes, the checks before a save, the
-// save with its field journal and the duplicate number.
+// The payer half of the payer register window: names of codes, the checks before a save, the
+// save with its field journal, the duplicate number, the picks and the accounts editor.
 
-#include "../db/pq.h"
-#include "../programdb/programdb.h"
-#include "../codelists/okvir.h"
+#include "prozor.h"
 
-#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "../codelists/modal.h"
+
+#include "codelists/BrowseObveznici.h"
+#include "codelists/BrowseOsiguranici.h"
 #include "codelists/DMObv.h"
-#include "dataaccess/OciQuery.h"
-#include "insured/DMPromjeneOsig.h"
-#include "payers/Obveznici.h"
+#include "finance/TransRacuni.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
-#include "platform/testkit/testdb.h"
-#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
 #include "shell/FSDBNav.h"
-#include "shell/Localise.h"
-#include "shell/ZajednickeFje.h"
 
-#include <gtest/gtest.h>
+using platioci::jedno;
 
 namespace {
 
-const char *const Baza = "payers";
 const char *const Pekara = "4200000000999";
 
-dbtest::Session &baza()
-{
-    static dbtest::Session session = [] {
-        dbtest::Session s = dbtest::superuser(programdb::spoji(Baza));
-        s.rows("set search_path = developer, oracle, pg_catalog, public");
-        return s;
-    }();
-    return session;
-}
-
-std::string jedno(const std::string &sql) { return baza().value(sql); }
-
-class ObvezniciTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        glavniProzor();
-        if (!Localisation)
-            CreateComponent(Localisation, Application);
-        const std::string &b = programdb::spoji(Baza);
-        testkit::execSql(b, programdb::izvornaDatoteka("db/demo/data.sql"));
-        // an activity no longer in use, and the operator's rights on the payers
-        baza().rows("insert into djelatnosti (dje_id, dje_naziv_b, dje_naziv_h, dje_status) values"
-                    " ('99990', 'Ugašena djelatnost', 'Ugašena djelatnost', '0');"
-                    "update obveznici set djelatnosti_dje_id = '99990' where obv_id = '4200000000999'");
-        SifraOrgJedinice = "10900";
-        JezikKorisnika = 1;
-        DMNaziviSifri = new TDMNaziviSifri(nullptr);
-        DMObv = new TDMObv(nullptr);
-        DMPromjeneOsigLica = new TDMPromjeneOsigLica(nullptr);
-    }
-
-    void SetUp() override
-    {
-        KorisnickoIme = "OPERATER";
-        f = PrikaziFormu<TObvezniciForm>("", false);
-        testkit::pump();
-        ASSERT_TRUE(f);
-    }
-
-    void TearDown() override
-    {
-        f->Close();
-        testkit::pump();
-    }
-
-    TDataSet *obveznici() const { return DMObv->ObvezniciQuery; }
-
-    void nadji(const char *broj)
-    {
-        ASSERT_TRUE(obveznici()->Locate("OBV_ID", Variant(String(broj)), {}));
-        testkit::pump();
-    }
-
-    // Presses a navigator button as the operator does; the handlers' abort stays silent.
-    void klik(TNavigateBtn dugme)
-    {
-        Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(dugme); });
-        testkit::pump();
-    }
-
-    void upisi(TCustomEdit *edit, const String &tekst)
-    {
-        edit->SetText(tekst);
-        testkit::pump();
-    }
-
-    void noviObveznik(const String &broj)
-    {
-        klik(nbInsert);
-        ASSERT_EQ(obveznici()->State(), dsInsert);
-        upisi(f->dbeSifraVrstobv, "PRL");
-        upisi(f->dbeMaticniBroj, broj);
-        upisi(f->dbeNazivObveznika, "Stolarija Hrast d.o.o.");
-        upisi(f->dbeKraciNaziv, "HRAST");
-        upisi(f->dbeSifraDjelatnosti, "41200");
-    }
-
-    TObvezniciForm *f = nullptr;
-};
+using ObvezniciTest = ObvezniciProzor;
 
 TEST_F(ObvezniciTest, BrowsedPayerShowsNamesAndAccountsAndAnInactiveActivityIsRefusedInEntry)
 {
@@ -118,10 +35,14 @@ TEST_F(ObvezniciTest, BrowsedPayerShowsNamesAndAccountsAndAnInactiveActivityIsRe
     EXPECT_EQ(f->dbeNaselje->Text(), String("Sarajevo"));
     EXPECT_EQ(f->cmboTransRacun->Items()->Count(),
               std::stoi(jedno("select count(*) from obvtransracuni where obveznici_obv_id = '4200000000999'")));
+    EXPECT_TRUE(f->SpeedButton4->Enabled() && f->SpeedButton16->Enabled());
+    EXPECT_FALSE(f->SpeedButton6->Enabled()) << "code picks act while entering only";
 
     klik(nbEdit);
     EXPECT_TRUE(f->dbeNazivDjelatnosti->Text().IsEmpty()) << "entry finds active rows only";
     EXPECT_TRUE(f->dbeMaticniBroj->ReadOnly()) << "the number of an existing payer never changes";
+    EXPECT_FALSE(f->SpeedButton4->Enabled() || f->SpeedButton16->Enabled());
+    EXPECT_TRUE(f->SpeedButton6->Enabled());
     testkit::DialogScript poruke;
     poruke.answer(mrOk);
     klik(nbPost);
@@ -167,6 +88,7 @@ TEST_F(ObvezniciTest, ChecksOfANewPayer)
                       "HRAST/-/OPERATER");
             EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_novi_id = '4299999999001'"), "0")
                 << "a new payer is not journalled";
+            EXPECT_TRUE(f->lblNijePrijavljen->Visible() && f->bitbtnPrijava->Enabled());
         }
     }
 }
@@ -206,10 +128,97 @@ TEST_F(ObvezniciTest, SaveJournalsEachChangedFieldAndAnUnchangedSaveNone)
     EXPECT_EQ(jedno("select obv_skrn || '/' || korisnik from obveznici where obv_id = '1311111111111'"), "FBIH/OPERATER");
 }
 
+TEST_F(ObvezniciTest, ASaveTheServerRefusesLeavesNoJournalRow)
+{
+    nadji("0211111111111");
+    const std::string prije = jedno("select count(*) from obveznici_promjene where obv_novi_id = '0211111111111'");
+    klik(nbEdit);
+    upisi(f->dbeKraciNaziv, "NOVI NAZIV");
+    upisi(f->DBEdit1, String(std::string(40, '1').c_str()));  // the column holds 30
+    testkit::DialogScript poruke;
+    poruke.answer(mrOk);
+    klik(nbPost);
+    ASSERT_EQ(poruke.requests().size(), 1u);
+    EXPECT_NE(poruke.requests()[0].text.toUtf8().find("ORA-01401"), std::string::npos) << "the server's refusal is told";
+    EXPECT_EQ(obveznici()->State(), dsEdit) << "the record stays in entry";
+    EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_novi_id = '0211111111111'"), prije);
+    klik(nbCancel);
+    EXPECT_NE(jedno("select obv_skrn from obveznici where obv_id = '0211111111111'"), "NOVI NAZIV");
+}
+
+TEST_F(ObvezniciTest, PicksOfAPayerAndOfAnInsuredPerson)
+{
+    EXPECT_EQ(f->dbeMaticniBroj->Tag, f->SpeedButton4->Tag) << "F9 in the number clicks the pick";
+    // browsing: the payer pick moves the window to the chosen payer
+    {
+        WhenModal<TPregledobvForm> kad([](TPregledobvForm *dialog) {
+            dialog->Prikazano()->Locate("OBV_ID", Variant(String("4299000000004")), {});
+            dialog->btnOK->Click();
+        });
+        f->SpeedButton4->Click();
+        testkit::pump();
+    }
+    EXPECT_EQ(obveznici()->FieldByName("OBV_ID")->AsString(), String("4299000000004"));
+
+    // entering: an insured person fills the number, the name and the short name
+    klik(nbInsert);
+    {
+        WhenModal<TPregledosigForm> kad([](TPregledosigForm *dialog) {
+            dialog->Polje("Edit1")->SetText("9902000000011");
+            dialog->bitbtnTrazi->Click();
+            dialog->btnOK->Click();
+        });
+        f->SpeedButton4->Click();
+        testkit::pump();
+    }
+    EXPECT_EQ(obveznici()->FieldByName("OBV_ID")->AsString(), String("9902000000011"));
+    EXPECT_EQ(obveznici()->FieldByName("OBV_NAZIV")->AsString(), String("Begić Emina"));
+    EXPECT_EQ(obveznici()->FieldByName("OBV_SKRN")->AsString(), String("Begić Emina"));
+    klik(nbCancel);
+}
+
+TEST_F(ObvezniciTest, TheAccountsButtonOpensTheEditorOnANewAccountAndShowsItAfterwards)
+{
+    nadji("4299000000005");
+    EXPECT_EQ(f->cmboTransRacun->Items()->Count(), 0);
+    {
+        WhenModal<TTransRacuniForm> kad([](TTransRacuniForm *editor) {
+            EXPECT_EQ(editor->Redovi()->State(), dsInsert);
+            EXPECT_EQ(editor->Redovi()->FieldByName("OBVEZNICI_OBV_ID")->AsString(), String("4299000000005"));
+            editor->dbeBanka->SetText("102");
+            editor->dbeTrRacun->SetText("1020500000012345");
+            Application->SafeCall(editor, [editor] { editor->DBNavigator->BtnClick(nbPost); });
+            editor->SetModalResult(mrOk);
+        });
+        f->SpeedButton16->Click();
+        testkit::pump();
+    }
+    ASSERT_EQ(f->cmboTransRacun->Items()->Count(), 1);
+    EXPECT_EQ(f->cmboTransRacun->ItemIndex(), 0);
+    EXPECT_EQ(f->cmboTransRacun->Items()->Get(0).toUtf8().substr(0, 16), "1020500000012345");
+}
+
+TEST_F(ObvezniciTest, ClosingTheWindowCancelsAnOpenEntry)
+{
+    nadji("0311111111111");
+    const std::string prije = jedno("select obv_skrn from obveznici where obv_id = '0311111111111'");
+    klik(nbEdit);
+    upisi(f->dbeKraciNaziv, "ZATVORENO");
+    f->Close();
+    testkit::pump();
+    f = PrikaziFormu<TObvezniciForm>("", false);  // TearDown closes this one
+    testkit::pump();
+    EXPECT_EQ(jedno("select obv_skrn from obveznici where obv_id = '0311111111111'"), prije);
+    EXPECT_EQ(obveznici()->State(), dsBrowse);
+}
+
 TEST_F(ObvezniciTest, Screenshot)
 {
     nadji(Pekara);
     testkit::screenshot(f, "obveznici");
+    klik(nbEdit);
+    testkit::screenshot(f, "obveznici_izmjena");
+    klik(nbCancel);
 }
 
 }  // namespace

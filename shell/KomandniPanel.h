@@ -1,0 +1,24 @@
+#pragma once
+// The command panel of the data-entry windows: the data navigator over the window's data source
+// and, at its right edge, the picture of the data set's state.
+
+#include "platform/core/object.h"
+
+class TDataSet;
+class TDataSource;
+class TFSDBNavigator;
+class TImage;
+class TPanel;
+class TWinControl;
+
+struct TKomandniPanel {
+    TPanel *Panel;
+    TFSDBNavigator *Navigator;
+    TImage *Stanje;
+};
+
+// A top-aligned panel 44 pixels high, on `parent`, owned by `owner`.
+TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor);
+
+// Draws the picture of the data set's state (DataModule1's pictures; nothing without them).
+void PokaziStanje(TImage *slika, TDataSet *dataSet);

@@ -1,0 +1,64 @@
+-- Payers for the activity panel, beside the demo data: one never registered, one whose period
+-- ended on 31.03.2005 with its insured, registered ones with insured in force (one with
+-- payments), and one for each kind of re-registration, its date checks and the weekly hours.
+set search_path = developer, oracle, pg_catalog, public;
+
+insert into osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id) values
+  ('9902000000001', 'Amir', 'Hodžić', '10100'), ('9902000000002', 'Lejla', 'Hodžić', '10100'),
+  ('9902000000003', 'Tarik', 'Hodžić', '10100'), ('9902000000004', 'Senad', 'Kovač', '10100'),
+  ('9902000000011', 'Emina', 'Begić', '10900'), ('9902000000012', 'Haris', 'Begić', '10900'),
+  ('9902000000013', 'Ena', 'Begić', '10900'), ('9902000000014', 'Nermin', 'Zukić', '10900'),
+  ('9902000000021', 'Jasmin', 'Mehić', '10900'), ('9902000000022', 'Sara', 'Mehić', '10900'),
+  ('9902000000023', 'Edin', 'Mehić', '10900'), ('9902000000031', 'Alma', 'Softić', '10900');
+
+insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
+                       orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
+  ('4299000000001', '4299000001', 'Nova radnja d.o.o.', 'NOVA RADNJA', 'PRL', '41200', '070', '10900', '1', '1', '0', 'DEVELOPER', timestamp '2024-01-02 08:00:00'),
+  ('4299000000002', '4299000002', 'Stara radnja d.o.o.', 'STARA RADNJA', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2004-01-05 08:00:00'),
+  ('4299000000003', '4299000003', 'Pekara Žito d.o.o.', 'ŽITO', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299000000004', '4299000004', 'Bravarija Čelik', 'ČELIK', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299000000005', '4299000005', 'Krojačnica Igla', 'IGLA', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299000000006', '4299000006', 'Štamparija Slovo', 'SLOVO', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299000000007', '4299000007', 'Apoteka Kamilica', 'KAMILICA', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299000000008', '4299000008', 'Cvjećara Ruža', 'RUŽA', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2021-03-01 08:00:00');
+
+insert into trajanja_obveznika (obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum,
+                                tra_obv_odjavadatum, tra_obv_krajdatum, korisnik, sysdatum)
+select o, '42990000' || right(o, 2), p::date, p::date, od::date, k::date, 'DEVELOPER', p::date from (values
+  ('4299000000002', '2004-01-05', '2005-04-04', '2005-03-31'),
+  ('4299000000003', '2020-01-02', null, null), ('4299000000004', '2020-01-02', null, null),
+  ('4299000000005', '2021-03-01', null, null), ('4299000000006', '2021-03-01', null, null),
+  ('4299000000007', '2020-01-02', null, null), ('4299000000008', '2021-03-01', null, null)
+) v(o, p, od, k);
+
+insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+    tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_odjavadatum, tra_osig_brojprijave,
+    tra_osig_brojradsati, srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+    korisnik_prijava, atribut1, atribut2, sysdatum)
+select o, n, l, p::date, p::date, k::date, od::date, br, h, s, st, osn, '10900', 'DEVELOPER', a1, a2, p::date from (values
+  -- the ended period: a holder with two members, and a second holder
+  ('4299000000002', '9902000000001', '9902000000001', '2004-01-05', '2005-03-31', '2005-04-04', 'P-17', 37.5, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000002', '9902000000001', '9902000000002', '2004-01-05', '2005-03-31', '2005-04-04', 'P-17', null, 1, 2, 'AO', 'BH OSIGURANO LICE', 'DA'),
+  ('4299000000002', '9902000000001', '9902000000003', '2004-01-05', '2005-03-31', '2005-04-04', 'P-17', null, 3, 2, 'AO', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000002', '9902000000004', '9902000000004', '2004-01-05', '2005-03-31', '2005-04-04', 'P-18', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  -- in force: two holders, a member of another kind; a holder whose insurance begins next year
+  ('4299000000003', '9902000000011', '9902000000011', '2020-01-02', null, null, 'Z-1', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000003', '9902000000012', '9902000000012', '2020-01-02', null, null, 'Z-2', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000003', '9902000000011', '9902000000013', '2020-01-02', null, null, 'Z-1', null, 3, 2, 'AO', 'LICE S BOLESNICKIM LISTOM', 'NE'),
+  ('4299000000003', '9902000000014', '9902000000014', '2099-01-04', null, null, 'Z-3', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  -- weekly hours: a holder and his member in force, a holder whose insurance ended
+  ('4299000000007', '9902000000021', '9902000000021', '2020-01-02', null, null, 'K-1', 20, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000007', '9902000000021', '9902000000022', '2020-01-02', null, null, 'K-1', null, 1, 2, 'AO', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000007', '9902000000023', '9902000000023', '2010-01-04', '2012-12-31', '2013-01-05', 'K-2', 20, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  -- re-registered under a new number
+  ('4299000000006', '9902000000031', '9902000000031', '2021-03-01', null, null, 'S-1', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE')
+) v(o, n, l, p, k, od, br, h, s, st, osn, a1, a2);
+
+-- the last contribution of Pekara Žito: two items of one statement, 1.234,50 KM
+insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_iznospot, valute_val_id,
+                        ras_izvod, korisnik, sysdatum)
+values (990001, 'BAN28825.ras', date '2025-10-15', '10900', 1234.50, 4, '1', 'DEVELOPER', date '2025-10-16');
+insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot,
+                          stav_iznosdug, stav_periodod, stav_perioddo, vrsteprihoda_prv_id, korisnik, sysdatum)
+values (990001, 990001, 'AA', '4299000000003', 1000.00, 0, date '2025-09-01', date '2025-09-30', '712111', 'DEVELOPER', date '2025-10-16'),
+       (990002, 990001, 'AA', '4299000000003', 234.50, 0, date '2025-09-01', date '2025-09-30', '712111', 'DEVELOPER', date '2025-10-16');
