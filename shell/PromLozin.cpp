@@ -58,10 +58,8 @@ TPromLozinForm::TPromLozinForm(TComponent *AOwner) : TForm(AOwner)
     Edit1 = polje(this, "Edit1", "Nova lozinka ", 42, Label1);
     Edit2 = polje(this, "Edit2", "Potvrda nove lozinke", 70, Label2);
     BitBtn1 = dugme(this, "BitBtn1", "Potvrdi", 124);
-    BitBtn1->SetDefault(true);
     BitBtn1->OnClick = [this](TObject *s) { BitBtn1Click(s); };
     BitBtn2 = dugme(this, "BitBtn2", "Odustani", 224);
-    BitBtn2->SetCancel(true);
     BitBtn2->SetModalResult(mrCancel);
     SetActiveControl(Edit1);
 

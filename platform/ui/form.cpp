@@ -7,6 +7,7 @@
 #include "platform/ui/peer_p.h"
 #include "platform/ui/menus.h"
 
+#include <algorithm>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -379,6 +380,12 @@ void TCustomForm::placeOnFirstShow()
     switch (position_) {
     case poScreenCenter:
     case poDesktopCenter:
+        // A child window is placed in its frame's client area: centred there.
+        if (TCustomForm *frame = Application->MainForm(); formStyle_ == fsMDIChild && frame && frame != this) {
+            SetBounds(std::max(0, (frame->ClientWidth() - Width()) / 2),
+                      std::max(0, (frame->ClientHeight() - Height()) / 2), Width(), Height());
+            return;
+        }
         SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
         return;
     case poMainFormCenter: centreOn = Application->MainForm(); break;

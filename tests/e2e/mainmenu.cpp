@@ -30,9 +30,13 @@ TGlavnaApForm *menuOf(const std::string &operatorName)
         OpcijeMenija = String(scalar("select kor_opcije1 from developer.korisnici where kor_username = '" +
                                      operatorName + "'"));
         ServerBaze = "localhost";
-        // without a session the rights on KORISNICI are those of an ordinary operator
         form = new TGlavnaApForm(nullptr);
-        form->SakrijAdministracijuKorisnika();
+        // The program hides the administration items from an operator without every right on
+        // KORISNICI (and on the database server's own host, which "localhost" here is not);
+        // without a session the model asks the database for the rights.
+        if (scalar("select count(*) from privilegije where grantee = '" + operatorName +
+                   "' and table_name = 'KORISNICI' and privilege in ('INSERT', 'UPDATE', 'DELETE')") != "3")
+            form->SakrijAdministracijuKorisnika();
         form->AzurirajOpcijeMenija();
     }
     return form;

@@ -12,7 +12,8 @@ namespace e2e {
 // separators, and enabled unless the style stops at disabled ones too), Right opens a submenu;
 // Return, the last key, chooses the item. The
 // operator's menu as the program builds it: the rights mask of the operator's row, and the
-// administration items hidden from an operator without every right on KORISNICI.
+// administration items hidden from an operator without every right on KORISNICI (read from the
+// database when the model is first built for the operator).
 std::vector<std::string> menuKeys(const std::string &operatorName, const std::string &itemName);
 
 }  // namespace e2e

@@ -1,13 +1,16 @@
-// The windows of the main menu as an ordinary operator works them: each path chooses its menu
-// item, does what a clerk does there, and finds the result in the database. One row of the table
-// per window.
+// The windows of the main menu as their operators work them (an ordinary operator, the
+// administrator for his windows): each path chooses its menu item, does what a clerk does there,
+// and finds the result in the database. One row of the table per window.
 #include "mainmenu.h"
 #include "zepik.h"
+
+#include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -22,7 +25,19 @@ struct WindowPath {
     std::function<void()> work;
     const char *query;     // a value the work leaves in the database ...
     const char *expected;  // ... and what it must read
+    const char *user = "OPERATER";  // who works the window; a demo login's password is its name
+    const char *password = nullptr;
+    std::string setup;  // SQL run as the superuser before the path
 };
+
+void PrintTo(const WindowPath &path, std::ostream *out) { *out << path.menuItem << " as " << path.user; }
+
+// Drops a role an earlier run left: the cluster's roles outlive the program's database.
+std::string withoutRole(const std::string &name)
+{
+    return "do $$ begin if exists (select from pg_roles where rolname = '" + name + "') then drop owned by \"" +
+           name + "\"; drop role \"" + name + "\"; end if; end $$;";
+}
 
 const WindowPath paths[] = {
     {"StatusiOsiguranika1", "status-osiguranika",
@@ -286,19 +301,77 @@ const WindowPath paths[] = {
      "select obv_naziv || ' / ' || obv_skrn || ' / ' || drzave_drz_id || ' / ' || djelatnosti_dje_id || ' / ' || "
      "korisnik from developer.obveznici where obv_id = '4299888000001'",
      "Čistoća d.o.o. / ČISTOĆA / 070 / 41200 / OPERATER"},
+    {"Operateri1", "operateri",
+     [] {
+         keys({"alt+n"});  // "&Novi operater": the name takes the keyboard
+         settle();
+         type("e2e_novi");
+         keys({"Return"});
+         type("Prva");
+         keys({"Return"});
+         type("Prva");
+         keys({"Return", "Return"});  // past the account's radio buttons to the full name
+         type("Nova Operaterka");
+         keys({"alt+r"});  // "P&rihvati"
+     },
+     "select k.kor_username || ' / ' || k.kor_prezimeime || ' / ' || u.account_status from developer.korisnici k "
+     "join dba_users u on u.username = k.kor_username where k.kor_username = 'E2E_NOVI'",
+     "E2E_NOVI / Nova Operaterka / OPEN", "ADMIN", nullptr, withoutRole("E2E_NOVI")},
+    {"AdministracijaPrava1", "administracija-prava",
+     [] {
+         keys({"Tab", "space"});  // from the roles' navigator to "Nova rola"
+         settle();
+         type("e2e_rola");
+         keys({"Return"});
+     },
+     "select string_agg(grantee || ' ' || admin_option, ', ' order by grantee) from dba_role_privs "
+     "where granted_role = 'E2E_ROLA'",
+     "ADMIN YES, DEVELOPER YES", "ADMIN", nullptr, withoutRole("E2E_ROLA")},
+    // The own password of an operator of this test's own: the demo logins serve other tests.
+    {"PromjenaLozinke1", "promjena-lozinke",
+     [] {
+         type("Nova");  // the new password takes the keyboard
+         keys({"Return"});
+         type("Nova");
+         keys({"Return", "space"});  // "Potvrdi"
+         settle();
+         keys({"Return"});  // "Vaša lozinka je promijenjena"
+         EXPECT_TRUE(canLogIn("E2E_LOZINKA", "NOVA"));
+     },
+     "select case when rolpassword like 'SCRAM-SHA-256$%' then username end from dba_users "
+     "join pg_authid on rolname = username where username = 'E2E_LOZINKA' and not "
+     "exists (select from developer.e2e_lozinka s where s.rolpassword = pg_authid.rolpassword)",
+     "E2E_LOZINKA", "E2E_LOZINKA", "STARA",
+     withoutRole("E2E_LOZINKA") +
+         "call sys.ora_create_user('E2E_LOZINKA', 'STARA', 'USERS', null, false);"
+         "grant \"OSNOVNA\" to \"E2E_LOZINKA\";"
+         "insert into developer.korisnici (kor_username, kor_prezimeime, kor_jezik, kor_opcije1) "
+         "values ('E2E_LOZINKA', 'Operater s lozinkom', 0, repeat('1', 200));"
+         "drop table if exists developer.e2e_lozinka;"
+         "create table developer.e2e_lozinka as select rolpassword from pg_authid where rolname = 'E2E_LOZINKA';"},
 };
 
-// One program for the whole table: OPERATER at the main window, with the settings of a first
-// run behind it.
+// One program per operator, started when the table first needs it and ended when the next row
+// is another operator's: the operator at the main window, with the settings of a first run behind.
 class MainMenu : public ::testing::TestWithParam<WindowPath> {
 protected:
-    static void SetUpTestSuite()
+    static void TearDownTestSuite() { endSession(); }
+    void SetUp() override
     {
-        user = new User("operater");
-        program = new Zepik(*user);
-        mainWindow = startToMainWindow(*program, "OPERATER", "OPERATER");
+        const WindowPath &path = GetParam();
+        if (!path.setup.empty())
+            testkit::execSql(programDatabase(), path.setup);
+        if (operatorName != path.user) {
+            endSession();
+            operatorName = path.user;
+            user = new User(lowerCase(path.user));
+            program = new Zepik(*user);
+            mainWindow = startToMainWindow(*program, path.user, path.password ? path.password : path.user);
+        }
+        ASSERT_TRUE(mainWindow) << path.user << " reaches the main window";
     }
-    static void TearDownTestSuite()
+
+    static void endSession()
     {
         if (mainWindow) {
             exitThroughTheMenu(mainWindow);
@@ -307,8 +380,17 @@ protected:
         }
         delete program;
         delete user;
+        program = nullptr;
+        user = nullptr;
+        mainWindow = {};
+        operatorName.clear();
     }
-    void SetUp() override { ASSERT_TRUE(mainWindow) << "OPERATER reaches the main window"; }
+
+    static std::string lowerCase(std::string s)
+    {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return s;
+    }
 
     static std::string readWithin(const std::string &sql, std::chrono::seconds timeout)
     {
@@ -322,6 +404,7 @@ protected:
         return value;
     }
 
+    static inline std::string operatorName;
     static inline User *user = nullptr;
     static inline Zepik *program = nullptr;
     static inline Window mainWindow;
@@ -331,7 +414,7 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
 {
     const WindowPath &path = GetParam();
     focus(mainWindow);
-    std::vector<std::string> route = menuKeys("OPERATER", path.menuItem);
+    std::vector<std::string> route = menuKeys(path.user, path.menuItem);
     ASSERT_FALSE(route.empty());
     const std::string choose = route.back();
     route.pop_back();
@@ -350,7 +433,7 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     settle();
     screenshot(std::string(path.name) + "-saved");
 
-    keysOneByOne(menuKeys("OPERATER", "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
+    keysOneByOne(menuKeys(path.user, "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
     settle();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libpq-fe.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -39,6 +41,17 @@ const std::string &programDatabase()
 std::string scalar(const std::string &sql)
 {
     return testkit::scalarSql(programDatabase(), sql);
+}
+
+bool canLogIn(const std::string &user, const std::string &password)
+{
+    testkit::TestCluster login = testkit::cluster();
+    login.user = user;
+    login.password = password;
+    PGconn *connection = PQconnectdb(login.conninfo(programDatabase()).c_str());
+    const bool in = PQstatus(connection) == CONNECTION_OK;
+    PQfinish(connection);
+    return in;
 }
 
 User::User(const std::string &name) : home(testkit::scratchFolder("e2e-" + name))

@@ -18,6 +18,8 @@ namespace e2e {
 // value read from it.
 const std::string &programDatabase();
 std::string scalar(const std::string &sql);
+// Whether the server lets the user in with the password (as the client sends it).
+bool canLogIn(const std::string &user, const std::string &password);
 
 // A user of the machine with a home folder of their own.
 struct User {

@@ -263,6 +263,27 @@ TEST_F(FormTest, MdiChildDefaultCloseActionIsMinimise)
     TApplicationPrivate::forgetForm(frame);
 }
 
+TEST_F(FormTest, ScreenCentredChildIsCentredInItsFramesClientArea)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 900, 700);
+    frame->Show();
+    TApplicationPrivate::registerMainForm(frame);
+    for (const int width : {400, 1200}) {
+        auto *child = Construct<TForm>(Application);
+        child->SetFormStyle(fsMDIChild);
+        child->SetPosition(poScreenCenter);
+        child->SetBounds(0, 0, width, 300);
+        child->Show();
+        testkit::pump();
+        EXPECT_EQ(child->Left(), std::max(0, (frame->ClientWidth() - width) / 2)) << width;
+        EXPECT_EQ(child->Top(), (frame->ClientHeight() - 300) / 2) << width;
+        delete child;
+    }
+    TApplicationPrivate::forgetForm(frame);
+}
+
 // A window that makes itself a child of the frame in its constructor.
 class TChildForm : public TForm {
 public:
