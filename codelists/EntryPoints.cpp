@@ -74,4 +74,7 @@ void RegisterCodeListEntryPoints()
     };
     for (const auto &[name, opener] : lists)
         EntryPoints::RegisterRoutine(name, [opener = opener] { opener(); });
+    EntryPoints::OpcineIzbor.Register(::OpcineIzbor);
+    EntryPoints::ZipKodoviIzbor.Register(::ZipKodoviIzbor);
+    EntryPoints::DjelatnostiIzbor.Register(::DjelatnostiIzbor);
 }

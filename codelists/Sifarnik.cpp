@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr TButtonSet OsnovniGumbiNavigatora{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 constexpr int VisinaRedaUnosa = 26;
 
 TBitBtn *novoDugme(TComponent *form, TWinControl *parent, const char *caption, const char *hint, int left)
@@ -599,14 +598,7 @@ void TSifarnikForm::PripremiAzuriranje()
     DataSource1->SetEnabled(true);
     RadioButton1->SetChecked(true);
     prikazi(true);
-    bool unos = false, izmjena = false, brisanje = false;
-    ProvjeriPrava(KorisnickoIme, opis_.TabelaPrava, unos, izmjena, brisanje);
-    TButtonSet gumbi = OsnovniGumbiNavigatora;
-    if (unos)
-        gumbi = gumbi + TButtonSet{nbInsert, nbPost, nbCancel};
-    if (izmjena)
-        gumbi = gumbi + TButtonSet{nbEdit, nbPost, nbCancel};
-    DBNavigator1->SetVisibleButtons(gumbi);
+    DBNavigator1->SetVisibleButtons(GumbiPoPravima(opis_.TabelaPrava, false));  // rows are deactivated, not deleted
     modIzbora_ = 0;
     btnOK->Hide();
     btnCancel->Hide();

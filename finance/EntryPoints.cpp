@@ -3,6 +3,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/Komitenti.h"
 #include "finance/StandIns.h"
+#include "finance/TransRacuni.h"
 #include "shell/EntryPoints.h"
 
 void RegisterFinanceEntryPoints()
@@ -25,5 +26,6 @@ void RegisterFinanceEntryPoints()
     RegisterForm<TKontoSint>();
     RegisterForm<TAutoKnjizForm>();
     RegisterForm<TKontSpajanjeForm>();
-    RegisterOrgUnitName(::VratiNazivOrgJedinice);
+    EntryPoints::VratiNazivOrgJedinice.Register(::VratiNazivOrgJedinice);
+    EntryPoints::PrikaziTransRacuneOrgJedinice.Register(::PrikaziTransRacuneOrgJedinice);
 }

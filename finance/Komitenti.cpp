@@ -6,7 +6,7 @@
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
-#include "finance/DijeloviProzora.h"
+#include "shell/KomandniPanel.h"
 #include "finance/PregledKomitenata.h"
 #include "finance/TransRacuni.h"
 #include "platform/core/text.h"
@@ -76,7 +76,7 @@ TKontoKomitent::TKontoKomitent(TComponent *AOwner) : TForm(AOwner)
     DSTransRacun = izvor(this, "DSTransRacun", QueryTransRacun);
     DSDrzave = izvor(this, "DSDrzave", QueryDrzave);
 
-    const TKomandniPanel komande = NoviKomandniPanel(this, DSKomitent);
+    const TKomandniPanel komande = NoviKomandniPanel(this, this, DSKomitent);
     DBNavigator1 = komande.Navigator;
     ImageStanje = komande.Stanje;
 
@@ -216,7 +216,7 @@ void TKontoKomitent::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 
 void TKontoKomitent::DSKomitentStateChange(TObject *)
 {
-    PrikaziStanje(ImageStanje, Komitenti());
+    PokaziStanje(ImageStanje, Komitenti());
     if (spojeno()) {
         QueryKomitent->Close();
         QueryKomitent->Open();

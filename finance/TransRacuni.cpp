@@ -12,7 +12,7 @@
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
-#include "finance/DijeloviProzora.h"
+#include "shell/KomandniPanel.h"
 #include "finance/PregledKomitenata.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -119,7 +119,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     DSBrojac = new TDataSource(this);
     DSBrojac->SetDataSet(opis.Brojac());
 
-    const TKomandniPanel komande = NoviKomandniPanel(this, DSRacuni);
+    const TKomandniPanel komande = NoviKomandniPanel(this, this, DSRacuni);
     DBNavigator = komande.Navigator;
     ImageStanje = komande.Stanje;
     DBNavigator->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigatorBeforeAction(s, b); };
@@ -284,7 +284,7 @@ void TTransRacuniForm::FormClose(TObject *, TCloseAction &)
 
 void TTransRacuniForm::StateChange(TObject *)
 {
-    PrikaziStanje(ImageStanje, Redovi());
+    PokaziStanje(ImageStanje, Redovi());
     const TDataSetState stanje = Redovi()->State();
     const bool unos = stanje == dsEdit || stanje == dsInsert;
     if (stanje == dsInactive)

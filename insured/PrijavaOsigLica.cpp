@@ -190,16 +190,7 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
 
 bool TPrijavaOsigLicaForm::uzIzbor(const std::function<bool()> &izbor)
 {
-    isticanje_->Ukloni();
-    bool izabrano = false;
-    try {
-        izabrano = izbor();
-    } catch (...) {
-        isticanje_->Instaliraj();
-        throw;
-    }
-    isticanje_->Instaliraj();
-    return izabrano;
+    return isticanje_->UzIzbor(izbor);
 }
 
 void TPrijavaOsigLicaForm::PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave)

@@ -34,10 +34,11 @@ TDMOrgJed::TDMOrgJed(TComponent *AOwner) : TDataModule(AOwner)
     ZaPregledQuery = NoviUpit(this, "ZaPregledQuery", {"select J.*, Z.ZIP_KOD ", "from ORGJEDINICE J, ZIP Z",
                                                    "where J.ZIP_ZIP_ID = Z.ZIP_ID (+)", "order by J.ORGJED_ID"});
     ZaPregledQuery->RecordCountMode = cmExactOnOpen;
-    // A count is one row: ordering it by a unit's column is refused by the server.
+    // A count is one row: the client library drops its order.
     BrojSlogovaZaPregled = NoviUpit(this, "BrojSlogovaZaPregled", {"select count(1) as brojslogova",
                                                                "from ORGJEDINICE J, ZIP Z",
-                                                               "where J.ZIP_ZIP_ID = Z.ZIP_ID (+)"});
+                                                               "where J.ZIP_ZIP_ID = Z.ZIP_ID (+)",
+                                                               "order by J.ORGJED_ID"});
 
     RacunJedneOrgJedQuery = NoviUpit(this, "RacunJedneOrgJedQuery",
                                  {"select TR.ZAVTR_ID, TR.ZAVTR_RACUN||'  ('||banke.ban_naziv||')' RACUN",

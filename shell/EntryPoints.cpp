@@ -38,26 +38,27 @@ TDnevniciPromjena &changeJournals()
     return journals;
 }
 
-TNazivOrgJedinice &orgUnitName()
-{
-    static TNazivOrgJedinice lookup;
-    return lookup;
-}
-
-[[noreturn]] void missing(const String &name)
-{
-    throw Exception("Prozor ili procedura \"" + name + "\" nije ugrađena u ovaj program.");
-}
 
 const TFormClass &formClass(const String &className)
 {
     const auto found = forms().find(className);
     if (found == forms().end())
-        missing(className);
+        Missing(className);
     return found->second;
 }
 
 }  // namespace
+
+void Missing(const String &name)
+{
+    throw Exception("Prozor ili procedura \"" + name + "\" nije ugrađena u ovaj program.");
+}
+
+decltype(OpcineIzbor) OpcineIzbor("OpcineIzbor");
+decltype(ZipKodoviIzbor) ZipKodoviIzbor("ZipKodoviIzbor");
+decltype(DjelatnostiIzbor) DjelatnostiIzbor("DjelatnostiIzbor");
+decltype(PrikaziTransRacuneOrgJedinice) PrikaziTransRacuneOrgJedinice("PrikaziTransRacuneOrgJedinice");
+decltype(VratiNazivOrgJedinice) VratiNazivOrgJedinice("VratiNazivOrgJedinice");
 
 void RegisterForm(const String &className, TFormClass formClass) { forms()[className] = std::move(formClass); }
 
@@ -67,7 +68,6 @@ void RegisterReportChooser(std::function<bool(const String &)> chooser) { report
 
 void RegisterChangeJournals(TDnevniciPromjena journals) { changeJournals() = std::move(journals); }
 
-void RegisterOrgUnitName(TNazivOrgJedinice lookup) { orgUnitName() = std::move(lookup); }
 
 bool IsRegistered(const String &name) { return forms().count(name) > 0 || routines().count(name) > 0; }
 
@@ -79,29 +79,23 @@ void Run(const String &routine)
 {
     const auto found = routines().find(routine);
     if (found == routines().end())
-        missing(routine);
+        Missing(routine);
     found->second();
 }
 
 bool ShowReports(const String &category)
 {
     if (!reportChooser())
-        missing("PrikaziIzvjestaje");
+        Missing("PrikaziIzvjestaje");
     return reportChooser()(category);
 }
 
 const TDnevniciPromjena &ChangeJournals()
 {
     if (!changeJournals().ZapamtiPromjenu || !changeJournals().ZapamtiPromjenuObveznika)
-        missing("TDMPromjeneOsigLica");
+        Missing("TDMPromjeneOsigLica");
     return changeJournals();
 }
 
-void VratiNazivOrgJedinice(const String &sifra, int mod, String &naziv)
-{
-    if (!orgUnitName())
-        missing("VratiNazivOrgJedinice");
-    orgUnitName()(sifra, mod, naziv);
-}
 
 }  // namespace EntryPoints

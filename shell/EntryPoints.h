@@ -56,10 +56,43 @@ struct TDnevniciPromjena {
 };
 void RegisterChangeJournals(TDnevniciPromjena journals);
 
-// VratiNazivOrgJedinice of the invoices' module: the name of the organisational unit with the
-// code (mode 1 finds inactive units too), empty for a code no unit has.
-using TNazivOrgJedinice = std::function<void(const String &sifra, int mod, String &naziv)>;
-void RegisterOrgUnitName(TNazivOrgJedinice lookup);
+// Raises the Exception that names what is not built into the program.
+[[noreturn]] void Missing(const String &name);
+
+// A routine of a subsystem above that the shell's windows call, by its own signature. The
+// subsystem registers it at start; calling it before raises, naming it.
+template <typename Signature>
+class TRoutine;
+template <typename R, typename... Args>
+class TRoutine<R(Args...)> {
+public:
+    explicit TRoutine(const char *name) : name_(name) {}
+    void Register(std::function<R(Args...)> routine) { routine_ = std::move(routine); }
+    R operator()(Args... args) const
+    {
+        if (!routine_)
+            Missing(name_);
+        return routine_(std::forward<Args>(args)...);
+    }
+
+private:
+    const char *name_;
+    std::function<R(Args...)> routine_;
+};
+
+// The organisational-unit window's picks (code lists) and its account editor (finance).
+extern TRoutine<bool(String &opc_id, String &opc_naziv, String &kantoni_kan_id, String &kan_naziv,
+                     TDateTime &sysdatum)>
+    OpcineIzbor;
+extern TRoutine<bool(int &ZIP_id, String &zip_kod, String &zip_posta, String &opcine_opc_id, String &opc_naziv,
+                     TDateTime &sysdatum)>
+    ZipKodoviIzbor;
+extern TRoutine<bool(String &dje_id, String &dje_naziv_b, String &dje_naziv_h, TDateTime &sysdatum)>
+    DjelatnostiIzbor;
+extern TRoutine<bool(const String &sifra, const String &racun)> PrikaziTransRacuneOrgJedinice;
+// The invoices' module's name of the unit with the code (mode 1 finds inactive units too), empty
+// for a code no unit has.
+extern TRoutine<void(const String &sifra, int mod, String &naziv)> VratiNazivOrgJedinice;
 
 bool IsRegistered(const String &name);
 
@@ -69,6 +102,5 @@ TCustomForm *ShowNewForm(const String &className);
 void Run(const String &routine);
 bool ShowReports(const String &category);
 const TDnevniciPromjena &ChangeJournals();
-void VratiNazivOrgJedinice(const String &sifra, int mod, String &naziv);
 
 }  // namespace EntryPoints

@@ -11,9 +11,9 @@
 #include "shell/Korisnici.h"
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/Orgjedinica.h"
 #include "shell/PromLozin.h"
 #include "shell/PromjeneID.h"
-#include "shell/StandIns.h"
 #include "shell/ZajednickeFje.h"
 
 #include <functional>

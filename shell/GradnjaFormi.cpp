@@ -40,3 +40,15 @@ TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption
     label->SetCaption(caption);
     return label;
 }
+
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag)
+{
+    auto *b = new TSpeedButton(owner);
+    b->SetParent(parent);
+    b->SetBounds(left, top, 23, 21);
+    b->SetCaption("...");
+    b->SetHint(hint);
+    b->SetShowHint(true);
+    b->Tag = tag;
+    return b;
+}

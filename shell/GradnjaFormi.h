@@ -20,3 +20,5 @@ TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);
+// A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag);

@@ -42,6 +42,20 @@ void TIsticanjeFokusa::Ukloni()
         Screen->OnActiveControlChange = nullptr;
 }
 
+bool TIsticanjeFokusa::UzIzbor(const std::function<bool()> &izbor)
+{
+    Ukloni();
+    bool izabrano = false;
+    try {
+        izabrano = izbor();
+    } catch (...) {
+        Instaliraj();
+        throw;
+    }
+    Instaliraj();
+    return izabrano;
+}
+
 void TIsticanjeFokusa::restore()
 {
     if (!current_)

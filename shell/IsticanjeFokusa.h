@@ -21,6 +21,9 @@ public:
     void Instaliraj();
     // Gives the highlighted control its colours back and clears the screen's hook.
     void Ukloni();
+    // Runs a modal pick (which highlights its own fields) with this highlight resting meanwhile;
+    // the pick's result.
+    bool UzIzbor(const std::function<bool()> &izbor);
     void ActiveControlChange(TObject *Sender);
 
     // Every highlighted control gets the colours of an editable one, read-only or not.

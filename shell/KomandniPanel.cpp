@@ -6,6 +6,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSo
     TKomandniPanel k;
     k.Panel = NoviPanel(owner, parent, alTop, 44);
     k.Stanje = new TImage(owner);
+    k.Stanje->SetName("ImageStanje");
     k.Stanje->SetParent(k.Panel);
     k.Stanje->SetAlign(alRight);
     k.Stanje->SetWidth(64);
@@ -21,6 +23,7 @@ TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSo
     k.Stanje->SetHint("Stanje izvora podataka za formu");
     k.Stanje->SetShowHint(true);
     k.Navigator = new TFSDBNavigator(owner);
+    k.Navigator->SetName("DBNavigator1");
     k.Navigator->SetParent(k.Panel);
     k.Navigator->SetAlign(alClient);
     k.Navigator->SetFlat(true);
@@ -37,4 +40,18 @@ void PokaziStanje(TImage *slika, TDataSet *dataSet)
     DataModule1->SlikeZaStanjeDS->GetBitmap(IndeksSlikeStanja(dataSet), bitmap.get());
     const TRect rect(0, 0, 64, 28);
     slika->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
+}
+
+TButtonSet GumbiPoPravima(const String &tabela, bool sBrisanjem)
+{
+    bool unos = false, izmjena = false, brisanje = false;
+    ProvjeriPrava(KorisnickoIme, tabela, unos, izmjena, brisanje);
+    TButtonSet gumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
+    if (unos)
+        gumbi = gumbi + TButtonSet{nbInsert, nbPost, nbCancel};
+    if (izmjena)
+        gumbi = gumbi + TButtonSet{nbEdit, nbPost, nbCancel};
+    if (brisanje && sBrisanjem)
+        gumbi = gumbi + TButtonSet{nbDelete, nbPost, nbCancel};
+    return gumbi;
 }

@@ -3,6 +3,7 @@
 // and, at its right edge, the picture of the data set's state.
 
 #include "platform/core/object.h"
+#include "platform/dbui/nav_buttons.h"
 
 class TDataSet;
 class TDataSource;
@@ -17,8 +18,14 @@ struct TKomandniPanel {
     TImage *Stanje;
 };
 
-// A top-aligned panel 44 pixels high, on `parent`, owned by `owner`.
+// A top-aligned panel 44 pixels high, on `parent`, owned by `owner`; the navigator is named
+// "DBNavigator1", the picture "ImageStanje".
 TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor);
 
 // Draws the picture of the data set's state (DataModule1's pictures; nothing without them).
 void PokaziStanje(TImage *slika, TDataSet *dataSet);
+
+// First, Prior, Next, Last and Refresh; with the insert right Insert, Post and Cancel, with the
+// update right Edit, Post and Cancel, with the delete right (unless rows are never deleted)
+// Delete, Post and Cancel.
+TButtonSet GumbiPoPravima(const String &tabela, bool sBrisanjem = true);

@@ -32,6 +32,9 @@ void rewriteOuterJoins(Nodes &level);      // (+) -> LEFT JOIN
 void rewriteRowids(Nodes &level);          // T.rowid -> T.ora_rowid [AS "ROWID"]
 void aliasSubqueries(Nodes &level);        // (select ...) -> (select ...) ora_sub1
 
+// orderby.cpp
+void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
+
 // dml.cpp (whole statement)
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);

@@ -23,6 +23,7 @@ namespace {
 // before quoted names fold to lower case.
 void rewriteLevel(Nodes &level) {
     rewriteOuterJoins(level);
+    dropOrderOfAggregates(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     typeNullArguments(level);

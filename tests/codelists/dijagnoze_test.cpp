@@ -112,8 +112,9 @@ TEST_F(DijagnozeTest, CodeGroupAndNamesAreChecked)
         dialogs.answer(mrOk);
         EXPECT_EQ(f->provjera(), String(s.poruka).IsEmpty());
         EXPECT_EQ(dialogs.requests().empty() ? String() : dialogs.requests()[0].text, s.poruka);
-        if (s.fokus)
+        if (s.fokus) {
             EXPECT_EQ(f->ActiveControl(), f->FindComponent(s.fokus));
+        }
     }
     // an inactive group is not named either
     f->GrupaEdBox->SetText("ZZ9");

@@ -87,14 +87,14 @@ struct Veza {
 };
 
 const Veza veze[] = {
-    {"opcine", OpcineAzuriranje, [] -> TSifarnikForm * { return opcineForm; }, "kantoni_kan_id",
+    {"opcine", OpcineAzuriranje, []() -> TSifarnikForm * { return opcineForm; }, "kantoni_kan_id",
      [](TSifarnikForm *f) { return static_cast<TopcineForm *>(f)->Kanton_SifraEdBox; },
      [](TSifarnikForm *f) { return static_cast<TopcineForm *>(f)->NazivKantonaEdBox; }, "09", "Kanton Sarajevo", "11",
      "Morate unijeti ispravnu šifru kantona !", {{"SifraEdBox", "950"}, {"NazivEdBox", "Općina za provjeru"}},
      "select opc_naziv || '/' || kantoni_kan_id || '/' || opc_status || '/' || korisnik from developer.opcine "
      "where opc_id = '950'",
      "Općina za provjeru/09/1/DEVELOPER"},
-    {"zip-kodovi", ZipKodoviAzuriranje, [] -> TSifarnikForm * { return ZipForm; }, "opcine_opc_id",
+    {"zip-kodovi", ZipKodoviAzuriranje, []() -> TSifarnikForm * { return ZipForm; }, "opcine_opc_id",
      [](TSifarnikForm *f) { return static_cast<TZipForm *>(f)->Opcina_SifraEdBox; },
      [](TSifarnikForm *f) { return static_cast<TZipForm *>(f)->NazivOpcineEdBox; }, "065", "Centar Sarajevo", "901",
      "Morate unijeti važeću opštinu !", {{"IDEdBox", "950"}, {"SifraEdBox", "71123"}, {"NazivEdBox", "Mjesto za provjeru"}},
@@ -291,10 +291,10 @@ TEST_F(VezaneTest, MovingOffAnEditedRowIsCheckedToo)
         const char *sql;
     };
     const Slucaj slucajevi[] = {
-        {SpecijalnostiAzuriranje, [] -> TSifarnikForm * { return SpecijalnostiForm; },
+        {SpecijalnostiAzuriranje, []() -> TSifarnikForm * { return SpecijalnostiForm; },
          "Morate unijeti naziv komisije na hrvatskom jeziku !",
          "select count(*) from developer.specijalnosti where spe_naziv_h is null"},
-        {GrupeBolestiAzuriranje, [] -> TSifarnikForm * { return GrupeBolForm; },
+        {GrupeBolestiAzuriranje, []() -> TSifarnikForm * { return GrupeBolForm; },
          "Morate unijeti opis grupa bolesti na hrvatskom jeziku !",
          "select count(*) from developer.grupebol where gbol_naziv_h is null"},
     };

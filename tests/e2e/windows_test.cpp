@@ -239,6 +239,19 @@ const WindowPath paths[] = {
      },
      "select bol_naziv_h || ' / ' || grupebol_gbol_id || ' / ' || korisnik from developer.bolesti where bol_id = 'J98'",
      "Drugi poremecaji disanja (hr) / X / OPERATER"},
+    {"OrgJedinice1", "orgjedinice",
+     [] {
+         keys({"F6"});  // a new unit, the code's field takes the keyboard
+         type("10907");
+         keys({"Return", "Return"});  // past "Slog aktivan" to the name
+         type("Poslovnica za provjeru");
+         keys({"Return", "Return", "Return"});  // past the short name and the number
+         type("065");  // the municipality, named at once
+         keys({"F8"});
+     },
+     "select orgjed_naziv || ' / ' || opcine_opc_id || ' / ' || djelatnosti_dje_id || ' / ' || korisnik "
+     "from developer.orgjedinice where orgjed_id = '10907'",
+     "Poslovnica za provjeru / 065 / 753 / OPERATER"},
     {"Komitenti1", "komitenti",
      [] {
          keys({"F6"});  // a new client, the code's field takes the keyboard

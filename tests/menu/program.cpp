@@ -16,6 +16,7 @@
 #include "platform/ui/app.h"
 #include "shell/DMKorisnik.h"
 #include "shell/Localise.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
@@ -47,6 +48,7 @@ void program()
         CreateComponent(DMFakture, Application);
         CreateComponent(DMNaziviSifri, Application);
         CreateComponent(DMObv, Application);
+        CreateComponent(DMOrgJed, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMKorisnici, Application);

@@ -109,6 +109,26 @@ TEST(OuterJoins, BecomeLeftJoins) {
     });
 }
 
+// A single row of aggregates needs no order: its ORDER BY goes; any other select keeps it.
+TEST(OrderBy, DroppedFromASelectOfAggregatesOnly) {
+    expectTexts({
+        {"select count(1) as brojslogova\nfrom ORGJEDINICE J, ZIP Z\nwhere J.ZIP_ZIP_ID = Z.ZIP_ID (+)\n"
+         "order by J.ORGJED_ID",
+         "select count(1) as brojslogova\nfrom ORGJEDINICE J LEFT JOIN ZIP Z ON J.ZIP_ZIP_ID = Z.ZIP_ID\n"},
+        {"select count (*) brojac, max(sysdatum) from t order by a", "select count (*) brojac, max(sysdatum) from t "},
+        {"select count(1) from t order by a for update", "select count(1) from t for update"},
+        {"select * from x where n = (select count(*) from t order by a)",
+         "select * from x where n = (select count(*) from t )"},
+        // kept: a column beside the count, a grouped count, a union, an expression of counts
+        {"select a, count(*) from t group by a order by a", "select a, count(*) from t group by a order by a"},
+        {"select count(*) from t group by a order by 1", "select count(*) from t group by a order by 1"},
+        {"select a from t order by a", "select a from t order by a"},
+        {"select count(*) from a union select count(*) from b order by 1",
+         "select count(*) from a union select count(*) from b order by 1"},
+        {"select count(*) + 1 from t order by 1", "select count(*) + 1 from t order by 1"},
+    });
+}
+
 TEST(OuterJoins, WhatCannotBeRewrittenStaysForTheServerToReport) {
     for (auto sql : {"select 1 from a, b where a.x = b.x (+) or a.y = b.y",   // under OR
                      "select 1 from a, b where x = y (+)"}) {              // no table named

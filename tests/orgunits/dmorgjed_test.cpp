@@ -88,6 +88,7 @@ TEST_F(DMOrgJedTest, AccountsOfAUnitNewestFirstWithTheirBank)
     q->Post();
     if (DataModule1->TMZozizoviv->InTransaction())
         DataModule1->TMZozizoviv->Commit();
+    DMOrgJed->STransRacunOrgjed->Refresh();  // the value is used: the next row draws another
 
     TOCIQuery *racuni = DMOrgJed->RacunJedneOrgJedQuery;
     racuni->Close();
