@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 #include "platform/dbui/db_grid.h"
 
 #include "platform/core/qtstring_p.h"
@@ -92,7 +93,7 @@ void TDBGrid::SetEditorMode(bool value)
 
 int TDBGrid::DefaultRowHeight() const
 {
-    return QFontMetrics(const_cast<TDBGrid *>(this)->Font()->toQFont()).height() + 3;
+    return QFontMetrics(toQFont(*const_cast<TDBGrid *>(this)->Font())).height() + 3;
 }
 
 int TDBGrid::rowPitch() const { return DefaultRowHeight() + (options_.Contains(dgRowLines) ? 1 : 0); }
@@ -123,10 +124,10 @@ int TDBGrid::DefaultColumnWidth(const TField *field, const String &caption) cons
 {
     if (!field)
         return 64;
-    const QFontMetrics data(const_cast<TDBGrid *>(this)->Font()->toQFont());
+    const QFontMetrics data(toQFont(*const_cast<TDBGrid *>(this)->Font()));
     int width = field->DisplayWidth() * data.averageCharWidth() + 4;
     if (options_.Contains(dgTitles))
-        width = std::max(width, QFontMetrics(titleFont_.toQFont()).horizontalAdvance(toQString(caption)) + 6);
+        width = std::max(width, QFontMetrics(toQFont(titleFont_)).horizontalAdvance(toQString(caption)) + 6);
     return width;
 }
 

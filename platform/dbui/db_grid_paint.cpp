@@ -1,5 +1,7 @@
 // Painting the grid: titles, the indicator and the cells of the record window.
 #include "platform/dbui/db_grid.h"
+#include "platform/gfx/canvas_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 
 #include "platform/core/qtstring_p.h"
 #include "platform/db/dataset.h"
@@ -40,7 +42,7 @@ Qt::Alignment horizontal(TAlignment alignment)
 void TDBGrid::Paint(QPainter &painter)
 {
     painter.fillRect(view_->viewport()->rect(), toQColor(Color()));
-    canvas_.setPainter(&painter);
+    TCanvasPrivate::get(&canvas_)->painter = &painter;
     try {
         if (options_.Contains(dgTitles))
             paintTitles(painter);
@@ -48,10 +50,10 @@ void TDBGrid::Paint(QPainter &painter)
         for (int row = 0; row < rows; ++row)
             paintRow(painter, row);
     } catch (...) {
-        canvas_.setPainter(nullptr);
+        TCanvasPrivate::get(&canvas_)->painter = nullptr;
         throw;
     }
-    canvas_.setPainter(nullptr);
+    TCanvasPrivate::get(&canvas_)->painter = nullptr;
 }
 
 void TDBGrid::paintTitles(QPainter &p)
@@ -69,7 +71,7 @@ void TDBGrid::paintTitles(QPainter &p)
         drawFixedCell(p, cell, column->Title()->Color());
         p.save();
         p.setClipRect(cell.adjusted(1, 1, -1, -1));
-        p.setFont(column->Title()->Font()->toQFont());
+        p.setFont(toQFont(*column->Title()->Font()));
         p.setPen(toQColor(column->Title()->Font()->Color()));
         p.drawText(cell.adjusted(2, 0, -3, 0), horizontal(column->Title()->Alignment()) | Qt::AlignVCenter,
                    toQString(column->Title()->Caption()));

@@ -1,7 +1,8 @@
-#include "platform/gfx/canvas.h"
+#include "platform/gfx/canvas_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 
 #include "platform/core/qtstring_p.h"
-#include "platform/gfx/graphic.h"
+#include "platform/gfx/graphic_p.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -51,28 +52,28 @@ QPainter::CompositionMode compositionFor(TCopyMode mode)
 
 }  // namespace
 
-TCanvas::TCanvas() = default;
+TCanvas::TCanvas() : d_(std::make_unique<TCanvasPrivate>(this)) {}
 TCanvas::~TCanvas() = default;
 
-void TCanvas::paint(const std::function<void(QPainter &)> &draw, bool usePen, bool useBrush) const
+void TCanvasPrivate::paint(const std::function<void(QPainter &)> &draw, bool usePen, bool useBrush) const
 {
     auto setup = [&](QPainter &p) {
-        p.setPen(usePen ? pen_.toQPen() : QPen(Qt::NoPen));
-        p.setBrush(useBrush ? brush_.toQBrush() : QBrush(Qt::NoBrush));
-        p.setFont(font_.toQFont());
-        if (pen_.Mode() == pmXor)
+        p.setPen(usePen ? toQPen(q->pen_) : QPen(Qt::NoPen));
+        p.setBrush(useBrush ? toQBrush(q->brush_) : QBrush(Qt::NoBrush));
+        p.setFont(toQFont(q->font_));
+        if (q->pen_.Mode() == pmXor)
             p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     };
-    if (painter_) {
-        painter_->save();
-        setup(*painter_);
-        draw(*painter_);
-        painter_->restore();
+    if (painter) {
+        painter->save();
+        setup(*painter);
+        draw(*painter);
+        painter->restore();
         return;
     }
-    if (!image_ || image_->isNull())
+    if (!image || image->isNull())
         return;
-    QPainter p(image_);
+    QPainter p(image);
     setup(p);
     draw(p);
 }
@@ -82,37 +83,37 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 void TCanvas::LineTo(int x, int y)
 {
     const TPoint from = penPos_;
-    paint([&](QPainter &p) { p.drawLine(from.X, from.Y, x, y); }, true, false);
+    d_->paint([&](QPainter &p) { p.drawLine(from.X, from.Y, x, y); }, true, false);
     penPos_ = {x, y};
 }
 
 // The platform's shapes include the left/top edge and exclude the right/bottom one.
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    paint([&](QPainter &p) { p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }, true, true);
+    d_->paint([&](QPainter &p) { p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }, true, true);
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
 {
-    paint([&](QPainter &p) { p.drawRoundedRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1, x3 / 2.0, y3 / 2.0); },
+    d_->paint([&](QPainter &p) { p.drawRoundedRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1, x3 / 2.0, y3 / 2.0); },
           true, true);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    paint([&](QPainter &p) { p.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }, true, true);
+    d_->paint([&](QPainter &p) { p.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }, true, true);
 }
 
 void TCanvas::FillRect(const TRect &r)
 {
     if (brush_.Style() == bsClear)
         return;
-    paint([&](QPainter &p) { p.fillRect(toQRect(r), brush_.toQBrush()); }, false, false);
+    d_->paint([&](QPainter &p) { p.fillRect(toQRect(r), toQBrush(brush_)); }, false, false);
 }
 
 void TCanvas::FrameRect(const TRect &r)
 {
-    paint([&](QPainter &p) {
+    d_->paint([&](QPainter &p) {
         p.setPen(toQColor(brush_.Color()));
         p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
     }, false, false);
@@ -120,7 +121,7 @@ void TCanvas::FrameRect(const TRect &r)
 
 void TCanvas::DrawFocusRect(const TRect &r)
 {
-    paint([&](QPainter &p) {
+    d_->paint([&](QPainter &p) {
         QPen dotted(Qt::white, 1, Qt::CustomDashLine);
         dotted.setDashPattern({1, 1});
         p.setPen(dotted);
@@ -131,7 +132,7 @@ void TCanvas::DrawFocusRect(const TRect &r)
 
 void TCanvas::TextOut(int x, int y, const String &text)
 {
-    paint([&](QPainter &p) {
+    d_->paint([&](QPainter &p) {
         const QFontMetrics fm(p.font(), p.device());
         const QRect box(x, y, fm.horizontalAdvance(toQString(text)), fm.height());
         if (brush_.Style() != bsClear)
@@ -144,7 +145,7 @@ void TCanvas::TextOut(int x, int y, const String &text)
 
 void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
 {
-    paint([&](QPainter &p) {
+    d_->paint([&](QPainter &p) {
         p.setClipRect(toQRect(r));
         if (brush_.Style() != bsClear)
             p.fillRect(toQRect(r), toQColor(brush_.Color()));
@@ -153,24 +154,24 @@ void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
     }, false, false);
 }
 
-QPaintDevice *TCanvas::device() const { return painter_ ? painter_->device() : image_; }
+QPaintDevice *TCanvasPrivate::device() const { return painter ? painter->device() : image; }
 
 int TCanvas::TextWidth(const String &text) const
 {
-    return QFontMetrics(font_.toQFont(), device()).horizontalAdvance(toQString(text));
+    return QFontMetrics(toQFont(font_), d_->device()).horizontalAdvance(toQString(text));
 }
 
-int TCanvas::TextHeight(const String &) const { return QFontMetrics(font_.toQFont(), device()).height(); }
+int TCanvas::TextHeight(const String &) const { return QFontMetrics(toQFont(font_), d_->device()).height(); }
 
 TTextMetric TCanvas::TextMetrics() const
 {
-    const QFontMetrics metrics(font_.toQFont(), device());
+    const QFontMetrics metrics(toQFont(font_), d_->device());
     return {metrics.height(), metrics.ascent(), metrics.descent(), metrics.leading()};
 }
 
 void TCanvas::TabbedTextOut(int x, int y, const String &text, const std::vector<int> &tabStops)
 {
-    paint([&](QPainter &p) {
+    d_->paint([&](QPainter &p) {
         const QFontMetrics metrics(p.font(), p.device());
         p.setPen(toQColor(font_.Color()));
         layoutTabbed(metrics, toQString(text), tabStops,
@@ -180,7 +181,7 @@ void TCanvas::TabbedTextOut(int x, int y, const String &text, const std::vector<
 
 int TCanvas::TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const
 {
-    return layoutTabbed(QFontMetrics(font_.toQFont(), device()), toQString(text), tabStops, nullptr);
+    return layoutTabbed(QFontMetrics(toQFont(font_), d_->device()), toQString(text), tabStops, nullptr);
 }
 
 void TCanvas::Draw(int x, int y, TGraphic *graphic)
@@ -194,8 +195,8 @@ void TCanvas::StretchDraw(const TRect &r, TGraphic *graphic)
 {
     if (!graphic || graphic->Empty())
         return;
-    const QImage source = graphic->toImage();
-    paint([&](QPainter &p) {
+    const QImage source = imageOf(graphic);
+    d_->paint([&](QPainter &p) {
         p.setCompositionMode(compositionFor(copyMode_));
         p.drawImage(toQRect(r), source);
     }, false, false);
@@ -203,10 +204,10 @@ void TCanvas::StretchDraw(const TRect &r, TGraphic *graphic)
 
 void TCanvas::CopyRect(const TRect &dest, TCanvas *source, const TRect &sourceRect)
 {
-    if (!source || !source->image_)
+    if (!source || !TCanvasPrivate::get(source)->image)
         return;
-    const QImage part = source->image_->copy(toQRect(sourceRect));
-    paint([&](QPainter &p) {
+    const QImage part = TCanvasPrivate::get(source)->image->copy(toQRect(sourceRect));
+    d_->paint([&](QPainter &p) {
         p.setCompositionMode(compositionFor(copyMode_));
         p.drawImage(toQRect(dest), part);
     }, false, false);
@@ -214,13 +215,13 @@ void TCanvas::CopyRect(const TRect &dest, TCanvas *source, const TRect &sourceRe
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (!image_ || !image_->valid(x, y))
+    if (!d_->image || !d_->image->valid(x, y))
         return clNone;
-    return fromQColor(image_->pixelColor(x, y));
+    return fromQColor(d_->image->pixelColor(x, y));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    if (image_ && image_->valid(x, y))
-        image_->setPixelColor(x, y, toQColor(color));
+    if (d_->image && d_->image->valid(x, y))
+        d_->image->setPixelColor(x, y, toQColor(color));
 }

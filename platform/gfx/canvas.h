@@ -9,11 +9,10 @@
 #include "platform/gfx/types.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QImage;
-class QPainter;
-class QPaintDevice;
+class TCanvasPrivate;
 class TGraphic;
 
 enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
@@ -70,22 +69,14 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
-    // Platform side.
-    void setImage(QImage *image) { image_ = image; }
-    QImage *image() const { return image_; }
-    // Lends a painter for the length of a paint event; nullptr takes it back.
-    void setPainter(QPainter *painter) { painter_ = painter; }
-
 private:
-    void paint(const std::function<void(QPainter &)> &draw, bool usePen, bool useBrush) const;
-    // Where text is measured: the surface drawn on, when there is one.
-    QPaintDevice *device() const;
+    friend class TCanvasPrivate;
+    // The surface drawn on (platform/gfx/canvas_p.h).
+    std::unique_ptr<TCanvasPrivate> d_;
 
     TPen pen_;
     TBrush brush_;
     TFont font_;
     TCopyMode copyMode_ = cmSrcCopy;
     TPoint penPos_;
-    QImage *image_ = nullptr;
-    QPainter *painter_ = nullptr;
 };

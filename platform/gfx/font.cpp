@@ -1,4 +1,5 @@
 #include "platform/gfx/font.h"
+#include "platform/gfx/graphicsobject_p.h"
 
 #include "platform/core/qtstring_p.h"
 
@@ -41,14 +42,14 @@ void TFont::Assign(TPersistent *source)
     fire(OnChange, this);
 }
 
-QFont TFont::toQFont() const
+QFont toQFont(const TFont &font)
 {
-    QFont f(toQString(name_));
-    f.setPixelSize(std::max(1, -Height()));
-    f.setBold(style_.Contains(fsBold));
-    f.setItalic(style_.Contains(fsItalic));
-    f.setUnderline(style_.Contains(fsUnderline));
-    f.setStrikeOut(style_.Contains(fsStrikeOut));
-    f.setFixedPitch(pitch_ == fpFixed);
+    QFont f(toQString(font.Name()));
+    f.setPixelSize(std::max(1, -font.Height()));
+    f.setBold(font.Style().Contains(fsBold));
+    f.setItalic(font.Style().Contains(fsItalic));
+    f.setUnderline(font.Style().Contains(fsUnderline));
+    f.setStrikeOut(font.Style().Contains(fsStrikeOut));
+    f.setFixedPitch(font.Pitch() == fpFixed);
     return f;
 }

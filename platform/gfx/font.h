@@ -7,7 +7,6 @@
 #include "platform/gfx/graphicsobject.h"
 #include "platform/gfx/types.h"
 
-class QFont;
 
 inline constexpr int ScreenPixelsPerInch = 96;
 
@@ -46,9 +45,6 @@ public:
     // Copies the look of another font; this font keeps its own pixels per inch.
     void Assign(TPersistent *source) override;
     bool SameAs(const TFont &other) const;
-
-    // Platform side: the Qt font with the pixel size fixed from the point size.
-    QFont toQFont() const;
 
 private:
     String name_ = "Arial";

@@ -1,17 +1,26 @@
-#include "platform/gfx/graphic.h"
+#include "platform/gfx/graphic_p.h"
+
+#include "platform/gfx/canvas_p.h"
 
 #include "platform/core/qtstring_p.h"
 
 #include <QFileInfo>
 #include <QPainter>
 
+TGraphic::TGraphic() : d_(std::make_unique<TGraphicPrivate>()) {}
+TGraphic::~TGraphic() = default;
+
+int TGraphic::Width() const { return d_->image.width(); }
+int TGraphic::Height() const { return d_->image.height(); }
+bool TGraphic::Empty() const { return d_->image.isNull(); }
+
 void TGraphic::SaveToFile(const String &fileName) const
 {
-    if (!image_.save(toQString(fileName)))
+    if (!d_->image.save(toQString(fileName)))
         throw EInvalidGraphic("Cannot create file " + fileName);
 }
 
-TBitmap::TBitmap() { canvas_.setImage(&image_); }
+TBitmap::TBitmap() { TCanvasPrivate::get(&canvas_)->image = &d_->image; }
 
 void TBitmap::SetSize(int width, int height)
 {
@@ -21,19 +30,19 @@ void TBitmap::SetSize(int width, int height)
     if (width > 0 && height > 0) {
         resized = QImage(width, height, QImage::Format_RGB32);
         resized.fill(Qt::white);
-        if (!image_.isNull()) {
+        if (!d_->image.isNull()) {
             QPainter p(&resized);
-            p.drawImage(0, 0, image_);
+            p.drawImage(0, 0, d_->image);
         }
     }
-    image_ = std::move(resized);
+    d_->image = std::move(resized);
     changed();
 }
 
-void TBitmap::setImage(const QImage &image)
+void TGraphicPrivate::setImage(TBitmap *bitmap, const QImage &image)
 {
-    image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
-    changed();
+    bitmap->d_->image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    bitmap->changed();
 }
 
 void TBitmap::LoadFromFile(const String &fileName)
@@ -41,17 +50,17 @@ void TBitmap::LoadFromFile(const String &fileName)
     QImage loaded(toQString(fileName));
     if (loaded.isNull())
         throw EInvalidGraphic("Cannot load bitmap " + fileName);
-    setImage(loaded);
+    TGraphicPrivate::setImage(this, loaded);
 }
 
 void TBitmap::Assign(TPersistent *source)
 {
     if (!source) {
-        setImage(QImage());
+        TGraphicPrivate::setImage(this, QImage());
         return;
     }
     if (auto *graphic = dynamic_cast<TGraphic *>(source)) {
-        setImage(graphic->toImage());
+        TGraphicPrivate::setImage(this, imageOf(graphic));
         transparent_ = graphic->Transparent();
         return;
     }

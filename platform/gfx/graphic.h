@@ -8,18 +8,21 @@
 #include "platform/core/object.h"
 #include "platform/gfx/canvas.h"
 
-#include <QImage>
-
 #include <memory>
 #include <string>
 
+class TGraphicPrivate;
+
 class TGraphic : public TPersistent {
 public:
+    TGraphic();
+    ~TGraphic() override;
+
     TNotifyEvent OnChange;
 
-    virtual int Width() const { return image_.width(); }
-    virtual int Height() const { return image_.height(); }
-    bool Empty() const { return image_.isNull(); }
+    virtual int Width() const;
+    virtual int Height() const;
+    bool Empty() const;
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value) { transparent_ = value; }
 
@@ -27,12 +30,11 @@ public:
     virtual void LoadFromFile(const String &fileName) = 0;
     void SaveToFile(const String &fileName) const;
 
-    // Platform side: the pixels.
-    const QImage &toImage() const { return image_; }
-
 protected:
+    friend class TGraphicPrivate;
     void changed() { fire(OnChange, this); }
-    QImage image_;
+    // The pixels (platform/gfx/graphic_p.h).
+    std::unique_ptr<TGraphicPrivate> d_;
     bool transparent_ = false;
 };
 
@@ -52,7 +54,6 @@ public:
 
     void LoadFromFile(const String &fileName) override;
     void Assign(TPersistent *source) override;
-    void setImage(const QImage &image);
 
 private:
     TCanvas canvas_;

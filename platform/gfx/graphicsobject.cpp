@@ -1,4 +1,5 @@
 #include "platform/gfx/graphicsobject.h"
+#include "platform/gfx/graphicsobject_p.h"
 
 #include <QColor>
 

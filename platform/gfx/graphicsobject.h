@@ -25,8 +25,3 @@ protected:
 
     TColor color_;
 };
-
-// Platform side: the Qt colour of a TColor (system colours resolved; clNone is transparent).
-class QColor;
-QColor toQColor(TColor color);
-TColor fromQColor(const QColor &color);

@@ -4,19 +4,20 @@
 #include "platform/core/object.h"
 #include "platform/gfx/graphic.h"
 
-#include <QImage>
+#include <memory>
 
-#include <vector>
+class TImageListPrivate;
 
 class TImageList : public TComponent {
 public:
-    explicit TImageList(TComponent *AOwner) : TComponent(AOwner) {}
+    explicit TImageList(TComponent *AOwner);
+    ~TImageList() override;
 
     int Width() const { return width_; }
     void SetWidth(int width);
     int Height() const { return height_; }
     void SetHeight(int height);
-    int Count() const { return int(images_.size()); }
+    int Count() const;
 
     // Adds the picture, cut into pieces of Width when it is a strip; returns the first index.
     int Add(TBitmap *image, TBitmap *mask = nullptr);
@@ -28,12 +29,10 @@ public:
     bool GetBitmap(int index, TBitmap *bitmap) const;
     void Draw(TCanvas *canvas, int x, int y, int index) const;
 
-    // Platform side.
-    const QImage &image(int index) const { return images_.at(size_t(index)); }
-
 private:
-    int addImage(const QImage &image);
+    friend class TImageListPrivate;
     int width_ = 16;
     int height_ = 16;
-    std::vector<QImage> images_;
+    // The pictures (platform/gfx/imagelist_p.h).
+    std::unique_ptr<TImageListPrivate> d_;
 };

@@ -1,5 +1,5 @@
 // JPEG decoding with libjpeg: the wallpapers and photographs the program loads.
-#include "platform/gfx/graphic.h"
+#include "platform/gfx/graphic_p.h"
 
 #include "platform/core/qtstring_p.h"
 
@@ -63,7 +63,7 @@ void TJPEGImage::LoadFromBytes(const std::string &data)
     QImage decoded = decode(reinterpret_cast<const unsigned char *>(data.data()), data.size());
     if (decoded.isNull())
         throw EInvalidGraphic("JPEG error");
-    image_ = std::move(decoded);
+    d_->image = std::move(decoded);
     changed();
 }
 
@@ -79,7 +79,7 @@ void TJPEGImage::LoadFromFile(const String &fileName)
 void TJPEGImage::Assign(TPersistent *source)
 {
     if (auto *graphic = dynamic_cast<TGraphic *>(source)) {
-        image_ = graphic->toImage();
+        d_->image = imageOf(graphic);
         changed();
         return;
     }

@@ -1,4 +1,4 @@
-#include "platform/gfx/pen_brush.h"
+#include "platform/gfx/graphicsobject_p.h"
 
 #include <QBrush>
 #include <QPen>
@@ -16,14 +16,14 @@ void TPen::Assign(TPersistent *source)
     TPersistent::Assign(source);
 }
 
-QPen TPen::toQPen() const
+QPen toQPen(const TPen &source)
 {
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
                                               Qt::SolidLine};
-    QPen pen(toQColor(color_));
-    pen.setWidth(width_);
-    pen.setStyle(styles[style_]);
+    QPen pen(toQColor(source.Color()));
+    pen.setWidth(source.Width());
+    pen.setStyle(styles[source.Style()]);
     return pen;
 }
 
@@ -38,11 +38,11 @@ void TBrush::Assign(TPersistent *source)
     TPersistent::Assign(source);
 }
 
-QBrush TBrush::toQBrush() const
+QBrush toQBrush(const TBrush &brush)
 {
     static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern,
                                                 Qt::VerPattern, Qt::FDiagPattern,
                                                 Qt::BDiagPattern, Qt::CrossPattern,
                                                 Qt::DiagCrossPattern};
-    return QBrush(toQColor(color_), styles[style_]);
+    return QBrush(toQColor(brush.Color()), styles[brush.Style()]);
 }

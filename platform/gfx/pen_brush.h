@@ -3,8 +3,6 @@
 
 #include "platform/gfx/graphicsobject.h"
 
-class QPen;
-class QBrush;
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode { pmCopy, pmNot, pmXor, pmMerge, pmMask };
@@ -22,7 +20,6 @@ public:
     void SetMode(TPenMode mode) { setField(mode_, mode); }
 
     void Assign(TPersistent *source) override;
-    QPen toQPen() const;
 
 private:
     int width_ = 1;
@@ -37,7 +34,6 @@ public:
     void SetStyle(TBrushStyle style) { setField(style_, style); }
 
     void Assign(TPersistent *source) override;
-    QBrush toQBrush() const;
 
 private:
     TBrushStyle style_ = bsSolid;

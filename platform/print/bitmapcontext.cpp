@@ -1,6 +1,7 @@
 // Pages rendered into bitmaps as a device context.
 
 #include "platform/print/paintcontext_p.h"
+#include "platform/gfx/graphic_p.h"
 
 #include "platform/gfx/graphic.h"
 
@@ -60,7 +61,7 @@ public:
         lendPainter(false);
         painter_.end();
         TBitmap page;
-        page.setImage(page_);
+        TGraphicPrivate::setImage(&page, page_);
         page_ = QImage();
         if (pageDone_)
             pageDone_(page);

@@ -1,4 +1,5 @@
 #include "platform/print/paintcontext_p.h"
+#include "platform/gfx/canvas_p.h"
 
 #include "platform/gfx/canvas.h"
 
@@ -25,23 +26,23 @@ int TPaintContext::GetDeviceCaps(int index) const
 TPaintContext::~TPaintContext()
 {
     if (canvas_ && lent_)
-        canvas_->setPainter(nullptr);
+        TCanvasPrivate::get(canvas_)->painter = nullptr;
 }
 
 void TPaintContext::SelectCanvas(TCanvas *canvas)
 {
     if (canvas_ && lent_)
-        canvas_->setPainter(nullptr);
+        TCanvasPrivate::get(canvas_)->painter = nullptr;
     canvas_ = canvas;
     if (canvas_ && lent_)
-        canvas_->setPainter(&painter_);
+        TCanvasPrivate::get(canvas_)->painter = &painter_;
 }
 
 void TPaintContext::lendPainter(bool lend)
 {
     lent_ = lend;
     if (canvas_)
-        canvas_->setPainter(lend ? &painter_ : nullptr);
+        TCanvasPrivate::get(canvas_)->painter = lend ? &painter_ : nullptr;
 }
 
 TPoint DeviceModePaperSize(const TDeviceMode &mode)

@@ -1,4 +1,6 @@
 #include "platform/ui/control_p.h"
+#include "platform/gfx/canvas_p.h"
+#include "platform/gfx/graphic_p.h"
 #include "platform/ui/buttons.h"
 
 #include "platform/core/qtstring_p.h"
@@ -47,7 +49,7 @@ void TButton::Click()
 
 void TGlyph::applyTo(QAbstractButton *button) const
 {
-    const QImage &strip = glyph_.toImage();
+    const QImage &strip = imageOf(&glyph_);
     if (strip.isNull()) {
         button->setIcon(QIcon());
         return;
@@ -150,9 +152,9 @@ void TSpeedButton::paintOver(QWidget *widget)
 {
     QPainter painter(widget);
     canvas_.Font()->Assign(Font());
-    canvas_.setPainter(&painter);
+    TCanvasPrivate::get(&canvas_)->painter = &painter;
     Application->SafeCall(this, [this] { Paint(); });
-    canvas_.setPainter(nullptr);
+    TCanvasPrivate::get(&canvas_)->painter = nullptr;
 }
 
 // The caption sits beside the glyph, or under it for the top and bottom layouts.

@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 #include "platform/ui/containers.h"
 
 #include "platform/core/qtstring_p.h"
@@ -53,7 +54,7 @@ void TCustomPanel::paint(QPainter &p)
     drawCut(p, r, bevelInner_, bevelWidth_);
     if (text_.IsEmpty())
         return;
-    p.setFont(Font()->toQFont());
+    p.setFont(toQFont(*Font()));
     p.setPen(toQColor(Font()->Color()));
     const Qt::Alignment h = alignment_ == taCenter ? Qt::AlignHCenter
                             : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
@@ -430,7 +431,7 @@ void TStatusBar::SetSimpleText(const String &text) { simpleText_ = text; Invalid
 
 void TStatusBar::paint(QPainter &p)
 {
-    p.setFont(Font()->toQFont());
+    p.setFont(toQFont(*Font()));
     const QColor light = toQColor(clBtnHighlight), dark = toQColor(clBtnShadow);
     const QColor text = toQColor(Font()->Color());
     auto cell = [&](QRect r, const String &s, TAlignment a, TStatusPanelBevel bevel) {

@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 #include "platform/ui/app_p.h"
 #include "platform/ui/form_p.h"
 
@@ -224,7 +225,7 @@ void TControl::applyFont()
 {
     if (!d_->widget)
         return;
-    d_->widget->setFont(font_.toQFont());
+    d_->widget->setFont(toQFont(font_));
     QPalette pal = d_->widget->palette();
     const QColor text = toQColor(font_.Color());
     // The font's colour is the text of a usable control; a disabled one keeps the style's

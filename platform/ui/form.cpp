@@ -1,4 +1,5 @@
 #include "platform/ui/form_p.h"
+#include "platform/gfx/canvas_p.h"
 
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app_p.h"
@@ -672,11 +673,11 @@ void TCustomFormPrivate::paintClient(QWidget *area)
     if (!q->OnPaintClient)
         return;
     QPainter painter(area);
-    q->canvas_.setPainter(&painter);
+    TCanvasPrivate::get(&q->canvas_)->painter = &painter;
     Application->SafeCall(q, [&] {
         fire(q->OnPaintClient, q, &q->canvas_, Rect(0, 0, area->width(), area->height()));
     });
-    q->canvas_.setPainter(nullptr);
+    TCanvasPrivate::get(&q->canvas_)->painter = nullptr;
 }
 
 void TCustomFormPrivate::paintForm(QWidget *area)
@@ -684,7 +685,7 @@ void TCustomFormPrivate::paintForm(QWidget *area)
     if (!q->OnPaint)
         return;
     QPainter painter(area);
-    q->canvas_.setPainter(&painter);
+    TCanvasPrivate::get(&q->canvas_)->painter = &painter;
     Application->SafeCall(q, [&] { fire(q->OnPaint, q); });
-    q->canvas_.setPainter(nullptr);
+    TCanvasPrivate::get(&q->canvas_)->painter = nullptr;
 }

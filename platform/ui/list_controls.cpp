@@ -1,5 +1,6 @@
 // The list controls: combo box, list box, check-list box.
 #include "platform/ui/control_p.h"
+#include "platform/gfx/canvas_p.h"
 #include "platform/ui/std_controls.h"
 
 #include "platform/core/qtstring_p.h"
@@ -48,13 +49,13 @@ public:
             state.Include(odDisabled);
         const QRect r = option.rect;
         TCanvas *canvas = combo_->Canvas();
-        canvas->setPainter(painter);
+        TCanvasPrivate::get(canvas)->painter = painter;
         canvas->Brush()->SetColor(state.Contains(odSelected) ? clHighlight : clWindow);
         canvas->Font()->SetColor(state.Contains(odSelected) ? clHighlightText : clWindowText);
         Application->SafeCall(combo_, [&] {
             combo_->OnDrawItem(combo_, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
         });
-        canvas->setPainter(nullptr);
+        TCanvasPrivate::get(canvas)->painter = nullptr;
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

@@ -1,4 +1,6 @@
 #include "platform/ui/control_p.h"
+#include "platform/gfx/graphic_p.h"
+#include "platform/gfx/imagelist_p.h"
 #include "platform/ui/views.h"
 
 #include "platform/core/qtstring_p.h"
@@ -52,7 +54,7 @@ void TImage::paint(QPainter &p)
     const TGraphic *graphic = picture_->Graphic();
     if (!graphic || graphic->Empty())
         return;
-    QImage image = graphic->toImage();
+    QImage image = imageOf(graphic);
     if (transparent_) {
         // The bottom-left pixel's colour is the transparent one, as on the platform.
         image = image.convertToFormat(QImage::Format_ARGB32);
@@ -312,7 +314,7 @@ void TTreeView::applyImage(TTreeNode *node)
     const QSignalBlocker block(tree_);
     const int i = node->ImageIndex();
     if (images_ && i >= 0 && i < images_->Count())
-        node->item()->setIcon(0, QIcon(QPixmap::fromImage(images_->image(i))));
+        node->item()->setIcon(0, QIcon(QPixmap::fromImage(imageOf(images_, i))));
     else
         node->item()->setIcon(0, QIcon());
 }

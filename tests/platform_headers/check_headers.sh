@@ -25,11 +25,7 @@ export SRC CXX
 
 # Headers whose Qt side has not moved out yet; this list only shrinks.
 pending="
-platform/dbui/db_choices.h platform/dbui/db_controls.h platform/dbui/db_edits.h
-platform/dbui/db_grid.h platform/dbui/db_grid_columns.h platform/dbui/db_lookup.h
-platform/dbui/db_navigator.h platform/dbui/field_control.h
-platform/gfx/canvas.h platform/gfx/font.h platform/gfx/graphic.h platform/gfx/graphicsobject.h
-platform/gfx/imagelist.h platform/gfx/pen_brush.h
+platform/dbui/db_grid.h platform/dbui/db_navigator.h
 platform/ui/buttons.h platform/ui/containers.h platform/ui/maskedit.h platform/ui/menus.h
 platform/ui/misc.h platform/ui/std_controls.h platform/ui/views.h
 "

@@ -1,6 +1,7 @@
 // Colours, fonts and pictures: names and system colours, point sizes at 96 dpi, the canvas,
 // JPEG decoding and image lists.
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/graphic_p.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/graphic.h"
@@ -102,7 +103,7 @@ TEST(Gfx, JpegDecodesAndBadDataRaises)
     jpeg.LoadFromBytes(std::string(bytes.constData(), size_t(bytes.size())));
     EXPECT_EQ(jpeg.Width(), 32);
     EXPECT_EQ(jpeg.Height(), 16);
-    const QColor pixel = jpeg.toImage().pixelColor(10, 10);
+    const QColor pixel = imageOf(&jpeg).pixelColor(10, 10);
     EXPECT_NEAR(pixel.blue(), 255, 8);
     EXPECT_NEAR(pixel.red(), 0, 8);
 
