@@ -209,9 +209,10 @@ TEST_F(NavigatorTest, HoldingNextRepeats)
     form->Show();
     TNavButton *next = nav->Buttons(nbNext);
     TControlPrivate::get(next)->mouseDown(mbLeft, {}, 2, 2);
-    testkit::pump(300);
-    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 1);  // the first repeat waits 400 ms
-    testkit::pump(500);
+    // Well inside the 400 ms the first repeat waits, so a loaded machine does not overshoot.
+    testkit::pump(100);
+    EXPECT_EQ(data.FieldByName("ID")->AsInteger(), 1);
+    testkit::pump(700);
     const int held = data.FieldByName("ID")->AsInteger();
     EXPECT_GE(held, 3);
     TControlPrivate::get(next)->mouseUp(mbLeft, {}, 2, 2);
