@@ -270,6 +270,30 @@ TEST_F(Prozor, ServerRefusalsAreShown)
     klik(f, nbCancel);
 }
 
+// Closing with a unit half changed drops the change without a word; without a connection the
+// window opens empty.
+TEST_F(Prozor, ClosingDropsAPendingChangeAndNoSessionOpensEmpty)
+{
+    Torgjed *f = otvori("10101");
+    klik(f, nbEdit);
+    f->dbeNazivorgjed->SetText("Nedovršena promjena");
+    EXPECT_EQ(poruke([&] {
+                  f->Close();
+                  testkit::pump();
+              }),
+              std::vector<String>{});
+    EXPECT_EQ(orgdb::baza().value("select orgjed_naziv from developer.orgjedinice where orgjed_id = '10101'"),
+              "Područni ured Bihać");
+
+    TDataModule1 *sesija = DataModule1;
+    DataModule1 = nullptr;
+    f = static_cast<Torgjed *>(PrikaziFormu<Torgjed>("", true));
+    testkit::pump();
+    DataModule1 = sesija;
+    EXPECT_FALSE(DMOrgJed->OrgJed->Active());
+    EXPECT_FALSE(f->DSOrgJed->Enabled());
+}
+
 // The code picks write the chosen code; the place picked stays the unit's place even where
 // several places share its postal number.
 TEST_F(Prozor, PicksOfTheCodes)
