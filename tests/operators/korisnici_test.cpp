@@ -253,6 +253,23 @@ TEST_F(Korisnici, DataChangePostsTheRowWithTheStoredPasswordForm)
     EXPECT_EQ(forma->DBEdit2->Text(), String("Novo Ime"));
 }
 
+// The operators' data module outlives the window: closing it in the middle of an action gives
+// the action up, so the next window's list follows its rows again.
+TEST_F(Korisnici, ClosingWithAnActionOpenGivesItUp)
+{
+    otvori();
+    forma->BtnNewUser->Click();
+    forma->EKorisnici->SetText("opt_napola");
+    forma->Close();
+    testkit::pump();
+    EXPECT_FALSE(DMKorisnici->QueryUser->ControlsDisabled());
+    EXPECT_EQ(DMKorisnici->QueryPodaci->State(), dsBrowse);
+    otvori();
+    izaberi("OPERATER");
+    EXPECT_EQ(forma->EKorisnici->Text(), String("OPERATER"));
+    EXPECT_EQ(vrijednost("select count(*) from korisnici where kor_username = 'OPT_NAPOLA'"), "0");
+}
+
 TEST_F(Korisnici, DeleteDropsTheAccountFirstAndKeepsTheRowWhenTheServerRefuses)
 {
     operdb::napraviOperatera("OPT_BRISI", "STARA");

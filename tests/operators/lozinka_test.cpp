@@ -1,6 +1,6 @@
 // Every operator's own password change, and the passwords of the whole road (a new operator,
-// the administrator's change, the own change) kept out of the log, the settings files and the
-// SQL monitor's trace.
+// the administrator's change, the own change) kept out of the log, the settings files, the SQL
+// monitor's trace and the server's log.
 #include "operdb.h"
 
 #include "../programdb/programdb.h"
@@ -10,6 +10,7 @@
 #include "platform/core/regstore.h"
 #include "platform/core/text.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/testkit/testdb.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 #include "shell/Korisnici.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +132,11 @@ TEST_F(Lozinka, NoPasswordReachesTheLogTheSettingsOrTheTrace)
     operdb::monitor().lines.clear();
     auto *forma = PrikaziFormu<TKorisniciForm>("", true);
     operdb::upisiNovogOperatera(forma, "opt_tajna", "Skrivena", "Tajna Tajnić");
+    // a statement the server refuses is written to the server's log with its text
+    dijalozi.answer(mrOk);
+    operdb::upisiNovogOperatera(forma, "opt_tajna", "Ponovljena", "Drugi");
+    ASSERT_EQ(dijalozi.requests().back().text, String("Dupli korisnik ili rola u bazi !! "));
+    forma->BtnOdustani->Click();
     forma->BtnPromjenaLoz->Click();
     forma->EPassword->SetText("Drugotajna");
     forma->EConPassword->SetText("Drugotajna");
@@ -150,13 +157,17 @@ TEST_F(Lozinka, NoPasswordReachesTheLogTheSettingsOrTheTrace)
     EXPECT_NE(trag.find("Create user OPT_TAJNA identified by ***** DEFAULT TABLESPACE USERS"), std::string::npos)
         << "the statements were traced";
     EXPECT_NE(trag.find("Alter user OPT_TAJNA identified by ***** ACCOUNT UnLock"), std::string::npos);
-    std::vector<std::pair<std::string, std::string>> mjesta{{"trace", trag}, {"log", programdb::tekstLoga()}};
+    const std::string server =
+        procitaj(testkit::readKeyValueFile(std::getenv("ZEPIK_TEST_DB_ENV"))["DIR"] + "/server.log");
+    EXPECT_NE(server.find("\"OPT_TAJNA\" already exists"), std::string::npos) << "the refusal was logged";
+    std::vector<std::pair<std::string, std::string>> mjesta{
+        {"trace", trag}, {"log", programdb::tekstLoga()}, {"server's log", server}};
     for (const String &folder : {regstore::ConfigFolder(), DataFolder()})
         for (const auto &f : std::filesystem::recursive_directory_iterator(folder.toUtf8()))
             if (f.is_regular_file())
                 mjesta.emplace_back(f.path().string(), procitaj(f.path().string()));
     for (const auto &[mjesto, tekst] : mjesta)
-        for (const char *lozinka : {"skrivena", "drugotajna", "trecatajna"})
+        for (const char *lozinka : {"skrivena", "ponovljena", "drugotajna", "trecatajna"})
             EXPECT_EQ(malimSlovima(tekst).find(lozinka), std::string::npos) << lozinka << " in " << mjesto;
 }
 
