@@ -66,15 +66,6 @@ int undeterminedParameter(const PGresult *r) {
     return 0;
 }
 
-// Reads the results of one query of a pipeline: the first result, the rest dropped.
-Result readOne(PGconn *pg) {
-    Result first(PQgetResult(pg));
-    if (first.get())
-        while (PGresult *extra = PQgetResult(pg))
-            PQclear(extra);
-    return first;
-}
-
 }  // namespace
 
 Connection::Connection(const ServerAddress &a, const std::string &user,
@@ -107,6 +98,14 @@ Connection::Connection(const ServerAddress &a, const std::string &user,
 Connection::~Connection() {
     for (Cursor *c : cursors_)
         c->connectionGone();
+    if (ahead_) {
+        ahead_->cursor = nullptr;
+        try {
+            settleAhead();
+        } catch (const OraError &) {
+            // the connection is gone
+        }
+    }
     if (cancel_)
         PQfreeCancel(cancel_);
     if (pg_ && !lost_ && inTx_)
@@ -127,100 +126,194 @@ void Connection::connectionLost() {
     raise(Ora::EndOfFile);
 }
 
-std::vector<Result> Connection::send(const std::vector<Command> &commands) {
+Connection::Exchange Connection::dispatch(const std::vector<Command> &commands) {
     checkAlive();
-    std::vector<Result> out;
-    if (commands.size() == 1 && commands[0].kind == Command::Query) {
-        sendOne(pg_, commands[0]);
-        out.push_back(readOne(pg_));
-    } else {
-        if (!PQenterPipelineMode(pg_))
-            connectionLost();
-        for (const auto &c : commands)
-            sendOne(pg_, c);
-        PQpipelineSync(pg_);
-        for (const auto &c : commands) {
-            if (c.kind == Command::Describe) {
-                Result prepared = readOne(pg_);
-                Result described = readOne(pg_);
-                out.push_back(prepared.ok() ? std::move(described) : std::move(prepared));
-            } else {
-                out.push_back(readOne(pg_));
-            }
-        }
-        for (int guard = 0; guard < 4 && PQstatus(pg_) == CONNECTION_OK; ++guard) {
-            Result sync(PQgetResult(pg_));
-            if (sync.get() && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC)
-                break;
-        }
-        PQexitPipelineMode(pg_);
-    }
-    if (PQstatus(pg_) != CONNECTION_OK)
+    Exchange x;
+    for (const auto &c : commands)
+        x.kinds.push_back(c.kind);
+    x.pipeline = !(commands.size() == 1 && commands[0].kind == Command::Query);
+    if (x.pipeline && !PQenterPipelineMode(pg_))
         connectionLost();
-    for (const auto &r : out)
-        if (!r.get())
-            connectionLost();
-    return out;
+    for (const auto &c : commands)
+        sendOne(pg_, c);
+    if (x.pipeline)
+        PQpipelineSync(pg_);
+    return x;
 }
 
-std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
-                                    bool commit, std::string_view oracleSql) {
+bool Connection::read(Exchange &x, bool wait) {
+    while (!x.done) {
+        if (!wait && (!PQconsumeInput(pg_) || PQisBusy(pg_)))
+            return false;
+        if (x.results.size() == x.kinds.size()) {
+            // the pipeline's end: its sync, read a few times at most
+            if (PQstatus(pg_) != CONNECTION_OK || x.syncReads++ == 4) {
+                x.done = true;
+                break;
+            }
+            Result sync(PQgetResult(pg_));
+            x.done = sync.get() && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
+            continue;
+        }
+        PGresult *r = PQgetResult(pg_);
+        if (r && !x.first.get()) {
+            x.first = Result(r);
+            continue;
+        }
+        if (r) {  // a query's further results are dropped
+            PQclear(r);
+            continue;
+        }
+        // the end of one query's results (at once when the connection failed)
+        if (x.kinds[x.results.size()] == Command::Describe && !x.describing) {
+            x.prepared = std::move(x.first);
+            x.describing = true;
+            continue;
+        }
+        if (x.describing)
+            x.results.push_back(x.prepared.ok() ? std::move(x.first) : std::move(x.prepared));
+        else
+            x.results.push_back(std::move(x.first));
+        x.first = Result();
+        x.prepared = Result();
+        x.describing = false;
+        x.done = !x.pipeline && x.results.size() == x.kinds.size();
+    }
+    return true;
+}
+
+std::vector<Result> Connection::finish(Exchange &x) {
+    read(x, true);
+    if (x.pipeline)
+        PQexitPipelineMode(pg_);
+    if (PQstatus(pg_) != CONNECTION_OK)
+        connectionLost();
+    for (const auto &r : x.results)
+        if (!r.get())
+            connectionLost();
+    return std::move(x.results);
+}
+
+std::vector<Result> Connection::send(const std::vector<Command> &commands) {
+    settleAhead();
+    Exchange x = dispatch(commands);
+    return finish(x);
+}
+
+Connection::Run Connection::start(const std::vector<Command> &body, bool needTransaction,
+                                  bool commit) {
     checkAlive();
+    Run r;
     const bool begin = needTransaction && !inTx_;
-    const bool guard = inTx_;
-    const bool inBlock = inTx_ || begin;
+    r.guard = inTx_;
+    r.inBlock = inTx_ || begin;
     std::vector<Command> all;
     if (begin)
         all.push_back(query(beginText_));
-    if (guard) {
+    if (r.guard) {
         if (pendingRelease_)
             all.push_back(kRelease);
         all.push_back(kSavepoint);
     }
-    const size_t first = all.size();
+    r.first = all.size();
+    r.count = body.size();
     all.insert(all.end(), body.begin(), body.end());
-    if (auto text = textParams_.find(oracleSql); text != textParams_.end())
-        for (const auto &c : body)
-            for (int i : text->second)
-                if (c.params && size_t(i) < c.params->types.size() && c.params->types[size_t(i)] == 0)
-                    const_cast<Params *>(c.params)->types[size_t(i)] = 25;  // text
-    const bool commitHere = commit && inBlock;
-    if (commitHere)
+    r.commitHere = commit && r.inBlock;
+    if (r.commitHere)
         all.push_back(kCommit);
+    r.exchange = dispatch(all);
+    return r;
+}
 
-    auto results = send(all);
+std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool &retry) {
+    auto results = finish(run.exchange);
     size_t failed = results.size();
     for (size_t i = 0; i < results.size() && failed == results.size(); ++i)
         if (!results[i].ok())
             failed = i;
     if (failed == results.size()) {
-        if (inBlock) {
+        if (run.inBlock) {
             inTx_ = true;
-            pendingRelease_ = guard;
+            pendingRelease_ = run.guard;
         }
-        if (commitHere)
+        if (run.commitHere)
             transactionEnded(true);
-        return {std::make_move_iterator(results.begin() + first),
-                std::make_move_iterator(results.begin() + first + body.size())};
+        return {std::make_move_iterator(results.begin() + run.first),
+                std::make_move_iterator(results.begin() + run.first + run.count)};
     }
     OraError error = fromResult(results[failed].get(), oracleSql);
-    const int untyped = failed >= first ? undeterminedParameter(results[failed].get()) : 0;
-    if (commitHere && failed == results.size() - 1) {
+    const int untyped = failed >= run.first ? undeterminedParameter(results[failed].get()) : 0;
+    if (run.commitHere && failed == results.size() - 1) {
         transactionEnded(false);  // a failed COMMIT ends the transaction, rolled back
-    } else if (guard && failed >= first) {
+    } else if (run.guard && failed >= run.first) {
         auto undo = send({query("ROLLBACK TO SAVEPOINT ora_stmt")});
         pendingRelease_ = true;
         if (!undo[0].ok()) {
             send({query("ROLLBACK")});
             transactionEnded(false);
         }
-    } else if (inBlock) {
+    } else if (run.inBlock) {
         send({query("ROLLBACK")});
         transactionEnded(false);
     }
-    if (untyped > 0 && !oracleSql.empty() && textParams_[std::string(oracleSql)].insert(untyped - 1).second)
-        return run(body, needTransaction, commit, oracleSql);
+    if (untyped > 0 && !oracleSql.empty() && textParams_[std::string(oracleSql)].insert(untyped - 1).second) {
+        retry = true;
+        return {};
+    }
     throw error;
+}
+
+std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
+                                    bool commit, std::string_view oracleSql) {
+    for (;;) {
+        settleAhead();
+        if (auto text = textParams_.find(oracleSql); text != textParams_.end())
+            for (const auto &c : body)
+                for (int i : text->second)
+                    if (c.params && size_t(i) < c.params->types.size() && c.params->types[size_t(i)] == 0)
+                        const_cast<Params *>(c.params)->types[size_t(i)] = 25;  // text
+        Run r = start(body, needTransaction, commit);
+        bool retry = false;
+        auto results = land(r, oracleSql, retry);
+        if (!retry)
+            return results;
+    }
+}
+
+void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows) {
+    settleAhead();
+    Run r = start({query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName)}, false,
+                  false);
+    ahead_.emplace(Ahead{cursor, rows, std::move(r)});
+}
+
+void Connection::readAhead() {
+    if (ahead_)
+        read(ahead_->run.exchange, false);
+}
+
+void Connection::settleAhead() {
+    if (!ahead_)
+        return;
+    Ahead a = std::move(*ahead_);
+    ahead_.reset();
+    try {
+        bool retry = false;
+        auto results = land(a.run, {}, retry);
+        if (a.cursor)
+            a.cursor->arrived(std::move(results[0]), a.rows);
+    } catch (const OraError &e) {
+        if (a.cursor)
+            a.cursor->arrivedError(e);
+        if (lost_)
+            throw;  // whoever sends next learns it now
+    }
+}
+
+void Connection::detach(Cursor *c) {
+    cursors_.erase(c);
+    if (ahead_ && ahead_->cursor == c)
+        ahead_->cursor = nullptr;  // its rows are read and dropped before the next command
 }
 
 std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
@@ -343,7 +436,9 @@ std::string Connection::passwordVerifier(const std::string &password) {
 
 void Connection::cancel() {
     char message[256];
-    if (cancel_)
+    // Only a fetch sent ahead can be running now (all else waits for its results): it is no
+    // statement of the caller's and is left to finish.
+    if (cancel_ && !ahead_)
         PQcancel(cancel_, message, sizeof message);
 }
 
@@ -438,27 +533,65 @@ void Cursor::setBatch(Result batch, int asked) {
 bool Cursor::next() {
     if (batch_.get() && row_ + 1 < PQntuples(batch_.get())) {
         ++row_;
+        if (ahead_ && (row_ & 255) == 0)
+            conn_->readAhead();
         return true;
     }
     if (serverDone_ || !onServer_)
         return false;
     if (dead_ || failed_ || !conn_)
         raise(Ora::FetchOutOfSequence);
-    const int asked = std::min(nextBatch_, 8192);
-    std::vector<Result> r;
+    if (!ahead_)
+        askAhead();
+    ahead_ = false;
     try {
-        r = conn_->run({query("FETCH FORWARD " + std::to_string(asked) + " FROM " + name_)}, false,
-                       false);
+        conn_->settleAhead();
     } catch (const OraError &) {
-        failed_ = true;  // a cursor whose query failed gives no more rows
+        arrivedError_.reset();
+        failed_ = true;
         throw;
     }
-    setBatch(std::move(r[0]), asked);
-    nextBatch_ = std::min(asked * 2, 8192);
+    if (arrivedError_) {
+        failed_ = true;  // a cursor whose query failed gives no more rows
+        const OraError error = std::move(*arrivedError_);
+        arrivedError_.reset();
+        throw error;
+    }
+    setBatch(std::move(arrivedBatch_), arrivedAsked_);
+    nextBatch_ = std::min(arrivedAsked_ * 2, 8192);
+    // The rows of the batch after this one are made while this one is read; should that
+    // request fail, the next call asks again and reports it.
+    if (!serverDone_) {
+        try {
+            askAhead();
+        } catch (const OraError &) {
+            failed_ = false;
+        }
+    }
     if (PQntuples(batch_.get()) == 0)
         return false;
     row_ = 0;
     return true;
+}
+
+void Cursor::askAhead() {
+    const int asked = std::min(nextBatch_, 8192);
+    try {
+        conn_->fetchAhead(this, name_, asked);
+    } catch (const OraError &) {
+        failed_ = true;
+        throw;
+    }
+    ahead_ = true;
+}
+
+void Cursor::arrived(Result batch, int asked) {
+    arrivedBatch_ = std::move(batch);
+    arrivedAsked_ = asked;
+}
+
+void Cursor::arrivedError(OraError error) {
+    arrivedError_ = std::move(error);
 }
 
 void Cursor::transactionEnded(bool committed) {
@@ -471,16 +604,19 @@ void Cursor::transactionEnded(bool committed) {
 void Cursor::drainIntoClient() {
     if (!onServer_ || serverDone_ || dead_ || !conn_ || !holdable_)
         return;
-    auto r = conn_->send({query("FETCH ALL FROM " + name_)});
-    if (!r[0].ok()) {
+    auto r = conn_->send({query("FETCH ALL FROM " + name_)});  // takes a fetch sent ahead first
+    ahead_ = false;
+    Result ahead = std::move(arrivedBatch_);
+    if (!r[0].ok() || arrivedError_) {
         dead_ = true;
+        arrivedError_.reset();
         return;
     }
-    // keep the unread rows of the current batch in front of the rest
+    // keep the unread rows of the current batch and those fetched ahead in front of the rest
     Result rest = std::move(r[0]);
     const int have = batch_.get() ? PQntuples(batch_.get()) - (row_ + 1) : 0;
-    if (have > 0) {
-        PGresult *merged = PQcopyResult(batch_.get(), PG_COPYRES_ATTRS);
+    if (have > 0 || ahead.get()) {
+        PGresult *merged = PQcopyResult(rest.get(), PG_COPYRES_ATTRS);
         int out = 0;
         auto copyRows = [&](const PGresult *from, int start) {
             for (int i = start; i < PQntuples(from); ++i, ++out)
@@ -489,7 +625,10 @@ void Cursor::drainIntoClient() {
                                PQgetisnull(from, i, f) ? nullptr : PQgetvalue(from, i, f),
                                PQgetisnull(from, i, f) ? -1 : PQgetlength(from, i, f));
         };
-        copyRows(batch_.get(), row_ + 1);
+        if (have > 0)
+            copyRows(batch_.get(), row_ + 1);
+        if (ahead.get())
+            copyRows(ahead.get(), 0);
         copyRows(rest.get(), 0);
         rest = Result(merged);
     }

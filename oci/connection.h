@@ -8,7 +8,10 @@
 // - cursors survive the end of the transaction: they are declared WITH HOLD, so a commit keeps
 //   them on the server (memory stays bounded in the client), and before a rollback the rows a
 //   cursor of that transaction still has are read into the client (PostgreSQL drops such
-//   cursors with the transaction).
+//   cursors with the transaction);
+// - a cursor read past its first batch asks for the next batch before it hands out the rows of
+//   the one it has, so the server makes the next batch while the client reads: that fetch is
+//   read (and its failure kept for the cursor) before anything else is sent.
 
 #include "oci/address.h"
 #include "oci/pgerror.h"
@@ -17,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,13 +118,57 @@ public:
 
     std::string newCursorName() { return "ora_c" + std::to_string(++cursorSerial_); }
     void attach(Cursor *c) { cursors_.insert(c); }
-    void detach(Cursor *c) { cursors_.erase(c); }
+    void detach(Cursor *c);
     size_t savepointDepth() const { return savepoints_.size(); }
 
     // Sends commands in one round trip; one result per command.
     std::vector<Result> send(const std::vector<Command> &commands);
 
+    // Sends the FETCH of `rows` rows of a cursor without waiting for its rows: they reach
+    // the cursor (Cursor::arrived) when it asks for them or before anything else is sent.
+    void fetchAhead(Cursor *cursor, const std::string &cursorName, int rows);
+    // Reads what has come of a fetch sent ahead, without waiting: the server need not wait
+    // for the client to make room for the rest.
+    void readAhead();
+    // Waits for a fetch sent ahead and hands its rows or its error to its cursor; throws that
+    // error as well when the connection was lost.
+    void settleAhead();
+
 private:
+    // Commands sent in one round trip whose results are being read.
+    struct Exchange {
+        std::vector<Command::Kind> kinds;
+        bool pipeline = false;
+        std::vector<Result> results;  // one per command, as they come
+        Result first;                 // the first result of the query being read
+        Result prepared;              // a Describe's prepare result, until its second comes
+        bool describing = false;      // the Describe being read is past its prepare
+        int syncReads = 0;            // reads after the last command while waiting for the sync
+        bool done = false;
+    };
+    // One statement of run(): its commands on the way, and how they were framed.
+    struct Run {
+        Exchange exchange;
+        size_t first = 0;  // the results of the statement's own commands start here
+        size_t count = 0;
+        bool guard = false;
+        bool inBlock = false;
+        bool commitHere = false;
+    };
+    struct Ahead {
+        Cursor *cursor;  // none once the cursor is gone
+        int rows;
+        Run run;
+    };
+
+    Exchange dispatch(const std::vector<Command> &commands);
+    // Reads results until all have come, or with `wait` false until the next would wait.
+    bool read(Exchange &x, bool wait);
+    std::vector<Result> finish(Exchange &x);
+    Run start(const std::vector<Command> &body, bool needTransaction, bool commit);
+    // The results of the statement's commands; throws OraError. `retry` is set (and nothing
+    // returned) when a parameter of `oracleSql` is to be sent as text and the statement run again.
+    std::vector<Result> land(Run &r, std::string_view oracleSql, bool &retry);
     void checkAlive();
     [[noreturn]] void connectionLost();
     void transactionEnded(bool committed);
@@ -140,9 +188,11 @@ private:
     std::map<Oid, std::map<int, ColumnOrigin>> origins_;
     // By statement text: the parameters sent as text.
     std::map<std::string, std::set<int>, std::less<>> textParams_;
+    std::optional<Ahead> ahead_;  // a fetch sent ahead whose rows have not reached their cursor
 };
 
-// A server cursor of a SELECT, fetched in growing batches (bounded) as rows are asked for.
+// A server cursor of a SELECT, fetched in growing batches (bounded) as rows are asked for;
+// from the second batch on, the next one is asked for when a batch is taken.
 class Cursor {
 public:
     // A holdable cursor outlives its transaction; a locking one (FOR UPDATE) ends with it, as in
@@ -158,6 +208,8 @@ public:
     int row() const { return row_; }
 
     // Called by the connection.
+    void arrived(Result batch, int asked);
+    void arrivedError(OraError error);
     void transactionEnded(bool committed);
     void drainIntoClient();
     void connectionGone() { conn_ = nullptr; }
@@ -167,6 +219,7 @@ public:
 
 private:
     void closeOnServer();
+    void askAhead();
 
     Connection *conn_;
     std::string name_;
@@ -180,6 +233,10 @@ private:
     Result batch_;
     int row_ = -1;
     int nextBatch_ = 100;
+    bool ahead_ = false;  // the next batch is asked for and has not been taken
+    Result arrivedBatch_;
+    int arrivedAsked_ = 0;
+    std::optional<OraError> arrivedError_;
 };
 
 }  // namespace oci

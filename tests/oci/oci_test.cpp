@@ -756,6 +756,105 @@ TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
     EXPECT_EQ(committed("select count(*) from oci_fails"), (Rows{{"300"}}));
 }
 
+// Past its first batch a cursor asks for the next batch while the caller reads the one it has.
+// Whatever runs between two fetches, the caller gets every row once and in order, and a batch
+// that fails reports its error only when its rows are reached.
+class FetchAheadTest : public OciTest {
+protected:
+    void SetUp() override {
+        OciTest::SetUp();
+        db->run("drop table oci_ahead");  // left by the test before
+        exec("create table oci_ahead (id numeric(10))");
+        exec("insert into oci_ahead select generate_series(1, 5000)");
+        ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    }
+    void TearDown() override {
+        if (query)
+            lib().OCIHandleFree(query, OCI_HTYPE_STMT);
+    }
+    // Opens `sql` (ids, and a second number that may be NULL) in batches of 50 rows.
+    void open(const std::string &sql) {
+        lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&query), OCI_HTYPE_STMT, 0, nullptr);
+        lib().OCIStmtPrepare(query, db->err, reinterpret_cast<const OraText *>(sql.c_str()),
+                             static_cast<ub4>(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+        OCIDefine *d = nullptr;
+        lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nullptr, nullptr,
+                             nullptr, OCI_DEFAULT);
+        lib().OCIDefineByPos(query, &d, db->err, 2, quotients, sizeof(double), SQLT_FLT, nulls,
+                             nullptr, nullptr, OCI_DEFAULT);
+        last = lib().OCIStmtExecute(db->svc, query, db->err, 50, 0, nullptr, nullptr, OCI_DEFAULT);
+        take();
+    }
+    // Fetches until `count` rows came, the rows end or a fetch fails.
+    void readTo(int count) {
+        while (rows < count && last == OCI_SUCCESS) {
+            last = lib().OCIStmtFetch(query, db->err, 50, OCI_FETCH_NEXT, OCI_DEFAULT);
+            take();
+        }
+    }
+    // Counts the rows of the last call, checking that each is the next id.
+    void take() {
+        if (last != OCI_SUCCESS && last != OCI_NO_DATA)
+            return;
+        ub4 count = 0;  // rows fetched so far
+        lib().OCIAttrGet(query, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+        for (int i = 0; rows < int(count); ++i)
+            inOrder = inOrder && ids[i] == ++rows;
+    }
+
+    OCIStmt *query = nullptr;
+    int ids[50];
+    double quotients[50];
+    sb2 nulls[50];
+    sword last = OCI_SUCCESS;
+    int rows = 0;
+    bool inOrder = true;
+};
+
+TEST_F(FetchAheadTest, EveryRowArrivesOnceAndInOrder) {
+    for (const std::string between : {"nothing", "commit", "rollback", "statements"}) {
+        SCOPED_TRACE(between);
+        rows = 0;
+        open("select id, null from oci_ahead where id <= 5000 order by id");
+        readTo(350);  // the second batch came when asked for, the third was asked for with it
+        ASSERT_EQ(last, OCI_SUCCESS) << db->error();
+        if (between != "nothing")
+            exec("insert into oci_ahead values (9000)");
+        if (between == "commit") {
+            ASSERT_EQ(db->commit(), OCI_SUCCESS) << db->error();
+        } else if (between == "rollback") {
+            ASSERT_EQ(db->rollback(), OCI_SUCCESS) << db->error();
+        } else if (between == "statements") {
+            EXPECT_EQ(db->rows("select count(*) from oci_ahead where id > 5000"), (Rows{{"2"}}));
+        }
+        readTo(6000);
+        EXPECT_EQ(last, OCI_NO_DATA) << db->error();
+        EXPECT_EQ(rows, 5000);
+        EXPECT_TRUE(inOrder);
+        lib().OCIHandleFree(query, OCI_HTYPE_STMT);
+        query = nullptr;
+    }
+    ASSERT_EQ(db->rollback(), OCI_SUCCESS);
+    EXPECT_EQ(committed("select count(*) from oci_ahead"), (Rows{{"5001"}}));
+}
+
+TEST_F(FetchAheadTest, ABatchThatFailsAheadFailsWhenReached) {
+    open("select id, 1 / (5000 - id) from (select id from oci_ahead order by id) t");
+    // far enough that the batch holding row 5000 is asked for before the insert
+    readTo(2000);
+    ASSERT_EQ(last, OCI_SUCCESS) << db->error();
+    exec("insert into oci_ahead values (9000)");
+    readTo(6000);
+    EXPECT_EQ(last, OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1476) << db->error();
+    EXPECT_TRUE(inOrder);
+    EXPECT_LT(rows, 5000);
+    EXPECT_EQ(lib().OCIStmtFetch(query, db->err, 50, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1002);
+    ASSERT_EQ(db->commit(), OCI_SUCCESS) << "the insert between the fetches still commits";
+    EXPECT_EQ(committed("select count(*) from oci_ahead"), (Rows{{"5001"}}));
+}
+
 TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
     exec("create table oci_raw (id numeric(5), data bytea, code char(4))");
     const std::vector<char> bytes{0, 1, 2, static_cast<char>(255), 0};
