@@ -276,7 +276,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
             continue;
         FDefines[i]->SetArrayLen(FRowsetSize);
         FOffsets[i] = offset;
-        offset += align8(TOCIVariable::BufferSize(FDefines[i]->ElementSize(), FRowsetSize));
+        offset += align8(FDefines[i]->BufferSize(FRowsetSize));
     }
     FBlockSize = offset;
     FBlocksPerSlab = std::max(1, SlabBytes / FBlockSize);
@@ -625,12 +625,13 @@ void TOCIDeadCursor::moveElements(const TOCIRowPos &from, const TOCIRowPos &to)
         freeElements(v, to, true);
         ub1 *dstData = v->ElementData(to.Row);
         sb2 *dstIndicator = &v->Indicator(to.Row);
-        ub2 *dstLength = &v->Length(to.Row);
+        ub2 *dstLength = v->HasLengths() ? &v->Length(to.Row) : nullptr;
         selectBlock(from.Block);
         ub1 *srcData = v->ElementData(from.Row);
         std::memcpy(dstData, srcData, size_t(v->ElementSize()));
         *dstIndicator = v->Indicator(from.Row);
-        *dstLength = v->Length(from.Row);
+        if (dstLength)
+            *dstLength = v->Length(from.Row);
         // the source keeps nothing to free
         std::memset(srcData, 0, size_t(v->ElementSize()));
         v->Indicator(from.Row) = -1;

@@ -184,10 +184,11 @@ void TOCIVariable::SetInrecDataSize(int value)
 
 // ---- buffer ---------------------------------------------------------------------------------
 
-int TOCIVariable::BufferSize(int elementSize, int arrayLen)
+int TOCIVariable::BufferSize(int arrayLen) const
 {
     // the data elements, a byte to align what follows them, then the per-element arrays
-    return (elementSize + 7) * arrayLen + 1;
+    return ElementSize() * arrayLen + 1 + int(sizeof(sb2)) * arrayLen +
+           (HasLengths() ? int(sizeof(ub2)) * arrayLen : 0) + (HasFlags() ? arrayLen : 0);
 }
 
 void TOCIVariable::layOut(void *block)
@@ -200,11 +201,9 @@ void TOCIVariable::layOut(void *block)
     p += reinterpret_cast<std::uintptr_t>(p) % alignof(sb2);  // an odd element size
     h->indicators = reinterpret_cast<sb2 *>(p);
     p += sizeof(sb2) * size_t(FArrayLen);
-    h->lengths = reinterpret_cast<ub2 *>(p);
-    p += sizeof(ub2) * size_t(FArrayLen);
-    h->returnCodes = reinterpret_cast<ub2 *>(p);
-    p += sizeof(ub2) * size_t(FArrayLen);
-    h->flags = p;
+    h->lengths = HasLengths() ? reinterpret_cast<ub2 *>(p) : nullptr;
+    p += HasLengths() ? sizeof(ub2) * size_t(FArrayLen) : 0;
+    h->flags = HasFlags() ? p : nullptr;
 }
 
 void TOCIVariable::prepareBuffer(int index)
@@ -214,7 +213,7 @@ void TOCIVariable::prepareBuffer(int index)
     if (FOwnership == boExtInit || (FBuffer && FOwnership == boOwn))
         return;
     if (!FBuffer) {
-        FBuffer = std::calloc(1, size_t(BufferSize(ElementSize(), std::max(FArrayLen, 1))));
+        FBuffer = std::calloc(1, size_t(BufferSize(std::max(FArrayLen, 1))));
         FOwnership = boOwn;
         layOut(FBuffer);
     }
@@ -256,9 +255,10 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
     const Arrays &h = header();
     for (int i = first; i <= last; ++i) {
         h.indicators[i] = -1;
-        h.lengths[i] = ub2(FDataSize);
-        h.returnCodes[i] = 0;
-        h.flags[i] = allocDescriptors ? 1 : 0;
+        if (h.lengths)
+            h.lengths[i] = ub2(FDataSize);
+        if (h.flags)
+            h.flags[i] = allocDescriptors ? 1 : 0;
         if (FIsPieced) {
             pieced(i) = PiecedElement{0, nullptr};
         } else if (IsOCIHandleType(FDataType) && allocDescriptors) {
@@ -375,7 +375,7 @@ void TOCIVariable::Bind()
         } else {
             Check([&] { return "OCIDefineByPos(" + IntToStr(Position) + ")"; },
                   OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), h.data, size,
-                                       type, h.indicators, h.lengths, h.returnCodes, OCI_DEFAULT));
+                                       type, h.indicators, h.lengths, nullptr, OCI_DEFAULT));
         }
     } else {
         if (FVarType > odDefine)
@@ -394,20 +394,19 @@ void TOCIVariable::Bind()
             void *value = FIsPieced ? nullptr : h.data;
             sb2 *indicators = FIsPieced ? nullptr : h.indicators;
             ub2 *lengths = FIsPieced ? nullptr : h.lengths;
-            ub2 *codes = FIsPieced ? nullptr : h.returnCodes;
             const ub4 mode = FIsPieced ? OCI_DATA_AT_EXEC : OCI_DEFAULT;
             auto **bind = reinterpret_cast<OCIBind **>(&FHandle);
             if (Position != 0) {
                 Check([&] { return "OCIBindByPos(" + IntToStr(Position) + ")"; },
                       OCI().OCIBindByPos(stmt, bind, ErrorHandlePtr(), ub4(Position), value, size, type,
-                                         indicators, lengths, codes, maxArrayLen, curArrayLen, mode));
+                                         indicators, lengths, nullptr, maxArrayLen, curArrayLen, mode));
             } else {
                 const std::string name = ToOCIText(Name);
                 Check([&] { return "OCIBindByName(" + Name + ")"; },
                       OCI().OCIBindByName(stmt, bind, ErrorHandlePtr(),
                                           reinterpret_cast<const OraText *>(name.c_str()),
                                           sb4(name.size()), value, size, type, indicators, lengths,
-                                          codes, maxArrayLen, curArrayLen, mode));
+                                          nullptr, maxArrayLen, curArrayLen, mode));
             }
             FLastBindAddress = h.data;
             if (FIsPieced)
@@ -592,16 +591,13 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
         std::memcpy(&s, data, 2);
         const std::int32_t v = s;
         std::memcpy(element, &v, 4);
-        Length(index) = 4;
         return;
     }
     case otInteger:
         std::memcpy(element, data, 4);
-        Length(index) = 4;
         return;
     case otFloat:
         std::memcpy(element, data, 8);
-        Length(index) = 8;
         return;
     case otBCD: {
         double v;
@@ -613,7 +609,6 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
             v = double(c) / 10000.0;
         }
         std::memcpy(element, &v, 8);
-        Length(index) = 8;
         return;
     }
     case otDateTime: {
@@ -624,7 +619,6 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
             std::memcpy(&v, data, 8);
             DateTimeToOCIDate(kind == ckField ? MSecsToDateTime(v) : TDateTime(v), element);
         }
-        Length(index) = 7;
         return;
     }
     default:

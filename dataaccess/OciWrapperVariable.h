@@ -74,9 +74,13 @@ public:
     // Whether an element may hold something that freeing it releases (a piece or a descriptor).
     bool ElementsHoldResources() const { return FIsPieced || IsOCIHandleType(FDataType); }
 
-    // The block size for `arrayLen` elements of `elementSize` bytes.
-    static int BufferSize(int elementSize, int arrayLen);
+    // The block size for `arrayLen` elements of this variable's type and size.
+    int BufferSize(int arrayLen) const;
     int ElementSize() const { return FIsPieced ? int(sizeof(PiecedElement)) : FDataSize; }
+    // Elements keep a length only where it varies, and an ownership flag only where they may
+    // hold a descriptor; a number or a date has its fixed length.
+    bool HasLengths() const { return !hasFixedLength(FDataType); }
+    bool HasFlags() const { return IsOCIHandleType(FDataType); }
     void EnsureBuffer(int index)
     {
         // read for every value: the usual case, a buffer in use, is answered here
@@ -108,8 +112,7 @@ public:
 
     // Raw element access for the row buffer and the data sets.
     sb2 &Indicator(int index) { return FArrays.indicators[index]; }
-    ub2 &Length(int index) { return FArrays.lengths[index]; }
-    ub2 &ReturnCode(int index) { return FArrays.returnCodes[index]; }
+    ub2 &Length(int index) { return FArrays.lengths[index]; }  // when HasLengths
     ub1 *ElementData(int index) { return FArrays.data + size_t(index) * size_t(ElementSize()); }
 
 private:
@@ -119,14 +122,21 @@ private:
         ub4 length;
         char *data;
     };
-    // Where the arrays of the buffer in use lie; the block holds only the arrays.
+    // Where the arrays of the buffer in use lie; the block holds only the arrays. Nobody reads
+    // the return codes of a fetch or a bind (a cut value is told by its indicator), so none are
+    // kept.
     struct Arrays {
         sb2 *indicators = nullptr;
-        ub2 *lengths = nullptr;
-        ub2 *returnCodes = nullptr;
-        ub1 *flags = nullptr;
+        ub2 *lengths = nullptr;  // none for the types of fixed length
+        ub1 *flags = nullptr;    // none but for the handle types
         ub1 *data = nullptr;
     };
+
+    static bool hasFixedLength(TOCIVarDataType type)
+    {
+        return type == otSmallInt || type == otInteger || type == otFloat || type == otBCD ||
+               type == otDateTime;
+    }
 
     void prepareBuffer(int index);
     void shapeChanged();
