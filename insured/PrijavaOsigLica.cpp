@@ -90,8 +90,12 @@ void TPrijavaOsigLicaForm::FormShow(TObject *)
     isticanje_->Instaliraj();
     // The menu shows the window again while the clerk may be entering: only a browsed row is
     // made read-only.
-    if (!prijavaSeUnosi())
+    if (!prijavaSeUnosi()) {
         DSUnosPrijaveStateChange(DSUnosPrijave);
+        // the window's everyday work is a new registration
+        if (bitbtnPrijava->Visible() && bitbtnPrijava->Enabled())
+            SetActiveControl(bitbtnPrijava);
+    }
     DBNavigator1->SetEnabled(true);
 }
 

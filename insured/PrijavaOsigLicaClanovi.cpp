@@ -50,12 +50,14 @@ void TPrijavaOsigLicaForm::FSDBNavigator2BeforeAction(TObject *, TNavigateBtn Bu
         clanJMBG_ = String();
         return;
     case nbDelete:
-        // A member leaves with an end date; his row stays.
-        if (c->IsEmpty() ||
-            MessageDlg("Jeste li sigurni da želite odjaviti člana?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+        // A member leaves with an end date; his row stays. The focus is at the date before the
+        // question, where it comes back when the question closes.
+        if (c->IsEmpty())
+            Abort();
+        naKolonu(kDo);
+        if (MessageDlg("Jeste li sigurni da želite odjaviti člana?", mtConfirmation, {mbYes, mbNo}) != mrYes)
             Abort();
         c->Edit();
-        naKolonu(kDo);
         Abort();
     default:
         Abort();

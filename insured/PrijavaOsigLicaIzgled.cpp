@@ -163,6 +163,8 @@ TPrijavaOsigLicaForm::TPrijavaOsigLicaForm(TComponent *AOwner)
     PageControl1->SetName("PageControl1");
     PageControl1->SetParent(this);
     PageControl1->SetAlign(alClient);
+    // the holder's details and the family come before the remark at the bottom
+    PageControl1->SetTabOrder(DnoPanel->TabOrder());
     gradiNosioca();
     gradiClanove();
     PageControl1->SetActivePage(TabSheet1);

@@ -257,7 +257,8 @@ void TPrijavaOsigLicaForm::DSPrivObveznikUpdateData(TObject *)
 
 void TPrijavaOsigLicaForm::dbeBrsatiKeyPress(TObject *, char16_t &Key)
 {
-    if (Key == 8)
+    // Backspace, and the keys that move on (Enter, Tab), are no characters of the hours
+    if (Key < 32)
         return;
     const char16_t zarez = FormatSettings().DecimalSeparator;
     const String tekst = dbeBrsati->Text();

@@ -38,6 +38,9 @@ TGlavnaApForm *menuOf(const std::string &operatorName)
                    "' and table_name = 'KORISNICI' and privilege in ('INSERT', 'UPDATE', 'DELETE')") != "3")
             form->SakrijAdministracijuKorisnika();
         form->AzurirajOpcijeMenija();
+        // the window items are enabled while windows are open, which is when a path chooses them
+        for (TMenuItem *item : {form->Kaskada1, form->Uporedno1, form->MinimizirajSve1, form->ZatvoriSve1})
+            item->SetEnabled(true);
     }
     return form;
 }
@@ -93,7 +96,9 @@ std::vector<std::string> menuKeys(const std::string &operatorName, const std::st
     std::vector<std::string> keys{"alt+s"};  // "&Sistemski poslovi"
     walk(keys, stepsTo(form->SistemMenu), stepsTo(path.front()), stops(form->MainMenu1->Items()), "Right", "Left");
     for (size_t level = 1; level < path.size(); ++level) {
-        walk(keys, 0, stepsTo(path[level]), stops(path[level]->Parent()), "Down", "Up");
+        // the window menu lists the open windows below its items: it is walked forward only
+        const bool prozori = path[level]->Parent() == form->ProzoriMenu;
+        walk(keys, 0, stepsTo(path[level]), prozori ? 1000 : stops(path[level]->Parent()), "Down", "Up");
         keys.push_back(level + 1 < path.size() ? "Right" : "Return");
     }
     return keys;

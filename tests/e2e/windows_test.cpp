@@ -19,6 +19,99 @@ using namespace e2e;
 
 namespace {
 
+// The program's process, for the dialogs a path waits for.
+long programPid();
+
+// Waits until the program shows a window with that title; fails the test when none comes.
+Window dialog(const std::string &title)
+{
+    const Window found = waitForWindow(programPid(), title, 10s);
+    EXPECT_TRUE(found) << title;
+    settle();
+    return found;
+}
+
+std::string readWithin(const std::string &sql, std::chrono::seconds timeout)
+{
+    std::string value;
+    for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
+        value = scalar(sql);
+        if (!value.empty())
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    return value;
+}
+
+// "Prijava osiguranih lica": a new holder registered with his wife and daughter, the
+// registration found again through "Promjena" in the registration pick, and the wife given an
+// end date with "Odjavi člana".
+void prijavaSaClanovima()
+{
+    const std::string nosilac = "1203987170036", supruga = "0504989175041", kcerka = "2009016175050";
+    keysOneByOne({"space"});  // "&Prijava", where the window starts: the registration's number takes the keyboard
+    type("00099");
+    keys({"alt+m"});  // "&Matični broj obveznika"
+    type("4299000000001");
+    keys({"alt+j"});  // "&JMBG": a new person, born and of the sex his number tells
+    type(nosilac);
+    keys({"Return"});
+    settle();
+    type("Begic");
+    keys({"Return"});
+    type("Senad");
+    // on past the parent's name and the tab to the weekly hours and the basis
+    keys({"Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return"});
+    type("40");
+    keys({"Return"});
+    type("A");
+    screenshot("prijava-osiguranih-lica-nosilac");
+    keysOneByOne({"alt+2"});
+    const auto clan = [](const std::string &jmbg, const std::string &ime, const std::string &srodstvo) {
+        keysOneByOne({"shift+F6"});  // "Novi član": the number's column takes the keyboard
+        type(jmbg);
+        keys({"Tab", "Tab"});  // the surname is the holder's
+        type(ime);
+        keys({"Tab"});
+        type(srodstvo);
+        keys({"Tab"});
+        keysOneByOne({"shift+F8"});  // the member is kept in the list
+    };
+    clan(supruga, "Amra", "1");
+    clan(kcerka, "Lana", "3");
+    screenshot("prijava-osiguranih-lica-clanovi");
+    keys({"F8"});  // "Prihvati"
+    EXPECT_EQ(readWithin("select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id, ' ' order by"
+                         " srodstva_sro_id nulls first) from developer.trajanje_osiguranja"
+                         " where osiguranici_nosiocosig = '" + nosilac + "'",
+                         10s),
+              nosilac + ":1 " + supruga + ":2 " + kcerka + ":2");
+    settle();
+    screenshot("prijava-osiguranih-lica-prihvacena");
+
+    keys({"alt+r"});  // "P&romjena" asks for the registration
+    const Window pretraga = dialog("^Pretraživanje podataka o prijavama osiguranja$");
+    type(nosilac);
+    keysOneByOne({"alt+t"});  // "&Traži"
+    screenshot("prijava-osiguranih-lica-pretraga");
+    click(pretraga, 120, 212);  // the row found, below the search boxes and the titles
+    keys({"Return"});          // the registration is loaded for the change
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Pretraživanje podataka o prijavama osiguranja$"));
+    settle();
+    keysOneByOne({"alt+2", "shift+F4"});  // "Odjavi člana" on the first member, the wife
+    dialog("^Confirm$");
+    keys({"Return"});  // Yes: her end date is asked for
+    // the main window has the keyboard again once the question is gone (no window manager
+    // gives it back)
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Confirm$"));
+    focus(waitForWindow(programPid(), MainTitle));
+    settle();
+    type("31.12.2030");
+    settle();
+    screenshot("prijava-osiguranih-lica-odjava-clana");
+    keys({"F8"});  // "Prihvati": the change
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -40,6 +133,14 @@ std::string withoutRole(const std::string &name)
 }
 
 const WindowPath paths[] = {
+    {"PromjenaM3ZO1", "prijava-osiguranih-lica", prijavaSaClanovima,
+     "select to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY') || ' / ' || korisnik_promjena"
+     " from developer.trajanje_osiguranja where osiguranici_osig_lice = '0504989175041'",
+     "31.12.2030 / OPERATER", "OPERATER", nullptr,
+     // the holder's employer
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299000000001', '4299000000', 'Drvoprerada d.o.o.',"
+     " 'Drvoprerada', 'PRL', '01110', '10101', '1')"},
     {"StatusiOsiguranika1", "status-osiguranika",
      [] {
          keys({"F6"});  // a new row, the code's field takes the keyboard
@@ -367,6 +468,8 @@ const WindowPath paths[] = {
 // One program per operator, started when the table first needs it and ended when the next row
 // is another operator's: the operator at the main window, with the settings of a first run behind.
 class MainMenu : public ::testing::TestWithParam<WindowPath> {
+    friend long programPid();
+
 protected:
     static void TearDownTestSuite() { endSession(); }
     void SetUp() override
@@ -405,23 +508,13 @@ protected:
         return s;
     }
 
-    static std::string readWithin(const std::string &sql, std::chrono::seconds timeout)
-    {
-        std::string value;
-        for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
-            value = scalar(sql);
-            if (!value.empty())
-                break;
-            std::this_thread::sleep_for(100ms);
-        }
-        return value;
-    }
-
     static inline std::string operatorName;
     static inline User *user = nullptr;
     static inline Zepik *program = nullptr;
     static inline Window mainWindow;
 };
+
+long programPid() { return MainMenu::program->pid(); }
 
 TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
 {
