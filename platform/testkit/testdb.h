@@ -23,6 +23,11 @@ const TestCluster &cluster();
 
 // Drops the database `name` if present and creates it afresh from the bootstrapped template,
 // so that each test program works on its own copy. Returns its name.
+// Roles are the cluster's, not a database's: every test program sees the others' roles come and
+// go while it runs. A test makes roles only under a prefix of its own (names of at most 30
+// characters, as in Oracle), may grant those to the program's roles (DEVELOPER, ADMIN, OSNOVNA,
+// OPERATER) but changes nothing else of them (a password set again to the word it is aside), and
+// never lists or counts all roles.
 std::string freshDatabase(const std::string &name);
 
 // Runs SQL as the superuser on `database`; throws std::runtime_error with the server's text.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <stdexcept>
 
 namespace dataaccessdb {
 
@@ -20,12 +21,19 @@ const std::string &databaseName()
     return name;
 }
 
+// "test_dataaccess_query" logs in as DATAACCESS_QUERY_USER. Like every Oracle name it has at most
+// 30 characters: the dictionary views cut longer ones, and a cut name names no role.
 const std::string &user()
 {
     static const std::string name = [] {
-        std::string upper = databaseName() + "_user";
+        std::string upper = databaseName();
+        if (upper.rfind("test_", 0) == 0)
+            upper.erase(0, 5);
+        upper += "_user";
         for (char &c : upper)
             c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (upper.size() > 30)
+            throw std::runtime_error("the test user " + upper + " is longer than 30 characters: name the program shorter");
         return upper;
     }();
     return name;

@@ -137,8 +137,10 @@ TEST_F(Operators, NoVerifierShowsInTheDictionary) {
     EXPECT_EQ(operater.rows(query)[0][1], "0") << "an operator sees no password at all";
     auto admin = login("ADMIN", "ADMIN");
     ASSERT_TRUE(admin.ok()) << admin.connectError();
-    const Rows shown = admin.rows("select username, password from dba_users where password is not null");
-    EXPECT_FALSE(shown.empty()) << "administrators see a stand-in to mask";
+    // Only the program's own roles: the other test programs' come and go meanwhile.
+    const Rows shown = admin.rows("select username, password from dba_users where password is not null "
+                                  "and username in ('ADMIN', 'DEVELOPER', 'OPERATER') order by 1");
+    ASSERT_EQ(shown.size(), 3u) << "administrators see a stand-in to mask";
     for (const auto &row : shown) {
         const std::string verifier = db_.value("select rolpassword from pg_authid where rolname = '" + row[0] + "'");
         EXPECT_EQ(db_.value("select '" + row[1] + "' <> upper(substr(md5('" + verifier + "'), 1, 16)) and "

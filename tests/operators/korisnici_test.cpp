@@ -126,7 +126,10 @@ TEST_F(Korisnici, FieldChecksStopTheAcceptBeforeAnyStatement)
     };
     otvori();
     const std::string korisnici = vrijednost("select count(*) from korisnici");
-    const std::string racuni = vrijednost("select count(*) from pg_roles");
+    std::vector<std::string> imena;
+    for (const auto &s : slucajevi)
+        imena.emplace_back(s.korisnik);
+    const std::string racuni = operdb::brojRola(imena);
     for (const auto &s : slucajevi) {
         const size_t prije = dijalozi.requests().size();
         const int naredbe = operdb::naredbeUTragu();
@@ -143,7 +146,7 @@ TEST_F(Korisnici, FieldChecksStopTheAcceptBeforeAnyStatement)
         forma->BtnOdustani->Click();
     }
     EXPECT_EQ(vrijednost("select count(*) from korisnici"), korisnici);
-    EXPECT_EQ(vrijednost("select count(*) from pg_roles"), racuni);
+    EXPECT_EQ(operdb::brojRola(imena), racuni);
     EXPECT_TRUE(uPregledu());
 }
 

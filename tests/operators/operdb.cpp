@@ -73,6 +73,18 @@ void pocisti()
                 "  end loop; end $$");
 }
 
+std::string brojRola(const std::vector<std::string> &imena)
+{
+    std::string lista;
+    for (std::string ime : imena) {
+        for (size_t at = ime.find('\''); at != std::string::npos; at = ime.find('\'', at + 2))
+            ime.insert(at, 1, '\'');
+        lista += (lista.empty() ? "'" : ", '") + ime + "'";
+    }
+    return vrijednost("select count(*) from pg_roles where upper(rolname) in (select upper(unnest(array[" + lista +
+                      "]::text[])))");
+}
+
 void napraviOperatera(const std::string &korisnik, const std::string &lozinka)
 {
     baza().rows("call sys.ora_create_user('" + korisnik + "', '" + lozinka + "', 'USERS', null, false);"

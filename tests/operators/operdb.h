@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TKorisniciForm;
 
@@ -35,6 +36,9 @@ void napraviOperatera(const std::string &korisnik, const std::string &lozinka);
 void upisiNovogOperatera(TKorisniciForm *forma, const char *korisnik, const char *lozinka, const char *ime);
 // Drops the OPT_ operators and roles and their rows.
 void pocisti();
+// How many roles bear one of the names, in any letter case. Never count all of them: the other
+// test programs make and drop theirs in the same cluster meanwhile.
+std::string brojRola(const std::vector<std::string> &imena);
 
 RecordingMonitor &monitor();
 // The trace lines of the statements the data-access layer prepared and ran.

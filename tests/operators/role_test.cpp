@@ -84,14 +84,17 @@ TEST_F(Role, NamesThatAreNoPlainNamesAreRefusedBeforeAnyStatement)
         {"A\"B", "U nazivu role ne smije biti praznina ni specijalnih znakova!! "},
         {"1ROLA", "Naziv role ne smije počinjati brojem !! "},
     };
-    const std::string role = vrijednost("select count(*) from pg_roles");
+    std::vector<std::string> imena;
+    for (const auto &s : slucajevi)
+        imena.emplace_back(s.naziv);
+    const std::string role = operdb::brojRola(imena);
     for (const auto &s : slucajevi) {
         const int naredbe = operdb::naredbeUTragu();
         novaRola(s.naziv, 1);
         EXPECT_EQ(zadnjaPoruka(), String(s.poruka)) << s.naziv;
         EXPECT_EQ(operdb::naredbeUTragu(), naredbe) << s.naziv << ": a statement reached the server";
     }
-    EXPECT_EQ(vrijednost("select count(*) from pg_roles"), role);
+    EXPECT_EQ(operdb::brojRola(imena), role);
 }
 
 TEST_F(Role, TableRightsAreGrantedRevokedAndRefusedWhereTheAdministratorHasNone)
