@@ -66,6 +66,18 @@ bool IsValidIdent(const String &name)
     return std::all_of(u.begin() + 1, u.end(), [&](char16_t c) { return letter(c) || (c >= u'0' && c <= u'9'); });
 }
 
+void *TObject::operator new(std::size_t size) { return ::operator new(size); }
+
+void TObject::operator delete(void *memory) { ::operator delete(memory); }
+
+void TObject::operator delete(TObject *object, std::destroying_delete_t)
+{
+    object->BeforeDestruction();
+    void *memory = dynamic_cast<void *>(object);  // where the most derived object starts
+    object->~TObject();
+    ::operator delete(memory);
+}
+
 namespace {
 // Set by LoadNextConstructed; the next TComponent constructor takes it.
 thread_local bool loadNext = false;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include <typeinfo>
@@ -32,6 +33,15 @@ public:
     String ClassName() const;
     // Frees the object; like the platform's Free, it accepts a null object.
     static void Free(TObject *object) { delete object; }
+
+    // Freeing with delete (Free, FreeAndNil, an owner, a smart pointer) calls BeforeDestruction
+    // while the object is still whole, then runs the destructors: events that the platform fires
+    // on freeing may use the object as its own class.
+    virtual void BeforeDestruction() {}
+    void operator delete(TObject *object, std::destroying_delete_t);
+    // The allocation these pair with (the plain delete frees what a throwing constructor left).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory);
 };
 
 // Frees the object and clears the reference.

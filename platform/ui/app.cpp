@@ -549,6 +549,9 @@ void TDataModule::afterCreate()
     Application->SafeCall(this, [this] { fire(OnCreate, this); });
 }
 
+// As for a form: OnDestroy fires while the handlers can still use the module's own class.
+void TDataModule::BeforeDestruction() { doDestroy(); }
+
 void TDataModule::doDestroy()
 {
     if (destroyed_)

@@ -248,15 +248,15 @@ template <typename T>
 T *CreateComponent(T *&reference, TComponent *owner)
 {
     static_assert(std::is_base_of_v<TComponent, T>);
-    void *memory = ::operator new(sizeof(T));
+    void *memory = T::operator new(sizeof(T));
     T *object = static_cast<T *>(memory);
     reference = object;
     try {
         TComponent::LoadNextConstructed();
-        new (memory) T(owner);
+        ::new (memory) T(owner);
     } catch (...) {
         reference = nullptr;
-        ::operator delete(memory);
+        T::operator delete(memory);
         throw;
     }
     try {

@@ -385,7 +385,9 @@ TWinControl::~TWinControl()
     // The subclass is gone: its handlers must not run while the children go.
     if (d_->widget)
         QObject::disconnect(d_->widget, nullptr, nullptr, nullptr);
-    // The platform frees the child controls with their parent.
+    // The platform frees the child controls with their parent; marked as going, this control
+    // realigns nothing (and fires no OnResize of the children left) while they go.
+    Destroying();
     while (!controls_.empty())
         delete controls_.back();
 }

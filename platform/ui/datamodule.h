@@ -9,6 +9,7 @@ class TDataModule : public TComponent {
 public:
     explicit TDataModule(TComponent *AOwner);
     ~TDataModule() override;
+    void BeforeDestruction() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;

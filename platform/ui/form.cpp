@@ -92,6 +92,10 @@ void TCustomForm::afterCreate()
     }
 }
 
+// OnDestroy fires while its handlers can still use the form's own class; the destructor fires it
+// only for a form freed other than with delete.
+void TCustomForm::BeforeDestruction() { doDestroy(); }
+
 void TCustomForm::doDestroy()
 {
     if (destroyed_)

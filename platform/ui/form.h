@@ -49,6 +49,7 @@ class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent *AOwner);
     ~TCustomForm() override;
+    void BeforeDestruction() override;
 
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle style);

@@ -3,6 +3,7 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app_p.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/std_controls.h"
@@ -245,6 +246,37 @@ TEST_F(FormTest, CloseActionsHideFreeOrKeepTheForm)
             delete form;
         }
     }
+}
+
+// A form whose handlers use its own class: freeing it fires OnDestroy before its destructor and
+// no OnResize of a child while the children go.
+class TAlignedForm : public TForm {
+public:
+    explicit TAlignedForm(TComponent *owner) : TForm(owner)
+    {
+        SetBounds(0, 0, 300, 200);
+        for (TAlign align : {alTop, alBottom, alClient}) {
+            auto *panel = new TPanel(this);
+            panel->SetParent(this);
+            panel->SetHeight(30);
+            panel->SetAlign(align);
+            panel->OnResize = [](TObject *) { events.push_back(subclassGone ? "resize when gone" : "resize"); };
+        }
+        OnDestroy = [](TObject *) { events.push_back(subclassGone ? "destroy when gone" : "destroy"); };
+    }
+    ~TAlignedForm() override { subclassGone = true; }
+    static inline bool subclassGone = false;
+};
+
+TEST_F(FormTest, FreeingFiresDestroyWhileTheFormIsWholeAndRealignsNothing)
+{
+    auto *form = Construct<TAlignedForm>(Application);
+    form->Show();
+    testkit::pump();
+    events.clear();
+    TAlignedForm::subclassGone = false;
+    delete form;
+    EXPECT_EQ(events, std::vector<std::string>{"destroy"});
 }
 
 TEST_F(FormTest, MdiChildDefaultCloseActionIsMinimise)

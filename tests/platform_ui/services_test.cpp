@@ -169,8 +169,11 @@ TEST_F(ServicesTest, PublishedPropertiesAreReadAndWrittenByName)
 class TTestModule : public TDataModule {
 public:
     explicit TTestModule(TComponent *owner);
+    ~TTestModule() override { subclassGone = true; }
     TTimer *Timer1;
     std::vector<std::string> log;
+    static inline bool subclassGone = false;
+    static inline bool destroyedWhole = false;
 };
 TTestModule *TestModule = nullptr;
 
@@ -184,7 +187,10 @@ TTestModule::TTestModule(TComponent *owner) : TDataModule(owner)
         Timer1->SetEnabled(false);
     };
     OnCreate = [this](TObject *) { log.push_back(TestModule == this ? "create" : "create without reference"); };
-    OnDestroy = [](TObject *) { TestModule = nullptr; };
+    OnDestroy = [](TObject *) {
+        destroyedWhole = !subclassGone;
+        TestModule = nullptr;
+    };
 }
 
 TEST_F(ServicesTest, DataModulesFollowTheCreationProtocol)
@@ -193,8 +199,10 @@ TEST_F(ServicesTest, DataModulesFollowTheCreationProtocol)
     EXPECT_EQ(Screen->DataModuleCount(), 1);
     testkit::pump(60);
     EXPECT_EQ(TestModule->log, (std::vector<std::string>{"reference set", "create", "tick"}));
+    TTestModule::subclassGone = false;
     delete TestModule;
     EXPECT_EQ(TestModule, nullptr);
+    EXPECT_TRUE(TTestModule::destroyedWhole) << "OnDestroy may use the module's own class";
     EXPECT_EQ(Screen->DataModuleCount(), 0);
 }
 
