@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+// Both take their members in parentheses as well as in braces, with either compiler.
 struct TPoint {
+    constexpr TPoint() = default;
+    constexpr TPoint(int x, int y) : X(x), Y(y) {}
     int X = 0;
     int Y = 0;
     friend bool operator==(const TPoint &, const TPoint &) = default;
@@ -13,6 +16,8 @@ struct TPoint {
 
 // Right and Bottom are exclusive, as on the platform.
 struct TRect {
+    constexpr TRect() = default;
+    constexpr TRect(int left, int top, int right, int bottom) : Left(left), Top(top), Right(right), Bottom(bottom) {}
     int Left = 0;
     int Top = 0;
     int Right = 0;
