@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -172,4 +173,19 @@ TEST(Variable, ValueAsTextForTraces)
     const unsigned char bytes[] = {0x0A, 0xFF};
     raw.SetValue(0, bytes, ckOCI, 2);
     EXPECT_EQ(raw.ValueAsText(0).toUtf8(), "0AFF");
+}
+
+TEST(Variable, ElementArraysStayAlignedAfterOddSizedData)
+{
+    TOCIVariable v(nullptr);
+    v.SetDataType(otString);
+    v.SetDataSize(11);
+    v.SetArrayLen(3);  // 33 bytes of data before the indicators
+    v.SetValue(2, "abc");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&v.Indicator(i)) % alignof(sb2), 0u) << i;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&v.Length(i)) % alignof(ub2), 0u) << i;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&v.ReturnCode(i)) % alignof(ub2), 0u) << i;
+    }
+    EXPECT_EQ(stored(v, 2), "abc");
 }

@@ -17,7 +17,7 @@ namespace {
 
 // Rectangles and points are written both ways in the forms; a bare aggregate would take
 // parentheses under GCC only.
-static_assert(TRect(0, 0, 64, 28) == Rect(0, 0, 64, 28) && TRect(0, 0, 64, 28).Width() == 64);
+static_assert(TRect(0, 0, 64, 28) == Rect(0, 0, 64, 28) && TRect(0, 0, 64, 28).Bottom == 28);
 static_assert(TPoint(3, 4) == Point(3, 4) && TRect() == TRect{0, 0, 0, 0});
 
 TEST(Gfx, ColourNamesNumbersAndSystemColours)
