@@ -157,13 +157,27 @@ TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
     EXPECT_EQ(admin->run("alter user oci_t_nema identified by trecatajna account lock"), OCI_ERROR);
     EXPECT_EQ(admin->errorCode(), 1918);
     EXPECT_EQ(logon("OCI_T_MARKO", "PRVATAJNA"), 0);
+    // A password change succeeds, so it is written only where every statement is.
+    testkit::execSql(kDatabase, "alter role \"OCI_T_MARKO\" set log_statement = 'all'");
+    {
+        Session marko("oci_t_marko", "prvatajna", server());
+        ASSERT_TRUE(marko.ok()) << marko.error();
+        const std::string user = "oci_t_marko", old = "prvatajna", fresh = "cetvrtatajna";
+        ASSERT_EQ(lib().OCIPasswordChange(marko.svc, marko.err,
+                      reinterpret_cast<const OraText *>(user.data()), static_cast<ub4>(user.size()),
+                      reinterpret_cast<const OraText *>(old.data()), static_cast<ub4>(old.size()),
+                      reinterpret_cast<const OraText *>(fresh.data()), static_cast<ub4>(fresh.size()),
+                      OCI_DEFAULT), OCI_SUCCESS) << marko.error();
+    }
+    EXPECT_EQ(logon("OCI_T_MARKO", "CETVRTATAJNA"), 0);
     exec("drop user oci_t_marko");
 
     std::ifstream in(log);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find("ora_create_user('OCI_T_MARKO', 'SCRAM-SHA-256$"), std::string::npos)
         << "the failed statement is in the log, with a verifier";
-    for (const char *secret : {"PRVATAJNA", "DRUGATAJNA", "TRECATAJNA"})
+    EXPECT_NE(text.find("PASSWORD 'SCRAM-SHA-256$"), std::string::npos) << "the password change, with a verifier";
+    for (const char *secret : {"PRVATAJNA", "DRUGATAJNA", "TRECATAJNA", "CETVRTATAJNA"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
 }
 
