@@ -244,6 +244,28 @@ TEST_F(PromjenaPrijave, UntouchedPayerAndHolderWriteNoJournalAndMembersLeaveByDa
     EXPECT_EQ(clanUPrijavi(dijete), "0/OPERATER/OPERATER/7") << "a member removed from the list ends today";
 }
 
+TEST_F(PromjenaPrijave, AnInactiveCodeIsNamedWhileShownAndNotWhileChanged)
+{
+    const std::string drzava = vrijednost("select min(drz_id) from drzave where drz_id <> '070'");
+    prijavedb::redovi("update drzave set drz_status = '0' where drz_id = '" + drzava + "';"
+                      "update osiguranici set drzave_drz_id = '" + drzava + "', zip_zip_id = 10 where osig_id = '" +
+                      Nosilac + "'");
+    f->PronadjiPrijavu(String(Obveznik.c_str()), String(Nosilac.c_str()), Date() - 10);
+    testkit::pump();
+    EXPECT_FALSE(f->editNazivDrzave->Text().IsEmpty()) << "shown, an inactive country keeps its name";
+    EXPECT_EQ(f->editZIPkod->Text() + " " + f->editMjesto->Text(), String("75000 Tuzla"));
+    EXPECT_EQ(f->DBGrid1->DataSource()->DataSet()->RecordCount(), 2) << "the registration's members";
+
+    izaberi(Nosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
+    EXPECT_EQ(nosilac()->State(), dsEdit);
+    EXPECT_TRUE(f->editNazivDrzave->Text().IsEmpty()) << "changed, it is no choice any more";
+    poruke.answer(mrOk);
+    prihvati();
+    EXPECT_EQ(tekstovi(poruke), std::vector<std::string>{"Vrijednost u polju DRŽAVLJANSTVO nije ispravna !!"});
+    EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrPromjena);
+    prijavedb::redovi("update drzave set drz_status = '1' where drz_id = '" + drzava + "'");
+}
+
 TEST_F(PromjenaPrijave, DeregistrationNeedsTheLeavingDateAndEndsOnlyRowsInForce)
 {
     const std::string bivsi = ispravan("030398017004");

@@ -6,6 +6,9 @@
 
 #include "../codelists/modal.h"
 
+#include "codelists/BrowseOsiguranici.h"
+#include "codelists/osnov_osig.h"
+#include "dataaccess/OciQuery.h"
 #include "insured/DMZaPrijavuOsigLica.h"
 #include "insured/PregledPrijava.h"
 #include "insured/PrijavaOsigLica.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
+#include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,89 @@ TEST_F(UnosPrijave, PendingListRefusesTheHolderAndTheSameNumberTwiceAndDeregiste
                                                           "Jeste li sigurni da želite odjaviti člana?"}));
     klik(f->FSDBNavigator4, nbCancel);
     EXPECT_EQ(prijavedb::vrijednost("select count(*) from clanovi_privremeni"), "1");
+}
+
+TEST_F(UnosPrijave, PicksRefuseAMembersBasisAndTheHolderAsHisOwnMember)
+{
+    const std::string nosilac = ispravan("150598017001");
+    prijavedb::osoba(nosilac);
+    novaPrijava(nosilac);
+    const auto osnov = [&](const char *sifra) {
+        WhenModal<TFRMOsnovOsig> izbor([&](TFRMOsnovOsig *lista) {
+            ASSERT_TRUE(lista->Upit()->Locate("OSN_ID", Variant(String(sifra)), {}));
+            lista->btnOK->Click();
+        });
+        f->spbtnOsnovosiguranjaClick(f);
+        testkit::pump();
+    };
+    poruke.answer(mrOk);
+    osnov("LH");
+    EXPECT_EQ(tekstovi(poruke), std::vector<std::string>{"Osnov koji ste odabrali nije dozvoljen !"});
+    EXPECT_TRUE(prijava()->FieldByName("OSNOVEZDRO_OSN_ID")->IsNull());
+    osnov("NO");
+    EXPECT_EQ(prijava()->FieldByName("OSNOVEZDRO_OSN_ID")->AsString(), String("NO"));
+    EXPECT_EQ(f->editNazivOsnova->Text(), String("Lice bez osnova osiguranja"));
+
+    klik(f->FSDBNavigator2, nbInsert);
+    String naslov;
+    {
+        WhenModal<TPregledosigForm> izbor([&](TPregledosigForm *lista) {
+            naslov = lista->Caption();
+            lista->Polje("Edit1")->SetText(String(nosilac.c_str()));
+            lista->bitbtnTrazi->Click();
+            lista->btnOK->Click();
+        });
+        poruke.answer(mrOk);
+        f->DBGrid1EditButtonClick(f->DBGrid1);
+        testkit::pump();
+    }
+    EXPECT_EQ(naslov, String("Izbor osiguranih lica")) << "every person may be a member";
+    EXPECT_EQ(tekstovi(poruke).back(), "Unijeli ste JMBG nosioca osiguranja !");
+    EXPECT_TRUE(clanovi()->FieldByName("CLA_JMBG")->IsNull());
+    klik(f->FSDBNavigator4, nbCancel);
+}
+
+TEST_F(UnosPrijave, PersonsRegistrationsMoveTheWindowToTheOneChosen)
+{
+    const std::string nosilac = ispravan("150598017001"), clan = ispravan("010101517501");
+    prijavedb::osoba(nosilac);
+    prijavedb::osoba(clan, "2");
+    dodajPrijavu(Obveznik, nosilac, nosilac, "current_date", "current_date - 30", "null", "20");
+    dodajPrijavu(Obveznik2, nosilac, nosilac, "current_date - 1", "current_date - 30", "null", "10");
+    dodajPrijavu(Obveznik2, nosilac, clan, "current_date - 1", "current_date - 30", "null");
+    f->Close();
+    testkit::pump();
+    prijavedb::redovi("update trajanje_osiguranja set sysdatum = current_date");  // today's rows, shown idle
+    f = PrikaziFormu<TPrijavaOsigLicaForm>("", false);
+    testkit::pump();
+    ASSERT_EQ(prijava()->RecordCount(), 2);
+
+    const auto lista = [&](const std::string &jmbg, int odgovor, const std::function<void(TPregledPrijavaForm *)> &korak) {
+        poruke.answer(odgovor);
+        f->ProvjeraPostojanjaPrijava(String(jmbg.c_str()), false);
+        WhenModal<TPregledPrijavaForm> kad(korak);
+        f->PrikazPostojecihPrijava(String(jmbg.c_str()), "Prezime", "Ime");
+        testkit::pump();
+    };
+    lista(nosilac, mrNo, [&](TPregledPrijavaForm *d) {
+        EXPECT_EQ(d->Prikazano()->RecordCount(), 2) << "his own registrations";
+        d->Prikazano()->Locate("OBVEZNICI_OBV_ID", Variant(String(prijavedb::Obveznik2.c_str())), {});
+        EXPECT_EQ(prijava()->FieldByName("OBVEZNICI_OBV_ID")->AsString().toUtf8(), prijavedb::Obveznik2);
+        EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet1);
+        testkit::screenshot(d, "pregled_prijava_osobe");
+        d->btnOK->Click();
+    });
+    PostaviNivoLoga(1);  // the list's lines are on the first channel
+    lista(clan, mrOk, [&](TPregledPrijavaForm *d) {
+        EXPECT_EQ(d->Caption(), String("Pregled prijava za osiguranika " + String(clan.c_str()) + " - Prezime Ime"));
+        EXPECT_EQ(d->Prikazano()->RecordCount(), 1) << "a member of another's registration";
+        EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet2) << "the family of the registration";
+        d->btnCancel->Click();
+    });
+    PostaviNivoLoga(3);
+    EXPECT_NE(prijavedb::tekstLoga().find("Forma PREGLEDPRIJAVA je pokrenuta sa parametrima: jmbg = " + clan +
+                                         "; forma=1."),
+              std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "../codelists/okvir.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "codelists/DMNomenklature.h"
 #include "insured/DMZaPrijavuOsigLica.h"
 #include "insured/FPregledPrijava.h"
 #include "insured/PrijavaOsigLica.h"
@@ -67,6 +68,8 @@ void ProzorPrijave::SetUpTestSuite()
     JezikKorisnika = 1;
     if (!DMNaziviSifri)
         DMNaziviSifri = new TDMNaziviSifri(nullptr);
+    if (!DMNomenkl)
+        CreateComponent(DMNomenkl, Application);
     if (!DMZaPrijavuOsiguranja)
         DMZaPrijavuOsiguranja = new TDMZaPrijavuOsiguranja(nullptr);
 }
