@@ -2,9 +2,10 @@
 // surname takes from "Traži" until the grid shows its first rows, beside a search by a whole
 // personal number in the same rounds. Each iteration is a round that searches every prefix of
 // the list and as many personal numbers, in turn; the 95th percentile of each kind and their
-// ratio are reported, and appended to the file ZEPIK_BENCH_SUMMARY names.
+// ratio are reported in the summary table.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
+#include "bench/summary.h"
 #include "codelists/BrowseOsiguranici.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/testkit/testdb.h"
@@ -16,10 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -125,13 +123,10 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (prefixP95 == 0)
         return 0;
-    char line[200];
-    std::snprintf(line, sizeof line,
-                  "\nPerson pick over %d persons: surname prefix p95 %.1f ms, personal number p95 %.1f ms "
-                  "(x %.2f)\n",
-                  Persons, prefixP95 * 1000, numberP95 * 1000, prefixP95 / numberP95);
-    std::cout << line << std::flush;
-    if (const char *file = std::getenv("ZEPIK_BENCH_SUMMARY"); file && *file)
-        std::ofstream(file, std::ios::app) << line;
+    bench::Summary summary("Person pick over " + std::to_string(Persons) + " persons, p95 of each search");
+    summary.add({"personal number (baseline)", bench::format("%.1f ms", numberP95 * 1000), "1.00"});
+    summary.add({"surname prefix", bench::format("%.1f ms", prefixP95 * 1000),
+                 bench::format("%.2f", prefixP95 / numberP95)});
+    summary.write();
     return 0;
 }

@@ -2,9 +2,10 @@
 // range, its state and every field read by name, as data texts read them) against the query's
 // own walk over the same rows, reading the same fields. Each iteration is a round that runs both
 // walks, in an order that turns every round; the pipeline's rate over the query's is taken within
-// each round and its median reported, and appended to the file ZEPIK_BENCH_SUMMARY names.
+// each round and its median reported in the summary table.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
+#include "bench/summary.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -14,10 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <vector>
 
 namespace {
@@ -103,11 +101,10 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (ratios.empty())
         return 0;
-    char line[160];
-    std::snprintf(line, sizeof line, "\nReport pipeline walking %d rows: x the query's own walk %.2f (median of %zu rounds)\n",
-                  Rows, ratios[ratios.size() / 2], ratios.size());
-    std::cout << line << std::flush;
-    if (const char *file = std::getenv("ZEPIK_BENCH_SUMMARY"); file && *file)
-        std::ofstream(file, std::ios::app) << line;
+    bench::Summary summary("Report pipeline walking " + std::to_string(Rows) + " rows, median of " +
+                           std::to_string(ratios.size()) + " rounds");
+    summary.add({"pipeline over the query, x the query's own walk", "",
+                 bench::format("%.2f", ratios[ratios.size() / 2])});
+    summary.write();
     return 0;
 }

@@ -4,11 +4,11 @@
 // rate is rows per wall-clock second; its ratio to the libpq baseline (and to QSqlQuery) is taken
 // within each round, and the median over the rounds is reported, with the share of the wall
 // time the process spent on the CPU (the rest waits for the server) and the peak memory.
-// ZEPIK_BENCH_READERS=key,key... runs only those readers (for a profiler); ZEPIK_BENCH_SUMMARY
-// names a file the summary table is appended to.
+// ZEPIK_BENCH_READERS=key,key... runs only those readers (for a profiler).
 #include "bench/benchdb.h"
 #include "bench/peakmemory.h"
 #include "bench/readers.h"
+#include "bench/summary.h"
 
 #include <QCoreApplication>
 
@@ -17,13 +17,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace bench {
@@ -161,24 +157,18 @@ BENCHMARK(Read)->Arg(10'000)->Iterations(21)->UseRealTime()->Unit(benchmark::kMi
 BENCHMARK(Read)->Arg(100'000)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Read)->Arg(1'000'000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-std::string summary() {
-    std::ostringstream out;
-    char line[160];
+void writeSummary() {
     for (const auto &r : results()) {
-        out << "\nReading " << r.rows << " rows: medians of " << r.rounds
-            << " rounds; ratios paired within each round\n";
-        std::snprintf(line, sizeof line, "%-26s %12s %9s %11s %8s %9s %10s\n", "reader", "rows/s",
-                      "x libpq", "x QSqlQuery", "CPU %", "peak MB", "bytes/row");
-        out << line;
+        Summary summary("Reading " + std::to_string(r.rows) + " rows: medians of " + std::to_string(r.rounds) +
+                        " rounds, ratios paired within each round");
         for (const auto &[label, m] : r.readers) {
             const double peak = median(m.peak);
-            std::snprintf(line, sizeof line, "%-26s %12.0f %9.2f %11.2f %8.0f %9.1f %10.0f\n", label,
-                          median(m.rate), median(m.vsLibpq), median(m.vsQsql),
-                          100 * median(m.cpuShare), peak / 1e6, peak / r.rows);
-            out << line;
+            summary.add({label, format("%.0f rows/s", median(m.rate)), format("%.2f", median(m.vsLibpq)),
+                         format("%.2f", median(m.vsQsql)), format("%.0f", 100 * median(m.cpuShare)),
+                         format("%.1f", peak / 1e6), format("%.0f", peak / r.rows)});
         }
+        summary.write();
     }
-    return out.str();
 }
 
 }  // namespace
@@ -192,9 +182,6 @@ int main(int argc, char **argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const std::string table = bench::summary();
-    std::cout << table << std::flush;
-    if (const char *file = std::getenv("ZEPIK_BENCH_SUMMARY"); file && *file)
-        std::ofstream(file, std::ios::app) << table;
+    bench::writeSummary();
     return 0;
 }
