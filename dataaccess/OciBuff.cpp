@@ -215,7 +215,7 @@ void TOCIDeadCursor::StoreFetched(int b)
         h->Block = b;
         h->Row = r;
         h->RecNo = GetRecordCount() - n + r + 1;
-        h->Link = nullptr;
+        h->Link = 0;
     }
     for (int r = n; r < FRowsetSize; ++r)
         SetRowStateAt({b, r}, rsEmpty);
@@ -270,7 +270,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
     FSelectedBlock = -1;
 
     FOffsets.assign(FDefines.size(), 0);
-    int offset = FRowsetSize * int(sizeof(TOCIRowHeader));
+    int offset = align8(FRowsetSize * int(sizeof(TOCIRowHeader)));
     for (size_t i = 0; i < FDefines.size(); ++i) {
         if (!FDefines[i])
             continue;
@@ -522,7 +522,7 @@ void TOCIDeadCursor::GotoBookmark(const TOCIRowPos &bookmark)
     if (!Eof && !Bof) {
         const TOCIRowHeader *h = header(FPos);
         if (h->State == rsWorkBuff && h->Link)
-            FPos = posOf(h->Link);
+            FPos = linked(h->Link);
     }
 }
 
@@ -641,7 +641,7 @@ void TOCIDeadCursor::moveElements(const TOCIRowPos &from, const TOCIRowPos &to)
 void TOCIDeadCursor::ClearRow(const TOCIRowPos &pos)
 {
     TOCIRowHeader *h = header(pos);
-    h->Link = nullptr;
+    h->Link = 0;
     selectBlock(pos.Block);
     for (TOCIVariable *v : FDefines) {
         if (!v)
@@ -692,7 +692,7 @@ TOCIRowPos TOCIDeadCursor::AllocRow(TOCIRowState state)
     h->Block = found.Block;
     h->Row = found.Row;
     h->RecNo = found.Block * FRowsetSize + found.Row + 1;
-    h->Link = nullptr;
+    h->Link = 0;
     h->Flag = 0;
     FPos = saved;
     Eof = savedEof;
@@ -705,9 +705,10 @@ void TOCIDeadCursor::FreeRow(const TOCIRowPos &pos)
     TOCIRowHeader *h = header(pos);
     SetRowStateAt(pos, rsEmpty);
     if (h->Link) {
-        if (h->Link->Link == h)
-            h->Link->Link = nullptr;
-        h->Link = nullptr;
+        TOCIRowHeader *other = header(linked(h->Link));
+        if (other->Link == linkTo(pos))
+            other->Link = 0;
+        h->Link = 0;
     }
     noteEmptyRows(pos.Block);
 }
@@ -716,7 +717,7 @@ void TOCIDeadCursor::LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark
                                  int &recNo)
 {
     TOCIRowHeader *current = header(FPos);
-    header(workRow)->Link = current;
+    header(workRow)->Link = linkTo(FPos);
     bookmark = FPos;
     state = current->State;
     recNo = FUnidirectional ? GetRecordCount() : current->RecNo;
@@ -752,7 +753,7 @@ TOCIRowPos TOCIDeadCursor::changedRow(const TOCIRowPos &pos) const
 {
     // a change of an old-values copy is a change of its row
     const TOCIRowHeader *h = header(pos);
-    return h->State == rsOldCopy ? posOf(h->Link) : pos;
+    return h->State == rsOldCopy ? linked(h->Link) : pos;
 }
 
 void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
@@ -763,7 +764,7 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
     if (h->State == rsEmpty || h->State == rsWorkBuff)
         RaiseDBError(SNOE55);
     const TOCIRowState oldState = h->State;
-    TOCIRowHeader *const oldLink = h->Link;
+    const std::int32_t oldLink = h->Link;
     TOCIRowPos copy{-1, 0};
     try {
         switch (h->State) {
@@ -771,7 +772,7 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
         case rsNewUpdated:
             break;
         case rsNewUpdApplyed:
-            CopyRow(p, posOf(h->Link), false);
+            CopyRow(p, linked(h->Link), false);
             h->State = rsNewUpdated;
             break;
         default: {
@@ -780,10 +781,10 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
             TOCIRowHeader *c = header(copy);
             // The copy takes over the row's values, pieces and descriptors included.
             moveElements(p, copy);
-            c->Link = h;
+            c->Link = linkTo(p);
             c->RecNo = h->RecNo;
             h->State = rsNewUpdated;  // it holds nothing of its own now
-            h->Link = c;
+            h->Link = linkTo(copy);
             break;
         }
         }
@@ -796,7 +797,7 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
             if (copy.Block >= 0) {
                 SetRowStateAt(p, oldState);
                 moveElements(copy, p);
-                header(copy)->Link = nullptr;
+                header(copy)->Link = 0;
                 FreeRow(copy);
             } else {
                 h->State = oldState;
@@ -862,12 +863,12 @@ TOCIRowPos TOCIDeadCursor::valuesRow(const TOCIRowPos &pos, TOCIRowStates viaLin
     const TOCIRowHeader *h = header(pos);
     switch (h->State) {
     case rsWorkBuff:
-        return h->Link ? valuesRow(posOf(h->Link), viaLink) : TOCIRowPos{-2, 0};
+        return h->Link ? valuesRow(linked(h->Link), viaLink) : TOCIRowPos{-2, 0};
     case rsEmpty:
     case rsBorrowed:
         return {-2, 0};
     default:
-        return (viaLink & RowStateBit(h->State)) && h->Link ? posOf(h->Link) : pos;
+        return (viaLink & RowStateBit(h->State)) && h->Link ? linked(h->Link) : pos;
     }
 }
 
@@ -973,12 +974,12 @@ TOCIRowPos TOCIDeadCursor::revertToCopy(const TOCIRowPos &row)
 {
     // The old values go back into the row's own slot, so that the record keeps its place.
     TOCIRowHeader *h = header(row);
-    const TOCIRowPos copy = posOf(h->Link);
+    const TOCIRowPos copy = linked(h->Link);
     SetRowStateAt(row, rsEmpty);
     moveElements(copy, row);
     h->State = rsFetched;
-    h->Link = nullptr;
-    header(copy)->Link = nullptr;
+    h->Link = 0;
+    header(copy)->Link = 0;
     FreeRow(copy);
     return row;
 }
@@ -1039,16 +1040,16 @@ void TOCIDeadCursor::CommitUpdates(const TOCIRowPos *pos)
                 break;
             case rsNewUpdApplyed: {
                 // The row keeps its own values; the copy goes without freeing what it shares.
-                const TOCIRowPos copy = posOf(h->Link);
+                const TOCIRowPos copy = linked(h->Link);
                 h->State = rsFetched;
                 header(copy)->State = rsBorrowed;
-                h->Link = nullptr;
+                h->Link = 0;
                 FreeRow(copy);
                 break;
             }
             case rsNewDelApplyed:
                 if (h->Link)
-                    FreeRow(posOf(h->Link));
+                    FreeRow(linked(h->Link));
                 FreeRow(p);
                 break;
             default:

@@ -36,11 +36,12 @@ struct TOCIRowHeader {
     std::int32_t Block;
     std::int32_t Row;
     std::int32_t RecNo;  // 1-based
+    // Another row of the same cursor: its block × rows per block + its row + 1; 0 for none.
+    std::int32_t Link;
     TOCIRowState State;
     std::uint8_t Flag;   // kept for the data set
-    TOCIRowHeader *Link;
 };
-static_assert(sizeof(TOCIRowHeader) == 24);
+static_assert(sizeof(TOCIRowHeader) == 20);
 
 // What became of a row's change as it was applied: the update actions of the data set, in their
 // order, and "fail and cancel", with which an error handler has the change undone and the error
@@ -182,6 +183,8 @@ private:
     TOCIRowPos at(const TOCIRowPos *pos) const { return pos ? *pos : FPos; }
     TOCIRowHeader *header(const TOCIRowPos &pos) const;
     TOCIRowPos posOf(const TOCIRowHeader *h) const { return {h->Block, h->Row}; }
+    std::int32_t linkTo(const TOCIRowPos &pos) const { return pos.Block * FRowsetSize + pos.Row + 1; }
+    TOCIRowPos linked(std::int32_t link) const { return {(link - 1) / FRowsetSize, (link - 1) % FRowsetSize}; }
     // Points every define at block b.
     void selectBlock(int b);
     TOCIVariable *define(int index) const;
