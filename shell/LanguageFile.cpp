@@ -124,9 +124,10 @@ std::uint32_t reference(const TCompInfo *record, int slot,
                         const std::unordered_map<const TItemString *, std::uint32_t> &numbers,
                         bool withAccelerator)
 {
-    std::uint32_t ref = 0;
-    if (const TItemString *s = record->Item(slot))
-        ref = numbers.at(s);
+    const TItemString *s = record->Item(slot);
+    if (!s)
+        return 0;  // a slot without a text: its accelerator and mark are not read back either
+    std::uint32_t ref = numbers.at(s);
     if (withAccelerator)
         ref |= std::uint32_t(record->GetAccelerator(slot) & 0x7F) << 24;
     if (record->IsNew(slot))
@@ -285,12 +286,29 @@ bool SaveLanguageFile(const TFormList &model, const String &path)
     out.u16(model.LanguageId);
     out.plain(ToCp1250(ExtractFileName(path)));
 
+    // The table holds the texts of what is written, so that reading the file back gives it again.
+    auto inFile = [](const TCompInfo *c) { return !c->Name.IsEmpty() && c->HasTexts(); };
     std::unordered_map<const TItemString *, std::uint32_t> numbers;
-    out.u32(std::uint32_t(model.Strings().size()));
-    for (const TItemString *s : model.Strings()) {
-        numbers[s] = std::uint32_t(numbers.size() + 1);
-        out.scrambled(s->Text);
+    auto use = [&](const TCompInfo *record, int slot) {
+        if (const TItemString *s = record->Item(slot))
+            numbers.emplace(s, 0);
+    };
+    for (const TFormInfo *form : model.Forms()) {
+        use(form, slotCaption);
+        for (const TCompInfo *c : form->Components())
+            if (inFile(c))
+                for (int slot = slotLongHint; slot < c->ItemCount(); ++slot)
+                    use(c, slot);
     }
+    std::vector<const TItemString *> table;
+    for (const TItemString *s : model.Strings())
+        if (auto used = numbers.find(s); used != numbers.end()) {
+            table.push_back(s);
+            used->second = std::uint32_t(table.size());
+        }
+    out.u32(std::uint32_t(table.size()));
+    for (const TItemString *s : table)
+        out.scrambled(s->Text);
 
     out.u32(std::uint32_t(model.Forms().size()));
     for (const TFormInfo *form : model.Forms()) {
@@ -301,7 +319,7 @@ bool SaveLanguageFile(const TFormList &model, const String &path)
         out.u32(std::uint32_t(form->Components().size()));
         std::uint32_t written = 0;
         for (const TCompInfo *c : form->Components()) {
-            if (c->Name.IsEmpty() || !c->HasTexts())
+            if (!inFile(c))
                 continue;
             out.scrambled(c->Name);
             out.scrambled(c->ClassName);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -85,6 +87,36 @@ TEST_F(LanguageFileTest, RoundTripKeepsTextsAcceleratorsAndMarks)
     EXPECT_EQ(c->GetText(1), String("&Hrvatski"));
     EXPECT_FALSE(c->IsNew(0));
     EXPECT_TRUE(c->IsNew(1));
+}
+
+// What is saved reads back to a model that saves the same bytes: no text of a record the file
+// leaves out, no accelerator or mark of a slot without a text.
+TEST_F(LanguageFileTest, SavingWhatWasReadGivesTheSameFile)
+{
+    TFormList model;
+    TFormInfo *form = model.AddForm(nullptr);
+    form->Name = "Forma";
+    form->ClassName = "TForma";
+    TCompInfo *button = form->AddComponent(nullptr);
+    button->Name = "btnOK";
+    button->ClassName = "TButton";
+    button->LoadText(slotShortHint, "Prihvati", false, false);
+    button->LoadText(slotCaption, "", false, false);
+    button->SetAccelerator(slotCaption, 1);
+    button->SetNew(slotCaption, false);
+    form->AddComponent(nullptr)->LoadText(slotShortHint, "Bez imena", false, false);  // never written
+    ASSERT_TRUE(SaveLanguageFile(model, path));
+    auto bytes = [](const String &file) {
+        std::ifstream in(file.toUtf8(), std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::string first = bytes(path);
+
+    TFormList loaded;
+    ASSERT_TRUE(LoadLanguageFile(loaded, path));
+    ASSERT_TRUE(SaveLanguageFile(loaded, path));
+    EXPECT_EQ(bytes(path), first);
+    EXPECT_EQ(loaded.Strings().size(), 1u) << "the nameless record's text is not in the file";
 }
 
 TEST_F(LanguageFileTest, LoadingMarksEverythingNewFirst)
