@@ -103,8 +103,6 @@ void TPrijavaOsigLicaForm::FormActivate(TObject *) { isticanje_->Instaliraj(); }
 
 void TPrijavaOsigLicaForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 
-void TPrijavaOsigLicaForm::DoActiveControl(TObject *Sender) { isticanje_->ActiveControlChange(Sender); }
-
 void TPrijavaOsigLicaForm::FormClose(TObject *, TCloseAction &Action)
 {
     ZatvoriDataSetove(this);

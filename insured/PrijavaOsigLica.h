@@ -149,7 +149,6 @@ public:
     void PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave);
     void spbtnGoToClick(TObject *Sender);
     void PokaziModRada(int Mod);
-    void DoActiveControl(TObject *Sender);
     void DSUnosPrijaveStateChange(TObject *Sender);
     void DSUnosPrijaveDataChange(TObject *Sender, TField *Field);
     void DSPrivOsigLiceStateChange(TObject *Sender);

@@ -73,7 +73,7 @@ TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJourna
     testkit::pump();
     testkit::screenshot(f, "prijava_osiguranih_lica_clanovi");
 
-    prihvati();
+    klik(f->DBNavigator1, nbNext);  // any button of the row's navigator accepts while it is entered
     EXPECT_TRUE(poruke.requests().empty()) << tekstovi(poruke).front();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
     EXPECT_EQ(prijava(), static_cast<TDataSet *>(DMZaPrijavuOsiguranja->AktivnePrijaveQuery));
