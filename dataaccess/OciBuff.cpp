@@ -245,8 +245,11 @@ bool TOCIDeadCursor::fetchNewBlock()
 
 void TOCIDeadCursor::dropBlock(int b)
 {
-    for (int r = 0; r < FRowsetSize; ++r)
-        SetRowStateAt({b, r}, rsEmpty);
+    // Emptying a row only frees what its elements hold: without pieces and descriptors the
+    // block simply goes.
+    if (std::any_of(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v && v->ElementsHoldResources(); }))
+        for (int r = 0; r < FRowsetSize; ++r)
+            SetRowStateAt({b, r}, rsEmpty);
     FBlocks.pop_back();
     if (b % FBlocksPerSlab == 0) {
         std::free(FSlabs.back());
