@@ -533,7 +533,7 @@ void Cursor::setBatch(Result batch, int asked) {
 bool Cursor::next() {
     if (batch_.get() && row_ + 1 < PQntuples(batch_.get())) {
         ++row_;
-        if (ahead_ && (row_ & 255) == 0)
+        if (ahead_ && (row_ & 1023) == 0)
             conn_->readAhead();
         return true;
     }

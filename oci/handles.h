@@ -190,6 +190,9 @@ struct OCIStmt : oci::Handle {
     std::vector<std::unique_ptr<OCIBind>> binds;
     std::map<ub4, std::unique_ptr<OCIDefine>> defines;
     std::vector<oci::Column> columns;
+    // The defines a fetch fills in every row, in order, with their columns (none for a position
+    // past the select list): set when a fetch starts.
+    std::vector<std::pair<OCIDefine *, const oci::Column *>> rowDefines;
     bool described = false;
     int rowidField = -1;  // the hidden ora_rowid of the row, for LOB locators
     std::unique_ptr<oci::Cursor> cursor;

@@ -185,6 +185,7 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
     target.cursor.reset();
     target.binds.clear();
     target.defines.clear();
+    target.rowDefines.clear();
     target.translation = ocisql::Translation{};
     target.callOutputs.reset();
     target.translation.kind = StatementKind::Select;
@@ -278,12 +279,10 @@ std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<P
 void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
     const PGresult *r = s.cursor->batch();
     const int row = s.cursor->row();
-    for (auto &[position, d] : s.defines) {
-        if (d->dynamic())
-            continue;
-        if (position > s.columns.size())
+    for (const auto &[d, column] : s.rowDefines) {
+        if (!column)
             raise(Ora::NotInSelectList);
-        const Column &col = s.columns[position - 1];
+        const Column &col = *column;
         const PgValue v = valueAt(r, row, col.field, col.kind);
         Element e = d->element(slot);
         if (d->dataType == SQLT_CLOB || d->dataType == SQLT_BLOB) {
@@ -382,6 +381,10 @@ sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) 
     p.want = want;
     p.anyDynamic = std::any_of(s.defines.begin(), s.defines.end(),
                                [](const auto &d) { return d.second->dynamic(); });
+    s.rowDefines.clear();
+    for (const auto &[position, d] : s.defines)
+        if (!d->dynamic())
+            s.rowDefines.emplace_back(d.get(), position <= s.columns.size() ? &s.columns[position - 1] : nullptr);
     return fillRows(s, error, phase);
 }
 
@@ -538,6 +541,7 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
     s.cursor.reset();
     s.binds.clear();
     s.defines.clear();
+    s.rowDefines.clear();
     s.columns.clear();
     s.described = false;
     s.rowCount = 0;
