@@ -1,4 +1,5 @@
 #include "platform/dbui/db_choices.h"
+#include "platform/ui/std_controls_p.h"
 
 #include "platform/core/qtstring_p.h"
 
@@ -58,9 +59,9 @@ void TDBCheckBox::DataChange()
 {
     if (source_ == Source::Revert) {
         // Back to the field's state without a click: the user's toggle did not happen.
-        const QSignalBlocker block(checkBox());
+        const QSignalBlocker block(checkBoxOf(this));
         const TCheckBoxState state = FieldState();
-        checkBox()->setCheckState(state == cbChecked ? Qt::Checked
+        checkBoxOf(this)->setCheckState(state == cbChecked ? Qt::Checked
                                   : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
         return;
     }
@@ -155,7 +156,7 @@ void TDBComboBox::DataChange()
 
 void TDBComboBox::EditingChange()
 {
-    if (QLineEdit *edit = comboBox()->lineEdit())
+    if (QLineEdit *edit = comboBoxOf(this)->lineEdit())
         edit->setReadOnly(!link_.Editing());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/dbui/db_edits.h"
+#include "platform/ui/std_controls_p.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,7 +21,7 @@ Qt::Alignment qtAlignment(TAlignment alignment)
 
 TDBEdit::TDBEdit(TComponent *AOwner) : TFieldTextControl<TCustomMaskEdit>(AOwner)
 {
-    lineEdit()->setReadOnly(true);
+    lineEditOf(this)->setReadOnly(true);
 }
 
 void TDBEdit::DataChange()
@@ -28,12 +29,12 @@ void TDBEdit::DataChange()
     TField *field = link_.Field();
     const String before = EditText();
     if (!field) {
-        lineEdit()->setAlignment(qtAlignment(taLeftJustify));
+        lineEditOf(this)->setAlignment(qtAlignment(taLeftJustify));
         if (IsMasked())
             SetEditMask("");
         SetText("");
     } else {
-        lineEdit()->setAlignment(qtAlignment(field->Alignment()));
+        lineEditOf(this)->setAlignment(qtAlignment(field->Alignment()));
         if (EditMask() != field->EditMask())
             SetEditMask(field->EditMask());
         if (field->DataType() == ftString && MaxLength() == 0)
@@ -48,7 +49,7 @@ void TDBEdit::DataChange()
         Change();
 }
 
-void TDBEdit::EditingChange() { lineEdit()->setReadOnly(!link_.Editing()); }
+void TDBEdit::EditingChange() { lineEditOf(this)->setReadOnly(!link_.Editing()); }
 
 void TDBEdit::UpdateData()
 {
@@ -98,7 +99,7 @@ void TDBText::DataChange()
 
 TDBMemo::TDBMemo(TComponent *AOwner) : TFieldTextControl<TMemo>(AOwner)
 {
-    textEdit()->setReadOnly(true);
+    textEditOf(this)->setReadOnly(true);
 }
 
 void TDBMemo::DataChange()
@@ -110,6 +111,6 @@ void TDBMemo::DataChange()
         Change();
 }
 
-void TDBMemo::EditingChange() { textEdit()->setReadOnly(!link_.Editing()); }
+void TDBMemo::EditingChange() { textEditOf(this)->setReadOnly(!link_.Editing()); }
 
 void TDBMemo::UpdateData() { link_.Field()->SetAsString(Text()); }

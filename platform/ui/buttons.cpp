@@ -1,9 +1,9 @@
-#include "platform/ui/control_p.h"
-#include "platform/gfx/canvas_p.h"
-#include "platform/gfx/graphic_p.h"
 #include "platform/ui/buttons.h"
 
 #include "platform/core/qtstring_p.h"
+#include "platform/gfx/canvas_p.h"
+#include "platform/gfx/graphic_p.h"
+#include "platform/ui/control_p.h"
 #include "platform/ui/app.h"
 
 #include <QIcon>
@@ -13,29 +13,42 @@
 #include <QPushButton>
 #include <QToolButton>
 
+// The Qt side of the buttons: the glyph strip as a button's icon, and drawing over a speed
+// button once it has painted itself.
+class TButtonsPrivate {
+public:
+    static void applyGlyph(const TGlyph &glyph, QAbstractButton *button);
+    static void paintOver(TSpeedButton *button, QWidget *widget);
+};
+
+namespace {
+QPushButton *pushButtonOf(const TButton *button) { return static_cast<QPushButton *>(widgetOf(button)); }
+QToolButton *toolButtonOf(const TSpeedButton *button) { return static_cast<QToolButton *>(widgetOf(button)); }
+}  // namespace
+
 // TButton --------------------------------------------------------------------------------------------
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner), button_(new QPushButton)
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner)
 {
+    TControlPrivate::get(this)->setWidget(new QPushButton);
     // A focused button takes Enter itself, as the platform's buttons do.
-    button_->setAutoDefault(true);
-    TControlPrivate::get(this)->setWidget(button_);
+    pushButtonOf(this)->setAutoDefault(true);
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
-    QObject::connect(button_, &QPushButton::clicked, button_,
+    QObject::connect(pushButtonOf(this), &QPushButton::clicked, pushButtonOf(this),
                      [this] { Application->SafeCall(this, [this] { Click(); }); });
 }
 
 void TButton::setText(const String &text)
 {
     TWinControl::setText(text);
-    button_->setText(toQString(text));
+    pushButtonOf(this)->setText(toQString(text));
 }
 
 void TButton::SetDefault(bool value)
 {
     default_ = value;
-    button_->setDefault(value);
+    pushButtonOf(this)->setDefault(value);
 }
 
 void TButton::Click()
@@ -47,14 +60,14 @@ void TButton::Click()
 
 // Glyphs ---------------------------------------------------------------------------------------------
 
-void TGlyph::applyTo(QAbstractButton *button) const
+void TButtonsPrivate::applyGlyph(const TGlyph &glyph, QAbstractButton *button)
 {
-    const QImage &strip = imageOf(&glyph_);
+    const QImage &strip = imageOf(&glyph.glyph_);
     if (strip.isNull()) {
         button->setIcon(QIcon());
         return;
     }
-    const int w = strip.width() / numGlyphs_;
+    const int w = strip.width() / glyph.numGlyphs_;
     QIcon icon;
     QImage up = strip.copy(0, 0, w, strip.height());
     // The platform makes the bottom-left pixel's colour transparent.
@@ -68,7 +81,7 @@ void TGlyph::applyTo(QAbstractButton *button) const
         return QPixmap::fromImage(image);
     };
     icon.addPixmap(transparent(up), QIcon::Normal);
-    if (numGlyphs_ > 1)
+    if (glyph.numGlyphs_ > 1)
         icon.addPixmap(transparent(strip.copy(w, 0, w, strip.height())), QIcon::Disabled);
     button->setIcon(icon);
     button->setIconSize(QSize(w, strip.height()));
@@ -78,13 +91,13 @@ void TGlyph::applyTo(QAbstractButton *button) const
 
 TBitBtn::TBitBtn(TComponent *AOwner) : TButton(AOwner)
 {
-    Glyph()->OnChange = [this](TObject *) { glyph_.applyTo(button()); };
+    Glyph()->OnChange = [this](TObject *) { TButtonsPrivate::applyGlyph(glyph_, pushButtonOf(this)); };
 }
 
 void TBitBtn::SetNumGlyphs(int n)
 {
     glyph_.SetNumGlyphs(n);
-    glyph_.applyTo(button());
+    TButtonsPrivate::applyGlyph(glyph_, pushButtonOf(this));
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind)
@@ -120,7 +133,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QToolButton::paintEvent(event);
-        owner_->paintOver(this);
+        TButtonsPrivate::paintOver(owner_, this);
     }
 
 private:
@@ -129,41 +142,40 @@ private:
 
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent *AOwner)
-    : TGraphicControl(AOwner), button_(new SpeedButtonWidget(this))
+TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner)
 {
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    TControlPrivate::get(this)->setWidget(button_);
+    TControlPrivate::get(this)->setWidget(new SpeedButtonWidget(this));
+    toolButtonOf(this)->setFocusPolicy(Qt::NoFocus);
+    toolButtonOf(this)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SetBounds(0, 0, 23, 22);
-    Glyph()->OnChange = [this](TObject *) { glyph_.applyTo(button_); };
-    QObject::connect(button_, &QToolButton::clicked, button_,
+    Glyph()->OnChange = [this](TObject *) { TButtonsPrivate::applyGlyph(glyph_, toolButtonOf(this)); };
+    QObject::connect(toolButtonOf(this), &QToolButton::clicked, toolButtonOf(this),
                      [this] { Application->SafeCall(this, [this] { userClicked(); }); });
 }
 
 void TSpeedButton::setText(const String &text)
 {
     TGraphicControl::setText(text);
-    button_->setText(toQString(text));
+    toolButtonOf(this)->setText(toQString(text));
     applyStyle();
 }
 
-void TSpeedButton::paintOver(QWidget *widget)
+void TButtonsPrivate::paintOver(TSpeedButton *button, QWidget *widget)
 {
     QPainter painter(widget);
-    canvas_.Font()->Assign(Font());
-    TCanvasPrivate::get(&canvas_)->painter = &painter;
-    Application->SafeCall(this, [this] { Paint(); });
-    TCanvasPrivate::get(&canvas_)->painter = nullptr;
+    button->canvas_.Font()->Assign(button->Font());
+    TCanvasPrivate::get(&button->canvas_)->painter = &painter;
+    Application->SafeCall(button, [button] { button->Paint(); });
+    TCanvasPrivate::get(&button->canvas_)->painter = nullptr;
 }
 
 // The caption sits beside the glyph, or under it for the top and bottom layouts.
 void TSpeedButton::applyStyle()
 {
     if (Caption().IsEmpty())
-        button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        toolButtonOf(this)->setToolButtonStyle(Qt::ToolButtonIconOnly);
     else
-        button_->setToolButtonStyle(layout_ == blGlyphTop || layout_ == blGlyphBottom
+        toolButtonOf(this)->setToolButtonStyle(layout_ == blGlyphTop || layout_ == blGlyphBottom
                                         ? Qt::ToolButtonTextUnderIcon
                                         : Qt::ToolButtonTextBesideIcon);
 }
@@ -171,20 +183,20 @@ void TSpeedButton::applyStyle()
 void TSpeedButton::SetGroupIndex(int index)
 {
     groupIndex_ = index;
-    button_->setCheckable(index != 0);
+    toolButtonOf(this)->setCheckable(index != 0);
     showDown();
 }
 
 void TSpeedButton::SetFlat(bool flat)
 {
     flat_ = flat;
-    button_->setAutoRaise(flat);
+    toolButtonOf(this)->setAutoRaise(flat);
 }
 
 void TSpeedButton::SetNumGlyphs(int n)
 {
     glyph_.SetNumGlyphs(n);
-    glyph_.applyTo(button_);
+    TButtonsPrivate::applyGlyph(glyph_, toolButtonOf(this));
 }
 
 void TSpeedButton::SetLayout(TButtonLayout layout)
@@ -195,8 +207,8 @@ void TSpeedButton::SetLayout(TButtonLayout layout)
 
 void TSpeedButton::showDown()
 {
-    const QSignalBlocker block(button_);
-    button_->setChecked(groupIndex_ != 0 && down_);
+    const QSignalBlocker block(toolButtonOf(this));
+    toolButtonOf(this)->setChecked(groupIndex_ != 0 && down_);
 }
 
 void TSpeedButton::SetDown(bool down)

@@ -6,10 +6,6 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 
-class QAbstractButton;
-class QPushButton;
-class QToolButton;
-class QWidget;
 
 class TButton : public TWinControl {
 public:
@@ -28,10 +24,8 @@ public:
 
 protected:
     void setText(const String &text) override;
-    QPushButton *button() const { return button_; }
 
 private:
-    QPushButton *button_;
     bool default_ = false;
     bool cancel_ = false;
     TModalResult modalResult_ = mrNone;
@@ -47,10 +41,9 @@ public:
     TBitmap *Glyph() { return &glyph_; }
     int NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int n) { numGlyphs_ = std::max(1, n); }
-    // Platform side: sets the button's icon from the strip.
-    void applyTo(QAbstractButton *button) const;
 
 private:
+    friend class TButtonsPrivate;
     TBitmap glyph_;
     int numGlyphs_ = 1;
 };
@@ -98,17 +91,14 @@ public:
     TCanvas *Canvas() { return &canvas_; }
     virtual void Paint() {}
 
-    // Platform side: runs Paint on the button's widget.
-    void paintOver(QWidget *widget);
-
 protected:
     void setText(const String &text) override;
 
 private:
+    friend class TButtonsPrivate;
     void userClicked();
     void showDown();
     void applyStyle();
-    QToolButton *button_;
     TCanvas canvas_;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;

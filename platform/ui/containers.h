@@ -13,6 +13,7 @@
 class QPainter;
 class QTabWidget;
 class QTabBar;
+class QWidget;
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 

@@ -1,5 +1,6 @@
 // The list controls: combo box, list box, check-list box.
 #include "platform/ui/control_p.h"
+#include "platform/ui/std_controls_p.h"
 #include "platform/gfx/canvas_p.h"
 #include "platform/ui/std_controls.h"
 
@@ -68,32 +69,31 @@ private:
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent *AOwner)
-    : TWinControl(AOwner), combo_(new ComboPeer), items_(std::make_unique<TWidgetItems<QComboBox>>(combo_)),
-      canvas_(std::make_unique<TCanvas>())
+TComboBox::TComboBox(TComponent *AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TCanvas>())
 {
-    static_cast<ComboPeer *>(combo_)->beforePopup = [this] {
+    TControlPrivate::get(this)->setWidget(new ComboPeer);
+    items_ = std::make_unique<TWidgetItems<QComboBox>>(comboBoxOf(this));
+    static_cast<ComboPeer *>(comboBoxOf(this))->beforePopup = [this] {
         Application->SafeCall(this, [this] { fire(OnDropDown, this); });
     };
-    combo_->setEditable(true);
-    combo_->setInsertPolicy(QComboBox::NoInsert);
-    combo_->setMaxVisibleItems(8);
-    TControlPrivate::get(this)->setWidget(combo_);
+    comboBoxOf(this)->setEditable(true);
+    comboBoxOf(this)->setInsertPolicy(QComboBox::NoInsert);
+    comboBoxOf(this)->setMaxVisibleItems(8);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 145, 21);
     // Only the user's choices and typing fire OnChange.
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this] {
+    QObject::connect(comboBoxOf(this), &QComboBox::activated, comboBoxOf(this), [this] {
         Application->SafeCall(this, [this] {
             fire(OnSelect, this);
             Change();
         });
     });
-    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] {
+    QObject::connect(comboBoxOf(this)->lineEdit(), &QLineEdit::textEdited, comboBoxOf(this), [this] {
         if (charCase_ != ecNormal) {
-            const QString fixed = cased(combo_->lineEdit()->text(), charCase_);
-            if (fixed != combo_->lineEdit()->text())
-                combo_->lineEdit()->setText(fixed);
+            const QString fixed = cased(comboBoxOf(this)->lineEdit()->text(), charCase_);
+            if (fixed != comboBoxOf(this)->lineEdit()->text())
+                comboBoxOf(this)->lineEdit()->setText(fixed);
         }
         guardedChange(this);
     });
@@ -101,14 +101,14 @@ TComboBox::TComboBox(TComponent *AOwner)
 
 TComboBox::~TComboBox() = default;
 
-int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
+int TComboBox::ItemIndex() const { return comboBoxOf(this)->currentIndex(); }
 
 void TComboBox::SetItemIndex(int index)
 {
-    const QSignalBlocker block(combo_);
-    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
-    if (index < 0 && combo_->isEditable())
-        combo_->setEditText(QString());
+    const QSignalBlocker block(comboBoxOf(this));
+    comboBoxOf(this)->setCurrentIndex(index >= 0 && index < comboBoxOf(this)->count() ? index : -1);
+    if (index < 0 && comboBoxOf(this)->isEditable())
+        comboBoxOf(this)->setEditText(QString());
 }
 
 bool TComboBox::Sorted() const { return static_cast<TWidgetItems<QComboBox> *>(items_.get())->Sorted(); }
@@ -121,44 +121,44 @@ void TComboBox::SetSorted(bool value)
 void TComboBox::SetItemHeight(int height)
 {
     itemHeight_ = std::max(1, height);
-    combo_->view()->doItemsLayout();
+    comboBoxOf(this)->view()->doItemsLayout();
 }
 
 void TComboBox::SetStyle(TComboBoxStyle style)
 {
     style_ = style;
     const bool ownerDraw = style == csOwnerDrawFixed || style == csOwnerDrawVariable;
-    if (ownerDraw && !dynamic_cast<OwnerDrawDelegate *>(combo_->itemDelegate()))
-        combo_->setItemDelegate(new OwnerDrawDelegate(this));
+    if (ownerDraw && !dynamic_cast<OwnerDrawDelegate *>(comboBoxOf(this)->itemDelegate()))
+        comboBoxOf(this)->setItemDelegate(new OwnerDrawDelegate(this));
     const bool editable = style == csDropDown || style == csSimple;
-    if (editable == combo_->isEditable())
+    if (editable == comboBoxOf(this)->isEditable())
         return;
-    combo_->setEditable(editable);
+    comboBoxOf(this)->setEditable(editable);
     if (editable) {
-        combo_->setInsertPolicy(QComboBox::NoInsert);
-        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
+        comboBoxOf(this)->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(comboBoxOf(this)->lineEdit(), &QLineEdit::textEdited, comboBoxOf(this),
                          [this] { guardedChange(this); });
     }
 }
 
-int TComboBox::DropDownCount() const { return combo_->maxVisibleItems(); }
-void TComboBox::SetDropDownCount(int count) { combo_->setMaxVisibleItems(count); }
+int TComboBox::DropDownCount() const { return comboBoxOf(this)->maxVisibleItems(); }
+void TComboBox::SetDropDownCount(int count) { comboBoxOf(this)->setMaxVisibleItems(count); }
 
 void TComboBox::SetMaxLength(int length)
 {
     maxLength_ = length;
-    if (combo_->lineEdit())
-        combo_->lineEdit()->setMaxLength(length > 0 ? length : 32767);
+    if (comboBoxOf(this)->lineEdit())
+        comboBoxOf(this)->lineEdit()->setMaxLength(length > 0 ? length : 32767);
 }
 
-bool TComboBox::DroppedDown() const { return combo_->view()->isVisible(); }
+bool TComboBox::DroppedDown() const { return comboBoxOf(this)->view()->isVisible(); }
 
 void TComboBox::SetDroppedDown(bool value)
 {
     if (value) {
-        combo_->showPopup();
+        comboBoxOf(this)->showPopup();
     } else {
-        combo_->hidePopup();
+        comboBoxOf(this)->hidePopup();
     }
 }
 
@@ -168,33 +168,33 @@ void TComboBox::Clear()
     SetItemIndex(-1);
 }
 
-String TComboBox::getText() const { return fromQString(combo_->currentText()); }
+String TComboBox::getText() const { return fromQString(comboBoxOf(this)->currentText()); }
 
 void TComboBox::setText(const String &text)
 {
-    const QSignalBlocker block(combo_);
+    const QSignalBlocker block(comboBoxOf(this));
     const QString value = toQString(text);
-    const int index = combo_->findText(value, Qt::MatchFixedString);
-    if (combo_->isEditable()) {
-        combo_->setCurrentIndex(index);
-        combo_->setEditText(value);
+    const int index = comboBoxOf(this)->findText(value, Qt::MatchFixedString);
+    if (comboBoxOf(this)->isEditable()) {
+        comboBoxOf(this)->setCurrentIndex(index);
+        comboBoxOf(this)->setEditText(value);
     } else if (index >= 0) {
-        combo_->setCurrentIndex(index);
+        comboBoxOf(this)->setCurrentIndex(index);
     }
 }
 
 // List boxes ------------------------------------------------------------------------------------------------------
 
-TCustomListBox::TCustomListBox(TComponent *AOwner)
-    : TWinControl(AOwner), list_(new QListWidget), items_(std::make_unique<TWidgetItems<QListWidget>>(list_))
+TCustomListBox::TCustomListBox(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(list_);
+    TControlPrivate::get(this)->setWidget(new QListWidget);
+    items_ = std::make_unique<TWidgetItems<QListWidget>>(listWidgetOf(this));
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
     // The selection is the chosen item: Qt moves its cursor to the first row when the list gets
     // the focus without selecting it, and that must neither choose an item nor click.
-    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+    QObject::connect(listWidgetOf(this), &QListWidget::itemSelectionChanged, listWidgetOf(this), [this] {
         if (!settingIndex_)
             Application->SafeCall(this, [this] { Click(); });
     });
@@ -204,33 +204,33 @@ TCustomListBox::~TCustomListBox() = default;
 
 int TCustomListBox::ItemIndex() const
 {
-    const QListWidgetItem *current = list_->currentItem();
-    return current && (multiSelect_ || current->isSelected()) ? list_->currentRow() : -1;
+    const QListWidgetItem *current = listWidgetOf(this)->currentItem();
+    return current && (multiSelect_ || current->isSelected()) ? listWidgetOf(this)->currentRow() : -1;
 }
 
 void TCustomListBox::SetItemIndex(int index)
 {
     settingIndex_ = true;
-    list_->setCurrentRow(index >= 0 && index < list_->count() ? index : -1);
+    listWidgetOf(this)->setCurrentRow(index >= 0 && index < listWidgetOf(this)->count() ? index : -1);
     settingIndex_ = false;
 }
 
 void TCustomListBox::SetMultiSelect(bool value)
 {
     multiSelect_ = value;
-    list_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+    listWidgetOf(this)->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
                                   : QAbstractItemView::SingleSelection);
 }
 
 bool TCustomListBox::Selected(int index) const
 {
-    const QListWidgetItem *item = list_->item(index);
+    const QListWidgetItem *item = listWidgetOf(this)->item(index);
     return item && item->isSelected();
 }
 
 void TCustomListBox::SetSelected(int index, bool value)
 {
-    if (QListWidgetItem *item = list_->item(index))
+    if (QListWidgetItem *item = listWidgetOf(this)->item(index))
         item->setSelected(value);
 }
 
@@ -246,22 +246,22 @@ void TCustomListBox::SetSorted(bool value)
 
 int TCustomListBox::SelCount() const
 {
-    return multiSelect_ ? int(list_->selectedItems().size()) : -1;
+    return multiSelect_ ? int(listWidgetOf(this)->selectedItems().size()) : -1;
 }
 
 TCheckListBox::TCheckListBox(TComponent *AOwner) : TCustomListBox(AOwner)
 {
     auto *items = static_cast<TWidgetItems<QListWidget> *>(items_.get());
     items->changed = [this] {
-        for (int i = 0; i < list_->count(); ++i) {
-            QListWidgetItem *item = list_->item(i);
+        for (int i = 0; i < listWidgetOf(this)->count(); ++i) {
+            QListWidgetItem *item = listWidgetOf(this)->item(i);
             if (!(item->flags() & Qt::ItemIsUserCheckable)) {
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(Qt::Unchecked);
             }
         }
     };
-    QObject::connect(list_, &QListWidget::itemChanged, list_, [this](QListWidgetItem *) {
+    QObject::connect(listWidgetOf(this), &QListWidget::itemChanged, listWidgetOf(this), [this](QListWidgetItem *) {
         if (!settingIndex_)
             Application->SafeCall(this, [this] { fire(OnClickCheck, this); });
     });
@@ -269,13 +269,13 @@ TCheckListBox::TCheckListBox(TComponent *AOwner) : TCustomListBox(AOwner)
 
 bool TCheckListBox::Checked(int index) const
 {
-    const QListWidgetItem *item = list_->item(index);
+    const QListWidgetItem *item = listWidgetOf(this)->item(index);
     return item && item->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::SetChecked(int index, bool value)
 {
-    if (QListWidgetItem *item = list_->item(index)) {
+    if (QListWidgetItem *item = listWidgetOf(this)->item(index)) {
         settingIndex_ = true;
         item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
         settingIndex_ = false;

@@ -1,4 +1,5 @@
 #include "platform/ui/maskedit.h"
+#include "platform/ui/std_controls_p.h"
 
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/misc.h"
@@ -12,7 +13,7 @@ void TCustomMaskEdit::SetEditMask(const String &mask)
     const String value = getText();
     editMask_ = mask;
     mask_ = TEditMask(mask);
-    lineEdit()->setMaxLength(IsMasked() ? mask_.EditLength() : (MaxLength() > 0 ? MaxLength() : 32767));
+    lineEditOf(this)->setMaxLength(IsMasked() ? mask_.EditLength() : (MaxLength() > 0 ? MaxLength() : 32767));
     setText(value);
     savedText_ = EditText();
 }
@@ -57,6 +58,18 @@ void TCustomMaskEdit::DoExit()
     TCustomEdit::DoExit();
 }
 
+
+// The typing on the Qt side: the edit's text filled out to the mask, and putting a typed text.
+class TCustomMaskEditPrivate {
+public:
+    // The edit text filled out to the mask's length.
+    static QString paddedText(const TCustomMaskEdit *e);
+    // Puts a text the operator typed and fires the change.
+    static void storeTyped(TCustomMaskEdit *e, const QString &text, int cursor);
+    // The edit text with the selected positions blank again.
+    static QString selectionBlanked(const TCustomMaskEdit *e);
+};
+
 int TCustomMaskEdit::editablePos(int i, bool forward) const
 {
     const int n = mask_.EditLength();
@@ -72,35 +85,35 @@ int TCustomMaskEdit::editablePos(int i, bool forward) const
     return -1;
 }
 
-QString TCustomMaskEdit::paddedText() const
+QString TCustomMaskEditPrivate::paddedText(const TCustomMaskEdit *e)
 {
-    QString text = lineEdit()->text();
-    const String empty = mask_.EmptyEditText();
+    QString text = lineEditOf(e)->text();
+    const String empty = e->mask_.EmptyEditText();
     while (text.size() < empty.Length())
         text += QChar(empty[int(text.size()) + 1]);
     return text;
 }
 
-void TCustomMaskEdit::storeTyped(const QString &text, int cursor)
+void TCustomMaskEditPrivate::storeTyped(TCustomMaskEdit *e, const QString &text, int cursor)
 {
-    lineEdit()->setText(text);
-    lineEdit()->setCursorPosition(cursor);
-    SetModified(true);
-    Change();
+    lineEditOf(e)->setText(text);
+    lineEditOf(e)->setCursorPosition(cursor);
+    e->SetModified(true);
+    e->Change();
 }
 
 void TCustomMaskEdit::putAt(int index, char16_t ch)
 {
-    QString text = paddedText();
+    QString text = TCustomMaskEditPrivate::paddedText(this);
     text[index] = QChar(ch);
-    storeTyped(text, lineEdit()->cursorPosition());
+    TCustomMaskEditPrivate::storeTyped(this, text, lineEditOf(this)->cursorPosition());
 }
 
-QString TCustomMaskEdit::selectionBlanked() const
+QString TCustomMaskEditPrivate::selectionBlanked(const TCustomMaskEdit *e)
 {
-    QLineEdit *edit = lineEdit();
-    QString text = paddedText();
-    const String empty = mask_.EmptyEditText();
+    QLineEdit *edit = lineEditOf(e);
+    QString text = paddedText(e);
+    const String empty = e->mask_.EmptyEditText();
     const int start = edit->selectionStart();
     for (int i = start; i < start + int(edit->selectedText().size()) && i < int(text.size()); ++i)
         text[i] = QChar(empty[i + 1]);
@@ -109,13 +122,13 @@ QString TCustomMaskEdit::selectionBlanked() const
 
 void TCustomMaskEdit::blankSelection()
 {
-    const int start = lineEdit()->selectionStart();
-    storeTyped(selectionBlanked(), start);
+    const int start = lineEditOf(this)->selectionStart();
+    TCustomMaskEditPrivate::storeTyped(this, TCustomMaskEditPrivate::selectionBlanked(this), start);
 }
 
 bool TCustomMaskEdit::canBlankSelection()
 {
-    if (!lineEdit()->hasSelectedText())
+    if (!lineEditOf(this)->hasSelectedText())
         return false;
     if (EditCanModify())
         return true;
@@ -153,8 +166,8 @@ void TCustomMaskEdit::PasteFromClipboard()
         MessageBeep();
         return;
     }
-    QLineEdit *edit = lineEdit();
-    QString text = edit->hasSelectedText() ? selectionBlanked() : paddedText();
+    QLineEdit *edit = lineEditOf(this);
+    QString text = edit->hasSelectedText() ? TCustomMaskEditPrivate::selectionBlanked(this) : TCustomMaskEditPrivate::paddedText(this);
     int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const String pasted = Clipboard::AsText();
     for (char16_t ch : pasted.utf16()) {
@@ -172,7 +185,7 @@ void TCustomMaskEdit::PasteFromClipboard()
         pos = at + 1;
     }
     const int next = editablePos(pos, true);
-    storeTyped(text, next >= 0 ? next : mask_.EditLength());
+    TCustomMaskEditPrivate::storeTyped(this, text, next >= 0 ? next : mask_.EditLength());
 }
 
 void TCustomMaskEdit::KeyDown(WORD &key, TShiftState shift)
@@ -185,7 +198,7 @@ void TCustomMaskEdit::KeyDown(WORD &key, TShiftState shift)
         CutToClipboard();
         return;
     }
-    if (lineEdit()->hasSelectedText()) {
+    if (lineEditOf(this)->hasSelectedText()) {
         ClearSelection();
         return;
     }
@@ -193,10 +206,10 @@ void TCustomMaskEdit::KeyDown(WORD &key, TShiftState shift)
         MessageBeep();
         return;
     }
-    const int pos = editablePos(lineEdit()->cursorPosition(), true);
+    const int pos = editablePos(lineEditOf(this)->cursorPosition(), true);
     if (pos >= 0) {
         putAt(pos, mask_.Blank());
-        lineEdit()->setCursorPosition(pos);
+        lineEditOf(this)->setCursorPosition(pos);
     }
 }
 
@@ -221,7 +234,7 @@ void TCustomMaskEdit::KeyPress(char16_t &key)
         MessageBeep();
         return;
     }
-    QLineEdit *edit = lineEdit();
+    QLineEdit *edit = lineEditOf(this);
     if (typed == 8) {
         if (edit->hasSelectedText()) {
             blankSelection();

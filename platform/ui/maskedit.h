@@ -7,7 +7,6 @@
 #include "platform/core/mask.h"
 #include "platform/ui/std_controls.h"
 
-class QString;
 
 class TCustomMaskEdit : public TCustomEdit {
 public:
@@ -44,17 +43,12 @@ protected:
     void setText(const String &text) override;
 
 private:
+    friend class TCustomMaskEditPrivate;
     // The first editable position at or after (forward) / before (back) index `i` (0-based).
     int editablePos(int i, bool forward) const;
-    // The edit text filled out to the mask's length.
-    QString paddedText() const;
-    // Puts a text the operator typed and fires the change.
-    void storeTyped(const QString &text, int cursor);
     void putAt(int index, char16_t ch);
     // Whether there is a selection that may change now (a beep when it may not).
     bool canBlankSelection();
-    // The edit text with the selected positions blank again.
-    QString selectionBlanked() const;
     void blankSelection();
 
     String editMask_;

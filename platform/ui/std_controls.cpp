@@ -1,4 +1,5 @@
 #include "platform/ui/form_p.h"
+#include "platform/ui/std_controls_p.h"
 #include "platform/ui/std_controls.h"
 
 #include "platform/core/qtstring_p.h"
@@ -91,10 +92,10 @@ private:
 
 // TLabel --------------------------------------------------------------------------------------------
 
-TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner), label_(new QLabel)
+TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner)
 {
-    label_->setFocusPolicy(Qt::NoFocus);
-    TControlPrivate::get(this)->setWidget(label_);
+    TControlPrivate::get(this)->setWidget(new QLabel);
+    labelOf(this)->setFocusPolicy(Qt::NoFocus);
     SetParentColor(true);
     SetBounds(0, 0, 65, 13);
     refresh();
@@ -120,7 +121,7 @@ void TLabel::SetTransparent(bool value)
 void TLabel::SetFocusControl(TWinControl *control)
 {
     focusControl_ = control;
-    label_->setBuddy(control ? focusWidgetOf(control) : nullptr);
+    labelOf(this)->setBuddy(control ? focusWidgetOf(control) : nullptr);
     refresh();
 }
 
@@ -135,23 +136,23 @@ void TLabel::applyFont()
 void TLabel::applyColor()
 {
     TGraphicControl::applyColor();
-    label_->setAutoFillBackground(!transparent_ && !ParentColor());
+    labelOf(this)->setAutoFillBackground(!transparent_ && !ParentColor());
 }
 
 void TLabel::refresh()
 {
     const QString shown = showAccelChar_ ? withoutAccelerators(toQString(text_)) : toQString(text_);
     // With a focus control Qt shows the accelerator and moves the focus on Alt+letter.
-    label_->setText(focusControl_ && showAccelChar_ ? toQString(text_) : shown);
-    label_->setWordWrap(wordWrap_);
+    labelOf(this)->setText(focusControl_ && showAccelChar_ ? toQString(text_) : shown);
+    labelOf(this)->setWordWrap(wordWrap_);
     Qt::Alignment a = alignment_ == taCenter ? Qt::AlignHCenter
                       : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     a |= layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-    label_->setAlignment(a);
+    labelOf(this)->setAlignment(a);
     if (!autoSize_)
         return;
     // Auto size: the text's extent; a word-wrapped label keeps its width.
-    const QFontMetrics fm(label_->font());
+    const QFontMetrics fm(labelOf(this)->font());
     if (wordWrap_) {
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, Width()), 10000), Qt::TextWordWrap, shown);
         SetHeight(std::max(fm.height(), r.height()));
@@ -166,88 +167,88 @@ void TLabel::refresh()
 
 // TCustomEdit -----------------------------------------------------------------------------------------
 
-TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner), edit_(new EditWidget(this))
+TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(edit_);
+    TControlPrivate::get(this)->setWidget(new EditWidget(this));
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { userEdited(); });
+    QObject::connect(lineEditOf(this), &QLineEdit::textEdited, lineEditOf(this), [this] { userEdited(); });
 }
 
-String TCustomEdit::getText() const { return fromQString(edit_->text()); }
+String TCustomEdit::getText() const { return fromQString(lineEditOf(this)->text()); }
 
 void TCustomEdit::setText(const String &text)
 {
     QString value = cased(toQString(text), charCase_);
     if (maxLength_ > 0)
         value.truncate(maxLength_);
-    if (value == edit_->text())
+    if (value == lineEditOf(this)->text())
         return;
-    edit_->setText(value);
+    lineEditOf(this)->setText(value);
     Change();
 }
 
 void TCustomEdit::userEdited()
 {
-    const QString text = edit_->text();
+    const QString text = lineEditOf(this)->text();
     const QString fixed = cased(text, charCase_);
     if (fixed != text) {
-        const int pos = edit_->cursorPosition();
-        edit_->setText(fixed);
-        edit_->setCursorPosition(pos);
+        const int pos = lineEditOf(this)->cursorPosition();
+        lineEditOf(this)->setText(fixed);
+        lineEditOf(this)->setCursorPosition(pos);
     }
-    edit_->setModified(true);
+    lineEditOf(this)->setModified(true);
     guardedChange(this);
 }
 
-bool TCustomEdit::ReadOnly() const { return edit_->isReadOnly(); }
-void TCustomEdit::SetReadOnly(bool value) { edit_->setReadOnly(value); }
+bool TCustomEdit::ReadOnly() const { return lineEditOf(this)->isReadOnly(); }
+void TCustomEdit::SetReadOnly(bool value) { lineEditOf(this)->setReadOnly(value); }
 
 void TCustomEdit::SetMaxLength(int length)
 {
     maxLength_ = std::max(0, length);
-    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    lineEditOf(this)->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase value)
 {
     charCase_ = value;
-    const QString fixed = cased(edit_->text(), value);
-    if (fixed != edit_->text())
+    const QString fixed = cased(lineEditOf(this)->text(), value);
+    if (fixed != lineEditOf(this)->text())
         setText(fromQString(fixed));
 }
 
 void TCustomEdit::SetPasswordChar(char16_t ch)
 {
     passwordChar_ = ch;
-    edit_->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+    lineEditOf(this)->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
     // the character itself, not the style's dot
-    edit_->setStyleSheet(ch ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(ch)) : QString());
+    lineEditOf(this)->setStyleSheet(ch ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(ch)) : QString());
 }
 
-bool TCustomEdit::Modified() const { return edit_->isModified(); }
-void TCustomEdit::SetModified(bool value) { edit_->setModified(value); }
+bool TCustomEdit::Modified() const { return lineEditOf(this)->isModified(); }
+void TCustomEdit::SetModified(bool value) { lineEditOf(this)->setModified(value); }
 int TCustomEdit::SelStart() const
 {
-    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    return lineEditOf(this)->hasSelectedText() ? lineEditOf(this)->selectionStart() : lineEditOf(this)->cursorPosition();
 }
-void TCustomEdit::SetSelStart(int start) { edit_->setCursorPosition(start); }
-int TCustomEdit::SelLength() const { return int(edit_->selectedText().size()); }
-void TCustomEdit::SetSelLength(int length) { edit_->setSelection(SelStart(), length); }
-String TCustomEdit::SelText() const { return fromQString(edit_->selectedText()); }
+void TCustomEdit::SetSelStart(int start) { lineEditOf(this)->setCursorPosition(start); }
+int TCustomEdit::SelLength() const { return int(lineEditOf(this)->selectedText().size()); }
+void TCustomEdit::SetSelLength(int length) { lineEditOf(this)->setSelection(SelStart(), length); }
+String TCustomEdit::SelText() const { return fromQString(lineEditOf(this)->selectedText()); }
 void TCustomEdit::SetSelText(const String &text)
 {
-    edit_->insert(toQString(text));
+    lineEditOf(this)->insert(toQString(text));
     Change();
 }
-void TCustomEdit::SelectAll() { edit_->selectAll(); }
+void TCustomEdit::SelectAll() { lineEditOf(this)->selectAll(); }
 
 // Qt's own commands report a changed text as edited by the user (OnChange, Modified).
-void TCustomEdit::CutToClipboard() { edit_->cut(); }
-void TCustomEdit::CopyToClipboard() { edit_->copy(); }
-void TCustomEdit::PasteFromClipboard() { edit_->paste(); }
-void TCustomEdit::ClearSelection() { edit_->del(); }
+void TCustomEdit::CutToClipboard() { lineEditOf(this)->cut(); }
+void TCustomEdit::CopyToClipboard() { lineEditOf(this)->copy(); }
+void TCustomEdit::PasteFromClipboard() { lineEditOf(this)->paste(); }
+void TCustomEdit::ClearSelection() { lineEditOf(this)->del(); }
 
 void TCustomEdit::DoEnter()
 {
@@ -311,21 +312,21 @@ private:
 
 }  // namespace
 
-TMemo::TMemo(TComponent *AOwner)
-    : TWinControl(AOwner), edit_(new QPlainTextEdit), lines_(std::make_unique<TMemoLines>(this, edit_))
+TMemo::TMemo(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(edit_);
+    TControlPrivate::get(this)->setWidget(new QPlainTextEdit);
+    lines_ = std::make_unique<TMemoLines>(this, textEditOf(this));
     TControlPrivate::get(this)->takesTab = [this] { return WantTabs; };
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
-    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
+    QObject::connect(textEditOf(this), &QPlainTextEdit::textChanged, textEditOf(this), [this] {
         if (settingText_)
             return;
-        if (maxLength_ > 0 && edit_->document()->characterCount() - 1 > maxLength_) {
+        if (maxLength_ > 0 && textEditOf(this)->document()->characterCount() - 1 > maxLength_) {
             // Typing past MaxLength is undone.
-            const QSignalBlocker block(edit_);
-            edit_->undo();
+            const QSignalBlocker block(textEditOf(this));
+            textEditOf(this)->undo();
             return;
         }
         guardedChange(this);
@@ -347,31 +348,31 @@ TMemo::~TMemo() = default;
 String TMemo::getText() const
 {
     // Lines end with CR LF in the platform's text.
-    return fromQString(edit_->toPlainText().replace('\n', "\r\n"));
+    return fromQString(textEditOf(this)->toPlainText().replace('\n', "\r\n"));
 }
 
 void TMemo::setText(const String &text)
 {
     QString value = toQString(text);
     value.replace("\r\n", "\n").replace('\r', '\n');
-    if (value == edit_->toPlainText())
+    if (value == textEditOf(this)->toPlainText())
         return;
     settingText_ = true;
-    edit_->setPlainText(value);
+    textEditOf(this)->setPlainText(value);
     settingText_ = false;
     Change();
 }
 
-bool TMemo::ReadOnly() const { return edit_->isReadOnly(); }
-void TMemo::SetReadOnly(bool value) { edit_->setReadOnly(value); }
+bool TMemo::ReadOnly() const { return textEditOf(this)->isReadOnly(); }
+void TMemo::SetReadOnly(bool value) { textEditOf(this)->setReadOnly(value); }
 
 void TMemo::SetWordWrap(bool value)
 {
     wordWrap_ = value;
-    edit_->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    textEditOf(this)->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-void TMemo::SelectAll() { edit_->selectAll(); }
+void TMemo::SelectAll() { textEditOf(this)->selectAll(); }
 
 // TCheckBox ---------------------------------------------------------------------------------------------------------
 
@@ -394,9 +395,9 @@ private:
 
 }  // namespace
 
-TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner), check_(new CheckPeer(this))
+TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(check_);
+    TControlPrivate::get(this)->setWidget(new CheckPeer(this));
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
 
@@ -405,12 +406,12 @@ TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner), check_(new Check
 void TCheckBox::setText(const String &text)
 {
     TWinControl::setText(text);
-    check_->setText(toQString(text));
+    checkBoxOf(this)->setText(toQString(text));
 }
 
 TCheckBoxState TCheckBox::State() const
 {
-    switch (check_->checkState()) {
+    switch (checkBoxOf(this)->checkState()) {
     case Qt::Checked: return cbChecked;
     case Qt::PartiallyChecked: return cbGrayed;
     default: return cbUnchecked;
@@ -422,8 +423,8 @@ void TCheckBox::SetState(TCheckBoxState state)
     if (state == State())
         return;
     {
-        const QSignalBlocker block(check_);
-        check_->setCheckState(state == cbChecked ? Qt::Checked
+        const QSignalBlocker block(checkBoxOf(this));
+        checkBoxOf(this)->setCheckState(state == cbChecked ? Qt::Checked
                               : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
     }
     Toggled();
@@ -432,11 +433,11 @@ void TCheckBox::SetState(TCheckBoxState state)
 void TCheckBox::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
-    check_->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+    checkBoxOf(this)->setLayoutDirection(alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-bool TCheckBox::AllowGrayed() const { return check_->isTristate(); }
-void TCheckBox::SetAllowGrayed(bool value) { check_->setTristate(value); }
+bool TCheckBox::AllowGrayed() const { return checkBoxOf(this)->isTristate(); }
+void TCheckBox::SetAllowGrayed(bool value) { checkBoxOf(this)->setTristate(value); }
 
 void TCheckBox::Toggled() { Click(); }
 
@@ -451,11 +452,11 @@ void TCheckBox::Toggle()
 
 // TRadioButton ------------------------------------------------------------------------------------------------------
 
-TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner), radio_(new QRadioButton)
+TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(radio_);
+    TControlPrivate::get(this)->setWidget(new QRadioButton);
     SetBounds(0, 0, 113, 17);
-    QObject::connect(radio_, &QRadioButton::toggled, radio_, [this](bool on) {
+    QObject::connect(radioButtonOf(this), &QRadioButton::toggled, radioButtonOf(this), [this](bool on) {
         if (on)
             Application->SafeCall(this, [this] { Click(); });
     });
@@ -464,21 +465,21 @@ TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner), radio_(new
 void TRadioButton::setText(const String &text)
 {
     TWinControl::setText(text);
-    radio_->setText(toQString(text));
+    radioButtonOf(this)->setText(toQString(text));
 }
 
-bool TRadioButton::Checked() const { return radio_->isChecked(); }
+bool TRadioButton::Checked() const { return radioButtonOf(this)->isChecked(); }
 
 void TRadioButton::SetChecked(bool value)
 {
     if (value == Checked())
         return;
     {
-        const QSignalBlocker block(radio_);
+        const QSignalBlocker block(radioButtonOf(this));
         if (!value)
-            radio_->setAutoExclusive(false);
-        radio_->setChecked(value);
-        radio_->setAutoExclusive(true);
+            radioButtonOf(this)->setAutoExclusive(false);
+        radioButtonOf(this)->setChecked(value);
+        radioButtonOf(this)->setAutoExclusive(true);
     }
     SetTabStop(value);
     if (value)
@@ -487,29 +488,34 @@ void TRadioButton::SetChecked(bool value)
 
 // Group boxes ----------------------------------------------------------------------------------------------------------
 
-TGroupBox::TGroupBox(TComponent *AOwner) : TWinControl(AOwner), box_(new QGroupBox)
+TGroupBox::TGroupBox(TComponent *AOwner) : TWinControl(AOwner)
 {
-    box_->setFocusPolicy(Qt::NoFocus);
-    TControlPrivate::get(this)->setWidget(box_);
+    TControlPrivate::get(this)->setWidget(new QGroupBox);
+    groupBoxOf(this)->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 185, 105);
 }
 
 void TGroupBox::setText(const String &text)
 {
     TWinControl::setText(text);
-    box_->setTitle(toQString(text));
+    groupBoxOf(this)->setTitle(toQString(text));
 }
 
 TRect TGroupBox::alignRect() const
 {
-    const QRect r = box_->contentsRect();
+    const QRect r = groupBoxOf(this)->contentsRect();
     return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
-TRadioGroup::TRadioGroup(TComponent *AOwner) : TGroupBox(AOwner), items_(std::make_unique<TStringList>())
+TRadioGroup::TRadioGroup(TComponent *AOwner)
+    : TGroupBox(AOwner), items_(std::make_unique<TStringList>()), d_(std::make_unique<TRadioGroupPrivate>())
 {
     items_->OnChange = [this](TObject *) { rebuild(); };
-    TControlPrivate::get(this)->focusTarget = [this] { return focusTarget(); };
+    TControlPrivate::get(this)->focusTarget = [this]() -> QWidget * {
+        if (itemIndex_ >= 0)
+            return d_->buttons[size_t(itemIndex_)];
+        return d_->buttons.empty() ? widgetOf(this) : d_->buttons.front();
+    };
 }
 
 TRadioGroup::~TRadioGroup() = default;
@@ -522,11 +528,11 @@ void TRadioGroup::SetColumns(int columns)
 
 void TRadioGroup::rebuild()
 {
-    for (QRadioButton *b : buttons_)
+    for (QRadioButton *b : d_->buttons)
         delete b;
-    buttons_.clear();
+    d_->buttons.clear();
     for (int i = 0; i < items_->Count(); ++i) {
-        auto *b = new QRadioButton(toQString(items_->Get(i)), box_);
+        auto *b = new QRadioButton(toQString(items_->Get(i)), groupBoxOf(this));
         b->setChecked(i == itemIndex_);
         QObject::connect(b, &QRadioButton::toggled, b, [this, i](bool on) {
             if (!on || itemIndex_ == i)
@@ -541,35 +547,35 @@ void TRadioGroup::rebuild()
             Application->SafeCall(this, [this] { Click(); });
         });
         b->show();
-        buttons_.push_back(b);
+        d_->buttons.push_back(b);
     }
-    if (itemIndex_ >= int(buttons_.size()))
+    if (itemIndex_ >= int(d_->buttons.size()))
         itemIndex_ = -1;
     arrange();
 }
 
 void TRadioGroup::arrange()
 {
-    if (buttons_.empty())
+    if (d_->buttons.empty())
         return;
     // The platform's arrangement: columns of equal width, rows spread over the height inside
     // the frame.
-    const int count = int(buttons_.size());
+    const int count = int(d_->buttons.size());
     const int perColumn = (count + columns_ - 1) / columns_;
     const int buttonWidth = (Width() - 10) / columns_;
-    const int frameTop = box_->contentsRect().top();
+    const int frameTop = groupBoxOf(this)->contentsRect().top();
     const int space = Height() - frameTop - 4;
     const int buttonHeight = space / perColumn;
     const int topMargin = frameTop + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i)
-        buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
+        d_->buttons[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
                                          (i % perColumn) * buttonHeight + topMargin,
                                          buttonWidth, buttonHeight);
 }
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    if (index < -1 || index >= int(buttons_.size()))
+    if (index < -1 || index >= int(d_->buttons.size()))
         index = -1;
     if (index == itemIndex_)
         return;
@@ -580,19 +586,12 @@ void TRadioGroup::SetItemIndex(int index)
 
 void TRadioGroup::showIndex()
 {
-    for (int i = 0; i < int(buttons_.size()); ++i) {
-        const QSignalBlocker block(buttons_[size_t(i)]);
-        buttons_[size_t(i)]->setAutoExclusive(false);
-        buttons_[size_t(i)]->setChecked(i == itemIndex_);
-        buttons_[size_t(i)]->setAutoExclusive(true);
+    for (int i = 0; i < int(d_->buttons.size()); ++i) {
+        const QSignalBlocker block(d_->buttons[size_t(i)]);
+        d_->buttons[size_t(i)]->setAutoExclusive(false);
+        d_->buttons[size_t(i)]->setChecked(i == itemIndex_);
+        d_->buttons[size_t(i)]->setAutoExclusive(true);
     }
-}
-
-QWidget *TRadioGroup::focusTarget() const
-{
-    if (itemIndex_ >= 0)
-        return buttons_[size_t(itemIndex_)];
-    return buttons_.empty() ? widgetOf(this) : buttons_.front();
 }
 
 void TRadioGroup::boundsChanged(bool resized)

@@ -12,15 +12,7 @@
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QComboBox;
-class QListWidget;
-class QCheckBox;
-class QRadioButton;
-class QGroupBox;
-class QWidget;
+class TRadioGroupPrivate;
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -59,7 +51,6 @@ private:
         refresh();
     }
     void refresh();
-    QLabel *label_;
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
     bool autoSize_ = true;
@@ -105,9 +96,6 @@ public:
     // Selects the whole text when AutoSelect is on, then fires OnEnter.
     void DoEnter() override;
 
-    // Platform side.
-    QLineEdit *lineEdit() const { return edit_; }
-
 protected:
     String getText() const override;
     // Sets the text; OnChange fires when it differs (and reaches the caller if it raises).
@@ -115,7 +103,6 @@ protected:
     void userEdited();
 
 private:
-    QLineEdit *edit_;
     int maxLength_ = 0;
     TEditCharCase charCase_ = ecNormal;
     char16_t passwordChar_ = 0;
@@ -145,14 +132,12 @@ public:
     void SelectAll();
 
     void KeyDown(WORD &key, TShiftState shift) override;
-    QPlainTextEdit *textEdit() const { return edit_; }
 
 protected:
     String getText() const override;
     void setText(const String &text) override;
 
 private:
-    QPlainTextEdit *edit_;
     std::unique_ptr<TStrings> lines_;
     bool wordWrap_ = true;
     int maxLength_ = 0;
@@ -201,14 +186,11 @@ public:
     TNotifyEvent OnDropDown;
     TNotifyEvent OnSelect;
 
-    QComboBox *comboBox() const { return combo_; }
-
 protected:
     String getText() const override;
     void setText(const String &text) override;
 
 private:
-    QComboBox *combo_;
     std::unique_ptr<TStrings> items_;
     std::unique_ptr<TCanvas> canvas_;
     TComboBoxStyle style_ = csDropDown;
@@ -236,10 +218,7 @@ public:
     void SetSorted(bool value);
     void Clear() { items_->Clear(); }
 
-    QListWidget *listWidget() const { return list_; }
-
 protected:
-    QListWidget *list_;
     std::unique_ptr<TStrings> items_;
     bool multiSelect_ = false;
     bool settingIndex_ = false;
@@ -276,8 +255,6 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    QCheckBox *checkBox() const { return check_; }
-
     // The user's click or Space: the next state (unchecked, checked, grayed when allowed).
     // Data-aware check boxes override it to ask their field first.
     virtual void Toggle();
@@ -288,7 +265,6 @@ protected:
     virtual void Toggled();
 
 private:
-    QCheckBox *check_;
     TAlignment alignment_ = taRightJustify;
 };
 
@@ -303,9 +279,6 @@ public:
 
 protected:
     void setText(const String &text) override;
-
-private:
-    QRadioButton *radio_;
 };
 
 class TGroupBox : public TWinControl {
@@ -315,7 +288,6 @@ public:
 protected:
     void setText(const String &text) override;
     TRect alignRect() const override;
-    QGroupBox *box_;
 };
 
 class TRadioGroup : public TGroupBox {
@@ -332,8 +304,6 @@ public:
     // Whether the user may choose another item now (data-aware groups ask their field).
     virtual bool CanModify() { return true; }
 
-    QWidget *focusTarget() const;
-
 protected:
     void boundsChanged(bool resized) override;
 
@@ -342,7 +312,8 @@ private:
     void arrange();
     void showIndex();
     std::unique_ptr<TStringList> items_;
-    std::vector<QRadioButton *> buttons_;
     int itemIndex_ = -1;
     int columns_ = 1;
+    // A radio button per item (platform/ui/std_controls_p.h).
+    std::unique_ptr<TRadioGroupPrivate> d_;
 };

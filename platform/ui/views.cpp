@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/ui/std_controls_p.h"
 #include "platform/gfx/graphic_p.h"
 #include "platform/gfx/imagelist_p.h"
 #include "platform/ui/views.h"
@@ -376,8 +377,8 @@ void TMonthCalendar::SetDate(TDateTime date)
 
 TFileListBox::TFileListBox(TComponent *AOwner) : TCustomListBox(AOwner)
 {
-    list_->setSortingEnabled(false);
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] {
+    listWidgetOf(this)->setSortingEnabled(false);
+    QObject::connect(listWidgetOf(this), &QListWidget::currentRowChanged, listWidgetOf(this), [this] {
         if (!settingIndex_)
             Application->SafeCall(this, [this] { Change(); });
     });

@@ -2,6 +2,7 @@
 // The level boxes and the navigator as an operator works them.
 
 #include "codelists/Sifarnik.h"
+#include "platform/ui/std_controls_p.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
@@ -19,8 +20,8 @@ inline void izaberi(TDBLookupComboBox *box, const String &tekst)
 {
     const int i = box->Items()->IndexOf(tekst);
     ASSERT_GE(i, 0) << tekst.toUtf8();
-    box->comboBox()->setCurrentIndex(i);
-    emit box->comboBox()->activated(i);
+    comboBoxOf(box)->setCurrentIndex(i);
+    emit comboBoxOf(box)->activated(i);
 }
 
 // The values of a column over a list's rows, blank-separated.

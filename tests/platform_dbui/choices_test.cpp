@@ -1,6 +1,7 @@
 // The choice controls: check box values, radio group values, lookup combo and list box, each
 // putting the data set into edit for the user's choice and refusing it when the field is
 // read-only.
+#include "platform/ui/std_controls_p.h"
 #include "platform/ui/control_p.h"
 #include "fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(DbFormTest, CheckBoxMapsItsValuesAndWritesTheUsersToggle)
 
     focus(check);
     clicks = 0;
-    check->checkBox()->click();
+    checkBoxOf(check)->click();
     testkit::pump();
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(clicks, 1);
@@ -41,7 +42,7 @@ TEST_F(DbFormTest, CheckBoxMapsItsValuesAndWritesTheUsersToggle)
 
     osobe.FieldByName("AKTIVAN")->SetReadOnly(true);
     clicks = 0;
-    check->checkBox()->click();
+    checkBoxOf(check)->click();
     testkit::pump();
     EXPECT_TRUE(check->Checked()) << "a read-only field takes the toggle back";
     EXPECT_EQ(clicks, 0);
@@ -94,14 +95,14 @@ TEST_F(DbFormTest, ComboAndListBoxWriteTheChosenItem)
     EXPECT_EQ(combo->Text(), "Z");
     EXPECT_EQ(list->ItemIndex(), 1);
 
-    combo->comboBox()->setCurrentIndex(0);
-    emit combo->comboBox()->activated(0);
+    comboBoxOf(combo)->setCurrentIndex(0);
+    emit comboBoxOf(combo)->activated(0);
     EXPECT_EQ(osobe.State(), dsEdit);
     osobe.Post();
     EXPECT_EQ(field("SPOL"), "M");
     EXPECT_EQ(list->ItemIndex(), 0);
 
-    list->listWidget()->setCurrentRow(1);
+    listWidgetOf(list)->setCurrentRow(1);
     EXPECT_EQ(osobe.State(), dsEdit);
     osobe.Post();
     EXPECT_EQ(field("SPOL"), "Z");
@@ -151,8 +152,8 @@ TEST_F(LookupTest, ComboShowsTheListFieldAndWritesTheKey)
     osobe.Next();
     EXPECT_EQ(combo->Text(), "Sarajevo");
 
-    combo->comboBox()->setCurrentIndex(2);
-    emit combo->comboBox()->activated(2);
+    comboBoxOf(combo)->setCurrentIndex(2);
+    emit comboBoxOf(combo)->activated(2);
     EXPECT_EQ(osobe.State(), dsEdit);
     EXPECT_EQ(osobe.FieldByName("GRAD_ID")->AsInteger(), 3);
     EXPECT_EQ(combo->Text(), "Tuzla");
@@ -161,8 +162,8 @@ TEST_F(LookupTest, ComboShowsTheListFieldAndWritesTheKey)
     EXPECT_EQ(combo->Text(), "Sarajevo");
 
     osobe.SetReadOnly(true);
-    combo->comboBox()->setCurrentIndex(2);
-    emit combo->comboBox()->activated(2);
+    comboBoxOf(combo)->setCurrentIndex(2);
+    emit comboBoxOf(combo)->activated(2);
     EXPECT_EQ(osobe.State(), dsBrowse);
     EXPECT_EQ(combo->Text(), "Sarajevo");
 
@@ -177,7 +178,7 @@ TEST_F(LookupTest, ListBoxWithoutDataFieldSetsItsKeyValue)
     auto *list = lookup<TDBLookupListBox>(false);
     EXPECT_EQ(list->Items()->Count(), 3);
     EXPECT_TRUE(VarIsNull(list->KeyValue())) << "getting the focus chooses nothing";
-    list->listWidget()->setCurrentRow(1);
+    listWidgetOf(list)->setCurrentRow(1);
     EXPECT_EQ(list->KeyValue(), Variant(2));
     EXPECT_EQ(gradovi.FieldByName("GRAD_ID")->AsInteger(), 2);
     EXPECT_EQ(osobe.State(), dsBrowse);

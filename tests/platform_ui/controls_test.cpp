@@ -1,5 +1,6 @@
 // Controls: the Align pass, which property changes fire which events, speed-button groups,
 // page controls, radio groups, menus with Tags, and the screenshots of a composed form.
+#include "platform/ui/std_controls_p.h"
 #include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
@@ -141,10 +142,10 @@ TEST_F(ControlsTest, UsersClicksGoThroughTheOverridableHooks)
     check->OnClick = [&](TObject *) { ++clicks; };
     form->Show();
     testkit::pump();
-    check->checkBox()->click();
+    checkBoxOf(check)->click();
     EXPECT_FALSE(check->Checked());
     check->locked = false;
-    check->checkBox()->click();
+    checkBoxOf(check)->click();
     EXPECT_TRUE(check->Checked());
     EXPECT_EQ(clicks, 1);
     const auto buttons = widgetOf(group)->findChildren<QRadioButton *>();
@@ -167,8 +168,8 @@ TEST_F(ControlsTest, EditLimitsCaseAndPassword)
     testkit::typeText("abcdefg");
     EXPECT_EQ(edit->Text(), String("ABCDE"));
     edit->SetPasswordChar(u'*');
-    EXPECT_EQ(edit->lineEdit()->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(edit->lineEdit()->displayText(), QString("*****")) << "a star for each character";
+    EXPECT_EQ(lineEditOf(edit)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(lineEditOf(edit)->displayText(), QString("*****")) << "a star for each character";
 }
 
 // A disabled control looks disabled whatever font colour it was given.
