@@ -197,7 +197,9 @@ TEST_F(ServicesTest, DataModulesFollowTheCreationProtocol)
 {
     Application->CreateForm(TestModule);
     EXPECT_EQ(Screen->DataModuleCount(), 1);
-    testkit::pump(60);
+    // The timer's first tick, however loaded the machine is.
+    for (int waited = 0; TestModule->log.size() < 3 && waited < 2000; waited += 20)
+        testkit::pump(20);
     EXPECT_EQ(TestModule->log, (std::vector<std::string>{"reference set", "create", "tick"}));
     TTestModule::subclassGone = false;
     delete TestModule;
