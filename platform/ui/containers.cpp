@@ -15,6 +15,12 @@
 #include <algorithm>
 
 namespace {
+QTabWidget *tabWidgetOf(const TPageControl *pages) { return static_cast<QTabWidget *>(widgetOf(pages)); }
+QTabBar *tabBarOf(const TTabControl *tabs)
+{
+    return widgetOf(tabs)->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 
 void drawCut(QPainter &p, QRect &r, TBevelCut cut, int width)
 {
@@ -33,7 +39,7 @@ void drawCut(QPainter &p, QRect &r, TBevelCut cut, int width)
 
 TCustomPanel::TCustomPanel(TComponent *AOwner) : TWinControl(AOwner)
 {
-    auto *w = new PaintedWidget([this](QPainter &p) { paint(p); });
+    auto *w = new PaintedWidget([this](TPainter &p) { paint(p); });
     w->setAutoFillBackground(true);
     w->setFocusPolicy(Qt::NoFocus);
     TControlPrivate::get(this)->setWidget(w);
@@ -41,7 +47,7 @@ TCustomPanel::TCustomPanel(TComponent *AOwner) : TWinControl(AOwner)
     applyColor();
 }
 
-void TCustomPanel::paint(QPainter &p)
+void TCustomPanel::paint(TPainter &p)
 {
     QRect r(0, 0, Width(), Height());
     if (borderStyle_ == bsSingle) {
@@ -94,7 +100,7 @@ void TCustomPanel::SetAlignment(TAlignment alignment) { alignment_ = alignment; 
 
 TBevel::TBevel(TComponent *AOwner) : TGraphicControl(AOwner)
 {
-    auto *w = new PaintedWidget([this](QPainter &p) { paint(p); });
+    auto *w = new PaintedWidget([this](TPainter &p) { paint(p); });
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     TControlPrivate::get(this)->setWidget(w);
     SetBounds(0, 0, 50, 50);
@@ -103,7 +109,7 @@ TBevel::TBevel(TComponent *AOwner) : TGraphicControl(AOwner)
 void TBevel::SetShape(TBevelShape shape) { shape_ = shape; Invalidate(); }
 void TBevel::SetStyle(TBevelStyle style) { style_ = style; Invalidate(); }
 
-void TBevel::paint(QPainter &p)
+void TBevel::paint(TPainter &p)
 {
     const QColor light = toQColor(clBtnHighlight), dark = toQColor(clBtnShadow);
     const QColor first = style_ == bsLowered ? dark : light;
@@ -179,12 +185,12 @@ void TTabSheet::setText(const String &text)
         pageControl_->refreshTabs();
 }
 
-TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner), tabs_(new QTabWidget)
+TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(tabs_);
+    TControlPrivate::get(this)->setWidget(new QTabWidget);
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
-    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
+    QObject::connect(tabWidgetOf(this), &QTabWidget::currentChanged, tabWidgetOf(this), [this](int index) {
         if (!settingPage_)
             userChanged(index);
     });
@@ -192,7 +198,7 @@ TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner), tabs_(new 
 
 TPageControl::~TPageControl()
 {
-    QObject::disconnect(tabs_, nullptr, nullptr, nullptr);
+    QObject::disconnect(tabWidgetOf(this), nullptr, nullptr, nullptr);
     for (TTabSheet *page : pages_)
         page->pageControl_ = nullptr;
     pages_.clear();
@@ -203,11 +209,11 @@ void TPageControl::addPage(TTabSheet *page)
     page->pageControl_ = this;
     pages_.push_back(page);
     settingPage_ = true;
-    tabs_->addTab(widgetOf(page), toQString(page->Caption()));
+    tabWidgetOf(this)->addTab(widgetOf(page), toQString(page->Caption()));
     settingPage_ = false;
     refreshTabs();
     if (shownIndex_ < 0)
-        shownIndex_ = tabs_->currentIndex();
+        shownIndex_ = tabWidgetOf(this)->currentIndex();
 }
 
 void TPageControl::removePage(TTabSheet *page)
@@ -219,37 +225,37 @@ void TPageControl::removePage(TTabSheet *page)
     pages_.erase(it);
     page->pageControl_ = nullptr;
     settingPage_ = true;
-    tabs_->removeTab(index);
+    tabWidgetOf(this)->removeTab(index);
     settingPage_ = false;
-    shownIndex_ = tabs_->currentIndex();
+    shownIndex_ = tabWidgetOf(this)->currentIndex();
 }
 
 void TPageControl::refreshTabs()
 {
     bool anyTab = false;
     for (size_t i = 0; i < pages_.size(); ++i) {
-        tabs_->setTabText(int(i), toQString(pages_[i]->Caption()));
-        tabs_->setTabVisible(int(i), pages_[i]->tabVisible_);
+        tabWidgetOf(this)->setTabText(int(i), toQString(pages_[i]->Caption()));
+        tabWidgetOf(this)->setTabVisible(int(i), pages_[i]->tabVisible_);
         anyTab |= pages_[i]->tabVisible_;
     }
     // Pages without tabs of their own: the program switches them itself.
-    tabs_->tabBar()->setVisible(anyTab);
+    tabWidgetOf(this)->tabBar()->setVisible(anyTab);
 }
 
 TTabSheet *TPageControl::ActivePage() const
 {
-    const int i = tabs_->currentIndex();
+    const int i = tabWidgetOf(this)->currentIndex();
     return i >= 0 && i < PageCount() ? pages_[size_t(i)] : nullptr;
 }
 
 void TPageControl::SetActivePage(TTabSheet *page)
 {
     const int index = page ? page->PageIndex() : -1;
-    if (index < 0 || index == tabs_->currentIndex())
+    if (index < 0 || index == tabWidgetOf(this)->currentIndex())
         return;
     TTabSheet *old = ActivePage();
     settingPage_ = true;
-    tabs_->setCurrentIndex(index);
+    tabWidgetOf(this)->setCurrentIndex(index);
     settingPage_ = false;
     shownIndex_ = index;
     if (old)
@@ -257,7 +263,7 @@ void TPageControl::SetActivePage(TTabSheet *page)
     fire(page->OnShow, page);
 }
 
-int TPageControl::ActivePageIndex() const { return tabs_->currentIndex(); }
+int TPageControl::ActivePageIndex() const { return tabWidgetOf(this)->currentIndex(); }
 
 void TPageControl::SetActivePageIndex(int index)
 {
@@ -293,7 +299,7 @@ void TPageControl::userChanged(int index)
         fire(OnChanging, this, allow);
         if (!allow) {
             settingPage_ = true;
-            tabs_->setCurrentIndex(shownIndex_);
+            tabWidgetOf(this)->setCurrentIndex(shownIndex_);
             settingPage_ = false;
             return;
         }
@@ -309,7 +315,7 @@ void TPageControl::userChanged(int index)
 void TPageControl::SetStyle(TTabStyle style)
 {
     style_ = style;
-    tabs_->setDocumentMode(style != tsTabs);
+    tabWidgetOf(this)->setDocumentMode(style != tsTabs);
 }
 
 // Tab strip --------------------------------------------------------------------------------------------------
@@ -346,18 +352,17 @@ private:
 }  // namespace
 
 TTabControl::TTabControl(TComponent *AOwner)
-    : TWinControl(AOwner), bar_(nullptr), client_(nullptr)
+    : TWinControl(AOwner)
 {
     auto *w = new QWidget;
-    bar_ = new QTabBar(w);
-    bar_->setDrawBase(true);
-    client_ = new QWidget(w);
-    tabs_ = std::make_unique<TTabStrings>(bar_);
-    TControlPrivate::get(this)->client = client_;
+    auto *bar = new QTabBar(w);
+    bar->setDrawBase(true);
+    tabs_ = std::make_unique<TTabStrings>(bar);
+    TControlPrivate::get(this)->client = new QWidget(w);
     TControlPrivate::get(this)->setWidget(w);
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
-    QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
+    QObject::connect(tabBarOf(this), &QTabBar::currentChanged, tabBarOf(this), [this](int index) {
         if (settingIndex_ || index < 0)
             return;
         Application->SafeCall(this, [&] {
@@ -365,7 +370,7 @@ TTabControl::TTabControl(TComponent *AOwner)
             fire(OnChanging, this, allow);
             if (!allow) {
                 settingIndex_ = true;
-                bar_->setCurrentIndex(shownIndex_);
+                tabBarOf(this)->setCurrentIndex(shownIndex_);
                 settingIndex_ = false;
                 return;
             }
@@ -377,23 +382,23 @@ TTabControl::TTabControl(TComponent *AOwner)
 
 TTabControl::~TTabControl() = default;
 
-int TTabControl::TabIndex() const { return bar_->currentIndex(); }
+int TTabControl::TabIndex() const { return tabBarOf(this)->currentIndex(); }
 
 void TTabControl::SetTabIndex(int index)
 {
     settingIndex_ = true;
-    bar_->setCurrentIndex(index);
+    tabBarOf(this)->setCurrentIndex(index);
     settingIndex_ = false;
-    shownIndex_ = bar_->currentIndex();
+    shownIndex_ = tabBarOf(this)->currentIndex();
 }
 
-TRect TTabControl::alignRect() const { return Rect(0, 0, client_->width(), client_->height()); }
+TRect TTabControl::alignRect() const { return Rect(0, 0, clientWidgetOf(this)->width(), clientWidgetOf(this)->height()); }
 
 void TTabControl::boundsChanged(bool resized)
 {
-    const int barHeight = bar_->sizeHint().height();
-    bar_->setGeometry(0, 0, Width(), barHeight);
-    client_->setGeometry(0, barHeight, Width(), std::max(0, Height() - barHeight));
+    const int barHeight = tabBarOf(this)->sizeHint().height();
+    tabBarOf(this)->setGeometry(0, 0, Width(), barHeight);
+    clientWidgetOf(this)->setGeometry(0, barHeight, Width(), std::max(0, Height() - barHeight));
     TWinControl::boundsChanged(resized);
 }
 
@@ -407,7 +412,7 @@ void TStatusPanel::SetBevel(TStatusPanelBevel bevel) { bevel_ = bevel; Changed(f
 TStatusBar::TStatusBar(TComponent *AOwner)
     : TWinControl(AOwner), panels_(std::make_unique<TCollection>(TCollection::itemClass<TStatusPanel>(), this))
 {
-    auto *w = new PaintedWidget([this](QPainter &p) { paint(p); });
+    auto *w = new PaintedWidget([this](TPainter &p) { paint(p); });
     w->setAutoFillBackground(true);
     w->setFocusPolicy(Qt::NoFocus);
     TControlPrivate::get(this)->setWidget(w);
@@ -429,7 +434,7 @@ TStatusPanel *TStatusBar::AddPanel() { return static_cast<TStatusPanel *>(panels
 void TStatusBar::SetSimplePanel(bool value) { simplePanel_ = value; Invalidate(); }
 void TStatusBar::SetSimpleText(const String &text) { simpleText_ = text; Invalidate(); }
 
-void TStatusBar::paint(QPainter &p)
+void TStatusBar::paint(TPainter &p)
 {
     p.setFont(toQFont(*Font()));
     const QColor light = toQColor(clBtnHighlight), dark = toQColor(clBtnShadow);

@@ -10,10 +10,7 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
-class QTabWidget;
-class QTabBar;
-class QWidget;
+class TPainter;
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
@@ -34,14 +31,12 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    // Platform side.
-    void paint(QPainter &painter);
-
 protected:
     TRect alignRect() const override;
     void setText(const String &text) override;
 
 private:
+    void paint(TPainter &painter);
     void changed();
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
@@ -67,9 +62,8 @@ public:
     TBevelStyle Style() const { return style_; }
     void SetStyle(TBevelStyle style);
 
-    void paint(QPainter &painter);
-
 private:
+    void paint(TPainter &painter);
     TBevelShape shape_ = bsBox;
     TBevelStyle style_ = bsLowered;
 };
@@ -131,7 +125,6 @@ private:
     void refreshTabs();
     void userChanged(int index);
 
-    QTabWidget *tabs_;
     std::vector<TTabSheet *> pages_;
     int shownIndex_ = -1;
     bool settingPage_ = false;
@@ -156,8 +149,6 @@ protected:
     void boundsChanged(bool resized) override;
 
 private:
-    QTabBar *bar_;
-    QWidget *client_;
     std::unique_ptr<TStrings> tabs_;
     int shownIndex_ = -1;
     bool settingIndex_ = false;
@@ -200,9 +191,8 @@ public:
     const String &SimpleText() const { return simpleText_; }
     void SetSimpleText(const String &text);
 
-    void paint(QPainter &painter);
-
 private:
+    void paint(TPainter &painter);
     std::unique_ptr<TCollection> panels_;
     bool simplePanel_ = false;
     String simpleText_;

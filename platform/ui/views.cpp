@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/ui/views_p.h"
 #include "platform/ui/std_controls_p.h"
 #include "platform/gfx/graphic_p.h"
 #include "platform/gfx/imagelist_p.h"
@@ -16,11 +17,19 @@
 
 #include <algorithm>
 
+namespace {
+// The node a tree item stands for.
+TTreeNode *nodeOf(const QTreeWidgetItem *item)
+{
+    return item ? reinterpret_cast<TTreeNode *>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+}  // namespace
+
 // TImage -------------------------------------------------------------------------------------------
 
 TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>())
 {
-    TControlPrivate::get(this)->setWidget(new PaintedWidget([this](QPainter &p) { paint(p); }));
+    TControlPrivate::get(this)->setWidget(new PaintedWidget([this](TPainter &p) { paint(p); }));
     SetBounds(0, 0, 105, 105);
     picture_->OnChange = [this](TObject *) {
         if (autoSize_ && picture_->Width() > 0)
@@ -50,7 +59,7 @@ void TImage::SetAutoSize(bool value)
         SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
 }
 
-void TImage::paint(QPainter &p)
+void TImage::paint(TPainter &p)
 {
     const TGraphic *graphic = picture_->Graphic();
     if (!graphic || graphic->Empty())
@@ -78,13 +87,13 @@ void TImage::paint(QPainter &p)
 
 // Tree nodes ----------------------------------------------------------------------------------------
 
-TTreeNode::TTreeNode(TTreeView *tree, TTreeNode *parent, QTreeWidgetItem *item)
+TTreeNode::TTreeNode(TTreeView *tree, TTreeNode *parent, TTreeNodeItem *item)
     : tree_(tree), parent_(parent), item_(item) {}
 
 void TTreeNode::SetText(const String &text)
 {
     text_ = text;
-    const QSignalBlocker block(tree_->treeWidget());
+    const QSignalBlocker block(treeWidgetOf(tree_));
     item_->setText(0, toQString(text));
 }
 
@@ -146,7 +155,7 @@ void TTreeNode::SetSelected(bool value)
         tree_->SetSelected(nullptr);
 }
 
-void TTreeNode::MakeVisible() { tree_->treeWidget()->scrollToItem(item_); }
+void TTreeNode::MakeVisible() { treeWidgetOf(tree_)->scrollToItem(item_); }
 
 TTreeNode *TTreeNode::GetNextSibling() const
 {
@@ -190,14 +199,14 @@ TTreeNode *TTreeNodes::Item(int absoluteIndex) const
 
 TTreeNode *TTreeNodes::make(TTreeNode *parent, const String &text, void *data)
 {
-    auto *item = parent ? new QTreeWidgetItem(parent->item_) : new QTreeWidgetItem(tree_->treeWidget());
+    auto *item = parent ? new TTreeNodeItem(parent->item_) : new TTreeNodeItem(treeWidgetOf(tree_));
     auto *node = new TTreeNode(tree_, parent, item);
     item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(node)));
     item->setFlags(item->flags() | (tree_->ReadOnly() ? Qt::NoItemFlags : Qt::ItemIsEditable));
     node->Data = data;
     node->text_ = text;
     {
-        const QSignalBlocker block(tree_->treeWidget());
+        const QSignalBlocker block(treeWidgetOf(tree_));
         item->setText(0, toQString(text));
     }
     (parent ? parent->children_ : roots_).push_back(node);
@@ -251,42 +260,37 @@ void TTreeNodes::Clear()
 void TTreeNodes::BeginUpdate()
 {
     if (updating_++ == 0)
-        tree_->treeWidget()->setUpdatesEnabled(false);
+        treeWidgetOf(tree_)->setUpdatesEnabled(false);
 }
 
 void TTreeNodes::EndUpdate()
 {
     if (updating_ > 0 && --updating_ == 0)
-        tree_->treeWidget()->setUpdatesEnabled(true);
+        treeWidgetOf(tree_)->setUpdatesEnabled(true);
 }
 
-TTreeNode *TTreeNodes::nodeOf(const QTreeWidgetItem *item) const
-{
-    return item ? reinterpret_cast<TTreeNode *>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
 
 // TTreeView ----------------------------------------------------------------------------------------------
 
-TTreeView::TTreeView(TComponent *AOwner)
-    : TWinControl(AOwner), tree_(new QTreeWidget), items_(std::make_unique<TTreeNodes>(this))
+TTreeView::TTreeView(TComponent *AOwner) : TWinControl(AOwner), items_(std::make_unique<TTreeNodes>(this))
 {
-    tree_->setHeaderHidden(true);
-    tree_->setColumnCount(1);
-    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    TControlPrivate::get(this)->setWidget(tree_);
+    TControlPrivate::get(this)->setWidget(new QTreeWidget);
+    treeWidgetOf(this)->setHeaderHidden(true);
+    treeWidgetOf(this)->setColumnCount(1);
+    treeWidgetOf(this)->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
-    QObject::connect(tree_, &QTreeWidget::currentItemChanged, tree_, [this](QTreeWidgetItem *item) {
-        Application->SafeCall(this, [&] { fire(OnChange, this, items_->nodeOf(item)); });
+    QObject::connect(treeWidgetOf(this), &QTreeWidget::currentItemChanged, treeWidgetOf(this), [this](QTreeWidgetItem *item) {
+        Application->SafeCall(this, [&] { fire(OnChange, this, nodeOf(item)); });
     });
     // A click on a node (not on its expand mark) fires OnClick once the node is selected.
-    QObject::connect(tree_, &QTreeWidget::itemClicked, tree_, [this] { Application->SafeCall(this, [this] { Click(); }); });
-    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem *item) {
-        Application->SafeCall(this, [&] { fire(OnExpanded, this, items_->nodeOf(item)); });
+    QObject::connect(treeWidgetOf(this), &QTreeWidget::itemClicked, treeWidgetOf(this), [this] { Application->SafeCall(this, [this] { Click(); }); });
+    QObject::connect(treeWidgetOf(this), &QTreeWidget::itemExpanded, treeWidgetOf(this), [this](QTreeWidgetItem *item) {
+        Application->SafeCall(this, [&] { fire(OnExpanded, this, nodeOf(item)); });
     });
-    QObject::connect(tree_, &QTreeWidget::itemChanged, tree_, [this](QTreeWidgetItem *item) {
-        TTreeNode *node = items_->nodeOf(item);
+    QObject::connect(treeWidgetOf(this), &QTreeWidget::itemChanged, treeWidgetOf(this), [this](QTreeWidgetItem *item) {
+        TTreeNode *node = nodeOf(item);
         if (!node)
             return;
         String text = fromQString(item->text(0));
@@ -297,47 +301,47 @@ TTreeView::TTreeView(TComponent *AOwner)
 
 TTreeView::~TTreeView() { items_->Clear(); }
 
-TTreeNode *TTreeView::Selected() const { return items_->nodeOf(tree_->currentItem()); }
+TTreeNode *TTreeView::Selected() const { return nodeOf(treeWidgetOf(this)->currentItem()); }
 
-void TTreeView::SetSelected(TTreeNode *node) { tree_->setCurrentItem(node ? node->item() : nullptr); }
+void TTreeView::SetSelected(TTreeNode *node) { treeWidgetOf(this)->setCurrentItem(node ? node->item_ : nullptr); }
 
 void TTreeView::SetImages(TImageList *images)
 {
     images_ = images;
     if (images)
-        tree_->setIconSize(QSize(images->Width(), images->Height()));
+        treeWidgetOf(this)->setIconSize(QSize(images->Width(), images->Height()));
     for (TTreeNode *n = items_->GetFirstNode(); n; n = n->GetNext())
         applyImage(n);
 }
 
 void TTreeView::applyImage(TTreeNode *node)
 {
-    const QSignalBlocker block(tree_);
+    const QSignalBlocker block(treeWidgetOf(this));
     const int i = node->ImageIndex();
     if (images_ && i >= 0 && i < images_->Count())
-        node->item()->setIcon(0, QIcon(QPixmap::fromImage(imageOf(images_, i))));
+        node->item_->setIcon(0, QIcon(QPixmap::fromImage(imageOf(images_, i))));
     else
-        node->item()->setIcon(0, QIcon());
+        node->item_->setIcon(0, QIcon());
 }
 
 void TTreeView::SetReadOnly(bool value)
 {
     readOnly_ = value;
-    tree_->setEditTriggers(value ? QAbstractItemView::NoEditTriggers
+    treeWidgetOf(this)->setEditTriggers(value ? QAbstractItemView::NoEditTriggers
                                  : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 }
 
 void TTreeView::SetHideSelection(bool value)
 {
     hideSelection_ = value;
-    QPalette pal = tree_->palette();
+    QPalette pal = treeWidgetOf(this)->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight,
                  value ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight));
-    tree_->setPalette(pal);
+    treeWidgetOf(this)->setPalette(pal);
 }
 
-void TTreeView::FullExpand() { tree_->expandAll(); }
-void TTreeView::FullCollapse() { tree_->collapseAll(); }
+void TTreeView::FullExpand() { treeWidgetOf(this)->expandAll(); }
+void TTreeView::FullCollapse() { treeWidgetOf(this)->collapseAll(); }
 
 // TMonthCalendar ---------------------------------------------------------------------------------------------
 
@@ -345,31 +349,31 @@ namespace {
 const QDate platformEpoch(1899, 12, 30);
 }
 
-TMonthCalendar::TMonthCalendar(TComponent *AOwner) : TWinControl(AOwner), calendar_(new QCalendarWidget)
+TMonthCalendar::TMonthCalendar(TComponent *AOwner) : TWinControl(AOwner)
 {
-    calendar_->setFirstDayOfWeek(Qt::Sunday);
-    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar_->setGridVisible(true);
-    TControlPrivate::get(this)->setWidget(calendar_);
+    TControlPrivate::get(this)->setWidget(new QCalendarWidget);
+    calendarOf(this)->setFirstDayOfWeek(Qt::Sunday);
+    calendarOf(this)->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendarOf(this)->setGridVisible(true);
     SetTabStop(true);
     SetBounds(0, 0, 191, 154);
-    QObject::connect(calendar_, &QCalendarWidget::selectionChanged, calendar_, [this] {
+    QObject::connect(calendarOf(this), &QCalendarWidget::selectionChanged, calendarOf(this), [this] {
         if (!settingDate_)
             Application->SafeCall(this, [this] { Change(); });
     });
-    QObject::connect(calendar_, &QCalendarWidget::activated, calendar_,
+    QObject::connect(calendarOf(this), &QCalendarWidget::activated, calendarOf(this),
                      [this] { Application->SafeCall(this, [this] { DblClick(); }); });
 }
 
 TDateTime TMonthCalendar::Date() const
 {
-    return TDateTime(double(platformEpoch.daysTo(calendar_->selectedDate())));
+    return TDateTime(double(platformEpoch.daysTo(calendarOf(this)->selectedDate())));
 }
 
 void TMonthCalendar::SetDate(TDateTime date)
 {
     settingDate_ = true;
-    calendar_->setSelectedDate(platformEpoch.addDays(qint64(std::floor(date.Value))));
+    calendarOf(this)->setSelectedDate(platformEpoch.addDays(qint64(std::floor(date.Value))));
     settingDate_ = false;
 }
 

@@ -12,10 +12,8 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QCalendarWidget;
+class TPainter;
+class TTreeNodeItem;
 
 class TImage : public TGraphicControl {
 public:
@@ -34,9 +32,8 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
 
-    void paint(QPainter &painter);
-
 private:
+    void paint(TPainter &painter);
     std::unique_ptr<TPicture> picture_;
     bool stretch_ = false;
     bool center_ = false;
@@ -77,14 +74,15 @@ public:
     void Delete();
     TTreeView *TreeView() const { return tree_; }
 
-    QTreeWidgetItem *item() const { return item_; }
 
 private:
     friend class TTreeNodes;
-    TTreeNode(TTreeView *tree, TTreeNode *parent, QTreeWidgetItem *item);
+    friend class TTreeView;
+    friend class TTreeNodeItem;
+    TTreeNode(TTreeView *tree, TTreeNode *parent, TTreeNodeItem *item);
     TTreeView *tree_;
     TTreeNode *parent_;
-    QTreeWidgetItem *item_;
+    TTreeNodeItem *item_;
     String text_;
     int imageIndex_ = -1;
     std::vector<TTreeNode *> children_;
@@ -112,8 +110,6 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
-    // Platform side.
-    TTreeNode *nodeOf(const QTreeWidgetItem *item) const;
 
 private:
     friend class TTreeNode;
@@ -150,11 +146,9 @@ public:
     TTVChangedEvent OnExpanded;
     TTVEditedEvent OnEdited;
 
-    QTreeWidget *treeWidget() const { return tree_; }
     void applyImage(TTreeNode *node);
 
 private:
-    QTreeWidget *tree_;
     std::unique_ptr<TTreeNodes> items_;
     TImageList *images_ = nullptr;
     bool readOnly_ = false;
@@ -169,10 +163,7 @@ public:
     // Shows and selects the day (the time of day is dropped); fires nothing.
     void SetDate(TDateTime date);
 
-    QCalendarWidget *calendar() const { return calendar_; }
-
 private:
-    QCalendarWidget *calendar_;
     bool settingDate_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "dataaccess/OciQuery.h"
 #include "platform/db/fields.h"
+#include "platform/ui/views_p.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/menus.h"
@@ -66,9 +67,9 @@ protected:
     // A left click on the node as the operator's mouse makes it.
     void klikni(TTreeNode *n)
     {
-        QTreeWidget *tree = forma->tvOpcije->treeWidget();
-        tree->scrollToItem(n->item());
-        const QPointF tacka = tree->visualItemRect(n->item()).center();
+        QTreeWidget *tree = treeWidgetOf(forma->tvOpcije);
+        tree->scrollToItem(TTreeNodeItem::of(n));
+        const QPointF tacka = tree->visualItemRect(TTreeNodeItem::of(n)).center();
         const QPointF globalna = tree->viewport()->mapToGlobal(tacka);
         QMouseEvent press(QEvent::MouseButtonPress, tacka, globalna, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &press);

@@ -1,5 +1,6 @@
 // Views: tree nodes, the month calendar, the file list and images.
 #include "platform/core/datetime.h"
+#include "platform/ui/views_p.h"
 #include "platform/core/qtstring_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
@@ -64,13 +65,13 @@ TEST_F(ViewsTest, CalendarWeeksStartOnSundayAndCodeDoesNotFireChange)
 {
     auto *calendar = new TMonthCalendar(form);
     calendar->SetParent(form);
-    EXPECT_EQ(calendar->calendar()->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(calendarOf(calendar)->firstDayOfWeek(), Qt::Sunday);
     int changes = 0;
     calendar->OnChange = [&](TObject *) { ++changes; };
     calendar->SetDate(EncodeDate(2004, 3, 5) + 0.75);
     EXPECT_EQ(calendar->Date(), EncodeDate(2004, 3, 5));
     EXPECT_EQ(changes, 0);
-    calendar->calendar()->setSelectedDate(QDate(2004, 3, 6));
+    calendarOf(calendar)->setSelectedDate(QDate(2004, 3, 6));
     EXPECT_EQ(changes, 1);
 }
 
