@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/ui/menus_p.h"
 #include "platform/testkit/uiapp.h"
 
 #include "platform/core/qtstring_p.h"
@@ -137,13 +138,13 @@ std::string screenshotMenu(TCustomForm *form, const std::vector<TMenuItem *> &pa
     QWidget *window = widgetOf(form)->window();
     auto *bar = window->findChild<QMenuBar *>();
     std::vector<QMenu *> open;
-    QPoint at = bar->mapToGlobal(bar->actionGeometry(path.front()->action()).bottomLeft());
+    QPoint at = bar->mapToGlobal(bar->actionGeometry(actionOf(path.front())).bottomLeft());
     for (TMenuItem *item : path) {
         if (!open.empty())
-            at = open.back()->mapToGlobal(open.back()->actionGeometry(item->action()).topRight());
-        item->subMenu()->popup(at);
+            at = open.back()->mapToGlobal(open.back()->actionGeometry(actionOf(item)).topRight());
+        subMenuOf(item)->popup(at);
         pump(20);
-        open.push_back(item->subMenu());
+        open.push_back(subMenuOf(item));
     }
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
     QRect area(QPoint(0, 0), window->size());

@@ -6,7 +6,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/form_window_p.h"
 #include "platform/ui/peer_p.h"
-#include "platform/ui/menus.h"
+#include "platform/ui/menus_p.h"
 
 #include <algorithm>
 #include <QAbstractEventDispatcher>
@@ -341,7 +341,7 @@ void TCustomForm::SetMenu(TMainMenu *menu)
         d_->menuBar = nullptr;
     }
     if (menu) {
-        d_->menuBar = menu->createMenuBar();
+        d_->menuBar = createMenuBar(menu);
         d_->formWindow->setMenuBar(d_->menuBar, menuHeight());
     }
     applyBounds();
@@ -351,15 +351,15 @@ void TCustomForm::SetMenu(TMainMenu *menu)
 void TCustomForm::SetWindowMenu(TMenuItem *item)
 {
     if (windowMenu_)
-        windowMenu_->beforePopup = nullptr;
+        TMenuItemPrivate::get(windowMenu_)->beforePopup = nullptr;
     windowMenu_ = item;
     if (!item)
         return;
-    item->beforePopup = [this, item](QMenu *menu) {
+    TMenuItemPrivate::get(item)->beforePopup = [this, item](QMenu *menu) {
         // The menu's own items, then the current list of children.
         menu->clear();
         for (int i = 0; i < item->Count(); ++i)
-            menu->addAction(item->Items(i)->action());
+            menu->addAction(actionOf(item->Items(i)));
         const int count = MDIChildCount();
         if (count > 0)
             menu->addSeparator();

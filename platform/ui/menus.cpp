@@ -1,4 +1,4 @@
-#include "platform/ui/menus.h"
+#include "platform/ui/menus_p.h"
 
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
@@ -14,9 +14,9 @@
 
 // TMenuItem -------------------------------------------------------------------------------------------
 
-TMenuItem::TMenuItem(TComponent *AOwner) : TComponent(AOwner), action_(new QAction)
+TMenuItem::TMenuItem(TComponent *AOwner) : TComponent(AOwner), d_(std::make_unique<TMenuItemPrivate>())
 {
-    QObject::connect(action_, &QAction::triggered, action_,
+    QObject::connect(d_->action.get(), &QAction::triggered, d_->action.get(),
                      [this] { Application->SafeCall(this, [this] { Click(); }); });
 }
 
@@ -26,36 +26,34 @@ TMenuItem::~TMenuItem()
     Clear();
     if (parent_)
         parent_->Remove(this);
-    delete menu_;
-    delete action_;
 }
 
 void TMenuItem::SetCaption(const String &caption)
 {
     caption_ = caption;
-    action_->setText(toQString(caption));
-    action_->setSeparator(IsLine());
-    if (menu_)
-        menu_->setTitle(toQString(caption));
+    d_->action->setText(toQString(caption));
+    d_->action->setSeparator(IsLine());
+    if (d_->menu)
+        d_->menu->setTitle(toQString(caption));
 }
 
 void TMenuItem::SetEnabled(bool value)
 {
     enabled_ = value;
-    action_->setEnabled(value);
+    d_->action->setEnabled(value);
 }
 
 void TMenuItem::SetVisible(bool value)
 {
     visible_ = value;
-    action_->setVisible(value);
+    d_->action->setVisible(value);
 }
 
 void TMenuItem::SetChecked(bool value)
 {
     checked_ = value;
-    action_->setCheckable(value || action_->isCheckable());
-    action_->setChecked(value);
+    d_->action->setCheckable(value || d_->action->isCheckable());
+    d_->action->setChecked(value);
 }
 
 void TMenuItem::SetShortCut(TShortCut shortCut)
@@ -68,7 +66,7 @@ void TMenuItem::SetShortCut(TShortCut shortCut)
         key |= Qt::CTRL;
     if (shortCut & scAlt)
         key |= Qt::ALT;
-    action_->setShortcut(shortCut ? QKeySequence(key) : QKeySequence());
+    d_->action->setShortcut(shortCut ? QKeySequence(key) : QKeySequence());
 }
 
 int TMenuItem::MenuIndex() const
@@ -120,28 +118,27 @@ TMenuItem *TMenuItem::Find(const String &caption) const
 void TMenuItem::rebuildSubMenu()
 {
     if (items_.empty()) {
-        action_->setMenu(nullptr);
-        delete menu_;
-        menu_ = nullptr;
+        d_->action->setMenu(nullptr);
+        d_->menu.reset();
         return;
     }
-    if (!menu_) {
-        menu_ = new QMenu(toQString(caption_));
-        action_->setMenu(menu_);
+    if (!d_->menu) {
+        d_->menu = std::make_unique<QMenu>(toQString(caption_));
+        d_->action->setMenu(d_->menu.get());
         // The platform clicks an item when its sub-menu opens.
-        QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
+        QObject::connect(d_->menu.get(), &QMenu::aboutToShow, d_->menu.get(), [this] {
             Application->SafeCall(this, [this] {
                 Click();
-                if (beforePopup)
-                    beforePopup(menu_);
+                if (d_->beforePopup)
+                    d_->beforePopup(d_->menu.get());
             });
         });
     }
-    menu_->clear();
+    d_->menu->clear();
     for (TMenuItem *item : items_)
-        menu_->addAction(item->action_);
-    if (itemsChanged)
-        itemsChanged();
+        d_->menu->addAction(actionOf(item));
+    if (d_->itemsChanged)
+        d_->itemsChanged();
 }
 
 // A disabled item does nothing, also when clicked from code.
@@ -173,30 +170,33 @@ TMenu::~TMenu()
 
 TMainMenu::TMainMenu(TComponent *AOwner) : TMenu(AOwner) {}
 
-QMenuBar *TMainMenu::createMenuBar()
+QMenuBar *createMenuBar(TMainMenu *menu)
 {
     auto *bar = new QMenuBar;
-    auto fill = [this, guard = QPointer<QMenuBar>(bar)] {
+    TMenuItem *items = menu->Items();
+    auto fill = [items, guard = QPointer<QMenuBar>(bar)] {
         if (!guard)
             return;
         guard->clear();
-        for (int i = 0; i < Items()->Count(); ++i)
-            guard->addAction(Items()->Items(i)->action());
+        for (int i = 0; i < items->Count(); ++i)
+            guard->addAction(actionOf(items->Items(i)));
     };
     fill();
-    Items()->itemsChanged = fill;
+    TMenuItemPrivate::get(items)->itemsChanged = fill;
     return bar;
 }
 
-TPopupMenu::~TPopupMenu() { delete popup_; }
+TPopupMenu::~TPopupMenu() = default;
 
+// The pop-up is the root item's own sub-menu.
 void TPopupMenu::Popup(int x, int y)
 {
     fire(OnPopup, this);
-    if (!popup_)
-        popup_ = new QMenu;
-    popup_->clear();
+    TMenuItemPrivate *root = TMenuItemPrivate::get(Items());
+    if (!root->menu)
+        root->menu = std::make_unique<QMenu>();
+    root->menu->clear();
     for (int i = 0; i < Items()->Count(); ++i)
-        popup_->addAction(Items()->Items(i)->action());
-    popup_->popup(QPoint(x, y));
+        root->menu->addAction(actionOf(Items()->Items(i)));
+    root->menu->popup(QPoint(x, y));
 }

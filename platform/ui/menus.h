@@ -7,11 +7,10 @@
 #include "platform/core/object.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QAction;
-class QMenu;
-class QMenuBar;
+class TMenuItemPrivate;
 class TCustomForm;
 
 using TShortCut = int;  // virtual key + scCtrl / scShift / scAlt
@@ -51,15 +50,8 @@ public:
     virtual void Click();
     TNotifyEvent OnClick;
 
-    // Platform side: the action that stands for the item, and its sub-menu (null without
-    // sub-items).
-    QAction *action() const { return action_; }
-    QMenu *subMenu() const { return menu_; }
-    // Runs when the sub-menu is about to open (after OnClick), and after the sub-items changed.
-    std::function<void(QMenu *)> beforePopup;
-    std::function<void()> itemsChanged;
-
 private:
+    friend class TMenuItemPrivate;
     void rebuildSubMenu();
 
     String caption_;
@@ -69,8 +61,8 @@ private:
     TShortCut shortCut_ = 0;
     TMenuItem *parent_ = nullptr;
     std::vector<TMenuItem *> items_;
-    QAction *action_;
-    QMenu *menu_ = nullptr;
+    // The action that stands for the item and its sub-menu (platform/ui/menus_p.h).
+    std::unique_ptr<TMenuItemPrivate> d_;
 };
 
 class TMenu : public TComponent {
@@ -87,8 +79,6 @@ private:
 class TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent *AOwner);
-    // Platform side: the menu bar a form shows; it follows later changes of the items.
-    QMenuBar *createMenuBar();
 };
 
 class TPopupMenu : public TMenu {
@@ -100,8 +90,6 @@ public:
     void Popup(int x, int y);
     TComponent *PopupComponent = nullptr;
 
-private:
-    QMenu *popup_ = nullptr;
 };
 
 // A menu item with the given caption, tag and handler, added to `parent`.

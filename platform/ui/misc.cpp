@@ -18,14 +18,25 @@
 
 // TTimer ------------------------------------------------------------------------------------------------
 
-TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), timer_(new QTimer)
+class TTimerPrivate {
+public:
+    QTimer timer;
+};
+
+class TSingleInstancePrivate {
+public:
+    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<QLocalServer> server;
+};
+
+TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), d_(std::make_unique<TTimerPrivate>())
 {
-    QObject::connect(timer_, &QTimer::timeout, timer_,
+    QObject::connect(&d_->timer, &QTimer::timeout, &d_->timer,
                      [this] { Application->SafeCall(this, [this] { fire(OnTimer, this); }); });
     update();
 }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool value)
 {
@@ -41,10 +52,10 @@ void TTimer::SetInterval(int ms)
 
 void TTimer::update()
 {
-    timer_->stop();
+    d_->timer.stop();
     // Ticks arrive through the message loop, so none fires before the owner is complete.
     if (enabled_ && interval_ > 0)
-        timer_->start(interval_);
+        d_->timer.start(interval_);
 }
 
 void MessageBeep() { QApplication::beep(); }
@@ -104,12 +115,15 @@ bool WinExec(const String &commandLine)
 
 // TSingleInstance ------------------------------------------------------------------------------------------
 
-TSingleInstance::TSingleInstance(const String &name, const String &message) : name_(name), message_(message) {}
+TSingleInstance::TSingleInstance(const String &name, const String &message)
+    : name_(name), message_(message), d_(std::make_unique<TSingleInstancePrivate>())
+{
+}
 
 TSingleInstance::~TSingleInstance()
 {
-    if (server_)
-        server_->close();
+    if (d_->server)
+        d_->server->close();
 }
 
 bool TSingleInstance::Acquire(int waitMs)
@@ -117,14 +131,14 @@ bool TSingleInstance::Acquire(int waitMs)
     // Both live in the user's own temporary folder: a copy of another user on the same
     // machine (a terminal server) never meets them.
     const QString name = toQString(GetTempPath() + name_);
-    lock_ = std::make_unique<QLockFile>(name + ".lock");
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(waitMs)) {
-        server_ = std::make_unique<QLocalServer>();
+    d_->lock = std::make_unique<QLockFile>(name + ".lock");
+    d_->lock->setStaleLockTime(0);
+    if (d_->lock->tryLock(waitMs)) {
+        d_->server = std::make_unique<QLocalServer>();
         QLocalServer::removeServer(name);  // a socket left by a copy that crashed
-        server_->listen(name);
-        QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-            while (QLocalSocket *socket = server_->nextPendingConnection()) {
+        d_->server->listen(name);
+        QObject::connect(d_->server.get(), &QLocalServer::newConnection, d_->server.get(), [this] {
+            while (QLocalSocket *socket = d_->server->nextPendingConnection()) {
                 QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
                     const QString text = QString::fromUtf8(socket->readAll()).trimmed();
                     if (text == toQString(message_))
@@ -136,7 +150,7 @@ bool TSingleInstance::Acquire(int waitMs)
         });
         return true;
     }
-    lock_.reset();
+    d_->lock.reset();
     QLocalSocket socket;
     socket.connectToServer(name);
     if (socket.waitForConnected(waitMs)) {

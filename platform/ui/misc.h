@@ -10,9 +10,8 @@
 #include <memory>
 #include <vector>
 
-class QTimer;
-class QLockFile;
-class QLocalServer;
+class TTimerPrivate;
+class TSingleInstancePrivate;
 
 class TTimer : public TComponent {
 public:
@@ -28,7 +27,8 @@ public:
 
 private:
     void update();
-    QTimer *timer_;
+    // The Qt timer (platform/ui/misc.cpp).
+    std::unique_ptr<TTimerPrivate> d_;
     bool enabled_ = true;
     int interval_ = 1000;
 };
@@ -74,6 +74,6 @@ public:
 private:
     String name_;
     String message_;
-    std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    // The lock file and the socket the first copy listens on (platform/ui/misc.cpp).
+    std::unique_ptr<TSingleInstancePrivate> d_;
 };

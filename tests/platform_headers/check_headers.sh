@@ -26,8 +26,6 @@ export SRC CXX
 # Headers whose Qt side has not moved out yet; this list only shrinks.
 pending="
 platform/dbui/db_grid.h platform/dbui/db_navigator.h
-platform/ui/menus.h
-platform/ui/misc.h
 "
 
 headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort | grep -vxF -f <(echo "$pending" | tr ' ' '\n' | grep .))

@@ -1,6 +1,7 @@
 // Controls: the Align pass, which property changes fire which events, speed-button groups,
 // page controls, radio groups, menus with Tags, and the screenshots of a composed form.
 #include "platform/ui/std_controls_p.h"
+#include "platform/ui/menus_p.h"
 #include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
@@ -311,10 +312,10 @@ TEST_F(ControlsTest, MenuItemsCarryTagsAndClickTheirHandler)
     EXPECT_EQ(form->ClientHeight(), 300 - 19);
     EXPECT_EQ(system->Count(), 3);
     EXPECT_TRUE(system->Items(1)->IsLine());
-    quit->action()->trigger();
+    actionOf(quit)->trigger();
     EXPECT_EQ(clickedTag, 18);
     quit->SetEnabled(false);
-    EXPECT_FALSE(quit->action()->isEnabled());
+    EXPECT_FALSE(actionOf(quit)->isEnabled());
 }
 
 TEST_F(ControlsTest, FontsComeFromTheParentUntilSetAndHintsSplit)

@@ -1,6 +1,7 @@
 // Forms: the creation protocol (load state, OnCreate), the order of form events, modal results, close actions and
 // exceptions that escape event handlers.
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/menus_p.h"
 #include "platform/ui/app_p.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -421,8 +422,8 @@ TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
     EXPECT_EQ(frame->MDIChildren(0)->Caption(), String("Obveznici")) << "the active child first";
     EXPECT_EQ(changes, (std::vector<std::string>{"Osiguranici", "Obveznici"}));
     // The window menu lists the children below its own items, the active one checked.
-    windows->beforePopup(windows->subMenu());
-    const QList<QAction *> entries = windows->subMenu()->actions();
+    TMenuItemPrivate::get(windows)->beforePopup(subMenuOf(windows));
+    const QList<QAction *> entries = subMenuOf(windows)->actions();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[2]->text(), QString("&1 Obveznici"));
     EXPECT_TRUE(entries[2]->isChecked());
