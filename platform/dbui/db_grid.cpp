@@ -17,7 +17,10 @@ TDBGrid::TDBGrid(TComponent *AOwner) : TWinControl(AOwner), view_(new GridView(t
 {
     TControlPrivate::get(this)->setWidget(view_);
     TControlPrivate::get(this)->takesTab = [this] { return options_.Contains(dgTabs); };
-    TControlPrivate::get(this)->focusTarget = [this] { return focusTarget(); };
+    // The in-place editor while it is shown, else the grid's own window.
+    TControlPrivate::get(this)->focusTarget = [this]() -> QWidget * {
+        return editorShown_ && editor_ ? static_cast<QWidget *>(editor_) : view_;
+    };
     SetTabStop(true);
     SetColor(clWindow);
     titleFont_.OnChange = [this](TObject *) { invalidate(); };
@@ -105,19 +108,10 @@ int TDBGrid::indicatorWidth() const
     return options_.Contains(dgIndicator) ? IndicatorWidth + (options_.Contains(dgColLines) ? 1 : 0) : 0;
 }
 
-// The viewport's size from the control's own, so that it is right before the peer was shown.
-QSize TDBGrid::viewSize() const
-{
-    QSize size = view_->maximumViewportSize();
-    const QScrollBar *across = view_->horizontalScrollBar();
-    if (across->maximum() > across->minimum())
-        size.rheight() -= across->sizeHint().height();
-    return size;
-}
 
 int TDBGrid::VisibleRowCount() const
 {
-    return std::max(1, (viewSize().height() - titleHeight()) / rowPitch());
+    return std::max(1, (view_->viewSize().height() - titleHeight()) / rowPitch());
 }
 
 int TDBGrid::DefaultColumnWidth(const TField *field, const String &caption) const
@@ -250,7 +244,7 @@ void TDBGrid::UpdateData()
 
 // The cell editor ---------------------------------------------------------------------------------
 
-void TDBGrid::showEditor(const QString *typed)
+void TDBGrid::showEditor(char16_t typed)
 {
     if (!canEditCell())
         return;
@@ -268,7 +262,7 @@ void TDBGrid::showEditor(const QString *typed)
     editorShown_ = true;
     loadEditor();
     if (typed) {
-        editor_->startWith(*typed);
+        editor_->startWith(QString(QChar(typed)));
         cellModified_ = true;
     } else {
         editor_->selectAll();

@@ -21,10 +21,7 @@
 
 class GridInplaceEditor;
 class GridView;
-class QPainter;
-class QSize;
-class QString;
-class QWidget;
+class TPainter;
 
 enum TDBGridOption { dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize,
                      dgColLines, dgRowLines, dgTabs, dgRowSelect, dgAlwaysShowSelection,
@@ -103,7 +100,7 @@ public:
     void RecordChanged(TField *field);
     // Writes the cell editor's text into the field when it was changed.
     void UpdateData();
-    void Paint(QPainter &painter);
+    void Paint(TPainter &painter);
     void ViewResized();
     void MouseDownAt(int x, int y);
     void MouseUpAt(int x, int y);
@@ -118,10 +115,7 @@ protected:
     void applyFont() override;
 
 private:
-    // The in-place editor while it is shown, else the grid's own window.
-    QWidget *focusTarget() const;
     TDataSet *dataSet() const;
-    QSize viewSize() const;
     bool canEditCell() const;
     bool canAppend() const;
     int titleHeight() const;
@@ -138,7 +132,8 @@ private:
     void tab(bool forward);
     void nextRow();
     void priorRow();
-    void showEditor(const QString *firstChar = nullptr);
+    // Shows the cell editor; a typed character (not 0) starts its text.
+    void showEditor(char16_t typed = 0);
     void hideEditor();
     void cellEdited();
     void placeEditor();
@@ -148,9 +143,9 @@ private:
     void updateBufferCount();
     void updateScrollBars();
     void scrollToSelected();
-    void paintTitles(QPainter &painter);
-    void paintRow(QPainter &painter, int row);
-    void paintIndicator(QPainter &painter, const TRect &rect, bool current);
+    void paintTitles(TPainter &painter);
+    void paintRow(TPainter &painter, int row);
+    void paintIndicator(TPainter &painter, const TRect &rect, bool current);
     void invalidate();
 
     GridView *view_;

@@ -139,7 +139,7 @@ void TDBGrid::scrollToSelected()
         return;
     if (selected_ < leftColumn_)
         leftColumn_ = selected_;
-    const int width = viewSize().width();
+    const int width = view_->viewSize().width();
     while (leftColumn_ < selected_ && CellRect(selected_, 0).Right > width)
         ++leftColumn_;
 }
@@ -305,8 +305,7 @@ void TDBGrid::KeyPress(char16_t &key)
     if (editorShown_)
         return;  // the editor takes the key
     if (key >= 32) {
-        const QString typed = QString(QChar(key));
-        showEditor(&typed);
+        showEditor(key);
     } else {
         showEditor();
     }
@@ -326,7 +325,3 @@ void TDBGrid::DoExit()
     TWinControl::DoExit();
 }
 
-QWidget *TDBGrid::focusTarget() const
-{
-    return editorShown_ && editor_ ? static_cast<QWidget *>(editor_) : view_;
-}

@@ -1,5 +1,6 @@
 // Painting the grid: titles, the indicator and the cells of the record window.
 #include "platform/dbui/db_grid.h"
+#include "platform/ui/painted_widget_p.h"
 #include "platform/gfx/canvas_p.h"
 #include "platform/gfx/graphicsobject_p.h"
 
@@ -39,7 +40,7 @@ Qt::Alignment horizontal(TAlignment alignment)
 
 }  // namespace
 
-void TDBGrid::Paint(QPainter &painter)
+void TDBGrid::Paint(TPainter &painter)
 {
     painter.fillRect(view_->viewport()->rect(), toQColor(Color()));
     TCanvasPrivate::get(&canvas_)->painter = &painter;
@@ -56,7 +57,7 @@ void TDBGrid::Paint(QPainter &painter)
     TCanvasPrivate::get(&canvas_)->painter = nullptr;
 }
 
-void TDBGrid::paintTitles(QPainter &p)
+void TDBGrid::paintTitles(TPainter &p)
 {
     const int height = DefaultRowHeight();
     const int line = options_.Contains(dgColLines) ? 1 : 0;
@@ -80,7 +81,7 @@ void TDBGrid::paintTitles(QPainter &p)
     }
 }
 
-void TDBGrid::paintIndicator(QPainter &p, const TRect &rect, bool current)
+void TDBGrid::paintIndicator(TPainter &p, const TRect &rect, bool current)
 {
     const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
     drawFixedCell(p, r, fixedColor_);
@@ -110,7 +111,7 @@ void TDBGrid::paintIndicator(QPainter &p, const TRect &rect, bool current)
     p.restore();
 }
 
-void TDBGrid::paintRow(QPainter &p, int row)
+void TDBGrid::paintRow(TPainter &p, int row)
 {
     const int height = DefaultRowHeight();
     const int top = titleHeight() + row * rowPitch();

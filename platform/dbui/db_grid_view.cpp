@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "platform/ui/painted_widget_p.h"
 #include "platform/dbui/db_grid_view_p.h"
 
 #include "platform/dbui/db_grid.h"
@@ -27,9 +28,18 @@ GridView::GridView(TDBGrid *grid) : grid_(grid)
     });
 }
 
+QSize GridView::viewSize() const
+{
+    QSize size = maximumViewportSize();
+    const QScrollBar *across = horizontalScrollBar();
+    if (across->maximum() > across->minimum())
+        size.rheight() -= across->sizeHint().height();
+    return size;
+}
+
 void GridView::paintEvent(QPaintEvent *)
 {
-    QPainter painter(viewport());
+    TPainter painter(viewport());
     Application->SafeCall(grid_, [&] { grid_->Paint(painter); });
 }
 

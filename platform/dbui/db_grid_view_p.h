@@ -10,6 +10,8 @@ class TDBGrid;
 class GridView : public QAbstractScrollArea {
 public:
     explicit GridView(TDBGrid *grid);
+    // The viewport's size from the control's own, so that it is right before the peer was shown.
+    QSize viewSize() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

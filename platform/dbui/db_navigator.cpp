@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
 
+#include <array>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -66,7 +67,12 @@ QPixmap glyph(TNavigateBtn button)
 
 }  // namespace
 
-TDBNavigator::TDBNavigator(TComponent *AOwner) : TCustomPanel(AOwner)
+class TDBNavigatorPrivate {
+public:
+    std::array<QToolButton *, 10> buttons{};
+};
+
+TDBNavigator::TDBNavigator(TComponent *AOwner) : TCustomPanel(AOwner), d_(std::make_unique<TDBNavigatorPrivate>())
 {
     SetBevelOuter(bvNone);
     SetCaption("");
@@ -78,7 +84,7 @@ TDBNavigator::TDBNavigator(TComponent *AOwner) : TCustomPanel(AOwner)
         QObject::connect(b, &QToolButton::clicked, b, [this, i] {
             Application->SafeCall(this, [this, i] { BtnClick(TNavigateBtn(i)); });
         });
-        buttons_[size_t(i)] = b;
+        d_->buttons[size_t(i)] = b;
     }
     SetBounds(0, 0, 240, 25);
     updateButtons();
@@ -101,7 +107,7 @@ void TDBNavigator::SetVisibleButtons(TButtonSet value)
 void TDBNavigator::SetFlat(bool value)
 {
     flat_ = value;
-    for (QToolButton *b : buttons_)
+    for (QToolButton *b : d_->buttons)
         b->setAutoRaise(value);
 }
 
@@ -140,7 +146,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button)
 
 bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const
 {
-    return buttons_[size_t(button)]->isEnabled();
+    return d_->buttons[size_t(button)]->isEnabled();
 }
 
 void TDBNavigator::updateButtons()
@@ -162,7 +168,7 @@ void TDBNavigator::updateButtons()
                               canModify && editing,
                               active};
     for (int i = 0; i < 10; ++i)
-        buttons_[size_t(i)]->setEnabled(enabled[i]);
+        d_->buttons[size_t(i)]->setEnabled(enabled[i]);
 }
 
 void TDBNavigator::boundsChanged(bool resized)
@@ -185,7 +191,7 @@ void TDBNavigator::arrange()
     int spread = count / 2;
     int x = 0;
     for (int i = 0; i < 10; ++i) {
-        QToolButton *b = buttons_[size_t(i)];
+        QToolButton *b = d_->buttons[size_t(i)];
         if (!visible_.Contains(TNavigateBtn(i))) {
             b->hide();
             continue;

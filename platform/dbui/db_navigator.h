@@ -14,9 +14,10 @@
 #include "platform/ui/std_controls.h"
 
 #include <array>
+#include <memory>
 #include <functional>
 
-class QToolButton;
+class TDBNavigatorPrivate;
 
 using TNavClick = std::function<void(TObject *Sender, TNavigateBtn Button)>;
 
@@ -63,7 +64,8 @@ private:
     void arrange();
 
     Link link_{this};
-    std::array<QToolButton *, 10> buttons_{};
+    // Its ten Qt buttons (platform/dbui/db_navigator.cpp).
+    std::unique_ptr<TDBNavigatorPrivate> d_;
     TButtonSet visible_ = AllNavigatorButtons;
     bool flat_ = false;
 };

@@ -23,12 +23,8 @@ check() {
 export -f check
 export SRC CXX
 
-# Headers whose Qt side has not moved out yet; this list only shrinks.
-pending="
-platform/dbui/db_grid.h platform/dbui/db_navigator.h
-"
 
-headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort | grep -vxF -f <(echo "$pending" | tr ' ' '\n' | grep .))
+headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort)
 [ -n "$headers" ] || { echo "no platform headers under $SRC"; exit 1; }
 count=$(echo "$headers" | wc -l)
 if echo "$headers" | xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'; then
