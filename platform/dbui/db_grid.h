@@ -88,9 +88,22 @@ public:
     // The indicator column's width in pixels.
     static constexpr int IndicatorWidth = 11;
 
-    // Platform side ----------------------------------------------------------------------------
+    // The link to the data set: the window of buffered records the grid shows.
     TGridDataLink *DataLink() { return &link_; }
     const TGridDataLink *DataLink() const { return &link_; }
+    // Writes the cell editor's text into the field when it was changed.
+    void UpdateData();
+
+protected:
+    void applyColor() override;
+    void applyFont() override;
+
+private:
+    friend class TGridDataLink;
+    friend class TColumn;
+    friend class TDBGridColumns;
+    friend class GridView;
+    // What the data link, the columns and the view tell the grid.
     int DefaultColumnWidth(const TField *field, const String &caption) const;
     void ColumnsChanged();
     void LinkActive(bool active);
@@ -98,8 +111,6 @@ public:
     void EditingChanged();
     void LayoutChanged();
     void RecordChanged(TField *field);
-    // Writes the cell editor's text into the field when it was changed.
-    void UpdateData();
     void Paint(TPainter &painter);
     void ViewResized();
     void MouseDownAt(int x, int y);
@@ -110,11 +121,6 @@ public:
     void VerticalScroll(int action, int position);
     void HorizontalScroll(int value);
 
-protected:
-    void applyColor() override;
-    void applyFont() override;
-
-private:
     TDataSet *dataSet() const;
     bool canEditCell() const;
     bool canAppend() const;
