@@ -87,8 +87,10 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
     if (Application && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
         switch (event->type()) {
-        case QEvent::KeyPress: return keyPress(widget, static_cast<QKeyEvent *>(event));
-        case QEvent::KeyRelease: return keyRelease(widget, static_cast<QKeyEvent *>(event));
+        case QEvent::KeyPress:
+            return handleKeyThenInjected([&] { return keyPress(widget, static_cast<QKeyEvent *>(event)); });
+        case QEvent::KeyRelease:
+            return handleKeyThenInjected([&] { return keyRelease(widget, static_cast<QKeyEvent *>(event)); });
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:

@@ -5,12 +5,32 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QThread>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
 std::optional<TShiftState> shiftOverride;
 bool insertMode = true;
+
+// A key the program injects while it handles a key it received waits for the end of that
+// handling and then follows at once. Posted, it would come behind the keys already queued: a
+// clerk typing ahead on a busy machine, Enter then the next field's text, would see the text land
+// in the field the Enter leaves.
+struct InjectedKey {
+    QPointer<QWidget> target;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+struct KeyFrame {
+    int loopLevel;  // a modal loop inside the handling posts its own keys as before
+    std::vector<InjectedKey> injected;
+};
+std::vector<KeyFrame> keyFrames;
 
 struct KeyPair {
     WORD vk;
@@ -117,17 +137,40 @@ void PostKeyPress(WORD key, TShiftState shift)
     QWidget *target = QApplication::focusWidget();
     if (!target)
         return;
-    const int qtKey = qtKeyFromVK(key);
-    const Qt::KeyboardModifiers modifiers = qtModifiersFromShift(shift);
-    QString text;
+    InjectedKey injected{target, qtKeyFromVK(key), qtModifiersFromShift(shift), {}};
     if (key == VK_TAB)
-        text = "\t";
+        injected.text = "\t";
     else if (key == VK_RETURN)
-        text = "\r";
+        injected.text = "\r";
     else if (key >= '0' && key <= 'Z')
-        text = QChar(key);
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, qtKey, modifiers, text));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, qtKey, modifiers, text));
+        injected.text = QChar(key);
+    if (!keyFrames.empty() && keyFrames.back().loopLevel == QThread::currentThread()->loopLevel()) {
+        keyFrames.back().injected.push_back(injected);
+        return;
+    }
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, injected.key, injected.modifiers, injected.text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, injected.key, injected.modifiers, injected.text));
+}
+
+bool handleKeyThenInjected(const std::function<bool()> &handle)
+{
+    keyFrames.push_back({QThread::currentThread()->loopLevel(), {}});
+    bool handled = false;
+    try {
+        handled = handle();
+    } catch (...) {
+        keyFrames.pop_back();
+        throw;
+    }
+    const std::vector<InjectedKey> injected = std::move(keyFrames.back().injected);
+    keyFrames.pop_back();
+    for (const InjectedKey &k : injected)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            if (k.target) {
+                QKeyEvent event(type, k.key, k.modifiers, k.text);
+                QCoreApplication::sendEvent(k.target, &event);
+            }
+    return handled;
 }
 
 namespace Keyboard {

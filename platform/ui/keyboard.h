@@ -66,8 +66,9 @@ struct TLockState {
 };
 TLockState GetLockState();
 
-// Posts a key press (down and up) to the focused control; it arrives after the messages that
-// are already queued, the way an injected key does.
+// Injects a key press (down and up) for the focused control. Injected while the program handles
+// a key it received, it follows that key at once; otherwise it arrives after the messages that
+// are already queued.
 void PostKeyPress(WORD key, TShiftState shift = {});
 
 namespace Keyboard {

@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 WORD vkFromQtKey(int qtKey);
 int qtKeyFromVK(WORD vk);
 TShiftState shiftStateFromQt(Qt::KeyboardModifiers modifiers);
@@ -13,3 +15,6 @@ Qt::KeyboardModifiers qtModifiersFromShift(TShiftState shift);
 void trackLockKey(int qtKey);
 // Caps Lock and Num Lock of the X server's keyboard; false when the platform is not X.
 bool readX11Locks(bool &capsLock, bool &numLock);
+// Runs the handling of a key the application received; the keys that PostKeyPress injects
+// meanwhile are sent right after it, ahead of any input already queued.
+bool handleKeyThenInjected(const std::function<bool()> &handle);

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "keymap.h"
+
 #include "platform/testkit/uiapp.h"
 
 #include <gtest/gtest.h>
@@ -175,25 +177,12 @@ void keysOneByOne(const std::vector<std::string> &names)
 
 void type(const std::string &utf8)
 {
-    // A letter the keyboard map lacks (č, ž ...) is typed through a key xdotool maps to it for
-    // the moment and maps back after the key's release: on a loaded machine the program may read
-    // the key only once it is mapped back, and the letter is lost. Such letters go one at a time,
-    // the key held long enough for the program to read it under its mapping.
-    size_t from = 0;
-    while (from < utf8.size()) {
-        size_t to = from;
-        const bool ascii = static_cast<unsigned char>(utf8[from]) < 0x80;
-        if (ascii) {
-            while (to < utf8.size() && static_cast<unsigned char>(utf8[to]) < 0x80)
-                ++to;
-        } else {
-            ++to;
-            while (to < utf8.size() && (static_cast<unsigned char>(utf8[to]) & 0xC0) == 0x80)
-                ++to;
-        }
-        run("xdotool", {"type", "--delay", ascii ? "40" : "400", utf8.substr(from, to - from)});
-        from = to;
-    }
+    // xdotool types a letter the keyboard map lacks (č, ž ...) through a key it maps for the
+    // moment and maps back after the release; a program that reads the key late, on a loaded
+    // machine, reads it under the old map and the letter is lost. So such letters get keys of
+    // their own first, and stay.
+    addToKeyboardMap(display(), QString::fromStdString(utf8).toStdU32String());
+    run("xdotool", {"type", "--delay", "40", utf8});
 }
 
 void click(Window window, int x, int y)

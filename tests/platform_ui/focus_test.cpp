@@ -7,6 +7,7 @@
 #include "platform/ui/std_controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -118,6 +119,32 @@ TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_TRUE(form->Edit2->Focused());
     EXPECT_EQ(Screen->ActiveControl(), form->Edit2);
+}
+
+// Typed ahead: Enter and the next field's first key are both waiting when the program gets to
+// the Enter. The Tab the hook injects comes between them, not behind the key.
+TEST_F(FocusTest, AKeyTypedAheadOfTheInjectedTabLandsInTheNextControl)
+{
+    Application->OnMessage = [&](TMsg &msg, bool &) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN)
+            PostKeyPress(VK_TAB);
+    };
+    // Both queued before either is handled; each goes to the control that has the focus when its
+    // turn comes, as the window system's keys do.
+    auto queue = [](Qt::Key key, const QString &text) {
+        QMetaObject::invokeMethod(qApp, [key, text] {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, Qt::NoModifier, text);
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+            }
+        }, Qt::QueuedConnection);
+    };
+    queue(Qt::Key_Return, "\r");
+    queue(Qt::Key_7, "7");
+    testkit::pump();
+    EXPECT_EQ(form->Edit1->Text(), String(""));
+    EXPECT_EQ(form->Edit2->Text(), String("7"));
+    EXPECT_TRUE(form->Edit2->Focused());
 }
 
 TEST_F(FocusTest, EnterClicksTheDefaultButtonAndTheHooksTabStillMoves)
