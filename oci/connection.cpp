@@ -29,7 +29,7 @@ std::string quotedName(const std::string &name) {
     return out + "\"";
 }
 
-void sendOne(PGconn *pg, const Command &c) {
+void sendOne(PGconn *pg, const Command &c, bool parsed = false) {
     const Params *p = c.params;
     const int n = p ? static_cast<int>(p->values.size()) : 0;
     std::vector<const char *> values(n);
@@ -41,10 +41,19 @@ void sendOne(PGconn *pg, const Command &c) {
     if (c.kind == Command::Describe) {
         PQsendPrepare(pg, "", c.sql.c_str(), n, p ? p->types.data() : nullptr);
         PQsendDescribePrepared(pg, "");
+    } else if (parsed) {
+        PQsendQueryPrepared(pg, "", n, values.data(), lengths.data(), p->formats.data(), 0);
     } else {
         PQsendQueryParams(pg, c.sql.c_str(), n, p ? p->types.data() : nullptr, values.data(),
                           lengths.data(), p ? p->formats.data() : nullptr, 0);
     }
+}
+
+// The unnamed statement the server parsed for `before` serves `c` as well: the same text with
+// parameters of the same types.
+bool sameStatement(const Command &before, const Command &c) {
+    return before.kind == Command::Query && c.kind == Command::Query && before.params && c.params &&
+           before.sql == c.sql && before.params->types == c.params->types;
 }
 
 // The parameter (from 1) whose type the server could not deduce, or 0 for any other failure:
@@ -134,8 +143,8 @@ Connection::Exchange Connection::dispatch(const std::vector<Command> &commands) 
     x.pipeline = !(commands.size() == 1 && commands[0].kind == Command::Query);
     if (x.pipeline && !PQenterPipelineMode(pg_))
         connectionLost();
-    for (const auto &c : commands)
-        sendOne(pg_, c);
+    for (size_t i = 0; i < commands.size(); ++i)
+        sendOne(pg_, commands[i], x.pipeline && i > 0 && sameStatement(commands[i - 1], commands[i]));
     if (x.pipeline)
         PQpipelineSync(pg_);
     return x;

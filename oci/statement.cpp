@@ -436,6 +436,34 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     s.cursor = std::move(cursor);
 }
 
+// Array DML as Oracle runs it: every iteration in one round trip, the statement parsed once.
+// The array is one statement: when an iteration fails, nothing of the array stays and false is
+// returned, so the caller runs it again row by row to keep the rows before the failing one and
+// raise its error, as Oracle does.
+bool runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode) {
+    std::vector<Params> values(iters);
+    std::vector<Command> body;
+    body.reserve(iters);
+    const std::string &sql = s.translation.statements.front();
+    for (ub4 i = 0; i < iters; ++i) {
+        std::vector<Params> cut;
+        commandsOf(s, buildParams(of, i, c), cut);
+        values[i] = std::move(cut.front());
+        body.push_back(Command{Command::Query, sql, &values[i]});
+    }
+    std::vector<Result> results;
+    try {
+        results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
+    } catch (const OraError &) {
+        return false;
+    }
+    for (const auto &r : results) {
+        const char *tuples = PQcmdTuples(r.get());
+        s.rowCount += tuples && *tuples ? static_cast<ub4>(std::atoi(tuples)) : 0;
+    }
+    return true;
+}
+
 void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     auto of = bindsOfParams(s);
     const auto &t = s.translation;
@@ -445,6 +473,10 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     for (const auto &a : t.arguments)
         if (OCIBind *b = a.bind.empty() ? nullptr : inputBind(s, a.bind))
             cursorsOut |= isCursor(b->dataType);
+    const bool plain = t.statements.size() == 1 && t.outParams.empty() && t.procedure.empty() &&
+                       t.password.empty() && !t.implicitCommit && !cursorsOut;
+    if (iters > 1 && plain && runArray(s, c, of, iters, mode))
+        return;
     for (ub4 i = 0; i < iters; ++i) {
         Params params = buildParams(of, i, c);
         std::vector<Params> cut;

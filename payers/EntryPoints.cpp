@@ -1,5 +1,6 @@
 #include "payers/EntryPoints.h"
 
+#include "payers/ImportRas.h"
 #include "payers/Obveznici.h"
 #include "payers/StandIns.h"
 #include "shell/EntryPoints.h"

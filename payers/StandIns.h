@@ -6,7 +6,6 @@
 STAND_IN_FORM(TMainForm1, "Karton obveznika plaćanja doprinosa");
 STAND_IN_FORM(TKrankKaseForm, "Osiguravajuće institucije iz inostranstva");
 STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
-STAND_IN_FORM(TImportRASFileForm, "Import RAS datoteka");
 STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
 STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TPrometZRForm, "Promet Ziro Računa");

@@ -93,8 +93,11 @@ std::vector<std::string> menuKeys(const std::string &operatorName, const std::st
         path.insert(path.begin(), i);
     EXPECT_TRUE(std::all_of(path.begin(), path.end(), stopsAt)) << itemName << " cannot be chosen";
 
-    std::vector<std::string> keys{"alt+s"};  // "&Sistemski poslovi"
+    // "&Sistemski poslovi"; its menu closed again, so that Right walks the menu bar and does not
+    // open the submenu of a menu's first item on the way
+    std::vector<std::string> keys{"alt+s", "Escape"};
     walk(keys, stepsTo(form->SistemMenu), stepsTo(path.front()), stops(form->MainMenu1->Items()), "Right", "Left");
+    keys.push_back("Down");  // opens the menu on its first item
     for (size_t level = 1; level < path.size(); ++level) {
         // the window menu lists the open windows below its items: it is walked forward only
         const bool prozori = path[level]->Parent() == form->ProzoriMenu;

@@ -2,6 +2,7 @@
 // administrator for his windows): each path chooses its menu item, does what a clerk does there,
 // and finds the result in the database. One row of the table per window.
 #include "mainmenu.h"
+#include "rasgen.h"
 #include "zepik.h"
 
 #include "platform/testkit/testdb.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -463,6 +465,25 @@ const WindowPath paths[] = {
          "values ('E2E_LOZINKA', 'Operater s lozinkom', 0, repeat('1', 200));"
          "drop table if exists developer.e2e_lozinka;"
          "create table developer.e2e_lozinka as select rolpassword from pg_authid where rolname = 'E2E_LOZINKA';"},
+    {"ImportRAS1", "import-ras",
+     [] {
+         rasgen::Datoteka d;
+         rasgen::Uplata u;
+         u.Obveznik = "4299888000099";  // a payer the fund does not know: the payments are flagged
+         u.Iznos = 12345;
+         d.Grupe = {{"077", "712111", {u, u}}};
+         const std::string file = testkit::scratchFolder("e2e-ras") + "/BAN20126.ras";
+         std::ofstream(file, std::ios::binary) << rasgen::Bajtovi(rasgen::Linije(d));
+         // to "Import iz datoteke", press it, and name the file in the dialog
+         keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab"});
+         keys({"space"});
+         settle();
+         type(file);
+         keys({"Return"});
+     },
+     "select count(*) || ' / ' || max(rasp_greska) || ' / ' || max(rasp_uplataiznos) from developer.ras_file_p "
+     "where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
+     "2 / 1 / 123.45"},
 };
 
 // One program per operator, started when the table first needs it and ended when the next row

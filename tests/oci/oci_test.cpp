@@ -463,6 +463,33 @@ TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts) {
     EXPECT_EQ(db->errorCode(), 1422);
 }
 
+TEST_F(OciTest, AnArrayInsertGoesAsOneStatementAndAFailingElementKeepsTheOnesBefore) {
+    exec("create table oci_array (id numeric(5) primary key)");
+    exec("insert into oci_array values (3)");
+    const std::string insert = "insert into oci_array values (:id)";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
+                         static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    int values[4] = {1, 2, 4, 5};
+    OCIBind *b = nullptr;
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, values,
+                        sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 4, 0, nullptr, nullptr, OCI_DEFAULT),
+              OCI_SUCCESS) << db->error();
+    ub4 count = 0;
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+    EXPECT_EQ(count, 4u);
+
+    // the third element is taken already: the two before it stay, the statement fails
+    const int again[4] = {6, 7, 3, 8};
+    std::memcpy(values, again, sizeof values);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 4, 0, nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1);
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(db->rows("select id from oci_array order by id"),
+              (Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}}));
+}
+
 TEST_F(OciTest, LongValuesTravelInPieces) {
     exec("create table oci_long (id numeric(5), body text)");
     const std::string body = std::string(8000, 'x') + "0123456789";

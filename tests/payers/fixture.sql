@@ -62,3 +62,8 @@ insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitent
                           stav_iznosdug, stav_periodod, stav_perioddo, vrsteprihoda_prv_id, korisnik, sysdatum)
 values (990001, 990001, 'AA', '4299000000003', 1000.00, 0, date '2025-09-01', date '2025-09-30', '712111', 'DEVELOPER', date '2025-10-16'),
        (990002, 990001, 'AA', '4299000000003', 234.50, 0, date '2025-09-01', date '2025-09-30', '712111', 'DEVELOPER', date '2025-10-16');
+
+-- accounts of the payments of the RAS files
+insert into obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, banke_ban_id, obveznici_obv_id, korisnik, sysdatum)
+values (990001, '1610000012345678', '0', '161', '4299000000003', 'DEVELOPER', date '2024-01-02'),
+       (990002, '1020500000011111', '0', '102', '4299000000004', 'DEVELOPER', date '2024-01-02');

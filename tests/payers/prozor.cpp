@@ -7,6 +7,7 @@
 #include "codelists/DMObv.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciShowException.h"
+#include "finance/DMFinansije.h"
 #include "insured/DMPromjeneOsig.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
@@ -35,9 +36,7 @@ dbtest::Session &baza()
 
 std::string jedno(const std::string &sql) { return baza().value(sql); }
 
-}  // namespace platioci
-
-void ObvezniciProzor::SetUpTestSuite()
+void pripremi()
 {
     static bool pripremljeno = false;
     if (pripremljeno)
@@ -46,21 +45,26 @@ void ObvezniciProzor::SetUpTestSuite()
     glavniProzor();
     if (!Localisation)
         CreateComponent(Localisation, Application);
-    const std::string &b = programdb::spoji("payers");
+    const std::string &b = programdb::spoji(Baza);
     testkit::execSql(b, programdb::izvornaDatoteka("db/demo/data.sql"));
     testkit::execSql(b, programdb::izvornaDatoteka("tests/payers/fixture.sql"));
     // an activity no longer in use
-    platioci::baza().rows("insert into djelatnosti (dje_id, dje_naziv_b, dje_naziv_h, dje_status) values"
-                          " ('99990', 'Ugašena djelatnost', 'Ugašena djelatnost', '0');"
-                          "update obveznici set djelatnosti_dje_id = '99990' where obv_id = '4200000000999'");
+    baza().rows("insert into djelatnosti (dje_id, dje_naziv_b, dje_naziv_h, dje_status) values"
+                " ('99990', 'Ugašena djelatnost', 'Ugašena djelatnost', '0');"
+                "update obveznici set djelatnosti_dje_id = '99990' where obv_id = '4200000000999'");
     SifraOrgJedinice = "10900";
     JezikKorisnika = 1;
     DMNaziviSifri = new TDMNaziviSifri(nullptr);
     DMObv = new TDMObv(nullptr);
     DMPromjeneOsigLica = new TDMPromjeneOsigLica(nullptr);
-    // an Oracle error the window shows goes to a message box the tests can read
+    DMFinance = new TDMFinance(nullptr);
+    // an Oracle error the windows show goes to a message box the tests can read
     SetOCIExceptionHandler([](const Exception &e) { MessageDlg(e.Message, mtError, {mbOK}); });
 }
+
+}  // namespace platioci
+
+void ObvezniciProzor::SetUpTestSuite() { platioci::pripremi(); }
 
 void ObvezniciProzor::SetUp()
 {

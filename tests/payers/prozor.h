@@ -21,6 +21,9 @@ namespace platioci {
 // A superuser session on the test database, and the first value of a query there.
 dbtest::Session &baza();
 std::string jedno(const std::string &sql);
+// Once per test program: the test database with the demo data and the fixture, the data
+// modules, the operator's settings.
+void pripremi();
 
 }  // namespace platioci
 
