@@ -6,8 +6,10 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,14 @@ constexpr std::uint32_t MaxItems = 1000;
 constexpr std::uint32_t NewMark = 0x80000000u;
 constexpr std::uint32_t NumberBits = 0x00FFFFFFu;
 constexpr const char *Signature = "LFv01.3";
+
+// A text as the file holds it: in code page 1250, at most 255 bytes.
+std::string fileBytes(const String &text)
+{
+    std::string s = ToCp1250(text);
+    s.resize(std::min<size_t>(s.size(), 255));
+    return s;
+}
 
 class Writer {
 public:
@@ -36,12 +46,11 @@ public:
         out_.put(char(s.size()));
         out_.write(s.data(), std::streamsize(s.size()));
     }
-    void scrambled(const String &text)
+    void scrambled(const String &text) { scrambled(fileBytes(text)); }
+    void scrambled(std::string bytes)
     {
-        std::string s = ToCp1250(text);
-        s.resize(std::min<size_t>(s.size(), 255));
-        EncodeString(s);
-        plain(s);
+        EncodeString(bytes);
+        plain(std::move(bytes));
     }
     std::streampos tell() { return out_.tellp(); }
     void patch(std::streampos at, std::uint32_t v)
@@ -120,20 +129,42 @@ bool parseSignature(const std::string &s, Version &v)
     return true;
 }
 
-std::uint32_t reference(const TCompInfo *record, int slot,
-                        const std::unordered_map<const TItemString *, std::uint32_t> &numbers,
-                        bool withAccelerator)
-{
-    const TItemString *s = record->Item(slot);
-    if (!s)
-        return 0;  // a slot without a text: its accelerator and mark are not read back either
-    std::uint32_t ref = numbers.at(s);
-    if (withAccelerator)
-        ref |= std::uint32_t(record->GetAccelerator(slot) & 0x7F) << 24;
-    if (record->IsNew(slot))
-        ref |= NewMark;
-    return ref;
-}
+// The table holds the texts of what is written, in the order they are first referred to, so
+// that reading the file back gives the same table again; texts written as the same bytes share
+// their number, as they share one string when read.
+class Table {
+public:
+    void use(const TCompInfo *record, int slot)
+    {
+        const TItemString *s = record->Item(slot);
+        if (!s || numbers_.count(s))
+            return;
+        std::string bytes = fileBytes(s->Text);
+        auto [at, added] = byBytes_.emplace(bytes, std::uint32_t(texts_.size() + 1));
+        if (added)
+            texts_.push_back(std::move(bytes));
+        numbers_.emplace(s, at->second);
+    }
+    const std::vector<std::string> &texts() const { return texts_; }
+
+    std::uint32_t reference(const TCompInfo *record, int slot, bool withAccelerator) const
+    {
+        const TItemString *s = record->Item(slot);
+        if (!s)
+            return 0;  // a slot without a text: its accelerator and mark are not read back either
+        std::uint32_t ref = numbers_.at(s);
+        if (withAccelerator)
+            ref |= std::uint32_t(record->GetAccelerator(slot) & 0x7F) << 24;
+        if (record->IsNew(slot))
+            ref |= NewMark;
+        return ref;
+    }
+
+private:
+    std::unordered_map<const TItemString *, std::uint32_t> numbers_;
+    std::unordered_map<std::string, std::uint32_t> byBytes_;
+    std::vector<std::string> texts_;
+};
 
 class Loader {
 public:
@@ -286,35 +317,30 @@ bool SaveLanguageFile(const TFormList &model, const String &path)
     out.u16(model.LanguageId);
     out.plain(ToCp1250(ExtractFileName(path)));
 
-    // The table holds the texts of what is written, so that reading the file back gives it again.
+    // Components without a name or a text are not written: they could not be read back.
     auto inFile = [](const TCompInfo *c) { return !c->Name.IsEmpty() && c->HasTexts(); };
-    std::unordered_map<const TItemString *, std::uint32_t> numbers;
-    auto use = [&](const TCompInfo *record, int slot) {
-        if (const TItemString *s = record->Item(slot))
-            numbers.emplace(s, 0);
-    };
+    // Numbered in the order in which the records below refer to them.
+    Table table;
     for (const TFormInfo *form : model.Forms()) {
-        use(form, slotCaption);
-        for (const TCompInfo *c : form->Components())
-            if (inFile(c))
-                for (int slot = slotLongHint; slot < c->ItemCount(); ++slot)
-                    use(c, slot);
-    }
-    std::vector<const TItemString *> table;
-    for (const TItemString *s : model.Strings())
-        if (auto used = numbers.find(s); used != numbers.end()) {
-            table.push_back(s);
-            used->second = std::uint32_t(table.size());
+        table.use(form, slotCaption);
+        for (const TCompInfo *c : form->Components()) {
+            if (!inFile(c))
+                continue;
+            for (int slot : {int(slotCaption), int(slotShortHint), int(slotLongHint)})
+                table.use(c, slot);
+            for (int i = 0; i < c->ItemCount(); ++i)
+                table.use(c, i);
         }
-    out.u32(std::uint32_t(table.size()));
-    for (const TItemString *s : table)
-        out.scrambled(s->Text);
+    }
+    out.u32(std::uint32_t(table.texts().size()));
+    for (const std::string &bytes : table.texts())
+        out.scrambled(bytes);
 
     out.u32(std::uint32_t(model.Forms().size()));
     for (const TFormInfo *form : model.Forms()) {
         out.scrambled(form->Name);
         out.scrambled(form->ClassName);
-        out.u32(reference(form, slotCaption, numbers, false));
+        out.u32(table.reference(form, slotCaption, false));
         const std::streampos countAt = out.tell();
         out.u32(std::uint32_t(form->Components().size()));
         std::uint32_t written = 0;
@@ -323,12 +349,12 @@ bool SaveLanguageFile(const TFormList &model, const String &path)
                 continue;
             out.scrambled(c->Name);
             out.scrambled(c->ClassName);
-            out.u32(reference(c, slotCaption, numbers, true));
-            out.u32(reference(c, slotShortHint, numbers, false));
-            out.u32(reference(c, slotLongHint, numbers, false));
+            out.u32(table.reference(c, slotCaption, true));
+            out.u32(table.reference(c, slotShortHint, false));
+            out.u32(table.reference(c, slotLongHint, false));
             out.u32(std::uint32_t(c->ItemCount()));
             for (int i = 0; i < c->ItemCount(); ++i)
-                out.u32(reference(c, i, numbers, true));
+                out.u32(table.reference(c, i, true));
             ++written;
         }
         out.patch(countAt, written);

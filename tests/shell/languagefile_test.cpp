@@ -90,7 +90,9 @@ TEST_F(LanguageFileTest, RoundTripKeepsTextsAcceleratorsAndMarks)
 }
 
 // What is saved reads back to a model that saves the same bytes: no text of a record the file
-// leaves out, no accelerator or mark of a slot without a text.
+// leaves out, no accelerator or mark of a slot without a text, the table in the order the
+// records refer to it (not the order the texts were made in), and texts the code page writes
+// alike kept once.
 TEST_F(LanguageFileTest, SavingWhatWasReadGivesTheSameFile)
 {
     TFormList model;
@@ -100,7 +102,13 @@ TEST_F(LanguageFileTest, SavingWhatWasReadGivesTheSameFile)
     TCompInfo *button = form->AddComponent(nullptr);
     button->Name = "btnOK";
     button->ClassName = "TButton";
+    button->LoadText(slotLongHint, "Prihvata unos", false, false);
     button->LoadText(slotShortHint, "Prihvati", false, false);
+    TCompInfo *list = form->AddComponent(nullptr);
+    list->Name = "lbStavke";
+    list->ClassName = "TListBox";
+    list->LoadText(0, u"\u4E00", false, false);
+    list->LoadText(1, u"\u4E8C", false, false);  // the code page has neither: both are written "?"
     button->LoadText(slotCaption, "", false, false);
     button->SetAccelerator(slotCaption, 1);
     button->SetNew(slotCaption, false);
@@ -116,7 +124,7 @@ TEST_F(LanguageFileTest, SavingWhatWasReadGivesTheSameFile)
     ASSERT_TRUE(LoadLanguageFile(loaded, path));
     ASSERT_TRUE(SaveLanguageFile(loaded, path));
     EXPECT_EQ(bytes(path), first);
-    EXPECT_EQ(loaded.Strings().size(), 1u) << "the nameless record's text is not in the file";
+    EXPECT_EQ(loaded.Strings().size(), 3u) << "the nameless record's text is not in the file";
 }
 
 TEST_F(LanguageFileTest, LoadingMarksEverythingNewFirst)
