@@ -1,7 +1,6 @@
 #include "codelists/Drzave.h"
 
 #include "platform/db/dataset.h"
-#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 
 Tdrzavaform *drzavaform = nullptr;
@@ -43,13 +42,12 @@ const TOpisSifarnika &Tdrzavaform::OpisListe()
 
 Tdrzavaform::Tdrzavaform(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
 {
-    // Editing a row switches the search off but keeps its condition until the search or a
-    // radio button is used again.
-    DataSource1->OnStateChange = [this, obitelj = DataSource1->OnStateChange](TObject *s) {
-        obitelj(s);
-        if (Upit()->State() == dsEdit || Upit()->State() == dsInsert)
-            Pretrazivanje->IskljuciPretrazivanje();
-    };
+}
+
+void Tdrzavaform::PriPromjeniStanja(TDataSetState stanje)
+{
+    if (stanje == dsEdit || stanje == dsInsert)
+        Pretrazivanje->IskljuciPretrazivanje();
 }
 
 Tdrzavaform::~Tdrzavaform()

@@ -12,6 +12,9 @@ public:
 protected:
     // Only activating the window installs the focus highlighting, showing it does not.
     void IsticanjePriPrikazu() override {}
+    // Editing a row switches the search off but keeps its condition until the search or a
+    // radio button is used again.
+    void PriPromjeniStanja(TDataSetState stanje) override;
 };
 
 extern Tdrzavaform *drzavaform;
