@@ -41,6 +41,8 @@ bool setEnabled(TControl *control, TDataSource *source, bool editable)
     return true;
 }
 
+// Every data-aware kind that takes input follows the switch. A TDBText only shows, and a grid is
+// left alone: whether it takes typing is its window's choice, not the edit state's.
 void switchEditing(TCustomForm *form, TWinControl *parent, TDataSource *source, bool editable)
 {
     for (int i = 0; i < parent->ControlCount(); ++i) {

@@ -3,7 +3,7 @@
 // fixture.sql, the operator OPERATER working in unit 10902, and the data modules of finance and
 // of the code lists and units its windows use.
 
-#include "../db/pq.h"
+#include "tests/db/pq.h"
 
 #include <string>
 

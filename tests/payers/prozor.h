@@ -3,7 +3,7 @@
 // the test database, the data modules, and helpers that press the navigator, type into fields
 // and read the database back.
 
-#include "../db/pq.h"
+#include "tests/db/pq.h"
 
 #include "payers/Obveznici.h"
 #include "platform/dbui/nav_buttons.h"

@@ -3,7 +3,7 @@
 // the demo data and the rows of fixture.sql, the operator working in unit 10900 in Bosnian,
 // and the modules DMNaziviSifri, DMNomenkl and DMObv.
 
-#include "../db/pq.h"
+#include "tests/db/pq.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every public platform header (a name without "_p") compiles on its own without Qt's include
 # paths and names nothing of Qt, so business code sees only the platform's own API; the Qt side
-# lives in the "_p.h" headers and the sources. Usage: check_headers.sh SOURCE_DIR COMPILER
+# lives in the "_p.h" headers and the sources, which no subsystem folder includes.
+# Usage: check_headers.sh SOURCE_DIR COMPILER
 set -uo pipefail
 SRC=$1
 CXX=$2
@@ -23,6 +24,16 @@ check() {
 export -f check
 export SRC CXX
 
+# The subsystem folders (every folder with sources but the platform, the application, tests and
+# benchmarks) include no Qt header and no platform header's private side.
+subsystems=$(for d in */; do [ -f "$d/CMakeLists.txt" ] && echo "${d%/}"; done | grep -vxE 'platform|app|tests|bench')
+[ -n "$subsystems" ] || { echo "no subsystem folders under $SRC"; exit 1; }
+found=$(find $subsystems \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|<qt|"[^"]*_p\.h")' | head -5)
+if [ -n "$found" ]; then
+    printf 'A subsystem folder includes Qt or a private platform header:\n%s\n' "$found"
+    exit 1
+fi
 
 headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort)
 [ -n "$headers" ] || { echo "no platform headers under $SRC"; exit 1; }
