@@ -307,10 +307,13 @@ void TImportRASFileForm::UcitajDatoteku(const String &putanja)
 }
 
 // The file read goes to the archive folder under its key; it leaves the import folder, and only
-// that folder: a file imported from elsewhere stays where it was.
+// that folder: a file imported from elsewhere stays where it was, and one imported again from the
+// archive is archived already.
 void TImportRASFileForm::arhiviraj(const String &putanja, const String &kljuc)
 {
     const String arhiva = ArhivskiFolder();
+    if (MapPath(putanja) == MapPath(arhiva + kljuc))
+        return;
     if (!DirectoryExists(arhiva))
         CreateDir(arhiva);
     if (!CopyFile(putanja, arhiva + kljuc, false)) {

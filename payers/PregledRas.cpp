@@ -183,9 +183,9 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     TPanel *s = NoviPanel(this, this, alTop, 186, 122);
     DBNavigatorS = navigator(this, s, DSSTip, 4);
     DBGridS = tabela(this, s, DSSTip,
-                     {{"RASS_REDBROJ", "R.br.", 40}, {"RASS_OPCINE_ID", "Općina", 50},
-                      {"RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 80}, {"RASS_IZNOSUKUPNO", "Ukupno", 130},
-                      {"RASS_BROJDETZAPISA", "Broj P", 50}, {"RASS_GRESKA", "Greška", 45}});
+                     {{"RASS_REDBROJ", "R.br.", 36}, {"RASS_OPCINE_ID", "Općina", 46},
+                      {"RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 80}, {"RASS_IZNOSUKUPNO", "Ukupno", 110},
+                      {"RASS_BROJDETZAPISA", "Broj P", 46}, {"RASS_GRESKA", "Greška", 44}});
     DBGridS->SetBounds(8, 48, 420, 132);
     lblBrojS = NovaLabela(this, s, "", 440, 8, 120);
     dbeOpcina = polje(this, s, DSSTip, "RASS_OPCINE_ID", "Općina", 440, 48, 50);
@@ -205,10 +205,10 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     DBNavigatorP = navigator(this, p, DSPTip, 4);
     DBNavigatorP->SetVisibleButtons(Kretanje + TButtonSet{nbEdit, nbPost, nbCancel});
     DBGridP = tabela(this, p, DSPTip,
-                     {{"RASP_REDBROJ", "R.br.", 40}, {"RASP_OBVEZNICI_ID", "Obveznik", 100},
-                      {"RASP_POSILJAOCIME", "Pošiljalac", 180}, {"RASP_UPLATAIZNOS", "Iznos", 110},
+                     {{"RASP_REDBROJ", "R.br.", 36}, {"RASP_OBVEZNICI_ID", "Obveznik", 100},
+                      {"RASP_POSILJAOCIME", "Pošiljalac", 150}, {"RASP_UPLATAIZNOS", "Iznos", 100},
                       {"RASP_TRANSRACUNPOS", "Račun pošiljaoca", 120}, {"RASP_UPLATADATUM", "Datum uplate", 80},
-                      {"RASP_BUDZETSKAORG", "Budž. org.", 60}, {"RASP_GRESKA", "Greška", 45}});
+                      {"RASP_BUDZETSKAORG", "Budž. org.", 60}, {"RASP_GRESKA", "Greška", 44}});
     DBGridP->SetBounds(8, 48, 732, 150);
     dbeObveznik = polje(this, p, DSPTip, "RASP_OBVEZNICI_ID", "Obveznik", 8, 220, 110);
     dbeObveznik->SetReadOnly(false);
@@ -366,46 +366,44 @@ bool TRASFileForm::greskaSifre(bool sPorukama, TDBEdit *polje, const char *naziv
     return false;
 }
 
-bool TRASFileForm::razlika(TDBEdit *polje, const char *format, const char *prvi, const char *drugi)
+// The two codes of a T or S record in their lists, then its total and count against those of its
+// items (S or P), as the window shows them; the first failure ends the check.
+bool TRASFileForm::provjeraZbirnog(bool sPorukama, std::initializer_list<TSifraZapisa> sifre, TDBEdit *ukupno,
+                                   TDBEdit *izracunato, TDBEdit *broj, TDBEdit *izracunatBroj, const char *zapis,
+                                   const char *stavke)
 {
-    if (polje->CanFocus())
-        polje->SetFocus();
-    MessageDlg(Format(format, {String(prvi), String(drugi)}), mtError, {mbOK});
-    return false;
+    for (const TSifraZapisa &sifra : sifre) {
+        const bool postoji = OtvoriZa(sifra.Upit, {sifra.Polje->Text()});
+        sifra.Upit->Close();
+        if (!postoji)
+            return greskaSifre(sPorukama, sifra.Polje, sifra.Naziv);
+    }
+    const auto razlika = [&](TDBEdit *polje, const char *format) {
+        if (polje->CanFocus())
+            polje->SetFocus();
+        MessageDlg(Format(format, {String(zapis), String(stavke)}), mtError, {mbOK});
+        return false;
+    };
+    if (ukupno->Text() != izracunato->Text())
+        return razlika(ukupno, "Iznos u sumarnom zapisu %s nije jednak sumi iznosa stavki %s");
+    if (broj->Text() != izracunatBroj->Text())
+        return razlika(broj, "Broj stavki u sumarnom zapisu %s nije jednak ukupnom broju stavki %s");
+    return true;
 }
 
 bool TRASFileForm::ProvjeraT(bool sPorukama)
 {
-    const bool banka = OtvoriZa(QuerySifBanke, {dbeBanka->Text()});
-    QuerySifBanke->Close();
-    if (!banka)
-        return greskaSifre(sPorukama, dbeBanka, "SIFRA BANKE");
-    const bool kanton = OtvoriZa(QuerySifKantona, {dbeKanton->Text()});
-    QuerySifKantona->Close();
-    if (!kanton)
-        return greskaSifre(sPorukama, dbeKanton, "SIFRA KANTONA");
-    if (dbeUkupnoT->Text() != dbeIzracunatoT->Text())
-        return razlika(dbeUkupnoT, "Iznos u sumarnom zapisu %s nije jednak sumi iznosa stavki %s", "T", "S");
-    if (dbeBrojS->Text() != dbeIzracunatBrojS->Text())
-        return razlika(dbeBrojS, "Broj stavki u sumarnom zapisu %s nije jednak ukupnom broju stavki %s", "T", "S");
-    return true;
+    return provjeraZbirnog(sPorukama,
+                           {{QuerySifBanke, dbeBanka, "SIFRA BANKE"}, {QuerySifKantona, dbeKanton, "SIFRA KANTONA"}},
+                           dbeUkupnoT, dbeIzracunatoT, dbeBrojS, dbeIzracunatBrojS, "T", "S");
 }
 
 bool TRASFileForm::ProvjeraS(bool sPorukama)
 {
-    const bool opcina = OtvoriZa(QuerySifOpcine, {dbeOpcina->Text()});
-    QuerySifOpcine->Close();
-    if (!opcina)
-        return greskaSifre(sPorukama, dbeOpcina, "SIFRA OPCINE");
-    const bool prihod = OtvoriZa(QueryVrstaPrihoda, {dbeVrstaPrihoda->Text()});
-    QueryVrstaPrihoda->Close();
-    if (!prihod)
-        return greskaSifre(sPorukama, dbeVrstaPrihoda, "VRSTA PRIHODA");
-    if (dbeUkupnoS->Text() != dbeIzracunatoS->Text())
-        return razlika(dbeUkupnoS, "Iznos u sumarnom zapisu %s nije jednak sumi iznosa stavki %s", "S", "P");
-    if (dbeBrojP->Text() != dbeIzracunatBrojP->Text())
-        return razlika(dbeBrojP, "Broj stavki u sumarnom zapisu %s nije jednak ukupnom broju stavki %s", "S", "P");
-    return true;
+    return provjeraZbirnog(sPorukama,
+                           {{QuerySifOpcine, dbeOpcina, "SIFRA OPCINE"},
+                            {QueryVrstaPrihoda, dbeVrstaPrihoda, "VRSTA PRIHODA"}},
+                           dbeUkupnoS, dbeIzracunatoS, dbeBrojP, dbeIzracunatBrojP, "S", "P");
 }
 
 bool TRASFileForm::ProvjeraP(bool sPorukama)

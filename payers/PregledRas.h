@@ -6,6 +6,8 @@
 
 #include "platform/ui/form.h"
 
+#include <initializer_list>
+
 class TDBEdit;
 class TDBGrid;
 class TDataSet;
@@ -61,7 +63,14 @@ private:
     void nazivObveznika();
     void oznaciIspravan(TDataSet *red, const char *polje);
     bool greskaSifre(bool sPorukama, TDBEdit *polje, const char *naziv);
-    bool razlika(TDBEdit *polje, const char *format, const char *prvi, const char *drugi);
+    struct TSifraZapisa {
+        TOCIQuery *Upit;
+        TDBEdit *Polje;
+        const char *Naziv;
+    };
+    bool provjeraZbirnog(bool sPorukama, std::initializer_list<TSifraZapisa> sifre, TDBEdit *ukupno,
+                         TDBEdit *izracunato, TDBEdit *broj, TDBEdit *izracunatBroj, const char *zapis,
+                         const char *stavke);
     String kljuc() const;
 };
 

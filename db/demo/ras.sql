@@ -10,6 +10,7 @@ with uplata as (
                 where t.obveznici_obv_id = o.obv_id and t.osiguranici_osig_lice = t.osiguranici_nosiocosig
                   and t.tra_osig_krajosigdatum is null) c on c.broj > 0
   where o.orgjedinice_orgjed_id = '10900' and o.vrsteobv_vob_id <> 'IOS' and o.obv_id like '42%'
+    and o.opc_id is not null
   union all
   select '065', '4299999999999', 'Zanatska radnja Novi', '0000000000000000', 5500, null
 ),

@@ -211,12 +211,14 @@ bool RenameFile(const String &oldName, const String &newName)
 
 bool CopyFile(const String &source, const String &target, bool failIfExists)
 {
-    const QString to = mapped(target);
+    const QString from = mapped(source), to = mapped(target);
     if (QFileInfo::exists(to)) {
-        if (failIfExists || !QFile::remove(to))
+        // a file copied onto itself stays as it is (removing the target first would lose it)
+        if (failIfExists || QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath() ||
+            !QFile::remove(to))
             return false;
     }
-    return QFile::copy(mapped(source), to);
+    return QFile::copy(from, to);
 }
 
 bool MoveFile(const String &source, const String &target)

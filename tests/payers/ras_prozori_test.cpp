@@ -159,6 +159,57 @@ TEST_F(RasProzori, AFileFromElsewhereIsArchivedAndTheImportFolderKeepsItsOwnFile
     EXPECT_TRUE(fs::exists(uvozni_ + "/BAN10126.ras")) << "nor is a same-named file of the import folder";
 }
 
+TEST_F(RasProzori, AFailedImportLeavesTheFileWaitingAndAnArchivedFileCanBeImportedAgain)
+{
+    const std::string datoteka = uvozni_ + "/BAN10426.ras", arhivirana = arhiva_ + "/BAN10426.ras";
+    std::ofstream(datoteka, std::ios::binary) << rasgen::Bajtovi(
+        rasgen::Linije(rasgen::Velika(1200, 700, {{"4299000000003", "1610000012345678"}}, 3)));
+    const auto redovi = [] {
+        return jedno("select (select count(*) from ras_file_t where rast_datotekaime = 'BAN10426.ras') || '/' ||"
+                     " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = 'BAN10426.ras') || '/' ||"
+                     " (select count(*) from ras_file_p where ras_file_t_rast_datotekaime = 'BAN10426.ras')");
+    };
+    baza().rows("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
+                "raise exception 'odbijeno'; end $$;"
+                "create trigger odbij_prozor before insert on ras_file_p for each row"
+                " when (new.ras_file_s_rassredbroj = 1 and new.rasp_redbroj = 500)"
+                " execute function developer.test_odbij()");
+    TImportRASFileForm *f = otvori();
+    f->FileList->SetItemIndex(0);
+    {
+        testkit::DialogScript poruke;
+        poruke.answer(mrOk);
+        f->Button3->Click();
+        testkit::pump();
+        baza().rows("drop trigger odbij_prozor on ras_file_p");
+        ASSERT_EQ(poruke.requests().size(), 1u);
+        EXPECT_NE(poruke.requests()[0].text.toUtf8().find("odbijeno"), std::string::npos)
+            << poruke.requests()[0].text.toUtf8();
+    }
+    EXPECT_EQ(redovi(), "0/0/0") << "nothing of the file is stored";
+    EXPECT_TRUE(fs::exists(datoteka)) << "the file waits in the import folder";
+    EXPECT_FALSE(fs::exists(arhivirana));
+
+    testkit::DialogScript poruke;
+    f->FileList->SetItemIndex(0);
+    f->Button3->Click();
+    testkit::pump();
+    EXPECT_EQ(redovi(), "1/2/1200");
+    EXPECT_FALSE(fs::exists(datoteka));
+    ASSERT_TRUE(fs::exists(arhivirana));
+    const auto velicina = fs::file_size(arhivirana);
+
+    // the file's rows deleted in the review, the archived file is imported again from the archive
+    baza().rows("delete from ras_file_t where rast_datotekaime = 'BAN10426.ras'");
+    poruke.file(String(arhivirana));
+    f->Button1Click(f->Button1);
+    testkit::pump();
+    EXPECT_EQ(poruke.requests().size(), 1u) << "the open dialog, and no warning";
+    EXPECT_EQ(redovi(), "1/2/1200");
+    ASSERT_TRUE(fs::exists(arhivirana)) << "the archived file stays";
+    EXPECT_EQ(fs::file_size(arhivirana), velicina);
+}
+
 TEST_F(RasProzori, TheReviewRechecksFlaggedRowsAndAPayerCreatedFromAPaymentClearsItsRows)
 {
     zapisi(uvozni_ + "/BAN10226.ras", datoteka("4299000000077"));

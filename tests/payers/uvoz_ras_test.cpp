@@ -7,6 +7,7 @@
 
 #include "payers/RasUvoz.h"
 #include "platform/testkit/testdb.h"
+#include "../programdb/programdb.h"
 
 #include <fstream>
 
@@ -163,6 +164,58 @@ TEST_F(UvozRas, WrongRecordsAreToldFlaggedAndTheRestStored)
                     " to_char(rasp_uplatadatum, 'DD.MM.YYYY'), ' | ' order by 1) from ras_file_p"
                     " where ras_file_t_rast_datotekaime = 'BAN00526.ras'"),
               "1.1:2.00:04.12.2026 | 1.2:3.00:01.01.1111 | 2.1:4.00:04.12.2026 | 2.2:0.00:04.12.2026");
+}
+
+TEST_F(UvozRas, TheTotalOfTheFileAndTheCodesOfItsRecordsSetTheirFlags)
+{
+    rasgen::Datoteka sifre;
+    sifre.Banka = "999";  // a bank the fund does not know
+    sifre.Grupe = {{"077", "712111", {uplata("4299000000004", 100)}},
+                   {"077", "722581", {uplata("4299000000004", 200)}},   // not a public revenue
+                   {"998", "712111", {uplata("4299000000004", 300)}}};  // no such municipality
+    struct {
+        const char *ime;
+        std::vector<std::string> linije;
+        std::vector<std::string> poruke;
+        const char *zastavice;  // the T row's, then the S rows'
+    } const slucajevi[] = {
+        {"BAN00726.ras", {rasgen::T("161", "09", rasgen::Broj(0, 20), "00000")}, {}, "0/"},
+        {"BAN00826.ras",
+         {rasgen::T("161", "09", rasgen::Broj(100, 20), "00001")},
+         {"Broj sumarnih zapisa tipa S se razlikuje od onog datog u T tipu",
+          "Ukupan iznos u T zaglavalju se razlikuje od sume iznosa u S zaglavlju"},
+         "1/"},
+        {"BAN00926.ras", rasgen::Linije(sifre), {}, "1/0 1 1"},
+    };
+    for (const auto &s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        const TRezultatUvoza r = uvezi(s.ime, s.linije);
+        EXPECT_EQ(r.Ishod, TIshodUvoza::Uvezena);
+        EXPECT_EQ(poruke(r), s.poruke);
+        EXPECT_EQ(jedno("select rast_greska || '/' || coalesce((select string_agg(rass_greska::text, ' ' order by"
+                        " rass_redbroj) from ras_file_s where ras_file_t_rast_datotekaime = t.rast_datotekaime), '')"
+                        " from ras_file_t t where rast_datotekaime = '" + std::string(s.ime) + "'"),
+                  s.zastavice);
+    }
+}
+
+// The file the demo's import folder starts with (written by scripts/db from db/demo/ras.sql).
+TEST_F(UvozRas, TheDemoFileImportsWithOnlyThePaymentOfAnUnknownPayerFlagged)
+{
+    std::vector<std::string> linije;
+    for (const auto &red : baza().rows(programdb::izvornaDatoteka("db/demo/ras.sql"))) {
+        ASSERT_NE(red[0], "<null>");
+        ASSERT_EQ(red[0].back(), '\r');
+        linije.push_back(red[0].substr(0, red[0].size() - 1));
+    }
+    const TRezultatUvoza r = uvezi("BAN33926.ras", linije);
+    EXPECT_EQ(r.Ishod, TIshodUvoza::Uvezena);
+    EXPECT_TRUE(poruke(r).empty()) << testing::PrintToString(poruke(r));
+    EXPECT_EQ(jedno("select rast_greska || '/' || (select count(*) from ras_file_p where"
+                    " ras_file_t_rast_datotekaime = 'BAN33926.ras') || '/' || (select string_agg(rasp_obveznici_id, ' ')"
+                    " from ras_file_p where ras_file_t_rast_datotekaime = 'BAN33926.ras' and rasp_greska <> 0)"
+                    " from ras_file_t where rast_datotekaime = 'BAN33926.ras'"),
+              "0/" + std::to_string(linije.size() - 1 - std::stoi(linije[0].substr(27, 5))) + "/4299999999999");
 }
 
 TEST_F(UvozRas, ADatabaseFailureOnThe500thPaymentLeavesNothingOfTheFile)

@@ -59,6 +59,8 @@ TEST(Files, OperationsListingAndTemporaryNames)
     EXPECT_FALSE(FileExists("c:\\imports\\ras\\a.ras"));
     EXPECT_TRUE(CopyFile("c:\\imports\\ras\\c.txt", "c:\\imports\\ras\\d.txt", true));
     EXPECT_FALSE(CopyFile("c:\\imports\\ras\\c.txt", "c:\\imports\\ras\\d.txt", true));
+    EXPECT_FALSE(CopyFile("c:\\imports\\ras\\c.txt", "C:\\Imports\\RAS\\c.txt", false)) << "onto itself";
+    EXPECT_EQ(FileSize("c:\\imports\\ras\\c.txt"), 5);
     EXPECT_TRUE(FileSetAttr("c:\\imports\\ras\\d.txt", faReadOnly));
     EXPECT_TRUE(FileGetAttr("c:\\imports\\ras\\d.txt") & faReadOnly);
     EXPECT_TRUE(DeleteFile("c:\\imports\\ras\\c.txt"));
