@@ -184,8 +184,9 @@ TEST(Variable, ElementArraysStayAlignedAfterOddSizedData)
     v.SetValue(2, "abc");
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&v.Indicator(i)) % alignof(sb2), 0u) << i;
-        if (v.HasLengths())
+        if (v.HasLengths()) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&v.Length(i)) % alignof(ub2), 0u) << i;
+        }
     }
     EXPECT_EQ(stored(v, 2), "abc");
 }

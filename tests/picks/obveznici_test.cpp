@@ -285,8 +285,9 @@ TEST_F(ObvezniciIzborTest, CodeBoxesShowTheirNamesInTheOperatorsLanguage)
             }
             EXPECT_EQ(dialog->Polje("Edit5")->Text(), String("PRL"));  // typed in upper case
             for (const TPoljePretrage &p : TPregledobvForm::OpisPretrage().Polja)
-                if (TSpeedButton *button = dialog->DugmePolja(p.Ime))
+                if (TSpeedButton *button = dialog->DugmePolja(p.Ime)) {
                     EXPECT_EQ(NadjiDugmePoTagu(dialog, dialog->Polje(p.Ime)->Tag), button) << p.Ime;
+                }
             dialog->btnCancel->Click();
         });
     }
