@@ -47,11 +47,13 @@ public:
         };
         link_.OnEditingChange = [this](TObject *) { EditingChange(); };
         link_.OnUpdateData = [this](TObject *) { UpdateData(); };
-        link_.OnFocusControl = [this](TObject *, TField *) {
-            if constexpr (std::is_base_of_v<TWinControl, Base>)
+        if constexpr (std::is_base_of_v<TWinControl, Base>)
+            link_.OnFocusControl = [this](TObject *, TField *) {
                 if (this->CanFocus())
                     this->SetFocus();
-        };
+            };
+        else
+            link_.OnFocusControl = [](TObject *, TField *) {};  // answers for its field, takes no focus
     }
     ~TFieldControl() override
     {
