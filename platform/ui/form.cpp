@@ -368,7 +368,7 @@ void TCustomForm::SetWindowMenu(TMenuItem *item)
             QAction *entry = menu->addAction(QString("&%1 %2").arg(i + 1).arg(toQString(child->Caption())));
             entry->setCheckable(true);
             entry->setChecked(child == ActiveMDIChild());
-            QObject::connect(entry, &QAction::triggered, entry, [this, child] {
+            QObject::connect(entry, &QAction::triggered, entry, [child] {
                 if (TApplicationPrivate::hasForm(child))
                     Application->SafeCall(child, [child] { child->Show(); });
             });
