@@ -29,7 +29,6 @@ using prijavedb::vrijednost;
 
 const char *const NoviObveznik = "4200000000009";
 const char *const Nosilac = "1505980170011";
-const char *const Clanovi[] = {"0203010175003", "0304012175004", "0405015175005"};
 
 // The window's side of the accept: its manager, the payer and the holder's registration row.
 class Prozor {
