@@ -96,7 +96,7 @@ void TObvezniciForm::gradiPodatke()
     dbeSifraVrstobv->SetCharCase(ecUpperCase);
     SpeedButton3 = dugmeIzbora("SpeedButton3", "Izbor iz šifarnika vrsta obveznika", dbeSifraVrstobv);
     dbeVrstaObveznika = naziv("dbeVrstaObveznika", L + 86, 34, 280);
-    dbeMaticniBroj = polje("Matični broj *", "dbeMaticniBroj", "OBV_ID", L, 60, 130, 5);
+    dbeMaticniBroj = polje("Matični broj *", "dbeMaticniBroj", "OBV_ID", L, 60, 120, 5);
     SpeedButton4 = dugmeIzbora("SpeedButton4", "Izbor iz šifarnika obveznika", dbeMaticniBroj);
     dbeRegBroj = polje("Registarski broj", "dbeRegBroj", "OBV_RB", L + 250, 60, 116);
     dbeNazivObveznika = polje("Naziv obveznika *", "dbeNazivObveznika", "OBV_NAZIV", L, 86, 366);
@@ -187,9 +187,10 @@ TDBEdit *TObvezniciForm::polje(const String &labela, const String &ime, const St
     edit->SetDataField(kolona);
     edit->Tag = tag;
     if (!labela.IsEmpty()) {
-        // a label beside a field in the input column stands left of the column
+        // a label of the input column stands left of the column, one of the right-hand fields in
+        // the gap before its field
         const bool uKoloni = left == L;
-        NovaLabela(this, PodaciPanel, labela, uKoloni ? 8 : left - 96, top + 3, uKoloni ? 136 : 92)
+        NovaLabela(this, PodaciPanel, labela, uKoloni ? 8 : left - 90, top + 3, uKoloni ? 136 : 86)
             ->SetFocusControl(edit);
     }
     return edit;

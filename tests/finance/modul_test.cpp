@@ -70,6 +70,12 @@ TEST_F(Modul, EveryDataSetOpensOnTheSchema)
         ++upita;
     }
     EXPECT_EQ(upita, 43);
+    // and every key sequence draws
+    for (int i = 0; i < DMFinance->ComponentCount(); ++i)
+        if (auto *sekvenca = dynamic_cast<TOCISequence *>(DMFinance->Components(i))) {
+            SCOPED_TRACE(sekvenca->SequenceName.toUtf8());
+            EXPECT_GT(sekvenca->GetNextValue(), 0);
+        }
     // the browses are read-only and outside the shared transaction
     for (TOCIQuery *pregled : {DMFinance->QueryPregledZR, DMFinance->QueryPregledOpsPot})
         EXPECT_TRUE(pregled->ReadOnly());
@@ -86,6 +92,13 @@ TEST_F(Modul, NewRowsTakeTheirDefaults)
     ASSERT_TRUE(DMFinance->QueryFaktApoteka->Locate("dok_id", 8001, {}));
     otvori(DMFinance->QueryIzvodHead);
     ASSERT_TRUE(DMFinance->QueryIzvodHead->Locate("izv_broj", "RAS0001", {}));
+    // a statement made from a RAS file and one typed in, each selected for its items
+    findb::baza().rows("insert into developer.izvod_head (izv_id, izv_broj, ras_izvod) values"
+                       " (8102, 'BAN00101.ras', '1'), (8103, 'IZV-8103', '0')");
+    otvori(DMFinance->QueryRasIzvod);
+    ASSERT_TRUE(DMFinance->QueryRasIzvod->Locate("izv_id", 8102, {}));
+    otvori(DMFinance->QueryPZrHead);
+    ASSERT_TRUE(DMFinance->QueryPZrHead->Locate("izv_id", 8103, {}));
 
     const String sada = DateTimeToStr(Trenutak), danas = DateToStr(Trenutak);
     const struct {
@@ -99,9 +112,20 @@ TEST_F(Modul, NewRowsTakeTheirDefaults)
         // a disputed payment starts in the country "070" at rate 1, under the header selected
         {DMFinance->QueryUplataDoprinosa,
          {{"drzave_drz_id", "070"}, {"stav_kurs", "1"}, {"izvod_head_izv_id", "8101"}, {"stav_iznosdug", "0"}}},
+        // statement items belong to the statement selected and start at zero, not closed
+        {DMFinance->QueryRasStavke,
+         {{"izvod_head_izv_id", "8102"}, {"stav_iznosdug", "0"}, {"stav_iznospot", "0"}, {"stav_zakljucen", "0"},
+          {"korisnik", "OPERATER"}, {"sysdatum", sada}}},
+        {DMFinance->QueryPZrItem,
+         {{"izvod_head_izv_id", "8103"}, {"stav_iznosdug", "0"}, {"stav_iznospot", "0"}, {"stav_zakljucen", "0"},
+          {"sysdatum", sada}}},
         {DMFinance->QueryPZrHead,
          {{"korisnici_kor_username", "OPERATER"}, {"valute_val_id", "4"}, {"orgjedinice_orgjed_id", "10902"},
           {"izv_zakljucen", "0"}, {"izv_status", "1"}}},
+        {DMFinance->QueryRasIzvod,
+         {{"korisnici_kor_username", "OPERATER"}, {"valute_val_id", "4"}, {"kurs_kurs_id", "1"},
+          {"orgjedinice_orgjed_id", "10902"}, {"izv_likvidiran", "0"}, {"izv_zakljucen", "0"}, {"izv_status", "1"},
+          {"sysdatum", sada}}},
         {DMFinance->QueryPotvrde, {{"pot_status", "1"}, {"atribut3", "NE"}}},
         // a certificate starts as a payer's until its window sets its own
         {DMFinance->QueryOpstePot, {{"opp_vrstakom", "0"}, {"opp_status", "1"}}},

@@ -94,13 +94,15 @@ TEST_F(Aktivnost, RegistrationRefusesAStartAfterItsDateAndSavesThePeriod)
 
     f->bitbtnPrijava->Click();
     datumi(EncodeDate(2024, 1, 15), EncodeDate(2024, 1, 10));
+    // the key comes from the periods' sequence, never the largest key plus one
+    baza().rows("select setval('s_trajanje_obveznika', 7000000)");
     f->spbtnOK->Click();
     testkit::pump();
     EXPECT_EQ(poruke.requests().size(), 1u) << "a payer that never had a period is offered nothing";
     EXPECT_EQ(periodi("4299000000001"), "15.01.2024-10.01.2024--");
-    EXPECT_EQ(jedno("select tra_obv_rb || '/' || korisnik || '/' || (tra_obv_id is not null) from trajanja_obveznika"
+    EXPECT_EQ(jedno("select tra_obv_rb || '/' || korisnik || '/' || tra_obv_id from trajanja_obveznika"
                     " where obveznici_obv_id = '4299000000001'"),
-              "4299000001/OPERATER/true");
+              "4299000001/OPERATER/7000001");
     EXPECT_EQ(jedno("select obv_mzzo from obveznici where obv_id = '4299000000001'"), "0");
     EXPECT_TRUE(f->bitbtnOdjava->Enabled());
     EXPECT_FALSE(f->lblNijePrijavljen->Visible());
@@ -191,6 +193,28 @@ TEST_F(Aktivnost, ARefusedRowRollsTheWholeReRegistrationOfHoldersBack)
 TEST_F(Aktivnost, DeregistrationAsksAndEndsEveryRegistrationInForce)
 {
     nadji("4299000000004");
+    {
+        // a payer navigator button closes the open deregistration, saves nothing and does not move
+        f->bitbtnOdjava->Click();
+        datumi(Date(), Date());
+        klik(nbNext);
+        EXPECT_FALSE(f->PanelSeUredjuje());
+        EXPECT_FALSE(f->PrihvatOdjavePanel->Visible());
+        EXPECT_EQ(obveznici()->FieldByName("OBV_ID")->AsString(), String("4299000000004"));
+        EXPECT_EQ(periodi("4299000000004"), "02.01.2020-02.01.2020--");
+
+        // an end of work before the start of work: told, and nothing asked or saved
+        testkit::DialogScript poruke;
+        poruke.answer(mrOk);
+        f->bitbtnOdjava->Click();
+        datumi(Date(), EncodeDate(2020, 1, 1));
+        f->spbtnOK2->Click();
+        testkit::pump();
+        ASSERT_EQ(poruke.requests().size(), 1u);
+        EXPECT_EQ(poruke.requests()[0].text, String("Datum početka rada ne smije biti veći od datuma kraja rada."));
+        EXPECT_FALSE(f->PrihvatOdjavePanel->Visible()) << "the panel is reset";
+        EXPECT_EQ(periodi("4299000000004"), "02.01.2020-02.01.2020--");
+    }
     testkit::DialogScript poruke;
     poruke.answer(mrNo);
     f->bitbtnOdjava->Click();
@@ -300,6 +324,37 @@ TEST_F(Aktivnost, ReRegistrationUnderANewNumberLeavesTheOldPayerInactive)
         << "the holder ended with the old payer and registered again with the new one";
 }
 
+TEST_F(Aktivnost, AReRegistrationRefusedPartWayLeavesEverythingAsItWas)
+{
+    // the new period under the new number, written after everything else, is refused (fixture.sql)
+    nadji("4299000000009");
+    f->bitbtnPreregistracija->Click();
+    upisi(f->dbeMaticniBroj, "4299000000019");
+    datumi(Date(), EncodeDate(2024, 6, 1));
+    testkit::DialogScript poruke;
+    poruke.answer(mrOk).answer(mrOk);
+    klik(nbPost);
+    ASSERT_EQ(poruke.requests().size(), 1u);
+    EXPECT_NE(poruke.requests()[0].text.toUtf8().find("odbijeno"), std::string::npos);
+    // neither the new payer, nor the old one's status, period, insured or journal changed
+    EXPECT_EQ(jedno("select string_agg(obv_id || ':' || obv_status || ':' || obv_imapromjene, ' | ' order by obv_id)"
+                    " from obveznici where obv_id in ('4299000000009', '4299000000019')"),
+              "4299000000009:1:0");
+    EXPECT_EQ(periodi("4299000000009"), "01.03.2021-01.03.2021--");
+    EXPECT_EQ(periodi("4299000000019"), "");
+    EXPECT_EQ(jedno("select coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY'), '-') from trajanje_osiguranja"
+                    " where osiguranici_osig_lice = '9902000000032'"),
+              "-");
+    EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_stari_id = '4299000000009'"
+                    " or obv_novi_id = '4299000000019'"),
+              "0");
+    // the window shows the payer as the database holds it, ready for another try
+    EXPECT_EQ(obveznici()->State(), dsBrowse);
+    EXPECT_EQ(f->Rezim, rrNista);
+    EXPECT_EQ(obveznici()->FieldByName("OBV_ID")->AsString(), String("4299000000009"));
+    EXPECT_TRUE(f->bitbtnPreregistracija->Enabled());
+}
+
 TEST_F(Aktivnost, ReRegistrationDatesAreCheckedBeforeAnythingIsWritten)
 {
     const struct {
@@ -342,6 +397,7 @@ TEST_F(Aktivnost, WeeklyHoursAreDecimalsUpToFortyOnTheHoldersOwnRows)
         EXPECT_EQ(poruke.requests()[0].caption, String("Promjena radnog vremena"));
         EXPECT_EQ(poruke.requests()[1].text, String("Unijeli ste vrijednost koja nije ispravna!"));
     }
+    baza().rows("select setval('s_obveznici_promjene', 8000000)");  // journal keys come from it
     for (const char *dobro : {"40", "37,5"}) {
         testkit::DialogScript poruke;
         poruke.input(dobro).answer(mrYes).answer(mrOk);
@@ -352,9 +408,9 @@ TEST_F(Aktivnost, WeeklyHoursAreDecimalsUpToFortyOnTheHoldersOwnRows)
     EXPECT_EQ(jedno("select string_agg(osiguranici_osig_lice || ':' || coalesce(tra_osig_brojradsati::text, '-'), ' | '"
                     " order by osiguranici_osig_lice) from trajanje_osiguranja where obveznici_obv_id = '4299000000007'"),
               "9902000000021:37.500 | 9902000000022:- | 9902000000023:20.000");
-    EXPECT_EQ(jedno("select string_agg(obv_opispromjene, ' | ' order by obv_promid) from obveznici_promjene"
-                    " where obv_novi_id = '4299000000007' and obv_vrstapromjene = '40'"),
-              "PR. BR. RAD. SATI : NOVI BROJ = 40,000 | PR. BR. RAD. SATI : NOVI BROJ = 37,500");
+    EXPECT_EQ(jedno("select string_agg(obv_promid || ' ' || obv_opispromjene, ' | ' order by obv_promid)"
+                    " from obveznici_promjene where obv_novi_id = '4299000000007' and obv_vrstapromjene = '40'"),
+              "8000001 PR. BR. RAD. SATI : NOVI BROJ = 40,000 | 8000002 PR. BR. RAD. SATI : NOVI BROJ = 37,500");
 }
 
 TEST_F(Aktivnost, Screenshots)

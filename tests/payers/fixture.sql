@@ -67,3 +67,24 @@ values (990001, 990001, 'AA', '4299000000003', 1000.00, 0, date '2025-09-01', da
 insert into obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, banke_ban_id, obveznici_obv_id, korisnik, sysdatum)
 values (990001, '1610000012345678', '0', '161', '4299000000003', 'DEVELOPER', date '2024-01-02'),
        (990002, '1020500000011111', '0', '102', '4299000000004', 'DEVELOPER', date '2024-01-02');
+
+-- a payer whose re-registration the server refuses part way, with a holder in force
+insert into osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id) values
+  ('9902000000032', 'Mirza', 'Lukić', '10900');
+insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
+                       orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
+  ('4299000000009', '4299000009', 'Limarija Lim', 'LIM', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2021-03-01 08:00:00');
+insert into trajanja_obveznika (obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum, korisnik, sysdatum)
+values ('4299000000009', '4299000009', date '2021-03-01', date '2021-03-01', 'DEVELOPER', date '2021-03-01');
+insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
+    tra_osig_pocosigdatum, tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,
+    orgjedinice_orgjed_id, korisnik_prijava, atribut1, atribut2, sysdatum)
+values ('4299000000009', '9902000000032', '9902000000032', date '2021-03-01', date '2021-03-01', 'L-1', 40, 1, 'A',
+        '10900', 'DEVELOPER', 'BH OSIGURANO LICE', 'NE', date '2021-03-01');
+-- the server refuses every period of the number that payer is re-registered under
+create or replace function developer.test_odbij_period() returns trigger language plpgsql as $$
+begin
+  raise exception 'odbijeno';
+end $$;
+create trigger odbij_period before insert on trajanja_obveznika for each row
+  when (new.obveznici_obv_id = '4299000000019') execute function developer.test_odbij_period();

@@ -52,25 +52,31 @@ TEST_F(ObvezniciTest, BrowsedPayerShowsNamesAndAccountsAndAnInactiveActivityIsRe
     klik(nbCancel);
 }
 
-TEST_F(ObvezniciTest, ChecksOfANewPayer)
+TEST_F(ObvezniciTest, ChecksOfANewPayerInTheirOrder)
 {
     struct Slucaj {
-        const char *zip;
-        const char *drzava;  // nullptr: the new record's own
+        const char *polje;  // the field typed into, nullptr for none: the new record as it is
+        const char *vrijednost;
         const char *poruka;  // nullptr: saved
     };
     const Slucaj slucajevi[] = {
-        {"99999", nullptr, "Vrijednost u polju MJESTO nije ispravna !!"},
-        {"", "", "Vrijednost u polju DRŽAVA nije ispravna !!"},
-        {"", nullptr, nullptr},
+        {"dbeOrgJedinica", "", "Vrijednost u polju ORGANIZACIONA JEDINICA nije ispravna !!"},
+        {"dbeOrgJedinica", "99999", "Vrijednost u polju ORGANIZACIONA JEDINICA nije ispravna !!"},
+        {"dbeSifraVrstobv", "XYZ", "Vrijednost u polju VRSTA OBVEZNIKA nije ispravna !!"},
+        {"dbeMaticniBroj", "", "Polje MATIČNI BROJ morate unijeti !!"},
+        {"dbeNazivObveznika", "", "Polje NAZIV OBVEZNIKA morate unijeti !!"},
+        {"dbeKraciNaziv", "", "Polje KRAĆI NAZIV morate unijeti !!"},
+        {"editZIPkod", "99999", "Vrijednost u polju MJESTO nije ispravna !!"},
+        {"dbeDrzava", "", "Vrijednost u polju DRŽAVA nije ispravna !!"},
+        {"dbeSifraDjelatnosti", "", "Vrijednost u polju DJELATNOST nije ispravna !!"},
+        {nullptr, "", nullptr},  // no postal code is no fault
     };
     for (const Slucaj &s : slucajevi) {
-        SCOPED_TRACE(s.zip);
+        SCOPED_TRACE(s.poruka ? s.poruka : "saved");
         noviObveznik("4299999999001");
         EXPECT_EQ(obveznici()->FieldByName("DRZAVE_DRZ_ID")->AsString(), String("070"));
-        upisi(f->editZIPkod, s.zip);
-        if (s.drzava)
-            upisi(f->dbeDrzava, s.drzava);
+        if (s.polje)
+            upisi(dynamic_cast<TCustomEdit *>(f->FindComponent(s.polje)), s.vrijednost);
         testkit::DialogScript poruke;
         poruke.answer(mrOk);
         klik(nbPost);
@@ -91,6 +97,7 @@ TEST_F(ObvezniciTest, ChecksOfANewPayer)
             EXPECT_TRUE(f->lblNijePrijavljen->Visible() && f->bitbtnPrijava->Enabled());
         }
     }
+    EXPECT_EQ(jedno("select count(*) from obveznici where obv_id = '4299999999001'"), "1");
 }
 
 TEST_F(ObvezniciTest, DuplicateNumberIsToldOnLeavingTheFieldAndAtThePost)
