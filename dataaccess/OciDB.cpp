@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,17 @@ TStringList &databaseNames()
         return list;
     }();
     return *names;
+}
+
+// Milliseconds of the system's coarse clock, for the wait's start and the cancel dialog's delay:
+// a wait starts for every row a data set reads, and a precise clock reading costs more than the
+// row's own work in the row buffer. Its few milliseconds' steps are finer than the tick count the
+// delay was made for.
+std::uint32_t waitTicks()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::uint32_t(std::uint64_t(t.tv_sec) * 1000u + std::uint64_t(t.tv_nsec) / 1000000u);
 }
 
 }  // namespace
@@ -607,7 +619,7 @@ void TOCIDatabase::StartWait()
     if (SilentMode || WaitCursor == crDefault)
         return;
     if (FWaitCount++ == 0 && IsMainThread()) {
-        FWaitStart = GetTickCount();
+        FWaitStart = waitTicks();
         fire(OCIDatabaseHooks().SetScreenCursor, WaitCursor);
     }
 }
@@ -629,7 +641,7 @@ void TOCIDatabase::DoYield()
         return;
     const TOCIDatabaseHooks &hooks = OCIDatabaseHooks();
     fire(hooks.ProcessMessages);
-    const std::uint32_t waited = GetTickCount() - FWaitStart;  // wraps like the tick count
+    const std::uint32_t waited = waitTicks() - FWaitStart;  // wraps like the tick count
     if (FWaitCount > 0 && waited > 50 &&
         !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
         fire(hooks.ShowCancelDialog, this);

@@ -511,23 +511,22 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         TRecordBuffer record = stateBuffer();
         return record && ReadCalcField(calcArea(record), field, buffer);
     }
+    if (field->DataType() == ftString) {
+        std::string_view utf8;
+        if (!stringData(field, utf8))
+            return false;
+        if (buffer) {
+            // the client library's UTF-8 in the field's code page
+            char *out = static_cast<char *>(buffer);
+            out[Utf8ToCp1250(utf8, out, size_t(field->Size()))] = '\0';
+        }
+        return true;
+    }
     TOCIRowPos row;
     if (field->FieldNo() < 1 || !FCursor || !stateRow(row))
         return false;
     const int index = field->FieldNo();
     switch (field->DataType()) {
-    case ftString: {
-        void *data = nullptr;
-        int length = 0;
-        if (!FCursor->GetFieldData(&row, index, length, data))
-            return false;
-        if (buffer) {
-            // the client library's UTF-8 in the field's code page
-            char *out = static_cast<char *>(buffer);
-            out[Utf8ToCp1250({static_cast<const char *>(data), size_t(length)}, out, size_t(field->Size()))] = '\0';
-        }
-        return true;
-    }
     case ftVarBytes: {
         void *data = nullptr;
         int length = 0;
@@ -550,6 +549,29 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         return FCursor->GetFieldValue(&row, index, buffer, length);
     }
     }
+}
+
+bool TOCIDataSet::stringData(TField *field, std::string_view &utf8)
+{
+    TOCIRowPos row;
+    void *data = nullptr;
+    int length = 0;
+    if (field->FieldNo() < 1 || !FCursor || !stateRow(row) ||
+        !FCursor->GetFieldData(&row, field->FieldNo(), length, data))
+        return false;
+    utf8 = {static_cast<const char *>(data), size_t(length)};
+    return true;
+}
+
+bool TOCIDataSet::GetFieldText(TField *field, String &text)
+{
+    if (field->DataType() != ftString || isCalculated(field))
+        return TDataSet::GetFieldText(field, text);
+    std::string_view utf8;
+    if (!stringData(field, utf8))
+        return false;
+    text = Utf8ThroughCp1250(utf8, size_t(field->Size()));
+    return true;
 }
 
 void TOCIDataSet::SetFieldData(TField *field, const void *buffer)

@@ -176,6 +176,8 @@ protected:
     void InternalHandleException() override;
     bool IsCursorOpen() const override { return FCursor && FCursor->GetActive(); }
     bool GetFieldData(TField *field, void *buffer) override;
+    // The client library's UTF-8 made text in one step.
+    bool GetFieldText(TField *field, String &text) override;
     void SetFieldData(TField *field, const void *buffer) override;
     void ClearCalcFields(TRecordBuffer buffer) override;
     bool GetCanModify() override { return !FReadOnly && (OnUpdateRecord || UpdateObjectInForce()); }
@@ -197,6 +199,8 @@ private:
     TOCIRowPos bufferRow(TRecordBuffer buffer) const;
     // The row the lock mark belongs to: the row being applied, else the active record's row.
     TOCIRowPos lockRow() const;
+    // A string column's UTF-8 in the row the state selects; false when null or none.
+    bool stringData(TField *field, std::string_view &utf8);
     // The row a field access reads in the current state; false when there is none.
     bool stateRow(TOCIRowPos &row);
     TRecordBuffer stateBuffer() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 #include <vector>
@@ -91,32 +92,45 @@ std::string ToCp1250(const String &s)
     return out;
 }
 
+namespace {
+
+// The character of two or three bytes at utf8[i] when it is well formed, with i moved past
+// it; 0x110000 for anything else (NUL included), which no code page holds.
+char32_t multiByteChar(std::string_view utf8, size_t &i)
+{
+    auto follows = [&](size_t k) { return k < utf8.size() && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80; };
+    auto bits = [&](size_t k) { return char32_t(static_cast<unsigned char>(utf8[k]) & 0x3F); };
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if ((lead & 0xE0) == 0xC0 && follows(i + 1)) {
+        const char32_t ch = (char32_t(lead & 0x1F) << 6) | bits(i + 1);
+        i += 2;
+        return ch < 0x80 ? 0x110000 : ch;
+    }
+    if ((lead & 0xF0) == 0xE0 && follows(i + 1) && follows(i + 2)) {
+        const char32_t ch = (char32_t(lead & 0x0F) << 12) | (bits(i + 1) << 6) | bits(i + 2);
+        i += 3;
+        return ch < 0x800 || (ch >= 0xD800 && ch < 0xE000) ? 0x110000 : ch;
+    }
+    return 0x110000;
+}
+
+bool isAscii(unsigned char c) { return c > 0 && c < 0x80; }  // the same in both, NUL aside
+
+}  // namespace
+
 size_t Utf8ToCp1250(std::string_view utf8, char *out, size_t room)
 {
     // Characters of one to three bytes that have their byte in the code page are written
     // directly; anything else (a letter to transliterate, a malformed sequence) sends the
     // whole text the long way.
     const auto &table = encodeTable();
-    auto follows = [&](size_t i) { return i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80; };
-    auto bits = [&](size_t i) { return char32_t(static_cast<unsigned char>(utf8[i]) & 0x3F); };
     size_t n = 0;
     for (size_t i = 0; i < utf8.size() && n < room;) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead > 0 && lead < 0x80) {  // ASCII is the same in both
-            out[n++] = static_cast<char>(lead);
-            ++i;
+        if (isAscii(static_cast<unsigned char>(utf8[i]))) {
+            out[n++] = utf8[i++];
             continue;
         }
-        char32_t ch = 0x110000;
-        if ((lead & 0xE0) == 0xC0 && follows(i + 1)) {
-            ch = (char32_t(lead & 0x1F) << 6) | bits(i + 1);
-            ch = ch < 0x80 ? 0x110000 : ch;
-            i += 2;
-        } else if ((lead & 0xF0) == 0xE0 && follows(i + 1) && follows(i + 2)) {
-            ch = (char32_t(lead & 0x0F) << 12) | (bits(i + 1) << 6) | bits(i + 2);
-            ch = ch < 0x800 || (ch >= 0xD800 && ch < 0xE000) ? 0x110000 : ch;
-            i += 3;
-        }
+        const char32_t ch = multiByteChar(utf8, i);
         const unsigned char byte = ch < table.size() ? table[ch] : 0;
         if (!byte) {
             const std::string bytes = ToCp1250(String(std::string(utf8)));
@@ -127,6 +141,30 @@ size_t Utf8ToCp1250(std::string_view utf8, char *out, size_t room)
         out[n++] = static_cast<char>(byte);
     }
     return n;
+}
+
+String Utf8ThroughCp1250(std::string_view utf8, size_t room)
+{
+    // A character with its byte in the code page comes back as itself; only a text with one
+    // that has none (or a malformed one) needs the bytes.
+    const auto &table = encodeTable();
+    std::u16string text(std::min(utf8.size(), room), u'\0');  // one byte at least per character
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size() && n < room;) {
+        if (isAscii(static_cast<unsigned char>(utf8[i]))) {
+            text[n++] = char16_t(static_cast<unsigned char>(utf8[i++]));
+            continue;
+        }
+        const char32_t ch = multiByteChar(utf8, i);
+        if (ch >= table.size() || !table[ch]) {
+            std::string bytes(room, '\0');
+            bytes.resize(Utf8ToCp1250(utf8, bytes.data(), room));
+            return FromCp1250(std::string_view(bytes.data(), strnlen(bytes.data(), bytes.size())));
+        }
+        text[n++] = char16_t(ch);
+    }
+    text.resize(n);
+    return String(std::move(text));
 }
 
 bool InCp1250(char16_t ch)

@@ -249,6 +249,11 @@ bool TDataSet::IsLinkedTo(const TDataSource *dataSource) const
     return dataSource && dataSource->IsLinkedTo(this);
 }
 
+bool TDataSet::GetFieldText(TField *field, String &text)
+{
+    return field->codePageText(text);
+}
+
 // --- calculated fields ---------------------------------------------------------------------
 
 bool TDataSet::ReadCalcField(const char *calcArea, const TField *field, void *buffer)

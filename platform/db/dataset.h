@@ -195,6 +195,10 @@ protected:
     virtual bool IsCursorOpen() const = 0;
     // Native value of the field in the record the state selects; false when null or none.
     virtual bool GetFieldData(TField *field, void *buffer) = 0;
+    // A string field's value as text; false when null or none. A data set that holds its text
+    // in another form than the field's code page may give it without the code page's bytes,
+    // the same text; the base reads the bytes.
+    virtual bool GetFieldText(TField *field, String &text);
     // Writes the native value (nullptr = null) with the checks, validation and change event.
     virtual void SetFieldData(TField *field, const void *buffer) = 0;
     virtual void ClearCalcFields(TRecordBuffer buffer) { (void)buffer; }

@@ -1,9 +1,12 @@
 #include "platform/db/fields.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/db/dataset.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 TField::TField(TComponent *AOwner) : TComponent(AOwner) {}
 
@@ -156,6 +159,30 @@ void TField::SetData(const void *buffer)
     if (!dataSet_)
         DatabaseErrorFmt(DbText::DataSetMissing, DisplayName());
     dataSet_->SetFieldData(this, buffer);
+}
+
+bool TField::codePageText(String &text) const
+{
+    // most fields are short enough for a buffer on the stack
+    char small[256];
+    std::vector<char> large;
+    char *buffer = small;
+    if (size_t(DataSize()) > sizeof small) {
+        large.resize(size_t(DataSize()));
+        buffer = large.data();
+    }
+    std::memset(buffer, 0, size_t(DataSize()));
+    if (!GetData(buffer))
+        return false;
+    text = FromCp1250(std::string_view(buffer, strnlen(buffer, size_t(Size()))));
+    return true;
+}
+
+bool TField::GetTextData(String &text) const
+{
+    if (isValidating_ || !dataSet_ || !dataSet_->Active())
+        return codePageText(text);
+    return dataSet_->GetFieldText(const_cast<TField *>(this), text);
 }
 
 bool TField::IsNull() const

@@ -169,6 +169,8 @@ protected:
     // The rule texts without OnGetText: DisplayText or edit text.
     virtual String GetText(bool displayText) const { (void)displayText; return AsString(); }
     [[noreturn]] void AccessError(const char *typeName) const;
+    // A string field's value as text (see TDataSet::GetFieldText); false when null.
+    bool GetTextData(String &text) const;
     // Tells the data set's controls that the field shows differently (or takes other room).
     void PropertyChanged(bool layoutAffected);
     // Clears the field for Null and Unassigned; true when it did.
@@ -178,6 +180,8 @@ protected:
 private:
     friend class TDataSet;
     String textOf(bool displayText) const;
+    // The value's bytes in the code page, read through GetData, as text.
+    bool codePageText(String &text) const;
 
     TDataSet *dataSet_ = nullptr;
     TDataSet *lookupDataSet_ = nullptr;

@@ -101,18 +101,9 @@ TStringField::TStringField(TComponent *AOwner) : TField(AOwner)
 
 String TStringField::AsString() const
 {
-    // most fields are short enough for a buffer on the stack
-    char small[256];
-    std::vector<char> large;
-    char *buffer = small;
-    if (size_t(DataSize()) > sizeof small) {
-        large.resize(size_t(DataSize()));
-        buffer = large.data();
-    }
-    std::memset(buffer, 0, size_t(DataSize()));
-    if (!GetData(buffer))
-        return String();
-    return FromCp1250(std::string_view(buffer, strnlen(buffer, size_t(Size()))));
+    String text;  // stays empty for a null
+    GetTextData(text);
+    return text;
 }
 
 void TStringField::SetAsString(const String &value)

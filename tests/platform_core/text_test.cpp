@@ -179,12 +179,14 @@ TEST(CodePage, Cp1250ThroughIconv)
     } cases[] = {
         {"Hodžić Emina 12", 40}, {"Šaćir", 3},   {"€ i Đ", 40},       {"Ω 漢 ž", 40},
         {"bad \xc4", 40},        {"\xc0\xaf", 40}, {"\xed\xa0\x80", 40}, {"😀 x", 40},
-        {"", 5},
+        {"", 5},                 {"Alibegovic Selma 12345", 12}, {"Mirza Alibegović 99999 Ana", 40},
     };
     for (const auto &c : cases) {
         char out[64] = {};
         const size_t n = Utf8ToCp1250(c.utf8, out, c.room);
         EXPECT_EQ(std::string(out, n), ToCp1250(String(c.utf8)).substr(0, c.room)) << c.utf8;
+        // and read back as text in one step: the same text as through the bytes
+        EXPECT_EQ(Utf8ThroughCp1250(c.utf8, c.room), FromCp1250(std::string(out, n))) << c.utf8;
     }
     char out[8] = {};
     EXPECT_EQ(std::string(out, Utf8ToCp1250("Šaćir", out, 3)), "\x8a\x61\xe6");
