@@ -71,12 +71,9 @@ TOCIVariable *TOCIDeadCursor::GetDefine(int position) const
     return FDefines[size_t(position - 1)];
 }
 
-TOCIVariable *TOCIDeadCursor::define(int index) const
+void TOCIDeadCursor::noDefine()
 {
-    TOCIVariable *variable = GetDefine(index);
-    if (!variable)
-        RaiseDBError(SNOE53);
-    return variable;
+    RaiseDBError(SNOE53);
 }
 
 void TOCIDeadCursor::RemoveDefine(int position)
@@ -107,11 +104,9 @@ void TOCIDeadCursor::SetCachedUpdates(bool value)
 
 // ---- blocks ---------------------------------------------------------------------------------
 
-TOCIRowHeader *TOCIDeadCursor::header(const TOCIRowPos &pos) const
+void TOCIDeadCursor::badRow()
 {
-    if (pos.Block < 0 || pos.Block >= int(FBlocks.size()) || pos.Row < 0 || pos.Row >= FRowsetSize)
-        RaiseDBError(SNOE56);
-    return reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(pos.Block)]) + pos.Row;
+    RaiseDBError(SNOE56);
 }
 
 void TOCIDeadCursor::selectBlock(int b)
@@ -210,12 +205,13 @@ void TOCIDeadCursor::StoreFetched(int b)
         dropBlock(b);
         return;
     }
+    TOCIRowHeader *rows = header({b, 0});
+    const int firstRecNo = GetRecordCount() - n + 1;
     for (int r = 0; r < n; ++r) {
-        TOCIRowHeader *h = header({b, r});
-        h->Block = b;
-        h->Row = r;
-        h->RecNo = GetRecordCount() - n + r + 1;
-        h->Link = 0;
+        rows[r].Block = b;
+        rows[r].Row = r;
+        rows[r].RecNo = firstRecNo + r;
+        rows[r].Link = 0;
     }
     for (int r = n; r < FRowsetSize; ++r)
         SetRowStateAt({b, r}, rsEmpty);

@@ -181,13 +181,26 @@ private:
     TOCIRowPos beforeFirst() const { return {-1, FRowsetSize - 1}; }
     TOCIRowPos afterLast() const { return {int(FBlocks.size()), 0}; }
     TOCIRowPos at(const TOCIRowPos *pos) const { return pos ? *pos : FPos; }
-    TOCIRowHeader *header(const TOCIRowPos &pos) const;
+    TOCIRowHeader *header(const TOCIRowPos &pos) const
+    {
+        if (pos.Block < 0 || pos.Block >= int(FBlocks.size()) || pos.Row < 0 || pos.Row >= FRowsetSize)
+            badRow();
+        return reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(pos.Block)]) + pos.Row;
+    }
+    [[noreturn]] static void badRow();
     TOCIRowPos posOf(const TOCIRowHeader *h) const { return {h->Block, h->Row}; }
     std::int32_t linkTo(const TOCIRowPos &pos) const { return pos.Block * FRowsetSize + pos.Row + 1; }
     TOCIRowPos linked(std::int32_t link) const { return {(link - 1) / FRowsetSize, (link - 1) % FRowsetSize}; }
     // Points every define at block b.
     void selectBlock(int b);
-    TOCIVariable *define(int index) const;
+    TOCIVariable *define(int index) const
+    {
+        TOCIVariable *variable = index >= 1 && index <= int(FDefines.size()) ? FDefines[size_t(index - 1)] : nullptr;
+        if (!variable)
+            noDefine();
+        return variable;
+    }
+    [[noreturn]] static void noDefine();
     void checkClosed() const;
     void checkChange() const;
 

@@ -107,6 +107,19 @@ double DateTimeToMSecs(TDateTime value)
     return days * msecsPerDay + time;
 }
 
+double OCIDateToMSecs(const ub1 *date)
+{
+    // A DATE holds whole seconds, which the day's fraction keeps to well within half a
+    // millisecond in every year a DATE can hold: the time comes back as the same whole number.
+    if (date[0] == 0)
+        return DateTimeToMSecs(TDateTime(0));
+    const int year = (date[0] - 100) * 100 + (date[1] - 100);
+    const TDateTime day = EncodeDate(year, date[2], date[3]);
+    EncodeTime(date[4] - 1, date[5] - 1, date[6] - 1, 0);  // refuses what OCIDateToDateTime refuses
+    const int seconds = ((date[4] - 1) * 60 + (date[5] - 1)) * 60 + (date[6] - 1);
+    return (day.Value + dateDelta) * msecsPerDay + seconds * 1000.0;
+}
+
 TDateTime MSecsToDateTime(double msecs)
 {
     const double days = std::trunc(msecs / msecsPerDay) - dateDelta;
@@ -253,12 +266,14 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
         FOwnership = boExtInit;
     const auto [first, last] = elementRange(index);
     const Arrays &h = header();
+    std::fill(h.indicators + first, h.indicators + last + 1, sb2(-1));
+    if (h.lengths)
+        std::fill(h.lengths + first, h.lengths + last + 1, ub2(FDataSize));
+    if (h.flags)
+        std::fill(h.flags + first, h.flags + last + 1, ub1(allocDescriptors ? 1 : 0));
+    if (!FIsPieced && !(IsOCIHandleType(FDataType) && allocDescriptors))
+        return;
     for (int i = first; i <= last; ++i) {
-        h.indicators[i] = -1;
-        if (h.lengths)
-            h.lengths[i] = ub2(FDataSize);
-        if (h.flags)
-            h.flags[i] = allocDescriptors ? 1 : 0;
         if (FIsPieced) {
             pieced(i) = PiecedElement{0, nullptr};
         } else if (IsOCIHandleType(FDataType) && allocDescriptors) {
@@ -529,8 +544,8 @@ bool TOCIVariable::GetValue(int index, void *destination, TOCIConversionKind kin
             std::memcpy(destination, data, 7);
             break;
         }
-        const TDateTime dt = OCIDateToDateTime(static_cast<const ub1 *>(data));
-        const double v = kind == ckField ? DateTimeToMSecs(dt) : dt.Value;
+        const auto *date = static_cast<const ub1 *>(data);
+        const double v = kind == ckField ? OCIDateToMSecs(date) : OCIDateToDateTime(date).Value;
         std::memcpy(destination, &v, 8);
         break;
     }

@@ -39,6 +39,8 @@ void DateTimeToOCIDate(TDateTime value, ub1 *date);
 TDateTime OCIDateToDateTime(const ub1 *date);
 // The platform's time-stamp milliseconds of a date-time, as field buffers hold them.
 double DateTimeToMSecs(TDateTime value);
+// DateTimeToMSecs(OCIDateToDateTime(date)), without the fraction of a day in between.
+double OCIDateToMSecs(const ub1 *date);
 TDateTime MSecsToDateTime(double msecs);
 
 class TOCIStatement;

@@ -87,7 +87,9 @@ TDateTime NativeTimeToDateTime(int msecs) { return FromTimeStamp(DateDelta, msec
 
 TDateTime NativeDateTimeToDateTime(double msecs)
 {
-    Int64 t = std::llround(msecs);
+    // buffers hold whole milliseconds: only another value needs rounding
+    const Int64 whole = std::fabs(msecs) < 9.0e15 ? Int64(msecs) : 0;
+    const Int64 t = double(whole) == msecs ? whole : std::llround(msecs);
     return FromTimeStamp(t / MSecsPerDay, t % MSecsPerDay);
 }
 

@@ -113,6 +113,23 @@ TEST(Variable, DateTimeIsTheSevenByteOracleDate)
     EXPECT_EQ(std::memcmp(v.ElementData(0), expected, 7), 0);
 }
 
+TEST(Variable, FieldMillisecondsStraightFromTheDate)
+{
+    // the field buffer's milliseconds are those of the date-time the date makes
+    const unsigned char dates[][7] = {
+        {119, 199, 12, 31, 24, 60, 59}, {118, 100, 1, 1, 1, 1, 1},  {117, 165, 6, 15, 13, 31, 31},
+        {100, 101, 1, 1, 1, 1, 1},      {199, 199, 12, 31, 24, 60, 60}, {120, 124, 2, 29, 1, 1, 2},
+        {0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto &d : dates)
+        EXPECT_EQ(OCIDateToMSecs(d), DateTimeToMSecs(OCIDateToDateTime(d))) << int(d[0]) << " " << int(d[1]);
+    const unsigned char badDay[] = {120, 125, 2, 30, 1, 1, 1}, badHour[] = {120, 125, 2, 3, 25, 1, 1};
+    for (const auto *d : {badDay, badHour}) {
+        EXPECT_ANY_THROW(OCIDateToDateTime(d));
+        EXPECT_ANY_THROW(OCIDateToMSecs(d));
+    }
+}
+
 TEST(Variable, NumbersAndCurrency)
 {
     TOCIVariable small(nullptr);
