@@ -21,6 +21,9 @@ values ('1505980170011', 'Emir', 'Hadžić', '1', '10902', 'OPERATER', '2024-01-
 -- two languages; an outgoing and an other incoming invoice for their items.
 insert into banke (ban_id, ban_naziv, ban_status) values ('998', 'Ugašena banka', '0');
 insert into komitenti (kom_id, kom_opis, kom_status) values ('K0009', 'Zatvoreni komitent', '0');
+insert into obveznici (obv_id, obv_naziv, obv_status) values ('4299100000001', 'Drvoprerada d.o.o.', '1'),
+  ('4299100000002', 'Ugašeni obveznik', '0');
+insert into opcine (opc_id, opc_naziv, kantoni_kan_id, opc_status) values ('999', 'Ugašena općina', '09', '0');
 insert into vrsteprihoda (prv_id, prv_opis_b, prv_opis_h, prv_status)
 values ('799999', 'Ostali prihodi', 'Ostali prihodi (H)', '0');
 insert into dokumenti (dok_id, dok_broj, vrstedok_dokv_id) values (8801, 'IZL-1', 'CA'), (8802, 'OST-1', 'BG');

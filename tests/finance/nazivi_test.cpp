@@ -41,6 +41,9 @@ TEST_F(Nazivi, BrowsingFindsDeactivatedRowsEditingOnlyActiveOnes)
         {VratiNazivKomitenta, "K0001", "Ortoped d.o.o.", "Ortoped d.o.o."},
         {VratiNazivZdrUstanove, "0691201", "Poliklinika Novi Grad", "Poliklinika Novi Grad"},
         {VratiNazivVrstePrihoda, "799999", "Ostali prihodi", ""},
+        {VratiNazivObveznika, "4299100000001", "Drvoprerada d.o.o.", "Drvoprerada d.o.o."},
+        {VratiNazivObveznika, "4299100000002", "Ugašeni obveznik", ""},
+        {VratiNazivOpcine, "999", "Ugašena općina", ""},
         {VratiNazivBanke, "", "", ""},
         {VratiNazivOpcine, "nema", "", ""},
     };

@@ -110,6 +110,17 @@ TEST_F(Aktivnost, RegistrationRefusesAStartAfterItsDateAndSavesThePeriod)
 
 TEST_F(Aktivnost, RegisteringAPayerWhoseLastPeriodEndedOffersItsHoldersAgain)
 {
+    {
+        // no holder ended with a period of that end and deregistration: nothing is shown
+        bool pokazano = false;
+        WhenModal<TPreregOsigForm> kad([&](TPreregOsigForm *d) {
+            pokazano = true;
+            d->Close();
+        });
+        PrikaziPonovnuPrijavu("4299000000002", "4299000000002", EncodeDate(2005, 3, 30), EncodeDate(2005, 4, 4));
+        testkit::pump();
+        EXPECT_FALSE(pokazano);
+    }
     nadji("4299000000002");
     testkit::DialogScript poruke;
     poruke.answer(mrOk);
@@ -260,6 +271,17 @@ TEST_F(Aktivnost, DeregistrationAsksAndEndsEveryRegistrationInForce)
                   danas() + ":OPERATER | 9902000000014:-:-")
         << "every kind in force ends; a registration not yet begun stays open";
     EXPECT_TRUE(f->lblNijePrijavljen->Visible()) << "ended today: unregistered at once";
+
+    // an end of work still to come keeps the payer registered until that day begins
+    nadji("4299000000004");
+    poruke.answer(mrYes);
+    f->bitbtnOdjava->Click();
+    datumi(Date(), Date() + 10);
+    f->spbtnOK2->Click();
+    testkit::pump();
+    EXPECT_EQ(periodi("4299000000004"), "02.01.2020-02.01.2020-" + danas() + "-" + danas(10));
+    EXPECT_TRUE(f->bitbtnOdjava->Enabled());
+    EXPECT_FALSE(f->lblNijePrijavljen->Visible());
 }
 
 TEST_F(Aktivnost, ReRegistrationUnderTheSameNumberChangesThePayerAndMovesItsPeriod)
