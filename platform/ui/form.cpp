@@ -405,6 +405,33 @@ void TCustomForm::placeOnFirstShow()
               centreOn->Top() + (centreOn->Height() - Height()) / 2, Width(), Height());
 }
 
+namespace {
+
+// Where no window manager maximises a top-level window, it covers the screen's available area
+// itself, and gets its size back when it is restored.
+constexpr const char *normalGeometry = "zepikNormalGeometry";
+
+void showMaximized(QWidget *w)
+{
+    const bool ownMaximising = w->isWindow() && !windowManagerRuns();
+    if (ownMaximising && !w->property(normalGeometry).isValid())
+        w->setProperty(normalGeometry, w->geometry());
+    w->showMaximized();
+    if (ownMaximising)
+        w->setGeometry(w->screen()->availableGeometry());
+}
+
+void showNormal(QWidget *w)
+{
+    w->showNormal();
+    if (const QVariant normal = w->property(normalGeometry); normal.isValid()) {
+        w->setProperty(normalGeometry, QVariant());
+        w->setGeometry(normal.toRect());
+    }
+}
+
+}  // namespace
+
 void TCustomForm::showWindow()
 {
     host();
@@ -415,7 +442,7 @@ void TCustomForm::showWindow()
     fire(OnShow, this);
     QWidget *w = d_->window();
     switch (windowState_) {
-    case wsMaximized: w->showMaximized(); break;
+    case wsMaximized: showMaximized(w); break;
     case wsMinimized: w->showMinimized(); break;
     case wsNormal: w->show(); break;
     }
@@ -490,9 +517,9 @@ void TCustomForm::SetWindowState(TWindowState state)
     if (!Visible() || creating_)
         return;
     switch (state) {
-    case wsMaximized: w->showMaximized(); break;
+    case wsMaximized: showMaximized(w); break;
     case wsMinimized: w->showMinimized(); break;
-    case wsNormal: w->showNormal(); break;
+    case wsNormal: showNormal(w); break;
     }
 }
 

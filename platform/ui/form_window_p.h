@@ -9,6 +9,10 @@
 class TCustomForm;
 class QMenuBar;
 
+// Whether a window manager runs that honours a window's request to be maximised (an X display
+// may have none: a kiosk's bare server, the end-to-end tests' own).
+bool windowManagerRuns();
+
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TCustomForm *form);
