@@ -351,14 +351,10 @@ const std::vector<TStavka> &stavke()
         {1, "Uporedno1", "&Uporedno", -1, [](TGlavnaApForm *f, TMenuItem *) { f->Tile(); }},
         {1, "MinimizirajSve1", "&Minimiziraj sve", -1,
          [](TGlavnaApForm *f, TMenuItem *) {
-             for (int i = f->MDIChildCount() - 1; i >= 0; --i)
-                 f->MDIChildren(i)->SetWindowState(wsMinimized);
+             f->ZaSvakiProzor([](TCustomForm *child) { child->SetWindowState(wsMinimized); });
          }},
         {1, "ZatvoriSve1", "&Zatvori sve", -1,
-         [](TGlavnaApForm *f, TMenuItem *) {
-             for (int i = f->MDIChildCount() - 1; i >= 0; --i)
-                 f->MDIChildren(i)->Close();
-         }},
+         [](TGlavnaApForm *f, TMenuItem *) { f->ZaSvakiProzor([](TCustomForm *child) { child->Close(); }); }},
 
         {0, "HelpMenu", "&Help", -1},
         {1, "SadrzajHelpa1", "&Sadržaj Helpa", -1,

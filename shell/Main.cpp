@@ -30,6 +30,7 @@
 #include <optional>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 TGlavnaApForm *GlavnaApForm = nullptr;
 
@@ -206,9 +207,24 @@ void TGlavnaApForm::FormShow(TObject *)
 
 void TGlavnaApForm::FormCloseQuery(TObject *, bool &CanClose)
 {
-    for (int i = MDIChildCount() - 1; i >= 0; --i)
-        MDIChildren(i)->Close();
+    ZaSvakiProzor([](TCustomForm *child) { child->Close(); });
     CanClose = true;
+}
+
+void TGlavnaApForm::ZaSvakiProzor(const std::function<void(TCustomForm *)> &akcija)
+{
+    auto djeca = [this] {
+        std::vector<TCustomForm *> sva;
+        for (int i = MDIChildCount() - 1; i >= 0; --i)
+            sva.push_back(MDIChildren(i));
+        return sva;
+    };
+    for (TCustomForm *child : djeca()) {
+        // a child an earlier one freed meanwhile (its close answered a question) is gone
+        const std::vector<TCustomForm *> sada = djeca();
+        if (std::find(sada.begin(), sada.end(), child) != sada.end())
+            akcija(child);
+    }
 }
 
 void TGlavnaApForm::FormClose(TObject *, TCloseAction &)

@@ -12,6 +12,7 @@
 #include "platform/ui/misc.h"
 #include "platform/ui/views.h"
 
+#include <functional>
 #include <memory>
 
 class TGlavnaApForm : public TForm {
@@ -42,6 +43,10 @@ public:
     bool HandleMouseMsg(HWND handle, int x, int y, int kind);
     void UpdateKeyStatus();
     void UpdateMenuItems(TObject *Sender);
+    // Runs the action on each child the frame has when called, the longest inactive first.
+    // MDIChildren follows the activation order, which closing or minimising a child changes:
+    // walked by index while acting, it would pass some children by and reach others twice.
+    void ZaSvakiProzor(const std::function<void(TCustomForm *)> &akcija);
     // Disables the items the operator's menu-rights mask does not allow.
     void AzurirajOpcijeMenija();
     // Hides "Operateri" and "Administracija prava" from an operator without every right on

@@ -170,7 +170,7 @@ void keysOneByOne(const std::vector<std::string> &names)
     for (const std::string &name : names) {
         const QImage before = screen();
         run("xdotool", {"key", name});
-        waitFor(2s, [&] { return screen() != before; });
+        waitFor(2s, [&] { return differs(screen(), before); });
         settle(2s);
     }
 }
@@ -231,6 +231,23 @@ std::string screenshot(const std::string &name, Window window)
     screen(window).save(file);
     std::printf("e2e: screenshot %s\n", qPrintable(file));
     return file.toStdString();
+}
+
+bool differs(const QImage &a, const QImage &b)
+{
+    // a caret is a line a pixel or two wide beside the text: a blink changes some 40 pixels
+    constexpr int caret = 64;
+    if (a.size() != b.size())
+        return true;
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (left[x] != right[x] && ++changed > caret)
+                return true;
+    }
+    return false;
 }
 
 int colourCount(const QImage &image)

@@ -57,6 +57,8 @@ void settle(std::chrono::milliseconds timeout = 5s);
 // Saves the screen (or the window) as "<build>/e2e-shots/<name>.png", prints the path and
 // returns it.
 std::string screenshot(const std::string &name, Window window = {});
+// Whether two looks of the screen differ by more than a text caret's blink.
+bool differs(const QImage &a, const QImage &b);
 // How many different colours the image holds: a black or empty screen has one or two.
 int colourCount(const QImage &image);
 

@@ -69,6 +69,15 @@ int stops(TMenuItem *parent)
     return count;
 }
 
+// Whether a menu's first item a keyboard stops at, where the menu opens, has a submenu.
+bool opensOnASubmenu(TMenuItem *menu)
+{
+    for (int i = 0; i < menu->Count(); ++i)
+        if (stopsAt(menu->Items(i)))
+            return menu->Items(i)->Count() > 0;
+    return false;
+}
+
 // The shorter way round from one stop to another: menus wrap at both ends.
 void walk(std::vector<std::string> &keys, int from, int to, int count, const char *forward, const char *back)
 {
@@ -93,11 +102,25 @@ std::vector<std::string> menuKeys(const std::string &operatorName, const std::st
         path.insert(path.begin(), i);
     EXPECT_TRUE(std::all_of(path.begin(), path.end(), stopsAt)) << itemName << " cannot be chosen";
 
-    // "&Sistemski poslovi"; its menu closed again, so that Right walks the menu bar and does not
-    // open the submenu of a menu's first item on the way
-    std::vector<std::string> keys{"alt+s", "Escape"};
-    walk(keys, stepsTo(form->SistemMenu), stepsTo(path.front()), stops(form->MainMenu1->Items()), "Right", "Left");
-    keys.push_back("Down");  // opens the menu on its first item
+    // "&Sistemski poslovi" opens on its first item; Left and Right walk the menu bar with the menus
+    // open, so that each key shows (a closed menu bar marks no item in a window without the
+    // focus, and a key that shows nothing can only be waited out). Right opens the submenu of a
+    // first item instead: the walk goes left where it would pass such a menu going right.
+    std::vector<std::string> keys{"alt+s"};
+    TMenuItem *bar = form->MainMenu1->Items();
+    const int from = stepsTo(form->SistemMenu), to = stepsTo(path.front()), count = stops(bar);
+    bool rightPassesASubmenu = false;
+    for (int i = 0, stop = 0; i < bar->Count(); ++i) {
+        if (!stopsAt(bar->Items(i)))
+            continue;
+        if ((stop - from + count) % count < (to - from + count) % count)
+            rightPassesASubmenu = rightPassesASubmenu || opensOnASubmenu(bar->Items(i));
+        ++stop;
+    }
+    if (rightPassesASubmenu)
+        keys.insert(keys.end(), size_t((from - to + count) % count), "Left");
+    else
+        walk(keys, from, to, count, "Right", "Left");
     for (size_t level = 1; level < path.size(); ++level) {
         // the window menu lists the open windows below its items: it is walked forward only
         const bool prozori = path[level]->Parent() == form->ProzoriMenu;

@@ -504,6 +504,8 @@ protected:
             user = new User(lowerCase(path.user));
             program = new Zepik(*user);
             mainWindow = startToMainWindow(*program, path.user, path.password ? path.password : path.user);
+            settle();
+            emptyDesk = desk();
         }
         ASSERT_TRUE(mainWindow) << path.user << " reaches the main window";
     }
@@ -533,6 +535,14 @@ protected:
     static inline User *user = nullptr;
     static inline Zepik *program = nullptr;
     static inline Window mainWindow;
+    static inline QImage emptyDesk;
+
+    // The main window above its status bar, whose clock moves on.
+    static QImage desk()
+    {
+        const QImage whole = screen(mainWindow);
+        return whole.copy(0, 0, whole.width(), whole.height() - 30);
+    }
 };
 
 long programPid() { return MainMenu::program->pid(); }
@@ -560,8 +570,14 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     settle();
     screenshot(std::string(path.name) + "-saved");
 
+    if (!differs(desk(), emptyDesk))
+        return;  // a dialog of its own, closed by the path
+    // The keyboard back to the main window: with no window manager, a dialog closed leaves it
+    // nowhere.
+    focus(mainWindow);
     keysOneByOne(menuKeys(path.user, "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
     settle();
+    EXPECT_FALSE(differs(desk(), emptyDesk)) << "every window closed: " << screenshot(std::string(path.name) + "-closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenu, ::testing::ValuesIn(paths),

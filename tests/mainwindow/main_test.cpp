@@ -374,6 +374,39 @@ TEST_F(MainWindow, WindowMenuFollowsTheChildren)
     EXPECT_FALSE(GlavnaApForm->MinimizirajSve1->Enabled());
 }
 
+// "Zatvori sve" closes every child, whatever each does on its close: freed, minimised (a child
+// without a handler), one that was the active one and one that activates another as it goes.
+TEST_F(MainWindow, CloseAllClosesEveryChild)
+{
+    std::vector<TForm *> children;
+    for (int i = 0; i < 5; ++i) {
+        auto *form = Construct<TForm>(Application);
+        form->SetFormStyle(fsMDIChild);
+        form->SetCaption(String("Prozor ") + char16_t(u'1' + i));
+        form->SetBounds(10 * i, 10 * i, 300, 200);
+        auto *edit = new TEdit(form);
+        edit->SetParent(form);
+        edit->SetBounds(10, 10, 100, 24);
+        form->Show();
+        testkit::pump();
+        children.push_back(form);
+    }
+    for (int i : {0, 2, 3})
+        children[i]->OnClose = [](TObject *, TCloseAction &action) { action = caFree; };
+    children[2]->OnClose = [&](TObject *, TCloseAction &action) {
+        children[4]->Show();
+        action = caFree;
+    };
+    children[1]->Show();  // the activation order is no longer the creation order
+    testkit::pump();
+
+    GlavnaApForm->ZatvoriSve1->Click();
+    testkit::pump();
+    ASSERT_EQ(GlavnaApForm->MDIChildCount(), 2) << "the freed ones are gone";
+    for (int i = 0; i < GlavnaApForm->MDIChildCount(); ++i)
+        EXPECT_EQ(GlavnaApForm->MDIChildren(i)->WindowState(), wsMinimized) << i;
+}
+
 TEST_F(MainWindow, StatusBarAndLostConnectionWarnedOnce)
 {
     EXPECT_EQ(GlavnaApForm->StatusBar->Panels(1)->Text(), String("Korisnik: OPERATER"));
