@@ -178,11 +178,14 @@ TEST_F(FormTest, CloseQueryVetoKeepsTheModalLoopRunning)
     auto *dialog = Construct<TLogForm>(Application);
     int asked = 0;
     dialog->OnCloseQuery = [&](TObject *, bool &canClose) { canClose = ++asked > 1; };
-    QTimer::singleShot(0, [dialog] { dialog->btnOK->Click(); });
-    QTimer::singleShot(30, [dialog] {
-        EXPECT_TRUE(dialog->Visible());
-        EXPECT_EQ(dialog->ModalResult(), mrNone);
-        dialog->Close();  // the close box gives Cancel
+    // The close follows the refused OK from within it, so a loaded machine cannot reorder them.
+    QTimer::singleShot(0, [dialog] {
+        dialog->btnOK->Click();
+        QTimer::singleShot(0, [dialog] {
+            EXPECT_TRUE(dialog->Visible());
+            EXPECT_EQ(dialog->ModalResult(), mrNone);
+            dialog->Close();  // the close box gives Cancel
+        });
     });
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
     EXPECT_EQ(asked, 2);
