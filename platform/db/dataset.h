@@ -76,7 +76,8 @@ public:
     int MoveBy(int distance);
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
-    bool IsEmpty() const;
+    // A closed data set is empty too.
+    bool IsEmpty() const { return activeRecord_ >= recordCount_; }
     bool Found() const { return found_; }
     virtual int RecNo() { return -1; }
     virtual void SetRecNo(int value) { (void)value; }
@@ -146,7 +147,7 @@ public:
     virtual TDataSource *GetDataSource() const { return nullptr; }
     bool IsUniDirectional() const { return uniDirectional_; }
     int BufferCount() const { return bufferCount_; }
-    TRecordBuffer ActiveBuffer() const;
+    TRecordBuffer ActiveBuffer() const { return buffers_.empty() ? nullptr : buffers_[size_t(activeRecord_)]; }
     TRecordBuffer CalcBuffer() const { return calcBuffer_; }
 
     // --- events ---

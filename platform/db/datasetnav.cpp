@@ -12,11 +12,6 @@ constexpr int MaxBufferCount = 1024;
 
 // --- the buffer window ---------------------------------------------------------------------
 
-TRecordBuffer TDataSet::ActiveBuffer() const
-{
-    return buffers_.empty() ? nullptr : buffers_[size_t(activeRecord_)];
-}
-
 void TDataSet::SetBufListSize(int value)
 {
     int count = value > 0 ? value + 1 : 0;
@@ -183,12 +178,6 @@ int TDataSet::GetPriorRecords()
 }
 
 // --- navigation ----------------------------------------------------------------------------
-
-bool TDataSet::IsEmpty() const
-{
-    // A closed data set is empty too.
-    return activeRecord_ >= recordCount_;
-}
 
 int TDataSet::RecordCount()
 {
