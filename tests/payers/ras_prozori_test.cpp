@@ -10,6 +10,7 @@
 #include "codelists/DMObv.h"
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
+#include "finance/TransRacuni.h"
 #include "payers/ImportRas.h"
 #include "payers/PregledRas.h"
 #include "platform/core/files.h"
@@ -259,6 +260,48 @@ TEST_F(RasProzori, TheReviewRechecksFlaggedRowsAndAPayerCreatedFromAPaymentClear
     EXPECT_EQ(jedno("select string_agg(rasp_redbroj || ':' || rasp_greska, ' | ' order by rasp_redbroj) from ras_file_p"
                     " where ras_file_t_rast_datotekaime = 'BAN10226.ras'"),
               "1:0 | 2:2 | 3:2");
+}
+
+TEST_F(RasProzori, AnAccountCreatedFromAPaymentClearsThePaymentsFromThatAccount)
+{
+    rasgen::Uplata u;
+    u.Obveznik = "4299000000004";
+    u.Racun = "1020500000022222";  // not yet an account of the payer's
+    u.Iznos = 700;
+    rasgen::Datoteka d;
+    d.Grupe = {{"077", "712111", {u, u}}};
+    zapisi(uvozni_ + "/BAN10526.ras", d);
+    TImportRASFileForm *f = otvori();
+    f->FileList->SetItemIndex(0);
+    f->Button3->Click();
+    testkit::pump();
+    TRASFileForm *r = NadjiFormu<TRASFileForm>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(DMFinance->QueryPTip->FieldByName("RASP_GRESKA")->AsString(), String("1"));
+    EXPECT_TRUE(r->SpeedButton17->Enabled()) << "the payer exists";
+
+    WhenModal<TTrRacObvForm> kad([](TTrRacObvForm *urednik) {
+        TDataSet *red = urednik->Redovi();
+        EXPECT_EQ(red->State(), dsInsert);
+        EXPECT_EQ(red->FieldByName("OBVEZNICI_OBV_ID")->AsString(), String("4299000000004"));
+        EXPECT_EQ(red->FieldByName("OBVTR_RACUN")->AsString(), String("1020500000022222"));
+        red->FieldByName("OBVTR_OPIS")->SetAsString("Iz RAS datoteke");
+        try {
+            urednik->DBNavigator->BtnClick(nbPost);
+        } catch (const EAbort &) {
+            // the window has saved the row itself
+        }
+        urednik->Close();
+    });
+    r->SpeedButton17->Click();
+    testkit::pump();
+    EXPECT_EQ(jedno("select count(*) from obvtransracuni where obveznici_obv_id = '4299000000004'"
+                    " and obvtr_racun = '1020500000022222'"),
+              "1");
+    EXPECT_EQ(jedno("select string_agg(rasp_greska::text, ' ') from ras_file_p"
+                    " where ras_file_t_rast_datotekaime = 'BAN10526.ras'"),
+              "2 2");
+    EXPECT_EQ(DMFinance->QueryPTip->FieldByName("RASP_GRESKA")->AsString(), String("2")) << "the review is refreshed";
 }
 
 TEST_F(RasProzori, TheCheckOfAFlaggedRowThatNowPassesSetsTwoAndATotalThatDiffersIsTold)
