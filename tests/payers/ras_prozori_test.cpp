@@ -336,6 +336,30 @@ TEST_F(RasProzori, TheCheckOfAFlaggedRowThatNowPassesSetsTwoAndATotalThatDiffers
     testkit::screenshot(r, "pregled_ras");
 }
 
+// What the clerk changes in the review is kept at once: another session sees it.
+TEST_F(RasProzori, ACorrectedPayerAndADeletedFileAreKeptAtOnce)
+{
+    zapisi(uvozni_ + "/BAN10626.ras", datoteka("4299000000077"));
+    TImportRASFileForm *f = otvori();
+    f->FileList->SetItemIndex(0);
+    f->Button3->Click();
+    testkit::pump();
+    ASSERT_TRUE(NadjiFormu<TRASFileForm>());
+    TDataSet *p = DMFinance->QueryPTip;
+    ASSERT_TRUE(p->Locate("RASP_REDBROJ", Variant(2), {}));
+    p->Edit();
+    p->FieldByName("RASP_OBVEZNICI_ID")->SetAsString("4299000000004");
+    p->Post();
+    EXPECT_EQ(jedno("select rasp_obveznici_id from ras_file_p where ras_file_t_rast_datotekaime = 'BAN10626.ras'"
+                    " and rasp_redbroj = 2"),
+              "4299000000004");
+
+    TDataSet *t = DMFinance->QueryTTip;
+    ASSERT_TRUE(t->Locate("RAST_DATOTEKAIME", Variant(String("BAN10626.ras")), {}));
+    t->Delete();
+    EXPECT_EQ(jedno("select count(*) from ras_file_p where ras_file_t_rast_datotekaime = 'BAN10626.ras'"), "0");
+}
+
 TEST_F(RasProzori, ThePickOfAnImportedFileReturnsItsKeyAndDate)
 {
     baza().rows("insert into ras_file_t (rast_datotekaime, rast_tipzapisa, rast_komentar, sysdatum)"
