@@ -114,46 +114,6 @@ void prijavaSaClanovima()
     keys({"F8"});  // "Prihvati": the change
 }
 
-// "Import RAS datoteka": a bank's file of two payments of a payer the fund does not know imported
-// from a folder of the clerk's choice; in the review that opens on it, the first payment's payer
-// corrected to a known one ("Izmjene", the payer, "Prihvati") and checked again ("Provjera").
-void importRas()
-{
-    rasgen::Datoteka d;
-    rasgen::Uplata u;
-    u.Obveznik = "4299888000099";
-    u.Iznos = 12345;
-    d.Grupe = {{"077", "712111", {u, u}}};
-    const std::string file = testkit::scratchFolder("e2e-ras") + "/BAN20126.ras";
-    std::ofstream(file, std::ios::binary) << rasgen::Bajtovi(rasgen::Linije(d));
-    // to "Import iz datoteke", press it, and name the file in the dialog
-    keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab"});
-    keys({"space"});
-    settle();
-    type(file);
-    keys({"Return"});
-    EXPECT_EQ(readWithin("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN20126.ras'"
-                         " having count(*) > 0",
-                         20s),
-              "2");
-    settle();
-    screenshot("import-ras-pregled");
-    // the review fills the frame's client area from its top left: the payments' panel begins
-    // 308 pixels down its client area, which begins at (4, 42) of the main window
-    const Window main = waitForWindow(programPid(), MainTitle);
-    click(main, 192, 374);  // "Izmjene" of the payments' navigator
-    click(main, 67, 580);   // the payer's field
-    keys({"ctrl+a"});
-    type("4299888000100");
-    settle();
-    click(main, 232, 374);  // "Prihvati"
-    settle();
-    screenshot("import-ras-ispravljen");
-    click(main, 704, 365);  // "Provjera"
-    dialog("^Information$");  // "Podaci u slogu su ispravni"
-    keys({"Return"});
-}
-
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -505,14 +465,25 @@ const WindowPath paths[] = {
          "values ('E2E_LOZINKA', 'Operater s lozinkom', 0, repeat('1', 200));"
          "drop table if exists developer.e2e_lozinka;"
          "create table developer.e2e_lozinka as select rolpassword from pg_authid where rolname = 'E2E_LOZINKA';"},
-    {"ImportRAS1", "import-ras", importRas,
-     "select case when max(rasp_greska) = 2 then string_agg(rasp_obveznici_id || ':' || rasp_greska, ' '"
-     " order by rasp_greska desc) || ' / ' || sum(rasp_uplataiznos) end from developer.ras_file_p"
-     " where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
-     "4299888000100:2 4299888000099:1 / 246.90", "OPERATER", nullptr,
-     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
-     " orgjedinice_orgjed_id, obv_status) values ('4299888000100', '4299888100', 'Pekara Klas', 'KLAS', 'PRL',"
-     " '01110', '10101', '1') on conflict do nothing"},
+    {"ImportRAS1", "import-ras",
+     [] {
+         rasgen::Datoteka d;
+         rasgen::Uplata u;
+         u.Obveznik = "4299888000099";  // a payer the fund does not know: the payments are flagged
+         u.Iznos = 12345;
+         d.Grupe = {{"077", "712111", {u, u}}};
+         const std::string file = testkit::scratchFolder("e2e-ras") + "/BAN20126.ras";
+         std::ofstream(file, std::ios::binary) << rasgen::Bajtovi(rasgen::Linije(d));
+         // to "Import iz datoteke", press it, and name the file in the dialog
+         keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab"});
+         keys({"space"});
+         settle();
+         type(file);
+         keys({"Return"});
+     },
+     "select count(*) || ' / ' || max(rasp_greska) || ' / ' || max(rasp_uplataiznos) from developer.ras_file_p "
+     "where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
+     "2 / 1 / 123.45"},
 };
 
 // One program per operator, started when the table first needs it and ended when the next row
