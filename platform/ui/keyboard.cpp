@@ -105,7 +105,10 @@ TShiftState GetShiftState()
 {
     if (shiftOverride)
         return *shiftOverride;
-    return shiftStateFromQt(QGuiApplication::queryKeyboardModifiers());
+    // The modifiers as of the input event being handled, not as the keyboard is now: Shift+F8
+    // read after the user (or a loaded machine's queue) has already let go of Shift is still
+    // Shift+F8, never F8.
+    return shiftStateFromQt(QGuiApplication::keyboardModifiers());
 }
 
 bool ShiftDown() { return GetShiftState().Contains(ssShift); }

@@ -33,12 +33,14 @@ Window dialog(const std::string &title)
     return found;
 }
 
-std::string readWithin(const std::string &sql, std::chrono::seconds timeout)
+// Reads the query until it gives the expected value or the time is up, and returns what it read
+// last: a row the window is still writing reads first as it was.
+std::string readWithin(const std::string &sql, const std::string &expected, std::chrono::seconds timeout)
 {
     std::string value;
     for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
         value = scalar(sql);
-        if (!value.empty())
+        if (value == expected)
             break;
         std::this_thread::sleep_for(100ms);
     }
@@ -83,11 +85,12 @@ void prijavaSaClanovima()
     clan(kcerka, "Lana", "3");
     screenshot("prijava-osiguranih-lica-clanovi");
     keys({"F8"});  // "Prihvati"
+    const std::string registered = nosilac + ":1 " + supruga + ":2 " + kcerka + ":2";
     EXPECT_EQ(readWithin("select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id, ' ' order by"
                          " srodstva_sro_id nulls first) from developer.trajanje_osiguranja"
                          " where osiguranici_nosiocosig = '" + nosilac + "'",
-                         10s),
-              nosilac + ":1 " + supruga + ":2 " + kcerka + ":2");
+                         registered, 10s),
+              registered);
     settle();
     screenshot("prijava-osiguranih-lica-prihvacena");
 
@@ -566,7 +569,7 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     EXPECT_GT(colourCount(screen()), 50);
 
     path.work();
-    EXPECT_EQ(readWithin(path.query, 10s), path.expected);
+    EXPECT_EQ(readWithin(path.query, path.expected, 10s), path.expected);
     settle();
     screenshot(std::string(path.name) + "-saved");
 
