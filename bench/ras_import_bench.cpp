@@ -6,11 +6,13 @@
 // is appended to the file ZEPIK_BENCH_SUMMARY names.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
+#include "bench/summary.h"
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDBTransaction.h"
 #include "payers/RasUvoz.h"
 #include "platform/testkit/testdb.h"
 #include "rasgen.h"
+
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -19,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -240,12 +241,9 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (ratio == 0)
         return 0;
-    char line[200];
-    std::snprintf(line, sizeof line,
-                  "\nRAS import of %d payments: %.0f rows/s, COPY of the same rows %.0f rows/s (x %.2f of COPY)\n",
-                  Payments, importRate, copyRate, ratio);
-    std::cout << line << std::flush;
-    if (const char *file = std::getenv("ZEPIK_BENCH_SUMMARY"); file && *file)
-        std::ofstream(file, std::ios::app) << line;
+    bench::Summary summary("RAS import of " + std::to_string(Payments) + " payments, median of paired runs");
+    summary.add({"import rows/s", bench::format("%.0f", importRate), bench::format("%.2f", ratio)});
+    summary.add({"COPY of the same rows, rows/s", bench::format("%.0f", copyRate)});
+    summary.write();
     return 0;
 }
