@@ -169,10 +169,7 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     polje(this, t, DSTTip, "RAST_TIPZAPISA", "Tip", 116, 62, 30);
     dbeBanka = polje(this, t, DSTTip, "RAST_BANKE_ID", "Banka", 154, 62, 50);
     dbeKanton = polje(this, t, DSTTip, "RAST_KANTONI_ID", "Kanton", 212, 62, 50);
-    GroupBoxT = new TGroupBox(this);
-    GroupBoxT->SetParent(t);
-    GroupBoxT->SetBounds(336, 4, 404, 112);
-    GroupBoxT->SetCaption("Ukupno prikupljeno za importovanu datoteku");
+    GroupBoxT = NovaGrupa(this, t, "Ukupno prikupljeno za importovanu datoteku", 336, 4, 404, 112);
     dbeUkupnoT = polje(this, GroupBoxT, DSTTip, "RAST_IZNOSUKUPNO", "Prema zapisu", 10, 40, 180);
     dbeIzracunatoT = polje(this, GroupBoxT, DSSumaT, "UKUPNOS", "Izracunato", 210, 40, 180);
     dbeBrojS = polje(this, GroupBoxT, DSTTip, "RAST_BROJSUMZAPISA", "Broj S zapisa", 10, 82, 60);
@@ -190,10 +187,7 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     lblBrojS = NovaLabela(this, s, "", 440, 8, 120);
     dbeOpcina = polje(this, s, DSSTip, "RASS_OPCINE_ID", "Općina", 440, 48, 50);
     dbeVrstaPrihoda = polje(this, s, DSSTip, "RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 500, 48, 70);
-    GroupBoxS = new TGroupBox(this);
-    GroupBoxS->SetParent(s);
-    GroupBoxS->SetBounds(436, 76, 304, 104);
-    GroupBoxS->SetCaption("Ukupno primljeno za Sumarni zapis S");
+    GroupBoxS = NovaGrupa(this, s, "Ukupno primljeno za Sumarni zapis S", 436, 76, 304, 104);
     dbeUkupnoS = polje(this, GroupBoxS, DSSTip, "RASS_IZNOSUKUPNO", "Prema zapisu", 10, 36, 130);
     dbeIzracunatoS = polje(this, GroupBoxS, DSSumaS, "UKUPNOP", "Izracunato", 150, 36, 130);
     dbeBrojP = polje(this, GroupBoxS, DSSTip, "RASS_BROJDETZAPISA", "Broj P zapisa", 10, 76, 60);

@@ -14,6 +14,16 @@ TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int heig
     return panel;
 }
 
+TGroupBox *NovaGrupa(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width,
+                     int height)
+{
+    auto *group = new TGroupBox(owner);
+    group->SetParent(parent);
+    group->SetBounds(left, top, width, height);
+    group->SetCaption(caption);
+    return group;
+}
+
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left)
 {
     auto *button = new TBitBtn(owner);

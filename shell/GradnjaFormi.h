@@ -7,6 +7,7 @@
 
 class TDataSet;
 class TDataSource;
+class TGroupBox;
 class TLabel;
 
 // The background of a grid that only shows rows.
@@ -14,6 +15,9 @@ constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 
 // An empty panel; top-aligned panels stack in the order of their top positions.
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
+// A captioned group box at that place.
+TGroupBox *NovaGrupa(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width,
+                     int height);
 // A label of one line at that place.
 TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width);
 // A button of a window's bottom row (92 x 26, four pixels from the top).

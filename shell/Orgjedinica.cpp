@@ -136,10 +136,7 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
     dbcboTrRacuniOrgjed->Tag = 4;
     spbtnDodajTrRacOrgJed = DugmeIzbora(this, PodaciPanel, "Ažuriranje podataka o trans.računima", L + 362, 164, 4);
 
-    AdresaGroupBox = new TGroupBox(this);
-    AdresaGroupBox->SetParent(PodaciPanel);
-    AdresaGroupBox->SetBounds(4, 192, 536, 104);
-    AdresaGroupBox->SetCaption("Adresa");
+    AdresaGroupBox = NovaGrupa(this, PodaciPanel, "Adresa", 4, 192, 536, 104);
     constexpr int G = L - 4;  // the input column inside a group
     NovaLabela(this, AdresaGroupBox, "Ulica i broj", 4, 23, 136);
     dbeUlicaibroj = polje(AdresaGroupBox, "dbeUlicaibroj", "ORGJED_ULICAIBR", G, 20, 386);
@@ -164,10 +161,7 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
     NovaLabela(this, AdresaGroupBox, "Telefon", 4, 75, 136);
     dbeBrojTelefona = polje(AdresaGroupBox, "dbeBrojTelefona", "ORGJED_BRTELEFONA", G, 72, 200);
 
-    ServerGroupBox = new TGroupBox(this);
-    ServerGroupBox->SetParent(PodaciPanel);
-    ServerGroupBox->SetBounds(4, 302, 536, 78);
-    ServerGroupBox->SetCaption("Parametri Oracle servera");
+    ServerGroupBox = NovaGrupa(this, PodaciPanel, "Parametri Oracle servera", 4, 302, 536, 78);
     NovaLabela(this, ServerGroupBox, "IP adresa", 4, 23, 136);
     dbeIPadr = polje(ServerGroupBox, "dbeIPadr", "ORGJED_IP_ADRESA", G, 20, 130);
     NovaLabela(this, ServerGroupBox, "Username", G + 140, 23, 70);
