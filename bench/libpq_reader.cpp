@@ -1,5 +1,6 @@
 // The baseline: one PQexec, then every value parsed from libpq's text as a careful libpq
 // program would: integers and amounts with from_chars, the date from its fixed ISO text.
+#include "bench/peakmemory.h"
 #include "bench/benchdb.h"
 #include "bench/readers.h"
 #include "platform/core/ansistring.h"
@@ -54,6 +55,7 @@ public:
             }
             totals.add(digits(id, PQgetlength(res, i, 0)), name.Length(), born.Value, amount);
         }
+        markHeld();
         PQclear(res);
         return totals;
     }

@@ -1,6 +1,7 @@
 // The client library on its own: its OCI entry points loaded with dlopen as the data-access
 // layer loads them, array defines of 100 rows. Between libpq and TOCIQuery, it shows which
 // layer a cost belongs to.
+#include "bench/peakmemory.h"
 #include "bench/benchdb.h"
 #include "bench/readers.h"
 #include "dataaccess/OciWrapperVariable.h"
@@ -123,6 +124,7 @@ public:
             if (r == OCI_NO_DATA)
                 break;
         }
+        markHeld();
         return totals;
     }
 

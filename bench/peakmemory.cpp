@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -18,16 +19,28 @@ long statusBytes(const std::string &key) {
     return 0;
 }
 
+std::optional<long> &heldMark() {
+    static std::optional<long> mark;
+    return mark;
+}
+
 }  // namespace
 
-long peakBytesOf(const std::function<void()> &work) {
+void markHeld() {
+    heldMark() = statusBytes("VmRSS");
+}
+
+MemoryUse memoryOf(const std::function<void()> &work) {
     malloc_trim(0);
     const long before = statusBytes("VmRSS");
+    heldMark().reset();
     // "5" resets the high-water mark to the current resident set
     std::ofstream("/proc/self/clear_refs") << "5";
     work();
-    const long peak = statusBytes("VmHWM") - before;
-    return peak > 0 ? peak : 0;
+    MemoryUse use;
+    use.peak = std::max(0L, statusBytes("VmHWM") - before);
+    use.held = heldMark() ? std::max(0L, *heldMark() - before) : use.peak;
+    return use;
 }
 
 }  // namespace bench

@@ -1,4 +1,5 @@
 // Qt's own way to the same rows: QSqlQuery over the QPSQL driver, forward-only.
+#include "bench/peakmemory.h"
 #include "bench/benchdb.h"
 #include "bench/readers.h"
 #include "platform/testkit/testdb.h"
@@ -47,6 +48,7 @@ public:
                                 born.time().msecsSinceStartOfDay() / 86400000.0;
             totals.add(id, name.size(), date, amount);
         }
+        markHeld();
         return totals;
     }
 };

@@ -1,5 +1,6 @@
 // What every window, pick and report of the program does: a TOCIQuery opened, walked and closed,
 // each field read through its TField.
+#include "bench/peakmemory.h"
 #include "bench/benchquery.h"
 #include "bench/readers.h"
 #include "dataaccess/OciDB.h"
@@ -28,6 +29,7 @@ public:
         for (; !query_.Eof(); query_.Next())
             totals.add(id->AsInteger(), name->AsString().Length(), born->AsDateTime().Value,
                        amount->AsFloat());
+        markHeld();
         query_.Close();
         return totals;
     }

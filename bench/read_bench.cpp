@@ -3,7 +3,8 @@
 // one reader each round, so that none always runs first or after the same neighbour. A reader's
 // rate is rows per wall-clock second; its ratio to the libpq baseline (and to QSqlQuery) is taken
 // within each round, and the median over the rounds is reported, with the share of the wall
-// time the process spent on the CPU (the rest waits for the server) and the peak memory.
+// time the process spent on the CPU (the rest waits for the server), the peak memory, and the
+// memory held at the end of the walk with every row still open (per row read).
 // ZEPIK_BENCH_READERS=key,key... runs only those readers (for a profiler).
 #include "bench/benchdb.h"
 #include "bench/peakmemory.h"
@@ -79,7 +80,7 @@ double median(std::vector<double> v) {
 }
 
 struct Measured {
-    std::vector<double> rate, vsLibpq, vsQsql, cpuShare, peak;
+    std::vector<double> rate, vsLibpq, vsQsql, cpuShare, peak, held;
 };
 
 struct SizeResult {
@@ -124,14 +125,15 @@ void Read(benchmark::State &state) {
         std::vector<double> seconds(size_t(n), 0.0), cpu(size_t(n), 0.0);
         for (int k = 0; k < n; ++k) {
             const int i = (round + k) % n;
-            const long peak = peakBytesOf([&] {
+            const MemoryUse memory = memoryOf([&] {
                 const double cpuStart = processCpuSeconds();
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(list[size_t(i)].reader->read(table));
                 seconds[size_t(i)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 cpu[size_t(i)] = processCpuSeconds() - cpuStart;
             });
-            measured[size_t(i)].peak.push_back(double(peak));
+            measured[size_t(i)].peak.push_back(double(memory.peak));
+            measured[size_t(i)].held.push_back(double(memory.held));
         }
         for (int i = 0; i < n; ++i) {
             auto &m = measured[size_t(i)];
@@ -162,10 +164,10 @@ void writeSummary() {
         Summary summary("Reading " + std::to_string(r.rows) + " rows: medians of " + std::to_string(r.rounds) +
                         " rounds, ratios paired within each round");
         for (const auto &[label, m] : r.readers) {
-            const double peak = median(m.peak);
+            const double peak = median(m.peak), held = median(m.held);
             summary.add({label, format("%.0f rows/s", median(m.rate)), format("%.2f", median(m.vsLibpq)),
                          format("%.2f", median(m.vsQsql)), format("%.0f", 100 * median(m.cpuShare)),
-                         format("%.1f", peak / 1e6), format("%.0f", peak / r.rows)});
+                         format("%.1f", peak / 1e6), format("%.0f", peak / r.rows), format("%.0f", held / r.rows)});
         }
         summary.write();
     }
