@@ -15,6 +15,10 @@ const Command kSavepoint{Command::Query, "SAVEPOINT ora_stmt", nullptr};
 const Command kRelease{Command::Query, "RELEASE SAVEPOINT ora_stmt", nullptr};
 const Command kCommit{Command::Query, "COMMIT", nullptr};
 
+// A cursor's batches double up to this many rows; with the batch being read and the one fetched
+// ahead, about two of them are in memory besides the rows already handed out.
+constexpr int kMaxBatchRows = 2048;
+
 Command query(std::string sql) {
     return Command{Command::Query, std::move(sql), nullptr};
 }
@@ -567,7 +571,7 @@ bool Cursor::next() {
         throw error;
     }
     setBatch(std::move(arrivedBatch_), arrivedAsked_);
-    nextBatch_ = std::min(arrivedAsked_ * 2, 8192);
+    nextBatch_ = std::min(arrivedAsked_ * 2, kMaxBatchRows);
     // The rows of the batch after this one are made while this one is read; should that
     // request fail, the next call asks again and reports it.
     if (!serverDone_) {
@@ -584,7 +588,7 @@ bool Cursor::next() {
 }
 
 void Cursor::askAhead() {
-    const int asked = std::min(nextBatch_, 8192);
+    const int asked = std::min(nextBatch_, kMaxBatchRows);
     try {
         conn_->fetchAhead(this, name_, asked);
     } catch (const OraError &) {
