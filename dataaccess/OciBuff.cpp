@@ -119,14 +119,18 @@ void TOCIDeadCursor::selectBlock(int b)
     FSelectedBlock = b;
 }
 
-int TOCIDeadCursor::newBlock()
+int TOCIDeadCursor::newBlock(const char *image)
 {
     const int b = int(FBlocks.size());
     const int inSlab = b % FBlocksPerSlab;
     if (inSlab == 0)
         FSlabs.push_back(static_cast<char *>(std::malloc(size_t(FBlockSize) * size_t(FBlocksPerSlab))));
     char *block = FSlabs.back() + size_t(inSlab) * size_t(FBlockSize);
-    std::memset(block, 0, size_t(FBlockSize));  // every row starts empty
+    // every row starts empty
+    if (image)
+        std::memcpy(block, image, size_t(FBlockSize));
+    else
+        std::memset(block, 0, size_t(FBlockSize));
     FBlocks.push_back(block);
     return b;
 }
@@ -175,15 +179,16 @@ void TOCIDeadCursor::noteEmptyRows(int b)
         FFirstEmptyBlock = b;
 }
 
-void TOCIDeadCursor::PrepareBlock(int b)
+void TOCIDeadCursor::PrepareBlock(int b, bool blank)
 {
     selectBlock(b);
     // A block of empty rows (a new one, or the one a unidirectional cursor reuses) is made
     // ready one variable at a time rather than one row at a time.
     TOCIRowHeader *rows = header({b, 0});
-    if (std::all_of(rows, rows + FRowsetSize, [](const TOCIRowHeader &h) { return h.State == rsEmpty; })) {
+    if (blank ||
+        std::all_of(rows, rows + FRowsetSize, [](const TOCIRowHeader &h) { return h.State == rsEmpty; })) {
         for (TOCIVariable *v : FDefines)
-            if (v)
+            if (v && (!blank || v->ElementsHoldResources()))
                 v->InitElements(-1, true);
         for (int r = 0; r < FRowsetSize; ++r)
             rows[r].State = rsFetched;
@@ -219,18 +224,18 @@ void TOCIDeadCursor::StoreFetched(int b)
         noteEmptyRows(b);
 }
 
-void TOCIDeadCursor::fetchInto(int b)
+void TOCIDeadCursor::fetchInto(int b, bool blank)
 {
-    PrepareBlock(b);
+    PrepareBlock(b, blank);
     FStatement->FetchNext(FRowsetSize);
     StoreFetched(b);
 }
 
 bool TOCIDeadCursor::fetchNewBlock()
 {
-    const int b = newBlock();
+    const int b = newBlock(FBlank.data());
     try {
-        fetchInto(b);
+        fetchInto(b, true);
     } catch (...) {
         if (int(FBlocks.size()) > b)
             dropBlock(b);
@@ -243,7 +248,7 @@ void TOCIDeadCursor::dropBlock(int b)
 {
     // Emptying a row only frees what its elements hold: without pieces and descriptors the
     // block simply goes.
-    if (std::any_of(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v && v->ElementsHoldResources(); }))
+    if (FHoldResources)
         for (int r = 0; r < FRowsetSize; ++r)
             SetRowStateAt({b, r}, rsEmpty);
     FBlocks.pop_back();
@@ -279,11 +284,20 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
     }
     FBlockSize = offset;
     FBlocksPerSlab = std::max(1, SlabBytes / FBlockSize);
+    FHoldResources = std::any_of(FDefines.begin(), FDefines.end(),
+                                 [](TOCIVariable *v) { return v && v->ElementsHoldResources(); });
 
     FStatement = statement;
     try {
-        newBlock();
-        PrepareBlock(0);
+        FBlank.assign(size_t(FBlockSize), 0);
+        for (size_t i = 0; i < FDefines.size(); ++i) {
+            if (FDefines[i] && !FDefines[i]->ElementsHoldResources()) {
+                FDefines[i]->SwitchExternalBuffer(FBlank.data() + FOffsets[i]);
+                FDefines[i]->InitElements(-1, true);
+            }
+        }
+        newBlock(FBlank.data());
+        PrepareBlock(0, true);
         statement->Execute(service, FRowsetSize, exactCount > 0, false);
         // An exact fetch ends the server cursor after its rows.
         if (exactCount > 0)
@@ -302,6 +316,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
 void TOCIDeadCursor::Close()
 {
     freeBlocks();
+    std::vector<char>().swap(FBlank);
     if (FStatement && !FExhausted) {
         FExhausted = true;
         try {
@@ -394,7 +409,7 @@ bool TOCIDeadCursor::refillOnlyBlock()
     } else {
         for (int r = 0; r < FRowsetSize; ++r)
             SetRowStateAt({0, r}, rsEmpty);
-        fetchInto(0);
+        fetchInto(0, false);
         Eof = FExhausted && FStatement->RowsProcessed == 0;
         FPos = {0, 0};
     }

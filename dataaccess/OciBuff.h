@@ -204,12 +204,14 @@ private:
     void checkClosed() const;
     void checkChange() const;
 
-    int newBlock();
+    // A new block, empty, or a copy of `image` (a block's bytes).
+    int newBlock(const char *image = nullptr);
     void freeBlocks();
     void dropBlock(int b);  // the last block
-    void PrepareBlock(int b);
+    // Makes a block of empty rows ready for a fetch; `blank`: a copy of FBlank.
+    void PrepareBlock(int b, bool blank);
     void StoreFetched(int b);
-    void fetchInto(int b);
+    void fetchInto(int b, bool blank);
     // Fetches a rowset into a new block; false when no row came (the block is dropped again).
     bool fetchNewBlock();
     // Runs action for the row at pos, or for every row when pos is none.
@@ -247,6 +249,10 @@ private:
     int FRowsetSize = 1;
     std::vector<char *> FBlocks;  // carved in order from the slabs
     std::vector<char *> FSlabs;
+    // A fetched block starts as a copy of this one: empty rows, and the elements of the
+    // variables that hold nothing of their own already null.
+    std::vector<char> FBlank;
+    bool FHoldResources = false;  // a define's elements may hold pieces or descriptors
     int FBlocksPerSlab = 1;
     int FSelectedBlock = -1;
     TOCIRowPos FPos;

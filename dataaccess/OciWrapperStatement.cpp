@@ -105,6 +105,10 @@ void TOCIStatement::Prepare(const String &sql)
     if (Tracing())
         Trace(tfStmt, "Prepare");
     const std::string text = ToOCIText(sql);
+    // A new text drops the statement's binds and defines.
+    for (TOCIVariable *variable : FVariables)
+        variable->forgetHandle();
+    FRowCount = -1;
     Check([&] { return "OCIStmtPrepare(" + sql + ")"; },
           OCI().OCIStmtPrepare(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(),
                                reinterpret_cast<const OraText *>(text.c_str()), ub4(text.size()),
@@ -187,13 +191,14 @@ void TOCIStatement::Execute(TOCIService *service, int iterations, bool exactFetc
         iterations = 1;
     TraceParams({odIn, odInOut});
     RowsProcessed = 0;
+    FRowCount = -1;
     InitPiecedFetch();
     runPieced("OCIStmtExecute", exactFetch, [&] {
         return OCI().OCIStmtExecute(static_cast<OCISvcCtx *>(service->Handle()),
                                     static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(),
                                     ub4(iterations), 0, nullptr, nullptr, mode);
     });
-    RowsProcessed = int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
+    RowsProcessed = FRowCount = int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
     Eof = iterations != RowsProcessed;
     TraceParams({odOut, odInOut, odRet});
     TraceRows(RowsProcessed);
@@ -205,13 +210,16 @@ void TOCIStatement::Fetch(int rows, ub2 orientation)
 {
     if (Tracing())
         Trace(tfStmt, "Fetch");
-    const int before = int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
+    // The count the last call left is read again only when that call failed.
+    const int before = FRowCount >= 0 ? FRowCount : int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
+    FRowCount = -1;
     InitPiecedFetch();
     runPieced("OCIStmtFetch", false, [&] {
         return OCI().OCIStmtFetch(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), ub4(rows),
                                   orientation, OCI_DEFAULT);
     });
-    RowsProcessed = int(GetUB4Attr(OCI_ATTR_ROW_COUNT)) - before;
+    FRowCount = int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
+    RowsProcessed = FRowCount - before;
     Eof = rows != RowsProcessed;
     TraceRows(RowsProcessed);
     if (Eof && Tracing())
@@ -222,6 +230,7 @@ void TOCIStatement::Cancel()
 {
     if (Tracing())
         Trace(tfStmt, "Cancel");
+    FRowCount = -1;
     Check("OCIStmtFetch", OCI().OCIStmtFetch(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), 0,
                                              OCI_FETCH_NEXT, OCI_DEFAULT));
 }

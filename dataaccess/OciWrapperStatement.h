@@ -48,6 +48,8 @@ private:
     void TraceParams(std::initializer_list<TOCIVarType> directions);
     void TraceRows(int rows);
 
+    // OCI_ATTR_ROW_COUNT after the last Execute or Fetch that went through; -1 when not known.
+    int FRowCount = -1;
     bool FPieceBuffOwn = false;
     int FPieceBuffSize = 4000;
     char *FPieceBuffer = nullptr;

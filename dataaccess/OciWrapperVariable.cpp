@@ -383,14 +383,21 @@ void TOCIVariable::Bind()
         FHandleType = OCI_HTYPE_DEFINE;
         auto **define = reinterpret_cast<OCIDefine **>(&FHandle);
         if (FIsPieced) {
+            FDefined = DefinedArrays();
             Check([&] { return "OCIDefineByPos(" + IntToStr(Position) + ")"; },
                   OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), nullptr, size,
                                        type, nullptr, nullptr, nullptr, OCI_DYNAMIC_FETCH));
             statement->AddPiecedVariable(this);
         } else {
-            Check([&] { return "OCIDefineByPos(" + IntToStr(Position) + ")"; },
-                  OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), h.data, size,
-                                       type, h.indicators, h.lengths, nullptr, OCI_DEFAULT));
+            // A forward-only cursor fetches every rowset into the same block: its defines
+            // already point there.
+            const DefinedArrays arrays{h.data, h.indicators, h.lengths, size, type};
+            if (!FHandle || !(arrays == FDefined)) {
+                Check([&] { return "OCIDefineByPos(" + IntToStr(Position) + ")"; },
+                      OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), h.data, size, type,
+                                           h.indicators, h.lengths, nullptr, OCI_DEFAULT));
+                FDefined = arrays;
+            }
         }
     } else {
         if (FVarType > odDefine)
@@ -428,7 +435,10 @@ void TOCIVariable::Bind()
                 statement->AddPiecedVariable(this);
         }
     }
-    statement->AddVariable(this);
+    if (!FListed) {
+        statement->AddVariable(this);
+        FListed = true;
+    }
 }
 
 void TOCIVariable::BindTo(TOCIStatement *statement)
@@ -454,8 +464,15 @@ void TOCIVariable::detachFromStatement()
         statement->RemoveVariable(this);
     }
     SetOwner(nullptr);
-    FHandle = nullptr;  // bind and define handles belong to the statement
+    FListed = false;
+    forgetHandle();  // bind and define handles belong to the statement
+}
+
+void TOCIVariable::forgetHandle()
+{
+    FHandle = nullptr;
     FLastBindAddress = nullptr;
+    FDefined = DefinedArrays();
 }
 
 // ---- values ---------------------------------------------------------------------------------

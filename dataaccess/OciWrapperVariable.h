@@ -152,6 +152,8 @@ private:
     std::pair<int, int> elementRange(int index) const;  // -1: all elements
     ub4 descriptorType() const;
     void detachFromStatement();
+    // The bind or define handle is gone with the statement's text: the next Bind makes a new one.
+    void forgetHandle();
 
     void *FBuffer = nullptr;
     Arrays FArrays;
@@ -165,4 +167,15 @@ private:
     int FInrecDataSize = 4000;
     bool FIsPieced = false;
     void *FLastBindAddress = nullptr;
+    // What the define handle was last given; a define given the same again is left alone.
+    struct DefinedArrays {
+        void *data = nullptr;
+        sb2 *indicators = nullptr;
+        ub2 *lengths = nullptr;
+        sb4 size = 0;
+        ub2 type = 0;
+        friend bool operator==(const DefinedArrays &, const DefinedArrays &) = default;
+    };
+    DefinedArrays FDefined;
+    bool FListed = false;  // in the statement's list of variables
 };

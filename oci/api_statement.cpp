@@ -99,6 +99,10 @@ OCI_EXPORT sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *err
         auto &d = s->defines[position];
         if (!d)
             d = std::make_unique<OCIDefine>();
+        // a fetch takes the new arrays as they are; a new define, or one fetched another way,
+        // changes which defines it fills
+        if (d->statement != s || d->mode != mode)
+            s->rowDefinesStale = true;
         d->statement = s;
         d->position = position;
         d->value = valuep;

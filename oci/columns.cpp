@@ -130,6 +130,7 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
         q.isNull = p.isNull;
     }
     s.columns.resize(k);
+    s.rowDefinesStale = true;
     s.described = true;
 }
 

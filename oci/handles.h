@@ -141,7 +141,6 @@ struct OCIDefine : oci::Handle {
     ub4 valueSkip = 0, indicatorSkip = sizeof(sb2), lengthSkip = sizeof(ub2),
         codeSkip = sizeof(ub2);
     bool dynamic() const { return mode & OCI_DYNAMIC_FETCH; }
-    oci::Element element(ub4 row) const;
 };
 
 namespace oci {
@@ -151,6 +150,27 @@ struct Column {
     int field = 0;
     PgKind kind = PgKind::Text;
     std::unique_ptr<OCIParam> param;
+};
+
+// A define a fetch fills in every row, with its column (none for a position past the select
+// list), and where its elements lie in the caller's arrays: row 0's, and the step from one
+// row to the next (0 for an array not given, which stays null).
+struct RowDefine {
+    OCIDefine *define = nullptr;
+    const Column *column = nullptr;
+    Element first{};
+    size_t valueStep = 0, indicatorStep = 0, lengthStep = 0, codeStep = 0;
+
+    // Takes the define's arrays as they are now: a caller moves them between fetches.
+    void aim();
+    Element at(ub4 row) const {
+        Element e = first;
+        e.data = static_cast<char *>(e.data) + row * valueStep;
+        e.indicator = reinterpret_cast<sb2 *>(reinterpret_cast<char *>(e.indicator) + row * indicatorStep);
+        e.length = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(e.length) + row * lengthStep);
+        e.returnCode = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(e.returnCode) + row * codeStep);
+        return e;
+    }
 };
 
 // Progress of a call that waits for the caller's pieces (OCI_NEED_DATA).
@@ -190,9 +210,11 @@ struct OCIStmt : oci::Handle {
     std::vector<std::unique_ptr<OCIBind>> binds;
     std::map<ub4, std::unique_ptr<OCIDefine>> defines;
     std::vector<oci::Column> columns;
-    // The defines a fetch fills in every row, in order, with their columns (none for a position
-    // past the select list): set when a fetch starts.
-    std::vector<std::pair<OCIDefine *, const oci::Column *>> rowDefines;
+    // The defines a fetch fills in every row, in order: made again at a fetch after a define
+    // came, went or changed its mode, or the columns changed.
+    std::vector<oci::RowDefine> rowDefines;
+    bool anyDynamic = false;  // a define fetched piecewise
+    bool rowDefinesStale = true;
     bool described = false;
     int rowidField = -1;  // the hidden ora_rowid of the row, for LOB locators
     std::unique_ptr<oci::Cursor> cursor;

@@ -9,15 +9,19 @@
 
 OCIStmt::~OCIStmt() = default;
 
-oci::Element OCIDefine::element(ub4 row) const {
-    auto at = [row](void *base, ub4 skip) {
-        return base ? static_cast<char *>(base) + static_cast<size_t>(row) * skip : nullptr;
-    };
-    return oci::Element{at(value, valueSkip ? valueSkip : static_cast<ub4>(size)), size, dataType,
-                        reinterpret_cast<sb2 *>(at(indicators, indicatorSkip)),
-                        reinterpret_cast<ub2 *>(at(lengths, lengthSkip)),
-                        reinterpret_cast<ub2 *>(at(returnCodes, codeSkip))};
+namespace oci {
+
+void RowDefine::aim() {
+    const OCIDefine &d = *define;
+    auto step = [](const void *base, ub4 skip) { return base ? size_t(skip) : 0; };
+    first = Element{d.value, d.size, d.dataType, d.indicators, d.lengths, d.returnCodes};
+    valueStep = step(d.value, d.valueSkip ? d.valueSkip : static_cast<ub4>(d.size));
+    indicatorStep = step(d.indicators, d.indicatorSkip);
+    lengthStep = step(d.lengths, d.lengthSkip);
+    codeStep = step(d.returnCodes, d.codeSkip);
 }
+
+}  // namespace oci
 
 namespace oci {
 
@@ -185,7 +189,7 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
     target.cursor.reset();
     target.binds.clear();
     target.defines.clear();
-    target.rowDefines.clear();
+    target.rowDefinesStale = true;
     target.translation = ocisql::Translation{};
     target.callOutputs.reset();
     target.translation.kind = StatementKind::Select;
@@ -279,13 +283,13 @@ std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<P
 void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
     const PGresult *r = s.cursor->batch();
     const int row = s.cursor->row();
-    for (const auto &[d, column] : s.rowDefines) {
-        if (!column)
+    for (const RowDefine &d : s.rowDefines) {
+        if (!d.column)
             raise(Ora::NotInSelectList);
-        const Column &col = *column;
+        const Column &col = *d.column;
         const PgValue v = valueAt(r, row, col.field, col.kind);
-        Element e = d->element(slot);
-        if (d->dataType == SQLT_CLOB || d->dataType == SQLT_BLOB) {
+        const Element e = d.at(slot);
+        if (e.type == SQLT_CLOB || e.type == SQLT_BLOB) {
             auto *lob = e.data ? *static_cast<OCILobLocator **>(e.data) : nullptr;
             const std::string rowid = s.rowidField >= 0 && !PQgetisnull(r, row, s.rowidField)
                                           ? PQgetvalue(r, row, s.rowidField) : std::string();
@@ -379,12 +383,18 @@ sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) 
     PieceState &p = s.pieces;
     p = PieceState{};
     p.want = want;
-    p.anyDynamic = std::any_of(s.defines.begin(), s.defines.end(),
-                               [](const auto &d) { return d.second->dynamic(); });
-    s.rowDefines.clear();
-    for (const auto &[position, d] : s.defines)
-        if (!d->dynamic())
-            s.rowDefines.emplace_back(d.get(), position <= s.columns.size() ? &s.columns[position - 1] : nullptr);
+    if (s.rowDefinesStale) {
+        s.anyDynamic = std::any_of(s.defines.begin(), s.defines.end(),
+                                   [](const auto &d) { return d.second->dynamic(); });
+        s.rowDefines.clear();
+        for (const auto &[position, d] : s.defines)
+            if (!d->dynamic())
+                s.rowDefines.push_back(RowDefine{d.get(), position <= s.columns.size() ? &s.columns[position - 1] : nullptr});
+        s.rowDefinesStale = false;
+    }
+    p.anyDynamic = s.anyDynamic;
+    for (RowDefine &d : s.rowDefines)
+        d.aim();
     return fillRows(s, error, phase);
 }
 
@@ -573,7 +583,7 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
     s.cursor.reset();
     s.binds.clear();
     s.defines.clear();
-    s.rowDefines.clear();
+    s.rowDefinesStale = true;
     s.columns.clear();
     s.described = false;
     s.rowCount = 0;

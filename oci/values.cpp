@@ -150,12 +150,6 @@ PgKind pgKind(Oid type) {
     }
 }
 
-PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
-    // NULL and the empty string both have length 0, and both are NULL
-    const int length = PQgetlength(r, row, field);
-    return PgValue{PQgetvalue(r, row, field), length, length == 0, kind};
-}
-
 namespace {
 
 // `count` digits at `t` as a number; -1 when one of them is no digit.

@@ -24,7 +24,11 @@ struct PgValue {
 };
 
 // Field `field` of row `row`; an empty string is NULL, as in Oracle.
-PgValue valueAt(const PGresult *r, int row, int field, PgKind kind);
+inline PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
+    // NULL and the empty string both have length 0, and both are NULL
+    const int length = PQgetlength(r, row, field);
+    return PgValue{PQgetvalue(r, row, field), length, length == 0, kind};
+}
 
 // The value as Oracle shows it in a character buffer (numbers without trailing zeros, dates
 // DD.MM.YYYY[ HH24:MI:SS], raw values in hexadecimal).

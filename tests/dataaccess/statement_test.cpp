@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,43 @@ TEST_F(Statements, ArraysBindAndFetchManyRows)
     EXPECT_EQ(last, 3);
     EXPECT_EQ(outS->ValueAsText(1).toUtf8(), "'two'");
     EXPECT_EQ(outS->ValueAsText(2).toUtf8(), "NULL");
+}
+
+// A define given the same arrays again is left as it is, and a fetch counts its rows from the
+// count the last call left: a new text on the same statement starts both afresh.
+TEST_F(Statements, ATextPreparedAgainDefinesAndCountsAfresh)
+{
+    ocitest::createTable("da_again", "n numeric(10)");
+    ocitest::exec("insert into developer.da_again select generate_series(1, 7)");
+    prepare("select n from da_again order by n");
+    auto out = variable(otInteger, odDefine, 1);
+    out->SetArrayLen(3);
+    auto fetched = [&](int count) {
+        std::vector<std::int32_t> values;
+        for (int i = 0; i < count; ++i) {
+            std::int32_t v = 0;
+            out->GetValue(i, &v);
+            values.push_back(v);
+        }
+        return values;
+    };
+    out->Bind();
+    statement->Execute(db.Service(), 3, false, false);
+    EXPECT_EQ(fetched(3), (std::vector<std::int32_t>{1, 2, 3}));
+    out->Bind();
+    statement->Fetch(3, OCI_FETCH_NEXT);
+    EXPECT_EQ(statement->RowsProcessed, 3);
+    EXPECT_EQ(fetched(3), (std::vector<std::int32_t>{4, 5, 6}));
+
+    statement->Prepare("select n * 10 from da_again where n > 5 order by n");
+    out->Bind();
+    statement->Execute(db.Service(), 1, false, false);
+    EXPECT_EQ(statement->RowsProcessed, 1);
+    out->Bind();
+    statement->Fetch(3, OCI_FETCH_NEXT);
+    EXPECT_EQ(statement->RowsProcessed, 1);
+    EXPECT_TRUE(statement->Eof);
+    EXPECT_EQ(fetched(1), (std::vector<std::int32_t>{70}));
 }
 
 TEST_F(Statements, LongValuesTravelInPieces)

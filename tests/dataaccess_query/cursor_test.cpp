@@ -95,6 +95,23 @@ TEST_F(RowBuffer, FetchesBlocksAsNavigationNeedsThem)
     }
 }
 
+TEST_F(RowBuffer, TheRowsTheLastRowsetLeavesFreeAreEmptyAndNull)
+{
+    open(10);
+    cursor.Last();
+    const TOCIRowPos work = cursor.AllocWorkRow();
+    EXPECT_EQ(work, (TOCIRowPos{2, 5})) << "the first row the last rowset left free";
+    EXPECT_EQ(text(&work), "<null>");
+    std::int32_t value = 0;
+    int length = 0;
+    EXPECT_FALSE(cursor.GetFieldValue(&work, 1, &value, length));
+    cursor.FreeRow(work);
+    cursor.SetRecNo(20);
+    EXPECT_EQ(text(), "row 20");
+    cursor.MoveBy(1);
+    EXPECT_EQ(text(), "row 21") << "across a block boundary";
+}
+
 TEST_F(RowBuffer, AnEmptyResultIsBothBofAndEof)
 {
     open(10, 0);

@@ -197,6 +197,56 @@ TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
     EXPECT_EQ(committed("select count(*) from oci_many"), (Rows{{"1001"}}));
 }
 
+// A fetch fills the arrays its defines name at that moment: a define moved to other arrays, one
+// added, one with arrays of structures and one turned piecewise between two fetches.
+TEST_F(OciTest, EachFetchFillsTheDefinesAsTheyAreThen) {
+    exec("create table oci_redefine (id numeric(10), name varchar2(10))");
+    exec("insert into oci_redefine select n, 'n' || n from generate_series(1, 9) n");
+    const std::string sql = "select id, name from oci_redefine order by id";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(sql.c_str()),
+                         static_cast<ub4>(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    int first[2] = {}, second[2] = {};
+    OCIDefine *id = nullptr, *name = nullptr;
+    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, first, sizeof(int), SQLT_INT, nullptr, nullptr,
+                         nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr, OCI_DEFAULT),
+              OCI_SUCCESS) << db->error();
+    EXPECT_EQ(first[1], 2);
+
+    char names[2][10] = {};
+    ub2 lengths[2] = {};
+    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, second, sizeof(int), SQLT_INT, nullptr, nullptr,
+                         nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &name, db->err, 2, names, 10, SQLT_CHR, nullptr, lengths, nullptr,
+                         OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(first[1], 2);
+    EXPECT_EQ(second[0], 3);
+    EXPECT_EQ(second[1], 4);
+    EXPECT_EQ(std::string(names[1], lengths[1]), "n4");
+
+    struct Row {
+        int id;
+        char pad[4];
+    } rows[2] = {};
+    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, &rows[0].id, sizeof(int), SQLT_INT, nullptr,
+                         nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineArrayOfStruct(id, db->err, sizeof(Row), 0, 0, 0);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(rows[0].id, 5);
+    EXPECT_EQ(rows[1].id, 6);
+    EXPECT_EQ(std::string(names[0], lengths[0]), "n5");
+
+    // the name now comes in pieces: the fetch asks for it
+    lib().OCIDefineByPos(db->stmt, &name, db->err, 2, nullptr, 10, SQLT_CHR, nullptr, nullptr,
+                         nullptr, OCI_DYNAMIC_FETCH);
+    EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NEED_DATA);
+    EXPECT_EQ(rows[0].id, 7);
+    EXPECT_EQ(std::string(names[0], lengths[0]), "n5");
+}
+
 TEST_F(OciTest, RowidIsStableAndHidden) {
     exec("create table oci_rows (id numeric(5), name varchar(20))");
     exec("insert into oci_rows values (1, 'prvi')");
