@@ -557,20 +557,13 @@ bool TOCIDeadCursor::BookmarkValid(const TOCIRowPos &bookmark) const
 bool TOCIDeadCursor::GetFieldData(const TOCIRowPos *pos, int index, int &length, void *&data)
 {
     const TOCIRowPos p = at(pos);
-    header(p);
-    TOCIVariable *v = define(index);
-    selectBlock(p.Block);
-    return v->GetData(p.Row, data, length);
+    return variableAt(p, index)->GetData(p.Row, data, length);
 }
 
 bool TOCIDeadCursor::GetFieldValue(const TOCIRowPos *pos, int index, void *destination, int &length)
 {
-    const TOCIRowPos p = at(pos);
-    header(p);
-    TOCIVariable *v = define(index);
-    selectBlock(p.Block);
     length = 0;
-    return v->GetValue(p.Row, destination, ckField);
+    return ReadValue(at(pos), index, destination);
 }
 
 void TOCIDeadCursor::SetFieldValue(const TOCIRowPos *pos, int index, const void *data, int length)

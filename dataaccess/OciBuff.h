@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 enum TOCIRowState : std::uint8_t {
@@ -151,6 +152,21 @@ public:
     bool GetFieldData(const TOCIRowPos *pos, int index, int &length, void *&data) override;
     void SetFieldValue(const TOCIRowPos *pos, int index, const void *data, int length) override;
     void SetFieldNull(const TOCIRowPos *pos, int index, bool null) override;
+    // A data set's reads, one for every field read: GetFieldValue's and GetFieldData's for a
+    // string, inline for the row the data set names.
+    bool ReadValue(const TOCIRowPos &pos, int index, void *destination)
+    {
+        return variableAt(pos, index)->GetValue(pos.Row, destination, ckField);
+    }
+    bool ReadText(const TOCIRowPos &pos, int index, std::string_view &utf8)
+    {
+        void *data = nullptr;
+        int length = 0;
+        if (!variableAt(pos, index)->GetData(pos.Row, data, length))
+            return false;
+        utf8 = {static_cast<const char *>(data), size_t(length)};
+        return true;
+    }
     TOCIRowPos AllocWorkRow() override { return AllocRow(rsWorkBuff); }
     void FreeRow(const TOCIRowPos &pos) override;
     void ClearRow(const TOCIRowPos &pos) override;
@@ -183,7 +199,9 @@ private:
     TOCIRowPos at(const TOCIRowPos *pos) const { return pos ? *pos : FPos; }
     TOCIRowHeader *header(const TOCIRowPos &pos) const
     {
-        if (pos.Block < 0 || pos.Block >= int(FBlocks.size()) || pos.Row < 0 || pos.Row >= FRowsetSize)
+        // one unsigned comparison each takes a negative number too
+        if (std::uint32_t(pos.Block) >= FBlocks.size() ||
+            std::uint32_t(pos.Row) >= std::uint32_t(FRowsetSize))
             badRow();
         return reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(pos.Block)]) + pos.Row;
     }
@@ -201,6 +219,15 @@ private:
         return variable;
     }
     [[noreturn]] static void noDefine();
+    // Column index's define, pointed at the block of the row at pos (a row of the buffer).
+    TOCIVariable *variableAt(const TOCIRowPos &pos, int index)
+    {
+        header(pos);
+        TOCIVariable *v = define(index);
+        if (pos.Block != FSelectedBlock)
+            selectBlock(pos.Block);
+        return v;
+    }
     void checkClosed() const;
     void checkChange() const;
 

@@ -60,12 +60,6 @@ void TOCIDatabase::waiting(Body body)
     EndWait();
 }
 
-TOCIDatabaseHooks &OCIDatabaseHooks()
-{
-    static TOCIDatabaseHooks hooks;
-    return hooks;
-}
-
 // ---- creation -------------------------------------------------------------------------------
 
 TOCIDatabase::TOCIDatabase(TComponent *owner)
@@ -614,24 +608,22 @@ void TOCIDatabase::ConnectionTrace(int category, const String &text)
 
 // ---- waiting --------------------------------------------------------------------------------
 
-void TOCIDatabase::StartWait()
+void TOCIDatabase::beginOutermostWait()
 {
-    if (SilentMode || WaitCursor == crDefault)
-        return;
-    if (FWaitCount++ == 0 && IsMainThread()) {
+    // The wait that began on a thread ends on it: the thread is asked once.
+    FWaitShown = IsMainThread();
+    if (FWaitShown) {
         FWaitStart = waitTicks();
         fire(OCIDatabaseHooks().SetScreenCursor, WaitCursor);
     }
 }
 
-void TOCIDatabase::EndWait()
+void TOCIDatabase::endOutermostWait()
 {
-    if (SilentMode || FWaitCount == 0)
-        return;
-    if (--FWaitCount == 0 && IsMainThread()) {
-        fire(OCIDatabaseHooks().SetScreenCursor, crDefault);
-        fire(OCIDatabaseHooks().HideCancelDialog);
-    }
+    FWaitShown = false;
+    const TOCIDatabaseHooks &hooks = OCIDatabaseHooks();
+    fire(hooks.SetScreenCursor, crDefault);
+    fire(hooks.HideCancelDialog);
 }
 
 void TOCIDatabase::DoYield()

@@ -157,8 +157,24 @@ private:
     void releaseDataSets();
     void freeSequenceCache();
     friend class TOCIWaitCursor;
-    void StartWait();
-    void EndWait();
+    // A data set waits around every row it reads: only the outermost wait of a nest reaches
+    // the clock, the thread check and the hooks.
+    void StartWait()
+    {
+        if (SilentMode || WaitCursor == crDefault)
+            return;
+        if (FWaitCount++ == 0)
+            beginOutermostWait();
+    }
+    void EndWait()
+    {
+        if (SilentMode || FWaitCount == 0)
+            return;
+        if (--FWaitCount == 0 && FWaitShown)
+            endOutermostWait();
+    }
+    void beginOutermostWait();
+    void endOutermostWait();
     void DoYield();
     void ApplyConnectString(const String &text);
 
@@ -186,6 +202,7 @@ private:
     std::recursive_mutex FCriticalSection;
     int FWaitCount = 0;
     std::uint32_t FWaitStart = 0;  // tick count at the outermost StartWait
+    bool FWaitShown = false;       // the outermost wait began on the main thread and shows
     std::map<String, std::unique_ptr<TOCISequence>> FSequences;  // by upper-case name
 };
 

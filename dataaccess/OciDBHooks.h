@@ -29,4 +29,9 @@ struct TOCIDatabaseHooks {
         CatalogList;
 };
 
-TOCIDatabaseHooks &OCIDatabaseHooks();
+// Read at the start and the end of every wait, that is for nearly every row a data set reads.
+inline TOCIDatabaseHooks &OCIDatabaseHooks()
+{
+    static TOCIDatabaseHooks hooks;
+    return hooks;
+}

@@ -14,17 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-struct TOCIDataSet::RecordInfo {
-    std::int32_t RecNo;
-    std::uint8_t UpdateStatus;
-    std::uint8_t BookmarkFlag;
-    std::uint8_t HoldsOwnValues;
-};
-
 namespace {
-
-TOCIRowPos &ownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[0]; }
-TOCIRowPos &shownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[1]; }
 
 TUpdateStatus statusOf(TOCIRowState state)
 {
@@ -329,11 +319,6 @@ void TOCIDataSet::InternalHandleException()
 
 // ---- record buffers -------------------------------------------------------------------------
 
-TOCIDataSet::RecordInfo &TOCIDataSet::info(TRecordBuffer buffer) const
-{
-    return *reinterpret_cast<RecordInfo *>(buffer + FRecordInfoOffset);
-}
-
 char *TOCIDataSet::calcArea(TRecordBuffer buffer) const
 {
     return buffer + 2 * sizeof(TOCIRowPos);
@@ -449,12 +434,6 @@ void TOCIDataSet::InternalLast()
 
 // ---- field values ---------------------------------------------------------------------------
 
-TOCIRowPos TOCIDataSet::bufferRow(TRecordBuffer buffer) const
-{
-    const RecordInfo &i = info(buffer);
-    return i.HoldsOwnValues || i.UpdateStatus == usInserted ? ownRow(buffer) : shownRow(buffer);
-}
-
 TOCIRowPos TOCIDataSet::lockRow() const
 {
     return IsApplyingUpdates() ? FCursor->Position() : shownRow(ActiveBuffer());
@@ -477,7 +456,7 @@ TRecordBuffer TOCIDataSet::stateBuffer() const
     }
 }
 
-bool TOCIDataSet::stateRow(TOCIRowPos &row)
+bool TOCIDataSet::otherStateRow(TOCIRowPos &row)
 {
     switch (State()) {
     case dsFilter:
@@ -511,9 +490,14 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         TRecordBuffer record = stateBuffer();
         return record && ReadCalcField(calcArea(record), field, buffer);
     }
-    if (field->DataType() == ftString) {
+    TOCIRowPos row;
+    if (field->FieldNo() < 1 || !FCursor || !stateRow(row))
+        return false;
+    const int index = field->FieldNo();
+    switch (field->DataType()) {
+    case ftString: {
         std::string_view utf8;
-        if (!stringData(field, utf8))
+        if (!FCursor->ReadText(row, index, utf8))
             return false;
         if (buffer) {
             // the client library's UTF-8 in the field's code page
@@ -522,11 +506,6 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         }
         return true;
     }
-    TOCIRowPos row;
-    if (field->FieldNo() < 1 || !FCursor || !stateRow(row))
-        return false;
-    const int index = field->FieldNo();
-    switch (field->DataType()) {
     case ftVarBytes: {
         void *data = nullptr;
         int length = 0;
@@ -545,30 +524,18 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
             int length = 0;
             return FCursor->GetFieldData(&row, index, length, data) && length > 0;
         }
-        int length = 0;
-        return FCursor->GetFieldValue(&row, index, buffer, length);
+        return FCursor->ReadValue(row, index, buffer);
     }
     }
-}
-
-bool TOCIDataSet::stringData(TField *field, std::string_view &utf8)
-{
-    TOCIRowPos row;
-    void *data = nullptr;
-    int length = 0;
-    if (field->FieldNo() < 1 || !FCursor || !stateRow(row) ||
-        !FCursor->GetFieldData(&row, field->FieldNo(), length, data))
-        return false;
-    utf8 = {static_cast<const char *>(data), size_t(length)};
-    return true;
 }
 
 bool TOCIDataSet::GetFieldText(TField *field, String &text)
 {
     if (field->DataType() != ftString || isCalculated(field))
         return TDataSet::GetFieldText(field, text);
+    TOCIRowPos row;
     std::string_view utf8;
-    if (!stringData(field, utf8))
+    if (field->FieldNo() < 1 || !FCursor || !stateRow(row) || !FCursor->ReadText(row, field->FieldNo(), utf8))
         return false;
     text = Utf8ThroughCp1250(utf8, size_t(field->Size()));
     return true;

@@ -190,19 +190,44 @@ private:
     friend class TOCILOBStream;
     friend class TOciParam;
     friend class TOCIUpdateSQL;  // reads back returned values in the new-value state
-    struct RecordInfo;
-    RecordInfo &info(TRecordBuffer buffer) const;
+    // What a record buffer keeps after its two rows and the calculated fields.
+    struct RecordInfo {
+        std::int32_t RecNo;
+        std::uint8_t UpdateStatus;
+        std::uint8_t BookmarkFlag;
+        std::uint8_t HoldsOwnValues;
+    };
+    RecordInfo &info(TRecordBuffer buffer) const
+    {
+        return *reinterpret_cast<RecordInfo *>(buffer + FRecordInfoOffset);
+    }
+    // A record buffer's own work row, and the row it shows.
+    static TOCIRowPos &ownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[0]; }
+    static TOCIRowPos &shownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[1]; }
     // The described column of a field number; the platform's error when there is none.
     const TOCIFieldDef &column(int fieldNo);
     char *calcArea(TRecordBuffer buffer) const;
     // The row whose values a record buffer shows.
-    TOCIRowPos bufferRow(TRecordBuffer buffer) const;
+    TOCIRowPos bufferRow(TRecordBuffer buffer) const
+    {
+        const RecordInfo &i = info(buffer);
+        return i.HoldsOwnValues || i.UpdateStatus == usInserted ? ownRow(buffer) : shownRow(buffer);
+    }
     // The row the lock mark belongs to: the row being applied, else the active record's row.
     TOCIRowPos lockRow() const;
-    // A string column's UTF-8 in the row the state selects; false when null or none.
-    bool stringData(TField *field, std::string_view &utf8);
-    // The row a field access reads in the current state; false when there is none.
-    bool stateRow(TOCIRowPos &row);
+    // The row a field access reads in the current state; false when there is none. Every field
+    // read asks, mostly while browsing: that state is answered here.
+    bool stateRow(TOCIRowPos &row)
+    {
+        if (State() != dsBrowse)
+            return otherStateRow(row);
+        TRecordBuffer buffer = IsEmpty() ? nullptr : ActiveBuffer();
+        if (!buffer)
+            return false;
+        row = bufferRow(buffer);
+        return row.Block >= 0;
+    }
+    bool otherStateRow(TOCIRowPos &row);
     TRecordBuffer stateBuffer() const;
     void positionCursor(TRecordBuffer buffer);
     void updateFilterCallback();

@@ -179,14 +179,7 @@ void TDataSet::RestoreState(TDataSetState value)
 void TDataSet::DataEvent(TDataEvent event, intptr_t info)
 {
     switch (event) {
-    case deFieldChange: {
-        auto *field = reinterpret_cast<TField *>(info);
-        if (field->FieldKind() == fkData || field->FieldKind() == fkInternalCalc)
-            modified_ = true;
-        UpdateCalcFields();
-        field->Change();
-        break;
-    }
+    case deFieldChange: fieldChanged(reinterpret_cast<TField *>(info)); break;
     case dePropertyChange:
         fieldDefs_.SetUpdated(false);
         break;
@@ -194,14 +187,40 @@ void TDataSet::DataEvent(TDataEvent event, intptr_t info)
         break;
     }
     if (disableCount_ == 0) {
-        // A source may leave the list while it is told (a data set switched at run time).
-        std::vector<TDataSource *> sources = dataSources_;
-        for (TDataSource *source : sources)
-            if (std::find(dataSources_.begin(), dataSources_.end(), source) != dataSources_.end())
-                source->DataEvent(event, info);
+        if (!dataSources_.empty())
+            tellSources(event, info);
     } else if ((event == deUpdateState && state_ == dsInactive) || event == deLayoutChange) {
         enableEvent_ = deLayoutChange;
     }
+}
+
+void TDataSet::fieldChanged(TField *field)
+{
+    if (field->FieldKind() == fkData || field->FieldKind() == fkInternalCalc)
+        modified_ = true;
+    UpdateCalcFields();
+    field->Change();
+}
+
+void TDataSet::tellSources(TDataEvent event, intptr_t info)
+{
+    // A source may leave the list while it is told (a data set switched at run time): the
+    // sources are told from a copy, each if still listed. Events come for every row read, and
+    // a data set has few sources: the copy stays on the stack.
+    constexpr size_t fewSources = 8;
+    TDataSource *few[fewSources];
+    std::vector<TDataSource *> many;
+    TDataSource **sources = few;
+    const size_t count = dataSources_.size();
+    if (count > fewSources) {
+        many = dataSources_;
+        sources = many.data();
+    } else {
+        std::copy(dataSources_.begin(), dataSources_.end(), few);
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (std::find(dataSources_.begin(), dataSources_.end(), sources[i]) != dataSources_.end())
+            sources[i]->DataEvent(event, info);
 }
 
 void TDataSet::DisableControls()

@@ -297,6 +297,10 @@ private:
     void RemoveDataSource(TDataSource *source);
     void MoveToEnd(bool last);
     void MoveBuffer(int curIndex, int newIndex);
+    // A field's value changed (deFieldChange).
+    void fieldChanged(TField *field);
+    // Passes an event on to every data source.
+    void tellSources(TDataEvent event, intptr_t info);
     void CheckOperation(Operation operation, const TDataSetErrorEvent &errorEvent);
     void BeginInsertAppend();
     void EndInsertAppend();

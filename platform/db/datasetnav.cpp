@@ -59,9 +59,12 @@ void TDataSet::MoveBuffer(int curIndex, int newIndex)
 {
     if (curIndex == newIndex)
         return;
-    TRecordBuffer buffer = buffers_[size_t(curIndex)];
-    buffers_.erase(buffers_.begin() + curIndex);
-    buffers_.insert(buffers_.begin() + newIndex, buffer);
+    // the buffer moves, those between shift by one: no reallocation, for every row read
+    const auto at = [this](int index) { return buffers_.begin() + index; };
+    if (curIndex < newIndex)
+        std::rotate(at(curIndex), at(curIndex + 1), at(newIndex + 1));
+    else
+        std::rotate(at(newIndex), at(curIndex), at(curIndex + 1));
 }
 
 void TDataSet::ClearBuffers()

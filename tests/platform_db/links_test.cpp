@@ -77,6 +77,31 @@ TEST(DataSource, TheDataSetCanBeSwitchedWhileRunning)
     EXPECT_EQ(source.State(), dsInactive);
 }
 
+TEST(DataSource, EverySourceHearsAScrollUnlessOneBeforeItLetItGo)
+{
+    // a few sources, and more than a data set usually has
+    for (int count : {3, 12}) {
+        Table t(3);
+        std::vector<std::unique_ptr<TDataSource>> sources;
+        std::vector<int> heard(size_t(count), 0);
+        for (int i = 0; i < count; ++i) {
+            sources.push_back(std::make_unique<TDataSource>());
+            sources.back()->OnDataChange = [&heard, i](TObject *, TField *) { ++heard[size_t(i)]; };
+            sources.back()->SetDataSet(&t.ds);
+        }
+        // the first lets the last go as it hears the scroll: the last hears nothing of it
+        sources.front()->OnDataChange = [&](TObject *, TField *) {
+            ++heard[0];
+            sources.back()->SetDataSet(nullptr);
+        };
+        std::fill(heard.begin(), heard.end(), 0);  // joining an open data set told them too
+        t.ds.Next();
+        std::vector<int> expected(size_t(count), 1);
+        expected.back() = 0;
+        EXPECT_EQ(heard, expected) << count << " sources";
+    }
+}
+
 TEST(DataSource, CircularLinksAreRefused)
 {
     DetailTable a, b;
