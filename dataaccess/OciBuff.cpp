@@ -24,6 +24,9 @@ int align8(int n) { return (n + 7) & ~7; }
 // cost an allocation of its own.
 constexpr int SlabBytes = 64 * 1024;
 
+// Up to this size per define a block is fetched into the landing block and copied.
+constexpr int LandingBytesPerDefine = 512;
+
 // Restores a value when the scope ends, also by an exception.
 template <typename T>
 class Saved {
@@ -151,7 +154,8 @@ void TOCIDeadCursor::SetRowStateAt(const TOCIRowPos &pos, TOCIRowState state)
     const bool freeAll = owns(old) && !owns(state);
     const bool init = !owns(old) && owns(state);
     const bool freeValues = old != rsEmpty && !owns(old) && state == rsEmpty;
-    if (freeAll || init || freeValues) {
+    // Freeing only concerns elements that hold pieces or descriptors.
+    if (init || ((freeAll || freeValues) && FHoldResources)) {
         selectBlock(pos.Block);
         for (TOCIVariable *v : FDefines) {
             if (!v)
@@ -231,8 +235,31 @@ void TOCIDeadCursor::fetchInto(int b, bool blank)
     StoreFetched(b);
 }
 
+void TOCIDeadCursor::fetchIntoLanding()
+{
+    std::memcpy(FLanding.data(), FBlank.data(), FLanding.size());
+    auto *rows = reinterpret_cast<TOCIRowHeader *>(FLanding.data());
+    for (int r = 0; r < FRowsetSize; ++r)
+        rows[r].State = rsFetched;
+    // Bind leaves a define that points here already alone: only the first rowset defines.
+    for (size_t i = 0; i < FDefines.size(); ++i) {
+        if (FDefines[i]) {
+            FDefines[i]->SwitchExternalBuffer(FLanding.data() + FOffsets[i]);
+            FDefines[i]->Bind();
+        }
+    }
+    FSelectedBlock = -1;
+    FStatement->FetchNext(FRowsetSize);
+}
+
 bool TOCIDeadCursor::fetchNewBlock()
 {
+    if (!FLanding.empty()) {
+        fetchIntoLanding();
+        const int b = newBlock(FLanding.data());
+        StoreFetched(b);
+        return int(FBlocks.size()) > b;
+    }
     const int b = newBlock(FBlank.data());
     try {
         fetchInto(b, true);
@@ -296,6 +323,15 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
                 FDefines[i]->InitElements(-1, true);
             }
         }
+        // A small block is fetched where the defines stay and copied: that costs less than a
+        // define call for each variable. Elements that hold pieces or descriptors stay where
+        // they were fetched.
+        const int defines =
+            int(std::count_if(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v; }));
+        if (!FHoldResources && FBlockSize <= LandingBytesPerDefine * defines)
+            FLanding.assign(size_t(FBlockSize), 0);
+        else
+            FLanding.clear();
         newBlock(FBlank.data());
         PrepareBlock(0, true);
         statement->Execute(service, FRowsetSize, exactCount > 0, false);
@@ -317,6 +353,7 @@ void TOCIDeadCursor::Close()
 {
     freeBlocks();
     std::vector<char>().swap(FBlank);
+    std::vector<char>().swap(FLanding);
     if (FStatement && !FExhausted) {
         FExhausted = true;
         try {
@@ -357,6 +394,13 @@ int TOCIDeadCursor::MoveBy(int n)
         MoveBy(1);
         MoveBy(-1);
         return 0;
+    }
+    // The usual step, to a visible next row of the same block, in short.
+    if (n == 1 && FPos.Block >= 0 && FPos.Block < int(FBlocks.size()) && FPos.Row + 1 < FRowsetSize &&
+        !OnFilter && (VisibleStates & RowStateBit(header({FPos.Block, FPos.Row + 1})->State))) {
+        ++FPos.Row;
+        Bof = Eof = false;
+        return 1;
     }
     const bool forward = n > 0;
     if (forward) {

@@ -241,6 +241,8 @@ private:
     void fetchInto(int b, bool blank);
     // Fetches a rowset into a new block; false when no row came (the block is dropped again).
     bool fetchNewBlock();
+    // Fetches a rowset into FLanding, made blank first.
+    void fetchIntoLanding();
     // Runs action for the row at pos, or for every row when pos is none.
     void forEachRow(const TOCIRowPos *pos, const std::function<void(const TOCIRowPos &)> &action);
     // Puts an updated or deleted row's old values back from its copy; returns the row.
@@ -280,6 +282,8 @@ private:
     // variables that hold nothing of their own already null.
     std::vector<char> FBlank;
     bool FHoldResources = false;  // a define's elements may hold pieces or descriptors
+    // Where the rowsets of small blocks arrive; empty when each block is fetched in place.
+    std::vector<char> FLanding;
     int FBlocksPerSlab = 1;
     int FSelectedBlock = -1;
     TOCIRowPos FPos;

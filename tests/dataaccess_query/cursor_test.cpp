@@ -95,21 +95,31 @@ TEST_F(RowBuffer, FetchesBlocksAsNavigationNeedsThem)
     }
 }
 
-TEST_F(RowBuffer, TheRowsTheLastRowsetLeavesFreeAreEmptyAndNull)
+// Rowsets of 10 arrive in a landing block and are copied; the blocks of 20 rows are large
+// enough to be fetched where they stay.
+TEST_F(RowBuffer, EveryBlockHoldsItsRowsAndTheLastRowsetLeavesEmptyNullRows)
 {
-    open(10);
-    cursor.Last();
-    const TOCIRowPos work = cursor.AllocWorkRow();
-    EXPECT_EQ(work, (TOCIRowPos{2, 5})) << "the first row the last rowset left free";
-    EXPECT_EQ(text(&work), "<null>");
-    std::int32_t value = 0;
-    int length = 0;
-    EXPECT_FALSE(cursor.GetFieldValue(&work, 1, &value, length));
-    cursor.FreeRow(work);
-    cursor.SetRecNo(20);
-    EXPECT_EQ(text(), "row 20");
-    cursor.MoveBy(1);
-    EXPECT_EQ(text(), "row 21") << "across a block boundary";
+    for (int rowsetSize : {10, 20}) {
+        SCOPED_TRACE(rowsetSize);
+        cursor.Close();
+        open(rowsetSize);
+        cursor.Last();
+        EXPECT_EQ(cursor.BlockCount(), 25 / rowsetSize + 1);
+        const TOCIRowPos work = cursor.AllocWorkRow();
+        EXPECT_EQ(work, (TOCIRowPos{25 / rowsetSize, 25 % rowsetSize})) << "the first row left free";
+        EXPECT_EQ(text(&work), "<null>");
+        std::int32_t value = 0;
+        int length = 0;
+        EXPECT_FALSE(cursor.GetFieldValue(&work, 1, &value, length));
+        cursor.FreeRow(work);
+        cursor.First();
+        for (int row = 1; row <= 25; ++row, cursor.MoveBy(1)) {
+            EXPECT_EQ(id(), row);
+            EXPECT_EQ(text(), "row " + std::to_string(row));
+            EXPECT_EQ(cursor.GetRecNo(), row);
+        }
+        EXPECT_TRUE(cursor.Eof);
+    }
 }
 
 TEST_F(RowBuffer, AnEmptyResultIsBothBofAndEof)
