@@ -153,23 +153,22 @@ struct Column {
 };
 
 // A define a fetch fills in every row, with its column (none for a position past the select
-// list), and where its elements lie in the caller's arrays: row 0's, and the step from one
-// row to the next (0 for an array not given, which stays null).
+// list), the element the next row goes to in the caller's arrays, and the step from one row's
+// element to the next (0 for an array not given, which stays null).
 struct RowDefine {
     OCIDefine *define = nullptr;
     const Column *column = nullptr;
-    Element first{};
+    Element next{};
     size_t valueStep = 0, indicatorStep = 0, lengthStep = 0, codeStep = 0;
 
-    // Takes the define's arrays as they are now: a caller moves them between fetches.
+    // Starts at row 0 of the define's arrays as they are now: a caller moves them between
+    // fetches.
     void aim();
-    Element at(ub4 row) const {
-        Element e = first;
-        e.data = static_cast<char *>(e.data) + row * valueStep;
-        e.indicator = reinterpret_cast<sb2 *>(reinterpret_cast<char *>(e.indicator) + row * indicatorStep);
-        e.length = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(e.length) + row * lengthStep);
-        e.returnCode = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(e.returnCode) + row * codeStep);
-        return e;
+    void advance() {
+        next.data = static_cast<char *>(next.data) + valueStep;
+        next.indicator = reinterpret_cast<sb2 *>(reinterpret_cast<char *>(next.indicator) + indicatorStep);
+        next.length = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(next.length) + lengthStep);
+        next.returnCode = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(next.returnCode) + codeStep);
     }
 };
 

@@ -14,7 +14,7 @@ namespace oci {
 void RowDefine::aim() {
     const OCIDefine &d = *define;
     auto step = [](const void *base, ub4 skip) { return base ? size_t(skip) : 0; };
-    first = Element{d.value, d.size, d.dataType, d.indicators, d.lengths, d.returnCodes};
+    next = Element{d.value, d.size, d.dataType, d.indicators, d.lengths, d.returnCodes};
     valueStep = step(d.value, d.valueSkip ? d.valueSkip : static_cast<ub4>(d.size));
     indicatorStep = step(d.indicators, d.indicatorSkip);
     lengthStep = step(d.lengths, d.lengthSkip);
@@ -280,15 +280,17 @@ std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<P
     return out;
 }
 
-void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
+// Stores the cursor's row into the next elements of the defines: the rows of a fetch go to
+// elements 0, 1, 2...
+void storeRow(OCIStmt &s, PieceState &state) {
     const PGresult *r = s.cursor->batch();
     const int row = s.cursor->row();
-    for (const RowDefine &d : s.rowDefines) {
+    for (RowDefine &d : s.rowDefines) {
         if (!d.column)
             raise(Ora::NotInSelectList);
         const Column &col = *d.column;
         const PgValue v = valueAt(r, row, col.field, col.kind);
-        const Element e = d.at(slot);
+        const Element &e = d.next;
         if (e.type == SQLT_CLOB || e.type == SQLT_BLOB) {
             auto *lob = e.data ? *static_cast<OCILobLocator **>(e.data) : nullptr;
             const std::string rowid = s.rowidField >= 0 && !PQgetisnull(r, row, s.rowidField)
@@ -296,10 +298,10 @@ void storeRow(OCIStmt &s, ub4 slot, PieceState &state) {
             fillLocator(lob, v, PQftable(r, col.field), PQftablecol(r, col.field), rowid);
             if (e.indicator)
                 *e.indicator = v.null ? -1 : 0;
-            continue;
-        }
-        if (storeValue(v, e))
+        } else if (storeValue(v, e)) {
             state.truncated = true;
+        }
+        d.advance();
     }
 }
 
@@ -364,7 +366,7 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
         }
         if (p.done >= p.want || !s.cursor->next())
             break;
-        storeRow(s, p.done, p);
+        storeRow(s, p);
         p.rowOpen = true;
         p.nextColumn = 0;
     }
