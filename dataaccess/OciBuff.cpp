@@ -397,7 +397,8 @@ int TOCIDeadCursor::MoveBy(int n)
     }
     // The usual step, to a visible next row of the same block, in short.
     if (n == 1 && FPos.Block >= 0 && FPos.Block < int(FBlocks.size()) && FPos.Row + 1 < FRowsetSize &&
-        !OnFilter && (VisibleStates & RowStateBit(header({FPos.Block, FPos.Row + 1})->State))) {
+        !OnFilter &&
+        (VisibleStates & RowStateBit(reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(FPos.Block)])[FPos.Row + 1].State))) {
         ++FPos.Row;
         Bof = Eof = false;
         return 1;
@@ -451,8 +452,14 @@ bool TOCIDeadCursor::refillOnlyBlock()
     if (FExhausted) {
         Eof = true;
     } else {
-        for (int r = 0; r < FRowsetSize; ++r)
-            SetRowStateAt({0, r}, rsEmpty);
+        // Rows without pieces or descriptors to free are emptied by their state alone.
+        TOCIRowHeader *rows = header({0, 0});
+        for (int r = 0; r < FRowsetSize; ++r) {
+            if (FHoldResources)
+                SetRowStateAt({0, r}, rsEmpty);
+            else
+                rows[r].State = rsEmpty;
+        }
         fetchInto(0, false);
         Eof = FExhausted && FStatement->RowsProcessed == 0;
         FPos = {0, 0};
