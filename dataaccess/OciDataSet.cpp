@@ -483,17 +483,32 @@ bool TOCIDataSet::otherStateRow(TOCIRowPos &row)
 
 bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
 {
-    if (isCalculated(field)) {
-        const TDataSetState s = State();
-        if (s != dsBrowse && s != dsEdit && s != dsInsert && s != dsCalcFields && s != dsFilter)
-            return false;
-        TRecordBuffer record = stateBuffer();
-        return record && ReadCalcField(calcArea(record), field, buffer);
-    }
+    if (isCalculated(field))
+        return calcFieldData(field, buffer);
     TOCIRowPos row;
     if (field->FieldNo() < 1 || !FCursor || !stateRow(row))
         return false;
+    // numbers and dates, most of what is read, straight from the row buffer
+    const TFieldType type = field->DataType();
+    if (type != ftString && type != ftVarBytes && !field->IsBlob())
+        return FCursor->ReadValue(row, field->FieldNo(), buffer);
+    return columnData(field, row, buffer);
+}
+
+bool TOCIDataSet::calcFieldData(TField *field, void *buffer)
+{
+    const TDataSetState s = State();
+    if (s != dsBrowse && s != dsEdit && s != dsInsert && s != dsCalcFields && s != dsFilter)
+        return false;
+    TRecordBuffer record = stateBuffer();
+    return record && ReadCalcField(calcArea(record), field, buffer);
+}
+
+bool TOCIDataSet::columnData(TField *field, const TOCIRowPos &row, void *buffer)
+{
     const int index = field->FieldNo();
+    void *data = nullptr;
+    int length = 0;
     switch (field->DataType()) {
     case ftString: {
         std::string_view utf8;
@@ -506,9 +521,7 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
         }
         return true;
     }
-    case ftVarBytes: {
-        void *data = nullptr;
-        int length = 0;
+    case ftVarBytes:
         if (!FCursor->GetFieldData(&row, index, length, data))
             return false;
         if (buffer) {
@@ -517,15 +530,8 @@ bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
             std::memcpy(static_cast<char *>(buffer) + 2, data, n);
         }
         return true;
-    }
-    default: {
-        if (field->IsBlob()) {
-            void *data = nullptr;
-            int length = 0;
-            return FCursor->GetFieldData(&row, index, length, data) && length > 0;
-        }
-        return FCursor->ReadValue(row, index, buffer);
-    }
+    default:  // a blob field: not null when it holds something
+        return FCursor->GetFieldData(&row, index, length, data) && length > 0;
     }
 }
 

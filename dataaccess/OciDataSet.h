@@ -228,6 +228,9 @@ private:
         return row.Block >= 0;
     }
     bool otherStateRow(TOCIRowPos &row);
+    // GetFieldData of a calculated or lookup field, and of a string, raw or LOB column.
+    bool calcFieldData(TField *field, void *buffer);
+    bool columnData(TField *field, const TOCIRowPos &row, void *buffer);
     TRecordBuffer stateBuffer() const;
     void positionCursor(TRecordBuffer buffer);
     void updateFilterCallback();

@@ -366,8 +366,11 @@ int TFloatField::AsInteger() const
 {
     // an integer column arrives as a float field: most values need no rounding
     const double value = AsFloat();
-    if (value == std::trunc(value) && std::fabs(value) < 2147483648.0)
-        return int(value);
+    if (std::fabs(value) < 2147483648.0) {
+        const int whole = int(value);
+        if (double(whole) == value)
+            return whole;
+    }
     return int(Round(value));
 }
 
