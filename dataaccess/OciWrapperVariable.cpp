@@ -223,7 +223,7 @@ void TOCIVariable::prepareBuffer(int index)
 {
     if (index < 0 || index >= FArrayLen)
         RaiseDBError(SNOE4);
-    if (FOwnership == boExtInit || (FBuffer && FOwnership == boOwn))
+    if (bufferReady())
         return;
     if (!FBuffer) {
         FBuffer = std::calloc(1, size_t(BufferSize(std::max(FArrayLen, 1))));
@@ -363,20 +363,36 @@ void TOCIVariable::freePiece(int index)
 
 // ---- binding --------------------------------------------------------------------------------
 
+TOCIVariable::DefinedArrays TOCIVariable::definedArrays() const
+{
+    DefinedArrays arrays{FArrays.data, FArrays.indicators, FArrays.lengths, FDataSize, FExternalType};
+    if (FDataType == otLong || FDataType == otLongRaw) {
+        if (arrays.size == 0)
+            arrays.size = INT_MAX;
+        else if (!FIsPieced)
+            arrays.type = FDataType == otLong ? SQLT_CHR : SQLT_BIN;
+    }
+    return arrays;
+}
+
 void TOCIVariable::Bind()
+{
+    // The row buffer's usual case, kept short: a define that points at the buffer in use.
+    if (FVarType == odDefine && !FIsPieced && FHandle && FListed && FArrayLen > 0 && bufferReady() &&
+        definedArrays() == FDefined)
+        return;
+    bindAfresh();
+}
+
+void TOCIVariable::bindAfresh()
 {
     TOCIStatement *statement = Statement();
     if (!statement)
         RaiseDBError(SNOE11);
     EnsureBuffer(0);
-    sb4 size = FDataSize;
-    ub2 type = FExternalType;
-    if (FDataType == otLong || FDataType == otLongRaw) {
-        if (size == 0)
-            size = INT_MAX;
-        else if (!FIsPieced)
-            type = FDataType == otLong ? SQLT_CHR : SQLT_BIN;
-    }
+    const DefinedArrays arrays = definedArrays();
+    const sb4 size = arrays.size;
+    const ub2 type = arrays.type;
     auto *stmt = static_cast<OCIStmt *>(statement->Handle());
     const Arrays &h = header();
     if (FVarType == odDefine) {
@@ -391,7 +407,6 @@ void TOCIVariable::Bind()
         } else {
             // A forward-only cursor fetches every rowset into the same block: its defines
             // already point there.
-            const DefinedArrays arrays{h.data, h.indicators, h.lengths, size, type};
             if (!FHandle || !(arrays == FDefined)) {
                 Check([&] { return "OCIDefineByPos(" + IntToStr(Position) + ")"; },
                       OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), h.data, size, type,

@@ -140,6 +140,7 @@ private:
                type == otDateTime;
     }
 
+    bool bufferReady() const { return FOwnership == boExtInit || (FBuffer && FOwnership == boOwn); }
     void prepareBuffer(int index);
     void shapeChanged();
     template <typename T>
@@ -152,6 +153,7 @@ private:
     std::pair<int, int> elementRange(int index) const;  // -1: all elements
     ub4 descriptorType() const;
     void detachFromStatement();
+    void bindAfresh();
     // The bind or define handle is gone with the statement's text: the next Bind makes a new one.
     void forgetHandle();
 
@@ -177,5 +179,7 @@ private:
         friend bool operator==(const DefinedArrays &, const DefinedArrays &) = default;
     };
     DefinedArrays FDefined;
+    // The arrays of the buffer in use, with the size and type a define or bind is given.
+    DefinedArrays definedArrays() const;
     bool FListed = false;  // in the statement's list of variables
 };
