@@ -200,6 +200,7 @@ void TOCIDeadCursor::PrepareBlock(int b, bool blank)
         for (int r = 0; r < FRowsetSize; ++r)
             SetRowStateAt({b, r}, rsFetched);
     }
+    FLandingDefined = false;
     for (TOCIVariable *v : FDefines)
         if (v)
             v->Bind();
@@ -241,14 +242,18 @@ void TOCIDeadCursor::fetchIntoLanding()
     auto *rows = reinterpret_cast<TOCIRowHeader *>(FLanding.data());
     for (int r = 0; r < FRowsetSize; ++r)
         rows[r].State = rsFetched;
-    // Bind leaves a define that points here already alone: only the first rowset defines.
-    for (size_t i = 0; i < FDefines.size(); ++i) {
-        if (FDefines[i]) {
-            FDefines[i]->SwitchExternalBuffer(FLanding.data() + FOffsets[i]);
-            FDefines[i]->Bind();
+    // Once the defines point here they stay; the variables follow them only when the
+    // statement's trace reads the rows fetched.
+    if (!FLandingDefined || FStatement->Tracing()) {
+        for (size_t i = 0; i < FDefines.size(); ++i) {
+            if (FDefines[i]) {
+                FDefines[i]->SwitchExternalBuffer(FLanding.data() + FOffsets[i]);
+                FDefines[i]->Bind();
+            }
         }
+        FSelectedBlock = -1;
+        FLandingDefined = true;
     }
-    FSelectedBlock = -1;
     FStatement->FetchNext(FRowsetSize);
 }
 
@@ -328,6 +333,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
         // they were fetched.
         const int defines =
             int(std::count_if(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v; }));
+        FLandingDefined = false;
         if (!FHoldResources && FBlockSize <= LandingBytesPerDefine * defines)
             FLanding.assign(size_t(FBlockSize), 0);
         else

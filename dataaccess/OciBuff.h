@@ -284,6 +284,7 @@ private:
     bool FHoldResources = false;  // a define's elements may hold pieces or descriptors
     // Where the rowsets of small blocks arrive; empty when each block is fetched in place.
     std::vector<char> FLanding;
+    bool FLandingDefined = false;  // the defines point at FLanding
     int FBlocksPerSlab = 1;
     int FSelectedBlock = -1;
     TOCIRowPos FPos;

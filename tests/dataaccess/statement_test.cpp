@@ -2,6 +2,7 @@
 #include "ocitest.h"
 #include "recordingmonitor.h"
 
+#include "dataaccess/OciBuff.h"
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciWrapperDescribe.h"
 
@@ -150,6 +151,42 @@ TEST_F(Statements, ATextPreparedAgainDefinesAndCountsAfresh)
     EXPECT_EQ(statement->RowsProcessed, 1);
     EXPECT_TRUE(statement->Eof);
     EXPECT_EQ(fetched(1), (std::vector<std::int32_t>{70}));
+}
+
+// A row buffer fetches small rowsets where its defines stay; a trace switched on meanwhile
+// still shows the rows of the rowset just fetched.
+TEST_F(Statements, ATraceShowsTheRowsetARowBufferFetched)
+{
+    RecordingMonitor monitor;
+    MonitorRunning running(monitor);
+    TOciSQLMonitorClient client(nullptr);
+    db.DisConnect();
+    db.SetSQLMonitor(&client);
+    db.Connect();
+    client.SetActive(false);
+
+    ocitest::createTable("da_traced", "n numeric(10)");
+    ocitest::exec("insert into developer.da_traced select generate_series(1, 7)");
+    prepare("select n from da_traced order by n");
+    auto out = variable(otInteger, odDefine, 1);
+    TOCIDeadCursor cursor;
+    cursor.AddDefine(out.get());
+    cursor.Open(statement.get(), db.Service(), false, 0, 2);
+    std::int32_t value = 0;
+    int length = 0;
+    cursor.MoveBy(6);  // rows 3 to 6 arrive untraced
+    EXPECT_TRUE(cursor.GetFieldValue(nullptr, 1, &value, length));
+    EXPECT_EQ(value, 6);
+    client.SetActive(true);
+    monitor.switchOn(1u << tfDataOut);
+    monitor.lines.clear();
+    cursor.MoveBy(1);
+    EXPECT_EQ(monitor.count("Data: 7"), 1);
+    EXPECT_EQ(monitor.count("Data: 5"), 0);
+    EXPECT_TRUE(cursor.GetFieldValue(nullptr, 1, &value, length));
+    EXPECT_EQ(value, 7);
+    cursor.Close();
+    db.SetSQLMonitor(nullptr);
 }
 
 TEST_F(Statements, LongValuesTravelInPieces)
