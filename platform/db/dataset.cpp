@@ -178,14 +178,10 @@ void TDataSet::RestoreState(TDataSetState value)
 
 void TDataSet::DataEvent(TDataEvent event, intptr_t info)
 {
-    switch (event) {
-    case deFieldChange: fieldChanged(reinterpret_cast<TField *>(info)); break;
-    case dePropertyChange:
+    if (event == deFieldChange)
+        fieldChanged(reinterpret_cast<TField *>(info));
+    else if (event == dePropertyChange)
         fieldDefs_.SetUpdated(false);
-        break;
-    default:
-        break;
-    }
     if (disableCount_ == 0) {
         if (!dataSources_.empty())
             tellSources(event, info);

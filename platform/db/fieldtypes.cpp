@@ -317,18 +317,6 @@ void TFloatField::SetPrecision(int value)
     PropertyChanged(false);
 }
 
-bool TFloatField::ReadFloat(double &value) const
-{
-    if (DataType() == ftBCD) {
-        Int64 raw = 0;
-        bool has = GetData(&raw);
-        value = ::Currency::fromRaw(raw).toDouble();
-        return has;
-    }
-    value = 0;
-    return GetData(&value);
-}
-
 double TFloatField::AsFloat() const
 {
     double value = 0;

@@ -126,7 +126,18 @@ protected:
     TFloatField(TComponent *AOwner, TFieldType type);
     String GetText(bool displayText) const override;
     void SetFromText(const String &text) override;
-    bool ReadFloat(double &value) const;
+    // The value, or 0 for a null (then false); every AsFloat and AsInteger reads it.
+    bool ReadFloat(double &value) const
+    {
+        if (DataType() == ftBCD) {
+            Int64 raw = 0;
+            bool has = GetData(&raw);
+            value = ::Currency::fromRaw(raw).toDouble();
+            return has;
+        }
+        value = 0;
+        return GetData(&value);
+    }
 
 private:
     bool currency_ = false;
