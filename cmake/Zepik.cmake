@@ -22,8 +22,11 @@ function(zepik_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zepik_testmain GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # The client runs on the server's clock, as the fund's desks do: "today" is the same day on
+  # both sides, also in the hours when the machine's own zone is still on the day before.
   set(env "QT_QPA_PLATFORM=offscreen" "ZEPIK_TEST_DB_ENV=${ZEPIK_TEST_DB_ENV}"
-          "ZEPIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "ZEPIK_BINARY_DIR=${PROJECT_BINARY_DIR}")
+          "ZEPIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "ZEPIK_BINARY_DIR=${PROJECT_BINARY_DIR}"
+          "TZ=Europe/Sarajevo")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -6,7 +6,9 @@ begin
                  current_database());
   execute format('alter database %I set datestyle = ''ISO, DMY''', current_database());
   execute format('alter database %I set orafce.nls_date_format = ''DD.MM.YYYY''', current_database());
+  -- the server keeps the fund's time: SYSDATE, current_date and localtimestamp name one day
   execute format('alter database %I set orafce.timezone = ''Europe/Sarajevo''', current_database());
+  execute format('alter database %I set timezone = ''Europe/Sarajevo''', current_database());
 end $$;
 
 create collation if not exists public.hr (provider = icu, locale = 'hr-HR');
