@@ -19,6 +19,13 @@ long statusBytes(const std::string &key) {
     return 0;
 }
 
+// What the heap has handed out and not taken back: exact, where the resident set moves in steps
+// of many pages.
+long heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return long(info.uordblks + info.hblkhd);
+}
+
 std::optional<long> &heldMark() {
     static std::optional<long> mark;
     return mark;
@@ -27,19 +34,20 @@ std::optional<long> &heldMark() {
 }  // namespace
 
 void markHeld() {
-    heldMark() = statusBytes("VmRSS");
+    heldMark() = heapBytes();
 }
 
 MemoryUse memoryOf(const std::function<void()> &work) {
     malloc_trim(0);
     const long before = statusBytes("VmRSS");
+    const long heapBefore = heapBytes();
     heldMark().reset();
     // "5" resets the high-water mark to the current resident set
     std::ofstream("/proc/self/clear_refs") << "5";
     work();
     MemoryUse use;
     use.peak = std::max(0L, statusBytes("VmHWM") - before);
-    use.held = heldMark() ? std::max(0L, *heldMark() - before) : use.peak;
+    use.held = heldMark() ? std::max(0L, *heldMark() - heapBefore) : use.peak;
     return use;
 }
 
