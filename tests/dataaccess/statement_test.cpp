@@ -44,6 +44,21 @@ protected:
     std::unique_ptr<TOCIStatement> statement;
 };
 
+// The fixture's connection, traced to a monitor in this process while the object lives; the
+// monitor switches `onRegister` on as the connection registers.
+struct Traced {
+    explicit Traced(TOCIDatabase &db, TOCITraceFlags onRegister = 0) : running(monitor), client(nullptr)
+    {
+        monitor.flagsOnRegister = onRegister;
+        db.DisConnect();
+        db.SetSQLMonitor(&client);
+        db.Connect();
+    }
+    RecordingMonitor monitor;
+    MonitorRunning running;
+    TOciSQLMonitorClient client;
+};
+
 }  // namespace
 
 TEST_F(Statements, DatesKeepTheirSecond)
@@ -157,13 +172,9 @@ TEST_F(Statements, ATextPreparedAgainDefinesAndCountsAfresh)
 // still shows the rows of the rowset just fetched.
 TEST_F(Statements, ATraceShowsTheRowsetARowBufferFetched)
 {
-    RecordingMonitor monitor;
-    MonitorRunning running(monitor);
-    TOciSQLMonitorClient client(nullptr);
-    db.DisConnect();
-    db.SetSQLMonitor(&client);
-    db.Connect();
-    client.SetActive(false);
+    Traced traced(db);
+    RecordingMonitor &monitor = traced.monitor;
+    traced.client.SetActive(false);
 
     ocitest::createTable("da_traced", "n numeric(10)");
     ocitest::exec("insert into developer.da_traced select generate_series(1, 7)");
@@ -177,7 +188,7 @@ TEST_F(Statements, ATraceShowsTheRowsetARowBufferFetched)
     cursor.MoveBy(6);  // rows 3 to 6 arrive untraced
     EXPECT_TRUE(cursor.GetFieldValue(nullptr, 1, &value, length));
     EXPECT_EQ(value, 6);
-    client.SetActive(true);
+    traced.client.SetActive(true);
     monitor.switchOn(1u << tfDataOut);
     monitor.lines.clear();
     cursor.MoveBy(1);
@@ -191,12 +202,8 @@ TEST_F(Statements, ATraceShowsTheRowsetARowBufferFetched)
 
 TEST_F(Statements, LongValuesTravelInPieces)
 {
-    RecordingMonitor monitor;
-    MonitorRunning running(monitor);
-    TOciSQLMonitorClient client(nullptr);
-    db.DisConnect();
-    db.SetSQLMonitor(&client);
-    db.Connect();
+    Traced traced(db);
+    RecordingMonitor &monitor = traced.monitor;
     monitor.switchOn(1u << tfVendor);
 
     ocitest::createTable("da_long", "t varchar2(9000)");
@@ -255,13 +262,8 @@ TEST_F(Statements, LobLocatorsReadTheirValue)
 
 TEST_F(Statements, OlderClientsSkipWhatTheyLack)
 {
-    RecordingMonitor monitor;
-    monitor.flagsOnRegister = 1u << tfVendor;
-    MonitorRunning running(monitor);
-    TOciSQLMonitorClient client(nullptr);
-    db.DisConnect();
-    db.SetSQLMonitor(&client);
-    db.Connect();
+    Traced traced(db, 1u << tfVendor);
+    RecordingMonitor &monitor = traced.monitor;
     ocitest::createTable("da_lob_old", "c clob");
     ocitest::exec("insert into developer.da_lob_old values ('x')");
     prepare("select c from da_lob_old");
