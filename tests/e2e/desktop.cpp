@@ -170,7 +170,7 @@ void keysOneByOne(const std::vector<std::string> &names)
     for (const std::string &name : names) {
         const QImage before = screen();
         run("xdotool", {"key", name});
-        waitFor(2s, [&] { return differs(screen(), before); });
+        waitForChange(before, 2s);
         settle(2s);
     }
 }
@@ -231,6 +231,11 @@ std::string screenshot(const std::string &name, Window window)
     screen(window).save(file);
     std::printf("e2e: screenshot %s\n", qPrintable(file));
     return file.toStdString();
+}
+
+bool waitForChange(const QImage &before, std::chrono::milliseconds timeout)
+{
+    return waitFor(timeout, [&] { return differs(screen(), before); });
 }
 
 bool differs(const QImage &a, const QImage &b)

@@ -59,6 +59,8 @@ void settle(std::chrono::milliseconds timeout = 5s);
 std::string screenshot(const std::string &name, Window window = {});
 // Whether two looks of the screen differ by more than a text caret's blink.
 bool differs(const QImage &a, const QImage &b);
+// Waits until the screen differs from `before` (as differs() tells); whether it did in time.
+bool waitForChange(const QImage &before, std::chrono::milliseconds timeout);
 // How many different colours the image holds: a black or empty screen has one or two.
 int colourCount(const QImage &image);
 

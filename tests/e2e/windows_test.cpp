@@ -563,8 +563,10 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     const QImage menu = screen();
     screenshot(std::string(path.name) + "-menu");
     keys({choose});
+    // on a loaded machine the program may take a while to the window: the screen is still the
+    // menu's until then, and looks settled
+    EXPECT_TRUE(waitForChange(menu, 20s)) << "the window opened";
     settle();
-    EXPECT_NE(screen(), menu) << "the window opened";
     screenshot(path.name);
     EXPECT_GT(colourCount(screen()), 50);
 
