@@ -21,4 +21,5 @@ void RegisterPayerEntryPoints()
     RegisterForm<TfrmMIPjmbg>();
     RegisterRoutine("PrikaziUplateDoprinosa", PrikaziUplateDoprinosa);
     RegisterRoutine("PrikaziAzuriranjeOsnovica", [] { PrikaziAzuriranjeOsnovica(); });
+    EntryPoints::PrikaziZaduzenjaIUplate.Register(::PrikaziZaduzenjaIUplate);
 }

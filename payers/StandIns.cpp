@@ -22,3 +22,10 @@ bool PrikaziAzuriranjeOsnovica()
     form->Show();
     return true;
 }
+
+void PrikaziZaduzenjaIUplate(const String &)
+{
+    TPregZaduz_UplataForm *form = nullptr;
+    Localisation->CreateLocalisedForm(form);
+    form->Show();
+}

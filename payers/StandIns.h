@@ -21,3 +21,5 @@ void PrikaziUplateDoprinosa();
 // The contribution bases as a child window; false when it is open already or the database
 // connection is closed.
 bool PrikaziAzuriranjeOsnovica();
+// A payer's assessments against its payments, in a new window on every call.
+void PrikaziZaduzenjaIUplate(const String &obveznik);

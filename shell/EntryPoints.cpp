@@ -59,6 +59,7 @@ decltype(ZipKodoviIzbor) ZipKodoviIzbor("ZipKodoviIzbor");
 decltype(DjelatnostiIzbor) DjelatnostiIzbor("DjelatnostiIzbor");
 decltype(PrikaziTransRacuneOrgJedinice) PrikaziTransRacuneOrgJedinice("PrikaziTransRacuneOrgJedinice");
 decltype(VratiNazivOrgJedinice) VratiNazivOrgJedinice("VratiNazivOrgJedinice");
+decltype(PrikaziZaduzenjaIUplate) PrikaziZaduzenjaIUplate("PrikaziZaduzenjaIUplate");
 
 void RegisterForm(const String &className, TFormClass formClass) { forms()[className] = std::move(formClass); }
 

@@ -93,6 +93,9 @@ extern TRoutine<bool(const String &sifra, const String &racun)> PrikaziTransRacu
 // The invoices' module's name of the unit with the code (mode 1 finds inactive units too), empty
 // for a code no unit has.
 extern TRoutine<void(const String &sifra, int mod, String &naziv)> VratiNazivOrgJedinice;
+// A payer's assessments against its payments (payers) in a new window on every call, for the
+// current year; the insured-person card opens it for the person's payer.
+extern TRoutine<void(const String &obveznik)> PrikaziZaduzenjaIUplate;
 
 bool IsRegistered(const String &name);
 
