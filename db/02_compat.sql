@@ -25,6 +25,11 @@ end $$;
 create or replace function oracle.to_date(value timestamp) returns oracle.date
   language sql immutable strict as $$ select date_trunc('day', value)::oracle.date $$;
 
+-- TRUNC of a value bound as text, a date in its text form: the day it names. (A bind the client
+-- sends untyped would otherwise match every TRUNC alike; dates and numbers keep their own.)
+create or replace function oracle.trunc(value text) returns oracle.date
+  language sql stable strict as $$ select date_trunc('day', value::timestamp)::oracle.date $$;
+
 -- orafce functions whose answer differs from Oracle's are taken over: detached from the extension,
 -- so that the database's own definition is the one kept, and replaced. (A literal argument
 -- resolves to the text signature, so an overload of another type would not be chosen.)

@@ -1,4 +1,4 @@
-// Writes through an inline view, and RETURNING ... INTO.
+// Writes through an inline view, RETURNING ... INTO, and qualified SET targets.
 //
 // A query that names no table for its writes sends "update (select ...) set ...": the writes go
 // to the view's base table, the one whose row id the view selects (or its only table). Names in
@@ -10,6 +10,7 @@
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -116,11 +117,7 @@ Use mapNames(Nodes &nodes, const ViewShape &v) {
                 return Use::Drop;
             continue;
         }
-        if (!(n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !isReservedWord(n))))
-            continue;
-        const size_t prev = prevSig(nodes, i), next = nextSig(nodes, i + 1);
-        if ((prev < nodes.size() && nodes[prev].isPunct(".")) ||
-            (next < nodes.size() && (nodes[next].isPunct(".") || nodes[next].group)))
+        if (!isLoneName(nodes, i))
             continue;
         const std::string name = nameOf(n);
         if (v.foreign.count(name))
@@ -271,6 +268,37 @@ void rewriteReturningInto(Nodes &stmt, Translation &t) {
     }
     stmt.erase(stmt.begin() + static_cast<long>(into), stmt.end());
     t.outParams.insert(t.outParams.end(), outs.begin(), outs.end());
+}
+
+// Oracle lets an assignment name its column through the table's alias or name ("update t x
+// set x.a = 1"); PostgreSQL takes the column's name alone.
+void unqualifySetTargets(Nodes &stmt) {
+    size_t i = nextSig(stmt, 0);
+    if (i >= stmt.size() || !stmt[i].isWord("UPDATE"))
+        return;
+    i = nextSig(stmt, i + 1);
+    const size_t tableEnd = columnRefEnd(stmt, i);
+    if (tableEnd == i)
+        return;
+    std::vector<std::string> qualifiers{nameOf(stmt[tableEnd - 1])};
+    const size_t alias = nextSig(stmt, tableEnd);
+    if (alias < stmt.size() && !stmt[alias].isWord("SET") && columnRefEnd(stmt, alias) == alias + 1)
+        qualifiers.push_back(nameOf(stmt[alias]));
+    const size_t set = findWord(stmt, "SET", tableEnd);
+    if (set == stmt.size())
+        return;
+    const size_t end = std::min(findWord(stmt, "WHERE", set), findWord(stmt, "RETURNING", set));
+    auto items = splitCommas(range(stmt, set + 1, end));
+    for (auto &item : items) {
+        const size_t first = nextSig(item, 0);
+        const size_t last = columnRefEnd(item, first);
+        if (last < first + 3)
+            continue;
+        if (std::find(qualifiers.begin(), qualifiers.end(), nameOf(item[last - 3])) == qualifiers.end())
+            continue;
+        item.erase(item.begin() + static_cast<long>(first), item.begin() + static_cast<long>(last - 1));
+    }
+    replaceRange(stmt, set + 1, end, joinWith(items, ","));
 }
 
 }  // namespace ocisql

@@ -1,9 +1,15 @@
-// ORDER BY of a select that is one row of aggregates. Oracle lets a count be "ordered" by a column
-// of the rows it counts; PostgreSQL refuses the column for not being grouped. One row needs no
-// order, so the clause goes.
+// ORDER BY as Oracle reads it.
+// - A select that is one row of aggregates: Oracle lets a count be "ordered" by a column of the
+//   rows it counts; PostgreSQL refuses the column for not being grouped. One row needs no order,
+//   so the clause goes.
+// - A select-list alias inside an ORDER BY expression ("order by NVL(periodod, ...)"): Oracle
+//   finds the alias there, PostgreSQL only an alias that stands alone. The alias is replaced by
+//   the expression it names.
 
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
+
+#include <map>
 
 namespace ocisql {
 
@@ -35,7 +41,87 @@ bool startsClause(const Nodes &level, size_t i, std::string_view first, std::str
     return level[i].isWord(first) && next < level.size() && level[next].isWord(second);
 }
 
+// The ORDER BY of a select block, or none.
+size_t orderByOf(const Nodes &level, const SelectBlock &b) {
+    const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
+    for (size_t i = tail; i < b.end; ++i)
+        if (startsClause(level, i, "ORDER", "BY"))
+            return i;
+    return SelectBlock::none;
+}
+
+bool isName(const Node &n) {
+    return (n.is(TokenKind::Word) && !isReservedWord(n)) || n.is(TokenKind::QuotedName);
+}
+
+// Alias -> expression of the select items that name their value: "expr [AS] alias".
+std::map<std::string, Nodes> selectAliases(const Nodes &level, const SelectBlock &b) {
+    std::map<std::string, Nodes> aliases;
+    for (const auto &item : splitCommas(range(level, b.listBegin, b.listEnd))) {
+        const Nodes t = trimmed(item);
+        if (t.empty() || !isName(t.back()) || columnRefEnd(t, 0) == t.size())
+            continue;
+        size_t exprEnd = prevSig(t, t.size() - 1);
+        if (exprEnd == t.size() || t[exprEnd].is(TokenKind::Punct) || t[exprEnd].is(TokenKind::Bind))
+            continue;  // the name is an operand: "a || b"
+        if (!t[exprEnd].isWord("AS"))
+            ++exprEnd;
+        const Nodes expr = trimmed(range(t, 0, exprEnd));
+        if (!expr.empty())
+            aliases[nameOf(t.back())] = expr;
+    }
+    return aliases;
+}
+
+// Replaces the bare names in `nodes` that are aliases; a subquery keeps its own names.
+void replaceAliases(Nodes &nodes, const std::map<std::string, Nodes> &aliases) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Node &n = nodes[i];
+        if (n.group) {
+            if (!n.isSubquery())
+                replaceAliases(n.kids, aliases);
+            continue;
+        }
+        if (!isLoneName(nodes, i))
+            continue;
+        const auto it = aliases.find(nameOf(n));
+        if (it != aliases.end())
+            n = groupNode(it->second);
+    }
+}
+
+// An ORDER BY item that is a name alone, with its direction: PostgreSQL resolves that itself.
+bool isBareName(const Nodes &item) {
+    Nodes t = trimmed(item);
+    while (!t.empty() && (t.back().isWord("ASC") || t.back().isWord("DESC") || t.back().isWord("FIRST") ||
+                          t.back().isWord("LAST") || t.back().isWord("NULLS")))
+        t = trimmed(range(t, 0, t.size() - 1));
+    return !t.empty() && columnRefEnd(t, 0) == t.size();
+}
+
 }  // namespace
+
+void resolveOrderAliases(Nodes &level) {
+    const auto blocks = selectBlocks(level);
+    if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
+        return;
+    const SelectBlock &b = blocks[0];
+    const size_t order = orderByOf(level, b);
+    if (order == SelectBlock::none)
+        return;
+    const auto aliases = selectAliases(level, b);
+    if (aliases.empty())
+        return;
+    const size_t begin = nextSig(level, order + 1) + 1;
+    size_t end = begin;
+    while (end < b.end && !startsClause(level, end, "FOR", "UPDATE"))
+        ++end;
+    auto items = splitCommas(range(level, begin, end));
+    for (auto &item : items)
+        if (!isBareName(item))
+            replaceAliases(item, aliases);
+    replaceRange(level, begin, end, joinWith(items, ","));
+}
 
 void dropOrderOfAggregates(Nodes &level) {
     const auto blocks = selectBlocks(level);
@@ -46,16 +132,13 @@ void dropOrderOfAggregates(Nodes &level) {
     for (const auto &item : items)
         if (!isAggregateItem(item))
             return;
-    const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
-    size_t order = SelectBlock::none;
-    for (size_t i = tail; i < b.end; ++i) {
-        if (startsClause(level, i, "GROUP", "BY"))
-            return;  // a row per group: the order stands
-        if (startsClause(level, i, "ORDER", "BY") && order == SelectBlock::none)
-            order = i;
-    }
+    const size_t order = orderByOf(level, b);
     if (order == SelectBlock::none)
         return;
+    const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
+    for (size_t i = tail; i < order; ++i)
+        if (startsClause(level, i, "GROUP", "BY"))
+            return;  // a row per group: the order stands
     size_t end = order;
     while (end < b.end && !startsClause(level, end, "FOR", "UPDATE"))
         ++end;

@@ -34,10 +34,12 @@ void aliasSubqueries(Nodes &level);        // (select ...) -> (select ...) ora_s
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
+void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 0) -> ... order by nvl((x), 0)
 
 // dml.cpp (whole statement)
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
+void unqualifySetTargets(Nodes &stmt);                 // update t x set x.a = 1 -> update t x set a = 1
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows
 bool translateBlock(Nodes &stmt, Translation &t);

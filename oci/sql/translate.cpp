@@ -24,6 +24,7 @@ namespace {
 void rewriteLevel(Nodes &level) {
     rewriteOuterJoins(level);
     dropOrderOfAggregates(level);
+    resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     typeNullArguments(level);
@@ -152,6 +153,7 @@ Translation translate(std::string_view oracleSql) {
             if (t.refusal)
                 return t;
             rewriteReturningInto(*tree, t);
+            unqualifySetTargets(*tree);
             forEachLevel(*tree, rewriteLevel);
             if (t.kind == StatementKind::PlSqlBlock)
                 describeCall(*tree, t);

@@ -174,4 +174,13 @@ size_t columnRefEnd(const Nodes &nodes, size_t i) {
     return end;
 }
 
+bool isLoneName(const Nodes &nodes, size_t i) {
+    const Node &n = nodes[i];
+    if (!(n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !isReservedWord(n))))
+        return false;
+    const size_t prev = prevSig(nodes, i), next = nextSig(nodes, i + 1);
+    return !(prev < nodes.size() && nodes[prev].isPunct(".")) &&
+           !(next < nodes.size() && (nodes[next].isPunct(".") || nodes[next].group));
+}
+
 }  // namespace ocisql

@@ -69,5 +69,7 @@ void forEachLevel(Nodes &nodes, Fn &&fn) {
 // `i`; returns the index past it, or `i` when there is none there.
 size_t columnRefEnd(const Nodes &nodes, size_t i);
 bool isReservedWord(const Node &n);
+// nodes[i] is a name standing alone: no qualifier before it, no dot or call after it.
+bool isLoneName(const Nodes &nodes, size_t i);
 
 }  // namespace ocisql

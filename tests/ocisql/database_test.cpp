@@ -123,6 +123,48 @@ TEST(OnServer, CodeListQueryWritesThroughItsInlineView) {
     EXPECT_EQ(run("select count (*) as brojac from lijekovi").column("brojac"), (Strings{"2"}));
 }
 
+// Constructs the registration and payment windows write that PostgreSQL says otherwise: each
+// statement runs, then the check reads what it did.
+TEST(OnServer, RegistrationAndPaymentStatements) {
+    const struct {
+        const char *sql;
+        std::map<std::string, std::optional<std::string>> binds;
+        const char *check;
+        Strings expected;
+    } cases[] = {
+        // the assignment names its column through the table's alias
+        {"update trajanje_osiguranja t\nset t.tra_osig_krajosigdatum = :parKRAJOSIG, t.sysdatum=sysdate\n"
+         "where t.osiguranici_osig_lice = :parOSIGID\nand upper(t.atribut2) = 'DA'",
+         {{"PARKRAJOSIG", "2024-03-31 00:00:00"}, {"PAROSIGID", "1"}},
+         "select osiguranici_osig_lice, tra_osig_krajosigdatum, sysdatum is not null as stamped "
+         "from trajanje_osiguranja order by 1",
+         {"1", "2024-03-31 00:00:00", "t", "2", "<null>", "f"}},
+        // TRUNC of dates the client sends as text
+        {"update trajanje_osiguranja\nset\ntra_osig_krajosigdatum = TRUNC(:kraj),\n"
+         "tra_osig_odjavadatum = TRUNC(:datumpromjene)\nwhere osiguranici_nosiocosig = :nosioc",
+         {{"KRAJ", "2024-04-15 13:45:10"}, {"DATUMPROMJENE", "2024-04-16 08:00:00"}, {"NOSIOC", "1"}},
+         "select tra_osig_krajosigdatum, tra_osig_odjavadatum from trajanje_osiguranja order by osiguranici_osig_lice",
+         {"2024-04-15 00:00:00", "2024-04-16 00:00:00", "2024-04-15 00:00:00", "2024-04-16 00:00:00"}},
+        // ORDER BY an expression over select-list aliases: no period last, then the newest booking
+        {"select ZAGL.izv_broj as brojizvoda,\nZAGL.sysdatum as datumknjizenja,\nSTAV.stav_periodod as periodod\n"
+         "from izvod_head ZAGL, izvod_stavke STAV\nwhere STAV.izvod_head_izv_id = ZAGL.izv_id\n"
+         "order by NVL(periodod, to_date('31.12.1899')) desc,\nNVL(datumknjizenja, to_date('31.12.1899')) desc",
+         {}, nullptr, {"I-1", "I-3", "I-2"}},
+    };
+    for (const auto &c : cases) {
+        const Result r = run(c.sql, c.binds);
+        if (!c.check) {
+            EXPECT_EQ(r.column(r.columns.at(0)), c.expected) << c.sql;
+            continue;
+        }
+        Strings got;
+        for (const auto &row : run(c.check).rows)
+            for (const auto &v : row)
+                got.push_back(v.value_or("<null>"));
+        EXPECT_EQ(got, c.expected) << c.sql;
+    }
+}
+
 TEST(OnServer, SequencesAndStoredProcedures) {
     // CURRVAL before any NEXTVAL stays an error (the layer then fetches NEXTVAL)
     EXPECT_EQ(session().run("select S_DOKUMENTI.CURRVAL from dual").sqlstate, "55000");

@@ -33,6 +33,11 @@ create table osnovezdro (osn_id varchar(2), osn_naziv_b varchar(20), osn_naziv_h
 create table esencijalnost (ese_id varchar(2), ese_opis_h varchar(20), ese_opis_b varchar(20), ese_skrn varchar(5),
                             ese_status varchar(1));
 create table korisnici (kor_username varchar(30));
+create table trajanje_osiguranja (osiguranici_osig_lice varchar(13), osiguranici_nosiocosig varchar(13),
+                                  tra_osig_krajosigdatum oracle.date, tra_osig_odjavadatum oracle.date,
+                                  sysdatum oracle.date, atribut2 varchar(2));
+create table izvod_head (izv_id numeric(10), izv_broj varchar(10), sysdatum oracle.date);
+create table izvod_stavke (izvod_head_izv_id numeric(10), stav_periodod oracle.date);
 insert into opcine values ('077', 'Centar');
 insert into zip values ('1', '71000', '077', '1'), ('2', '75000', null, '1');
 insert into drzave values ('BA', 'BIH');
@@ -51,6 +56,9 @@ insert into srodstva values ('1', 'Supruga', 'Supruga H', '1'), ('2', 'Sin', 'Si
 insert into osnovezdro values ('10', 'Radnik', 'Djelatnik', '1');
 insert into esencijalnost values ('E', 'Esencijalni', 'Esencijalni B', 'ES', '1'), ('N', 'Ne', 'Ne B', 'NE', '0');
 insert into korisnici values ('DEVELOPER');
+insert into trajanje_osiguranja values ('1', '1', null, null, null, 'DA'), ('2', '1', null, null, null, 'NE');
+insert into izvod_head values (1, 'I-1', '2024-01-10'), (2, 'I-2', '2024-01-20'), (3, 'I-3', '2024-01-05');
+insert into izvod_stavke values (1, '2023-12-01'), (2, null), (3, '2023-12-01');
 create sequence s_dokumenti;
 create procedure zaduzenje(p_godina numeric, inout p_iznos numeric)
   language plpgsql as $p$ begin p_iznos := p_godina * 10; end $p$;
