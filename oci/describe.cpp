@@ -85,14 +85,34 @@ std::unique_ptr<OCIParam> list(ub4 first) {
     return l;
 }
 
+// An argument's or a result's type as the query below gives it, "base oid:declared name": a
+// domain is described by its base type unless it is one of the LOB domains.
+void describeDeclared(OCIParam &p, const std::string &type) {
+    const size_t colon = type.find(':');
+    ColumnOrigin declared;
+    declared.typeName = type.substr(colon + 1);
+    const bool lob = declared.typeName == "clob" || declared.typeName == "blob";
+    describeType(p, static_cast<Oid>(std::stoul(type.substr(0, colon))), -1, lob ? &declared : nullptr);
+}
+
+std::vector<std::string> split(const std::string &text) {
+    std::vector<std::string> items;
+    for (size_t from = 0; !text.empty() && from <= text.size();) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        items.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return items;
+}
+
 // One procedure or function from a row of the pg_proc query below.
 std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row) {
     auto p = std::make_unique<OCIParam>();
     p->name = shown(PQgetvalue(r, row, 0));
     p->schemaName = shown(PQgetvalue(r, row, 6));
-    const Oid returns = static_cast<Oid>(std::stoul(PQgetvalue(r, row, 5)));
-    const bool function = PQgetvalue(r, row, 1)[0] == 'f' && returns != 2278 /* void */;
-    const auto types = arrayItems(PQgetvalue(r, row, 2));
+    const std::string returns = PQgetvalue(r, row, 5);
+    const bool function = PQgetvalue(r, row, 1)[0] == 'f' && returns.rfind("2278:", 0) != 0 /* void */;
+    const auto types = split(PQgetvalue(r, row, 2));
     const auto modes = arrayItems(PQgetvalue(r, row, 3));
     const auto names = arrayItems(PQgetvalue(r, row, 4));
     bool outArguments = false;
@@ -106,7 +126,7 @@ std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row) {
         auto result = std::make_unique<OCIParam>();
         result->ptype = OCI_PTYPE_ARG;
         result->ioMode = OCI_TYPEPARAM_OUT;
-        describeType(*result, returns, -1, nullptr);
+        describeDeclared(*result, returns);
         p->arguments->items.push_back(std::move(result));
     }
     for (size_t i = 0; i < types.size(); ++i) {
@@ -119,16 +139,21 @@ std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row) {
         a->position = static_cast<ub2>(i + 1);
         a->ioMode = mode == "o" ? OCI_TYPEPARAM_OUT : mode == "b" ? OCI_TYPEPARAM_INOUT
                                                                   : OCI_TYPEPARAM_IN;
-        describeType(*a, static_cast<Oid>(std::stoul(types[i])), -1, nullptr);
+        describeDeclared(*a, types[i]);
         p->arguments->items.push_back(std::move(a));
     }
     return p;
 }
 
+// Types as "base oid:declared name", the arguments' joined by commas.
 const char *kProcedures =
-    "SELECT p.proname, p.prokind, coalesce(p.proallargtypes, p.proargtypes::oid[])::text, "
-    "coalesce(p.proargmodes::text, ''), coalesce(p.proargnames::text, ''), p.prorettype, n.nspname "
-    "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+    "SELECT p.proname, p.prokind, "
+    "(SELECT string_agg(coalesce(nullif(t.typbasetype, 0), t.oid) || ':' || t.typname, ',' ORDER BY a.n) "
+    "FROM unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) WITH ORDINALITY a(type, n) "
+    "JOIN pg_type t ON t.oid = a.type), "
+    "coalesce(p.proargmodes::text, ''), coalesce(p.proargnames::text, ''), "
+    "coalesce(nullif(r.typbasetype, 0), r.oid) || ':' || r.typname, n.nspname "
+    "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace JOIN pg_type r ON r.oid = p.prorettype "
     "WHERE p.prokind IN ('f', 'p') AND ";
 
 }  // namespace

@@ -720,6 +720,68 @@ TEST_F(OciTest, DescribeAnyFindsProceduresOfASchemaPackage) {
     lib().OCIHandleFree(d, OCI_HTYPE_DESCRIBE);
 }
 
+// Each argument of a procedure or function, and a function's result (position 0), with Oracle's
+// mode and type.
+TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType) {
+    struct Argument {
+        std::string name;
+        ub1 mode;
+        ub4 type;  // read as the data-access layer reads it
+        bool operator==(const Argument &o) const { return name == o.name && mode == o.mode && type == o.type; }
+    };
+    const struct {
+        const char *create, *name;
+        ub1 ptype;
+        std::vector<Argument> arguments;
+    } cases[] = {
+        {"create procedure developer.oci_t_p(a numeric, b oracle.date, out c varchar) "
+         "language plpgsql as $$ begin c := a::text || b::text; end $$",
+         "DEVELOPER.OCI_T_P", OCI_PTYPE_PROC,
+         {{"A", OCI_TYPEPARAM_IN, SQLT_NUM}, {"B", OCI_TYPEPARAM_IN, SQLT_DAT}, {"C", OCI_TYPEPARAM_OUT, SQLT_CHR}}},
+        {"create function developer.oci_t_f(x oracle.date) returns numeric "
+         "language sql as $$ select 1::numeric $$",
+         "OCI_T_F", OCI_PTYPE_FUNC, {{"", OCI_TYPEPARAM_OUT, SQLT_NUM}, {"X", OCI_TYPEPARAM_IN, SQLT_DAT}}},
+        {"create procedure developer.oci_t_io(inout d oracle.date, inout v varchar, n numeric, inout c clob) "
+         "language plpgsql as $$ begin null; end $$",
+         "DEVELOPER.OCI_T_IO", OCI_PTYPE_PROC,
+         {{"D", OCI_TYPEPARAM_INOUT, SQLT_DAT}, {"V", OCI_TYPEPARAM_INOUT, SQLT_CHR},
+          {"N", OCI_TYPEPARAM_IN, SQLT_NUM}, {"C", OCI_TYPEPARAM_INOUT, SQLT_CLOB}}},
+    };
+    OCIDescribe *d = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&d), OCI_HTYPE_DESCRIBE, 0, nullptr);
+    for (const auto &c : cases) {
+        testkit::execSql(kDatabase, c.create);
+        const std::string name = c.name;
+        ASSERT_EQ(lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()), ub4(name.size()),
+                                       OCI_OTYPE_NAME, 0, OCI_PTYPE_UNK, d),
+                  OCI_SUCCESS) << name << ": " << db->error();
+        void *object = nullptr, *list = nullptr;
+        lib().OCIAttrGet(d, OCI_HTYPE_DESCRIBE, &object, nullptr, OCI_ATTR_PARAM, db->err);
+        ub1 ptype = 0;
+        lib().OCIAttrGet(object, OCI_DTYPE_PARAM, &ptype, nullptr, OCI_ATTR_PTYPE, db->err);
+        EXPECT_EQ(ptype, c.ptype) << name;
+        lib().OCIAttrGet(object, OCI_DTYPE_PARAM, &list, nullptr, OCI_ATTR_LIST_ARGUMENTS, db->err);
+        ub2 count = 0;
+        lib().OCIAttrGet(list, OCI_DTYPE_PARAM, &count, nullptr, OCI_ATTR_NUM_PARAMS, db->err);
+        std::vector<Argument> got;
+        const ub4 first = ptype == OCI_PTYPE_FUNC ? 0 : 1;
+        for (ub4 i = first; i < first + count; ++i) {
+            void *a = nullptr;
+            ASSERT_EQ(lib().OCIParamGet(list, OCI_DTYPE_PARAM, db->err, &a, i), OCI_SUCCESS) << name << " " << i;
+            OraText *text = nullptr;
+            ub4 length = 0;
+            Argument arg{};
+            lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &text, &length, OCI_ATTR_NAME, db->err);
+            lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &arg.mode, nullptr, OCI_ATTR_IOMODE, db->err);
+            lib().OCIAttrGet(a, OCI_DTYPE_PARAM, &arg.type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
+            arg.name.assign(reinterpret_cast<char *>(text), length);
+            got.push_back(arg);
+        }
+        EXPECT_TRUE(got == c.arguments) << name;
+    }
+    lib().OCIHandleFree(d, OCI_HTYPE_DESCRIBE);
+}
+
 TEST_F(OciTest, BreakCancelsARunningStatement) {
     std::thread breaker([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
