@@ -98,14 +98,10 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
     // a caller may still hold the parameters of an earlier describe of this statement: they
     // are kept and brought up to date rather than replaced
     size_t k = 0;
-    s.rowidField = -1;
     for (int i = 0; i < n; ++i) {
         const std::string name = PQfname(r, i);
-        if (name == "ora_rowid") {
-            if (s.rowidField < 0)
-                s.rowidField = i;
+        if (name == "ora_rowid")
             continue;
-        }
         OCIParam p;
         p.name = hasCapitals(name) ? name : upper(name);
         p.position = static_cast<ub2>(k + 1);

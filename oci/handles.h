@@ -93,8 +93,8 @@ struct OCIDescribe : oci::Handle {
     std::unique_ptr<OCIParam> object;
 };
 
-// A LOB locator: the value lives in the client; when the locator came from a table row
-// (that row's ora_rowid is known) writes go through to that row.
+// A LOB locator: the value lives in the client; writes go through to the table row it stands
+// for (lob.h).
 struct OCILobLocator : oci::Handle {
     explicit OCILobLocator(ub4 t) : Handle(t) {}
     bool initialized = false;
@@ -215,7 +215,6 @@ struct OCIStmt : oci::Handle {
     bool anyDynamic = false;  // a define fetched piecewise
     bool rowDefinesStale = true;
     bool described = false;
-    int rowidField = -1;  // the hidden ora_rowid of the row, for LOB locators
     std::unique_ptr<oci::Cursor> cursor;
     ub4 rowCount = 0;
     ub2 errorOffset = 0;

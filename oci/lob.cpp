@@ -1,22 +1,43 @@
 #include "oci/lob.h"
 
+#include <cstring>
+
 namespace oci {
 
-void fillLocator(OCILobLocator *lob, const PgValue &v, Oid table, int column,
-                 const std::string &rowid) {
+namespace {
+
+// The row address that came with `field`'s row: a field of the same table named ora_rowid (from
+// "*" or added by the translator) or ROWID (named in the statement).
+std::string rowAddress(const PGresult *r, int row, int field) {
+    const Oid table = PQftable(r, field);
+    if (table == InvalidOid)
+        return {};
+    for (int k = 0; k < PQnfields(r); ++k) {
+        const char *name = PQfname(r, k);
+        if ((std::strcmp(name, "ora_rowid") == 0 || std::strcmp(name, "ROWID") == 0) && PQftable(r, k) == table &&
+            !PQgetisnull(r, row, k))
+            return PQgetvalue(r, row, k);
+    }
+    return {};
+}
+
+}  // namespace
+
+void fillLocator(OCILobLocator *lob, const PGresult *r, int row, int field) {
     if (!lob)
         raise(Ora::InvalidLobLocator);
+    const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
     lob->initialized = true;
     lob->character = v.kind != PgKind::Bytea;
     lob->value = v.null ? std::string() : binaryForm(v);
-    lob->table = rowid.empty() ? 0 : table;
-    lob->column = column;
-    lob->rowid = rowid;
+    lob->rowid = rowAddress(r, row, field);
+    lob->table = lob->rowid.empty() ? 0 : PQftable(r, field);
+    lob->column = PQftablecol(r, field);
 }
 
 void writeThrough(OCILobLocator &lob, Connection &c) {
     if (!lob.table || lob.rowid.empty())
-        return;
+        raise(Ora::LobRowNotLocked);
     auto r = c.send({Command{Command::Query,
                              "SELECT format('UPDATE %s SET %I = $1 WHERE ora_rowid = $2', "
                              "a.attrelid::regclass, a.attname) FROM pg_attribute a WHERE "
@@ -33,7 +54,9 @@ void writeThrough(OCILobLocator &lob, Connection &c) {
         p.types[0] = 17;
         p.formats[0] = 1;
     }
-    c.run({Command{Command::Query, PQgetvalue(r[0].get(), 0, 0), &p}}, true, false);
+    auto updated = c.run({Command{Command::Query, PQgetvalue(r[0].get(), 0, 0), &p}}, true, false);
+    if (std::strcmp(PQcmdTuples(updated[0].get()), "1") != 0)
+        raise(Ora::LobRowNotLocked);  // the row is gone
 }
 
 }  // namespace oci

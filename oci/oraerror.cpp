@@ -98,6 +98,7 @@ constexpr Entry errors[] = {
     // no Oracle twin: under the application-error number, as the server's own errors are
     {Ora::NestedTooDeep, 20000, "statement nested deeper than 255 levels of parentheses"},
     {Ora::InvalidLobLocator, 22275, "invalid LOB locator specified"},
+    {Ora::LobRowNotLocked, 22920, "row containing the LOB value is not locked"},
     {Ora::LobNotOpen, 22289, "cannot perform operation on an unopened file or LOB"},
     {Ora::LobAlreadyOpen, 22293, "LOB already opened in the same transaction"},
     {Ora::TrimTooLong, 22926, "specified trim length is greater than current LOB value's length"},

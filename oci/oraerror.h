@@ -95,6 +95,7 @@ enum class Ora {
     ApplicationError,
     NestedTooDeep,
     InvalidLobLocator,
+    LobRowNotLocked,
     LobNotOpen,
     LobAlreadyOpen,
     TrimTooLong,

@@ -243,14 +243,8 @@ void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, 
         return;
     char *element = static_cast<char *>(b.value) + static_cast<size_t>(iteration) * std::max(b.size, 0);
     if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
-        // A LOB returned by an INSERT or UPDATE stands for the row's column, as a fetched one does:
-        // writes through it reach that row when the row id came back with it.
-        const Oid table = PQftable(r, field);
-        std::string rowid;
-        for (int k = 0; k < PQnfields(r) && table != InvalidOid; ++k)
-            if (std::strcmp(PQfname(r, k), "ora_rowid") == 0 && PQftable(r, k) == table && !PQgetisnull(r, row, k))
-                rowid = PQgetvalue(r, row, k);
-        fillLocator(*reinterpret_cast<OCILobLocator **>(element), v, table, PQftablecol(r, field), rowid);
+        // A LOB returned by an INSERT or UPDATE stands for the row's column, as a fetched one does.
+        fillLocator(*reinterpret_cast<OCILobLocator **>(element), r, row, field);
         if (b.indicators)
             b.indicators[iteration] = v.null ? -1 : 0;
         return;
@@ -292,10 +286,7 @@ void storeRow(OCIStmt &s, PieceState &state) {
         const PgValue v = valueAt(r, row, col.field, col.kind);
         const Element &e = d.next;
         if (e.type == SQLT_CLOB || e.type == SQLT_BLOB) {
-            auto *lob = e.data ? *static_cast<OCILobLocator **>(e.data) : nullptr;
-            const std::string rowid = s.rowidField >= 0 && !PQgetisnull(r, row, s.rowidField)
-                                          ? PQgetvalue(r, row, s.rowidField) : std::string();
-            fillLocator(lob, v, PQftable(r, col.field), PQftablecol(r, col.field), rowid);
+            fillLocator(e.data ? *static_cast<OCILobLocator **>(e.data) : nullptr, r, row, col.field);
             if (e.indicator)
                 *e.indicator = v.null ? -1 : 0;
         } else if (storeValue(v, e)) {

@@ -266,8 +266,19 @@ void rewriteReturningInto(Nodes &stmt, Translation &t) {
             return;
         outs.push_back(bindName(p[0].tok.text));
     }
+    bool hasAddress = false;
+    for (const auto &piece : splitCommas(range(stmt, ret + 1, into))) {
+        const Nodes p = trimmed(piece);
+        hasAddress |= !p.empty() && columnRefEnd(p, 0) == p.size() && nameOf(p.back()) == "ROWID";
+    }
     stmt.erase(stmt.begin() + static_cast<long>(into), stmt.end());
     t.outParams.insert(t.outParams.end(), outs.begin(), outs.end());
+    if (hasAddress)
+        return;
+    // The row's address comes back after the values, unnamed in the out binds: a LOB locator
+    // returned into one stands for this row.
+    const Nodes address = snippet(", ora_rowid");
+    stmt.insert(stmt.begin() + static_cast<long>(prevSig(stmt, stmt.size())) + 1, address.begin(), address.end());
 }
 
 // Oracle lets an assignment name its column through the table's alias or name ("update t x

@@ -1,5 +1,7 @@
 // ROWID and FROM-clause subqueries. Every table carries the stable row id column ora_rowid;
 // a select list shows it under Oracle's name ROWID, which is also how an inline view exposes it.
+// A SELECT ... FOR UPDATE brings the addresses of the rows it locks as well, unshown, so that a
+// LOB locator it returns can be written through.
 
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
@@ -99,6 +101,33 @@ void aliasSubqueries(Nodes &level) {
         if (changed)
             replaceRange(level, it->from + 1, it->fromEnd, joinWith(pieces, ","));
     }
+}
+
+void addLockedRowAddresses(Nodes &stmt) {
+    const auto blocks = selectBlocks(stmt);
+    if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
+        return;
+    const SelectBlock &b = blocks[0];
+    bool locks = false;
+    for (size_t i = b.fromEnd; i < b.end && !locks; ++i)
+        locks = stmt[i].isWord("FOR") && nextSig(stmt, i + 1) < stmt.size() && stmt[nextSig(stmt, i + 1)].isWord("UPDATE");
+    if (!locks)
+        return;
+    Nodes addresses;
+    for (const auto &piece : splitCommas(range(stmt, b.from + 1, b.fromEnd))) {
+        const Nodes t = trimmed(piece);
+        const size_t end = columnRefEnd(t, 0);
+        if (end == 0)
+            return;  // a subquery or a join: no single row to name
+        const size_t alias = nextSig(t, end);
+        if (alias < t.size() && (columnRefEnd(t, alias) != alias + 1 || nextSig(t, alias + 1) != t.size()))
+            return;
+        append(addresses, snippet(", "));
+        append(addresses, alias < t.size() ? Nodes{t[alias]} : range(t, 0, end));
+        append(addresses, snippet(".ora_rowid"));
+    }
+    const size_t at = prevSig(stmt, b.listEnd) + 1;
+    stmt.insert(stmt.begin() + static_cast<long>(at), addresses.begin(), addresses.end());
 }
 
 }  // namespace ocisql

@@ -31,6 +31,8 @@ void rewriteOuterJoins(Nodes &level);      // (+) -> LEFT JOIN
 // rowid.cpp
 void rewriteRowids(Nodes &level);          // T.rowid -> T.ora_rowid [AS "ROWID"]
 void aliasSubqueries(Nodes &level);        // (select ...) -> (select ...) ora_sub1
+// whole statement: select c from t for update -> select c, t.ora_rowid from t for update
+void addLockedRowAddresses(Nodes &stmt);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t

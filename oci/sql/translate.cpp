@@ -155,6 +155,8 @@ Translation translate(std::string_view oracleSql) {
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
             forEachLevel(*tree, rewriteLevel);
+            if (t.kind == StatementKind::Select)
+                addLockedRowAddresses(*tree);
             if (t.kind == StatementKind::PlSqlBlock)
                 describeCall(*tree, t);
             final.clear();

@@ -62,7 +62,8 @@ TEST_F(LobParams, WrittenThroughAReferencedLocatorAndBoundIntoAnotherRow)
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i * 31 % 256);
 
-    auto source = query("select c, b from da2_lobs where id = 1");
+    // a locator is written through only where Oracle lets it be: from a row locked for writing
+    auto source = query("select c, b from da2_lobs where id = 1 for update");
     source->Open();
     auto insert = query("insert into da2_lobs (id, c, b) values (:id, :c, :b)");
     TOciParam *c = insert->ParamByName("C");
@@ -162,7 +163,8 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 {
     const std::string text(9000, 'z');
     dataaccessdb::exec("update developer.da2_lobs set c = repeat('z', 9000), b = '\\x0001'::bytea where id = 1");
-    auto source = query("select c, b from da2_lobs where id = 1");
+    // a locator is written through only where Oracle lets it be: from a row locked for writing
+    auto source = query("select c, b from da2_lobs where id = 1 for update");
     source->Open();
     auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
     insert->ParamByName("C")->AssignField(source->FieldByName("C"));

@@ -1,6 +1,7 @@
 // Queries, their data set behaviour, stored procedures and sequences against the cluster.
 #include "tests/dataaccessdb/dataaccessdb.h"
 
+#include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "dataaccess/OciStoredProc.h"
@@ -377,7 +378,15 @@ TEST_F(Queries, LobStreamsReadSeekAndWrite)
     }
     expectMessage([&] { q->CreateBlobStream(c, bmWrite); }, "NOE110/DS - Tabela nije u modu za ispravke");
 
+    // a row fetched without its address has no row a write could reach
     dataaccessdb::database().StartTransaction();
+    q->Edit();
+    EXPECT_THROW(q->CreateBlobStream(c, bmWrite)->Write("x", 1), EOCINativeError);
+    q->Cancel();
+    q->Close();
+    q->SQL().SetText("select id, c, rowid from da2_lob");
+    q->Open();
+    c = q->FieldByName("C");
     q->Edit();
     {
         std::unique_ptr<TStream> stream = q->CreateBlobStream(c, bmWrite);

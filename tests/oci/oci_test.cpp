@@ -642,6 +642,119 @@ TEST_F(OciTest, LobLocatorsReadAndWriteTheRow) {
     lib().OCIDescriptorFree(lob, OCI_DTYPE_LOB);
 }
 
+namespace {
+
+// A LOB locator of a session.
+struct Locator {
+    explicit Locator(const Session &s) { lib().OCIDescriptorAlloc(s.env, reinterpret_cast<void **>(&lob), OCI_DTYPE_LOB, 0, nullptr); }
+    ~Locator() { lib().OCIDescriptorFree(lob, OCI_DTYPE_LOB); }
+    Locator(const Locator &) = delete;
+    OCILobLocator *lob = nullptr;
+};
+
+sword writeLob(Session &s, OCILobLocator *lob, const std::string &value) {
+    ub4 amount = ub4(value.size());
+    return lib().OCILobWrite(s.svc, s.err, lob, &amount, 1, const_cast<char *>(value.data()), ub4(value.size()),
+                             OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT);
+}
+
+// The value of column `position` of the only row of `sql`, read through a locator, and the
+// length the locator gives.
+std::pair<std::string, ub4> readLob(Session &s, const std::string &sql, ub4 position, ub2 type) {
+    Locator l(s);
+    sb2 indicator = 0;
+    EXPECT_EQ(s.run(sql, nullptr, 0), OCI_SUCCESS) << s.error();
+    lib().OCIDefineByPos(s.stmt, nullptr, s.err, position, &l.lob, sizeof l.lob, type, &indicator, nullptr, nullptr,
+                         OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtFetch(s.stmt, s.err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS) << s.error();
+    ub4 length = 0;
+    lib().OCILobGetLength(s.svc, s.err, l.lob, &length);
+    std::string value(length, '\0');
+    ub4 amount = length;
+    if (length)
+        lib().OCILobRead(s.svc, s.err, l.lob, &amount, 1, value.data(), length, nullptr, nullptr, 0, SQLCS_IMPLICIT);
+    value.resize(amount);
+    return {value, length};
+}
+
+}  // namespace
+
+// Every locator Oracle lets a program write through reaches the row: one returned by an INSERT,
+// one of a SELECT ... FOR UPDATE with or without ROWID. A locator that stands for no locked row
+// refuses the write, as Oracle does, rather than keep it in the client.
+TEST_F(OciTest, LobWritesReachTheRowByEveryRoute) {
+    exec("create table oci_lobs (id numeric(5), c clob, b blob)");
+    std::string text(1 << 20, ' '), bytes(1 << 20, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        text[i] = char('a' + i * 7 % 26);
+        bytes[i] = char(i * 31 % 256);
+    }
+    struct Route {
+        const char *what;
+        int id;
+        std::string sql;  // :c and :b come back through RETURNING; else columns 1 and 2 are fetched
+    } routes[] = {
+        {"insert ... returning into", 1,
+         "insert into oci_lobs (id, c, b) values (1, EMPTY_CLOB(), EMPTY_BLOB()) returning c, b into :c, :b"},
+        {"select ... for update", 2, "select c, b from oci_lobs where id = 2 for update"},
+        {"select with rowid ... for update", 3, "select c, b, rowid from oci_lobs where id = 3 for update"},
+    };
+    exec("insert into oci_lobs values (2, EMPTY_CLOB(), EMPTY_BLOB())");
+    exec("insert into oci_lobs values (3, 'staro', '\\x01')");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    for (const auto &r : routes) {
+        Locator c(*db), b(*db);
+        sb2 ci = 0, bi = 0;
+        ASSERT_EQ(lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(r.sql.c_str()),
+                                       ub4(r.sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT), OCI_SUCCESS);
+        const bool returning = r.sql.find(":c") != std::string::npos;
+        OCIBind *bind = nullptr;
+        if (returning) {
+            lib().OCIBindByName(db->stmt, &bind, db->err, reinterpret_cast<const OraText *>(":c"), 2, &c.lob,
+                                sizeof c.lob, SQLT_CLOB, &ci, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+            lib().OCIBindByName(db->stmt, &bind, db->err, reinterpret_cast<const OraText *>(":b"), 2, &b.lob,
+                                sizeof b.lob, SQLT_BLOB, &bi, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+        } else {
+            OCIDefine *define = nullptr;
+            lib().OCIDefineByPos(db->stmt, &define, db->err, 1, &c.lob, sizeof c.lob, SQLT_CLOB, &ci, nullptr,
+                                 nullptr, OCI_DEFAULT);
+            lib().OCIDefineByPos(db->stmt, &define, db->err, 2, &b.lob, sizeof b.lob, SQLT_BLOB, &bi, nullptr,
+                                 nullptr, OCI_DEFAULT);
+        }
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, returning ? 1 : 0, 0, nullptr, nullptr,
+                                       OCI_DEFAULT), OCI_SUCCESS) << r.what << ": " << db->error();
+        if (!returning) {
+            ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+                << r.what << ": " << db->error();
+        }
+        ASSERT_EQ(writeLob(*db, c.lob, text), OCI_SUCCESS) << r.what << ": " << db->error();
+        ASSERT_EQ(writeLob(*db, b.lob, bytes), OCI_SUCCESS) << r.what << ": " << db->error();
+        ub4 length = 0;
+        lib().OCILobGetLength(db->svc, db->err, c.lob, &length);
+        EXPECT_EQ(length, text.size()) << r.what;
+        ASSERT_EQ(db->commit(), OCI_SUCCESS) << r.what << ": " << db->error();
+
+        Session other(kUser, kPassword, server());
+        const std::string row = " from oci_lobs where id = " + std::to_string(r.id);
+        const auto [storedText, textLength] = readLob(other, "select c" + row, 1, SQLT_CLOB);
+        const auto [storedBytes, bytesLength] = readLob(other, "select b" + row, 1, SQLT_BLOB);
+        EXPECT_TRUE(storedText == text) << r.what << ": " << storedText.size() << " characters";
+        EXPECT_TRUE(storedBytes == bytes) << r.what << ": " << storedBytes.size() << " bytes";
+        EXPECT_EQ(other.rows("select length(c), length(b)" + row),
+                  (Rows{{std::to_string(textLength), std::to_string(bytesLength)}})) << r.what;
+    }
+
+    // a locator of a plain select that names no row address stands for no locked row
+    Locator c(*db);
+    sb2 indicator = 0;
+    ASSERT_EQ(db->run("select c from oci_lobs where id = 1", nullptr, 0), OCI_SUCCESS);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &c.lob, sizeof c.lob, SQLT_CLOB, &indicator, nullptr,
+                         nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    EXPECT_EQ(writeLob(*db, c.lob, "izgubljeno"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 22920) << db->error();
+}
+
 TEST_F(OciTest, PasswordChangeAndLostConnection) {
     {
         Session other("oci_t_other", "stara", server());

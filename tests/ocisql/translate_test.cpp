@@ -116,7 +116,7 @@ TEST(OrderBy, DroppedFromASelectOfAggregatesOnly) {
          "order by J.ORGJED_ID",
          "select count(1) as brojslogova\nfrom ORGJEDINICE J LEFT JOIN ZIP Z ON J.ZIP_ZIP_ID = Z.ZIP_ID\n"},
         {"select count (*) brojac, max(sysdatum) from t order by a", "select count (*) brojac, max(sysdatum) from t "},
-        {"select count(1) from t order by a for update", "select count(1) from t for update"},
+        {"select count(1) from t order by a for update", "select count(1), t.ora_rowid from t for update"},
         {"select * from x where n = (select count(*) from t order by a)",
          "select * from x where n = (select count(*) from t )"},
         // kept: a column beside the count, a grouped count, a union, an expression of counts
@@ -159,7 +159,7 @@ TEST(Functions, OracleMeaning) {
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
-        {"select /*+ALL_ROWS*/ a from t for update nowait", "select /*+ALL_ROWS*/ a from t for update nowait"},
+        {"select /*+ALL_ROWS*/ a from t for update nowait", "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
     });
 }
 
@@ -188,6 +188,11 @@ TEST(Rowid, StableRowIdColumn) {
         // an inline view shows it under the name ROWID
         {"select * from (select t.*, t.rowid from t) where \"ROWID\" = :OLD_ROWID",
          "select * from (select t.*, t.ora_rowid AS \"ROWID\" from t) ora_sub1 where \"ROWID\" = $1"},
+        // rows locked for writing bring their addresses, unshown
+        {"SELECT c FROM t WHERE id = :id FOR UPDATE", "SELECT c, t.ora_rowid FROM t WHERE id = $1 FOR UPDATE"},
+        {"select a.c, b.d from developer.t a, u b where a.id = b.id for update of a.c nowait",
+         "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a.c nowait"},
+        {"select c from t, (select 1 x from dual) v for update", "select c from t, (select 1 x from dual) v for update"},
     });
 }
 
@@ -247,6 +252,9 @@ TEST(Returning, IntoBindsBecomeOutParams) {
     const auto t = translate("insert into t\n(\"A\")\nvalues (:\"NEW_A\")\nreturning \"ROWID\", \"L\" into "
                              ":\"NEW_ROWID\", :\"NEW_L\"");
     EXPECT_EQ(t.statements.at(0), "insert into t\n(\"a\")\nvalues ($1)\nreturning ora_rowid, \"l\" ");
+    EXPECT_EQ(translate("update t set c = empty_clob() where a = :a returning c into :c").statements.at(0),
+              "update t set c = empty_clob() where a = $1 returning c, ora_rowid ")
+        << "a returned LOB comes with its row's address";
     EXPECT_EQ(t.params, (Strings{"NEW_A"}));
     EXPECT_EQ(t.occurrences, (std::vector<int>{1}));  // the out binds follow the inputs
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID", "NEW_L"}));
