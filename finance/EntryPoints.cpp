@@ -28,4 +28,5 @@ void RegisterFinanceEntryPoints()
     RegisterForm<TKontSpajanjeForm>();
     EntryPoints::VratiNazivOrgJedinice.Register(::VratiNazivOrgJedinice);
     EntryPoints::PrikaziTransRacuneOrgJedinice.Register(::PrikaziTransRacuneOrgJedinice);
+    EntryPoints::PrikaziTransRacuneZdrUstanove.Register(::PrikaziTransRacuneZdrUstanove);
 }

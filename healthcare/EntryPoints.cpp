@@ -1,6 +1,7 @@
 #include "healthcare/EntryPoints.h"
 
 #include "healthcare/StandIns.h"
+#include "healthcare/ZdrUstanove.h"
 #include "shell/EntryPoints.h"
 
 void RegisterHealthcareEntryPoints()

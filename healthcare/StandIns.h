@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(Tzdusta, "Zdravstvene ustanove");
 STAND_IN_FORM(Tlijecnici, "Ljekari");
 STAND_IN_FORM(TLijtim, "Ljekarske komisije");
 STAND_IN_FORM(TBolovanjeForm, "Evidencija bolovanja");

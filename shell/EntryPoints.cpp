@@ -58,6 +58,7 @@ decltype(OpcineIzbor) OpcineIzbor("OpcineIzbor");
 decltype(ZipKodoviIzbor) ZipKodoviIzbor("ZipKodoviIzbor");
 decltype(DjelatnostiIzbor) DjelatnostiIzbor("DjelatnostiIzbor");
 decltype(PrikaziTransRacuneOrgJedinice) PrikaziTransRacuneOrgJedinice("PrikaziTransRacuneOrgJedinice");
+decltype(PrikaziTransRacuneZdrUstanove) PrikaziTransRacuneZdrUstanove("PrikaziTransRacuneZdrUstanove");
 decltype(VratiNazivOrgJedinice) VratiNazivOrgJedinice("VratiNazivOrgJedinice");
 decltype(PrikaziZaduzenjaIUplate) PrikaziZaduzenjaIUplate("PrikaziZaduzenjaIUplate");
 

@@ -90,6 +90,8 @@ extern TRoutine<bool(int &ZIP_id, String &zip_kod, String &zip_posta, String &op
 extern TRoutine<bool(String &dje_id, String &dje_naziv_b, String &dje_naziv_h, TDateTime &sysdatum)>
     DjelatnostiIzbor;
 extern TRoutine<bool(const String &sifra, const String &racun)> PrikaziTransRacuneOrgJedinice;
+// The health-institution window's account editor (finance), which sits above health care.
+extern TRoutine<bool(const String &sifra, const String &racun)> PrikaziTransRacuneZdrUstanove;
 // The invoices' module's name of the unit with the code (mode 1 finds inactive units too), empty
 // for a code no unit has.
 extern TRoutine<void(const String &sifra, int mod, String &naziv)> VratiNazivOrgJedinice;

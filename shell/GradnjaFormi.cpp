@@ -1,6 +1,7 @@
 #include "shell/GradnjaFormi.h"
 
 #include "platform/db/datasource.h"
+#include "platform/dbui/db_edits.h"
 #include "platform/ui/std_controls.h"
 
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top)
@@ -61,4 +62,16 @@ TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hi
     b->SetShowHint(true);
     b->Tag = tag;
     return b;
+}
+
+TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
+                   int left, int top, int width)
+{
+    auto *edit = new TDBEdit(owner);
+    edit->SetName(name);
+    edit->SetParent(parent);
+    edit->SetBounds(left, top, width, 21);
+    edit->SetDataSource(source);
+    edit->SetDataField(field);
+    return edit;
 }

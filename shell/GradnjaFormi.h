@@ -7,11 +7,15 @@
 
 class TDataSet;
 class TDataSource;
+class TDBEdit;
 class TGroupBox;
 class TLabel;
 
 // The background of a grid that only shows rows.
 constexpr TColor SivaPozadina = TColor(0xDBDBDB);
+// The Tag of a box that only shows (a code's name beside the code): the focus highlight passes
+// it by.
+constexpr int TagPrikaza = 95;
 
 // An empty panel; top-aligned panels stack in the order of their top positions.
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
@@ -26,3 +30,18 @@ TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
 TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag);
+// An edit of the data source's field at that place (21 pixels high).
+TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
+                   int left, int top, int width);
+
+// The edit (plain or bound) made a grey box that only shows: read-only, out of the tab order and
+// never highlighted.
+template <typename Edit>
+Edit *SamoPrikaz(Edit *edit)
+{
+    edit->SetReadOnly(true);
+    edit->SetTabStop(false);
+    edit->SetColor(SivaPozadina);
+    edit->Tag = TagPrikaza;
+    return edit;
+}

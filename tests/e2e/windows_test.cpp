@@ -358,6 +358,21 @@ const WindowPath paths[] = {
      "select orgjed_naziv || ' / ' || opcine_opc_id || ' / ' || djelatnosti_dje_id || ' / ' || korisnik "
      "from developer.orgjedinice where orgjed_id = '10907'",
      "Poslovnica za provjeru / 065 / 753 / OPERATER"},
+    {"ZdravstveneUstanove1", "zdravstvene-ustanove",
+     [] {
+         keys({"F6"});  // a new institution: its name takes the keyboard
+         type("Apoteka za provjeru");
+         keys({"Return"});
+         type("5");  // the kind ...
+         keys({"Return"});
+         type("077");  // ... and the municipality compose the code
+         settle();
+         screenshot("zdravstvene-ustanove-nova");
+         keys({"F8"});
+     },
+     "select zdru_naziv || ' / ' || vrstaust_vust_id || ' / ' || korisnik from developer.zdrustanove "
+     "where zdru_id = '0770501'",
+     "Apoteka za provjeru / 5 / OPERATER"},
     {"Komitenti1", "komitenti",
      [] {
          keys({"F6"});  // a new client, the code's field takes the keyboard

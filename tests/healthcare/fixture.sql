@@ -16,3 +16,23 @@ values ('0101990170000', 'Ana', 'Babić', '6', '10902');
 insert into dokumenti (dok_id, dok_broj, vrstedok_dokv_id) values (9901, 'ZU-1', 'BB');
 insert into uputnice (upu_id, dokumenti_dok_id, upu_potbroj, upu_status, upu_storno)
 values (9901, 9901, 'A-STORNO', '1', 'Y');
+
+-- The registers of institutions, doctors and commissions. The operator works in unit 10902.
+-- Institutions: municipality "77" (a code shorter than its three places), the ordinals 01 and 03
+-- under 069/05, the last ordinal 99 under 023/05, a closed kind, and a code too short for a
+-- doctor's.
+insert into opcine (opc_id, opc_naziv, kantoni_kan_id, opc_status, korisnik, sysdatum)
+values ('77', 'Općina sedamdeset sedam', '09', '1', 'DEVELOPER', '2024-01-02 08:00:00');
+insert into vrstaust (vust_id, vust_naziv_b, vust_naziv_h, vust_status, korisnik, sysdatum)
+values (12, 'Poliklinika', 'Poliklinika', '0', 'DEVELOPER', '2024-01-02 08:00:00');
+insert into zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id, opcine_opc_id, zip_zip_id,
+                         djelatnosti_dje_id, zdru_status, korisnik, sysdatum)
+values ('0690501', '10902', 'Apoteka Novi Grad', 5, '069', 3, '851', '1', 'DEVELOPER', '2024-01-05 09:00:00'),
+       ('0690503', '10902', 'Apoteka Otoka', 5, '069', 3, '851', '1', 'OPERATER', '2024-01-06 09:00:00'),
+       ('0230510', '10902', 'Apoteka Tuzla 10', 5, '023', 10, '851', '1', 'OPERATER', '2024-01-07 09:00:00'),
+       ('0230599', '10902', 'Apoteka Tuzla 99', 5, '023', 10, '851', '1', 'OPERATER', '2024-01-08 09:00:00'),
+       ('0691201', '10902', 'Poliklinika Novi Grad', 12, '069', 3, '851', '1', 'OPERATER', '2024-01-09 09:00:00'),
+       ('0770', '10902', 'Ambulanta bez pune šifre', 1, '077', null, '851', '1', 'OPERATER', '2024-01-10 09:00:00');
+insert into zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, banke_ban_id, zdrustanove_zdru_id, sysdatum, korisnik)
+values (9001, '1610000000009001', '0', '161', '0690501', '2024-01-05 09:00:00', 'OPERATER'),
+       (9002, '1610000000009002', '0', '161', '0690501', '2024-03-05 09:00:00', 'OPERATER');

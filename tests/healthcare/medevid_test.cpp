@@ -1,10 +1,11 @@
 // The medical-record lookups against the real schema: names by mode and language, prices and
 // values, and whether an approval number is in use.
 #include "../programdb/programdb.h"
+#include "zdrdb.h"
+
 #include "dataaccess/OciQuery.h"
 #include "healthcare/DMMedEvidencije.h"
 #include "platform/db/fields.h"
-#include "platform/testkit/testdb.h"
 #include "platform/ui/app.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,7 @@ namespace {
 
 class MedEvid : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        static const bool spojeno = [] {
-            testkit::execSql(programdb::spoji("healthcare"),
-                             programdb::izvornaDatoteka("tests/healthcare/fixture.sql"));
-            CreateComponent(DMMedEvid, Application);
-            return true;
-        }();
-        (void)spojeno;
-    }
+    void SetUp() override { zdrdb::spoji(); }
     void TearDown() override { programdb::postaviJezik(-1); }
 };
 

@@ -3,7 +3,9 @@
 #include "app/modules.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMNomenklature.h"
+#include "codelists/DMLijecnici.h"
 #include "codelists/DMObv.h"
+#include "codelists/DMZdrUstanove.h"
 #include "dataaccess/OciDB.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
@@ -49,6 +51,8 @@ void program()
         CreateComponent(DMNaziviSifri, Application);
         CreateComponent(DMObv, Application);
         CreateComponent(DMOrgJed, Application);
+        CreateComponent(DMZdrUstanove, Application);
+        CreateComponent(DMLijecnici, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMKorisnici, Application);

@@ -1,0 +1,71 @@
+#include "healthcare/SnimanjeMaticnihPodataka.h"
+
+#include "dataaccess/OciDBTransaction.h"
+#include "dataaccess/OciErrors.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/core/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/ui/control.h"
+#include "platform/ui/dialogs.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+
+namespace {
+
+void zigosaj(const TOpisSnimanja &opis, bool korisnik)
+{
+    TDataSet *slog = opis.Slog;
+    slog->FieldByName("SYSDATUM")->SetAsDateTime(opis.VrijemeServera ? DatumIVrijemeServera() : Now());
+    if (korisnik)
+        slog->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
+}
+
+}  // namespace
+
+void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button)
+{
+    TDataSet *slog = opis.Slog;
+    const TDataSetState stanje = slog->State();
+    if ((stanje != dsEdit && stanje != dsInsert) || opis.Prolaze.Contains(Button))
+        return;
+    try {
+        slog->UpdateRecord();
+        if (!opis.Provjera())
+            Abort();
+        if (stanje == dsInsert) {
+            if (!opis.NoviSlog())
+                Abort();
+            zigosaj(opis, opis.KorisnikNaUnosu);
+        } else if (slog->Modified()) {
+            zigosaj(opis, true);
+        }
+        slog->Post();
+        opis.Transakcija->Commit();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const EOCINativeError &e) {
+        // any other refusal of the server was logged by the data module's post-error handler
+        if (Pos("ORA-00001", e.Message) > 0)
+            MessageDlg(opis.PorukaDuplikata(), mtError, {mbOK});
+        Abort();
+    } catch (const Exception &) {
+        MessageDlg(opis.PorukaNeuspjeha(), mtError, {mbOK});
+        Abort();
+    }
+    if (Button == nbPost)
+        Abort();  // the row is saved already
+}
+
+String PoljeNedostaje(const String &polje) { return "Polje " + polje + " morate unijeti !!"; }
+
+String PoljeNeispravno(const String &polje) { return "Vrijednost u polju " + polje + " nije ispravna !!"; }
+
+bool OdbijPolje(TWinControl *polje, const String &poruka)
+{
+    MessageDlg(poruka, mtError, {mbOK});
+    if (polje && polje->CanFocus())
+        polje->SetFocus();
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the tests of the master-data windows share: the main window and the localisation the
+// windows open under, the code-list and finance entry points their picks and editors reach, a
+// navigator button pressed as the operator presses it, and the messages a step shows.
+
+#include "zdrdb.h"
+#include "tests/codelists/modal.h"
+#include "tests/codelists/okvir.h"
+
+#include "platform/dbui/nav_buttons.h"
+#include "platform/testkit/uiapp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+class TFSDBNavigator;
+
+class MaticniProzor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+};
+
+namespace prozor {
+
+// The button's action, its abort as silent as the operator sees it.
+void klik(TFSDBNavigator *navigator, TNavigateBtn button);
+// The messages shown while the step ran, each answered OK.
+std::vector<String> poruke(const std::function<void()> &korak);
+
+}  // namespace prozor
