@@ -2,6 +2,7 @@
 
 #include "finance/DMFaktura.h"
 #include "finance/Komitenti.h"
+#include "finance/PregledFaktura.h"
 #include "finance/StandIns.h"
 #include "finance/TransRacuni.h"
 #include "shell/EntryPoints.h"

@@ -1,5 +1,6 @@
 #include "findb.h"
 
+#include "../codelists/okvir.h"
 #include "../programdb/programdb.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMObv.h"
@@ -9,6 +10,7 @@
 #include "platform/testkit/testdb.h"
 #include "platform/ui/app.h"
 #include "shell/DMOrgJedinice.h"
+#include "shell/Localise.h"
 #include "shell/ZajednickeFje.h"
 
 namespace findb {
@@ -34,6 +36,13 @@ void spoji()
         return true;
     }();
     (void)spojeno;
+}
+
+void prozori()
+{
+    glavniProzor();
+    if (!Localisation)
+        CreateComponent(Localisation, Application);
 }
 
 dbtest::Session &baza()

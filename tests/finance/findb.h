@@ -11,6 +11,8 @@ namespace findb {
 
 // Connects and creates the modules, once per process.
 void spoji();
+// For the windows: the main window stand-in they open in, and the localisation that creates them.
+void prozori();
 // A session on the same database as the cluster's superuser, to check what the program wrote.
 dbtest::Session &baza();
 // The first column of the first row of the query.
