@@ -5,6 +5,7 @@
 #include "finance/PregledFaktura.h"
 #include "finance/StandIns.h"
 #include "finance/TransRacuni.h"
+#include "finance/UlazneFakture.h"
 #include "shell/EntryPoints.h"
 
 void RegisterFinanceEntryPoints()
@@ -27,6 +28,10 @@ void RegisterFinanceEntryPoints()
     RegisterForm<TKontoSint>();
     RegisterForm<TAutoKnjizForm>();
     RegisterForm<TKontSpajanjeForm>();
+    RegisterForm<TUputniceForm>();
+    RegisterForm<TUputDrKantForm>();
+    RegisterForm<TReceptiForm>();
+    RegisterForm<TIzdPomForm>();
     EntryPoints::VratiNazivOrgJedinice.Register(::VratiNazivOrgJedinice);
     EntryPoints::PrikaziTransRacuneOrgJedinice.Register(::PrikaziTransRacuneOrgJedinice);
     EntryPoints::PrikaziTransRacuneZdrUstanove.Register(::PrikaziTransRacuneZdrUstanove);

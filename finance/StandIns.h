@@ -3,10 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TFaktZdrUstaForm, "Faktura iz Zdravstvene ustanove");
-STAND_IN_FORM(TFaktDrKZDruForm, "Faktura iz Zdravstvene ustanove - Drugi kanton");
-STAND_IN_FORM(TFaktApoteForm, "Faktura iz apoteke");
-STAND_IN_FORM(TFaktPomForm, "Faktura za pomagala");
 STAND_IN_FORM(TDokumentDevForm, "Faktura iz ino zdravstvene ustanove");
 STAND_IN_FORM(TDokumentDev_DetasForm, "Faktura za detaširane radnike");
 STAND_IN_FORM(TdokumentDev_DjecaForm, "Troškovi liječenja djece u inozemstvu");
@@ -18,3 +14,22 @@ STAND_IN_FORM(TKontoAnalitik, "Konto analiticki");
 STAND_IN_FORM(TKontoSint, "Konto sinteticki");
 STAND_IN_FORM(TAutoKnjizForm, "Uparivanje kontnog plana za auto knjiženje");
 STAND_IN_FORM(TKontSpajanjeForm, "Spajanje konta");
+
+// An item window takes from its header, by published property, the document's key
+// ("Dokument"), its party ("Komitent") and the approval-pick switch ("Mod").
+class TStandInStavkeForm : public TStandInForm {
+public:
+    TStandInStavkeForm(TComponent *AOwner, const String &caption);
+    int Dokument = 0;
+    String Komitent;
+};
+
+#define STAND_IN_ITEMS(Class, Caption)                                                                 \
+    class Class : public TStandInStavkeForm {                                                          \
+    public:                                                                                            \
+        explicit Class(TComponent *AOwner) : TStandInStavkeForm(AOwner, Caption) {}                     \
+    }
+STAND_IN_ITEMS(TUputniceForm, "Realizovane uputnice Zdravstvene ustanove unutar kantona");
+STAND_IN_ITEMS(TUputDrKantForm, "Uputnice");
+STAND_IN_ITEMS(TReceptiForm, "Recepti");
+STAND_IN_ITEMS(TIzdPomForm, "Izdata pomagala");

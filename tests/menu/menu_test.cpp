@@ -5,6 +5,7 @@
 
 #include "finance/DMFaktura.h"
 #include "finance/StandIns.h"
+#include "finance/UlazneFakture.h"
 #include "healthcare/StandIns.h"
 #include "insured/PrijavaOsigLica.h"
 #include "insured/StandIns.h"
