@@ -117,6 +117,35 @@ void prijavaSaClanovima()
     keys({"F8"});  // "Prihvati": the change
 }
 
+// An institution of the operator's unit with its account, a pharmacy and a supplier of aids.
+const std::string FaktureSetup =
+    "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,"
+    " zdru_maticnibroj, djelatnosti_dje_id, zdru_status) values"
+    " ('0791201', '10101', 'Opća bolnica Prim. dr. Abdulah Nakaš', 1, '4200200000001', '851', '1'),"
+    " ('0790501', '10101', 'Apoteka Baščaršija', 5, '4200200000002', '851', '1') on conflict do nothing;"
+    "insert into developer.zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, banke_ban_id,"
+    " zdrustanove_zdru_id) values (9701, '1010000000000201', '0', '101', '0791201') on conflict do nothing;"
+    "insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('E2EK1', 'Ortopedija Sarajevo', '1')"
+    " on conflict do nothing;";
+
+// A new invoice of the window's kind: its number, date, party and amount, saved with F8.
+void novaFaktura(const std::string &broj, const std::string &stranka)
+{
+    keys({"F6"});  // a new invoice of the own unit
+    settle();
+    screenshot("faktura-" + broj + "-nova");
+    keys({"Tab"});
+    type(broj);
+    keys({"Return"});
+    type("10.03.2024");
+    keys({"Return", "Return", "Return"});  // past the booking and the due dates
+    type(stranka);
+    keys({"Return", "Return", "Return"});  // past the description and the account
+    type("250,50");
+    screenshot("faktura-" + broj + "-upisana");
+    keys({"F8"});
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -483,6 +512,45 @@ const WindowPath paths[] = {
          "values ('E2E_LOZINKA', 'Operater s lozinkom', 0, repeat('1', 200));"
          "drop table if exists developer.e2e_lozinka;"
          "create table developer.e2e_lozinka as select rolpassword from pg_authid where rolname = 'E2E_LOZINKA';"},
+    {"FaktureZdrUstanove1", "fakture-zdr-ustanove",
+     [] {
+         novaFaktura("E2E-BB-1", "0791201");
+         settle();
+         // found again through the browser: F9 in the number opens it, Return takes the row
+         keysOneByOne({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
+                       "shift+Tab", "shift+Tab"});
+         keys({"F9"});
+         dialog("^Pregled Faktura$");
+         screenshot("fakture-zdr-ustanove-pregled");
+         keys({"Return"});
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled Faktura$"));
+     },
+     "select dok_broj || ' / ' || vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || "
+     "korisnik from developer.dokumenti where dok_broj = 'E2E-BB-1'",
+     "E2E-BB-1 / BB / 0791201 / 250.50 / OPERATER", "OPERATER", nullptr, FaktureSetup},
+    {"FakturaDrugiKanton1", "faktura-drugi-kanton", [] { novaFaktura("E2E-BD-1", "0791201"); },
+     "select vrstedok_dokv_id || ' / ' || dok_iznos from developer.dokumenti where dok_broj = 'E2E-BD-1'",
+     "BD / 250.50", "OPERATER", nullptr, FaktureSetup},
+    {"FaktureApoteke1", "fakture-apoteke", [] { novaFaktura("E2E-BA-1", "0790501"); },
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id from developer.dokumenti where dok_broj = 'E2E-BA-1'",
+     "BA / 0790501", "OPERATER", nullptr, FaktureSetup},
+    {"FakturePomagala1", "fakture-pomagala", [] { novaFaktura("E2E-BC-1", "E2EK1"); },
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id from developer.dokumenti where dok_broj = 'E2E-BC-1'",
+     "BC / E2EK1", "OPERATER", nullptr, FaktureSetup},
+    // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
+    {"PregledFaktura1", "pregled-faktura",
+     [] {
+         const Window pregled = dialog("^Pregled Faktura$");
+         click(pregled, 297, 16);  // shows every search box
+         settle();
+         type("E2E-");
+         keys({"alt+t"});  // "&Traži"
+         settle();
+         screenshot("pregled-faktura-nadjena");
+         click(pregled, 476, 461);  // "Izlaz"
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled Faktura$"));
+     },
+     "select count(*) from developer.dokumenti where dok_broj like 'E2E-%'", "4"},
     {"ImportRAS1", "import-ras",
      [] {
          rasgen::Datoteka d;
