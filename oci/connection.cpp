@@ -362,8 +362,10 @@ void Connection::runSetTransaction(const std::vector<Command> &body, std::string
 
 void Connection::commit() {
     checkAlive();
-    if (!inTx_)
+    if (!inTx_) {
+        forgetStart();  // a transaction started and left empty
         return;
+    }
     auto r = send({kCommit});
     const bool ok = r[0].ok();
     transactionEnded(ok);
@@ -373,8 +375,10 @@ void Connection::commit() {
 
 void Connection::rollback() {
     checkAlive();
-    if (!inTx_)
+    if (!inTx_) {
+        forgetStart();
         return;
+    }
     drainCursors(0);
     send({query("ROLLBACK")});
     transactionEnded(false);
@@ -425,6 +429,7 @@ void Connection::startTransaction(unsigned flags) {
         return;  // a local start joins the session's running transaction
     }
     beginText_ = text;
+    started_ = true;
 }
 
 void Connection::changePassword(const std::string &user, const std::string &newPassword) {
@@ -497,10 +502,15 @@ const ColumnOrigin *Connection::origin(Oid table, int column) {
     return c == t->second.end() ? nullptr : &c->second;
 }
 
+void Connection::forgetStart() {
+    beginText_ = "BEGIN";
+    started_ = false;
+}
+
 void Connection::transactionEnded(bool committed) {
     inTx_ = false;
     pendingRelease_ = false;
-    beginText_ = "BEGIN";
+    forgetStart();
     savepoints_.clear();
     for (Cursor *c : cursors_)
         c->transactionEnded(committed);

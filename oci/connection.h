@@ -1,7 +1,9 @@
 #pragma once
 // One session's PostgreSQL connection with Oracle's transaction behaviour:
-// - the session is always in a transaction; it begins (lazily) with the first statement after a
-//   commit or rollback and ends only by commit or rollback;
+// - a transaction begins with the first change after a commit or rollback (or with the first
+//   statement after the caller started one, OCITransStart) and ends only by commit or rollback;
+//   a query outside it leaves no transaction open: its cursor is held from the start (see
+//   below), so the server keeps no snapshot and no lock for a clerk who only reads;
 // - a failed statement undoes only itself (a savepoint around each statement, set and released
 //   in the same round trip as the statement);
 // - DDL and DCL commit the pending work first and commit themselves;
@@ -109,6 +111,10 @@ public:
     // never travels in statement text, which the server may write to its log.
     std::string passwordVerifier(const std::string &password);
 
+    bool inTransaction() const { return inTx_; }
+    // The caller started the next transaction: its queries belong to it.
+    bool readsBeginTransaction() const { return started_; }
+
     void cancel();               // OCIBreak: cancels what runs now
     bool isLost() const { return lost_; }
     int serverVersion() const { return PQserverVersion(pg_); }
@@ -172,6 +178,7 @@ private:
     void checkAlive();
     [[noreturn]] void connectionLost();
     void transactionEnded(bool committed);
+    void forgetStart();
     void drainCursors(size_t fromDepth);
 
     PGconn *pg_ = nullptr;
@@ -181,6 +188,7 @@ private:
     bool inTx_ = false;
     bool pendingRelease_ = false;    // the last statement's savepoint still stands
     std::string beginText_ = "BEGIN";
+    bool started_ = false;           // startTransaction() was called for the next transaction
     std::vector<std::string> savepoints_;
     std::set<Cursor *> cursors_;
     unsigned cursorSerial_ = 0;

@@ -429,7 +429,11 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
                            nullptr});
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
     try {
-        auto results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
+        // A query leaves no transaction open (Oracle's begins with the first change): outside one
+        // it runs in a transaction of its own that ends with it, its cursor held. One that locks
+        // rows stays in its transaction, as does the first query of a serializable or read-only one.
+        const bool alone = !c.inTransaction() && holdable && !c.readsBeginTransaction();
+        auto results = c.run(body, true, alone || (mode & OCI_COMMIT_ON_SUCCESS), s.sql);
         describeColumns(s, results[1].get(), c);
         cursor->setBatch(std::move(results[1]), first);
     } catch (...) {

@@ -158,6 +158,22 @@ TEST_F(SifarnikTest, ViewSwitchChangesTheFilterAndTheCounterOnly)
     EXPECT_EQ(f->BrojSlogovaLbl->Caption(), String(sifdb::scalar("select count(*) from developer.statusosig")));
 }
 
+// A clerk who only browses holds no transaction open on the server: vacuum and a key change's
+// schema changes need not wait for him.
+TEST_F(SifarnikTest, BrowsingLeavesTheSessionIdle)
+{
+    ASSERT_TRUE(StatusOsiguranikaAzuriranje());
+    TStatusosigForm *f = StatusosigForm;
+    testkit::pump();
+    klik(f, nbLast);
+    f->RadioButton2Click(f->RadioButton2);
+    klik(f, nbFirst);
+    testkit::pump();
+    EXPECT_EQ(sifdb::scalar("select string_agg(state, ', ') from pg_stat_activity "
+                            "where datname = current_database() and usename = 'OPERATER'"),
+              "idle");
+}
+
 TEST_F(SifarnikTest, InsertStartsAnActiveRowAndPostChecksTheNamesFirst)
 {
     ASSERT_TRUE(StatusOsiguranikaAzuriranje());
