@@ -48,6 +48,29 @@ begin
   end if;
 end $$;
 
+-- A journal row names who wrote it and when as the server knows them, whatever the client sent:
+-- no operator writes a row in another's name or at another time. (A superuser loading data keeps
+-- what it loads: it could switch the trigger off as well.)
+create or replace function zepik_oci.journal_stamp() returns trigger
+  language plpgsql as $$
+begin
+  if not (select rolsuper from pg_roles where rolname = session_user) then
+    new.korisnik := session_user;
+    new.sysdatum := oracle.sysdate();
+  end if;
+  return new;
+end $$;
+
+-- A journal: its columns korisnik and sysdatum are stamped on every insert.
+create or replace function zepik_oci.journal_table(t regclass) returns void
+  language plpgsql as $$
+begin
+  if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_stamp') then
+    execute format('create trigger journal_stamp before insert on %s for each row '
+                   'execute function zepik_oci.journal_stamp()', t);
+  end if;
+end $$;
+
 -- A sequence of the schema, owned by DEVELOPER and usable by the operators.
 create or replace function zepik_oci.business_sequence(s regclass) returns void
   language plpgsql as $$

@@ -97,7 +97,8 @@ create index if not exists tra_lice_i on developer.trajanje_osiguranja (osiguran
 create index if not exists tra_obv_i on developer.trajanje_osiguranja (obveznici_obv_id);
 create index if not exists tra_sysdatum_i on developer.trajanje_osiguranja (sysdatum);
 
--- The change journal of a person: rows are only added.
+-- The change journal of a person: rows are only added, each stamped by the server with its writer
+-- and time.
 create table if not exists developer.osiguranici_promjene (
   osig_promjena_id numeric(10) constraint osig_promjena_pk primary key,
   osig_stari_id varchar(13),
@@ -111,6 +112,9 @@ create table if not exists developer.osiguranici_promjene (
 );
 create index if not exists osig_promjena_novi_i on developer.osiguranici_promjene (osig_novi_id, sysdatum);
 create sequence if not exists developer.s_osiguranici_promjene;
+do $$ begin
+  perform zepik_oci.journal_table('developer.osiguranici_promjene');
+end $$;
 
 -- A sick list: a person insured abroad who is treated here on the foreign institution's account.
 -- Its family members are registration rows of kind LICE S BOLESNICKIM LISTOM under the same

@@ -48,7 +48,8 @@ create table if not exists developer.obveznici (
 create index if not exists obv_naziv_i on developer.obveznici (upper(obv_naziv));
 create index if not exists obv_vob_i on developer.obveznici (vrsteobv_vob_id);
 
--- The change journal of a payer: rows are only added.
+-- The change journal of a payer: rows are only added, each stamped by the server with its writer
+-- and time.
 create table if not exists developer.obveznici_promjene (
   obv_promid numeric(10) constraint obv_promjena_pk primary key,
   obv_stari_id varchar(13),
@@ -63,6 +64,7 @@ create index if not exists obv_promjena_novi_i on developer.obveznici_promjene (
 create sequence if not exists developer.s_obveznici_promjene;
 do $$ begin
   perform zepik_oci.sequence_key('developer.obveznici_promjene', 'obv_promid', 'developer.s_obveznici_promjene');
+  perform zepik_oci.journal_table('developer.obveznici_promjene');
 end $$;
 
 -- A payer's activity periods.

@@ -92,6 +92,26 @@ TEST_F(ClerkRights, ReachAClerksDailyWork) {
     EXPECT_EQ(clerk->rows("select count(*) from dug"), (Rows{{"1"}}));
 }
 
+// A journal row names who wrote it and when as the server knows them: a clerk cannot write one
+// in another's name or at another time.
+TEST_F(ClerkRights, WriteJournalRowsOnlyInTheirOwnNameAndTime) {
+    const struct {
+        const char *insert, *check;
+    } journals[] = {
+        {"insert into osiguranici_promjene (osig_promjena_id, osig_novi_id, osig_vrstapromjene, sysdatum, korisnik) "
+         "values (S_OSIGURANICI_PROMJENE.NEXTVAL, 'LAZNI', '02', to_date('01.01.2001', 'dd.mm.yyyy'), 'ADMIN')",
+         "select korisnik, to_char(sysdatum, 'dd.mm.yyyy') from osiguranici_promjene where osig_novi_id = 'LAZNI'"},
+        {"insert into obveznici_promjene (obv_promid, obv_novi_id, obv_vrstapromjene, sysdatum, korisnik) "
+         "values (1, 'LAZNI', '02', to_date('01.01.2001', 'dd.mm.yyyy'), 'ADMIN')",
+         "select korisnik, to_char(sysdatum, 'dd.mm.yyyy') from obveznici_promjene where obv_novi_id = 'LAZNI'"},
+    };
+    const std::string today = clerk->rows("select to_char(SYSDATE, 'dd.mm.yyyy') from dual").at(0).at(0);
+    for (const auto &j : journals) {
+        ok(j.insert);
+        EXPECT_EQ(clerk->rows(j.check), (Rows{{"OPERATER", today}})) << j.insert;
+    }
+}
+
 TEST_F(ClerkRights, NeverChangeTheSchemaOrWhatBelongsToItsOwner) {
     const char *const refused[] = {
         "drop table osiguranici",

@@ -27,6 +27,12 @@ using prijavedb::vrijednost;
 
 const TDateTime Vrijeme = EncodeDate(2025, 3, 3) + EncodeTime(10, 15, 0, 0);
 const char *const VrijemeSQL = "2025-03-03 10:15:00";
+// A journal row's time is the server's at its writing, whatever the service sent: read as "sada"
+// when it is that.
+const char *const Sada = "sada";
+const std::string VrijemeDnevnika =
+    "case when sysdatum between oracle.sysdate() - interval '10 minutes' and oracle.sysdate() then 'sada' "
+    "else sysdatum::text end";
 
 class ServisTest : public ::testing::Test {
 protected:
@@ -47,8 +53,8 @@ EGreskaPrijave greskaOd(const std::function<void()> &poziv)
 
 Rows dnevnikOsobe(const std::string &jmbg)
 {
-    return redovi("select osig_vrstapromjene, osig_opispromjene, coalesce(osig_ime, '-'), coalesce(osig_prezime, '-'), "
-                  "sysdatum, korisnik from osiguranici_promjene where osig_novi_id = '" + jmbg +
+    return redovi("select osig_vrstapromjene, osig_opispromjene, coalesce(osig_ime, '-'), coalesce(osig_prezime, '-'), " +
+                  VrijemeDnevnika + ", korisnik from osiguranici_promjene where osig_novi_id = '" + jmbg +
                   "' and osig_stari_id = osig_novi_id order by osig_promjena_id");
 }
 
@@ -109,7 +115,7 @@ TEST_F(ServisTest, NewPersonTakesTheOperatorsUnitIsJournalledAndIsRefusedASecond
                      "from osiguranici where osig_id = '0105990175007'"),
               (Rows{{"Amra", "Kovač", "Z", "1990-05-01 00:00:00", "070", "1", "Titova 5", "2", "0", "10900",
                      "OPERATER", VrijemeSQL}}));
-    const Rows jedanRed{{"01", "KREIRANJE I UNOS NOVOG SLOGA", "Amra", "Kovač", VrijemeSQL, "OPERATER"}};
+    const Rows jedanRed{{"01", "KREIRANJE I UNOS NOVOG SLOGA", "Amra", "Kovač", Sada, "OPERATER"}};
     EXPECT_EQ(dnevnikOsobe("0105990175007"), jedanRed);
 
     const EGreskaPrijave e = greskaOd([&] { novo(); });
@@ -144,7 +150,7 @@ TEST_F(ServisTest, NewRegistrationRowLeavesZeroDatesAndHoursEmptyAndARowTwiceLea
     // the journal row is the member's
     EXPECT_EQ(dnevnikOsobe("0203010175003"),
               (Rows{{"10", "PRIJAVA (nosioc: 1505980170011; obveznik: 4200000000001)", "Ime003", "Prezime003",
-                     VrijemeSQL, "OPERATER"}}));
+                     Sada, "OPERATER"}}));
 
     const EGreskaPrijave e = greskaOd([&] { dodaj(EncodeDate(2025, 3, 1), EncodeDate(2025, 3, 1), TDateTime(), 0); });
     EXPECT_EQ(e.Poruke, (std::vector<String>{
@@ -168,7 +174,7 @@ TEST_F(ServisTest, MemberUpdateIsJournalledAndAFailureTellsTheServersErrorAndIts
                               "sysdatum from osiguranici where osig_id = '0203010175003'";
     const Rows azurirana{{"Lejla", "Hadžić", "070", "1", "Titova 10", "OPERATER", VrijemeSQL}};
     EXPECT_EQ(redovi(osoba), azurirana);
-    const Rows jedanRed{{"02", "PROMJENA PODATAKA ZA ČLANA PORODICE", "Lejla", "Hadžić", VrijemeSQL, "OPERATER"}};
+    const Rows jedanRed{{"02", "PROMJENA PODATAKA ZA ČLANA PORODICE", "Lejla", "Hadžić", Sada, "OPERATER"}};
     EXPECT_EQ(dnevnikOsobe("0203010175003"), jedanRed);
 
     // a country that does not exist
@@ -203,14 +209,14 @@ TEST_F(ServisTest, PayerJournalWritesEachTypesTextCommittedAtOnce)
     };
     for (const auto &c : cases)
         DMPromjeneOsigLica->ZapamtiPromjenuObveznika(c.stariID, c.noviID, c.opis, c.vrsta, "4200000000", Vrijeme);
-    const Rows zapisano = redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, obv_stari_rb, "
-                                 "sysdatum, korisnik from obveznici_promjene order by obv_promid");
+    const Rows zapisano = redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, obv_stari_rb, " +
+                                 VrijemeDnevnika + ", korisnik from obveznici_promjene order by obv_promid");
     ASSERT_EQ(zapisano.size(), std::size(cases));
     for (size_t i = 0; i < zapisano.size(); ++i) {
         const auto &c = cases[i];
         const std::string vrsta = (c.vrsta < 10 ? "0" : "") + std::to_string(c.vrsta);
         EXPECT_EQ(zapisano[i], (std::vector<std::string>{vrsta, c.stariID, c.noviID, c.zapisano, "4200000000",
-                                                         VrijemeSQL, "OPERATER"}));
+                                                         Sada, "OPERATER"}));
     }
 }
 
@@ -218,7 +224,7 @@ TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsOn
 {
     DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", 20, Vrijeme);
     EXPECT_EQ(dnevnikOsobe("9999999999999"),
-              (Rows{{"20", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", "-", "-", VrijemeSQL, "OPERATER"}}));
+              (Rows{{"20", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", "-", "-", Sada, "OPERATER"}}));
 
     // longer than the column: the journal fails without raising
     EXPECT_NO_THROW(DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", String(std::string(4100, 'x').c_str()), 2,
@@ -270,8 +276,8 @@ TEST_F(ServisTest, FieldJournalListsOnlyRealChangesOfAnEditedRowAndIsWrittenAfte
     osobe->Close();
 
     EXPECT_EQ(dnevnikOsobe("1505980170011"),
-              (Rows{{"02", "OSIG_IME: Ime011 -> Emir", "Emir", "Prezime011", VrijemeSQL, "OPERATER"},
-                    {"02", "OSIG_ULICAIBR:  -> Titova 10", "Emir", "Prezime011", VrijemeSQL, "OPERATER"}}));
+              (Rows{{"02", "OSIG_IME: Ime011 -> Emir", "Emir", "Prezime011", Sada, "OPERATER"},
+                    {"02", "OSIG_ULICAIBR:  -> Titova 10", "Emir", "Prezime011", Sada, "OPERATER"}}));
     EXPECT_EQ(redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, obv_stari_rb "
                      "from obveznici_promjene"),
               (Rows{{"02", Obveznik, Obveznik, "OBV_SKRN: BL -> BOSNALIJEK", "4200000000"}}));
@@ -293,8 +299,8 @@ TEST_F(ServisTest, PayerGetsAPeriodOnlyWhenItHasNoneInForce)
                                 "where korisnik is not null order by tra_obv_id";
     EXPECT_EQ(redovi(periodi), (Rows{{Obveznik2, Obveznik2, "t", "t", "OPERATER", VrijemeSQL}}));
     EXPECT_EQ(redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, "
-                     "coalesce(obv_stari_rb, '-'), sysdatum = current_date - 2 from obveznici_promjene"),
-              (Rows{{"10", Obveznik2, Obveznik2, "PRIJAVA OBVEZNIKA :", "-", "t"}}));
+                     "coalesce(obv_stari_rb, '-'), " + VrijemeDnevnika + " from obveznici_promjene"),
+              (Rows{{"10", Obveznik2, Obveznik2, "PRIJAVA OBVEZNIKA :", "-", Sada}}));
 
     // empty tables: max + 1 is empty, and the period and its journal row are still written
     redovi("delete from trajanja_obveznika; delete from obveznici_promjene");
