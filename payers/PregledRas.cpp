@@ -89,23 +89,6 @@ TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, con
     return b;
 }
 
-TDBGrid *tabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,
-                std::initializer_list<std::tuple<const char *, const char *, int>> kolone)
-{
-    auto *g = new TDBGrid(owner);
-    g->SetParent(parent);
-    g->SetReadOnly(true);
-    g->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
-    g->SetDataSource(izvor);
-    for (auto [polje, naslov, sirina] : kolone) {
-        TColumn *c = g->Columns()->Add();
-        c->SetFieldName(polje);
-        c->Title()->SetCaption(naslov);
-        c->SetWidth(sirina);
-    }
-    return g;
-}
-
 // The colours of a row by its flag: 1 light red, 2 light blue, any other light green.
 void obojiPoGresci(TDBGrid *grid, const char *polje, const TRect &rect, int kolona, TColumn *column,
                    TGridDrawState state)
@@ -179,7 +162,7 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     // --- the summaries ---
     TPanel *s = NoviPanel(this, this, alTop, 186, 122);
     DBNavigatorS = navigator(this, s, DSSTip, 4);
-    DBGridS = tabela(this, s, DSSTip,
+    DBGridS = NovaTabela(this, s, DSSTip,
                      {{"RASS_REDBROJ", "R.br.", 36}, {"RASS_OPCINE_ID", "Općina", 46},
                       {"RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 80}, {"RASS_IZNOSUKUPNO", "Ukupno", 110},
                       {"RASS_BROJDETZAPISA", "Broj P", 46}, {"RASS_GRESKA", "Greška", 44}});
@@ -198,7 +181,7 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     TPanel *p = NoviPanel(this, this, alClient, 0);
     DBNavigatorP = navigator(this, p, DSPTip, 4);
     DBNavigatorP->SetVisibleButtons(Kretanje + TButtonSet{nbEdit, nbPost, nbCancel});
-    DBGridP = tabela(this, p, DSPTip,
+    DBGridP = NovaTabela(this, p, DSPTip,
                      {{"RASP_REDBROJ", "R.br.", 36}, {"RASP_OBVEZNICI_ID", "Obveznik", 100},
                       {"RASP_POSILJAOCIME", "Pošiljalac", 150}, {"RASP_UPLATAIZNOS", "Iznos", 100},
                       {"RASP_TRANSRACUNPOS", "Račun pošiljaoca", 120}, {"RASP_UPLATADATUM", "Datum uplate", 80},

@@ -2,6 +2,7 @@
 
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
 #include "platform/ui/std_controls.h"
 
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top)
@@ -74,4 +75,21 @@ TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDa
     edit->SetDataSource(source);
     edit->SetDataField(field);
     return edit;
+}
+
+TDBGrid *NovaTabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,
+                    std::initializer_list<std::tuple<const char *, const char *, int>> kolone)
+{
+    auto *g = new TDBGrid(owner);
+    g->SetParent(parent);
+    g->SetReadOnly(true);
+    g->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
+    g->SetDataSource(izvor);
+    for (auto [polje, naslov, sirina] : kolone) {
+        TColumn *c = g->Columns()->Add();
+        c->SetFieldName(polje);
+        c->Title()->SetCaption(naslov);
+        c->SetWidth(sirina);
+    }
+    return g;
 }

@@ -5,6 +5,10 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 
+#include <initializer_list>
+#include <tuple>
+
+class TDBGrid;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
@@ -45,3 +49,7 @@ Edit *SamoPrikaz(Edit *edit)
     edit->Tag = TagPrikaza;
     return edit;
 }
+
+// A grid that only shows rows and selects them whole, with its columns: field, title, width.
+TDBGrid *NovaTabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,
+                    std::initializer_list<std::tuple<const char *, const char *, int>> kolone);
