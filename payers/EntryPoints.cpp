@@ -1,5 +1,6 @@
 #include "payers/EntryPoints.h"
 
+#include "payers/AzurirOsnoviZadu.h"
 #include "payers/ImportRas.h"
 #include "payers/Obveznici.h"
 #include "payers/StandIns.h"

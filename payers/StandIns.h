@@ -14,12 +14,8 @@ STAND_IN_FORM(TPregZaduz_UplataForm,
               "Pregled zaduženja i uplata doprinosa za obveznike obračuna i uplate doprinosa");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");
 STAND_IN_DIALOG(TPregledUplDoprForm, "Pregled uplata doprinosa");
-STAND_IN_FORM(TAzurirOsnoviZaduForm, "Ažuriranje osnovica i obaveze uplate po min. osnovicama");
 
 // The browse of contribution payments, modal.
 void PrikaziUplateDoprinosa();
-// The contribution bases as a child window; false when it is open already or the database
-// connection is closed.
-bool PrikaziAzuriranjeOsnovica();
 // A payer's assessments against its payments, in a new window on every call.
 void PrikaziZaduzenjaIUplate(const String &obveznik);

@@ -570,6 +570,41 @@ const WindowPath paths[] = {
      "select count(*) || ' / ' || max(rasp_greska) || ' / ' || max(rasp_uplataiznos) from developer.ras_file_p "
      "where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
      "2 / 1 / 123.45"},
+    {"AzuriranjeOsnovica1", "osnovice",
+     [] {
+         keys({"F6"});  // a new base; the year takes the keyboard
+         type("2040");
+         keys({"Return"});
+         type("03");
+         keys({"Return"});
+         type("A");
+         keys({"Return"});  // past the basis's name to the amount
+         type("100");
+         keys({"F8"});  // saves
+         settle();
+         screenshot("osnovice-sacuvana");
+         keysOneByOne({"Tab", "Tab"});  // past the note to "IZRAČUNAJ ZADUŽENJA "
+         keys({"space"});
+         dialog("^Information$");  // "Procedura obračuna je uspješno izvršena."
+         screenshot("osnovice-obracun");
+         keys({"Return"});
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Information$"));
+         focus(waitForWindow(programPid(), MainTitle));
+     },
+     // the sawmill's holder of basis A, insured from 2040 on, owes the base
+     "select dug_iznos from developer.dug where dug_obveznik = '4299700000002' and dug_godina = '2040'"
+     " and dug_mjesec = '03' and dug_osnov = 'A'",
+     "100.00", "DEVELOPER", nullptr,
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id) values"
+     " ('1507985170011', 'Haris', 'Delić', '10101') on conflict do nothing;"
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299700000002', '4299700002', 'Pilana Bor d.o.o.', 'BOR', 'PRL',"
+     " '01110', '10101', '1') on conflict do nothing;"
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,"
+     " atribut1) select '4299700000002', '1507985170011', '1507985170011', date '2040-01-02', date '2040-01-02', 1,"
+     " 'A', '10101', 'BH OSIGURANO LICE' where not exists (select from developer.trajanje_osiguranja"
+     " where obveznici_obv_id = '4299700000002');"},
 };
 
 // One program per operator, started when the table first needs it and ended when the next row

@@ -88,3 +88,21 @@ begin
 end $$;
 create trigger odbij_period before insert on trajanja_obveznika for each row
   when (new.obveznici_obv_id = '4299000000019') execute function developer.test_odbij_period();
+
+-- The assessment run: a payer with two holders of basis A from 2030 on and one of basis B
+-- whose insurance ended on 15.02.2030; a basis no longer in force.
+insert into osnovezdro (osn_id, osn_naziv_b, osn_naziv_h, osn_status) values ('QX', 'Ugašeni osnov', 'Ugašeni osnov', '0');
+insert into osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id) values
+  ('9902500000001', 'Adnan', 'Osmić', '10900'), ('9902500000002', 'Berina', 'Osmić', '10900'),
+  ('9902500000003', 'Damir', 'Pašić', '10900');
+insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
+                       orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
+  ('4299500000001', '4299500001', 'Mlin Zrno d.o.o.', 'ZRNO', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2029-12-01 08:00:00');
+insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
+    tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,
+    osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, atribut1, atribut2, sysdatum)
+select '4299500000001', l, l, date '2029-12-01', p::date, k::date, 'M-' || right(l, 1), 40, 1, osn, '10900', 'DEVELOPER',
+       'BH OSIGURANO LICE', 'NE', date '2029-12-01'
+from (values ('9902500000001', '2030-01-01', null, 'A'), ('9902500000002', '2030-01-01', null, 'A'),
+             ('9902500000003', '2029-12-01', '2030-02-15', 'B')) v(l, p, k, osn);
+
