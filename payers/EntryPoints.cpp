@@ -3,6 +3,7 @@
 #include "payers/AzurirOsnoviZadu.h"
 #include "payers/ImportRas.h"
 #include "payers/Obveznici.h"
+#include "payers/PregZaduzUplata.h"
 #include "payers/StandIns.h"
 #include "shell/EntryPoints.h"
 

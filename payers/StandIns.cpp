@@ -10,10 +10,3 @@ void PrikaziUplateDoprinosa()
         Localisation->CreateLocalisedForm(form);
     form->ShowModal();  // it frees itself when it closes
 }
-
-void PrikaziZaduzenjaIUplate(const String &)
-{
-    TPregZaduz_UplataForm *form = nullptr;
-    Localisation->CreateLocalisedForm(form);
-    form->Show();
-}

@@ -10,12 +10,8 @@ STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
 STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TPrometZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TPregledZRForm, "Pregled stanja žiro računa");
-STAND_IN_FORM(TPregZaduz_UplataForm,
-              "Pregled zaduženja i uplata doprinosa za obveznike obračuna i uplate doprinosa");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");
 STAND_IN_DIALOG(TPregledUplDoprForm, "Pregled uplata doprinosa");
 
 // The browse of contribution payments, modal.
 void PrikaziUplateDoprinosa();
-// A payer's assessments against its payments, in a new window on every call.
-void PrikaziZaduzenjaIUplate(const String &obveznik);

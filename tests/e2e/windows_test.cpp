@@ -146,6 +146,25 @@ void novaFaktura(const std::string &broj, const std::string &stranka)
     keys({"F8"});
 }
 
+// "Pregled zaduženja i uplata": a payer's assessments and payments of 2026 side by side (the
+// row's setup: 1000 assessed, 1250 paid), the balance in green.
+void zaduzenjaIUplate()
+{
+    type("4299700000001");  // the payer's number takes the keyboard
+    keysOneByOne({"Tab", "Tab", "Tab", "Tab"});  // past the month to the year's list
+    type("2026");
+    // past the bases, the assessments, the dates, the revenue kind and the payments
+    keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+    keys({"space"});  // "< Pretraži >"
+    settle();
+    const QImage image = screen();
+    int zelenih = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            zelenih += image.pixel(x, y) == qRgb(0, 128, 0);
+    EXPECT_GT(zelenih, 1000) << "\"Stanje:\" 250 in green";
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -570,6 +589,21 @@ const WindowPath paths[] = {
      "select count(*) || ' / ' || max(rasp_greska) || ' / ' || max(rasp_uplataiznos) from developer.ras_file_p "
      "where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
      "2 / 1 / 123.45"},
+    {"PregledZaduzenja1", "zaduzenja-i-uplate", zaduzenjaIUplate,
+     "select sum(dug_iznos) from developer.dug where dug_obveznik = '4299700000001'", "1000.00", "OPERATER", nullptr,
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299700000001', '4299700001', 'Ciglana Blok d.o.o.', 'BLOK',"
+     " 'PRL', '01110', '10101', '1') on conflict do nothing;"
+     "insert into developer.dug (dug_obveznik, dug_godina, dug_mjesec, dug_osnov, dug_iznos) values"
+     " ('4299700000001', '2026', '01', 'A', 600), ('4299700000001', '2026', '02', 'A', 400) on conflict do nothing;"
+     "insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, ras_izvod, korisnik,"
+     " sysdatum) values (990701, 'BAN06026.ras', date '2026-03-01', '10101', '1', 'OPERATER', date '2026-03-01')"
+     " on conflict do nothing;"
+     "insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id,"
+     " stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, vrsteprihoda_prv_id, korisnik, sysdatum) values"
+     " (990701, 990701, 'AA', '4299700000001', 500, 0, date '2026-01-01', date '2026-01-31', '712111', 'OPERATER',"
+     " date '2026-03-01'), (990702, 990701, 'AA', '4299700000001', 750, 0, date '2026-02-01', date '2026-02-28',"
+     " '712111', 'OPERATER', date '2026-03-01') on conflict do nothing;"},
     {"AzuriranjeOsnovica1", "osnovice",
      [] {
          keys({"F6"});  // a new base; the year takes the keyboard

@@ -106,3 +106,22 @@ select '4299500000001', l, l, date '2029-12-01', p::date, k::date, 'M-' || right
 from (values ('9902500000001', '2030-01-01', null, 'A'), ('9902500000002', '2030-01-01', null, 'A'),
              ('9902500000003', '2029-12-01', '2030-02-15', 'B')) v(l, p, k, osn);
 
+-- Assessments against payments in 2031: two payers of one prefix, a foreign institution and a
+-- number no payer has, each with payments of its own (the assessments are written by the tests,
+-- since the run computes them afresh).
+insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
+                       orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
+  ('4299600000001', '4299600001', 'Ciglana Blok d.o.o.', 'BLOK', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2030-12-01 08:00:00'),
+  ('4299600000002', '4299600002', 'Ciglana Blok 2 d.o.o.', 'BLOK 2', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2030-12-01 08:00:00'),
+  ('4299600000009', '4299600009', 'Krankenkasse Linz', 'KK LINZ', 'IOS', '66030', '040', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2030-12-01 08:00:00');
+insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_iznospot, valute_val_id,
+                        ras_izvod, korisnik, sysdatum)
+values (990601, 'BAN01531.ras', date '2031-12-15', '10900', 1755.00, 4, '1', 'DEVELOPER', date '2031-12-16');
+insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot,
+                          stav_iznosdug, stav_periodod, stav_perioddo, vrsteprihoda_prv_id, korisnik, sysdatum)
+values (990601, 990601, 'AA', '4299600000001', 500.00, 0, date '2031-01-01', date '2031-01-31', '712111', 'DEVELOPER', date '2031-12-16'),
+       (990602, 990601, 'AA', '4299600000001', 750.00, 0, date '2031-02-01', date '2031-02-28', '712112', 'DEVELOPER', date '2031-12-16'),
+       (990603, 990601, 'AA', '4299600000001', 99.00, 0, date '2030-12-01', date '2031-01-31', '712111', 'DEVELOPER', date '2031-12-16'),
+       (990604, 990601, 'AA', '4299600000002', 200.00, 0, date '2031-03-01', date '2031-03-31', '712111', 'DEVELOPER', date '2031-12-16'),
+       (990605, 990601, 'AA', '4299600000009', 150.00, 0, date '2031-03-01', date '2031-03-31', '712111', 'DEVELOPER', date '2031-12-16'),
+       (990606, 990601, 'AA', '4299699999999', 56.00, 0, date '2031-03-01', date '2031-03-31', '712111', 'DEVELOPER', date '2031-12-16');
