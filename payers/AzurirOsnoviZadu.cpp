@@ -88,12 +88,7 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
     UnosPanel = NoviPanel(this, this, alTop, 176, 44);
     auto polje = [this](const char *ime, const char *kolona, const char *labela, int top, int width, int duzina) {
         NovaLabela(this, UnosPanel, labela, 8, top + 3, L - 12);
-        auto *e = new TDBEdit(this);
-        e->SetName(ime);
-        e->SetParent(UnosPanel);
-        e->SetBounds(L, top, width, 21);
-        e->SetDataSource(DataSource1);
-        e->SetDataField(kolona);
+        TDBEdit *e = NovoPolje(this, UnosPanel, ime, DataSource1, kolona, L, top, width);
         e->SetMaxLength(duzina);
         return e;
     };
@@ -103,15 +98,8 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
     OsnovEdBox->Tag = 1;
     spbtnOsnovosiguranja = DugmeIzbora(this, UnosPanel, "Izbor iz šifarnika osnova osiguranja", L + 52, 60, 1);
     spbtnOsnovosiguranja->SetName("spbtnOsnovosiguranja");
-    NazivOsnovaEdBox = new TDBEdit(this);
-    NazivOsnovaEdBox->SetName("NazivOsnovaEdBox");
-    NazivOsnovaEdBox->SetParent(UnosPanel);
-    NazivOsnovaEdBox->SetBounds(L + 78, 60, 440, 21);
-    NazivOsnovaEdBox->SetDataSource(DataSource3);
-    NazivOsnovaEdBox->SetReadOnly(true);
-    NazivOsnovaEdBox->SetTabStop(false);
-    NazivOsnovaEdBox->SetColor(SivaPozadina);
-    NazivOsnovaEdBox->Tag = 99;  // never highlighted
+    // its field is the name in the operator's language, chosen when the window opens
+    NazivOsnovaEdBox = SamoPrikaz(NovoPolje(this, UnosPanel, "NazivOsnovaEdBox", DataSource3, "", L + 78, 60, 440));
     IznosEdBox = polje("IznosEdBox", "OSNOVICA_IZNOS", "Iznos min. osnov.:", 86, 100, 12);
     NapomenaEdBox = polje("NapomenaEdBox", "OSNOVICA_NAPOM", "Napomena:", 112, 518, 50);
     Button1 = new TBitBtn(this);

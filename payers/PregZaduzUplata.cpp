@@ -133,18 +133,6 @@ TPregZaduz_UplataForm::TPregZaduz_UplataForm(TComponent *AOwner) : TForm(AOwner)
         e->SetMaxLength(duzina);
         return e;
     };
-    auto prikaz = [this](TWinControl *parent, TDataSource *izvor, const char *polje, int left, int top, int width) {
-        auto *e = new TDBEdit(this);
-        e->SetParent(parent);
-        e->SetBounds(left, top, width, 21);
-        e->SetDataSource(izvor);
-        e->SetDataField(polje);
-        e->SetReadOnly(true);
-        e->SetTabStop(false);
-        e->SetColor(SivaPozadina);
-        e->Tag = 99;  // never highlighted
-        return e;
-    };
     // a "..." button right of a code's edit, sharing its Tag, so F9 in the edit presses it
     auto izbor = [this](TEdit *polje, const char *ime, const char *hint) {
         TSpeedButton *b =
@@ -167,7 +155,7 @@ TPregZaduz_UplataForm::TPregZaduz_UplataForm(TComponent *AOwner) : TForm(AOwner)
     Edit1 = edit(gore, "Edit1", 130, 8, 110, 13);
     Edit1->Tag = 1;
     spbtnObveznik = izbor(Edit1, "spbtnObveznik", "Izbor obveznika");
-    dbeNazivObveznika = prikaz(gore, DSObveznik, "OBV_NAZIV", 268, 8, 400);
+    dbeNazivObveznika = SamoPrikaz(NovoPolje(this, gore, "dbeNazivObveznika", DSObveznik, "OBV_NAZIV", 268, 8, 400));
 
     // --- the assessments on the left, the payments on the right ---
     TPanel *lijevo = NoviPanel(this, this, alLeft, 0);
@@ -203,16 +191,16 @@ TPregZaduz_UplataForm::TPregZaduz_UplataForm(TComponent *AOwner) : TForm(AOwner)
     Edit8 = edit(uvjetiD, "Edit8", 170, 64, 60, 6);
     Edit8->Tag = 4;
     spbtnPrihod = izbor(Edit8, "spbtnPrihod", "Izbor vrste prihoda");
-    dbeNazivPrihoda = prikaz(uvjetiD, DSPrihodi, "PRV_OPIS_B", 258, 64, 190);
+    dbeNazivPrihoda = SamoPrikaz(NovoPolje(this, uvjetiD, "dbeNazivPrihoda", DSPrihodi, "PRV_OPIS_B", 258, 64, 190));
     auto *naslovD = NovaLabela(this, uvjetiD, "UPLATE DOPRINOSA", 8, 94, 300);
     naslovD->Font()->SetStyle({fsBold});
 
     TPanel *ukupnoL = NoviPanel(this, lijevo, alBottom, 32);
     NovaLabela(this, ukupnoL, "Ukupna obaveza:", 8, 10, 110);
-    dbeUkupnaObaveza = prikaz(ukupnoL, DataSource2, "UKUPNO", 130, 6, 150);
+    dbeUkupnaObaveza = SamoPrikaz(NovoPolje(this, ukupnoL, "dbeUkupnaObaveza", DataSource2, "UKUPNO", 130, 6, 150));
     TPanel *ukupnoD = NoviPanel(this, desno, alBottom, 32);
     NovaLabela(this, ukupnoD, "Ukupno uplaćeno:", 8, 10, 110);
-    dbeUkupnoUplaceno = prikaz(ukupnoD, DataSource4, "UKUPNO", 170, 6, 150);
+    dbeUkupnoUplaceno = SamoPrikaz(NovoPolje(this, ukupnoD, "dbeUkupnoUplaceno", DataSource4, "UKUPNO", 170, 6, 150));
 
     DBGrid1 = NovaTabela(this, lijevo, DataSource1,
                          {{"DUG_OBVEZNIK", "ID", 86}, {"OBV_NAZIV", "Naziv obveznika", 104}, {"DUG_GODINA", "Godina", 42},
@@ -240,11 +228,8 @@ TPregZaduz_UplataForm::TPregZaduz_UplataForm(TComponent *AOwner) : TForm(AOwner)
     Button3 = dugme("Button3", "< Obriši sve >", 124);
     Button2 = dugme("Button2", "I Z L A Z", 240);
     NovaLabela(this, dno, "Stanje:", 560, 13, 50);
-    Edit9 = edit(dno, "Edit9", 612, 9, 150);
-    Edit9->SetReadOnly(true);
-    Edit9->SetTabStop(false);
+    Edit9 = SamoPrikaz(edit(dno, "Edit9", 612, 9, 150));
     Edit9->Font()->SetStyle({fsBold});
-    Edit9->Tag = 99;
 
     isticanje_ = new TIsticanjeFokusa(this, [](TWinControl *c) {
         return dynamic_cast<TCustomEdit *>(c) != nullptr || dynamic_cast<TComboBox *>(c) != nullptr;
