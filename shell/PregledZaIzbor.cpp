@@ -1,7 +1,6 @@
 #include "shell/PregledZaIzbor.h"
 
 #include "dataaccess/OciQuery.h"
-#include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -12,8 +11,6 @@
 #include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
-#include "shell/UvjetFiltera.h"
-#include "shell/kalendar.h"
 
 namespace {
 
@@ -25,21 +22,6 @@ TLabel *labela(TComponent *owner, TWinControl *parent, const char *caption, int 
     label->SetBounds(left, top, width, 16);
     return label;
 }
-
-TSpeedButton *dugmeFiltera(TComponent *owner, TWinControl *parent, const char *name, const char *caption,
-                           const char *hint, int left, int width)
-{
-    auto *button = new TSpeedButton(owner);
-    button->SetName(name);
-    button->SetParent(parent);
-    button->SetBounds(left, 16, width, 26);
-    button->SetCaption(caption);
-    button->SetHint(hint);
-    button->SetShowHint(true);
-    return button;
-}
-
-bool jeDatum(TFieldType type) { return type == ftDate || type == ftDateTime; }
 
 }  // namespace
 
@@ -60,11 +42,6 @@ TPregledZaIzborForm::TPregledZaIzborForm(TComponent *AOwner, const TOpisPregleda
     DBGrid1->SetTabOrder(1);
     NavigatorPanel->SetTabOrder(2);
     OKCancelPanel->SetTabOrder(3);
-
-    cmboPolje->OnChange = [this](TObject *s) { cmboPoljeChange(s); };
-    editVrijednost->OnChange = [this](TObject *s) { editVrijednostChange(s); };
-    spbtnFilter->OnClick = [this](TObject *s) { spbtnFilterClick(s); };
-    spbtnDatum->OnClick = [this](TObject *s) { spbtnDatumClick(s); };
 }
 
 // The filter bar on top: field, value, the toggle and the calendar for a date field.
@@ -72,26 +49,18 @@ void TPregledZaIzborForm::gradiFilter()
 {
     FilterPanel = NoviPanel(this, this, alTop, 46);
     FilterPanel->SetName("FilterPanel");
-    lblPolje = labela(this, FilterPanel, "Polje", 8, 2, 140);
-    cmboPolje = new TComboBox(this);
-    cmboPolje->SetName("cmboPolje");
-    cmboPolje->SetParent(FilterPanel);
-    cmboPolje->SetStyle(csDropDownList);
-    cmboPolje->SetBounds(8, 18, 170, 22);
-    cmboPolje->SetDropDownCount(10);
-    lblVrijednost = labela(this, FilterPanel, "Vrijednost", 184, 2, 140);
-    editVrijednost = new TEdit(this);
-    editVrijednost->SetName("editVrijednost");
-    editVrijednost->SetParent(FilterPanel);
-    editVrijednost->SetBounds(184, 18, 220, 22);
-    editVrijednost->SetHint("Vrijednost koju tražite");
-    editVrijednost->SetShowHint(true);
-    spbtnFilter = dugmeFiltera(this, FilterPanel, "spbtnFilter", "Filter", "Pregled po određenom polju", 440, 60);
-    spbtnFilter->Tag = 999;  // the main window's F2
-    spbtnFilter->SetGroupIndex(1);
-    spbtnFilter->SetAllowAllUp(true);
-    spbtnDatum = dugmeFiltera(this, FilterPanel, "spbtnDatum", "...", "Kalendar", 408, 28);
-    spbtnDatum->SetVisible(false);
+    filter_ = std::make_unique<TFilterPoPolju>(this, FilterPanel, true, [this](const std::function<bool()> &korak) {
+        istici(false);
+        const bool izabrano = korak();
+        istici(true);
+        return izabrano;
+    });
+    lblPolje = filter_->lblPolje;
+    cmboPolje = filter_->cmboPolje;
+    lblVrijednost = filter_->lblVrijednost;
+    editVrijednost = filter_->editVrijednost;
+    spbtnFilter = filter_->spbtnFilter;
+    spbtnDatum = filter_->spbtnDatum;
 }
 
 // The record counter between OK/Cancel and the navigator, and the check box beside the
@@ -128,16 +97,7 @@ TDataSet *TPregledZaIzborForm::Lista() const { return DSPregled->DataSet(); }
 void TPregledZaIzborForm::FormCreate(TObject *Sender)
 {
     TIzborForm::FormCreate(Sender);
-    poljaFiltera_.clear();
-    cmboPolje->Items()->Clear();
-    for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
-        TColumn *column = DBGrid1->Columns()->Items(i);
-        const String field = AnsiUpperCase(column->FieldName());
-        if (field == String("SYSDATUM") || field == String("KORISNIK"))
-            continue;
-        cmboPolje->Items()->Add(column->Title()->Caption());
-        poljaFiltera_.push_back(column->FieldName());
-    }
+    filter_->PopuniPolja(DBGrid1);
 }
 
 void TPregledZaIzborForm::FormShow(TObject *Sender)
@@ -159,50 +119,6 @@ void TPregledZaIzborForm::FormDeactivate(TObject *Sender)
     TIzborForm::FormDeactivate(Sender);
     if (opis_.FokusNaPoljeIzvorDokJeAktivan)
         DSPregled->SetEnabled(false);
-}
-
-void TPregledZaIzborForm::cmboPoljeChange(TObject *)
-{
-    const int index = cmboPolje->ItemIndex();
-    if (index < 0 || size_t(index) >= poljaFiltera_.size())
-        return;
-    TField *field = Lista()->FieldByName(poljaFiltera_[size_t(index)]);
-    tipPolja_ = TipPodatkaPolja(field);
-    editVrijednost->SetMaxLength(field->DisplayWidth());
-    // A date comes only from the calendar.
-    spbtnDatum->SetVisible(jeDatum(tipPolja_));
-    editVrijednost->SetReadOnly(jeDatum(tipPolja_));
-}
-
-void TPregledZaIzborForm::editVrijednostChange(TObject *) { PromjenaFiltera(); }
-
-void TPregledZaIzborForm::spbtnFilterClick(TObject *)
-{
-    PromjenaFiltera();
-    if (cmboPolje->CanFocus())
-        cmboPolje->SetFocus();
-}
-
-void TPregledZaIzborForm::spbtnDatumClick(TObject *)
-{
-    istici(false);
-    TDateTime date = Now();
-    const bool chosen = IzaberiDatum(date);
-    istici(true);
-    if (chosen)
-        editVrijednost->SetText(DateTimeToStr(date));
-}
-
-void TPregledZaIzborForm::PromjenaFiltera()
-{
-    TDataSet *list = Lista();
-    const int index = cmboPolje->ItemIndex();
-    const String value = editVrijednost->Text();
-    list->SetFiltered(false);
-    if (index < 0 || size_t(index) >= poljaFiltera_.size() || !spbtnFilter->Down() || value.IsEmpty())
-        return;
-    list->SetFilter(UvjetFilteraPolja(poljaFiltera_[size_t(index)], tipPolja_, value));
-    list->SetFiltered(true);
 }
 
 namespace pregled {

@@ -6,8 +6,10 @@
 // description and in small handlers of their own; each pick routine positions the list on the
 // caller's code, shows the window modally and frees it.
 
-#include "platform/db/dbcommon.h"
+#include "shell/FilterPoPolju.h"
 #include "shell/IzborForm.h"
+
+#include <memory>
 
 class TCheckBox;
 class TComboBox;
@@ -37,6 +39,7 @@ public:
     TDataSource *DSPregled;
     TDataSource *DSBrojSlogova;
     TPanel *FilterPanel;
+    // The filter bar's controls.
     TLabel *lblPolje;
     TComboBox *cmboPolje;
     TLabel *lblVrijednost;
@@ -55,11 +58,6 @@ public:
     void FormShow(TObject *Sender) override;
     void FormActivate(TObject *Sender) override;
     void FormDeactivate(TObject *Sender) override;
-    void cmboPoljeChange(TObject *Sender);
-    void editVrijednostChange(TObject *Sender);
-    void spbtnFilterClick(TObject *Sender);
-    void spbtnDatumClick(TObject *Sender);
-    void PromjenaFiltera();
     // Widens or narrows the list, each member with a check box its own way.
     virtual void CheckBox1Click(TObject *) {}
 
@@ -68,9 +66,7 @@ private:
     void gradiBrojac();
 
     const TOpisPregleda &opis_;
-    // The field behind each entry of cmboPolje, and the data type of the chosen one.
-    std::vector<String> poljaFiltera_;
-    TFieldType tipPolja_ = ftUnknown;
+    std::unique_ptr<TFilterPoPolju> filter_;
 };
 
 namespace pregled {
