@@ -1,5 +1,6 @@
 #include "healthcare/EntryPoints.h"
 
+#include "healthcare/LijecTim.h"
 #include "healthcare/StandIns.h"
 #include "healthcare/ZdrUstanove.h"
 #include "shell/EntryPoints.h"

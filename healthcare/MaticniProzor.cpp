@@ -2,7 +2,9 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
+#include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -55,7 +57,7 @@ void TMaticniProzor::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 
 void TMaticniProzor::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 {
-    if (Key == 'T' && Shift.Contains(ssAlt) && DugmeAltT && DugmeAltT->Enabled()) {
+    if (Key == 'T' && Shift.Contains(ssAlt) && DugmeAltT && DugmeAltT->Showing() && DugmeAltT->Enabled()) {
         Key = 0;
         DugmeAltT->Click();
     }
@@ -115,6 +117,20 @@ TDBEdit *TMaticniProzor::Sifra(TWinControl *parent, const char *labela, const ch
     return sifra;
 }
 
+TDBCheckBox *TMaticniProzor::Status(TWinControl *parent, const char *naslov, const char *kolona, int left)
+{
+    auto *status = new TDBCheckBox(this);
+    status->SetName("dbcbStatus");
+    status->SetParent(parent);
+    status->SetBounds(left, 10, 110, 17);
+    status->SetCaption(naslov);
+    status->SetDataSource(Izvor);
+    status->SetDataField(kolona);
+    status->SetValueChecked("1");
+    status->SetValueUnchecked("0");
+    return status;
+}
+
 TEdit *TMaticniProzor::Prikaz(TWinControl *parent, int left, int top, int width)
 {
     auto *e = new TEdit(this);
@@ -127,4 +143,23 @@ TEdit *TMaticniProzor::NazivDesno(TSpeedButton *dugme)
 {
     const int left = dugme->Left() + dugme->Width() + 4;
     return Prikaz(dugme->Parent(), left, dugme->Top(), dugme->Parent()->ClientWidth() - left - 8);
+}
+
+TDBGrid *TMaticniProzor::Tabela(TWinControl *parent, TDataSource *izvor, std::initializer_list<TKolona> kolone)
+{
+    auto *grid = new TDBGrid(this);
+    grid->SetParent(parent);
+    grid->SetAlign(alClient);
+    grid->SetReadOnly(true);
+    grid->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
+                      dgAlwaysShowSelection});
+    grid->SetColor(SivaPozadina);
+    grid->SetDataSource(izvor);
+    for (const TKolona &k : kolone) {
+        TColumn *column = grid->Columns()->Add();
+        column->SetFieldName(k.Polje);
+        column->Title()->SetCaption(k.Naslov);
+        column->SetWidth(k.Sirina);
+    }
+    return grid;
 }

@@ -13,7 +13,9 @@
 #include <functional>
 #include <initializer_list>
 
+class TDBCheckBox;
 class TDBEdit;
+class TDBGrid;
 class TDataSet;
 class TDataSource;
 class TEdit;
@@ -66,14 +68,24 @@ protected:
     // A code with its pick button right of it, sharing its Tag (F9 in the code presses it).
     TDBEdit *Sifra(TWinControl *parent, const char *labela, const char *ime, const char *kolona, int top, int width,
                    int tag, const char *hint, TSpeedButton *&dugme);
+    // The row's active ("1") or inactive ("0") status, a check box at the top line.
+    TDBCheckBox *Status(TWinControl *parent, const char *naslov, const char *kolona, int left);
     // A grey box that only shows, and one right of a pick button to its parent's right margin.
     TEdit *Prikaz(TWinControl *parent, int left, int top, int width);
     TEdit *NazivDesno(TSpeedButton *dugme);
+    // A grey grid that only shows the source's rows, filling the parent: its columns' fields,
+    // titles and widths.
+    struct TKolona {
+        const char *Polje;
+        const char *Naslov;
+        int Sirina;
+    };
+    TDBGrid *Tabela(TWinControl *parent, TDataSource *izvor, std::initializer_list<TKolona> kolone);
 
     // Where the input column starts.
     int LijeviRub = 136;
     TOpisSnimanja Snimanje;
-    // Pressed by Alt+T while it is enabled.
+    // Pressed by Alt+T while it shows and is enabled.
     TSpeedButton *DugmeAltT = nullptr;
 
 private:

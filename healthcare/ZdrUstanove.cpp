@@ -38,15 +38,7 @@ Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->Zdr
     TPanel *p = PodaciPanel;
     dbeSifra = Sifra(p, "Šifra *", "dbeSifra", "ZDRU_ID", 8, 70, 1, "Izbor iz šifarnika zdravstvenih ustanova",
                      spbtnSifra);
-    dbcbStatus = new TDBCheckBox(this);
-    dbcbStatus->SetName("dbcbStatus");
-    dbcbStatus->SetParent(p);
-    dbcbStatus->SetBounds(L + 150, 10, 110, 17);
-    dbcbStatus->SetCaption("Slog aktivan");
-    dbcbStatus->SetDataSource(DSZdrUst);
-    dbcbStatus->SetDataField("ZDRU_STATUS");
-    dbcbStatus->SetValueChecked("1");
-    dbcbStatus->SetValueUnchecked("0");
+    dbcbStatus = Status(p, "Slog aktivan", "ZDRU_STATUS", L + 150);
 
     SifraPanel = NoviPanel(this, p, alNone, 40);
     SifraPanel->SetBounds(0, 32, 500, 40);

@@ -46,6 +46,8 @@ void keysOneByOne(const std::vector<std::string> &names);
 void type(const std::string &utf8);
 // Clicks the left button at a point of the window's client area.
 void click(Window window, int x, int y);
+// Asks the window to close, as a window manager does for its title bar's close button.
+void closeWindow(Window window);
 
 // The top-level windows from the bottom of the stack to its top.
 std::vector<Window> stackingOrder();

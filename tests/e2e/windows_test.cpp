@@ -421,6 +421,33 @@ const WindowPath paths[] = {
      "select zdru_naziv || ' / ' || vrstaust_vust_id || ' / ' || korisnik from developer.zdrustanove "
      "where zdru_id = '0770501'",
      "Apoteka za provjeru / 5 / OPERATER"},
+    {"LjekarskeKomisije1", "ljekarske-komisije",
+     [] {
+         keys({"F6"});  // a new commission of the operator's unit: its kind takes the keyboard
+         type("7");
+         keys({"shift+Tab"});  // back to the description
+         type("Komisija za provjeru");
+         keys({"F8"});
+         settle();
+         keysOneByOne({"Tab", "Tab", "Tab"});  // past the kind and the unit to "Članovi komisije"
+         keys({"space"});  // today's members, none yet
+         settle();
+         keys({"alt+t"});  // a new member of this commission
+         const Window clanovi = dialog("^Ljekari i komisije$");
+         type("1203975175001");  // nobody the fund knows: the name is typed
+         keys({"Return"});
+         type("Član za provjeru");
+         keys({"F8"});
+         settle();
+         screenshot("ljekarske-komisije-clan");
+         closeWindow(clanovi);
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Ljekari i komisije$"));
+         focus(waitForWindow(programPid(), MainTitle));
+         settle();
+     },
+     "select t.ltim_opis || ' / ' || c.ltim_nazivclana || ' / ' || c.korisnik from developer.lijtim t "
+     "join developer.lijecnici_lijtim c on c.lijtim_ltim_id = t.ltim_id where t.ltim_id = '1010107'",
+     "Komisija za provjeru / Član za provjeru / OPERATER"},
     {"Komitenti1", "komitenti",
      [] {
          keys({"F6"});  // a new client, the code's field takes the keyboard
