@@ -122,6 +122,10 @@ public:
     TPaintClientEvent OnPaintClient;
 
 protected:
+    // The form became the active one, or stopped being it: each fires its event; overrides that
+    // add their own work call the base.
+    virtual void Activate();
+    virtual void Deactivate();
     void peerResized(int width, int height) override;
     void setText(const String &text) override;
     void applyBounds() override;

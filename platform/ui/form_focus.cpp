@@ -120,8 +120,12 @@ void TCustomForm::setActive(bool active)
     if (active_ == active)
         return;
     active_ = active;
-    Application->SafeCall(this, [&] { fire(active ? OnActivate : OnDeactivate, this); });
+    Application->SafeCall(this, [&] { active ? Activate() : Deactivate(); });
 }
+
+void TCustomForm::Activate() { fire(OnActivate, this); }
+
+void TCustomForm::Deactivate() { fire(OnDeactivate, this); }
 
 bool TCustomForm::dialogKey(WORD key)
 {
