@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class TRepCustomCancelDialog;
 class TRepDrawCommand;
 class TRepPage;
 class TRepPublisher;
@@ -35,6 +36,8 @@ public:
     bool SkipDrawing() const { return skipDrawing_; }
     bool PageInRange() const { return pageInRange_; }
     int LanguageIndex = EnglishLanguageBase;
+    // Shows the device's progress while it prints; none without a dialog.
+    TRepCustomCancelDialog *CancelDialog = nullptr;
 
     TNotifyEvent OnCancelJob;
     TNotifyEvent OnPageRequest;
@@ -85,7 +88,7 @@ public:
 
 protected:
     // The publisher is going away.
-    void publisherGone();
+    virtual void publisherGone();
     friend class TRepPublisher;
 
 private:

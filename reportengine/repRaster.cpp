@@ -6,8 +6,10 @@
 #include "reportengine/repMeasure.h"
 #include "reportengine/repUnits.h"
 #include "reportengine/repUtils.h"
+#include "reportengine/repWrap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -123,6 +125,67 @@ bool RasterDrawCommand(TRepDrawCommand *Command, const TRepRasterTarget &Target)
     return true;
 }
 
+namespace {
+
+// The screen's font for a text: a font that prints in place of a screen font, its height
+// scaled with the page; a height that rounds to nothing is one pixel.
+int screenFontHeight(TRepDrawText *command, double scaleY)
+{
+    const int height = -int(Round(command->Font()->Size() * double(ScreenPixelsPerInch) / 72));
+    const int scaled = int(Round(height * scaleY));
+    return scaled == 0 ? -1 : scaled;
+}
+
+// Pixel heights of any size: the canvas's font counts its height at 72 pixels per inch, where a
+// point is a pixel.
+void setPixelHeight(TFont *font, int height)
+{
+    font->SetPixelsPerInch(72);
+    font->SetHeight(height);
+}
+
+int shrunk(int height) { return height < 0 ? height + 1 : height - 1; }
+
+// Fits a memo of several lines into its rectangle on the screen: the font shrinks, pixel by
+// pixel, until each line but the last is as wide as the rectangle; the lines share the height
+// when that is near their own, else the leading and then the font give way. Answers the line
+// height and how many lines are drawn.
+void fitMemo(TCanvas *canvas, const std::vector<String> &lines, const std::vector<int> &stops, const TRect &rect,
+             int leading, int &lineHeight, size_t &shown)
+{
+    TFont *font = canvas->Font();
+    int height = font->Height();
+    TRepCanvasMeasurer measurer(canvas);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        measurer.SetFont(font);
+        while (std::abs(height) > 1 && TextExceedsWidth(lines[i], rect.Width(), &measurer, stops)) {
+            height = shrunk(height);
+            setPixelHeight(font, height);
+            measurer.SetFont(font);
+        }
+    }
+    const int count = int(lines.size());
+    lineHeight = canvas->TextMetrics().Height + leading;
+    const int shared = int(Round(double(rect.Height()) / count));
+    if (std::abs(shared - lineHeight) <= lineHeight / 10.0) {
+        lineHeight = shared;
+        return;
+    }
+    while (rect.Height() / count < lineHeight && std::abs(height) > 1) {
+        if (leading > 0) {
+            --leading;
+        } else {
+            height = shrunk(height);
+            setPixelHeight(font, height);
+        }
+        lineHeight = canvas->TextMetrics().Height + leading;
+    }
+    if (rect.Height() / count < lineHeight)
+        shown = size_t(std::max(0, rect.Height() / std::max(1, lineHeight) + 1));
+}
+
+}  // namespace
+
 void RasterDrawText(TRepDrawText *Command, const TRepRasterTarget &Target)
 {
     TCanvas *canvas = Target.Canvas;
@@ -134,18 +197,32 @@ void RasterDrawText(TRepDrawText *Command, const TRepRasterTarget &Target)
             for (int &stop : stops)
                 stop = int(Round(stop * Target.ZoomX));
     }
-    if (!canvas->Font()->SameAs(*Command->Font()))
+    if (Target.Screen) {
         canvas->Font()->Assign(Command->Font());
+        canvas->Font()->SetName(PrinterSafeFontName(Command->Font()->Name()));
+        setPixelHeight(canvas->Font(), screenFontHeight(Command, Target.ZoomY));
+    } else if (!canvas->Font()->SameAs(*Command->Font())) {
+        canvas->Font()->Assign(Command->Font());
+    }
     const TTextMetric metric = canvas->TextMetrics();
-    const int lineHeight =
-        metric.Height + (Command->IsMemo ? Target.Pixels(Command->Leading, true) : metric.ExternalLeading);
+    // The screen keeps a memo's leading at its size on paper.
+    const int leading = !Command->IsMemo ? metric.ExternalLeading
+                        : Target.Screen
+                            ? int(Trunc(MMThousandthsToUnits(Command->Leading, utScreenPixels, true, nullptr)))
+                            : Target.Pixels(Command->Leading, true);
+    int lineHeight = metric.Height + leading;
 
     TRect rect = Command->GetDrawRect();
     if (Command->AutoSize && !Command->WordWrap && !Command->Text.IsEmpty() && rect.Height() < lineHeight)
         rect.Bottom = rect.Top + lineHeight;
     const std::vector<String> lines = linesOf(Command);
+    size_t shown = lines.size();
+    if (Target.Screen && Command->IsMemo && lines.size() > 1)
+        fitMemo(canvas, lines, stops, rect, leading, lineHeight, shown);
+    // A font that came down to a pixel draws its lines as they are, within the rectangle.
+    const bool tabbed = Command->IsMemo && !(Target.Screen && std::abs(canvas->Font()->Height()) <= 1);
     const auto widthOf = [&](const String &line) {
-        return Command->IsMemo ? canvas->TabbedTextWidth(line, stops) : canvas->TextWidth(line);
+        return tabbed ? canvas->TabbedTextWidth(line, stops) : canvas->TextWidth(line);
     };
     if (Command->AutoSize && !lines.empty()) {
         int widest = 0;
@@ -167,7 +244,8 @@ void RasterDrawText(TRepDrawText *Command, const TRepRasterTarget &Target)
     }
     canvas->Brush()->SetStyle(bsClear);
 
-    for (size_t i = 0; i < lines.size(); ++i) {
+    shown = std::min(shown, lines.size());
+    for (size_t i = 0; i < shown; ++i) {
         const String &line = lines[i];
         const int y = rect.Top + int(i) * lineHeight;
         int x = rect.Left;
@@ -175,12 +253,18 @@ void RasterDrawText(TRepDrawText *Command, const TRepRasterTarget &Target)
             x = rect.Right - widthOf(line);
         else if (Command->Alignment == taCenter)
             x = rect.Left + int(Round((rect.Width() - widthOf(line)) / 2.0L - (Target.Screen ? 0 : 0.5L)));
-        if (Command->IsMemo)
+        if (tabbed)
             canvas->TabbedTextOut(x, y, line, stops);
-        else if (Target.Screen && Command->AutoSize)
+        else if (Target.Screen && Command->AutoSize && !Command->IsMemo)
             canvas->TextOut(x, y, line);
         else
             canvas->TextRect(rect, x, y, line);
+    }
+    // On the screen a text that sizes itself tells where it went, for clicks on it.
+    if (Target.Screen && Command->AutoSize) {
+        Command->DrawLeft = rect.Left;
+        Command->DrawRight = rect.Right;
+        Command->DrawBottom = Command->DrawTop + int(shown) * lineHeight;
     }
 }
 

@@ -3,9 +3,11 @@
 //   repdemo units VALUE UNIT           a measure in every unit
 //   repdemo wrap [options] [TEXT]      text broken into lines and pages
 //   repdemo page [--dpi N] NAME        a page of every kind of command, as NAME.pdf and NAME.png
+//   repdemo preview [--pages N] [--two-pass]
+//                                      that page and N-1 more in the preview, printable
 //
 // Numbers are written and read with a decimal point. Text is measured at the screen's
-// resolution, without a display.
+// resolution, without a display but for the preview.
 
 #include "reportengine/tools/repdemo.h"
 
@@ -23,6 +25,7 @@ struct Command {
     const char *name;
     const char *usage;
     int (*run)(const DemoArgs &);
+    bool screen = false;  // it shows windows
 };
 
 const Command Commands[] = {
@@ -33,6 +36,9 @@ const Command Commands[] = {
      DemoWrap},
     {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png",
      DemoPage},
+    {"preview", "preview [--pages N] [--two-pass]\n"
+     "                              that page and N-1 more (3 in all) in the preview, printable",
+     DemoPreview, true},
 };
 
 void usage()
@@ -62,8 +68,9 @@ int main(int argc, char **argv)
     if (!command)
         return DemoUsageError(std::string("unknown command: ") + argv[1]);
 
-    // Fonts need the graphics system, which needs no display here.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Fonts need the graphics system, which needs no display but for windows.
+    if (!command->screen)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication::Initialize(argc, argv);
     ScopedFormatSettings settings;
     FormatSettings().DecimalSeparator = u'.';

@@ -10,6 +10,7 @@ using DemoArgs = std::vector<std::string>;
 int DemoUnits(const DemoArgs &args);
 int DemoWrap(const DemoArgs &args);
 int DemoPage(const DemoArgs &args);
+int DemoPreview(const DemoArgs &args);
 
 // Writes the message and the command's usage to standard error; returns the exit code 2.
 int DemoUsageError(const std::string &message);
