@@ -61,7 +61,7 @@ void TRepScreenDevice::ClearPage()
         page_.SetPrinterSetup(report->PrinterSetup());
     bitmap_.SetSize(viewer_->Width(), viewer_->Height());
     LayoutPage();
-    viewer_->Invalidate();
+    viewer_->PaintBox()->Invalidate();
 }
 
 void TRepScreenDevice::ComputeZoom()
@@ -185,7 +185,7 @@ void TRepScreenDevice::ReceivePage(TRepPage *Page)
         LayoutPage();
         if (viewer_) {
             viewer_->UpdateScrollBars();
-            viewer_->Invalidate();
+            viewer_->PaintBox()->Invalidate();
         }
         SetStatus(page_.GetPageText());
         if (viewer_)

@@ -131,6 +131,9 @@ void TDemoProducer::printOnPrinter()
             cancel->StartCloseTimer();
         };
         cancel->ShowModalDialog();
+        // The dialog frees itself once the program is back in its loop, after the device.
+        cancel->OnFormDestroy = nullptr;
+        device.CancelDialog = nullptr;
     } else {
         Publisher()->Publish();
     }
