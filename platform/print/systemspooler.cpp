@@ -65,6 +65,9 @@ protected:
         printer().setPageSize(layout.pageSize());
         printer().setPageOrientation(layout.orientation());
         printer().setPageMargins(printer().pageLayout().minimumMargins(), printer().pageLayout().units());
+        // Copies and sides are the job's: a page of a running job takes only its paper.
+        if (printer().printerState() == QPrinter::Active)
+            return;
         if (mode.Fields & DM_COPIES)
             printer().setCopyCount(std::max(1, mode.Copies));
         // Collated copies are printed by the engine, one run after the other.
