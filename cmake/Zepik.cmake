@@ -28,7 +28,10 @@ function(zepik_test name)
   # both sides, also in the hours when the machine's own zone is still on the day before.
   set(env "QT_QPA_PLATFORM=offscreen" "ZEPIK_TEST_DB_ENV=${ZEPIK_TEST_DB_ENV}"
           "ZEPIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "ZEPIK_BINARY_DIR=${PROJECT_BINARY_DIR}"
-          "TZ=Europe/Sarajevo" "ZEPIK_TEST_CUPS_ENV=${ZEPIK_TEST_CUPS_ENV}")
+          "TZ=Europe/Sarajevo")
+  if(ARG_PRINTERS)
+    list(APPEND env "ZEPIK_TEST_CUPS_ENV=${ZEPIK_TEST_CUPS_ENV}")
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -29,9 +29,8 @@ const PrintQueue &printQueue()
 void useTestScheduler()
 {
     const char *path = std::getenv("ZEPIK_TEST_CUPS_ENV");
-    if (!path || !*path || !fs::exists(path))
-        return;
-    setenv("CUPS_SERVER", printQueue().server.c_str(), 1);
+    if (path && *path)
+        setenv("CUPS_SERVER", printQueue().server.c_str(), 1);
 }
 
 std::vector<PrintQueue::Job> PrintQueue::arrived() const

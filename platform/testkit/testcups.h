@@ -31,8 +31,8 @@ struct PrintQueue {
 // The fixture's queue; throws when ZEPIK_TEST_CUPS_ENV names no running scheduler.
 const PrintQueue &printQueue();
 
-// Points the program's printing at the fixture's scheduler (before anything asks CUPS), when
-// the test runs beside it. testmain calls it.
+// Points the program's printing at the fixture's scheduler (before anything asks CUPS) in a
+// test program marked PRINTERS, which ctest gives ZEPIK_TEST_CUPS_ENV. testmain calls it.
 void useTestScheduler();
 
 }  // namespace testkit
