@@ -1,5 +1,7 @@
 #include "finance/DMFinansijeUpiti.h"
 
+#include "finance/PregledStavkiIzvoda.h"
+
 #include <tuple>
 
 namespace {
@@ -28,37 +30,16 @@ const std::vector<TUpis> NoviIzvod = {
 const std::vector<const char *> IznosiIzvoda = {"izv_iznosdug", "izv_iznospot", "izv_pocbilkon", "izv_zavbilkon"};
 const std::vector<const char *> IznosiStavkiIzvoda = {"stav_iznosdug", "stav_iznospot"};
 
-// The statement-items browse: one select per kind of party, joined by the item's client code.
+// The statement-items browse of every kind of client.
 std::vector<String> pregledStavkiIzvoda()
 {
-    const struct {
-        const char *vrste[2];
-        const char *tabela;
-        const char *kljuc;
-        const char *naziv;
-    } strane[] = {
-        {{"EA%", "AA%"}, "obveznici", "obv_id", "K.obv_naziv"},
-        {{"EB%", "AB%"}, "zdrustanove", "zdru_id", "K.zdru_naziv"},
-        {{"EC%", "AC%"}, "orgjedinice", "orgjed_id", "K.orgjed_naziv"},
-        {{"ED%", "AD%"}, "osiguranici", "osig_id", "K.osig_prezime || ' ' || K.osig_ime"},
-        {{"EE%", "AE%"}, "komitenti", "kom_id", "K.kom_opis"},
-    };
     std::vector<String> sql;
-    for (const auto &s : strane) {
+    for (TVrstaKomitenta vrsta : {TVrstaKomitenta::Obveznik, TVrstaKomitenta::ZdrUstanova, TVrstaKomitenta::OrgJedinica,
+                                  TVrstaKomitenta::Osiguranik, TVrstaKomitenta::Komitent}) {
         if (!sql.empty())
             sql.push_back("union all");
-        sql.insert(sql.end(),
-                   {"select head.izv_id, head.izv_broj, head.izv_transracunzzo Racun_Org_jed,",
-                    "stavke.vrstedok_dokv_id Vrsta_dokumenta, vrstedok.dokv_naziv_b nazivDok,",
-                    String("stavke.komitenti_kom_id Komitent, ") + s.naziv + " Zdr_ustanova,",
-                    "stavke.stav_transracunkom Racun_komitenta, stavke.stav_opis Opis,",
-                    "stavke.stav_iznosdug Dugovno, stavke.stav_iznospot Potrazno,",
-                    "stavke.dokumenti_dok_id broj_dokumenta, head.izv_izvoddatum Datum_uplate",
-                    String("from izvod_stavke stavke, izvod_head head, vrstedok, ") + s.tabela + " K",
-                    "where stavke.izvod_head_izv_id = head.izv_id and stavke.vrstedok_dokv_id = vrstedok.dokv_id",
-                    String("and stavke.komitenti_kom_id = K.") + s.kljuc + " (+)",
-                    String("and (stavke.vrstedok_dokv_id like '") + s.vrste[0] + "' or stavke.vrstedok_dokv_id like '" +
-                        s.vrste[1] + "')"});
+        for (const String &red : PregledStavkiIzvoda(vrsta))
+            sql.push_back(red);
     }
     return sql;
 }

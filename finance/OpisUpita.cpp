@@ -6,15 +6,15 @@
 #include "platform/db/fieldtypes.h"
 #include "shell/ModulSaQueryima.h"
 
-namespace {
-
-void prikaziIznose(TDataSet *DataSet, const std::vector<const char *> &polja)
+void PrikaziIznose(TDataSet *DataSet, const std::vector<const char *> &polja)
 {
     FormatSettings().CurrencyString = "KM";
     for (const char *polje : polja)
         if (auto *iznos = dynamic_cast<TFloatField *>(DataSet->FieldByName(polje)))
             iznos->SetCurrency(true);
 }
+
+namespace {
 
 void dozvoliZnakove(TDataSet *DataSet, const std::vector<const char *> &polja, const String &znakovi)
 {
@@ -68,7 +68,7 @@ TOCIQuery *NapraviUpit(TComponent *owner, TIzvorVrijednosti &izvor, const TOpisU
         upit->AfterOpen = [&izvor, iznosi = opis.Iznosi, znakovi = opis.ZnakoviIznosa,
                            cifre = opis.SamoCifre](TDataSet *DataSet) {
             if (!iznosi.empty())
-                prikaziIznose(DataSet, iznosi);
+                PrikaziIznose(DataSet, iznosi);
             dozvoliZnakove(DataSet, znakovi, izvor.ZnakoviIznosa());
             dozvoliZnakove(DataSet, cifre, "0123456789");
         };

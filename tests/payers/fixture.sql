@@ -125,3 +125,35 @@ values (990601, 990601, 'AA', '4299600000001', 500.00, 0, date '2031-01-01', dat
        (990604, 990601, 'AA', '4299600000002', 200.00, 0, date '2031-03-01', date '2031-03-31', '712111', 'DEVELOPER', date '2031-12-16'),
        (990605, 990601, 'AA', '4299600000009', 150.00, 0, date '2031-03-01', date '2031-03-31', '712111', 'DEVELOPER', date '2031-12-16'),
        (990606, 990601, 'AA', '4299699999999', 56.00, 0, date '2031-03-01', date '2031-03-31', '712111', 'DEVELOPER', date '2031-12-16');
+
+-- Statements of March 2004 for the statement browses: one item of every kind of client on the
+-- 5th, made from a RAS file at midnight and typed in at 23:59 (with a person no one knows),
+-- payments of the days around, and a statement without items. O'Neil Trade pays; Obrt Oaza is
+-- no longer active.
+insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
+                       orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
+  ('4299800000001', '4299800001', 'O''Neil Trade d.o.o.', 'ONEIL', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2003-12-01 08:00:00'),
+  ('4299800000002', '4299800002', 'Obrt Oaza', 'OAZA', 'PRL', '41200', '070', '10900', '0', '0', '0', 'DEVELOPER', timestamp '2003-12-01 08:00:00');
+insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, valute_val_id,
+                        ras_izvod, korisnik, sysdatum) values
+  (990801, 'BAN06504.ras', timestamp '2004-03-05 00:00:00', '10900', '1020500000098851', 4, '1', 'DEVELOPER', date '2004-03-05'),
+  (990802, '0402', timestamp '2004-03-05 23:59:00', '10900', '1830000210012563', 4, '0', 'DEVELOPER', date '2004-03-05'),
+  (990803, 'BAN06404.ras', timestamp '2004-03-04 23:59:59', '10900', '1020500000098851', 4, '1', 'DEVELOPER', date '2004-03-04'),
+  (990804, 'BAN06604.ras', date '2004-03-06', '10900', '1020500000098851', 4, '1', 'DEVELOPER', date '2004-03-06'),
+  (990805, '0405', date '2004-03-10', '10900', '1830000210012563', 4, '0', 'DEVELOPER', date '2004-03-10');
+insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom, stav_opis,
+                          stav_iznospot, stav_iznosdug, opcine_opc_id, vrsteprihoda_prv_id, dokumenti_dok_id, korisnik,
+                          sysdatum) values
+  (990801, 990801, 'AA', '4299800000001', '1610000000000001', 'Doprinos 02/2004', 100.00, 0, '077', '712111', null, 'DEVELOPER', date '2004-03-05'),
+  (990802, 990801, 'AB', '0650101', '1020500000000002', 'Povrat', 0, 1.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990803, 990801, 'AC', '10900', '1020500000098851', 'Prenos', 0, 2.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990804, 990801, 'AD', '9902000000001', null, 'Refundacija', 0, 3.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990805, 990801, 'AE', 'K00001', '3380000000000005', 'Pomagala', 0, 4.00, null, null, 77, 'DEVELOPER', date '2004-03-05'),
+  (990811, 990802, 'EA', '4299800000002', '1610000000000002', 'Doprinos 01/2004', 11.00, 0, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990812, 990802, 'EB', '0650101', null, 'Faktura BB-04-1', 0, 12.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990813, 990802, 'EC', '10900', null, 'Prenos', 0, 13.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990814, 990802, 'ED', '9902000000002', null, 'Refundacija', 0, 14.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990815, 990802, 'ED', '9999999999999', null, 'Nepoznato lice', 0, 15.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990816, 990802, 'EE', 'K00002', null, 'Pomagala', 0, 16.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
+  (990821, 990803, 'AA', '4299800000001', '1610000000000001', 'Doprinos 01/2004', 21.00, 0, '077', '712111', null, 'DEVELOPER', date '2004-03-04'),
+  (990831, 990804, 'AA', '4299800000002', '1610000000000002', 'Doprinos 02/2004', 31.00, 0, '065', '712132', null, 'DEVELOPER', date '2004-03-06');

@@ -7,8 +7,10 @@
 #include "codelists/DMObv.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciShowException.h"
+#include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "insured/DMPromjeneOsig.h"
+#include "payers/DMZiroRacun.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/testkit/testdb.h"
@@ -58,6 +60,8 @@ void pripremi()
     DMObv = new TDMObv(nullptr);
     DMPromjeneOsigLica = new TDMPromjeneOsigLica(nullptr);
     DMFinance = new TDMFinance(nullptr);
+    DMFakture = new TDMFakture(nullptr);
+    DMZrRacun = new TDMZrRacun(nullptr);
     // an Oracle error the windows show goes to a message box the tests can read
     SetOCIExceptionHandler([](const Exception &e) { MessageDlg(e.Message, mtError, {mbOK}); });
 }
