@@ -318,10 +318,14 @@ void TFieldDataLink::SetFieldName(const String &value)
 
 void TFieldDataLink::UpdateField()
 {
-    if (Active() && !fieldName_.IsEmpty())
+    if (Active() && !fieldName_.IsEmpty()) {
+        // A field rebuilt since (the data set was reopened) may stand where the old one did:
+        // the link takes it as new and shows its record.
+        field_ = nullptr;
         SetField(DataSet()->FieldByName(fieldName_));
-    else
+    } else {
         SetField(nullptr);
+    }
 }
 
 void TFieldDataLink::SetField(TField *value)

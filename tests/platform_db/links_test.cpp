@@ -180,3 +180,23 @@ TEST(DataSource, DisabledControlsHearOneChangeAtTheEnd)
     EXPECT_EQ(log.changes, (std::vector<std::string>{"*"}));
     EXPECT_TRUE(log.states.empty());
 }
+
+TEST(FieldDataLink, AReopenWhileControlsAreDisabledShowsTheNewFieldsRecord)
+{
+    Table t(2);
+    TDataSource source;
+    source.SetDataSet(&t.ds);
+    TFieldDataLink link;
+    int shown = 0;
+    link.OnDataChange = [&](TObject *) { ++shown; };
+    link.SetDataSource(&source);
+    link.SetFieldName("NAZIV");
+    shown = 0;
+    t.ds.DisableControls();
+    t.ds.Close();
+    t.ds.Open();
+    t.ds.EnableControls();
+    // the new field may live where the old one did: the link reads its record all the same
+    EXPECT_EQ(link.Field(), t.F("NAZIV"));
+    EXPECT_EQ(shown, 1);
+}
