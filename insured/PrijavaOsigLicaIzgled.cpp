@@ -4,6 +4,7 @@
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "dataaccess/OciQuery.h"
 #include "insured/DMZaPrijavuOsigLica.h"
+#include "insured/GradnjaPolja.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -26,42 +27,10 @@ enum TTag {
     tagOrgJedinica, tagDatumRodjenja, tagStupanjeNaRad, tagPrestanakRada, tagDatumPrijave, tagDatumOdjave
 };
 
-TLabel *natpis(TComponent *owner, TWinControl *parent, const String &tekst, int left, int top, int width,
-               TWinControl *polje)
-{
-    auto *label = new TLabel(owner);
-    label->SetParent(parent);
-    label->SetAutoSize(false);
-    label->SetBounds(left, top + 3, width, 14);
-    label->SetCaption(tekst);
-    label->SetFocusControl(polje);
-    return label;
-}
-
-TDBEdit *dbPolje(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor, const char *kolona,
-                 int left, int top, int width, int tag = 0)
-{
-    auto *edit = new TDBEdit(owner);
-    edit->SetName(ime);
-    edit->SetParent(parent);
-    edit->SetBounds(left, top, width, 21);
-    edit->SetDataSource(izvor);
-    edit->SetDataField(kolona);
-    edit->Tag = tag;
-    return edit;
-}
-
-// The read-only box beside a code that shows its name.
-TEdit *naziv(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width)
-{
-    auto *edit = new TEdit(owner);
-    edit->SetName(ime);
-    edit->SetParent(parent);
-    edit->SetBounds(left, top, width, 21);
-    edit->SetReadOnly(true);
-    edit->SetTabStop(false);
-    return edit;
-}
+using polja::datum;
+using polja::dbPolje;
+using polja::natpis;
+using polja::naziv;
 
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int tag,
                     const String &hint = "", const String &natpis = "...", int width = 22)
@@ -77,19 +46,6 @@ TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, int
         button->SetShowHint(true);
     }
     return button;
-}
-
-TDBDateEdit *datum(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor, const char *kolona,
-                   int left, int top, int tag)
-{
-    auto *edit = new TDBDateEdit(owner);
-    edit->SetName(ime);
-    edit->SetParent(parent);
-    edit->SetBounds(left, top, 90, 21);
-    edit->SetDataSource(izvor);
-    edit->SetDataField(kolona);
-    edit->Tag = tag;
-    return edit;
 }
 
 TDataSource *izvor(TComponent *owner, const char *ime, TDataSet *dataSet)
@@ -280,18 +236,7 @@ void TPrijavaOsigLicaForm::gradiNosioca()
                              tagDatumRodjenja);
     natpis(this, p, "Datum rođenja", 8, 104, 118, dbeDatumRodjenja);
     spbtnDatumRodjenja = dugme(this, p, "spbtnDatumRodjenja", 222, 104, tagDatumRodjenja);
-    rgSpol = new TDBRadioGroup(this);
-    rgSpol->SetName("rgSpol");
-    rgSpol->SetParent(p);
-    rgSpol->SetBounds(130, 128, 220, 38);
-    rgSpol->SetCaption("Spol");
-    rgSpol->SetColumns(2);
-    rgSpol->Items()->Add("Muško");
-    rgSpol->Items()->Add("Žensko");
-    rgSpol->Values()->Add("M");
-    rgSpol->Values()->Add("Z");
-    rgSpol->SetDataSource(DSPrivOsigLice);
-    rgSpol->SetDataField("OSIG_SPOL");
+    rgSpol = polja::spol(this, p, "Spol", DSPrivOsigLice, 130, 128, 220, 38);
 
     constexpr int L = 560;  // the right column's fields
     dbeDrzava = dbPolje(this, p, "dbeDrzava", DSPrivOsigLice, "DRZAVE_DRZ_ID", L, 8, 40, tagDrzava);
