@@ -1,11 +1,39 @@
 #pragma once
-// The data module of the domestic insured-person card; created at start-up.
+// The data module of the domestic insured-person card: the person (found only when he has a
+// domestic registration row), his domestic registrations in force, the numbers the card's
+// personal number completes itself from, all his registrations, his latest registration and the
+// other persons of a registration. Its manager carries the card's writes; outside a change every
+// row commits by itself. Created at start-up.
 
+#include "insured/UpitiKartona.h"
 #include "platform/ui/datamodule.h"
+
+class TDataSet;
+class TOCIQuery;
+class TOCITransactionManager;
+class TOCIUpdateSQL;
 
 class TDMOsiguranaLica : public TDataModule {
 public:
     explicit TDMOsiguranaLica(TComponent *AOwner);
+
+    TOCITransactionManager *TMOsigLica;
+    TOCIQuery *OsigLicaQuery;
+    TOCIUpdateSQL *UpdateOsigLica;
+    TOCIQuery *TrajOsigQuery;
+    TOCIQuery *NadjiPrviQuery;
+    TOCIQuery *SvePrijaveOsigLicaQuery;
+    TOCIQuery *DatumZadnjePrijaveQuery;
+    TOCIQuery *PrikazClanovaQuery;
+
+    void OsigLicaQueryAfterOpen(TDataSet *DataSet);
+    // A row inserted or put into edit carries the workstation's time until its accept sets the
+    // server's.
+    void OsigLicaQueryNewRecord(TDataSet *DataSet);
+    void OsigLicaQueryAfterPost(TDataSet *DataSet);
+    void TrajOsigQueryAfterOpen(TDataSet *DataSet);
+
+    TUpitiKartona Upiti() const;
 };
 
 extern TDMOsiguranaLica *DMOsiguranaLica;

@@ -2,6 +2,7 @@
 
 #include "insured/DMPromjeneOsig.h"
 #include "insured/PrijavaOsigLica.h"
+#include "insured/kartice.h"
 #include "insured/StandIns.h"
 #include "shell/EntryPoints.h"
 

@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(Tlickart, "Lični karton za osigurano lice");
 STAND_IN_FORM(TPrijavaDetasiranihLicaForm, "Prijava detaširanih osiguranih lica");
 STAND_IN_FORM(TPrijavaInoOsiguranikaForm, "Prijava ino osiguranika i članova porodice");
 STAND_IN_FORM(TKartonInoOsiguranikaForm, "Lični karton za ino osiguranike i članove njihovih porodica");

@@ -165,6 +165,25 @@ void zaduzenjaIUplate()
     EXPECT_GT(zelenih, 1000) << "\"Stanje:\" 250 in green";
 }
 
+// "Lični karton za osigurano lice": a holder loaded by his number, his street corrected with
+// Shift+Ctrl+I and accepted; the accept journals the field.
+const std::string KartonOsoba = "2403975170017";
+
+void kartonOsiguranika()
+{
+    type(KartonOsoba);  // the personal number has the keyboard
+    keys({"Return"});   // on to the surname: the person is loaded
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-osoba");
+    keysOneByOne({"alt+1", "shift+ctrl+i"});
+    click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
+    keys({"End", "shift+Home"});
+    type("Zmaja od Bosne 12");
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-ispravka");
+    keys({"F8"});  // "Prihvati"
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -194,6 +213,22 @@ const WindowPath paths[] = {
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('4299000000001', '4299000000', 'Drvoprerada d.o.o.',"
      " 'Drvoprerada', 'PRL', '01110', '10101', '1')"},
+    {"KartonDomacih1", "karton-domacih-osiguranih-lica", kartonOsiguranika,
+     "select osig_opispromjene || ' / ' || korisnik from developer.osiguranici_promjene"
+     " where osig_novi_id = '2403975170017'",
+     "OSIG_ULICAIBR: Titova 1 -> Zmaja od Bosne 12 / OPERATER", "OPERATER", nullptr,
+     // the holder at his employer since 2020
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299000000002', '4299000000', 'Elektrodistribucija d.o.o.',"
+     " 'Elektrodistrib.', 'PRL', '01110', '10101', '1');"
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,"
+     " osig_ulicaibr, osig_status, orgjedinice_orgjed_id, korisnik, sysdatum) values ('2403975170017', 'Adnan',"
+     " 'Mehić', date '1975-03-24', 'M', '070', 'Titova 1', '1', '10101', 'OPERATER', timestamp '2020-02-01 10:00:00');"
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,"
+     " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1) values ('4299000000002',"
+     " '2403975170017', '2403975170017', date '2020-02-03', date '2020-02-01', '00017', 40, 1, 'A', '10101',"
+     " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE')"},
     {"StatusiOsiguranika1", "status-osiguranika",
      [] {
          keys({"F6"});  // a new row, the code's field takes the keyboard

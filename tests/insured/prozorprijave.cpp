@@ -58,7 +58,7 @@ std::vector<std::string> tekstovi(const testkit::DialogScript &poruke)
     return t;
 }
 
-void ProzorPrijave::SetUpTestSuite()
+void okruzenje()
 {
     glavniProzor();
     if (!Localisation)
@@ -68,6 +68,19 @@ void ProzorPrijave::SetUpTestSuite()
     JezikKorisnika = 1;
     if (!DMNaziviSifri)
         DMNaziviSifri = new TDMNaziviSifri(nullptr);
+}
+
+void bezNeocekivanihPoruka(const testkit::DialogScript &poruke)
+{
+    EXPECT_EQ(poruke.pending(), 0) << "answers left for dialogs that never came";
+    if (poruke.unexpected() > 0)
+        for (const std::string &t : tekstovi(poruke))
+            ADD_FAILURE() << "dialog: " << t;
+}
+
+void ProzorPrijave::SetUpTestSuite()
+{
+    okruzenje();
     if (!DMNomenkl)
         CreateComponent(DMNomenkl, Application);
     if (!DMZaPrijavuOsiguranja)
@@ -91,10 +104,7 @@ void ProzorPrijave::TearDown()
         f->Close();
         testkit::pump();
     }
-    EXPECT_EQ(poruke.pending(), 0) << "answers left for dialogs that never came";
-    if (poruke.unexpected() > 0)
-        for (const std::string &t : tekstovi(poruke))
-            ADD_FAILURE() << "dialog: " << t;
+    bezNeocekivanihPoruka(poruke);
 }
 
 TDataSet *ProzorPrijave::prijava() const { return f->DSUnosPrijave->DataSet(); }

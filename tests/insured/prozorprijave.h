@@ -27,6 +27,12 @@ namespace prozor {
 std::string ispravan(const std::string &prvih12);
 std::string pogresan(const std::string &prvih12);
 
+// The windows' surroundings, once per program: the MDI frame, the localisation, the fixture's
+// database and modules, the operator OPERATER in the first language, the name look-ups.
+void okruzenje();
+// Fails the test for answers left unused and for dialogs no answer was queued for.
+void bezNeocekivanihPoruka(const testkit::DialogScript &poruke);
+
 // A registration row of the fixture's kind with its hours (SQL expressions for the dates).
 void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
              const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,

@@ -9,6 +9,7 @@
 #include "healthcare/StandIns.h"
 #include "insured/PrijavaOsigLica.h"
 #include "insured/StandIns.h"
+#include "insured/kartice.h"
 #include "payers/AzurirOsnoviZadu.h"
 #include "platform/core/files.h"
 #include "platform/core/rtti.h"

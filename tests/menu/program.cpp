@@ -9,6 +9,7 @@
 #include "dataaccess/OciDB.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "insured/DMOsigLica.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMZaPrijavuOsigLica.h"
 #include "platform/testkit/testclient.h"
@@ -53,6 +54,7 @@ void program()
         CreateComponent(DMOrgJed, Application);
         CreateComponent(DMZdrUstanove, Application);
         CreateComponent(DMLijecnici, Application);
+        CreateComponent(DMOsiguranaLica, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMKorisnici, Application);

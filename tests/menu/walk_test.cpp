@@ -313,11 +313,11 @@ TEST_F(MainMenuTest, OperatorKeepsTheStatusListFromTheMenu)
 TEST_F(MainMenuTest, StandInSaysItIsNotBuiltYet)
 {
     open("DEVELOPER", fullMask());
-    choose("KartonDomacih1");
+    choose("KartonInoOsiguranika1");
     auto *card = dynamic_cast<TStandInForm *>(GlavnaApForm->ActiveMDIChild());
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->ClassName(), String("Tlickart"));
+    EXPECT_EQ(card->ClassName(), String("TKartonInoOsiguranikaForm"));
     EXPECT_EQ(card->Poruka->Caption(), String("Ovaj prozor još nije izgrađen."));
-    EXPECT_EQ(card->Klasa->Caption(), String("Tlickart"));
+    EXPECT_EQ(card->Klasa->Caption(), String("TKartonInoOsiguranikaForm"));
     testkit::screenshot(GlavnaApForm, "menu-stand-in");
 }

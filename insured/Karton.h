@@ -1,0 +1,292 @@
+#pragma once
+// The insured-person card: one person at a time, found by his personal number, with his data
+// over a page control of tabs. The header and the person's tab (with the person's correction
+// and its field journal), the type-ahead of the personal number, the registrations in force, the
+// tab frame that fills a tab only when it is entered, the keys and the operator's rights are the
+// same on every card; a card is this class over its description, TOpisKartona, and a thin
+// subclass where it shows more (Tlickart, kartice.h, is the domestic card).
+//
+// How a card plugs in:
+//  - its data module has the components of TUpitiKartona under their names, with the statements
+//    of its kind of registration, and the description's Upiti hands them over;
+//  - the description gives the caption, the log unit, the minimum size, the person pick's mode,
+//    the header's third field, the banner, and the tabs in their order: caption, Alt key and
+//    what fills the tab (a TDioKartona); the family's lists of all registrations and of the
+//    registration's other persons are SvePrijave and ClanoviPorodice (KartonListe.h);
+//  - its class derives from TKartonForm, names its global, and builds in its constructor what
+//    its tabs show beyond the family's (the domestic card: the registration in force's fields);
+//  - a tab's TDioKartona is built with the card, gets the person at every entry (Popuni) and
+//    hears of every move of the registration in force (PrijavaPromijenjena), which decides
+//    what may be issued or kept on it; it reads the card's rights, the person, the
+//    registration and the shared calendar through the card.
+//
+// The card's parts: Karton.cpp (lifecycle, keys, rights, tabs, registrations in force),
+// KartonIzgled.cpp (controls), KartonOsoba.cpp (finding and loading a person, names of codes,
+// picks, the person's correction).
+
+#include "insured/Dopunjavanje.h"
+#include "insured/UpitiKartona.h"
+#include "platform/core/datetime.h"
+#include "platform/core/variant.h"
+#include "platform/dbui/nav_buttons.h"
+#include "platform/ui/form.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TDataSet;
+class TDataSource;
+class TDBDateEdit;
+class TDBEdit;
+class TDBRadioGroup;
+class TEdit;
+class TField;
+class TFSDBNavigator;
+class TImage;
+class TIsticanjeFokusa;
+class TKartonForm;
+class TLabel;
+class TOCIQuery;
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+class TTabSheet;
+
+// What fills one tab. Built on its page with the card; the card calls it at every entry of the
+// page and at every move of the registration in force.
+class TDioKartona {
+public:
+    explicit TDioKartona(TKartonForm &karton) : karton_(karton) {}
+    virtual ~TDioKartona() = default;
+    TDioKartona(const TDioKartona &) = delete;
+    TDioKartona &operator=(const TDioKartona &) = delete;
+
+    // Closes the tab's queries, binds them for the person `JMBG` (empty: nobody is shown, which
+    // finds nothing) and opens them again. A failure goes on to the card, which logs it.
+    virtual void Popuni(const String &JMBG) = 0;
+    // The registration in force moved, or there is none.
+    virtual void PrijavaPromijenjena() {}
+
+protected:
+    TKartonForm &karton_;
+};
+
+using TGradnjaDijela = std::function<std::unique_ptr<TDioKartona>(TKartonForm &karton, TTabSheet *stranica)>;
+
+struct TStranicaKartona {
+    const char *Naslov;
+    // With Alt selects the page and fills it; 0: no key.
+    char Tipka = 0;
+    // Empty: the page shows the person (filled with him) or is not built yet.
+    TGradnjaDijela Dio;
+};
+
+// A grid's column: its title and field.
+struct TKolonaKartona {
+    const char *Naslov;
+    const char *Polje;
+};
+
+struct TOpisKartona {
+    const char *Ime;       // the form's component name
+    const char *Naslov;    // its caption
+    const char *Jedinica;  // the unit of its error log lines
+    int MinSirina = 0;
+    int MinVisina = 0;
+    // The person pick's list (OsiguraniciIzbor).
+    const char *ModIzbora;
+    TUpitiKartona (*Upiti)();
+    // The field beside the names in the header: its caption and column.
+    const char *NaslovBroja;
+    const char *KolonaBroja;
+    // The age that the personal number tells is shown beside the names.
+    bool Starost = false;
+    // The banner over a registration row that needs certificates.
+    const char *PorukaPotvrde;
+    std::vector<TStranicaKartona> Stranice;
+    // The page a registration that needs certificates brings forward.
+    int StranicaPotvrda = 0;
+    // The page shown when the card opens.
+    int PocetnaStranica = 0;
+};
+
+// The operator's rights on the card's tables, read when the card is created.
+struct TPravaKartona {
+    bool Osiguranici = false;   // insert and update: the person may be corrected
+    bool Legitimacije = false;  // insert and update
+    bool BrisanjeLegitimacija = false;
+    bool Obiteljska = false;    // insert and update
+    bool BrisanjeObiteljske = false;
+    bool Ovjere = false;        // insert and update on ovjerelegitimacija
+    bool Studpotvrde = false;   // insert and update
+    bool BrisanjeStudpotvrda = false;
+    bool Potvrde = false;       // insert or update: new approvals
+};
+
+class TKartonForm : public TForm {
+public:
+    TKartonForm(TComponent *AOwner, const TOpisKartona &opis);
+    ~TKartonForm() override;
+
+    const TOpisKartona &Opis() const { return opis_; }
+    const TUpitiKartona &Upiti() const { return upiti_; }
+    const TPravaKartona &Prava() const { return prava_; }
+
+    TDataSource *DSOsigLica;
+    TDataSource *DSAktTrajOsig;
+
+    // --- header ---
+    TPanel *GlavaPanel;
+    TEdit *dbeJMBG;
+    TSpeedButton *spbtnJMBG;
+    TDBEdit *dbePrezimeosiglica;
+    TDBEdit *dbeImeosiglica;
+    TDBEdit *dbeBroj;
+    TLabel *LabelStarost;
+    TImage *ImageStanje;
+    TLabel *lblOsnov;
+    TLabel *lblTrebaPotvrdu;
+    TFSDBNavigator *DBNavigator1;
+
+    TPageControl *PageControl1;
+
+    // --- the person's tab ---
+    TDBEdit *dbeSifraorgjedinice;
+    TSpeedButton *spbtnSifraorgjedinice;
+    TEdit *editNazivOrgJedinice;
+    TDBEdit *dbeImeroditelja;
+    TDBDateEdit *dbeDatumRodjenja;
+    TSpeedButton *spbtnDatRodjenja;
+    TDBEdit *dbeDjevPrezime;
+    TDBEdit *dbeUlica;
+    TEdit *editZIPkod;
+    TSpeedButton *spbtnMjesto;
+    TEdit *editMjesto;
+    TDBEdit *dbeZIPid;
+    TDBEdit *dbeDrzava;
+    TSpeedButton *spbtnDrzava;
+    TEdit *editNazivDrzave;
+    TDBEdit *dbeSifraanimanja;
+    TSpeedButton *spbtnZanimanja;
+    TEdit *editNazivZanimanja;
+    TDBEdit *dbeStrucnaSprema;
+    TEdit *editSifraSS;
+    TEdit *editNazivSS;
+    TDBRadioGroup *rgSpol;
+    TDBEdit *dbeStatus;
+    TSpeedButton *spbtnStatus;
+    TEdit *editNazivStatusa;
+    TDBEdit *dbeNapomena;
+    TDBEdit *dbeNapomena2;
+    TDBEdit *dbeKontaktUlica;
+    TDBEdit *dbeKontaktBroj;
+    TDBEdit *dbeKontaktMjesto;
+    TDBEdit *dbeEmail;
+    TDBEdit *dbeOperater;
+
+    // --- the registrations in force (the card builds the registration's fields) ---
+    TLabel *stxtBrojPrijava;
+    TFSDBNavigator *DBNavigator2;
+    TLabel *lblUkupnoSati;
+
+    // --- lifecycle ---
+    void FormCreate(TObject *Sender);
+    void FormShow(TObject *Sender);
+    void FormActivate(TObject *Sender);
+    void FormDeactivate(TObject *Sender);
+    void FormCloseQuery(TObject *Sender, bool &CanClose);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+
+    // --- finding and loading a person ---
+    void dbeJMBGChange(TObject *Sender);
+    void dbeJMBGKeyPress(TObject *Sender, char16_t &Key);
+    void dbeJMBGEnter(TObject *Sender);
+    void dbeJMBGExit(TObject *Sender);
+    void spbtnJMBGClick(TObject *Sender);
+    // Shows the person: his number into the personal number, then on to the surname, which
+    // loads him. The pick, the list of the registration's others and the payer card use it.
+    void PrikaziOsobu(const String &JMBG);
+
+    // --- the person and his registrations ---
+    void DSOsigLicaDataChange(TObject *Sender, TField *Field);
+    void DSOsigLicaStateChange(TObject *Sender);
+    void DSAktTrajOsigDataChange(TObject *Sender, TField *Field);
+    void PageControl1Change(TObject *Sender);
+
+    // --- names of codes ---
+    void dbeSifraorgjediniceChange(TObject *Sender);
+    void dbeDrzavaChange(TObject *Sender);
+    void dbeSifraanimanjaChange(TObject *Sender);
+    void dbeStrucnaSpremaChange(TObject *Sender);
+    void dbeStatusChange(TObject *Sender);
+    void dbeZIPidChange(TObject *Sender);
+    void editZIPkodChange(TObject *Sender);
+
+    // --- picks and the calendar ---
+    void spbtnSifraorgjediniceClick(TObject *Sender);
+    void spbtnDrzavaClick(TObject *Sender);
+    void spbtnZanimanjaClick(TObject *Sender);
+    void spbtnStatusClick(TObject *Sender);
+    void spbtnMjestoClick(TObject *Sender);
+    void spbtnDatRodjenjaClick(TObject *Sender);
+    // The calendar for a date edit while its record is entered: it starts at the edit's date,
+    // or at the server's date when the edit is empty. True when a date was written.
+    bool spbtnDatumClick(TDBDateEdit *Edit);
+    // Entering an empty date edit while its record is entered presets the server's date.
+    void dbeDatumizdavanjaEnter(TObject *Sender);
+
+    // --- the person's correction ---
+    bool CheckFieldsOsiguranika();
+    void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
+
+    // --- for the tabs ---
+    TDataSet *Osoba() const;
+    TDataSet *VazecePrijave() const;
+    // The personal number of the person shown while his row is browsed or edited, else empty.
+    String JMBGOsobe() const;
+    bool ImaVazecuPrijavu() const;
+    // The registration of the row in force shown, or else his registration received last; false
+    // when he has none.
+    bool Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave);
+    // A pick over the card: the focus highlight rests while it is open.
+    bool UzIzbor(const std::function<bool()> &izbor);
+    // An error line under the card's unit.
+    void ZapisiGresku(const String &procedura, const String &greska, const String &podaci);
+
+protected:
+    // The names of a code: the look-up closed, bound with `vrijednosti` and opened; the named
+    // columns go into their boxes (all empty for an empty code). A failure is logged under
+    // `procedura` and goes on.
+    void prikaziNaziv(const char *procedura, TCustomEdit *sifra, TOCIQuery *upit,
+                      std::initializer_list<Variant> vrijednosti,
+                      std::initializer_list<std::pair<const char *, TEdit *>> nazivi);
+
+private:
+    // --- construction (KartonIzgled.cpp) ---
+    void gradiGlavu();
+    void gradiStranice();
+    void gradiOsobu(TTabSheet *stranica);
+    void gradiPrijave(TTabSheet *stranica);
+    void poveziDogadjaje();
+
+    // --- Karton.cpp ---
+    void otvoriVazecePrijave();
+    void prikaziSlikuStanja();
+
+    // --- KartonOsoba.cpp ---
+    void prikaziStarost(const String &JMBG);
+    void prihvatiOsobu();
+    bool pogresno(TWinControl *kontrola, const char *poruka, const char *polje);
+    void izaberiSifru(const char *polje, const std::function<bool(String &)> &izbor);
+
+    const TOpisKartona &opis_;
+    TUpitiKartona upiti_;
+    TPravaKartona prava_;
+    TDopunjavanje dopunaJMBG_;
+    TIsticanjeFokusa *isticanje_ = nullptr;
+    std::vector<std::unique_ptr<TDioKartona>> dijelovi_;  // one per page; null where none
+};

@@ -1,0 +1,128 @@
+#include "insured/KartonListe.h"
+
+#include "dataaccess/OciQuery.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/ui/containers.h"
+#include "shell/GradnjaFormi.h"
+#include "shell/NoviUpit.h"
+
+namespace {
+
+// A read-only grid over the whole page and its query.
+class TListaKartona : public TDioKartona {
+public:
+    TListaKartona(TKartonForm &karton, TTabSheet *stranica, const char *imeTabele, const char *imeIzvora,
+                  TOCIQuery *upit, const std::vector<TKolonaKartona> &kolone)
+        : TDioKartona(karton), upit_(upit)
+    {
+        tabela_ = new TDBGrid(&karton);
+        tabela_->SetName(imeTabele);
+        tabela_->SetParent(stranica);
+        tabela_->SetAlign(alClient);
+        tabela_->SetReadOnly(true);
+        tabela_->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
+                             dgAlwaysShowSelection});
+        tabela_->SetDataSource(NoviIzvor(&karton, imeIzvora, upit, false));
+        for (const TKolonaKartona &k : kolone) {
+            TColumn *kolona = tabela_->Columns()->Add();
+            kolona->SetFieldName(k.Polje);
+            kolona->Title()->SetCaption(k.Naslov);
+        }
+        tabela_->DefaultDrawing = false;
+        tabela_->OnDrawColumnCell = [this](TObject *, const TRect &Rect, int DataCol, TColumn *Column,
+                                           TGridDrawState State) {
+            ObojiPoPeriodu(tabela_, Rect, DataCol, Column, State, "TRA_OSIG_POCOSIGDATUM", "TRA_OSIG_KRAJOSIGDATUM");
+        };
+    }
+
+protected:
+    // The query opened for `vrijednosti`; the grid takes the focus only when it shows rows.
+    void otvori(std::initializer_list<Variant> vrijednosti)
+    {
+        tabela_->SetEnabled(OtvoriZa(upit_, vrijednosti));
+    }
+    void isprazni()
+    {
+        upit_->Close();
+        tabela_->SetEnabled(false);
+    }
+
+    TDBGrid *tabela_;
+    TOCIQuery *upit_;
+};
+
+class TSvePrijave : public TListaKartona {
+public:
+    TSvePrijave(TKartonForm &karton, TTabSheet *stranica, const std::vector<TKolonaKartona> &kolone)
+        : TListaKartona(karton, stranica, "dbgridSvePrijave", "DSSvePrijave", karton.Upiti().SvePrijaveOsigLicaQuery,
+                        kolone)
+    {
+    }
+    void Popuni(const String &JMBG) override { otvori({JMBG}); }
+};
+
+class TClanoviPorodice : public TListaKartona {
+public:
+    TClanoviPorodice(TKartonForm &karton, TTabSheet *stranica, const std::vector<TKolonaKartona> &kolone)
+        : TListaKartona(karton, stranica, "DBGrid1", "DSPrikazClanova", karton.Upiti().PrikazClanovaQuery, kolone)
+    {
+        tabela_->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
+    }
+
+    void Popuni(const String &JMBG) override
+    {
+        TDataSet *osoba = karton_.Osoba();
+        if (!osoba->Active() || osoba->State() == dsInsert)
+            return;
+        String obveznik, nosilac;
+        TDateTime prijava;
+        if (!karton_.Registracija(obveznik, nosilac, prijava)) {
+            isprazni();
+            return;
+        }
+        otvori({JMBG, nosilac, obveznik, prijava});
+    }
+
+    void DBGrid1DblClick(TObject *)
+    {
+        if (upit_->Active() && !upit_->IsEmpty())
+            karton_.PrikaziOsobu(upit_->FieldByName("OSIG_ID")->AsString());
+    }
+};
+
+}  // namespace
+
+bool PeriodUToku(TField *pocetak, TField *kraj)
+{
+    const int danas = int(Date().Value);
+    const bool poceo = pocetak->IsNull() || int(pocetak->AsDateTime().Value) <= danas;
+    const bool traje = kraj->IsNull() || int(kraj->AsDateTime().Value) >= danas;
+    return poceo && traje;
+}
+
+void ObojiPoPeriodu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
+                    const char *pocetak, const char *kraj)
+{
+    if (!State.Contains(gdFocused)) {
+        TDataSet *red = grid->DataSource()->DataSet();
+        const bool uToku = PeriodUToku(red->FieldByName(pocetak), red->FieldByName(kraj));
+        grid->Canvas()->Brush()->SetColor(uToku ? clWindow : clActiveBorder);
+        grid->Canvas()->Font()->SetColor(clWindowText);
+    }
+    grid->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone)
+{
+    return [kolone](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
+        return std::make_unique<TSvePrijave>(karton, stranica, kolone);
+    };
+}
+
+TGradnjaDijela ClanoviPorodice(std::vector<TKolonaKartona> kolone)
+{
+    return [kolone](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
+        return std::make_unique<TClanoviPorodice>(karton, stranica, kolone);
+    };
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The cards' lists of registrations: all the person's registration rows, and the other persons
+// of his registration (the one in force, or else the one received last), where a double click
+// shows that person on the card. Read-only grids, each enabled only while it has rows, whose
+// rows are drawn in the colours of their period.
+
+#include "insured/Karton.h"
+#include "platform/dbui/db_grid.h"
+
+#include <vector>
+
+class TField;
+
+// A period is in force on the workstation's date when it has begun (or has no start) and has
+// not ended before today (or has no end).
+bool PeriodUToku(TField *pocetak, TField *kraj);
+
+// Draws a grid's cell in its row's colours: the window colour while the row's period is in
+// force, the grey of a list's background otherwise; the focused cell keeps the grid's own.
+void ObojiPoPeriodu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
+                    const char *pocetak, const char *kraj);
+
+// The tab of all registrations (the card's SvePrijaveOsigLicaQuery) in these columns.
+TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone);
+// The tab of the registration's other persons (the card's PrikazClanovaQuery).
+TGradnjaDijela ClanoviPorodice(std::vector<TKolonaKartona> kolone);

@@ -1,0 +1,207 @@
+#include "insured/kartice.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "insured/DMOsigLica.h"
+#include "insured/GradnjaPolja.h"
+#include "insured/IzgledKartona.h"
+#include "insured/KartonListe.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/gfx/font.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+#include "shell/EntryPoints.h"
+#include "shell/ZajednickeFje.h"
+
+Tlickart *lickart = nullptr;
+
+namespace {
+
+const TOpisKartona OpisKartice = {
+    .Ime = "lickart",
+    .Naslov = "Lični karton za osigurano lice",
+    .Jedinica = "Kartice",
+    .MinSirina = 746,
+    .MinVisina = 538,
+    .ModIzbora = "1",
+    .Upiti = [] { return DMOsiguranaLica->Upiti(); },
+    .NaslovBroja = "OIB/LIB",
+    .KolonaBroja = "LIB",
+    .Starost = true,
+    .PorukaPotvrde = "TREBA DONOSITI POTVRDE !",
+    .Stranice =
+        {
+            {"&1 - Podaci", '1'},
+            {"&2 - Važeće prijave", '2'},
+            {"&3 - Sve prijave", '3',
+             SvePrijave({{"Org. jedinica", "ORGJEDINICE_ORGJED_ID"},
+                         {"Obveznik", "OBVEZNICI_OBV_ID"},
+                         {"Naziv obveznika", "OBV_NAZIV"},
+                         {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
+                         {"Srodstvo", "SRODSTVA_SRO_ID"},
+                         {"Osnov osiguranja", "OSNOVEZDRO_OSN_ID"},
+                         {"Datum prijave", "TRA_OSIG_PRIJAVADATUM"},
+                         {"Poč.osiguranja", "TRA_OSIG_POCOSIGDATUM"},
+                         {"Kraj osiguranja", "TRA_OSIG_KRAJOSIGDATUM"},
+                         {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
+                         {"Opis", "ATRIBUT1"},
+                         {"Zadnja promjena", "SYSDATUM"},
+                         {"Operater", "KORISNIK_PROMJENA"},
+                         {"Bruto plaća", "BRUTO_PLACA"},
+                         {"Broj rješenja (JS 3110)", "RJESENJE_BROJ"},
+                         {"Datum rješenja (JS 3110)", "RJESENJE_DATUM"}})},
+            {"&4 - Legitimacija", '4'},
+            {"&5 - Članovi porodice", '5',
+             ClanoviPorodice({{"JMBG", "OSIG_ID"},
+                              {"Prezime", "OSIG_PREZIME"},
+                              {"Ime", "OSIG_IME"},
+                              {"Osnov osiguranja", "OSNOVEZDRO_OSN_ID"},
+                              {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
+                              {"Srodstvo", "SRODSTVA_SRO_ID"},
+                              {"Operater", "KORISNIK_PRIJAVA"}})},
+            {"&6 - Potvrde", '6'},
+            {"&7 - Sve uplate", '7'},
+            {"&8 - Uplate važećeg(ih) obveznika", '8'},
+            {"&9 - Sve Uplate JS", '9'},
+            {"1&0 - Uplate važećeg(ih) obv. JS"},
+            {"&A - Liječenje unutar kantona", 'A'},
+            {"&B - Liječenje u drugim kantonima", 'B'},
+            {"&C - Liječenje u inostranstvu", 'C'},
+            {"&D - Lijekovi", 'D'},
+            {"&E - Ortopedska pomagala", 'E'},
+            {"&F - Opšte potvrde", 'F'},
+            {"&G - Promjene podataka", 'G'},
+            {"&H- Bolovanja", 'H'},
+            {"I-Izabrani liječnik", 'I'},
+        },
+    .StranicaPotvrda = 5,
+    .PocetnaStranica = 2,
+};
+
+}  // namespace
+
+Tlickart::Tlickart(TComponent *AOwner) : TKartonForm(AOwner, OpisKartice)
+{
+    lickart = this;
+    Uplate = new TBitBtn(this);
+    Uplate->SetName("Uplate");
+    Uplate->SetParent(GlavaPanel);
+    Uplate->SetBounds(730, 6, 170, 25);
+    Uplate->SetCaption("STANJE UPLATA I DUGA");
+    Uplate->Font()->SetColor(clRed);
+    Uplate->Font()->SetStyle({fsBold});
+    Uplate->OnClick = [this](TObject *s) { UplateClick(s); };
+    gradiPrijavu(PageControl1->Pages(1));
+}
+
+Tlickart::~Tlickart()
+{
+    if (lickart == this)
+        lickart = nullptr;
+}
+
+void Tlickart::gradiPrijavu(TTabSheet *p)
+{
+    constexpr int N = 8, L = 168, N2 = 470, L2 = 630, R = 25;  // captions and fields of two columns
+    const auto red = [](int i) { return 44 + i * R; };
+    TDataSource *izvor = DSAktTrajOsig;
+    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N, "dbeBrojPrijave", izvor, "TRA_OSIG_BROJPRIJAVE", L,
+                                     red(0), 90);
+    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N, "dbeDatumPrijave", izvor, "TRA_OSIG_PRIJAVADATUM", L,
+                                      red(1), 90);
+    dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N, "dbePocOsiguranja", izvor,
+                                       "TRA_OSIG_POCOSIGDATUM", L, red(2), 90);
+    dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N, "dbeKrajOsiguranja", izvor,
+                                        "TRA_OSIG_KRAJOSIGDATUM", L, red(3), 90);
+    dbeMatbrobveznika =
+        PoljeSaNatpisom(this, p, "Obveznik", N, "dbeMatbrobveznika", izvor, "OBVEZNICI_OBV_ID", L, red(4), 100);
+    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L + 102, red(4), 180);
+    editRegBrObveznika = NazivKartona(this, p, "editRegBrObveznika", L, red(5), 100);
+    polja::natpis(this, p, "Reg. br. obv.", N, red(5), L - N - 4, editRegBrObveznika);
+    editSifraDjelatnosti = NazivKartona(this, p, "editSifraDjelatnosti", L, red(6), 60);
+    polja::natpis(this, p, "Šifra djelatnosti obv.", N, red(6), L - N - 4, editSifraDjelatnosti);
+    dbeOPCID = PoljeSaNatpisom(this, p, "Općina uplatitelja doprinosa", N, "dbeOPCID", izvor, "OPC_ID", L, red(7), 40);
+    editNazivOpcine = NazivKartona(this, p, "editNazivOpcine", L + 42, red(7), 200);
+    dbeDatumRjesenja = PoljeSaNatpisom(this, p, "Datum rješenja (JS 3110)", N, "dbeDatumRjesenja", izvor,
+                                       "RJESENJE_DATUM", L, red(8), 90);
+    dbeBrojRjesenja = PoljeSaNatpisom(this, p, "Broj rješenja (JS 3110)", N, "dbeBrojRjesenja", izvor,
+                                      "RJESENJE_BROJ", L, red(9), 140);
+
+    dbeNosioc =
+        PoljeSaNatpisom(this, p, "JMBG nosioca", N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2, red(0), 100);
+    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, red(0), 180);
+    dbeSrodstvo = PoljeSaNatpisom(this, p, "Srodstvo ", N2, "dbeSrodstvo", izvor, "SRODSTVA_SRO_ID", L2, red(1), 30);
+    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L2 + 32, red(1), 200);
+    dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N2, "dbeBrsati", izvor, "TRA_OSIG_BROJRADSATI", L2,
+                                red(2), 60);
+    dbeBrutoPlaca =
+        PoljeSaNatpisom(this, p, "Bruto plaća po prijavi", N2, "dbeBrutoPlaca", izvor, "BRUTO_PLACA", L2, red(3), 100);
+    dbeOsnov = PoljeSaNatpisom(this, p, "Osnov osig.", N2, "dbeOsnov", izvor, "OSNOVEZDRO_OSN_ID", L2, red(4), 40);
+    editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L2 + 42, red(4), 200);
+    editSifraSS1 = NazivKartona(this, p, "editSifraSS1", L2, red(5), 40);
+    polja::natpis(this, p, "Stručna sprema", N2, red(5), L2 - N2 - 4, editSifraSS1);
+    editNazivSS1 = NazivKartona(this, p, "editNazivSS1", L2 + 42, red(5), 200);
+    dbeStrucnaSprema1 = polja::dbPolje(this, p, "dbeStrucnaSprema1", izvor, "STRUCNE_SPREME_ID", L2 + 250, red(5), 30);
+    dbeStrucnaSprema1->SetVisible(false);
+    dbeSifraanimanja1 =
+        PoljeSaNatpisom(this, p, "Zanimanje", N2, "dbeSifraanimanja1", izvor, "ZANIMANJA_ZAN_ID", L2, red(6), 70);
+    editNazivZanimanja1 = NazivKartona(this, p, "editNazivZanimanja1", L2 + 72, red(6), 170);
+    dbeKorisnikPrijava =
+        PoljeSaNatpisom(this, p, "Operater", N2, "dbeKorisnikPrijava", izvor, "KORISNIK_PRIJAVA", L2, red(7), 120);
+
+    dbeMatbrobveznika->OnChange = [this](TObject *s) { dbeMatbrobveznikaChange(s); };
+    dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocChange(s); };
+    dbeSrodstvo->OnChange = [this](TObject *s) { dbeSrodstvoChange(s); };
+    dbeOsnov->OnChange = [this](TObject *s) { dbeOsnovChange(s); };
+    dbeSifraanimanja1->OnChange = [this](TObject *s) { dbeSifraanimanjaChange1(s); };
+    dbeStrucnaSprema1->OnChange = [this](TObject *s) { dbeStrucnaSpremaChange1(s); };
+    dbeOPCID->OnChange = [this](TObject *s) { dbeOPCIDChange(s); };
+}
+
+void Tlickart::dbeMatbrobveznikaChange(TObject *)
+{
+    prikaziNaziv("dbeMatbrobveznikaChange", dbeMatbrobveznika, DMNaziviSifri->ImeObveznikaQuery,
+                 {dbeMatbrobveznika->Text(), 1},
+                 {{"OBV_NAZIV", editNazivObveznika}, {"OBV_RB", editRegBrObveznika},
+                  {"DJELATNOSTI_DJE_ID", editSifraDjelatnosti}});
+}
+
+void Tlickart::dbeNosiocChange(TObject *)
+{
+    prikaziNaziv("dbeNosiocChange", dbeNosioc, DMNaziviSifri->ImeiPrezimeQuery, {dbeNosioc->Text(), 1},
+                 {{"OSIG_PREZIMEIIME", editImeNosioca}});
+}
+
+void Tlickart::dbeSrodstvoChange(TObject *)
+{
+    prikaziNaziv("dbeSrodstvoChange", dbeSrodstvo, DMNaziviSifri->SrodstvaQuery, {1, dbeSrodstvo->Text(), 1},
+                 {{"SRO_NAZIV", editNazivSrodstva}});
+}
+
+void Tlickart::dbeOsnovChange(TObject *)
+{
+    prikaziNaziv("dbeOsnovChange", dbeOsnov, DMNaziviSifri->OsnovOsigQuery, {1, dbeOsnov->Text(), 1},
+                 {{"NAZIV", editNazivOsnova}});
+}
+
+void Tlickart::dbeSifraanimanjaChange1(TObject *)
+{
+    prikaziNaziv("dbeSifraanimanjaChange1", dbeSifraanimanja1, DMNaziviSifri->NazivZanimanjaQuery1,
+                 {JezikKorisnika, dbeSifraanimanja1->Text(), 1}, {{"NAZIV", editNazivZanimanja1}});
+}
+
+void Tlickart::dbeStrucnaSpremaChange1(TObject *)
+{
+    prikaziNaziv("dbeStrucnaSpremaChange1", dbeStrucnaSprema1, DMNaziviSifri->SSSifraQry1,
+                 {dbeStrucnaSprema1->Text(), 1}, {{"SIFRA", editSifraSS1}, {"NAZIV", editNazivSS1}});
+}
+
+void Tlickart::dbeOPCIDChange(TObject *)
+{
+    prikaziNaziv("dbeOPCIDChange", dbeOPCID, DMNaziviSifri->OpcinaQuery, {dbeOPCID->Text(), 1},
+                 {{"OPC_NAZIV", editNazivOpcine}});
+}
+
+void Tlickart::UplateClick(TObject *) { EntryPoints::PrikaziZaduzenjaIUplate(dbeMatbrobveznika->Text()); }
+
+void PrikaziKartonOsiguranika(const String &JMBG) { PrikaziFormu<Tlickart>("", true)->PrikaziOsobu(JMBG); }

@@ -1,0 +1,63 @@
+#pragma once
+// "Lični karton za osigurano lice": the card of a person registered as a domestic insured person
+// or family member. Beside the family's header and tabs it shows the age, the registration in
+// force in full (payer, holder, basis, the tax office's decision), and opens the assessments
+// against payments of that registration's payer.
+
+#include "insured/Karton.h"
+
+class TBitBtn;
+
+class Tlickart : public TKartonForm {
+public:
+    explicit Tlickart(TComponent *AOwner);
+    ~Tlickart() override;
+
+    TBitBtn *Uplate;
+
+    // --- the registration in force ---
+    TDBEdit *dbeBrojPrijave;
+    TDBEdit *dbeDatumPrijave;
+    TDBEdit *dbePocOsiguranja;
+    TDBEdit *dbeKrajOsiguranja;
+    TDBEdit *dbeMatbrobveznika;
+    TEdit *editNazivObveznika;
+    TEdit *editRegBrObveznika;
+    TEdit *editSifraDjelatnosti;
+    TDBEdit *dbeOPCID;
+    TEdit *editNazivOpcine;
+    TDBEdit *dbeDatumRjesenja;
+    TDBEdit *dbeBrojRjesenja;
+    TDBEdit *dbeNosioc;
+    TEdit *editImeNosioca;
+    TDBEdit *dbeSrodstvo;
+    TEdit *editNazivSrodstva;
+    TDBEdit *dbeBrsati;
+    TDBEdit *dbeBrutoPlaca;
+    TDBEdit *dbeOsnov;
+    TEdit *editNazivOsnova;
+    TDBEdit *dbeStrucnaSprema1;
+    TEdit *editSifraSS1;
+    TEdit *editNazivSS1;
+    TDBEdit *dbeSifraanimanja1;
+    TEdit *editNazivZanimanja1;
+    TDBEdit *dbeKorisnikPrijava;
+
+    void dbeMatbrobveznikaChange(TObject *Sender);
+    void dbeNosiocChange(TObject *Sender);
+    void dbeSrodstvoChange(TObject *Sender);
+    void dbeOsnovChange(TObject *Sender);
+    void dbeSifraanimanjaChange1(TObject *Sender);
+    void dbeStrucnaSpremaChange1(TObject *Sender);
+    void dbeOPCIDChange(TObject *Sender);
+    // "STANJE UPLATA I DUGA": the assessments against payments of the payer shown.
+    void UplateClick(TObject *Sender);
+
+private:
+    void gradiPrijavu(TTabSheet *p);
+};
+
+extern Tlickart *lickart;
+
+// Shows the card on the person (the payer card does so from its lists).
+void PrikaziKartonOsiguranika(const String &JMBG);
