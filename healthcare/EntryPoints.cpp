@@ -1,6 +1,7 @@
 #include "healthcare/EntryPoints.h"
 
 #include "healthcare/LijecTim.h"
+#include "healthcare/Lijecnici.h"
 #include "healthcare/StandIns.h"
 #include "healthcare/ZdrUstanove.h"
 #include "shell/EntryPoints.h"

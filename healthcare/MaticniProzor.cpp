@@ -1,10 +1,13 @@
 #include "healthcare/MaticniProzor.h"
 
+#include "dataaccess/OciQuery.h"
 #include "platform/db/dataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
+#include "platform/dbui/db_lookup.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -143,6 +146,30 @@ TEdit *TMaticniProzor::NazivDesno(TSpeedButton *dugme)
 {
     const int left = dugme->Left() + dugme->Width() + 4;
     return Prikaz(dugme->Parent(), left, dugme->Top(), dugme->Parent()->ClientWidth() - left - 8);
+}
+
+TDBLookupComboBox *TMaticniProzor::Popis(TWinControl *parent, const char *labela, const char *ime, TDataSource *izvor,
+                                         const char *kljuc, const char *lista, int top, int tag, const char *hint,
+                                         TSpeedButton *&dugme)
+{
+    NovaLabela(this, parent, labela, 8, top + 3, LijeviRub - 12);
+    auto *popis = new TDBLookupComboBox(this);
+    popis->SetName(ime);
+    popis->SetParent(parent);
+    popis->SetBounds(LijeviRub, top, 320, 21);
+    popis->SetListSource(izvor);
+    popis->SetKeyField(kljuc);
+    popis->SetListField(lista);
+    popis->Tag = tag;
+    dugme = DugmeIzbora(this, parent, hint, LijeviRub + 322, top, tag);
+    DugmeAltT = dugme;
+    return popis;
+}
+
+void TMaticniProzor::PrikaziPrvi(TDBLookupComboBox *popis, TOCIQuery *upit, const String &vrijednost)
+{
+    OtvoriZa(upit, {vrijednost});
+    popis->SetKeyValue(upit->IsEmpty() ? Variant(Null) : upit->FieldByName(popis->KeyField())->AsVariant());
 }
 
 TDBGrid *TMaticniProzor::Tabela(TWinControl *parent, TDataSource *izvor, std::initializer_list<TKolona> kolone)

@@ -16,6 +16,7 @@
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
+class TDBLookupComboBox;
 class TDataSet;
 class TDataSource;
 class TEdit;
@@ -73,6 +74,13 @@ protected:
     // A grey box that only shows, and one right of a pick button to its parent's right margin.
     TEdit *Prikaz(TWinControl *parent, int left, int top, int width);
     TEdit *NazivDesno(TSpeedButton *dugme);
+    // The rows another window keeps for this row (accounts, memberships) in a drop-down bound to
+    // no column, with the button that opens that window (sharing the list's Tag; Alt+T too).
+    TDBLookupComboBox *Popis(TWinControl *parent, const char *labela, const char *ime, TDataSource *izvor,
+                             const char *kljuc, const char *lista, int top, int tag, const char *hint,
+                             TSpeedButton *&dugme);
+    // The drop-down's query read afresh for the value, its first row shown.
+    static void PrikaziPrvi(TDBLookupComboBox *popis, TOCIQuery *upit, const String &vrijednost);
     // A grey grid that only shows the source's rows, filling the parent: its columns' fields,
     // titles and widths.
     struct TKolona {

@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(Tlijecnici, "Ljekari");
 STAND_IN_FORM(TBolovanjeForm, "Evidencija bolovanja");
 STAND_IN_FORM(TIzdPotvrdeForm, "Izdata odobrenja");
 STAND_IN_FORM(TOpstPotForm, "Opšte potvrde");

@@ -81,17 +81,8 @@ Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->Zdr
     dbeOrgJed = Sifra(p, "Org. jedinica *", "dbeOrgJed", "ORGJEDINICE_ORGJED_ID", 286, 60, 6,
                       "Izbor iz šifarnika organizacionih jedinica", spbtnOrgJed);
     editNazivOrgJed = NazivDesno(spbtnOrgJed);
-    NovaLabela(this, p, "Transakcioni račun", 8, 315, L - 12);
-    dbcboTrRacun = new TDBLookupComboBox(this);
-    dbcboTrRacun->SetName("dbcboTrRacun");
-    dbcboTrRacun->SetParent(p);
-    dbcboTrRacun->SetBounds(L, 312, 320, 21);
-    dbcboTrRacun->SetListSource(DSRacuni);
-    dbcboTrRacun->SetKeyField("ZDRUTR_ID");
-    dbcboTrRacun->SetListField("RACUN");
-    dbcboTrRacun->Tag = 7;
-    spbtnTrRacuni = DugmeIzbora(this, p, "Evidencija trans.računa zdravstvenih ustanova", L + 322, 312, 7);
-    DugmeAltT = spbtnTrRacuni;
+    dbcboTrRacun = Popis(p, "Transakcioni račun", "dbcboTrRacun", DSRacuni, "ZDRUTR_ID", "RACUN", 312, 7,
+                         "Evidencija trans.računa zdravstvenih ustanova", spbtnTrRacuni);
     dbeKorisnik = SamoPrikaz(Polje(p, "Operater", "dbeKorisnik", "KORISNIK", 338, 120));
 
     Snimanje.Slog = Slog();
@@ -167,9 +158,7 @@ void Tzdusta::DSZdrUstDataChange(TObject *, TField *)
 // The institution's accounts, the newest shown.
 void Tzdusta::prikaziRacune()
 {
-    TOCIQuery *racuni = DMZdrUstanove->RacunJedneZdrUstQuery;
-    OtvoriZa(racuni, {Slog()->FieldByName("ZDRU_ID")->AsString()});
-    dbcboTrRacun->SetKeyValue(racuni->IsEmpty() ? Variant(Null) : racuni->FieldByName("ZDRUTR_ID")->AsVariant());
+    PrikaziPrvi(dbcboTrRacun, DMZdrUstanove->RacunJedneZdrUstQuery, Slog()->FieldByName("ZDRU_ID")->AsString());
 }
 
 void Tzdusta::SastaviSifru()

@@ -456,6 +456,25 @@ const WindowPath paths[] = {
      "select zdru_naziv || ' / ' || vrstaust_vust_id || ' / ' || korisnik from developer.zdrustanove "
      "where zdru_id = '0770501'",
      "Apoteka za provjeru / 5 / OPERATER"},
+    {"Ljekari1", "ljekari",
+     [] {
+         keys({"F6"});  // a new doctor: the personal number takes the keyboard
+         type("1203975175001");
+         keys({"Return"});
+         type("Ljekar za provjeru");
+         keys({"Return"});
+         type("0770501");  // the institution gives the code its municipality and kind
+         settle();
+         screenshot("ljekari-novi");
+         keys({"F8"});  // a doctor of the first category, "1 LJEKAR"
+     },
+     "select lijec_imeprezime || ' / ' || lijec_jmbg || ' / ' || korisnik from developer.lijecnici "
+     "where lijec_id = '077051001'",
+     "Ljekar za provjeru / 1203975175001 / OPERATER", "OPERATER", nullptr,
+     // the institution of the path before, when this one runs alone
+     "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,"
+     " opcine_opc_id, zdru_status) values ('0770501', '10101', 'Apoteka za provjeru', 5, '077', '1')"
+     " on conflict do nothing"},
     {"LjekarskeKomisije1", "ljekarske-komisije",
      [] {
          keys({"F6"});  // a new commission of the operator's unit: its kind takes the keyboard
@@ -469,7 +488,7 @@ const WindowPath paths[] = {
          settle();
          keys({"alt+t"});  // a new member of this commission
          const Window clanovi = dialog("^Ljekari i komisije$");
-         type("1203975175001");  // nobody the fund knows: the name is typed
+         type("0505985175004");  // nobody the fund knows: the name is typed
          keys({"Return"});
          type("Član za provjeru");
          keys({"F8"});

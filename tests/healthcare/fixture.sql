@@ -37,15 +37,19 @@ insert into zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, banke_ban_id
 values (9001, '1610000000009001', '0', '161', '0690501', '2024-01-05 09:00:00', 'OPERATER'),
        (9002, '1610000000009002', '0', '161', '0690501', '2024-03-05 09:00:00', 'OPERATER');
 
--- Doctors (one retired) with personal numbers, and the commissions of unit 10902: the first with
--- a current member, one who left yesterday and one whose name has an apostrophe; the second
--- closed. Unit 101 composes commission codes of its own; kind 12 is a commission kind too.
+-- Doctors (one retired) with personal numbers, two specialists whose last ordinal is 999, and
+-- the commissions of unit 10902: the first with a current member, one who left yesterday and one
+-- whose name has an apostrophe; the second closed. Unit 101 composes commission codes of its own;
+-- kind 12 is a commission kind too.
 insert into orgjedinice (orgjed_id, orgjed_naziv, orgjed_status) values ('101', 'Jedinica 101', '1');
 insert into specijalnosti (spe_id, spe_naziv_b, spe_naziv_h, spe_status, korisnik, sysdatum)
 values (12, 'Komisija za rehabilitaciju', 'Povjerenstvo za rehabilitaciju', '1', 'DEVELOPER', '2024-01-02 08:00:00');
 insert into lijecnici (lijec_id, lijec_status, lijec_jmbg, lijec_imeprezime, zdrustanove_zdru_id, korisnik, sysdatum)
 values ('069051001', '1', '1203975175001', 'Hadžić Amra', '0690501', 'OPERATER', '2024-01-05 08:00:00'),
-       ('069051002', '0', '0705968175002', 'Kovač Senad', '0690501', 'OPERATER', '2024-01-05 08:00:00');
+       ('069051002', '0', '0705968175002', 'Kovač Senad', '0690501', 'OPERATER', '2024-01-05 08:00:00'),
+       ('069051003', '1', '1505980170011', 'Hadžić Emir', '0690501', 'OPERATER', '2024-01-05 08:00:00'),
+       ('069052100', '1', null, 'Specijalista sto', '0690501', 'OPERATER', '2024-01-05 08:00:00'),
+       ('069052999', '1', null, 'Specijalista 999', '0690501', 'OPERATER', '2024-01-05 08:00:00');
 insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id)
 values ('1505980170011', 'Emir', 'Hadžić', '1', '10902');
 insert into lijtim (ltim_id, ltim_status, ltim_opis, specijalnosti_spe_id, orgjedinice_orgjed_id, korisnik, sysdatum)

@@ -236,6 +236,7 @@ TEST_F(Ustanove, NextWhileEditingSavesFirst)
     EXPECT_EQ(poruke([&] { klik(f, nbPost); }), std::vector<String>{});
     EXPECT_EQ(ustanove()->State(), dsEdit);
     EXPECT_NE(zdrdb::tekstLoga().find("Unit: DMZdrUst, Procedura: ZdrUstQueryPostError"), std::string::npos);
+    zdrdb::baza().rows("update developer.zdrustanove set zdru_naziv = 'Apoteka Novi Grad' where zdru_id = '0690501'");
 }
 
 // The account button (or Alt+T) opens the institution's account editor on a new account; the
