@@ -117,6 +117,18 @@ TEST_F(PrintDialog, CopiesAreANumberFrom1To999)
     EXPECT_EQ(device->Printer()->PrinterSetup()->Copies(), 998);
 }
 
+TEST_F(PrintDialog, ThePrinterButtonChoosesAnotherPrinter)
+{
+    open();
+    script.cancel();
+    dialog->PrinterButton->Click();
+    EXPECT_FALSE(dialog->PrinterChanged);
+    script.file("Broken");
+    dialog->PrinterButton->Click();
+    EXPECT_TRUE(dialog->PrinterChanged);
+    EXPECT_EQ(dialog->PrinterLabel->Caption(), "Printer   Broken");
+}
+
 TEST_F(PrintDialog, ShowsTheFilePageOnlyWhenAFileIsAllowed)
 {
     open();
