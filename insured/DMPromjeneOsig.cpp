@@ -71,8 +71,6 @@ TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner, const TOpisServisaP
     InsertObvezniciPromjene = noviUpdate(this, "InsertObvezniciPromjene", "OBVEZNICI_PROMJENE", ObvezniciPromjene);
     for (TOCIQuery *q : {SvePrijaveQuery, OsigLicaQuery, OsigLicaPromjene, ObvezniciPromjene})
         q->AfterPost = [this](TDataSet *d) { SvePrijaveQueryAfterPost(d); };
-    ZadnjaPromjenaObveznika =
-        NoviUpit(this, "ZadnjaPromjenaObveznika", {"select max(OBV_PROMID)+1 as sljedeci from obveznici_promjene"});
 
     ImeiprezimeQuery = NoviUpit(this, "ImeiprezimeQuery",
                                 {"select O.OSIG_IME, O.OSIG_PREZIME", "from osiguranici O", "where O.OSIG_ID = :parOSIGID"},
@@ -130,7 +128,6 @@ TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner, const TOpisServisaP
                                   "order by T.TRA_OBV_PRIJAVADATUM desc"},
                                  {"parOBVID"});
     UpdateTrajanjeObveznika = noviUpdate(this, "UpdateTrajanjeObveznika", "TRAJANJA_OBVEZNIKA", TrajanjeObveznika);
-    ZadnjaPromjena = NoviUpit(this, "ZadnjaPromjena", {"select max(TRA_OBV_ID)+1 as sljedeci from trajanja_obveznika"});
     ObrisiClanoviPrivremeni = NoviUpit(this, "ObrisiClanoviPrivremeni",
                                        {"delete from clanovi_privremeni", "where UPPER(korisnik) = UPPER(:username)"},
                                        {"username"});
@@ -158,10 +155,9 @@ TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner, const TOpisServisaP
                                           {"delete from ovjerelegitimacija", "where LEGITIMACIJE_LEG_ID = :parLEGID"},
                                           {"parLEGID"});
 
-    FUTransakciji = {SvePrijaveQuery, OsigLicaQuery, OsigLicaPromjene, ObvezniciPromjene, ZadnjaPromjenaObveznika,
-                     StatusZaOsigLice, ClanoviPorodice, NosiociClanovi, OdjavljeniClanovi, OdjaviClanoveZaPromjenu,
-                     UpdateOsigLica, TrajanjeObveznika, ZadnjaPromjena, ObrisiClanoviPrivremeni,
-                     ObrisiOvjereZaLegitimaciju};
+    FUTransakciji = {SvePrijaveQuery, OsigLicaQuery, OsigLicaPromjene, ObvezniciPromjene, StatusZaOsigLice,
+                     ClanoviPorodice, NosiociClanovi, OdjavljeniClanovi, OdjaviClanoveZaPromjenu, UpdateOsigLica,
+                     TrajanjeObveznika, ObrisiClanoviPrivremeni, ObrisiOvjereZaLegitimaciju};
     for (TOCIDataSet *d : FUTransakciji)
         d->SetTransactionManager(TMPromjeneOsigLica);
 }
@@ -401,14 +397,9 @@ void TDMPromjeneOsigLica::ProvjeriTrajanjeObveznika(const String &ObvID, const S
         const bool nemaTrajanja = TrajanjeObveznika->IsEmpty();
         TrajanjeObveznika->Close();
         if (nemaTrajanja) {
-            ZadnjaPromjena->Close();
-            ZadnjaPromjena->Open();
-            // max + 1, 0 in an empty table; the schema draws the key from its sequence
-            const double kljuc = ZadnjaPromjena->FieldByName("SLJEDECI")->AsFloat();
-            ZadnjaPromjena->Close();
             dodajRed(TrajanjeObveznika, [&] {
                 TOCIQuery *q = TrajanjeObveznika;
-                q->FieldByName("TRA_OBV_ID")->SetAsFloat(kljuc);
+                q->FieldByName("TRA_OBV_ID")->SetRequired(false);  // drawn from its sequence by the schema
                 q->FieldByName("OBVEZNICI_OBV_ID")->SetAsString(ObvID);
                 q->FieldByName("TRA_OBV_RB")->SetAsString(RB);
                 q->FieldByName("TRA_OBV_POCDATUM")->SetAsDateTime(PocetniDatum);
@@ -421,7 +412,6 @@ void TDMPromjeneOsigLica::ProvjeriTrajanjeObveznika(const String &ObvID, const S
         korak.Zavrsi();
     } catch (const Exception &e) {
         TrajanjeObveznika->Close();
-        ZadnjaPromjena->Close();
         ZapisiGreskuULog(JedinicaTrajanjaObveznika, "ProvjeriTrajanjeObveznika", e.Message, "TrajanjeObveznika");
         PonoviGreskuPrijave(Format("Dodavanje prijave za obveznika %s nije izvršeno !!", {ObvID}));
     }

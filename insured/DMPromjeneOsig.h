@@ -59,7 +59,6 @@ public:
     TOCISequence *SOsigLicaPromjene;
     TOCIQuery *ObvezniciPromjene;
     TOCIUpdateSQL *InsertObvezniciPromjene;
-    TOCIQuery *ZadnjaPromjenaObveznika;
     TOCIQuery *ImeiprezimeQuery;
     TOCIQuery *PromjenePodatakaQuery;
     TOCIQuery *StatusZaOsigLice;
@@ -70,7 +69,6 @@ public:
     TOCIQuery *UpdateOsigLica;
     TOCIQuery *TrajanjeObveznika;
     TOCIUpdateSQL *UpdateTrajanjeObveznika;
-    TOCIQuery *ZadnjaPromjena;
     TOCIQuery *ObrisiClanoviPrivremeni;
     TOCIQuery *BrojPrijavaZaNosioca;
     TOCIQuery *BrojPrijavaZaClana;
@@ -105,7 +103,8 @@ public:
     void AzurirajSlogZaOsobu(const String &JMBG, const String &Ime, const String &Prezime, const String &Drzava,
                              int ZIP, const String &UlicaIBroj, const String &Korisnik, TDateTime Datum);
 
-    // --- journals: they never raise (a failure is logged) ---
+    // --- journals: a failure is logged and raised, so that the operation it journals fails with
+    // it; the payer journal's key comes from its sequence (the schema draws it) ---
     void ZapamtiPromjenu(const String &JMBG, const String &Opis, int VrstaPromjene, TDateTime Datum);
     void ZapamtiPromjenuObveznika(const String &StariID, const String &NoviID, const String &Opis,
                                   int VrstaPromjene, const String &StariRB, TDateTime Datum);

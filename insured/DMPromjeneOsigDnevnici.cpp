@@ -1,4 +1,5 @@
-// The person and payer change journals and the field journals of the registration service.
+// The person and payer change journals and the field journals of the registration service. The
+// server stamps every journal row with its writer and time (db/30_business.sql), whatever is sent.
 #include "insured/DMPromjeneOsig.h"
 
 #include "dataaccess/OciQuery.h"
@@ -78,6 +79,7 @@ void TDMPromjeneOsigLica::ZapamtiPromjenu(const String &JMBG, const String &Opis
         korak.Zavrsi();
     } catch (const Exception &e) {
         ZapisiGreskuULog(FOpis.Jedinica, "ZapamtiPromjene", e.Message, "OsigLicaPromjene");
+        throw;
     }
 }
 
@@ -86,14 +88,9 @@ void TDMPromjeneOsigLica::ZapamtiPromjenuObveznika(const String &StariID, const 
 {
     try {
         TKorak korak(FTransakcija);
-        ZadnjaPromjenaObveznika->Close();
-        ZadnjaPromjenaObveznika->Open();
-        // max + 1, 0 in an empty table; the schema draws the key from its sequence
-        const double kljuc = ZadnjaPromjenaObveznika->FieldByName("SLJEDECI")->AsFloat();
-        ZadnjaPromjenaObveznika->Close();
         dodajRed(ObvezniciPromjene, [&] {
             TOCIQuery *q = ObvezniciPromjene;
-            q->FieldByName("OBV_PROMID")->SetAsFloat(kljuc);
+            q->FieldByName("OBV_PROMID")->SetRequired(false);  // drawn from its sequence by the schema
             q->FieldByName("OBV_STARI_ID")->SetAsString(StariID);
             q->FieldByName("OBV_NOVI_ID")->SetAsString(NoviID);
             q->FieldByName("OBV_VRSTAPROMJENE")->SetAsString(vrstaPromjene(VrstaPromjene));
@@ -104,8 +101,8 @@ void TDMPromjeneOsigLica::ZapamtiPromjenuObveznika(const String &StariID, const 
         });
         korak.Zavrsi();
     } catch (const Exception &e) {
-        ZadnjaPromjenaObveznika->Close();
         ZapisiGreskuULog(FOpis.Jedinica, "ZapamtiPromjenuObveznika", e.Message, "ObvezniciPromjene");
+        throw;
     }
 }
 

@@ -7,9 +7,9 @@
 //   holder's registration row, its own statements) and everything the service writes for it
 //   (persons, members' registration rows, statuses, both journals and the field journals, the
 //   payer's activity period, the emptied pending list) commit once, when the accept calls
-//   Potvrdi; any failure before that rolls all of them back. Each operation of the service is a
-//   savepoint level inside the accept, so an operation that fails without raising (a status, a
-//   journal row) leaves nothing half-written.
+//   Potvrdi; any failure before that rolls all of them back, a journal row refused included. Each
+//   operation of the service is a savepoint level inside the accept, so an operation that fails
+//   without raising (a status) leaves nothing half-written.
 // - Outside an accept (the key change, a card saving one person): each operation of the service
 //   is a transaction of its own on TMPromjeneOsigLica and commits when it ends, so a journal row
 //   written alone is committed at once. A caller that holds an open transaction must join it

@@ -29,25 +29,7 @@ using prijavedb::redovi;
 
 const std::string Nosilac = ispravan("150598017001");
 
-class PrihvatPrijave : public ProzorPrijave {
-protected:
-    // The new holder's data as the clerk types them.
-    void podaciNosioca()
-    {
-        upisi(f->dbePrezime, "Hadžić");
-        upisi(f->dbeIme, "Emir");
-        upisi(f->dbeUlica, "Titova 10");
-        upisi(f->editZIPkod, "75000");
-        upisi(f->dbeOsnov, "A");
-        upisi(f->dbeBrsati, "40");
-    }
-    void dodajClana(const std::string &jmbg, const std::string &ime, int srodstvo)
-    {
-        noviClan(jmbg, ime, srodstvo);
-        klik(f->FSDBNavigator3, nbPost);
-        ASSERT_EQ(clanovi()->State(), dsBrowse) << jmbg;
-    }
-};
+using PrihvatPrijave = ProzorPrijave;
 
 TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJournalsInOrder)
 {

@@ -173,4 +173,21 @@ void ProzorPrijave::noviClan(const std::string &jmbg, const std::string &ime, in
     });
 }
 
+void ProzorPrijave::dodajClana(const std::string &jmbg, const std::string &ime, int srodstvo)
+{
+    noviClan(jmbg, ime, srodstvo);
+    klik(f->FSDBNavigator3, nbPost);
+    ASSERT_EQ(clanovi()->State(), dsBrowse) << jmbg;
+}
+
+void ProzorPrijave::podaciNosioca()
+{
+    upisi(f->dbePrezime, "Hadžić");
+    upisi(f->dbeIme, "Emir");
+    upisi(f->dbeUlica, "Titova 10");
+    upisi(f->editZIPkod, "75000");
+    upisi(f->dbeOsnov, "A");
+    upisi(f->dbeBrsati, "40");
+}
+
 }  // namespace prozor

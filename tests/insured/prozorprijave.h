@@ -63,6 +63,10 @@ protected:
     void novaPrijava(const std::string &jmbg, const std::string &obveznik = prijavedb::Obveznik);
     // A pending member typed into the grid (number, then kinship), not yet posted.
     void noviClan(const std::string &jmbg, const std::string &ime, int srodstvo);
+    // The same, posted.
+    void dodajClana(const std::string &jmbg, const std::string &ime, int srodstvo);
+    // A new holder's data as the clerk types them (Emir Hadžić of Titova 10, 75000).
+    void podaciNosioca();
 
     TPrijavaOsigLicaForm *f = nullptr;
     testkit::DialogScript poruke;

@@ -220,15 +220,16 @@ TEST_F(ServisTest, PayerJournalWritesEachTypesTextCommittedAtOnce)
     }
 }
 
-TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsOnlyLogged)
+TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsLoggedAndRaised)
 {
     DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", 20, Vrijeme);
     EXPECT_EQ(dnevnikOsobe("9999999999999"),
               (Rows{{"20", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", "-", "-", Sada, "OPERATER"}}));
 
-    // longer than the column: the journal fails without raising
-    EXPECT_NO_THROW(DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", String(std::string(4100, 'x').c_str()), 2,
-                                                        Vrijeme));
+    // longer than the column: the journal fails, and so does whatever it journals
+    EXPECT_THROW(DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", String(std::string(4100, 'x').c_str()), 2,
+                                                     Vrijeme),
+                 Exception);
     EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene"), "1");
     const std::string log = prijavedb::tekstLoga();
     EXPECT_NE(log.find("Unit: DMPromjeneOsig, Procedura: ZapamtiPromjene, (Greska: "), std::string::npos);
@@ -302,12 +303,17 @@ TEST_F(ServisTest, PayerGetsAPeriodOnlyWhenItHasNoneInForce)
                      "coalesce(obv_stari_rb, '-'), " + VrijemeDnevnika + " from obveznici_promjene"),
               (Rows{{"10", Obveznik2, Obveznik2, "PRIJAVA OBVEZNIKA :", "-", Sada}}));
 
-    // empty tables: max + 1 is empty, and the period and its journal row are still written
-    redovi("delete from trajanja_obveznika; delete from obveznici_promjene");
+    // empty tables: the period and its journal row take their keys from the sequences
+    redovi("delete from trajanja_obveznika; delete from obveznici_promjene;"
+           "select setval('s_trajanje_obveznika', 700), setval('s_obveznici_promjene', 800)");
     DMPromjeneOsigLica->ProvjeriTrajanjeObveznika(KrankKasa.c_str(), KrankKasa.c_str(), "OPERATER", pocetak,
                                                   prijavljen, Vrijeme);
-    EXPECT_EQ(vrijednost("select count(*) from trajanja_obveznika where obveznici_obv_id = '" + KrankKasa + "'"), "1");
-    EXPECT_EQ(vrijednost("select count(*) from obveznici_promjene where obv_novi_id = '" + KrankKasa + "'"), "1");
+    EXPECT_EQ(vrijednost("select string_agg(tra_obv_id::text, ' ') from trajanja_obveznika where obveznici_obv_id = '" +
+                         KrankKasa + "'"),
+              "701");
+    EXPECT_EQ(vrijednost("select string_agg(obv_promid::text, ' ') from obveznici_promjene where obv_novi_id = '" +
+                         KrankKasa + "'"),
+              "801");
 
     // a payer that does not exist
     const EGreskaPrijave e = greskaOd([&] {

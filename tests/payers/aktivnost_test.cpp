@@ -435,6 +435,26 @@ TEST_F(Aktivnost, WeeklyHoursAreDecimalsUpToFortyOnTheHoldersOwnRows)
               "8000001 PR. BR. RAD. SATI : NOVI BROJ = 40,000 | 8000002 PR. BR. RAD. SATI : NOVI BROJ = 37,500");
 }
 
+// The hours and their journal row are one change: a journal row the server refuses leaves the
+// hours as they were.
+TEST_F(Aktivnost, ARefusedHoursJournalLeavesTheHoursAsTheyWere)
+{
+    nadji("4299000000007");
+    const std::string sati = "select string_agg(coalesce(tra_osig_brojradsati::text, '-'), ' ' order by "
+                             "osiguranici_osig_lice) from trajanje_osiguranja where obveznici_obv_id = '4299000000007'";
+    const std::string dnevnik = "select count(*) from obveznici_promjene where obv_vrstapromjene = '40'";
+    const std::string prije = jedno(sati), redovaPrije = jedno(dnevnik);
+    odbij("before insert on developer.obveznici_promjene for each row");
+    testkit::DialogScript poruke;
+    poruke.input("30").answer(mrYes).answer(mrOk);
+    f->bitbtnPromRadVr->Click();
+    baza().rows("drop trigger odbij on developer.obveznici_promjene");
+    ASSERT_EQ(poruke.requests().size(), 3u);
+    EXPECT_EQ(poruke.requests()[2].text, String("Promjena nije izvršena zbog nepoznate greške."));
+    EXPECT_EQ(jedno(sati), prije);
+    EXPECT_EQ(jedno(dnevnik), redovaPrije);
+}
+
 TEST_F(Aktivnost, Screenshots)
 {
     nadji("4299000000008");
