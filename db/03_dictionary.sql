@@ -314,6 +314,14 @@ create or replace function sys.ora_is_protected(role oid) returns boolean
                    and (p.oid = role or pg_has_role(role, p.oid, 'MEMBER')))
 $$;
 
+-- Roles no administrator may drop, alter or take a right from: the protected ones, and OSNOVNA,
+-- the operators' role, whose rights every operator's login rests on (reading korisnici). It is
+-- still granted to operators and taken from them like any other role.
+create or replace function sys.ora_is_fixed(role oid) returns boolean
+  language sql stable set search_path = pg_catalog as $$
+  select sys.ora_is_protected(role) or exists (select from pg_roles where oid = role and rolname = 'OSNOVNA')
+$$;
+
 -- PASSWORD is the stored form of the password, which the operators' window only shows masked:
 -- administrators see a stand-in for it that says nothing of the real verifier, others nothing.
 create or replace view sys.dba_users as

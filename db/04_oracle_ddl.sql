@@ -14,7 +14,7 @@ begin
 end $$;
 
 -- Checks that `principal` exists as an Oracle user (kind 'user') or role (kind 'role') that the
--- caller may change: a protected one only the caller itself is.
+-- caller may change: a fixed one only the caller itself is.
 create or replace function sys.ora_check_principal(principal text, kind text) returns void
   language plpgsql stable security definer set search_path = pg_catalog as $$
 declare
@@ -26,7 +26,7 @@ begin
     -- library tells Oracle's "user does not exist" from "role does not exist" by them
     raise exception '% "%" does not exist', kind, principal using errcode = '42704';
   end if;
-  if sys.ora_is_protected(r.oid) and principal <> session_user then
+  if sys.ora_is_fixed(r.oid) and principal <> session_user then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
 end $$;
@@ -124,6 +124,27 @@ begin
   perform sys.ora_check_principal(rolename, 'role');
   execute format('drop owned by %I', rolename);
   execute format('drop role %I', rolename);
+end $$;
+
+-- ALTER ROLE ... NOT IDENTIFIED: a role here has no password, so there is nothing to change; the
+-- statement is refused where DROP ROLE would be.
+create or replace procedure sys.ora_alter_role(rolename text)
+  language plpgsql security definer set search_path = pg_catalog as $$
+begin
+  perform sys.ora_check_admin();
+  perform sys.ora_check_principal(rolename, 'role');
+end $$;
+
+-- REVOKE of table rights: no one but the schema owner and superusers takes a right from a fixed
+-- role. (PostgreSQL lets a caller take back only what the caller granted: this keeps, besides,
+-- what an administrator granted to OSNOVNA itself.)
+create or replace procedure sys.ora_check_revoke(grantee text)
+  language plpgsql security definer set search_path = pg_catalog as $$
+begin
+  if sys.ora_is_fixed(to_regrole(quote_ident(grantee)))
+     and not exists (select from pg_roles where rolname = session_user and (rolsuper or rolname = 'DEVELOPER')) then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
 end $$;
 
 -- GRANT role TO grantee and REVOKE role FROM grantee: as PostgreSQL would allow them to a

@@ -96,13 +96,17 @@ Connection::Connection(const ServerAddress &a, const std::string &user,
     }
     cancel_ = PQgetCancel(pg_);
     // The server's notices (NOTICE: ... skipping) have no Oracle counterpart and are dropped,
-    // but for one: a GRANT of privileges the grantor may not give only warns, where Oracle fails.
+    // but for two: a GRANT of privileges the grantor may not give and a REVOKE of privileges the
+    // revoker did not grant only warn, where Oracle fails.
     PQsetNoticeReceiver(
         pg_,
         [](void *self, const PGresult *notice) {
             const char *state = PQresultErrorField(notice, PG_DIAG_SQLSTATE);
+            auto *c = static_cast<Connection *>(self);
             if (state && std::string_view(state) == "01007")  // warning_privilege_not_granted
-                static_cast<Connection *>(self)->notGranted_ = true;
+                c->notGranted_ = true;
+            if (state && std::string_view(state) == "01006")  // warning_privilege_not_revoked
+                c->notRevoked_ = true;
         },
         this);
     Result r(PQexec(pg_, "SET datestyle = 'ISO, DMY'"));
@@ -335,7 +339,7 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
     origins_.clear();  // tables may change shape
     std::vector<Command> all{query("BEGIN")};
     all.insert(all.end(), body.begin(), body.end());
-    notGranted_ = false;
+    notGranted_ = notRevoked_ = false;
     auto results = send(all);
     for (size_t i = 0; i < results.size(); ++i) {
         if (!results[i].ok()) {
@@ -344,9 +348,9 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
             throw error;
         }
     }
-    if (notGranted_) {
+    if (notGranted_ || notRevoked_) {
         send({query("ROLLBACK")});
-        raise(Ora::InsufficientPrivileges);
+        raise(notGranted_ ? Ora::InsufficientPrivileges : Ora::RevokeNotGranted);
     }
     auto committed = send({kCommit});
     if (!committed[0].ok())

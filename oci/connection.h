@@ -184,6 +184,7 @@ private:
     PGconn *pg_ = nullptr;
     PGcancel *cancel_ = nullptr;
     bool notGranted_ = false;        // the server warned that a GRANT granted nothing (or not all)
+    bool notRevoked_ = false;        // ... that a REVOKE revoked nothing (or not all)
     bool lost_ = false;
     bool inTx_ = false;
     bool pendingRelease_ = false;    // the last statement's savepoint still stands

@@ -39,6 +39,7 @@ constexpr Entry errors[] = {
     {Ora::UserRequestedCancel, 1013, "user requested cancel of current operation"},
     {Ora::InvalidLogon, 1017, "invalid username/password; logon denied"},
     {Ora::InsufficientPrivileges, 1031, "insufficient privileges"},
+    {Ora::RevokeNotGranted, 1927, "cannot REVOKE privileges you did not grant"},
     {Ora::StartupOrShutdown, 1033, "ORACLE initialization or shutdown in progress"},
     {Ora::IllegalVariable, 1036, "illegal variable name/number"},
     {Ora::NoCreateSession, 1045, "user lacks CREATE SESSION privilege; logon denied"},

@@ -37,6 +37,7 @@ enum class Ora {
     UserRequestedCancel,
     InvalidLogon,
     InsufficientPrivileges,
+    RevokeNotGranted,
     StartupOrShutdown,
     IllegalVariable,
     NoCreateSession,

@@ -112,6 +112,15 @@ bool translateUserStatement(Parser &p, Translation &t) {
         t.statements = {"CALL sys.ora_create_role(" + sqlLiteral(role) + ")"};
         return true;
     }
+    if (p.peek("ALTER") && p.peek("ROLE", 1)) {
+        p.skip(), p.skip();
+        const std::string role = p.name(Ora::InvalidRoleName);
+        p.expect("NOT", Ora::InvalidOption);  // a role here has no password, as CREATE ROLE makes it
+        p.expect("IDENTIFIED");
+        p.expectEnd();
+        t.statements = {"CALL sys.ora_alter_role(" + sqlLiteral(role) + ")"};
+        return true;
+    }
     if (p.peek("DROP") && p.peek("ROLE", 1)) {
         p.skip(), p.skip();
         const std::string role = p.name(Ora::InvalidRoleName);
@@ -218,12 +227,16 @@ bool translateGrant(Parser &p, Translation &t) {
             out += (out.empty() ? "" : ", ") + s;
         return out;
     };
-    for (auto &g : grantees)
-        g = granteeIdent(g);
     const bool routine = items.size() == 1 && items[0] == "EXECUTE";
     const std::string on = (routine ? " ON ROUTINE " : " ON TABLE ") + object;
-    t.statements = {std::string(grant ? "GRANT " : "REVOKE ") + join(items) + on + (grant ? " TO " : " FROM ") +
-                    join(grantees) + option};
+    // the rights of the roles no administrator may change are not taken away
+    if (!grant)
+        for (const auto &g : grantees)
+            t.statements.push_back("CALL sys.ora_check_revoke(" + sqlLiteral(g) + ")");
+    for (auto &g : grantees)
+        g = granteeIdent(g);
+    t.statements.push_back(std::string(grant ? "GRANT " : "REVOKE ") + join(items) + on + (grant ? " TO " : " FROM ") +
+                           join(grantees) + option);
     return true;
 }
 

@@ -181,7 +181,7 @@ TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(OciAccounts, AGrantThatGrantsNothingFails) {
+TEST_F(OciAccounts, AGrantOrARevokeThatChangesNothingFails) {
     testkit::execSql(kDatabase, "create table developer.oci_t_tudja (id int); "
                                 "alter table developer.oci_t_tudja owner to \"DEVELOPER\"; "
                                 "grant select on developer.oci_t_tudja to \"OCI_T_CLERK\"; "
@@ -198,6 +198,12 @@ TEST_F(OciAccounts, AGrantThatGrantsNothingFails) {
                                             "'select, insert')"),
               "f") << "nothing granted, not even what the grantor could give";
     EXPECT_EQ(clerk.run("GRANT INSERT ON DEVELOPER.OCI_T_TUDJA TO OCI_T_OTHER"), OCI_SUCCESS) << clerk.error();
+    // Nor does the server refuse a revoke of what the revoker did not grant; Oracle does.
+    EXPECT_EQ(clerk.run("REVOKE SELECT ON DEVELOPER.OCI_T_TUDJA FROM OCI_T_CLERK"), OCI_ERROR);
+    EXPECT_EQ(clerk.error(), "ORA-01927: cannot REVOKE privileges you did not grant");
+    EXPECT_EQ(testkit::scalarSql(kDatabase, "select has_table_privilege('OCI_T_CLERK', 'developer.oci_t_tudja', "
+                                            "'select')"),
+              "t");
 
     // Roles: an administrator hands out only what he holds, and never the protected roles.
     for (const char *sql : {"GRANT DEVELOPER TO OCI_T_OTHER", "GRANT OCI_T_ADMIN TO OCI_T_OTHER",

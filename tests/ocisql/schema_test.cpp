@@ -32,8 +32,11 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
         {"REVOKE OSNOVNA FROM SQLTR_MARKO", {"CALL sys.ora_revoke_role('OSNOVNA', 'SQLTR_MARKO')"}},
         {"GRANT INSERT ON DEVELOPER.KORISNICI TO SQLTR_UNOS",
          {"GRANT INSERT ON TABLE \"developer\".\"korisnici\" TO \"SQLTR_UNOS\""}},
+        {"ALTER ROLE sqltr_unos NOT IDENTIFIED", {"CALL sys.ora_alter_role('SQLTR_UNOS')"}},
+        // a revoke asks first whether the grantee's rights may be taken (not OSNOVNA's)
         {"REVOKE INSERT ON  DEVELOPER.KORISNICI FROM SQLTR_UNOS",
-         {"REVOKE INSERT ON TABLE \"developer\".\"korisnici\" FROM \"SQLTR_UNOS\""}},
+         {"CALL sys.ora_check_revoke('SQLTR_UNOS')",
+          "REVOKE INSERT ON TABLE \"developer\".\"korisnici\" FROM \"SQLTR_UNOS\""}},
         {"GRANT DELETE,INSERT, UPDATE ON DEVELOPER.OBITELJSKA TO ADMIN WITH GRANT OPTION",
          {"GRANT DELETE, INSERT, UPDATE ON TABLE \"developer\".\"obiteljska\" TO \"ADMIN\" WITH GRANT OPTION"}},
         {"grant select on t to public", {"GRANT SELECT ON TABLE \"t\" TO PUBLIC"}},
@@ -77,6 +80,7 @@ TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors) {
         {"GRANT CREATE SESSION TO R", oci::Ora::InvalidRoleName},
         {"GRANT ALTER ON T TO R", oci::Ora::InvalidRoleName},
         {"REVOKE OSNOVNA FROM x'y", oci::Ora::InvalidOption},
+        {"ALTER ROLE OSNOVNA IDENTIFIED BY tajna", oci::Ora::InvalidOption},
     };
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);

@@ -4,6 +4,7 @@
 #include "operdb.h"
 
 #include "dataaccess/OciQuery.h"
+#include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/buttons.h"
@@ -11,9 +12,13 @@
 #include "platform/ui/std_controls.h"
 #include "shell/AdminRole.h"
 #include "shell/DMKorisnik.h"
+#include "shell/NaredbeKorisnika.h"
+#include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -143,6 +148,43 @@ TEST_F(Role, TableRightsAreGrantedRevokedAndRefusedWhereTheAdministratorHasNone)
     EXPECT_EQ(dijalozi.requests().back().text, String("Da li zaista želite da obiršete rolu"));
     EXPECT_EQ(vrijednost("select count(*) from pg_roles where rolname = 'OPT_BANKE'"), "0");
     EXPECT_NE(tekucaRola(), String("OPT_BANKE"));
+}
+
+// OSNOVNA, the role every operator's rights hang on, is kept as the administrators' own roles
+// are: the window's refused statements say so in its words, and the operators still log in.
+TEST_F(Role, TheOperatorsRoleIsNeitherDroppedNorAlteredNorRobbedOfItsRights)
+{
+    ASSERT_TRUE(DMKorisnici->QuerySveRole->Locate("GRANTED_ROLE", String("OSNOVNA"), {}));
+    dijalozi.answer(mrYes).answer(mrOk);
+    forma->BtnObrisiRolu->Click();
+    testkit::pump();
+    EXPECT_EQ(Pos("Greska - ", zadnjaPoruka()), 1) << zadnjaPoruka().toUtf8();
+    EXPECT_NE(Pos("ORA-01031: insufficient privileges", zadnjaPoruka()), 0) << zadnjaPoruka().toUtf8();
+
+    ASSERT_TRUE(DMKorisnici->QuerySveRole->Locate("GRANTED_ROLE", String("OSNOVNA"), {}));
+    ASSERT_TRUE(DMKorisnici->QueryPridRole1->Locate("TABLE_NAME", String("KORISNICI"), {}));
+    dijalozi.answer(mrOk);
+    forma->BtnOduzmiPravo->Click();
+    testkit::pump();
+    EXPECT_EQ(Pos("Greska - ", zadnjaPoruka()), 1) << zadnjaPoruka().toUtf8();
+    EXPECT_NE(Pos("ORA-01031: insufficient privileges", zadnjaPoruka()), 0) << zadnjaPoruka().toUtf8();
+
+    try {
+        IzvrsiNaredbu(forma->QueryNewRole, "ALTER ROLE OSNOVNA NOT IDENTIFIED");
+        ADD_FAILURE() << "ALTER ROLE OSNOVNA went through";
+    } catch (const Exception &e) {
+        EXPECT_NE(Pos("ORA-01031", e.Message), 0) << e.Message.toUtf8();
+    }
+    EXPECT_EQ(vrijednost("select count(*) from pg_roles where rolname = 'OSNOVNA'"), "1");
+    EXPECT_EQ(vrijednost("select has_table_privilege('OSNOVNA', 'developer.korisnici', 'select')"), "t");
+
+    // a clerk still reads his own row of korisnici as the login does
+    operdb::prijavi("OPERATER", "OPERATER");
+    std::unique_ptr<TOCIQuery> red(NoviUpit(nullptr, "Red", {"select kor_username from korisnici where kor_username = user"}));
+    red->Open();
+    EXPECT_EQ(red->FieldByName("KOR_USERNAME")->AsString(), String("OPERATER"));
+    red->Close();
+    operdb::prijaviAdmina();
 }
 
 TEST_F(Role, ButtonsStayCentredUnderTheTables)
