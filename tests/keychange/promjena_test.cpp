@@ -144,6 +144,32 @@ TEST_F(PromjenaKljucaTest, DeletionRemovesTheRecordWithWhatRefersToItOrNothingWh
     EXPECT_EQ(log("BRISANJE_SLOGOVA.log"), (std::vector<std::string>{"TABELA = OBVEZNICI; OBV_ID = " + Obveznik}));
 }
 
+// A step that fails where no foreign key would notice (the payments per person hold the number
+// without a key): the tool's own rollback leaves nothing of the change, no row moved, no journal
+// row, no log line, every foreign key on.
+TEST_F(PromjenaKljucaTest, AStepRefusedWhereNoForeignKeyLooksLeavesNothingChanged)
+{
+    const std::string gdjeJeOsoba = "select (select string_agg(osig_id, ' ' order by osig_id) from osiguranici),"
+                                    " (select osiguranici_osig_lice from trajanje_osiguranja),"
+                                    " (select osiguranici_osig_id from legitimacije),"
+                                    " (select osiguranici_osig_id from uplate_po_osiguranicima),"
+                                    " (select count(*) from sys.ora_disabled_constraints)";
+    const Rows prije = redovi(gdjeJeOsoba);
+    redovi("create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception 'kvar u testu'; "
+           "end $$; create trigger kvar_u_testu before update on uplate_po_osiguranicima for each row "
+           "execute function kvar_u_testu()");
+    try {
+        DMPromjID->PromijeniKljuc(osiguranici(), "OSIG_ID", spNovaSifra, String(Osoba), String(NovaOsoba));
+        ADD_FAILURE() << "changed";
+    } catch (const Exception &e) {
+        EXPECT_NE(Pos("kvar u testu", e.Message), 0) << e.Message.toUtf8();
+    }
+    redovi("drop function kvar_u_testu() cascade");
+    EXPECT_EQ(redovi(gdjeJeOsoba), prije);
+    EXPECT_EQ(brojRedovaDnevnika(), "0");
+    EXPECT_TRUE(log("PROMJENE_SIFRI.log").empty());
+}
+
 // The person's journal row takes its key from S_OSIGURANICI_PROMJENE and the payer's from its
 // sequence, whatever max + 1 would give; written while the tool's manager has a transaction
 // open, a row is committed at once and stays when that transaction is rolled back.

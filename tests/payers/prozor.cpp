@@ -30,7 +30,9 @@ dbtest::Session &baza()
 {
     static dbtest::Session session = [] {
         dbtest::Session s = dbtest::superuser(programdb::spoji(Baza));
-        s.rows("set search_path = developer, oracle, pg_catalog, public");
+        // a statement of the fixture waiting on a transaction the program left open fails
+        // rather than hangs
+        s.rows("set search_path = developer, oracle, pg_catalog, public; set lock_timeout = '10s'");
         return s;
     }();
     return session;

@@ -173,7 +173,7 @@ TEST_F(RasProzori, AFailedImportLeavesTheFileWaitingAndAnArchivedFileCanBeImport
     baza().rows("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
                 "raise exception 'odbijeno'; end $$;"
                 "create trigger odbij_prozor before insert on ras_file_p for each row"
-                " when (new.ras_file_s_rassredbroj = 1 and new.rasp_redbroj = 500)"
+                " when (new.ras_file_s_rassredbroj = 2 and new.rasp_redbroj = 450)"  // in the last batch
                 " execute function developer.test_odbij()");
     TImportRASFileForm *f = otvori();
     f->FileList->SetItemIndex(0);

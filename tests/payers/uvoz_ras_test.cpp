@@ -218,19 +218,25 @@ TEST_F(UvozRas, TheDemoFileImportsWithOnlyThePaymentOfAnUnknownPayerFlagged)
               "0/" + std::to_string(linije.size() - 1 - std::stoi(linije[0].substr(27, 5))) + "/4299999999999");
 }
 
-TEST_F(UvozRas, ADatabaseFailureOnThe500thPaymentLeavesNothingOfTheFile)
+// The payments go in batches of 1,000: a refusal in the first batch or in the last leaves
+// nothing, so neither a commit per batch nor a last batch whose failure is lost passes.
+TEST_F(UvozRas, ADatabaseFailureInAnyBatchLeavesNothingOfTheFile)
 {
     std::vector<std::pair<std::string, std::string>> obveznici{{"4299000000003", "1610000012345678"},
                                                                 {"4299000000004", "1020500000011111"}};
     const std::vector<std::string> linije = rasgen::Linije(rasgen::Velika(1200, 700, obveznici, 7));
     baza().rows("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
-                "raise exception 'odbijeno'; end $$;"
-                "create trigger odbij before insert on ras_file_p for each row"
-                " when (new.ras_file_s_rassredbroj = 1 and new.rasp_redbroj = 500)"
-                " execute function developer.test_odbij()");
-    EXPECT_THROW(uvezi("BAN00626.ras", linije), Exception);
-    baza().rows("drop trigger odbij on ras_file_p");
-    EXPECT_EQ(redovi("BAN00626.ras"), "0/0/0");
+                "raise exception 'odbijeno'; end $$");
+    // payment 500 of the first group of 700, and 1,150, the 450th of the second
+    for (const auto &[grupa, uplata] : {std::pair{1, 500}, std::pair{2, 450}}) {
+        SCOPED_TRACE(std::to_string(grupa) + "/" + std::to_string(uplata));
+        baza().rows("create trigger odbij before insert on ras_file_p for each row when (new.ras_file_s_rassredbroj = " +
+                    std::to_string(grupa) + " and new.rasp_redbroj = " + std::to_string(uplata) +
+                    ") execute function developer.test_odbij()");
+        EXPECT_THROW(uvezi("BAN00626.ras", linije), Exception);
+        baza().rows("drop trigger odbij on ras_file_p");
+        EXPECT_EQ(redovi("BAN00626.ras"), "0/0/0");
+    }
 
     const TRezultatUvoza r = uvezi("BAN00626.ras", linije);
     EXPECT_EQ(r.Ishod, TIshodUvoza::Uvezena);
