@@ -10,8 +10,13 @@
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
 
+#include <sys/stat.h>
+
 int main(int argc, char **argv)
 {
+    // What the program writes (its log, settings, key-change logs, exports) holds personal data:
+    // the folders and files it makes are the user's alone.
+    umask(S_IRWXG | S_IRWXO);
     TApplication::Initialize(argc, argv);
     {
         TSingleInstance instance("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");

@@ -14,16 +14,14 @@ as_server_user() {
   fi
 }
 
-# Let the server user reach a folder owned by root: search permission on each ancestor.
-grant_traverse() {
+# The server user must reach its folder by itself: no folder on the way is opened for it (that
+# would open it to every user of the machine). A root caller keeps the cluster outside its home.
+check_reachable() {
   [ "$(id -u)" = 0 ] || return 0
-  local d=$1
-  while [ "$d" != / ]; do
-    if ! runuser -u "$PG_OS_USER" -- test -x "$d" 2>/dev/null; then
-      chmod o+x "$d"
-    fi
-    d=$(dirname "$d")
-  done
+  if ! runuser -u "$PG_OS_USER" -- test -x "$1" 2>/dev/null; then
+    echo "db: the server user $PG_OS_USER cannot reach $1" >&2
+    return 1
+  fi
 }
 
 port_is_free() {
@@ -46,7 +44,7 @@ cluster_init() {
   mkdir -p "$data" "$sock"
   if [ "$(id -u)" = 0 ]; then
     chown "$PG_OS_USER": "$data" "$sock"
-    grant_traverse "$data"
+    check_reachable "$data" || return 1
   fi
   chmod 700 "$data"
   local pwfile

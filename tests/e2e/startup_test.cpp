@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -119,4 +124,61 @@ TEST(StartUp, AsAUserMeetsIt)
     EXPECT_EQ(occurrences(log, "***** ZEPIK APLIKACIJA JE STARTOVANA (Korisnik: DEVELOPER)"), 2) << log;
     EXPECT_EQ(occurrences(log, "***** ZEPIK APLIKACIJA JE ZATVORENA (Korisnik: DEVELOPER)"), 2) << log;
     EXPECT_NE(log.find("ORA-01017"), std::string::npos) << log;
+}
+
+// The program's data is personal data. Where root starts the local database and then the program
+// for the first time, no other user of the machine reads any of it: the database's start opens
+// no folder of the home, and every folder the two make is 0700, every file 0600.
+TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
+{
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the local database as root starts it";
+    User emina("emina");
+    fs::permissions(emina.home, fs::perms::owner_all, fs::perm_options::replace);  // as root's home is
+    // scripts/db in emina's home, on a port of its own; stopped and removed whatever happens
+    const std::string source = qEnvironmentVariable("ZEPIK_SOURCE_DIR").toStdString();
+    auto db = [&](const std::string &commands) {
+        return run("bash", {"-c", "set -e; src=$1; source \"$src/scripts/lib/pgcluster.sh\"; export HOME=\"$2\"; "
+                                  "unset XDG_DATA_HOME; db() { \"$src/scripts/db\" \"$@\"; }; " + commands,
+                            "db", source, emina.home});
+    };
+    struct Stop {
+        std::function<void()> stop;
+        ~Stop() { stop(); }
+    } stop{[&] { db("db stop >/dev/null; rm -rf \"$(db folder)\""); }};
+    db("ZEPIK_DB_PORT=$(pick_free_port) db start >/dev/null");
+    EXPECT_EQ(fs::status(emina.home).permissions(), fs::perms::owner_all) << "the home is opened to no one";
+
+    {
+        Zepik first(emina);
+        const Window main = startToMainWindow(first, "DEVELOPER", "DEVELOPER");
+        ASSERT_TRUE(main) << emina.log();
+        exitThroughTheMenu(main);
+        ASSERT_TRUE(first.waitForExit());
+    }
+
+    // a home as most users' homes are: only the folders and files inside keep the others out
+    fs::permissions(emina.home, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    int files = 0;
+    std::vector<std::string> open;
+    for (const auto &entry : fs::recursive_directory_iterator(emina.home)) {
+        const fs::perms mode = entry.symlink_status().permissions();
+        if (entry.is_directory() && !entry.is_symlink() && mode != fs::perms::owner_all) {
+            open.push_back(entry.path().string());
+        } else if (entry.is_regular_file() && !entry.is_symlink()) {
+            ++files;
+            QProcess cat;  // as another user of the machine
+            cat.setStandardOutputFile(QProcess::nullDevice());
+            cat.setStandardErrorFile(QProcess::nullDevice());
+            cat.start("runuser", {"-u", "nobody", "--", "cat", QString::fromStdString(entry.path())});
+            const bool read = cat.waitForFinished() && cat.exitCode() == 0;
+            if (mode != (fs::perms::owner_read | fs::perms::owner_write) || read)
+                open.push_back(entry.path().string());
+        }
+    }
+    EXPECT_GE(files, 3) << "the log, the settings and the database's password at least";
+    EXPECT_TRUE(open.empty()) << testing::PrintToString(open);
 }

@@ -56,10 +56,11 @@ bool canLogIn(const std::string &user, const std::string &password)
 
 User::User(const std::string &name) : home(testkit::scratchFolder("e2e-" + name))
 {
-    // what scripts/run makes before it starts the program, and scripts/db for the demo server
-    std::filesystem::create_directories(dataFolder(*this) + "/log");
+    // what scripts/run makes before it starts the program, and scripts/db for the demo server,
+    // the user's alone as they make them
     const std::string folders = qEnvironmentVariable("ZEPIK_SOURCE_DIR").toStdString() + "/scripts/lib/demofolders.sh";
-    run("bash", {"-c", "source \"$1\" && demo_folders \"$2\"", "demo", folders, dataFolder(*this)});
+    run("bash", {"-c", "umask 077 && mkdir -p \"$2/log\" && source \"$1\" && demo_folders \"$2\"", "demo", folders,
+                 dataFolder(*this)});
 }
 
 std::string User::log() const
