@@ -282,6 +282,8 @@ std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool 
 
 std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
                                     bool commit, std::string_view oracleSql) {
+    if (needTransaction)
+        reading_ = false;  // a change; a query says so itself afterwards (queryRan)
     for (;;) {
         settleAhead();
         if (auto text = textParams_.find(oracleSql); text != textParams_.end())
@@ -383,6 +385,10 @@ void Connection::rollback() {
         forgetStart();
         return;
     }
+    if (reading_) {  // nothing to undo: its cursors stay on the server
+        commit();
+        return;
+    }
     drainCursors(0);
     send({query("ROLLBACK")});
     transactionEnded(false);
@@ -396,6 +402,7 @@ void Connection::savepoint(const std::string &name) {
     else if (pendingRelease_)
         all.push_back(kRelease);
     all.push_back(query("SAVEPOINT " + quotedName(name)));
+    reading_ = false;
     auto results = send(all);
     for (auto &r : results)
         if (!r.ok())
@@ -433,7 +440,6 @@ void Connection::startTransaction(unsigned flags) {
         return;  // a local start joins the session's running transaction
     }
     beginText_ = text;
-    started_ = true;
 }
 
 void Connection::changePassword(const std::string &user, const std::string &newPassword) {
@@ -508,11 +514,20 @@ const ColumnOrigin *Connection::origin(Oid table, int column) {
 
 void Connection::forgetStart() {
     beginText_ = "BEGIN";
-    started_ = false;
+}
+
+void Connection::endReading() {
+    if (!inTx_ || !reading_)
+        return;
+    for (const Cursor *c : cursors_)
+        if (c->rowsOnServer())
+            return;
+    commit();
 }
 
 void Connection::transactionEnded(bool committed) {
     inTx_ = false;
+    reading_ = false;
     pendingRelease_ = false;
     forgetStart();
     savepoints_.clear();
@@ -545,6 +560,7 @@ void Cursor::closeOnServer() {
     onServer_ = false;
     try {
         conn_->run({query("CLOSE " + name_)}, false, false);
+        conn_->endReading();
     } catch (const OraError &) {
         // the cursor is gone either way
     }
@@ -595,6 +611,8 @@ bool Cursor::next() {
             failed_ = false;
         }
     }
+    if (serverDone_)
+        conn_->endReading();
     if (PQntuples(batch_.get()) == 0)
         return false;
     row_ = 0;

@@ -1,9 +1,11 @@
 #pragma once
 // One session's PostgreSQL connection with Oracle's transaction behaviour:
 // - a transaction begins with the first change after a commit or rollback (or with the first
-//   statement after the caller started one, OCITransStart) and ends only by commit or rollback;
-//   a query outside it leaves no transaction open: its cursor is held from the start (see
-//   below), so the server keeps no snapshot and no lock for a clerk who only reads;
+//   statement of a serializable or read-only one) and ends only by commit or rollback;
+// - a clerk who only reads holds no transaction: a query outside one runs in a transaction of
+//   its own, which ends as soon as no cursor of it has rows left on the server (read to its
+//   end or closed), so the server keeps no snapshot and no lock once the rows are read; a
+//   change before that makes it the session's transaction;
 // - a failed statement undoes only itself (a savepoint around each statement, set and released
 //   in the same round trip as the statement);
 // - DDL and DCL commit the pending work first and commit themselves;
@@ -111,9 +113,13 @@ public:
     // never travels in statement text, which the server may write to its log.
     std::string passwordVerifier(const std::string &password);
 
-    bool inTransaction() const { return inTx_; }
-    // The caller started the next transaction: its queries belong to it.
-    bool readsBeginTransaction() const { return started_; }
+    // A query is about to run: true when it belongs to a transaction of queries only (there is
+    // none yet, or the one there holds only queries).
+    bool queryAlone() const { return (!inTx_ || reading_) && beginText_ == "BEGIN"; }
+    // The query has run in a transaction of queries only.
+    void queryRan() { reading_ = inTx_; }
+    // Ends a transaction of queries only once no cursor of it has rows left on the server.
+    void endReading();
 
     void cancel();               // OCIBreak: cancels what runs now
     bool isLost() const { return lost_; }
@@ -189,7 +195,7 @@ private:
     bool inTx_ = false;
     bool pendingRelease_ = false;    // the last statement's savepoint still stands
     std::string beginText_ = "BEGIN";
-    bool started_ = false;           // startTransaction() was called for the next transaction
+    bool reading_ = false;           // the transaction holds queries only
     std::vector<std::string> savepoints_;
     std::set<Cursor *> cursors_;
     unsigned cursorSerial_ = 0;
@@ -224,6 +230,8 @@ public:
     void connectionGone() { conn_ = nullptr; }
     void abandon() { onServer_ = false; }  // its declaration failed: nothing to close
     bool held() const { return held_; }
+    // Rows of its transaction's the server still has for it.
+    bool rowsOnServer() const { return onServer_ && !held_ && !serverDone_ && !dead_ && !failed_; }
     size_t bornDepth() const { return bornDepth_; }
 
 private:

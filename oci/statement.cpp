@@ -429,13 +429,16 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
                            nullptr});
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
     try {
-        // A query leaves no transaction open (Oracle's begins with the first change): outside one
-        // it runs in a transaction of its own that ends with it, its cursor held. One that locks
-        // rows stays in its transaction, as does the first query of a serializable or read-only one.
-        const bool alone = !c.inTransaction() && holdable && !c.readsBeginTransaction();
-        auto results = c.run(body, true, alone || (mode & OCI_COMMIT_ON_SUCCESS), s.sql);
+        // Oracle begins a transaction with the first change: a query outside one (or in one of
+        // queries only) is in a transaction that ends once its rows are read. One that locks rows
+        // is a change.
+        const bool alone = holdable && c.queryAlone();
+        auto results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
+        if (alone)
+            c.queryRan();
         describeColumns(s, results[1].get(), c);
         cursor->setBatch(std::move(results[1]), first);
+        c.endReading();
     } catch (...) {
         cursor->abandon();
         throw;

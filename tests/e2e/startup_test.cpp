@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include <unistd.h>
 
@@ -87,6 +88,13 @@ TEST(StartUp, AsAUserMeetsIt)
     settle();
     screenshot("startup-4-main-window-second-start", main);
     EXPECT_GT(colourCount(screen(main)), 50) << "the main window shows";
+    // the start only read: the program's session holds no transaction open on the server
+    std::string state;
+    for (int i = 0; i < 50 && state != "idle"; ++i, std::this_thread::sleep_for(100ms))
+        state = scalar("select string_agg(state, ', ') from pg_stat_activity where application_name = 'zepik' and "
+                       "datname = current_database()");
+    EXPECT_EQ(state, "idle") << scalar("select string_agg(query, ' | ') from pg_stat_activity where "
+                                        "application_name = 'zepik' and datname = current_database()");
 
     // Another user of the machine starts beside the first; the login dialog lies on top.
     User berina("berina");
@@ -139,9 +147,13 @@ TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
     // scripts/db in emina's home, on a port of its own; stopped and removed whatever happens
     const std::string source = qEnvironmentVariable("ZEPIK_SOURCE_DIR").toStdString();
     auto db = [&](const std::string &commands) {
-        return run("bash", {"-c", "set -e; src=$1; source \"$src/scripts/lib/pgcluster.sh\"; export HOME=\"$2\"; "
-                                  "unset XDG_DATA_HOME; db() { \"$src/scripts/db\" \"$@\"; }; " + commands,
-                            "db", source, emina.home});
+        QProcess bash;  // a first start builds the cluster: longer than a desktop tool may take
+        bash.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        bash.start("bash", {"-c", QString::fromStdString("set -e; src=$1; source \"$src/scripts/lib/pgcluster.sh\"; "
+                                                         "export HOME=\"$2\"; unset XDG_DATA_HOME; "
+                                                         "db() { \"$src/scripts/db\" \"$@\"; }; " + commands),
+                            "db", QString::fromStdString(source), QString::fromStdString(emina.home)});
+        EXPECT_TRUE(bash.waitForFinished(300000) && bash.exitCode() == 0) << commands;
     };
     struct Stop {
         std::function<void()> stop;

@@ -159,7 +159,8 @@ TEST_F(OciTest, TransactionsEndOnlyByCommitRollbackOrDdl) {
 }
 
 // Oracle begins a transaction with the first change: a session that only reads holds no
-// transaction open on the server (no snapshot for vacuum to wait on, no lock for a schema change).
+// transaction open on the server once it has its rows (no snapshot for vacuum to wait on, no
+// lock for a schema change), while a change or a row lock keeps it until commit or rollback.
 TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     exec("create table oci_idle (id numeric(10))");
     exec("insert into oci_idle select generate_series(1, 5000)");
@@ -173,12 +174,12 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
         const char *sql;
         const char *state;
     } steps[] = {
-        {"select id from oci_idle order by id", "idle"},            // its first rows only
+        {"select id from oci_idle where id <= 50 order by id", "idle"},  // every row came with the first
         {"select count(*) from oci_idle", "idle"},
         {"select id from oci_idle where id = 1 for update", "idle in transaction"},
         {"commit", "idle"},
         {"update oci_idle set id = id where id = 2", "idle in transaction"},
-        {"select id from oci_idle order by id", "idle in transaction"},  // inside the change's transaction
+        {"select id from oci_idle where id <= 50 order by id", "idle in transaction"},  // the change's
         {"rollback", "idle"},
     };
     for (const auto &step : steps) {
@@ -186,11 +187,8 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
             << step.sql << ": " << db->error();
         EXPECT_EQ(state(), step.state) << step.sql;
     }
-    // all its rows are made when it runs: a failure in a late row fails the query there
-    EXPECT_EQ(db->run("select 1 / (4000 - id) from oci_idle order by id", nullptr, 0), OCI_ERROR);
-    EXPECT_EQ(db->errorCode(), 1476) << db->error();
-    EXPECT_EQ(state(), "idle");
-    // a cursor held from the start reads on after other work commits and rolls back
+
+    // rows still on the server are read in the query's transaction, which ends with its last row
     OCIStmt *query = nullptr;
     lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&query), OCI_HTYPE_STMT, 0, nullptr);
     const std::string sql = "select id from oci_idle order by id";
@@ -200,15 +198,26 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     OCIDefine *d = nullptr;
     lib().OCIDefineByPos(query, &d, db->err, 1, &id, sizeof id, SQLT_INT, nullptr, nullptr, nullptr, OCI_DEFAULT);
     ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);
-    exec("delete from oci_idle where id > 100");
-    ASSERT_EQ(db->rollback(), OCI_SUCCESS);
-    exec("delete from oci_idle where id > 10");
-    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(state(), "idle in transaction");
     int rows = 1;
     while (lib().OCIStmtFetch(query, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS)
         ++rows;
-    EXPECT_EQ(rows, 5000) << "the rows as they were when the query ran";
-    EXPECT_EQ(id, 5000);
+    EXPECT_EQ(rows, 5000);
+    EXPECT_EQ(state(), "idle");
+    // or with its closing, when the rest is not wanted
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);
+    EXPECT_EQ(state(), "idle in transaction");
+    EXPECT_EQ(lib().OCIStmtFetch(query, db->err, 0, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+    EXPECT_EQ(state(), "idle");
+    // a change meanwhile makes it the session's transaction, kept until commit
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);
+    exec("delete from oci_idle where id > 10");
+    while (lib().OCIStmtFetch(query, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS) {
+    }
+    EXPECT_EQ(id, 5000) << "the rows as they were when the query ran";
+    EXPECT_EQ(state(), "idle in transaction");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(state(), "idle");
     lib().OCIHandleFree(query, OCI_HTYPE_STMT);
 
     // a serializable transaction reads from one snapshot, begun by its first query
@@ -218,6 +227,10 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     testkit::execSql(kDatabase, "insert into developer.oci_idle values (11)");
     EXPECT_EQ(db->rows("select count(*) from oci_idle"), (Rows{{"10"}}));
     ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(db->rows("select count(*) from oci_idle"), (Rows{{"11"}}));
+    EXPECT_EQ(state(), "idle");
+    // a transaction the program starts (as its manager does on connecting) holds nothing by itself
+    ASSERT_EQ(lib().OCITransStart(db->svc, db->err, 0, OCI_DEFAULT), OCI_SUCCESS);
     EXPECT_EQ(db->rows("select count(*) from oci_idle"), (Rows{{"11"}}));
     EXPECT_EQ(state(), "idle");
 }
@@ -237,10 +250,9 @@ TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
         OCIDefine *d = nullptr;
         lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nulls, nullptr,
                              nullptr, OCI_DEFAULT);
-        // the cursor opens inside the transaction: a query outside one would be held from the start
-        exec("insert into oci_many values (5000)");
         ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT),
                   OCI_SUCCESS) << db->error();
+        exec("insert into oci_many values (5000)");
         ASSERT_EQ(commit ? db->commit() : db->rollback(), OCI_SUCCESS) << db->error();
         long sum = 0, rows = 10;
         for (int i = 0; i < 10; ++i)
@@ -1156,8 +1168,6 @@ TEST_F(FetchAheadTest, EveryRowArrivesOnceAndInOrder) {
 }
 
 TEST_F(FetchAheadTest, ABatchThatFailsAheadFailsWhenReached) {
-    // inside a transaction, where the cursor's rows are made batch by batch
-    exec("savepoint prije_citanja");
     open("select id, 1 / (5000 - id) from (select id from oci_ahead order by id) t");
     // far enough that the batch holding row 5000 is asked for before the insert
     readTo(2000);
