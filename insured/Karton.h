@@ -234,10 +234,10 @@ public:
     void spbtnMjestoClick(TObject *Sender);
     void spbtnDatRodjenjaClick(TObject *Sender);
     // The calendar for a date edit while its record is entered: it starts at the edit's date,
-    // or at the server's date when the edit is empty. True when a date was written.
+    // or at the server's date when the edit is empty. True when a date was written. (An empty
+    // birth date is not preset to today when entered: a correction passing through it would
+    // give the person a birth date he does not have.)
     bool spbtnDatumClick(TDBDateEdit *Edit);
-    // Entering an empty date edit while its record is entered presets the server's date.
-    void dbeDatumizdavanjaEnter(TObject *Sender);
 
     // --- the person's correction ---
     bool CheckFieldsOsiguranika();

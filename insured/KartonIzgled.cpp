@@ -221,5 +221,4 @@ void TKartonForm::poveziDogadjaje()
     spbtnStatus->OnClick = [this](TObject *s) { spbtnStatusClick(s); };
     spbtnMjesto->OnClick = [this](TObject *s) { spbtnMjestoClick(s); };
     spbtnDatRodjenja->OnClick = [this](TObject *s) { spbtnDatRodjenjaClick(s); };
-    dbeDatumRodjenja->OnEnter = [this](TObject *s) { dbeDatumizdavanjaEnter(s); };
 }

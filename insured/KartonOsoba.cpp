@@ -283,14 +283,6 @@ void TKartonForm::spbtnDatRodjenjaClick(TObject *)
         rodjen->SetAsDateTime(danas);
 }
 
-void TKartonForm::dbeDatumizdavanjaEnter(TObject *Sender)
-{
-    auto *edit = dynamic_cast<TDBDateEdit *>(Sender);
-    TField *polje = edit ? edit->GetField() : nullptr;
-    if (polje && uUnosu(polje->DataSet()) && edit->GetDate().Value == 0)
-        polje->SetAsDateTime(DatumServera());
-}
-
 // ---- the person's correction ----------------------------------------------------------------------
 
 bool TKartonForm::pogresno(TWinControl *kontrola, const char *poruka, const char *polje)

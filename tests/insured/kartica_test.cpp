@@ -18,6 +18,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
 #include "shell/EntryPoints.h"
 #include "shell/FSDBNav.h"
 #include "shell/NoviUpit.h"
@@ -291,6 +292,10 @@ TEST_F(Kartica, AltSelectsTheTabsOfItsKeysOnlyAndShiftCtrlIEditsOnlyWithTheRight
     EXPECT_FALSE(f->dbeUlica->ReadOnly());
     EXPECT_TRUE(f->dbeStatus->ReadOnly()) << "a person registered now keeps his status";
     EXPECT_TRUE(f->dbeOperater->ReadOnly());
+    f->PageControl1->SetActivePageIndex(0);
+    f->dbeDatumRodjenja->SetFocus();
+    testkit::pump();
+    EXPECT_TRUE(osoba()->FieldByName("OSIG_DATRODJENJA")->IsNull()) << "passing an empty birth date sets none";
     Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(nbCancel); });
     EXPECT_EQ(osoba()->State(), dsBrowse);
     EXPECT_FALSE(f->DBNavigator1->Visible());
