@@ -181,6 +181,9 @@ TEST_F(Komisije, TodaysMembersAndANewOne)
                 });
     EXPECT_EQ(redovi(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"),
               (Redovi{"1505980170011", "0101990170000"}));
+    ASSERT_TRUE(komisije()->Locate("LTIM_ID", "1090202", {}));
+    EXPECT_EQ(redovi(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), Redovi{"2811980175003"})
+        << "the panel follows the commission";
 
     f->btnClanovi->Click();
     EXPECT_TRUE(f->PodaciPanel->Visible());
