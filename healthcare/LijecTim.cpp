@@ -16,8 +16,8 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
+#include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
-#include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
@@ -96,8 +96,7 @@ void TLijtim::FormCreate(TObject *)
 {
     SetMinTrackSize(582, 268);
     OtvoriSlog("lijtim");
-    bool izmjena = false, brisanje = false;
-    ProvjeriPrava(KorisnickoIme, "lijtim", pravoUnosa_, izmjena, brisanje);
+    pravoUnosa_ = DBNavigator->VisibleButtons().Contains(nbInsert);
     ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TLijtim je kreirana.");
 }
 

@@ -148,8 +148,7 @@ void Tlijecnici::FormCreate(TObject *)
 {
     SetMinTrackSize(500, 360);
     OtvoriSlog("lijecnici");
-    bool izmjena = false, brisanje = false;
-    ProvjeriPrava(KorisnickoIme, "lijecnici", pravoUnosa_, izmjena, brisanje);
+    pravoUnosa_ = DBNavigator->VisibleButtons().Contains(nbInsert);
     ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma Tlijecnici je kreirana.");
 }
 
