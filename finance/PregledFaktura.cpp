@@ -167,6 +167,9 @@ const TOpisIzbora &TPregledFakturaForm::OpisIzbora()
         .TabIzTabele = false,
         .Isticanje = ipObicno,
         .JedinicaLoga = "",
+        .Izlaz = true,
+        .OslobodiPriZatvaranju = true,
+        .DvoklikPrihvata = false,
     };
     return opis;
 }
@@ -178,7 +181,6 @@ TPregledFakturaForm::TPregledFakturaForm(TComponent *AOwner) : TIzborForm(AOwner
     DSpregledZdrUst = NoviIzvor(this, "DSpregledZdrUst", QueryPregledFaktura, false);
     DSpregledZdrUst->OnDataChange = [this](TObject *s, TField *f) { DSpregledZdrUstDataChange(s, f); };
     Prikazi(DSpregledZdrUst);
-    DBGrid1->OnDblClick = nullptr;  // a double click chooses nothing here
 
     gradiPretragu();
     // The search first, then the list, its navigator and the buttons.
@@ -190,15 +192,6 @@ TPregledFakturaForm::TPregledFakturaForm(TComponent *AOwner) : TIzborForm(AOwner
     stBrojslogova = NovaLabela(this, NavigatorPanel, "", 400, 14, 80);
     stBrojslogova->SetName("stBrojslogova");
     NovaLabela(this, NavigatorPanel, "Broj slogova: ", 320, 14, 78);
-
-    LeteciPanel->SetWidth(292);
-    Panel1 = NoviPanel(this, LeteciPanel, alNone, 34);
-    Panel1->SetName("Panel1");
-    Panel1->SetBevelOuter(bvNone);
-    Panel1->SetBounds(196, 0, 96, 34);
-    Button1 = NovoDugme(this, Panel1, "Izlaz", 0);
-    Button1->SetName("Button1");
-    Button1->OnClick = [this](TObject *) { Close(); };
 }
 
 void TPregledFakturaForm::gradiPretragu()
@@ -345,13 +338,6 @@ void TPregledFakturaForm::Pretrazi(const TFilterFaktura &filter)
     }
 }
 
-void TPregledFakturaForm::SakrijIzlaz()
-{
-    Panel1->SetVisible(false);
-    LeteciPanel->SetWidth(196);
-    FormResize(this);
-}
-
 TPregledFakturaForm::TStranaPretrage TPregledFakturaForm::strana() const
 {
     const int i = ComboBox1->ItemIndex();
@@ -477,41 +463,21 @@ void TPregledFakturaForm::DSpregledZdrUstDataChange(TObject *, TField *)
         EBrDok->SetText(otvoren && !lista->IsEmpty() ? lista->FieldByName("broj")->AsString() : String());
 }
 
-// The pick frees its window itself; the menu's window goes when it closes.
 void TPregledFakturaForm::FormClose(TObject *Sender, TCloseAction &Action)
 {
     TIzborForm::FormClose(Sender, Action);
     Screen->SetCursor(crDefault);
-    if (!Modal())
-        Action = caFree;
 }
 
 bool FakturaIzbor(const String &vrsta, double &kljuc)
 {
-    // A window the menu opened is left to its operator: the pick takes one of its own.
-    TPregledFakturaForm *dialog = NadjiFormu<TPregledFakturaForm>();
-    if (!dialog || dialog->Visible())
-        dialog = CreateComponent(PregledFakturaForm, Application);
-    struct Oslobodi {
-        TPregledFakturaForm *dialog;
-        ~Oslobodi()
-        {
-            ZatvoriDataSetove(dialog);
-            delete dialog;
-            PregledFakturaForm = nullptr;
-        }
-    } oslobodi{dialog};
-    return pregled::izaberi(
-        dialog,
-        [&] {
-            dialog->SakrijIzlaz();
-            TFilterFaktura filter;
-            filter.Vrsta = vrsta;
-            dialog->Pretrazi(filter);
-        },
-        "DOK_ID", "",
-        [&](TDataSet *red) {
-            kljuc = red->FieldByName("DOK_ID")->AsFloat();
-            return true;
-        });
+    const auto pripremi = [&vrsta](TPregledFakturaForm *dialog) {
+        TFilterFaktura filter;
+        filter.Vrsta = vrsta;
+        dialog->Pretrazi(filter);
+    };
+    return pregled::izaberi<TPregledFakturaForm>(PregledFakturaForm, pripremi, "DOK_ID", "", [&](TDataSet *red) {
+        kljuc = red->FieldByName("DOK_ID")->AsFloat();
+        return true;
+    });
 }

@@ -43,8 +43,6 @@ public:
     TBitBtn *BitBtnObrisi, *BitBtnTrazi, *BitBtnPonisti;
 
     TLabel *stBrojslogova;
-    TPanel *Panel1;
-    TBitBtn *Button1;  // "Izlaz"
 
     // The kind the list chose last, shared by every instance; empty for "Svi".
     static String VrstaPretrage;
@@ -53,8 +51,6 @@ public:
     void Pretrazi(const TFilterFaktura &filter);
     // The filter that the search panel holds.
     TFilterFaktura FilterPretrage() const;
-    // "Prihvati" and "Poništi" only, centred.
-    void SakrijIzlaz();
 
     void FormCreate(TObject *Sender) override;
     void ComboBox1Change(TObject *Sender);

@@ -84,12 +84,20 @@ void TFilterPoPolju::PopuniPolja(TDBGrid *grid)
     }
 }
 
-void TFilterPoPolju::cmboPoljeChange()
+String TFilterPoPolju::Polje() const
 {
     const int index = cmboPolje->ItemIndex();
-    if (!grid_ || index < 0 || size_t(index) >= polja_.size())
+    return index < 0 || size_t(index) >= polja_.size() ? String() : polja_[size_t(index)];
+}
+
+bool TFilterPoPolju::DatumskoPolje() const { return jeDatum(tip_); }
+
+void TFilterPoPolju::cmboPoljeChange()
+{
+    const String polje = Polje();
+    if (!grid_ || polje.IsEmpty())
         return;
-    TField *field = grid_->DataSource()->DataSet()->FieldByName(polja_[size_t(index)]);
+    TField *field = grid_->DataSource()->DataSet()->FieldByName(polje);
     tip_ = TipPodatkaPolja(field);
     editVrijednost->SetMaxLength(field->DisplayWidth());
     // A date comes only from the calendar.
@@ -116,11 +124,11 @@ void TFilterPoPolju::PromjenaFiltera()
     if (!grid_)
         return;
     TDataSet *list = grid_->DataSource()->DataSet();
-    const int index = cmboPolje->ItemIndex();
+    const String polje = Polje();
     const String value = editVrijednost->Text();
     list->SetFiltered(false);
-    if (index < 0 || size_t(index) >= polja_.size() || !spbtnFilter->Down() || value.IsEmpty())
+    if (polje.IsEmpty() || !spbtnFilter->Down() || value.IsEmpty())
         return;
-    list->SetFilter(UvjetFilteraPolja(polja_[size_t(index)], tip_, value, biloGdje_));
+    list->SetFilter(UvjetFilteraPolja(polje, tip_, value, biloGdje_));
     list->SetFiltered(true);
 }

@@ -4,7 +4,9 @@
 // operator (SYSDATUM, KORISNIK); "Vrijednost", as long as the chosen field is wide; and the
 // toggle "Filter" (F2). While the toggle is down, a field is chosen and a value given, the grid's
 // rows are narrowed on the client by UvjetFilteraPolja: nothing is sent to the database. A date
-// field's value comes from the calendar only.
+// field's value comes from the calendar only. A window that narrows its rows otherwise (the
+// filter browses reopen their query) takes over the events of the value and of the toggle, and
+// reads the chosen field from Polje and TipPolja.
 
 #include "platform/core/ansistring.h"
 #include "platform/db/dbcommon.h"
@@ -38,6 +40,11 @@ public:
 
     // The field list from the grid's columns; the rows narrowed are those of the grid's data set.
     void PopuniPolja(TDBGrid *grid);
+    // The field of the chosen entry (empty while none is chosen), and its type.
+    String Polje() const;
+    TFieldType TipPolja() const { return tip_; }
+    // The chosen field holds dates: its value is a day, from the calendar.
+    bool DatumskoPolje() const;
     // The chosen field's type, the value's length and the calendar for a date field.
     void cmboPoljeChange();
     // The toggle filters or shows every row, and puts the focus on the field list.

@@ -1,5 +1,6 @@
 #include "shell/IzborForm.h"
 
+#include "platform/core/text.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_grid.h"
@@ -23,11 +24,21 @@ TBitBtn *dugme(TComponent *owner, TWinControl *parent, const char *name, const c
     return button;
 }
 
+// A second window of the class beside one the clerk keeps open is named as the platform names a
+// form's further instances: "<name>_1", "<name>_2" ...
+String imeProzora(TComponent *owner, const char *ime)
+{
+    String name = ime;
+    for (int i = 1; owner && owner->FindComponent(name); ++i)
+        name = String(ime) + "_" + IntToStr(i);
+    return name;
+}
+
 }  // namespace
 
 TIzborForm::TIzborForm(TComponent *AOwner, const TOpisIzbora &opis) : TForm(AOwner), opis_(opis)
 {
-    SetName(opis.Ime);
+    SetName(imeProzora(AOwner, opis.Ime));
     SetCaption(opis.Naslov);
     SetPosition(opis.Pozicija);
     SetBorderStyle(opis.Okvir);
@@ -42,7 +53,8 @@ TIzborForm::TIzborForm(TComponent *AOwner, const TOpisIzbora &opis) : TForm(AOwn
         isticanje_->BojeZaUnos = opis.Isticanje == ipKaoZaUnos;
     }
 
-    DBGrid1->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
+    if (opis.DvoklikPrihvata)
+        DBGrid1->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
     DBGrid1->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
     OnCreate = [this](TObject *s) { FormCreate(s); };
     OnShow = [this](TObject *s) { FormShow(s); };
@@ -65,6 +77,15 @@ void TIzborForm::gradiDno()
     btnOK->SetDefault(true);
     btnCancel = dugme(this, LeteciPanel, "btnCancel", "Poništi", "Odustani od izbora podatka", 100, mrCancel);
     btnCancel->SetCancel(true);
+    if (opis_.Izlaz) {
+        Panel1 = NoviPanel(this, LeteciPanel, alNone, 34);
+        Panel1->SetName("Panel1");
+        Panel1->SetBevelOuter(bvNone);
+        Panel1->SetBounds(0, 0, LeteciPanel->Width(), 34);
+        Button1 = NovoDugme(this, Panel1, "Izlaz", 52);
+        Button1->SetName("Button1");
+        Button1->OnClick = [this](TObject *) { Close(); };
+    }
 
     NavigatorPanel = NoviPanel(this, this, alBottom, 44);
     NavigatorPanel->SetName("NavigatorPanel");
@@ -106,6 +127,18 @@ TDataSet *TIzborForm::Prikazano() const
     return DBGrid1->DataSource() ? DBGrid1->DataSource()->DataSet() : nullptr;
 }
 
+TDataSet *TIzborForm::Izabrano() const
+{
+    TDataSet *list = Prikazano();
+    return list && list->Active() && !list->IsEmpty() ? list : nullptr;
+}
+
+void TIzborForm::SakrijIzlaz()
+{
+    if (Panel1)
+        Panel1->SetVisible(false);
+}
+
 void TIzborForm::FormCreate(TObject *)
 {
     SetMinTrackSize(opis_.MinSirina, opis_.MinVisina);
@@ -123,7 +156,7 @@ void TIzborForm::FormClose(TObject *, TCloseAction &Action)
     istici(false);
     Screen->OnActiveControlChange = nullptr;
     zapisiULog("FormClose", "zatvorena");
-    Action = caHide;  // the pick routine frees the window
+    Action = opis_.OslobodiPriZatvaranju && !Modal() ? caFree : caHide;
 }
 
 void TIzborForm::FormResize(TObject *)
@@ -162,14 +195,14 @@ namespace pregled {
 bool izaberi(TIzborForm *forma, const std::function<void()> &pripremi, const char *kljuc, const String &sifra,
              const std::function<bool(TDataSet *red)> &prihvati)
 {
+    forma->SakrijIzlaz();
     pripremi();
     if (TDataSet *list = forma->Prikazano(); list && list->Active() && !sifra.IsEmpty())
         list->Locate(kljuc, sifra, {loCaseInsensitive, loPartialKey});
     if (forma->ShowModal() != mrOk)
         return false;
-    // Accepting an empty or closed list picks nothing.
-    TDataSet *list = forma->Prikazano();
-    return list && list->Active() && !list->IsEmpty() && prihvati(list);
+    TDataSet *red = forma->Izabrano();
+    return red && prihvati(red);
 }
 
 }  // namespace pregled

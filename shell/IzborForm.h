@@ -1,10 +1,10 @@
 #pragma once
 // What every modal pick window shares: the rows in a read-only grid, a navigator below it and
-// the OK/Cancel pair kept centred at the bottom. A double click accepts the row; Tab can leave
-// the grid; while the window is active the focused box is highlighted; creation and closing
-// may be traced in the log. The members add how they fill the grid: a data module's list
-// narrowed by a field filter (TPregledZaIzborForm) or a search over typed boxes
-// (TPretragaZaIzborForm).
+// the OK/Cancel pair kept centred at the bottom (or "Izlaz" over it, in a window the menu opens
+// too). A double click accepts the row; Tab can leave the grid; while the window is active the
+// focused box is highlighted; creation and closing may be traced in the log. The members add
+// how they fill the grid: a list narrowed by the field filter bar (TPregledZaIzborForm,
+// TPregledSFilteromForm) or a search over typed boxes (TPretragaZaIzborForm).
 
 #include "platform/core/ansistring.h"
 #include "platform/ui/app.h"
@@ -49,6 +49,14 @@ struct TOpisIzbora {
     TIsticanjePolja Isticanje;
     // The unit of the trace lines written on creation and closing; none when empty.
     const char *JedinicaLoga;
+    // "Izlaz" on Panel1 over "Prihvati" and "Poništi": the window is also opened from the menu,
+    // and a pick hides the panel.
+    bool Izlaz = false;
+    // Closing frees a window that is not shown modally; otherwise closing hides it, and a pick
+    // frees it.
+    bool OslobodiPriZatvaranju = false;
+    // A double click in the grid is "Prihvati".
+    bool DvoklikPrihvata = true;
 };
 
 class TIzborForm : public TForm {
@@ -62,12 +70,18 @@ public:
     TPanel *LeteciPanel;
     TBitBtn *btnOK;
     TBitBtn *btnCancel;
+    TPanel *Panel1 = nullptr;
+    TBitBtn *Button1 = nullptr;  // "Izlaz"
 
     const TOpisIzbora &OpisIzbora() const { return opis_; }
     // The grid and the navigator show the data set of `izvor`.
     void Prikazi(TDataSource *izvor);
     // The data set the grid shows; null before the member attached one.
     TDataSet *Prikazano() const;
+    // The data set whose current row "Prihvati" takes; null when the grid shows no row.
+    virtual TDataSet *Izabrano() const;
+    // "Prihvati" and "Poništi" in place of "Izlaz".
+    void SakrijIzlaz();
 
     virtual void FormCreate(TObject *Sender);
     virtual void FormShow(TObject *Sender);
@@ -93,21 +107,22 @@ private:
 
 namespace pregled {
 
-// The steps of a pick once its window exists: the member's preparation fills the grid, the
-// grid's rows go to the first one whose key begins with `sifra` (case ignored; nothing when
-// empty), the window is shown modally, and on OK with a row `prihvati` copies it and says
-// whether it may be returned.
+// The steps of a pick once its window exists: "Izlaz" gives way to "Prihvati" and "Poništi", the
+// member's preparation fills the grid, the grid's rows go to the first one whose key begins with
+// `sifra` (case ignored; nothing when empty), the window is shown modally, and on OK with a row
+// `prihvati` copies it and says whether it may be returned.
 bool izaberi(TIzborForm *forma, const std::function<void()> &pripremi, const char *kljuc, const String &sifra,
              const std::function<bool(TDataSet *red)> &prihvati);
 
-// A pick on the open window of class T, or on a new one; whatever happens, the window's data
-// sets are closed and the window is freed.
+// A pick on the hidden window of class T (one the menu opened and the operator closed), or on
+// a new one: a window the operator has on screen is left to him. Whatever happens, the window's
+// data sets are closed and the window is freed.
 template <typename T>
 bool izaberi(T *&forma, const std::function<void(T *)> &pripremi, const char *kljuc, const String &sifra,
              const std::function<bool(TDataSet *red)> &prihvati)
 {
     T *dialog = NadjiFormu<T>();
-    if (!dialog)
+    if (!dialog || dialog->Visible())
         dialog = CreateComponent(forma, Application);
     struct Zatvori {
         T *dialog;

@@ -22,3 +22,30 @@ String UvjetFilteraPolja(const String &field, TFieldType type, const String &val
         return "TO_CHAR(" + field + ") LIKE '" + literal + "%'";
     }
 }
+
+namespace {
+
+String naDan(const String &day) { return "TO_DATE('" + TekstZaNavodnike(day) + "', 'dd.mm.yyyy')"; }
+
+}  // namespace
+
+String UvjetPregleda(const String &field, TFieldType type, const String &value, TPoredjenjeTeksta tekst)
+{
+    switch (type) {
+    case ftString:
+        if (tekst == TPoredjenjeTeksta::SVelicinomSlova)
+            return field + " LIKE '" + TekstZaNavodnike(value) + "%'";
+        return "upper(" + field + ") LIKE UPPER('" + TekstZaNavodnike(value) + "%')";
+    case ftDate:
+    case ftDateTime:
+        return field + " >= " + naDan(value) + " AND " + field + " < " + naDan(value) + "+1";
+    default:
+        return field + " = " + value;
+    }
+}
+
+String UvjetPerioda(const String &field, TDateTime from, TDateTime to)
+{
+    return field + " >= " + naDan(FormatDateTime("dd.mm.yyyy", from)) + " AND " + field +
+           " <= " + naDan(FormatDateTime("dd.mm.yyyy", to));
+}

@@ -647,7 +647,7 @@ const WindowPath paths[] = {
          keys({"alt+t"});  // "&Traži"
          settle();
          screenshot("pregled-faktura-nadjena");
-         click(pregled, 476, 461);  // "Izlaz"
+         click(pregled, 380, 461);  // "Izlaz", over "Prihvati" and "Poništi"
          EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled Faktura$"));
      },
      "select count(*) from developer.dokumenti where dok_broj like 'E2E-%'", "4"},

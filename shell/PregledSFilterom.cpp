@@ -1,0 +1,179 @@
+#include "shell/PregledSFilterom.h"
+
+#include "dataaccess/OciDB.h"
+#include "dataaccess/OciQuery.h"
+#include "platform/core/text.h"
+#include "platform/db/datasource.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+#include "shell/FilterDat.h"
+#include "shell/GradnjaFormi.h"
+
+TPregledSFilteromForm::TPregledSFilteromForm(TComponent *AOwner, const TOpisPregledaSFilterom &opis)
+    : TIzborForm(AOwner, opis.Prozor), opis_(opis)
+{
+    Upit = opis.Upit(this);
+    Upit->RecordCountMode = cmExactOnOpen;  // the counter counts the rows the filter lets through
+    Izvor = NoviIzvor(this, opis.ImeIzvora, Upit, false);
+    Izvor->SetEnabled(opis.IzvorUkljucen);
+    Izvor->OnDataChange = [this](TObject *s, TField *f) { IzvorDataChange(s, f); };
+    Prikazi(Izvor);
+
+    gradiFilter();
+    lblBrojSlogova = NovaLabela(this, NavigatorPanel, "Broj slogova: ", 320, 14, 78);
+    stBrojslogova = NovaLabela(this, NavigatorPanel, "", 400, 14, 80);
+    stBrojslogova->SetName("stBrojslogova");
+
+    FilterPanel->SetTabOrder(0);
+    DBGrid1->SetTabOrder(1);
+    NavigatorPanel->SetTabOrder(2);
+    OKCancelPanel->SetTabOrder(3);
+    OnDestroy = [this](TObject *) { ZatvoriDataSetove(this); };
+}
+
+// The bar of the pick windows, and "Datum od - do"; the browse reacts to the value and the
+// toggle by reopening its query.
+void TPregledSFilteromForm::gradiFilter()
+{
+    FilterPanel = NoviPanel(this, this, alTop, 46);
+    FilterPanel->SetName("FilterPanel");
+    filter_ = std::make_unique<TFilterPoPolju>(this, FilterPanel, false, [this](const std::function<bool()> &korak) {
+        istici(false);
+        const bool izabrano = korak();
+        istici(true);
+        return izabrano;
+    });
+    filter_->cmboPolje->SetHint("Izbor polja za pregled");
+    filter_->cmboPolje->SetShowHint(true);
+    filter_->spbtnFilter->Tag = opis_.TagFiltera;
+    filter_->cmboPolje->OnChange = [this](TObject *s) { cmboPoljeChange(s); };
+    filter_->editVrijednost->OnChange = [this](TObject *s) { editVrijednostChange(s); };
+    filter_->spbtnFilter->OnClick = [this](TObject *s) { spbtnFilterClick(s); };
+
+    BtnDatOdDo = NovoDugme(this, FilterPanel, "Datum od - do", 506);
+    BtnDatOdDo->SetName("BtnDatOdDo");
+    BtnDatOdDo->SetTop(16);
+    BtnDatOdDo->SetVisible(false);
+    BtnDatOdDo->OnClick = [this](TObject *s) { BtnDatOdDoClick(s); };
+}
+
+bool TPregledSFilteromForm::Spojeno() const
+{
+    return TOCIDatabase::FindDatabase(Upit->DatabaseName())->GetConnected();
+}
+
+TDataSet *TPregledSFilteromForm::Izabrano() const
+{
+    return Izvor->Enabled() ? TIzborForm::Izabrano() : nullptr;
+}
+
+void TPregledSFilteromForm::ProcitajRedove(const std::function<void(TOCIQuery *upit)> &vezi)
+{
+    if (!Spojeno())
+        return;
+    Upit->Close();
+    if (TOciParam *jezik = Upit->Params().FindParam("PARJEZIK"))
+        jezik->SetAsInteger(UcitajJezik());
+    if (vezi)
+        vezi(Upit);
+    Upit->Open();
+    // A grid without columns of its own shows the query's, known only now.
+    if (opis_.Prozor.Kolone.empty())
+        filter_->PopuniPolja(DBGrid1);
+}
+
+void TPregledSFilteromForm::FormCreate(TObject *Sender)
+{
+    TIzborForm::FormCreate(Sender);
+    filter_->PopuniPolja(DBGrid1);
+    isticanjeIspod_ = Screen->OnActiveControlChange;
+    Screen->OnActiveControlChange = nullptr;
+    if (opis_.Citanje != TCitanjeRedova::Nikad)
+        ProcitajRedove();
+}
+
+void TPregledSFilteromForm::FormShow(TObject *Sender)
+{
+    if (filter_->cmboPolje->CanFocus())
+        filter_->cmboPolje->SetFocus();
+    TIzborForm::FormShow(Sender);
+}
+
+void TPregledSFilteromForm::FormActivate(TObject *Sender)
+{
+    TIzborForm::FormActivate(Sender);
+    if (opis_.Citanje == TCitanjeRedova::PriKreiranjuIAktiviranju)
+        ProcitajRedove();
+}
+
+void TPregledSFilteromForm::FormClose(TObject *Sender, TCloseAction &Action)
+{
+    TIzborForm::FormClose(Sender, Action);
+    Screen->OnActiveControlChange = isticanjeIspod_;
+}
+
+// Choosing a field filters nothing yet.
+void TPregledSFilteromForm::cmboPoljeChange(TObject *)
+{
+    filter_->cmboPoljeChange();
+    BtnDatOdDo->SetVisible(filter_->spbtnDatum->Visible());
+}
+
+void TPregledSFilteromForm::editVrijednostChange(TObject *)
+{
+    const String field = filter_->Polje();
+    const String value = filter_->editVrijednost->Text();
+    // An emptied value leaves the last filter in force.
+    if (!Spojeno() || !filter_->spbtnFilter->Down() || value.IsEmpty() || field.IsEmpty())
+        return;
+    filtriraj(UvjetPregleda(field, filter_->TipPolja(), value, opis_.Tekst), true);
+}
+
+// Down: every row under an empty filter; up: every row unfiltered.
+void TPregledSFilteromForm::spbtnFilterClick(TObject *)
+{
+    if (Spojeno())
+        filtriraj(String(), filter_->spbtnFilter->Down());
+}
+
+void TPregledSFilteromForm::BtnDatOdDoClick(TObject *)
+{
+    if (!filter_->spbtnFilter->Down())
+        return;
+    TDateTime from = 0, to = 0;
+    if (!IzaberiPeriod(from, to) || !filter_->DatumskoPolje() || !Spojeno())
+        return;
+    filtriraj(UvjetPerioda(filter_->Polje(), from, to), true);
+}
+
+void TPregledSFilteromForm::IzvorDataChange(TObject *, TField *)
+{
+    // Counting under a filter walks the rows, and the walk tells the data source again.
+    if (brojanje_)
+        return;
+    brojanje_ = true;
+    try {
+        stBrojslogova->SetCaption(Upit->Active() ? IntToStr(Upit->RecordCount()) : String());
+    } catch (...) {
+        brojanje_ = false;
+        throw;
+    }
+    brojanje_ = false;
+}
+
+void TPregledSFilteromForm::filtriraj(const String &uvjet, bool filtrirano)
+{
+    Upit->DisableControls();
+    try {
+        Upit->Close();
+        Upit->SetFilter(uvjet);
+        Upit->SetFiltered(filtrirano);
+        Upit->Open();
+    } catch (...) {
+        Upit->EnableControls();
+        throw;
+    }
+    Upit->EnableControls();
+}
