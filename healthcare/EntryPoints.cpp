@@ -2,6 +2,8 @@
 
 #include "healthcare/LijecTim.h"
 #include "healthcare/Lijecnici.h"
+#include "healthcare/PregledBolovanja.h"
+#include "healthcare/PregledRefundacija.h"
 #include "healthcare/StandIns.h"
 #include "healthcare/ZdrUstanove.h"
 #include "shell/EntryPoints.h"

@@ -128,6 +128,28 @@ const std::string FaktureSetup =
     "insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('E2EK1', 'Ortopedija Sarajevo', '1')"
     " on conflict do nothing;";
 
+// Two persons of a payer on sick leave, each with a doctor's note and its refund; a third
+// person's JMBG begins otherwise.
+const std::string BolovanjaSetup =
+    "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
+    " ('7770000000011', 'Jasmina', 'Tešanj', '1'), ('7770000000022', 'Edin', 'Tešić', '1'),"
+    " ('8880000000033', 'Mirza', 'Zenić', '1') on conflict do nothing;"
+    "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) values"
+    " ('4299777000001', '4299777000', 'Tvornica Una d.d.', '1') on conflict do nothing;"
+    "insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, bolov_status)"
+    " select j, date '2024-03-04', '4299777000001', '1' from unnest(array['7770000000011', '7770000000022',"
+    " '8880000000033']) j on conflict do nothing;"
+    "insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+    " bolst_zadnjidan, bolst_brojdoznake, bolst_datumdoznake, uzroknesposob_uzr_id)"
+    " select osiguranici_osig_id, bolov_prvidan, bolov_prvidan, bolov_prvidan + 20, 'E2E-' || substr(osiguranici_osig_id,"
+    " 12), bolov_prvidan, (select min(uzr_id) from developer.uzroknesposob) from developer.bolovanja"
+    " where obveznici_obv_id = '4299777000001' on conflict do nothing;"
+    "insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+    " bolst_brojdoznake, ref_poboldatum, ref_krajboldatum, ref_brojsati, atribut2)"
+    " select osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_brojdoznake, bolst_prvidan,"
+    " bolst_zadnjidan, 120, 'NE' from developer.bolovanja_stavke where bolst_brojdoznake like 'E2E-%'"
+    " on conflict do nothing;";
+
 // A new invoice of the window's kind: its number, date, party and amount, saved with F8.
 void novaFaktura(const std::string &broj, const std::string &stranka)
 {
@@ -651,6 +673,35 @@ const WindowPath paths[] = {
          EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled Faktura$"));
      },
      "select count(*) from developer.dokumenti where dok_broj like 'E2E-%'", "4"},
+    // The browses write nothing: the notes of the persons whose JMBG begins with 777, and the
+    // refunds of the persons whose surname begins with "teš".
+    {"PregledBolovanja1", "pregled-bolovanja",
+     [] {
+         const Window pregled = dialog("^Pregled bolovanja$");
+         type("777");  // the JMBG box takes the keyboard
+         keys({"Tab", "space"});  // "Traži"
+         settle();
+         screenshot("pregled-bolovanja-nadjeni");
+         click(pregled, 390, 441);  // "Izlaz"
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled bolovanja$"));
+     },
+     "select count(*) from developer.bolovanja_stavke where osiguranici_osig_id like '777%'", "2", "OPERATER",
+     nullptr, BolovanjaSetup},
+    {"PregledRefundacija1", "pregled-refundacija",
+     [] {
+         const Window pregled = dialog("^Pregled refundacija bolovanja$");
+         keys({"Down", "Down", "Down", "Down", "Down"});  // the field list takes the keyboard: the name
+         click(pregled, 470, 29);  // the filter on
+         settle();
+         click(pregled, 290, 29);  // into the value
+         type("teš");
+         settle();
+         screenshot("pregled-refundacija-filtrirano");
+         click(pregled, 390, 441);  // "Izlaz"
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled refundacija bolovanja$"));
+     },
+     "select count(*) from developer.refundacijebol where bolst_brojdoznake like 'E2E-%'", "3", "OPERATER", nullptr,
+     BolovanjaSetup},
     {"ImportRAS1", "import-ras",
      [] {
          rasgen::Datoteka d;

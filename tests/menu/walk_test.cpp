@@ -222,6 +222,8 @@ void collectLeaves(TMenuItem *parent, std::vector<TMenuItem *> &leaves)
 
 }  // namespace
 
+const std::set<std::string> keptHidden = {"About1", "PregledBolovanja1", "PregledRefundacija1"};
+
 TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
 {
     open("DEVELOPER", fullMask());
@@ -261,8 +263,9 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
         testkit::pump();
 
         EXPECT_EQ(visibleForms(), shownBefore) << name << ": a window stayed open";
-        // The About box is kept for the next time; everything else is freed.
-        EXPECT_LE(Screen->FormCount(), formsBefore + (name == "About1")) << name << ": a window was not freed";
+        // The About box and the sick-leave browses are kept for the next time; everything else
+        // is freed.
+        EXPECT_LE(Screen->FormCount(), formsBefore + int(keptHidden.count(name))) << name << ": a window was not freed";
         if (name.rfind("BH", 0) == 0) {
             EXPECT_FALSE(modal.hookWhileOpen) << name << ": the focus highlight followed into the dialog";
         }
