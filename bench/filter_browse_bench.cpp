@@ -1,0 +1,139 @@
+// The field filter of a browse over 100,000 rows: the refunds of sick-leave pay, of persons
+// whose surnames begin with eight letters. Each iteration is a round of the clerk's two steps in
+// "Pregled refundacija bolovanja": one character typed into the value of the name column (the
+// window closes its query, sets the filter and reopens it, and the counter counts the rows the
+// filter lets through), and the toggle released (the query reopened unfiltered, the baseline).
+// The medians and their ratio, whose target is at most 2, go to the summary table.
+#include "bench/benchdb.h"
+#include "bench/benchquery.h"
+#include "bench/summary.h"
+#include "dataaccess/OciQuery.h"
+#include "healthcare/PregledRefundacija.h"
+#include "platform/testkit/testdb.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/std_controls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Refunds = 100'000;
+const char *const Payer = "4399000000001";
+
+void generateRefunds()
+{
+    const std::string db = bench::database();
+    if (testkit::scalarSql(db, std::string("select count(*) from developer.refundacijebol r join developer.bolovanja b"
+                                           " on b.osiguranici_osig_id = r.osiguranici_osig_id where"
+                                           " b.obveznici_obv_id = '") +
+                                   Payer + "'") == std::to_string(Refunds))
+        return;
+    const std::string rows = std::to_string(Refunds);
+    testkit::execSql(
+        db, std::string("insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) values ('") + Payer +
+                "', '4399000000', 'Rudnik Kreka d.d.', '1');"
+                "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status)"
+                " select '99' || lpad(g::text, 11, '0'), (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5],"
+                " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić','Begić','Tešić'])[1 + g % 8], '1'"
+                " from generate_series(1, " + rows + ") g;"
+                "insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, bolov_status)"
+                " select '99' || lpad(g::text, 11, '0'), (date '2020-01-01' + g % 1000)::oracle.date, '" + Payer +
+                "', '1' from generate_series(1, " + rows + ") g;"
+                "insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+                " bolst_zadnjidan, bolst_brojdoznake, uzroknesposob_uzr_id)"
+                " select osiguranici_osig_id, bolov_prvidan, bolov_prvidan, bolov_prvidan + 20,"
+                " 'D-' || substr(osiguranici_osig_id, 3), (select min(uzr_id) from developer.uzroknesposob)"
+                " from developer.bolovanja where obveznici_obv_id = '" + Payer + "';"
+                "insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+                " bolst_brojdoznake, ref_poboldatum, ref_krajboldatum, ref_brojsati, ref_osnovica,"
+                " ref_postotaknaknade, ref_iznosnaknade, atribut2)"
+                " select osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_brojdoznake,"
+                " bolst_prvidan, bolst_zadnjidan, 160, 5.68, 80, 727.27, 'NE' from developer.bolovanja_stavke"
+                " where bolst_brojdoznake like 'D-%';"
+                "analyze developer.osiguranici; analyze developer.bolovanja; analyze developer.bolovanja_stavke;"
+                " analyze developer.refundacijebol;");
+    bench::ensureUser();
+    testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");
+}
+
+double seconds(const std::function<void()> &step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void toggle(TPregledRefForm *f, bool down)
+{
+    f->Filter().spbtnFilter->SetDown(down);
+    f->spbtnFilterClick(f->Filter().spbtnFilter);
+}
+
+double filteredMedian = 0, unfilteredMedian = 0;
+int shown = 0;
+
+}  // namespace
+
+static void FilterBrowse(benchmark::State &state)
+{
+    generateRefunds();
+    bench::programConnection(ZEPIK_BENCH_OCI_LIBRARY);
+    testkit::uiApplication();
+    TPregledRefForm *f = CreateComponent(PregledRefForm, Application);
+    f->Show();
+    TComboBox *fields = f->Filter().cmboPolje;
+    fields->SetItemIndex(fields->Items()->IndexOf("Ime i prezime osiguranika"));
+    f->cmboPoljeChange(fields);
+    std::vector<double> filtered, unfiltered;
+    for (auto _ : state) {
+        toggle(f, true);
+        filtered.push_back(seconds([f] { f->Filter().editVrijednost->SetText("K"); }));
+        shown = f->Upit->RecordCount();
+        f->Filter().editVrijednost->SetText("");
+        unfiltered.push_back(seconds([f] { toggle(f, false); }));
+    }
+    if (shown != Refunds / 8) {
+        state.SkipWithError("the filter let through another number of rows");
+        return;
+    }
+    delete f;
+    filteredMedian = median(filtered);
+    unfilteredMedian = median(unfiltered);
+    state.counters["filtered ms"] = filteredMedian * 1000;
+    state.counters["unfiltered ms"] = unfilteredMedian * 1000;
+    state.counters["x unfiltered"] = filteredMedian / unfilteredMedian;
+}
+BENCHMARK(FilterBrowse)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (filteredMedian == 0)
+        return 0;
+    bench::Summary summary("Browse of " + std::to_string(Refunds) +
+                           " refunds, median of a step (target: one character typed at most 2x)");
+    summary.add({"reopened unfiltered (baseline)", bench::format("%.1f ms", unfilteredMedian * 1000), "1.00"});
+    summary.add({"one character typed", bench::format("%.1f ms", filteredMedian * 1000),
+                 bench::format("%.2f", filteredMedian / unfilteredMedian)});
+    summary.write();
+    return 0;
+}
