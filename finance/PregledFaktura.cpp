@@ -210,18 +210,10 @@ void TPregledFakturaForm::gradiPretragu()
     SpdBtnSve->SetHint("Prikaži sva polja pretrage");
     SpdBtnSve->OnClick = [this](TObject *s) { SpdBtnSveClick(s); };
 
-    const auto izbor = [this](const char *ime, const char *naslov, int left) {
-        auto *r = new TRadioButton(this);
-        r->SetName(ime);
-        r->SetParent(PSearchBig);
-        r->SetBounds(left, 36, 84, 18);
-        r->SetCaption(naslov);
-        return r;
-    };
-    RadioButton1 = izbor("RadioButton1", "Za dan ", 120);
+    RadioButton1 = NoviRadio(this, PSearchBig, "RadioButton1", "Za dan ", 120, 36);
     RadioButton1->SetChecked(true);
     RadioButton1->OnClick = [this](TObject *s) { RadioButton1Click(s); };
-    RadioButton2 = izbor("RadioButton2", "Za period", 204);
+    RadioButton2 = NoviRadio(this, PSearchBig, "RadioButton2", "Za period", 204, 36);
     RadioButton2->OnClick = [this](TObject *s) { RadioButton2Click(s); };
 
     NovaLabela(this, PSearchBig, "Datum dokumenta", 8, 63, 110);

@@ -4,6 +4,8 @@
 #include "payers/ImportRas.h"
 #include "payers/Obveznici.h"
 #include "payers/PregZaduzUplata.h"
+#include "payers/PregledUplDopr.h"
+#include "payers/PregledZR.h"
 #include "payers/StandIns.h"
 #include "shell/EntryPoints.h"
 

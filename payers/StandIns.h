@@ -9,9 +9,4 @@ STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
 STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
 STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TPrometZRForm, "Promet Ziro Računa");
-STAND_IN_FORM(TPregledZRForm, "Pregled stanja žiro računa");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");
-STAND_IN_DIALOG(TPregledUplDoprForm, "Pregled uplata doprinosa");
-
-// The browse of contribution payments, modal.
-void PrikaziUplateDoprinosa();

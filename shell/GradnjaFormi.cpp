@@ -26,6 +26,17 @@ TGroupBox *NovaGrupa(TComponent *owner, TWinControl *parent, const String &capti
     return group;
 }
 
+TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
+                        int top)
+{
+    auto *radio = new TRadioButton(owner);
+    radio->SetName(name);
+    radio->SetParent(parent);
+    radio->SetBounds(left, top, 84, 18);
+    radio->SetCaption(caption);
+    return radio;
+}
+
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left)
 {
     auto *button = new TBitBtn(owner);

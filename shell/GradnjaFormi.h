@@ -14,6 +14,7 @@ class TDataSource;
 class TDBEdit;
 class TGroupBox;
 class TLabel;
+class TRadioButton;
 
 // The background of a grid that only shows rows.
 constexpr TColor SivaPozadina = TColor(0xDBDBDB);
@@ -28,6 +29,9 @@ TGroupBox *NovaGrupa(TComponent *owner, TWinControl *parent, const String &capti
                      int height);
 // A label of one line at that place.
 TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width);
+// A radio button of one line at that place (84 pixels wide).
+TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
+                        int top);
 // A button of a window's bottom row (92 x 26, four pixels from the top).
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.

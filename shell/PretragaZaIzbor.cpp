@@ -115,6 +115,7 @@ void TPretragaZaIzborForm::gradiPolje(const TPoljePretrage &polje)
     label->SetParent(pnlSearch);
     label->SetCaption(polje.Naslov);
     label->SetBounds(left, top + 3, SirinaNaslova - 4, 16);
+    naslovi_.push_back(label);
 
     TCustomEdit *box;
     int width;
@@ -198,6 +199,19 @@ TDateTime TPretragaZaIzborForm::DatumPolja(const TPoljePretrage &polje) const
 }
 
 bool TPretragaZaIzborForm::PretragaSkrivena() const { return spbtnPrikaziSearch->Visible(); }
+
+void TPretragaZaIzborForm::PrikaziPolje(const String &ime, bool vidljivo)
+{
+    for (size_t i = 0; i < polja_.size(); ++i)
+        if (ime == String(opis_.Polja[i].Ime)) {
+            naslovi_[i]->SetVisible(vidljivo);
+            polja_[i]->SetVisible(vidljivo);
+        }
+    if (TSpeedButton *button = DugmePolja(ime))
+        button->SetVisible(vidljivo);
+    if (TEdit *name = NazivPolja(ime))
+        name->SetVisible(vidljivo);
+}
 
 void TPretragaZaIzborForm::PopuniNaziv(const TPoljePretrage &polje)
 {

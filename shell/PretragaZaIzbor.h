@@ -80,6 +80,9 @@ public:
     // A date box's date; valid only when its value is not empty.
     TDateTime DatumPolja(const TPoljePretrage &polje) const;
     bool PretragaSkrivena() const;
+    // Shows or hides the box with its title, pick button and name box: boxes that take turns in
+    // one place.
+    void PrikaziPolje(const String &ime, bool vidljivo);
     int KolonaSortiranja() const { return kolona_; }
     bool Uzlazno() const { return uzlazno_; }
 
@@ -92,7 +95,7 @@ public:
     void DBGrid1Exit(TObject *Sender);
     void bitbtnTraziClick(TObject *Sender);
     void bitbtnObrisiClick(TObject *Sender);
-    void spbtnSakrijSearchClick(TObject *Sender);
+    virtual void spbtnSakrijSearchClick(TObject *Sender);
     void spbtnPrikaziSearchClick(TObject *Sender);
 
 protected:
@@ -121,6 +124,7 @@ private:
 
     const TOpisPretrage &opis_;
     std::vector<TCustomEdit *> polja_;
+    std::vector<TLabel *> naslovi_;
     int kolona_ = 0;
     bool sortiraj_ = false;
     bool uzlazno_ = true;

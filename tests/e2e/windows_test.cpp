@@ -206,6 +206,65 @@ void kartonOsiguranika()
     keys({"F8"});  // "Prihvati"
 }
 
+// Bank statements of March 2026: two contribution payments of a soap factory on the 15th, one on
+// the 16th, and an institution's invoice paid on the 16th.
+const std::string IzvodiSetup =
+    "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+    " orgjedinice_orgjed_id, obv_status) values ('4299700000003', '4299700003', 'Tvornica sapuna Lilly d.o.o.',"
+    " 'LILLY', 'PRL', '01110', '10101', '1') on conflict do nothing;"
+    "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,"
+    " zdru_maticnibroj, djelatnosti_dje_id, zdru_status) values ('0791201', '10101',"
+    " 'Opća bolnica Prim. dr. Abdulah Nakaš', 1, '4200200000001', '851', '1') on conflict do nothing;"
+    "insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo,"
+    " ras_izvod, korisnik, sysdatum) values"
+    " (990711, 'BAN07426.ras', date '2026-03-15', '10101', '1020500000098851', '1', 'OPERATER', date '2026-03-15'),"
+    " (990712, 'BAN07526.ras', date '2026-03-16', '10101', '1020500000098851', '1', 'OPERATER', date '2026-03-16'),"
+    " (990713, '14', date '2026-03-16', '10101', '1020500000098851', '0', 'OPERATER', date '2026-03-16')"
+    " on conflict do nothing;"
+    "insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id,"
+    " stav_transracunkom, stav_opis, stav_iznospot, stav_iznosdug, opcine_opc_id, vrsteprihoda_prv_id) values"
+    " (990711, 990711, 'AA', '4299700000003', '1610000000000031', 'Doprinos 02/2026', 300, 0, '077', '712111'),"
+    " (990712, 990711, 'AA', '4299700000003', '1610000000000031', 'Doprinos 02/2026', 400, 0, '077', '712111'),"
+    " (990713, 990712, 'AA', '4299700000003', '1610000000000031', 'Doprinos 03/2026', 500, 0, '077', '712111'),"
+    " (990714, 990713, 'EB', '0791201', '1010000000000201', 'Faktura BB-2026-7', 0, 1800, null, null)"
+    " on conflict do nothing;";
+
+// "Pregled stanja žiro računa": every item, narrowed by the beginning of a client's name with
+// the filter that F2 switches on; the browse writes nothing, and "Izlaz" puts it away.
+void stanjeZiroRacuna()
+{
+    const Window pregled = dialog("^Pregled stanja ");
+    // The field list has the keyboard: "Naziv vrste dokumenta", then two down "Naziv komitenta".
+    type("Naziv");
+    keys({"Down", "Down", "F2", "Tab"});
+    const QImage prije = screen();
+    type("Tvornica");
+    EXPECT_TRUE(waitForChange(prije, 5s)) << "only the factory's payments";
+    settle();
+    screenshot("pregled-stanja-ziro-racuna-filtar");
+    click(pregled, 400, 461);  // "Izlaz"
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled stanja "));
+}
+
+// "Pregled uplata doprinosa": the payments of one day, searched with every search box shown;
+// "Izlaz" closes the window.
+void uplateDoprinosa()
+{
+    const Window pregled = dialog("^Pregled uplata doprinosa$");
+    click(pregled, 16, 16);  // shows every search box
+    settle();
+    click(pregled, 230, 17);  // "Broj izvoda"
+    keys({"Tab"});            // "Datum uplate"
+    type("15.03.2026");
+    const QImage prije = screen();
+    keys({"alt+t"});  // "&Traži"
+    EXPECT_TRUE(waitForChange(prije, 5s)) << "only the payments of the 15th";
+    settle();
+    screenshot("pregled-uplata-doprinosa-za-dan");
+    click(pregled, 395, 501);  // "Izlaz"
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled uplata doprinosa$"));
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -721,6 +780,13 @@ const WindowPath paths[] = {
      "select count(*) || ' / ' || max(rasp_greska) || ' / ' || max(rasp_uplataiznos) from developer.ras_file_p "
      "where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
      "2 / 1 / 123.45"},
+    // The browses write nothing: each path finds the setup's items and leaves.
+    {"PregledStanjaZR1", "pregled-stanja-ziro-racuna", stanjeZiroRacuna,
+     "select count(*) from developer.izvod_stavke where stav_id between 990711 and 990714", "4", "OPERATER", nullptr,
+     IzvodiSetup},
+    {"PregledUplataDoprinosa1", "pregled-uplata-doprinosa", uplateDoprinosa,
+     "select count(*) from developer.izvod_stavke where stav_id between 990711 and 990714", "4", "OPERATER", nullptr,
+     IzvodiSetup},
     {"PregledZaduzenja1", "zaduzenja-i-uplate", zaduzenjaIUplate,
      "select sum(dug_iznos) from developer.dug where dug_obveznik = '4299700000001'", "1000.00", "OPERATER", nullptr,
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"

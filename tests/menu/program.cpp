@@ -12,6 +12,7 @@
 #include "insured/DMOsigLica.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMZaPrijavuOsigLica.h"
+#include "payers/DMZiroRacun.h"
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
 #include "platform/core/text.h"
@@ -58,6 +59,7 @@ void program()
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMKorisnici, Application);
+        CreateComponent(DMZrRacun, Application);
         RegisterEntryPoints();
         return true;
     }();

@@ -128,7 +128,8 @@ values (990601, 990601, 'AA', '4299600000001', 500.00, 0, date '2031-01-01', dat
 
 -- Statements of March 2004 for the statement browses: one item of every kind of client on the
 -- 5th, made from a RAS file at midnight and typed in at 23:59 (with a person no one knows),
--- payments of the days around, and a statement without items. O'Neil Trade pays; Obrt Oaza is
+-- a payment at 23:59 to the fund's other account, payments of the days around, and a statement
+-- without items. O'Neil Trade pays; Obrt Oaza is
 -- no longer active.
 insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
                        orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
@@ -140,7 +141,8 @@ insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id,
   (990802, '0402', timestamp '2004-03-05 23:59:00', '10900', '1830000210012563', 4, '0', 'DEVELOPER', date '2004-03-05'),
   (990803, 'BAN06404.ras', timestamp '2004-03-04 23:59:59', '10900', '1020500000098851', 4, '1', 'DEVELOPER', date '2004-03-04'),
   (990804, 'BAN06604.ras', date '2004-03-06', '10900', '1020500000098851', 4, '1', 'DEVELOPER', date '2004-03-06'),
-  (990805, '0405', date '2004-03-10', '10900', '1830000210012563', 4, '0', 'DEVELOPER', date '2004-03-10');
+  (990805, '0405', date '2004-03-10', '10900', '1830000210012563', 4, '0', 'DEVELOPER', date '2004-03-10'),
+  (990806, 'BAN06505.ras', timestamp '2004-03-05 23:59:00', '10900', '1830000210012563', 4, '1', 'DEVELOPER', date '2004-03-06');
 insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom, stav_opis,
                           stav_iznospot, stav_iznosdug, opcine_opc_id, vrsteprihoda_prv_id, dokumenti_dok_id, korisnik,
                           sysdatum) values
@@ -156,4 +158,5 @@ insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitent
   (990815, 990802, 'ED', '9999999999999', null, 'Nepoznato lice', 0, 15.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
   (990816, 990802, 'EE', 'K00002', null, 'Pomagala', 0, 16.00, null, null, null, 'DEVELOPER', date '2004-03-05'),
   (990821, 990803, 'AA', '4299800000001', '1610000000000001', 'Doprinos 01/2004', 21.00, 0, '077', '712111', null, 'DEVELOPER', date '2004-03-04'),
-  (990831, 990804, 'AA', '4299800000002', '1610000000000002', 'Doprinos 02/2004', 31.00, 0, '065', '712132', null, 'DEVELOPER', date '2004-03-06');
+  (990831, 990804, 'AA', '4299800000002', '1610000000000002', 'Doprinos 02/2004', 31.00, 0, '065', '712132', null, 'DEVELOPER', date '2004-03-06'),
+  (990861, 990806, 'AA', '4299800000002', '1610000000000002', 'Doprinos 02/2004', 61.00, 0, '065', '712111', null, 'DEVELOPER', date '2004-03-06');

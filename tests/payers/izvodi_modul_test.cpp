@@ -52,7 +52,7 @@ TEST_F(IzvodiModul, EachBrowseListsTheItemsOfItsKind)
     } slucajevi[] = {
         {DMZrRacun->QueryPZRObveznici,
          {"AA 4299800000001 O'Neil Trade d.o.o.", "AA 4299800000001 O'Neil Trade d.o.o.", "AA 4299800000002 Obrt Oaza",
-          "EA 4299800000002 Obrt Oaza"}},
+          "AA 4299800000002 Obrt Oaza", "EA 4299800000002 Obrt Oaza"}},
         {DMZrRacun->QueryPZRZdrustanova, {"AB 0650101 " + zdru, "EB 0650101 " + zdru}},
         {DMZrRacun->QueryPZROrgJedinice, {"AC 10900 " + ured, "EC 10900 " + ured}},
         {DMZrRacun->QueryPZROsiguranici,
@@ -60,7 +60,7 @@ TEST_F(IzvodiModul, EachBrowseListsTheItemsOfItsKind)
         {DMZrRacun->QueryPZRKomitent, {"AE K00001 Ortopedija Sarajevo d.o.o.", "EE K00002 Medicom d.o.o."}},
         {DMZrRacun->QueryPregUplDopr,
          {"AA 4299800000001 O'Neil Trade d.o.o.", "AA 4299800000001 O'Neil Trade d.o.o.",
-          "AA 4299800000002 Obrt Oaza"}},
+          "AA 4299800000002 Obrt Oaza", "AA 4299800000002 Obrt Oaza"}},
     };
     std::multiset<std::string> sve;
     for (const auto &s : slucajevi) {
