@@ -23,6 +23,9 @@ create table if not exists developer.indikatori (
   sysdatum oracle.date
 );
 create index if not exists ind_indv_i on developer.indikatori (vrsteindikatora_indv_id, ind_datum);
+-- A kind has one value a day in a unit: a second generation of the day fails with ORA-00001.
+create unique index if not exists ind_dan_uk
+  on developer.indikatori (orgjedinice_org_id, vrsteindikatora_indv_id, trunc(ind_datum));
 create sequence if not exists developer.s_indikatori;
 
 -- Kinds are deactivated, values only added.

@@ -1,5 +1,6 @@
 #include "reports/EntryPoints.h"
 
+#include "reports/Indikatori.h"
 #include "reports/StandIns.h"
 #include "shell/EntryPoints.h"
 

@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TIndikatoriForm, "Indikatori");
 STAND_IN_FORM(TFRMObrasci, "Ino-Obrasci");
 
 // The report chooser; it shows the category it was opened on.

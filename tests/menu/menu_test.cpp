@@ -17,6 +17,7 @@
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
+#include "reports/Indikatori.h"
 #include "reports/StandIns.h"
 #include "shell/EntryPoints.h"
 #include "shell/GlavniMeni.h"

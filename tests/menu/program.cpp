@@ -18,6 +18,7 @@
 #include "platform/core/text.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
+#include "reports/DMIndik.h"
 #include "shell/DMKorisnik.h"
 #include "shell/Localise.h"
 #include "shell/DMOrgJedinice.h"
@@ -60,6 +61,7 @@ void program()
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
+        CreateComponent(DMIndikatori, Application);
         RegisterEntryPoints();
         return true;
     }();
