@@ -129,8 +129,7 @@ values (990601, 990601, 'AA', '4299600000001', 500.00, 0, date '2031-01-01', dat
 -- Statements of March 2004 for the statement browses: one item of every kind of client on the
 -- 5th, made from a RAS file at midnight and typed in at 23:59 (with a person no one knows),
 -- a payment at 23:59 to the fund's other account, payments of the days around, and a statement
--- without items. O'Neil Trade pays; Obrt Oaza is
--- no longer active.
+-- without items. O'Neil Trade pays; Obrt Oaza is no longer active.
 insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
                        orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
   ('4299800000001', '4299800001', 'O''Neil Trade d.o.o.', 'ONEIL', 'PRL', '41200', '070', '10900', '1', '0', '0', 'DEVELOPER', timestamp '2003-12-01 08:00:00'),

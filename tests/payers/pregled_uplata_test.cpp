@@ -12,6 +12,7 @@
 #include "payers/PregledUplDopr.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
@@ -138,6 +139,18 @@ TEST_F(PregledUplata, EachFieldNarrowsTheSearch)
     EXPECT_FALSE(f->Polje("Edit11")->Visible());
     f->bitbtnTrazi->Click();
     EXPECT_EQ(prikazano(f), (Prikaz{{31, 61}}));
+}
+
+// A day the database cannot read fails the search with its error; the grid keeps the payments
+// it showed, and the cursor is the normal one again.
+TEST_F(PregledUplata, AFailedSearchLeavesTheListShown)
+{
+    f->spbtnPrikaziSearch->Click();
+    f->Polje("Edit11")->SetText("31.02.2004");
+    EXPECT_THROW(f->bitbtnTraziClick(f->bitbtnTrazi), Exception);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    EXPECT_EQ(f->Prikazano(), DMZrRacun->QueryPregUplDopr);
+    EXPECT_EQ(prikazano(f).iznosi, (Iznosi{100, 21, 31, 61}));
 }
 
 // Collapsed, the number follows the current row and is read-only; expanded it is empty and
