@@ -113,6 +113,17 @@ void ObojiPoPeriodu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Colu
     grid->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
+void ObojiPoIznosu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
+                   const char *iznos)
+{
+    if (!State.Contains(gdFocused)) {
+        const bool uplata = grid->DataSource()->DataSet()->FieldByName(iznos)->AsFloat() >= 0;
+        grid->Canvas()->Brush()->SetColor(uplata ? RGB(223, 244, 215) : RGB(255, 225, 225));
+        grid->Canvas()->Font()->SetColor(clWindowText);
+    }
+    grid->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
 TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone)
 {
     return [kolone](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {

@@ -20,6 +20,11 @@ bool PeriodUToku(TField *pocetak, TField *kraj);
 void ObojiPoPeriodu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
                     const char *pocetak, const char *kraj);
 
+// Draws a grid's cell in the colours of its row's payment: light green for an amount of 0 or
+// more, light red for a negative one; the focused cell keeps the grid's own.
+void ObojiPoIznosu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
+                   const char *iznos);
+
 // The tab of all registrations (the card's SvePrijaveOsigLicaQuery) in these columns.
 TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone);
 // The tab of the registration's other persons (the card's PrikazClanovaQuery).
