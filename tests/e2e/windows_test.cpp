@@ -265,6 +265,23 @@ void uplateDoprinosa()
     EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled uplata doprinosa$"));
 }
 
+// "Karton obveznika plaćanja doprinosa": a payer looked up by its number, its payments on tab 2
+// (the first payment's period checked against what it assesses) and a control note saved.
+void kartonObveznika()
+{
+    type("4299700000004");  // the number has the keyboard
+    keys({"Return"});       // leaving it selects the payer
+    settle();
+    keysOneByOne({"alt+2"});
+    settle();
+    screenshot("karton-obveznika-uplate");
+    keysOneByOne({"shift+ctrl+i"});  // the control note takes the keyboard
+    type("Provjereno 10/2026");
+    settle();
+    screenshot("karton-obveznika-kontrola");
+    keys({"F8"});
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -802,6 +819,27 @@ const WindowPath paths[] = {
      " (990701, 990701, 'AA', '4299700000001', 500, 0, date '2026-01-01', date '2026-01-31', '712111', 'OPERATER',"
      " date '2026-03-01'), (990702, 990701, 'AA', '4299700000001', 750, 0, date '2026-02-01', date '2026-02-28',"
      " '712111', 'OPERATER', date '2026-03-01') on conflict do nothing;"},
+    {"KartonObveznika1", "karton-obveznika", kartonObveznika,
+     "select atribut1 from developer.obveznici where obv_id = '4299700000004'", "Provjereno 10/2026", "OPERATER", nullptr,
+     // a dairy with a holder since 2025 and its contributions for September and October 2026
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status, broj_zaposlenih) values ('4299700000004', '4299700004',"
+     " 'Mljekara Bijela d.o.o.', 'BIJELA', 'PRL', '01110', '10101', '1', 2) on conflict do nothing;"
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id) values"
+     " ('0204986170013', 'Emir', 'Kovač', '10101') on conflict do nothing;"
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,"
+     " korisnik_prijava, atribut1) select '4299700000004', '0204986170013', '0204986170013', date '2025-01-02',"
+     " date '2025-01-02', 1, 'A', '10101', 'OPERATER', 'BH OSIGURANO LICE' where not exists (select from"
+     " developer.trajanje_osiguranja where obveznici_obv_id = '4299700000004');"
+     "insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, ras_izvod, korisnik,"
+     " sysdatum) values (990721, 'BAN31526.ras', date '2026-11-11', '10101', '1', 'OPERATER', date '2026-11-11')"
+     " on conflict do nothing;"
+     "insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id,"
+     " stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, vrsteprihoda_prv_id, atribut1, korisnik, sysdatum)"
+     " values (990721, 990721, 'AA', '4299700000004', 55, 0, date '2026-10-01', date '2026-10-31', '712111', 'NE',"
+     " 'OPERATER', date '2026-11-11'), (990722, 990721, 'AA', '4299700000004', 50, 0, date '2026-09-01',"
+     " date '2026-09-30', '712111', 'NE', 'OPERATER', date '2026-11-11') on conflict do nothing;"},
     {"AzuriranjeOsnovica1", "osnovice",
      [] {
          keys({"F6"});  // a new base; the year takes the keyboard

@@ -159,3 +159,70 @@ insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitent
   (990821, 990803, 'AA', '4299800000001', '1610000000000001', 'Doprinos 01/2004', 21.00, 0, '077', '712111', null, 'DEVELOPER', date '2004-03-04'),
   (990831, 990804, 'AA', '4299800000002', '1610000000000002', 'Doprinos 02/2004', 31.00, 0, '065', '712132', null, 'DEVELOPER', date '2004-03-06'),
   (990861, 990806, 'AA', '4299800000002', '1610000000000002', 'Doprinos 02/2004', 61.00, 0, '065', '712111', null, 'DEVELOPER', date '2004-03-06');
+
+-- The payer card: Mlin Zrno (…53…001) re-registered from Mlin Novi (…52…), which was re-registered
+-- from Mlin Stari (…51…); a branch sharing the mill's first nine digits; two payers whose journal
+-- goes round. The mill's holders: one in force since 2020 with a member, one in force from
+-- 31.03.2023, two that ended in 2023 and one registered for 2099; its payments of 2023 (one
+-- before the quarter, one without a period, one of a revenue kind not public, one marked DA).
+insert into osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id) values
+  ('9905000000001', 'Kemal', 'Alić', '10900'), ('9905000000002', 'Lana', 'Babić', '10900'),
+  ('9905000000003', 'Mak', 'Cerić', '10900'), ('9905000000004', 'Nina', 'Dizdar', '10900'),
+  ('9905000000005', 'Omer', 'Efendić', '10900'), ('9905000000007', 'Petra', 'Filipović', '10900'),
+  ('9905000000008', 'Rijad', 'Gušić', '10900'), ('9905000000009', 'Sanja', 'Alić', '10900');
+insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, opc_id, vrsteobv_vob_id,
+                       djelatnosti_dje_id, drzave_drz_id, orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene,
+                       broj_zaposlenih, korisnik, sysdatum) values
+  ('4299510000001', '4299510001', 'Mlin Stari d.o.o.', 'MLIN STARI', 'Obala 1', 1, '065', 'PRL', '41200', '070', '10900', '0', '0', '1', 4, 'DEVELOPER', timestamp '2015-01-02 08:00:00'),
+  ('4299520000001', '4299520001', 'Mlin Novi d.o.o.', 'MLIN NOVI', 'Obala 1', 1, '065', 'PRL', '41200', '070', '10900', '0', '0', '1', 7, 'DEVELOPER', timestamp '2018-01-02 08:00:00'),
+  ('4299530000001', '4299530001', 'Mlin Zrno d.d.', 'MLIN ZRNO', 'Obala 3', 1, '065', 'PRL', '41200', '070', '10900', '1', '0', '0', 10, 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299530000002', '4299530002', 'Mlin Zrno d.d. - poslovnica', 'ZRNO POSL.', 'Obala 5', 1, '065', 'PRL', '41200', '070', '10900', '1', '0', '0', 5, 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299540000001', '4299540001', 'Krug Prvi d.o.o.', 'KRUG PRVI', null, null, null, 'PRL', '41200', '070', '10900', '1', '0', '1', null, 'DEVELOPER', timestamp '2020-01-02 08:00:00'),
+  ('4299550000001', '4299550001', 'Krug Drugi d.o.o.', 'KRUG DRUGI', null, null, null, 'PRL', '41200', '070', '10900', '1', '0', '1', null, 'DEVELOPER', timestamp '2020-01-02 08:00:00');
+insert into obveznici_promjene (obv_promid, obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_stari_rb, obv_opispromjene,
+                                sysdatum, korisnik) values
+  (990501, '4299510000001', '4299520000001', '20', '4299510001', 'PREREGISTRACIJA', date '2018-01-02', 'DEVELOPER'),
+  (990502, '4299520000001', '4299530000001', '20', '4299520001', 'PREREGISTRACIJA', date '2020-01-02', 'DEVELOPER'),
+  (990503, '4299530000001', '4299530000001', '10', null, 'PRIJAVA OBVEZNIKA : ', date '2020-01-02', 'DEVELOPER'),
+  (990504, '4299540000001', '4299550000001', '20', '4299540001', 'PREREGISTRACIJA', date '2020-01-02', 'DEVELOPER'),
+  (990505, '4299550000001', '4299540000001', '20', '4299550001', 'PREREGISTRACIJA', date '2020-02-03', 'DEVELOPER');
+insert into trajanja_obveznika (obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum, tra_obv_odjavadatum,
+                                tra_obv_krajdatum, korisnik, sysdatum) values
+  ('4299530000001', '4299530001', date '2015-01-02', date '2015-01-01', date '2020-01-03', date '2019-12-31', 'DEVELOPER', date '2015-01-02'),
+  ('4299530000001', '4299530001', date '2020-01-02', date '2020-01-01', null, null, 'DEVELOPER', date '2020-01-02'),
+  ('4299520000001', '4299520001', date '2018-01-02', date '2018-01-01', date '2020-01-02', date '2019-12-31', 'DEVELOPER', date '2018-01-02');
+insert into obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, banke_ban_id, obveznici_obv_id, korisnik, sysdatum) values
+  (990501, '1610000099999901', '0', '161', '4299530000001', 'DEVELOPER', date '2020-01-02'),
+  (990502, '1020500099999902', '0', '102', '4299520000001', 'DEVELOPER', date '2018-01-02');
+insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
+    tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_odjavadatum, tra_osig_brojprijave, srodstva_sro_id,
+    statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, korisnik_odjava, atribut1, atribut2,
+    sysdatum)
+select o, n, l, p::date, p::date, k::date, k::date + 1, 'Z-' || right(l, 1), s, st, osn, '10900', 'DEVELOPER',
+       case when k is not null then 'ODJAVIO' end, 'BH OSIGURANO LICE', 'NE', p::date from (values
+  ('4299530000001', '9905000000001', '9905000000001', '2020-01-01', null, null, 1, 'A'),
+  ('4299530000001', '9905000000001', '9905000000009', '2020-01-01', null, 1, 2, 'AO'),
+  ('4299530000001', '9905000000002', '9905000000002', '2023-02-01', '2023-02-15', null, 1, 'A'),
+  ('4299530000001', '9905000000003', '9905000000003', '2022-06-01', '2023-01-01', null, 1, 'A'),
+  ('4299530000001', '9905000000004', '9905000000004', '2023-03-31', null, null, 1, 'A'),
+  ('4299530000001', '9905000000005', '9905000000005', '2099-01-05', null, null, 1, 'A'),
+  ('4299530000002', '9905000000007', '9905000000007', '2021-01-04', null, null, 1, 'A'),
+  ('4299520000001', '9905000000008', '9905000000008', '2019-01-02', null, null, 1, 'A')
+) v(o, n, l, p, k, s, st, osn);
+insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_iznospot, valute_val_id,
+                        ras_izvod, korisnik, sysdatum)
+values (990501, 'BAN10023.ras', date '2023-04-10', '10900', 1660.00, 4, '1', 'DEVELOPER', date '2023-04-11');
+insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot, stav_iznosdug,
+                          stav_periodod, stav_perioddo, stav_opis, vrsteprihoda_prv_id, atribut1, korisnik, sysdatum) values
+  (990501, 990501, 'AA', '4299530000001', 500.00, 0, date '2023-01-01', date '2023-01-31', 'Doprinos 01/2023', '712111', 'NE', 'DEVELOPER', date '2023-04-11'),
+  (990502, 990501, 'AA', '4299530000001', -20.00, 0, date '2023-02-01', date '2023-02-28', 'Povrat 02/2023', '712111', 'NE', 'DEVELOPER', date '2023-04-11'),
+  (990503, 990501, 'AA', '4299530000001', 20.00, 0, date '2023-03-01', date '2023-03-31', 'Doprinos 03/2023', '712111', 'NE', 'DEVELOPER', date '2023-04-11'),
+  (990504, 990501, 'AA', '4299530000001', 1000.00, 0, date '2022-12-01', date '2023-01-31', 'Doprinos 12/2022', '712111', 'NE', 'DEVELOPER', date '2023-04-11'),
+  (990505, 990501, 'AA', '4299530000001', 100.00, 0, null, null, 'Doprinos bez perioda', '712111', 'NE', 'DEVELOPER', date '2023-04-11'),
+  (990506, 990501, 'AA', '4299530000001', 7.00, 0, date '2023-01-01', date '2023-01-31', 'Participacija', '722581', 'NE', 'DEVELOPER', date '2023-04-11'),
+  (990507, 990501, 'AA', '4299530000001', 3.00, 0, date '2022-05-01', date '2022-05-31', 'Storno', '712111', 'DA', 'DEVELOPER', date '2023-04-11'),
+  (990508, 990501, 'AA', '4299530000002', 50.00, 0, date '2023-01-01', date '2023-01-31', 'Doprinos 01/2023', '712111', 'NE', 'DEVELOPER', date '2023-04-11');
+insert into uplate_obveznika (id, obveznici_obv_id, datum_podnosenja_prijave, porezni_period, ukupni_prihod,
+                              iznos_doprinosa, iznos_dodatnih_doprinosa, barkod, obveznik_uplate, korisnik, sysdatum) values
+  (990501, '4299530000001', date '2023-02-15', '01/2023', 12000.00, 480.00, 0, 'MIP-990501', 'Mlin Zrno d.d.', 'DEVELOPER', date '2023-02-16'),
+  (990502, '4299530000001', date '2023-03-15', '02/2023', 12500.00, 500.00, 0, 'MIP-990502', 'Mlin Zrno d.d.', 'DEVELOPER', date '2023-03-16');

@@ -68,6 +68,17 @@ void pripremi()
     SetOCIExceptionHandler([](const Exception &e) { MessageDlg(e.Message, mtError, {mbOK}); });
 }
 
+std::string kolona(TDataSet *d, const char *polje)
+{
+    std::string s;
+    d->DisableControls();
+    for (d->First(); !d->Eof(); d->Next())
+        s += (s.empty() ? "" : " ") + d->FieldByName(polje)->AsString().toUtf8();
+    d->First();
+    d->EnableControls();
+    return s;
+}
+
 }  // namespace platioci
 
 void ObvezniciProzor::SetUpTestSuite() { platioci::pripremi(); }

@@ -25,6 +25,10 @@ std::string jedno(const std::string &sql);
 // modules, the operator's settings.
 void pripremi();
 
+// A column of the data set's rows joined with blanks, read with its controls held still; the
+// data set is left on its first row.
+std::string kolona(TDataSet *d, const char *polje);
+
 }  // namespace platioci
 
 class ObvezniciProzor : public ::testing::Test {

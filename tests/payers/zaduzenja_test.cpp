@@ -22,6 +22,7 @@
 #include <vector>
 
 using platioci::baza;
+using platioci::kolona;
 
 namespace {
 
@@ -77,15 +78,6 @@ protected:
         f->Edit7->SetText(osnov2);
         f->Button1->Click();
         testkit::pump();
-    }
-
-    // The list's column, row by row, joined with blanks.
-    static std::string kolona(TOCIQuery *q, const char *polje)
-    {
-        std::string s;
-        for (q->First(); !q->Eof(); q->Next())
-            s += (s.empty() ? "" : " ") + q->FieldByName(polje)->AsString().toUtf8();
-        return s;
     }
 
     TPregZaduz_UplataForm *f = nullptr;
