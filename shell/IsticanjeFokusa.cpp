@@ -32,7 +32,12 @@ TIsticanjeFokusa::~TIsticanjeFokusa()
 
 void TIsticanjeFokusa::Instaliraj()
 {
-    Screen->OnActiveControlChange = [this](TObject *sender) { ActiveControlChange(sender); };
+    // A window that keeps the hook to put it back later (a browse opened over ours) may do so
+    // after our window is gone: the hook then highlights nothing.
+    Screen->OnActiveControlChange = [this, alive = std::weak_ptr<void>(alive_)](TObject *sender) {
+        if (!alive.expired())
+            ActiveControlChange(sender);
+    };
 }
 
 void TIsticanjeFokusa::Ukloni()

@@ -8,6 +8,7 @@
 #include "platform/gfx/color.h"
 
 #include <functional>
+#include <memory>
 
 class TWinControl;
 
@@ -38,4 +39,6 @@ private:
     TWinControl *current_ = nullptr;
     TColor color_ = 0;
     TColor fontColor_ = 0;
+    // Expires with the highlight, and with it every copy of the hook.
+    std::shared_ptr<void> alive_ = std::make_shared<char>();
 };

@@ -20,6 +20,7 @@
 #include "shell/DBDateEdit.h"
 #include "shell/EntryPoints.h"
 #include "shell/FilterDat.h"
+#include "shell/IsticanjeFokusa.h"
 #include "shell/kalendar.h"
 
 #include <set>
@@ -256,6 +257,43 @@ TEST_F(Pregledi, RefundsWithAllTheirPartsInTheOperatorsLanguageReadAgainOnActiva
     f->FormActivate(f);
     EXPECT_EQ(redovi(f->Upit, "BOLST_BROJDOZNAKE"), (Redovi{"D-A1", "D-D1", "D-E1"}));
     zdrdb::baza().rows("update developer.refundacijebol set atribut2 = 'NE' where bolst_brojdoznake = 'D-E1'");
+}
+
+// The browse remembers the focus hook when it is created and puts it back on every close. The
+// window whose hook it is may be gone by then: what is put back then highlights nothing.
+TEST_F(Pregledi, ClosingPutsBackTheFocusHighlightOfTheWindowBelow)
+{
+    struct Unos {
+        TForm *form = Construct<TForm>(Application);
+        TEdit *edit = new TEdit(form);
+        explicit Unos(bool isticanje)
+        {
+            edit->SetParent(form);
+            form->Show();
+            if (isticanje)
+                (new TIsticanjeFokusa(form))->Instaliraj();
+        }
+        TColor fokusiraj()
+        {
+            form->SetActiveControl(edit);
+            testkit::pump();
+            return edit->Color();
+        }
+    };
+    Unos ispod(true);
+    auto *f = izMenija<TPregledRefForm>("TPregledRefForm");
+    EXPECT_FALSE(bool(Screen->OnActiveControlChange)) << "off while the browse is open";
+    f->Close();
+    EXPECT_EQ(ispod.fokusiraj(), BojaAktivnogPolja);
+
+    delete ispod.form;  // the clerk closes the window below; the browse is only hidden
+    EXPECT_EQ(izMenija<TPregledRefForm>("TPregledRefForm"), f);
+    f->Close();  // the freed window's hook, remembered at the browse's creation, is put back
+    Unos drugi(false);
+    const TColor svoja = drugi.edit->Color();
+    EXPECT_EQ(drugi.fokusiraj(), svoja);
+    delete drugi.form;
+    Screen->OnActiveControlChange = nullptr;
 }
 
 TEST_F(Pregledi, NotesFoundByTheBeginningOfAJmbgAfterTheFirstSearch)
