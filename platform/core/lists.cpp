@@ -2,6 +2,7 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/errors.h"
+#include "platform/core/filer.h"
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
 
@@ -88,6 +89,18 @@ void TList::Sort(const std::function<int(void *, void *)> &compare)
 }
 
 // --- TStrings ------------------------------------------------------------------------------
+
+void TStrings::DefineProperties(TFiler *Filer)
+{
+    const auto write = [this](TWriter &Writer) {
+        Writer.WriteListBegin();
+        for (int i = 0; i < Count(); ++i)
+            Writer.WriteString(Get(i));
+        Writer.WriteListEnd();
+    };
+    const auto *ancestor = dynamic_cast<TStrings *>(Filer->Ancestor());
+    Filer->DefineProperty("Strings", nullptr, write, ancestor ? !Equals(ancestor) : Count() > 0);
+}
 
 void TStrings::Put(int index, const String &s)
 {

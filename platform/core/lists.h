@@ -124,6 +124,8 @@ public:
 protected:
     virtual void SetUpdateState(bool) {}
     virtual int CompareStrings(const String &a, const String &b) const;
+    // Streamed as the property Strings: the list of its lines.
+    void DefineProperties(TFiler *Filer) override;
 
 private:
     int updateCount_ = 0;

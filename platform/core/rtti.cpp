@@ -119,6 +119,15 @@ void publish(const std::type_info &cls, const std::type_info *parent, std::funct
         properties.push_back(std::move(info));
 }
 
+void amend(const std::type_info &cls, const String &name, const std::function<void(TPropInfo &)> &change)
+{
+    Tables &t = tables();
+    const std::lock_guard lock(t.mutex);
+    for (TPropInfo &info : t.classes[std::type_index(cls)].properties)
+        if (SameText(info.Name, name))
+            change(info);
+}
+
 void publishMethod(const std::type_info &cls, const String &name, std::function<bool(TObject *)> isInstance,
                    std::any method)
 {

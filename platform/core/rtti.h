@@ -8,7 +8,13 @@
 //
 //   PublishProperties<TLabel, TControl>()
 //       .string("Caption", &TLabel::Caption, &TLabel::SetCaption)
+//       .enumeration("Alignment", &TLabel::Alignment, &TLabel::SetAlignment,
+//                    {"taLeftJustify", "taRightJustify", "taCenter"}).byDefault(taLeftJustify)
 //       .object("Items", [](TLabel *l) -> TPersistent * { return l->Items; });
+//
+// What component streams make of a property: one that is not stored is never written; one with
+// a default is left out while it holds it; a string is left out while it is empty; enumerations
+// are written by the names of their values, sets by the names of their elements.
 //
 // The class registry creates registered classes by name (component streaming, stored reports).
 
@@ -18,13 +24,16 @@
 #include "platform/core/variant.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <typeindex>
 #include <typeinfo>
 #include <type_traits>
 #include <vector>
 
-enum class TPropKind { String, Integer, Boolean, Float, Object };
+// Enumerations and sets are integers to Get and Set: the ordinal, and the bits of the elements.
+enum class TPropKind { String, Integer, Boolean, Float, Enumeration, Set, Object };
 
 struct TPropInfo {
     String Name;
@@ -32,12 +41,17 @@ struct TPropInfo {
     std::function<Variant(TObject *)> Get;
     std::function<void(TObject *, const Variant &)> Set;  // empty for read-only properties
     std::function<TPersistent *(TObject *)> GetObject;     // Object properties: the held object
+    std::vector<String> Names;                              // of the values (Enumeration, Set)
+    std::optional<Variant> Default;                         // the value streams leave out
+    bool Stored = true;
 };
 
 namespace rtti {
 void publish(const std::type_info &cls, const std::type_info *parent,
              std::function<bool(TObject *)> isInstance, TPropInfo info);
 void declare(const std::type_info &cls, const std::type_info *parent, std::function<bool(TObject *)> isInstance);
+// Changes a property the class published.
+void amend(const std::type_info &cls, const String &name, const std::function<void(TPropInfo &)> &change);
 }  // namespace rtti
 
 // The builder returned by PublishProperties; each call adds one property.
@@ -69,13 +83,38 @@ public:
     {
         return add(name, TPropKind::Float, get, set, [](const Variant &v) { return v.AsFloat(); });
     }
+    // An enumeration: its getter and setter may take the enumeration type or int.
+    template <typename Get, typename Set = std::nullptr_t>
+    TPropertyPublisher &enumeration(const String &name, Get get, Set set, std::vector<String> names)
+    {
+        add(name, TPropKind::Enumeration, get, set, [](const Variant &v) { return v.AsInteger(); });
+        return amend([&](TPropInfo &info) { info.Names = std::move(names); });
+    }
+    // A set: Names are its elements, the first one bit 0.
+    template <typename Get, typename Set = std::nullptr_t>
+    TPropertyPublisher &set(const String &name, Get get, Set set, std::vector<String> names)
+    {
+        add(name, TPropKind::Set, get, set, [](const Variant &v) { return v.AsInteger(); });
+        return amend([&](TPropInfo &info) { info.Names = std::move(names); });
+    }
     // A property holding an object (a string list, a collection, a font ...).
     TPropertyPublisher &object(const String &name, std::function<TPersistent *(C *)> get)
     {
         TPropInfo info{name, TPropKind::Object, nullptr, nullptr, nullptr};
         info.GetObject = [get](TObject *o) { return get(static_cast<C *>(o)); };
+        last_ = name;
         rtti::publish(typeid(C), parent_, isInstance, std::move(info));
         return *this;
+    }
+
+    // The property just published has a default value, or is not stored.
+    TPropertyPublisher &byDefault(const Variant &value)
+    {
+        return amend([&](TPropInfo &info) { info.Default = value; });
+    }
+    TPropertyPublisher &notStored()
+    {
+        return amend([](TPropInfo &info) { info.Stored = false; });
     }
 
 private:
@@ -86,17 +125,63 @@ private:
     TPropertyPublisher &add(const String &name, TPropKind kind, Get get, Set set, Convert convert)
     {
         TPropInfo info{name, kind, nullptr, nullptr, nullptr};
-        info.Get = [get](TObject *o) { return Variant(std::invoke(get, static_cast<C *>(o))); };
+        info.Get = [get](TObject *o) { return Variant(asStored(std::invoke(get, static_cast<C *>(o)))); };
         if constexpr (std::is_member_object_pointer_v<Set>) {
-            info.Set = [set, convert](TObject *o, const Variant &v) { std::invoke(set, static_cast<C *>(o)) = convert(v); };
+            info.Set = [set, convert](TObject *o, const Variant &v) {
+                auto &field = std::invoke(set, static_cast<C *>(o));
+                field = std::remove_reference_t<decltype(field)>(convert(v));
+            };
         } else if constexpr (!std::is_same_v<Set, std::nullptr_t>) {
-            info.Set = [set, convert](TObject *o, const Variant &v) { std::invoke(set, static_cast<C *>(o), convert(v)); };
+            info.Set = [set, convert](TObject *o, const Variant &v) { invokeSetter(set, static_cast<C *>(o), convert(v)); };
         }
+        last_ = name;
         rtti::publish(typeid(C), parent_, isInstance, std::move(info));
         return *this;
     }
+    TPropertyPublisher &amend(const std::function<void(TPropInfo &)> &change)
+    {
+        rtti::amend(typeid(C), last_, change);
+        return *this;
+    }
+
+    // Enumerations and sets travel as integers.
+    template <typename V>
+    static auto asStored(V value)
+    {
+        if constexpr (std::is_enum_v<V>)
+            return int(value);
+        else if constexpr (requires { value.Bits(); })
+            return int(value.Bits());
+        else
+            return value;
+    }
+    // A setter taking an enumeration or a set is given one made from the integer.
+    template <typename Set, typename V>
+    static void invokeSetter(const Set &set, C *object, V value)
+    {
+        if constexpr (std::is_invocable_v<const Set &, C *, V>)
+            std::invoke(set, object, value);
+        else
+            std::invoke(set, object, settableFrom<Set>(value));
+    }
+    template <typename Set, typename V>
+    static auto settableFrom(V value)
+    {
+        using Arg = std::remove_cvref_t<typename SetterArgument<Set>::type>;
+        if constexpr (std::is_enum_v<Arg>)
+            return Arg(value);
+        else
+            return Arg::fromBits(std::uint32_t(value));
+    }
+    template <typename F>
+    struct SetterArgument;
+    template <typename R, typename K, typename A>
+    struct SetterArgument<R (K::*)(A)> {
+        using type = A;
+    };
 
     const std::type_info *parent_;
+    String last_;
 };
 
 // Starts (or continues) the published properties of C, whose published parent is Parent.

@@ -6,8 +6,13 @@
 #include "platform/core/numeric.h"
 #include "platform/core/object.h"
 
+#include <bit>
 #include <cstdio>
 #include <vector>
+
+// The system's binary files (archives, component streams) are little-endian, as the machines it
+// runs on are: numbers go to and from streams as they lie in memory.
+static_assert(std::endian::native == std::endian::little);
 
 enum TSeekOrigin { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
 

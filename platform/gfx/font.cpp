@@ -2,11 +2,32 @@
 #include "platform/gfx/graphicsobject_p.h"
 
 #include "platform/core/qtstring_p.h"
+#include "platform/core/rtti.h"
 
 #include <QFont>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Stored in this order; the size follows from the height.
+const bool published = [] {
+    PublishProperties<TFont>()
+        .integer("Charset", &TFont::Charset, &TFont::SetCharset)
+        .byDefault(int(DEFAULT_CHARSET))
+        .integer("Color", &TFont::Color, &TFont::SetColor)
+        .integer("Height", &TFont::Height, &TFont::SetHeight)
+        .string("Name", &TFont::Name, &TFont::SetName)
+        .enumeration("Pitch", &TFont::Pitch, &TFont::SetPitch, {"fpDefault", "fpVariable", "fpFixed"})
+        .byDefault(int(fpDefault))
+        .integer("Size", &TFont::Size, &TFont::SetSize)
+        .notStored()
+        .set("Style", &TFont::Style, &TFont::SetStyle, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
+    return true;
+}();
+
+}  // namespace
 
 int TFont::Height() const
 {

@@ -2,8 +2,11 @@
 
 #include "platform/gfx/canvas_p.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/qtstring_p.h"
+#include "platform/core/stream.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -129,4 +132,16 @@ void TPicture::Assign(TPersistent *source)
         return;
     }
     TPersistent::Assign(source);
+}
+
+void TPicture::DefineProperties(TFiler *filer)
+{
+    const auto write = [this](TStream &stream) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        imageOf(graphic_.get()).save(&buffer, "PNG");
+        stream.WriteBuffer(png.constData(), png.size());
+    };
+    filer->DefineBinaryProperty("Data", nullptr, write, graphic_ && !graphic_->Empty());
 }

@@ -59,6 +59,10 @@ private:
     TCanvas canvas_;
 };
 
+// The picture of a window's title bar and task button.
+class TIcon : public TBitmap {
+};
+
 class TJPEGImage : public TGraphic {
 public:
     void LoadFromFile(const String &fileName) override;
@@ -82,6 +86,10 @@ public:
     // Chooses the kind by the extension (".jpg"/".jpeg" JPEG, anything else a bitmap).
     void LoadFromFile(const String &fileName);
     void Assign(TPersistent *source) override;
+
+protected:
+    // Streamed as the property Data: the pixels as a PNG file.
+    void DefineProperties(TFiler *filer) override;
 
 private:
     void adopt(std::unique_ptr<TGraphic> graphic);

@@ -1,7 +1,35 @@
 #include "platform/gfx/graphicsobject_p.h"
 
+#include "platform/core/rtti.h"
+
 #include <QBrush>
 #include <QPen>
+
+namespace {
+
+// Stored in this order.
+const bool published = [] {
+    PublishProperties<TPen>()
+        .integer("Color", &TPen::Color, &TPen::SetColor)
+        .byDefault(int(clBlack))
+        .enumeration("Mode", &TPen::Mode, &TPen::SetMode, {"pmCopy", "pmNot", "pmXor", "pmMerge", "pmMask"})
+        .byDefault(int(pmCopy))
+        .enumeration("Style", &TPen::Style, &TPen::SetStyle,
+                     {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"})
+        .byDefault(int(psSolid))
+        .integer("Width", &TPen::Width, &TPen::SetWidth)
+        .byDefault(1);
+    PublishProperties<TBrush>()
+        .integer("Color", &TBrush::Color, &TBrush::SetColor)
+        .byDefault(int(clWhite))
+        .enumeration("Style", &TBrush::Style, &TBrush::SetStyle,
+                     {"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross",
+                      "bsDiagCross"})
+        .byDefault(int(bsSolid));
+    return true;
+}();
+
+}  // namespace
 
 void TPen::Assign(TPersistent *source)
 {

@@ -1,5 +1,6 @@
 #include "platform/ui/form_p.h"
 #include "platform/gfx/canvas_p.h"
+#include "platform/gfx/graphic_p.h"
 
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app_p.h"
@@ -58,6 +59,12 @@ TCustomForm::TCustomForm(TComponent *AOwner) : TWinControl(AOwner), d_(std::make
     SetColor(clBtnFace);
     canvas_.Font()->Assign(Font());
     SetBounds(0, 0, 320, 240);
+    icon_.OnChange = [this](TObject *) {
+        const QIcon icon = icon_.Empty() ? QIcon() : QIcon(QPixmap::fromImage(imageOf(&icon_)));
+        d_->formWindow->setWindowIcon(icon);
+        if (d_->sub)
+            d_->sub->setWindowIcon(icon);
+    };
     TApplicationPrivate::addForm(this);
 }
 

@@ -8,6 +8,7 @@
 // ends when ModalResult becomes non-zero and CloseQuery allows it.
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/graphic.h"
 #include "platform/ui/control.h"
 
 #include <functional>
@@ -108,6 +109,9 @@ public:
     void Previous();
 
     TCanvas *Canvas() { return &canvas_; }
+    // The picture of the window's title bar; while it is empty, the program's.
+    TIcon *Icon() { return &icon_; }
+    void SetIcon(TIcon *icon) { icon_.Assign(icon); }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -160,6 +164,7 @@ private:
     // The Qt windows that show the form (platform/ui/form_p.h).
     std::unique_ptr<TCustomFormPrivate> d_;
     TCanvas canvas_;
+    TIcon icon_;
 
     TFormStyle formStyle_ = fsNormal;
     TFormBorderStyle borderStyle_ = bsSizeable;
