@@ -4,16 +4,10 @@
 #include "reportengine/repComponent.h"
 #include "reportengine/repGenerator.h"
 #include "reportengine/repGroup.h"
-#include "reportengine/repLang.h"
-#include "reportengine/repPrinter.h"
 
 #include <algorithm>
 
-TRepCustomReport::TRepCustomReport(TComponent *AOwner)
-    : TRepCommunicator(AOwner), engine_(new TRepCustomEngine(this)), printerSetup_(this)
-{
-    printerSetup_.OnPageDefChange = [this](TObject *) { pageLayoutChanged(); };
-}
+TRepCustomReport::TRepCustomReport(TComponent *AOwner) : TRepProducer(AOwner), engine_(new TRepCustomEngine(this)) {}
 
 TRepCustomReport::~TRepCustomReport()
 {
@@ -171,7 +165,7 @@ void TRepCustomReport::RebindComponents(TRepDataPipeline *New, TRepDataPipeline 
 void TRepCustomReport::SetUnits(TRepUnitType Value)
 {
     units_ = Value;
-    printerSetup_.SetUnits(Value);
+    PrinterSetup()->SetUnits(Value);
     for (TRepGroup *group : groups_)
         group->SetUnits(Value);
     for (TRepBand *band : bands_)
@@ -180,9 +174,17 @@ void TRepCustomReport::SetUnits(TRepUnitType Value)
         SendDesignNotice(designWindow_, dnUnitsChanged, this);
 }
 
-TRepPrinter *TRepCustomReport::GetPrinter() const { return SharedPrinter(); }
+void TRepCustomReport::PrinterSetupChanged()
+{
+    TRepProducer::PrinterSetupChanged();
+    PrinterSetup()->SetUnits(units_);
+}
 
-int TRepCustomReport::GetLanguageIndex() { return LanguageBlockBase(language_); }
+void TRepCustomReport::PageDefChanged()
+{
+    TRepProducer::PageDefChanged();
+    pageLayoutChanged();
+}
 
 // --- generation -------------------------------------------------------------------------------
 
@@ -190,7 +192,8 @@ int TRepCustomReport::GetPageNo() const { return engine_->GetPageNo(); }
 
 void TRepCustomReport::Reset()
 {
-    if (!isReading() && !IsDestroying())
+    TRepProducer::Reset();
+    if (!isReading() && !IsDestroying() && !Printing())
         engine_->Reset();
 }
 

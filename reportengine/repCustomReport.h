@@ -9,7 +9,7 @@
 
 #include "reportengine/repCache.h"
 #include "reportengine/repDB.h"
-#include "reportengine/repPrinterSetup.h"
+#include "reportengine/repProducer.h"
 
 #include <vector>
 
@@ -17,9 +17,8 @@ class TRepBand;
 class TRepComponent;
 class TRepCustomEngine;
 class TRepGroup;
-class TRepPrinter;
 
-class TRepCustomReport : public TRepCommunicator, public TRepPipelineClient, public TRepCacheOwner {
+class TRepCustomReport : public TRepProducer, public TRepPipelineClient, public TRepCacheOwner {
 public:
     explicit TRepCustomReport(TComponent *AOwner);
     // Frees its bands, its groups (with their bands) and its engine.
@@ -58,30 +57,27 @@ public:
     void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
     void RebindComponents(TRepDataPipeline *New, TRepDataPipeline *Old);
 
-    // --- units, page and printer ---
+    // --- units and page ---
     TRepUnitType Units() const { return units_; }
     void SetUnits(TRepUnitType Value);
-    TRepPrinterSetup *PrinterSetup() { return &printerSetup_; }
-    TRepPageDef *PageDef() { return printerSetup_.PageDef(); }
-    // The printer the report measures with; none while the workstation has no printer.
-    TRepPrinter *GetPrinter() const;
-    TRepLanguageType Language() const { return language_; }
-    void SetLanguage(TRepLanguageType Value) { language_ = Value; }
-    int GetLanguageIndex() override;
+    TRepPageDef *PageDef() { return PrinterSetup()->PageDef(); }
+    int GetLanguageIndex() override { return LanguageIndex(); }
+    // The setup keeps the report's units.
+    void PrinterSetupChanged() override;
+    // The bands follow the new page.
+    void PageDefChanged() override;
 
     // --- design and generation ---
     TRepDesignWindow *DesignWindow() const { return designWindow_; }
     void SetDesignWindow(TRepDesignWindow *Window) { designWindow_ = Window; }
-    // Pages are being made.
-    bool Generating() const { return generating_; }
-    void SetGenerating(bool Value) { generating_ = Value; }
     TRepCustomEngine *Engine() const { return engine_; }
     // The report that is printed: this one.
     TRepCustomReport *GetMainReport() { return this; }
     // The engine's page number (within the page-numbering group when there is one).
     int GetPageNo() const;
-    // The next request makes the pages afresh; nothing while loading or reading.
-    void Reset();
+    // The next request makes the pages afresh; the engine keeps its pages while the report is
+    // loading, read or printing.
+    void Reset() override;
 
     void IncludeState(TRepStates States) override;
     void ExcludeState(TRepStates States) override;
@@ -102,7 +98,4 @@ private:
     std::vector<TRepGroup *> groups_;
     TRepDesignWindow *designWindow_ = nullptr;
     TRepUnitType units_ = utInches;
-    TRepPrinterSetup printerSetup_;
-    TRepLanguageType language_ = lgEnglish;
-    bool generating_ = false;
 };

@@ -1,6 +1,8 @@
 #include "reportengine/repDevice.h"
 
 #include "platform/core/text.h"
+#include "platform/ui/app.h"
+#include "reportengine/repCDlg.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repPublisher.h"
@@ -109,4 +111,32 @@ void TRepDevice::DrawPage(TRepPage *Page)
         if (command->Left <= page->mmWidth && command->Top <= page->mmHeight)
             command->Draw(this);
     }
+}
+
+namespace {
+
+String progressText(TRepDevice *device, TRepPage *page, const String &target)
+{
+    if (!page)
+        return LanguageText(device->LanguageIndex + 2);
+    const TRepPublisher *publisher = device->Publisher();
+    if (device->SkipDrawing() && !(publisher && publisher->LastPageKnown()))
+        return device->CancelDialog ? device->CancelDialog->StatusText() : String();
+    // The page count is known while printing every page of a two-pass report.
+    const bool counted = device->PageSetting() == psAllPages && page->PassSetting == psTwoPass;
+    const String message = MessageToFormat(LanguageText(page->LanguageIndex + (counted ? 28 : 27)));
+    if (counted)
+        return Format(message, {IntToStr(page->AbsolutePageNo), IntToStr(page->AbsolutePageCount), page->DocumentName, target});
+    return Format(message, {IntToStr(page->AbsolutePageNo), page->DocumentName, target});
+}
+
+}  // namespace
+
+void TRepDevice::ShowProgress(TRepPage *Page, const String &Target)
+{
+    const String text = progressText(this, Page, Target);
+    if (!CancelDialog || CancelDialog->StatusText() == text)
+        return;
+    CancelDialog->SetStatusText(text);
+    Application->ProcessMessages();
 }

@@ -87,6 +87,10 @@ public:
     void DrawPage(TRepPage *Page);
 
 protected:
+    // Tells the cancel dialog, when there is one, how far the print is (before the first page:
+    // none) and lets the program handle what is pending, so that Cancel can be pressed. Target
+    // is the printer or file that the pages go to.
+    void ShowProgress(TRepPage *Page, const String &Target);
     // The publisher is going away.
     virtual void publisherGone();
     friend class TRepPublisher;

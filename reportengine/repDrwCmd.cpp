@@ -1,5 +1,6 @@
 #include "reportengine/repDrwCmd.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "reportengine/repDevice.h"
@@ -8,20 +9,15 @@
 
 namespace {
 
-template <typename C, typename E>
-auto enumGet(E C::*field)
-{
-    return [field](C *c) { return int(c->*field); };
-}
-
-template <typename C, typename E>
-auto enumSet(E C::*field)
-{
-    return [field](C *c, int value) { c->*field = E(value); };
-}
-
-// The published properties in stream order, and the classes a page is copied and read with.
+// The published properties in stream order with their defaults, and the classes a page is
+// copied and read with.
 const bool registered = [] {
+    // A stored font keeps its size in points; the height in pixels follows from it.
+    PublishProperties<TRepFont, TFont>()
+        .integer("Height", &TRepFont::Height, &TRepFont::SetHeight)
+        .notStored()
+        .integer("Size", &TRepFont::Size, &TRepFont::SetSize);
+
     using Cmd = TRepDrawCommand;
     PublishProperties<Cmd>()
         .integer("Left", &Cmd::Left, &Cmd::Left)
@@ -31,57 +27,88 @@ const bool registered = [] {
 
     using Txt = TRepDrawText;
     PublishProperties<Txt, Cmd>()
-        .integer("Alignment", enumGet(&Txt::Alignment), enumSet(&Txt::Alignment))
+        .enumeration("Alignment", &Txt::Alignment, &Txt::Alignment, {"taLeftJustify", "taRightJustify", "taCenter"})
+        .byDefault(taLeftJustify)
         .boolean("AutoSize", &Txt::AutoSize, &Txt::AutoSize)
+        .byDefault(false)
         .integer("Color", &Txt::Color, &Txt::Color)
+        .byDefault(int(clWhite))
         .object("Font", [](Txt *t) -> TPersistent * { return t->Font(); })
         .boolean("IsMemo", &Txt::IsMemo, &Txt::IsMemo)
+        .byDefault(false)
         .integer("Leading", &Txt::Leading, &Txt::Leading)
+        .byDefault(0)
         .object("TabStopPositions", [](Txt *t) -> TPersistent * { return t->TabStopPositions(); })
         .string("Text", &Txt::Text, &Txt::Text)
         .boolean("Transparent", &Txt::Transparent, &Txt::Transparent)
+        .byDefault(false)
         .boolean("WordWrap", &Txt::WordWrap, &Txt::WordWrap)
+        .byDefault(false)
         .object("WrappedText", [](Txt *t) -> TPersistent * { return t->WrappedText(); })
         .boolean("BandSave", &Txt::BandSave, &Txt::BandSave)
+        .byDefault(false)
         .integer("BandSaveNo", &Txt::BandSaveNo, &Txt::BandSaveNo)
+        .byDefault(0)
         .boolean("ComponentSave", &Txt::ComponentSave, &Txt::ComponentSave)
+        .byDefault(false)
         .integer("ComponentSaveNo", &Txt::ComponentSaveNo, &Txt::ComponentSaveNo)
-        .integer("SaveLength", &Txt::SaveLength, &Txt::SaveLength);
+        .byDefault(0)
+        .integer("SaveLength", &Txt::SaveLength, &Txt::SaveLength)
+        .byDefault(0);
 
-    PublishProperties<TRepDrawCalc, Txt>().integer("CalcType", enumGet(&TRepDrawCalc::CalcType),
-                                                   enumSet(&TRepDrawCalc::CalcType));
+    PublishProperties<TRepDrawCalc, Txt>()
+        .enumeration("CalcType", &TRepDrawCalc::CalcType, &TRepDrawCalc::CalcType,
+                     {"ctDate", "ctDateTime", "ctPrintDateTime", "ctPageCount", "ctPageSet", "ctPageSetDesc",
+                      "ctPageNo", "ctPageNoDesc", "ctTime", "ctCustom"})
+        .byDefault(ctDate);
 
     using Shp = TRepDrawShape;
     PublishProperties<Shp, Cmd>()
         .object("Brush", [](Shp *s) -> TPersistent * { return s->Brush(); })
         .object("Pen", [](Shp *s) -> TPersistent * { return s->Pen(); })
-        .integer("ShapeType", enumGet(&Shp::ShapeType), enumSet(&Shp::ShapeType))
+        .enumeration("ShapeType", &Shp::ShapeType, &Shp::ShapeType,
+                     {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"})
+        .byDefault(stRectangle)
         .integer("XCornerRound", &Shp::XCornerRound, &Shp::XCornerRound)
-        .integer("YCornerRound", &Shp::YCornerRound, &Shp::YCornerRound);
+        .byDefault(0)
+        .integer("YCornerRound", &Shp::YCornerRound, &Shp::YCornerRound)
+        .byDefault(0);
 
     using Lin = TRepDrawLine;
     PublishProperties<Lin, Cmd>()
-        .integer("LinePosition", enumGet(&Lin::LinePosition), enumSet(&Lin::LinePosition))
-        .integer("LineStyle", enumGet(&Lin::LineStyle), enumSet(&Lin::LineStyle))
+        .enumeration("LinePosition", &Lin::LinePosition, &Lin::LinePosition, {"lpTop", "lpBottom", "lpLeft", "lpRight"})
+        .byDefault(lpTop)
+        .enumeration("LineStyle", &Lin::LineStyle, &Lin::LineStyle, {"lsSingle", "lsDouble"})
+        .byDefault(lsSingle)
         .object("Pen", [](Lin *l) -> TPersistent * { return l->Pen(); })
         .floating("Weight", &Lin::Weight, &Lin::Weight);
 
     using Img = TRepDrawImage;
     PublishProperties<Img, Cmd>()
         .boolean("Center", &Img::Center, &Img::Center)
+        .byDefault(false)
         .boolean("MaintainAspectRatio", &Img::MaintainAspectRatio, &Img::MaintainAspectRatio)
+        .byDefault(false)
         .object("Picture", [](Img *i) -> TPersistent * { return i->Picture(); })
         .boolean("Scale", &Img::Scale, &Img::Scale)
+        .byDefault(false)
         .boolean("Stretch", &Img::Stretch, &Img::Stretch)
+        .byDefault(false)
         .boolean("Transparent", &Img::Transparent, &Img::Transparent)
-        .boolean("DirectDraw", &Img::DirectDraw, &Img::DirectDraw);
+        .byDefault(false)
+        .boolean("DirectDraw", &Img::DirectDraw, &Img::DirectDraw)
+        .byDefault(false);
 
+    // The document is stored as the property RTFStream (DefineProperties).
     using Rtf = TRepDrawRichText;
     PublishProperties<Rtf, Cmd>()
         .integer("Color", &Rtf::Color, &Rtf::Color)
         .integer("EndCharPos", &Rtf::EndCharPos, &Rtf::EndCharPos)
+        .byDefault(-1)
         .object("RichTextStream", [](Rtf *r) -> TPersistent * { return r->RichTextStream(); })
+        .notStored()
         .integer("StartCharPos", &Rtf::StartCharPos, &Rtf::StartCharPos)
+        .byDefault(-1)
         .boolean("Transparent", &Rtf::Transparent, &Rtf::Transparent);
 
     RegisterClass<TRepDrawText>();
@@ -235,4 +262,14 @@ void TRepDrawRichText::Assign(TPersistent *Source)
     richTextStream_.Seek(0, soFromEnd);
     source->richTextStream_.SetPosition(0);
     richTextStream_.CopyFrom(&source->richTextStream_, 0);
+}
+
+void TRepDrawRichText::DefineProperties(TFiler *Filer)
+{
+    const auto write = [this](TStream &Stream) {
+        const auto count = std::int32_t(richTextStream_.Size());
+        Stream.WriteBuffer(&count, 4);
+        Stream.WriteBuffer(richTextStream_.Memory(), count);
+    };
+    Filer->DefineBinaryProperty("RTFStream", nullptr, write, true);
 }

@@ -192,6 +192,10 @@ public:
     // Appends the source's document to its own.
     void Assign(TPersistent *Source) override;
 
+protected:
+    // Stored as the property RTFStream: the document's byte count (Int32), then its bytes.
+    void DefineProperties(TFiler *Filer) override;
+
 private:
     TMemoryStream richTextStream_;
 };

@@ -64,8 +64,12 @@ void UnregisterForm(const String &Kind)
     const auto found = find(Kind);
     if (found == formRegistry().end())
         return;
-    UnRegisterClass(found->formClass);
+    const String formClass = found->formClass;
     formRegistry().erase(found);
+    // The class stays while another kind still makes it.
+    if (std::none_of(formRegistry().begin(), formRegistry().end(),
+                     [&](const auto &entry) { return SameText(entry.formClass, formClass); }))
+        UnRegisterClass(formClass);
 }
 
 const TPersistentClass *GetFormClass(const String &Kind)

@@ -22,8 +22,7 @@ const bool published = [] {
         .boolean("LastPage", &P::LastPage, &P::LastPage)
         .integer("PageNo", &P::PageNo, &P::PageNo)
         .integer("PageCount", &P::PageCount, &P::PageCount)
-        .integer("PassSetting", [](P *p) { return int(p->PassSetting); },
-                 [](P *p, int v) { p->PassSetting = TRepPassSettingType(v); })
+        .enumeration("PassSetting", &P::PassSetting, &P::PassSetting, {"psOnePass", "psTwoPass"})
         .floating("PrintDateTime", &P::PrintDateTime, &P::PrintDateTime)
         .object("PrinterSetup", [](P *p) -> TPersistent * { return p->PrinterSetup(); });
     return true;

@@ -3,8 +3,6 @@
 #include "platform/core/numeric.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
-#include "platform/ui/app.h"
-#include "reportengine/repCDlg.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repPublisher.h"
@@ -140,27 +138,4 @@ void TRepPrinterDevice::DrawLine(TRepDrawLine *Command) { RasterDrawLine(Command
 void TRepPrinterDevice::DrawImage(TRepDrawImage *Command) { RasterDrawImage(Command, printerTarget(canvas_, printer_.get())); }
 void TRepPrinterDevice::DrawText(TRepDrawText *Command) { RasterDrawText(Command, printerTarget(canvas_, printer_.get())); }
 
-String TRepPrinterDevice::statusText(TRepPage *page)
-{
-    if (!page)
-        return LanguageText(LanguageIndex + 2);
-    const TRepPublisher *publisher = Publisher();
-    if (SkipDrawing() && !(publisher && publisher->LastPageKnown()))
-        return CancelDialog ? CancelDialog->StatusText() : String();
-    // The page count is known while printing every page of a two-pass report.
-    const bool counted = PageSetting() == psAllPages && page->PassSetting == psTwoPass;
-    const String message = MessageToFormat(LanguageText(page->LanguageIndex + (counted ? 28 : 27)));
-    const String printer = printer_->GetResolvedPrinterName();
-    if (counted)
-        return Format(message, {IntToStr(page->AbsolutePageNo), IntToStr(page->AbsolutePageCount), page->DocumentName, printer});
-    return Format(message, {IntToStr(page->AbsolutePageNo), page->DocumentName, printer});
-}
-
-void TRepPrinterDevice::UpdateStatus(TRepPage *Page)
-{
-    const String text = statusText(Page);
-    if (!CancelDialog || CancelDialog->StatusText() == text)
-        return;
-    CancelDialog->SetStatusText(text);
-    Application->ProcessMessages();
-}
+void TRepPrinterDevice::UpdateStatus(TRepPage *Page) { ShowProgress(Page, printer_->GetResolvedPrinterName()); }

@@ -57,7 +57,6 @@ public:
 private:
     void StartPrinterPage(TRepPage *Page);
     void EndPrinterPage(TRepPage *Page);
-    String statusText(TRepPage *page);
 
     TCanvas *canvas_ = nullptr;
     int copiesLeft_ = 1;

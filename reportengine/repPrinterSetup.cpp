@@ -1,5 +1,6 @@
 #include "reportengine/repPrinterSetup.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
@@ -8,6 +9,7 @@
 #include "reportengine/repUnits.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -19,19 +21,27 @@ const bool published = [] {
     PublishProperties<S>()
         .string("BinName", &S::BinName, &S::SetBinName)
         .boolean("Collation", &S::Collation, &S::SetCollation)
+        .byDefault(false)
         .integer("Copies", &S::Copies, &S::SetCopies)
+        .byDefault(1)
         .string("DocumentName", &S::DocumentName, &S::SetDocumentName)
-        .integer("Duplex", [](S *s) { return int(s->Duplex()); },
-                 [](S *s, int v) { s->SetDuplex(TRepDuplexType(v)); })
+        .enumeration("Duplex", &S::Duplex, &S::SetDuplex, {"dpNone", "dpHorizontal", "dpVertical"})
+        .byDefault(dpNone)
         .floating("MarginBottom", &S::MarginBottom, &S::SetMarginBottom)
+        .notStored()
         .floating("MarginLeft", &S::MarginLeft, &S::SetMarginLeft)
+        .notStored()
         .floating("MarginRight", &S::MarginRight, &S::SetMarginRight)
+        .notStored()
         .floating("MarginTop", &S::MarginTop, &S::SetMarginTop)
-        .integer("Orientation", [](S *s) { return int(s->Orientation()); },
-                 [](S *s, int v) { s->SetOrientation(TPrinterOrientation(v)); })
+        .notStored()
+        .enumeration("Orientation", &S::Orientation, &S::SetOrientation, {"poPortrait", "poLandscape"})
+        .byDefault(poPortrait)
         .floating("PaperHeight", &S::PaperHeight, &S::SetPaperHeight)
+        .notStored()
         .string("PaperName", &S::PaperName, &S::SetPaperName)
         .floating("PaperWidth", &S::PaperWidth, &S::SetPaperWidth)
+        .notStored()
         .string("PrinterName", &S::PrinterName, &S::SetPrinterName);
     return true;
 }();
@@ -252,6 +262,21 @@ void TRepPrinterSetup::Assign(TPersistent *Source)
     binName_ = other->binName_;
     units_ = other->units_;
     paperName_ = Custom;
+}
+
+void TRepPrinterSetup::DefineProperties(TFiler *Filer)
+{
+    auto *ancestor = dynamic_cast<TRepPrinterSetup *>(Filer->Ancestor());
+    const std::pair<const char *, int TRepPageDef::*> measures[] = {
+        {"mmMarginBottom", &TRepPageDef::mmMarginBottom}, {"mmMarginLeft", &TRepPageDef::mmMarginLeft},
+        {"mmMarginRight", &TRepPageDef::mmMarginRight},   {"mmMarginTop", &TRepPageDef::mmMarginTop},
+        {"mmPaperHeight", &TRepPageDef::mmHeight},        {"mmPaperWidth", &TRepPageDef::mmWidth},
+    };
+    for (const auto &[name, measure] : measures) {
+        const int value = pageDef_.*measure;
+        const auto write = [value](TWriter &Writer) { Writer.WriteInteger(value); };
+        Filer->DefineProperty(name, nullptr, write, !ancestor || ancestor->pageDef_.*measure != value);
+    }
 }
 
 void TRepPrinterSetup::PaperSizeOf(const String &Name, float &Width, float &Height)

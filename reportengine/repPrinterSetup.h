@@ -99,6 +99,12 @@ public:
     // when none is.
     String PaperNameOf(float Width, float Height);
 
+protected:
+    // After the published properties, the page in thousandths of a millimetre: mmMarginBottom,
+    // mmMarginLeft, mmMarginRight, mmMarginTop, mmPaperHeight, mmPaperWidth; against an ancestor
+    // only those that differ from its.
+    void DefineProperties(TFiler *Filer) override;
+
 private:
     bool notifying() const;
     bool producerReading() const;

@@ -1,7 +1,8 @@
 #pragma once
-// A report in miniature for repdemo and the tests of the devices and dialogs: page 1 is the
-// demo page, every further page carries its number ("Page 3 of 5"); it previews and prints
-// them through the engine's registered windows, as the print flow of a real report will.
+// A report in miniature for repdemo and the tests of the devices, dialogs and the print flow:
+// page 1 is the demo page, every further page carries its number ("Page 3 of 5"). It makes its
+// pages when the publisher asks, as a real report's engine does, and prints through the
+// producer's flow.
 
 #include "reportengine/repProducer.h"
 
@@ -22,13 +23,12 @@ public:
     // A change to each page made (a test's).
     std::function<void(TRepPage &)> Adjust;
 
-    // dvScreen: the preview, modal; dvPrinter: the print dialog, then the pages on the printer
-    // under the progress dialog.
-    void Print() override;
+    // From the first page on, until the request is met or the pages are cancelled.
+    void PageRequested(TObject *Sender, TRepPageSettingType aPageSetting, int aPageNo, TStrings *aPageList) override;
+    void Cancel() override;
 
 private:
-    void pageRequested(TRepPageSettingType setting, int pageNo, TStrings *list);
     void makePage(TRepPage &page, int number, int count, bool calculating);
-    void preview();
-    void printOnPrinter();
+
+    bool stop_ = false;
 };

@@ -37,6 +37,9 @@ TEST(DialogRegistry, FindsTheFormOfAKindWithoutRegardToCase)
     RegisterForm<TRepCustomPrintDialog, TRepPrintDialog>();
     std::unique_ptr<TRepForm> form(CreateRegisteredForm("TRepCustomPrintDialog", nullptr));
     EXPECT_NE(dynamic_cast<TRepPrintDialog *>(form.get()), nullptr);
+    // The form that the kind gave up is still made for the kind that has it too.
+    std::unique_ptr<TRepForm> cancel(CreateRegisteredForm("TRepCustomCancelDialog", nullptr));
+    EXPECT_NE(dynamic_cast<TRepCancelDialog *>(cancel.get()), nullptr);
 }
 
 class PrintDialog : public WithPrinters {

@@ -1,7 +1,7 @@
 #pragma once
 // A report in miniature for the publisher: it makes numbered pages on request, each with a
-// "Page x of y" text and a text that lies beyond the page; and a device that records what it
-// receives and draws.
+// "Page x of y" text and a text that lies beyond the page; texts for the text export; and a
+// device that records what it receives and draws.
 
 #include "platform/core/text.h"
 #include "reportengine/repDrwCmd.h"
@@ -28,6 +28,18 @@ inline void fillPage(TRepPage &page, int number, int count, bool last)
     auto *outside = new TRepDrawText(&page);
     outside->Left = BeyondThePage;
     outside->SetPage(&page);
+}
+
+// A text the export takes: saved with its band and its component.
+inline TRepDrawText *savedText(TRepPage &page, const String &text, int band, int component)
+{
+    auto *command = new TRepDrawText(&page);
+    command->Text = text;
+    command->BandSave = command->ComponentSave = true;
+    command->BandSaveNo = band;
+    command->ComponentSaveNo = component;
+    command->SetPage(&page);
+    return command;
 }
 
 class MiniReport {
