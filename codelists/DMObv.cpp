@@ -81,15 +81,6 @@ TOCIUpdateSQL *noviUpdate(TComponent *owner, const char *name, const char *table
     return update;
 }
 
-TOCISequence *novaSekvenca(TComponent *owner, const char *name, const char *sequence)
-{
-    auto *s = new TOCISequence(owner);
-    s->SetName(name);
-    s->DatabaseName = BazaZozizoviv;
-    s->SequenceName = sequence;
-    return s;
-}
-
 bool sadrzi(const String &text, const char *code) { return Pos(code, text) > 0; }
 
 }  // namespace
@@ -140,7 +131,7 @@ TDMObv::TDMObv(TComponent *AOwner) : TDataModule(AOwner)
                                     "order by T.TRA_OBV_PRIJAVADATUM desc"},
                                    {{"parOBVID"}});
     UpdateTrajanjeObveznika = noviUpdate(this, "UpdateTrajanjeObveznika", "TRAJANJA_OBVEZNIKA", AktivnoTrajObvQuery);
-    STrajObv = novaSekvenca(this, "STrajObv", "S_TRAJANJE_OBVEZNIKA");
+    STrajObv = NovaSekvenca(this, "STrajObv", "S_TRAJANJE_OBVEZNIKA");
     ZadnjaPrijavaObveznika = NoviUpit(this, "ZadnjaPrijavaObveznika",
                                       {"select T.*", "from trajanja_obveznika T", "where T.OBVEZNICI_OBV_ID = :parOBVID",
                                        "and T.TRA_OBV_KRAJDATUM < SYSDATE", "order by T.TRA_OBV_KRAJDATUM desc"},
@@ -165,7 +156,7 @@ TDMObv::TDMObv(TComponent *AOwner) : TDataModule(AOwner)
     UpdateTransRacunObveznika = noviUpdate(this, "UpdateTransRacunObveznika", "OBVTRANSRACUNI", TransRacunQuery);
     TransRacunQuery->OnNewRecord = [this](TDataSet *d) { TransRacunQueryNewRecord(d); };
     TransRacunQuery->AfterOpen = [this](TDataSet *d) { TransRacunQueryAfterOpen(d); };
-    STransRacun = novaSekvenca(this, "STransRacun", "S_OBVTRANSRACUNI");
+    STransRacun = NovaSekvenca(this, "STransRacun", "S_OBVTRANSRACUNI");
     BrojSlogovaTrRacun = NoviUpit(this, "BrojSlogovaTrRacun", {"select count(1) as brojslogova", "from OBVTRANSRACUNI"});
 
     OsiguranaLicaObveznikaAktivna = NoviUpit(

@@ -1,6 +1,7 @@
 #include "shell/NoviUpit.h"
 
 #include "dataaccess/OciQuery.h"
+#include "dataaccess/OciSequence.h"
 #include "dataaccess/OciUpdateSQL.h"
 
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<const char *> sql,
@@ -51,6 +52,15 @@ TOCIUpdateSQL *NoviUpdateSQL(TComponent *owner, const char *name, const char *ta
     update->SetName(name);
     update->SetTableName(table);
     return update;
+}
+
+TOCISequence *NovaSekvenca(TComponent *owner, const char *name, const char *sequence)
+{
+    auto *s = new TOCISequence(owner);
+    s->SetName(name);
+    s->DatabaseName = BazaZozizoviv;
+    s->SequenceName = sequence;
+    return s;
 }
 
 TOCIFilter *NoviFilter(TOCIQuery *query, const char *name, TFilterOptions options)

@@ -9,6 +9,7 @@
 class TComponent;
 class TOCIFilter;
 class TOCIQuery;
+class TOCISequence;
 class TOCIUpdateSQL;
 
 // The name by which every data set of the program finds its connection.
@@ -35,6 +36,9 @@ void ProcitajNazive(TOCIQuery *query, std::initializer_list<Variant> vrijednosti
 
 // An update object that writes the edited rows of a query back into `table`.
 TOCIUpdateSQL *NoviUpdateSQL(TComponent *owner, const char *name, const char *table);
+
+// A sequence of the program's connection under a component name.
+TOCISequence *NovaSekvenca(TComponent *owner, const char *name, const char *sequence);
 
 // A named client-side filter item of a query, inactive until a window gives it a text.
 TOCIFilter *NoviFilter(TOCIQuery *query, const char *name, TFilterOptions options = {});
