@@ -80,6 +80,8 @@ TDMOsiguranaLica::TDMOsiguranaLica(TComponent *AOwner) : TDataModule(AOwner)
                                    "and O.osig_status <> '6'", "order by T.srodstva_sro_id asc"},
                                   {"parOSIGID", "parNOSIOC", "parOBVEZNIK", {"parPRIJAVA", ftDateTime}});
     PrikazClanovaQuery->SetReadOnly(true);
+
+    gradiZapise();
 }
 
 void TDMOsiguranaLica::OsigLicaQueryAfterOpen(TDataSet *DataSet)

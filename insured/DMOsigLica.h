@@ -2,14 +2,16 @@
 // The data module of the domestic insured-person card: the person (found only when he has a
 // domestic registration row), his domestic registrations in force, the numbers the card's
 // personal number completes itself from, all his registrations, his latest registration and the
-// other persons of a registration. Its manager carries the card's writes; outside a change every
-// row commits by itself. Created at start-up.
+// other persons of a registration; his cards, certificates and chosen doctor (the other cards
+// keep the doctor here too). Its manager carries the card's writes; outside a change every row
+// commits by itself. Created at start-up.
 
 #include "insured/UpitiKartona.h"
 #include "platform/ui/datamodule.h"
 
 class TDataSet;
 class TOCIQuery;
+class TOCISequence;
 class TOCITransactionManager;
 class TOCIUpdateSQL;
 
@@ -34,6 +36,37 @@ public:
     void TrajOsigQueryAfterOpen(TDataSet *DataSet);
 
     TUpitiKartona Upiti() const;
+
+    // --- cards, certificates and the chosen doctor (DMOsigLicaZapisi.cpp) ---
+    TOCIQuery *LegitimacijaQuery;
+    TOCIUpdateSQL *UpdateLegitimacija;
+    TOCIQuery *OvjereLegitimacijaQuery;
+    TOCIQuery *SveOvjereQuery;
+    TOCISequence *SeqOvjere;
+    TOCIQuery *OdZadnjeOvjereQuery;
+    TOCIQuery *OsigPotvrdeQuery;
+    TOCIUpdateSQL *UpdatePotvrde;
+    TOCISequence *SeqPotvrde;
+    TOCIQuery *VrstePotvrdaQuery;
+    TOCIQuery *UpdatePrijavuQuery;
+    TOCIQuery *ObiteljskaQuery;
+    TOCIUpdateSQL *UpdateObiteljske;
+    // His choice in force (:parJMBG).
+    TOCIQuery *PostojiObiteljskaQuery;
+    // The patients of a doctor (:parLijecnik) with a choice in force, and their number.
+    TOCIQuery *Lijecnici_PacijentiQuery;
+    TOCIQuery *Broj_obiteljskaQuery;
+
+    // A new card: issued by the operator, in force, stamped with the workstation's time.
+    void LegitimacijaQueryNewRecord(TDataSet *DataSet);
+    // A validation inserted or changed carries the workstation's time.
+    void SveOvjereQueryNewRecord(TDataSet *DataSet);
+
+    TUpitiLegitimacija UpitiLegitimacija() const;
+    TUpitiPotvrda UpitiPotvrda() const;
+
+private:
+    void gradiZapise();
 };
 
 extern TDMOsiguranaLica *DMOsiguranaLica;

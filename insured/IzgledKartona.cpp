@@ -1,6 +1,7 @@
 #include "insured/IzgledKartona.h"
 
 #include "insured/GradnjaPolja.h"
+#include "platform/core/lists.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
@@ -22,7 +23,8 @@ TEdit *NazivKartona(TComponent *owner, TWinControl *parent, const char *ime, int
 }
 
 TFSDBNavigator *NavigatorKartona(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
-                                 TButtonSet gumbi, int left, int top, int width)
+                                 TButtonSet gumbi, int left, int top, int width,
+                                 std::initializer_list<const char *> natpisi)
 {
     auto *navigator = new TFSDBNavigator(owner);
     navigator->SetName(ime);
@@ -32,5 +34,11 @@ TFSDBNavigator *NavigatorKartona(TComponent *owner, TWinControl *parent, const c
     navigator->SetDataSource(izvor);
     navigator->SetVisibleButtons(gumbi);
     navigator->SetBounds(left, top, width, 36);
+    if (natpisi.size() > 0) {
+        TStringList lista;
+        for (const char *natpis : natpisi)
+            lista.Add(natpis);
+        navigator->SetCaptions(&lista);
+    }
     return navigator;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/dbui/nav_buttons.h"
 
+#include <initializer_list>
+
 class TComponent;
 class TDataSource;
 class TDBEdit;
@@ -16,6 +18,7 @@ TDBEdit *PoljeSaNatpisom(TComponent *owner, TWinControl *parent, const char *nat
                          TDataSource *izvor, const char *kolona, int left, int top, int width, int tag = 0);
 // A read-only box that shows a name or a value looked up; the focus highlight passes it by.
 TEdit *NazivKartona(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width);
-// A navigator of the buttons given, its captions under the glyphs.
+// A navigator of the buttons given, its captions (all ten, when given) under the glyphs.
 TFSDBNavigator *NavigatorKartona(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
-                                 TButtonSet gumbi, int left, int top, int width);
+                                 TButtonSet gumbi, int left, int top, int width,
+                                 std::initializer_list<const char *> natpisi = {});

@@ -47,6 +47,8 @@ TPravaNaTabelu pravaNa(const char *tabela)
 
 }  // namespace
 
+String TDioKartona::PodaciGreske(int stranica) const { return "tab " + IntToStr(stranica); }
+
 TKartonForm::~TKartonForm() = default;
 
 TDataSet *TKartonForm::Osoba() const { return upiti_.OsigLicaQuery; }
@@ -129,6 +131,12 @@ void TKartonForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 
 bool TKartonForm::UzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
 
+void TKartonForm::PonoviIsticanje()
+{
+    if (isticanje_)
+        isticanje_->ActiveControlChange(this);
+}
+
 void TKartonForm::ZapisiGresku(const String &procedura, const String &greska, const String &podaci)
 {
     ZapisiGreskuULog(opis_.Jedinica, procedura, greska, podaci);
@@ -173,8 +181,7 @@ void TKartonForm::DSOsigLicaStateChange(TObject *)
     spbtnDatRodjenja->SetEnabled(uredjuje);
     dbeJMBG->SetEnabled(!uredjuje);
     spbtnJMBG->SetEnabled(!uredjuje);
-    if (isticanje_)
-        isticanje_->ActiveControlChange(this);
+    PonoviIsticanje();
 }
 
 // ---- the registrations in force -----------------------------------------------------------------
@@ -285,10 +292,11 @@ void TKartonForm::PageControl1Change(TObject *)
     const int stranica = PageControl1->ActivePageIndex();
     if (stranica < 0 || size_t(stranica) >= dijelovi_.size() || !dijelovi_[size_t(stranica)])
         return;
+    TDioKartona *dio = dijelovi_[size_t(stranica)].get();
     try {
-        dijelovi_[size_t(stranica)]->Popuni(JMBGOsobe());
+        dio->Popuni(JMBGOsobe());
     } catch (const Exception &e) {
-        ZapisiGresku("PageControl1Change", e.Message, "tab " + IntToStr(stranica));
+        ZapisiGresku("PageControl1Change", e.Message, dio->PodaciGreske(stranica));
         throw;
     }
 }

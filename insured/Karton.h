@@ -69,6 +69,8 @@ public:
     virtual void Popuni(const String &JMBG) = 0;
     // The registration in force moved, or there is none.
     virtual void PrijavaPromijenjena() {}
+    // The data of the error line the card writes when filling the page fails.
+    virtual String PodaciGreske(int stranica) const;
 
 protected:
     TKartonForm &karton_;
@@ -234,10 +236,14 @@ public:
     void spbtnMjestoClick(TObject *Sender);
     void spbtnDatRodjenjaClick(TObject *Sender);
     // The calendar for a date edit while its record is entered: it starts at the edit's date,
-    // or at the server's date when the edit is empty. True when a date was written. (An empty
-    // birth date is not preset to today when entered: a correction passing through it would
-    // give the person a birth date he does not have.)
+    // or at the server's date when the edit is empty. True when a date was written.
     bool spbtnDatumClick(TDBDateEdit *Edit);
+    // The same for a date that cannot lie ahead: a later date chosen becomes the server's.
+    bool DatumDoDanasClick(TDBDateEdit *Edit);
+    // Entering an empty date edit (the Sender) while its record is entered presets the server's
+    // date. Only dates of the day something is done get it: an empty birth date does not, as a
+    // correction passing through it would give the person a birth date he does not have.
+    void dbeDatumizdavanjaEnter(TObject *Sender);
 
     // --- the person's correction ---
     bool CheckFieldsOsiguranika();
@@ -254,6 +260,9 @@ public:
     bool Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave);
     // A pick over the card: the focus highlight rests while it is open.
     bool UzIzbor(const std::function<bool()> &izbor);
+    // The focused control's highlight again, after the controls changed between read-only and
+    // editable.
+    void PonoviIsticanje();
     // An error line under the card's unit.
     void ZapisiGresku(const String &procedura, const String &greska, const String &podaci);
 

@@ -16,24 +16,9 @@ public:
                   TOCIQuery *upit, const std::vector<TKolonaKartona> &kolone)
         : TDioKartona(karton), upit_(upit)
     {
-        tabela_ = new TDBGrid(&karton);
-        tabela_->SetName(imeTabele);
-        tabela_->SetParent(stranica);
+        tabela_ = ListaPoPeriodu(&karton, stranica, imeTabele, NoviIzvor(&karton, imeIzvora, upit, false), kolone,
+                                 "TRA_OSIG_POCOSIGDATUM", "TRA_OSIG_KRAJOSIGDATUM");
         tabela_->SetAlign(alClient);
-        tabela_->SetReadOnly(true);
-        tabela_->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
-                             dgAlwaysShowSelection});
-        tabela_->SetDataSource(NoviIzvor(&karton, imeIzvora, upit, false));
-        for (const TKolonaKartona &k : kolone) {
-            TColumn *kolona = tabela_->Columns()->Add();
-            kolona->SetFieldName(k.Polje);
-            kolona->Title()->SetCaption(k.Naslov);
-        }
-        tabela_->DefaultDrawing = false;
-        tabela_->OnDrawColumnCell = [this](TObject *, const TRect &Rect, int DataCol, TColumn *Column,
-                                           TGridDrawState State) {
-            ObojiPoPeriodu(tabela_, Rect, DataCol, Column, State, "TRA_OSIG_POCOSIGDATUM", "TRA_OSIG_KRAJOSIGDATUM");
-        };
     }
 
 protected:
@@ -122,6 +107,28 @@ void ObojiPoIznosu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Colum
         grid->Canvas()->Font()->SetColor(clWindowText);
     }
     grid->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
+                        const std::vector<TKolonaKartona> &kolone, const char *pocetak, const char *kraj)
+{
+    auto *lista = new TDBGrid(owner);
+    lista->SetName(ime);
+    lista->SetParent(parent);
+    lista->SetReadOnly(true);
+    lista->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgAlwaysShowSelection});
+    lista->SetDataSource(izvor);
+    for (const TKolonaKartona &k : kolone) {
+        TColumn *kolona = lista->Columns()->Add();
+        kolona->SetFieldName(k.Polje);
+        kolona->Title()->SetCaption(k.Naslov);
+    }
+    lista->DefaultDrawing = false;
+    lista->OnDrawColumnCell = [lista, pocetak, kraj](TObject *, const TRect &Rect, int DataCol, TColumn *Column,
+                                                     TGridDrawState State) {
+        ObojiPoPeriodu(lista, Rect, DataCol, Column, State, pocetak, kraj);
+    };
+    return lista;
 }
 
 TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone)

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class TDataSource;
 class TField;
 
 // A period is in force on the workstation's date when it has begun (or has no start) and has
@@ -24,6 +25,11 @@ void ObojiPoPeriodu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Colu
 // more, light red for a negative one; the focused cell keeps the grid's own.
 void ObojiPoIznosu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
                    const char *iznos);
+
+// A read-only grid of the source in these columns whose rows are drawn in the colours of the
+// period between the fields `pocetak` and `kraj`.
+TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
+                        const std::vector<TKolonaKartona> &kolone, const char *pocetak, const char *kraj);
 
 // The tab of all registrations (the card's SvePrijaveOsigLicaQuery) in these columns.
 TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone);

@@ -272,16 +272,27 @@ bool TKartonForm::spbtnDatumClick(TDBDateEdit *Edit)
     return true;
 }
 
-void TKartonForm::spbtnDatRodjenjaClick(TObject *)
+bool TKartonForm::DatumDoDanasClick(TDBDateEdit *Edit)
 {
-    if (!spbtnDatumClick(dbeDatumRodjenja))
-        return;
-    // nobody is born after today
-    TField *rodjen = dbeDatumRodjenja->GetField();
+    if (!spbtnDatumClick(Edit))
+        return false;
+    TField *polje = Edit->GetField();
     const TDateTime danas = DatumServera();
-    if (rodjen->AsDateTime() > danas)
-        rodjen->SetAsDateTime(danas);
+    if (polje->AsDateTime() > danas)
+        polje->SetAsDateTime(danas);
+    return true;
 }
+
+void TKartonForm::dbeDatumizdavanjaEnter(TObject *Sender)
+{
+    auto *edit = dynamic_cast<TDBDateEdit *>(Sender);
+    TField *polje = edit ? edit->GetField() : nullptr;
+    if (polje && uUnosu(polje->DataSet()) && polje->IsNull())
+        polje->SetAsDateTime(DatumServera());
+}
+
+// nobody is born after today
+void TKartonForm::spbtnDatRodjenjaClick(TObject *) { DatumDoDanasClick(dbeDatumRodjenja); }
 
 // ---- the person's correction ----------------------------------------------------------------------
 

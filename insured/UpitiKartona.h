@@ -3,6 +3,7 @@
 // names, with the statements of its own kind of registration, and hands them to its card.
 
 class TOCIQuery;
+class TOCISequence;
 class TOCITransactionManager;
 
 struct TUpitiKartona {
@@ -20,4 +21,32 @@ struct TUpitiKartona {
     TOCIQuery *DatumZadnjePrijaveQuery;
     // The other persons of one registration (:parOSIGID, :parNOSIOC, :parOBVEZNIK, :parPRIJAVA).
     TOCIQuery *PrikazClanovaQuery;
+};
+
+// The person's health insurance cards and their validations, written through the manager.
+struct TUpitiLegitimacija {
+    TOCITransactionManager *TMOsigLica;
+    // His cards (:parLEGID = his personal number), latest issued first.
+    TOCIQuery *LegitimacijaQuery;
+    // The validations of one card (:parLEGID = the card's number), latest first.
+    TOCIQuery *OvjereLegitimacijaQuery;
+    // The validations' table, opened to add one.
+    TOCIQuery *SveOvjereQuery;
+    TOCISequence *SeqOvjere;
+    // The days from now to a date (:parDate).
+    TOCIQuery *OdZadnjeOvjereQuery;
+};
+
+// The person's certificates, and the end of insurance they set on his registration row that
+// needs them.
+struct TUpitiPotvrda {
+    TOCITransactionManager *TMOsigLica;
+    // His certificates (:parSTUID), latest begun first.
+    TOCIQuery *OsigPotvrdeQuery;
+    TOCISequence *SeqPotvrde;
+    // The kinds of certificate (:parJEZIK).
+    TOCIQuery *VrstePotvrdaQuery;
+    // Sets the end of insurance (:parKRAJOSIG) of his row (:parOSIGID) of a registration
+    // (:parOBVEZNIK, :parNOSIOC, :parPRIJAVA).
+    TOCIQuery *UpdatePrijavuQuery;
 };

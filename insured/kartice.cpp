@@ -4,7 +4,10 @@
 #include "insured/DMOsigLica.h"
 #include "insured/GradnjaPolja.h"
 #include "insured/IzgledKartona.h"
+#include "insured/KartonLegitimacija.h"
+#include "insured/KartonLijecnik.h"
 #include "insured/KartonListe.h"
+#include "insured/KartonPotvrde.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/buttons.h"
@@ -50,7 +53,7 @@ const TOpisKartona OpisKartice = {
                          {"Bruto plaća", "BRUTO_PLACA"},
                          {"Broj rješenja (JS 3110)", "RJESENJE_BROJ"},
                          {"Datum rješenja (JS 3110)", "RJESENJE_DATUM"}})},
-            {"&4 - Legitimacija", '4'},
+            {"&4 - Legitimacija", '4', Legitimacije([] { return DMOsiguranaLica->UpitiLegitimacija(); })},
             {"&5 - Članovi porodice", '5',
              ClanoviPorodice({{"JMBG", "OSIG_ID"},
                               {"Prezime", "OSIG_PREZIME"},
@@ -59,7 +62,7 @@ const TOpisKartona OpisKartice = {
                               {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
                               {"Srodstvo", "SRODSTVA_SRO_ID"},
                               {"Operater", "KORISNIK_PRIJAVA"}})},
-            {"&6 - Potvrde", '6'},
+            {"&6 - Potvrde", '6', Potvrde([] { return DMOsiguranaLica->UpitiPotvrda(); })},
             {"&7 - Sve uplate", '7'},
             {"&8 - Uplate važećeg(ih) obveznika", '8'},
             {"&9 - Sve Uplate JS", '9'},
@@ -72,7 +75,7 @@ const TOpisKartona OpisKartice = {
             {"&F - Opšte potvrde", 'F'},
             {"&G - Promjene podataka", 'G'},
             {"&H- Bolovanja", 'H'},
-            {"I-Izabrani liječnik", 'I'},
+            {"I-Izabrani liječnik", 'I', IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,
     .PocetnaStranica = 2,

@@ -4,6 +4,7 @@
 // correction with its checks, its field journal and its one transaction; the rows' colours.
 #include "prozorprijave.h"
 
+#include "codelists/DMLijecnici.h"
 #include "dataaccess/OciQuery.h"
 #include "insured/DMOsigLica.h"
 #include "insured/KartonListe.h"
@@ -53,6 +54,8 @@ protected:
         prozor::okruzenje();
         if (!DMOsiguranaLica)
             DMOsiguranaLica = new TDMOsiguranaLica(nullptr);
+        if (!DMLijecnici)
+            DMLijecnici = new TDMLijecnici(nullptr);
     }
 
     void SetUp() override
