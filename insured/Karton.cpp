@@ -131,6 +131,11 @@ void TKartonForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 
 bool TKartonForm::UzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
 
+TDioKartona *TKartonForm::Dio(int stranica) const
+{
+    return stranica >= 0 && size_t(stranica) < dijelovi_.size() ? dijelovi_[size_t(stranica)].get() : nullptr;
+}
+
 void TKartonForm::PonoviIsticanje()
 {
     if (isticanje_)
@@ -290,9 +295,9 @@ String TKartonForm::JMBGOsobe() const
 void TKartonForm::PageControl1Change(TObject *)
 {
     const int stranica = PageControl1->ActivePageIndex();
-    if (stranica < 0 || size_t(stranica) >= dijelovi_.size() || !dijelovi_[size_t(stranica)])
+    TDioKartona *dio = Dio(stranica);
+    if (!dio)
         return;
-    TDioKartona *dio = dijelovi_[size_t(stranica)].get();
     try {
         dio->Popuni(JMBGOsobe());
     } catch (const Exception &e) {

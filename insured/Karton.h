@@ -263,6 +263,8 @@ public:
     // The focused control's highlight again, after the controls changed between read-only and
     // editable.
     void PonoviIsticanje();
+    // What fills the page `stranica`; null where nothing does.
+    TDioKartona *Dio(int stranica) const;
     // An error line under the card's unit.
     void ZapisiGresku(const String &procedura, const String &greska, const String &podaci);
 

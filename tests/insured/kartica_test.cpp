@@ -2,9 +2,8 @@
 // tells; his registrations in force with their count, hours and what they decide (the basis,
 // the banner, the tab of certificates); the other persons of his registration; the keys; his
 // correction with its checks, its field journal and its one transaction; the rows' colours.
-#include "prozorprijave.h"
+#include "kartica.h"
 
-#include "codelists/DMLijecnici.h"
 #include "dataaccess/OciQuery.h"
 #include "insured/DMOsigLica.h"
 #include "insured/KartonListe.h"
@@ -40,101 +39,12 @@ using prozor::dodajPrijavu;
 using prozor::ispravan;
 using prozor::tekstovi;
 
-String S(const std::string &s) { return String(s.c_str()); }
-std::string txt(const String &s) { return s.toUtf8(); }
-
-const std::string Nosilac = ispravan("150598017001");  // born in May 1998
-const std::string Supruga = ispravan("101099917502");
-const std::string Dijete = ispravan("010101517503");
-
-class Kartica : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        prozor::okruzenje();
-        if (!DMOsiguranaLica)
-            DMOsiguranaLica = new TDMOsiguranaLica(nullptr);
-        if (!DMLijecnici)
-            DMLijecnici = new TDMLijecnici(nullptr);
-    }
-
-    void SetUp() override
-    {
-        prijavedb::pocetak();
-        otvori();
-    }
-
-    void TearDown() override
-    {
-        zatvori();
-        prozor::bezNeocekivanihPoruka(poruke);
-    }
-
-    void otvori()
-    {
-        Application->Restore();
-        f = PrikaziFormu<Tlickart>("", false);
-        testkit::pump();
-        ASSERT_TRUE(f);
-    }
-    void zatvori()
-    {
-        if (NadjiFormu<Tlickart>()) {
-            f->Close();
-            testkit::pump();
-        }
-    }
-
-    TDataSet *osoba() const { return f->Osoba(); }
-    TDataSet *prijave() const { return f->VazecePrijave(); }
-    std::string tekst(TCustomEdit *e) const { return txt(e->Text()); }
-
-    void ucitaj(const std::string &jmbg)
-    {
-        f->PrikaziOsobu(S(jmbg));
-        testkit::pump();
-    }
-    void kljuc(WORD key, TShiftState shift)
-    {
-        testkit::pressKey(key, shift);
-        testkit::pump();
-    }
-    void stranica(char tipka) { kljuc(WORD(tipka), {ssAlt}); }
-    // Shift+Ctrl+I from the surname, as the clerk starts a correction.
-    void uredi()
-    {
-        f->dbePrezimeosiglica->SetFocus();
-        kljuc('I', {ssShift, ssCtrl});
-    }
-    void prihvati()
-    {
-        Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(nbPost); });
-        testkit::pump();
-    }
-    Rows clanovi()
-    {
-        Rows r;
-        TDataSet *d = DMOsiguranaLica->PrikazClanovaQuery;
-        if (!d->Active())
-            return r;
-        for (d->First(); !d->Eof(); d->Next())
-            r.push_back({txt(d->FieldByName("OSIG_ID")->AsString())});
-        return r;
-    }
-
-    // A holder with his registration with Obveznik received 60 days ago, in force or ended.
-    void porodica(const std::string &kraj)
-    {
-        for (const std::string &jmbg : {Nosilac, Supruga, Dijete})
-            prijavedb::osoba(jmbg);
-        for (const std::string &lice : {Nosilac, Supruga, Dijete})
-            dodajPrijavu(Obveznik, Nosilac, lice, "current_date - 60", "current_date - 60", kraj, "40");
-        redovi("update osiguranici set orgjedinice_orgjed_id = '10900', osig_spol = 'M'");
-    }
-
-    Tlickart *f = nullptr;
-    testkit::DialogScript poruke;
-};
+using kartica::Dijete;
+using kartica::Kartica;
+using kartica::Nosilac;
+using kartica::S;
+using kartica::Supruga;
+using kartica::txt;
 
 TEST_F(Kartica, OpensEmptyOnAllRegistrationsWithAllNineteenTabs)
 {

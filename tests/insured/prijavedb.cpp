@@ -33,7 +33,8 @@ void pocetak()
 {
     spoji();
     baza().rows(
-        "delete from ovjerelegitimacija; delete from legitimacije; delete from clanovi_privremeni;"
+        "delete from ovjerelegitimacija; delete from legitimacije; delete from studpotvrde; delete from obiteljska;"
+        "delete from clanovi_privremeni;"
         "delete from trajanje_osiguranja; delete from bolesnickilist; delete from osiguranici_promjene;"
         "delete from trajanja_obveznika; delete from obveznici_promjene; delete from osiguranici;"
         "delete from obveznici;"

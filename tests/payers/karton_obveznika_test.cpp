@@ -12,6 +12,7 @@
 #include "../codelists/modal.h"
 
 #include "codelists/BrowseObveznici.h"
+#include "codelists/DMLijecnici.h"
 #include "codelists/DMObv.h"
 #include "dataaccess/OciQuery.h"
 #include "insured/DMOsigLica.h"
@@ -50,6 +51,8 @@ protected:
         platioci::pripremi();
         if (!DMOsiguranaLica)
             DMOsiguranaLica = new TDMOsiguranaLica(nullptr);
+        if (!DMLijecnici)  // the insured's card keeps the chosen doctor on it
+            DMLijecnici = new TDMLijecnici(nullptr);
     }
 
     void SetUp() override

@@ -1,0 +1,68 @@
+#pragma once
+// The domestic insured-person card's tests: the card opened in the MDI frame over the
+// registration service's fixture (with the card's and the doctors' modules), a holder's family,
+// the clerk's keys, and the people's numbers the tests load.
+
+#include "prozorprijave.h"
+
+#include "insured/kartice.h"
+#include "platform/core/ansistring.h"
+#include "platform/dbui/nav_buttons.h"
+#include "tests/db/pq.h"
+
+#include <string>
+#include <vector>
+
+class TCustomEdit;
+class TDataSet;
+class TFSDBNavigator;
+
+namespace kartica {
+
+String S(const std::string &s);
+std::string txt(const String &s);
+
+extern const std::string Nosilac;  // born in May 1998
+extern const std::string Supruga;
+extern const std::string Dijete;
+
+class Kartica : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    void otvori();
+    void zatvori();
+
+    TDataSet *osoba() const;
+    TDataSet *prijave() const;
+    std::string tekst(TCustomEdit *e) const;
+
+    void ucitaj(const std::string &jmbg);
+    void kljuc(WORD key, TShiftState shift);
+    // Alt with the tab's key.
+    void stranica(char tipka);
+    // Shift+Ctrl+I from the surname, as the clerk starts a correction.
+    void uredi();
+    // "Prihvati" of the person's correction.
+    void prihvati();
+    // A navigator's button; a refusal stays silent as for a click.
+    void klik(TFSDBNavigator *navigator, TNavigateBtn dugme);
+    // The numbers of the other persons of the registration shown on tab 5.
+    dbtest::Rows clanovi();
+
+    // From now on the server refuses every row of `tabela` on `dogadjaj` ("insert", "delete")
+    // with "kvar u testu"; until the end of the test.
+    void kvar(const std::string &tabela, const std::string &dogadjaj);
+
+    // A holder with his registration with Obveznik received 60 days ago, in force or ended.
+    void porodica(const std::string &kraj);
+
+    Tlickart *f = nullptr;
+    testkit::DialogScript poruke;
+    // The server's errors the card showed, as they read.
+    std::vector<std::string> greske;
+};
+
+}  // namespace kartica
