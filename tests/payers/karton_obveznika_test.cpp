@@ -228,6 +228,11 @@ TEST_F(KartonObveznika, TabsFillWhenShownAndAltSevenAndEightChooseNone)
         tipka(WORD(s.tipka), {ssAlt});
         EXPECT_EQ(f->PC->ActivePageIndex(), s.tipka - '1');
         EXPECT_EQ(kolona(lista(f->*s.lista), s.kolona), s.redovi) << "Alt+" << s.tipka;
+        if (s.tipka >= '4') {  // Tab leaves the list instead of stepping through its cells
+            (f->*s.lista)->SetFocus();
+            tipka(VK_TAB);
+            EXPECT_NE(f->ActiveControl(), f->*s.lista) << "Alt+" << s.tipka;
+        }
     }
     EXPECT_EQ(txt(lista(f->dbgAktivni)->FieldByName("PUNOIME")->AsString()), "Alić Kemal");
     tipka('7', {ssAlt});
