@@ -38,36 +38,6 @@ void objavi()
 // The focus highlight paints edits, date edits and combo boxes, the lookup box among them.
 bool isticeSe(TWinControl *c) { return dynamic_cast<TCustomEdit *>(c) || dynamic_cast<TComboBox *>(c); }
 
-TBitBtn *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *naslov, const char *hint,
-               int left, int top, int width)
-{
-    auto *b = new TBitBtn(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, width, 25);
-    b->SetCaption(naslov);
-    b->SetHint(hint);
-    b->SetShowHint(true);
-    return b;
-}
-
-TDBCheckBox *kvacica(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *ime, const char *naslov,
-                     const char *kolona, const char *da, const char *ne, int left, int top)
-{
-    auto *c = new TDBCheckBox(owner);
-    c->SetName(ime);
-    c->SetParent(parent);
-    c->SetBounds(left, top, 96, 18);
-    c->SetCaption(naslov);
-    c->SetDataSource(izvor);
-    c->SetDataField(kolona);
-    c->SetValueChecked(da);
-    c->SetValueUnchecked(ne);
-    c->SetReadOnly(true);
-    c->SetTabStop(false);
-    return c;
-}
-
 }  // namespace
 
 TZaglavljeDokumentaForm::TZaglavljeDokumentaForm(TComponent *AOwner, const TOpisZaglavlja &opis)
@@ -193,12 +163,12 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
     DBEDatDospijeca = datum(ZaglavljePanel, "Datum dospijeća", "DBEDatDospijeca",
                             aliasi ? "DATUM_DOSPIJECA" : "DOK_DOSPJECEDATUM", 430, 32, 2, "SpeedButton11",
                             SpeedButton11);
-    DBCBLikvidiran = kvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCBLikvidiran", opis_.NaslovLikvidiran,
-                             "dok_likvidiran", "1", "0", Lijevo, 62);
-    DBCheckBox1 = kvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCheckBox1", "Storniran", "DOK_STORNO", "Y", "N",
-                          Lijevo + 100, 62);
-    Button1 = dugme(this, ZaglavljePanel, "Button1", "Likvidacija", "Likvidacija fakture", 360, 58, 100);
-    BBStorno = dugme(this, ZaglavljePanel, "BBStorno", "Storno", "Storno fakture", 466, 58, 100);
+    DBCBLikvidiran = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCBLikvidiran", opis_.NaslovLikvidiran,
+                                 "dok_likvidiran", "1", "0", Lijevo, 62, 96);
+    DBCheckBox1 = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCheckBox1", "Storniran", "DOK_STORNO", "Y", "N",
+                              Lijevo + 100, 62, 96);
+    Button1 = NovoDugmeNa(this, ZaglavljePanel, "Button1", "Likvidacija", "Likvidacija fakture", 360, 58, 100);
+    BBStorno = NovoDugmeNa(this, ZaglavljePanel, "BBStorno", "Storno", "Storno fakture", 466, 58, 100);
 }
 
 void TZaglavljeDokumentaForm::gradiStranku()
@@ -235,7 +205,7 @@ void TZaglavljeDokumentaForm::gradiIznos()
     IznosPanel = NoviPanel(this, this, alTop, 34, 278);
     DBEdit15 = polje(IznosPanel, "Iznos ", "DBEdit15", "dok_iznos", Lijevo, 6, 140);
     DBEdit15->SetMaxLength(15);
-    Button5 = dugme(this, IznosPanel, "Button5", "&Unos stavki", "Unos stavki fakture", 300, 4, 110);
+    Button5 = NovoDugmeNa(this, IznosPanel, "Button5", "&Unos stavki", "Unos stavki fakture", 300, 4, 110);
     DBEdit1 = polje(IznosPanel, nullptr, opis_.ImePoljaKljuca, "dok_id", 480, 6, 60);
     DBEdit1->SetVisible(false);
 }

@@ -7,6 +7,7 @@
 #include "payers/PregZaduzUplata.h"
 #include "payers/PregledUplDopr.h"
 #include "payers/PregledZR.h"
+#include "payers/PrometZr.h"
 #include "payers/StandIns.h"
 #include "shell/EntryPoints.h"
 

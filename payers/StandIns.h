@@ -7,5 +7,4 @@ STAND_IN_FORM(TKrankKaseForm, "Osiguravajuće institucije iz inostranstva");
 STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
 STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
 STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
-STAND_IN_FORM(TPrometZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");

@@ -1,6 +1,7 @@
 #include "shell/GradnjaFormi.h"
 
 #include "platform/db/datasource.h"
+#include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/std_controls.h"
@@ -44,6 +45,39 @@ TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption
     button->SetBounds(left, 4, 92, 26);
     button->SetCaption(caption);
     return button;
+}
+
+TBitBtn *NovoDugmeNa(TComponent *owner, TWinControl *parent, const char *name, const String &caption, const char *hint,
+                     int left, int top, int width)
+{
+    auto *button = new TBitBtn(owner);
+    button->SetName(name);
+    button->SetParent(parent);
+    button->SetBounds(left, top, width, 25);
+    button->SetCaption(caption);
+    if (hint) {
+        button->SetHint(hint);
+        button->SetShowHint(true);
+    }
+    return button;
+}
+
+TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *source, const char *name,
+                         const String &caption, const char *field, const char *da, const char *ne, int left, int top,
+                         int width)
+{
+    auto *box = new TDBCheckBox(owner);
+    box->SetName(name);
+    box->SetParent(parent);
+    box->SetBounds(left, top, width, 18);
+    box->SetCaption(caption);
+    box->SetDataSource(source);
+    box->SetDataField(field);
+    box->SetValueChecked(da);
+    box->SetValueUnchecked(ne);
+    box->SetReadOnly(true);
+    box->SetTabStop(false);
+    return box;
 }
 
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <tuple>
 
+class TDBCheckBox;
 class TDBGrid;
 class TDataSet;
 class TDataSource;
@@ -34,6 +35,13 @@ TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name
                         int top);
 // A button of a window's bottom row (92 x 26, four pixels from the top).
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
+// A button at that place, 25 pixels high, with its hint when one is given.
+TBitBtn *NovoDugmeNa(TComponent *owner, TWinControl *parent, const char *name, const String &caption, const char *hint,
+                     int left, int top, int width);
+// A check box that only shows the field: checked for the value `da`, clear for `ne`.
+TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *source, const char *name,
+                         const String &caption, const char *field, const char *da, const char *ne, int left, int top,
+                         int width);
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.

@@ -1,0 +1,166 @@
+// The statement header: the navigator's rules, the check before a save, the save and the
+// deletion, and the liquidation of a statement whose items add up to it.
+#include "payers/Izvod.h"
+
+#include "dataaccess/OciQuery.h"
+#include "dataaccess/OciSequence.h"
+#include "finance/DMFinansije.h"
+#include "platform/core/numeric.h"
+#include "platform/core/text.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_lookup.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/JednaTransakcija.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+
+void TIzvodForm::DBNavigator3BeforeAction(TObject *, TNavigateBtn Button)
+{
+    TDataSet *z = Zaglavlje();
+    if (Button == nbEdit && z->FieldByName("izv_izras")->AsString() == String("D") &&
+        MessageDlg(PorukaAutomatski, mtInformation, {mbYes, mbNo}) != mrYes)
+        Abort();
+    if ((Button == nbDelete || Button == nbEdit) && stanjeIzvoda() != 0) {
+        MessageDlg(PorukaLikvidiranIzvod, mtInformation, {mbOK});
+        Abort();
+    }
+    if (Button == nbDelete) {
+        obrisiIzvod();
+        Abort();
+    }
+    // Post saves here; any other button but Cancel saves first and is then not carried out.
+    if (Button == nbPost || (Button != nbCancel && zaglavljeUUnosu())) {
+        snimiZaglavlje();
+        Abort();
+    }
+}
+
+void TIzvodForm::DBNavigator3Click(TObject *, TNavigateBtn Button)
+{
+    if (Button != nbInsert || Zaglavlje()->State() != dsInsert)
+        return;
+    Button2->SetEnabled(false);
+    TDataSet *z = Zaglavlje();
+    z->FieldByName("RAS_IZVOD")->SetAsString(opis_.RasIzvod);
+    z->FieldByName("IZV_IZRAS")->SetAsString("N");
+    z->FieldByName("izv_iznosdug")->SetAsFloat(0);
+}
+
+// A new header leaving "Uplate" is saved, through its check, and its first item begun.
+void TIzvodForm::DBEStavUplateExit(TObject *)
+{
+    if (Zaglavlje()->State() == dsInsert && snimiZaglavlje())
+        noviUnosStavke();
+}
+
+bool TIzvodForm::snimiZaglavlje()
+{
+    if (!CheckFields1())
+        return false;
+    TOCIQuery *z = Zaglavlje();
+    const bool novi = z->State() == dsInsert;
+    try {
+        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+        if (novi)
+            z->FieldByName("izv_id")->SetAsFloat(DMFinance->SeqIzvodHead->GetNextValue());
+        ZapisiSlogULog(z);
+        z->Post();
+        transakcija.Potvrdi();
+    } catch (const Exception &e) {
+        pokaziGresku(e, opis_.DupliKljucZaglavlja, "DBNavigator3BeforeAction");
+        return false;
+    }
+    if (novi)
+        DMFinance->SeqIzvodHead->Refresh();
+    return true;
+}
+
+// The statement goes with its items and what hangs on it, or nothing goes.
+void TIzvodForm::obrisiIzvod()
+{
+    TOCIQuery *z = Zaglavlje();
+    if (MessageDlg("Jeste li sigurni da želite obrisati slog?", mtConfirmation, mbOKCancel) != mrOk)
+        return;
+    try {
+        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+        izvrsi(QueryDelete, {kljucIzvoda()});
+        ObrisiPrateceIzvoda(z->FieldByName("izv_broj")->AsString());
+        z->Delete();
+        transakcija.Potvrdi();
+    } catch (const Exception &e) {
+        pokaziGresku(e, nullptr, "DBNavigator3BeforeAction");
+        z->Refresh();
+    }
+}
+
+void TIzvodForm::ObrisiPrateceIzvoda(const String &) {}
+
+bool TIzvodForm::CheckFields1()
+{
+    TDataSet *z = Zaglavlje();
+    try {
+        z->UpdateRecord();
+    } catch (const Exception &) {
+        // the checks below tell what is wrong
+    }
+    const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
+    if (Trim(DBEBrIzvoda->Text()).IsEmpty())
+        return odbij(DBEBrIzvoda, obavezno("BROJ IZVODA"));
+    if (DBEDatumIzvoda->GetDate().Value == 0)
+        return odbij(DBEDatumIzvoda, obavezno("DATUM IZVODA"));
+    if (z->FieldByName("izv_iznospot")->IsNull())
+        return odbij(DBEUKorist, obavezno("IZNOS POTRAZNO"));
+    if (z->FieldByName("izv_iznosdug")->IsNull())
+        return odbij(DBENaTeret, obavezno("IZNOS DUGOVNO"));
+    if (EditOrgJed->Text().IsEmpty())
+        return odbij(DBSifOrgJed, Format(PorukaNeispravno, {"ŠIFRA ORGANIZACIONE JEDINICE"}));
+    if (!z->FieldByName("izv_transracunzzo")->AsString().IsEmpty() && EditBanka->Text().IsEmpty())
+        return odbij(DBLUplatniRacun, Format(PorukaNeispravno, {"TRANSAKCIONI RAČUN"}));
+    if (z->FieldByName("izv_iznosdug")->AsFloat() > NajveciIznosIzvoda)
+        return odbij(DBENaTeret, Format(PorukaPrevelik, {"NA TERET"}));
+    if (z->FieldByName("izv_iznospot")->AsFloat() > NajveciIznosIzvoda)
+        return odbij(DBEUKorist, Format(PorukaPrevelik, {"U KORIST"}));
+    return true;
+}
+
+// Sums and amounts are compared to the cent; a statement without items has sums 0.
+bool TIzvodForm::MozeSeLikvidirati(bool sPorukama)
+{
+    TDataSet *u = Ukupno(), *z = Zaglavlje();
+    if (!z->Active())
+        return false;
+    const auto iznos = [](TDataSet *d, const char *polje) {
+        return d->Active() && !d->IsEmpty() ? d->FieldByName(polje)->AsCurrency() : Currency();
+    };
+    const Currency dugovno = iznos(u, "DUGOVNO"), potrazno = iznos(u, "POTRAZNO");
+    const Currency naTeret = iznos(z, "izv_iznosdug"), uKorist = iznos(z, "izv_iznospot");
+    if (sPorukama) {
+        if (dugovno > naTeret)
+            MessageDlg("Suma iznosa dugovno je veca od one upisane u zaglavlju izvoda!", mtInformation, {mbOK});
+        else if (potrazno > uKorist)
+            MessageDlg("Suma iznosa potrazno je veca od one upisane u zaglavlju izvoda!", mtInformation, {mbOK});
+    }
+    return dugovno == naTeret && potrazno == uKorist;
+}
+
+// The statement and every item become liquidated together.
+void TIzvodForm::Button2Click(TObject *)
+{
+    if (zaglavljeUUnosu() || !MozeSeLikvidirati(false))
+        return;
+    const double izv_id = kljucIzvoda();
+    try {
+        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+        izvrsi(QueryZakljuciIzvod, {1, izv_id});
+        izvrsi(QueryZakljuciStavke, {izv_id});
+        transakcija.Potvrdi();
+    } catch (const Exception &e) {
+        pokaziGresku(e, nullptr, "Button2Click");
+        return;
+    }
+    Zaglavlje()->Refresh();
+}
