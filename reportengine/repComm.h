@@ -23,6 +23,7 @@ using TRepStates = std::uint16_t;
 // Bits of the state set.
 enum : TRepStates {
     rsDesigning = 1,          // objects keep design controls and tell the design window
+    rsAskPrintDialog = 4,     // a print asks for printer and pages also without ShowPrintDialog
     rsShowData = 8,           // in design, components show pipeline data
     rsDesignerLoad = 32,      // set by a designer, cleared by printable objects when loaded
     rsDesignerQuiet = 64,     // set by a designer: no property-change notices

@@ -35,9 +35,6 @@ inline constexpr char RepVersion[] = "3.1";
 // Each text of a text export, which the handler may change.
 using TRepSaveTextEvent = std::function<void(TObject *Sender, String &Text)>;
 
-// Communicator state bit: Print asks for printer and pages also without ShowPrintDialog.
-enum : TRepStates { rsAskPrintDialog = 4 };
-
 class TRepProducer : public TRepCommunicator {
 public:
     explicit TRepProducer(TComponent *AOwner);

@@ -1,7 +1,8 @@
 // The print flow of a producer whose pages come from its page requests: the preview, modal or
-// not; printing to a text or archive file without a dialog; copies chosen in the print dialog;
-// settings that hold still while pages are made; the progress dialog and its Cancel; a file that
-// cannot be made; printing from the preview onto the test scheduler's queue; the stored version.
+// not; printing to a text or archive file without a dialog; copies, a file and pages chosen in the
+// print dialog; a printer that cannot print; settings that hold still while pages are made; the
+// progress dialog and its Cancel; a file that cannot be made; printing from the preview onto the
+// test scheduler's queue; the stored version.
 #include "printers.h"
 #include "printing.h"
 #include "publishing.h"
@@ -260,13 +261,59 @@ TEST_F(PrintFlow, CopiesChosenInThePrintDialogStayOnlyWithSavePrinterSetup)
 TEST_F(PrintFlow, APrintDialogLeftWithCancelPrintsNothing)
 {
     report.SetDevice(dvPrinter);
-    report.OnPrintDialogCreate = [](TObject *) {
+    int asked = 0;
+    report.OnPrintDialogCreate = [&](TObject *) {
+        ++asked;
         TRepPrintDialog *dialog = newestDialog<TRepPrintDialog>();
         dialog->OnActivation = [dialog](TObject *) { dialog->CancelButton->Click(); };
     };
     report.Print();
+    // The report's state may ask for the dialog that its settings leave out.
+    report.SetShowPrintDialog(false);
+    report.IncludeState(rsAskPrintDialog);
+    report.Print();
+    EXPECT_EQ(asked, 2);
     EXPECT_TRUE(spooler().Documents.empty());
     EXPECT_EQ(afterPrint, 0);
+    EXPECT_FALSE(report.Printing());
+}
+
+TEST_F(PrintFlow, ATextFileChosenInThePrintDialogTakesThePagesChosenThere)
+{
+    report.SetDevice(dvPrinter);
+    report.SetAllowPrintToFile(true);
+    report.SetTextFileName(file);
+    report.OnPrintDialogCreate = [](TObject *) {
+        TRepPrintDialog *dialog = newestDialog<TRepPrintDialog>();
+        dialog->OnActivation = [dialog](TObject *) {
+            dialog->PrintToFileLabel->Click();
+            dialog->PagesRadio->SetChecked(true);
+            dialog->PagesEdit->SetText("2-3");
+            dialog->OKButton->Click();
+        };
+    };
+    report.Print();
+    EXPECT_EQ(exported(), "2\r\n3");
+    EXPECT_TRUE(spooler().Documents.empty());
+    EXPECT_EQ(afterPrint, 1);
+}
+
+TEST_F(PrintFlow, APrinterThatCannotPrintIsWarnedOfAndNothingIsPrinted)
+{
+    testkit::FakePrinter broken = testkit::LaserPrinter("Broken");
+    broken.ContextFails = true;
+    install({broken});
+    report.SetDevice(dvPrinter);
+    report.SetShowPrintDialog(false);
+    script.answer(mrOk);
+    report.Print();
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].text, "Windows cannot print due to a problem with the current printer setup.");
+    EXPECT_EQ(script.requests()[0].type, mtWarning);
+    EXPECT_TRUE(spooler().Documents.empty());
+    EXPECT_TRUE(report.Made.empty());
+    EXPECT_EQ(afterPrint, 0);
+    EXPECT_EQ(report.PrinterDevice(), nullptr);
     EXPECT_FALSE(report.Printing());
 }
 
