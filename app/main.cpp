@@ -9,6 +9,7 @@
 #include "shell/DMUpdate.h"
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
 
 #include <sys/stat.h>
 
@@ -28,6 +29,8 @@ int main(int argc, char **argv)
                     GlavnaApForm->BringToFront();
             };
             Application->SetTitle("Zdravstveno osiguranje u Dolmark");
+            // until the login tells the operator's, the dialogs speak the language stored last
+            PostaviJezikDijaloga(UcitajJezik() + 1);
             // the connection shows Oracle errors in the layer's own dialog from its first connect
             InstallOCIDialogs();
             Application->CreateForm(DataModule1);

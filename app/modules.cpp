@@ -30,12 +30,21 @@
 #include "shell/DMPromjeneID.h"
 #include "shell/Localise.h"
 #include "shell/Main.h"
+#include "shell/ZajednickeFje.h"
 
 void CreateModules()
 {
     RegisterEntryPoints();
     Application->CreateForm(GlavnaApForm);
     Application->CreateForm(Localisation);
+    // a language chosen in the localisation window becomes the operator's, dialogs included
+    Localisation->StoreLanguage = [](int index) {
+        if (ZapisiJezik(index) < 0)
+            return false;
+        JezikKorisnika = index + 1;
+        PostaviJezikDijaloga(JezikKorisnika);
+        return true;
+    };
     Application->CreateForm(DDUpitModul);
     Application->CreateForm(DMFinance);
     Application->CreateForm(DMNomenkl);

@@ -253,6 +253,7 @@ private:
     void zipPoKodu(TDataSource *izvor, TEdit *kod, TEdit *mjesto);
     void pratiStanje(TDataSource *izvor, TEdit *kod, TEdit *mjesto);
     void prikaziOdbijenogNosioca();
+    void prekiniUnos();
     void prikaziPrijavuOsobe(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave, bool Nosilac);
     void izaberiSifru(TDataSource *izvor, const char *polje, const std::function<bool(String &)> &izbor);
     void izaberiZip(TDataSource *izvor, TEdit *kod, bool samoNovi);

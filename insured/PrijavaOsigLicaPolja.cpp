@@ -196,9 +196,12 @@ bool TPrijavaOsigLicaForm::ProvjeraPostojanjaPrijava(const String &JMBG, bool za
     return rezultat;
 }
 
+// A refused holder ends the entry ("Želite li prekinuti unos?": Yes), and his registrations in
+// force are shown over the idle window, which follows the one chosen.
 void TPrijavaOsigLicaForm::prikaziOdbijenogNosioca()
 {
     prikazPrijava_->SetEnabled(false);
+    prekiniUnos();
     const auto [jmbg, prezime, ime] = odbijeniNosilac_;
     PrikazPostojecihPrijava(jmbg, prezime, ime);
 }

@@ -92,14 +92,7 @@ void TPrijavaOsigLicaForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Butt
 {
     TDataSet *red = prijava();
     if (Button == nbCancel) {
-        // an emptied number asks nothing when the focus leaves it
-        if (red->State() == dsInsert)
-            dbeJMBG->SetText("");
-        if (DBNavigator1->CanFocus())
-            DBNavigator1->SetFocus();
-        PonistiUnos();
-        mod_ = mrMiruje;
-        PokaziModRada(mrMiruje);
+        prekiniUnos();
         Abort();
     }
     if (!uUnosu(red))
@@ -124,6 +117,19 @@ void TPrijavaOsigLicaForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Butt
         break;
     }
     Abort();
+}
+
+// "Poništi": the entry ends and the window is idle.
+void TPrijavaOsigLicaForm::prekiniUnos()
+{
+    // an emptied number asks nothing when the focus leaves it
+    if (prijava()->State() == dsInsert)
+        dbeJMBG->SetText("");
+    if (DBNavigator1->CanFocus())
+        DBNavigator1->SetFocus();
+    PonistiUnos();
+    mod_ = mrMiruje;
+    PokaziModRada(mrMiruje);
 }
 
 // ---- the steps both a registration and a change take ---------------------------------------------

@@ -39,11 +39,12 @@ private:
 };
 
 // The records of the file, written by the import's statements; the blanks that pad a text field
-// to its columns are no part of it.
+// to its columns are no part of it. The rows are stamped with the fund's time, the server's, as
+// every other row the program writes: not with the workstation's clock.
 class TPisanje : public TOdredisteRas {
 public:
     TPisanje(TUvozRas &uvoz, const String &kljuc)
-        : uvoz_(uvoz), kljuc_(kljuc), sada_(Now()), banke_(uvoz.QuerySifBanke), kantoni_(uvoz.QuerySifKantona),
+        : uvoz_(uvoz), kljuc_(kljuc), sada_(DatumIVrijemeServera()), banke_(uvoz.QuerySifBanke), kantoni_(uvoz.QuerySifKantona),
           opcine_(uvoz.QuerySifOpcine), prihodi_(uvoz.QueryVrstaPrihoda)
     {
         auto param = [&](const char *ime) { return uvoz.QueryPTip->ParamByName(ime); };

@@ -131,6 +131,7 @@ TAboutBox::TAboutBox(TComponent *AOwner) : TForm(AOwner)
     OKButton->SetBounds(200, 144, 92, 26);
     OKButton->SetCaption("&Izlaz");
     OKButton->SetDefault(true);
+    OKButton->SetCancel(true);
     OKButton->SetModalResult(mrOk);
 }
 

@@ -77,6 +77,14 @@ TCustomForm *ShowForm(const String &className, bool restore) { return formClass(
 
 TCustomForm *ShowNewForm(const String &className) { return formClass(className).ShowNew(); }
 
+std::vector<String> FormNames()
+{
+    std::vector<String> names;
+    for (const auto &[name, formClass] : forms())
+        names.push_back(name);
+    return names;
+}
+
 void Run(const String &routine)
 {
     const auto found = routines().find(routine);

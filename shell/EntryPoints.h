@@ -16,6 +16,7 @@
 #include "shell/ZajednickeFje.h"
 
 #include <functional>
+#include <vector>
 
 class TCustomForm;
 
@@ -104,6 +105,8 @@ bool IsRegistered(const String &name);
 // Each raises an Exception naming what is missing when nothing is registered under the name.
 TCustomForm *ShowForm(const String &className, bool restore);
 TCustomForm *ShowNewForm(const String &className);
+// The class names of the registered windows, in name order.
+std::vector<String> FormNames();
 void Run(const String &routine);
 bool ShowReports(const String &category);
 const TDnevniciPromjena &ChangeJournals();

@@ -385,6 +385,7 @@ bool UcitajParametre()
     format.TimeSeparator = u':';
 
     JezikKorisnika = UcitajJezik() + 1;
+    PostaviJezikDijaloga(JezikKorisnika);
 
     TRegistry registry;
     registry.SetRootKey(HKEY_CURRENT_USER);

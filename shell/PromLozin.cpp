@@ -61,6 +61,7 @@ TPromLozinForm::TPromLozinForm(TComponent *AOwner) : TForm(AOwner)
     BitBtn1->OnClick = [this](TObject *s) { BitBtn1Click(s); };
     BitBtn2 = dugme(this, "BitBtn2", "Odustani", 224);
     BitBtn2->SetModalResult(mrCancel);
+    BitBtn2->SetCancel(true);
     SetActiveControl(Edit1);
 
     Isticanje = new TIsticanjeFokusa(this);

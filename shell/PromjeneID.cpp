@@ -83,6 +83,7 @@ void novaDugmad(TPromjIDForm *form, TPanel *panel, const char *prihvati, const c
     cancel->SetParent(panel);
     cancel->SetCaption("Poništi");
     cancel->SetBounds(190, 114, 84, 26);
+    cancel->SetCancel(true);  // Escape: the button of the panel shown
     cancel->OnClick = [form](TObject *s) { form->btnPonistiClick(s); };
 }
 

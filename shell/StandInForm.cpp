@@ -57,6 +57,7 @@ TStandInForm::TStandInForm(TComponent *AOwner, const String &caption, TKind kind
     ButtonIzlaz->SetParent(this);
     ButtonIzlaz->SetBounds(348, 112, 92, 26);
     ButtonIzlaz->SetCaption("&Izlaz");
+    ButtonIzlaz->SetCancel(true);
     ButtonIzlaz->OnClick = [this](TObject *) { Close(); };
 
     OnCreate = [this](TObject *sender) { FormCreate(sender); };

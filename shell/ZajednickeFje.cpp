@@ -3,6 +3,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/registry.h"
 #include "platform/ui/app.h"
+#include "platform/ui/desklanguage.h"
 #include "platform/ui/keyboard.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
@@ -200,6 +201,8 @@ int ZapisiJezik(int language)
     registry.WriteInteger("jezik", language);
     return language;
 }
+
+void PostaviJezikDijaloga(int jezik) { SetDeskLanguage(jezik == 3 ? dlCyrillic : dlLatin); }
 
 TCustomForm *NadjiFormuPoNaslovu(const String &caption)
 {

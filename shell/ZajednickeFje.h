@@ -66,6 +66,9 @@ extern String JMBGPrijave;
 int UcitajJezik();
 // Writes 0, 1 or 2 under Korisnik; the value, or -1 when nothing was written.
 int ZapisiJezik(int language);
+// The platform's dialogs speak the operator's language (1 Bosnian, 2 Croatian, 3 Serbian):
+// Serbian in Cyrillic letters, the others, and no language, in Latin ones.
+void PostaviJezikDijaloga(int jezik);
 
 // --- focus highlight colours ---------------------------------------------------------------
 inline constexpr TColor BojaAktivnogPolja = RGB(244, 245, 194);

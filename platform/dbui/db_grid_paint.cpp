@@ -159,9 +159,11 @@ void TDBGrid::DefaultDrawColumnCell(const TRect &Rect, int, TColumn *Column, TGr
     const int width = canvas_.TextWidth(text);
     int x = Rect.Left + 2;
     const TAlignment alignment = Column ? Column->Alignment() : taLeftJustify;
-    if (alignment == taRightJustify)
+    // a text wider than its cell shows its first characters, whatever its alignment
+    const bool fits = width + 5 <= Rect.Width();
+    if (fits && alignment == taRightJustify)
         x = Rect.Right - width - 3;
-    else if (alignment == taCenter)
+    else if (fits && alignment == taCenter)
         x = Rect.Left + (Rect.Width() - width) / 2;
     canvas_.TextRect(Rect, x, Rect.Top + 2, text);
 }

@@ -65,6 +65,7 @@ void TFont::Assign(TPersistent *source)
 
 QFont toQFont(const TFont &font)
 {
+    InstallFontSubstitutes();
     QFont f(toQString(font.Name()));
     f.setPixelSize(std::max(1, -font.Height()));
     f.setBold(font.Style().Contains(fsBold));

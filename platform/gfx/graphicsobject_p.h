@@ -14,5 +14,7 @@ QColor toQColor(TColor color);
 TColor fromQColor(const QColor &color);
 // The Qt font, its pixel size fixed from the point size.
 QFont toQFont(const TFont &font);
+// Once: the substitutes of the fonts the program names and the machine may lack.
+void InstallFontSubstitutes();
 QPen toQPen(const TPen &pen);
 QBrush toQBrush(const TBrush &brush);

@@ -2,6 +2,7 @@
 
 #include "platform/core/qtstring_p.h"
 #include "platform/print/spooler.h"
+#include "platform/ui/desklanguage.h"
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
@@ -31,15 +32,15 @@ class SetupDialog : public QDialog {
 public:
     SetupDialog(const TDeviceNames &names, const TDeviceMode &mode) : QDialog(QApplication::activeWindow()), mode_(mode)
     {
-        setWindowTitle(QStringLiteral("Print Setup"));
+        setWindowTitle(toQString(DeskText("Print Setup")));
         auto *form = new QFormLayout;
-        form->addRow(QStringLiteral("&Name:"), &printers_);
-        form->addRow(QStringLiteral("Si&ze:"), &papers_);
-        form->addRow(QStringLiteral("&Source:"), &bins_);
+        form->addRow(toQString(DeskText("&Name:")), &printers_);
+        form->addRow(toQString(DeskText("Si&ze:")), &papers_);
+        form->addRow(toQString(DeskText("&Source:")), &bins_);
         auto *orientation = new QHBoxLayout;
         orientation->addWidget(&portrait_);
         orientation->addWidget(&landscape_);
-        form->addRow(QStringLiteral("Orientation:"), orientation);
+        form->addRow(toQString(DeskText("Orientation:")), orientation);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -96,8 +97,8 @@ private:
     QComboBox printers_;
     QComboBox papers_;
     QComboBox bins_;
-    QRadioButton portrait_{QStringLiteral("P&ortrait")};
-    QRadioButton landscape_{QStringLiteral("L&andscape")};
+    QRadioButton portrait_{toQString(DeskText("P&ortrait"))};
+    QRadioButton landscape_{toQString(DeskText("L&andscape"))};
 };
 
 }  // namespace
@@ -106,7 +107,7 @@ bool PrintSetupDialog(TDeviceNames &Names, TDeviceMode &Mode, const TDialogPlace
 {
     DialogRequest request;
     request.kind = DialogRequest::PrinterSetup;
-    request.caption = "Print Setup";
+    request.caption = DeskText("Print Setup");
     request.value = Names.Device;
     DialogAnswer answer;
     if (Dialogs::Answer(request, answer)) {

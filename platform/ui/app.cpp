@@ -7,6 +7,7 @@
 #include "platform/ui/form_p.h"
 #include "platform/ui/peer_p.h"
 #include "platform/ui/keyboard_p.h"
+#include "platform/ui/mnemonics_p.h"
 #include "platform/ui/properties.h"
 
 #include <algorithm>
@@ -99,6 +100,15 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
                 return true;
             break;
         case QEvent::WhatsThis: return contextHelp(widget, event);
+        case QEvent::ShortcutOverride:
+            // the form's own Alt+letter comes before the main menu's: the key is delivered to it
+            if (TWinControl *control = windowedControlOf(widget))
+                if (TCustomForm *form = GetParentForm(control);
+                    form && formMnemonic(widgetOf(form), static_cast<QKeyEvent *>(event), false)) {
+                    event->accept();
+                    return true;
+                }
+            break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
             const bool handled = guarded(receiver, event);
@@ -162,6 +172,9 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
 
     // Key-down; keys without a virtual-key code of ours (letters of other alphabets) only type.
     if (key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); }))
+        return true;
+
+    if (shift.Contains(ssAlt) && formMnemonic(widgetOf(form), event, true))
         return true;
 
     // F1 left alone opens the help at the form's context.

@@ -1,7 +1,9 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/core/files.h"
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
+#include "platform/ui/desklanguage.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,17 +14,43 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include <array>
 
 namespace {
 
 Dialogs::Answerer answerer;
 
-std::array<String, 5> typeCaptions = {"Warning", "Error", "Information", "Confirm", ""};
-std::array<String, 11> buttonCaptions = {"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry",
-                                         "&Ignore", "&All", "N&o to All", "Yes to &All", "&Help"};
+constexpr const char *typeCaptions[] = {"Warning", "Error", "Information", "Confirm", ""};
+constexpr const char *buttonCaptions[] = {"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry",
+                                          "&Ignore", "&All", "N&o to All", "Yes to &All", "&Help"};
 constexpr int buttonResults[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore,
                                  mrAll, mrNoToAll, mrYesToAll, mrNone};
+
+// The window that asks: the modal window in front, else the active one.
+QWidget *askingWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// Keeps a message box above every other window of the program while it is open: a window shown
+// or raised meanwhile (a timer's) would cover the question that blocks it.
+class KeepAbove : public QObject {
+public:
+    explicit KeepAbove(QWidget *box) : box_(box) { qApp->installEventFilter(this); }
+    ~KeepAbove() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && watched != box_ &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            QMetaObject::invokeMethod(box_, [box = box_] { box->raise(); box->activateWindow(); },
+                                      Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *box_;
+};
 
 int showMessage(const String &caption, const String &text, TMsgDlgType type,
                 TMsgDlgButtons buttons, int defaultIndex)
@@ -36,7 +64,7 @@ int showMessage(const String &caption, const String &text, TMsgDlgType type,
         request.buttons = buttons;
         return answerer(request).result;
     }
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(askingWindow());
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
                                                   QMessageBox::Information, QMessageBox::Question,
                                                   QMessageBox::NoIcon};
@@ -47,13 +75,14 @@ int showMessage(const String &caption, const String &text, TMsgDlgType type,
     for (int b = mbYes; b <= mbHelp; ++b) {
         if (!buttons.Contains(TMsgDlgBtn(b)))
             continue;
-        auto *button = box.addButton(toQString(buttonCaptions[size_t(b)]), QMessageBox::ActionRole);
+        auto *button = box.addButton(toQString(DeskText(buttonCaptions[b])), QMessageBox::ActionRole);
         made.emplace_back(button, buttonResults[b]);
         if (b == mbCancel || b == mbNo || (b == mbOK && !buttons.Contains(mbCancel)))
             box.setEscapeButton(button);
     }
     if (!made.empty())
         box.setDefaultButton(made[size_t(std::clamp(defaultIndex, 0, int(made.size()) - 1))].first);
+    KeepAbove above(&box);
     box.exec();
     for (auto &[button, result] : made)
         if (box.clickedButton() == button)
@@ -65,7 +94,7 @@ int showMessage(const String &caption, const String &text, TMsgDlgType type,
 
 int MessageDlg(const String &msg, TMsgDlgType type, TMsgDlgButtons buttons, int)
 {
-    const String caption = type == mtCustom ? Application->Title() : typeCaptions[size_t(type)];
+    const String caption = type == mtCustom ? Application->Title() : DeskText(typeCaptions[type]);
     // The first button in the platform's order (Yes, No, OK, ...) is the default.
     return showMessage(caption, msg, type, buttons, 0);
 }
@@ -103,7 +132,7 @@ bool InputQuery(const String &caption, const String &prompt, String &value)
         return answer.accepted;
     }
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), toQString(caption),
+    const QString text = QInputDialog::getText(askingWindow(), toQString(caption),
                                                toQString(prompt), QLineEdit::Normal,
                                                toQString(value), &ok);
     if (ok)
@@ -144,18 +173,22 @@ QStringList qtFilters(const String &filter)
 
 bool TOpenDialog::execute(bool save)
 {
+    // folders and names the program gives as Windows paths are this machine's mapped ones
+    const String folder = InitialDir.IsEmpty() ? String() : MapPath(InitialDir);
+    const String name = FileName.IsEmpty() ? String() : MapPath(FileName);
     if (answerer) {
         DialogRequest request;
         request.kind = save ? DialogRequest::SaveFile : DialogRequest::OpenFile;
         request.caption = Title;
-        request.value = FileName;
+        request.value = name;
         request.filter = Filter;
+        request.folder = folder;
         const DialogAnswer answer = answerer(request);
         if (!answer.accepted)
             return false;
         FileName = answer.value;
     } else {
-        QFileDialog dialog(QApplication::activeWindow(), toQString(Title), toQString(InitialDir));
+        QFileDialog dialog(askingWindow(), toQString(Title), toQString(folder));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (save)
@@ -168,8 +201,8 @@ bool TOpenDialog::execute(bool save)
             dialog.setNameFilters(filters);
             dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
         }
-        if (!FileName.IsEmpty())
-            dialog.selectFile(toQString(FileName));
+        if (!name.IsEmpty())
+            dialog.selectFile(toQString(name));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         Files.clear();
@@ -195,7 +228,7 @@ bool TPrinterSetupDialog::Execute()
         return answerer(request).accepted;
     }
     QPrinter printer;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, askingWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -208,6 +241,4 @@ bool Answer(const DialogRequest &request, DialogAnswer &answer)
     answer = answerer(request);
     return true;
 }
-String &TypeCaption(TMsgDlgType type) { return typeCaptions[size_t(type)]; }
-String &ButtonCaption(TMsgDlgBtn button) { return buttonCaptions[size_t(button)]; }
 }  // namespace Dialogs

@@ -19,8 +19,9 @@ inline constexpr TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
 inline constexpr TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
 inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 
-// Shows the message with the kind's caption ("Warning", "Error", "Information", "Confirm"; the
-// application's title for mtCustom) and returns the pressed button's modal result (mrYes ...).
+// Shows the message with the kind's caption ("Warning", "Error", "Information", "Confirm" in the
+// desk's language; the application's title for mtCustom) above the window that asks, and returns
+// the pressed button's modal result (mrYes ...).
 int MessageDlg(const String &msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
 void ShowMessage(const String &msg);
 
@@ -103,6 +104,7 @@ struct DialogRequest {
     TMsgDlgButtons buttons;
     String value;  // the input box's default text, or the dialog's file name
     String filter;
+    String folder;  // the folder a file dialog starts in, as a path of this machine
 };
 
 struct DialogAnswer {
@@ -117,7 +119,4 @@ using Answerer = std::function<DialogAnswer(const DialogRequest &)>;
 void SetAnswerer(Answerer answerer);
 // For dialogs of other modules: true with the answer when an answerer is set.
 bool Answer(const DialogRequest &request, DialogAnswer &answer);
-// The captions of the message kinds and buttons, for localisation.
-String &TypeCaption(TMsgDlgType type);
-String &ButtonCaption(TMsgDlgBtn button);
 }  // namespace Dialogs

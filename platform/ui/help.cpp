@@ -2,6 +2,7 @@
 
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
+#include "platform/ui/desklanguage.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/misc.h"
 
@@ -19,9 +20,11 @@ bool TApplication::HelpCommand(int command, std::intptr_t)
     // A macro runs in the help that the command before it opened: the viewer has no macros.
     const bool macro = command == HELP_COMMAND;
     if (!QFileInfo::exists(page)) {
+        // the file's name: where the program lies is no business of the clerk's
         if (!macro)
-            ::MessageBox("The help file \"" + fromQString(page) + "\" cannot be found.", title_,
-                         MB_OK | MB_ICONWARNING);
+            ::MessageBox(fromQString(toQString(DeskText("The help file \"%s\" cannot be found."))
+                                         .replace("%s", QFileInfo(page).fileName())),
+                         title_, MB_OK | MB_ICONWARNING);
         return false;
     }
     return macro || ShellOpen(fromQString(page));

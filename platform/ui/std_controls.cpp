@@ -185,7 +185,12 @@ void TCustomEdit::setText(const String &text)
         value.truncate(maxLength_);
     if (value == lineEditOf(this)->text())
         return;
-    lineEditOf(this)->setText(value);
+    QLineEdit *edit = lineEditOf(this);
+    edit->setText(value);
+    // as on the platform, a text set from code is shown from its first character; the caret of
+    // an edit being typed in stays where the typing left it
+    if (!edit->hasFocus() || edit->isReadOnly())
+        edit->setCursorPosition(0);
     Change();
 }
 

@@ -1,6 +1,8 @@
 # The shares of the local demo server: the folders for reports, exports and imports that the
 # first-run form looks for under the server's network path ("\\server\Izvjestaji" ...), for the
 # names a user types for this machine: "localhost" and its host name.
+# The workstation's own import folder ("d:\imports", where the RAS import's file dialog starts)
+# leads to the RAS files of the demo server.
 # Source this file; demo_folders BASE makes them under the program's data folder BASE.
 
 demo_folders() {
@@ -10,4 +12,6 @@ demo_folders() {
       mkdir -p "$base/net/$host/$share"
     done
   done
+  mkdir -p "$base/net/localhost/Importi/ras"
+  [ -e "$base/imports" ] || ln -s net/localhost/Importi/ras "$base/imports"
 }

@@ -104,11 +104,11 @@ void prijavaSaClanovima()
     EXPECT_TRUE(waitForNoWindow(programPid(), "^Pretraživanje podataka o prijavama osiguranja$"));
     settle();
     keysOneByOne({"alt+2", "shift+F4"});  // "Odjavi člana" on the first member, the wife
-    dialog("^Confirm$");
+    dialog(ConfirmTitle);
     keys({"Return"});  // Yes: her end date is asked for
     // the main window has the keyboard again once the question is gone (no window manager
     // gives it back)
-    EXPECT_TRUE(waitForNoWindow(programPid(), "^Confirm$"));
+    EXPECT_TRUE(waitForNoWindow(programPid(), ConfirmTitle));
     focus(waitForWindow(programPid(), MainTitle));
     settle();
     type("31.12.2030");
@@ -855,10 +855,10 @@ const WindowPath paths[] = {
          screenshot("osnovice-sacuvana");
          keysOneByOne({"Tab", "Tab"});  // past the note to "IZRAČUNAJ ZADUŽENJA "
          keys({"space"});
-         dialog("^Information$");  // "Procedura obračuna je uspješno izvršena."
+         dialog(InformationTitle);  // "Procedura obračuna je uspješno izvršena."
          screenshot("osnovice-obracun");
          keys({"Return"});
-         EXPECT_TRUE(waitForNoWindow(programPid(), "^Information$"));
+         EXPECT_TRUE(waitForNoWindow(programPid(), InformationTitle));
          focus(waitForWindow(programPid(), MainTitle));
      },
      // the sawmill's holder of basis A, insured from 2040 on, owes the base

@@ -52,7 +52,10 @@ private:
 inline const std::string LoginTitle = "^Identifikacija korisnika$";
 inline const std::string FirstRunTitle = "^Podešavanje parametara aplikacije$";
 inline const std::string MainTitle = "^Zdravstveno osiguranje$";
-inline const std::string ErrorTitle = "^Error$";
+// Message boxes speak the operator's language, Bosnian for the demo logins (and before a login).
+inline const std::string ErrorTitle = "^Greška$";
+inline const std::string ConfirmTitle = "^Potvrda$";
+inline const std::string InformationTitle = "^Informacija$";
 
 // Fills the login dialog (each field replaced, not added to) and accepts it.
 void logIn(Window dialog, const std::string &user, const std::string &password, const std::string &server);

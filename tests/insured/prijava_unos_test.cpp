@@ -1,7 +1,7 @@
 // The domestic registration window while the clerk enters a registration: the holder's
-// existence check and the 40-hour rule (with the person's registrations shown after a refusal),
-// the holder's number decoded, numbers completing themselves, the insurance basis, and the
-// family members' grid with its checks.
+// existence check and the 40-hour rule (a refusal ends the entry and shows the person's
+// registrations), the holder's number decoded, numbers completing themselves, the insurance
+// basis, and the family members' grid with its checks.
 #include "prozorprijave.h"
 
 #include "../codelists/modal.h"
@@ -73,8 +73,9 @@ TEST_F(UnosPrijave, HolderRegisteredElsewhereIsAskedRefusedAtFortyHoursAndAMembe
         dijalozi.answer(s.odgovor);
         novaPrijava(s.jmbg);
         testkit::pump(60);
-        EXPECT_EQ(tekstovi(dijalozi), std::vector<std::string>{s.poruka});
-        EXPECT_EQ(f->ActiveControl() == f->dbeJMBG, s.odbijen) << "a refusal keeps the focus in the number";
+        EXPECT_EQ(tekstovi(dijalozi), std::vector<std::string>{s.poruka}) << "asked once";
+        EXPECT_EQ(f->ModRada() == TPrijavaOsigLicaForm::mrMiruje, s.odbijen) << "a refusal ends the entry";
+        EXPECT_EQ(prijava()->State() == dsInsert, !s.odbijen);
         EXPECT_NEAR(f->PreostaloSati(), s.preostalo, 1e-9);
         if (s.odbijen) {
             EXPECT_EQ(redova, 1) << "the person's registrations in force are shown";
@@ -83,7 +84,8 @@ TEST_F(UnosPrijave, HolderRegisteredElsewhereIsAskedRefusedAtFortyHoursAndAMembe
         } else {
             EXPECT_EQ(naslov, String());
         }
-        klik(f->DBNavigator1, nbCancel);
+        if (!s.odbijen)
+            klik(f->DBNavigator1, nbCancel);
         EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
     }
 }

@@ -1,10 +1,12 @@
 #include "platform/ui/control_p.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/memdataset.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/desklanguage.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
 #include "reports/LayoutDizajn.h"
@@ -215,7 +217,9 @@ TEST_F(MainWindow, HelpMenuOpensTheHelpFileOrSaysItIsMissing)
         GlavnaApForm->PoTekstu1->Click();  // one message for the file and its macro
         EXPECT_TRUE(opened.empty());
         ASSERT_EQ(dialogs.requests().size(), 2u);
-        EXPECT_EQ(dialogs.requests()[0].text, "The help file \"" + page + "\" cannot be found.");
+        // in the desk's language, naming the file and not the folder the program lies in
+        EXPECT_EQ(dialogs.requests()[0].text,
+                  StringReplace(DeskText("The help file \"%s\" cannot be found."), "%s", ExtractFileName(page), 0));
         EXPECT_EQ(dialogs.requests()[0].type, mtWarning);
     }
 

@@ -9,6 +9,8 @@
 #include "platform/testkit/testdb.h"
 #include "../programdb/programdb.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 using platioci::baza;
@@ -216,6 +218,31 @@ TEST_F(UvozRas, TheDemoFileImportsWithOnlyThePaymentOfAnUnknownPayerFlagged)
                     " from ras_file_p where ras_file_t_rast_datotekaime = 'BAN33926.ras' and rasp_greska <> 0)"
                     " from ras_file_t where rast_datotekaime = 'BAN33926.ras'"),
               "0/" + std::to_string(linije.size() - 1 - std::stoi(linije[0].substr(27, 5))) + "/4299999999999");
+}
+
+// One clock for every row: the fund's, as the registrations have it, even on a workstation whose
+// clock runs in another zone.
+TEST_F(UvozRas, RowsCarryTheFundsTimeNotTheWorkstationsClock)
+{
+    const char *zona = std::getenv("TZ");
+    const std::string bila = zona ? zona : "";
+    setenv("TZ", "Pacific/Kiritimati", 1);  // fourteen hours ahead of the world's clock
+    tzset();
+    rasgen::Datoteka d;
+    d.Grupe = {{"077", "712111", {uplata("4299000000003", 100)}}};
+    const TRezultatUvoza r = uvezi("BAN35026.ras", rasgen::Linije(d));
+    if (zona)
+        setenv("TZ", bila.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    ASSERT_EQ(r.Ishod, TIshodUvoza::Uvezena);
+    const std::string blizu = " between localtimestamp - interval '5 minutes' and localtimestamp";
+    EXPECT_EQ(jedno("select (select count(*) from ras_file_t where rast_datotekaime = 'BAN35026.ras' and sysdatum" +
+                    blizu + ") || '/' || (select count(*) from ras_file_s where ras_file_t_rast_datotekaime ="
+                    " 'BAN35026.ras' and sysdatum" + blizu + ") || '/' || (select count(*) from ras_file_p where"
+                    " ras_file_t_rast_datotekaime = 'BAN35026.ras' and sysdatum" + blizu + ")"),
+              "1/1/1");
 }
 
 // The payments go in batches of 1,000: a refusal in the first batch or in the last leaves

@@ -371,3 +371,41 @@ TEST_F(GridTest, LeavingTheGridWritesTheCellOrDropsAnUntouchedNewRecord)
 }
 
 }  // namespace
+
+namespace {
+
+class CutTextTest : public GridTest {};
+
+// Codes that differ only in their first digit stay apart in a column too narrow for them, right
+// aligned or not: the cell shows a text's first characters and cuts its last ones.
+TEST_F(CutTextTest, ACellTooNarrowShowsTheFirstCharacters)
+{
+    TMemDataSet kodovi;
+    kodovi.FieldDefs().Add("KOD", ftString, 20);
+    kodovi.Open();
+    for (const char *kod : {"9", "1101001", "5101001"})
+        kodovi.AppendRecord({kod});
+    kodovi.First();  // the current row, drawn in its own colours, is another
+    source.SetDataSet(&kodovi);
+    auto *g = make<TDBGrid>(0, 0, 300, 120);
+    TColumn *c = g->Columns()->Add();
+    c->SetFieldName("KOD");
+    c->SetWidth(g->Canvas()->TextWidth("10100") + 6);
+    g->SetDataSource(&source);
+    show();
+    for (TAlignment alignment : {taRightJustify, taCenter, taLeftJustify}) {
+        c->SetAlignment(alignment);
+        g->Invalidate();
+        testkit::pump();
+        const QImage shot = viewport(g)->grab().toImage();
+        const auto cell = [&](int row) {
+            const TRect r = g->CellRect(0, row);
+            return shot.copy(r.Left, r.Top, r.Width(), r.Height());
+        };
+        ASSERT_FALSE(cell(1).isNull());
+        EXPECT_NE(cell(1), cell(2)) << "alignment " << alignment;
+    }
+    testkit::screenshot(form, "grid_cut_codes");
+}
+
+}  // namespace

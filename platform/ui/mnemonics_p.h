@@ -1,0 +1,11 @@
+#pragma once
+// Platform side: Alt+letter goes to the active form's own controls before the main menu, as the
+// platform's dialog characters do.
+
+class QKeyEvent;
+class QWidget;
+
+// Whether the form shown by `form` has a visible, enabled control whose caption underlines the
+// key's letter; with `act` the control is pressed (a button), checked (a check or radio box) or
+// its label's control focused.
+bool formMnemonic(QWidget *form, const QKeyEvent *event, bool act);

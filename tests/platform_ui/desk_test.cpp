@@ -1,0 +1,157 @@
+// What a clerk meets around the windows: texts shown from their start, the active form's Alt
+// keys before the main menu's, the desk's language in Qt's dialogs and the stand-in's own texts,
+// file dialogs at the folders the program names, and fonts the machine lacks.
+#include "platform/core/files.h"
+#include "platform/core/qtstring_p.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/graphicsobject_p.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/control_p.h"
+#include "platform/ui/desklanguage.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/std_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class DeskTest : public ::testing::Test {
+protected:
+    void SetUp() override { testkit::uiApplication(); }
+    void TearDown() override
+    {
+        SetDeskLanguage(dlEnglish);
+        while (Screen->FormCount() > 0)
+            delete Screen->Forms(0);
+        testkit::pump();
+    }
+};
+
+TEST_F(DeskTest, AnEditShowsATextSetFromCodeFromItsFirstLetter)
+{
+    auto *form = Construct<TForm>(Application);
+    auto *name = new TEdit(form);
+    name->SetParent(form);
+    name->SetBounds(10, 10, 80, 21);
+    name->SetReadOnly(true);
+    form->Show();
+    testkit::pump();
+    name->SetText("Zavod zdravstvenog osiguranja Unsko-sanskog kantona");
+    EXPECT_EQ(name->SelStart(), 0);
+    EXPECT_EQ(static_cast<QLineEdit *>(widgetOf(name))->cursorPosition(), 0);
+}
+
+// The registration window's "&Prijava" under a main menu with "&Prozori": Alt+P is the window's.
+TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    auto *menu = new TMainMenu(frame);
+    int menuChosen = 0;
+    NewItem(NewItem(menu->Items(), "&Prozori"), "&Kaskada", 0, [&](TObject *) { ++menuChosen; });
+    frame->SetMenu(menu);
+    frame->Show();
+    auto *child = Construct<TForm>(Application);
+    child->SetFormStyle(fsMDIChild);
+    child->SetBounds(10, 10, 300, 200);
+    auto *prijava = new TBitBtn(child);
+    prijava->SetParent(child);
+    prijava->SetBounds(10, 10, 90, 25);
+    prijava->SetCaption("&Prijava");
+    int pressed = 0;
+    prijava->OnClick = [&](TObject *) { ++pressed; };
+    auto *napomena = new TEdit(child);
+    napomena->SetParent(child);
+    napomena->SetBounds(10, 50, 90, 21);
+    child->Show();
+    napomena->SetFocus();
+    testkit::pump();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    testkit::pump();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    prijava->SetEnabled(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    testkit::pump();
+    EXPECT_EQ(pressed, 1) << "a disabled button leaves the key to the menu";
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_EQ(menuChosen, 0);
+}
+
+TEST_F(DeskTest, DialogsSpeakTheDesksLanguage)
+{
+    const struct {
+        TDeskLanguage language;
+        const char *confirm, *yes, *help;
+    } cases[] = {
+        {dlEnglish, "Confirm", "&Yes", "The help file \"%s\" cannot be found."},
+        {dlLatin, "Potvrda", "&Da", "Datoteka pomoći \"%s\" nije pronađena."},
+        {dlCyrillic, "Потврда", "&Да", "Датотека помоћи \"%s\" није пронађена."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.confirm);
+        SetDeskLanguage(c.language);
+        testkit::DialogScript script;
+        script.answer(mrYes);
+        MessageDlg("Brisati slog?", mtConfirmation, {mbYes, mbNo});
+        EXPECT_EQ(script.requests().at(0).caption, String(c.confirm));
+        EXPECT_EQ(DeskText("&Yes"), String(c.yes));
+        EXPECT_EQ(DeskText("The help file \"%s\" cannot be found."), String(c.help));
+        // Qt's own dialogs through the system's catalogue
+        const QString open = QCoreApplication::translate("QFileDialog", "&Open");
+        EXPECT_EQ(open == "&Open", c.language == dlEnglish) << open.toStdString();
+        if (c.language == dlCyrillic) {
+            EXPECT_EQ(open, toQString(ToCyrillic(fromQString(open)))) << "in Cyrillic letters";
+        }
+    }
+}
+
+TEST_F(DeskTest, SerbianLatinLettersBecomeCyrillicOnesAndMarkupStays)
+{
+    const struct {
+        const char *latin, *cyrillic;
+    } cases[] = {
+        {"Ljubljana NJEGOŠ džep Đurđevdan", "Љубљана ЊЕГОШ џеп Ђурђевдан"},
+        {"&Otvori %1 <b>fajl</b> &amp; 100%", "&Отвори %1 <b>фајл</b> &amp; 100%"},
+        {"Čćšž Q-W", "Чћшж Q-W"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ToCyrillic(c.latin), String(c.cyrillic)) << c.latin;
+}
+
+TEST_F(DeskTest, AFileDialogStartsInTheMappedFolderOfAWindowsPath)
+{
+    testkit::DialogScript script;
+    script.cancel();
+    TOpenDialog dialog(nullptr);
+    dialog.InitialDir = "d:\\imports";
+    dialog.FileName = "c:\\TEMP\\uplate.ras";
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(script.requests().size(), 1u);
+    EXPECT_EQ(script.requests()[0].folder, DataFolder() + "/imports");
+    EXPECT_EQ(script.requests()[0].value, DataFolder() + "/temp/uplate.ras");
+}
+
+TEST_F(DeskTest, FontsTheMachineLacksTakeATextFontOfTheSameLetters)
+{
+    for (const char *name : {"Impact", "Arial", "MS Sans Serif", "Arial CE", "Courier New"}) {
+        TFont font;
+        font.SetName(name);
+        const QString family = QFontInfo(toQFont(font)).family();
+        EXPECT_TRUE(family.startsWith("Liberation") || family.startsWith("DejaVu")) << name << ": "
+                                                                                   << family.toStdString();
+    }
+}
+
+}  // namespace
