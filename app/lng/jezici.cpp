@@ -8,6 +8,7 @@
 #include "app/modules.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
+#include "platform/ui/dialogs.h"
 #include "shell/About.h"
 #include "shell/AdminRole.h"
 #include "shell/EntryPoints.h"
@@ -133,6 +134,11 @@ int main(int argc, char **argv)
     const std::string output = argv[1], dictionaries = argv[2], program = argv[3];
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication::Initialize(argc, argv);
+    // a build waits for no one: a window's complaint about the missing session goes to the log
+    Dialogs::SetAnswerer([](const DialogRequest &request) {
+        std::fprintf(stderr, "jezici: %s\n", request.text.toUtf8().c_str());
+        return DialogAnswer();
+    });
     DataModule1 = new TDataModule1(nullptr);  // the shared module without its login: no session
     CreateModules();
     for (const String &name : EntryPoints::FormNames())

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <utility>
 
 namespace {
 
@@ -34,22 +35,33 @@ QWidget *askingWindow()
 }
 
 // Keeps a message box above every other window of the program while it is open: a window shown
-// or raised meanwhile (a timer's) would cover the question that blocks it.
+// or raised meanwhile (a timer's) would cover the question that blocks it. Only the innermost of
+// nested boxes keeps itself above: two that each raised themselves over the other would take the
+// activation from each other for ever.
 class KeepAbove : public QObject {
 public:
-    explicit KeepAbove(QWidget *box) : box_(box) { qApp->installEventFilter(this); }
-    ~KeepAbove() override { qApp->removeEventFilter(this); }
+    explicit KeepAbove(QWidget *box) : box_(box), outer_(std::exchange(innermost, this))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeepAbove() override
+    {
+        qApp->removeEventFilter(this);
+        innermost = outer_;
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && watched != box_ &&
-            watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        if (innermost == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) &&
+            watched != box_ && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
             QMetaObject::invokeMethod(box_, [box = box_] { box->raise(); box->activateWindow(); },
                                       Qt::QueuedConnection);
         return false;
     }
 
 private:
+    static inline KeepAbove *innermost = nullptr;
     QWidget *box_;
+    KeepAbove *outer_;
 };
 
 int showMessage(const String &caption, const String &text, TMsgDlgType type,

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,19 @@
 #include <QTest>
 
 namespace {
+
+// Counts the times a window is activated.
+struct ActivationCounter : QObject {
+    explicit ActivationCounter(QWidget *window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WindowActivate)
+            ++count;
+        return false;
+    }
+    QWidget *window_;
+    int count = 0;
+};
 
 class DeskTest : public ::testing::Test {
 protected:
@@ -115,6 +129,41 @@ TEST_F(DeskTest, DialogsSpeakTheDesksLanguage)
             EXPECT_EQ(open, toQString(ToCyrillic(fromQString(open)))) << "in Cyrillic letters";
         }
     }
+}
+
+// A timer's message over an open question: the newer box stays in front and the two do not take
+// the activation from each other.
+TEST_F(DeskTest, ANestedMessageBoxStaysInFrontOfTheOneBelow)
+{
+    auto *form = Construct<TForm>(Application);
+    form->Show();
+    testkit::pump();
+    int activations = 0;
+    QWidget *inner = nullptr;
+    TTimer later(nullptr);
+    later.SetInterval(50);
+    later.OnTimer = [&](TObject *) {
+        later.SetEnabled(false);
+        QWidget *outer = QApplication::activeModalWidget();
+        TTimer watch(nullptr);
+        watch.SetInterval(300);
+        watch.OnTimer = [&](TObject *) {
+            watch.SetEnabled(false);
+            inner = QApplication::activeModalWidget();
+            ActivationCounter counter(outer);
+            testkit::pump(300);
+            activations = counter.count;
+            EXPECT_EQ(QApplication::activeModalWidget(), inner);
+            inner->close();
+        };
+        watch.SetEnabled(true);
+        MessageDlg("Konekcija sa bazom je prekinuta.", mtError, {mbOK});
+        outer->close();
+    };
+    later.SetEnabled(true);
+    MessageDlg("Želite li prekinuti unos?", mtWarning, {mbYes, mbNo});
+    ASSERT_NE(inner, nullptr);
+    EXPECT_LE(activations, 1) << "the box below comes forward again and again";
 }
 
 TEST_F(DeskTest, SerbianLatinLettersBecomeCyrillicOnesAndMarkupStays)
