@@ -162,3 +162,19 @@ TRepBandKinds TRepGroupHeaderBand::GetActiveStates() const
 }
 
 TRepGroupFooterBand::TRepGroupFooterBand(TComponent *AOwner) : TRepGroupBand(AOwner, GroupFooter) {}
+
+TRepBand *CreateBandOfKind(int Kind, TComponent *Owner)
+{
+    switch (Kind) {
+    case bkHeader: return new TRepHeaderBand(Owner);
+    case bkTitle: return new TRepTitleBand(Owner);
+    case bkColumnHeader: return new TRepColumnHeaderBand(Owner);
+    case bkGroupHeader: return new TRepGroupHeaderBand(Owner);
+    case bkDetail: return new TRepDetailBand(Owner);
+    case bkGroupFooter: return new TRepGroupFooterBand(Owner);
+    case bkColumnFooter: return new TRepColumnFooterBand(Owner);
+    case bkSummary: return new TRepSummaryBand(Owner);
+    case bkFooter: return new TRepFooterBand(Owner);
+    }
+    return nullptr;
+}

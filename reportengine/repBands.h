@@ -117,3 +117,6 @@ class TRepGroupFooterBand : public TRepGroupBand {
 public:
     explicit TRepGroupFooterBand(TComponent *AOwner);
 };
+
+// A band of the kind's class (a code of TRepBandKind).
+TRepBand *CreateBandOfKind(int Kind, TComponent *Owner);

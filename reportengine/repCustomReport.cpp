@@ -1,13 +1,40 @@
 #include "reportengine/repCustomReport.h"
 
+#include "platform/core/formatsettings.h"
+#include "platform/core/text.h"
+#include "platform/ui/dialogs.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repGenerator.h"
 #include "reportengine/repGroup.h"
+#include "reportengine/repLang.h"
+#include "reportengine/repLegacy.h"
+#include "reportengine/repPrinter.h"
+#include "reportengine/repUnits.h"
 
 #include <algorithm>
 
-TRepCustomReport::TRepCustomReport(TComponent *AOwner) : TRepProducer(AOwner), engine_(new TRepCustomEngine(this)) {}
+namespace {
+
+constexpr int ColumnWidthMessage = 292;
+constexpr int ColumnBandsMessage = 293;
+constexpr int ColumnHeaderMessage = 294;
+constexpr int ColumnFooterMessage = 295;
+constexpr int PageWidthMessage = 328;
+
+constexpr std::uint16_t kindBit(int kind) { return std::uint16_t(1u << kind); }
+constexpr std::uint16_t ColumnBands = kindBit(bkColumnHeader) | kindBit(bkColumnFooter);
+
+}  // namespace
+
+TRepCustomReport::TRepCustomReport(TComponent *AOwner)
+    : TRepProducer(AOwner),
+      DefaultBands(kindBit(bkHeader) | kindBit(bkDetail) | kindBit(bkFooter)),
+      engine_(new TRepCustomEngine(this))
+{
+    engine_->PageEndedHook = [this](TObject *) { EnginePageEnded(); };
+    engine_->PageReadyHook = [this](TObject *) { EnginePageReady(); };
+}
 
 TRepCustomReport::~TRepCustomReport()
 {
@@ -15,14 +42,20 @@ TRepCustomReport::~TRepCustomReport()
     SetClientPipeline(this, dataPipeline_, nullptr);
     SendDesignNotice(designWindow_, dnReportDestroying, this);
     CancelGeneration();
+    freeBandsAndGroups();
+    delete engine_;
+}
+
+bool TRepCustomReport::isOwnBand(TRepBand *Band) { return !dynamic_cast<TRepGroupBand *>(Band); }
+
+void TRepCustomReport::freeBandsAndGroups()
+{
     // Each band and group leaves its list as it goes; a group frees its own bands.
-    auto ownBand = [](TRepBand *band) { return !dynamic_cast<TRepGroupBand *>(band); };
-    for (auto found = std::find_if(bands_.begin(), bands_.end(), ownBand); found != bands_.end();
-         found = std::find_if(bands_.begin(), bands_.end(), ownBand))
+    for (auto found = std::find_if(bands_.begin(), bands_.end(), isOwnBand); found != bands_.end();
+         found = std::find_if(bands_.begin(), bands_.end(), isOwnBand))
         delete *found;
     while (!groups_.empty())
         delete groups_.back();
-    delete engine_;
 }
 
 // --- bands and groups -------------------------------------------------------------------------
@@ -108,14 +141,158 @@ bool TRepCustomReport::FindComponentByName(const String &Name, int &BandIndex, i
 
 // --- columns ----------------------------------------------------------------------------------
 
+TRepBand *TRepCustomReport::createNamedBand(int Kind)
+{
+    TRepBand *band = CreateBandOfKind(Kind, nullptr);
+    band->SetName(MakeUniqueName(band));
+    (Owner() ? Owner() : this)->InsertComponent(band);
+    band->SetReport(this);
+    return band;
+}
+
+void TRepCustomReport::CreateDefaultBands()
+{
+    if (columns_ >= 2)
+        DefaultBands |= ColumnBands;
+    else
+        DefaultBands &= std::uint16_t(~ColumnBands);
+    for (int kind = bkHeader; kind <= bkFooter; ++kind)
+        if (kind != bkGroupHeader && kind != bkGroupFooter && (DefaultBands & kindBit(kind)) && !GetBand(kind, 0))
+            createNamedBand(kind);
+}
+
 void TRepCustomReport::SetColumns(int Value)
 {
+    const int oldColumns = columns_;
+    const int oldWidth = mmColumnWidth_;
     columns_ = std::max(Value, 1);
     if (isReading())
         return;
-    if (columns_ >= 2)
-        mmColumnWidth_ = PageDef()->PrintableWidth() / columns_;
-    pageLayoutChanged();
+    const int printable = PageDef()->PrintableWidth();
+    bool confirmed = true;
+    if (columns_ >= 2) {
+        mmColumnWidth_ = printable / columns_;
+        confirmed = ConfirmControlsBeyond(mmColumnWidth_, ColumnWidthMessage);
+        if (confirmed && !(States() & rsDesigning) && !bands_.empty() && oldColumns == 1)
+            for (int kind : {bkColumnHeader, bkColumnFooter})
+                createNamedBand(kind);
+    } else if (designWindow_) {
+        mmColumnWidth_ = printable;
+        if (oldColumns >= 2)
+            confirmed = confirmColumnBands();
+    }
+    if (confirmed) {
+        pageLayoutChanged();
+    } else {
+        columns_ = oldColumns;
+        mmColumnWidth_ = oldWidth;
+    }
+}
+
+// Going back to one column: the column header and footer go, after asking when they hold
+// components.
+bool TRepCustomReport::confirmColumnBands()
+{
+    TRepBand *header = GetBand(bkColumnHeader, 0);
+    TRepBand *footer = GetBand(bkColumnFooter, 0);
+    const bool headerUsed = header && header->ComponentCount() > 0;
+    const bool footerUsed = footer && footer->ComponentCount() > 0;
+    if (!headerUsed && !footerUsed)
+        return true;
+    const int message = headerUsed && footerUsed ? ColumnBandsMessage : headerUsed ? ColumnHeaderMessage
+                                                                                    : ColumnFooterMessage;
+    if (MessageDlg(LanguageText(LanguageIndex() + message), mtWarning, {mbOK, mbCancel}) != mrOk)
+        return false;
+    if (!(States() & rsDesigning)) {
+        delete header;
+        delete footer;
+    }
+    return true;
+}
+
+TRepMeasuringDevice *TRepCustomReport::unitPrinter() { return units_ == utPrinterPixels ? GetPrinter() : nullptr; }
+
+float TRepCustomReport::ColumnWidth() { return MMThousandthsToUnits(mmColumnWidth_, units_, false, unitPrinter()); }
+
+void TRepCustomReport::SetColumnWidth(float Value)
+{
+    if (ComponentState() & csReading) {
+        legacyColumnWidth_ = Value;
+        return;
+    }
+    const int oldColumns = columns_;
+    const int oldWidth = mmColumnWidth_;
+    const int printable = PageDef()->PrintableWidth();
+    int width = UnitsToMMThousandths(units_, false, unitPrinter(), Value);
+    if (!isReading())
+        width = std::min(width, printable);
+    if (width <= 0 && columns_ >= 2) {
+        width = 0;
+        columns_ = 1;
+    }
+    mmColumnWidth_ = width;
+    bool confirmed = true;
+    if (columns_ > 1) {
+        confirmed = ConfirmControlsBeyond(width, ColumnWidthMessage);
+        if (confirmed && printable / width < columns_)
+            columns_ = printable / width;
+    }
+    if (confirmed) {
+        pageLayoutChanged();
+    } else {
+        columns_ = oldColumns;
+        mmColumnWidth_ = oldWidth;
+    }
+}
+
+TStrings *TRepCustomReport::ColumnPositions()
+{
+    if (ComponentState() & (csReading | csLoading | csWriting))
+        return &columnPositions_;
+    columnPositionsInUnits_.Assign(&columnPositions_);
+    ValueListToUnits(&columnPositionsInUnits_, units_, false, unitPrinter());
+    return &columnPositionsInUnits_;
+}
+
+void TRepCustomReport::SetColumnPositions(TStrings *Value)
+{
+    columnPositions_.Assign(Value);
+    if (isReading())
+        return;
+    ValueListFromUnits(&columnPositions_, units_, false, unitPrinter());
+    Reset();
+}
+
+bool TRepCustomReport::ConfirmControlsBeyond(int Width, int Message)
+{
+    if (!designWindow_)
+        return true;
+    const int printable = PageDef()->PrintableWidth();
+    std::vector<TRepComponent *> beyond;
+    for (TRepBand *band : bands_)
+        for (int i = 0; i < band->ComponentCount(); ++i)
+            if (band->GetComponent(i)->mmLeft() > (band->UsesColumnWidth() ? Width : printable))
+                beyond.push_back(band->GetComponent(i));
+    if (beyond.empty())
+        return true;
+    if (MessageDlg(LanguageText(LanguageIndex() + Message), mtWarning, {mbOK, mbCancel}) != mrOk)
+        return false;
+    for (TRepComponent *component : beyond)
+        delete component;
+    return true;
+}
+
+void TRepCustomReport::PageDefChanging(TObject *Sender, TRepPageDef *PageDef, bool &Accept)
+{
+    TRepProducer::PageDefChanging(Sender, PageDef, Accept);
+    if (Accept && PageDef->PrintableWidth() != this->PageDef()->PrintableWidth())
+        Accept = ConfirmControlsBeyond(PageDef->PrintableWidth(), PageWidthMessage);
+}
+
+void TRepCustomReport::SetPageLimit(int Value)
+{
+    pageLimit_ = Value;
+    Reset();
 }
 
 void TRepCustomReport::pageLayoutChanged()
@@ -189,6 +366,17 @@ void TRepCustomReport::PageDefChanged()
 // --- generation -------------------------------------------------------------------------------
 
 int TRepCustomReport::GetPageNo() const { return engine_->GetPageNo(); }
+int TRepCustomReport::GetPageCount() const { return engine_->GetPageCount(); }
+int TRepCustomReport::GetAbsolutePageNo() const { return engine_->PageNo; }
+int TRepCustomReport::GetAbsolutePageCount() const { return engine_->PageCount; }
+TDateTime TRepCustomReport::GetPrintDateTime() const { return engine_->PrintDateTime; }
+
+void TRepCustomReport::EnginePageEnded()
+{
+    fire(OnEndPage, this);
+    if (pageLimit_ > 0 && GetPageNo() >= pageLimit_)
+        engine_->StopGeneration();
+}
 
 void TRepCustomReport::Reset()
 {
@@ -237,4 +425,98 @@ void TRepCustomReport::GetCacheableObjects(std::vector<TRepCacheable *> &Objects
         for (int i = 0; i < band->ComponentCount(); ++i)
             Objects.push_back(band->GetComponent(i));
     }
+}
+
+// --- loading, old layouts, copies and names ---------------------------------------------------
+
+void TRepCustomReport::Loaded()
+{
+    if (bands_.empty())
+        CreateDefaultBands();
+    if (FormatSettings().DecimalSeparator != u'.')
+        LocalizeDecimalPoints(&columnPositions_);
+    TRepProducer::Loaded();
+}
+
+void TRepCustomReport::ConvertFromVersion(int Version)
+{
+    if (Version < 3000) {
+        PrinterSetup()->SetUnits(units_);
+        for (int i = 0; i < columnPositions_.Count(); ++i) {
+            if (columnPositions_[i].IsEmpty())
+                continue;
+            double value = 0;
+            columnPositions_.SetStrings(i, TryStrToFloat(columnPositions_[i], value)
+                                        ? IntToStr(UnitsToMMThousandths(units_, false, unitPrinter(), float(value)))
+                                        : String());
+        }
+        mmColumnWidth_ = UnitsToMMThousandths(units_, false, unitPrinter(), legacyColumnWidth_);
+        const int printable = PageDef()->PrintableWidth();
+        if (columnPositions_.Count() == 0 && columns_ > 1 && printable < mmColumnWidth_ * columns_)
+            SetColumnWidth(MMThousandthsToUnits(printable / columns_, units_, false, unitPrinter()));
+        passSetting_ = psTwoPass;
+    }
+    for (TRepBand *band : std::vector<TRepBand *>(bands_))
+        band->ConvertFromVersion(Version);
+    for (TRepGroup *group : groups_)
+        group->ConvertFromVersion(Version);
+    SetModified(true);
+}
+
+void TRepCustomReport::CopySettings(TRepProducer *Source)
+{
+    TRepProducer::CopySettings(Source);
+    auto *source = dynamic_cast<TRepCustomReport *>(Source);
+    if (!source)
+        return;
+    TRepDesignWindow *window = designWindow_;
+    designWindow_ = nullptr;
+    columns_ = source->columns_;
+    columnPositions_.Assign(&source->columnPositions_);
+    mmColumnWidth_ = source->mmColumnWidth_;
+    SetDataPipeline(source->dataPipeline_);
+    modified_ = source->modified_;
+    pageLimit_ = source->pageLimit_;
+    passSetting_ = source->passSetting_;
+    SetUnits(source->units_);
+    OnEndColumn = source->OnEndColumn;
+    OnEndFirstPass = source->OnEndFirstPass;
+    OnEndPage = source->OnEndPage;
+    OnEndSecondPass = source->OnEndSecondPass;
+    OnStartColumn = source->OnStartColumn;
+    OnStartFirstPass = source->OnStartFirstPass;
+    OnStartPage = source->OnStartPage;
+    OnStartSecondPass = source->OnStartSecondPass;
+    // The own bands and groups go; the source's come over, group bands with their groups.
+    freeBandsAndGroups();
+    for (TRepBand *band : std::vector<TRepBand *>(source->bands_))
+        if (isOwnBand(band))
+            band->SetReport(this);
+    for (TRepGroup *group : std::vector<TRepGroup *>(source->groups_))
+        group->SetReport(this);
+    designWindow_ = window;
+    Reset();
+}
+
+void TRepCustomReport::SetName(const String &NewName)
+{
+    const String oldName = Name();
+    TRepProducer::SetName(NewName);
+    if (States() & rsDesigning) {
+        const auto follow = [&](TComponent *component) {
+            const String name = component->Name();
+            if (!oldName.IsEmpty() && Pos(oldName, name) == 1)
+                component->SetName(Name() + Copy(name, oldName.Length() + 1, name.Length()));
+        };
+        for (TRepGroup *group : groups_)
+            follow(group);
+        for (TRepBand *band : bands_) {
+            follow(band);
+            for (int i = 0; i < band->ComponentCount(); ++i)
+                follow(band->GetComponent(i));
+        }
+    }
+    SendDesignNotice(designWindow_, dnNameChanged, this);
+    if (PrinterSetup()->DocumentName() == oldName)
+        PrinterSetup()->SetDocumentName(Name());
 }

@@ -7,10 +7,12 @@
 //
 // The report is the page cache's owner: it names the objects whose state is kept per page.
 
+#include "platform/core/lists.h"
 #include "reportengine/repCache.h"
 #include "reportengine/repDB.h"
 #include "reportengine/repProducer.h"
 
+#include <cstdint>
 #include <vector>
 
 class TRepBand;
@@ -44,11 +46,56 @@ public:
     // when there is none.
     bool FindComponentByName(const String &Name, int &BandIndex, int &ComponentIndex) const;
 
+    // The band kinds a report loaded without bands gets, as bits 1 << kind.
+    std::uint16_t DefaultBands;
+    // Makes a band of each default kind that the report lacks, named after the report; with
+    // two or more columns also a column header and footer.
+    void CreateDefaultBands();
+
     // --- columns, thousandths of a millimetre ---
     int Columns() const { return columns_; }
-    // Below 1 means 1; several columns share the printable width.
+    // Below 1 means 1; several columns share the printable width. A change that would leave
+    // components beyond the new column edge is confirmed in design, or refused.
     void SetColumns(int Value);
     int mmColumnWidth() const { return mmColumnWidth_; }
+    // In the report's unit; fewer columns when the width does not fit as many times.
+    float ColumnWidth();
+    void SetColumnWidth(float Value);
+    // The left edges of the columns, in the report's unit (as stored while being read or
+    // written); none lays the columns out side by side.
+    TStrings *ColumnPositions();
+    void SetColumnPositions(TStrings *Value);
+    // The left edges as thousandths of a millimetre.
+    TStrings *mmColumnPositions() { return &columnPositions_; }
+    // In design, asks before deleting components that begin beyond Width (the printable width
+    // for bands that do not lie in columns); true when there are none or they may go.
+    bool ConfirmControlsBeyond(int Width, int Message);
+
+    // --- pages and passes ---
+    // Stops after this many pages; 0 for no limit.
+    int PageLimit() const { return pageLimit_; }
+    void SetPageLimit(int Value);
+    TRepPassSettingType PassSetting() const { return passSetting_; }
+    void SetPassSetting(TRepPassSettingType Value) { passSetting_ = Value; }
+    // The layout was changed by a conversion and needs saving.
+    bool Modified() const { return modified_; }
+    virtual void SetModified(bool Value) { modified_ = Value; }
+
+    TNotifyEvent OnEndColumn;
+    TNotifyEvent OnEndFirstPass;
+    TNotifyEvent OnEndPage;
+    TNotifyEvent OnEndSecondPass;
+    TNotifyEvent OnStartColumn;
+    TNotifyEvent OnStartFirstPass;
+    TNotifyEvent OnStartPage;
+    TNotifyEvent OnStartSecondPass;
+    void DoStartFirstPass() { fire(OnStartFirstPass, this); }
+    void DoEndFirstPass() { fire(OnEndFirstPass, this); }
+    void DoStartSecondPass() { fire(OnStartSecondPass, this); }
+    void DoEndSecondPass() { fire(OnEndSecondPass, this); }
+    void DoStartPage() { fire(OnStartPage, this); }
+    void DoStartColumn() { fire(OnStartColumn, this); }
+    void DoEndColumn() { fire(OnEndColumn, this); }
 
     // --- data ---
     TRepDataPipeline *DataPipeline() const { return dataPipeline_; }
@@ -66,33 +113,69 @@ public:
     void PrinterSetupChanged() override;
     // The bands follow the new page.
     void PageDefChanged() override;
+    // A narrower page deletes, after asking in design, the components beyond it.
+    void PageDefChanging(TObject *Sender, TRepPageDef *PageDef, bool &Accept) override;
 
     // --- design and generation ---
     TRepDesignWindow *DesignWindow() const { return designWindow_; }
     void SetDesignWindow(TRepDesignWindow *Window) { designWindow_ = Window; }
     TRepCustomEngine *Engine() const { return engine_; }
     // The report that is printed: this one.
-    TRepCustomReport *GetMainReport() { return this; }
-    // The engine's page number (within the page-numbering group when there is one).
+    virtual TRepCustomReport *GetMainReport() { return this; }
+    // The engine's page number and count (within the page-numbering group when there is one).
     int GetPageNo() const;
+    int GetPageCount() const;
+    int GetAbsolutePageNo() const;
+    int GetAbsolutePageCount() const;
+    TDateTime GetPrintDateTime() const;
+    // The engine finished a page: OnEndPage, and the end of the run at PageLimit.
+    virtual void EnginePageEnded();
+    // The engine's page is ready to be handed on.
+    virtual void EnginePageReady() {}
+    // Changes of the engine's generation state, for reports that hold this one.
+    virtual void IncludeEngineState(std::uint16_t) {}
+    virtual void ExcludeEngineState(std::uint16_t) {}
     // The next request makes the pages afresh; the engine keeps its pages while the report is
     // loading, read or printing.
     void Reset() override;
 
     void IncludeState(TRepStates States) override;
     void ExcludeState(TRepStates States) override;
+    // Converts the columns of layouts before 3000 and hands the version down.
+    void ConvertFromVersion(int Version) override;
+    // Takes another report's settings, and its bands and groups, which it leaves without.
+    void CopySettings(TRepProducer *Source) override;
+    // In design, the groups, bands and components named after the report follow the new name.
+    void SetName(const String &NewName) override;
 
     // The objects whose state the page cache keeps, in its order.
     void GetCacheableObjects(std::vector<TRepCacheable *> &Objects) override;
     void CancelGeneration() override;
 
+protected:
+    // Default bands, decimal points of the workstation, then the producer's loading.
+    void Loaded() override;
+    // A band of a kind's class made by the report and named after it.
+    TRepBand *createNamedBand(int Kind);
+
 private:
     bool isReading() const { return ComponentState() & (csReading | csLoading); }
     void pageLayoutChanged();
+    bool confirmColumnBands();
+    // Bands that are not a group's, which the report frees itself.
+    static bool isOwnBand(TRepBand *Band);
+    void freeBandsAndGroups();
+    TRepMeasuringDevice *unitPrinter();
 
     std::vector<TRepBand *> bands_;
     int columns_ = 1;
+    TStringList columnPositions_;
+    TStringList columnPositionsInUnits_;
     int mmColumnWidth_ = 0;
+    float legacyColumnWidth_ = 0;
+    bool modified_ = false;
+    int pageLimit_ = 0;
+    TRepPassSettingType passSetting_ = psOnePass;
     TRepDataPipeline *dataPipeline_ = nullptr;
     TRepCustomEngine *engine_;
     std::vector<TRepGroup *> groups_;

@@ -72,13 +72,13 @@ TEST(Band, DynamicBandsOfOldLayoutsGetTheSpaceBelowTheirComponentsAsBottomOffset
         EXPECT_EQ(band->mmBottomOffset(), c.bottomOffset) << c.version << " " << c.printHeight;
     }
 
-    // Before 2097 the height was in screen pixels.
+    // Before 2097 the height was in screen pixels; a layout without version is of the oldest,
+    // and the report converts its bands when it has been loaded.
     Layout layout;
     auto *band = layout.band<TRepTitleBand>();
     layout.form.BeginLoad();
     band->SetHeight(50);
     layout.form.EndLoad();
-    band->ConvertFromVersion(2096);
     EXPECT_EQ(band->mmHeight(), 13229);
 }
 

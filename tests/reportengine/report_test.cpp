@@ -1,0 +1,140 @@
+// The report as a structure: the bands a report gets when it has none, its columns, and its
+// name passed on to what it holds.
+#include "layout.h"
+
+#include "platform/testkit/uiapp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<String> bandNames(TRepCustomReport *report)
+{
+    std::vector<String> names;
+    for (int i = 0; i < report->BandCount(); ++i)
+        names.push_back(report->GetBandByIndex(i)->Name());
+    return names;
+}
+
+}  // namespace
+
+TEST(Report, ALoadedReportWithoutBandsGetsDefaultBandsNamedAfterIt)
+{
+    Layout plain;
+    plain.form.BeginLoad();
+    plain.form.EndLoad();
+    EXPECT_EQ(bandNames(plain.report),
+              (std::vector<String>{"repReport1HeaderBand1", "repReport1DetailBand1", "repReport1FooterBand1"}));
+    EXPECT_EQ(plain.report->GetBandByIndex(0)->Owner(), &plain.form);
+
+    Layout columns;
+    columns.form.BeginLoad();
+    columns.report->SetColumns(3);
+    columns.form.EndLoad();
+    EXPECT_EQ(bandNames(columns.report),
+              (std::vector<String>{"repReport1HeaderBand1", "repReport1ColumnHeaderBand1", "repReport1DetailBand1",
+                                   "repReport1ColumnFooterBand1", "repReport1FooterBand1"}));
+
+    Layout withBands;  // a report that has a band keeps what it has
+    withBands.band<TRepDetailBand>();
+    withBands.form.BeginLoad();
+    withBands.form.EndLoad();
+    EXPECT_EQ(withBands.report->BandCount(), 1);
+}
+
+TEST(Report, ColumnsShareThePrintableWidth)
+{
+    Layout layout;
+    layout.report->SetUnits(utMMThousandths);
+    layout.report->SetColumns(0);
+    EXPECT_EQ(layout.report->Columns(), 1);
+    layout.report->SetColumns(2);
+    EXPECT_EQ(layout.report->mmColumnWidth(), PrintableWidth / 2);
+
+    layout.report->SetColumns(4);
+    layout.report->SetColumnWidth(60000);  // fits three times
+    EXPECT_EQ(layout.report->Columns(), 3);
+    EXPECT_EQ(layout.report->mmColumnWidth(), 60000);
+    layout.report->SetColumnWidth(0);
+    EXPECT_EQ(layout.report->Columns(), 1);
+}
+
+TEST(Report, ARunningReportGetsColumnBandsWhenItGoesFromOneColumnToMore)
+{
+    Layout layout;
+    layout.band<TRepDetailBand>();
+    layout.report->SetColumns(2);
+    EXPECT_NE(layout.report->GetBand(bkColumnHeader, 0), nullptr);
+    EXPECT_NE(layout.report->GetBand(bkColumnFooter, 0), nullptr);
+    layout.report->SetColumns(3);  // from 2: no second pair
+    EXPECT_EQ(layout.report->BandCount(), 3);
+}
+
+TEST(Report, InDesignComponentsBeyondANarrowerColumnGoOnlyWhenTheUserAgrees)
+{
+    struct Window : TRepDesignWindow {
+        void Perform(int, int, std::intptr_t) override {}
+        void PostMessage(int, int, std::intptr_t) override {}
+    } window;
+    testkit::uiApplication();
+    Layout layout;
+    layout.report->SetDesignWindow(&window);
+    auto *detail = layout.band<TRepDetailBand>();
+    TRepComponent *far = layout.component(detail);
+    far->SetmmLeft(120000);
+    {
+        testkit::DialogScript script;
+        script.cancel();
+        layout.report->SetColumns(2);
+        EXPECT_EQ(layout.report->Columns(), 1);
+        EXPECT_EQ(detail->ComponentCount(), 1);
+    }
+    testkit::DialogScript script;
+    script.answer(mrOk);
+    layout.report->SetColumns(2);
+    EXPECT_EQ(layout.report->Columns(), 2);
+    EXPECT_EQ(detail->ComponentCount(), 0);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST(Report, RenamingTheReportRenamesWhatIsNamedAfterItInDesignOnly)
+{
+    for (bool designing : {false, true}) {
+        Layout layout;
+        auto *detail = layout.band<TRepDetailBand>();
+        TRepComponent *text = layout.component(detail, "repReport1DBText3");
+        TRepComponent *other = layout.component(detail, "Labela1");
+        layout.report->PrinterSetup()->SetDocumentName("repReport1");
+        if (designing)
+            layout.report->IncludeState(rsDesigning);
+        layout.report->SetName("rptList");
+        EXPECT_EQ(text->Name(), designing ? "rptListDBText3" : "repReport1DBText3");
+        EXPECT_EQ(other->Name(), "Labela1");
+        EXPECT_EQ(layout.report->PrinterSetup()->DocumentName(), "rptList");
+    }
+}
+
+TEST(Report, CopyingSettingsMovesTheBandsAndGroupsOver)
+{
+    Layout source;
+    source.report->SetColumns(2);
+    source.report->SetPageLimit(4);
+    source.report->SetPassSetting(psTwoPass);
+    auto *detail = source.band<TRepDetailBand>();
+    TRepGroup *group = source.group("NAZIV");
+    Layout target;
+    target.band<TRepTitleBand>();
+
+    target.report->CopySettings(source.report);
+    EXPECT_EQ(target.report->Columns(), 2);
+    EXPECT_EQ(target.report->PageLimit(), 4);
+    EXPECT_EQ(target.report->PassSetting(), psTwoPass);
+    EXPECT_EQ(target.report->GetBand(bkTitle, 0), nullptr);
+    EXPECT_EQ(detail->Report(), target.report);
+    EXPECT_EQ(group->Report(), target.report);
+    EXPECT_EQ(target.report->GetBand(bkGroupHeader, 0), group->HeaderBand());
+    EXPECT_EQ(source.report->BandCount(), 0);
+    EXPECT_EQ(source.report->GroupCount(), 0);
+}
