@@ -142,22 +142,12 @@ void TLegitimacijeKartona::btnPromjenalegitimacijeClick(TObject *)
     }
 }
 
-bool TLegitimacijeKartona::provjeri()
-{
-    TField *izdavanje = upit_->FieldByName("LEG_IZDAV_DATUM"), *prestanak = upit_->FieldByName("LEG_PRESTANAKDATUM");
-    if (Trim(upit_->FieldByName("LEG_ID")->AsString()).IsEmpty())
-        return odbij(dbeBrojLegitimacije, "Greška - vrijednost u polju BROJ LEGITIMACIJE nije validna!");
-    if (izdavanje->IsNull() || dan(izdavanje->AsDateTime()) > dan(Date()))
-        return odbij(dbeDatumizdavanja, "Greška - vrijednost u polju DATUM IZDAVANJA nije validna!");
-    if (!prestanak->IsNull() && dan(prestanak->AsDateTime()) < dan(izdavanje->AsDateTime()))
-        return odbij(dbePrestanakLegitimacije, "Greška - vrijednost u polju PRESTANAK VAŽENJA nije validna!");
-    return true;
-}
-
 void TLegitimacijeKartona::btnUreduClick(TObject *)
 {
     upit_->UpdateRecord();
-    if (!provjeri())
+    if (!provjeriRazdoblje("Greška - vrijednost u polju BROJ LEGITIMACIJE nije validna!", dbeDatumizdavanja,
+                           "Greška - vrijednost u polju DATUM IZDAVANJA nije validna!", dbePrestanakLegitimacije,
+                           "Greška - vrijednost u polju PRESTANAK VAŽENJA nije validna!"))
         return;
     upit_->FieldByName("OSIGURANICI_OSIG_ID")->SetAsString(jmbg());
     if (!zapisi("btnUreduClick", "Unijeli ste broj legitimacije koji već postoji !!", nullptr))

@@ -49,7 +49,6 @@ protected:
     bool SmijeUnos() const override;
 
 private:
-    bool provjeri();
     // "Brisanje": the card and its validations, together.
     void obrisi();
 

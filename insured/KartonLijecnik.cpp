@@ -166,13 +166,10 @@ void TLijecnikKartona::btnPromjenalObiteljskeClick(TObject *)
 
 bool TLijecnikKartona::provjeri()
 {
-    TField *od = upit_->FieldByName("OBI_IZDAV_DATUM"), *doDatuma = upit_->FieldByName("OBI_PRESTANAKDATUM");
-    if (Trim(upit_->FieldByName("OBI_ID")->AsString()).IsEmpty())
-        return odbij(dbeBrojDokumenta, "Greška - vrijednost u polju -BROJ DOKUMENTA- nije validna!");
-    if (od->IsNull() || dan(od->AsDateTime()) > dan(Date()))
-        return odbij(dbeVaziOd, "Greška - vrijednost u polju  -Važi od-  nije validna!");
-    if (!doDatuma->IsNull() && dan(doDatuma->AsDateTime()) < dan(od->AsDateTime()))
-        return odbij(dbeVaziDo, "Greška - vrijednost u polju -Važi do-  nije validna!");
+    if (!provjeriRazdoblje("Greška - vrijednost u polju -BROJ DOKUMENTA- nije validna!", dbeVaziOd,
+                           "Greška - vrijednost u polju  -Važi od-  nije validna!", dbeVaziDo,
+                           "Greška - vrijednost u polju -Važi do-  nije validna!"))
+        return false;
     if (Trim(upit_->FieldByName("LIJECNICI_LIJEC_ID")->AsString()).IsEmpty() || Trim(editImeLijecnika->Text()).IsEmpty())
         return odbij(DBEditLijecnik, "Greška - vrijednost u polju -Izabrani liječnik- nije validna!");
     return true;

@@ -8,7 +8,9 @@
 #include "insured/KartonListe.h"
 #include "insured/SnimakSloga.h"
 #include "insured/TransakcijaPrijave.h"
+#include "platform/core/text.h"
 #include "platform/db/datasource.h"
+#include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/buttons.h"
@@ -170,6 +172,19 @@ bool TZapisiKartona::odbij(TWinControl *polje, const char *poruka)
     MessageDlg(poruka, mtError, {mbOK});
     fokusiraj(polje);
     return false;
+}
+
+bool TZapisiKartona::provjeriRazdoblje(const char *porukaBroja, TDBDateEdit *od, const char *porukaOd,
+                                       TDBDateEdit *doDatuma, const char *porukaDo)
+{
+    TField *pocetak = od->GetField(), *kraj = doDatuma->GetField();
+    if (Trim(broj_->Field()->AsString()).IsEmpty())
+        return odbij(broj_, porukaBroja);
+    if (pocetak->IsNull() || dan(pocetak->AsDateTime()) > dan(Date()))
+        return odbij(od, porukaOd);
+    if (!kraj->IsNull() && dan(kraj->AsDateTime()) < dan(pocetak->AsDateTime()))
+        return odbij(doDatuma, porukaDo);
+    return true;
 }
 
 void TZapisiKartona::fokusiraj(TWinControl *polje)

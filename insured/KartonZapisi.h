@@ -79,6 +79,11 @@ protected:
                 const std::function<void()> &uzZapis = {});
     // A check that failed: its message in an error box, the focus on the field; false.
     bool odbij(TWinControl *polje, const char *poruka);
+    // The record's checks in their order: its number typed, its start given and not after
+    // today, its end (when given) not before its start. The first that fails is refused with
+    // its message.
+    bool provjeriRazdoblje(const char *porukaBroja, TDBDateEdit *od, const char *porukaOd, TDBDateEdit *doDatuma,
+                           const char *porukaDo);
     void fokusiraj(TWinControl *polje);
     // Dates of the day something is done are compared by their day alone.
     static int dan(TDateTime datum) { return int(datum.Value); }

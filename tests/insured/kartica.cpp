@@ -48,6 +48,22 @@ void Kartica::TearDown()
     EXPECT_EQ(greske, std::vector<std::string>{}) << "server errors no test expected";
 }
 
+void Kartica::provjeriRedom(const std::vector<Provjera> &provjere, const std::function<void()> &prihvati,
+                            TDataSet *zapisi)
+{
+    for (const Provjera &p : provjere) {
+        SCOPED_TRACE(p.poruka);
+        poruke.answer(mrOk);
+        prihvati();
+        ASSERT_FALSE(poruke.requests().empty());
+        EXPECT_EQ(txt(poruke.requests().back().text), p.poruka);
+        EXPECT_EQ(poruke.requests().back().type, mtError);
+        EXPECT_EQ(f->ActiveControl(), p.polje);
+        EXPECT_EQ(zapisi->State(), dsInsert);
+        p.ispravi();
+    }
+}
+
 void Kartica::kvar(const std::string &tabela, const std::string &dogadjaj)
 {
     prijavedb::redovi("create or replace function kvar_u_testu() returns trigger language plpgsql as $$"

@@ -10,12 +10,14 @@
 #include "platform/dbui/nav_buttons.h"
 #include "tests/db/pq.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class TCustomEdit;
 class TDataSet;
 class TFSDBNavigator;
+class TWinControl;
 
 namespace kartica {
 
@@ -51,6 +53,26 @@ protected:
     void klik(TFSDBNavigator *navigator, TNavigateBtn dugme);
     // The numbers of the other persons of the registration shown on tab 5.
     dbtest::Rows clanovi();
+
+    // The person's tab of the Alt key `tipka` (page `indeks`), as the part that fills it.
+    template <typename T>
+    T *naStranici(const std::string &jmbg, char tipka, int indeks)
+    {
+        ucitaj(jmbg);
+        stranica(tipka);
+        return dynamic_cast<T *>(f->Dio(indeks));
+    }
+
+    // A check of a record's accept: what mends it, its message and the field it focuses.
+    struct Provjera {
+        std::function<void()> ispravi;
+        std::string poruka;
+        TWinControl *polje;
+    };
+    // With every check failing at once, each accept names the first left: an error box with its
+    // message, the focus on its field, the record still entered; the check is then mended.
+    void provjeriRedom(const std::vector<Provjera> &provjere, const std::function<void()> &prihvati,
+                       TDataSet *zapisi);
 
     // From now on the server refuses every row of `tabela` on `dogadjaj` ("insert", "delete")
     // with "kvar u testu"; until the end of the test.

@@ -35,9 +35,7 @@ protected:
     // The person's cards on tab 4.
     void otvoriTab(const std::string &jmbg)
     {
-        ucitaj(jmbg);
-        stranica('4');
-        l = dynamic_cast<TLegitimacijeKartona *>(f->Dio(3));
+        l = naStranici<TLegitimacijeKartona>(jmbg, '4', 3);
         ASSERT_TRUE(l);
     }
     // "Nova leg." with the number and the dates typed.
@@ -77,11 +75,7 @@ TEST_F(Legitimacije, ChecksOfACardInTheirOrderThenTheCardSavedAndANumberThatExis
     otvoriTab(Supruga);
     const TDateTime danas = Date();
     nova("", danas + 1, danas - 1);
-    const struct {
-        std::function<void()> ispravi;
-        std::string poruka;
-        TWinControl *polje;
-    } provjere[] = {
+    const std::vector<Provjera> provjere = {
         {[&] { l->dbeBrojLegitimacije->SetText("L-2"); }, "Greška - vrijednost u polju BROJ LEGITIMACIJE nije validna!",
          l->dbeBrojLegitimacije},
         {[&] { l->dbeDatumizdavanja->SetDate(danas); }, "Greška - vrijednost u polju DATUM IZDAVANJA nije validna!",
@@ -89,17 +83,7 @@ TEST_F(Legitimacije, ChecksOfACardInTheirOrderThenTheCardSavedAndANumberThatExis
         {[&] { l->dbePrestanakLegitimacije->SetText(""); },
          "Greška - vrijednost u polju PRESTANAK VAŽENJA nije validna!", l->dbePrestanakLegitimacije},
     };
-    for (const auto &p : provjere) {
-        SCOPED_TRACE(p.poruka);
-        poruke.answer(mrOk);
-        prihvatiKartu();
-        ASSERT_FALSE(poruke.requests().empty());
-        EXPECT_EQ(txt(poruke.requests().back().text), p.poruka);
-        EXPECT_EQ(poruke.requests().back().type, mtError);
-        EXPECT_EQ(f->ActiveControl(), p.polje);
-        EXPECT_EQ(karte()->State(), dsInsert);
-        p.ispravi();
-    }
+    provjeriRedom(provjere, [&] { prihvatiKartu(); }, karte());
     prihvatiKartu();
     EXPECT_EQ(poruke.requests().size(), std::size(provjere)) << "an empty end of validity is accepted";
     EXPECT_EQ(karte()->State(), dsBrowse);

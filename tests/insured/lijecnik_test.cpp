@@ -40,9 +40,7 @@ protected:
 
     void otvoriTab(const std::string &jmbg)
     {
-        ucitaj(jmbg);
-        stranica('I');
-        l = dynamic_cast<TLijecnikKartona *>(f->Dio(18));
+        l = naStranici<TLijecnikKartona>(jmbg, 'I', 18);
         ASSERT_TRUE(l);
     }
     void prihvatiIzbor() { klik(l->DBNavigatorObiteljska, nbPost); }
@@ -91,11 +89,7 @@ TEST_F(Lijecnik, ChecksOfAChoiceInTheirOrderThenTheChoiceSavedAndThePatientsCoun
     l->dbeVaziDo->SetDate(Date() - 3);
     l->DBEditLijecnik->SetText("T2");
     EXPECT_EQ(tekst(l->editImeLijecnika), "") << "an inactive doctor has no name while a choice is entered";
-    const struct {
-        std::function<void()> ispravi;
-        std::string poruka;
-        TWinControl *polje;
-    } provjere[] = {
+    const std::vector<Provjera> provjere = {
         {[&] { l->dbeBrojDokumenta->SetText("D-3"); }, "Greška - vrijednost u polju -BROJ DOKUMENTA- nije validna!",
          l->dbeBrojDokumenta},
         {[&] { l->dbeVaziOd->SetDate(Date() - 2); }, "Greška - vrijednost u polju  -Važi od-  nije validna!",
@@ -104,17 +98,8 @@ TEST_F(Lijecnik, ChecksOfAChoiceInTheirOrderThenTheChoiceSavedAndThePatientsCoun
         {[&] { l->DBEditLijecnik->SetText("T1"); }, "Greška - vrijednost u polju -Izabrani liječnik- nije validna!",
          l->DBEditLijecnik},
     };
-    for (const auto &p : provjere) {
-        SCOPED_TRACE(p.poruka);
-        poruke.answer(mrOk);
-        prihvatiIzbor();
-        ASSERT_FALSE(poruke.requests().empty());
-        EXPECT_EQ(txt(poruke.requests().back().text), p.poruka);
-        EXPECT_EQ(f->ActiveControl(), p.polje);
-        EXPECT_EQ(izbori()->State(), dsInsert);
-        EXPECT_TRUE(l->SpeedButtonObiteljs->Enabled()) << "the pick stays for the correction";
-        p.ispravi();
-    }
+    provjeriRedom(provjere, [&] { prihvatiIzbor(); }, izbori());
+    EXPECT_TRUE(l->SpeedButtonObiteljs->Enabled()) << "a refused choice keeps its pick";
     EXPECT_EQ(tekst(l->editImeLijecnika), "Dr. Amra Kovač");
     EXPECT_EQ(txt(l->lblBrojPacijenata->Caption()), "1");
     prihvatiIzbor();

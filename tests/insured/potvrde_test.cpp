@@ -22,9 +22,7 @@ class Potvrde : public Kartica {
 protected:
     void otvoriTab(const std::string &jmbg)
     {
-        ucitaj(jmbg);
-        stranica('6');
-        p = dynamic_cast<TPotvrdeKartona *>(f->Dio(5));
+        p = naStranici<TPotvrdeKartona>(jmbg, '6', 5);
         ASSERT_TRUE(p);
     }
     // "Nova pot." with the number, the kind and the dates typed (no end when zero).
@@ -56,26 +54,13 @@ TEST_F(Potvrde, ChecksOfACertificateThenItsNumberKeptUnique)
     porodica("null");
     otvoriTab(Dijete);
     nova("", TDateTime(0));
-    const struct {
-        std::function<void()> ispravi;
-        std::string poruka;
-        TWinControl *polje;
-    } provjere[] = {
+    const std::vector<Provjera> provjere = {
         {[&] { p->dbeBrojPotvrde->SetText("P-1"); }, "Greška - vrijednost u polju BROJ POTVRDE nije validna!",
          p->dbeBrojPotvrde},
         {[&] { p->dbePocpotvrde->SetDate(Date() - 10); },
          "Greška - vrijednost u polju POČETAK TRAJANJA OSIGURANJA nije validna!", p->dbePocpotvrde},
     };
-    for (const auto &pr : provjere) {
-        SCOPED_TRACE(pr.poruka);
-        poruke.answer(mrOk);
-        prihvatiPotvrdu();
-        ASSERT_FALSE(poruke.requests().empty());
-        EXPECT_EQ(txt(poruke.requests().back().text), pr.poruka);
-        EXPECT_EQ(f->ActiveControl(), pr.polje);
-        EXPECT_EQ(potvrde()->State(), dsInsert);
-        pr.ispravi();
-    }
+    provjeriRedom(provjere, [&] { prihvatiPotvrdu(); }, potvrde());
     prihvatiPotvrdu();
     EXPECT_EQ(potvrde()->State(), dsBrowse);
     EXPECT_EQ(redovi("select osiguranici_osig_id, vrstepot_potv_id, stu_pocdatum = current_date - 10, stu_status,"
