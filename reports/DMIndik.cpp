@@ -10,19 +10,6 @@
 
 TDMIndikatori *DMIndikatori = nullptr;
 
-namespace {
-
-TOCISequence *novaSekvenca(TComponent *owner, const char *name, const char *sequence)
-{
-    auto *s = new TOCISequence(owner);
-    s->SetName(name);
-    s->DatabaseName = BazaZozizoviv;
-    s->SequenceName = sequence;
-    return s;
-}
-
-}  // namespace
-
 TDMIndikatori::TDMIndikatori(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMIndikatori");
@@ -62,8 +49,8 @@ TDMIndikatori::TDMIndikatori(TComponent *AOwner) : TDataModule(AOwner)
         q->AfterPost = [this](TDataSet *d) { IndikQueryAfterPost(d); };
         q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { IndikQueryPostError(d, e, a); };
     }
-    SIndik = novaSekvenca(this, "SIndik", "S_INDIKATORI");
-    SVrsteInd = novaSekvenca(this, "SVrsteInd", "S_VRSTEINDIKATORA");
+    SIndik = NovaSekvenca(this, "SIndik", "S_INDIKATORI");
+    SVrsteInd = NovaSekvenca(this, "SVrsteInd", "S_VRSTEINDIKATORA");
 }
 
 void TDMIndikatori::VrsteIndikQueryAfterOpen(TDataSet *DataSet)
