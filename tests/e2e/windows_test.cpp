@@ -188,7 +188,8 @@ void zaduzenjaIUplate()
 }
 
 // "Lični karton za osigurano lice": a holder loaded by his number, his street corrected with
-// Shift+Ctrl+I and accepted; the accept journals the field.
+// Shift+Ctrl+I and accepted (the accept journals the field); a health insurance card issued today
+// and validated for the 30 days the dialog proposes; a pupil's certificate entered.
 const std::string KartonOsoba = "2403975170017";
 
 void kartonOsiguranika()
@@ -204,6 +205,30 @@ void kartonOsiguranika()
     settle();
     screenshot("karton-domacih-osiguranih-lica-ispravka");
     keys({"F8"});  // "Prihvati"
+    settle();
+
+    keysOneByOne({"alt+4", "shift+F6"});  // "Nova leg.": the card's number takes the keyboard
+    type("E2E-LEG-1");
+    keys({"Return"});  // on to the issue date, which comes with today's
+    settle();
+    keys({"shift+F8"});  // "Prihvati"
+    settle();
+    click(waitForWindow(programPid(), MainTitle), 383, 207);  // "Ovjera"
+    const Window ovjera = dialog("^Ovjera legitimacije$");
+    screenshot("karton-domacih-osiguranih-lica-ovjera");
+    click(ovjera, 82, 79);  // "Prihvati": valid until the date proposed
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Ovjera legitimacije$"));
+    focus(waitForWindow(programPid(), MainTitle));
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-legitimacija");
+
+    keysOneByOne({"alt+6", "ctrl+F6"});  // "Nova pot.": the certificate's number takes the keyboard
+    type("E2E-POT-1");
+    keys({"Return", "Down", "Return"});  // the first kind; on to the start, which comes with today's
+    settle();
+    keys({"ctrl+F8"});  // "Prihvati"
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-potvrde");
 }
 
 // Bank statements of March 2026: two contribution payments of a soap factory on the 15th, one on
@@ -312,9 +337,13 @@ const WindowPath paths[] = {
      " orgjedinice_orgjed_id, obv_status) values ('4299000000001', '4299000000', 'Drvoprerada d.o.o.',"
      " 'Drvoprerada', 'PRL', '01110', '10101', '1')"},
     {"KartonDomacih1", "karton-domacih-osiguranih-lica", kartonOsiguranika,
-     "select osig_opispromjene || ' / ' || korisnik from developer.osiguranici_promjene"
-     " where osig_novi_id = '2403975170017'",
-     "OSIG_ULICAIBR: Titova 1 -> Zmaja od Bosne 12 / OPERATER", "OPERATER", nullptr,
+     "select osig_opispromjene || ' / ' || korisnik || ' / ' || (select string_agg(leg_id || ' ' ||"
+     " (leg_izdav_datum = current_date) || ' ' || extract(day from ovj_ovjeradatum - current_date), ', ')"
+     " from developer.legitimacije join developer.ovjerelegitimacija on legitimacije_leg_id = leg_id) || ' / ' ||"
+     " (select string_agg(stu_potbroj || ' ' || vrstepot_potv_id || ' ' || (stu_pocdatum = current_date), ', ')"
+     " from developer.studpotvrde) from developer.osiguranici_promjene where osig_novi_id = '2403975170017'",
+     "OSIG_ULICAIBR: Titova 1 -> Zmaja od Bosne 12 / OPERATER / E2E-LEG-1 true 30 / E2E-POT-1 BA true", "OPERATER",
+     nullptr,
      // the holder at his employer since 2020
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('4299000000002', '4299000000', 'Elektrodistribucija d.o.o.',"
