@@ -237,7 +237,8 @@ TEST_F(UvozRas, RowsCarryTheFundsTimeNotTheWorkstationsClock)
         unsetenv("TZ");
     tzset();
     ASSERT_EQ(r.Ishod, TIshodUvoza::Uvezena);
-    const std::string blizu = " between localtimestamp - interval '5 minutes' and localtimestamp";
+    // the server's clock to the second (its SYSDATE rounds), not the workstation's hours ahead
+    const std::string blizu = " between localtimestamp - interval '5 minutes' and localtimestamp + interval '1 second'";
     EXPECT_EQ(jedno("select (select count(*) from ras_file_t where rast_datotekaime = 'BAN35026.ras' and sysdatum" +
                     blizu + ") || '/' || (select count(*) from ras_file_s where ras_file_t_rast_datotekaime ="
                     " 'BAN35026.ras' and sysdatum" + blizu + ") || '/' || (select count(*) from ras_file_p where"
