@@ -4,8 +4,11 @@
 #include "platform/core/text.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repCustomReport.h"
+#include "reportengine/repEngine.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repPageDef.h"
+#include "reportengine/repRecordWalk.h"
 
 namespace {
 
@@ -59,12 +62,102 @@ void TRepCustomBand::SetPrintHeight(TRepPrintHeightType Value)
 
 String TRepCustomBand::Caption() const { return LanguageText(GetLanguageIndex() + info_.CaptionOffset); }
 
-TRepHeaderBand::TRepHeaderBand(TComponent *AOwner) : TRepBasicBand(AOwner, Header) {}
-TRepFooterBand::TRepFooterBand(TComponent *AOwner) : TRepBasicBand(AOwner, Footer) {}
-TRepTitleBand::TRepTitleBand(TComponent *AOwner) : TRepBasicBand(AOwner, Title) {}
-TRepSummaryBand::TRepSummaryBand(TComponent *AOwner) : TRepBasicBand(AOwner, Summary) {}
+TRepHeaderBand::TRepHeaderBand(TComponent *AOwner) : TRepPageBand(AOwner, Header) {}
+TRepFooterBand::TRepFooterBand(TComponent *AOwner) : TRepPageBand(AOwner, Footer) {}
+TRepTitleBand::TRepTitleBand(TComponent *AOwner) : TRepReportBand(AOwner, Title) {}
+TRepSummaryBand::TRepSummaryBand(TComponent *AOwner) : TRepReportBand(AOwner, Summary) {}
 TRepColumnHeaderBand::TRepColumnHeaderBand(TComponent *AOwner) : TRepBasicBand(AOwner, ColumnHeader) {}
 TRepColumnFooterBand::TRepColumnFooterBand(TComponent *AOwner) : TRepBasicBand(AOwner, ColumnFooter) {}
+
+// --- page bands -------------------------------------------------------------------------------
+
+void TRepPageBand::SetPrintOnFirstPage(bool Value)
+{
+    printOnFirstPage_ = Value;
+    PropertyChanged();
+    InvalidateReport();
+}
+
+void TRepPageBand::SetPrintOnLastPage(bool Value)
+{
+    printOnLastPage_ = Value;
+    PropertyChanged();
+    InvalidateReport();
+}
+
+void TRepPageBand::CheckPrintable()
+{
+    if ((engine()->PageNo == 1 && !printOnFirstPage_) || (!printOnLastPage_ && engine()->IsLastPage()))
+        skip_ = true;
+}
+
+void TRepFooterBand::ComputePosition()
+{
+    const TRepPageDef *page = Report()->PageDef();
+    bottomLimit_ = page->mmHeight - page->mmMarginBottom;
+    placeAt(bottomLimit_ - mmHeight(), bottomLimit_);
+}
+
+void TRepColumnFooterBand::ComputePosition()
+{
+    const TRepPageDef *page = Report()->PageDef();
+    bottomLimit_ = page->mmHeight - page->mmMarginBottom;
+    const int top = engine()->GetPageBottom();
+    placeAt(top, top + mmHeight());
+}
+
+// --- title and summary ------------------------------------------------------------------------
+
+void TRepReportBand::SetNewPage(bool Value)
+{
+    newPage_ = Value;
+    PropertyChanged();
+    InvalidateReport();
+}
+
+void TRepReportBand::PrepareForGeneration()
+{
+    TRepBasicBand::PrepareForGeneration();
+    newPageDone_ = false;
+}
+
+void TRepReportBand::WalkRecord(TRepRecordWalk &Walk)
+{
+    TRepBasicBand::WalkRecord(Walk);
+    Walk.Flag(newPageDone_);
+}
+
+void TRepTitleBand::CheckPrintable()
+{
+    if (NewPage() && newPageDone_)
+        skip_ = true;
+    else
+        engine()->IncludeGenerationState(gsTitlePrinting);
+}
+
+void TRepTitleBand::FinishGenerate()
+{
+    engine()->ExcludeGenerationState(gsTitlePrinting);
+    if (NewPage() && !newPageDone_ && !skip_) {
+        // The body starts on the next page.
+        newPageDone_ = true;
+        overflow_ = true;
+    }
+}
+
+void TRepSummaryBand::CheckPrintable() { engine()->IncludeGenerationState(gsSummaryPrinting); }
+
+void TRepSummaryBand::FinishGenerate() { engine()->ExcludeGenerationState(gsSummaryPrinting); }
+
+void TRepSummaryBand::ComputePosition()
+{
+    if (NewPage() && !newPageDone_) {
+        newPageDone_ = true;
+        overflow_ = true;
+        return;
+    }
+    TRepReportBand::ComputePosition();
+}
 
 // --- TRepDetailBand ----------------------------------------------------------------------------
 
@@ -97,6 +190,38 @@ void TRepDetailBand::DataPipelineNotify(TRepDataPipeline *Pipeline, int Operatio
 {
     if (Operation == pnDestroying && Pipeline == dataPipeline_)
         dataPipeline_ = nullptr;
+}
+
+void TRepDetailBand::ApplyPrintPosition(int &Top)
+{
+    if (!engine()->DetailPrinted)
+        TRepBasicBand::ApplyPrintPosition(Top);
+}
+
+void TRepDetailBand::DoBeforeGenerate()
+{
+    engine()->PrepareRecord();
+    TRepBasicBand::DoBeforeGenerate();
+}
+
+void TRepDetailBand::DoAfterGenerate()
+{
+    TRepBasicBand::DoAfterGenerate();
+    if (!continuing_ && engine()->DataExhausted)
+        skip_ = true;
+    engine()->DetailPrinted = true;
+}
+
+void TRepDetailBand::EndRecordPass()
+{
+    TRepBasicBand::EndRecordPass();
+    if (!continuing_ && !overflow_) {
+        engine()->NextRecord();
+        if (engine()->DataExhausted || (engine()->ControlFlags & kbGroupFooter))
+            skip_ = true;
+    }
+    if (!skip_ && PrintMode() == 3 && printsMade_ >= PrintCount())
+        overflow_ = true;
 }
 
 // --- group bands -------------------------------------------------------------------------------
@@ -148,7 +273,82 @@ void TRepGroupBand::SetParentComponent(TComponent *Value)
         group->SetFooterBand(this);
 }
 
+void TRepGroupBand::PrepareForGeneration()
+{
+    TRepCustomBand::PrepareForGeneration();
+    BreakPending = false;
+}
+
+void TRepGroupBand::WalkRecord(TRepRecordWalk &Walk)
+{
+    TRepCustomBand::WalkRecord(Walk);
+    Walk.Flag(BreakPending);
+}
+
 TRepGroupHeaderBand::TRepGroupHeaderBand(TComponent *AOwner) : TRepGroupBand(AOwner, GroupHeader) {}
+
+void TRepGroupHeaderBand::PrepareForGeneration()
+{
+    TRepGroupBand::PrepareForGeneration();
+    // Every header prints once at the report's start, without opening a page.
+    BreakPending = true;
+    newPageMark_ = newColumnMark_ = true;
+}
+
+void TRepGroupHeaderBand::WalkRecord(TRepRecordWalk &Walk)
+{
+    TRepGroupBand::WalkRecord(Walk);
+    Walk.Flag(newPageMark_);
+    Walk.Flag(newColumnMark_);
+}
+
+void TRepGroupHeaderBand::CheckPrintable()
+{
+    TRepEngine *e = engine();
+    TRepGroup *group = Group();
+    bool reprint = false;
+    if (!BreakPending && group) {
+        const bool page = (e->ControlFlags & kbHeader) && group->ReprintOnSubsequentPage() &&
+                          e->PageNo >= group->GroupStartPage;
+        const bool column = (e->ControlFlags & kbColumnHeader) && group->ReprintOnSubsequentColumn() &&
+                            (group->GroupStartPage < e->PageNo || group->GroupStartColumn < e->CurrentColumn);
+        reprint = page || column;
+    }
+    if (!reprint && ((e->GenerationState & (gsTitlePrinting | gsSummaryPrinting)) || (!BreakPending && !continuing_))) {
+        skip_ = true;
+        return;
+    }
+    ComputePosition();
+    if (!overflow_ && group && !newPageMark_ && !newColumnMark_) {
+        const int spaceLeft = bottomLimit_ - printRect_.Top;
+        if (e->MultiColumn() && BreakPending && group->NewColumn())
+            newColumnMark_ = overflow_ = true;
+        else if (BreakPending && group->NewPage())
+            newPageMark_ = overflow_ = true;
+        else if (e->MultiColumn() && spaceLeft < group->mmNewColumnThreshold())
+            newColumnMark_ = overflow_ = true;
+        else if (spaceLeft < group->mmNewPageThreshold())
+            newPageMark_ = overflow_ = true;
+    }
+    if (!overflow_ && group && (BreakPending || (e->ControlFlags & kbTitle)) && !continuing_) {
+        group->GroupStartPage = e->PageNo;
+        group->GroupStartColumn = e->CurrentColumn;
+        e->PrepareRecord();
+        if (!pendingFixed_)
+            group->FireBeforeGroupBreak();
+    }
+}
+
+void TRepGroupHeaderBand::EndRecordPass()
+{
+    TRepGroupBand::EndRecordPass();
+    if (BreakPending && !continuing_ && !overflow_) {
+        BreakPending = false;
+        if (Group())
+            Group()->BreakPending = false;
+        newPageMark_ = newColumnMark_ = false;
+    }
+}
 
 TRepBandKinds TRepGroupHeaderBand::GetActiveStates() const
 {
@@ -162,6 +362,32 @@ TRepBandKinds TRepGroupHeaderBand::GetActiveStates() const
 }
 
 TRepGroupFooterBand::TRepGroupFooterBand(TComponent *AOwner) : TRepGroupBand(AOwner, GroupFooter) {}
+
+void TRepGroupFooterBand::CheckPrintable()
+{
+    // At the end of the data every footer prints.
+    if (!BreakPending && !(engine()->ControlFlags & kbSummary) && !continuing_)
+        skip_ = true;
+}
+
+void TRepGroupFooterBand::EndRecordPass()
+{
+    TRepGroupBand::EndRecordPass();
+    if (BreakPending && !continuing_ && !overflow_) {
+        if (Group()) {
+            Group()->FireAfterGroupBreak();
+            ++Group()->BreakNo;
+        }
+        BreakPending = false;
+    }
+}
+
+void TRepGroupFooterBand::FinishGenerate()
+{
+    TRepEngine *e = engine();
+    if (Group() && Group()->GroupIndex() == 0 && !overflow_ && !e->DataExhausted && (e->ControlFlags & kbGroupFooter))
+        e->PrepareRecord();
+}
 
 TRepBand *CreateBandOfKind(int Kind, TComponent *Owner)
 {

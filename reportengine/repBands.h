@@ -4,7 +4,10 @@
 // (header, footer, title, summary) span the printable width; the others are a column wide in
 // a report of several columns. A group band belongs to a group, which owns it.
 
+#include "platform/gfx/types.h"
 #include "reportengine/repBand.h"
+
+#include <vector>
 
 class TRepGroup;
 
@@ -19,6 +22,9 @@ struct TRepBandKindInfo {
     bool AlwaysStatic;  // its PrintHeight stays phStatic
 };
 
+class TRepEngine;
+class TRepRecordWalk;
+
 class TRepCustomBand : public TRepBand {
 public:
     TRepCustomBand(TComponent *AOwner, const TRepBandKindInfo &Info);
@@ -32,8 +38,77 @@ public:
     // The kind's name in the report's language.
     String Caption() const;
 
+    // --- generation ---
+    // Puts the band onto the engine's page as often as its kind says; Overflowed tells that
+    // the page is full.
+    void Generate() override;
+    void PrepareForGeneration() override;
+    void CalculateComponents(TRepDataPipeline *ReportPipeline, TRepDataPipeline *DetailPipeline) override;
+    bool Overflowed() const { return overflow_; }
+    // The band goes on with content left from the page before.
+    bool Continuing() const { return continuing_; }
+    // Where the band prints on this page, and how far down its components may go.
+    const TRect &BandPrintRect() const { return printRect_; }
+    int BottomLimit() const { return bottomLimit_; }
+    int CurrentBottom() const { return currentBottom_; }
+    // The stretching component that reached lowest.
+    TRepComponent *Tallest() const { return tallest_; }
+
+    void SaveToCache(int Page) override;
+    void RestoreFromCache(int Page) override;
+
 protected:
+    TRepEngine *engine() const;
+    bool isDynamic() const;
+    // The fields of the page record; kinds add theirs after these.
+    virtual void WalkRecord(TRepRecordWalk &Walk);
+
+    // The hooks of the kinds.
+    // Moves Top to the band's print position, or defers the band to the next page.
+    virtual void ApplyPrintPosition(int &Top);
+    virtual void FinishGenerate() {}
+    virtual void EndRecordPass();
+    virtual void DoAfterGenerate();
+    virtual void CheckPrintable() {}
+    virtual void DoBeforeGenerate();
+    virtual void DoBeforePrint();
+    // Brings the record cursor up to date before it prints.
+    virtual bool PreparesRecord() const { return false; }
+    virtual void ComputePosition();
+    // Places the band from Top to Bottom, or overflows when it does not fit.
+    void placeAt(int Top, int Bottom);
+
     const TRepBandKindInfo &info_;
+    bool skip_ = false;
+    bool overflow_ = false;
+    bool continuing_ = false;
+    bool pendingFixed_ = false;
+    int printsMade_ = 0;
+    TRect printRect_{};
+    int bottomLimit_ = 0;
+
+private:
+    bool done() const;
+    void generateComponents();
+    void runList(int list, int from);
+    void advanceEngine();
+    void drawToPage();
+
+    bool generating_ = false;
+    bool complete_ = true;
+    bool deferred_ = false;
+    int resumeList_ = 0;
+    int resumeIndex_ = 0;
+    int firstPending_ = -1;
+    int smallestPendingTop_ = 0;
+    int currentBottom_ = 0;
+    int maxBottom_ = 0;
+    int usedHeight_ = 0;
+    TRepComponent *tallest_ = nullptr;
+    // Fixed, stretching, stretching with the band, shifting with the band.
+    std::vector<TRepComponent *> lists_[4];
+    std::vector<TRepComponent *> calculated_;
+    std::vector<TRepComponent *> printed_;
 };
 
 class TRepBasicBand : public TRepCustomBand {
@@ -58,24 +133,108 @@ public:
     TRepDataPipeline *GetDataPipeline() const override;
     void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
 
+protected:
+    bool PreparesRecord() const override { return true; }
+    // Only until the first detail of a page has printed.
+    void ApplyPrintPosition(int &Top) override;
+    void DoBeforeGenerate() override;
+    void DoAfterGenerate() override;
+    // Moves to the next record; at most PrintCount records a page.
+    void EndRecordPass() override;
+
 private:
     TRepDataPipeline *dataPipeline_ = nullptr;
 };
 
-#define ZEPIK_REP_BAND_KIND(Name)                    \
-    class Name : public TRepBasicBand {              \
-    public:                                          \
-        explicit Name(TComponent *AOwner);           \
-    };
+// A page header or footer.
+class TRepPageBand : public TRepBasicBand {
+public:
+    using TRepBasicBand::TRepBasicBand;
 
-ZEPIK_REP_BAND_KIND(TRepHeaderBand)
-ZEPIK_REP_BAND_KIND(TRepFooterBand)
-ZEPIK_REP_BAND_KIND(TRepTitleBand)
-ZEPIK_REP_BAND_KIND(TRepSummaryBand)
-ZEPIK_REP_BAND_KIND(TRepColumnHeaderBand)
-ZEPIK_REP_BAND_KIND(TRepColumnFooterBand)
+    bool PrintOnFirstPage() const { return printOnFirstPage_; }
+    void SetPrintOnFirstPage(bool Value);
+    bool PrintOnLastPage() const { return printOnLastPage_; }
+    void SetPrintOnLastPage(bool Value);
 
-#undef ZEPIK_REP_BAND_KIND
+protected:
+    void CheckPrintable() override;
+
+private:
+    bool printOnFirstPage_ = true;
+    bool printOnLastPage_ = true;
+};
+
+class TRepHeaderBand : public TRepPageBand {
+public:
+    explicit TRepHeaderBand(TComponent *AOwner);
+
+protected:
+    bool PreparesRecord() const override { return true; }
+};
+
+// Stands at the bottom of the page.
+class TRepFooterBand : public TRepPageBand {
+public:
+    explicit TRepFooterBand(TComponent *AOwner);
+
+protected:
+    void ComputePosition() override;
+};
+
+// The title or the summary: once a report, alone on its page with NewPage.
+class TRepReportBand : public TRepBasicBand {
+public:
+    using TRepBasicBand::TRepBasicBand;
+
+    bool NewPage() const { return newPage_; }
+    void SetNewPage(bool Value);
+    void PrepareForGeneration() override;
+
+protected:
+    void WalkRecord(TRepRecordWalk &Walk) override;
+    // The title has gone to a page of its own, or the summary has opened a new page.
+    bool newPageDone_ = false;
+
+private:
+    bool newPage_ = false;
+};
+
+class TRepTitleBand : public TRepReportBand {
+public:
+    explicit TRepTitleBand(TComponent *AOwner);
+
+protected:
+    bool PreparesRecord() const override { return true; }
+    void CheckPrintable() override;
+    void FinishGenerate() override;
+};
+
+class TRepSummaryBand : public TRepReportBand {
+public:
+    explicit TRepSummaryBand(TComponent *AOwner);
+
+protected:
+    void CheckPrintable() override;
+    void FinishGenerate() override;
+    void ComputePosition() override;
+};
+
+class TRepColumnHeaderBand : public TRepBasicBand {
+public:
+    explicit TRepColumnHeaderBand(TComponent *AOwner);
+
+protected:
+    bool PreparesRecord() const override { return true; }
+};
+
+// Stands below the column, above the page footers.
+class TRepColumnFooterBand : public TRepBasicBand {
+public:
+    explicit TRepColumnFooterBand(TComponent *AOwner);
+
+protected:
+    void ComputePosition() override;
+};
 
 // The header or footer of a group.
 class TRepGroupBand : public TRepCustomBand {
@@ -95,10 +254,14 @@ public:
     String GetSortKey() const override;
     // "2. Group Header: Kanton".
     String GetDescription() const override;
+    void PrepareForGeneration() override;
 
     // The group is the parent in stored layouts.
     TComponent *GetParentComponent() const override;
     void SetParentComponent(TComponent *Value) override;
+
+protected:
+    void WalkRecord(TRepRecordWalk &Walk) override;
 
 private:
     int groupIndex() const;
@@ -111,11 +274,30 @@ public:
     explicit TRepGroupHeaderBand(TComponent *AOwner);
     // Also a page header, or a column header in several columns, when the group reprints there.
     TRepBandKinds GetActiveStates() const override;
+    void PrepareForGeneration() override;
+    // The break of an outer group opens the page: this header prints on it without asking
+    // for another.
+    void MarkMoved() { newPageMark_ = true; }
+
+protected:
+    void WalkRecord(TRepRecordWalk &Walk) override;
+    void CheckPrintable() override;
+    void EndRecordPass() override;
+
+private:
+    bool newPageMark_ = false;
+    bool newColumnMark_ = false;
 };
 
 class TRepGroupFooterBand : public TRepGroupBand {
 public:
     explicit TRepGroupFooterBand(TComponent *AOwner);
+
+protected:
+    void CheckPrintable() override;
+    void EndRecordPass() override;
+    // After the outermost footer the records move on.
+    void FinishGenerate() override;
 };
 
 // A band of the kind's class (a code of TRepBandKind).

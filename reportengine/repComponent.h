@@ -40,6 +40,10 @@ public:
     TRepGroup *ResetGroup() const { return resetGroup_; }
     void SetResetGroup(TRepGroup *Value);
     virtual bool UsesResetGroup() { return false; }
+    // Grows with its content (a stretchable component with Stretch set).
+    virtual bool IsStretching() { return false; }
+    // Reads a pipeline that is neither the report's nor the detail band's; set by the engine.
+    bool ReadsForeignPipeline = false;
 
     // The parent's rectangle: (0, 0, band width, band height); the own one without band.
     void GetParentBounds(TRect &Rect) const;

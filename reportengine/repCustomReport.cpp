@@ -5,7 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repComponent.h"
-#include "reportengine/repGenerator.h"
+#include "reportengine/repEngine.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repLegacy.h"
@@ -30,7 +30,7 @@ constexpr std::uint16_t ColumnBands = kindBit(bkColumnHeader) | kindBit(bkColumn
 TRepCustomReport::TRepCustomReport(TComponent *AOwner)
     : TRepProducer(AOwner),
       DefaultBands(kindBit(bkHeader) | kindBit(bkDetail) | kindBit(bkFooter)),
-      engine_(new TRepCustomEngine(this))
+      engine_(new TRepEngine(this))
 {
     engine_->PageEndedHook = [this](TObject *) { EnginePageEnded(); };
     engine_->PageReadyHook = [this](TObject *) { EnginePageReady(); };
@@ -370,6 +370,7 @@ int TRepCustomReport::GetPageCount() const { return engine_->GetPageCount(); }
 int TRepCustomReport::GetAbsolutePageNo() const { return engine_->PageNo; }
 int TRepCustomReport::GetAbsolutePageCount() const { return engine_->PageCount; }
 TDateTime TRepCustomReport::GetPrintDateTime() const { return engine_->PrintDateTime; }
+int TRepCustomReport::GetBandSaveNo() const { return engine_->BandSaveNo(); }
 
 void TRepCustomReport::EnginePageEnded()
 {

@@ -17,7 +17,7 @@
 
 class TRepBand;
 class TRepComponent;
-class TRepCustomEngine;
+class TRepEngine;
 class TRepGroup;
 
 class TRepCustomReport : public TRepProducer, public TRepPipelineClient, public TRepCacheOwner {
@@ -77,6 +77,8 @@ public:
     void SetPageLimit(int Value);
     TRepPassSettingType PassSetting() const { return passSetting_; }
     void SetPassSetting(TRepPassSettingType Value) { passSetting_ = Value; }
+    // The layout lives in the report's template.
+    bool SaveAsTemplate = false;
     // The layout was changed by a conversion and needs saving.
     bool Modified() const { return modified_; }
     virtual void SetModified(bool Value) { modified_ = Value; }
@@ -119,7 +121,7 @@ public:
     // --- design and generation ---
     TRepDesignWindow *DesignWindow() const { return designWindow_; }
     void SetDesignWindow(TRepDesignWindow *Window) { designWindow_ = Window; }
-    TRepCustomEngine *Engine() const { return engine_; }
+    TRepEngine *Engine() const { return engine_; }
     // The report that is printed: this one.
     virtual TRepCustomReport *GetMainReport() { return this; }
     // The engine's page number and count (within the page-numbering group when there is one).
@@ -128,6 +130,8 @@ public:
     int GetAbsolutePageNo() const;
     int GetAbsolutePageCount() const;
     TDateTime GetPrintDateTime() const;
+    // The bands printed so far in the run, which text commands carry as their band number.
+    int GetBandSaveNo() const;
     // The engine finished a page: OnEndPage, and the end of the run at PageLimit.
     virtual void EnginePageEnded();
     // The engine's page is ready to be handed on.
@@ -177,7 +181,7 @@ private:
     int pageLimit_ = 0;
     TRepPassSettingType passSetting_ = psOnePass;
     TRepDataPipeline *dataPipeline_ = nullptr;
-    TRepCustomEngine *engine_;
+    TRepEngine *engine_;
     std::vector<TRepGroup *> groups_;
     TRepDesignWindow *designWindow_ = nullptr;
     TRepUnitType units_ = utInches;

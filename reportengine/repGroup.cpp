@@ -7,7 +7,7 @@
 #include "reportengine/repBands.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repCustomReport.h"
-#include "reportengine/repGenerator.h"
+#include "reportengine/repEngine.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"

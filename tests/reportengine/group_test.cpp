@@ -1,6 +1,8 @@
 // Groups: when the break value changes, the components that start again at a break, pages
 // counted within a group (also when a page is made again from the cache), and their names.
 #include "layout.h"
+
+#include "reportengine/repEngine.h"
 #include "records.h"
 
 #include "platform/core/rtti.h"
@@ -199,34 +201,36 @@ TEST(Group, OldLayoutsTakeTheirFieldAndThresholds)
 TEST(Engine, HooksAreCalledOnlyWhenSetAndAbstractWorkRaises)
 {
     Layout layout;
-    TRepCustomEngine *engine = layout.report->Engine();
-    EXPECT_EQ(engine->Report(), layout.report);
-    EXPECT_EQ(engine->PageNo, -1);
-    ASSERT_NE(engine->GetPage(), nullptr);
+    TRepCustomEngine engine(layout.report);
+    EXPECT_EQ(engine.Report(), layout.report);
+    EXPECT_EQ(engine.PageNo, -1);
+    ASSERT_NE(engine.GetPage(), nullptr);
 
-    engine->DoSavePage();  // nothing set: nothing happens
-    engine->DoGetLastCachedPage();
-    EXPECT_EQ(engine->LastCachedPage, -1);
+    engine.DoSavePage();  // nothing set: nothing happens
+    engine.DoGetLastCachedPage();
+    EXPECT_EQ(engine.LastCachedPage, -1);
     std::vector<TObject *> senders;
-    engine->SavePageHook = [&](TObject *sender) { senders.push_back(sender); };
-    engine->LastCachedPageHook = [](TObject *, int &page) { page = 7; };
-    engine->DoSavePage();
-    engine->DoGetLastCachedPage();
-    EXPECT_EQ(senders, std::vector<TObject *>{engine});
-    EXPECT_EQ(engine->LastCachedPage, 7);
+    engine.SavePageHook = [&](TObject *sender) { senders.push_back(sender); };
+    engine.LastCachedPageHook = [](TObject *, int &page) { page = 7; };
+    engine.DoSavePage();
+    engine.DoGetLastCachedPage();
+    EXPECT_EQ(senders, std::vector<TObject *>{&engine});
+    EXPECT_EQ(engine.LastCachedPage, 7);
 
-    engine->Done = true;
-    engine->IncludeGenerationState(gsReportStarted | 2);
-    layout.report->Reset();
-    EXPECT_FALSE(engine->Done);
-    EXPECT_EQ(engine->GenerationState, 2);
+    engine.Done = true;
+    engine.IncludeGenerationState(gsReportStarted | 2);
+    engine.Reset();
+    EXPECT_FALSE(engine.Done);
+    EXPECT_EQ(engine.GenerationState, 2);
 
+    EXPECT_THROW(engine.GeneratePages(psAllPages, 0, nullptr), EAbstractError);
+    EXPECT_THROW(engine.GetPageBottom(), EAbstractError);
+
+    TRepEngine *reports = layout.report->Engine();
     layout.report->CancelGeneration();  // not busy: no request
-    EXPECT_FALSE(engine->CancelRequested());
-    engine->Busy = true;
+    EXPECT_FALSE(reports->CancelRequested());
+    reports->Busy = true;
     layout.report->CancelGeneration();
-    EXPECT_TRUE(engine->CancelRequested());
-
-    EXPECT_THROW(engine->GeneratePages(psAllPages, 0, nullptr), EAbstractError);
-    EXPECT_THROW(engine->GetPageBottom(), EAbstractError);
+    EXPECT_TRUE(reports->CancelRequested());
+    reports->Busy = false;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // A report assembled in code on a form: an A4 page with 10 mm margins (a printable area of
 // 190000 by 277000 thousandths of a millimetre), bands and groups added as a test needs them,
-// and a data-aware component that shows its field as a data text does.
+// and a data-aware component that prints its field (or its own text) where its band puts it.
 
 #include "reportengine/repBands.h"
 #include "reportengine/repComponent.h"
-#include "reportengine/repCustomReport.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repGroup.h"
+#include "reportengine/repReport.h"
 
 inline constexpr int PrintableWidth = 190000;
 inline constexpr int PrintableHeight = 277000;
@@ -17,7 +17,30 @@ public:
     explicit DataText(TComponent *owner) : TRepComponent(owner) { DrawCommandClass = NewDrawCommand<TRepDrawText>; }
 
     bool IsDataAware() override { return true; }
-    String GetText() override { return DataPipeline() ? DataPipeline()->GetFieldAsString(DataField()) : String(); }
+    String GetText() override
+    {
+        if (DataField().IsEmpty())
+            return TRepComponent::GetText();
+        return DataPipeline() ? DataPipeline()->GetFieldAsString(DataField()) : String();
+    }
+
+    // All of it prints, at its place in the band.
+    void ComputeSize() override
+    {
+        const TRect &band = static_cast<TRepCustomBand *>(Band())->BandPrintRect();
+        PrintRect = Bounds(band.Left + mmLeft(), band.Top + mmTop(), mmWidth(), mmHeight());
+        SetPrintedHeight(mmHeight());
+        Printed = true;
+    }
+    void FillDrawCommand(TRepDrawCommand *Command) override
+    {
+        TRepComponent::FillDrawCommand(Command);
+        Command->Left = PrintRect.Left;
+        Command->Top = PrintRect.Top;
+        Command->Width = PrintRect.Right - PrintRect.Left;
+        Command->Height = PrintRect.Bottom - PrintRect.Top;
+        static_cast<TRepDrawText *>(Command)->Text = GetText();
+    }
 };
 
 // A total that starts again at each break of its group.
@@ -67,5 +90,5 @@ struct Layout {
     }
 
     TComponent form{nullptr};
-    TRepCustomReport *report = new TRepCustomReport(&form);
+    TRepReport *report = new TRepReport(&form);
 };

@@ -1,0 +1,152 @@
+#include "reportengine/repReport.h"
+
+#include "platform/core/errors.h"
+#include "platform/core/rtti.h"
+#include "reportengine/repBands.h"
+#include "reportengine/repCache.h"
+#include "reportengine/repComponent.h"
+#include "reportengine/repEngine.h"
+#include "reportengine/repPage.h"
+
+namespace {
+
+const bool registered = [] {
+    RegisterClass<TRepReport>();
+    RegisterClass<TRepChildReport>();
+    return true;
+}();
+
+}  // namespace
+
+// --- TRepReport -------------------------------------------------------------------------------
+
+TRepReport::TRepReport(TComponent *AOwner) : TRepCustomReport(AOwner), cacheManager_(std::make_unique<TRepCacheManager>(this))
+{
+    TRepCustomEngine *engine = Engine();
+    engine->ResetCacheHook = [this](TObject *) { cacheManager_->Reset(); };
+    engine->RestorePageHook = [this](TObject *) { cacheManager_->RestorePage(Engine()->PageNo - 1); };
+    engine->SavePageHook = [this](TObject *) { cacheManager_->SavePage(Engine()->PageNo); };
+    engine->LastCachedPageHook = [this](TObject *, int &Page) { Page = cacheManager_->HighestSavedPage(); };
+}
+
+TRepReport::~TRepReport()
+{
+    // The cached objects let go of it while they are still whole.
+    cacheManager_.reset();
+}
+
+void TRepReport::SetCachePages(bool Value)
+{
+    if (Generating() || Value == cachePages_)
+        return;
+    cachePages_ = Value;
+    Reset();
+}
+
+void TRepReport::EnginePageReady() { Publisher()->PublishPage(Engine()->GetPage()); }
+
+void TRepReport::IncludeEngineState(std::uint16_t States) { Engine()->IncludeGenerationState(States); }
+void TRepReport::ExcludeEngineState(std::uint16_t States) { Engine()->ExcludeGenerationState(States); }
+
+void TRepReport::Cancel()
+{
+    TRepCustomReport::Cancel();
+    if (ActiveReport && ActiveReport != this)
+        ActiveReport->Cancel();
+    Engine()->SetCancelRequested(true);
+}
+
+void TRepReport::Produce()
+{
+    SendDesignNotice(DesignWindow(), dnPublishing, reinterpret_cast<const void *>(1));
+    try {
+        if (!(Engine()->GenerationState & gsReportStarted) && !Engine()->CancelRequested())
+            Publisher()->SetCachePages(cachePages_);
+        TRepCustomReport::Produce();
+    } catch (...) {
+        SendDesignNotice(DesignWindow(), dnPublishing, nullptr);
+        throw;
+    }
+    SendDesignNotice(DesignWindow(), dnPublishing, nullptr);
+}
+
+void TRepReport::PageRequested(TObject *Sender, TRepPageSettingType aPageSetting, int aPageNo, TStrings *aPageList)
+{
+    TRepCustomReport::PageRequested(Sender, aPageSetting, aPageNo, aPageList);
+    // A cancelled or failed request leaves the next one to start afresh.
+    struct Generating {
+        TRepReport *report;
+        ~Generating()
+        {
+            report->SetGenerating(false);
+            if (report->Engine()->CancelRequested())
+                report->Engine()->Reset();
+        }
+    } generating{this};
+    SetGenerating(true);
+    Engine()->GetPage()->SetPrinterSetup(PrinterSetup());
+    Engine()->GeneratePages(aPageSetting, aPageNo, aPageList);
+}
+
+void TRepReport::RegenerateFromPage(int Page)
+{
+    cacheManager_->TruncateFrom(Page);
+    Engine()->RestartFromPage(Page);
+}
+
+void TRepReport::CancelDevices(const std::exception &Error)
+{
+    TRepCustomReport::CancelDevices(Error);
+    if (Engine()->Busy)
+        Engine()->SetCancelRequested(true);
+    if (!Engine()->RunsForSubReport)
+        throw EPrintError(Error.what());
+}
+
+// --- TRepChildReport --------------------------------------------------------------------------
+
+TRepCustomReport *TRepChildReport::ParentReport() const
+{
+    return SubReport && SubReport->Band() ? SubReport->Band()->Report() : nullptr;
+}
+
+TRepCustomReport *TRepChildReport::GetMainReport()
+{
+    TRepCustomReport *parent = ParentReport();
+    return parent ? parent->GetMainReport() : nullptr;
+}
+
+void TRepChildReport::SetModified(bool Value)
+{
+    TRepCustomReport::SetModified(Value);
+    if (TRepCustomReport *parent = ParentReport(); parent && !SaveAsTemplate)
+        parent->SetModified(Value);
+}
+
+void TRepChildReport::IncludeEngineState(std::uint16_t States)
+{
+    Engine()->IncludeGenerationState(States);
+    if (TRepCustomReport *parent = ParentReport())
+        parent->IncludeEngineState(States);
+}
+
+void TRepChildReport::ExcludeEngineState(std::uint16_t States)
+{
+    Engine()->ExcludeGenerationState(States);
+    if (TRepCustomReport *parent = ParentReport())
+        parent->ExcludeEngineState(States);
+}
+
+void TRepChildReport::Cancel()
+{
+    TRepCustomReport::Cancel();
+    Engine()->SetCancelRequested(true);
+    if (TRepCustomReport *parent = ParentReport(); parent && !dynamic_cast<TRepReport *>(parent))
+        parent->Cancel();
+}
+
+void TRepChildReport::Reset()
+{
+    if (TRepCustomReport *main = GetMainReport())
+        main->Reset();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// TRepReport: the report that forms hold. Beside the structure it keeps a page cache, so that
+// the engine can make any page again from the state saved at the end of the page before, and
+// it is what the publisher asks for pages: it has its engine make them and hands each finished
+// page on.
+//
+// TRepChildReport: the report a sub-report component holds. It answers to the report that
+// holds its sub-report: that report is printed, resets and cancels for it.
+
+#include "reportengine/repCustomReport.h"
+
+#include <memory>
+
+class TRepCacheManager;
+class TRepComponent;
+
+class TRepReport : public TRepCustomReport {
+public:
+    explicit TRepReport(TComponent *AOwner);
+    ~TRepReport() override;
+
+    TRepCacheManager *CacheManager() const { return cacheManager_.get(); }
+    // Keep the pages published, so that the preview shows them again without making them.
+    bool CachePages() const { return cachePages_; }
+    // Ignored while pages are being made.
+    void SetCachePages(bool Value);
+    // The report generating now: this one, or a child report while its sub-report generates.
+    TRepCustomReport *ActiveReport = this;
+
+    void EnginePageReady() override;
+    void IncludeEngineState(std::uint16_t States) override;
+    void ExcludeEngineState(std::uint16_t States) override;
+    void Cancel() override;
+    // Tells the design window that the report is published, for the duration.
+    void Produce() override;
+    // The engine makes the pages the publisher asks for.
+    void PageRequested(TObject *Sender, TRepPageSettingType aPageSetting, int aPageNo, TStrings *aPageList) override;
+    // The pages from Page on are made afresh.
+    void RegenerateFromPage(int Page);
+    // Cancels the jobs and the generation, and raises the error as EPrintError.
+    void CancelDevices(const std::exception &Error) override;
+
+private:
+    std::unique_ptr<TRepCacheManager> cacheManager_;
+    bool cachePages_ = false;
+};
+
+class TRepChildReport : public TRepCustomReport {
+public:
+    explicit TRepChildReport(TComponent *AOwner) : TRepCustomReport(AOwner) {}
+
+    // The sub-report component that holds this report; none while it is not placed.
+    TRepComponent *SubReport = nullptr;
+    // The report that holds the sub-report.
+    TRepCustomReport *ParentReport() const;
+
+    TRepCustomReport *GetMainReport() override;
+    void SetModified(bool Value) override;
+    void IncludeEngineState(std::uint16_t States) override;
+    void ExcludeEngineState(std::uint16_t States) override;
+    void Cancel() override;
+    // The main report starts again.
+    void Reset() override;
+};

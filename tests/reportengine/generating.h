@@ -1,0 +1,124 @@
+#pragma once
+// Reports that make their pages through the engine: a layout over records in memory whose data
+// texts print where their band puts them, and a device that keeps what every page it received
+// held, so that a test reads the pages as a reader of the printout would.
+
+#include "layout.h"
+#include "records.h"
+
+#include "platform/core/lists.h"
+#include "platform/core/text.h"
+#include "reportengine/repDevice.h"
+#include "reportengine/repEngine.h"
+#include "reportengine/repPage.h"
+
+#include <initializer_list>
+#include <vector>
+
+struct PrintedText {
+    int top;
+    int left;
+    String text;
+};
+
+struct PageSeen {
+    int no;
+    int count;
+    bool complete;
+    bool calculating;
+    bool last;
+    std::vector<PrintedText> texts;
+
+    // The texts in the order they stand on the page.
+    std::vector<String> lines() const
+    {
+        std::vector<String> result;
+        for (const PrintedText &t : texts)
+            result.push_back(t.text);
+        return result;
+    }
+};
+
+class PageLog : public TRepDevice {
+public:
+    using TRepDevice::TRepDevice;
+
+    std::vector<PageSeen> pages;
+
+    void ReceivePage(TRepPage *Page) override
+    {
+        TRepDevice::ReceivePage(Page);
+        PageSeen seen{Page->AbsolutePageNo, Page->AbsolutePageCount, Page->Complete, Page->Calculating, Page->LastPage,
+                      {}};
+        for (int i = 0; i < Page->DrawCommandCount(); ++i)
+            if (auto *text = dynamic_cast<TRepDrawText *>(Page->DrawCommands(i)))
+                seen.texts.push_back({text->Top, text->Left, text->Text});
+        pages.push_back(seen);
+    }
+
+    // The pages drawn: those output, in the order received.
+    std::vector<PageSeen> output() const
+    {
+        std::vector<PageSeen> result;
+        for (const PageSeen &page : pages)
+            if (!page.calculating)
+                result.push_back(page);
+        return result;
+    }
+    std::vector<int> numbers(bool outputOnly) const
+    {
+        std::vector<int> result;
+        for (const PageSeen &page : outputOnly ? output() : pages)
+            result.push_back(page.no);
+        return result;
+    }
+};
+
+// A layout whose report reads records of one text column NAZIV.
+struct Generating : Layout {
+    explicit Generating(std::initializer_list<const char *> values = {}) : records(values)
+    {
+        log.SetPublisher(report->Publisher());
+    }
+
+    // A band of the height with a data text of the field (or a text of its own) at the top.
+    template <typename Band>
+    Band *bandWith(int height, const String &field = "NAZIV", const String &caption = String())
+    {
+        auto *b = band<Band>();
+        b->SetmmHeight(height);
+        text(b, 0, height, field, caption);
+        return b;
+    }
+
+    DataText *text(TRepBand *b, int top, int height, const String &field, const String &caption = String())
+    {
+        auto *t = component<DataText>(b);
+        t->SetBounds(0, top, 10000, height);
+        if (!field.IsEmpty()) {
+            t->SetDataPipeline(&records.pipeline);
+            t->SetDataField(field);
+        } else {
+            t->SetText(caption);
+        }
+        return t;
+    }
+
+    void usePipeline() { report->SetDataPipeline(&records.pipeline); }
+
+    // Asks for pages as a device does, and lets the report make them.
+    void print(TRepPageSettingType setting = psAllPages, int pageNo = 1, std::vector<int> list = {})
+    {
+        log.SetPageSetting(setting);
+        log.SetPageNo(pageNo);
+        log.PageList()->Clear();
+        for (const int n : list)
+            log.PageList()->Add(IntToStr(n));
+        report->Produce();
+    }
+
+    TRepEngine *engine() { return report->Engine(); }
+
+    Records records;
+    PageLog log{nullptr};
+};
