@@ -134,7 +134,9 @@ public:
     void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
 
 protected:
-    bool PreparesRecord() const override { return true; }
+    // A visible detail brings the record up to date once it is known to fit (DoBeforeGenerate),
+    // so that the footers of a full page show the last record printed on it.
+    bool PreparesRecord() const override { return !Visible(); }
     // Only until the first detail of a page has printed.
     void ApplyPrintPosition(int &Top) override;
     void DoBeforeGenerate() override;

@@ -169,16 +169,20 @@ void TRepDataPipeline::Prior()
     fire(OnPrior, this);
 }
 
+// The state follows the count as it stands after the move: a skipped record does not bring the
+// end of a counted range nearer.
 void TRepDataPipeline::SkipNext()
 {
     Next();
     --count_;
+    UpdateState();
 }
 
 void TRepDataPipeline::SkipPrior()
 {
     Prior();
     ++count_;
+    UpdateState();
 }
 
 bool TRepDataPipeline::IsRangeBOF()

@@ -52,7 +52,11 @@ void processMessages()
 
 TRepEngine::TRepEngine(TComponent *AOwner) : TRepCustomEngine(AOwner) { SetRecordSize(EngineRecordSize); }
 
-TRepEngine::~TRepEngine() { notifyPipelines(1); }
+TRepEngine::~TRepEngine()
+{
+    forgetPosition();
+    notifyPipelines(1);
+}
 
 // --- what the bands ask -----------------------------------------------------------------------
 
@@ -182,6 +186,8 @@ void TRepEngine::startReport()
     movedBack_ = recordAdvanced_ = traversalActive_ = reportMoved_ = detailMoved_ = false;
     startFirstFired_ = endFirstFired_ = startSecondFired_ = endSecondFired_ = false;
     DoResetCache();
+    if (dynamic_cast<TRepReport *>(Report()))
+        notifyPipelines(4);
     notifyPipelines(0);
     if (reportPipeline_ && reportPipeline_->SkipWhenNoRecords() &&
         (reportPipeline_->TraversalState() & (tsNoRecords | tsEndOfRange))) {
@@ -189,9 +195,6 @@ void TRepEngine::startReport()
         LastPage = true;
         return;
     }
-    if (dynamic_cast<TRepReport *>(Report()))
-        notifyPipelines(4);
-
     TRepCustomReport *report = Report();
     masterDetail_ = reportPipeline_ && detailPipeline_;
     PageNoGroup = nullptr;
@@ -369,6 +372,9 @@ void TRepEngine::nextListedPage()
 void TRepEngine::generatePage()
 {
     DoRestorePage();
+    // The pipelines stand where the page before ended: the groups take their values there.
+    for (int i = 0; i < Report()->GroupCount(); ++i)
+        Report()->GetGroup(i)->SyncBreakValue();
     if (GenerationState & (64 | 128)) {
         startPage();
     } else {

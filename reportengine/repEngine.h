@@ -130,6 +130,9 @@ private:
     void openComponentPipelines();
     bool openPipeline(TRepDataPipeline *pipeline);
     void forgetPipeline(TRepDataPipeline *pipeline);
+    // Remembers where the report's pipeline stands, or goes back there.
+    void returnTo(bool back);
+    void forgetPosition();
     void skipEmptyDetails(bool forward);
     void traverse();
     void traverseMasterDetail();
@@ -145,6 +148,8 @@ private:
     TRepDataPipeline *reportPipeline_ = nullptr;
     TRepDataPipeline *detailPipeline_ = nullptr;
     std::vector<TRepDataPipeline *> componentPipelines_;
+    TRepDataPipeline *rememberedPipeline_ = nullptr;
+    TRepBookmark rememberedPosition_ = 0;
     bool masterDetail_ = false;
     // The cursor.
     bool reportMoved_ = false;

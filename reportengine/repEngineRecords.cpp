@@ -57,8 +57,12 @@ void TRepEngine::forgetPipeline(TRepDataPipeline *pipeline)
 
 void TRepEngine::notifyPipelines(int action)
 {
+    if (action == paRemember || action == paReturn) {
+        returnTo(action == paReturn);
+        return;
+    }
     std::vector<TRepDataPipeline *> pipelines{reportPipeline_};
-    if (action != paReturn) {
+    {
         pipelines.push_back(detailPipeline_);
         pipelines.insert(pipelines.end(), componentPipelines_.begin(), componentPipelines_.end());
     }
@@ -72,8 +76,6 @@ void TRepEngine::notifyPipelines(int action)
             forgetPipeline(pipeline);
             pipeline->Close();
             break;
-        case paReturn: pipeline->RestorePosition(); break;
-        case paRemember: pipeline->SavePosition(); break;
         }
     }
     if (action == paReopen) {
@@ -82,12 +84,42 @@ void TRepEngine::notifyPipelines(int action)
     }
 }
 
+// The report's pipeline is remembered before the run opens it, so that the data set stands
+// where it stood before printing whenever a request ends.
+void TRepEngine::returnTo(bool back)
+{
+    TRepDataPipeline *pipeline = back ? reportPipeline_ : Report()->DataPipeline();
+    if (!back) {
+        forgetPosition();
+        if (pipeline && pipeline->IsActive()) {
+            rememberedPipeline_ = pipeline;
+            rememberedPosition_ = pipeline->GetBookmark();
+        }
+    } else if (pipeline && pipeline == rememberedPipeline_ && rememberedPosition_) {
+        pipeline->GotoBookmark(rememberedPosition_);
+        pipeline->UpdateState();
+    }
+}
+
+void TRepEngine::forgetPosition()
+{
+    if (rememberedPipeline_ && rememberedPosition_)
+        rememberedPipeline_->FreeBookmark(rememberedPosition_);
+    rememberedPipeline_ = nullptr;
+    rememberedPosition_ = 0;
+}
+
 void TRepEngine::ClosePipelines() { notifyPipelines(paClose); }
 
 void TRepEngine::DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation)
 {
-    if (Operation == pnDestroying)
-        forgetPipeline(Pipeline);
+    if (Operation != pnDestroying)
+        return;
+    if (Pipeline == rememberedPipeline_) {
+        rememberedPipeline_ = nullptr;
+        rememberedPosition_ = 0;
+    }
+    forgetPipeline(Pipeline);
 }
 
 // Opens a pipeline of the run and listens to it; a pipeline that cannot open ends the run.

@@ -74,9 +74,14 @@ public:
     }
 };
 
-// A layout whose report reads records of one text column NAZIV.
+// A layout whose report reads records of text columns (one column NAZIV unless given).
 struct Generating : Layout {
     explicit Generating(std::initializer_list<const char *> values = {}) : records(values)
+    {
+        log.SetPublisher(report->Publisher());
+    }
+    Generating(std::initializer_list<const char *> columns, const std::vector<Records::Row> &rows)
+        : records(columns, rows)
     {
         log.SetPublisher(report->Publisher());
     }
