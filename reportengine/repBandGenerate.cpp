@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int BandRecordSize = 20;
 constexpr int PrintPositionMessage = 415;
 
 // The position lists, in the order they are run.

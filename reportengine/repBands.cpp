@@ -48,6 +48,7 @@ const bool registered = [] {
 
 TRepCustomBand::TRepCustomBand(TComponent *AOwner, const TRepBandKindInfo &Info) : TRepBand(AOwner), info_(Info)
 {
+    SetRecordSize(BandRecordSize);
     if (info_.StartsEmpty)
         SetmmHeight(0);
 }

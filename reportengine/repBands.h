@@ -25,6 +25,9 @@ struct TRepBandKindInfo {
 class TRepEngine;
 class TRepRecordWalk;
 
+// The bytes a band keeps per page in the cache.
+inline constexpr int BandRecordSize = 20;
+
 class TRepCustomBand : public TRepBand {
 public:
     TRepCustomBand(TComponent *AOwner, const TRepBandKindInfo &Info);

@@ -12,6 +12,7 @@
 #include "reportengine/repEngine.h"
 #include "reportengine/repPage.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -72,6 +73,66 @@ public:
             result.push_back(page.no);
         return result;
     }
+};
+
+// Lines of a text that grows with its band: as many as fit print on each page, the rest on the
+// next ("3-5" names the lines printed).
+class Lines : public TRepComponent {
+public:
+    Lines(TComponent *owner, int count, int lineHeight) : TRepComponent(owner), count_(count), lineHeight_(lineHeight)
+    {
+        DrawCommandClass = NewDrawCommand<TRepDrawText>;
+        SetRecordSize(sizeof(State));
+    }
+
+    bool IsStretching() override { return true; }
+    void PrepareForGeneration() override
+    {
+        TRepComponent::PrepareForGeneration();
+        done_ = 0;
+    }
+    void ComputeSize() override
+    {
+        auto *band = static_cast<TRepCustomBand *>(Band());
+        const int top = band->BandPrintRect().Top + (band->Continuing() ? 0 : mmTop());
+        const int fit = std::min(count_ - done_, std::max(band->BottomLimit() - top, 0) / lineHeight_);
+        first_ = done_ + 1;
+        done_ += fit;
+        PrintRect = Bounds(band->BandPrintRect().Left + mmLeft(), top, mmWidth(), fit * lineHeight_);
+        SetPrintedHeight(fit * lineHeight_);
+        Printed = done_ == count_;
+        OverFlow = !Printed;
+    }
+    void FillDrawCommand(TRepDrawCommand *Command) override
+    {
+        Command->Left = PrintRect.Left;
+        Command->Top = PrintRect.Top;
+        static_cast<TRepDrawText *>(Command)->Text = IntToStr(first_) + "-" + IntToStr(done_);
+    }
+    // What is left to print, as the page cache keeps it.
+    void SaveToCache(int Page) override
+    {
+        State state{done_, PrintPending};
+        WriteCacheRecord(Page, &state);
+    }
+    void RestoreFromCache(int Page) override
+    {
+        State state{done_, PrintPending};
+        ReadCacheRecord(Page, &state);
+        done_ = state.done;
+        PrintPending = state.pending;
+    }
+
+private:
+    struct State {
+        int done;
+        bool pending;
+    };
+
+    int count_;
+    int lineHeight_;
+    int done_ = 0;
+    int first_ = 1;
 };
 
 // A layout whose report reads records of text columns (one column NAZIV unless given).

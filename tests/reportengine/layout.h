@@ -24,12 +24,16 @@ public:
         return DataPipeline() ? DataPipeline()->GetFieldAsString(DataField()) : String();
     }
 
-    // All of it prints, at its place in the band.
+    // All of it prints, at its place in the band; where the band goes on from the page before,
+    // only when it reprints there.
     void ComputeSize() override
     {
-        const TRect &band = static_cast<TRepCustomBand *>(Band())->BandPrintRect();
-        PrintRect = Bounds(band.Left + mmLeft(), band.Top + mmTop(), mmWidth(), mmHeight());
-        SetPrintedHeight(mmHeight());
+        auto *band = static_cast<TRepCustomBand *>(Band());
+        const TRect &rect = band->BandPrintRect();
+        PrintRect = Bounds(rect.Left + mmLeft(), rect.Top + mmTop(), mmWidth(), mmHeight());
+        const bool prints = !band->Continuing() || ReprintOnOverFlow();
+        SetPrintedHeight(prints ? mmHeight() : 0);
+        PrintPending = prints;
         Printed = true;
     }
     void FillDrawCommand(TRepDrawCommand *Command) override
