@@ -5,6 +5,7 @@
 //   repdemo page [--dpi N] NAME        a page of every kind of command, as NAME.pdf and NAME.png
 //   repdemo preview [--pages N] [--two-pass]
 //                                      that page and N-1 more in the preview, printable
+//   repdemo report [--two-pass] NAME   a grouped report over records in memory, as NAME.pdf
 //
 // Numbers are written and read with a decimal point. Text is measured at the screen's
 // resolution, without a display but for the preview.
@@ -36,6 +37,8 @@ const Command Commands[] = {
      DemoWrap},
     {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png",
      DemoPage},
+    {"report", "report [--two-pass] NAME  a grouped report over records in memory, printed to NAME.pdf",
+     DemoReport},
     {"preview", "preview [--pages N] [--two-pass]\n"
      "                              that page and N-1 more (3 in all) in the preview, printable",
      DemoPreview, true},

@@ -11,6 +11,7 @@ int DemoUnits(const DemoArgs &args);
 int DemoWrap(const DemoArgs &args);
 int DemoPage(const DemoArgs &args);
 int DemoPreview(const DemoArgs &args);
+int DemoReport(const DemoArgs &args);
 
 // Writes the message and the command's usage to standard error; returns the exit code 2.
 int DemoUsageError(const std::string &message);

@@ -1,51 +1,19 @@
 #pragma once
 // A report assembled in code on a form: an A4 page with 10 mm margins (a printable area of
 // 190000 by 277000 thousandths of a millimetre), bands and groups added as a test needs them,
-// and a data-aware component that prints its field (or its own text) where its band puts it.
+// and the demo's text, which prints its field (or its own text) where its band puts it.
 
 #include "reportengine/repBands.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/repReport.h"
+#include "reportengine/tools/demotext.h"
 
 inline constexpr int PrintableWidth = 190000;
 inline constexpr int PrintableHeight = 277000;
 
-class DataText : public TRepComponent {
-public:
-    explicit DataText(TComponent *owner) : TRepComponent(owner) { DrawCommandClass = NewDrawCommand<TRepDrawText>; }
-
-    bool IsDataAware() override { return true; }
-    String GetText() override
-    {
-        if (DataField().IsEmpty())
-            return TRepComponent::GetText();
-        return DataPipeline() ? DataPipeline()->GetFieldAsString(DataField()) : String();
-    }
-
-    // All of it prints, at its place in the band; where the band goes on from the page before,
-    // only when it reprints there.
-    void ComputeSize() override
-    {
-        auto *band = static_cast<TRepCustomBand *>(Band());
-        const TRect &rect = band->BandPrintRect();
-        PrintRect = Bounds(rect.Left + mmLeft(), rect.Top + mmTop(), mmWidth(), mmHeight());
-        const bool prints = !band->Continuing() || ReprintOnOverFlow();
-        SetPrintedHeight(prints ? mmHeight() : 0);
-        PrintPending = prints;
-        Printed = true;
-    }
-    void FillDrawCommand(TRepDrawCommand *Command) override
-    {
-        TRepComponent::FillDrawCommand(Command);
-        Command->Left = PrintRect.Left;
-        Command->Top = PrintRect.Top;
-        Command->Width = PrintRect.Right - PrintRect.Left;
-        Command->Height = PrintRect.Bottom - PrintRect.Top;
-        static_cast<TRepDrawText *>(Command)->Text = GetText();
-    }
-};
+using DataText = TDemoText;
 
 // A total that starts again at each break of its group.
 class GroupTotal : public DataText {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using Result = CommandResult;
@@ -28,9 +32,26 @@ TEST(Repdemo, WrapsTextIntoPages)
     EXPECT_NE(result.output.find("ten\n"), std::string::npos);
 }
 
+TEST(Repdemo, PrintsAGroupedReportToPdf)
+{
+    const auto folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
+    std::filesystem::create_directories(folder);
+    const Result result = repdemo("report " + (folder / "report").string());
+    ASSERT_EQ(result.code, 0);
+    // Three cantons over three pages; the canton that goes on over a page is named again there.
+    EXPECT_NE(result.output.find("--- page 3 of 3\n"), std::string::npos);
+    EXPECT_NE(result.output.find("--- page 2 of 3\nOpćina\nPrezime i ime\nTuzlanski kanton\n"), std::string::npos);
+    EXPECT_NE(result.output.find("Kraj grupe:\nKanton Sarajevo\n"), std::string::npos);
+    EXPECT_NE(result.output.find("Kraj izvještaja\n"), std::string::npos);
+    std::ifstream pdf(folder / "report.pdf", std::ios::binary);
+    std::string signature(4, '\0');
+    pdf.read(signature.data(), 4);
+    EXPECT_EQ(signature, "%PDF");
+}
+
 TEST(Repdemo, RefusesWhatItDoesNotKnow)
 {
-    for (const char *arguments : {"", "print", "units 12 furlongs", "wrap --width", "page", "page --dpi 5 x"})
+    for (const char *arguments : {"", "print", "units 12 furlongs", "wrap --width", "page", "page --dpi 5 x", "report"})
         EXPECT_EQ(repdemo(arguments).code, 2) << arguments;
 }
 
