@@ -222,3 +222,22 @@ TEST(Engine, APageMadeAgainFromTheCacheIsTheSame)
         EXPECT_EQ(again.texts[i].left, first.texts[i].left) << i;
     }
 }
+
+TEST(Engine, ACancelStopsTheRunAtTheNextBandAndTheNextRequestStartsAfresh)
+{
+    TwoAPage report(10);
+    int printed = 0;
+    report.report->GetBand(bkDetail, 0)->AfterPrint = [&](TObject *) {
+        if (++printed == 3)
+            report.report->Cancel();
+    };
+    report.print();
+    EXPECT_EQ(printed, 3);
+    EXPECT_EQ(report.log.numbers(true), std::vector<int>{1});
+    EXPECT_FALSE(report.engine()->GenerationState & gsReportStarted);
+
+    report.report->GetBand(bkDetail, 0)->AfterPrint = nullptr;
+    report.log.pages.clear();
+    report.print();
+    EXPECT_EQ(report.log.numbers(true), (std::vector<int>{1, 2, 3, 4, 5}));
+}
