@@ -10,6 +10,9 @@
 #include "reportengine/repPageDef.h"
 #include "reportengine/repRecordWalk.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The sort stages run title, header, column header, group headers, detail, group footers,
@@ -29,7 +32,57 @@ constexpr int GroupFooterKeyBase = 99999998;
 constexpr int NoCustomFieldMessage = 300;
 constexpr int NoDataFieldMessage = 301;
 
+const std::vector<String> PrintHeightNames{"phStatic", "phDynamic"};
+
+// BottomOffset, PrintHeight and PrintPosition: a band that may stand anywhere on the page.
+template <typename B>
+TPropertyPublisher<B> publishPlacement()
+{
+    auto publisher = PublishProperties<B, TRepBand>();
+    publisher.floating("BottomOffset", &B::BottomOffset, &B::SetBottomOffset)
+        .enumeration("PrintHeight", &B::PrintHeight, &B::SetPrintHeight, PrintHeightNames)
+        .byDefault(int(phStatic))
+        .floating("PrintPosition", &B::PrintPosition, &B::SetPrintPosition);
+    return publisher;
+}
+
+// A page header or footer: on the first and the last page or not.
+template <typename B>
+void publishPageBand(TPropertyPublisher<B> &&Publisher)
+{
+    Publisher.boolean("PrintOnFirstPage", &B::PrintOnFirstPage, &B::SetPrintOnFirstPage)
+        .byDefault(true)
+        .boolean("PrintOnLastPage", &B::PrintOnLastPage, &B::SetPrintOnLastPage)
+        .byDefault(true);
+}
+
+template <typename B>
+void publishNewPage()
+{
+    publishPlacement<B>().boolean("NewPage", &B::NewPage, &B::SetNewPage).byDefault(false);
+}
+
 const bool registered = [] {
+    PublishProperties<TRepBand>()
+        .floating("Height", &TRepBand::Height, &TRepBand::SetHeight)
+        .boolean("Save", &TRepBand::Save, &TRepBand::SetSave)
+        .byDefault(false)
+        .boolean("Visible", &TRepBand::Visible, &TRepBand::SetVisible)
+        .byDefault(true);
+    publishPlacement<TRepDetailBand>()
+        .integer("PrintCount", &TRepDetailBand::PrintCount, &TRepDetailBand::SetPrintCount)
+        .byDefault(0);
+    publishPageBand(publishPlacement<TRepHeaderBand>());
+    // A footer stands at the bottom of the page and stays static.
+    publishPageBand(std::move(PublishProperties<TRepFooterBand, TRepBand>().enumeration(
+        "PrintHeight", &TRepFooterBand::PrintHeight, &TRepFooterBand::SetPrintHeight, PrintHeightNames)));
+    PublishProperties<TRepColumnFooterBand, TRepBand>().enumeration(
+        "PrintHeight", &TRepColumnFooterBand::PrintHeight, &TRepColumnFooterBand::SetPrintHeight, PrintHeightNames);
+    publishNewPage<TRepTitleBand>();
+    publishNewPage<TRepSummaryBand>();
+    publishPlacement<TRepColumnHeaderBand>();
+    publishPlacement<TRepGroupHeaderBand>();
+    publishPlacement<TRepGroupFooterBand>();
     RegisterClass<TRepHeaderBand>();
     RegisterClass<TRepTitleBand>();
     RegisterClass<TRepColumnHeaderBand>();

@@ -1,6 +1,7 @@
 #include "reportengine/repCustomReport.h"
 
 #include "platform/core/formatsettings.h"
+#include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
 #include "reportengine/repBands.h"
@@ -24,6 +25,26 @@ constexpr int PageWidthMessage = 328;
 
 constexpr std::uint16_t kindBit(int kind) { return std::uint16_t(1u << kind); }
 constexpr std::uint16_t ColumnBands = kindBit(bkColumnHeader) | kindBit(bkColumnFooter);
+
+const bool registered = [] {
+    using R = TRepCustomReport;
+    PublishProperties<R>()
+        .integer("Columns", &R::Columns, &R::SetColumns)
+        .byDefault(1)
+        .object("ColumnPositions", [](R *r) -> TPersistent * { return r->ColumnPositions(); })
+        .floating("ColumnWidth", &R::ColumnWidth, &R::SetColumnWidth)
+        .integer("PageLimit", &R::PageLimit, &R::SetPageLimit)
+        .byDefault(0)
+        .enumeration("PassSetting", &R::PassSetting, &R::SetPassSetting, {"psOnePass", "psTwoPass"})
+        .byDefault(int(psOnePass))
+        .boolean("SaveAsTemplate", &R::SaveAsTemplate, &R::SaveAsTemplate)
+        .byDefault(false)
+        .object("Template", [](R *r) -> TPersistent * { return r->Template(); })
+        .enumeration("Units", &R::Units, &R::SetUnits,
+                     {"utScreenPixels", "utInches", "utMillimeters", "utPrinterPixels", "utMMThousandths"})
+        .byDefault(int(utInches));
+    return true;
+}();
 
 }  // namespace
 
@@ -480,6 +501,7 @@ void TRepCustomReport::CopySettings(TRepProducer *Source)
     pageLimit_ = source->pageLimit_;
     passSetting_ = source->passSetting_;
     SetUnits(source->units_);
+    template_.Assign(&source->template_);
     OnEndColumn = source->OnEndColumn;
     OnEndFirstPass = source->OnEndFirstPass;
     OnEndPage = source->OnEndPage;

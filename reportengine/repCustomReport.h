@@ -11,6 +11,7 @@
 #include "reportengine/repCache.h"
 #include "reportengine/repDB.h"
 #include "reportengine/repProducer.h"
+#include "reportengine/repTmplat.h"
 
 #include <cstdint>
 #include <vector>
@@ -79,6 +80,10 @@ public:
     void SetPassSetting(TRepPassSettingType Value) { passSetting_ = Value; }
     // The layout lives in the report's template.
     bool SaveAsTemplate = false;
+    // Where the layout may be kept outside the form.
+    TRepReportTemplate *Template() { return &template_; }
+    // Takes the given template's settings.
+    void SetTemplate(TRepReportTemplate *Value) { template_.Assign(Value); }
     // The layout was changed by a conversion and needs saving.
     bool Modified() const { return modified_; }
     virtual void SetModified(bool Value) { modified_ = Value; }
@@ -180,6 +185,7 @@ private:
     bool modified_ = false;
     int pageLimit_ = 0;
     TRepPassSettingType passSetting_ = psOnePass;
+    TRepReportTemplate template_{this};
     TRepDataPipeline *dataPipeline_ = nullptr;
     TRepEngine *engine_;
     std::vector<TRepGroup *> groups_;

@@ -11,6 +11,9 @@
 namespace {
 
 const bool registered = [] {
+    PublishProperties<TRepReport, TRepCustomReport>()
+        .boolean("CachePages", &TRepReport::CachePages, &TRepReport::SetCachePages)
+        .byDefault(false);
     RegisterClass<TRepReport>();
     RegisterClass<TRepChildReport>();
     return true;

@@ -207,3 +207,29 @@ TEST(Band, WhateverGoesFirstNothingIsFreedTwice)
         EXPECT_EQ(form.ComponentCount(), 0);
     }
 }
+
+TEST(Band, EachKindPublishesItsProperties)
+{
+    const auto names = [](TRepBand *band) {
+        String list;
+        for (const TPropInfo *info : GetPropList(band))
+            list += info->Name + " ";
+        delete band;
+        return list;
+    };
+    const String common = "Height Save Visible ";
+    const String placement = "BottomOffset PrintHeight PrintPosition ";
+    EXPECT_EQ(names(new TRepDetailBand(nullptr)), common + placement + "PrintCount ");
+    EXPECT_EQ(names(new TRepHeaderBand(nullptr)), common + placement + "PrintOnFirstPage PrintOnLastPage ");
+    EXPECT_EQ(names(new TRepFooterBand(nullptr)), common + "PrintHeight PrintOnFirstPage PrintOnLastPage ");
+    EXPECT_EQ(names(new TRepTitleBand(nullptr)), common + placement + "NewPage ");
+    EXPECT_EQ(names(new TRepSummaryBand(nullptr)), common + placement + "NewPage ");
+    EXPECT_EQ(names(new TRepColumnHeaderBand(nullptr)), common + placement);
+    EXPECT_EQ(names(new TRepColumnFooterBand(nullptr)), common + "PrintHeight ");
+    EXPECT_EQ(names(new TRepGroupHeaderBand(nullptr)), common + placement);
+    EXPECT_EQ(names(new TRepGroupFooterBand(nullptr)), common + placement);
+
+    TRepHeaderBand header(nullptr);
+    GetPropInfo(&header, "printonfirstpage")->Set(&header, Variant(false));
+    EXPECT_FALSE(header.PrintOnFirstPage());
+}

@@ -2,6 +2,8 @@
 // name passed on to what it holds.
 #include "layout.h"
 
+#include "platform/core/rtti.h"
+#include "platform/core/variant.h"
 #include "platform/testkit/uiapp.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +139,35 @@ TEST(Report, CopyingSettingsMovesTheBandsAndGroupsOver)
     EXPECT_EQ(target.report->GetBand(bkGroupHeader, 0), group->HeaderBand());
     EXPECT_EQ(source.report->BandCount(), 0);
     EXPECT_EQ(source.report->GroupCount(), 0);
+}
+
+TEST(Report, TheReportKeepsItsOwnTemplateAndTakesTheSettingsOfAnother)
+{
+    Layout layout;
+    TRepReportTemplate other(nullptr);
+    other.SaveTo = stDatabase;
+    other.DatabaseSettings()->SetName("Obrazac");
+    other.FileName = "obrazac.rtm";
+    other.Offset = 16;
+    layout.report->SetTemplate(&other);
+    TRepReportTemplate *own = layout.report->Template();
+    EXPECT_EQ(own->Report(), layout.report);
+    EXPECT_EQ(own->GetTemplateName(), "Obrazac");
+    EXPECT_EQ(own->FileName, "obrazac.rtm");
+    EXPECT_EQ(own->Offset, 16);
+    EXPECT_FALSE(own->DatabaseSettingsComplete());
+}
+
+TEST(Report, TheReportPublishesItsLayoutSettings)
+{
+    Layout layout;
+    String names;
+    for (const TPropInfo *info : GetPropList(layout.report))
+        names += info->Name + " ";
+    EXPECT_EQ(names, "Columns ColumnPositions ColumnWidth PageLimit PassSetting SaveAsTemplate Template Units "
+                     "CachePages ");
+    GetPropInfo(layout.report, "PassSetting")->Set(layout.report, Variant(int(psTwoPass)));
+    EXPECT_EQ(layout.report->PassSetting(), psTwoPass);
+    EXPECT_NE(GetClass("TRepReport"), nullptr);
+    EXPECT_NE(GetClass("TRepChildReport"), nullptr);
 }
