@@ -241,3 +241,15 @@ TEST(Engine, ACancelStopsTheRunAtTheNextBandAndTheNextRequestStartsAfresh)
     report.print();
     EXPECT_EQ(report.log.numbers(true), (std::vector<int>{1, 2, 3, 4, 5}));
 }
+
+TEST(Engine, PagesFromACutInTheCacheAreMadeAfresh)
+{
+    TwoAPage report(10);
+    report.print();
+    report.log.pages.clear();
+    report.report->RegenerateFromPage(3);
+    report.print(psSinglePage, 5);
+    EXPECT_EQ(report.log.numbers(false), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(report.log.numbers(true), std::vector<int>{5});
+    EXPECT_EQ(report.log.pages.back().lines(), (std::vector<String>{"R9", "R10"}));
+}

@@ -171,3 +171,18 @@ TEST(Report, TheReportPublishesItsLayoutSettings)
     EXPECT_NE(GetClass("TRepReport"), nullptr);
     EXPECT_NE(GetClass("TRepChildReport"), nullptr);
 }
+
+TEST(Report, OldLayoutsGetTheirColumnsInThousandthsAndTwoPasses)
+{
+    Layout layout;
+    TStringList positions;
+    positions.Add("0.5");
+    positions.Add("x");
+    layout.form.BeginLoad();
+    layout.report->SetColumnPositions(&positions);
+    layout.form.EndLoad();  // a layout without version is of the oldest
+    EXPECT_EQ(layout.report->mmColumnPositions()->Get(0), "12700");
+    EXPECT_EQ(layout.report->mmColumnPositions()->Get(1), "");
+    EXPECT_EQ(layout.report->PassSetting(), psTwoPass);
+    EXPECT_TRUE(layout.report->Modified());
+}
