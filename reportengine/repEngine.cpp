@@ -19,8 +19,6 @@ namespace {
 
 constexpr int EngineRecordSize = 36;
 constexpr int BandHeightMessage = 275;
-constexpr int NoColumnPositionMessage = 286;
-constexpr int BadColumnPositionMessage = 285;
 const char NoBandsText[] = "No bands for this report.";
 
 // The kinds in the order that decides a band's stage, and the stage of each.
@@ -283,90 +281,6 @@ void TRepEngine::checkEndOfPass()
     }
 }
 
-// --- the pages a request asks for -------------------------------------------------------------
-
-int TRepEngine::cachedPages()
-{
-    // Without a cache the run goes on from the pages made so far.
-    if (!LastCachedPageHook)
-        return std::max(PageNo, 0);
-    DoGetLastCachedPage();
-    return std::max(LastCachedPage, 0);
-}
-
-void TRepEngine::lowerAimToCache()
-{
-    // Generation always goes on from the end of the cached pages.
-    PageNo = std::min(PageNo, cachedPages() + 1);
-}
-
-void TRepEngine::firstRequestedPage()
-{
-    listIndex_ = 0;
-    switch (kind_) {
-    case psAllPages:
-    case psFirstPage: PageNo = 1; break;
-    case psPageList: nextListedPage(); break;
-    case psSinglePage:
-        if ((pageCountKnown_ && PageCount < requestedPage_) || requestedPage_ <= 0)
-            Done = true;
-        else
-            PageNo = requestedPage_;
-        break;
-    case psLastPage: PageNo = pageCountKnown_ ? PageCount : cachedPages() + 1; break;
-    }
-    lowerAimToCache();
-}
-
-void TRepEngine::nextRequestedPage()
-{
-    if (regenerateLastPage_) {
-        // The last page once more, with the page count known.
-        DataExhausted = false;
-        Done = false;
-        return;
-    }
-    switch (kind_) {
-    case psAllPages:
-    case psLastPage:
-        if (LastPage)
-            Done = true;
-        else
-            ++PageNo;
-        break;
-    case psPageList: nextListedPage(); break;
-    case psSinglePage:
-        if (PageNo < requestedPage_)
-            ++PageNo;
-        else
-            Done = true;
-        break;
-    case psFirstPage: Done = true; break;
-    }
-    if (!Done)
-        lowerAimToCache();
-}
-
-void TRepEngine::nextListedPage()
-{
-    const int made = cachedPages();
-    for (; listIndex_ < pageList_.Count(); ++listIndex_) {
-        const int entry = StrToIntDef(pageList_[listIndex_], 0);
-        const bool usable = entry > 0 && (!pageCountKnown_ || entry <= PageCount);
-        if (!usable)
-            continue;
-        listedPage_ = entry;
-        if (entry <= made + 1) {
-            ++listIndex_;
-            PageNo = entry;
-        } else {
-            PageNo = made + 1;
-        }
-        return;
-    }
-    Done = true;
-}
-
 // --- a page -----------------------------------------------------------------------------------
 
 void TRepEngine::generatePage()
@@ -586,23 +500,6 @@ void TRepEngine::fillPageInfo()
     page->Calculating = !pageOutput_;
 }
 
-void TRepEngine::decidePageOutput()
-{
-    TRepCustomReport *main = Report()->GetMainReport() ? Report()->GetMainReport() : Report();
-    bool output = main->PassSetting() == psOnePass || (GenerationState & gsSecondPass) ? true
-                                                                                       : PageNo == requestedPage_;
-    if (!output || !main->Publisher()->CachePages()) {
-        switch (kind_) {
-        case psPageList: output = PageNo == listedPage_; break;
-        case psSinglePage: output = PageNo == requestedPage_; break;
-        case psFirstPage: output = PageNo == 1; break;
-        case psLastPage: output = pageCountKnown_ && PageNo == PageCount; break;
-        case psAllPages: break;
-        }
-    }
-    pageOutput_ = output;
-}
-
 void TRepEngine::updatePageNumberGroup()
 {
     if (!PageNoGroup)
@@ -613,76 +510,6 @@ void TRepEngine::updatePageNumberGroup()
             PageNoGroup->GroupStartPage = PageNo;
     }
     PageNoGroup->SetGroupEndPage();
-}
-
-// --- columns ----------------------------------------------------------------------------------
-
-void TRepEngine::startColumn()
-{
-    if (GenerationState & (gsTitlePrinting | gsSummaryPrinting))
-        return;
-    if (CurrentColumn == 0)
-        columnTop_ = PrintTop();
-    if (CurrentColumn >= Report()->Columns())
-        return;
-    ++CurrentColumn;
-    if (placeColumn(false)) {
-        Report()->DoStartColumn();
-        enable(kbColumnHeader);
-        processBands(stColumnHeader, 0, false);
-    }
-}
-
-bool TRepEngine::placeColumn(bool trial)
-{
-    TRepCustomReport *report = Report();
-    const TRepPageDef *page = report->PageDef();
-    const int rightLine = page->mmWidth - page->mmMarginRight;
-    TStrings *positions = report->mmColumnPositions();
-    int left;
-    bool usable;
-    if (positions->Count() == 0) {
-        left = page->mmMarginLeft + (CurrentColumn - 1) * report->mmColumnWidth();
-        usable = left + report->mmColumnWidth() <= rightLine;
-    } else {
-        if (CurrentColumn > positions->Count())
-            PrintError(NoColumnPositionMessage);
-        if (!TryStrToInt((*positions)[CurrentColumn - 1], left))
-            PrintError(BadColumnPositionMessage);
-        usable = left <= rightLine;
-    }
-    if (usable && !trial)
-        SetPrintArea(left, columnTop_, std::min(left + report->mmColumnWidth(), rightLine), columnTop_);
-    return usable;
-}
-
-void TRepEngine::endColumn()
-{
-    columnEnded_ = true;
-    TRepCustomReport *report = Report();
-    bool last = CurrentColumn >= report->Columns() || (DataExhausted && stage_ == stSummary);
-    if (!last) {
-        ++CurrentColumn;
-        last = !placeColumn(true);
-        --CurrentColumn;
-    }
-    if (!last && currentBand_ && currentBand_->BandKind() == bkGroupHeader) {
-        const TRepGroup *group = static_cast<TRepGroupBand *>(currentBand_)->Group();
-        last = group && group->NewPage() && !group->NewColumn();
-    }
-    if (last) {
-        firePageEndHooks();
-        stepBackForFooters();
-    }
-    enable(kbColumnFooter);
-    processBands(stColumnFooter, 0, false);
-    disable(kbColumnFooter);
-    report->DoEndColumn();
-    if (last) {
-        const TRepPageDef *page = report->PageDef();
-        SetPrintArea(page->mmMarginLeft, PrintTop(), page->mmMarginLeft + page->PrintableWidth(), PrintPosition());
-        endPage();
-    }
 }
 
 void TRepEngine::reprintGroupHeaders()
@@ -748,6 +575,7 @@ void TRepEngine::walkRecord(unsigned char *bytes, bool write)
     TRepRecordWalk walk(bytes, write);
     walk.Flag(movedBack_);
     walk.Flag(DataExhausted);
+    walk.Skip(2);
     walk.Integer(bandIndex_);
     walk.Integer(stage_);
     walk.Integer(bandSaveNo_);

@@ -12,7 +12,8 @@
 //
 // The record side (which pipelines a run reads, how the cursor moves after each detail, how
 // group breaks are found one record ahead and how the cursor steps back so that footers show
-// the last record printed) is in repEngineRecords.cpp.
+// the last record printed) is in repEngineRecords.cpp, the pages a request asks for in
+// repEngineRequests.cpp, the columns in repEngineColumns.cpp.
 
 #include "platform/core/lists.h"
 #include "reportengine/repBand.h"
@@ -89,7 +90,7 @@ public:
     void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
 
 private:
-    // --- pages (repEngine.cpp) ---
+    // --- pages (repEngine.cpp; requests and columns in their own files) ---
     void generateLoop();
     void startReport();
     void sortBands();

@@ -18,6 +18,8 @@ public:
             Value = bytes_[at_];
         ++at_;
     }
+    // Bytes left as they are, so that the integers that follow stand on their natural boundary.
+    void Skip(int Count) { at_ += Count; }
     // Four bytes, little-endian as the machine keeps them.
     void Integer(int &Value)
     {
