@@ -526,7 +526,6 @@ void TRepEngine::reprintGroupHeaders()
         pending.push_back(header->BreakPending);
         header->BreakPending = false;
     }
-    disable(kbTitle | kbColumnHeader);
     for (TRepCustomBand *band : stages_[stGroupHeader]) {
         const TRepGroup *group = static_cast<TRepGroupBand *>(band)->Group();
         const int index = group ? group->GroupIndex() : -1;
@@ -535,12 +534,11 @@ void TRepEngine::reprintGroupHeaders()
             band->Generate();
         }
     }
-    disable(kbHeader);
+    disable(kbTitle | kbHeader | kbColumnHeader);
     for (size_t i = 0; i < pending.size(); ++i)
         static_cast<TRepGroupBand *>(stages_[stGroupHeader][i])->BreakPending = pending[i];
     processBands(stGroupFooter, footerIndex, true);
-    bool overflowed = pageFull_;
-    stage_ = DataExhausted && !overflowed ? int(stSummary) : int(stGroupHeader);
+    stage_ = DataExhausted && !pageFull_ ? int(stSummary) : int(stGroupHeader);
     if (stage_ == stGroupHeader)
         bandIndex_ = 0;
     PrepareRecord();

@@ -104,3 +104,19 @@ TEST(Traversal, AMasterWithoutDetailsIsPassedOverAndNotCounted)
     ASSERT_EQ(report.log.pages.size(), 1u);
     EXPECT_EQ(report.log.pages[0].lines(), (std::vector<String>{"d1", "d2", "d3"}));
 }
+
+TEST(Traversal, AGroupFooterPushedToTheNextPageHasItsGroupHeaderAgain)
+{
+    Generating report({"GRUPA", "NAZIV"}, {{"A", "a1"}, {"A", "a2"}, {"B", "b1"}});
+    TRepGroup *group = report.group("GRUPA");
+    report.usePipeline();
+    group->HeaderBand()->SetmmHeight(5000);
+    report.text(group->HeaderBand(), 0, 5000, "GRUPA");
+    report.bandWith<TRepDetailBand>(130000);
+    group->FooterBand()->SetmmHeight(20000);
+    report.text(group->FooterBand(), 0, 5000, "", "Kraj");
+    report.print();
+    ASSERT_EQ(report.log.pages.size(), 2u);
+    EXPECT_EQ(report.log.pages[0].lines(), (std::vector<String>{"A", "a1", "a2"}));
+    EXPECT_EQ(report.log.pages[1].lines(), (std::vector<String>{"A", "Kraj", "B", "b1", "Kraj"}));
+}
