@@ -253,3 +253,20 @@ TEST(Engine, PagesFromACutInTheCacheAreMadeAfresh)
     EXPECT_EQ(report.log.numbers(true), std::vector<int>{5});
     EXPECT_EQ(report.log.pages.back().lines(), (std::vector<String>{"R9", "R10"}));
 }
+
+TEST(Engine, AGroupThatStartsNewPagesCanNumberThemAfresh)
+{
+    Generating report({"GRUPA", "NAZIV"}, {{"A", "a1"}, {"A", "a2"}, {"A", "a3"}, {"B", "b1"}});
+    TRepGroup *group = report.group("GRUPA");
+    group->SetNewPage(true);
+    group->ResetPageNo = true;
+    report.usePipeline();
+    report.bandWith<TRepDetailBand>(HalfPage);
+    report.print();
+    ASSERT_EQ(report.log.pages.size(), 3u);
+    EXPECT_EQ(report.log.pages[0].pageNo, 1);
+    EXPECT_EQ(report.log.pages[1].pageNo, 2);
+    EXPECT_EQ(report.log.pages[2].pageNo, 1);
+    EXPECT_EQ(report.log.pages[2].lines(), std::vector<String>{"b1"});
+    EXPECT_NE(report.log.pages[2].groupBreakNo, report.log.pages[1].groupBreakNo);
+}

@@ -29,6 +29,9 @@ struct PageSeen {
     bool calculating;
     bool last;
     std::vector<PrintedText> texts;
+    // Within the group that numbers the pages, when there is one.
+    int pageNo = 0;
+    int groupBreakNo = 0;
 
     // The texts in the order they stand on the page.
     std::vector<String> lines() const
@@ -50,7 +53,7 @@ public:
     {
         TRepDevice::ReceivePage(Page);
         PageSeen seen{Page->AbsolutePageNo, Page->AbsolutePageCount, Page->Complete, Page->Calculating, Page->LastPage,
-                      {}};
+                      {}, Page->PageNo, Page->ControlGroupBreakNo};
         for (int i = 0; i < Page->DrawCommandCount(); ++i)
             if (auto *text = dynamic_cast<TRepDrawText *>(Page->DrawCommands(i)))
                 seen.texts.push_back({text->Top, text->Left, text->Text});
