@@ -1,8 +1,45 @@
 #include "insured/DMZaPrijavuInoOsigLica.h"
 
+#include "dataaccess/OciQuery.h"
+#include "platform/db/fields.h"
+#include "shell/ZajednickeFje.h"
+
 TDMZaPrijavuInoOsiguranja *DMZaPrijavuInoOsiguranja = nullptr;
 
-TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner) : TDataModule(AOwner)
+const TOpisModulaPrijave OpisInoPrijave = {
+    "DMZaPrijavuInoOsiguranja",
+    "DMZaPrijavuInoOsigLica",
+    "INO OSIGURANO LICE",
+    "InoPrijavaQuery",
+    "UpdateInoPrijave",
+    "NadjiPrvuKKasu",
+    "= 'IOS'",
+    "and O.osig_status not in ('6')",
+    true,
+    {"and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE + 1))"},
+    false,
+    false,
+};
+
+TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner)
+    : TDMZaPrijavuOsiguranja(AOwner, OpisInoPrijave), InoPrijavaQuery(PrijavaQuery),
+      NadjiPrvuKKasu(NadjiPrvogObveznika)
 {
-    SetName("DMZaPrijavuInoOsiguranja");
+    for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery, NosiocOsiguranjaQuery, ObveznikOsiguranjaQuery})
+        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { AktivnePrijaveQueryPostError(d, e, a); };
+}
+
+// A new institution is a payer of kind "IOS" in the activity of insurance, of no country yet.
+void TDMZaPrijavuInoOsiguranja::ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet)
+{
+    TDMZaPrijavuOsiguranja::ObveznikOsiguranjaQueryNewRecord(DataSet);
+    DataSet->FieldByName("DRZAVE_DRZ_ID")->Clear();
+    DataSet->FieldByName("VRSTEOBV_VOB_ID")->SetAsString("IOS");
+    DataSet->FieldByName("DJELATNOSTI_DJE_ID")->SetAsString("66030");
+}
+
+// A refused post is written to the first channel and goes on failing: the accept tells why.
+void TDMZaPrijavuInoOsiguranja::AktivnePrijaveQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)
+{
+    UpisULogNivo1("Greška u upitu " + DataSet->Name() + "; " + E.Message);
 }

@@ -11,11 +11,27 @@
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
+#include <string>
+
 TDMZaPrijavuOsiguranja *DMZaPrijavuOsiguranja = nullptr;
 
-namespace {
+const TOpisModulaPrijave OpisDomacePrijave = {
+    "DMZaPrijavuOsiguranja",
+    "DMZaPrijavuOsigLica",
+    "BH OSIGURANO LICE",
+    "PrijavaQuery",
+    "UpdatePrijava",
+    "NadjiPrvogObveznika",
+    "<> 'IOS'",
+    "",
+    false,
+    {"and T.atribut1 = 'BH OSIGURANO LICE'", "and ((T.TRA_OSIG_KRAJOSIGDATUM IS NULL) or",
+     "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
+    true,
+    true,
+};
 
-constexpr const char *Jedinica = "DMZaPrijavuOsigLica";
+namespace {
 
 // The holder's own row: new rows carry his number as the person, old ones none.
 #define VLASTITI_RED "and (NVL(T.OSIGURANICI_OSIG_LICE, T.OSIGURANICI_NOSIOCOSIG) = T.OSIGURANICI_NOSIOCOSIG)"
@@ -36,48 +52,64 @@ void lijevo(TDataSet *DataSet, const char *polje)
     DataSet->FieldByName(polje)->SetAlignment(taLeftJustify);
 }
 
+// Lines that follow a statement's own, with no parameters of their own.
+void dodaj(TOCIQuery *upit, std::initializer_list<const char *> redovi)
+{
+    for (const char *red : redovi)
+        if (*red)
+            upit->SQL().Add(red);
+}
+
 }  // namespace
 
-TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner) : TDataModule(AOwner)
+TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner) : TDMZaPrijavuOsiguranja(AOwner, OpisDomacePrijave)
 {
-    SetName("DMZaPrijavuOsiguranja");
+}
+
+TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisModulaPrijave &Opis)
+    : TDataModule(AOwner), opis_(Opis)
+{
+    SetName(Opis.Ime);
     TMZaPrijavuOsiguranja = new TOCITransactionManager(this);
     TMZaPrijavuOsiguranja->SetName("TMZaPrijavuOsiguranja");
     TMZaPrijavuOsiguranja->SetDatabaseName(BazaZozizoviv);
     // A transaction only where an accept begins one; until then every write commits by itself.
     TMZaPrijavuOsiguranja->ConnectAction = tcNone;
     TOCITransactionManager *tm = TMZaPrijavuOsiguranja;
+    const std::string vrsta = std::string("'") + Opis.Vrsta + "'";
+    const std::string uVrsti = "where T.atribut1 = " + vrsta;
 
     AktivnePrijaveQuery = NoviUpit(this, "AktivnePrijaveQuery",
-                                   {"select T.*, T.rowid", "from trajanje_osiguranja T",
-                                    "where T.atribut1 = 'BH OSIGURANO LICE'", VLASTITI_RED,
+                                   {"select T.*, T.rowid", "from trajanje_osiguranja T", uVrsti.c_str(), VLASTITI_RED,
                                     "and (T.SYSDATUM >= TRUNC(SYSDATE))", "order by T.SYSDATUM"});
     UpdateAktivnePrijave = azurira(this, "UpdateAktivnePrijave", "TRAJANJE_OSIGURANJA", AktivnePrijaveQuery, tm);
-    PrijavaQuery = NoviUpit(this, "PrijavaQuery",
-                            {"select T.*, T.rowid", "from trajanje_osiguranja T",
-                             "where T.atribut1 = 'BH OSIGURANO LICE'", "and (T.OSIGURANICI_NOSIOCOSIG = :nosioc)",
-                             "and (T.OBVEZNICI_OBV_ID = :obveznik)", "and (T.TRA_OSIG_PRIJAVADATUM = :prijavadatum)",
-                             VLASTITI_RED},
+    PrijavaQuery = NoviUpit(this, Opis.ImePrijave,
+                            {"select T.*, T.rowid", "from trajanje_osiguranja T", uVrsti.c_str(),
+                             "and (T.OSIGURANICI_NOSIOCOSIG = :nosioc)", "and (T.OBVEZNICI_OBV_ID = :obveznik)",
+                             "and (T.TRA_OSIG_PRIJAVADATUM = :prijavadatum)", VLASTITI_RED},
                             {"nosioc", "obveznik", Datum("prijavadatum")});
-    UpdatePrijava = azurira(this, "UpdatePrijava", "TRAJANJE_OSIGURANJA", PrijavaQuery, tm);
+    UpdatePrijava = azurira(this, Opis.ImeAzuriranjaPrijave, "TRAJANJE_OSIGURANJA", PrijavaQuery, tm);
     NosiocOsiguranjaQuery = NoviUpit(this, "NosiocOsiguranjaQuery",
                                      {"select O.*, O.rowid", "from osiguranici O", "where O.osig_id = :parOSIG"},
                                      {"parOSIG"});
+    dodaj(NosiocOsiguranjaQuery, {Opis.UvjetNosioca});
     UpdateNosioc = azurira(this, "UpdateNosioc", "OSIGURANICI", NosiocOsiguranjaQuery, tm);
     ObveznikOsiguranjaQuery = NoviUpit(this, "ObveznikOsiguranjaQuery",
                                        {"select O.*, O.rowid", "from obveznici O", "where O.obv_id = :parOBVID"},
                                        {"parOBVID"});
     UpdateObveznikOsiguranja = azurira(this, "UpdateObveznikOsiguranja", "OBVEZNICI", ObveznikOsiguranjaQuery, tm);
+    const std::string clanoviVrste = Opis.SamoVrsta ? "and T.atribut1 = " + vrsta : std::string();
     PrikazClanovaQuery = NoviUpit(
         this, "PrikazClanovaQuery",
         {"select T.osiguranici_osig_lice cla_jmbg, O.osig_ime cla_ime, O.osig_prezime cla_prezime,",
          "       T.srodstva_sro_id, T.tra_osig_pocosigdatum cla_od, T.tra_osig_krajosigdatum cla_do,",
-         "       O.osig_status cla_status, T.atribut2 potvrda, T.rowid rowid_trajanja",
+         Opis.RedClana ? "       O.osig_status cla_status, T.atribut2 potvrda, T.rowid rowid_trajanja"
+                       : "       O.osig_status cla_status, T.atribut2 potvrda",
          "from trajanje_osiguranja T, osiguranici O", "where (T.osiguranici_osig_lice = O.osig_id)",
          "and T.osiguranici_osig_lice <> :parNOSIOC", "and T.osiguranici_nosiocosig = :parNOSIOC",
-         "and T.obveznici_obv_id = :parOBVEZNIK", "and T.tra_osig_prijavadatum = :parPRIJAVA",
-         "and O.osig_status <> '6'", "order by T.srodstva_sro_id asc"},
+         "and T.obveznici_obv_id = :parOBVEZNIK", "and T.tra_osig_prijavadatum = :parPRIJAVA"},
         {"parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
+    dodaj(PrikazClanovaQuery, {clanoviVrste.c_str(), "and O.osig_status <> '6'", "order by T.srodstva_sro_id asc"});
     PrikazClanovaQuery->SetReadOnly(true);
     UnosClanovaQuery = NoviUpit(this, "UnosClanovaQuery",
                                 {"select CP.*, CP.rowid", "from clanovi_privremeni CP",
@@ -92,20 +124,21 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner) : TDataModule
     UkupnoRadnihSatiQuery = NoviUpit(
         this, "UkupnoRadnihSatiQuery",
         {"select SUM(T.tra_osig_brojradsati) as ukupnoradnihsati", "from trajanje_osiguranja T",
-         "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC", "and T.atribut1 = 'BH OSIGURANO LICE'",
-         "and (T.OSIGURANICI_OSIG_LICE IS NULL", "or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG))",
-         "and ((T.TRA_OSIG_KRAJOSIGDATUM IS NULL) or",
-         "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
+         "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC", "and (T.OSIGURANICI_OSIG_LICE IS NULL",
+         "or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG))"},
         {"parNOSIOC"});
+    for (const char *red : Opis.UvjetSati)
+        UkupnoRadnihSatiQuery->SQL().Add(red);
     // Which of several numbers comes first is ours to choose: the lowest.
     NadjiPrvogOsigQuery = NoviUpit(this, "NadjiPrvogOsigQuery",
                                    {"select O.OSIG_ID", "from osiguranici O", "where O.osig_id LIKE :parPOCETAK||'%'",
                                     "and O.osig_status not in ('3', '6')", "order by O.OSIG_ID"},
                                    {"parPOCETAK"});
-    NadjiPrvogObveznika = NoviUpit(this, "NadjiPrvogObveznika",
+    const std::string vrstaObveznika = std::string("where O1.vrsteobv_vob_id ") + Opis.VrstaObveznika + ")";
+    NadjiPrvogObveznika = NoviUpit(this, Opis.ImePrvogObveznika,
                                    {"select O.OBV_ID", "from obveznici O", "where O.obv_id LIKE :parPOCETAK||'%'",
                                     "and O.obv_status = '1'", "and O.obv_id in (select O1.obv_id",
-                                    "from obveznici O1", "where O1.vrsteobv_vob_id <> 'IOS')", "order by O.OBV_ID"},
+                                    "from obveznici O1", vrstaObveznika.c_str(), "order by O.OBV_ID"},
                                    {"parPOCETAK"});
     UpdateTrajOsigLica = NoviUpit(
         this, "UpdateTrajOsigLica",
@@ -113,9 +146,11 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner) : TDataModule
          "tra_osig_pocosigdatum = :pocetak,", "tra_osig_krajosigdatum = :kraj,", "srodstva_sro_id = :srodstvo,",
          "atribut2 = :potvrda,", "osnovezdro_osn_id = :osnov,", "korisnik_promjena = :korisnik",
          "where osiguranici_osig_lice = :parOSIGID", "and osiguranici_nosiocosig = :parNOSIOC",
-         "and obveznici_obv_id = :parOBVEZNIK", "and tra_osig_prijavadatum = :parPRIJAVA", " and rowid  = :parROWID"},
+         "and obveznici_obv_id = :parOBVEZNIK", "and tra_osig_prijavadatum = :parPRIJAVA"},
         {"orgjed", Datum("datum"), Datum("pocetak"), Datum("kraj"), {"srodstvo", ftInteger}, "potvrda", "osnov",
-         "korisnik", "parOSIGID", "parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA"), "parROWID"});
+         "korisnik", "parOSIGID", "parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
+    if (Opis.RedClana)
+        UpdateTrajOsigLica->SQL().Add(" and rowid  = :parROWID");
     UpdateTrajOsigLica->SetTransactionManager(tm);
     OdjaviClanoveQuery = NoviUpit(this, "OdjaviClanoveQuery",
                                   {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj,",
@@ -126,17 +161,20 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner) : TDataModule
                                    "and NVL(tra_osig_krajosigdatum, SYSDATE+1) > SYSDATE"},
                                   {Datum("kraj"), "broj", Datum("datum"), "korisnik", Datum("datumpromjene"),
                                    Datum("parPRIJAVA"), "nosioc", "obveznik"});
+    dodaj(OdjaviClanoveQuery, {clanoviVrste.c_str()});
     OdjaviClanoveQuery->SetTransactionManager(tm);
-    SveAktivnePrijave = NoviUpit(
-        this, "SveAktivnePrijave",
-        {"select T.*, T.rowid", "from trajanje_osiguranja T", "where T.atribut1 = 'BH OSIGURANO LICE'",
-         "and (((T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC) and ((T.OSIGURANICI_OSIG_LICE IS NULL)",
-         "      or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG)))",
-         "  or ((T.OSIGURANICI_OSIG_LICE = :parNOSIOC) and (T.OSIGURANICI_OSIG_LICE <> T.OSIGURANICI_NOSIOCOSIG)))",
-         "and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and T.TRA_OSIG_KRAJOSIGDATUM",
-         "or T.TRA_OSIG_KRAJOSIGDATUM IS NULL)", "order by T.TRA_OSIG_POCOSIGDATUM"},
-        {"parNOSIOC"});
-    SveAktivnePrijave->SetReadOnly(true);
+    if (Opis.PrijaveOsobe) {
+        SveAktivnePrijave = NoviUpit(
+            this, "SveAktivnePrijave",
+            {"select T.*, T.rowid", "from trajanje_osiguranja T", uVrsti.c_str(),
+             "and (((T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC) and ((T.OSIGURANICI_OSIG_LICE IS NULL)",
+             "      or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG)))",
+             "  or ((T.OSIGURANICI_OSIG_LICE = :parNOSIOC) and (T.OSIGURANICI_OSIG_LICE <> T.OSIGURANICI_NOSIOCOSIG)))",
+             "and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and T.TRA_OSIG_KRAJOSIGDATUM",
+             "or T.TRA_OSIG_KRAJOSIGDATUM IS NULL)", "order by T.TRA_OSIG_POCOSIGDATUM"},
+            {"parNOSIOC"});
+        SveAktivnePrijave->SetReadOnly(true);
+    }
 
     for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery}) {
         q->AfterOpen = [this](TDataSet *d) { AktivnePrijaveQueryAfterOpen(d); };
@@ -180,7 +218,7 @@ void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryNewRecord(TDataSet *DataSet)
     DataSet->FieldByName("TRA_OSIG_PRIJAVADATUM")->SetAsDateTime(danas);
     DataSet->FieldByName("TRA_OSIG_POCOSIGDATUM")->SetAsDateTime(danas);
     DataSet->FieldByName("KORISNIK_PRIJAVA")->SetAsString(KorisnickoIme);
-    DataSet->FieldByName("ATRIBUT1")->SetAsString("BH OSIGURANO LICE");
+    DataSet->FieldByName("ATRIBUT1")->SetAsString(opis_.Vrsta);
 }
 
 void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryAfterPost(TDataSet *DataSet)
@@ -267,7 +305,7 @@ void TDMZaPrijavuOsiguranja::UnosClanovaQueryPostError(TDataSet *, EDatabaseErro
         poruka = "Šifra srodstva koju ste unijeli nije ispravna !!";
     else if (Pos("ORA-00001", E.Message) > 0)
         poruka = "Ponovno ste unijeli isti JMBG za člana porodice !!";
-    ZapisiGreskuULog(Jedinica, "UnosClanovaQueryPostError", E.Message, "UnosClanovaQuery");
+    ZapisiGreskuULog(opis_.Jedinica, "UnosClanovaQueryPostError", E.Message, "UnosClanovaQuery");
     MessageDlg(poruka, mtError, {mbOK});
     Action = daAbort;
 }

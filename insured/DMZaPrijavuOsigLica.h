@@ -5,15 +5,42 @@
 // fields complete themselves from, the existence checks' hours, and the two statements of a
 // change and a deregistration. Its manager carries the window's own writes; outside an accept
 // every row and statement commits by itself. Created at start-up.
+//
+// The registration windows' data modules are this class over a description of their kind
+// (TOpisModulaPrijave): the domestic module is its plain instance, another kind's module a thin
+// subclass that gives its description and the row defaults that are its own.
 
 #include "platform/core/datetime.h"
 #include "platform/db/dbcommon.h"
 #include "platform/ui/datamodule.h"
 
+#include <vector>
+
 class TDataSet;
 class TOCIQuery;
 class TOCITransactionManager;
 class TOCIUpdateSQL;
+
+// What one kind of registration reads and writes differently.
+struct TOpisModulaPrijave {
+    const char *Ime;              // the module's component name
+    const char *Jedinica;         // the unit its error log lines name
+    const char *Vrsta;            // the kind: ATRIBUT1 of every registration row it reads and writes
+    const char *ImePrijave;       // the names of the query of one picked registration and of its
+    const char *ImeAzuriranjaPrijave;  // update object
+    const char *ImePrvogObveznika;  // the name of the payer number's completion
+    const char *VrstaObveznika;   // which payers complete, as a condition on their kind
+    const char *UvjetNosioca;     // more on the holder shown (after his number), or ""
+    // A registration's members are only its rows of the kind (shown, and ended by a
+    // deregistration); else every row of its holder, payer and date received.
+    bool SamoVrsta;
+    // The holder's rows whose weekly hours count (after his own rows are chosen); the alias is T.
+    std::vector<const char *> UvjetSati;
+    bool RedClana;                // a member's row is also found by its row id
+    bool PrijaveOsobe;            // the module lists a person's registrations in force
+};
+
+extern const TOpisModulaPrijave OpisDomacePrijave;
 
 class TDMZaPrijavuOsiguranja : public TDataModule {
 public:
@@ -22,6 +49,7 @@ public:
     TOCITransactionManager *TMZaPrijavuOsiguranja;
     TOCIQuery *AktivnePrijaveQuery;
     TOCIUpdateSQL *UpdateAktivnePrijave;
+    // One picked registration.
     TOCIQuery *PrijavaQuery;
     TOCIUpdateSQL *UpdatePrijava;
     TOCIQuery *NosiocOsiguranjaQuery;
@@ -34,11 +62,13 @@ public:
     TOCIQuery *ImeiprezimeQuery;
     TOCIQuery *UkupnoRadnihSatiQuery;
     TOCIQuery *NadjiPrvogOsigQuery;
+    // The payer number's completion.
     TOCIQuery *NadjiPrvogObveznika;
     TOCIQuery *UpdateTrajOsigLica;
     TOCIQuery *OdjaviClanoveQuery;
-    // A person's registrations in force, as holder or as member (the person's list).
-    TOCIQuery *SveAktivnePrijave;
+    // A person's registrations in force, as holder or as member (the person's list); none
+    // where the kind keeps no such list.
+    TOCIQuery *SveAktivnePrijave = nullptr;
 
     // The holder of the registration being entered: a member must be someone else.
     String NosiocJMBG;
@@ -54,20 +84,28 @@ public:
     void AktivnePrijaveQueryNewRecord(TDataSet *DataSet);
     void AktivnePrijaveQueryAfterPost(TDataSet *DataSet);
     void NosiocOsiguranjaQueryNewRecord(TDataSet *DataSet);
-    void ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet);
+    virtual void ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet);
     void UnosClanovaQueryAfterOpen(TDataSet *DataSet);
     void UnosClanovaQueryNewRecord(TDataSet *DataSet);
     void UnosClanovaQueryBeforePost(TDataSet *DataSet);
     void UnosClanovaQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &Action);
     void PrikazClanovaQueryAfterOpen(TDataSet *DataSet);
 
-    // The holder's weekly hours over his domestic registrations in force; 0 when none.
+    // The holder's weekly hours over his registrations in force that count; 0 when none.
     double UkupnoRadnihSati(const String &JMBG);
     // The first person or payer whose number begins with `pocetak`; empty when none.
     String PrviOsiguranik(const String &pocetak);
     String PrviObveznik(const String &pocetak);
     // The operator's pending members, opened anew.
     void OtvoriClanove();
+
+    const TOpisModulaPrijave &Opis() const { return opis_; }
+
+protected:
+    TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisModulaPrijave &Opis);
+
+private:
+    const TOpisModulaPrijave &opis_;
 };
 
 extern TDMZaPrijavuOsiguranja *DMZaPrijavuOsiguranja;

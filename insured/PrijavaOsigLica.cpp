@@ -27,15 +27,47 @@
 
 TPrijavaOsigLicaForm *PrijavaOsigLicaForm = nullptr;
 
+const TOpisPrijave OpisDomacePrijaveForme = {
+    "PrijavaOsigLicaForm",
+    "Prijava osiguranih lica",
+    "PrijavaOsigLica",
+    "Forma TPrijavaOsigLicaForm je kreirana.",
+    "Forma TPrijavaOsigLicaForm je zatvorena.",
+    546,
+    [] { return DMZaPrijavuOsiguranja; },
+    [] { return DMPromjeneOsigLica; },
+    "",
+    "&Matični broj obveznika *",
+    "Naziv obveznika *",
+    "Osnov osig. *",
+    "Datum stupanja u radni odnos *",
+    true,
+    false,
+    OsnovDozvoljen,
+    "OSNOV OSIG.",
+    false,
+    false,
+    false,
+    false,
+    EncodeDate(1899, 12, 31),
+    {
+        "%s je prevelik (maks. %.3f) !!",
+        "Dodavanje novog obveznika osiguranja %s nije izvršeno !!",
+        "Dodavanje novog osiguranika %s nije izvršeno !!",
+        "Dodavanje novog osiguranika %s nije izvršeno !!",
+        "Dodavanje novog člana porodice %s nije izvršeno !!",
+        "Ažuriranje podataka osiguranika %s nije izvršeno !!",
+        "Odjava osiguranika i članova porodice nije izvršena !!",
+        "Odjava nije izvršena !!",
+        "Unijeli ste JMBG nosioca osiguranja !",
+    },
+};
+
 namespace {
 
-const char *const Jedinica = "PrijavaOsigLica";
-const char *const Vrsta = "BH OSIGURANO LICE";
 constexpr TButtonSet Kretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 
 bool uUnosu(TDataSet *d) { return d->State() == dsInsert || d->State() == dsEdit; }
-
-TDMZaPrijavuOsiguranja *dm() { return DMZaPrijavuOsiguranja; }
 
 // A navigator's button pressed from the keyboard; a refusal stays silent.
 void pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
@@ -62,14 +94,13 @@ bool TPrijavaOsigLicaForm::prijavaSeUnosi() const { return uUnosu(prijava()); }
 
 void TPrijavaOsigLicaForm::FormCreate(TObject *)
 {
-    PrijavaOsigLicaForm = this;
-    SetMinTrackSize(744, 546);
+    SetMinTrackSize(744, opis_.MinVisina);
     isticanje_ = new TIsticanjeFokusa(this);
     if (DataModule1 && DataModule1->DBZozizoviv->GetConnected()) {
         try {
             otvoriAktivnePrijave();
         } catch (const Exception &e) {
-            ZapisiGreskuULog(Jedinica, "FormCreate", e.Message, "AktivnePrijaveQuery");
+            ZapisiGreskuULog(opis_.Jedinica, "FormCreate", e.Message, "AktivnePrijaveQuery");
             throw;
         }
     }
@@ -82,7 +113,7 @@ void TPrijavaOsigLicaForm::FormCreate(TObject *)
     if (unos && izmjena)
         gumbi = gumbi + TButtonSet{nbPost, nbCancel};
     DBNavigator1->SetVisibleButtons(gumbi);
-    ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TPrijavaOsigLicaForm je kreirana.");
+    ZapisiPodatkeULog(opis_.Jedinica, "FormCreate", opis_.Kreirana);
 }
 
 void TPrijavaOsigLicaForm::FormShow(TObject *)
@@ -108,7 +139,7 @@ void TPrijavaOsigLicaForm::FormClose(TObject *, TCloseAction &Action)
     ZatvoriDataSetove(this);
     isticanje_->Ukloni();
     Screen->SetCursor(crDefault);
-    ZapisiPodatkeULog(Jedinica, "FormClose", "Forma TPrijavaOsigLicaForm je zatvorena.");
+    ZapisiPodatkeULog(opis_.Jedinica, "FormClose", opis_.Zatvorena);
     Action = caFree;
 }
 
@@ -186,7 +217,7 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
         MessageDlg("Greška - unos prijave na osiguranje nije moguć !!", mtError, {mbOK});
         prijava()->Cancel();
         mod_ = mrMiruje;
-        ZapisiGreskuULog(Jedinica, "NovaPrijava", e.Message, "");
+        ZapisiGreskuULog(opis_.Jedinica, "NovaPrijava", e.Message, "");
     }
 }
 
@@ -213,7 +244,7 @@ void TPrijavaOsigLicaForm::spbtnGoToClick(TObject *)
     String obveznik, nosioc;
     TDateTime datum;
     const auto prikazi = [this](const String &o, const String &n, TDateTime d) { PronadjiPrijavu(o, n, d); };
-    if (uzIzbor([&] { return IzaberiPrijavu(obveznik, nosioc, datum, Vrsta, prikazi); }))
+    if (uzIzbor([&] { return IzaberiPrijavu(obveznik, nosioc, datum, dm()->Opis().Vrsta, prikazi); }))
         PronadjiPrijavu(obveznik, nosioc, datum);
 }
 
@@ -225,7 +256,7 @@ bool TPrijavaOsigLicaForm::izaberiZaPromjenu(TModRada mod)
     String obveznik, nosioc;
     TDateTime datum;
     const auto prikazi = [this](const String &o, const String &n, TDateTime d) { PronadjiPrijavu(o, n, d); };
-    if (!uzIzbor([&] { return IzaberiPrijavu(obveznik, nosioc, datum, Vrsta, prikazi); }))
+    if (!uzIzbor([&] { return IzaberiPrijavu(obveznik, nosioc, datum, dm()->Opis().Vrsta, prikazi); }))
         return false;
     PronadjiPrijavu(obveznik, nosioc, datum);
     if (prijava()->IsEmpty()) {
@@ -258,7 +289,7 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
         red->Edit();
         dbeJMBG->SetReadOnly(true);
         dbeMBObveznika->SetReadOnly(true);
-        dbeBrojPrijave->SetReadOnly(true);
+        dbeBrojPrijave->SetReadOnly(!opis_.BrojPrijaveUPromjeni);
         dbeDatumPrestankaRada->SetReadOnly(red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->IsNull());
         kopirajClanove();
         Label21->SetCaption("Datum promjene *");
@@ -281,16 +312,16 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
         red->Cancel();
         mod_ = mrMiruje;
         PokaziModRada(mod_);
-        ZapisiGreskuULog(Jedinica, "PromjenaPodataka", e.Message, "");
+        ZapisiGreskuULog(opis_.Jedinica, "PromjenaPodataka", e.Message, "");
     }
 }
 
 // The members of the registration being changed become the operator's pending members, as
-// they stand, each with its row.
+// they stand, each with its row where the kind finds a member's row by it.
 void TPrijavaOsigLicaForm::kopirajClanove()
 {
     TDMZaPrijavuOsiguranja *m = dm();
-    DMPromjeneOsigLica->ObrisiClanovePorodice();
+    servis_->ObrisiClanovePorodice();
     TOCIQuery *clanovi = m->PrikazClanovaQuery;
     prikaziClanovePrijave();
     m->Ucitavanje = true;
@@ -308,12 +339,13 @@ void TPrijavaOsigLicaForm::kopirajClanove()
                     unos->FieldByName(datum)->Clear();
             unos->FieldByName("CLA_STATUS")->SetAsString("1");
             unos->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
-            unos->FieldByName("ROWID_TRAJANJA")->SetAsString(clanovi->FieldByName("ROWID_TRAJANJA")->AsString());
+            if (m->Opis().RedClana)
+                unos->FieldByName("ROWID_TRAJANJA")->SetAsString(clanovi->FieldByName("ROWID_TRAJANJA")->AsString());
             unos->Post();
         }
     } catch (const Exception &e) {
         m->Ucitavanje = false;
-        ZapisiGreskuULog(Jedinica, "PromjenaPodataka", e.Message, "kopiranje članova");
+        ZapisiGreskuULog(opis_.Jedinica, "PromjenaPodataka", e.Message, "kopiranje članova");
         throw;
     }
     m->Ucitavanje = false;
@@ -331,7 +363,7 @@ void TPrijavaOsigLicaForm::Odjava(TObject *)
         red->Edit();
     } catch (const Exception &e) {
         MessageDlg("Greška - odjava osiguranika nije moguća !!", mtError, {mbOK});
-        ZapisiGreskuULog(Jedinica, "Odjava", e.Message, "");
+        ZapisiGreskuULog(opis_.Jedinica, "Odjava", e.Message, "");
         red->Cancel();
         mod_ = mrMiruje;
         pokaziPanelOdjave(false);
@@ -340,8 +372,8 @@ void TPrijavaOsigLicaForm::Odjava(TObject *)
     for (TDataSource *izvor : {DSUnosPrijave, DSPrivOsigLice, DSPrivObveznik})
         OnemoguciUredjivanje(this, izvor);
     DBNavigator1->SetEnabled(true);
-    editZIPkod->SetReadOnly(true);
-    editZIPkodSjedista->SetReadOnly(true);
+    for (const TZip &z : zipovi_)
+        z.Kod->SetReadOnly(true);
     editPotpisOdjave->SetText(KorisnickoIme);
     for (TDBEdit *e : {dbeBrojOdjave})
         e->SetReadOnly(false);
@@ -409,8 +441,8 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
         LabelPotpis->SetCaption("Operator");
         dbePotpis->SetDataField("KORISNIK_PRIJAVA");
         bitbtnPrijava->SetEnabled(true);
-        editZIPkod->SetReadOnly(true);
-        editZIPkodSjedista->SetReadOnly(true);
+        for (const TZip &z : zipovi_)
+            z.Kod->SetReadOnly(true);
         for (const TSifraINaziv &s : sifre_)
             prikaziNaziv(s);
         return;
@@ -427,10 +459,10 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
         zadnjiJMBG_ = zadnjiObveznik_ = String();
         preostaloSati_ = 40;
         brojKaoNosioca_ = brojKaoClana_ = 0;
-        DMPromjeneOsigLica->ObrisiClanovePorodice();
+        servis_->ObrisiClanovePorodice();
         prikaziUnosClanova();
-        isprazniZip(editZIPkod, editMjesto);
-        isprazniZip(editZIPkodSjedista, editMjestoSjedista);
+        for (const TZip &z : zipovi_)
+            isprazniZip(z.Kod, z.Mjesto);
         red->FieldByName("ORGJEDINICE_ORGJED_ID")->SetAsString(SifraOrgJedinice);
     } else {
         nosiocPoznat_ = obveznikPoznat_ = true;

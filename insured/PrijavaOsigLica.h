@@ -6,12 +6,18 @@
 // writes, the window's rows and the registration service's alike, commits together or not at
 // all, and a failed accept leaves the window as the clerk left it, to correct and accept again.
 //
+// The registration windows are one family: this class over a description of the kind
+// (OpisPrijave.h). The domestic window is its plain instance; another kind is a thin subclass
+// that gives its description, adds its own fields and overrides the hooks below where its rules
+// are behaviour. The family's windows are told apart by their own class (EntryPoints.cpp).
+//
 // The window's parts: PrijavaOsigLica.cpp (lifecycle, modes, states), PrijavaOsigLicaIzgled.cpp
 // (controls), PrijavaOsigLicaPolja.cpp (holder and payer fields, code names, picks),
 // PrijavaOsigLicaClanovi.cpp (family members), PrijavaOsigLicaProvjere.cpp (input checks),
 // PrijavaOsigLicaPrihvat.cpp (the navigator and the three accepts).
 
 #include "insured/Dopunjavanje.h"
+#include "insured/OpisPrijave.h"
 #include "platform/core/datetime.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/nav_buttons.h"
@@ -27,6 +33,8 @@ class Exception;
 class TBitBtn;
 class TDataSet;
 class TDataSource;
+class TDMPromjeneOsigLica;
+class TDMZaPrijavuOsiguranja;
 class TDBDateEdit;
 class TDBEdit;
 class TDBRadioGroup;
@@ -44,6 +52,7 @@ class TTimer;
 
 class TPrijavaOsigLicaForm : public TForm {
 public:
+    // The domestic window (forms ZO-1, ZO-2, ZO-3).
     explicit TPrijavaOsigLicaForm(TComponent *AOwner);
     ~TPrijavaOsigLicaForm() override;
 
@@ -168,6 +177,8 @@ public:
     void dbeBrsatiKeyPress(TObject *Sender, char16_t &Key);
     // Existence check and the 40-hour rule of a holder (or, not for the holder, of a member).
     bool ProvjeraPostojanjaPrijava(const String &JMBG, bool zaNosioca = true);
+    int BrojKaoNosioca() const { return brojKaoNosioca_; }
+    int BrojKaoClana() const { return brojKaoClana_; }
     // The person's registrations in force, from this window; shown after a holder was refused.
     void PrikazPostojecihPrijava(const String &JMBG, const String &Prezime, const String &Ime);
     void dbeZIPidChange(TObject *Sender);
@@ -208,6 +219,37 @@ public:
     void PrihvatiUnosPromjene();
     void PrihvatiUnosOdjave();
 
+    const TOpisPrijave &Opis() const { return opis_; }
+
+protected:
+    TPrijavaOsigLicaForm(TComponent *AOwner, const TOpisPrijave &Opis);
+
+    // --- the hooks of a kind ---
+    // Whether a person the existence check found registered (as holder `BrojKaoNosioca`, as
+    // member `BrojKaoClana`), with `sati` weekly hours in force, may be registered here.
+    virtual bool PostojecaPrijavaDozvoljena(const String &JMBG, double sati);
+    // Whether a new holder's number is taken, and the birth date and sex it gives (a zero date,
+    // an empty sex: none).
+    virtual bool JMBGNovogNosioca(const String &JMBG, TDateTime &rodjen, String &spol);
+    // Whether a new member's number is taken, and the birth date it tells (zero: none).
+    virtual bool JMBGNovogClana(const String &JMBG, TDateTime &rodjen);
+    // "Odjavi člana" on the pending member `clan`.
+    virtual void OdjaviClana(TDataSet *clan);
+    // The payer's own fields set before it is written, new or changed.
+    virtual void PopuniObveznika(TDataSet *obveznik, bool nov);
+
+    // A row of the payer's column below those the family lays out; its top.
+    int sljedeciRedObveznika();
+    // A code field with the name beside it: the name follows the code.
+    void dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona, bool jezik);
+    // The calendar of a date field of `izvor`, behind `dugme`.
+    void kalendar(TSpeedButton *dugme, TDataSource *izvor, const char *polje);
+    // A code picked into a field of `izvor` while that data set is entered.
+    void izaberiSifru(TDataSource *izvor, const char *polje, const std::function<bool(String &)> &izbor);
+    // The warning of a failed check, with the focus on the field (and its tab shown).
+    bool pogresno(TWinControl *kontrola, const String &poruka);
+    TDMZaPrijavuOsiguranja *dm() const { return dm_; }
+
 private:
     class TSnimakProzora;
 
@@ -226,6 +268,12 @@ private:
         TOCIQuery *(*Upit)();
         const char *Kolona;
         bool Jezik;
+    };
+    // A postal code typed into `Kod` sets the hidden postal id of `Izvor` and shows the place.
+    struct TZip {
+        TDataSource *Izvor;
+        TEdit *Kod;
+        TEdit *Mjesto;
     };
     int modRadaNaziva(TDataSource *izvor) const;
     void prikaziNaziv(const TSifraINaziv &s);
@@ -247,6 +295,7 @@ private:
     void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit,
                          const char *parametar, bool &poznat);
     bool noviNosilac(const String &jmbg);
+    bool upisiNovogNosioca(const String &jmbg, TDateTime rodjen, const String &spol);
     void isprazniZip(TEdit *kod, TEdit *mjesto);
     // The postal code and place of the record's hidden postal id; `uUnosu` also while entered.
     void zipPoId(TDataSource *izvor, TEdit *kod, TEdit *mjesto, bool uUnosu = false);
@@ -255,10 +304,10 @@ private:
     void prikaziOdbijenogNosioca();
     void prekiniUnos();
     void prikaziPrijavuOsobe(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave, bool Nosilac);
-    void izaberiSifru(TDataSource *izvor, const char *polje, const std::function<bool(String &)> &izbor);
     void izaberiZip(TDataSource *izvor, TEdit *kod, bool samoNovi);
-    // The calendar for a date field of `izvor`, while that data set is entered.
-    void izaberiDatum(TDataSource *izvor, const char *polje);
+    // The calendar for a date field of `izvor`, while that data set is entered (or only
+    // inserted, `samoNovi`).
+    void izaberiDatum(TDataSource *izvor, const char *polje, bool samoNovi = false);
 
     // --- members (PrijavaOsigLicaClanovi.cpp) ---
     TDataSet *clanovi() const;
@@ -267,21 +316,20 @@ private:
     void izaberiClana(int kolona);
     void posaljiClanove();
 
-    // --- checks (PrijavaOsigLicaProvjere.cpp) ---
-    // The warning of a failed check, with the focus on the field (and its tab shown).
-    bool pogresno(TWinControl *kontrola, const String &poruka);
-
     // --- accepts (PrijavaOsigLicaPrihvat.cpp) ---
     bool satiUGranicama(const char *poruka);
     void clanoviUPrijavu(TDateTime t, const String &osnov, bool promjena);
     void azurirajRedClana(TDataSet *clan, TDateTime t, const String &osnov);
-    void posaljiSlog(TDataSet *d, TDateTime t, const std::function<void()> &novi,
+    void posaljiSlog(TDataSet *d, TDateTime t, const std::function<void(bool nov)> &popuni,
                      const std::function<void(const std::vector<String> &)> &izmjene);
     void prihvatiJednom(const char *procedura, const std::function<bool()> &provjere,
                         const std::function<void(TDateTime t)> &upisi, const String &poruka = String());
     void neuspjeh(TSnimakProzora &snimak, const Exception &e, const char *procedura);
     void vratiNaPocetak();
 
+    const TOpisPrijave &opis_;
+    TDMZaPrijavuOsiguranja *dm_;
+    TDMPromjeneOsigLica *servis_;
     TModRada mod_ = mrMiruje;
     bool nosiocPoznat_ = false;
     bool obveznikPoznat_ = false;
@@ -303,6 +351,10 @@ private:
     TDopunjavanje dopunaJMBG_;
     TDopunjavanje dopunaObveznika_;
     std::vector<TSifraINaziv> sifre_;
+    std::vector<TZip> zipovi_;
+    int redObveznika_ = 0;
+    // What a confirmed accept still has to tell: the members a change went on without.
+    std::vector<String> porukePoslije_;
     TIsticanjeFokusa *isticanje_ = nullptr;
     // The holder refused last (number, surname, name), whose registrations are shown next.
     std::tuple<String, String, String> odbijeniNosilac_;
@@ -314,3 +366,5 @@ extern TPrijavaOsigLicaForm *PrijavaOsigLicaForm;
 // A holder's insurance basis the domestic window takes: none that contains "O" (a members'
 // basis) but "NO", none that begins with "L".
 bool OsnovDozvoljen(const String &osnov);
+
+extern const TOpisPrijave OpisDomacePrijaveForme;

@@ -26,8 +26,6 @@ enum TKolona { kJMBG, kPrezime, kIme, kSrodstvo, kOd, kDo, kPotvrda };
 
 bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
 
-TDMZaPrijavuOsiguranja *dm() { return DMZaPrijavuOsiguranja; }
-
 }  // namespace
 
 TDataSet *TPrijavaOsigLicaForm::clanovi() const { return DSUnosClanova->DataSet(); }
@@ -50,18 +48,21 @@ void TPrijavaOsigLicaForm::FSDBNavigator2BeforeAction(TObject *, TNavigateBtn Bu
         clanJMBG_ = String();
         return;
     case nbDelete:
-        // A member leaves with an end date; his row stays. The focus is at the date before the
-        // question, where it comes back when the question closes.
-        if (c->IsEmpty())
-            Abort();
-        naKolonu(kDo);
-        if (MessageDlg("Jeste li sigurni da želite odjaviti člana?", mtConfirmation, {mbYes, mbNo}) != mrYes)
-            Abort();
-        c->Edit();
+        if (!c->IsEmpty())
+            OdjaviClana(c);
         Abort();
     default:
         Abort();
     }
+}
+
+// A member leaves with an end date; his row stays. The focus is at the date before the question,
+// where it comes back when the question closes.
+void TPrijavaOsigLicaForm::OdjaviClana(TDataSet *clan)
+{
+    naKolonu(kDo);
+    if (MessageDlg("Jeste li sigurni da želite odjaviti člana?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+        clan->Edit();
 }
 
 void TPrijavaOsigLicaForm::FSDBNavigator3BeforeAction(TObject *, TNavigateBtn Button)
@@ -123,7 +124,7 @@ void TPrijavaOsigLicaForm::DBGrid1ColExit(TObject *)
 }
 
 // The member's number, once per number typed: a known person brings his name and must pass the
-// existence check; a new one must be a valid number of a person already born.
+// existence check; a new one must have a number the kind takes.
 bool TPrijavaOsigLicaForm::clanPoJMBG(TDataSet *c)
 {
     const String jmbg = Trim(c->FieldByName("CLA_JMBG")->AsString());
@@ -146,22 +147,28 @@ bool TPrijavaOsigLicaForm::clanPoJMBG(TDataSet *c)
     }
     osoba->Close();
     TDateTime rodjen;
-    String spol;
-    const TDateTime danas = DatumServera();
-    // a wrong check digit passes only for numbers whose eighth character is 0
-    const bool ispravan = jmbg.Length() >= 13 && DatumRodjenjaIzJMBG(jmbg, rodjen) && SpolIzJMBG(jmbg, spol) &&
-                          rodjen < danas && (JMBGIspravan(jmbg) || jmbg[8] == u'0');
-    if (!ispravan) {
-        MessageDlg("\"" + jmbg + "\" nije ispravna vrijednost za JMBG.", mtError, {mbOK});
+    if (!JMBGNovogClana(jmbg, rodjen))
         return false;
-    }
     clanJMBG_ = jmbg;
     clanIme_ = String();
     clanPrezime_ = dbePrezime->Text();
-    if (danas > IncMonth(rodjen, 180))
+    // a member older than fifteen needs a certificate
+    if (rodjen != TDateTime() && DatumServera() > IncMonth(rodjen, 180))
         c->FieldByName("POTVRDA")->SetAsString("DA");
     c->FieldByName("CLA_PREZIME")->SetAsString(clanPrezime_);
     return true;
+}
+
+// A valid number of a person already born; a wrong check digit passes only for numbers whose
+// eighth character is 0.
+bool TPrijavaOsigLicaForm::JMBGNovogClana(const String &jmbg, TDateTime &rodjen)
+{
+    String spol;
+    const bool ispravan = jmbg.Length() >= 13 && DatumRodjenjaIzJMBG(jmbg, rodjen) && SpolIzJMBG(jmbg, spol) &&
+                          rodjen < DatumServera() && (JMBGIspravan(jmbg) || jmbg[8] == u'0');
+    if (!ispravan)
+        MessageDlg("\"" + jmbg + "\" nije ispravna vrijednost za JMBG.", mtError, {mbOK});
+    return ispravan;
 }
 
 void TPrijavaOsigLicaForm::izaberiClana(int kolona)
@@ -177,7 +184,8 @@ void TPrijavaOsigLicaForm::izaberiClana(int kolona)
         if (!uzIzbor([&] { return OsiguraniciIzbor(jmbg, mod, ime, prezime); }))
             return;
         if (jmbg == dbeJMBG->Text()) {
-            MessageDlg("Unijeli ste JMBG nosioca osiguranja !", mtWarning, {mbOK});
+            if (*opis_.Poruke.NosiocKaoClan)
+                MessageDlg(opis_.Poruke.NosiocKaoClan, mtWarning, {mbOK});
             return;
         }
         c->FieldByName("CLA_JMBG")->SetAsString(jmbg);

@@ -91,13 +91,18 @@ TBitBtn *modDugme(TComponent *owner, TWinControl *parent, const char *ime, const
 
 }  // namespace
 
-TPrijavaOsigLicaForm::TPrijavaOsigLicaForm(TComponent *AOwner)
-    : TForm(AOwner),
-      dopunaJMBG_([](const String &p) { return DMZaPrijavuOsiguranja->PrviOsiguranik(p); }),
-      dopunaObveznika_([](const String &p) { return DMZaPrijavuOsiguranja->PrviObveznik(p); })
+TPrijavaOsigLicaForm::TPrijavaOsigLicaForm(TComponent *AOwner) : TPrijavaOsigLicaForm(AOwner, OpisDomacePrijaveForme)
 {
-    SetName("PrijavaOsigLicaForm");
-    SetCaption("Prijava osiguranih lica");
+    PrijavaOsigLicaForm = this;
+}
+
+TPrijavaOsigLicaForm::TPrijavaOsigLicaForm(TComponent *AOwner, const TOpisPrijave &Opis)
+    : TForm(AOwner), opis_(Opis), dm_(Opis.Modul()), servis_(Opis.Servis()),
+      dopunaJMBG_([this](const String &p) { return dm_->PrviOsiguranik(p); }),
+      dopunaObveznika_([this](const String &p) { return dm_->PrviObveznik(p); })
+{
+    SetName(Opis.Ime);
+    SetCaption(Opis.Naslov);
     SetFormStyle(fsMDIChild);
     Font()->SetName("Arial");
     Font()->SetSize(8);
@@ -105,12 +110,11 @@ TPrijavaOsigLicaForm::TPrijavaOsigLicaForm(TComponent *AOwner)
     SetHeight(626);
     KeyPreview = true;
 
-    TDMZaPrijavuOsiguranja *dm = DMZaPrijavuOsiguranja;
-    DSUnosPrijave = izvor(this, "DSUnosPrijave", dm->AktivnePrijaveQuery);
-    DSPrivOsigLice = izvor(this, "DSPrivOsigLice", dm->NosiocOsiguranjaQuery);
-    DSPrivObveznik = izvor(this, "DSPrivObveznik", dm->ObveznikOsiguranjaQuery);
-    DSPrikazClanova = izvor(this, "DSPrikazClanova", dm->PrikazClanovaQuery);
-    DSUnosClanova = izvor(this, "DSUnosClanova", dm->UnosClanovaQuery);
+    DSUnosPrijave = izvor(this, "DSUnosPrijave", dm_->AktivnePrijaveQuery);
+    DSPrivOsigLice = izvor(this, "DSPrivOsigLice", dm_->NosiocOsiguranjaQuery);
+    DSPrivObveznik = izvor(this, "DSPrivObveznik", dm_->ObveznikOsiguranjaQuery);
+    DSPrikazClanova = izvor(this, "DSPrikazClanova", dm_->PrikazClanovaQuery);
+    DSUnosClanova = izvor(this, "DSUnosClanova", dm_->UnosClanovaQuery);
 
     gradiKomande();
     gradiGlavu();
@@ -173,22 +177,34 @@ void TPrijavaOsigLicaForm::gradiGlavu()
 
     // The payer on the left ...
     dbeMBObveznika = dbPolje(this, p, "dbeMBObveznika", DSUnosPrijave, "OBVEZNICI_OBV_ID", 136, 34, 110, tagObveznik);
-    natpis(this, p, "&Matični broj obveznika *", 8, 34, 126, dbeMBObveznika);
+    natpis(this, p, opis_.NatpisObveznika, 8, 34, 126, dbeMBObveznika);
     spbbtnRegbrobveznika = dugme(this, p, "spbbtnRegbrobveznika", 248, 34, tagObveznik);
-    dbeRegBrObveznika = dbPolje(this, p, "dbeRegBrObveznika", DSPrivObveznik, "OBV_RB", 136, 58, 110);
-    natpis(this, p, "Registarski broj", 8, 58, 124, dbeRegBrObveznika);
-    dbeNazivObveznika = dbPolje(this, p, "dbeNazivObveznika", DSPrivObveznik, "OBV_NAZIV", 136, 82, 242);
-    natpis(this, p, "Naziv obveznika *", 8, 82, 124, dbeNazivObveznika);
-    dbeUlicaSjedista = dbPolje(this, p, "dbeUlicaSjedista", DSPrivObveznik, "OBV_ULICAIBR", 136, 106, 242);
-    natpis(this, p, "Ulica i broj", 8, 106, 124, dbeUlicaSjedista);
-    editZIPkodSjedista = naziv(this, p, "editZIPkodSjedista", 136, 130, 56);
-    editZIPkodSjedista->SetTabStop(true);
-    editZIPkodSjedista->Tag = tagZipSjedista;
-    natpis(this, p, "Mjesto (sjedište)", 8, 130, 124, editZIPkodSjedista);
-    spbtnMjestoSjedista = dugme(this, p, "spbtnMjestoSjedista", 194, 130, tagZipSjedista);
-    editMjestoSjedista = naziv(this, p, "editMjestoSjedista", 218, 130, 160);
-    dbeZIPIDSjedista = dbPolje(this, p, "dbeZIPIDSjedista", DSPrivObveznik, "ZIP_ZIP_ID", 0, 0, 10);
-    dbeZIPIDSjedista->SetVisible(false);
+    redObveznika_ = 58;
+    int y = 0;
+    if (opis_.SjedisteObveznika) {
+        y = sljedeciRedObveznika();
+        dbeRegBrObveznika = dbPolje(this, p, "dbeRegBrObveznika", DSPrivObveznik, "OBV_RB", 136, y, 110);
+        natpis(this, p, "Registarski broj", 8, y, 124, dbeRegBrObveznika);
+    }
+    y = sljedeciRedObveznika();
+    dbeNazivObveznika = dbPolje(this, p, "dbeNazivObveznika", DSPrivObveznik, "OBV_NAZIV", 136, y, 242);
+    natpis(this, p, opis_.NatpisNaziva, 8, y, 124, dbeNazivObveznika);
+    y = sljedeciRedObveznika();
+    dbeUlicaSjedista = dbPolje(this, p, "dbeUlicaSjedista", DSPrivObveznik, "OBV_ULICAIBR", 136, y, 242);
+    natpis(this, p, "Ulica i broj", 8, y, 124, dbeUlicaSjedista);
+    if (opis_.SjedisteObveznika) {
+        y = sljedeciRedObveznika();
+        editZIPkodSjedista = naziv(this, p, "editZIPkodSjedista", 136, y, 56);
+        editZIPkodSjedista->SetTabStop(true);
+        editZIPkodSjedista->Tag = tagZipSjedista;
+        natpis(this, p, "Mjesto (sjedište)", 8, y, 124, editZIPkodSjedista);
+        spbtnMjestoSjedista = dugme(this, p, "spbtnMjestoSjedista", 194, y, tagZipSjedista);
+        editMjestoSjedista = naziv(this, p, "editMjestoSjedista", 218, y, 160);
+        dbeZIPIDSjedista = dbPolje(this, p, "dbeZIPIDSjedista", DSPrivObveznik, "ZIP_ZIP_ID", 0, 0, 10);
+        dbeZIPIDSjedista->SetVisible(false);
+        zipovi_.push_back({DSPrivObveznik, editZIPkodSjedista, editMjestoSjedista});
+    }
+    // the activity closes the column, below the rows a kind adds
     dbeSifraDjelatnosti =
         dbPolje(this, p, "dbeSifraDjelatnosti", DSPrivObveznik, "DJELATNOSTI_DJE_ID", 136, 154, 56, tagDjelatnost);
     natpis(this, p, "Djelatnost *", 8, 154, 124, dbeSifraDjelatnosti);
@@ -206,6 +222,13 @@ void TPrijavaOsigLicaForm::gradiGlavu()
     natpis(this, p, "Ime *", 392, 82, 86, dbeIme);
     dbeImeRoditelja = dbPolje(this, p, "dbeImeRoditelja", DSPrivOsigLice, "OSIG_IMERODITELJA", 482, 106, 264);
     natpis(this, p, "Ime roditelja", 392, 106, 86, dbeImeRoditelja);
+}
+
+int TPrijavaOsigLicaForm::sljedeciRedObveznika()
+{
+    const int y = redObveznika_;
+    redObveznika_ += 24;
+    return y;
 }
 
 void TPrijavaOsigLicaForm::gradiNosioca()
@@ -227,6 +250,7 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     editMjesto = naziv(this, p, "editMjesto", 212, 56, 138);
     dbeZIPid = dbPolje(this, p, "dbeZIPid", DSPrivOsigLice, "ZIP_ZIP_ID", 0, 0, 10);
     dbeZIPid->SetVisible(false);
+    zipovi_.insert(zipovi_.begin(), {DSPrivOsigLice, editZIPkod, editMjesto});
     dbeSifraanimanja = dbPolje(this, p, "dbeSifraanimanja", DSPrivOsigLice, "ZANIMANJA_ZAN_ID", 130, 80, 64,
                                tagZanimanje);
     natpis(this, p, "Zanimanje", 8, 80, 118, dbeSifraanimanja);
@@ -245,14 +269,18 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     editNazivDrzave = naziv(this, p, "editNazivDrzave", L + 66, 8, 118);
     dbeBrsati = dbPolje(this, p, "dbeBrsati", DSUnosPrijave, "TRA_OSIG_BROJRADSATI", L, 32, 64);
     natpis(this, p, "Broj radnih sati sedmično", 372, 32, 184, dbeBrsati);
-    dbeOsnov = dbPolje(this, p, "dbeOsnov", DSUnosPrijave, "OSNOVEZDRO_OSN_ID", L, 56, 40, tagOsnov);
+    // the basis on the holder's tab, or in the header below the holder's names
+    TWinControl *osnov = opis_.OsnovUGlavi ? static_cast<TWinControl *>(GlavaPanel) : p;
+    const int xOsnova = opis_.OsnovUGlavi ? 482 : L, yOsnova = opis_.OsnovUGlavi ? 130 : 56;
+    dbeOsnov = dbPolje(this, osnov, "dbeOsnov", DSUnosPrijave, "OSNOVEZDRO_OSN_ID", xOsnova, yOsnova, 40, tagOsnov);
     dbeOsnov->SetCharCase(ecUpperCase);
-    natpis(this, p, "Osnov osig. *", 372, 56, 184, dbeOsnov);
-    spbtnOsnovosiguranja = dugme(this, p, "spbtnOsnovosiguranja", L + 42, 56, tagOsnov);
-    editNazivOsnova = naziv(this, p, "editNazivOsnova", L + 66, 56, 118);
+    natpis(this, osnov, opis_.NatpisOsnova, opis_.OsnovUGlavi ? 392 : 372, yOsnova, opis_.OsnovUGlavi ? 86 : 184,
+           dbeOsnov);
+    spbtnOsnovosiguranja = dugme(this, osnov, "spbtnOsnovosiguranja", xOsnova + 42, yOsnova, tagOsnov);
+    editNazivOsnova = naziv(this, osnov, "editNazivOsnova", xOsnova + 66, yOsnova, opis_.OsnovUGlavi ? 198 : 118);
     dbeDatumStupanjaNaRad = datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM", L, 80,
                                   tagStupanjeNaRad);
-    natpis(this, p, "Datum stupanja u radni odnos *", 372, 80, 184, dbeDatumStupanjaNaRad);
+    natpis(this, p, opis_.NatpisPocetka, 372, 80, 184, dbeDatumStupanjaNaRad);
     spbtnDatumStupanjaNaRad = dugme(this, p, "spbtnDatumStupanjaNaRad", L + 92, 80, tagStupanjeNaRad);
     dbeDatumPrestankaRada = datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, "TRA_OSIG_KRAJOSIGDATUM", L, 104,
                                   tagPrestanakRada);
@@ -367,40 +395,41 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
     dbeMBObveznika->OnKeyPress = [this](TObject *s, char16_t &k) { dbeMBObveznikaKeyPress(s, k); };
     dbeBrsati->OnKeyPress = [this](TObject *s, char16_t &k) { dbeBrsatiKeyPress(s, k); };
     dbeZIPid->OnChange = [this](TObject *s) { dbeZIPidChange(s); };
-    dbeZIPIDSjedista->OnChange = [this](TObject *s) { dbeZIPIDSjedistaChange(s); };
     editZIPkod->OnChange = [this](TObject *s) { editZIPkodChange(s); };
-    editZIPkodSjedista->OnChange = [this](TObject *s) { editZIPkodSjedistaChange(s); };
+    if (opis_.SjedisteObveznika) {
+        dbeZIPIDSjedista->OnChange = [this](TObject *s) { dbeZIPIDSjedistaChange(s); };
+        editZIPkodSjedista->OnChange = [this](TObject *s) { editZIPkodSjedistaChange(s); };
+        spbtnMjestoSjedista->OnClick = [this](TObject *s) { spbtnMjestoSjedistaClick(s); };
+    }
 
-    sifre_ = {
-        {dbeOsnov, editNazivOsnova, [] { return DMNaziviSifri->OsnovOsigQuery; }, "NAZIV", true},
-        {dbeDrzava, editNazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false},
-        {dbeSifraanimanja, editNazivZanimanja, [] { return DMNaziviSifri->NazivZanimanjaQuery; }, "NAZIV", true},
-        {dbeSifraDjelatnosti, editNazivDjelatnosti, [] { return DMNaziviSifri->DjelatnostQuery; }, "DJE_NAZIV", true},
-        {dbeSifraorgjedinice, editNazivOrgJedinice, [] { return DMNaziviSifri->OrgjedNazivQuery; }, "ORGJED_NAZIV",
-         false},
-    };
-    for (const TSifraINaziv &s : sifre_)
-        s.Sifra->OnChange = [this, &s](TObject *) { prikaziNaziv(s); };
+    dodajSifru(dbeOsnov, editNazivOsnova, [] { return DMNaziviSifri->OsnovOsigQuery; }, "NAZIV", true);
+    dodajSifru(dbeDrzava, editNazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
+    dodajSifru(dbeSifraanimanja, editNazivZanimanja, [] { return DMNaziviSifri->NazivZanimanjaQuery; }, "NAZIV", true);
+    dodajSifru(dbeSifraDjelatnosti, editNazivDjelatnosti, [] { return DMNaziviSifri->DjelatnostQuery; }, "DJE_NAZIV",
+               true);
+    dodajSifru(dbeSifraorgjedinice, editNazivOrgJedinice, [] { return DMNaziviSifri->OrgjedNazivQuery; },
+               "ORGJED_NAZIV", false);
 
     spbtnJMBG->OnClick = [this](TObject *s) { spbtnJMBGClick(s); };
     spbbtnRegbrobveznika->OnClick = [this](TObject *s) { spbbtnRegbrobveznikaClick(s); };
-    spbtnMjestoSjedista->OnClick = [this](TObject *s) { spbtnMjestoSjedistaClick(s); };
     SpeedButton6->OnClick = [this](TObject *s) { SpeedButton6Click(s); };
     spbtnMjesto->OnClick = [this](TObject *s) { spbtnMjestoClick(s); };
     spbtnZanimanja->OnClick = [this](TObject *s) { spbtnZanimanjaClick(s); };
     spbtnDrzava->OnClick = [this](TObject *s) { spbtnDrzavaClick(s); };
     spbtnOsnovosiguranja->OnClick = [this](TObject *s) { spbtnOsnovosiguranjaClick(s); };
     spbtnSifraorgjedinice->OnClick = [this](TObject *s) { spbtnSifraorgjediniceClick(s); };
-    const auto kalendar = [this](TSpeedButton *dugme, TDataSource *izvor, const char *polje) {
-        dugme->OnClick = [this, izvor, polje](TObject *) { izaberiDatum(izvor, polje); };
+    const bool samoNovi = opis_.KalendarSamoZaNovu;
+    spbtnDatumRodjenja->OnClick = [this, samoNovi](TObject *) {
+        izaberiDatum(DSPrivOsigLice, "OSIG_DATRODJENJA", samoNovi);
     };
-    kalendar(spbtnDatumRodjenja, DSPrivOsigLice, "OSIG_DATRODJENJA");
-    kalendar(spbtnDatumStupanjaNaRad, DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM");
+    spbtnDatumStupanjaNaRad->OnClick = [this, samoNovi](TObject *) {
+        izaberiDatum(DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM", samoNovi);
+    };
     kalendar(spbtnDatumPrestankaRada, DSUnosPrijave, "TRA_OSIG_KRAJOSIGDATUM");
     kalendar(spbtnDatumOdjave, DSUnosPrijave, "TRA_OSIG_ODJAVADATUM");
     // the date received, or the date of the change while one is made
-    spbtnDatumPrijave->OnClick = [this](TObject *) {
-        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : "TRA_OSIG_PRIJAVADATUM");
+    spbtnDatumPrijave->OnClick = [this, samoNovi](TObject *) {
+        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : "TRA_OSIG_PRIJAVADATUM", samoNovi);
     };
 
     FSDBNavigator2->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator2BeforeAction(s, b); };
@@ -413,4 +442,16 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
     DBGrid1->OnDrawColumnCell = [this](TObject *s, const TRect &r, int c, TColumn *col, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, c, col, st);
     };
+}
+
+void TPrijavaOsigLicaForm::dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona, bool jezik)
+{
+    const TSifraINaziv s{sifra, naziv, upit, kolona, jezik};
+    sifre_.push_back(s);
+    sifra->OnChange = [this, s](TObject *) { prikaziNaziv(s); };
+}
+
+void TPrijavaOsigLicaForm::kalendar(TSpeedButton *dugme, TDataSource *izvor, const char *polje)
+{
+    dugme->OnClick = [this, izvor, polje](TObject *) { izaberiDatum(izvor, polje); };
 }

@@ -39,11 +39,7 @@
 
 namespace {
 
-const char *const Jedinica = "PrijavaOsigLica";
-
 bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
-
-TDMZaPrijavuOsiguranja *dm() { return DMZaPrijavuOsiguranja; }
 
 // A name box shows the beginning of a long name.
 void pokazi(TEdit *polje, const String &tekst)
@@ -123,7 +119,8 @@ void TPrijavaOsigLicaForm::dbeJMBGExit(TObject *)
         if (!ProvjeraPostojanjaPrijava(jmbg, true)) {
             // once the focus is back in the number, not in the middle of moving it
             odbijeniNosilac_ = {jmbg, dbePrezime->Text(), dbeIme->Text()};
-            prikazPrijava_->SetEnabled(true);
+            if (dm()->SveAktivnePrijave)
+                prikazPrijava_->SetEnabled(true);
             Abort();
         }
         // a new holder is entered once, whatever the times the number is left
@@ -133,67 +130,85 @@ void TPrijavaOsigLicaForm::dbeJMBGExit(TObject *)
         throw;
     } catch (const Exception &e) {
         nosilac->Cancel();
-        ZapisiGreskuULog(Jedinica, "dbeJMBGExit", e.Message, "NosiocOsiguranjaQuery");
+        ZapisiGreskuULog(opis_.Jedinica, "dbeJMBGExit", e.Message, "NosiocOsiguranjaQuery");
         throw;
     }
 }
 
-// A person not yet known, from his number: born on a date the number tells, not in the future,
-// of the sex it tells; a wrong check digit only when the clerk insists.
+// A person not yet known, from his number, as far as the kind takes it.
 bool TPrijavaOsigLicaForm::noviNosilac(const String &jmbg)
 {
     TDateTime rodjen;
     String spol;
-    if (!DatumRodjenjaIzJMBG(jmbg, rodjen) || !SpolIzJMBG(jmbg, spol) || rodjen > DatumServera()) {
-        MessageDlg("\"" + jmbg + "\" nije ispravna vrijednost za JMBG.", mtError, {mbOK});
-        return false;
-    }
-    if (!JMBGIspravan(jmbg) &&
-        MessageDlg("JMBG koji ste unijeli nije ispravan (provjera po modulu 11).\r\n"
-                   "Želite li uprkos tome nastaviti sa unosom ?",
-                   mtWarning, {mbYes, mbNo}) != mrYes)
-        return false;
+    return JMBGNovogNosioca(jmbg, rodjen, spol) && upisiNovogNosioca(jmbg, rodjen, spol);
+}
+
+bool TPrijavaOsigLicaForm::upisiNovogNosioca(const String &jmbg, TDateTime rodjen, const String &spol)
+{
     TOCIQuery *nosilac = dm()->NosiocOsiguranjaQuery;
     if (!nosilac->Active())
         otvoriZa(nosilac, "parOSIG", jmbg);
     nosilac->Insert();
     nosilac->FieldByName("OSIG_ID")->SetAsString(jmbg);
-    nosilac->FieldByName("OSIG_DATRODJENJA")->SetAsDateTime(rodjen);
+    if (rodjen != TDateTime())
+        nosilac->FieldByName("OSIG_DATRODJENJA")->SetAsDateTime(rodjen);
     nosilac->FieldByName("OSIG_SPOL")->SetAsString(spol);
     OmoguciUredjivanje(this, DSPrivOsigLice);
     return true;
 }
 
+// Born on a date the number tells, not in the future, of the sex it tells; a wrong check digit
+// only when the clerk insists.
+bool TPrijavaOsigLicaForm::JMBGNovogNosioca(const String &jmbg, TDateTime &rodjen, String &spol)
+{
+    if (!DatumRodjenjaIzJMBG(jmbg, rodjen) || !SpolIzJMBG(jmbg, spol) || rodjen > DatumServera()) {
+        MessageDlg("\"" + jmbg + "\" nije ispravna vrijednost za JMBG.", mtError, {mbOK});
+        return false;
+    }
+    return JMBGIspravan(jmbg) ||
+           MessageDlg("JMBG koji ste unijeli nije ispravan (provjera po modulu 11).\r\n"
+                      "Želite li uprkos tome nastaviti sa unosom ?",
+                      mtWarning, {mbYes, mbNo}) == mrYes;
+}
+
 bool TPrijavaOsigLicaForm::ProvjeraPostojanjaPrijava(const String &JMBG, bool zaNosioca)
 {
-    bool rezultat = true;
-    brojKaoNosioca_ = DMPromjeneOsigLica->BrojAktivnihPrijavaNosioca(JMBG);
-    brojKaoClana_ = DMPromjeneOsigLica->BrojAktivnihPrijavaClana(JMBG);
+    brojKaoNosioca_ = servis_->BrojAktivnihPrijavaNosioca(JMBG);
+    brojKaoClana_ = servis_->BrojAktivnihPrijavaClana(JMBG);
     double sati = 0;
     if (brojKaoNosioca_ > 0) {
         try {
             sati = dm()->UkupnoRadnihSati(JMBG);
         } catch (const Exception &e) {
-            ZapisiGreskuULog(Jedinica, "ProvjeraPostojanjaPrijava", e.Message, "UkupnoRadnihSatiQuery");
+            ZapisiGreskuULog(opis_.Jedinica, "ProvjeraPostojanjaPrijava", e.Message, "UkupnoRadnihSatiQuery");
             throw;
         }
     }
-    if (sati >= 40.0) {
+    bool rezultat = false;
+    if (sati >= 40.0)
         MessageDlg("Nosioc osiguranja ima maksimalan broj radnih sati (40)\r\n"
                    "i za njega ne možete unijeti novu prijavu.",
                    mtError, {mbOK});
-        rezultat = false;
-    } else if (brojKaoNosioca_ > 0) {
-        const String pitanje = "Osoba " + JMBG + " je već prijavljena kao nosioc osiguranja,\r\n   sa ukupno " +
-                               Format("%.3f", {sati}) + " radnih sati.\r\n\r\n\tŽelite li prekinuti unos?";
-        rezultat = MessageDlg(pitanje, mtWarning, {mbYes, mbNo}) != mrYes;
-    } else if (brojKaoClana_ > 0) {
-        MessageDlg("Osoba " + JMBG + " je već prijavljena kao član porodice.\r\n", mtError, {mbOK});
-        rezultat = false;
-    }
+    else
+        rezultat = PostojecaPrijavaDozvoljena(JMBG, sati);
     if (zaNosioca)
         preostaloSati_ = std::max(0.0, 40.0 - sati);
     return rezultat;
+}
+
+// A holder elsewhere is asked whether to stop; a member elsewhere is refused.
+bool TPrijavaOsigLicaForm::PostojecaPrijavaDozvoljena(const String &JMBG, double sati)
+{
+    if (brojKaoNosioca_ > 0) {
+        const String pitanje = "Osoba " + JMBG + " je već prijavljena kao nosioc osiguranja,\r\n   sa ukupno " +
+                               Format("%.3f", {sati}) + " radnih sati.\r\n\r\n\tŽelite li prekinuti unos?";
+        return MessageDlg(pitanje, mtWarning, {mbYes, mbNo}) != mrYes;
+    }
+    if (brojKaoClana_ > 0) {
+        MessageDlg("Osoba " + JMBG + " je već prijavljena kao član porodice.\r\n", mtError, {mbOK});
+        return false;
+    }
+    return true;
 }
 
 // A refused holder ends the entry ("Želite li prekinuti unos?": Yes), and his registrations in
@@ -291,7 +306,7 @@ void TPrijavaOsigLicaForm::prikaziNaziv(const TSifraINaziv &s)
             else
                 ProcitajNazive(s.Upit(), {sifra, mod}, {{s.Kolona, &naziv}});
         } catch (const Exception &e) {
-            ZapisiGreskuULog(Jedinica, String(s.Sifra->Name()) + "Change", e.Message, s.Upit()->Name());
+            ZapisiGreskuULog(opis_.Jedinica, String(s.Sifra->Name()) + "Change", e.Message, s.Upit()->Name());
             throw;
         }
     }
@@ -328,7 +343,7 @@ void TPrijavaOsigLicaForm::zipPoId(TDataSource *izvor, TEdit *kod, TEdit *mjesto
             ProcitajNazive(DMNaziviSifri->ZIPByIDQuery, {id->AsInteger(), 1},
                            {{"ZIP_KOD", &zipKod}, {"ZIP_POSTA", &posta}});
     } catch (const Exception &e) {
-        ZapisiGreskuULog(Jedinica, "dbeZIPidChange", e.Message, "ZIPByIDQuery");
+        ZapisiGreskuULog(opis_.Jedinica, "dbeZIPidChange", e.Message, "ZIPByIDQuery");
         throw;
     }
     zip_ = true;
@@ -349,7 +364,7 @@ void TPrijavaOsigLicaForm::zipPoKodu(TDataSource *izvor, TEdit *kod, TEdit *mjes
             ProcitajNazive(DMNaziviSifri->ZIPbyKODQuery, {kod->Text(), modRadaNaziva(izvor)},
                            {{"ZIP_ID", &id}, {"ZIP_POSTA", &posta}});
     } catch (const Exception &e) {
-        ZapisiGreskuULog(Jedinica, "editZIPkodChange", e.Message, "ZIPbyKODQuery");
+        ZapisiGreskuULog(opis_.Jedinica, "editZIPkodChange", e.Message, "ZIPbyKODQuery");
         throw;
     }
     pokazi(mjesto, posta);
@@ -394,7 +409,10 @@ void TPrijavaOsigLicaForm::DSPrivOsigLiceStateChange(TObject *) { pratiStanje(DS
 
 void TPrijavaOsigLicaForm::DSPrivObveznikStateChange(TObject *)
 {
-    pratiStanje(DSPrivObveznik, editZIPkodSjedista, editMjestoSjedista);
+    if (editZIPkodSjedista)
+        pratiStanje(DSPrivObveznik, editZIPkodSjedista, editMjestoSjedista);
+    else
+        prikaziNaziveIzvora(DSPrivObveznik);
 }
 
 // ---- picks --------------------------------------------------------------------------------------
@@ -410,10 +428,10 @@ void TPrijavaOsigLicaForm::izaberiSifru(TDataSource *izvor, const char *polje, c
         d->FieldByName(polje)->SetAsString(sifra);
 }
 
-void TPrijavaOsigLicaForm::izaberiDatum(TDataSource *izvor, const char *polje)
+void TPrijavaOsigLicaForm::izaberiDatum(TDataSource *izvor, const char *polje, bool samoNovi)
 {
     TDataSet *d = izvor->DataSet();
-    if (!uUnosu(d))
+    if (samoNovi ? d->State() != dsInsert : !uUnosu(d))
         return;
     TField *field = d->FieldByName(polje);
     TDateTime datum = field->IsNull() ? DatumServera() : field->AsDateTime();
@@ -437,7 +455,7 @@ void TPrijavaOsigLicaForm::spbbtnRegbrobveznikaClick(TObject *)
 {
     if (prijava()->State() != dsInsert)
         return;
-    String broj, rb, naziv, skrn, vrsta;
+    String broj, rb, naziv, skrn, vrsta = opis_.VrstaObveznika;
     if (!uzIzbor([&] { return ObvezniciIzbor(broj, rb, naziv, skrn, vrsta); }))
         return;
     if (dbeMBObveznika->CanFocus())
@@ -492,12 +510,12 @@ void TPrijavaOsigLicaForm::spbtnDrzavaClick(TObject *)
 
 void TPrijavaOsigLicaForm::spbtnOsnovosiguranjaClick(TObject *)
 {
-    izaberiSifru(DSUnosPrijave, "OSNOVEZDRO_OSN_ID", [](String &sifra) {
+    izaberiSifru(DSUnosPrijave, "OSNOVEZDRO_OSN_ID", [this](String &sifra) {
         String b, h;
         TDateTime d;
         if (!OsnovOsiguranjaIzbor(sifra, b, h, d))
             return false;
-        if (OsnovDozvoljen(sifra))
+        if (opis_.OsnovDozvoljen(sifra))
             return true;
         MessageBeep();
         MessageDlg("Osnov koji ste odabrali nije dozvoljen !", mtWarning, {mbOK});

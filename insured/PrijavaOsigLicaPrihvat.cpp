@@ -23,16 +23,13 @@
 #include "shell/ZajednickeFje.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
-const char *const Jedinica = "PrijavaOsigLica";
-const char *const Vrsta = "BH OSIGURANO LICE";
 const char *const Sati = "BROJ RADNIH SATI SEDMIČNO";
 
 bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
-
-TDMZaPrijavuOsiguranja *dm() { return DMZaPrijavuOsiguranja; }
 
 TDateTime datumIli(TField *polje, TDateTime inace = TDateTime())
 {
@@ -48,8 +45,8 @@ long hiljaditi(double sati) { return std::lround(sati * 1000); }
 class TPrijavaOsigLicaForm::TSnimakProzora {
 public:
     explicit TSnimakProzora(TPrijavaOsigLicaForm *forma)
-        : forma_(forma), prijava_(forma->prijava()), nosilac_(dm()->NosiocOsiguranjaQuery),
-          obveznik_(dm()->ObveznikOsiguranjaQuery)
+        : forma_(forma), prijava_(forma->prijava()), nosilac_(forma->dm()->NosiocOsiguranjaQuery),
+          obveznik_(forma->dm()->ObveznikOsiguranjaQuery)
     {
     }
     void Vrati()
@@ -60,10 +57,9 @@ public:
             const bool nosilac = nosilac_.Vrati();
             const bool obveznik = obveznik_.Vrati();
             forma_->sam_ = false;
-            if (nosilac)
-                forma_->zipPoId(forma_->DSPrivOsigLice, forma_->editZIPkod, forma_->editMjesto, true);
-            if (obveznik)
-                forma_->zipPoId(forma_->DSPrivObveznik, forma_->editZIPkodSjedista, forma_->editMjestoSjedista, true);
+            for (const TZip &z : forma_->zipovi_)
+                if ((nosilac && z.Izvor == forma_->DSPrivOsigLice) || (obveznik && z.Izvor == forma_->DSPrivObveznik))
+                    forma_->zipPoId(z.Izvor, z.Kod, z.Mjesto, true);
         } catch (...) {
             forma_->sam_ = false;
             throw;
@@ -80,10 +76,10 @@ void TPrijavaOsigLicaForm::neuspjeh(TSnimakProzora &snimak, const Exception &e, 
     try {
         snimak.Vrati();
     } catch (const Exception &vracanje) {
-        ZapisiGreskuULog(Jedinica, procedura, vracanje.Message, "vraćanje unosa");
+        ZapisiGreskuULog(opis_.Jedinica, procedura, vracanje.Message, "vraćanje unosa");
     }
     PrikaziGreskuPrijave(e);
-    ZapisiGreskuULog(Jedinica, procedura, e.Message, "");
+    ZapisiGreskuULog(opis_.Jedinica, procedura, e.Message, "");
 }
 
 // ---- the navigator ------------------------------------------------------------------------------
@@ -122,9 +118,11 @@ void TPrijavaOsigLicaForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Butt
 // "Poništi": the entry ends and the window is idle.
 void TPrijavaOsigLicaForm::prekiniUnos()
 {
-    // an emptied number asks nothing when the focus leaves it
-    if (prijava()->State() == dsInsert)
+    // emptied numbers ask nothing when the focus leaves them
+    if (prijava()->State() == dsInsert) {
         dbeJMBG->SetText("");
+        dbeMBObveznika->SetText("");
+    }
     if (DBNavigator1->CanFocus())
         DBNavigator1->SetFocus();
     PonistiUnos();
@@ -152,7 +150,7 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
 {
     TDataSet *red = prijava();
     TDataSet *nosilac = dm()->NosiocOsiguranjaQuery;
-    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    TDMPromjeneOsigLica *servis = servis_;
     const String jmbgNosioca = red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString();
     const String obveznik = red->FieldByName("OBVEZNICI_OBV_ID")->AsString();
     const TDateTime datumPrijave = red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime();
@@ -161,6 +159,19 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
     const String drzava = nosilac->FieldByName("DRZAVE_DRZ_ID")->AsString();
     const int zip = nosilac->FieldByName("ZIP_ZIP_ID")->IsNull() ? 0 : nosilac->FieldByName("ZIP_ZIP_ID")->AsInteger();
     const String ulica = nosilac->FieldByName("OSIG_ULICAIBR")->AsString();
+    const auto novaOsoba = [&](const String &jmbg, const String &ime, const String &prezime) {
+        String spol;
+        if (!SpolIzJMBG(jmbg, spol))
+            spol = "M";
+        TDateTime rodjen;
+        if (!DatumRodjenjaIzJMBG(jmbg, rodjen))
+            rodjen = promjena ? opis_.RodjenClanaPromjene : EncodeDate(1899, 12, 31);
+        servis->NovoOsiguranoLice(jmbg, ime, prezime, spol, rodjen, drzava, zip, ulica, KorisnickoIme, "2", t);
+        servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS SLOGA", 1, t);
+    };
+    // a change of a kind that goes on without a member keeps what it wrote before him
+    const bool bezClana = promjena && opis_.PromjenaBezNeuspjelogClana;
+    TOCITransactionManager *tm = dm()->TMZaPrijavuOsiguranja;
 
     // in the list's order, by kinship
     dm()->OtvoriClanove();
@@ -175,21 +186,21 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
         const TDateTime doDatuma = datumIli(c->FieldByName("CLA_DO"));
         const String potvrda = c->FieldByName("POTVRDA")->AsString();
         if (status == String("0")) {
+            if (bezClana)
+                tm->StartTransaction();
             try {
-                String spol;
-                if (!SpolIzJMBG(jmbg, spol))
-                    spol = "M";
-                TDateTime rodjen;
-                if (!DatumRodjenjaIzJMBG(jmbg, rodjen))
-                    rodjen = EncodeDate(1899, 12, 31);
-                servis->NovoOsiguranoLice(jmbg, ime, prezime, spol, rodjen, drzava, zip, ulica, KorisnickoIme, "2", t);
-                servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS SLOGA", 1, t);
+                novaOsoba(jmbg, ime, prezime);
+                if (bezClana)
+                    tm->Commit();
             } catch (const Exception &e) {
-                ZapisiGreskuULog(Jedinica, promjena ? "PrihvatiUnosPromjene" : "PrihvatiUnosPrijave", e.Message,
+                ZapisiGreskuULog(opis_.Jedinica, promjena ? "PrihvatiUnosPromjene" : "PrihvatiUnosPrijave", e.Message,
                                  "NovoOsiguranoLice");
-                PonoviGreskuPrijave(Format(promjena ? "Dodavanje novog člana porodice %s nije izvršeno !!"
-                                                    : "Dodavanje novog osiguranika %s nije izvršeno !!",
-                                           {jmbg}));
+                const String poruka = Format(promjena ? opis_.Poruke.NoviClanPromjene : opis_.Poruke.NoviClan, {jmbg});
+                if (!bezClana)
+                    PonoviGreskuPrijave(poruka);
+                tm->Rollback();
+                porukePoslije_.push_back(poruka);
+                continue;
             }
         } else if (status == String("1")) {
             servis->AzurirajSlogZaOsobu(jmbg, ime, prezime, drzava, zip, ulica, KorisnickoIme, t);
@@ -199,11 +210,12 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
             }
         }
         servis->DodajNovuPrijavu(obveznik, jmbg, datumPrijave, od, doDatuma, SifraOrgJedinice, broj, jmbgNosioca,
-                                 srodstvo, "2", 0, osnov, t, KorisnickoIme, "", Vrsta, potvrda);
+                                 srodstvo, "2", 0, osnov, t, KorisnickoIme, "", dm()->Opis().Vrsta, potvrda);
     }
 }
 
-// A member's row of the registration being changed, found by its row id.
+// A member's row of the registration being changed, found by its person, holder, payer and date
+// received (and its row id, where the kind keeps it).
 void TPrijavaOsigLicaForm::azurirajRedClana(TDataSet *c, TDateTime t, const String &osnov)
 {
     const String jmbg = c->FieldByName("CLA_JMBG")->AsString();
@@ -229,17 +241,18 @@ void TPrijavaOsigLicaForm::azurirajRedClana(TDataSet *c, TDateTime t, const Stri
         q->ParamByName("parNOSIOC")->SetAsString(red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString());
         q->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName("OBVEZNICI_OBV_ID")->AsString());
         q->ParamByName("parPRIJAVA")->SetAsDateTime(red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime());
-        q->ParamByName("parROWID")->SetAsString(c->FieldByName("ROWID_TRAJANJA")->AsString());
+        if (dm()->Opis().RedClana)
+            q->ParamByName("parROWID")->SetAsString(c->FieldByName("ROWID_TRAJANJA")->AsString());
         q->ExecSQL();
     } catch (const Exception &e) {
-        ZapisiGreskuULog(Jedinica, "PrihvatiUnosPromjene", e.Message, "UpdateTrajOsigLica");
+        ZapisiGreskuULog(opis_.Jedinica, "PrihvatiUnosPromjene", e.Message, "UpdateTrajOsigLica");
         PonoviGreskuPrijave(Format("Ažuriranje podataka za člana porodice %s nije izvršeno !!", {jmbg}));
     }
 }
 
-// Posts the window's payer or person being entered; a change journals each field it changed. A
-// record left as it was is not posted.
-void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::function<void()> &novi,
+// Posts the window's payer or person being entered, `popuni` filling what follows from the rest;
+// a change journals each field it changed. A record left as it was is not posted.
+void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::function<void(bool nov)> &popuni,
                                        const std::function<void(const std::vector<String> &)> &izmjene)
 {
     if (!uUnosu(d))
@@ -253,11 +266,18 @@ void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::func
     }
     d->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
     d->FieldByName("SYSDATUM")->SetAsDateTime(t);
-    if (nov && novi)
-        novi();
+    if (popuni)
+        popuni(nov);
     d->Post();
     if (!nov)
         izmjene(promjene);
+}
+
+// A new payer's short name is the beginning of its name.
+void TPrijavaOsigLicaForm::PopuniObveznika(TDataSet *obveznik, bool nov)
+{
+    if (nov)
+        obveznik->FieldByName("OBV_SKRN")->SetAsString(Copy(obveznik->FieldByName("OBV_NAZIV")->AsString(), 1, 16));
 }
 
 // ---- one accept -----------------------------------------------------------------------------------
@@ -265,12 +285,13 @@ void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::func
 namespace {
 
 // A step of an accept: its failure is logged with what it wrote and told as `poruka`.
-void korak(const char *procedura, const char *podaci, const String &poruka, const std::function<void()> &radnja)
+void korak(const char *jedinica, const char *procedura, const char *podaci, const String &poruka,
+           const std::function<void()> &radnja)
 {
     try {
         radnja();
     } catch (const Exception &e) {
-        ZapisiGreskuULog(Jedinica, procedura, e.Message, podaci);
+        ZapisiGreskuULog(jedinica, procedura, e.Message, podaci);
         PonoviGreskuPrijave(poruka);
     }
 }
@@ -283,6 +304,7 @@ void TPrijavaOsigLicaForm::prihvatiJednom(const char *procedura, const std::func
                                           const std::function<void(TDateTime t)> &upisi, const String &poruka)
 {
     TSnimakProzora snimak(this);
+    porukePoslije_.clear();
     try {
         if (!prijavaSeUnosi())
             throw Exception("Prijava se ne unosi.");
@@ -290,11 +312,13 @@ void TPrijavaOsigLicaForm::prihvatiJednom(const char *procedura, const std::func
         if (!provjere())
             return;
         {
-            TTransakcijaPrijave prihvat(dm()->TMZaPrijavuOsiguranja, DMPromjeneOsigLica);
+            TTransakcijaPrijave prihvat(dm()->TMZaPrijavuOsiguranja, servis_);
             upisi(DatumIVrijemeServera());
             prihvat.Potvrdi();
         }
         vratiNaPocetak();
+        for (const String &p : std::exchange(porukePoslije_, {}))
+            MessageDlg(p, mtError, {mbOK});
     } catch (const Exception &e) {
         if (poruka.IsEmpty()) {
             neuspjeh(snimak, e, procedura);
@@ -315,11 +339,11 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
     TDataSet *red = prijava();
     const String jmbg = dbeJMBG->Text();
     const String broj = dbeMBObveznika->Text();
-    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    TDMPromjeneOsigLica *servis = servis_;
     const char *const procedura = "PrihvatiUnosPrijave";
     String osnovClanova;
     const auto provjere = [&] {
-        if (!CheckFieldsPrijave() || !satiUGranicama("%s je prevelik (maks. %.3f) !!") ||
+        if (!CheckFieldsPrijave() || !satiUGranicama(opis_.Poruke.Sati) ||
             (!obveznikPoznat_ && !CheckFieldsObveznika()) || (!nosiocPoznat_ && !CheckFieldsOsiguranika()))
             return false;
         if (clanovi()->IsEmpty())
@@ -331,17 +355,14 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
     };
     prihvatiJednom(procedura, provjere, [&](TDateTime t) {
         if (!obveznikPoznat_)
-            korak(procedura, "ObveznikOsiguranjaQuery",
-                  Format("Dodavanje novog obveznika osiguranja %s nije izvršeno !!", {broj}), [&] {
+            korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery",
+                  Format(opis_.Poruke.NoviObveznik, {broj}), [&] {
                       TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
-                      posaljiSlog(obveznik, t, [obveznik] {
-                          obveznik->FieldByName("OBV_SKRN")->SetAsString(
-                              Copy(obveznik->FieldByName("OBV_NAZIV")->AsString(), 1, 16));
-                      }, {});
+                      posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); }, {});
                       servis->ZapamtiPromjenuObveznika(broj, broj, "", 1, "", t);
                   });
         if (!nosiocPoznat_)
-            korak(procedura, "NosiocOsiguranjaQuery", Format("Dodavanje novog osiguranika %s nije izvršeno !!", {jmbg}),
+            korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.NoviNosilac, {jmbg}),
                   [&] {
                       posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, {});
                       servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
@@ -351,14 +372,14 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
                                           red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime(), t);
         clanoviUPrijavu(t, osnovClanova, false);
         try {
-            red->FieldByName("ATRIBUT1")->SetAsString(Vrsta);
+            red->FieldByName("ATRIBUT1")->SetAsString(dm()->Opis().Vrsta);
             red->FieldByName("STATUSOSIG_STA_ID")->SetAsInteger(1);
             red->FieldByName("SYSDATUM")->SetAsDateTime(t);
             red->Post();
             servis->PostaviStatusOsobe(jmbg, "1");
             servis->PostaviStatusClanovima(jmbg, broj, "2");
         } catch (const Exception &e) {
-            ZapisiGreskuULog(Jedinica, procedura, e.Message, "AktivnePrijaveQuery");
+            ZapisiGreskuULog(opis_.Jedinica, procedura, e.Message, "AktivnePrijaveQuery");
             if (OracleGreska(e, "ORA-00001"))
                 PrijaviGreskuPrijave(Format(
                     "Nosioc osiguranja %s ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ", {jmbg}));
@@ -375,7 +396,7 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
     TDataSet *red = prijava();
     const String jmbg = dbeJMBG->Text();
     const String broj = dbeMBObveznika->Text();
-    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    TDMPromjeneOsigLica *servis = servis_;
     const char *const procedura = "PrihvatiUnosPromjene";
     String osnovClanova;
     const auto provjere = [&] {
@@ -388,20 +409,22 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
         return CheckFieldsClanovi();
     };
     prihvatiJednom(procedura, provjere, [&](TDateTime t) {
-        korak(procedura, "ObveznikOsiguranjaQuery",
+        korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery",
               Format("Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!", {broj}), [&] {
-                  posaljiSlog(dm()->ObveznikOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
+                  TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
+                  posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); },
+                              [&](const std::vector<String> &izmjene) {
                       servis->ZapamtiIzmjenePoljaObveznika(broj, broj, izmjene, t);
                   });
               });
-        korak(procedura, "NosiocOsiguranjaQuery", Format("Ažuriranje podataka osiguranika %s nije izvršeno !!", {jmbg}),
+        korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.IzmjenaNosioca, {jmbg}),
               [&] {
                   posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
                       servis->ZapamtiIzmjenePoljaOsobe(jmbg, izmjene, t);
                   });
               });
         clanoviUPrijavu(t, osnovClanova, true);
-        korak(procedura, "PrijavaQuery", Format("Ažuriranje prijave za osiguranika %s nije izvršeno !!", {jmbg}), [&] {
+        korak(opis_.Jedinica, procedura, "PrijavaQuery", Format("Ažuriranje prijave za osiguranika %s nije izvršeno !!", {jmbg}), [&] {
             if (TDMPromjeneOsigLica::IzmjenePolja(red).empty())
                 return;
             red->FieldByName("SYSDATUM")->SetAsDateTime(t);
@@ -420,7 +443,7 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
 void TPrijavaOsigLicaForm::PrihvatiUnosOdjave()
 {
     TDataSet *red = prijava();
-    TDMPromjeneOsigLica *servis = DMPromjeneOsigLica;
+    TDMPromjeneOsigLica *servis = servis_;
     const char *const procedura = "PrihvatiUnosOdjave";
     TDateTime kraj;
     const auto provjere = [&] {
@@ -451,7 +474,7 @@ void TPrijavaOsigLicaForm::PrihvatiUnosOdjave()
             sam_ = true;
             red->Cancel();
             sam_ = false;
-            korak(procedura, "OdjaviClanoveQuery", "Odjava osiguranika i članova porodice nije izvršena !!", [&] {
+            korak(opis_.Jedinica, procedura, "OdjaviClanoveQuery", opis_.Poruke.Odjava, [&] {
                 TOCIQuery *q = dm()->OdjaviClanoveQuery;
                 q->ParamByName("kraj")->SetAsDateTime(kraj);
                 q->ParamByName("broj")->SetAsString(brojOdjave);
@@ -465,7 +488,7 @@ void TPrijavaOsigLicaForm::PrihvatiUnosOdjave()
             });
             servis->PostaviPripremljeneStatuse(statusi);
         },
-        "Odjava nije izvršena !!");
+        opis_.Poruke.OdjavaNijeIzvrsena);
 }
 
 // After an accept: the holder rows written today, idle.

@@ -64,10 +64,15 @@ bool TPrijavaOsigLicaForm::CheckFieldsPrijave()
         return pogresno(dbeDatumPrijave, obavezno("DATUM PRIJEMA PRIJAVE"));
     if (poslijeDanas(prijem))
         return pogresno(dbeDatumPrijave, neispravno("DATUM PRIJEMA PRIJAVE"));
+    TField *prestanak = dbeDatumPrestankaRada->GetField();
+    if (opis_.ProvjeraKraja && !prazanDatum(prestanak) && prestanak->AsDateTime() < stupanje->AsDateTime())
+        return pogresno(dbeDatumPrestankaRada, neispravno("DATUM PRESTANKA RADNOG ODNOSA"));
     if (prazno(dbeOsnov->Text()))
         return pogresno(dbeOsnov, obavezno("OSNOV OSIG."));
-    if (prazno(editNazivOsnova->Text()) || !OsnovDozvoljen(dbeOsnov->Text()))
+    if (prazno(editNazivOsnova->Text()))
         return pogresno(dbeOsnov, neispravno("OSNOV OSIG."));
+    if (!opis_.OsnovDozvoljen(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, neispravno(opis_.PoljeOsnova));
     return true;
 }
 
@@ -96,7 +101,7 @@ bool TPrijavaOsigLicaForm::CheckFieldsObveznika()
         return pogresno(dbeMBObveznika, obavezno("MATIČNI BROJ OBVEZNIKA"));
     if (prazno(dbeNazivObveznika->Text()))
         return pogresno(dbeNazivObveznika, obavezno("NAZIV OBVEZNIKA"));
-    if (!prazno(editZIPkodSjedista->Text()) && prazno(editMjestoSjedista->Text()))
+    if (editZIPkodSjedista && !prazno(editZIPkodSjedista->Text()) && prazno(editMjestoSjedista->Text()))
         return pogresno(editZIPkodSjedista, neispravno("MJESTO (sjedište obveznika)"));
     if (prazno(dbeSifraDjelatnosti->Text()))
         return pogresno(dbeSifraDjelatnosti, obavezno("DJELATNOST"));
@@ -126,7 +131,7 @@ void TPrijavaOsigLicaForm::NadjiOsnovZaClana(const String &OsnovNosioca, String 
         OsnovClana = imaClanskog ? OsnovNosioca + "O" : OsnovNosioca;
     } catch (const Exception &e) {
         DMNaziviSifri->OsnovOsigQuery->Close();
-        ZapisiGreskuULog("PrijavaOsigLica", "NadjiOsnovZaClana", e.Message, "OsnovOsigQuery");
+        ZapisiGreskuULog(opis_.Jedinica, "NadjiOsnovZaClana", e.Message, "OsnovOsigQuery");
     }
     prikaziNaziveIzvora(DSUnosPrijave);
 }

@@ -1,0 +1,57 @@
+#pragma once
+// What one kind of registration window is, beyond the family's one window (PrijavaOsigLica.h):
+// its data module and service, its kind, unit and captions, the rules that are data, and the
+// texts it tells the clerk. A kind whose rules are behaviour overrides the window's hooks too.
+
+#include "platform/core/ansistring.h"
+#include "platform/core/datetime.h"
+
+class TDMPromjeneOsigLica;
+class TDMZaPrijavuOsiguranja;
+
+// What an accept tells the clerk of a step that failed; %s is the number named.
+struct TPorukePrijave {
+    const char *Sati;              // the weekly hours beyond what is left, in a new registration
+    const char *NoviObveznik;      // a new payer
+    const char *NoviNosilac;       // a new holder
+    const char *NoviClan;          // a new member's person, in a new registration
+    const char *NoviClanPromjene;  // the same, in a change
+    const char *IzmjenaNosioca;    // the holder's person changed
+    const char *Odjava;            // the deregistration's statement
+    const char *OdjavaNijeIzvrsena;  // after a deregistration rolled back; "" tells nothing more
+    const char *NosiocKaoClan;     // the holder picked as his own member; "" passes over it silently
+};
+
+struct TOpisPrijave {
+    const char *Ime;               // the window's component name
+    const char *Naslov;            // its caption
+    const char *Jedinica;          // the unit its log lines name
+    const char *Kreirana;          // its trace lines of creating and closing
+    const char *Zatvorena;
+    int MinVisina;                 // its minimum height; the minimum width is the family's
+    TDMZaPrijavuOsiguranja *(*Modul)();
+    TDMPromjeneOsigLica *(*Servis)();
+    const char *VrstaObveznika;    // the kind the payer pick lists; "" every payer but the foreign ones
+
+    const char *NatpisObveznika;   // captions of the payer's number and name, of the basis and of
+    const char *NatpisNaziva;      // the start of insurance
+    const char *NatpisOsnova;
+    const char *NatpisPocetka;
+    bool SjedisteObveznika;        // the payer shows its registration number and seat
+    bool OsnovUGlavi;              // the basis sits in the header, not on the holder's tab
+
+    // The holder's basis a registration may have; the pick refuses others, the check names the
+    // basis field `PoljeOsnova`.
+    bool (*OsnovDozvoljen)(const String &osnov);
+    const char *PoljeOsnova;
+    bool ProvjeraKraja;            // an end of work before its start is refused
+    bool BrojPrijaveUPromjeni;     // a change may correct the registration's number
+    bool KalendarSamoZaNovu;       // the calendars of the start, the birth and the date received
+                                   // only for a new registration
+    // A change goes on without a member whose person could not be created; the member is told
+    // of once the change is confirmed.
+    bool PromjenaBezNeuspjelogClana;
+    TDateTime RodjenClanaPromjene;  // a new member's birth date a change gives when his number
+                                    // tells none
+    TPorukePrijave Poruke;
+};
