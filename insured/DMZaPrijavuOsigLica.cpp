@@ -98,6 +98,7 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
                                        {"select O.*, O.rowid", "from obveznici O", "where O.obv_id = :parOBVID"},
                                        {"parOBVID"});
     UpdateObveznikOsiguranja = azurira(this, "UpdateObveznikOsiguranja", "OBVEZNICI", ObveznikOsiguranjaQuery, tm);
+    const std::string samoVrsta = Opis.SamoVrsta ? "and atribut1 = " + vrsta : std::string();
     const std::string clanoviVrste = Opis.SamoVrsta ? "and T.atribut1 = " + vrsta : std::string();
     PrikazClanovaQuery = NoviUpit(
         this, "PrikazClanovaQuery",
@@ -161,7 +162,7 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
                                    "and NVL(tra_osig_krajosigdatum, SYSDATE+1) > SYSDATE"},
                                   {Datum("kraj"), "broj", Datum("datum"), "korisnik", Datum("datumpromjene"),
                                    Datum("parPRIJAVA"), "nosioc", "obveznik"});
-    dodaj(OdjaviClanoveQuery, {clanoviVrste.c_str()});
+    dodaj(OdjaviClanoveQuery, {samoVrsta.c_str()});
     OdjaviClanoveQuery->SetTransactionManager(tm);
     if (Opis.PrijaveOsobe) {
         SveAktivnePrijave = NoviUpit(

@@ -82,13 +82,14 @@ public:
     TDBEdit *dbeBrojOdjave;
     TDBEdit *dbeMBObveznika;
     TSpeedButton *spbbtnRegbrobveznika;
-    TDBEdit *dbeRegBrObveznika;
+    // The payer's registration number and seat, where the kind shows them.
+    TDBEdit *dbeRegBrObveznika = nullptr;
     TDBEdit *dbeNazivObveznika;
     TDBEdit *dbeUlicaSjedista;
-    TEdit *editZIPkodSjedista;
-    TDBEdit *dbeZIPIDSjedista;
-    TEdit *editMjestoSjedista;
-    TSpeedButton *spbtnMjestoSjedista;
+    TEdit *editZIPkodSjedista = nullptr;
+    TDBEdit *dbeZIPIDSjedista = nullptr;
+    TEdit *editMjestoSjedista = nullptr;
+    TSpeedButton *spbtnMjestoSjedista = nullptr;
     TDBEdit *dbeSifraDjelatnosti;
     TEdit *editNazivDjelatnosti;
     TSpeedButton *SpeedButton6;
@@ -244,6 +245,10 @@ protected:
     void dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona, bool jezik);
     // The calendar of a date field of `izvor`, behind `dugme`.
     void kalendar(TSpeedButton *dugme, TDataSource *izvor, const char *polje);
+    // A pick button beside a field, paired with it by `tag` (F9 in the field clicks it).
+    TSpeedButton *dugmeIzbora(TWinControl *parent, const char *ime, int left, int top, int tag);
+    // A country picked into DRZAVE_DRZ_ID of `izvor` while that data set is entered.
+    void izaberiDrzavu(TDataSource *izvor);
     // A code picked into a field of `izvor` while that data set is entered.
     void izaberiSifru(TDataSource *izvor, const char *polje, const std::function<bool(String &)> &izbor);
     // The warning of a failed check, with the focus on the field (and its tab shown).

@@ -274,7 +274,8 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     const int xOsnova = opis_.OsnovUGlavi ? 482 : L, yOsnova = opis_.OsnovUGlavi ? 130 : 56;
     dbeOsnov = dbPolje(this, osnov, "dbeOsnov", DSUnosPrijave, "OSNOVEZDRO_OSN_ID", xOsnova, yOsnova, 40, tagOsnov);
     dbeOsnov->SetCharCase(ecUpperCase);
-    natpis(this, osnov, opis_.NatpisOsnova, opis_.OsnovUGlavi ? 392 : 372, yOsnova, opis_.OsnovUGlavi ? 86 : 184,
+    // in the header a longer caption reaches a little further left than the holder's
+    natpis(this, osnov, opis_.NatpisOsnova, opis_.OsnovUGlavi ? 386 : 372, yOsnova, opis_.OsnovUGlavi ? 94 : 184,
            dbeOsnov);
     spbtnOsnovosiguranja = dugme(this, osnov, "spbtnOsnovosiguranja", xOsnova + 42, yOsnova, tagOsnov);
     editNazivOsnova = naziv(this, osnov, "editNazivOsnova", xOsnova + 66, yOsnova, opis_.OsnovUGlavi ? 198 : 118);
@@ -449,6 +450,11 @@ void TPrijavaOsigLicaForm::dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(
     const TSifraINaziv s{sifra, naziv, upit, kolona, jezik};
     sifre_.push_back(s);
     sifra->OnChange = [this, s](TObject *) { prikaziNaziv(s); };
+}
+
+TSpeedButton *TPrijavaOsigLicaForm::dugmeIzbora(TWinControl *parent, const char *ime, int left, int top, int tag)
+{
+    return dugme(this, parent, ime, left, top, tag);
 }
 
 void TPrijavaOsigLicaForm::kalendar(TSpeedButton *dugme, TDataSource *izvor, const char *polje)

@@ -499,9 +499,11 @@ void TPrijavaOsigLicaForm::spbtnZanimanjaClick(TObject *)
     });
 }
 
-void TPrijavaOsigLicaForm::spbtnDrzavaClick(TObject *)
+void TPrijavaOsigLicaForm::spbtnDrzavaClick(TObject *) { izaberiDrzavu(DSPrivOsigLice); }
+
+void TPrijavaOsigLicaForm::izaberiDrzavu(TDataSource *izvor)
 {
-    izaberiSifru(DSPrivOsigLice, "DRZAVE_DRZ_ID", [](String &sifra) {
+    izaberiSifru(izvor, "DRZAVE_DRZ_ID", [](String &sifra) {
         String naziv, a2, a3;
         TDateTime d;
         return DrzaveIzbor(sifra, naziv, a2, a3, d);

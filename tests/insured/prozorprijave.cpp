@@ -5,8 +5,10 @@
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMNomenklature.h"
+#include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
 #include "insured/FPregledPrijava.h"
+#include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaOsigLica.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
@@ -40,14 +42,14 @@ std::string pogresan(const std::string &prvih12) { return saCifrom(prvih12, fals
 
 void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
              const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
-             const std::string &sati)
+             const std::string &sati, const std::string &vrsta)
 {
     prijavedb::redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
                       " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojradsati,"
                       " srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, atribut1, atribut2, sysdatum) values ('" +
                       obveznik + "', '" + nosioc + "', '" + lice + "', " + prijavljen + ", " + pocetak + ", " + kraj +
                       ", " + sati + ", " + (lice == nosioc ? "null, 1, 'A'" : "3, 2, 'AO'") +
-                      ", 'BH OSIGURANO LICE', 'NE', " + prijavljen + ")");
+                      ", '" + vrsta + "', 'NE', " + prijavljen + ")");
 }
 
 std::vector<std::string> tekstovi(const testkit::DialogScript &poruke)
@@ -92,10 +94,12 @@ void ProzorPrijave::SetUp()
     prijavedb::pocetak();
     // the clerk's keys reach the active window only
     Application->Restore();
-    f = PrikaziFormu<TPrijavaOsigLicaForm>("", false);
+    f = otvori();
     testkit::pump();
     ASSERT_TRUE(f);
 }
+
+TPrijavaOsigLicaForm *ProzorPrijave::otvori() { return PrikaziFormu<TPrijavaOsigLicaForm>("", false); }
 
 void ProzorPrijave::TearDown()
 {
@@ -187,6 +191,27 @@ void ProzorPrijave::podaciNosioca()
     upisi(f->dbeUlica, "Titova 10");
     upisi(f->editZIPkod, "75000");
     upisi(f->dbeOsnov, "A");
+    upisi(f->dbeBrsati, "40");
+}
+
+void ProzorInoPrijave::SetUpTestSuite()
+{
+    ProzorPrijave::SetUpTestSuite();
+    if (!DMZaPrijavuInoOsiguranja)
+        DMZaPrijavuInoOsiguranja = new TDMZaPrijavuInoOsiguranja(nullptr);
+}
+
+TPrijavaOsigLicaForm *ProzorInoPrijave::otvori()
+{
+    ino = PrikaziFormu<TPrijavaInoOsiguranikaForm>("", false);
+    return ino;
+}
+
+void ProzorInoPrijave::podaciInoNosioca()
+{
+    upisi(f->dbePrezime, "Hadžić");
+    upisi(f->dbeIme, "Emir");
+    upisi(f->dbeOsnov, "PN");
     upisi(f->dbeBrsati, "40");
 }
 

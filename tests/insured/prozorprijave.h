@@ -17,6 +17,7 @@
 class TCustomEdit;
 class TDataSet;
 class TFSDBNavigator;
+class TPrijavaInoOsiguranikaForm;
 class TPrijavaOsigLicaForm;
 class TWinControl;
 
@@ -33,15 +34,17 @@ void okruzenje();
 // Fails the test for answers left unused and for dialogs no answer was queued for.
 void bezNeocekivanihPoruka(const testkit::DialogScript &poruke);
 
-// A registration row of the fixture's kind with its hours (SQL expressions for the dates).
+// A registration row with its hours (SQL expressions for the dates), domestic unless told.
 void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
              const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
-             const std::string &sati = "null");
+             const std::string &sati = "null", const std::string &vrsta = "BH OSIGURANO LICE");
 
 class ProzorPrijave : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
+    // The window of the kind tested, shown; the domestic one here.
+    virtual TPrijavaOsigLicaForm *otvori();
     void TearDown() override;
 
     TDataSet *prijava() const;
@@ -70,6 +73,17 @@ protected:
 
     TPrijavaOsigLicaForm *f = nullptr;
     testkit::DialogScript poruke;
+};
+
+// The foreign-insured window over the same fixture; its institution is prijavedb::KrankKasa.
+class ProzorInoPrijave : public ProzorPrijave {
+protected:
+    static void SetUpTestSuite();
+    TPrijavaOsigLicaForm *otvori() override;
+    // A new holder's data as the clerk types them (Emir Hadžić), with a convention's basis.
+    void podaciInoNosioca();
+
+    TPrijavaInoOsiguranikaForm *ino = nullptr;
 };
 
 // The texts of the dialogs answered so far.

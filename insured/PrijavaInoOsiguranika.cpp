@@ -1,0 +1,175 @@
+#include "insured/PrijavaInoOsiguranika.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "insured/DMPromjeneOsig.h"
+#include "insured/DMZaPrijavuInoOsigLica.h"
+#include "insured/GradnjaPolja.h"
+#include "platform/core/rtti.h"
+#include "platform/core/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/StringFje.h"
+#include "shell/ZajednickeFje.h"
+
+TPrijavaInoOsiguranikaForm *PrijavaInoOsiguranikaForm = nullptr;
+
+bool OsnovKonvencijeDozvoljen(const String &osnov)
+{
+    const String o = Trim(osnov);
+    return o.IsEmpty() || (o[1] == u'P' && Pos("O", o) == 0);
+}
+
+const TOpisPrijave OpisInoPrijaveForme = {
+    "PrijavaInoOsiguranikaForm",
+    "Prijava ino osiguranika i članova porodice",
+    "PrijavaInoOsiguranika",
+    "Forma TPrijavaInoOsiguranika je kreirana.",
+    "Forma je TPrijavaInoOsiguranikaForm zatvorena",
+    522,
+    []() -> TDMZaPrijavuOsiguranja * { return DMZaPrijavuInoOsiguranja; },
+    [] { return DMPromjeneOsigLica; },
+    "IOS",
+    "&ID bol.blagajne *",
+    "Naziv bol.blagajne *",
+    "Osnov/konvencija *",
+    "Datum početka osiguranja *",
+    false,
+    true,
+    OsnovKonvencijeDozvoljen,
+    "OSNOV/KONVENCIJA",
+    true,
+    true,
+    true,
+    true,
+    EncodeDate(1899, 1, 1),
+    {
+        "Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!",
+        "Dodavanje nove osiguravajuće institucije iz inostranstva %s nije izvršeno !!",
+        "Dodavanje novog ino osiguranika %s nije izvršeno !!",
+        "Dodavanje člana porodice %s ino osiguranika nije izvršeno !!",
+        "Dodavanje clana porodice %s ino osiguranika nije izvršeno !!",
+        "Ažuriranje podataka osobe %s nije izvršeno !!",
+        "Odjava članova porodice nije izvršena !!",
+        "",
+        "",
+    },
+};
+
+namespace {
+
+// The Tag that pairs the institution's country with its pick button (F9).
+constexpr int tagDrzavaKrankKase = 20;
+
+const char *const NijeJMBG = "\" nije ispravna vrijednost za JMBG. Želite li nastaviti unos?";
+
+}  // namespace
+
+TPrijavaInoOsiguranikaForm::TPrijavaInoOsiguranikaForm(TComponent *AOwner)
+    : TPrijavaOsigLicaForm(AOwner, OpisInoPrijaveForme)
+{
+    // the menu shows the window and then calls its FormShow itself
+    using TFormShow = void (TPrijavaInoOsiguranikaForm::*)(TObject *);
+    static const bool objavljeno =
+        (PublishMethod("FormShow", static_cast<TFormShow>(&TPrijavaOsigLicaForm::FormShow)), true);
+    (void)objavljeno;
+    PrijavaInoOsiguranikaForm = this;
+    using polja::dbPolje;
+    using polja::natpis;
+
+    // the institution's city and country, below its street
+    TWinControl *glava = GlavaPanel;
+    int y = sljedeciRedObveznika();
+    dbeGrad = dbPolje(this, glava, "dbeGrad", DSPrivObveznik, "ATRIBUT1", 136, y, 242);
+    dbeGrad->SetHint("Grad u kojem je smještena ino osig.ustanova");
+    dbeGrad->SetShowHint(true);
+    natpis(this, glava, "Grad", 8, y, 124, dbeGrad);
+    y = sljedeciRedObveznika();
+    dbeDrzavaKrankKase = dbPolje(this, glava, "dbeDrzavaKrankKase", DSPrivObveznik, "DRZAVE_DRZ_ID", 136, y, 40,
+                                 tagDrzavaKrankKase);
+    natpis(this, glava, "Država", 8, y, 124, dbeDrzavaKrankKase);
+    SpeedButton1 = dugmeIzbora(glava, "SpeedButton1", 178, y, tagDrzavaKrankKase);
+    dbeNazivDrzaveKrankKase = polja::naziv(this, glava, "dbeNazivDrzaveKrankKase", 202, y, 176);
+    // the clerk types the institution's data in the order they stand
+    dbeGrad->SetTabOrder(dbeUlicaSjedista->TabOrder() + 1);
+    dbeDrzavaKrankKase->SetTabOrder(dbeGrad->TabOrder() + 1);
+    dodajSifru(dbeDrzavaKrankKase, dbeNazivDrzaveKrankKase, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV",
+               false);
+    SpeedButton1->OnClick = [this](TObject *) { izaberiDrzavu(DSPrivObveznik); };
+
+    // the person's identifier abroad, where the domestic window has the basis
+    dbeInoID = dbPolje(this, TabSheet1, "dbeInoID", DSPrivOsigLice, "OSIG_INOID", 560, 56, 110);
+    natpis(this, TabSheet1, "ID ino osig.", 372, 56, 184, dbeInoID);
+    dbeInoID->SetTabOrder(dbeBrsati->TabOrder() + 1);
+}
+
+TPrijavaInoOsiguranikaForm::~TPrijavaInoOsiguranikaForm()
+{
+    if (PrijavaInoOsiguranikaForm == this)
+        PrijavaInoOsiguranikaForm = nullptr;
+}
+
+// Registered elsewhere, as holder or as member, the person may be registered here too once the
+// clerk says so.
+bool TPrijavaInoOsiguranikaForm::PostojecaPrijavaDozvoljena(const String &JMBG, double sati)
+{
+    String pitanje;
+    if (BrojKaoNosioca() > 0)
+        pitanje = "Osoba " + JMBG + " je već prijavljena kao nosioc osiguranja,\r\n   sa ukupno " +
+                  Format("%.3f", {sati}) + " radnih sati.\r\n\r\n\tŽelite li nastaviti unos?";
+    else if (BrojKaoClana() > 0)
+        pitanje = "Osoba " + JMBG + " je već prijavljena kao član porodice.\r\n\r\nŽelite li nastaviti unos?";
+    else
+        return true;
+    return MessageDlg(pitanje, mtWarning, {mbYes, mbNo}) == mrYes;
+}
+
+// A number that tells a birth date not in the future and a sex is taken; another only when the
+// clerk insists, with what it tells: a birth date without the sex gives the sex "?", no birth
+// date gives neither (the clerk types them).
+bool TPrijavaInoOsiguranikaForm::JMBGNovogNosioca(const String &JMBG, TDateTime &rodjen, String &spol)
+{
+    const bool datum = DatumRodjenjaIzJMBG(JMBG, rodjen);
+    const bool ispravan = SpolIzJMBG(JMBG, spol) && datum && rodjen <= DatumServera();
+    if (!ispravan && MessageDlg("\"" + JMBG + NijeJMBG, mtError, {mbYes, mbNo}) != mrYes)
+        return false;
+    if (!datum) {
+        rodjen = TDateTime();
+        spol = String();
+    }
+    return true;
+}
+
+// A member's number of thirteen characters that tells a sex and a birth date in the past is
+// taken; another only when the clerk insists.
+bool TPrijavaInoOsiguranikaForm::JMBGNovogClana(const String &JMBG, TDateTime &rodjen)
+{
+    String spol;
+    const bool datum = DatumRodjenjaIzJMBG(JMBG, rodjen);
+    const bool ispravan = JMBG.Length() > 12 && datum && SpolIzJMBG(JMBG, spol) && DatumServera() > rodjen;
+    if (!datum)
+        rodjen = TDateTime();
+    return ispravan || MessageDlg("\"" + JMBG + NijeJMBG, mtWarning, {mbYes, mbNo}) == mrYes;
+}
+
+// A member taken out of the list leaves it; accepting a change ends his row.
+void TPrijavaInoOsiguranikaForm::OdjaviClana(TDataSet *clan)
+{
+    if (MessageDlg("Jeste li sigurni da želite odjaviti člana?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+        clan->Delete();
+}
+
+// The institution's short name follows its name; a new one's registration number is the
+// beginning of its id.
+void TPrijavaInoOsiguranikaForm::PopuniObveznika(TDataSet *obveznik, bool nov)
+{
+    obveznik->FieldByName("OBV_SKRN")->SetAsString(Copy(obveznik->FieldByName("OBV_NAZIV")->AsString(), 1, 16));
+    if (nov)
+        obveznik->FieldByName("OBV_RB")->SetAsString(Copy(obveznik->FieldByName("OBV_ID")->AsString(), 1, 10));
+}
