@@ -7,6 +7,8 @@
 #include "finance/StandIns.h"
 #include "finance/UlazneFakture.h"
 #include "healthcare/StandIns.h"
+#include "insured/EntryPoints.h"
+#include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaOsigLica.h"
 #include "insured/StandIns.h"
 #include "insured/kartice.h"
@@ -209,6 +211,21 @@ TEST_F(MainMenuTest, RegistrationWindowsRefuseEachOther)
     EXPECT_EQ(openCount<TPrijavaOsigLicaForm>(), 0);
 }
 
+TEST_F(MainMenuTest, EachRegistrationWindowIsFoundAgainByItsOwnItemOnly)
+{
+    open("DEVELOPER", fullMask());
+    choose("PrijavaInoOsiguranika1");
+    choose("PromjenaM3ZO1");
+    choose("PrijavaInoOsiguranika1");
+    choose("PromjenaM3ZO1");
+    EXPECT_EQ(openCount<TPrijavaOsigLicaForm>(), 2) << "the domestic window beside the foreign-insured one";
+    EXPECT_EQ(openCount<TPrijavaInoOsiguranikaForm>(), 1);
+    while (auto *form = NadjiFormu<TPrijavaOsigLicaForm>()) {
+        form->Close();
+        testkit::pump();
+    }
+}
+
 namespace {
 
 // A registration window that records who called its FormShow.
@@ -242,7 +259,7 @@ TEST_F(MainMenuTest, RegistrationWindowHearsFormShowAgainFromTheMenu)
     EXPECT_EQ(form->pozivi.back(), GlavnaApForm);
     form->Close();
     testkit::pump();
-    EntryPoints::RegisterForm<TPrijavaInoOsiguranikaForm>();
+    RegisterInsuredEntryPoints();
 }
 
 TEST_F(MainMenuTest, InvoiceAndRefundWindowsGetTheirMode)

@@ -11,6 +11,7 @@
 #include "finance/DMFinansije.h"
 #include "insured/DMOsigLica.h"
 #include "insured/DMPromjeneOsig.h"
+#include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
 #include "payers/DMZiroRacun.h"
 #include "platform/testkit/testclient.h"
@@ -59,6 +60,7 @@ void program()
         CreateComponent(DMOsiguranaLica, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
+        CreateComponent(DMZaPrijavuInoOsiguranja, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
         CreateComponent(DMIndikatori, Application);
