@@ -117,6 +117,43 @@ void prijavaSaClanovima()
     keys({"F8"});  // "Prihvati": the change
 }
 
+// "Prijava ino osiguranika": a holder insured in Italy registered with his son at an
+// institution new to the fund, typed in on the way.
+void prijavaInoOsiguranika()
+{
+    keysOneByOne({"space"});  // "&Prijava": the registration's number takes the keyboard
+    type("IN-07");
+    keys({"Return"});  // on to the institution's id ("&ID" is the menu's Alt+I): one not known yet
+    type("IT0000000077");
+    keys({"Return"});
+    settle();
+    type("INPS Sede di Roma");
+    keys({"Return", "Return"});  // past its street to its city
+    type("Roma");
+    keys({"Return"});
+    type("380");
+    keys({"alt+j"});  // "&JMBG": a person the fund does not know
+    type("1507978170019");
+    keys({"Return"});
+    settle();
+    type("Rossi");
+    keys({"Return"});
+    type("Marco");
+    keys({"Return", "Return"});  // past the parent's name to the convention
+    type("PI");
+    screenshot("prijava-ino-osiguranika-nosilac");
+    keysOneByOne({"alt+2", "shift+F6"});  // "Novi član": the number's column takes the keyboard
+    type("0203012175008");
+    keys({"Tab", "Tab"});  // the surname is the holder's
+    type("Luca");
+    keys({"Tab"});
+    type("3");
+    keys({"Tab"});
+    keysOneByOne({"shift+F8"});
+    screenshot("prijava-ino-osiguranika-clanovi");
+    keys({"F8"});  // "Prihvati"
+}
+
 // An institution of the operator's unit with its account, a pharmacy and a supplier of aids.
 const std::string FaktureSetup =
     "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,"
@@ -336,6 +373,13 @@ const WindowPath paths[] = {
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('4299000000001', '4299000000', 'Drvoprerada d.o.o.',"
      " 'Drvoprerada', 'PRL', '01110', '10101', '1')"},
+    {"PrijavaInoOsiguranika1", "prijava-ino-osiguranika", prijavaInoOsiguranika,
+     "select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id || ':' || osnovezdro_osn_id, ' '"
+     " order by srodstva_sro_id nulls first) || ' / ' || (select obv_rb || ' ' || vrsteobv_vob_id || ' ' ||"
+     " atribut1 || ' ' || drzave_drz_id from developer.obveznici where obv_id = 'IT0000000077')"
+     " from developer.trajanje_osiguranja where atribut1 = 'INO OSIGURANO LICE'"
+     " and osiguranici_nosiocosig = '1507978170019'",
+     "1507978170019:1:PI 0203012175008:2:PI / IT00000000 IOS Roma 380"},
     {"KartonDomacih1", "karton-domacih-osiguranih-lica", kartonOsiguranika,
      "select osig_opispromjene || ' / ' || korisnik || ' / ' || (select string_agg(leg_id || ' ' ||"
      " (leg_izdav_datum = current_date) || ' ' || extract(day from ovj_ovjeradatum - current_date), ', ')"
