@@ -286,6 +286,10 @@ void TIndikatoriForm::Button2Click(TObject *)
         IndGen->CancelUpdates();  // an unfinished run keeps none of its values
     else
         btnPrihvat->Show();
+    // "&Generiši" lost the keyboard while it was disabled: the next step takes it
+    TBitBtn *dalje = btnPrihvat->Visible() ? btnPrihvat : Button2;
+    if (dalje->CanFocus())
+        dalje->SetFocus();
     if (!greska.IsEmpty())
         MessageDlg(greska, mtError, {mbOK});
 }

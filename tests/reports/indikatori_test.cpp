@@ -151,6 +151,7 @@ TEST_F(Indikatori, ChosenKindsAreGeneratedAndStoredOnceADay)
     EXPECT_EQ(generisi(f), std::vector<String>{Potvrda});
     testkit::screenshot(f, "indikatori-generisanje");
     EXPECT_TRUE(f->btnPrihvat->Visible());
+    EXPECT_EQ(f->ActiveControl(), f->btnPrihvat);  // the keyboard is on the next step
     EXPECT_FALSE(f->GenerisanjeUToku);
     EXPECT_EQ(f->ProgressBar1->Position(), 0);
     // the inactive third item too; nothing is written before "&Prihvati"
