@@ -344,6 +344,56 @@ void kartonObveznika()
     keys({"F8"});
 }
 
+// "Indikatori": a kind added through "&Vrste indikatora" with a query on two lines that "Test"
+// passes, then the kinds generated and stored for the operator's unit ("&Nove vrijednosti",
+// "&Generiši", "&Prihvati"); a second generation the same day is refused.
+void indikatori()
+{
+    keysOneByOne({"alt+v"});  // "&Vrste indikatora"
+    settle();
+    keys({"F6"});  // a new kind: its name takes the keyboard
+    type("Provjera");
+    keys({"Return"});
+    type("Aktivne vrste");
+    keys({"Return"});  // into the query
+    type("select count(*)");
+    keys({"Return"});
+    type("from vrsteindikatora where indv_status = '1'");
+    keys({"Tab", "space"});  // "Test"
+    dialog(InformationTitle);  // "Upit koji ste unijeli je ispravan."
+    screenshot("indikatori-vrsta-test");
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(programPid(), InformationTitle));
+    focus(waitForWindow(programPid(), MainTitle));
+    settle();
+    keys({"F8"});  // saves the kind
+    settle();
+    screenshot("indikatori-vrsta-sacuvana");
+    // back to the values, opened anew
+    keysOneByOne(menuKeys("OPERATER", "ZatvoriSve1"));
+    keysOneByOne(menuKeys("OPERATER", "Indikatori2"));
+    settle();
+
+    keysOneByOne({"alt+n", "alt+g"});  // "&Nove vrijednosti", "&Generiši"
+    dialog(ConfirmTitle);  // "Generisanje indikatora može potrajati. ..."
+    keys({"Return"});     // Yes
+    EXPECT_TRUE(waitForNoWindow(programPid(), ConfirmTitle));
+    const Window glavni = waitForWindow(programPid(), MainTitle);
+    focus(glavni);
+    settle();
+    screenshot("indikatori-generisani");
+    keys({"alt+p"});  // "&Prihvati"
+    settle();
+    screenshot("indikatori-prihvaceni");
+
+    keysOneByOne({"alt+n"});  // once a day only
+    dialog(WarningTitle);
+    screenshot("indikatori-jednom-dnevno");
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(programPid(), WarningTitle));
+    focus(glavni);
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -851,6 +901,12 @@ const WindowPath paths[] = {
      },
      "select count(*) from developer.refundacijebol where bolst_brojdoznake like 'E2E-%'", "3", "OPERATER", nullptr,
      BolovanjaSetup},
+    {"Indikatori2", "indikatori", indikatori,
+     "select i.ind_vrijednost || ' / ' || v.indv_sqlupit || ' / ' || (select count(*) from developer.indikatori"
+     " where orgjedinice_org_id = '10101' and ind_datum = current_date) from developer.indikatori i"
+     " join developer.vrsteindikatora v on v.indv_id = i.vrsteindikatora_indv_id"
+     " where v.indv_naziv = 'Provjera' and i.orgjedinice_org_id = '10101' and i.ind_datum = current_date",
+     "1 / select count(*) from vrsteindikatora where indv_status = '1' / 1"},
     {"ImportRAS1", "import-ras",
      [] {
          rasgen::Datoteka d;

@@ -56,6 +56,7 @@ inline const std::string MainTitle = "^Zdravstveno osiguranje$";
 inline const std::string ErrorTitle = "^Greška$";
 inline const std::string ConfirmTitle = "^Potvrda$";
 inline const std::string InformationTitle = "^Informacija$";
+inline const std::string WarningTitle = "^Upozorenje$";
 
 // Fills the login dialog (each field replaced, not added to) and accepts it.
 void logIn(Window dialog, const std::string &user, const std::string &password, const std::string &server);

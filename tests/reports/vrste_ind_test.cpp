@@ -101,6 +101,7 @@ TEST_F(VrsteIndikatora, NewKindIsCheckedAndSavedOnOneLine)
     EXPECT_EQ(vrste()->FieldByName("INDV_STATUS")->AsString(), "1");
 
     f->DBMemoUpit->SetText("select count(*) from vrsteindikatora");
+    testkit::screenshot(f, "vrste-indikatora-unos");
     EXPECT_EQ(poruke([&] { klik(f, nbPost); }), std::vector<String>{"Polje NAZIV VRSTE INDIKATORA morate unijeti !!"});
     EXPECT_EQ(vrste()->State(), dsInsert);
 
