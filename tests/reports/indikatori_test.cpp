@@ -256,6 +256,9 @@ TEST_F(Indikatori, AValueOfTheDayStoredMeanwhileIsNamedAndTheOthersStored)
     EXPECT_EQ(poruke([&] { f->btnPrihvat->Click(); }),
               std::vector<String>{"Indikator Generisanje-Druga je već generisan !! "});
     EXPECT_EQ(vrijednostiJedinice("10900"), "201=4 danas 202=druga desk danas 203=3 danas 204=204 danas");
+    const std::string log = inddb::tekstLoga();
+    EXPECT_NE(log.find("Procedura: IndikQueryPostError"), std::string::npos);
+    EXPECT_NE(log.find("PODACI: DataSet = IndikatoriQuery"), std::string::npos);
 }
 
 }  // namespace
