@@ -2,7 +2,6 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
-#include "dataaccess/OciSequence.h"
 #include "dataaccess/OciUpdateSQL.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
