@@ -149,4 +149,19 @@ TEST_F(VrsteIndikatora, TestSaysWhetherTheQueryIsSoundAndChangesNothing)
     EXPECT_FALSE(f->btnTest->Enabled());
 }
 
+TEST_F(VrsteIndikatora, ClosingTheWindowDropsAPendingEdit)
+{
+    TVrstIndikForm *f = otvori();
+    ASSERT_TRUE(vrste()->Locate("INDV_ID", 202, {}));
+    klik(f, nbEdit);
+    f->DBEditNaziv->SetText("Ne čuva se");
+    f->Close();
+    testkit::pump();
+    EXPECT_NE(vrste()->State(), dsEdit);
+    otvori();
+    ASSERT_TRUE(vrste()->Locate("INDV_ID", 202, {}));
+    EXPECT_EQ(vrste()->FieldByName("INDV_NAZIV")->AsString(), "Generisanje");
+    EXPECT_EQ(inddb::vrijednost("select indv_naziv from developer.vrsteindikatora where indv_id = 202"), "Generisanje");
+}
+
 }  // namespace
