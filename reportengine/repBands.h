@@ -56,6 +56,12 @@ public:
     int CurrentBottom() const { return currentBottom_; }
     // The stretching component that reached lowest.
     TRepComponent *Tallest() const { return tallest_; }
+    // Fixed components left pending from the page before, and the top of the highest of them,
+    // by which what is left moves up.
+    bool PendingFixed() const { return pendingFixed_; }
+    int SmallestPendingTop() const { return smallestPendingTop_; }
+    // How far the components reached below the band's print top in this occurrence.
+    int UsedHeight() const { return usedHeight_; }
 
     void SaveToCache(int Page) override;
     void RestoreFromCache(int Page) override;

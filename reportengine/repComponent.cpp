@@ -1,12 +1,26 @@
 #include "reportengine/repComponent.h"
 
 #include "reportengine/repBands.h"
+#include "reportengine/repCmpReg.h"
+#include "reportengine/repCtrls.h"
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repPrinter.h"
 
 #include <algorithm>
+
+namespace {
+
+// The component classes a designer offers, by tool bar and position, with the message number
+// of their hint; registered when the engine starts.
+const bool registered = [] {
+    RegisterRepComponent(ComponentClassOf<TRepLabel>(), "Standard Components", 0, 172);
+    RegisterRepComponent(ComponentClassOf<TRepDBText>(), "Data Components", 0, 167);
+    return true;
+}();
+
+}  // namespace
 
 TRepComponent::TRepComponent(TComponent *AOwner) : TRepPrintable(AOwner) {}
 

@@ -42,6 +42,9 @@ public:
     virtual bool UsesResetGroup() { return false; }
     // Grows with its content (a stretchable component with Stretch set).
     virtual bool IsStretching() { return false; }
+    // A component that can stretch, and the one it moves down with, if any.
+    virtual bool IsStretchable() { return false; }
+    virtual TRepComponent *ShiftRelativeTo() const { return nullptr; }
     // Reads a pipeline that is neither the report's nor the detail band's; set by the engine.
     bool ReadsForeignPipeline = false;
 

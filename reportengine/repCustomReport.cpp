@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
 #include "reportengine/repBands.h"
+#include "reportengine/repClasUt.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repEngine.h"
 #include "reportengine/repGroup.h"
@@ -164,9 +165,8 @@ bool TRepCustomReport::FindComponentByName(const String &Name, int &BandIndex, i
 
 TRepBand *TRepCustomReport::createNamedBand(int Kind)
 {
-    TRepBand *band = CreateBandOfKind(Kind, nullptr);
-    band->SetName(MakeUniqueName(band));
-    (Owner() ? Owner() : this)->InsertComponent(band);
+    const TPersistentClass bandClass{String(), [Kind](TComponent *) -> TPersistent * { return CreateBandOfKind(Kind, nullptr); }};
+    auto *band = static_cast<TRepBand *>(CreateReportComponent(this, bandClass));
     band->SetReport(this);
     return band;
 }

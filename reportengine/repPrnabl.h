@@ -202,6 +202,8 @@ protected:
     bool IsReading() const { return ComponentState() & (csReading | csLoading); }
     // Sends a design notice about this object to the design window, when there is one.
     void DesignNotice(int Message);
+    // The class's own default, set without measuring anything.
+    void initAutoSize(bool Value) { autoSize_ = Value; }
 
     int mmLeft_ = 0;
     int mmTop_ = 0;

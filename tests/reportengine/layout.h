@@ -3,6 +3,7 @@
 // 190000 by 277000 thousandths of a millimetre), bands and groups added as a test needs them,
 // and the demo's text, which prints its field (or its own text) where its band puts it.
 
+#include "platform/testkit/uiapp.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repDrwCmd.h"
@@ -61,6 +62,8 @@ struct Layout {
         return c;
     }
 
+    // Fonts and labels measure with the application's.
+    TApplication *application = testkit::uiApplication();
     TComponent form{nullptr};
     TRepReport *report = new TRepReport(&form);
 };

@@ -1,0 +1,60 @@
+#include "reportengine/repClasUt.h"
+
+#include "platform/core/lists.h"
+#include "reportengine/repBand.h"
+#include "reportengine/repComponent.h"
+#include "reportengine/repCustomReport.h"
+
+#include <unordered_set>
+
+namespace {
+
+void addCandidate(TRepComponent *candidate, TStrings *list, bool useDescription)
+{
+    list->Add(useDescription ? candidate->GetDescription() : candidate->Name());
+}
+
+}  // namespace
+
+TComponent *CreateReportComponent(TComponent *Report, const TPersistentClass &ComponentClass)
+{
+    auto *report = dynamic_cast<TRepCustomReport *>(Report);
+    if (!report)
+        return nullptr;
+    auto *component = dynamic_cast<TComponent *>(ComponentClass.Create(nullptr));
+    component->SetName(report->MakeUniqueName(component));
+    (report->Owner() ? report->Owner() : report)->InsertComponent(component);
+    return component;
+}
+
+void ListReferenceCandidates(TRepComponent *Component, TStrings *List, bool UseDescription)
+{
+    TRepBand *band = Component->Band();
+    for (int i = 0; band && i < band->ComponentCount(); ++i) {
+        TRepComponent *candidate = band->GetComponent(i);
+        if (candidate != Component && candidate->IsListable())
+            addCandidate(candidate, List, UseDescription);
+    }
+}
+
+void ListShiftCandidates(TRepComponent *Component, TStrings *List, bool UseDescription)
+{
+    TRepBand *band = Component->Band();
+    if (!band || !Component->IsStretchable())
+        return;
+    for (int i = 0; i < band->ComponentCount(); ++i) {
+        TRepComponent *candidate = band->GetComponent(i);
+        if (candidate != Component && candidate->IsStretchable() && IsValidShiftReference(Component, candidate))
+            addCandidate(candidate, List, UseDescription);
+    }
+}
+
+bool IsValidShiftReference(TRepComponent *Component, TRepComponent *Candidate)
+{
+    // A chain that already loops elsewhere ends where it comes back.
+    std::unordered_set<TRepComponent *> seen;
+    for (TRepComponent *link = Candidate; link && seen.insert(link).second; link = link->ShiftRelativeTo())
+        if (link == Component)
+            return false;
+    return true;
+}
