@@ -4,7 +4,7 @@
 // failure anywhere in the booking leaves nothing of it; deleting a statement takes its disputed
 // payments with it.
 
-#include "prozor.h"
+#include "izvodprozor.h"
 #include "rasgen.h"
 
 #include "../codelists/modal.h"
@@ -51,28 +51,8 @@ rasgen::Datoteka ispravna()
     return d;
 }
 
-class RasIzvod : public ::testing::Test {
+class RasIzvod : public IzvodProzor {
 protected:
-    static void SetUpTestSuite() { platioci::pripremi(); }
-
-    void SetUp() override
-    {
-        KorisnickoIme = "OPERATER";
-        f = PrikaziFormu<TPrometZRForm>("", false);
-        testkit::pump();
-    }
-
-    void TearDown() override
-    {
-        for (TCustomForm *prozor : {static_cast<TCustomForm *>(NadjiFormu<TRASFileForm>()),
-                                    static_cast<TCustomForm *>(NadjiFormu<TPrometZRForm>())})
-            if (prozor)
-                prozor->Close();
-        testkit::pump();
-        EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
-        EXPECT_EQ(dialogs_.unexpected(), 0);
-    }
-
     static void uvezi(const std::string &kljuc, const rasgen::Datoteka &d)
     {
         const std::string putanja = testkit::scratchFolder("ras-izvod") + "/" + kljuc;
@@ -84,16 +64,7 @@ protected:
     // Makes the statement of the file, answering the questions in order; the messages shown.
     std::vector<std::string> napravi(const std::string &kljuc, std::initializer_list<int> odgovori = {})
     {
-        for (int odgovor : odgovori)
-            dialogs_.answer(odgovor);
-        const size_t prije = dialogs_.requests().size();
-        f->IzvodIzRasDatoteke(String(kljuc), EncodeDate(2030, 10, 28));
-        testkit::pump();
-        std::vector<std::string> poruke;
-        for (size_t i = prije; i < dialogs_.requests().size(); ++i)
-            poruke.push_back(dialogs_.requests()[i].text.toUtf8());
-        EXPECT_EQ(dialogs_.pending(), 0);
-        return poruke;
+        return poruke([&] { f->IzvodIzRasDatoteke(String(kljuc), EncodeDate(2030, 10, 28)); }, odgovori);
     }
 
     // Statements, their items, disputed headers and payments, and the staging rows T, S and P of
@@ -110,9 +81,6 @@ protected:
                      " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = " + k + ") || ' ' ||"
                      " (select count(*) from ras_file_p where ras_file_t_rast_datotekaime = " + k + ")");
     }
-
-    TPrometZRForm *f = nullptr;
-    testkit::DialogScript dialogs_;
 };
 
 TEST_F(RasIzvod, ACorrectFileBecomesOneStatementOfItsPaymentsAndOnlyOnce)
@@ -249,27 +217,18 @@ TEST_F(RasIzvod, DeletingAStatementTakesItsItemsAndDisputedPaymentsOrNothing)
     uvezi("BAN30730.ras", d);
     napravi("BAN30730.ras", {mrNo});
     ASSERT_EQ(stanje("BAN30730.ras"), "1 3 1 1 0 0 0");
-    const auto obrisi = [this] {
-        dialogs_.answer(mrOk);
-        try {
-            f->DBNavigator3->BtnClick(nbDelete);
-        } catch (const EAbort &) {
-            // the window deletes, not the navigator
-        }
-        testkit::pump();
-    };
+    const auto obrisi = [this] { pritisni(f->DBNavigator3, nbDelete); };
 
     baza().rows("create or replace function pg_temp.odbij() returns trigger language plpgsql as $$"
                 " begin raise exception 'odbijeno'; end $$;"
                 "create trigger odbij_brisanje before delete on ras_sporno_head for each row"
                 " execute function pg_temp.odbij()");
-    dialogs_.answer(mrOk);  // the error
-    obrisi();
+    EXPECT_EQ(poruke(obrisi, {mrOk, mrOk}).size(), 2u);  // the question, the error
     EXPECT_EQ(stanje("BAN30730.ras"), "1 3 1 1 0 0 0");
     EXPECT_EQ(f->Zaglavlje()->FieldByName("izv_broj")->AsString(), String("BAN30730.ras"));
 
     baza().rows("drop trigger odbij_brisanje on ras_sporno_head");
-    obrisi();
+    EXPECT_EQ(poruke(obrisi, {mrOk}), std::vector<std::string>{"Jeste li sigurni da želite obrisati slog?"});
     EXPECT_EQ(stanje("BAN30730.ras"), "0 0 0 0 0 0 0");
 }
 

@@ -1,0 +1,323 @@
+// The RAS statements' window over statements of its own: an automatic item cancelled by a
+// counter-entry, liquidation exact to the cent, a liquidated statement changed only by a
+// correction confirmed or cancelled, the checks before a save in their order, the loop of fast
+// entry, and the navigators by rights.
+
+#include "izvodprozor.h"
+
+#include "dataaccess/OciQuery.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/buttons.h"
+#include "shell/FSDBNav.h"
+#include "shell/ZajednickeFje.h"
+
+using platioci::baza;
+using platioci::jedno;
+
+namespace {
+
+// Statements of 05.11.2030 on the fund's account of unit 10900: 993001 open with an automatic
+// and a typed item, 993002 open with items that add up, 993003 and 993004 open with items above
+// the header's credit and debit, 993005 liquidated with a typed and an automatic item.
+const char *const PodaciIzvoda = R"(
+    insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, izv_iznospot,
+                            izv_iznosdug, izv_zakljucen, izv_izras, ras_izvod, korisnici_kor_username, korisnik, sysdatum)
+    select v.*, '1', 'OPERATER', 'OPERATER', date '2030-11-05' from (values
+      (993001, 'BAN99001.ras', date '2030-11-05', '10900', '1020500000098851', 300, 0, 0, 'D'),
+      (993002, 'BAN99002.ras', date '2030-11-05', '10900', '1020500000098851', 300, 0, 0, 'N'),
+      (993003, 'BAN99003.ras', date '2030-11-05', '10900', '1020500000098851', 250, 0, 0, 'N'),
+      (993004, 'BAN99004.ras', date '2030-11-05', '10900', '1020500000098851', 0, 0, 0, 'N'),
+      (993005, 'BAN99005.ras', date '2030-11-05', '10900', '1020500000098851', 150, 0, 1, 'N')) v;
+    insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom,
+                              stav_opis, stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, stav_pozivnabroj,
+                              opcine_opc_id, vrsteprihoda_prv_id, stav_izras, atribut1, stav_zakljucen,
+                              stav_id_korekcije, korisnik, sysdatum)
+    select v.stav, v.izv, 'AA', v.obv, '1610000012345678', 'Doprinos 10/2030', v.pot, v.dug, date '2030-10-01',
+           date '2030-10-31', '0000000042', '077', '712111', v.izras, 'NE', v.zakljucen, v.stav || '10900', 'OPERATER',
+           date '2030-11-05'
+    from (values (993011, 993001, '4299000000003', 100, 0, 'D', '0'), (993012, 993001, '4299000000004', 200, 0, 'N', '0'),
+                 (993021, 993002, '4299000000003', 100, 0, 'D', '0'), (993022, 993002, '4299000000003', 200, 0, 'D', '0'),
+                 (993031, 993003, '4299000000003', 300, 0, 'D', '0'), (993041, 993004, '4299000000003', 0, 5, 'N', '0'),
+                 (993051, 993005, '4299000000003', 150, 0, 'N', '1'), (993052, 993005, '4299000000004', 0, 0, 'D', '1'))
+         v(stav, izv, obv, pot, dug, izras, zakljucen);
+    create or replace function pg_temp.odbij() returns trigger language plpgsql as $$
+    begin raise exception 'odbijeno'; end $$;)";
+
+class Izvodi : public IzvodProzor {
+protected:
+    static void SetUpTestSuite()
+    {
+        IzvodProzor::SetUpTestSuite();
+        baza().rows(PodaciIzvoda);
+    }
+
+    void stavka(double stav_id)
+    {
+        ASSERT_TRUE(f->Stavke()->Locate("STAV_ID", stav_id, {})) << stav_id;
+        testkit::pump();
+    }
+
+    // The statement's items in their order: credit, debit, cancelled, how entered, liquidated.
+    // (in the order they were written)
+    static std::string stavke(int izv_id)
+    {
+        return jedno("select string_agg(stav_iznospot || ':' || stav_iznosdug || ':' || atribut1 || ':' || stav_izras ||"
+                     " ':' || stav_zakljucen, ' | ' order by ora_rowid) from izvod_stavke where izvod_head_izv_id = " +
+                     std::to_string(izv_id));
+    }
+
+    // The one message the step shows when one is expected, answered with OK; none otherwise.
+    std::string poruka(const std::function<void()> &korak, const char *ocekivana)
+    {
+        const std::vector<std::string> p = ocekivana ? poruke(korak, {mrOk}) : poruke(korak);
+        EXPECT_LE(p.size(), 1u);
+        return p.empty() ? std::string() : p.front();
+    }
+
+    static std::string stanje(int izv_id)
+    {
+        return jedno("select izv_zakljucen from izvod_head where izv_id = " + std::to_string(izv_id));
+    }
+};
+
+const std::vector<std::string> Likvidiran = {"Ne mozete mijenjati odnosno brisati sadrzaj likvidiranog dokumenta!"};
+
+TEST_F(Izvodi, AnAutomaticItemIsCancelledByACounterEntryTogetherWithItsMark)
+{
+    nadji(993001);
+    stavka(993011);
+    const auto obrisi = [this] { pritisni(f->DBNStavke2, nbDelete); };
+    const std::string pitanje = "Stavka je unesena automatski iz RAS izvoda.\n\rJeste li sigurni da je zelite stornirati?";
+    EXPECT_EQ(poruke(obrisi, {mrCancel}), std::vector<std::string>{pitanje});
+    const std::string prije = "100.00:0.00:NE:D:0 | 200.00:0.00:NE:N:0";
+    EXPECT_EQ(stavke(993001), prije);
+
+    // the counter-entry refused: the item is not marked either
+    baza().rows("create trigger odbij_kontra before insert on izvod_stavke for each row"
+                " when (new.izvod_head_izv_id = 993001) execute function pg_temp.odbij()");
+    EXPECT_EQ(poruke(obrisi, {mrOk, mrOk}).size(), 2u);  // the question, the error
+    EXPECT_EQ(stavke(993001), prije);
+    baza().rows("drop trigger odbij_kontra on izvod_stavke");
+
+    stavka(993011);
+    EXPECT_EQ(poruke(obrisi, {mrOk}), std::vector<std::string>{pitanje});
+    EXPECT_EQ(stavke(993001), "100.00:0.00:DA:D:0 | 200.00:0.00:NE:N:0 | -100.00:0.00:DA:D:0");
+    EXPECT_EQ(jedno("select count(*) from izvod_stavke k join izvod_stavke s on s.stav_id = 993011"
+                    " where k.izvod_head_izv_id = 993001 and k.stav_iznospot = -100"
+                    " and k.stav_id_korekcije = k.stav_id || '10900' and k.komitenti_kom_id = s.komitenti_kom_id"
+                    " and k.stav_transracunkom = s.stav_transracunkom and k.stav_opis = s.stav_opis"
+                    " and k.stav_periodod = s.stav_periodod and k.stav_perioddo = s.stav_perioddo"
+                    " and k.stav_pozivnabroj = s.stav_pozivnabroj and k.opcine_opc_id = s.opcine_opc_id"
+                    " and k.vrsteprihoda_prv_id = s.vrsteprihoda_prv_id and k.vrstedok_dokv_id = 'AA'"),
+              "1");
+    // both show it, the counter-entry current
+    EXPECT_EQ(f->Stavke()->FieldByName("stav_iznospot")->AsFloat(), -100);
+    EXPECT_TRUE(f->DBCBStorniran->Checked());
+    stavka(993011);
+    EXPECT_TRUE(f->DBCBStorniran->Checked());
+
+    // an item typed in is deleted
+    stavka(993012);
+    EXPECT_EQ(poruke(obrisi, {mrOk}), std::vector<std::string>{"Jeste li sigurni da želite obrisati slog?"});
+    EXPECT_EQ(stavke(993001), "100.00:0.00:DA:D:0 | -100.00:0.00:DA:D:0");
+}
+
+TEST_F(Izvodi, LiquidationWhenTheItemsAddUpToTheHeader)
+{
+    nadji(993002);
+    EXPECT_TRUE(f->Button2->Enabled());
+    EXPECT_FALSE(f->KorBtn->Enabled());
+    f->Button2->Click();
+    testkit::pump();
+    EXPECT_EQ(stanje(993002), "1");
+    EXPECT_EQ(stavke(993002), "100.00:0.00:NE:D:1 | 200.00:0.00:NE:D:1");
+    EXPECT_TRUE(f->DBCBLikvidiran->Checked());
+    EXPECT_TRUE(f->KorBtn->Enabled());
+
+    // sums above the header: no liquidation, and a new item tells which
+    const struct {
+        int izv_id;
+        const char *poruka;
+    } slucajevi[] = {{993003, "Suma iznosa potrazno je veca od one upisane u zaglavlju izvoda!"},
+                     {993004, "Suma iznosa dugovno je veca od one upisane u zaglavlju izvoda!"}};
+    for (const auto &s : slucajevi) {
+        nadji(s.izv_id);
+        EXPECT_FALSE(f->Button2->Enabled()) << s.izv_id;
+        f->Button2->Click();
+        EXPECT_EQ(poruke([this] { pritisni(f->DBNStavke2, nbInsert); }, {mrOk}), std::vector<std::string>{s.poruka});
+        pritisni(f->DBNStavke2, nbCancel);
+        EXPECT_EQ(stanje(s.izv_id), "0");
+    }
+}
+
+TEST_F(Izvodi, ALiquidatedStatementChangesOnlyByACorrection)
+{
+    nadji(993005);
+    for (TNavigateBtn dugme : {nbEdit, nbDelete})
+        EXPECT_EQ(poruke([&] { pritisni(f->DBNavigator3, dugme); }, {mrOk}), Likvidiran);
+    for (TNavigateBtn dugme : {nbInsert, nbEdit, nbDelete})
+        EXPECT_EQ(poruke([&] { pritisni(f->DBNStavke2, dugme); }, {mrOk}), Likvidiran);
+    const std::string prije = "150.00:0.00:NE:N:1 | 0.00:0.00:NE:D:1";
+    EXPECT_EQ(stavke(993005), prije);
+
+    // an automatic item is not corrected, and the buttons stay as they were
+    stavka(993052);
+    EXPECT_EQ(poruke([this] { f->KorBtn->Click(); }, {mrOk}),
+              std::vector<std::string>{"Nemate pravo mijenjati automatski unesene slogove"});
+    EXPECT_TRUE(f->KorBtn->Enabled());
+    EXPECT_FALSE(f->OkBtn->Enabled());
+    EXPECT_EQ(stavke(993005), prije);
+    EXPECT_EQ(stanje(993005), "1");
+
+    // a typed item: its counter-entry and mark are written, its copy waits for the clerk
+    stavka(993051);
+    EXPECT_EQ(poruke([this] { f->KorBtn->Click(); }), std::vector<std::string>{});
+    EXPECT_EQ(stavke(993005), "150.00:0.00:DA:N:1 | 0.00:0.00:NE:D:1 | -150.00:0.00:DA:N:1");
+    EXPECT_EQ(stanje(993005), "2");
+    ASSERT_EQ(f->Stavke()->State(), dsInsert);
+    EXPECT_EQ(f->Stavke()->FieldByName("stav_iznospot")->AsFloat(), 150);
+    EXPECT_EQ(f->Stavke()->FieldByName("ATRIBUT1")->AsString(), String("NE"));
+    for (TControl *c : std::initializer_list<TControl *>{f->DBNavigator3, f->DBNStavke2, f->Button1, f->KorBtn})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toUtf8();
+    EXPECT_TRUE(f->OkBtn->Enabled());
+    EXPECT_TRUE(f->CanBtn->Enabled());
+    testkit::screenshot(f, "ras_izvod_korekcija");
+
+    f->Stavke()->FieldByName("stav_iznospot")->SetAsFloat(140);
+    f->OkBtn->Click();
+    testkit::pump();
+    const std::string ispravljen = "150.00:0.00:DA:N:1 | 0.00:0.00:NE:D:1 | -150.00:0.00:DA:N:1 | 140.00:0.00:NE:N:1";
+    EXPECT_EQ(stavke(993005), ispravljen);
+    EXPECT_EQ(jedno("select count(*) from izvod_stavke where izvod_head_izv_id = 993005"
+                    " and stav_id_korekcije = stav_id || '10900'"),
+              "4");
+    EXPECT_EQ(f->Stavke()->FieldByName("STAV_ID")->AsFloat(), 993051);
+    for (TControl *c : std::initializer_list<TControl *>{f->DBNavigator3, f->DBNStavke2, f->Button1, f->KorBtn})
+        EXPECT_TRUE(c->Enabled()) << c->Name().toUtf8();
+    EXPECT_FALSE(f->OkBtn->Enabled());
+
+    // the corrected copy corrected again, and cancelled: as it was, the statement still corrected
+    ASSERT_TRUE(f->Stavke()->Locate("stav_iznospot", 140, {}));
+    f->KorBtn->Click();
+    testkit::pump();
+    EXPECT_EQ(stavke(993005), "150.00:0.00:DA:N:1 | 0.00:0.00:NE:D:1 | -150.00:0.00:DA:N:1 | 140.00:0.00:DA:N:1 | "
+                              "-140.00:0.00:DA:N:1");
+    f->CanBtn->Click();
+    testkit::pump();
+    EXPECT_EQ(stavke(993005), ispravljen);
+    EXPECT_EQ(stanje(993005), "2");
+    EXPECT_TRUE(f->KorBtn->Enabled());
+    EXPECT_FALSE(f->CanBtn->Enabled());
+}
+
+// A new header is checked field by field; an item waits until the header is saved, and is
+// checked the same way.
+TEST_F(Izvodi, TheChecksBeforeASaveInTheirOrder)
+{
+    pritisni(f->DBNavigator3, nbInsert);
+    TDataSet *z = f->Zaglavlje();
+    ASSERT_EQ(z->State(), dsInsert);
+    EXPECT_EQ(z->FieldByName("RAS_IZVOD")->AsString() + z->FieldByName("IZV_IZRAS")->AsString(), String("1N"));
+    EXPECT_FALSE(f->Button2->Enabled());
+    EXPECT_EQ(poruke([this] { pritisni(f->DBNStavke2, nbInsert); }, {mrOk}),
+              std::vector<std::string>{"Morate prvo potvrditi promjene napravljene u zaglavlju izvoda!"});
+
+    const auto snimi = [this] { pritisni(f->DBNavigator3, nbPost); };
+    const struct {
+        const char *polje, *vrijednost, *poruka;
+    } zaglavlje[] = {
+        {"izv_broj", nullptr, "Polje BROJ IZVODA mora imati vrijednost!"},
+        {"izv_broj", "T-993", "Polje DATUM IZVODA mora imati vrijednost!"},
+        {"izv_izvoddatum", "06.11.2030", "Polje IZNOS POTRAZNO mora imati vrijednost!"},
+        {"izv_iznospot", "1000000000000,01", "Vrijednost u polju U KORIST je veća od dozvoljene"},
+        {"izv_iznospot", "1000000000000", nullptr},
+    };
+    for (const auto &s : zaglavlje) {
+        if (s.vrijednost)
+            z->FieldByName(s.polje)->SetAsString(s.vrijednost);
+        EXPECT_EQ(poruka(snimi, s.poruka), s.poruka ? s.poruka : "") << s.polje;
+    }
+    ASSERT_EQ(z->State(), dsBrowse);
+    const std::string izv_id = jedno("select izv_id from izvod_head where izv_broj = 'T-993'");
+    EXPECT_EQ(jedno("select (izv_id = (select last_value from s_izvod_head)) || '/' || orgjedinice_orgjed_id || '/' ||"
+                    " ras_izvod || izv_izras || '/' || izv_iznospot || '/' || korisnici_kor_username"
+                    " from izvod_head where izv_broj = 'T-993'"),
+              "true/10900/1N/1000000000000.00/OPERATER");
+
+    pritisni(f->DBNStavke2, nbInsert);
+    TDataSet *s = f->Stavke();
+    ASSERT_EQ(s->State(), dsInsert);
+    const struct {
+        const char *polje, *vrijednost, *poruka;
+    } stavka[] = {
+        {"stav_iznospot", nullptr, "Polje POTRAZUJE mora imati vrijednost!"},
+        {"stav_iznospot", "1000000000000,01", "Vrijednost u polju POTRAŽUJE je veća od dozvoljene"},
+        {"stav_iznospot", "12,34", nullptr},
+    };
+    s->FieldByName("komitenti_kom_id")->SetAsString("4299999999999");
+    EXPECT_EQ(poruke([this] { pritisni(f->DBNStavke2, nbPost); }, {mrOk}),
+              std::vector<std::string>{"Greška - vrijednost u polju JMB OBVEZNIKA nije validna!"});
+    s->FieldByName("komitenti_kom_id")->SetAsString("4299000000003");
+    for (const auto &c : stavka) {
+        if (c.vrijednost)
+            s->FieldByName(c.polje)->SetAsString(c.vrijednost);
+        else
+            s->FieldByName(c.polje)->Clear();
+        EXPECT_EQ(poruka([this] { pritisni(f->DBNStavke2, nbPost); }, c.poruka), c.poruka ? c.poruka : "") << c.polje;
+    }
+    EXPECT_EQ(jedno("select stav_iznospot || '/' || vrstedok_dokv_id || stav_izras || atribut1 || stav_zakljucen || '/' ||"
+                    " (stav_id_korekcije = stav_id || '10900') from izvod_stavke where izvod_head_izv_id = " + izv_id),
+              "12.34/AANNE0/true");
+}
+
+// Typing a statement: leaving "Uplate" saves the new header once it passes its check and begins
+// its first item; leaving "Poziv na broj" saves an item that passes and begins the next.
+TEST_F(Izvodi, FastEntryIsALoopOfItems)
+{
+    pritisni(f->DBNavigator3, nbInsert);
+    TDataSet *z = f->Zaglavlje();
+    EXPECT_EQ(poruke([this] { f->DBEStavUplateExit(f->DBEStavUplate); }, {mrOk}),
+              std::vector<std::string>{"Polje BROJ IZVODA mora imati vrijednost!"});
+    ASSERT_EQ(z->State(), dsInsert);
+    z->FieldByName("izv_broj")->SetAsString("T-994");
+    z->FieldByName("izv_izvoddatum")->SetAsString("07.11.2030");
+    z->FieldByName("izv_iznospot")->SetAsString("50");
+    f->DBEStavUplateExit(f->DBEStavUplate);
+    testkit::pump();
+    EXPECT_EQ(z->State(), dsBrowse);
+    ASSERT_EQ(f->Stavke()->State(), dsInsert);
+    const std::string izv_id = jedno("select izv_id from izvod_head where izv_broj = 'T-994'");
+
+    for (const char *iznos : {"20", "30"}) {
+        f->Stavke()->FieldByName("komitenti_kom_id")->SetAsString("4299000000003");
+        f->Stavke()->FieldByName("stav_iznospot")->SetAsString(iznos);
+        EXPECT_EQ(poruke([this] { f->DBEPozNaBrojExit(f->DBEPozNaBroj); }), std::vector<std::string>{});
+        EXPECT_EQ(f->Stavke()->State(), dsInsert);
+    }
+    pritisni(f->DBNStavke2, nbCancel);
+    EXPECT_EQ(stavke(std::stoi(izv_id)), "20.00:0.00:NE:N:0 | 30.00:0.00:NE:N:0");
+    EXPECT_TRUE(f->Button2->Enabled());
+}
+
+TEST_F(Izvodi, TheNavigatorsAndTheImportFollowTheOperatorsRights)
+{
+    baza().rows(R"(
+        do $$ begin if exists (select from pg_roles where rolname = 'IZV_ZAGLAVLJA') then
+          drop owned by "IZV_ZAGLAVLJA"; drop role "IZV_ZAGLAVLJA"; end if; end $$;
+        call sys.ora_create_user('IZV_ZAGLAVLJA', 'IZV_ZAGLAVLJA', 'USERS', null, false);
+        grant insert, update, delete on developer.izvod_head to "IZV_ZAGLAVLJA";
+        grant update on developer.izvod_stavke to "IZV_ZAGLAVLJA";)");
+    f->Close();
+    testkit::pump();
+    KorisnickoIme = "IZV_ZAGLAVLJA";
+    f = PrikaziFormu<TPrometZRForm>("", false);
+    testkit::pump();
+    const TButtonSet pregled{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
+    EXPECT_EQ(f->DBNavigator3->VisibleButtons(), (pregled + TButtonSet{nbInsert, nbEdit, nbDelete, nbPost, nbCancel}));
+    EXPECT_EQ(f->DBNStavke2->VisibleButtons(), (pregled + TButtonSet{nbEdit, nbPost, nbCancel}));
+    EXPECT_FALSE(f->Button1->Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "izvodprozor.h"
+
+#include "dataaccess/OciDBTransaction.h"
+#include "dataaccess/OciQuery.h"
+#include "payers/PregledRas.h"
+#include "platform/db/dataset.h"
+#include "shell/FSDBNav.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+
+void IzvodProzor::SetUp()
+{
+    KorisnickoIme = "OPERATER";
+    f = PrikaziFormu<TPrometZRForm>("", false);
+    testkit::pump();
+}
+
+void IzvodProzor::TearDown()
+{
+    for (TCustomForm *prozor : {static_cast<TCustomForm *>(NadjiFormu<TRASFileForm>()),
+                                static_cast<TCustomForm *>(NadjiFormu<TPrometZRForm>())})
+        if (prozor)
+            prozor->Close();
+    testkit::pump();
+    EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
+    EXPECT_EQ(dialogs_.unexpected(), 0);
+}
+
+std::vector<std::string> IzvodProzor::poruke(const std::function<void()> &korak, std::initializer_list<int> odgovori)
+{
+    for (int odgovor : odgovori)
+        dialogs_.answer(odgovor);
+    const size_t prije = dialogs_.requests().size();
+    korak();
+    testkit::pump();
+    std::vector<std::string> tekstovi;
+    for (size_t i = prije; i < dialogs_.requests().size(); ++i)
+        tekstovi.push_back(dialogs_.requests()[i].text.toUtf8());
+    EXPECT_EQ(dialogs_.pending(), 0);
+    return tekstovi;
+}
+
+void IzvodProzor::pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
+{
+    try {
+        navigator->BtnClick(dugme);
+    } catch (const EAbort &) {
+        // the window stops the navigator's own action once it has done its own
+    }
+    testkit::pump();
+}
+
+void IzvodProzor::nadji(double izv_id)
+{
+    f->Zaglavlje()->Refresh();
+    ASSERT_TRUE(f->Zaglavlje()->Locate("izv_id", izv_id, {})) << izv_id;
+    testkit::pump();
+}
