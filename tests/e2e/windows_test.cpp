@@ -291,6 +291,48 @@ const std::string IzvodiSetup =
     " (990714, 990713, 'EB', '0791201', '1010000000000201', 'Faktura BB-2026-7', 0, 1800, null, null)"
     " on conflict do nothing;";
 
+// A payment file imported like the demo's, the newest of the imported ones: a bakery's two
+// payments and one of a payer the fund does not know, flagged.
+const std::string RasIzvodSetup =
+    "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+    " orgjedinice_orgjed_id, obv_status) values ('4299700000005', '4299700005', 'Pekara Kifla d.o.o.', 'KIFLA',"
+    " 'PRL', '01110', '10101', '1') on conflict do nothing;"
+    "insert into developer.ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id,"
+    " rast_iznosukupno, rast_brojsumzapisa, rast_komentar, sysdatum, rast_mijenjan, rast_greska) values"
+    " ('BAN34126.ras', 'T', '161', '09', 400, 1, 'automatski unos', timestamp '2099-06-01 08:00:00', 0, 0)"
+    " on conflict do nothing;"
+    "insert into developer.ras_file_s (ras_file_t_rast_datotekaime, rass_redbroj, rass_tipzapisa, rass_opcine_id,"
+    " rass_vrsteprihoda_id, rass_iznosukupno, rass_brojdetzapisa, sysdatum, rass_greska) values"
+    " ('BAN34126.ras', 1, 'S', '077', '712111', 400, 3, timestamp '2099-06-01 08:00:00', 0) on conflict do nothing;"
+    "insert into developer.ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj,"
+    " rasp_tipzapisa, rasp_obveznici_id, rasp_pocetakdatum, rasp_krajdatum, rasp_uplatadatum, rasp_uplataiznos,"
+    " rasp_transracunpos, rasp_uplatniracun, rasp_vrstauplate, rasp_posiljaocime, rasp_pozivnabroj, rasp_importovan,"
+    " sysdatum, rasp_mijenjan, rasp_greska)"
+    " select 'BAN34126.ras', 1, n, 'P', o, date '2026-11-01', date '2026-11-30', date '2026-12-04', i, r,"
+    " '1020500000098851', '1', ime, lpad(n::text, 10, '0'), '0', timestamp '2099-06-01 08:00:00', 0, g"
+    " from (values (1, '4299700000005', 150, '1610000000000051', 'Pekara Kifla d.o.o.', 0),"
+    " (2, '4299700000005', 200, '1610000000000051', 'Pekara Kifla d.o.o.', 0),"
+    " (3, '4299888000077', 50, '0000000000000000', 'Zanatska radnja Novi', 1)) v(n, o, i, r, ime, g)"
+    " on conflict do nothing;";
+
+// "Ras izvod": that file made a statement without its review: the correct payments booked, the
+// flagged one set aside.
+void rasIzvod()
+{
+    const Window glavni = waitForWindow(programPid(), MainTitle);
+    click(glavni, 788, 393);  // "Import iz RasFilea"
+    const Window izbor = dialog("^Import RAS datoteka$");  // the imported files, the newest first
+    screenshot("ras-izvod-izbor");
+    click(izbor, 260, 373);  // "Prihvati"
+    dialog(WarningTitle);  // "RAS datoteka ima slogova sa spornim uplatama. ..."
+    screenshot("ras-izvod-pitanje");
+    keys({"alt+n"});  // "&Ne"
+    EXPECT_TRUE(waitForNoWindow(programPid(), WarningTitle));
+    focus(glavni);
+    settle();
+    screenshot("ras-izvod-napravljen");
+}
+
 // "Pregled stanja žiro računa": every item, narrowed by the beginning of a client's name with
 // the filter that F2 switches on; the browse writes nothing, and "Izlaz" puts it away.
 void stanjeZiroRacuna()
@@ -927,6 +969,12 @@ const WindowPath paths[] = {
      "where ras_file_t_rast_datotekaime = 'BAN20126.ras'",
      "2 / 1 / 123.45"},
     // The browses write nothing: each path finds the setup's items and leaves.
+    {"RasIzvod1", "ras-izvod", rasIzvod,
+     "select (select string_agg(s.komitenti_kom_id || ':' || s.stav_iznospot, ' ' order by s.stav_iznospot)"
+     " from developer.izvod_stavke s join developer.izvod_head h on h.izv_id = s.izvod_head_izv_id"
+     " where h.izv_broj = 'BAN34126.ras') || ' / ' || (select string_agg(komitenti_kom_id || ':' || stav_iznospot, ' ')"
+     " from developer.ras_sporno_stavke where rassp_head_izv_broj = 'BAN34126.ras')",
+     "4299700000005:150.00 4299700000005:200.00 / 4299888000077:50.00", "OPERATER", nullptr, RasIzvodSetup},
     {"PregledStanjaZR1", "pregled-stanja-ziro-racuna", stanjeZiroRacuna,
      "select count(*) from developer.izvod_stavke where stav_id between 990711 and 990714", "4", "OPERATER", nullptr,
      IzvodiSetup},
