@@ -20,7 +20,8 @@ namespace {
 
 // Statements of 05.11.2030 on the fund's account of unit 10900: 993001 open with an automatic
 // and a typed item, 993002 open with items that add up, 993003 and 993004 open with items above
-// the header's credit and debit, 993005 liquidated with a typed and an automatic item.
+// the header's credit and debit, 993005 liquidated with a typed and an automatic item; 993006
+// made from a file, the last statement of unit 10100's account, closing at 4.321,00.
 const char *const PodaciIzvoda = R"(
     insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, izv_iznospot,
                             izv_iznosdug, izv_zakljucen, izv_izras, ras_izvod, korisnici_kor_username, korisnik, sysdatum)
@@ -29,7 +30,9 @@ const char *const PodaciIzvoda = R"(
       (993002, 'BAN99002.ras', date '2030-11-05', '10900', '1020500000098851', 300, 0, 0, 'N'),
       (993003, 'BAN99003.ras', date '2030-11-05', '10900', '1020500000098851', 250, 0, 0, 'N'),
       (993004, 'BAN99004.ras', date '2030-11-05', '10900', '1020500000098851', 0, 0, 0, 'N'),
-      (993005, 'BAN99005.ras', date '2030-11-05', '10900', '1020500000098851', 150, 0, 1, 'N')) v;
+      (993005, 'BAN99005.ras', date '2030-11-05', '10900', '1020500000098851', 150, 0, 1, 'N'),
+      (993006, 'BAN99006.ras', date '2030-11-05', '10100', '1410010012000156', 50, 0, 0, 'D')) v;
+    update izvod_head set izv_zavbilkon = 4321 where izv_id = 993006;
     insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom,
                               stav_opis, stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, stav_pozivnabroj,
                               opcine_opc_id, vrsteprihoda_prv_id, stav_izras, atribut1, stav_zakljucen,
@@ -40,7 +43,8 @@ const char *const PodaciIzvoda = R"(
     from (values (993011, 993001, '4299000000003', 100, 0, 'D', '0'), (993012, 993001, '4299000000004', 200, 0, 'N', '0'),
                  (993021, 993002, '4299000000003', 100, 0, 'D', '0'), (993022, 993002, '4299000000003', 200, 0, 'D', '0'),
                  (993031, 993003, '4299000000003', 300, 0, 'D', '0'), (993041, 993004, '4299000000003', 0, 5, 'N', '0'),
-                 (993051, 993005, '4299000000003', 150, 0, 'N', '1'), (993052, 993005, '4299000000004', 0, 0, 'D', '1'))
+                 (993051, 993005, '4299000000003', 150, 0, 'N', '1'), (993052, 993005, '4299000000004', 0, 0, 'D', '1'),
+                 (993061, 993006, '4299000000003', 50, 0, 'D', '0'))
          v(stav, izv, obv, pot, dug, izras, zakljucen);
     create or replace function pg_temp.odbij() returns trigger language plpgsql as $$
     begin raise exception 'odbijeno'; end $$;)";
@@ -270,6 +274,57 @@ TEST_F(Izvodi, TheChecksBeforeASaveInTheirOrder)
     EXPECT_EQ(jedno("select stav_iznospot || '/' || vrstedok_dokv_id || stav_izras || atribut1 || stav_zakljucen || '/' ||"
                     " (stav_id_korekcije = stav_id || '10900') from izvod_stavke where izvod_head_izv_id = " + izv_id),
               "12.34/AANNE0/true");
+}
+
+TEST_F(Izvodi, ChangingWhatWasMadeFromAFileIsAskedFirst)
+{
+    nadji(993006);
+    stavka(993061);
+    const std::vector<std::string> pitanje = {"Unos je izvršen automatski! Da li zaista želite promijeniti podatke?"};
+    for (auto [navigator, skup] : {std::pair{f->DBNavigator3, f->Zaglavlje()}, std::pair{f->DBNStavke2, f->Stavke()}}) {
+        EXPECT_EQ(poruke([&] { pritisni(navigator, nbEdit); }, {mrNo}), pitanje);
+        EXPECT_EQ(skup->State(), dsBrowse);
+        EXPECT_EQ(poruke([&] { pritisni(navigator, nbEdit); }, {mrYes}), pitanje);
+        EXPECT_EQ(skup->State(), dsEdit);
+        pritisni(navigator, nbCancel);
+    }
+    // a period that ends before it begins is told on leaving its end
+    EXPECT_EQ(poruke([this] { pritisni(f->DBNStavke2, nbEdit); }, {mrYes}), pitanje);
+    f->Stavke()->FieldByName("stav_perioddo")->SetAsString("30.09.2030");
+    EXPECT_EQ(poruke([this] { f->DBDateEdit2Exit(nullptr); }, {mrOk}),
+              std::vector<std::string>{"Datum 'Period plaćanja do' ne smije biti manji\n\rod datuma 'Period plaćanja od'!"});
+    pritisni(f->DBNStavke2, nbCancel);
+}
+
+// A new header's account is one of its unit's, with its bank; it opens at the last closing
+// balance of that account, and is chosen again when the unit changes.
+TEST_F(Izvodi, ANewHeadersAccountFollowsItsUnit)
+{
+    pritisni(f->DBNavigator3, nbInsert);
+    TDataSet *z = f->Zaglavlje();
+    z->FieldByName("izv_broj")->SetAsString("T-995");
+    z->FieldByName("izv_izvoddatum")->SetAsString("08.11.2030");
+    z->FieldByName("izv_iznospot")->SetAsString("10");
+    z->FieldByName("orgjedinice_orgjed_id")->SetAsString("10100");
+    testkit::pump();
+    EXPECT_FALSE(f->EditOrgJed->Text().IsEmpty());
+    z->FieldByName("izv_transracunzzo")->SetAsString("1410010012000156");
+    testkit::pump();
+    EXPECT_EQ(z->FieldByName("izv_pocbilkon")->AsFloat(), 4321);
+    EXPECT_FALSE(f->EditBanka->Text().IsEmpty());
+
+    z->FieldByName("orgjedinice_orgjed_id")->SetAsString("10900");
+    testkit::pump();
+    EXPECT_TRUE(z->FieldByName("izv_transracunzzo")->IsNull());
+    EXPECT_TRUE(f->EditBanka->Text().IsEmpty());
+
+    const auto snimi = [this] { pritisni(f->DBNavigator3, nbPost); };
+    z->FieldByName("izv_transracunzzo")->SetAsString("1410010012000156");  // not the unit's
+    EXPECT_EQ(poruka(snimi, "x"), "Greška - vrijednost u polju TRANSAKCIONI RAČUN nije validna!");
+    z->FieldByName("orgjedinice_orgjed_id")->SetAsString("99999");
+    EXPECT_EQ(poruka(snimi, "x"), "Greška - vrijednost u polju ŠIFRA ORGANIZACIONE JEDINICE nije validna!");
+    pritisni(f->DBNavigator3, nbCancel);
+    EXPECT_EQ(jedno("select count(*) from izvod_head where izv_broj = 'T-995'"), "0");
 }
 
 // Typing a statement: leaving "Uplate" saves the new header once it passes its check and begins
