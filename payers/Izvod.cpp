@@ -201,9 +201,14 @@ void TIzvodForm::DSStavkeStateChange(TObject *) { PokaziStanje(ImageStavke, Stav
 // code: a name is looked up, and accounts read, only for a code they have not shown.
 void TIzvodForm::DBSifOrgJedChange(TObject *)
 {
+    if (DBSifOrgJed->Text() != prikazanaOrgJedinica_)
+        procitajOrgJedinicu();
+}
+
+// The unit's name and accounts; while the header is edited its account is chosen again.
+void TIzvodForm::procitajOrgJedinicu()
+{
     const String sifra = DBSifOrgJed->Text();
-    if (sifra == prikazanaOrgJedinica_)
-        return;
     prikazanaOrgJedinica_ = sifra;
     String ime;
     VratiNazivOrgJedinice(sifra, ModRada(Zaglavlje()), ime);
@@ -252,9 +257,13 @@ void TIzvodForm::prikaziBanku()
 
 void TIzvodForm::DBSifObvChange(TObject *)
 {
+    if (DBSifObv->Text() != prikazaniObveznik_)
+        procitajObveznika();
+}
+
+void TIzvodForm::procitajObveznika()
+{
     const String sifra = DBSifObv->Text();
-    if (sifra == prikazaniObveznik_)
-        return;
     prikazaniObveznik_ = sifra;
     String ime;
     VratiNazivObveznika(sifra, ModRada(Stavke()), ime);
@@ -302,11 +311,12 @@ void TIzvodForm::DBDateEdit2Exit(TObject *)
 
 void TIzvodForm::kalendar(TDBDateEdit *polje)
 {
-    if (!uUnosu(polje->GetField()->DataSet()))
+    TField *f = polje->GetField();
+    if (!f || !uUnosu(f->DataSet()))
         return;
     TDateTime datum = PretvoriUDatum(polje->Text());
     if (uzIzbor([&] { return IzaberiDatum(datum); }))
-        polje->GetField()->SetAsDateTime(datum);
+        f->SetAsDateTime(datum);
 }
 
 void TIzvodForm::izaberiSifru(TSpeedButton *dugme)
@@ -316,12 +326,10 @@ void TIzvodForm::izaberiSifru(TSpeedButton *dugme)
     TDateTime d;
     if (dugme == SpdBtnRacunOrgJed) {
         uzIzbor([&] { return PrikaziTransRacuneOrgJedinice(DBSifOrgJed->Text(), ""); });
-        prikazanaOrgJedinica_ = "\n";  // the accounts are read again
-        DBSifOrgJedChange(DBSifOrgJed);
+        procitajOrgJedinicu();
     } else if (dugme == SpdBtnRacunObv) {
         uzIzbor([&] { return PrikaziTransRacuneObveznika(DBSifObv->Text(), ""); });
-        prikazaniObveznik_ = "\n";
-        DBSifObvChange(DBSifObv);
+        procitajObveznika();
     } else if (dugme == SpdBtnOrgJed) {
         if (uUnosu(z) && uzIzbor([&] { return IzaberiOrgJedinicu(sifra, a, b); }))
             z->FieldByName("orgjedinice_orgjed_id")->SetAsString(sifra);

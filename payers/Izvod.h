@@ -248,6 +248,8 @@ private:
     // --- the header ---
     bool snimiZaglavlje();
     void obrisiIzvod();
+    void procitajOrgJedinicu();
+    void procitajObveznika();
     void prikaziBanku();
     void otvoriStavke();
     // --- the items ---
