@@ -229,8 +229,8 @@ do $$ begin
 end $$;
 
 -- Owner, rights and the names the query wizard shows. Institutions, doctors and commissions
--- are deactivated, approvals and certificates deleted softly; accounts, memberships, other
--- compensations and benefit payments may be deleted.
+-- are deactivated, approvals and certificates deleted softly; accounts, memberships, sick leaves
+-- with their notes and refunds, other compensations and benefit payments may be deleted.
 do $$ begin
   perform zepik_oci.business_table(t.name::regclass, t.caption, t.rights) from (values
     ('developer.zdrustanove', 'Zdravstvene ustanove', 'select, insert, update'),
@@ -239,9 +239,9 @@ do $$ begin
     ('developer.lijtim', 'Ljekarske komisije', 'select, insert, update'),
     ('developer.lijecnici_lijtim', 'Članovi ljekarskih komisija', 'select, insert, update, delete'),
     ('developer.potvrde', 'Medicinska odobrenja', 'select, insert, update'),
-    ('developer.bolovanja', 'Bolovanja', 'select, insert, update'),
-    ('developer.bolovanja_stavke', 'Doznake bolovanja', 'select, insert, update'),
-    ('developer.refundacijebol', 'Refundacije naknade za bolovanje', 'select, insert, update'),
+    ('developer.bolovanja', 'Bolovanja', 'select, insert, update, delete'),
+    ('developer.bolovanja_stavke', 'Doznake bolovanja', 'select, insert, update, delete'),
+    ('developer.refundacijebol', 'Refundacije naknade za bolovanje', 'select, insert, update, delete'),
     ('developer.ostalitroskovi', 'Ostale naknade osiguranicima', 'select, insert, update, delete'),
     ('developer.opstepotvrde', 'Opšte potvrde i rješenja o novčanim pomoćima', 'select, insert, update'),
     ('developer.novcanepomoci', 'Isplate novčanih pomoći', 'select, insert, update, delete')

@@ -245,9 +245,3 @@ void VratiNazivBudzetskeOrg(const String &sifra, int mod, String &naziv)
 {
     ProcitajNazive(DMFakture->QueryBudzOrg, {UcitajJezik(), sifra, mod}, {{"vrsta", &naziv}});
 }
-
-TDateTime PretvoriUDatum(const String &tekst)
-{
-    TDateTime datum;
-    return TryStrToDate(tekst, datum) ? datum : Date();
-}

@@ -8,6 +8,7 @@
 #include "platform/core/ansistring.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/datamodule.h"
+#include "shell/DatumFje.h"
 
 class TOCIQuery;
 class TOCISequence;
@@ -54,6 +55,3 @@ void VratiNazivOpcine(const String &sifra, int mod, String &naziv);
 // These two read the Croatian name for the stored language 1, the Bosnian one for any other.
 void VratiNazivVrstePrihoda(const String &sifra, int mod, String &naziv);
 void VratiNazivBudzetskeOrg(const String &sifra, int mod, String &naziv);
-
-// The text as a date of the short date format ("dd.mm.yyyy"); today when it is no such date.
-TDateTime PretvoriUDatum(const String &tekst);

@@ -6,14 +6,6 @@
 #include "platform/db/fieldtypes.h"
 #include "shell/ModulSaQueryima.h"
 
-void PrikaziIznose(TDataSet *DataSet, const std::vector<const char *> &polja)
-{
-    FormatSettings().CurrencyString = "KM";
-    for (const char *polje : polja)
-        if (auto *iznos = dynamic_cast<TFloatField *>(DataSet->FieldByName(polje)))
-            iznos->SetCurrency(true);
-}
-
 namespace {
 
 void dozvoliZnakove(TDataSet *DataSet, const std::vector<const char *> &polja, const String &znakovi)

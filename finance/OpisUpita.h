@@ -5,6 +5,7 @@
 // query with its handlers from it.
 
 #include "platform/core/ansistring.h"
+#include "shell/DBFje.h"
 #include "shell/NoviUpit.h"
 
 #include <vector>
@@ -68,9 +69,6 @@ public:
 };
 
 TOCIQuery *NapraviUpit(TComponent *owner, TIzvorVrijednosti &izvor, const TOpisUpita &opis);
-
-// The currency symbol becomes "KM" and the fields show as amounts.
-void PrikaziIznose(TDataSet *DataSet, const std::vector<const char *> &polja);
 
 // Writes the values into the data set's fields, in their order.
 void Upisi(TDataSet *DataSet, TIzvorVrijednosti &izvor, const std::vector<TUpis> &upisi);

@@ -1,9 +1,11 @@
 #include "healthcare/EntryPoints.h"
 
+#include "healthcare/Bolovanje.h"
 #include "healthcare/LijecTim.h"
 #include "healthcare/Lijecnici.h"
 #include "healthcare/PregledBolovanja.h"
 #include "healthcare/PregledRefundacija.h"
+#include "healthcare/Refundacija.h"
 #include "healthcare/StandIns.h"
 #include "healthcare/ZdrUstanove.h"
 #include "shell/EntryPoints.h"

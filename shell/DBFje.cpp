@@ -1,7 +1,9 @@
 #include "shell/DBFje.h"
 
+#include "platform/core/formatsettings.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
@@ -127,6 +129,14 @@ bool OnemoguciUredjivanje(TCustomForm *form, TDataSource *dataSource)
 {
     switchEditing(form, form, dataSource, false);
     return false;
+}
+
+void PrikaziIznose(TDataSet *DataSet, const std::vector<const char *> &polja)
+{
+    FormatSettings().CurrencyString = "KM";
+    for (const char *polje : polja)
+        if (auto *iznos = dynamic_cast<TFloatField *>(DataSet->FieldByName(polje)))
+            iznos->SetCurrency(true);
 }
 
 void ZatvoriDataSetove(TCustomForm *form)

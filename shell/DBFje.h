@@ -5,6 +5,8 @@
 
 #include "platform/db/dataset.h"
 
+#include <vector>
+
 class TCustomForm;
 class TDataSource;
 class TField;
@@ -24,6 +26,9 @@ TSpeedButton *NadjiDugmePoTagu(TWinControl *root, int tag);
 // Make the form's controls bound to dataSource editable or read-only; both return false.
 bool OmoguciUredjivanje(TCustomForm *form, TDataSource *dataSource);
 bool OnemoguciUredjivanje(TCustomForm *form, TDataSource *dataSource);
+
+// The currency symbol becomes "KM" and the fields show as amounts.
+void PrikaziIznose(TDataSet *DataSet, const std::vector<const char *> &polja);
 
 // Closes the data set of every data source the form owns.
 void ZatvoriDataSetove(TCustomForm *form);

@@ -254,3 +254,9 @@ TDateTime TextToDateDef(const String &Format, const String &Text, TDateTime Defa
     TDateTime result;
     return TextToDateOk(Format, Text, result) ? result : TDateTime(Int(Default.Value));
 }
+
+TDateTime PretvoriUDatum(const String &tekst)
+{
+    TDateTime datum;
+    return TryStrToDate(tekst, datum) ? datum : Date();
+}

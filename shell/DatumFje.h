@@ -26,6 +26,9 @@ String DefaultDateFormat(bool FourDigits);
 // The edit mask for that format, followed by the blanks character.
 String DefaultDateMask(char16_t BlanksChar, bool FourDigits);
 
+// The text as a date of the short date format ("dd.mm.yyyy"); today when it is no such date.
+TDateTime PretvoriUDatum(const String &tekst);
+
 // A year below 100 placed in the hundred years that begin 60 years before this year.
 int CenturyYear(int Year);
 

@@ -4,7 +4,24 @@
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
+#include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+
+void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth,
+                              int clientHeight)
+{
+    form->SetName(name);
+    form->SetCaption(caption);
+    form->SetFormStyle(fsMDIChild);
+    form->SetBorderStyle(bsSingle);
+    form->SetBorderIcons({biSystemMenu, biMinimize});
+    form->SetPosition(poScreenCenter);
+    form->Font()->SetName("Arial");
+    form->Font()->SetSize(8);
+    form->SetClientWidth(clientWidth);
+    form->SetClientHeight(clientHeight);
+}
 
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top)
 {
@@ -98,9 +115,12 @@ TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption
     return label;
 }
 
-TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag)
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
+                          int tag, const char *name)
 {
     auto *b = new TSpeedButton(owner);
+    if (name)
+        b->SetName(name);
     b->SetParent(parent);
     b->SetBounds(left, top, 23, 21);
     b->SetCaption("...");
@@ -120,6 +140,19 @@ TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDa
     edit->SetDataSource(source);
     edit->SetDataField(field);
     return edit;
+}
+
+TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source,
+                       const char *field, int left, int top, int tag)
+{
+    auto *d = new TDBDateEdit(owner);
+    d->SetName(name);
+    d->SetParent(parent);
+    d->SetBounds(left, top, 84, 21);
+    d->SetDataSource(source);
+    d->SetDataField(field);
+    d->Tag = tag;
+    return d;
 }
 
 TDBGrid *NovaTabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,

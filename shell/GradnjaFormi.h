@@ -8,7 +8,9 @@
 #include <initializer_list>
 #include <tuple>
 
+class TForm;
 class TDBCheckBox;
+class TDBDateEdit;
 class TDBGrid;
 class TDataSet;
 class TDataSource;
@@ -23,6 +25,10 @@ constexpr TColor SivaPozadina = TColor(0xDBDBDB);
 // it by.
 constexpr int TagPrikaza = 95;
 
+// A child window of the main window with a fixed border and only the minimise button, centred,
+// in Arial 8, with that client area.
+void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth,
+                              int clientHeight);
 // An empty panel; top-aligned panels stack in the order of their top positions.
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
 // A captioned group box at that place.
@@ -45,7 +51,8 @@ TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *so
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
-TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag);
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
+                          int tag, const char *name = nullptr);
 // An edit of the data source's field at that place (21 pixels high).
 TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
                    int left, int top, int width);
@@ -61,6 +68,11 @@ Edit *SamoPrikaz(Edit *edit)
     edit->Tag = TagPrikaza;
     return edit;
 }
+
+// A date edit of the data source's field at that place (84 x 21), sharing its Tag with the
+// calendar button beside it.
+TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source,
+                       const char *field, int left, int top, int tag);
 
 // A grid that only shows rows and selects them whole, with its columns: field, title, width.
 TDBGrid *NovaTabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,

@@ -10,12 +10,13 @@
 
 #include <memory>
 
-TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor)
+TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor,
+                                 const char *navigator, const char *stanje)
 {
     TKomandniPanel k;
     k.Panel = NoviPanel(owner, parent, alTop, 44);
     k.Stanje = new TImage(owner);
-    k.Stanje->SetName("ImageStanje");
+    k.Stanje->SetName(stanje);
     k.Stanje->SetParent(k.Panel);
     k.Stanje->SetAlign(alRight);
     k.Stanje->SetWidth(64);
@@ -23,7 +24,7 @@ TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSo
     k.Stanje->SetHint("Stanje izvora podataka za formu");
     k.Stanje->SetShowHint(true);
     k.Navigator = new TFSDBNavigator(owner);
-    k.Navigator->SetName("DBNavigator1");
+    k.Navigator->SetName(navigator);
     k.Navigator->SetParent(k.Panel);
     k.Navigator->SetAlign(alClient);
     k.Navigator->SetFlat(true);

@@ -18,9 +18,10 @@ struct TKomandniPanel {
     TImage *Stanje;
 };
 
-// A top-aligned panel 44 pixels high, on `parent`, owned by `owner`; the navigator is named
-// "DBNavigator1", the picture "ImageStanje".
-TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor);
+// A top-aligned panel 44 pixels high, on `parent`, owned by `owner`, with the navigator and the
+// picture named (a window with two panels names the second pair apart).
+TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor,
+                                 const char *navigator = "DBNavigator1", const char *stanje = "ImageStanje");
 
 // Draws the picture of the data set's state (DataModule1's pictures; nothing without them).
 void PokaziStanje(TImage *slika, TDataSet *dataSet);

@@ -30,6 +30,8 @@ bool OtvoriZa(TOCIQuery *query, std::initializer_list<Variant> vrijednosti)
         TOciParam *param = query->Params()[i++];
         if (v.VarType() == varInteger)
             param->SetAsInteger(v.AsInteger());
+        else if (v.VarType() == varDate)
+            param->SetAsDateTime(v.AsDateTime());
         else
             param->SetAsString(v.AsString());
     }

@@ -25,8 +25,8 @@ struct TParametarUpita {
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<const char *> sql = {},
                     std::initializer_list<TParametarUpita> params = {});
 
-// Closes the query, binds the values to its parameters in their order and opens it; true when
-// it found a row. The caller reads the row and closes the query again.
+// Closes the query, binds the values to its parameters in their order (whole numbers, dates and
+// otherwise text) and opens it; true when it found a row. The caller reads the row and closes the query again.
 bool OtvoriZa(TOCIQuery *query, std::initializer_list<Variant> vrijednosti);
 
 // A code-to-name lookup: OtvoriZa, then the named columns as text into the outputs (all empty

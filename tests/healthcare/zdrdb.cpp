@@ -4,6 +4,7 @@
 #include "codelists/DMLijecnici.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMZdrUstanove.h"
+#include "healthcare/DMBolovanje.h"
 #include "healthcare/DMMedEvidencije.h"
 #include "platform/testkit/testdb.h"
 #include "platform/ui/app.h"
@@ -24,6 +25,7 @@ void spoji()
         SifraOrgJedinice = "10902";
         JezikKorisnika = 1;
         CreateComponent(DMMedEvid, Application);
+        CreateComponent(DMBolovanja, Application);
         CreateComponent(DMNaziviSifri, Application);
         CreateComponent(DMZdrUstanove, Application);
         CreateComponent(DMLijecnici, Application);

@@ -6,6 +6,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/StandIns.h"
 #include "finance/UlazneFakture.h"
+#include "healthcare/Refundacija.h"
 #include "healthcare/StandIns.h"
 #include "insured/EntryPoints.h"
 #include "insured/PrijavaInoOsiguranika.h"

@@ -9,6 +9,7 @@
 #include "dataaccess/OciDB.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "healthcare/DMBolovanje.h"
 #include "insured/DMOsigLica.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
@@ -57,6 +58,7 @@ void program()
         CreateComponent(DMOrgJed, Application);
         CreateComponent(DMZdrUstanove, Application);
         CreateComponent(DMLijecnici, Application);
+        CreateComponent(DMBolovanja, Application);
         CreateComponent(DMOsiguranaLica, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
