@@ -100,7 +100,14 @@ void TRefundacijaForm::gradi()
     FSDBNavigator1 = komande.Navigator;
     ImageStanje = komande.Stanje;
 
+    // The refund's boxes first: the focus starts at the last pay, the note's boxes only show.
     TPanel *p = NoviPanel(this, this, alClient, 0);
+    gradiRefundaciju(p);
+    gradiDoznaku(p);
+}
+
+void TRefundacijaForm::gradiDoznaku(TPanel *p)
+{
     NovaLabela(this, p, "Obveznik", 8, 11, Lijevo - 12);
     EObveznik = SamoPrikaz(new TEdit(this));
     EObveznik->SetName("EObveznik");
@@ -129,7 +136,10 @@ void TRefundacijaForm::gradi()
     DBEdit11 =
         prikaz(this, p, DSDoznaka, "Uzrok nesp.", "DBEdit11", "uzroknesposob_uzr_id", 8, Lijevo, 138, 50);
     DBENazivUzroka = prikaz(this, p, DSUzrok, nullptr, "DBENazivUzroka", "uzrok", 0, Lijevo + 54, 138, 420);
+}
 
+void TRefundacijaForm::gradiRefundaciju(TPanel *p)
+{
     TGroupBox *plata = NovaGrupa(this, p, "Podaci o zadnjoj plati prije bolovanja", 8, 166, 596, 50);
     DBEdit16 =
         polje(this, plata, DSRefundacija, "Iznos plate", "DBEdit16", "REF_IZNOSISPLATE", 8, 152, 20, 110);

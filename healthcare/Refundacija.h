@@ -25,6 +25,7 @@ class TImage;
 class TIsticanjeFokusa;
 class TLabel;
 class TOCIQuery;
+class TPanel;
 class TSpeedButton;
 
 class TRefundacijaForm : public TForm {
@@ -89,6 +90,8 @@ public:
 
 private:
     void gradi();
+    void gradiRefundaciju(TPanel *p);
+    void gradiDoznaku(TPanel *p);
     void povezi();
     TDataSet *refundacija() const;
     bool uUnosu() const;

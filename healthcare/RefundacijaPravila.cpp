@@ -209,11 +209,12 @@ void TRefundacijaForm::DBEdit7Exit(TObject *)
         ->SetAsFloat(IznosNaknade(broj("REF_BROJSATI"), broj("REF_OSNOVICA"), broj("REF_POSTOTAKNAKNADE")));
 }
 
-// Digits, Backspace and one decimal separator.
+// Of the characters typed only digits and one decimal separator; Backspace, Enter and the other
+// control keys do their work.
 void TRefundacijaForm::DBEdit7KeyPress(TObject *Sender, char16_t &Key)
 {
     const char16_t zarez = FormatSettings().DecimalSeparator;
-    if (Key == 8 || (Key >= u'0' && Key <= u'9'))
+    if (Key < 32 || (Key >= u'0' && Key <= u'9'))
         return;
     if (Key != zarez || Pos(String(std::u16string(1, zarez)), static_cast<TDBEdit *>(Sender)->Text()) > 0)
         Key = 0;

@@ -187,6 +187,153 @@ const std::string BolovanjaSetup =
     " bolst_zadnjidan, 120, 'NE' from developer.bolovanja_stavke where bolst_brojdoznake like 'E2E-%'"
     " on conflict do nothing;";
 
+// A bakery's worker with her registration, a doctor of a health centre; an earlier sick leave of
+// another worker with a refunded note and a note without a refund.
+const std::string EvidencijaBolovanjaSetup =
+    "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, djelatnosti_dje_id, orgjedinice_orgjed_id, "
+    "obv_status)"
+    " values ('4299777000002', '4299777002', 'Pekara Klas d.d.', '01110', '10101', '1') on conflict do "
+    "nothing;"
+    "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id) "
+    "values"
+    " ('7770000000099', 'Amela', 'Hodžić', '1', '10101'), ('7770000000088', 'Senad', 'Karić', '1', '10101')"
+    " on conflict do nothing;"
+    "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
+    "osiguranici_osig_lice,"
+    " tra_osig_prijavadatum) select '4299777000002', j, j, date '2020-01-02' from "
+    "unnest(array['7770000000099',"
+    " '7770000000088']) j where not exists (select from developer.trajanje_osiguranja where "
+    "osiguranici_osig_lice = j);"
+    "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,"
+    " djelatnosti_dje_id, zdru_status) values ('0791299', '10101', 'Dom zdravlja Centar', 1, '851', '1')"
+    " on conflict do nothing;"
+    "insert into developer.lijecnici (lijec_id, lijec_status, lijec_imeprezime, zdrustanove_zdru_id) values"
+    " ('E2E000001', '1', 'Dr. Lejla Kovač', '0791299') on conflict do nothing;"
+    "insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, "
+    "orgjedinice_orgjed_id,"
+    " bolov_zakljuceno, bolov_status) values ('7770000000088', date '2026-01-05', '4299777000002', '10101', "
+    "'0', '1')"
+    " on conflict do nothing;"
+    "insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+    " bolst_zadnjidan, bolst_brojdoznake, bolst_datumdoznake, lijecnici_lijec_id, bolesti_bol_id,"
+    " uzroknesposob_uzr_id, bolst_imaref) values"
+    " ('7770000000088', date '2026-01-05', date '2026-01-05', date '2026-02-09', 'E2E-REF-1', date "
+    "'2026-01-05',"
+    " 'E2E000001', 'A09', 1, 'D'),"
+    " ('7770000000088', date '2026-01-05', date '2026-02-10', date '2026-02-28', 'E2E-REF-2', date "
+    "'2026-02-10',"
+    " 'E2E000001', 'A09', 1, 'N') on conflict do nothing;"
+    "insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+    " bolst_brojdoznake, ref_poboldatum, ref_krajboldatum, ref_iznosisplate, atribut1, ref_osnovica, "
+    "ref_brojsati,"
+    " ref_postotaknaknade, ref_iznosnaknade, ref_nacinplac, atribut2, ref_status) values ('7770000000088',"
+    " date '2026-01-05', date '2026-01-05', 'E2E-REF-1', date '2026-02-16', date '2026-02-09', 1200, '160', "
+    "7.5, 0,"
+    " 80, 0, 'V', 'NE', '1') on conflict do nothing;";
+
+// One doctor's note from its number to its last day, as Enter walks the fields; the first day
+// stands proposed.
+void doznaka(const std::string &broj, const std::string &datum, const std::string &zadnjiDan)
+{
+    type(broj);
+    keys({"Return"});
+    type(datum);
+    keys({"Return", "Return"});  // past the day it was received
+    type("E2E000001");
+    keys({"Return"});
+    type("A09");
+    keys({"Return"});
+    type("1");
+    keys({"Return", "Return"});  // past the proposed first day
+    type(zadnjiDan);
+    settle();
+}
+
+// "Evidencija bolovanja": a worker's sick leave from 01.02.2026, saved on leaving its first day,
+// with two notes; closed on the second note's last day; the refund of the second note started
+// from there, its pay and hours typed, saved.
+void evidencijaBolovanja()
+{
+    keys({"F6"});  // a new sick leave of the clerk's own unit; the unit takes the keyboard
+    keys({"Return"});
+    type("4299777000002");
+    keys({"Return"});
+    type("7770000000099");
+    keys({"Return"});
+    type("01.02.2026");
+    settle();
+    screenshot("bolovanje-upisano");
+    keys({"Return"});  // leaving the first day saves the sick leave and starts its first note
+    settle();
+    doznaka("E2E-DOZ-1", "01.02.2026", "28.02.2026");
+    keys({"shift+F8"});  // Shift reaches the notes' navigator
+    settle();
+    keys({"shift+F6"});  // the next note, from 01.03.2026
+    settle();
+    doznaka("E2E-DOZ-2", "01.03.2026", "31.03.2026");
+    keys({"shift+F8"});
+    settle();
+    screenshot("bolovanje-dvije-doznake");
+    // from the last day back to "Zaključi bolovanje", before the notes
+    keysOneByOne({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
+                  "shift+Tab", "shift+Tab"});
+    keys({"space"});
+    settle();
+    screenshot("bolovanje-zakljuceno");
+    keysOneByOne({"Tab", "shift+Next"});  // the number of the second note
+    keysOneByOne({"Tab"});                // "Unos Refundacije"
+    keys({"space"});
+    settle();
+    screenshot("bolovanje-refundacija");
+    type("1500");  // the last pay takes the keyboard
+    keys({"Return"});
+    type("168");
+    keys({"Return", "Return", "Return"});  // past the proposed period
+    type("80");
+    keys({"Return"});  // leaving the hours computes the compensation
+    settle();
+    screenshot("bolovanje-refundacija-upisana");
+    keys({"F8"});
+}
+
+// "Evidencija refundacije bolovanja": a new refund whose note is picked from the notes of a worker
+// (the second of his sick leave, the first one refunded): the pay and hours proposed from the
+// first refund, the period and hours typed, the payment's day, paid in cash.
+void refundacijaBolovanja()
+{
+    const Window glavni = waitForWindow(programPid(), MainTitle);
+    keys({"F6"});  // a new refund
+    settle();
+    click(glavni, 588, 427);  // the note picker beside "Broj doznake"
+    dialog("^Pregled bolovanja$");
+    // the JMBG box; the browse the menu opened earlier lends its window and its last search
+    click(glavni, 333, 297);
+    keys({"End", "shift+Home"});
+    type("7770000000088");
+    keys({"Tab", "space"});  // "Traži"
+    settle();
+    screenshot("refundacija-bolovanja-doznake");
+    click(glavni, 418, 354);  // the second note
+    click(glavni, 587, 708);  // "Prihvati"
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled bolovanja$"));
+    focus(glavni);
+    settle();
+    screenshot("refundacija-bolovanja-doznaka");
+    keys({"Return", "Return"});  // past the proposed pay and hours
+    type("16.02.2026");
+    keys({"Return"});
+    type("28.02.2026");
+    keys({"Return"});
+    type("96");
+    keys({"Return", "Return", "Return"});  // the compensation; past the base and the percentage
+    type("10.03.2026");
+    keys({"Return", "space"});  // past the way of payment: paid
+    click(glavni, 565, 733);    // in cash
+    settle();
+    screenshot("refundacija-bolovanja-upisana");
+    keys({"F8"});
+}
+
 // A new invoice of the window's kind: its number, date, party and amount, saved with F8.
 void novaFaktura(const std::string &broj, const std::string &stranka)
 {
@@ -949,6 +1096,23 @@ const WindowPath paths[] = {
      " join developer.vrsteindikatora v on v.indv_id = i.vrsteindikatora_indv_id"
      " where v.indv_naziv = 'Provjera' and i.orgjedinice_org_id = '10101' and i.ind_datum = current_date",
      "1 / select count(*) from vrsteindikatora where indv_status = '1' / 1"},
+    {"Bolovanja1", "evidencija-bolovanja", evidencijaBolovanja,
+     "select b.bolov_zakljuceno || ' ' || to_char(b.bolov_zadnjidan, 'DD.MM.YYYY') || ' / ' || s.bolst_imaref"
+     " || ' / ' || to_char(r.ref_poboldatum, 'DD.MM.YYYY') || ' / ' || r.ref_osnovica || ' / ' ||"
+     " r.ref_iznosnaknade || ' / ' || r.korisnik from developer.bolovanja b join developer.bolovanja_stavke s"
+     " on s.osiguranici_osig_id = b.osiguranici_osig_id and s.bolovanja_bolov_prvidan = b.bolov_prvidan join"
+     " developer.refundacijebol r on r.osiguranici_osig_id = s.osiguranici_osig_id and r.bolst_prvidan ="
+     " s.bolst_prvidan where b.osiguranici_osig_id = '7770000000099' and s.bolst_brojdoznake = 'E2E-DOZ-2'",
+     "1 31.03.2026 / D / 15.03.2026 / 8.928571 / 571.43 / OPERATER", "OPERATER", nullptr,
+     EvidencijaBolovanjaSetup},
+    {"RefundacijeBolovanja1", "refundacija-bolovanja", refundacijaBolovanja,
+     "select r.ref_nacinplac || ' / ' || r.atribut2 || ' / ' || to_char(r.ref_poboldatum, 'DD.MM.YYYY') ||"
+     " ' / ' || to_char(r.ref_isplatadatum, 'DD.MM.YYYY') || ' / ' || r.ref_osnovica || ' / ' ||"
+     " r.ref_iznosnaknade || ' / ' || s.bolst_imaref from developer.refundacijebol r join"
+     " developer.bolovanja_stavke s on s.osiguranici_osig_id = r.osiguranici_osig_id and s.bolst_prvidan ="
+     " r.bolst_prvidan where r.bolst_brojdoznake = 'E2E-REF-2'",
+     "G / DA / 16.02.2026 / 10.03.2026 / 7.500000 / 576.00 / D", "OPERATER", nullptr,
+     EvidencijaBolovanjaSetup},
     {"ImportRAS1", "import-ras",
      [] {
          rasgen::Datoteka d;
