@@ -2,6 +2,7 @@
 // text in embedded fonts, its shapes and lines as vectors) and as a PNG picture that matches
 // the one kept with the tests; and the error of a file that cannot be written.
 #include "commands.h"
+#include "pdfwords.h"
 
 #include "platform/gfx/graphic.h"
 #include "platform/testkit/uiapp.h"
@@ -21,27 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Word {
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-
 struct PlacedText {
     std::string alignment;
     double left, top, right, bottom;  // points
     std::vector<std::string> words;
 };
-
-double points(double millimetres) { return millimetres * 72 / 25.4; }
-
-std::vector<Word> wordsOf(const std::string &bbox)
-{
-    static const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (std::sregex_iterator m(bbox.begin(), bbox.end(), word), end; m != end; ++m)
-        words.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4]), (*m)[5]});
-    return words;
-}
 
 // repdemo lists each text as "text ALIGNMENT LEFT TOP RIGHT BOTTOM TEXT", in millimetres.
 std::vector<PlacedText> placedTexts(const std::string &listing)
@@ -67,7 +52,7 @@ std::vector<PlacedText> placedTexts(const std::string &listing)
 }
 
 // The place of the first run of words that reads as the text.
-const Word *findRun(const std::vector<Word> &words, const std::vector<std::string> &run)
+const PdfWord *findRun(const std::vector<PdfWord> &words, const std::vector<std::string> &run)
 {
     for (size_t i = 0; i + run.size() <= words.size(); ++i) {
         size_t n = 0;
@@ -100,14 +85,14 @@ TEST_F(PrintedPage, ThePdfHasItsTextsWhereThePagePutThem)
     ASSERT_EQ(listing.code, 0);
     const CommandResult bbox = runCommand("pdftotext -bbox " + (folder / "page.pdf").string() + " -");
     ASSERT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed: scripts/setup installs it";
-    const std::vector<Word> words = wordsOf(bbox.output);
+    const std::vector<PdfWord> words = wordsOf(bbox.output);
     const std::vector<PlacedText> texts = placedTexts(listing.output);
     ASSERT_EQ(texts.size(), 6u);
     constexpr double tolerance = 1.5;
     for (const PlacedText &text : texts) {
-        const Word *first = findRun(words, text.words);
+        const PdfWord *first = findRun(words, text.words);
         ASSERT_NE(first, nullptr) << text.words.front();
-        const Word &last = first[text.words.size() - 1];
+        const PdfWord &last = first[text.words.size() - 1];
         if (text.alignment == "left")
             EXPECT_NEAR(first->xMin, text.left, tolerance) << first->text;
         else if (text.alignment == "right")
@@ -118,7 +103,7 @@ TEST_F(PrintedPage, ThePdfHasItsTextsWhereThePagePutThem)
         EXPECT_LE(first->yMax, text.bottom + 1) << first->text;
     }
     // The tab stops of the demo's columns, 18 and 42 mm from its left edge at 78 mm.
-    const Word *columns = findRun(words, {"Code", "Name", "Amount"});
+    const PdfWord *columns = findRun(words, {"Code", "Name", "Amount"});
     ASSERT_NE(columns, nullptr);
     EXPECT_NEAR(columns[1].xMin, points(96), tolerance);
     EXPECT_NEAR(columns[2].xMin, points(120), tolerance);

@@ -1,0 +1,115 @@
+// A list of 1,000 insured persons read from the database, grouped by municipality and printed to
+// PDF: every row on a page, each at the detail band's step below the last, and each
+// municipality's name above its first person.
+#include "tests/dataaccessdb/dataaccessdb.h"
+#include "tests/reportengine/commands.h"
+#include "tests/reportengine/pdfwords.h"
+
+#include "dataaccess/OciQuery.h"
+#include "platform/testkit/uiapp.h"
+#include "reportengine/repExport.h"
+#include "reportengine/tools/listreport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+const char *const Municipalities[] = {"Centar", "Ilidža", "Mostar", "Tuzla", "Zenica"};
+constexpr int Persons = 1000;
+
+class ListReport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dataaccessdb::createTable("osobe_lista", "id numeric(10) primary key, opcina varchar(20), "
+                                                  "prezime varchar(20), jmbg varchar(13)");
+        dataaccessdb::exec("insert into developer.osobe_lista select n, (array['Centar','Ilidža','Mostar','Tuzla',"
+                           "'Zenica'])[1 + n % 5], 'Prezime' || n, (1000000000000 + n)::text "
+                           "from generate_series(1, " + std::to_string(Persons) + ") n");
+    }
+
+    void SetUp() override
+    {
+        testkit::uiApplication();
+        dataaccessdb::database();
+        query.SetDatabaseName("TESTDB");
+        query.SQL().Add("select opcina, jmbg, prezime from osobe_lista order by opcina, id");
+    }
+
+    // Prints the list to a PDF and answers the words of each page.
+    std::vector<std::vector<PdfWord>> printedPages()
+    {
+        const auto folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
+        std::filesystem::create_directories(folder);
+        const std::string pdf = (folder / "lista.pdf").string();
+        TListReport list(&query, "Osiguranici po općinama", {"JMBG", "PREZIME"}, "OPCINA");
+        TRepExportDevice device(nullptr);
+        device.SetFileName(String(pdf));
+        device.SetPublisher(list.Report->Publisher());
+        list.Report->Produce();
+        pageCount = list.Report->GetAbsolutePageCount();
+        const CommandResult bbox = runCommand("pdftotext -bbox " + pdf + " -");
+        EXPECT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed: scripts/setup installs it";
+        return pagesOf(bbox.output);
+    }
+
+    TOCIQuery query;
+    int pageCount = 0;
+};
+
+bool isPersonNumber(const std::string &text) { return text.size() == 13 && text.rfind("1000000", 0) == 0; }
+
+TEST_F(ListReport, EveryPersonPrintsAtTheDetailStepUnderTheirMunicipality)
+{
+    const std::vector<std::vector<PdfWord>> pages = printedPages();
+    ASSERT_EQ(int(pages.size()), pageCount);
+    // 1,000 rows of 6 mm and five groups do not fit 25 pages of 252 mm for the body.
+    EXPECT_GT(pageCount, 24);
+    std::set<std::string> persons;
+    for (const auto &page : pages)
+        for (const PdfWord &word : page)
+            if (isPersonNumber(word.text))
+                persons.insert(word.text);
+    EXPECT_EQ(int(persons.size()), Persons);
+
+    const double step = points(TListReport::DetailHeight / 1000.0);
+    const double headerStep = points(TListReport::GroupHeaderHeight / 1000.0);
+    for (const auto *page : {&pages.front(), &pages.back()}) {
+        const PdfWord *previous = nullptr;
+        bool afterHeader = false;
+        double headerTop = 0;
+        int rows = 0;
+        for (const PdfWord &word : *page) {
+            const bool municipality = std::find(std::begin(Municipalities), std::end(Municipalities), word.text) !=
+                                      std::end(Municipalities);
+            if (municipality) {
+                afterHeader = true;
+                headerTop = word.yMin;
+                continue;
+            }
+            if (!isPersonNumber(word.text))
+                continue;
+            ++rows;
+            if (afterHeader) {
+                EXPECT_NEAR(word.yMin - headerTop, headerStep, 0.5) << word.text;
+            } else if (previous) {
+                EXPECT_NEAR(word.yMin - previous->yMin, step, 0.5) << word.text;
+            }
+            EXPECT_NEAR(word.xMin, points(10), 1.5) << word.text;
+            previous = &word;
+            afterHeader = false;
+        }
+        EXPECT_GT(rows, 0);
+    }
+    // The first page starts with the first municipality, its name above its first person.
+    const auto first = std::find_if(pages.front().begin(), pages.front().end(),
+                                    [](const PdfWord &w) { return w.text == Municipalities[0]; });
+    ASSERT_NE(first, pages.front().end());
+    EXPECT_TRUE(isPersonNumber(std::next(first)->text));
+}
+
+}  // namespace
