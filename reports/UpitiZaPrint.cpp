@@ -18,6 +18,8 @@ struct TKolona {
     std::string Izraz;
 };
 
+int ulogaUpita(int broj) { return broj <= 4 ? broj : 7 - broj; }
+
 bool jePrijava(int uloga) { return uloga == 1 || uloga == 2; }
 bool jePojedinacna(int uloga) { return uloga == 1 || uloga == 3; }
 
@@ -91,11 +93,6 @@ std::string ClanovaVrijednost(const std::string &izraz)
     return "DECODE(T.OSIGURANICI_NOSIOCOSIG, T.OSIGURANICI_OSIG_LICE,NULL," + izraz + ")";
 }
 
-int UlogaUpita(int broj)
-{
-    return broj <= 4 ? broj : 7 - broj;
-}
-
 int BrojUpitaZaPrint(TClanica clanica)
 {
     return clanica == TClanica::CrnaGora ? 6 : 4;
@@ -106,7 +103,7 @@ std::vector<std::string> TekstUpitaZaPrint(TClanica clanica, int broj)
     if (broj < 1 || broj > BrojUpitaZaPrint(clanica))
         throw std::out_of_range("print query " + std::to_string(broj) + " does not exist");
     const TOpisClanice &opis = OpisClanice(clanica);
-    const int uloga = UlogaUpita(broj);
+    const int uloga = ulogaUpita(broj);
     const bool prijava = jePrijava(uloga);
 
     std::vector<TKolona> k = kolone(uloga);

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// Roles are named by the number of their query: '1' one registration, '2' all registrations,
-// '3' one deregistration, '4' all deregistrations. Montenegro's 6 and 5 take the roles 1 and 2.
-int UlogaUpita(int broj);
-
 enum class TVrstaRazlike {
     Zamijeni,   // the column `Kolona` takes the name `Ime` and the expression `Izraz` (each when given)
     Dodaj,      // a column `Ime` = `Izraz` before `Kolona`, or at the end when `Kolona` is empty
@@ -20,6 +16,8 @@ enum class TVrstaRazlike {
     Spoji,      // the table `Ime` joins the others by the condition `Izraz`
 };
 
+// Roles are named by the number of their query: '1' one registration, '2' all registrations,
+// '3' one deregistration, '4' all deregistrations; Montenegro's 6 and 5 take the roles 1 and 2.
 struct TRazlika {
     std::string Uloge;  // the roles it applies to: "1234", "34", ...
     TVrstaRazlike Vrsta;
