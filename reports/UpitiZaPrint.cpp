@@ -25,7 +25,7 @@ bool jePojedinacna(int uloga) { return uloga == 1 || uloga == 3; }
 
 std::vector<TKolona> kolone(int uloga)
 {
-    const std::vector<TKolona> nosilac = {
+    const std::vector<TKolona> nosilacObveznikClan = {
         {"NOSIOC_PREZIME", "O.OSIG_PREZIME"},
         {"NOSIOC_IME", "O.OSIG_IME"},
         {"NOSIOC_RODJENJE", "O.OSIG_DATRODJENJA"},
@@ -49,7 +49,7 @@ std::vector<TKolona> kolone(int uloga)
         k.insert(k.end(), poslodavac.begin(), poslodavac.end());
         k.insert(k.end(), prevoznik.begin(), prevoznik.end());
     }
-    k.insert(k.end(), nosilac.begin(), nosilac.end());
+    k.insert(k.end(), nosilacObveznikClan.begin(), nosilacObveznikClan.end());
     k.push_back(jePrijava(uloga) ? TKolona{"PRIJAVA", "T1.TRA_OSIG_PRIJAVADATUM"}
                                  : TKolona{"ODJAVA", "T1.TRA_OSIG_ODJAVADATUM"});
     k.push_back({"POCETAK", "T1.TRA_OSIG_POCOSIGDATUM"});
