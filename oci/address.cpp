@@ -55,6 +55,7 @@ struct Settings {
     std::string database = "zepik";
     std::string tnsnames;
     std::map<std::string, std::string> ports;  // descriptor port -> server port
+    std::map<std::string, std::string> services;  // descriptor service -> database
 };
 
 Settings loadSettings() {
@@ -85,6 +86,8 @@ Settings loadSettings() {
             s.tnsnames = value;
         else if (key.rfind("port.", 0) == 0)
             s.ports[key.substr(5)] = value;
+        else if (key.rfind("service.", 0) == 0)
+            s.services[key.substr(8)] = lower(value);
     }
     if (!env("ZEPIK_DB_SOCKET_DIR").empty())
         s.socketDir = env("ZEPIK_DB_SOCKET_DIR");
@@ -253,6 +256,8 @@ ServerAddress resolveServer(std::string_view name) {
     else
         a.port = port;
     a.database = service.empty() ? s.database : lower(service.substr(0, service.find('.')));
+    if (auto it = s.services.find(a.database); it != s.services.end())
+        a.database = it->second;
     if (a.database.empty())
         unresolved();  // ".WORLD" names no database: the server would take the user's name for one
     return a;

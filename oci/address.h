@@ -7,8 +7,9 @@
 // name) is reached through the Unix-socket folder when it exists. Port 1521, Oracle's own, and a
 // missing port mean the configured local port. The configuration comes from the settings file
 // "zepik-oci.conf" beside the library (or the file named by ZEPIK_OCI_CONFIG), lines of
-// key = value: socket_dir, port, database (the default service), tnsnames (the alias file) and
-// port.N = M (descriptor port N is server port M). Without tnsnames, the alias file is
+// key = value: socket_dir, port, database (the default service), tnsnames (the alias file),
+// port.N = M (descriptor port N is server port M) and service.S = D (service S is database D, so
+// that a workstation's fixed descriptor can reach a database of another name). Without tnsnames, the alias file is
 // tnsnames.ora (or TNSNames.ora) in $TNS_ADMIN, else in network/admin (or Network/Admin) of the
 // library's folder or of $ORACLE_HOME, else in those folders themselves. The environment variables ZEPIK_DB_SOCKET_DIR
 // and ZEPIK_DB_PORT override the file. With no settings at all the local cluster of scripts/db

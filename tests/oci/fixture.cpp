@@ -51,7 +51,7 @@ public:
             << "# the test database\nZEPIK_TEST.WORLD, ZEPIK_TEST =\n  " << server() << "\n";
         std::ofstream(folder_ / "zepik-oci.conf")
             << "database = " << kDatabase << "\ntnsnames = " << (folder_ / "tnsnames.ora").string()
-            << "\n";
+            << "\nservice.zepik_elsewhere = " << kDatabase << "\n";
         setenv("ZEPIK_OCI_CONFIG", (folder_ / "zepik-oci.conf").c_str(), 1);
         setenv("ZEPIK_DB_SOCKET_DIR", c.host.c_str(), 1);
         setenv("ZEPIK_DB_PORT", c.port.c_str(), 1);

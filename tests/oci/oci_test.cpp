@@ -37,6 +37,7 @@ TEST(OciLogon, AnswersLikeOracle) {
         {"names and passwords ignore case", "oci_t_clerk", "tajna", server(), 0},
         {"TNS alias", kUser, kPassword, "zepik_test", 0},
         {"empty name is the local default", kUser, kPassword, "", 0},
+        {"a service the settings map to a database", kUser, kPassword, descriptor("ZEPIK_ELSEWHERE"), 0},
         {"wrong password", kUser, "KRIVA", server(), 1017},
         {"unknown user", "OCI_T_NOBODY", kPassword, server(), 1017},
         {"locked account", "OCI_T_LOCKED", kPassword, server(), 28000},
