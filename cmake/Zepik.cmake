@@ -1,18 +1,82 @@
 # Shared build conventions: one static library per folder, one test executable per folder.
 
-# zepik_library(<name> SOURCES ... [DEPS ...] [QT])
-#   A static library of one folder. QT turns on moc (only platform/ and app/ may use it).
+# Unity builds: the sources of a target are compiled in groups, each group as one translation unit,
+# so that the headers they share (the platform's, the standard library's, GoogleTest's) are read
+# and their templates compiled once per group instead of once per file. That more than halves the
+# time of a clean build, which CI pays on two cores. A source's group follows from its own file
+# name and from the number of groups, a power of two that doubles as the target grows: adding a
+# file never brings two other files together, it only splits groups. So names at file scope (in
+# an anonymous namespace or static) need to differ only from those of the files in their group; a
+# clash that a new file meets is solved in that file, or by naming it in ALONE.
+option(ZEPIK_UNITY "Compile the sources of a target in groups (unity build)" ON)
+set(ZEPIK_UNITY_GROUP_SIZE 8 CACHE STRING "Sources per unity group, on average")
+
+function(zepik_unity_groups target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(alone ${target} ZEPIK_ALONE)
+  set(grouped "")
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME)
+    if(name MATCHES "\\.cpp$" AND NOT name IN_LIST alone)
+      list(APPEND grouped ${source})
+    endif()
+  endforeach()
+  list(LENGTH grouped count)
+  set(groups 1)
+  math(EXPR room "${ZEPIK_UNITY_GROUP_SIZE}")
+  while(room LESS count)
+    math(EXPR groups "${groups} * 2")
+    math(EXPR room "${room} * 2")
+  endwhile()
+  foreach(source ${grouped})
+    get_filename_component(name ${source} NAME)
+    string(MD5 hash ${name})
+    string(SUBSTRING ${hash} 0 6 hash)
+    math(EXPR group "0x${hash} % ${groups}")
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${target}_${group})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # In a unity source every file is an included one, where GCC warns of a class with internal
+  # linkage as the base of one without (a fixture in an anonymous namespace and its TEST_F).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# zepik_unity(<target> [ALONE source...])
+#   Groups the target's sources for a unity build once its folder has added them all; the
+#   sources named ALONE (by file name) are compiled on their own.
+function(zepik_unity target)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  if(NOT ZEPIK_UNITY)
+    return()
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY ZEPIK_ALONE ${ARG_ALONE})
+  get_target_property(deferred ${target} ZEPIK_UNITY_DEFERRED)
+  if(NOT deferred)
+    set_target_properties(${target} PROPERTIES ZEPIK_UNITY_DEFERRED ON)
+    # a deferred call reads its arguments when it runs: the name goes in as text
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL zepik_unity_groups [[${target}]])")
+  endif()
+endfunction()
+
+# zepik_library(<name> SOURCES ... [DEPS ...] [QT] [UNITY])
+#   A static library of one folder. QT turns on moc (only platform/ and app/ may use it). UNITY
+#   compiles it in groups (zepik_unity): the folders below the windows take it; the folders of
+#   the windows do not, where every form keeps names of its own (Jedinica, ModIzbora ...) in
+#   an anonymous namespace and many are being added.
 function(zepik_library name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;UNITY" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_UNITY)
+    zepik_unity(${name})
+  endif()
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
 endfunction()
 
-# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS])
+# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS] [TIMEOUT seconds])
 #   One GoogleTest executable, registered as one ctest test.
 #   DATABASE: runs inside the throwaway PostgreSQL cluster fixture; the test reads
 #             the connection from the file named by ZEPIK_TEST_DB_ENV (see platform/testkit).
@@ -23,7 +87,7 @@ function(zepik_test name)
   cmake_parse_arguments(ARG "DATABASE;GUI;PRINTERS" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zepik_testmain GTest::gtest GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  zepik_unity(${name})
   # The client runs on the server's clock, as the fund's desks do: "today" is the same day on
   # both sides, also in the hours when the machine's own zone is still on the day before.
   set(env "QT_QPA_PLATFORM=offscreen" "ZEPIK_TEST_DB_ENV=${ZEPIK_TEST_DB_ENV}"
@@ -35,6 +99,7 @@ function(zepik_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
   if(ARG_DATABASE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED zepik_db)

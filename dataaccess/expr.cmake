@@ -11,4 +11,5 @@ zepik_library(zepik_dataaccess_expr
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncsText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncsDate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciUtils.cpp
-  DEPS plat_db plat_core)
+  DEPS plat_db plat_core
+  UNITY)

@@ -10,7 +10,7 @@ namespace oci {
 
 namespace {
 
-std::string upper(std::string_view s) {
+std::string upperCase(std::string_view s) {
     std::string out(s);
     for (auto &c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -32,8 +32,8 @@ bool contains(std::string_view s, std::string_view part) {
 
 // "(SCHEMA.NAME)" as Oracle names a constraint.
 std::string constraintName(const PGresult *r) {
-    return "(" + upper(field(r, PG_DIAG_SCHEMA_NAME)) + "." +
-           upper(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
+    return "(" + upperCase(field(r, PG_DIAG_SCHEMA_NAME)) + "." +
+           upperCase(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
 }
 
 // The first double-quoted name of a server message.
@@ -131,11 +131,11 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                         {constraint});
     }
     if (state == "23502")
-        return oraError(Ora::CannotInsertNull, {"\"" + upper(field(r, PG_DIAG_SCHEMA_NAME)) + "\".\"" +
-                                                upper(field(r, PG_DIAG_TABLE_NAME)) + "\".\"" +
-                                                upper(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
+        return oraError(Ora::CannotInsertNull, {"\"" + upperCase(field(r, PG_DIAG_SCHEMA_NAME)) + "\".\"" +
+                                                upperCase(field(r, PG_DIAG_TABLE_NAME)) + "\".\"" +
+                                                upperCase(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
     if (state == "55000" && contains(message, "currval"))
-        return oraError(Ora::CurrvalNotDefined, {upper(quotedRole(message))});
+        return oraError(Ora::CurrvalNotDefined, {upperCase(quotedRole(message))});
     if (state == "42710") {
         if (startsWith(message, "role"))
             return oraError(statement == "CREATE USER" ? Ora::UserNameConflict : Ora::RoleNameConflict,

@@ -12,7 +12,7 @@
 namespace {
 
 // Stored in this order; the size follows from the height.
-const bool published = [] {
+const bool fontPublished = [] {
     PublishProperties<TFont>()
         .integer("Charset", &TFont::Charset, &TFont::SetCharset)
         .byDefault(int(DEFAULT_CHARSET))

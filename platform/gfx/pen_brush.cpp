@@ -8,7 +8,7 @@
 namespace {
 
 // Stored in this order.
-const bool published = [] {
+const bool penAndBrushPublished = [] {
     PublishProperties<TPen>()
         .integer("Color", &TPen::Color, &TPen::SetColor)
         .byDefault(int(clBlack))

@@ -4,6 +4,7 @@
 
 #include "modal.h"
 #include "okvir.h"
+#include "prozor.h"
 #include "sifdb.h"
 
 #include "codelists/GrupeBol.h"
@@ -25,19 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void klik(TSifarnikForm *f, TNavigateBtn button)
-{
-    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(button); });
-}
-
-int vidljivi(TDataSet *upit)
-{
-    int n = 0;
-    for (upit->First(); !upit->Eof(); upit->Next())
-        ++n;
-    return n;
-}
 
 class DijagnozeTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 
 #include "modal.h"
 #include "okvir.h"
+#include "prozor.h"
 #include "sifdb.h"
 
 #include "codelists/Drzave.h"
@@ -40,12 +41,6 @@ TSifarnikForm *otvoreni()
         if (auto *f = dynamic_cast<TSifarnikForm *>(Screen->Forms(i)))
             return f;
     return nullptr;
-}
-
-void zatvori(TSifarnikForm *f)
-{
-    f->Close();
-    testkit::pump();
 }
 
 class EvidencijskeTest : public ::testing::Test {
@@ -206,15 +201,6 @@ TEST_F(EvidencijskeTest, AidPickListsByCodeFromThenOn)
         prethodni = upit->FieldByName("pom_id")->AsInteger();
     }
     zatvori(PomagalaForm);
-}
-
-// The rows the list shows now.
-int vidljivi(TDataSet *upit)
-{
-    int n = 0;
-    for (upit->First(); !upit->Eof(); upit->Next())
-        ++n;
-    return n;
 }
 
 int broj(const std::string &sql)

@@ -4,6 +4,7 @@
 
 #include "modal.h"
 #include "okvir.h"
+#include "prozor.h"
 #include "sifdb.h"
 
 #include "codelists/BudzOrg.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-void klik(TSifarnikForm *f, TNavigateBtn button)
-{
-    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(button); });
-}
-
 // The open MAINTAIN window of the list.
 TSifarnikForm *otvori(bool (*azuriranje)())
 {
@@ -39,12 +35,6 @@ TSifarnikForm *otvori(bool (*azuriranje)())
         if (auto *f = dynamic_cast<TSifarnikForm *>(Screen->Forms(i)))
             return f;
     return nullptr;
-}
-
-void zatvori(TSifarnikForm *f)
-{
-    f->Close();
-    testkit::pump();
 }
 
 class PosebniTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "platform/testkit/testdb.h"
 #include "modal.h"
 #include "okvir.h"
+#include "prozor.h"
 #include "sifdb.h"
 
 #include "codelists/StatOsig.h"
@@ -28,12 +29,6 @@
 #include <sstream>
 
 namespace {
-
-// A navigator button pressed by the operator: an abort raised by its handlers stays silent.
-void klik(TSifarnikForm *f, TNavigateBtn button)
-{
-    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(button); });
-}
 
 class SifarnikTest : public ::testing::Test {
 protected:

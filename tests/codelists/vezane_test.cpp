@@ -3,6 +3,7 @@
 
 #include "modal.h"
 #include "okvir.h"
+#include "prozor.h"
 #include "sifdb.h"
 
 #include "codelists/EntryPoints.h"
@@ -24,19 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void klik(TSifarnikForm *f, TNavigateBtn button)
-{
-    Application->SafeCall(f->DBNavigator1, [&] { f->DBNavigator1->BtnClick(button); });
-}
-
-void zatvori(TSifarnikForm *f)
-{
-    if (!f)
-        return;
-    f->Close();
-    testkit::pump();
-}
 
 // The messages shown while `korak` ran, in order.
 std::vector<String> poruke(const std::function<void()> &korak)

@@ -27,12 +27,6 @@ namespace e2e {
 
 namespace {
 
-// The server ends with this test program, however the program ends.
-void endWithParent()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-}
-
 struct XServer {
     XServer()
     {
@@ -107,6 +101,11 @@ bool waitFor(std::chrono::milliseconds timeout, Done done)
 }
 
 }  // namespace
+
+void endWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
 
 const std::string &display()
 {

@@ -20,6 +20,9 @@ struct Window {
     explicit operator bool() const { return id != 0; }
 };
 
+// Given to a child process: it ends with this test program, however the program ends.
+void endWithParent();
+
 // The X display of this test program: started once, before the test program's own application
 // (which joins it to see the screen), and stopped when the program ends.
 const std::string &display();

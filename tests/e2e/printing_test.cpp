@@ -13,8 +13,6 @@
 
 #include <sstream>
 
-#include <sys/prctl.h>
-#include <csignal>
 
 using namespace e2e;
 
@@ -46,7 +44,7 @@ TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
     env.insert("DISPLAY", QString::fromStdString(display()));
     env.insert("QT_QPA_PLATFORM", "xcb");
     repdemo.setProcessEnvironment(env);
-    repdemo.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    repdemo.setChildProcessModifier(endWithParent);
     repdemo.setProcessChannelMode(QProcess::ForwardedChannels);
     repdemo.start(ZEPIK_REPDEMO, {"preview", "--pages", "3"});
     ASSERT_TRUE(repdemo.waitForStarted(10000));

@@ -9,21 +9,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <sys/prctl.h>
-
 namespace e2e {
 
 namespace {
-
-void endWithParent()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-}
 
 std::string dataFolder(const User &user)
 {

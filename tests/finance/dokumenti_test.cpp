@@ -24,7 +24,7 @@
 
 namespace {
 
-const TDateTime Trenutak = EncodeDate(2026, 3, 14) + EncodeTime(10, 25, 30, 0);
+using findb::Trenutak;
 
 // The key column of each item table.
 const std::map<std::string, std::string> KljucStavke = {

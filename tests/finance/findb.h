@@ -3,11 +3,15 @@
 // fixture.sql, the operator OPERATER working in unit 10902, and the data modules of finance and
 // of the code lists and units its windows use.
 
+#include "platform/core/datetime.h"
 #include "tests/db/pq.h"
 
 #include <string>
 
 namespace findb {
+
+// The moment the tests' fixed clock shows.
+inline const TDateTime Trenutak = EncodeDate(2026, 3, 14) + EncodeTime(10, 25, 30, 0);
 
 // Connects and creates the modules, once per process.
 void spoji();

@@ -29,7 +29,7 @@
 
 namespace {
 
-const TDateTime Trenutak = EncodeDate(2026, 3, 14) + EncodeTime(10, 25, 30, 0);
+using findb::Trenutak;
 
 class Modul : public ::testing::Test {
 protected:

@@ -26,15 +26,15 @@ namespace {
 
 using prozor::klik;
 using prozor::poruke;
-using Redovi = std::vector<std::string>;
+using Stupac = std::vector<std::string>;
 
 TDataSet *komisije() { return DMLijecnici->KomisijeQuery; }
 TDataSet *clanstva() { return DMLijecnici->LijecnikKomisijaQuery; }
 
 // The key column of the rows the data set shows, in order.
-Redovi redovi(TDataSet *d, const char *polje)
+Stupac stupac(TDataSet *d, const char *polje)
 {
-    Redovi r;
+    Stupac r;
     for (d->First(); !d->Eof(); d->Next())
         r.push_back(d->FieldByName(polje)->AsString().toUtf8());
     return r;
@@ -162,7 +162,7 @@ TEST_F(Komisije, TodaysMembersAndANewOne)
     EXPECT_TRUE(f->ClanoviPanel->Visible());
     EXPECT_FALSE(f->PodaciPanel->Visible());
     EXPECT_EQ(f->btnClanovi->Caption(), "&Komisija");
-    EXPECT_EQ(redovi(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), Redovi{"1505980170011"})
+    EXPECT_EQ(stupac(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), Stupac{"1505980170011"})
         << "not the member who left yesterday";
     testkit::screenshot(f, "ljekarske_komisije_clanovi");
 
@@ -179,10 +179,10 @@ TEST_F(Komisije, TodaysMembersAndANewOne)
                     EXPECT_EQ(poruke([&] { klik(c->DBNavigator, nbPost); }), std::vector<String>{});
                     EXPECT_EQ(clanstva()->State(), dsBrowse);
                 });
-    EXPECT_EQ(redovi(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"),
-              (Redovi{"1505980170011", "0101990170000"}));
+    EXPECT_EQ(stupac(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"),
+              (Stupac{"1505980170011", "0101990170000"}));
     ASSERT_TRUE(komisije()->Locate("LTIM_ID", "1090202", {}));
-    EXPECT_EQ(redovi(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), Redovi{"2811980175003"})
+    EXPECT_EQ(stupac(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), Stupac{"2811980175003"})
         << "the panel follows the commission";
 
     f->btnClanovi->Click();
@@ -295,7 +295,7 @@ TEST_F(Komisije, BrowsingAndTheFilter)
                         filter.cmboPolje->OnChange(filter.cmboPolje);
                         filter.editVrijednost->SetText(vrijednost);
                         std::set<std::string> nadjeno;
-                        for (const std::string &r : redovi(d, "LIJ_TIM_ID"))
+                        for (const std::string &r : stupac(d, "LIJ_TIM_ID"))
                             nadjeno.insert(r);
                         return nadjeno;
                     };

@@ -27,7 +27,7 @@ using prijavedb::vrijednost;
 using Redovi = dbtest::Rows;
 using prijavedb::redovi;
 
-const std::string Nosilac = ispravan("150598017001");
+const std::string NoviNosilac = ispravan("150598017001");
 
 using PrihvatPrijave = ProzorPrijave;
 
@@ -38,7 +38,7 @@ TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJourna
     f->NovaPrijava(f);
     upisi(f->dbeBrojPrijave, "00042");
     upisi(f->dbeMBObveznika, noviObveznik);
-    upisi(f->dbeJMBG, Nosilac);
+    upisi(f->dbeJMBG, NoviNosilac);
     ASSERT_EQ(obveznik()->State(), dsInsert) << "an unknown payer is a new one";
     upisi(f->dbeNazivObveznika, "Stolarija Hrastovac d.o.o.");
     upisi(f->dbeSifraDjelatnosti, "01110");
@@ -61,17 +61,17 @@ TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJourna
     EXPECT_EQ(prijava(), static_cast<TDataSet *>(DMZaPrijavuOsiguranja->AktivnePrijaveQuery));
     EXPECT_EQ(prijava()->RecordCount(), 1) << "today's holder rows show the new one";
 
-    const std::string nosioc = "nosioc: " + Nosilac + "; obveznik: " + noviObveznik + ")";
+    const std::string nosioc = "nosioc: " + NoviNosilac + "; obveznik: " + noviObveznik + ")";
     EXPECT_EQ(redovi("select osig_novi_id, osig_vrstapromjene, osig_opispromjene from osiguranici_promjene"
                      " order by osig_promjena_id limit 8"),
-              (Redovi{{Nosilac, "01", "KREIRANJE I UNOS NOVOG SLOGA"},
+              (Redovi{{NoviNosilac, "01", "KREIRANJE I UNOS NOVOG SLOGA"},
                       {supruga, "01", "KREIRANJE I UNOS NOVOG SLOGA"},
                       {supruga, "01", "KREIRANJE I UNOS SLOGA"},
                       {supruga, "10", "PRIJAVA (" + nosioc},
                       {dijete, "01", "KREIRANJE I UNOS NOVOG SLOGA"},
                       {dijete, "01", "KREIRANJE I UNOS SLOGA"},
                       {dijete, "10", "PRIJAVA (" + nosioc},
-                      {Nosilac, "02", "OSIG STATUS = '1'"}}));
+                      {NoviNosilac, "02", "OSIG STATUS = '1'"}}));
     EXPECT_EQ(redovi("select osig_novi_id, osig_opispromjene from osiguranici_promjene"
                      " order by osig_promjena_id offset 8"),
               (Redovi{{std::min(dijete, supruga), "OSIG STATUS = '2'"}, {std::max(dijete, supruga), "OSIG STATUS = '2'"}}) )
@@ -87,28 +87,28 @@ TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJourna
     EXPECT_EQ(redovi("select osiguranici_osig_lice, statusosig_sta_id::text, osnovezdro_osn_id,"
                      " coalesce(atribut2, '-'), coalesce(tra_osig_brojradsati::text, '-'), tra_osig_brojprijave"
                      " from trajanje_osiguranja order by srodstva_sro_id nulls first"),
-              (Redovi{{Nosilac, "1", "A", "-", "40.000", "00042"},
+              (Redovi{{NoviNosilac, "1", "A", "-", "40.000", "00042"},
                       {supruga, "2", "AO", "NE", "-", "00042"},
                       {dijete, "2", "AO", "NE", "-", "00042"}}));
     EXPECT_EQ(redovi("select osig_id, osig_status, drzave_drz_id, zip_zip_id::text, osig_ulicaibr, osig_spol,"
                      " to_char(osig_datrodjenja, 'DD.MM.YYYY') from osiguranici order by osig_id"),
               (Redovi{{dijete, "2", "070", "10", "Titova 10", "Z", "01.01.2015"},
                       {supruga, "2", "070", "10", "Titova 10", "Z", "10.10.1985"},
-                      {Nosilac, "1", "070", "10", "Titova 10", "M", "15.05.1980"}}))
+                      {NoviNosilac, "1", "070", "10", "Titova 10", "M", "15.05.1980"}}))
         << "new members live where the holder lives, with his citizenship";
     EXPECT_EQ(vrijednost("select count(*) from clanovi_privremeni"), "0");
 }
 
 TEST_F(PrihvatPrijave, DoubleRegistrationAndTooManyHoursAreRefusedAndTheWindowStaysInEntry)
 {
-    prijavedb::osoba(Nosilac);
-    dodajPrijavu(Obveznik, Nosilac, Nosilac, "current_date", "current_date - 30", "null", "8");
+    prijavedb::osoba(NoviNosilac);
+    dodajPrijavu(Obveznik, NoviNosilac, NoviNosilac, "current_date", "current_date - 30", "null", "8");
     poruke.answer(mrNo).answer(mrOk);
-    novaPrijava(Nosilac);
+    novaPrijava(NoviNosilac);
     upisi(f->dbeOsnov, "A");
     upisi(f->dbeBrsati, "8");
     prihvati();
-    EXPECT_EQ(tekstovi(poruke).back(), "Nosioc osiguranja " + Nosilac +
+    EXPECT_EQ(tekstovi(poruke).back(), "Nosioc osiguranja " + NoviNosilac +
                                            " ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ");
     EXPECT_EQ(prijava()->State(), dsInsert);
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrNovaPrijava);
@@ -145,7 +145,7 @@ TEST_F(PrihvatPrijave, FailedAcceptWritesNothingAndLeavesTheEntryToCorrect)
 
     f->NovaPrijava(f);
     upisi(f->dbeMBObveznika, Obveznik);
-    upisi(f->dbeJMBG, Nosilac);
+    upisi(f->dbeJMBG, NoviNosilac);
     predji(f->dbePrezime);
     podaciNosioca();
     dodajClana(clan, "", 1);
@@ -154,7 +154,7 @@ TEST_F(PrihvatPrijave, FailedAcceptWritesNothingAndLeavesTheEntryToCorrect)
     EXPECT_EQ(tekstovi(poruke),
               std::vector<std::string>{"Osoba " + clan +
                                        " ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !!"});
-    EXPECT_EQ(vrijednost("select count(*) from osiguranici where osig_id = '" + Nosilac + "'"), "0");
+    EXPECT_EQ(vrijednost("select count(*) from osiguranici where osig_id = '" + NoviNosilac + "'"), "0");
     EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja"), prije);
     EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene") + "/" +
                   vrijednost("select count(*) from obveznici_promjene") + "/" +
@@ -170,7 +170,7 @@ TEST_F(PrihvatPrijave, FailedAcceptWritesNothingAndLeavesTheEntryToCorrect)
     prihvati();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
     EXPECT_EQ(vrijednost("select osig_ime || ' ' || osig_prezime || ' ' || zip_zip_id from osiguranici where osig_id = '" +
-                         Nosilac + "'"),
+                         NoviNosilac + "'"),
               "Emir Hadžić 10");
 }
 
@@ -182,14 +182,14 @@ protected:
         PrihvatPrijave::SetUp();
         // a change checks the payer's data as well
         prijavedb::redovi("update obveznici set djelatnosti_dje_id = '01110'");
-        prijavedb::osoba(Nosilac);
+        prijavedb::osoba(NoviNosilac);
         prijavedb::osoba(supruga, "2");
         prijavedb::osoba(dijete, "2");
         prijavedb::redovi("update osiguranici set osig_spol = 'M'");
         const std::string dan = "current_date - 10";
-        dodajPrijavu(Obveznik, Nosilac, Nosilac, dan, dan, "null", "40");
-        dodajPrijavu(Obveznik, Nosilac, supruga, dan, dan, "null");
-        dodajPrijavu(Obveznik, Nosilac, dijete, dan, dan, "null");
+        dodajPrijavu(Obveznik, NoviNosilac, NoviNosilac, dan, dan, "null", "40");
+        dodajPrijavu(Obveznik, NoviNosilac, supruga, dan, dan, "null");
+        dodajPrijavu(Obveznik, NoviNosilac, dijete, dan, dan, "null");
     }
     // The member's row: end, operators of the change and of the end, and his status.
     std::string clanUPrijavi(const std::string &jmbg)
@@ -203,16 +203,16 @@ protected:
 
 TEST_F(PromjenaPrijave, UntouchedPayerAndHolderWriteNoJournalAndMembersLeaveByDateOrByRemoval)
 {
-    izaberi(Nosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
+    izaberi(NoviNosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
     ASSERT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrPromjena);
     EXPECT_TRUE(f->dbeJMBG->ReadOnly());
     EXPECT_EQ(clanovi()->RecordCount(), 2) << "the registration's members are the pending ones";
     prihvati();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
     EXPECT_EQ(vrijednost("select count(*) from obveznici_promjene"), "0");
-    EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene where osig_novi_id = '" + Nosilac + "'"), "0");
+    EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene where osig_novi_id = '" + NoviNosilac + "'"), "0");
 
-    izaberi(Nosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
+    izaberi(NoviNosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
     ASSERT_TRUE(clanovi()->Locate("CLA_JMBG", Variant(String(dijete.c_str())), {}));
     clanovi()->Delete();
     ASSERT_TRUE(clanovi()->Locate("CLA_JMBG", Variant(String(supruga.c_str())), {}));
@@ -231,14 +231,14 @@ TEST_F(PromjenaPrijave, AnInactiveCodeIsNamedWhileShownAndNotWhileChanged)
     const std::string drzava = vrijednost("select min(drz_id) from drzave where drz_id <> '070'");
     prijavedb::redovi("update drzave set drz_status = '0' where drz_id = '" + drzava + "';"
                       "update osiguranici set drzave_drz_id = '" + drzava + "', zip_zip_id = 10 where osig_id = '" +
-                      Nosilac + "'");
-    f->PronadjiPrijavu(String(Obveznik.c_str()), String(Nosilac.c_str()), Date() - 10);
+                      NoviNosilac + "'");
+    f->PronadjiPrijavu(String(Obveznik.c_str()), String(NoviNosilac.c_str()), Date() - 10);
     testkit::pump();
     EXPECT_FALSE(f->editNazivDrzave->Text().IsEmpty()) << "shown, an inactive country keeps its name";
     EXPECT_EQ(f->editZIPkod->Text() + " " + f->editMjesto->Text(), String("75000 Tuzla"));
     EXPECT_EQ(f->DBGrid1->DataSource()->DataSet()->RecordCount(), 2) << "the registration's members";
 
-    izaberi(Nosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
+    izaberi(NoviNosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
     EXPECT_EQ(nosilac()->State(), dsEdit);
     EXPECT_TRUE(f->editNazivDrzave->Text().IsEmpty()) << "changed, it is no choice any more";
     poruke.answer(mrOk);
@@ -252,8 +252,8 @@ TEST_F(PromjenaPrijave, DeregistrationNeedsTheLeavingDateAndEndsOnlyRowsInForce)
 {
     const std::string bivsi = ispravan("030398017004");
     prijavedb::osoba(bivsi, "2");
-    dodajPrijavu(Obveznik, Nosilac, bivsi, "current_date - 10", "current_date - 10", "current_date - 5");
-    izaberi(Nosilac, &TPrijavaOsigLicaForm::Odjava);
+    dodajPrijavu(Obveznik, NoviNosilac, bivsi, "current_date - 10", "current_date - 10", "current_date - 5");
+    izaberi(NoviNosilac, &TPrijavaOsigLicaForm::Odjava);
     ASSERT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrOdjava);
     EXPECT_TRUE(f->pnlOdjava->Visible());
     EXPECT_FALSE(f->dbeDatumPrestankaRada->ReadOnly());
@@ -277,7 +277,7 @@ TEST_F(PromjenaPrijave, DeregistrationNeedsTheLeavingDateAndEndsOnlyRowsInForce)
               (Redovi{{dijete, "0", "07", "OPERATER", "7"},
                       {bivsi, "-5", "-", "-", "2"},
                       {supruga, "0", "07", "OPERATER", "7"},
-                      {Nosilac, "0", "07", "OPERATER", "7"}}));
+                      {NoviNosilac, "0", "07", "OPERATER", "7"}}));
 }
 
 }  // namespace

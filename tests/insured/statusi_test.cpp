@@ -26,14 +26,14 @@ using prijavedb::prijava;
 using prijavedb::redovi;
 using prijavedb::vrijednost;
 
-const std::string Nosilac = "1505980170011";
+const std::string Nosioc = "1505980170011";
 
 class StatusiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         prijavedb::pocetak();
-        osoba(Nosilac);
+        osoba(Nosioc);
     }
 };
 
@@ -52,32 +52,32 @@ TEST_F(StatusiTest, SevenOnlyWhenTheRegistrationBeingEndedIsThePersonsLastDirect
         bool postavljen;
     } cases[] = {
         {"only the registration being ended", [] {}, true},
-        {"a second registration", [] { prijava(Obveznik2, Nosilac, Nosilac, "current_date", "current_date - 1", "null"); },
+        {"a second registration", [] { prijava(Obveznik2, Nosioc, Nosioc, "current_date", "current_date - 1", "null"); },
          false},
         {"a sick list",
          [] {
              redovi("insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, lis_pocosigdatum) "
-                    "values ('BL-1', '" + KrankKasa + "', '" + Nosilac + "', current_date - 5)");
+                    "values ('BL-1', '" + KrankKasa + "', '" + Nosioc + "', current_date - 5)");
          },
          false},
     };
     const std::function<bool()> routines[] = {
-        [] { return DMPromjeneOsigLica->PostaviStatusOsobe(Nosilac.c_str(), "7"); },
+        [] { return DMPromjeneOsigLica->PostaviStatusOsobe(Nosioc.c_str(), "7"); },
         [] {
             // the list routine answers whether it read its list, whatever each person's result
-            EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusSvimOsobamaPrijave(Nosilac.c_str(), Obveznik.c_str(), "7"));
-            return vrijednost("select osig_status from osiguranici where osig_id = '" + Nosilac + "'") == "7";
+            EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusSvimOsobamaPrijave(Nosioc.c_str(), Obveznik.c_str(), "7"));
+            return vrijednost("select osig_status from osiguranici where osig_id = '" + Nosioc + "'") == "7";
         },
     };
     for (const auto &postavi : routines)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.slucaj);
             prijavedb::pocetak();
-            osoba(Nosilac);
-            prijava(Obveznik, Nosilac, Nosilac, "current_date - 10", "current_date - 10", "null");
+            osoba(Nosioc);
+            prijava(Obveznik, Nosioc, Nosioc, "current_date - 10", "current_date - 10", "null");
             c.jos();
             EXPECT_EQ(postavi(), c.postavljen);
-            EXPECT_EQ(statusi(Nosilac), c.postavljen ? (Rows{{"7", "02 OSIG STATUS = '7'"}}) : (Rows{{"1", "<null>"}}));
+            EXPECT_EQ(statusi(Nosioc), c.postavljen ? (Rows{{"7", "02 OSIG STATUS = '7'"}}) : (Rows{{"1", "<null>"}}));
         }
 }
 
@@ -94,24 +94,24 @@ TEST_F(StatusiTest, ListsReachEachPersonOnceAndTheDetachedInstanceAlsoRowsAhead)
     for (const char *jmbg : {"0203010175003", "0203010175004"})
         osoba(jmbg, "0");
     // a member of two registrations of the holder with the payer, and one whose row begins next month
-    prijava(Obveznik, Nosilac, "0203010175003", "current_date - 10", "current_date - 10", "null");
-    prijava(Obveznik, Nosilac, "0203010175003", "current_date - 5", "current_date - 5", "current_date + 100");
-    prijava(Obveznik, Nosilac, "0203010175004", "current_date", "current_date + 30", "current_date + 60");
+    prijava(Obveznik, Nosioc, "0203010175003", "current_date - 10", "current_date - 10", "null");
+    prijava(Obveznik, Nosioc, "0203010175003", "current_date - 5", "current_date - 5", "current_date + 100");
+    prijava(Obveznik, Nosioc, "0203010175004", "current_date", "current_date + 30", "current_date + 60");
     // the holder's old row, without his number
     redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, tra_osig_prijavadatum) "
-           "values ('" + Obveznik + "', '" + Nosilac + "', current_date - 10)");
+           "values ('" + Obveznik + "', '" + Nosioc + "', current_date - 10)");
 
-    EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusClanovima(Nosilac.c_str(), Obveznik.c_str(), "2"));
+    EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusClanovima(Nosioc.c_str(), Obveznik.c_str(), "2"));
     EXPECT_EQ(statusi("0203010175003"), (Rows{{"2", "02 OSIG STATUS = '2'"}}));
     EXPECT_EQ(statusi("0203010175004"), (Rows{{"0", "<null>"}}));
-    EXPECT_EQ(statusi(Nosilac), (Rows{{"1", "<null>"}}));
+    EXPECT_EQ(statusi(Nosioc), (Rows{{"1", "<null>"}}));
 
-    EXPECT_TRUE(DMPromjeneOsigLica_Detas->PostaviStatusClanovima(Nosilac.c_str(), Obveznik.c_str(), "2"));
+    EXPECT_TRUE(DMPromjeneOsigLica_Detas->PostaviStatusClanovima(Nosioc.c_str(), Obveznik.c_str(), "2"));
     EXPECT_EQ(statusi("0203010175004"), (Rows{{"2", "02 OSIG STATUS = '2'"}}));
 
     // the holder through his old row, once, and no journal row without a person
-    EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusSvimOsobamaPrijave(Nosilac.c_str(), Obveznik.c_str(), "4"));
-    EXPECT_EQ(statusi(Nosilac), (Rows{{"4", "02 OSIG STATUS = '4'"}}));
+    EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusSvimOsobamaPrijave(Nosioc.c_str(), Obveznik.c_str(), "4"));
+    EXPECT_EQ(statusi(Nosioc), (Rows{{"4", "02 OSIG STATUS = '4'"}}));
     EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene where coalesce(osig_novi_id, '') = ''"), "0");
 }
 
@@ -121,18 +121,18 @@ TEST_F(StatusiTest, MembersTakenOutOfTheListAreEndedAndThenGetSeven)
     for (const char *jmbg : {"0203010175003", "0203010175004", "0203010175005", "0203010175006"})
         osoba(jmbg, "2");
     osoba("1505980170012");
-    prijava(Obveznik, Nosilac, Nosilac, registracija, registracija, "null");
+    prijava(Obveznik, Nosioc, Nosioc, registracija, registracija, "null");
     // staying in the pending list; taken out; taken out but registered with another payer too
-    prijava(Obveznik, Nosilac, "0203010175003", registracija, registracija, "null");
-    prijava(Obveznik, Nosilac, "0203010175004", registracija, registracija, "null");
-    prijava(Obveznik, Nosilac, "0203010175005", registracija, registracija, "null");
+    prijava(Obveznik, Nosioc, "0203010175003", registracija, registracija, "null");
+    prijava(Obveznik, Nosioc, "0203010175004", registracija, registracija, "null");
+    prijava(Obveznik, Nosioc, "0203010175005", registracija, registracija, "null");
     prijava(Obveznik2, "1505980170012", "0203010175005", registracija, registracija, "null");
     // a member of another registration of the holder with the payer
-    prijava(Obveznik, Nosilac, "0203010175006", "date '2024-06-01'", "date '2024-06-01'", "null");
+    prijava(Obveznik, Nosioc, "0203010175006", "date '2024-06-01'", "date '2024-06-01'", "null");
     redovi("insert into clanovi_privremeni (cla_jmbg, korisnik) values ('0203010175003', 'OPERATER')");
 
     const TDateTime sada = EncodeDate(2025, 3, 3) + EncodeTime(11, 0, 0, 0);
-    DMPromjeneOsigLica->OdjaviOdjavljeneClanove("OPERATER", Nosilac.c_str(), Obveznik.c_str(), TDateTime(), sada,
+    DMPromjeneOsigLica->OdjaviOdjavljeneClanove("OPERATER", Nosioc.c_str(), Obveznik.c_str(), TDateTime(), sada,
                                                 EncodeDate(2025, 2, 1));
 
     EXPECT_EQ(redovi("select osiguranici_osig_lice, coalesce(tra_osig_krajosigdatum::text, '-'), "
@@ -143,18 +143,18 @@ TEST_F(StatusiTest, MembersTakenOutOfTheListAreEndedAndThenGetSeven)
                     {"0203010175004", "-", "OPERATER", "2025-03-03 11:00:00", "2025-03-03 11:00:00"},
                     {"0203010175005", "-", "OPERATER", "2025-03-03 11:00:00", "2025-03-03 11:00:00"},
                     {"0203010175006", "-", "-", "-", "-"},
-                    {Nosilac, "-", "-", "-", "-"}}));
+                    {Nosioc, "-", "-", "-", "-"}}));
     EXPECT_EQ(statusi("0203010175003"), (Rows{{"2", "<null>"}}));
     EXPECT_EQ(statusi("0203010175004"), (Rows{{"7", "02 OSIG STATUS = '7'"}}));
     EXPECT_EQ(statusi("0203010175005"), (Rows{{"2", "<null>"}}));
-    EXPECT_EQ(statusi(Nosilac), (Rows{{"1", "<null>"}}));
+    EXPECT_EQ(statusi(Nosioc), (Rows{{"1", "<null>"}}));
 }
 
 TEST_F(StatusiTest, DeregistrationSetsItsStatusesAfterItsRowsAreEndedInOneTransaction)
 {
     osoba("0203010175003", "2");
-    prijava(Obveznik, Nosilac, Nosilac, "date '2025-02-01'", "date '2025-02-01'", "null");
-    prijava(Obveznik, Nosilac, "0203010175003", "date '2025-02-01'", "date '2025-02-01'", "null");
+    prijava(Obveznik, Nosioc, Nosioc, "date '2025-02-01'", "date '2025-02-01'", "null");
+    prijava(Obveznik, Nosioc, "0203010175003", "date '2025-02-01'", "date '2025-02-01'", "null");
 
     TOCITransactionManager tm(nullptr);
     tm.SetDatabaseName(BazaZozizoviv);
@@ -167,20 +167,20 @@ TEST_F(StatusiTest, DeregistrationSetsItsStatusesAfterItsRowsAreEndedInOneTransa
     {
         TTransakcijaPrijave prihvat(&tm, DMPromjeneOsigLica);
         const TPripremljeniStatusi pripremljeni =
-            DMPromjeneOsigLica->PripremiStatusSvimOsobamaPrijave(Nosilac.c_str(), Obveznik.c_str(), "7");
+            DMPromjeneOsigLica->PripremiStatusSvimOsobamaPrijave(Nosioc.c_str(), Obveznik.c_str(), "7");
         odjavi->ParamByName("kraj")->SetAsDateTime(Date() - 1);
-        odjavi->ParamByName("nosioc")->SetAsString(Nosilac.c_str());
+        odjavi->ParamByName("nosioc")->SetAsString(Nosioc.c_str());
         odjavi->ParamByName("obveznik")->SetAsString(Obveznik.c_str());
         odjavi->ExecSQL();
         // once ended the rows are no longer in force: the list would find nobody now
-        EXPECT_TRUE(DMPromjeneOsigLica->PripremiStatusSvimOsobamaPrijave(Nosilac.c_str(), Obveznik.c_str(), "7")
+        EXPECT_TRUE(DMPromjeneOsigLica->PripremiStatusSvimOsobamaPrijave(Nosioc.c_str(), Obveznik.c_str(), "7")
                         .Osobe.empty());
         EXPECT_TRUE(DMPromjeneOsigLica->PostaviPripremljeneStatuse(pripremljeni));
         // nothing is visible before the accept is confirmed
         EXPECT_EQ(vrijednost("select count(*) from osiguranici where osig_status = '7'"), "0");
         prihvat.Potvrdi();
     }
-    EXPECT_EQ(statusi(Nosilac), (Rows{{"7", "02 OSIG STATUS = '7'"}}));
+    EXPECT_EQ(statusi(Nosioc), (Rows{{"7", "02 OSIG STATUS = '7'"}}));
     EXPECT_EQ(statusi("0203010175003"), (Rows{{"7", "02 OSIG STATUS = '7'"}}));
     EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja where tra_osig_krajosigdatum = current_date - 1"),
               "2");

@@ -19,16 +19,16 @@ namespace {
 using izbor::prikazano;
 using Strings = std::vector<std::string>;
 
-struct Rezultat {
+struct IzborKomisije {
     bool ok;
     String sifra, orgJedinica = "org", opis = "opis";
     int vrsta = -1;
 };
 
-Rezultat izaberi(const String &sifra, const std::function<void(TLijeTimForm *)> &korak)
+IzborKomisije izaberi(const String &sifra, const std::function<void(TLijeTimForm *)> &korak)
 {
     WhenModal<TLijeTimForm> when(korak);
-    Rezultat r{false, sifra};
+    IzborKomisije r{false, sifra};
     r.ok = LjekarskeKomisijeIzbor(r.sifra, r.orgJedinica, r.opis, r.vrsta);
     return r;
 }
@@ -70,7 +70,7 @@ TEST_F(Izbor, CommissionsOfTheOwnUnitAndTheCheckBox)
 
 TEST_F(Izbor, OkReturnsTheCommissionWhateverItsStatus)
 {
-    Rezultat r = izaberi("1090202", [](TLijeTimForm *dialog) { dialog->btnOK->Click(); });
+    IzborKomisije r = izaberi("1090202", [](TLijeTimForm *dialog) { dialog->btnOK->Click(); });
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.sifra, String("1090202"));
     EXPECT_EQ(r.orgJedinica, String("10902"));

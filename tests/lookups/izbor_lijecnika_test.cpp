@@ -15,16 +15,16 @@ namespace {
 using izbor::prikazano;
 using Strings = std::vector<std::string>;
 
-struct Rezultat {
+struct IzborLijecnika {
     bool ok;
     String sifra, jmbg = "jmbg", ime = "ime", opis = "opis", zanimanje = "zan";
     int odjel = -1;
 };
 
-Rezultat izaberi(const String &sifra, const String &ustanova, const std::function<void(TPregLijecnikaForm *)> &korak)
+IzborLijecnika izaberi(const String &sifra, const String &ustanova, const std::function<void(TPregLijecnikaForm *)> &korak)
 {
     WhenModal<TPregLijecnikaForm> when(korak);
-    Rezultat r{false, sifra};
+    IzborLijecnika r{false, sifra};
     r.ok = LijecniciIzbor(r.sifra, r.jmbg, r.ime, ustanova, r.opis, r.zanimanje, r.odjel);
     return r;
 }
@@ -55,7 +55,7 @@ TEST_F(Izbor, ActiveDoctorsOfEveryInstitutionOrOfOne)
 
 TEST_F(Izbor, OkReturnsAnActiveDoctorOnly)
 {
-    Rezultat r = izaberi("065010", "", [](TPregLijecnikaForm *dialog) { dialog->btnOK->Click(); });
+    IzborLijecnika r = izaberi("065010", "", [](TPregLijecnikaForm *dialog) { dialog->btnOK->Click(); });
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.sifra, String("065010101"));
     EXPECT_EQ(r.jmbg, String("1203975175001"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string txt(const String &s) { return s.toUtf8(); }
+std::string utf8(const String &s) { return s.toUtf8(); }
 
 TEST(ProvjeraZaduzenja, MonthsAreDaysOverThirtyHalvesToEvenAtLeastOne)
 {
@@ -24,9 +24,9 @@ TEST(ProvjeraZaduzenja, MonthsAreDaysOverThirtyHalvesToEvenAtLeastOne)
 
 TEST(ProvjeraZaduzenja, AssessmentAndDifferenceAreExactWithTwoDecimals)
 {
-    EXPECT_EQ(txt(Zaduzenje("52,50", "3", 3)), "472,50");
-    EXPECT_EQ(txt(Razlika("500,00", "472,50")), "27,50");
-    EXPECT_EQ(txt(Razlika("400,00", "472,50")), "-72,50");
+    EXPECT_EQ(utf8(Zaduzenje("52,50", "3", 3)), "472,50");
+    EXPECT_EQ(utf8(Razlika("500,00", "472,50")), "27,50");
+    EXPECT_EQ(utf8(Razlika("400,00", "472,50")), "-72,50");
     const struct {
         const char *mjesecno, *broj;
         int mjeseci;
@@ -47,11 +47,11 @@ TEST(ProvjeraZaduzenja, AssessmentAndDifferenceAreExactWithTwoDecimals)
         {",5", "3", 1, "1,50"},
     };
     for (const auto &s : slucajevi)
-        EXPECT_EQ(txt(Zaduzenje(s.mjesecno, s.broj, s.mjeseci)), s.zaduzenje) << s.mjesecno << " x " << s.broj;
-    EXPECT_EQ(txt(Razlika("", "")), "0,00");
-    EXPECT_EQ(txt(Razlika("-0,005", "")), "-0,01") << "a half away from zero";
-    EXPECT_EQ(txt(TekstIznosa(Currency(-20))), "-20,00");
-    EXPECT_EQ(txt(TekstIznosa(Currency::fromRaw(123456789))), "12345,68");
+        EXPECT_EQ(utf8(Zaduzenje(s.mjesecno, s.broj, s.mjeseci)), s.zaduzenje) << s.mjesecno << " x " << s.broj;
+    EXPECT_EQ(utf8(Razlika("", "")), "0,00");
+    EXPECT_EQ(utf8(Razlika("-0,005", "")), "-0,01") << "a half away from zero";
+    EXPECT_EQ(utf8(TekstIznosa(Currency(-20))), "-20,00");
+    EXPECT_EQ(utf8(TekstIznosa(Currency::fromRaw(123456789))), "12345,68");
 }
 
 TEST(ProvjeraZaduzenja, NumberFieldsTakeDigitsOneSeparatorAndOnlyBackspacePastFifteen)

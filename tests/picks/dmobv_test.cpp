@@ -24,10 +24,11 @@
 
 namespace {
 
+using picksdb::Kafana;
+using picksdb::Pekara;
+
 using Strings = std::vector<std::string>;
 
-const char *const Pekara = "4200000000999";  // three holders in force, one ended, a member
-const char *const Kafana = "4299010000001";  // one holder registered in advance
 const char *const Platisa = "4200100791937";  // pays 165,00 a month
 
 class DMObvTest : public ::testing::Test {

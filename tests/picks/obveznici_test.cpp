@@ -30,6 +30,10 @@
 
 namespace {
 
+using picksdb::Kafana;
+using picksdb::Pekara;
+using picksdb::zadnjiRed;
+
 using Strings = std::vector<std::string>;
 
 class ObvezniciIzborTest : public ::testing::Test {
@@ -47,15 +51,15 @@ protected:
     testkit::DialogScript dialogs_;
 };
 
-struct Rezultat {
+struct IzborObveznika {
     bool ok;
     String obv_id, obv_rb, obv_naziv, obv_skrn, vrsta;
 };
 
-Rezultat izaberi(const String &vrsta, const std::function<void(TPregledobvForm *)> &korak)
+IzborObveznika izaberi(const String &vrsta, const std::function<void(TPregledobvForm *)> &korak)
 {
     WhenModal<TPregledobvForm> when(korak);
-    Rezultat r{false, "id", "rb", "naziv", "skrn", vrsta};
+    IzborObveznika r{false, "id", "rb", "naziv", "skrn", vrsta};
     r.ok = ObvezniciIzbor(r.obv_id, r.obv_rb, r.obv_naziv, r.obv_skrn, r.vrsta);
     return r;
 }
@@ -82,8 +86,6 @@ Strings sortirano(Strings values)
     return values;
 }
 
-String zadnjiRed(TOCIQuery *query) { return query->SQL().Strings(query->SQL().Count() - 1); }
-
 TColumn *kolona(TPregledobvForm *dialog, const char *field)
 {
     for (int i = 0; i < dialog->DBGrid1->Columns()->Count(); ++i)
@@ -91,9 +93,6 @@ TColumn *kolona(TPregledobvForm *dialog, const char *field)
             return dialog->DBGrid1->Columns()->Items(i);
     return nullptr;
 }
-
-const char *const Kafana = "4299010000001";
-const char *const Pekara = "4200000000999";
 
 TEST_F(ObvezniciIzborTest, KindChoosesTheListAndItsCaption)
 {
@@ -111,7 +110,7 @@ TEST_F(ObvezniciIzborTest, KindChoosesTheListAndItsCaption)
         const Strings expected =
             picksdb::stupac(std::string("select obv_id from developer.obveznici where ") + c.uslov + " order by 1");
         Strings listed, searched;
-        const Rezultat r = izaberi(c.vrsta, [&](TPregledobvForm *dialog) {
+        const IzborObveznika r = izaberi(c.vrsta, [&](TPregledobvForm *dialog) {
             EXPECT_EQ(dialog->Caption(), String(c.naslov));
             EXPECT_EQ(dialog->Prikazano(), c.vrsta[0] ? DMObv->ZaPregledKrankKasa : DMObv->ZaPregledObvQuery);
             listed = sortirano(prikazano(dialog));
@@ -231,7 +230,7 @@ TEST_F(ObvezniciIzborTest, HiddenSearchPartShowsTheCurrentPayer)
 
 TEST_F(ObvezniciIzborTest, OkReturnsTheRowTheGridShows)
 {
-    Rezultat r = izaberi("", [](TPregledobvForm *dialog) {
+    IzborObveznika r = izaberi("", [](TPregledobvForm *dialog) {
         dialog->Prikazano()->Locate("OBV_ID", Kafana, {});
         dialog->btnOK->Click();
     });
@@ -319,7 +318,7 @@ TEST_F(ObvezniciIzborTest, WithoutAConnectionTheListStaysEmptyAndNothingIsPicked
     TOCIDatabase *db = DataModule1->DBZozizoviv;
     db->DisConnect();
     bool opened = true;
-    const Rezultat r = izaberi("", [&](TPregledobvForm *dialog) {
+    const IzborObveznika r = izaberi("", [&](TPregledobvForm *dialog) {
         opened = dialog->Prikazano()->Active();
         dialog->btnOK->Click();
     });

@@ -32,6 +32,8 @@
 
 namespace {
 
+using picksdb::zadnjiRed;
+
 using Strings = std::vector<std::string>;
 
 class OsiguraniciIzborTest : public ::testing::Test {
@@ -85,8 +87,6 @@ Strings polje(TPregledosigForm *dialog, const char *field)
         values.push_back(rows->FieldByName(field)->AsString().toUtf8());
     return values;
 }
-
-String zadnjiRed(TOCIQuery *query) { return query->SQL().Strings(query->SQL().Count() - 1); }
 
 TColumn *kolona(TPregledosigForm *dialog, const char *field)
 {

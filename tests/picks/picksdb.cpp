@@ -4,6 +4,7 @@
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMNomenklature.h"
 #include "codelists/DMObv.h"
+#include "dataaccess/OciQuery.h"
 #include "platform/testkit/testdb.h"
 #include "shell/ZajednickeFje.h"
 
@@ -46,5 +47,10 @@ std::vector<std::string> stupac(const std::string &sql)
 }
 
 std::string tekstLoga() { return programdb::tekstLoga(); }
+
+String zadnjiRed(TOCIQuery *query)
+{
+    return query->SQL().Strings(query->SQL().Count() - 1);
+}
 
 }  // namespace picksdb

@@ -121,15 +121,15 @@ TEST_F(LocaliseCollectTest, SubObjectCaptionsAndCollectionsAreFound)
 {
     auto *kolone = new TKolone(form, "grid");
     kolone->Title.Caption = "Naslov";
-    static_cast<TColumn *>(kolone->Columns.Add())->HeaderText = "Ime";
-    static_cast<TColumn *>(kolone->Columns.Add())->HeaderText = "Prezime";
+    static_cast<TKolona *>(kolone->Columns.Add())->HeaderText = "Ime";
+    static_cast<TKolona *>(kolone->Columns.Add())->HeaderText = "Prezime";
     TCompInfo *grid = collect()->FindComponent("grid");
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetText(slotCaption), String("Naslov"));
     ASSERT_EQ(grid->ItemCount(), 2);
     grid->SetText(1, "Surname", false);
     model.ApplyToOpenForms();
-    EXPECT_EQ(static_cast<TColumn *>(kolone->Columns.Items(1))->HeaderText, String("Surname"));
+    EXPECT_EQ(static_cast<TKolona *>(kolone->Columns.Items(1))->HeaderText, String("Surname"));
 }
 
 TEST_F(LocaliseCollectTest, ANewInstanceTakesTheStoredTexts)

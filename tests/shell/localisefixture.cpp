@@ -3,8 +3,8 @@
 void PublishTestClasses()
 {
     static const bool published = [] {
-        PublishProperties<TTitle>().string("Caption", &TTitle::Caption, &TTitle::Caption);
-        PublishProperties<TColumn>().string("HeaderText", &TColumn::HeaderText, &TColumn::HeaderText);
+        PublishProperties<TNaslov>().string("Caption", &TNaslov::Caption, &TNaslov::Caption);
+        PublishProperties<TKolona>().string("HeaderText", &TKolona::HeaderText, &TKolona::HeaderText);
         PublishProperties<TTekst>()
             .string("Caption", &TTekst::Caption, &TTekst::Caption)
             .string("Hint", &TTekst::Hint, &TTekst::Hint)

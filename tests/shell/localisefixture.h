@@ -6,12 +6,13 @@
 #include "platform/ui/form.h"
 
 // Holds a caption of its own, like a grid column's title.
-class TTitle : public TPersistent {
+class TNaslov : public TPersistent {
 public:
     String Caption;
 };
 
-class TColumn : public TCollectionItem {
+// An entry of a collection, like a grid column (not the grid's own TColumn: one name, one class).
+class TKolona : public TCollectionItem {
 public:
     using TCollectionItem::TCollectionItem;
     String HeaderText;
@@ -37,8 +38,8 @@ public:
     {
         SetName(name);
     }
-    TTitle Title;
-    TCollection Columns{TCollection::itemClass<TColumn>()};
+    TNaslov Title;
+    TCollection Columns{TCollection::itemClass<TKolona>()};
 };
 
 void PublishTestClasses();
