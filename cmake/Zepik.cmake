@@ -76,15 +76,18 @@ function(zepik_library name)
   endif()
 endfunction()
 
-# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS] [TIMEOUT seconds])
+# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS] [TIMEOUT seconds] [SHARDS n])
 #   One GoogleTest executable, registered as one ctest test.
 #   DATABASE: runs inside the throwaway PostgreSQL cluster fixture; the test reads
 #             the connection from the file named by ZEPIK_TEST_DB_ENV (see platform/testkit).
 #   GUI:      widgets run under the offscreen platform.
 #   PRINTERS: runs beside the private CUPS scheduler fixture, whose queue is then the only
 #             printer the program sees (platform/testkit/testcups.h).
+#   SHARDS:   registered as n tests <name>_1 ... <name>_n that run side by side, each with its
+#             share of the test cases (GoogleTest's GTEST_SHARD_INDEX); for programs that
+#             mostly wait, such as the end-to-end paths. The tests are started first.
 function(zepik_test name)
-  cmake_parse_arguments(ARG "DATABASE;GUI;PRINTERS" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;GUI;PRINTERS" "TIMEOUT;SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zepik_testmain GTest::gtest GTest::gmock)
   zepik_unity(${name})
@@ -99,13 +102,26 @@ function(zepik_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+  set(tests ${name})
+  if(ARG_SHARDS)
+    set(tests "")
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+      math(EXPR index "${shard} - 1")
+      add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}_${shard} PROPERTIES COST 1000
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+      list(APPEND tests ${name}_${shard})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+  set_tests_properties(${tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(ARG_DATABASE)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED zepik_db)
+    set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED zepik_db)
   endif()
   # The test scheduler's queue is the workstation's only printer (testmain points CUPS there).
   if(ARG_PRINTERS)
-    set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED zepik_cups)
+    set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED zepik_cups)
   endif()
 endfunction()

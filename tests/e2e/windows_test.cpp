@@ -1048,6 +1048,8 @@ const WindowPath paths[] = {
      "select vrstedok_dokv_id || ' / ' || komitenti_kom_id from developer.dokumenti where dok_broj = 'E2E-BC-1'",
      "BC / E2EK1", "OPERATER", nullptr, FaktureSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
+    // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
+    // in another share of the paths.
     {"PregledFaktura1", "pregled-faktura",
      [] {
          const Window pregled = dialog("^Pregled Faktura$");
@@ -1060,7 +1062,16 @@ const WindowPath paths[] = {
          click(pregled, 380, 461);  // "Izlaz", over "Prihvati" and "Poništi"
          EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled Faktura$"));
      },
-     "select count(*) from developer.dokumenti where dok_broj like 'E2E-%'", "4"},
+     "select count(*) from ((select d::text from developer.dokumenti d except all select f::text from "
+     "developer.e2e_fakture f) union all (select f::text from developer.e2e_fakture f except all select d::text "
+     "from developer.dokumenti d)) razlike",
+     "0", "OPERATER", nullptr,
+     FaktureSetup +
+         "insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, orgjedinice_org_id,"
+         " komitenti_kom_id, dok_iznos, korisnik) values (990001, 'E2E-PF-1', 'BB', current_date, '10101', '0791201',"
+         " 99.90, 'OPERATER') on conflict do nothing;"
+         "drop table if exists developer.e2e_fakture;"
+         "create table developer.e2e_fakture as select * from developer.dokumenti;"},
     // The browses write nothing: the notes of the persons whose JMBG begins with 777, and the
     // refunds of the persons whose surname begins with "teš".
     {"PregledBolovanja1", "pregled-bolovanja",
@@ -1275,6 +1286,18 @@ protected:
         const QImage whole = screen(mainWindow);
         return whole.copy(0, 0, whole.width(), whole.height() - 30);
     }
+
+    // The windows close one after another: on a loaded machine the screen may look settled
+    // between two.
+    static bool deskEmptyWithin(std::chrono::seconds timeout)
+    {
+        for (auto end = std::chrono::steady_clock::now() + timeout;; std::this_thread::sleep_for(100ms)) {
+            if (!differs(desk(), emptyDesk))
+                return true;
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+        }
+    }
 };
 
 long programPid() { return MainMenu::program->pid(); }
@@ -1310,8 +1333,7 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     // nowhere.
     focus(mainWindow);
     keysOneByOne(menuKeys(path.user, "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
-    settle();
-    EXPECT_FALSE(differs(desk(), emptyDesk)) << "every window closed: " << screenshot(std::string(path.name) + "-closed");
+    EXPECT_TRUE(deskEmptyWithin(10s)) << "every window closed: " << screenshot(std::string(path.name) + "-closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenu, ::testing::ValuesIn(paths),

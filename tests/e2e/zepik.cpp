@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,11 +23,27 @@ std::string dataFolder(const User &user)
     return user.home + "/.local/share/zepik";
 }
 
+// The client library's settings, outside every user's home: the login's fixed service, ZEPIK,
+// leads to this test's copy of the database.
+const std::string &clientSettings()
+{
+    static const std::string file = [] {
+        const std::string path = testkit::scratchFolder("e2e-oci") + "/zepik-oci.conf";
+        std::ofstream(path) << "service.zepik = " << programDatabase() << "\n";
+        return path;
+    }();
+    return file;
+}
+
 }  // namespace
 
 const std::string &programDatabase()
 {
-    static const std::string name = testkit::freshDatabase("zepik");
+    // one of its own for each share of the paths that runs beside the others
+    static const std::string name = [] {
+        const char *shard = std::getenv("GTEST_SHARD_INDEX");
+        return testkit::freshDatabase(std::string("zepik_e2e") + (shard ? shard : ""));
+    }();
     return name;
 }
 
@@ -76,6 +93,7 @@ Zepik::Zepik(const User &user) : process_(std::make_unique<QProcess>())
     // scripts/run points the program at the local cluster the same way
     env.insert("ZEPIK_DB_SOCKET_DIR", QString::fromStdString(testkit::cluster().host));
     env.insert("ZEPIK_DB_PORT", QString::fromStdString(testkit::cluster().port));
+    env.insert("ZEPIK_OCI_CONFIG", QString::fromStdString(clientSettings()));
     process_->setProcessEnvironment(env);
     process_->setWorkingDirectory(QString::fromStdString(user.home));
     process_->setChildProcessModifier(endWithParent);

@@ -1,8 +1,9 @@
 #pragma once
 // The program as its users start it: each user has a home folder of their own, prepared as
 // scripts/run and scripts/db prepare it (the log folder and the demo server's shares), and the
-// built program is started for them against the test cluster's database "zepik", which the
-// login's service name selects.
+// built program is started for them against a database of the test cluster that the login's
+// service name, ZEPIK, leads to through the client's settings: "zepik_e2e" and the index of the
+// test's share of the paths.
 
 #include "desktop.h"
 
