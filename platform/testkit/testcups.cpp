@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace testkit {
 
 namespace fs = std::filesystem;
@@ -61,6 +65,18 @@ std::vector<PrintQueue::Job> PrintQueue::waitForJobs(size_t count, std::chrono::
         jobs = arrived();
     }
     return jobs;
+}
+
+PrintQueue::Hold::Hold(const PrintQueue &queue)
+    : fd_(::open((queue.jobs + "/.hold").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+{
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
+        throw std::runtime_error("cannot hold the print queue in " + queue.jobs);
+}
+
+PrintQueue::Hold::~Hold()
+{
+    ::close(fd_);  // lets the queue go
 }
 
 }  // namespace testkit

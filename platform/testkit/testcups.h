@@ -26,6 +26,19 @@ struct PrintQueue {
     std::vector<Job> arrived() const;
     // Waits until `count` jobs arrived in all, or the time is up; returns what arrived.
     std::vector<Job> waitForJobs(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+
+    // The queue to one test while it lives, from counting the jobs to finding its own: the
+    // test programs of a run print on the queue side by side.
+    class Hold {
+    public:
+        explicit Hold(const PrintQueue &queue);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        int fd_;
+    };
 };
 
 // The fixture's queue; throws when ZEPIK_TEST_CUPS_ENV names no running scheduler.

@@ -38,6 +38,7 @@ std::vector<std::string> pageTexts(const std::string &pdf)
 TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
 {
     const testkit::PrintQueue &queue = testkit::printQueue();
+    const testkit::PrintQueue::Hold hold(queue);
     const size_t before = queue.arrived().size();
     QProcess repdemo;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -147,6 +147,7 @@ protected:
     // The job the print made.
     testkit::PrintQueue::Job print()
     {
+        const testkit::PrintQueue::Hold hold(queue);
         const size_t before = queue.arrived().size();
         report.publisher.Publish();
         const auto jobs = queue.waitForJobs(before + 1);
@@ -185,6 +186,7 @@ TEST_F(PrinterOnTheQueue, TheDemoPageComesOutAsTheExportDevicePrintedIt)
     demo.PrinterSetup()->SetDocumentName("Demo page");
     device.Printer()->AssignSetup(demo.PrinterSetup());
     device.SetPublisher(demo.Publisher());
+    const testkit::PrintQueue::Hold hold(queue);
     const size_t before = queue.arrived().size();
     demo.Publisher()->Publish();
     const auto jobs = queue.waitForJobs(before + 1);

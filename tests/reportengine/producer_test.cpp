@@ -436,6 +436,7 @@ protected:
 TEST_F(PrintFromThePreview, SendsThePagesToThePrinterAndComesBackOnItsPage)
 {
     const testkit::PrintQueue &queue = testkit::printQueue();
+    const testkit::PrintQueue::Hold hold(queue);
     const size_t before = queue.arrived().size();
     preview->PrintButton->Click();
     const auto jobs = queue.waitForJobs(before + 1);
