@@ -6,10 +6,22 @@
 
 namespace bench {
 
-std::string database() {
-    static const std::string name = testkit::freshDatabase("zepik_bench");
+namespace {
+
+std::string &chosen() {
+    static std::string name;
     return name;
 }
+
+}  // namespace
+
+std::string database() {
+    if (chosen().empty())
+        chosen() = testkit::freshDatabase("zepik_bench");
+    return chosen();
+}
+
+void useDatabase(const std::string &name) { chosen() = name; }
 
 void ensureUser() {
     static const bool made = [] {

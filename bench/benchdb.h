@@ -8,6 +8,8 @@ namespace bench {
 
 // The database the benchmarks use, created from the bootstrapped template on first call.
 std::string database();
+// Makes `name` the database the benchmarks use, before anything connects to it.
+void useDatabase(const std::string &name);
 
 // The login of the benchmarks' readers (made on first call of ensureUser) and its password.
 inline constexpr const char *kUser = "OCI_BENCH";

@@ -1,29 +1,46 @@
-// The insured-person pick over a million persons: how long a search by the beginning of a
-// surname takes from "Traži" until the grid shows its first rows, beside a search by a whole
-// personal number in the same rounds. Each iteration is a round that searches every prefix of
-// the list and as many personal numbers, in turn; the 95th percentile of each kind and their
-// ratio are reported in the summary table.
+// The person and registration picks over a country's persons: how long a search takes from
+// "Traži" until the grid shows its first rows. Each iteration is a round of searches by the
+// beginning of a surname in the person pick, by a whole personal number in the same pick, and by
+// a personal number in the registration pick; the median and the 95th percentile of each kind
+// are reported, with the plan the server chose for it. The number of persons comes from
+// ZEPIK_BENCH_PERSONS (1,000,000 by default), and each has a health card unless
+// ZEPIK_BENCH_CARDS is 0; every person has one registration in force. The data set is made once
+// into a database of its own in the bench cluster, which scripts/bench keeps between runs.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
 #include "bench/summary.h"
 #include "codelists/BrowseOsiguranici.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/FPregledPrijava.h"
+#include "oci/sql/translate.h"
+#include "platform/db/fields.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Persons = 1'000'000;
+long envNumber(const char *name, long fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atol(value) : fallback;
+}
+
+const long Persons = envNumber("ZEPIK_BENCH_PERSONS", 1'000'000);
+const bool Cards = envNumber("ZEPIK_BENCH_CARDS", 1) != 0;
 
 // Surnames are a root and an ending: 40 roots, 12 endings, in the fund's letters.
 const char *const Roots = "(array['Had','Hodž','Kov','Muj','Beg','Ali','Osm','Hus','Del','Mehm','Bajr','Ćat','Zul',"
@@ -37,79 +54,162 @@ const char *const FirstNames = "(array['Emir','Amra','Adnan','Selma','Mirza','Le
 const std::vector<const char *> Prefixes = {"had", "hodž", "kova", "mujan", "beg",  "ćat", "šab",
                                             "pašal", "đur", "ivanov", "musa", "karah", "tah", "luk"};
 
-void generatePersons()
+// Person g's personal number: spread over the whole range, so that its order is not theirs.
+const std::string PersonNumber = "lpad((g::bigint * 7919 % 10000000000000)::text, 13, '0')";
+
+// The data set's database: kept while its tables and indexes are those of the bootstrapped
+// template.
+std::string personsDatabase()
 {
-    const std::string db = bench::database();
-    if (testkit::scalarSql(db, "select count(*) from developer.osiguranici") == std::to_string(Persons))
-        return;
-    testkit::execSql(db, std::string("insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, "
-                                     "osig_datrodjenja, osig_spol, drzave_drz_id, zip_zip_id, osig_ulicaibr, "
-                                     "osig_status, orgjedinice_orgjed_id, korisnik, sysdatum) "
-                                     "select lpad((g::bigint * 7919 % 10000000000000)::text, 13, '0'), ") +
-                             FirstNames + "[1 + g % 16], " + Roots + "[1 + (g * 31) % 40] || " + Endings +
-                             "[1 + (g * 17) % 12], (date '1930-01-01' + g % 32000)::oracle.date, "
-                             "case when g % 2 = 0 then 'M' else 'Z' end, '070', 1 + g % 3, 'Ulica ' || g % 500, "
-                             "'1', '10900', 'BENCH', now()::oracle.date "
-                             "from generate_series(1, " +
-                             std::to_string(Persons) + ") g; analyze developer.osiguranici;");
-    bench::ensureUser();
-    testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");
+    const std::string name = "zepik_persons_" + std::to_string(Persons) + (Cards ? "_cards" : "");
+    const std::string schema = "select md5((select string_agg(table_name || '.' || column_name || ':' || data_type, "
+                               "',' order by table_name, column_name) from information_schema.columns where "
+                               "table_schema = 'developer') || (select string_agg(indexdef, ',' order by indexname) "
+                               "from pg_indexes where schemaname = 'developer'))";
+    const std::string stamp = testkit::scalarSql(testkit::cluster().templateDatabase, schema);
+    const std::string kept = testkit::scalarSql("postgres", "select shobj_description(oid, 'pg_database') from "
+                                                            "pg_database where datname = '" + name + "'");
+    if (kept == stamp)
+        return name;
+    std::printf("person search: making %ld persons%s (once)\n", Persons, Cards ? " with a card each" : "");
+    std::fflush(stdout);
+    testkit::freshDatabase(name);
+    const std::string persons = std::to_string(Persons);
+    testkit::execSql(name, "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, "
+                           "osig_spol, drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, "
+                           "orgjedinice_orgjed_id, korisnik, sysdatum) select " + PersonNumber + ", " +
+                               FirstNames + "[1 + g % 16], " + Roots + "[1 + (g * 31) % 40] || " + Endings +
+                               "[1 + (g * 17) % 12], (date '1930-01-01' + g % 32000)::oracle.date, "
+                               "case when g % 2 = 0 then 'M' else 'Z' end, '070', 1 + g % 3, 'Ulica ' || g % 500, "
+                               "'1', '10900', 'BENCH', now()::oracle.date from generate_series(1, " + persons + ") g");
+    if (Cards)
+        testkit::execSql(name, "insert into developer.legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, "
+                               "leg_status) select 'L' || lpad(g::text, 9, '0'), " + PersonNumber +
+                                   ", (date '2015-01-01' + g % 3000)::oracle.date, '1' "
+                                   "from generate_series(1, " + persons + ") g");
+    // A thousand payers, each with the registrations of a thousandth of the persons.
+    testkit::execSql(name, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) select "
+                           "'42' || lpad(g::text, 11, '0'), '42' || lpad(g::text, 8, '0'), 'Obveznik ' || g, '1' "
+                           "from generate_series(0, 999) g");
+    testkit::execSql(name, "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
+                           "osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, "
+                           "statusosig_sta_id, korisnik_prijava, sysdatum, atribut1) select "
+                           "'42' || lpad((g % 1000)::text, 11, '0'), " + PersonNumber + ", " + PersonNumber +
+                               ", (date '2010-01-01' + g % 5000)::oracle.date, "
+                               "(date '2010-01-01' + g % 5000)::oracle.date, lpad((g % 100000)::text, 5, '0'), 1, "
+                               "'BENCH', now()::oracle.date, 'BH OSIGURANO LICE' "
+                               "from generate_series(1, " + persons + ") g");
+    testkit::execSql(name, "vacuum analyze");
+    testkit::execSql("postgres", "comment on database " + name + " is '" + stamp + "'");
+    return name;
 }
 
-double seconds(TPregledosigForm *dialog, const char *box, const std::string &value)
+// The plan the server chooses for the search the pick last ran, as the client library declares
+// it: a cursor planned with the session's settings, the binds given by name.
+std::string planOf(TOCIQuery *query, const std::map<std::string, std::string> &binds)
+{
+    bench::programConnection(ZEPIK_BENCH_OCI_LIBRARY);
+    auto setting = std::make_unique<TOCIQuery>(nullptr);
+    setting->SetDatabaseName("Zozizoviv");
+    setting->SQL().SetText("select current_setting('cursor_tuple_fraction') from dual");
+    setting->Open();
+    const std::string fraction = setting->Fields(0)->AsString().toUtf8();
+    const ocisql::Translation t = ocisql::translate(query->SQL().Text().toUtf8());
+    std::vector<const char *> params;
+    for (const std::string &name : t.params)
+        params.push_back(binds.at(name).c_str());
+    PGconn *c = PQconnectdb(bench::userConninfo().c_str());
+    PQclear(PQexec(c, ("set search_path = \"$user\", developer, oracle, pg_catalog, public; "
+                       "set cursor_tuple_fraction = " + fraction).c_str()));
+    PGresult *r = PQexecParams(c, ("explain declare plan no scroll cursor with hold for " +
+                                   t.statements.front()).c_str(),
+                               int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
+    std::string plan = PQresultStatus(r) == PGRES_TUPLES_OK ? "" : PQresultErrorMessage(r);
+    for (int i = 0; i < PQntuples(r); ++i)
+        plan += std::string("    ") + PQgetvalue(r, i, 0) + "\n";
+    PQclear(r);
+    PQfinish(c);
+    return plan;
+}
+
+// Seconds from "Traži" with `value` in the pick's box until its grid has the first rows.
+double seconds(TPretragaZaIzborForm *dialog, TOCIQuery *query, const char *box, const std::string &value)
 {
     dialog->Polje(box)->SetText(String(value.c_str()));
     const auto start = std::chrono::steady_clock::now();
     dialog->bitbtnTrazi->Click();
     const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (dialog->SearchQuery->IsEmpty())
-        return -1;
-    dialog->SearchQuery->Close();
+    const bool found = !query->IsEmpty();
+    query->Close();
     dialog->Polje(box)->SetText("");
-    return taken;
+    return found ? taken : -1;
 }
 
-double percentile95(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[(values.size() * 95 + 99) / 100 - 1];
-}
+struct Kind {
+    const char *name;
+    std::vector<double> times;
+    std::string plan;
 
-double prefixP95 = 0, numberP95 = 0;
+    double percentile(int p) const
+    {
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[(sorted.size() * p + 99) / 100 - 1];
+    }
+};
+
+Kind byPrefix{"surname prefix, person pick"}, byNumber{"personal number, person pick"},
+    byRegistration{"personal number, registration pick"};
 
 }  // namespace
 
 static void PersonSearch(benchmark::State &state)
 {
-    generatePersons();
+    const std::string db = personsDatabase();
+    bench::useDatabase(db);
+    bench::ensureUser();
+    testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");
     bench::programConnection(ZEPIK_BENCH_OCI_LIBRARY);
     testkit::uiApplication();
-    auto *dialog = Construct<TPregledosigForm>(Application);
-    dialog->PostaviModIzbora("11");
+    auto *persons = Construct<TPregledosigForm>(Application);
+    persons->PostaviModIzbora("11");
+    auto *registrations = Construct<TfrmPregledPrijava>(Application);
+    registrations->Pripremi("BH OSIGURANO LICE", {});
     std::vector<std::string> numbers;
     for (size_t i = 0; i < Prefixes.size(); ++i)
-        numbers.push_back(testkit::scalarSql(bench::database(),
-                                             "select osig_id from developer.osiguranici order by osig_id offset " +
-                                                 std::to_string(i * 70001) + " limit 1"));
-    std::vector<double> byPrefix, byNumber;
+        numbers.push_back(testkit::scalarSql(db, "select osig_id from developer.osiguranici order by osig_id "
+                                                 "offset " + std::to_string(i * (Persons / 15)) + " limit 1"));
     for (auto _ : state) {
         for (size_t i = 0; i < Prefixes.size(); ++i) {
-            const double prefix = seconds(dialog, "Edit2", Prefixes[i]);
-            const double number = seconds(dialog, "Edit1", numbers[i]);
-            if (prefix < 0 || number < 0) {
+            const double prefix = seconds(persons, persons->SearchQuery, "Edit2", Prefixes[i]);
+            const double number = seconds(persons, persons->SearchQuery, "Edit1", numbers[i]);
+            const double registration = seconds(registrations, registrations->Upit(), "Edit1", numbers[i]);
+            if (prefix < 0 || number < 0 || registration < 0) {
                 state.SkipWithError("a search found nobody");
                 return;
             }
-            byPrefix.push_back(prefix);
-            byNumber.push_back(number);
+            byPrefix.times.push_back(prefix);
+            byNumber.times.push_back(number);
+            byRegistration.times.push_back(registration);
         }
     }
-    delete dialog;
-    prefixP95 = percentile95(byPrefix);
-    numberP95 = percentile95(byNumber);
-    state.counters["p95 prefix ms"] = prefixP95 * 1000;
-    state.counters["p95 number ms"] = numberP95 * 1000;
-    state.counters["x number"] = prefixP95 / numberP95;
+    // the statements of the last round, with their values
+    persons->Polje("Edit2")->SetText(Prefixes.front());
+    persons->bitbtnTrazi->Click();
+    byPrefix.plan = planOf(persons->SearchQuery, {{"OSIG_PREZIME", Prefixes.front()}});
+    persons->Polje("Edit2")->SetText("");
+    persons->Polje("Edit1")->SetText(String(numbers.front().c_str()));
+    persons->bitbtnTrazi->Click();
+    byNumber.plan = planOf(persons->SearchQuery, {{"OSIG_ID", numbers.front()}});
+    registrations->Polje("Edit1")->SetText(String(numbers.front().c_str()));
+    registrations->bitbtnTrazi->Click();
+    byRegistration.plan = planOf(registrations->Upit(), {{"OSIGLICE", numbers.front()},
+                                                         {"VRSTAPRIJAVE", "BH OSIGURANO LICE"},
+                                                         {"STATUSPRIJAVE", "A"}});
+    delete persons;
+    delete registrations;
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
+        state.counters[std::string("p95 ") + k->name + " ms"] = k->percentile(95) * 1000;
 }
 BENCHMARK(PersonSearch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -121,12 +221,16 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (prefixP95 == 0)
+    if (byNumber.times.empty())
         return 0;
-    bench::Summary summary("Person pick over " + std::to_string(Persons) + " persons, p95 of each search");
-    summary.add({"personal number (baseline)", bench::format("%.1f ms", numberP95 * 1000), "1.00"});
-    summary.add({"surname prefix", bench::format("%.1f ms", prefixP95 * 1000),
-                 bench::format("%.2f", prefixP95 / numberP95)});
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
+        std::printf("plan of the %s:\n%s", k->name, k->plan.c_str());
+    bench::Summary summary("Person and registration picks over " + std::to_string(Persons) + " persons" +
+                           (Cards ? " with a card each" : "") + ": p50 / p95 of each search, p95 against 100 ms");
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
+        summary.add({k->name, bench::format("%.1f", k->percentile(50) * 1000) + " / " +
+                                  bench::format("%.1f ms", k->percentile(95) * 1000),
+                     bench::format("%.2f", k->percentile(95) / 0.1)});
     summary.write();
     return 0;
 }

@@ -9,6 +9,10 @@ begin
   -- the server keeps the fund's time: SYSDATE, current_date and localtimestamp name one day
   execute format('alter database %I set orafce.timezone = ''Europe/Sarajevo''', current_database());
   execute format('alter database %I set timezone = ''Europe/Sarajevo''', current_database());
+  -- No JIT: the sessions are the clerks', whose searches read the first hundred rows of a
+  -- cursor; planned over a country's persons such a cursor costs enough for JIT to compile it on
+  -- every search, hundreds of milliseconds for rows read in a few.
+  execute format('alter database %I set jit = off', current_database());
 end $$;
 
 create collation if not exists public.hr (provider = icu, locale = 'hr-HR');

@@ -94,6 +94,9 @@ create unique index if not exists tra_prijava_uk on developer.trajanje_osiguranj
 create index if not exists tra_registracija_i on developer.trajanje_osiguranja
   (osiguranici_nosiocosig, obveznici_obv_id, tra_osig_prijavadatum);
 create index if not exists tra_lice_i on developer.trajanje_osiguranja (osiguranici_osig_lice);
+-- The registration pick finds a person's rows by the beginning of the personal number.
+create index if not exists tra_lice_uzorak_i on developer.trajanje_osiguranja
+  (osiguranici_osig_lice varchar_pattern_ops);
 create index if not exists tra_obv_i on developer.trajanje_osiguranja (obveznici_obv_id);
 create index if not exists tra_sysdatum_i on developer.trajanje_osiguranja (sysdatum);
 

@@ -83,10 +83,15 @@ int undeterminedParameter(const PGresult *r) {
 
 Connection::Connection(const ServerAddress &a, const std::string &user,
                        const std::string &password) {
+    // Every query is a cursor the program browses: its first rows are read at once, the rest as
+    // the clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a
+    // search matching a hundred thousand of ten million persons walks an index in the order it
+    // needs instead of gathering every match before the first row.
     const char *keys[] = {"host", "port", "dbname", "user", "password", "application_name",
-                          "client_encoding", "connect_timeout", nullptr};
+                          "client_encoding", "connect_timeout", "options", nullptr};
     const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(),
-                            password.c_str(), "zepik", "UTF8", "10", nullptr};
+                            password.c_str(), "zepik", "UTF8", "10",
+                            "-c cursor_tuple_fraction=0.01", nullptr};
     pg_ = PQconnectdbParams(keys, values, 0);
     if (PQstatus(pg_) != CONNECTION_OK) {
         const OraError e = fromConnectFailure(PQerrorMessage(pg_));

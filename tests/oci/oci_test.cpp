@@ -79,6 +79,13 @@ TEST_F(OciTest, ServerVersionNamesTheRelease) {
     EXPECT_EQ(nonBlocking, 0);
 }
 
+// A clerk's session browses: its cursors are planned for the first rows the grid reads, and no
+// search waits for JIT to compile a plan costed for every row it matches.
+TEST_F(OciTest, SessionsArePlannedForTheFirstRowsWithoutJit) {
+    EXPECT_EQ(db->rows("select current_setting('jit'), current_setting('cursor_tuple_fraction') from dual"),
+              (Rows{{"off", "0.01"}}));
+}
+
 TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
     exec("create table oci_parent (id numeric(5) primary key, name varchar(10) not null, "
          "amount numeric(10,2) check (amount >= 0))");
