@@ -1,17 +1,26 @@
 // The RAS statements' window over statements of its own: an automatic item cancelled by a
 // counter-entry, liquidation exact to the cent, a liquidated statement changed only by a
 // correction confirmed or cancelled, the checks before a save in their order, the loop of fast
-// entry, and the navigators by rights.
+// entry, the navigators by rights, and the picks.
 
 #include "izvodprozor.h"
 
+#include "../codelists/modal.h"
+
+#include "codelists/BrowseObveznici.h"
+#include "codelists/Sifarnik.h"
 #include "dataaccess/OciQuery.h"
+#include "finance/TransRacuni.h"
+#include "payers/PregledUplDopr.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
 #include "shell/ZajednickeFje.h"
+#include "shell/kalendar.h"
+#include "shell/pergledorgjed.h"
 
 using platioci::baza;
 using platioci::jedno;
@@ -87,6 +96,32 @@ protected:
 };
 
 const std::vector<std::string> Likvidiran = {"Ne mozete mijenjati odnosno brisati sadrzaj likvidiranog dokumenta!"};
+
+// Presses the pick button with the step ready for its dialog.
+template <typename T>
+void izaberi(TSpeedButton *dugme, std::function<void(T *)> korak)
+{
+    WhenModal<T> kad(std::move(korak));
+    dugme->Click();
+    testkit::pump();
+}
+
+// A code list's pick on the row of that code.
+std::function<void(TSifarnikForm *)> sifra(const char *kolona, const char *vrijednost)
+{
+    return [=](TSifarnikForm *d) {
+        ASSERT_TRUE(d->Upit()->Locate(kolona, String(vrijednost), {})) << vrijednost;
+        d->btnOK->Click();
+    };
+}
+
+std::function<void(TKalendarForm *)> dan(TDateTime datum)
+{
+    return [=](TKalendarForm *k) {
+        k->Cal1->SetDate(datum);
+        k->btnOK->Click();
+    };
+}
 
 TEST_F(Izvodi, AnAutomaticItemIsCancelledByACounterEntryTogetherWithItsMark)
 {
@@ -373,6 +408,98 @@ TEST_F(Izvodi, TheNavigatorsAndTheImportFollowTheOperatorsRights)
     EXPECT_EQ(f->DBNavigator3->VisibleButtons(), (pregled + TButtonSet{nbInsert, nbEdit, nbDelete, nbPost, nbCancel}));
     EXPECT_EQ(f->DBNStavke2->VisibleButtons(), (pregled + TButtonSet{nbEdit, nbPost, nbCancel}));
     EXPECT_FALSE(f->Button1->Enabled());
+}
+
+// A pick fills its box only while the box's record is edited; the statement pick moves the
+// header list, and an account added in an account editor is offered once it closes.
+TEST_F(Izvodi, ThePicksFillTheBoxesOfWhatIsEdited)
+{
+    nadji(993006);
+    bool otvoren = false;
+    for (TSpeedButton *b : {f->SpdBtnOrgJed, f->SpdBtnDatumIzvoda, f->SpdBtnObveznik, f->SpdBtnOpcina})
+        izaberi<TForm>(b, [&](TForm *d) {
+            otvoren = true;
+            d->SetModalResult(mrCancel);
+        });
+    EXPECT_FALSE(otvoren);
+
+    izaberi<TPregledUplDoprForm>(f->SpeedButton9, [](TPregledUplDoprForm *d) {
+        ASSERT_TRUE(d->Prikazano()->Locate("izv_id", 993001, {}));
+        d->btnOK->Click();
+    });
+    EXPECT_EQ(f->Zaglavlje()->FieldByName("izv_id")->AsFloat(), 993001);
+
+    // the accounts added while their editor is open
+    nadji(993006);
+    stavka(993061);
+    const struct {
+        TSpeedButton *dugme;
+        const char *dodaj;
+        TDataSource *racuni;
+        const char *kolona, *racun;
+    } urednici[] = {
+        {f->SpdBtnRacunOrgJed,
+         "insert into zavtransracuni (zavtr_id, zavtr_racun, banke_ban_id, orgjedinice_orgjed_id)"
+         " values (993901, '1020500000099301', '102', '10100')",
+         f->DSUplatniRacun, "zavtr_racun", "1020500000099301"},
+        {f->SpdBtnRacunObv,
+         "insert into obvtransracuni (obvtr_id, obvtr_racun, banke_ban_id, obveznici_obv_id)"
+         " values (993902, '1020500000099302', '102', '4299000000003')",
+         f->DSTrobv, "obvtr_racun", "1020500000099302"},
+    };
+    for (const auto &u : urednici) {
+        izaberi<TTransRacuniForm>(u.dugme, [&](TTransRacuniForm *d) {
+            baza().rows(u.dodaj);
+            d->SetModalResult(mrOk);
+        });
+        EXPECT_TRUE(u.racuni->DataSet()->Locate(u.kolona, String(u.racun), {})) << u.racun;
+    }
+    baza().rows("delete from zavtransracuni where zavtr_id = 993901; delete from obvtransracuni where obvtr_id = 993902");
+
+    // a new item's codes, each with its name
+    pritisni(f->DBNStavke2, nbInsert);
+    TDataSet *s = f->Stavke();
+    ASSERT_EQ(s->State(), dsInsert);
+    izaberi<TPregledobvForm>(f->SpdBtnObveznik, [](TPregledobvForm *d) {
+        ASSERT_TRUE(d->Prikazano()->Locate("OBV_ID", Variant(String("4299000000004")), {}));
+        d->btnOK->Click();
+    });
+    izaberi<TSifarnikForm>(f->SpdBtnOpcina, sifra("opc_id", "065"));
+    izaberi<TSifarnikForm>(f->SpdBtnVrstaPrihoda, sifra("prv_id", "712111"));
+    izaberi<TSifarnikForm>(f->SpdBtnBudzOrgan, sifra("budz_id", "1101001"));
+    izaberi<TKalendarForm>(f->SpdBtnPeriodOd, dan(EncodeDate(2030, 9, 1)));
+    izaberi<TKalendarForm>(f->SpdBtnPeriodDo, dan(EncodeDate(2030, 9, 30)));
+    const struct {
+        const char *polje, *vrijednost;
+        TEdit *naziv;
+    } polja[] = {
+        {"komitenti_kom_id", "4299000000004", f->EditObveznik},
+        {"opcine_opc_id", "065", f->EditOpcina},
+        {"vrsteprihoda_prv_id", "712111", f->EditVrstaPrihoda},
+        {"budzorg_budz_id", "1101001", f->EditBudzOrgan},
+        {"stav_periodod", "01.09.2030", nullptr},
+        {"stav_perioddo", "30.09.2030", nullptr},
+    };
+    for (const auto &p : polja) {
+        EXPECT_EQ(s->FieldByName(p.polje)->AsString(), String(p.vrijednost)) << p.polje;
+        if (p.naziv) {
+            EXPECT_FALSE(p.naziv->Text().IsEmpty()) << p.polje;
+        }
+    }
+    pritisni(f->DBNStavke2, nbCancel);
+
+    // a new header's unit and date
+    pritisni(f->DBNavigator3, nbInsert);
+    izaberi<Tpregledorgjedform>(f->SpdBtnOrgJed, [](Tpregledorgjedform *d) {
+        ASSERT_TRUE(d->DSPregledOrgJed->DataSet()->Locate("ORGJED_ID", "10100", {}));
+        d->SetModalResult(mrOk);
+    });
+    izaberi<TKalendarForm>(f->SpdBtnDatumIzvoda, dan(EncodeDate(2030, 11, 9)));
+    TDataSet *z = f->Zaglavlje();
+    EXPECT_EQ(z->FieldByName("orgjedinice_orgjed_id")->AsString() + " " + z->FieldByName("izv_izvoddatum")->AsString(),
+              String("10100 09.11.2030"));
+    EXPECT_FALSE(f->EditOrgJed->Text().IsEmpty());
+    pritisni(f->DBNavigator3, nbCancel);
 }
 
 }  // namespace

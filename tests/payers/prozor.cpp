@@ -4,6 +4,7 @@
 #include "../programdb/programdb.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "codelists/DMNomenklature.h"
 #include "codelists/DMObv.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciShowException.h"
@@ -16,6 +17,7 @@
 #include "platform/testkit/testdb.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
+#include "shell/DMOrgJedinice.h"
 #include "shell/FSDBNav.h"
 #include "shell/Localise.h"
 #include "shell/ZajednickeFje.h"
@@ -64,6 +66,9 @@ void pripremi()
     DMFinance = new TDMFinance(nullptr);
     DMFakture = new TDMFakture(nullptr);
     DMZrRacun = new TDMZrRacun(nullptr);
+    // the code lists the statements' picks show, and the fund's accounts their account editor keeps
+    DMNomenkl = new TDMNomenkl(nullptr);
+    DMOrgJed = new TDMOrgJed(nullptr);
     // an Oracle error the windows show goes to a message box the tests can read
     SetOCIExceptionHandler([](const Exception &e) { MessageDlg(e.Message, mtError, {mbOK}); });
 }
