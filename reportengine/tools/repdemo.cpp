@@ -5,7 +5,10 @@
 //   repdemo page [--dpi N] NAME        a page of every kind of command, as NAME.pdf and NAME.png
 //   repdemo preview [--pages N] [--two-pass]
 //                                      that page and N-1 more in the preview, printable
-//   repdemo report [--two-pass] NAME   a grouped report over records in memory, as NAME.pdf
+//   repdemo report [--two-pass] [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD]
+//                  [--title TEXT]] (NAME | --printer QUEUE | --preview)
+//                                      a grouped report over records in memory, or a list of the
+//                                      rows of a query, as NAME.pdf, on a printer or in the preview
 //
 // Numbers are written and read with a decimal point. Text is measured at the screen's
 // resolution, without a display but for the preview.
@@ -15,6 +18,7 @@
 #include "platform/core/formatsettings.h"
 #include "platform/ui/app.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -37,7 +41,12 @@ const Command Commands[] = {
      DemoWrap},
     {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png",
      DemoPage},
-    {"report", "report [--two-pass] NAME  a grouped report over records in memory, printed to NAME.pdf",
+    {"report",
+     "report [--two-pass] [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD] [--title TEXT]]\n"
+     "              (NAME | --printer QUEUE | --preview)\n"
+     "                              a grouped report over records in memory, or with --select a list of the\n"
+     "                              query's rows (the local database as DEVELOPER unless --login says\n"
+     "                              otherwise), printed to NAME.pdf, on the printer or in the preview",
      DemoReport},
     {"preview", "preview [--pages N] [--two-pass]\n"
      "                              that page and N-1 more (3 in all) in the preview, printable",
@@ -72,14 +81,16 @@ int main(int argc, char **argv)
         return DemoUsageError(std::string("unknown command: ") + argv[1]);
 
     // Fonts need the graphics system, which needs no display but for windows.
-    if (!command->screen)
+    const DemoArgs args(argv + 2, argv + argc);
+    const bool preview = std::find(args.begin(), args.end(), "--preview") != args.end();
+    if (!command->screen && !preview)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication::Initialize(argc, argv);
     ScopedFormatSettings settings;
     FormatSettings().DecimalSeparator = u'.';
     int code = 1;
     try {
-        code = command->run(DemoArgs(argv + 2, argv + argc));
+        code = command->run(args);
     } catch (const std::exception &e) {
         std::cerr << "repdemo: " << e.what() << '\n';
     }

@@ -83,14 +83,19 @@ void createNumbered(const std::string &name, int rows)
          std::to_string(rows) + ") g");
 }
 
+std::string connectString()
+{
+    preparedDatabase();
+    return user() + "/" + password + "@TESTDB_ALIAS";
+}
+
 TOCIDatabase &database()
 {
     static TOCIDatabase *db = [] {
-        preparedDatabase();
         auto *d = new TOCIDatabase(nullptr);
         d->SetDatabaseName("TESTDB");
         d->LoginPrompt = false;
-        d->SetConnectString(String(user() + "/" + password + "@TESTDB_ALIAS"));
+        d->SetConnectString(String(connectString()));
         d->Connect();
         return d;
     }();

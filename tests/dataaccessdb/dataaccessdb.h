@@ -19,6 +19,9 @@ void createTable(const std::string &name, const std::string &columns);
 // A table "name" (id, txt) with ids 1..rows and texts "row <id>".
 void createNumbered(const std::string &name, int rows);
 
+// The test user's login, USER/PASSWORD@ALIAS, for a program the test starts.
+std::string connectString();
+
 // The connection "TESTDB", connected; one per process.
 TOCIDatabase &database();
 

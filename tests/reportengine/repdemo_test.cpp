@@ -51,7 +51,8 @@ TEST(Repdemo, PrintsAGroupedReportToPdf)
 
 TEST(Repdemo, RefusesWhatItDoesNotKnow)
 {
-    for (const char *arguments : {"", "print", "units 12 furlongs", "wrap --width", "page", "page --dpi 5 x", "report"})
+    for (const char *arguments : {"", "print", "units 12 furlongs", "wrap --width", "page", "page --dpi 5 x", "report",
+                                  "report x --preview", "report --group OPCINA x"})
         EXPECT_EQ(repdemo(arguments).code, 2) << arguments;
 }
 

@@ -1,11 +1,12 @@
 // A list of 1,000 insured persons read from the database, grouped by municipality and printed to
 // PDF: every row on a page, each at the detail band's step below the last, and each
-// municipality's name above its first person.
+// municipality's name above its first person. repdemo prints the same list from its SELECT.
 #include "tests/dataaccessdb/dataaccessdb.h"
 #include "tests/reportengine/commands.h"
 #include "tests/reportengine/pdfwords.h"
 
 #include "dataaccess/OciQuery.h"
+#include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "reportengine/repExport.h"
 #include "reportengine/tools/listreport.h"
@@ -37,14 +38,13 @@ protected:
         testkit::uiApplication();
         dataaccessdb::database();
         query.SetDatabaseName("TESTDB");
-        query.SQL().Add("select opcina, jmbg, prezime from osobe_lista order by opcina, id");
+        query.SQL().Add(Select);
+        std::filesystem::create_directories(folder);
     }
 
     // Prints the list to a PDF and answers the words of each page.
     std::vector<std::vector<PdfWord>> printedPages()
     {
-        const auto folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
-        std::filesystem::create_directories(folder);
         const std::string pdf = (folder / "lista.pdf").string();
         TListReport list(&query, "Osiguranici po općinama", {"JMBG", "PREZIME"}, "OPCINA");
         TRepExportDevice device(nullptr);
@@ -57,9 +57,20 @@ protected:
         return pagesOf(bbox.output);
     }
 
+    static constexpr const char *Select = "select opcina, jmbg, prezime from osobe_lista order by opcina, id";
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
     TOCIQuery query;
     int pageCount = 0;
 };
+
+// repdemo as the test's user, with a registry of its own.
+CommandResult repdemoReport(const std::string &arguments)
+{
+    static const std::string config = testkit::scratchFolder("repdemo-config");
+    return runCommand("XDG_CONFIG_HOME=" + config + " " ZEPIK_TEST_REPDEMO " report --login '" +
+                      dataaccessdb::connectString() + "' " + arguments);
+}
 
 bool isPersonNumber(const std::string &text) { return text.size() == 13 && text.rfind("1000000", 0) == 0; }
 
@@ -110,6 +121,24 @@ TEST_F(ListReport, EveryPersonPrintsAtTheDetailStepUnderTheirMunicipality)
                                     [](const PdfWord &w) { return w.text == Municipalities[0]; });
     ASSERT_NE(first, pages.front().end());
     EXPECT_TRUE(isPersonNumber(std::next(first)->text));
+}
+
+TEST_F(ListReport, RepdemoPrintsTheRowsOfAnySelect)
+{
+    const CommandResult result = repdemoReport("--group opcina --title Osiguranici --select '" + std::string(Select) +
+                                               "' " + (folder / "upit").string());
+    ASSERT_EQ(result.code, 0);
+    // The group's field heads its persons instead of making a column.
+    EXPECT_NE(result.output.find("--- page 1 of "), std::string::npos);
+    EXPECT_NE(result.output.find("\nOsiguranici\nJMBG\nPREZIME\nCentar\n1000000000005\nPrezime5\n1000000000010\n"),
+              std::string::npos);
+    const size_t lastPage = result.output.rfind("--- page ");
+    EXPECT_NE(result.output.find("1000000000999\nPrezime999\n", lastPage), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder / "upit.pdf"));
+
+    // What the server refuses, and a group the query does not read, end the program in error.
+    for (const char *arguments : {"--select 'select nema from osobe_lista' x", "--group nema --select 'select jmbg from osobe_lista' x"})
+        EXPECT_EQ(repdemoReport(arguments).code, 1) << arguments;
 }
 
 }  // namespace
