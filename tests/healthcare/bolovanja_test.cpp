@@ -17,6 +17,8 @@
 #include "shell/FSDBNav.h"
 #include "shell/kalendar.h"
 
+#include "../programdb/programdb.h"
+
 namespace {
 
 using prozor::poruke;
@@ -343,6 +345,26 @@ TEST_F(Bolovanja, UnosRefundacijeStartsARefundOnlyForANoteWithout)
     ref->Cancel();
     r->Close();
     testkit::pump();
+}
+
+// The diagnosis and the cause are named in the operator's language.
+TEST_F(Bolovanja, TheNotesNamesFollowTheOperatorsLanguage)
+{
+    const struct {
+        int jezik;
+        const char *bolest, *uzrok;
+    } slucajevi[] = {
+        {1, "Gripa (H)", "Bolest (H)"}, {0, "Gripa (B)", "Bolest (B)"}, {-1, "Gripa (B)", "Bolest (B)"}};
+    for (const auto &s : slucajevi) {
+        SCOPED_TRACE(s.jezik);
+        programdb::postaviJezik(s.jezik);
+        TBolovanjeForm *f = otvori(Radnik, PostojeceBolovanje);
+        EXPECT_EQ(f->DBENazBol->Text(), String(s.bolest));
+        EXPECT_EQ(f->DBENazUzroka->Text(), String(s.uzrok));
+        f->Close();
+        testkit::pump();
+    }
+    programdb::postaviJezik(-1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dataaccess/OciQuery.h"
 #include "healthcare/DMBolovanje.h"
 #include "healthcare/PregledBolovanja.h"
+#include "healthcare/PregledRefundacija.h"
 #include "healthcare/Refundacija.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
 #include "shell/FSDBNav.h"
+
+#include "../programdb/programdb.h"
 
 namespace {
 
@@ -274,6 +277,41 @@ TEST_F(Refundacije, RefundedDaysOutsideTheNoteAreWarnedOf)
         EXPECT_EQ(s.polje->GetField()->AsDateTime(), s.dan) << "nothing is changed";
     }
     EXPECT_EQ(r->State(), dsInsert);
+}
+
+// The refund picker moves from another refund to the one chosen, its names in the operator's
+// language.
+TEST_F(Refundacije, ThePickerMovesToTheRefundChosenNamedInTheOperatorsLanguage)
+{
+    zdrdb::baza().rows(
+        "insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+        " bolst_brojdoznake, ref_poboldatum, ref_krajboldatum, ref_nacinplac, atribut2, ref_status) "
+        "values ('7200000000044', '2004-01-01', '2004-02-20', 'R-3', '2004-02-20', '2004-03-10', 'V', 'NE', "
+        "'1')");
+    TRefundacijaForm *f = PrikaziFormu<TRefundacijaForm>("", true);
+    EXPECT_TRUE(f->SpdBtnRefundacija->Enabled());
+    const struct {
+        int jezik;
+        const char *uzrok;
+    } slucajevi[] = {{1, "Bolest (H)"}, {0, "Bolest (B)"}, {-1, "Bolest (B)"}};
+    for (const auto &s : slucajevi) {
+        SCOPED_TRACE(s.jezik);
+        programdb::postaviJezik(s.jezik);
+        ASSERT_TRUE(refundacija()->Locate("BOLST_BROJDOZNAKE", "R-3", {}));
+        {
+            WhenModal<TPregledRefForm> kada([](TPregledRefForm *d) {
+                ASSERT_TRUE(d->Upit->Locate("BOLST_BROJDOZNAKE", "D-72-B", {}));
+                d->btnOK->Click();
+            });
+            f->SpdBtnRefundacijaClick(f->SpdBtnRefundacija);
+        }
+        EXPECT_EQ(refundacija()->FieldByName("BOLST_BROJDOZNAKE")->AsString(), String("D-72-B"));
+        EXPECT_EQ(f->EObveznik->Text(), String(Obveznik));
+        EXPECT_EQ(f->DBENazivUzroka->Text(), String(s.uzrok));
+    }
+    programdb::postaviJezik(-1);
+    delete NadjiFormu<TPregledRefForm>();
+    zdrdb::baza().rows("delete from developer.refundacijebol where bolst_brojdoznake = 'R-3'");
 }
 
 }  // namespace
