@@ -1,49 +1,14 @@
 #include "healthcare/IznosiRefundacije.h"
 
 #include "platform/core/decimal.h"
-#include "platform/core/formatsettings.h"
-#include "platform/core/text.h"
+#include "shell/TacniBrojevi.h"
 
 #include <cmath>
 
 namespace {
 
-// vrijednost × 10^-decimale
-struct TDecimalni {
-    __int128 vrijednost = 0;
-    int decimale = 0;
-};
-
-__int128 desetNa(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-// Digits with at most one decimal separator; 18 digits at the most.
-std::optional<TDecimalni> procitaj(const String &tekst)
-{
-    const char16_t separator = FormatSettings().DecimalSeparator;
-    TDecimalni broj;
-    bool poslijeSeparatora = false;
-    int cifara = 0;
-    const String ocisceno = Trim(tekst);
-    for (char16_t c : ocisceno.utf16()) {
-        if (c == separator && !poslijeSeparatora) {
-            poslijeSeparatora = true;
-        } else if (c >= u'0' && c <= u'9' && ++cifara <= 18) {
-            broj.vrijednost = broj.vrijednost * 10 + (c - u'0');
-            broj.decimale += poslijeSeparatora;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (cifara == 0)
-        return std::nullopt;
-    return broj;
-}
+// The most digits of the pay or the hours (typed without a sign).
+constexpr int NajviseCifara = 18;
 
 // A stored number as the decimal it was typed as: its fifteen significant digits.
 TDecimalni izBroja(double x)
@@ -57,7 +22,7 @@ TDecimalni izBroja(double x)
         broj.vrijednost = broj.vrijednost * 10 + (c - '0');
     broj.decimale = int(d.digits.size()) - d.exponent;
     if (broj.decimale < 0) {
-        broj.vrijednost *= desetNa(-broj.decimale);
+        broj.vrijednost *= DesetNa(-broj.decimale);
         broj.decimale = 0;
     }
     if (d.negative)
@@ -76,7 +41,7 @@ double zaokruzeno(__int128 brojnik, __int128 nazivnik, int decimale)
     __int128 kolicnik = brojnik / nazivnik;
     if (2 * (brojnik % nazivnik) >= nazivnik)
         ++kolicnik;
-    const double iznos = double(kolicnik) / double(desetNa(decimale));
+    const double iznos = double(kolicnik) / double(DesetNa(decimale));
     return negativno ? -iznos : iznos;
 }
 
@@ -84,13 +49,13 @@ double zaokruzeno(__int128 brojnik, __int128 nazivnik, int decimale)
 
 std::optional<double> OsnovicaSata(const String &iznosPlate, const String &brojSati)
 {
-    const std::optional<TDecimalni> plata = procitaj(iznosPlate);
-    const std::optional<TDecimalni> sati = procitaj(brojSati);
+    const std::optional<TDecimalni> plata = ProcitajDecimalni(iznosPlate, NajviseCifara, false);
+    const std::optional<TDecimalni> sati = ProcitajDecimalni(brojSati, NajviseCifara, false);
     if (!plata || !sati || sati->vrijednost == 0)
         return std::nullopt;
     // (plata / 10^a) / (sati / 10^b) = plata × 10^b / (sati × 10^a)
-    return zaokruzeno(plata->vrijednost * desetNa(sati->decimale + 6),
-                      sati->vrijednost * desetNa(plata->decimale), 6);
+    return zaokruzeno(plata->vrijednost * DesetNa(sati->decimale + 6),
+                      sati->vrijednost * DesetNa(plata->decimale), 6);
 }
 
 double IznosNaknade(double brojSati, double osnovica, double postotak)
@@ -107,5 +72,5 @@ double IznosNaknade(double brojSati, double osnovica, double postotak)
         return std::round(static_cast<long double>(brojSati) * osnovica * postotak) / 100;
     // with `decimale` places the product counts the compensation's cents (the percentage's
     // hundredth and the cent cancel)
-    return zaokruzeno(proizvod, desetNa(decimale), 2);
+    return zaokruzeno(proizvod, DesetNa(decimale), 2);
 }

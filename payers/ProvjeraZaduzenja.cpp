@@ -1,7 +1,7 @@
 #include "payers/ProvjeraZaduzenja.h"
 
 #include "platform/core/formatsettings.h"
-#include "platform/core/text.h"
+#include "shell/TacniBrojevi.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,70 +13,27 @@ namespace {
 // factors of 16 digits and the months stay well inside 128 bits.
 constexpr int NajviseCifara = 16;
 
-// An exact decimal: vrijednost × 10^-decimale.
-struct TDecimalni {
-    __int128 vrijednost = 0;
-    int decimale = 0;
-};
-
-__int128 desetNa(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
 bool cifra(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// A sign, digits and at most one decimal separator with digits on one side at least.
-std::optional<TDecimalni> procitaj(const String &tekst)
+TDecimalni iliNula(const String &tekst)
 {
-    const std::u16string s = Trim(tekst).utf16();
-    const char16_t separator = FormatSettings().DecimalSeparator;
-    TDecimalni broj;
-    size_t i = 0;
-    bool negativan = false;
-    if (!s.empty() && (s[0] == u'-' || s[0] == u'+')) {
-        negativan = s[0] == u'-';
-        i = 1;
-    }
-    bool poslijeSeparatora = false;
-    int cifara = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] == separator && !poslijeSeparatora) {
-            poslijeSeparatora = true;
-            continue;
-        }
-        if (!cifra(s[i]) || ++cifara > NajviseCifara)
-            return std::nullopt;
-        broj.vrijednost = broj.vrijednost * 10 + (s[i] - u'0');
-        if (poslijeSeparatora)
-            ++broj.decimale;
-    }
-    if (cifara == 0)
-        return std::nullopt;
-    if (negativan)
-        broj.vrijednost = -broj.vrijednost;
-    return broj;
+    return ProcitajDecimalni(tekst, NajviseCifara, true).value_or(TDecimalni{});
 }
-
-TDecimalni iliNula(const String &tekst) { return procitaj(tekst).value_or(TDecimalni{}); }
 
 TDecimalni puta(TDecimalni a, TDecimalni b) { return {a.vrijednost * b.vrijednost, a.decimale + b.decimale}; }
 
 TDecimalni minus(TDecimalni a, TDecimalni b)
 {
     const int decimale = std::max(a.decimale, b.decimale);
-    return {a.vrijednost * desetNa(decimale - a.decimale) - b.vrijednost * desetNa(decimale - b.decimale), decimale};
+    return {a.vrijednost * DesetNa(decimale - a.decimale) - b.vrijednost * DesetNa(decimale - b.decimale), decimale};
 }
 
 // With two decimals, a half away from zero.
 String dvijeDecimale(TDecimalni broj)
 {
-    __int128 stotinke = broj.vrijednost * desetNa(std::max(0, 2 - broj.decimale));
+    __int128 stotinke = broj.vrijednost * DesetNa(std::max(0, 2 - broj.decimale));
     if (broj.decimale > 2) {
-        const __int128 djelilac = desetNa(broj.decimale - 2);
+        const __int128 djelilac = DesetNa(broj.decimale - 2);
         const __int128 ostatak = stotinke % djelilac;
         stotinke /= djelilac;
         if (2 * (ostatak < 0 ? -ostatak : ostatak) >= djelilac)
