@@ -19,6 +19,7 @@ const TOpisModulaPrijave OpisInoPrijave = {
     {"and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE + 1))"},
     false,
     false,
+    KoloneTrajanja,
 };
 
 TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner)

@@ -15,6 +15,11 @@
 
 TDMZaPrijavuOsiguranja *DMZaPrijavuOsiguranja = nullptr;
 
+const TKolonePrijave KoloneTrajanja = {
+    "OSIGURANICI_NOSIOCOSIG", "OBVEZNICI_OBV_ID", "TRA_OSIG_BROJPRIJAVE", "TRA_OSIG_POCOSIGDATUM",
+    "TRA_OSIG_KRAJOSIGDATUM", "TRA_OSIG_PRIJAVADATUM", "KORISNIK_PRIJAVA", "KORISNIK_PROMJENA",
+};
+
 const TOpisModulaPrijave OpisDomacePrijave = {
     "DMZaPrijavuOsiguranja",
     "DMZaPrijavuOsigLica",
@@ -29,6 +34,7 @@ const TOpisModulaPrijave OpisDomacePrijave = {
      "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
     true,
     true,
+    KoloneTrajanja,
 };
 
 namespace {
@@ -338,6 +344,11 @@ String TDMZaPrijavuOsiguranja::PrviOsiguranik(const String &pocetak)
 String TDMZaPrijavuOsiguranja::PrviObveznik(const String &pocetak)
 {
     return prvi(NadjiPrvogObveznika, pocetak);
+}
+
+TDateTime TDMZaPrijavuOsiguranja::DatumPrijave(TDataSet *red) const
+{
+    return red->FieldByName(opis_.Kolone.DatumPrijema)->AsDateTime();
 }
 
 void TDMZaPrijavuOsiguranja::OtvoriClanove()

@@ -21,6 +21,21 @@ class TOCIQuery;
 class TOCITransactionManager;
 class TOCIUpdateSQL;
 
+// The columns of the row that stands for a registration: the holder's own registration row, or
+// the sick list of a sick-list registration.
+struct TKolonePrijave {
+    const char *Nosilac;          // the holder
+    const char *Obveznik;         // the payer
+    const char *Broj;             // the registration's number
+    const char *Pocetak;          // the start and end of insurance
+    const char *Kraj;
+    const char *DatumPrijema;     // the date received the window shows
+    const char *Unio;             // the operator who registered, and who changed it last
+    const char *Promijenio;
+};
+
+extern const TKolonePrijave KoloneTrajanja;
+
 // What one kind of registration reads and writes differently.
 struct TOpisModulaPrijave {
     const char *Ime;              // the module's component name
@@ -38,6 +53,7 @@ struct TOpisModulaPrijave {
     std::vector<const char *> UvjetSati;
     bool RedClana;                // a member's row is also found by its row id
     bool PrijaveOsobe;            // the module lists a person's registrations in force
+    const TKolonePrijave &Kolone;
 };
 
 extern const TOpisModulaPrijave OpisDomacePrijave;
@@ -98,6 +114,11 @@ public:
     String PrviObveznik(const String &pocetak);
     // The operator's pending members, opened anew.
     void OtvoriClanove();
+    // The date received that makes a registration of its row: the holder, the payer and this date
+    // are those of every member row.
+    virtual TDateTime DatumPrijave(TDataSet *red) const;
+    // The column of the row that stands for a registration.
+    const TKolonePrijave &Kolone() const { return opis_.Kolone; }
 
     const TOpisModulaPrijave &Opis() const { return opis_; }
 

@@ -2,6 +2,7 @@
 
 #include "insured/DMPromjeneOsig.h"
 #include "insured/PrijavaInoOsiguranika.h"
+#include "insured/PrijavaLicaSBolListom.h"
 #include "insured/PrijavaOsigLica.h"
 #include "insured/kartice.h"
 #include "insured/StandIns.h"
@@ -54,7 +55,7 @@ void RegisterInsuredEntryPoints()
     RegisterForm<TKartonInoOsiguranikaForm>();
     RegisterForm<TPrijavaInoOsigForm>();
     RegisterForm<TInoOsigForm>();
-    RegisterForm<TPrijavaLicaSBolListomForm>();
+    RegisterRegistrationWindow<TPrijavaLicaSBolListomForm>();
     RegisterForm<TKartonLicaSaBolListomForm>();
     RegisterForm<Tsviosig>();
     // The shared service is created at start-up, after the entry points.

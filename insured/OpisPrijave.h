@@ -20,6 +20,8 @@ struct TPorukePrijave {
     const char *Odjava;            // the deregistration's statement
     const char *OdjavaNijeIzvrsena;  // after a deregistration rolled back; "" tells nothing more
     const char *NosiocKaoClan;     // the holder picked as his own member; "" passes over it silently
+    const char *IzmjenaObveznika = "Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!";
+    const char *IzmjenaPrijave = "Ažuriranje prijave za osiguranika %s nije izvršeno !!";
 };
 
 struct TOpisPrijave {
@@ -54,4 +56,6 @@ struct TOpisPrijave {
     TDateTime RodjenClanaPromjene;  // a new member's birth date a change gives when his number
                                     // tells none
     TPorukePrijave Poruke;
+    // The status of a member's registration row, and of a member's person the window creates.
+    const char *StatusClana = "2";
 };

@@ -209,7 +209,7 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
         dm()->KrajClana = TDateTime();
         prijava()->Insert();
         LabelPotpis->SetCaption("Prijavu unio");
-        dbePotpis->SetDataField("KORISNIK_PRIJAVA");
+        dbePotpis->SetDataField(dm()->Kolone().Unio);
         dbePotpis->SetReadOnly(true);
         if (dbeBrojPrijave->CanFocus())
             dbeBrojPrijave->SetFocus();
@@ -279,23 +279,23 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
         return;
     TDataSet *red = prijava();
     try {
-        double sati = 0;
-        try {
-            sati = dm()->UkupnoRadnihSati(ucitanNosioc_);
-            preostaloSati_ = std::max(0.0, 40 - sati + red->FieldByName("TRA_OSIG_BROJRADSATI")->AsFloat());
-        } catch (const Exception &) {
-            preostaloSati_ = 40;
+        preostaloSati_ = 40;
+        if (TField *brojSati = red->FindField("TRA_OSIG_BROJRADSATI")) {
+            try {
+                preostaloSati_ = std::max(0.0, 40 - dm()->UkupnoRadnihSati(ucitanNosioc_) + brojSati->AsFloat());
+            } catch (const Exception &) {
+            }
         }
         red->Edit();
         dbeJMBG->SetReadOnly(true);
         dbeMBObveznika->SetReadOnly(true);
         dbeBrojPrijave->SetReadOnly(!opis_.BrojPrijaveUPromjeni);
-        dbeDatumPrestankaRada->SetReadOnly(red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->IsNull());
+        dbeDatumPrestankaRada->SetReadOnly(red->FieldByName(dm()->Kolone().Kraj)->IsNull());
         kopirajClanove();
         Label21->SetCaption("Datum promjene *");
         dbeDatumPrijave->SetDataField("SYSDATUM");
         LabelPotpis->SetCaption("Operator");
-        dbePotpis->SetDataField("KORISNIK_PROMJENA");
+        dbePotpis->SetDataField(dm()->Kolone().Promijenio);
         dbePotpis->SetReadOnly(true);
         for (TDataSet *d : {static_cast<TDataSet *>(dm()->NosiocOsiguranjaQuery),
                             static_cast<TDataSet *>(dm()->ObveznikOsiguranjaQuery)})
@@ -303,8 +303,8 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
                 d->Edit();
         if (dbeBrojPrijave->CanFocus())
             dbeBrojPrijave->SetFocus();
-        dm()->PocetakClana = red->FieldByName("TRA_OSIG_POCOSIGDATUM")->AsDateTime();
-        dm()->KrajClana = red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->AsDateTime();
+        dm()->PocetakClana = red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime();
+        dm()->KrajClana = red->FieldByName(dm()->Kolone().Kraj)->AsDateTime();
     } catch (const Exception &e) {
         MessageDlg("Greška - promjena podataka nije moguća !!", mtError, {mbOK});
         dm()->NosiocOsiguranjaQuery->Cancel();
@@ -380,8 +380,9 @@ void TPrijavaOsigLicaForm::Odjava(TObject *)
     for (TDBDateEdit *e : {dbeDatumPrestankaRada, dbeDatumOdjave})
         e->SetReadOnly(false);
     const TDateTime danas = DatumServera();
-    red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->SetAsDateTime(danas);
-    red->FieldByName("TRA_OSIG_ODJAVADATUM")->SetAsDateTime(danas);
+    red->FieldByName(dm()->Kolone().Kraj)->SetAsDateTime(danas);
+    if (TField *odjava = red->FindField("TRA_OSIG_ODJAVADATUM"))
+        odjava->SetAsDateTime(danas);
     if (dbeDatumPrestankaRada->CanFocus())
         dbeDatumPrestankaRada->SetFocus();
 }
@@ -404,9 +405,10 @@ void TPrijavaOsigLicaForm::prikaziClanovePrijave()
     TOCIQuery *clanovi = dm()->PrikazClanovaQuery;
     clanovi->Close();
     if (red->Active() && !red->IsEmpty()) {
-        clanovi->ParamByName("parNOSIOC")->SetAsString(red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString());
-        clanovi->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName("OBVEZNICI_OBV_ID")->AsString());
-        clanovi->ParamByName("parPRIJAVA")->SetAsDateTime(red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime());
+        const TKolonePrijave &k = dm()->Kolone();
+        clanovi->ParamByName("parNOSIOC")->SetAsString(red->FieldByName(k.Nosilac)->AsString());
+        clanovi->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName(k.Obveznik)->AsString());
+        clanovi->ParamByName("parPRIJAVA")->SetAsDateTime(dm()->DatumPrijave(red));
         clanovi->Open();
     }
     DBGrid1->SetDataSource(DSPrikazClanova);
@@ -437,9 +439,9 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
         for (TFSDBNavigator *n : {FSDBNavigator2, FSDBNavigator3, FSDBNavigator4})
             n->SetEnabled(false);
         Label21->SetCaption("Datum prijema prijave *");
-        dbeDatumPrijave->SetDataField("TRA_OSIG_PRIJAVADATUM");
+        dbeDatumPrijave->SetDataField(dm()->Kolone().DatumPrijema);
         LabelPotpis->SetCaption("Operator");
-        dbePotpis->SetDataField("KORISNIK_PRIJAVA");
+        dbePotpis->SetDataField(dm()->Kolone().Unio);
         bitbtnPrijava->SetEnabled(true);
         for (const TZip &z : zipovi_)
             z.Kod->SetReadOnly(true);
@@ -463,7 +465,8 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
         prikaziUnosClanova();
         for (const TZip &z : zipovi_)
             isprazniZip(z.Kod, z.Mjesto);
-        red->FieldByName("ORGJEDINICE_ORGJED_ID")->SetAsString(SifraOrgJedinice);
+        if (TField *jedinica = red->FindField("ORGJEDINICE_ORGJED_ID"))
+            jedinica->SetAsString(SifraOrgJedinice);
     } else {
         nosiocPoznat_ = obveznikPoznat_ = true;
     }
@@ -482,9 +485,9 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveDataChange(TObject *, TField *Field)
         return;
     // the holder's dates of starting and leaving work are those of a new member too
     if (Field && uUnosu(red)) {
-        if (Field->FieldName() == String("TRA_OSIG_POCOSIGDATUM"))
+        if (Field->FieldName() == String(dm()->Kolone().Pocetak))
             dm()->PocetakClana = Field->IsNull() ? TDateTime() : Field->AsDateTime();
-        else if (Field->FieldName() == String("TRA_OSIG_KRAJOSIGDATUM"))
+        else if (Field->FieldName() == String(dm()->Kolone().Kraj))
             dm()->KrajClana = Field->IsNull() ? TDateTime() : Field->AsDateTime();
     }
     if (Field || red->State() != dsBrowse)

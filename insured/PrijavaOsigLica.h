@@ -154,7 +154,7 @@ public:
     void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
     void NovaPrijava(TObject *Sender);
     void PromjenaPodataka(TObject *Sender);
-    void Odjava(TObject *Sender);
+    virtual void Odjava(TObject *Sender);
     void PonistiUnos();
     void PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave);
     void spbtnGoToClick(TObject *Sender);
@@ -208,17 +208,17 @@ public:
     void DSUnosClanovaStateChange(TObject *Sender);
 
     // --- checks ---
-    bool CheckFieldsPrijave();
+    virtual bool CheckFieldsPrijave();
     bool CheckFieldsOsiguranika();
-    bool CheckFieldsObveznika();
+    virtual bool CheckFieldsObveznika();
     bool CheckFieldsClanovi();
     void NadjiOsnovZaClana(const String &OsnovNosioca, String &OsnovClana);
 
     // --- accepts ---
     void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
-    void PrihvatiUnosPrijave();
+    virtual void PrihvatiUnosPrijave();
     void PrihvatiUnosPromjene();
-    void PrihvatiUnosOdjave();
+    virtual void PrihvatiUnosOdjave();
 
     const TOpisPrijave &Opis() const { return opis_; }
 
@@ -238,6 +238,20 @@ protected:
     virtual void OdjaviClana(TDataSet *clan);
     // The payer's own fields set before it is written, new or changed.
     virtual void PopuniObveznika(TDataSet *obveznik, bool nov);
+    // The row that stands for a new registration written at the accept's time `t`, and the
+    // statuses it gives.
+    virtual void ZapisiNovuPrijavu(TDataSet *red, TDateTime t);
+
+    TDataSet *prijava() const;
+    TDataSet *clanovi() const;
+    TDMPromjeneOsigLica *servis() const { return servis_; }
+    // The checks, then every write in one transaction at the server's time; confirmed, the
+    // window goes idle, failed, it stands as the clerk left it and tells why (`poruka` last).
+    void prihvatiJednom(const char *procedura, const std::function<bool()> &provjere,
+                        const std::function<void(TDateTime t)> &upisi, const String &poruka = String());
+    // False, told, when the start of insurance lies after its end (an empty end the earliest
+    // of all).
+    bool pocetakNijePoslijeKraja();
 
     // A row of the payer's column below those the family lays out; its top.
     int sljedeciRedObveznika();
@@ -285,7 +299,6 @@ private:
     void prikaziNaziveIzvora(TDataSource *izvor);
 
     // --- modes and states (PrijavaOsigLica.cpp) ---
-    TDataSet *prijava() const;
     bool prijavaSeUnosi() const;
     void otvoriAktivnePrijave();
     void prikaziClanovePrijave();
@@ -315,7 +328,6 @@ private:
     void izaberiDatum(TDataSource *izvor, const char *polje, bool samoNovi = false);
 
     // --- members (PrijavaOsigLicaClanovi.cpp) ---
-    TDataSet *clanovi() const;
     void naKolonu(int kolona);
     bool clanPoJMBG(TDataSet *clan);
     void izaberiClana(int kolona);
@@ -327,8 +339,6 @@ private:
     void azurirajRedClana(TDataSet *clan, TDateTime t, const String &osnov);
     void posaljiSlog(TDataSet *d, TDateTime t, const std::function<void(bool nov)> &popuni,
                      const std::function<void(const std::vector<String> &)> &izmjene);
-    void prihvatiJednom(const char *procedura, const std::function<bool()> &provjere,
-                        const std::function<void(TDateTime t)> &upisi, const String &poruka = String());
     void neuspjeh(TSnimakProzora &snimak, const Exception &e, const char *procedura);
     void vratiNaPocetak();
 

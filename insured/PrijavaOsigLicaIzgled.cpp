@@ -165,7 +165,7 @@ void TPrijavaOsigLicaForm::gradiGlavu()
     pnlBrojPrijave->SetName("pnlBrojPrijave");
     pnlBrojPrijave->SetBevelOuter(bvNone);
     pnlBrojPrijave->SetBounds(392, 4, 260, 25);
-    dbeBrojPrijave = dbPolje(this, pnlBrojPrijave, "dbeBrojPrijave", DSUnosPrijave, "TRA_OSIG_BROJPRIJAVE", 88, 2, 110);
+    dbeBrojPrijave = dbPolje(this, pnlBrojPrijave, "dbeBrojPrijave", DSUnosPrijave, dm_->Kolone().Broj, 88, 2, 110);
     natpis(this, pnlBrojPrijave, "Broj prijave", 0, 2, 84, dbeBrojPrijave);
     pnlBrojOdjave = NoviPanel(this, p, alNone, 25);
     pnlBrojOdjave->SetName("pnlBrojOdjave");
@@ -176,7 +176,7 @@ void TPrijavaOsigLicaForm::gradiGlavu()
     pnlBrojOdjave->SetVisible(false);
 
     // The payer on the left ...
-    dbeMBObveznika = dbPolje(this, p, "dbeMBObveznika", DSUnosPrijave, "OBVEZNICI_OBV_ID", 136, 34, 110, tagObveznik);
+    dbeMBObveznika = dbPolje(this, p, "dbeMBObveznika", DSUnosPrijave, dm_->Kolone().Obveznik, 136, 34, 110, tagObveznik);
     natpis(this, p, opis_.NatpisObveznika, 8, 34, 126, dbeMBObveznika);
     spbbtnRegbrobveznika = dugme(this, p, "spbbtnRegbrobveznika", 248, 34, tagObveznik);
     redObveznika_ = 58;
@@ -212,7 +212,7 @@ void TPrijavaOsigLicaForm::gradiGlavu()
     editNazivDjelatnosti = naziv(this, p, "editNazivDjelatnosti", 218, 154, 160);
 
     // ... the holder on the right.
-    dbeJMBG = dbPolje(this, p, "dbeJMBG", DSUnosPrijave, "OSIGURANICI_NOSIOCOSIG", 482, 34, 110, tagJMBG);
+    dbeJMBG = dbPolje(this, p, "dbeJMBG", DSUnosPrijave, dm_->Kolone().Nosilac, 482, 34, 110, tagJMBG);
     natpis(this, p, "&JMBG *", 392, 34, 86, dbeJMBG);
     spbtnJMBG = dugme(this, p, "spbtnJMBG", 594, 34, tagJMBG);
     spbtnGoTo = dugme(this, p, "spbtnGoTo", 620, 34, 0, "Traži nosioca", "Traži", 54);
@@ -279,11 +279,11 @@ void TPrijavaOsigLicaForm::gradiNosioca()
            dbeOsnov);
     spbtnOsnovosiguranja = dugme(this, osnov, "spbtnOsnovosiguranja", xOsnova + 42, yOsnova, tagOsnov);
     editNazivOsnova = naziv(this, osnov, "editNazivOsnova", xOsnova + 66, yOsnova, opis_.OsnovUGlavi ? 198 : 118);
-    dbeDatumStupanjaNaRad = datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM", L, 80,
+    dbeDatumStupanjaNaRad = datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, dm_->Kolone().Pocetak, L, 80,
                                   tagStupanjeNaRad);
     natpis(this, p, opis_.NatpisPocetka, 372, 80, 184, dbeDatumStupanjaNaRad);
     spbtnDatumStupanjaNaRad = dugme(this, p, "spbtnDatumStupanjaNaRad", L + 92, 80, tagStupanjeNaRad);
-    dbeDatumPrestankaRada = datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, "TRA_OSIG_KRAJOSIGDATUM", L, 104,
+    dbeDatumPrestankaRada = datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, dm_->Kolone().Kraj, L, 104,
                                   tagPrestanakRada);
     natpis(this, p, "Datum prestanka radnog odnosa", 372, 104, 184, dbeDatumPrestankaRada);
     spbtnDatumPrestankaRada = dugme(this, p, "spbtnDatumPrestankaRada", L + 92, 104, tagPrestanakRada);
@@ -343,12 +343,12 @@ void TPrijavaOsigLicaForm::gradiDno()
     TWinControl *p = DnoPanel;
     dbeNapomena = dbPolje(this, p, "dbeNapomena", DSPrivOsigLice, "OSIG_NAPOMENA", 136, 6, 376);
     natpis(this, p, "Napomena", 8, 6, 124, dbeNapomena);
-    dbeDatumPrijave = datum(this, p, "dbeDatumPrijave", DSUnosPrijave, "TRA_OSIG_PRIJAVADATUM", 136, 34,
+    dbeDatumPrijave = datum(this, p, "dbeDatumPrijave", DSUnosPrijave, dm_->Kolone().DatumPrijema, 136, 34,
                             tagDatumPrijave);
     Label21 = natpis(this, p, "Datum prijema prijave *", 8, 34, 124, dbeDatumPrijave);
     Label21->SetName("Label21");
     spbtnDatumPrijave = dugme(this, p, "spbtnDatumPrijave", 228, 34, tagDatumPrijave);
-    dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, "KORISNIK_PRIJAVA", 322, 34, 96);
+    dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, dm_->Kolone().Unio, 322, 34, 96);
     LabelPotpis = natpis(this, p, "Operator", 256, 34, 64, dbePotpis);
     LabelPotpis->SetName("LabelPotpis");
     dbePotpis->SetTabStop(false);
@@ -424,13 +424,13 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
         izaberiDatum(DSPrivOsigLice, "OSIG_DATRODJENJA", samoNovi);
     };
     spbtnDatumStupanjaNaRad->OnClick = [this, samoNovi](TObject *) {
-        izaberiDatum(DSUnosPrijave, "TRA_OSIG_POCOSIGDATUM", samoNovi);
+        izaberiDatum(DSUnosPrijave, dm_->Kolone().Pocetak, samoNovi);
     };
-    kalendar(spbtnDatumPrestankaRada, DSUnosPrijave, "TRA_OSIG_KRAJOSIGDATUM");
+    kalendar(spbtnDatumPrestankaRada, DSUnosPrijave, dm_->Kolone().Kraj);
     kalendar(spbtnDatumOdjave, DSUnosPrijave, "TRA_OSIG_ODJAVADATUM");
     // the date received, or the date of the change while one is made
     spbtnDatumPrijave->OnClick = [this, samoNovi](TObject *) {
-        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : "TRA_OSIG_PRIJAVADATUM", samoNovi);
+        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : dm_->Kolone().DatumPrijema, samoNovi);
     };
 
     FSDBNavigator2->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator2BeforeAction(s, b); };

@@ -527,7 +527,8 @@ void TPrijavaOsigLicaForm::spbtnOsnovosiguranjaClick(TObject *)
 
 void TPrijavaOsigLicaForm::spbtnSifraorgjediniceClick(TObject *)
 {
-    izaberiSifru(DSUnosPrijave, "ORGJEDINICE_ORGJED_ID", [this](String &sifra) {
+    // the unit of the row the field shows
+    izaberiSifru(dbeSifraorgjedinice->DataSource(), "ORGJEDINICE_ORGJED_ID", [this](String &sifra) {
         String naziv, kratki;
         sifra = dbeSifraorgjedinice->Text();
         return IzaberiOrgJedinicu(sifra, naziv, kratki);

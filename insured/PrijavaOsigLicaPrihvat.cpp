@@ -134,7 +134,11 @@ void TPrijavaOsigLicaForm::prekiniUnos()
 
 bool TPrijavaOsigLicaForm::satiUGranicama(const char *poruka)
 {
-    const double sati = prijava()->FieldByName("TRA_OSIG_BROJRADSATI")->AsFloat();
+    // a kind without weekly hours has no rule of them
+    TField *brojSati = prijava()->FindField("TRA_OSIG_BROJRADSATI");
+    if (!brojSati)
+        return true;
+    const double sati = brojSati->AsFloat();
     if (hiljaditi(sati) <= hiljaditi(preostaloSati_))
         return true;
     MessageDlg(Format(poruka, {Sati, preostaloSati_}), mtError, {mbOK});
@@ -151,10 +155,12 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
     TDataSet *red = prijava();
     TDataSet *nosilac = dm()->NosiocOsiguranjaQuery;
     TDMPromjeneOsigLica *servis = servis_;
-    const String jmbgNosioca = red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString();
-    const String obveznik = red->FieldByName("OBVEZNICI_OBV_ID")->AsString();
-    const TDateTime datumPrijave = red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime();
-    const String broj = red->FieldByName("TRA_OSIG_BROJPRIJAVE")->AsString();
+    const TKolonePrijave &k = dm()->Kolone();
+    const String jmbgNosioca = red->FieldByName(k.Nosilac)->AsString();
+    const String obveznik = red->FieldByName(k.Obveznik)->AsString();
+    const TDateTime datumPrijave = dm()->DatumPrijave(red);
+    const String broj = red->FieldByName(k.Broj)->AsString();
+    const String statusClana = opis_.StatusClana;
     // new members live where the holder lives, with his citizenship
     const String drzava = nosilac->FieldByName("DRZAVE_DRZ_ID")->AsString();
     const int zip = nosilac->FieldByName("ZIP_ZIP_ID")->IsNull() ? 0 : nosilac->FieldByName("ZIP_ZIP_ID")->AsInteger();
@@ -166,7 +172,7 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
         TDateTime rodjen;
         if (!DatumRodjenjaIzJMBG(jmbg, rodjen))
             rodjen = promjena ? opis_.RodjenClanaPromjene : EncodeDate(1899, 12, 31);
-        servis->NovoOsiguranoLice(jmbg, ime, prezime, spol, rodjen, drzava, zip, ulica, KorisnickoIme, "2", t);
+        servis->NovoOsiguranoLice(jmbg, ime, prezime, spol, rodjen, drzava, zip, ulica, KorisnickoIme, statusClana, t);
         servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS SLOGA", 1, t);
     };
     // a change of a kind that goes on without a member keeps what it wrote before him
@@ -210,7 +216,7 @@ void TPrijavaOsigLicaForm::clanoviUPrijavu(TDateTime t, const String &osnov, boo
             }
         }
         servis->DodajNovuPrijavu(obveznik, jmbg, datumPrijave, od, doDatuma, SifraOrgJedinice, broj, jmbgNosioca,
-                                 srodstvo, "2", 0, osnov, t, KorisnickoIme, "", dm()->Opis().Vrsta, potvrda);
+                                 srodstvo, statusClana, 0, osnov, t, KorisnickoIme, "", dm()->Opis().Vrsta, potvrda);
     }
 }
 
@@ -238,9 +244,9 @@ void TPrijavaOsigLicaForm::azurirajRedClana(TDataSet *c, TDateTime t, const Stri
         q->ParamByName("osnov")->SetAsString(osnov);
         q->ParamByName("korisnik")->SetAsString(KorisnickoIme);
         q->ParamByName("parOSIGID")->SetAsString(jmbg);
-        q->ParamByName("parNOSIOC")->SetAsString(red->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString());
-        q->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName("OBVEZNICI_OBV_ID")->AsString());
-        q->ParamByName("parPRIJAVA")->SetAsDateTime(red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime());
+        q->ParamByName("parNOSIOC")->SetAsString(red->FieldByName(dm()->Kolone().Nosilac)->AsString());
+        q->ParamByName("parOBVEZNIK")->SetAsString(red->FieldByName(dm()->Kolone().Obveznik)->AsString());
+        q->ParamByName("parPRIJAVA")->SetAsDateTime(dm()->DatumPrijave(red));
         if (dm()->Opis().RedClana)
             q->ParamByName("parROWID")->SetAsString(c->FieldByName("ROWID_TRAJANJA")->AsString());
         q->ExecSQL();
@@ -368,25 +374,32 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
                       servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
                   });
         servis->ProvjeriTrajanjeObveznika(broj, broj, KorisnickoIme,
-                                          red->FieldByName("TRA_OSIG_POCOSIGDATUM")->AsDateTime(),
-                                          red->FieldByName("TRA_OSIG_PRIJAVADATUM")->AsDateTime(), t);
+                                          red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime(),
+                                          dm()->DatumPrijave(red), t);
         clanoviUPrijavu(t, osnovClanova, false);
-        try {
-            red->FieldByName("ATRIBUT1")->SetAsString(dm()->Opis().Vrsta);
-            red->FieldByName("STATUSOSIG_STA_ID")->SetAsInteger(1);
-            red->FieldByName("SYSDATUM")->SetAsDateTime(t);
-            red->Post();
-            servis->PostaviStatusOsobe(jmbg, "1");
-            servis->PostaviStatusClanovima(jmbg, broj, "2");
-        } catch (const Exception &e) {
-            ZapisiGreskuULog(opis_.Jedinica, procedura, e.Message, "AktivnePrijaveQuery");
-            if (OracleGreska(e, "ORA-00001"))
-                PrijaviGreskuPrijave(Format(
-                    "Nosioc osiguranja %s ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ", {jmbg}));
-            PonoviGreskuPrijave(Format("Dodavanje prijave za osiguranika %s nije izvršeno !!", {jmbg}), String());
-        }
+        ZapisiNovuPrijavu(red, t);
         servis->ObrisiClanovePorodice();
     });
+}
+
+// The holder's own row, of status 1; the members' persons get status 2.
+void TPrijavaOsigLicaForm::ZapisiNovuPrijavu(TDataSet *red, TDateTime t)
+{
+    const String jmbg = dbeJMBG->Text();
+    try {
+        red->FieldByName("ATRIBUT1")->SetAsString(dm()->Opis().Vrsta);
+        red->FieldByName("STATUSOSIG_STA_ID")->SetAsInteger(1);
+        red->FieldByName("SYSDATUM")->SetAsDateTime(t);
+        red->Post();
+        servis_->PostaviStatusOsobe(jmbg, "1");
+        servis_->PostaviStatusClanovima(jmbg, dbeMBObveznika->Text(), "2");
+    } catch (const Exception &e) {
+        ZapisiGreskuULog(opis_.Jedinica, "PrihvatiUnosPrijave", e.Message, "AktivnePrijaveQuery");
+        if (OracleGreska(e, "ORA-00001"))
+            PrijaviGreskuPrijave(Format(
+                "Nosioc osiguranja %s ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ", {jmbg}));
+        PonoviGreskuPrijave(Format("Dodavanje prijave za osiguranika %s nije izvršeno !!", {jmbg}), String());
+    }
 }
 
 // ---- a change ------------------------------------------------------------------------------------
@@ -409,8 +422,7 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
         return CheckFieldsClanovi();
     };
     prihvatiJednom(procedura, provjere, [&](TDateTime t) {
-        korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery",
-              Format("Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!", {broj}), [&] {
+        korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery", Format(opis_.Poruke.IzmjenaObveznika, {broj}), [&] {
                   TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
                   posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); },
                               [&](const std::vector<String> &izmjene) {
@@ -424,11 +436,14 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
                   });
               });
         clanoviUPrijavu(t, osnovClanova, true);
-        korak(opis_.Jedinica, procedura, "PrijavaQuery", Format("Ažuriranje prijave za osiguranika %s nije izvršeno !!", {jmbg}), [&] {
+        korak(opis_.Jedinica, procedura, "PrijavaQuery", Format(opis_.Poruke.IzmjenaPrijave, {jmbg}), [&] {
             if (TDMPromjeneOsigLica::IzmjenePolja(red).empty())
                 return;
             red->FieldByName("SYSDATUM")->SetAsDateTime(t);
-            red->FieldByName("KORISNIK_PROMJENA")->SetAsString(KorisnickoIme);
+            red->FieldByName(dm()->Kolone().Promijenio)->SetAsString(KorisnickoIme);
+            // a sick list changed is in force again
+            if (TField *status = red->FindField("LIS_STATUS"))
+                status->SetAsString("1");
             red->Post();
         });
         // Members taken out of the list end with the day of the change.
@@ -449,13 +464,9 @@ void TPrijavaOsigLicaForm::PrihvatiUnosOdjave()
     const auto provjere = [&] {
         if (!CheckFieldsPrijave())
             return false;
-        // an empty date of leaving work is the earliest of all
-        kraj = datumIli(red->FieldByName("TRA_OSIG_KRAJOSIGDATUM"), TDateTime(-1e9));
-        if (red->FieldByName("TRA_OSIG_POCOSIGDATUM")->AsDateTime() > kraj) {
-            MessageDlg("Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos.", mtWarning,
-                       {mbOK});
+        kraj = red->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->AsDateTime();
+        if (!pocetakNijePoslijeKraja())
             return false;
-        }
         if (red->FieldByName("TRA_OSIG_ODJAVADATUM")->IsNull())
             return pogresno(dbeDatumOdjave, "Polje DATUM PRIJEMA ODJAVE morate unijeti !!");
         return true;
@@ -489,6 +500,16 @@ void TPrijavaOsigLicaForm::PrihvatiUnosOdjave()
             servis->PostaviPripremljeneStatuse(statusi);
         },
         opis_.Poruke.OdjavaNijeIzvrsena);
+}
+
+bool TPrijavaOsigLicaForm::pocetakNijePoslijeKraja()
+{
+    TDataSet *red = prijava();
+    const TDateTime kraj = datumIli(red->FieldByName(dm()->Kolone().Kraj), TDateTime(-1e9));
+    if (red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime() <= kraj)
+        return true;
+    MessageDlg("Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos.", mtWarning, {mbOK});
+    return false;
 }
 
 // After an accept: the holder rows written today, idle.

@@ -11,6 +11,7 @@
 #include "finance/DMFinansije.h"
 #include "healthcare/DMBolovanje.h"
 #include "insured/DMOsigLica.h"
+#include "insured/DMPrijavaLicaSaBolListom.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
@@ -63,6 +64,7 @@ void program()
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMZaPrijavuInoOsiguranja, Application);
+        CreateComponent(DMPrijavaLicaSBolesnickimListom, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
         CreateComponent(DMIndikatori, Application);

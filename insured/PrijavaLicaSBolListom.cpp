@@ -1,0 +1,283 @@
+#include "insured/PrijavaLicaSBolListom.h"
+
+#include "dataaccess/OciQuery.h"
+#include "insured/DMPrijavaLicaSaBolListom.h"
+#include "insured/DMPromjeneOsig.h"
+#include "insured/GradnjaPolja.h"
+#include "insured/TransakcijaPrijave.h"
+#include "platform/core/rtti.h"
+#include "platform/core/text.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/StringFje.h"
+#include "shell/ZajednickeFje.h"
+
+TPrijavaLicaSBolListomForm *PrijavaLicaSBolListomForm = nullptr;
+
+bool OsnovBolListeDozvoljen(const String &osnov)
+{
+    const String o = Trim(osnov);
+    return o.IsEmpty() || (o[1] == u'L' && Pos("O", o) == 0);
+}
+
+const TOpisPrijave OpisPrijaveSaBolListomForme = {
+    "PrijavaLicaSBolListomForm",
+    "Lica sa bolesničkim listom",
+    "PrijavaLicaSBolListom",
+    "Forma TPrijavaLicaSBolListomForm je kreirana.",
+    "Forma TPrijavaLicaSBolListomForm je zatvorena.",
+    536,
+    []() -> TDMZaPrijavuOsiguranja * { return DMPrijavaLicaSBolesnickimListom; },
+    [] { return DMPromjeneOsigLica; },
+    "IOS",
+    "&ID bol. blagajne *",
+    "Naziv bol. blagajne *",
+    "Osnov/konvencija *",
+    "Početak osiguranja *",
+    false,
+    true,
+    OsnovBolListeDozvoljen,
+    "OSNOV/KONVENCIJA",
+    true,
+    false,
+    true,
+    false,
+    EncodeDate(1899, 12, 31),
+    {
+        "",
+        "Dodavanje nove osiguravajuće institucije iz inostranstva %s nije izvršeno !!",
+        "Dodavanje nove osobe na privremenom radu u inostranstvu %s nije izvršeno !!",
+        "Dodavanje člana porodice %s  nije izvršeno !!",
+        "Dodavanje novog člana na bol.listu %s nije izvršeno !!",
+        "Ažuriranje podataka osobe %s nije izvršeno !!",
+        "Odjava nosioca i članova porodice na bol.listu nije izvršena !!",
+        "",
+        "Unijeli ste ID/JMBG nosioca bolesničkog lista !",
+        "Ažuriranje podataka krank kase %s nije izvršeno !!",
+        "Ažuriranje prijave za osobu %s nije izvršeno !!",
+    },
+    "4",
+};
+
+namespace {
+
+// A field of the family the sick list has no column for: out of sight with its caption.
+void sakrij(TForm *forma, TWinControl *polje)
+{
+    polje->SetVisible(false);
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *natpis = dynamic_cast<TLabel *>(forma->Components(i)); natpis && natpis->FocusControl() == polje)
+            natpis->SetVisible(false);
+}
+
+String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
+
+String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
+
+bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
+
+bool poslijeDanas(TField *datum) { return int(datum->AsDateTime().Value) > int(DatumServera().Value); }
+
+}  // namespace
+
+TPrijavaLicaSBolListomForm::TPrijavaLicaSBolListomForm(TComponent *AOwner)
+    : TPrijavaOsigLicaForm(AOwner, OpisPrijaveSaBolListomForme)
+{
+    // the menu shows the window and then calls its FormShow itself
+    using TFormShow = void (TPrijavaLicaSBolListomForm::*)(TObject *);
+    static const bool objavljeno =
+        (PublishMethod("FormShow", static_cast<TFormShow>(&TPrijavaOsigLicaForm::FormShow)), true);
+    (void)objavljeno;
+    PrijavaLicaSBolListomForm = this;
+    SetWindowState(wsMaximized);
+    using polja::dbPolje;
+    using polja::natpis;
+
+    natpis(this, pnlBrojPrijave, "Broj bolesničkog lista *", 0, 2, 84, dbeBrojPrijave);
+    for (TDBEdit *e : {dbeBrsati, dbeBrojOdjave})
+        e->SetDataField("");
+    dbeDatumOdjave->SetDataField("");
+    sakrij(this, dbeBrsati);
+    // the sick list keeps no unit: the header's unit is the holder's
+    dbeSifraorgjedinice->SetDataSource(DSPrivOsigLice);
+
+    // the certificate of the sick list, where the domestic window has the weekly hours
+    constexpr int L = 560;
+    dbeBrojPotvrde = dbPolje(this, TabSheet1, "dbeBrojPotvrde", DSUnosPrijave, "LIS_POTBROJ", L, 32, 110);
+    natpis(this, TabSheet1, "Broj potvrde", 372, 32, 184, dbeBrojPotvrde);
+    dbeBrojPotvrde->SetTabOrder(dbeBrsati->TabOrder() + 1);
+    dbeDatumPotvrde = polja::datum(this, TabSheet1, "dbeDatumPotvrde", DSUnosPrijave, "LIS_POTDATUM", L, 56, 0);
+    natpis(this, TabSheet1, "Datum potvrde", 372, 56, 184, dbeDatumPotvrde);
+    dbeDatumPotvrde->SetTabOrder(dbeBrojPotvrde->TabOrder() + 1);
+}
+
+TPrijavaLicaSBolListomForm::~TPrijavaLicaSBolListomForm()
+{
+    if (PrijavaLicaSBolListomForm == this)
+        PrijavaLicaSBolListomForm = nullptr;
+}
+
+// ---- checks -----------------------------------------------------------------------------------
+
+bool TPrijavaLicaSBolListomForm::CheckFieldsPrijave()
+{
+    if (prazno(dbeJMBG->Text()))
+        return pogresno(dbeJMBG, obavezno("JMBG"));
+    if (prazno(dbeMBObveznika->Text()))
+        return pogresno(dbeMBObveznika, obavezno("IDENTIFIKATOR KRANK KASE"));
+    if (prazno(dbeBrojPrijave->Text()))
+        return pogresno(dbeBrojPrijave, obavezno("BROJ BOLESNIČKOG LISTA"));
+    TField *pocetak = dbeDatumStupanjaNaRad->GetField();
+    if (pocetak->IsNull())
+        return pogresno(dbeDatumStupanjaNaRad, obavezno("POČETAK OSIGURANJA"));
+    if (poslijeDanas(pocetak))
+        return pogresno(dbeDatumStupanjaNaRad, neispravno("POČETAK OSIGURANJA"));
+    TField *kraj = dbeDatumPrestankaRada->GetField();
+    if (!kraj->IsNull() && kraj->AsDateTime() < pocetak->AsDateTime())
+        return pogresno(dbeDatumPrestankaRada, neispravno("PRESTANAK OSIGURANJA"));
+    TField *prijava = dbeDatumPrijave->GetField();
+    if (prijava->IsNull())
+        return pogresno(dbeDatumPrijave, obavezno("DATUM PRIJAVE"));
+    if (poslijeDanas(prijava))
+        return pogresno(dbeDatumPrijave, neispravno("DATUM PRIJAVE"));
+    if (prazno(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, obavezno("OSNOV/KONVENCIJA"));
+    if (prazno(editNazivOsnova->Text()) || !OsnovBolListeDozvoljen(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, neispravno("OSNOV/KONVENCIJA"));
+    return true;
+}
+
+bool TPrijavaLicaSBolListomForm::CheckFieldsObveznika()
+{
+    if (prazno(dbeMBObveznika->Text()))
+        return pogresno(dbeMBObveznika, obavezno("IDENTIFIKATOR KRANK KASE"));
+    if (prazno(dbeNazivObveznika->Text()))
+        return pogresno(dbeNazivObveznika, obavezno("NAZIV KRANK KASE"));
+    return true;
+}
+
+// ---- the holder, the institution and the members ------------------------------------------------
+
+// A person with a registration or a sick list in force is registered here once the clerk says so.
+bool TPrijavaLicaSBolListomForm::PostojecaPrijavaDozvoljena(const String &JMBG, double)
+{
+    if (servis()->UkupanBrojAktivnihPrijava(JMBG) < 1)
+        return true;
+    return MessageDlg("Osoba " + JMBG + " ima važeće prijave.\r\n\r\n\tŽelite li nastaviti unos?", mtWarning,
+                      {mbYes, mbNo}) == mrYes;
+}
+
+// Any number is taken; its birth date and sex where it tells them.
+bool TPrijavaLicaSBolListomForm::JMBGNovogNosioca(const String &JMBG, TDateTime &rodjen, String &spol)
+{
+    if (!DatumRodjenjaIzJMBG(JMBG, rodjen))
+        rodjen = TDateTime();
+    if (!SpolIzJMBG(JMBG, spol))
+        spol = "M";
+    return true;
+}
+
+bool TPrijavaLicaSBolListomForm::JMBGNovogClana(const String &JMBG, TDateTime &rodjen)
+{
+    if (!DatumRodjenjaIzJMBG(JMBG, rodjen))
+        rodjen = TDateTime();
+    return true;
+}
+
+// A member taken out of the list leaves it; accepting a change ends his row.
+void TPrijavaLicaSBolListomForm::OdjaviClana(TDataSet *clan)
+{
+    if (MessageDlg("Jeste li sigurni da želite odjaviti člana?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+        clan->Delete();
+}
+
+void TPrijavaLicaSBolListomForm::PopuniObveznika(TDataSet *obveznik, bool)
+{
+    obveznik->FieldByName("OBV_SKRN")->SetAsString(Copy(obveznik->FieldByName("OBV_NAZIV")->AsString(), 1, 16));
+    obveznik->FieldByName("OBV_RB")->SetAsString(obveznik->FieldByName("OBV_ID")->AsString());
+}
+
+// ---- the accepts ---------------------------------------------------------------------------------
+
+// The date received typed is the one the members get and the sick list keeps as text.
+void TPrijavaLicaSBolListomForm::PrihvatiUnosPrijave()
+{
+    TDataSet *red = prijava();
+    if (red->State() == dsInsert) {
+        red->UpdateRecord();
+        TField *datum = red->FieldByName("SYSDATUM");
+        red->FieldByName("ATRIBUT2")->SetAsString(datum->IsNull() ? String() : DatumBolListe(datum->AsDateTime()));
+    }
+    TPrijavaOsigLicaForm::PrihvatiUnosPrijave();
+}
+
+void TPrijavaLicaSBolListomForm::ZapisiNovuPrijavu(TDataSet *red, TDateTime t)
+{
+    const String broj = dbeBrojPrijave->Text();
+    try {
+        red->FieldByName("ATRIBUT1")->SetAsString(OpisPrijaveSaBolListom.Vrsta);
+        red->FieldByName("SYSDATUM")->SetAsDateTime(t);
+        red->FieldByName("LIS_STATUS")->SetAsString("1");
+        red->Post();
+        servis()->PostaviStatusOsobe(dbeJMBG->Text(), "4");
+    } catch (const Exception &e) {
+        ZapisiGreskuULog(Opis().Jedinica, "PrihvatiUnosPrijave", e.Message, "OsigBolListQuery");
+        if (OracleGreska(e, "ORA-00001"))
+            PrijaviGreskuPrijave(Format("Prijava sa brojem %s već je unesena !! ", {broj}));
+        PonoviGreskuPrijave(Format("Dodavanje prijave za osobu %s nije izvršeno !!", {dbeJMBG->Text()}));
+    }
+}
+
+// Every member row in force ends on the sick list's end, deregistered on the day the sick list
+// was written last; then the statuses, and the sick list keeps that day as text.
+void TPrijavaLicaSBolListomForm::PrihvatiUnosOdjave()
+{
+    TDataSet *red = prijava();
+    const auto provjere = [this] { return CheckFieldsPrijave() && pocetakNijePoslijeKraja(); };
+    prihvatiJednom("PrihvatiUnosOdjave", provjere, [&](TDateTime t) {
+        TDMZaPrijavuOsiguranja *m = Opis().Modul();
+        const String nosilac = red->FieldByName("OSIGURANICI_OSIG_INOID")->AsString();
+        const String obveznik = red->FieldByName("KRANK_KASA_ID")->AsString();
+        const TDateTime odjava = red->FieldByName("SYSDATUM")->AsDateTime();
+        const TPripremljeniStatusi statusi = servis()->PripremiStatusSvimOsobamaPrijave(nosilac, obveznik, "7");
+        try {
+            TOCIQuery *q = m->OdjaviClanoveQuery;
+            q->ParamByName("kraj")->SetAsDateTime(red->FieldByName("LIS_KRAJOSIGDATUM")->AsDateTime());
+            q->ParamByName("datum")->SetAsDateTime(odjava);
+            q->ParamByName("korisnik")->SetAsString(KorisnickoIme);
+            q->ParamByName("datumpromjene")->SetAsDateTime(t);
+            q->ParamByName("parPRIJAVA")->SetAsDateTime(m->DatumPrijave(red));
+            q->ParamByName("nosioc")->SetAsString(nosilac);
+            q->ParamByName("obveznik")->SetAsString(obveznik);
+            q->ExecSQL();
+        } catch (const Exception &e) {
+            ZapisiGreskuULog(Opis().Jedinica, "PrihvatiUnosOdjave", e.Message, "OdjaviClanoveQuery");
+            PonoviGreskuPrijave(Opis().Poruke.Odjava);
+        }
+        red->FieldByName("ATRIBUT3")->SetAsString(DatumBolListe(odjava));
+        red->Post();
+        servis()->PostaviPripremljeneStatuse(statusi);
+    });
+}
+
+// Only the end of insurance is typed; the deregistration date is the day the sick list was
+// written last.
+void TPrijavaLicaSBolListomForm::Odjava(TObject *Sender)
+{
+    TPrijavaOsigLicaForm::Odjava(Sender);
+    if (ModRada() != mrOdjava)
+        return;
+    pnlOdjava->SetVisible(false);
+    pnlBrojOdjave->SetVisible(false);
+    pnlBrojPrijave->SetVisible(true);
+    Label21->SetCaption("Datum odjave *");
+    dbeDatumPrijave->SetReadOnly(true);
+}
