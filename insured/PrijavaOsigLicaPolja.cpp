@@ -115,7 +115,9 @@ void TPrijavaOsigLicaForm::dbeJMBGExit(TObject *)
         return;
     TOCIQuery *nosilac = dm()->NosiocOsiguranjaQuery;
     try {
-        red->FieldByName("OSIGURANICI_OSIG_LICE")->SetAsString(jmbg);
+        // the holder's own row names him as its person too; a sick list has no such column
+        if (TField *lice = red->FindField("OSIGURANICI_OSIG_LICE"))
+            lice->SetAsString(jmbg);
         if (!ProvjeraPostojanjaPrijava(jmbg, true)) {
             // once the focus is back in the number, not in the middle of moving it
             odbijeniNosilac_ = {jmbg, dbePrezime->Text(), dbeIme->Text()};
