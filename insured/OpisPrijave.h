@@ -58,4 +58,7 @@ struct TOpisPrijave {
     TPorukePrijave Poruke;
     // The status of a member's registration row, and of a member's person the window creates.
     const char *StatusClana = "2";
+    // The captions of the date received and of the end of insurance.
+    const char *NatpisDatumaPrijave = "Datum prijema prijave *";
+    const char *NatpisKraja = "Datum prestanka radnog odnosa";
 };

@@ -65,17 +65,27 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
         "Ažuriranje prijave za osobu %s nije izvršeno !!",
     },
     "4",
+    "Datum prijave *",
+    "Prestanak osiguranja",
 };
 
 namespace {
+
+// The caption the family gave a field.
+TLabel *natpisPolja(TForm *forma, TWinControl *polje)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *natpis = dynamic_cast<TLabel *>(forma->Components(i)); natpis && natpis->FocusControl() == polje)
+            return natpis;
+    return nullptr;
+}
 
 // A field of the family the sick list has no column for: out of sight with its caption.
 void sakrij(TForm *forma, TWinControl *polje)
 {
     polje->SetVisible(false);
-    for (int i = 0; i < forma->ComponentCount(); ++i)
-        if (auto *natpis = dynamic_cast<TLabel *>(forma->Components(i)); natpis && natpis->FocusControl() == polje)
-            natpis->SetVisible(false);
+    if (TLabel *natpis = natpisPolja(forma, polje))
+        natpis->SetVisible(false);
 }
 
 String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
@@ -101,7 +111,11 @@ TPrijavaLicaSBolListomForm::TPrijavaLicaSBolListomForm(TComponent *AOwner)
     using polja::dbPolje;
     using polja::natpis;
 
-    natpis(this, pnlBrojPrijave, "Broj bolesničkog lista *", 0, 2, 84, dbeBrojPrijave);
+    // the number's caption is longer than the family's
+    TLabel *broj = natpisPolja(this, dbeBrojPrijave);
+    broj->SetCaption("Broj bolesničkog lista *");
+    broj->SetWidth(124);
+    dbeBrojPrijave->SetLeft(128);
     for (TDBEdit *e : {dbeBrsati, dbeBrojOdjave})
         e->SetDataField("");
     dbeDatumOdjave->SetDataField("");

@@ -438,7 +438,7 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
         prikaziClanovePrijave();
         for (TFSDBNavigator *n : {FSDBNavigator2, FSDBNavigator3, FSDBNavigator4})
             n->SetEnabled(false);
-        Label21->SetCaption("Datum prijema prijave *");
+        Label21->SetCaption(opis_.NatpisDatumaPrijave);
         dbeDatumPrijave->SetDataField(dm()->Kolone().DatumPrijema);
         LabelPotpis->SetCaption("Operator");
         dbePotpis->SetDataField(dm()->Kolone().Unio);

@@ -285,7 +285,7 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     spbtnDatumStupanjaNaRad = dugme(this, p, "spbtnDatumStupanjaNaRad", L + 92, 80, tagStupanjeNaRad);
     dbeDatumPrestankaRada = datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, dm_->Kolone().Kraj, L, 104,
                                   tagPrestanakRada);
-    natpis(this, p, "Datum prestanka radnog odnosa", 372, 104, 184, dbeDatumPrestankaRada);
+    natpis(this, p, opis_.NatpisKraja, 372, 104, 184, dbeDatumPrestankaRada);
     spbtnDatumPrestankaRada = dugme(this, p, "spbtnDatumPrestankaRada", L + 92, 104, tagPrestanakRada);
 }
 
@@ -345,7 +345,7 @@ void TPrijavaOsigLicaForm::gradiDno()
     natpis(this, p, "Napomena", 8, 6, 124, dbeNapomena);
     dbeDatumPrijave = datum(this, p, "dbeDatumPrijave", DSUnosPrijave, dm_->Kolone().DatumPrijema, 136, 34,
                             tagDatumPrijave);
-    Label21 = natpis(this, p, "Datum prijema prijave *", 8, 34, 124, dbeDatumPrijave);
+    Label21 = natpis(this, p, opis_.NatpisDatumaPrijave, 8, 34, 124, dbeDatumPrijave);
     Label21->SetName("Label21");
     spbtnDatumPrijave = dugme(this, p, "spbtnDatumPrijave", 228, 34, tagDatumPrijave);
     dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, dm_->Kolone().Unio, 322, 34, 96);

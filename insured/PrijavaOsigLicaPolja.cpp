@@ -178,7 +178,8 @@ bool TPrijavaOsigLicaForm::ProvjeraPostojanjaPrijava(const String &JMBG, bool za
     brojKaoNosioca_ = servis_->BrojAktivnihPrijavaNosioca(JMBG);
     brojKaoClana_ = servis_->BrojAktivnihPrijavaClana(JMBG);
     double sati = 0;
-    if (brojKaoNosioca_ > 0) {
+    // a kind without weekly hours (a sick list) knows no limit of them
+    if (brojKaoNosioca_ > 0 && prijava()->FindField("TRA_OSIG_BROJRADSATI")) {
         try {
             sati = dm()->UkupnoRadnihSati(JMBG);
         } catch (const Exception &e) {

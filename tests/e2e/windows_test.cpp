@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace e2e;
 
@@ -151,6 +152,40 @@ void prijavaInoOsiguranika()
     keys({"Tab"});
     keysOneByOne({"shift+F8"});
     screenshot("prijava-ino-osiguranika-clanovi");
+    keys({"F8"});  // "Prihvati"
+}
+
+// "Lica sa bolesničkim listom": a sick list of an Austrian institution known to the fund, for a
+// holder new to it, with his wife and son, registered through it.
+void prijavaLicaSaBolListom()
+{
+    keysOneByOne({"space"});  // "&Prijava": the sick list's number takes the keyboard
+    type("BL-0042");
+    keys({"Return"});  // on to the institution's id
+    type("AT0000000077");
+    keys({"alt+j"});  // "&JMBG": a person the fund does not know
+    type("2208975170012");
+    keys({"Return"});
+    settle();
+    type("Kovac");
+    keys({"Return"});
+    type("Adnan");
+    keys({"Return", "Return"});  // past the parent's name to the basis
+    type("LA");
+    screenshot("prijava-lica-sa-bol-listom-nosilac");
+    keysOneByOne({"alt+2"});
+    for (const auto &[jmbg, ime, srodstvo] : {std::tuple{"0304979175014", "Selma", "1"},
+                                              std::tuple{"1005010170021", "Tarik", "3"}}) {
+        keysOneByOne({"shift+F6"});  // "Novi član": the number's column takes the keyboard
+        type(jmbg);
+        keys({"Tab", "Tab"});  // the surname is the holder's
+        type(ime);
+        keys({"Tab"});
+        type(srodstvo);
+        keys({"Tab"});
+        keysOneByOne({"shift+F8"});
+    }
+    screenshot("prijava-lica-sa-bol-listom-clanovi");
     keys({"F8"});  // "Prihvati"
 }
 
@@ -619,6 +654,17 @@ const WindowPath paths[] = {
      " from developer.trajanje_osiguranja where atribut1 = 'INO OSIGURANO LICE'"
      " and osiguranici_nosiocosig = '1507978170019'",
      "1507978170019:1:PI 0203012175008:2:PI / IT00000000 IOS Roma 380"},
+    {"PrijavaBolList1", "prijava-lica-sa-bol-listom", prijavaLicaSaBolListom,
+     "select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id || ':' || osnovezdro_osn_id, ' '"
+     " order by srodstva_sro_id) || ' / ' || (select lis_id || ' ' || osnovezdro_osn_id || ' ' || lis_status ||"
+     " ' ' || (atribut2 = to_char(current_date, 'DD.MM.YYYY')) from developer.bolesnickilist"
+     " where osiguranici_osig_inoid = '2208975170012') from developer.trajanje_osiguranja"
+     " where atribut1 = 'LICE S BOLESNICKIM LISTOM' and osiguranici_nosiocosig = '2208975170012'",
+     "0304979175014:4:LA 1005010170021:4:LA / BL-0042 LA 1 true", "OPERATER", nullptr,
+     // the holder's institution
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('AT0000000077', 'AT0000000077', 'Österreichische Gesundheitskasse',"
+     " 'ÖGK', 'IOS', '66030', '10101', '1')"},
     {"KartonDomacih1", "karton-domacih-osiguranih-lica", kartonOsiguranika,
      "select osig_opispromjene || ' / ' || korisnik || ' / ' || (select string_agg(leg_id || ' ' ||"
      " (leg_izdav_datum = current_date) || ' ' || extract(day from ovj_ovjeradatum - current_date), ', ')"
