@@ -120,6 +120,8 @@ TPrijavaLicaSBolListomForm::TPrijavaLicaSBolListomForm(TComponent *AOwner)
         e->SetDataField("");
     dbeDatumOdjave->SetDataField("");
     sakrij(this, dbeBrsati);
+    // no member of a sick list needs a certificate: its column out of sight
+    DBGrid1->Columns()->Items(6)->SetWidth(0);
     // the sick list keeps no unit: the header's unit is the holder's
     dbeSifraorgjedinice->SetDataSource(DSPrivOsigLice);
 
