@@ -79,6 +79,15 @@ int undeterminedParameter(const PGresult *r) {
     return 0;
 }
 
+// Sends parameter i as text when the server could not tell its type; in a command of many
+// rows, the same column of every row.
+void textTyped(Params &p, size_t i) {
+    const size_t step = p.rowWidth ? p.rowWidth : p.types.size() + 1;
+    for (size_t j = p.rowWidth ? i % step : i; j < p.types.size(); j += step)
+        if (p.types[j] == 0)
+            p.types[j] = 25;  // text
+}
+
 }  // namespace
 
 Connection::Connection(const ServerAddress &a, const std::string &user,
@@ -293,9 +302,9 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
         settleAhead();
         if (auto text = textParams_.find(oracleSql); text != textParams_.end())
             for (const auto &c : body)
-                for (int i : text->second)
-                    if (c.params && size_t(i) < c.params->types.size() && c.params->types[size_t(i)] == 0)
-                        const_cast<Params *>(c.params)->types[size_t(i)] = 25;  // text
+                if (c.params)
+                    for (int i : text->second)
+                        textTyped(*const_cast<Params *>(c.params), size_t(i));
         Run r = start(body, needTransaction, commit);
         bool retry = false;
         auto results = land(r, oracleSql, retry);

@@ -58,6 +58,7 @@ struct Params {
     std::vector<std::string> values;
     std::vector<char> nulls;
     std::vector<int> formats;  // 0 text, 1 binary
+    size_t rowWidth = 0;       // the values of one row, when the command carries many rows
     void resize(size_t n) {
         types.assign(n, 0);
         values.assign(n, {});

@@ -2,6 +2,7 @@
 #include "oci/calls.h"
 #include "oci/columns.h"
 #include "oci/lob.h"
+#include "oci/multirow.h"
 
 #include <algorithm>
 #include <cctype>
@@ -446,32 +447,52 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     s.cursor = std::move(cursor);
 }
 
-// Array DML as Oracle runs it: every iteration in one round trip, the statement parsed once.
-// The array is one statement: when an iteration fails, nothing of the array stays and false is
-// returned, so the caller runs it again row by row to keep the rows before the failing one and
-// raise its error, as Oracle does.
-bool runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode) {
-    std::vector<Params> values(iters);
-    std::vector<Command> body;
-    body.reserve(iters);
+// Array DML as Oracle runs it, many rows to a round trip: an INSERT ... VALUES goes as one
+// statement of many rows, any other statement as one per row sent together. A part that fails
+// is undone whole, and the caller runs its rows again one at a time from its first, so that
+// the rows before the failing one stay and its error is raised with the count of the rows
+// done, as Oracle does. Returns the rows done in parts.
+ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode) {
     const std::string &sql = s.translation.statements.front();
-    for (ub4 i = 0; i < iters; ++i) {
-        std::vector<Params> cut;
-        commandsOf(s, buildParams(of, i, c), cut);
-        values[i] = std::move(cut.front());
-        body.push_back(Command{Command::Query, sql, &values[i]});
+    const std::optional<MultiRowInsert> insert = MultiRowInsert::of(sql);
+    const size_t perRow = highestPlaceholder(sql);
+    // the server takes at most 65535 values to a statement
+    const ub4 part = static_cast<ub4>(std::clamp<size_t>(insert ? 65535 / std::max<size_t>(perRow, 1) : 1000, 1, 1000));
+    for (ub4 first = 0; first < iters; first += part) {
+        const ub4 rows = std::min(part, iters - first);
+        std::vector<Params> values(rows);
+        for (ub4 i = 0; i < rows; ++i) {
+            std::vector<Params> cut;
+            commandsOf(s, buildParams(of, first + i, c), cut);
+            values[i] = std::move(cut.front());
+        }
+        std::vector<Command> body;
+        Params all;
+        if (insert) {
+            for (const Params &p : values) {
+                all.types.insert(all.types.end(), p.types.begin(), p.types.end());
+                all.values.insert(all.values.end(), p.values.begin(), p.values.end());
+                all.nulls.insert(all.nulls.end(), p.nulls.begin(), p.nulls.end());
+                all.formats.insert(all.formats.end(), p.formats.begin(), p.formats.end());
+            }
+            all.rowWidth = values.front().values.size();
+            body.push_back(Command{Command::Query, rows > 1 ? insert->text(rows, values.front().values.size()) : sql, &all});
+        } else {
+            for (const Params &p : values)
+                body.push_back(Command{Command::Query, sql, &p});
+        }
+        std::vector<Result> results;
+        try {
+            results = c.run(body, true, (mode & OCI_COMMIT_ON_SUCCESS) && first + rows == iters, s.sql);
+        } catch (const OraError &) {
+            return first;
+        }
+        for (const auto &r : results) {
+            const char *tuples = PQcmdTuples(r.get());
+            s.rowCount += tuples && *tuples ? static_cast<ub4>(std::atoi(tuples)) : 0;
+        }
     }
-    std::vector<Result> results;
-    try {
-        results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
-    } catch (const OraError &) {
-        return false;
-    }
-    for (const auto &r : results) {
-        const char *tuples = PQcmdTuples(r.get());
-        s.rowCount += tuples && *tuples ? static_cast<ub4>(std::atoi(tuples)) : 0;
-    }
-    return true;
+    return iters;
 }
 
 void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
@@ -485,9 +506,8 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
             cursorsOut |= isCursor(b->dataType);
     const bool plain = t.statements.size() == 1 && t.outParams.empty() && t.procedure.empty() &&
                        t.password.empty() && !t.implicitCommit && !cursorsOut;
-    if (iters > 1 && plain && runArray(s, c, of, iters, mode))
-        return;
-    for (ub4 i = 0; i < iters; ++i) {
+    const ub4 done = iters > 1 && plain ? runArray(s, c, of, iters, mode) : 0;
+    for (ub4 i = done; i < iters; ++i) {
         Params params = buildParams(of, i, c);
         std::vector<Params> cut;
         auto body = commandsOf(s, params, cut);

@@ -625,6 +625,39 @@ TEST_F(OciTest, AnArrayInsertGoesAsOneStatementAndAFailingElementKeepsTheOnesBef
               (Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}}));
 }
 
+// A thousand rows go to the server in statements of many rows. One refused, wherever it is:
+// the rows before it stay, the count and the error say which it was, and only it is undone, so
+// that the transaction goes on.
+TEST_F(OciTest, AnArrayInsertRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransaction) {
+    exec("create table oci_array_refused (id numeric(5) primary key, name varchar(10))");
+    const std::string insert = "insert into oci_array_refused values (:id, 'a$1')";
+    for (const int refused : {1, 500, 1000}) {
+        SCOPED_TRACE("row " + std::to_string(refused) + " refused");
+        exec("delete from oci_array_refused");
+        exec("insert into oci_array_refused values (-1, 'taken')");
+        lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
+                             static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+        std::vector<int> ids(1000);
+        for (int i = 0; i < 1000; ++i)
+            ids[size_t(i)] = i + 1 == refused ? -1 : i;
+        OCIBind *b = nullptr;
+        lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, ids.data(),
+                            sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+        EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1000, 0, nullptr, nullptr, OCI_DEFAULT),
+                  OCI_ERROR);
+        EXPECT_EQ(db->errorCode(), 1) << db->error();
+        ub4 count = 0;
+        lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+        EXPECT_EQ(count, ub4(refused - 1)) << "the index of the refused row";
+        exec("insert into oci_array_refused values (5000, 'after')");
+        ASSERT_EQ(db->commit(), OCI_SUCCESS);
+        EXPECT_EQ(committed("select count(*), coalesce(max(id) filter (where id < 5000), -1) from oci_array_refused"),
+                  (Rows{{std::to_string(refused + 1), std::to_string(refused - 2)}}));
+    }
+    EXPECT_EQ(committed("select count(*) from oci_array_refused where name = 'a$1'"), (Rows{{"999"}}))
+        << "quoted text as written in every row";
+}
+
 TEST_F(OciTest, LongValuesTravelInPieces) {
     exec("create table oci_long (id numeric(5), body text)");
     const std::string body = std::string(8000, 'x') + "0123456789";
