@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,7 @@ private:
 TOCIDeadCursor::~TOCIDeadCursor()
 {
     Close();
+    std::free(FSpareSlab);
 }
 
 // ---- set-up ---------------------------------------------------------------------------------
@@ -126,8 +128,16 @@ int TOCIDeadCursor::newBlock(const char *image)
 {
     const int b = int(FBlocks.size());
     const int inSlab = b % FBlocksPerSlab;
-    if (inSlab == 0)
-        FSlabs.push_back(static_cast<char *>(std::malloc(size_t(FBlockSize) * size_t(FBlocksPerSlab))));
+    if (inSlab == 0) {
+        const size_t bytes = size_t(FBlockSize) * size_t(FBlocksPerSlab);
+        if (FSpareSlab && FSpareBytes >= bytes) {
+            FSlabs.push_back(std::exchange(FSpareSlab, nullptr));
+            FSlabBytes.push_back(FSpareBytes);
+        } else {
+            FSlabs.push_back(static_cast<char *>(std::malloc(bytes)));
+            FSlabBytes.push_back(bytes);
+        }
+    }
     char *block = FSlabs.back() + size_t(inSlab) * size_t(FBlockSize);
     // every row starts empty
     if (image)
@@ -285,8 +295,17 @@ void TOCIDeadCursor::dropBlock(int b)
             SetRowStateAt({b, r}, rsEmpty);
     FBlocks.pop_back();
     if (b % FBlocksPerSlab == 0) {
-        std::free(FSlabs.back());
+        // the largest slab given back stays for the next: a cursor opened again and again
+        // allocates nothing
+        char *slab = FSlabs.back();
+        const size_t bytes = FSlabBytes.back();
+        if (bytes > FSpareBytes || !FSpareSlab) {
+            std::swap(slab, FSpareSlab);
+            FSpareBytes = bytes;
+        }
+        std::free(slab);
         FSlabs.pop_back();
+        FSlabBytes.pop_back();
     }
     FSelectedBlock = -1;
 }
@@ -358,8 +377,9 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
 void TOCIDeadCursor::Close()
 {
     freeBlocks();
-    std::vector<char>().swap(FBlank);
-    std::vector<char>().swap(FLanding);
+    // their room stays for the next open
+    FBlank.clear();
+    FLanding.clear();
     if (FStatement && !FExhausted) {
         FExhausted = true;
         try {

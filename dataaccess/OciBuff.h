@@ -278,6 +278,9 @@ private:
     int FRowsetSize = 1;
     std::vector<char *> FBlocks;  // carved in order from the slabs
     std::vector<char *> FSlabs;
+    std::vector<size_t> FSlabBytes;  // the size of each slab
+    char *FSpareSlab = nullptr;      // a slab given back, kept for the next block
+    size_t FSpareBytes = 0;
     // A fetched block starts as a copy of this one: empty rows, and the elements of the
     // variables that hold nothing of their own already null.
     std::vector<char> FBlank;
