@@ -1,10 +1,11 @@
 // Reading speed: the readers of readers.h over the same table, in one process and one run.
 // Each benchmark iteration is a round that runs every reader once, in an order that turns by
 // one reader each round, so that none always runs first or after the same neighbour. A reader's
-// rate is rows per wall-clock second; its ratio to the libpq baseline (and to QSqlQuery) is taken
-// within each round, and the median over the rounds is reported, with the share of the wall
-// time the process spent on the CPU (the rest waits for the server), the peak memory, and the
-// memory held at the end of the walk with every row still open (per row read).
+// rate is rows per wall-clock second; its ratio to the libpq baseline (and to QSqlQuery and to
+// libpq streaming) is taken within each round, and the median over the rounds is reported,
+// with the share of the wall time the process spent on the CPU (the rest waits for the
+// server), the peak memory, and the memory held at the end of the walk with every row still
+// open (per row read).
 // ZEPIK_BENCH_READERS=key,key... runs only those readers (for a profiler).
 #include "bench/benchdb.h"
 #include "bench/peakmemory.h"
@@ -46,6 +47,7 @@ std::vector<Contender> &contenders() {
     static std::vector<Contender> all = [] {
         std::vector<Contender> list;
         list.push_back({"libpq", "libpq (baseline)", libpqReader, nullptr});
+        list.push_back({"stream", "libpq streaming, one row at a time", streamingReader, nullptr});
         list.push_back({"qsql", "QSqlQuery forward-only", qsqlReader, nullptr});
         list.push_back({"liboci", "liboci, arrays of 100", ociArrayReader, nullptr});
         list.push_back({"query10", "TOCIQuery, rowset 10", [] { return queryReader(10, false); }, nullptr});
@@ -80,7 +82,7 @@ double median(std::vector<double> v) {
 }
 
 struct Measured {
-    std::vector<double> rate, vsLibpq, vsQsql, cpuShare, peak, held;
+    std::vector<double> rate, vsLibpq, vsQsql, vsStream, cpuShare, peak, held;
 };
 
 struct SizeResult {
@@ -119,7 +121,7 @@ void Read(benchmark::State &state) {
         }
     }
     std::vector<Measured> measured(size_t(n), Measured{});
-    const int libpq = indexOf("libpq"), qsql = indexOf("qsql");
+    const int libpq = indexOf("libpq"), qsql = indexOf("qsql"), stream = indexOf("stream");
     int round = 0;
     for (auto _ : state) {
         std::vector<double> seconds(size_t(n), 0.0), cpu(size_t(n), 0.0);
@@ -143,6 +145,8 @@ void Read(benchmark::State &state) {
                 m.vsLibpq.push_back(seconds[size_t(libpq)] / seconds[size_t(i)]);
             if (qsql >= 0)
                 m.vsQsql.push_back(seconds[size_t(qsql)] / seconds[size_t(i)]);
+            if (stream >= 0)
+                m.vsStream.push_back(seconds[size_t(stream)] / seconds[size_t(i)]);
         }
         ++round;
     }
@@ -166,7 +170,7 @@ void writeSummary() {
         for (const auto &[label, m] : r.readers) {
             const double peak = median(m.peak), held = median(m.held);
             summary.add({label, format("%.0f rows/s", median(m.rate)), format("%.2f", median(m.vsLibpq)),
-                         format("%.2f", median(m.vsQsql)), format("%.0f", 100 * median(m.cpuShare)),
+                         format("%.2f", median(m.vsQsql)), format("%.2f", median(m.vsStream)), format("%.0f", 100 * median(m.cpuShare)),
                          format("%.1f", peak / 1e6), format("%.0f", peak / r.rows), format("%.0f", held / r.rows)});
         }
         summary.write();

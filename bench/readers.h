@@ -30,6 +30,8 @@ public:
 
 // libpq's whole result of one PQexec, the values parsed from its text: the baseline.
 std::unique_ptr<Reader> libpqReader();
+// libpq in single-row mode: the fair baseline of a forward-only read.
+std::unique_ptr<Reader> streamingReader();
 // Qt's QSqlQuery through the QPSQL driver, forward-only.
 std::unique_ptr<Reader> qsqlReader();
 // The client library through its OCI entry points: array defines of 100 rows.

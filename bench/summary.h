@@ -12,7 +12,7 @@ namespace bench {
 
 // The columns every part fills from the left.
 inline const std::vector<std::string> kSummaryColumns = {
-    "measured", "value", "x baseline", "x QSqlQuery", "CPU %", "peak MB", "peak B/row", "held B/row"};
+    "measured", "value", "x baseline", "x QSqlQuery", "x streaming", "CPU %", "peak MB", "peak B/row", "held B/row"};
 
 std::string format(const char *pattern, double value);
 
