@@ -27,6 +27,23 @@ namespace {
 
 constexpr int VisinaRedaUnosa = 26;
 
+// The grid column of a field: a code as wide as its longest value, a name 120 pixels, the status
+// flag 45, any other field no wider than its title or its longest value need (at most 80), so
+// that a window with room for the list shows every column, its date last.
+int sirinaKolone(const TPoljeSifarnika &polje, const String &statusPolje)
+{
+    const int vrijednost = polje.MaxDuzina * 7 + 10;
+    if (polje.Uloga == upSifra)
+        return std::max(40, vrijednost);
+    if (polje.Uloga == upNazivBosanski || polje.Uloga == upNazivHrvatski)
+        return 120;
+    if (polje.Polje == statusPolje)
+        return 45;
+    if (polje.MaxDuzina == 0)
+        return 80;
+    return std::min(80, std::max(vrijednost, polje.NaslovKolone.Length() * 6 + 8));
+}
+
 TBitBtn *novoDugme(TComponent *form, TWinControl *parent, const char *caption, const char *hint, int left)
 {
     TBitBtn *button = NovoDugme(form, parent, caption, left);
@@ -156,15 +173,10 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
         column->Title()->SetCaption(naslov);
         column->SetAlignment(poravnanje);
     };
-    for (const TPoljeSifarnika &polje : opis.Polja) {
-        const bool naziv = polje.Uloga == upNazivBosanski || polje.Uloga == upNazivHrvatski;
-        if (polje.Vrsta == vkSamoUnos)
-            continue;
-        if (polje.Uloga == upSifra)  // wide enough for the longest code
-            kolona(polje.Polje, polje.NaslovKolone, std::max(40, polje.MaxDuzina * 7 + 10), taRightJustify);
-        else
-            kolona(polje.Polje, polje.NaslovKolone, naziv ? 120 : 80);
-    }
+    for (const TPoljeSifarnika &polje : opis.Polja)
+        if (polje.Vrsta != vkSamoUnos)
+            kolona(polje.Polje, polje.NaslovKolone, sirinaKolone(polje, opis.StatusPolje),
+                   polje.Uloga == upSifra ? taRightJustify : taLeftJustify);
     // the status column closes the list's own columns unless the list places it itself
     const bool statusMedjuPoljima = std::any_of(opis.Polja.begin(), opis.Polja.end(),
                                                  [&](const TPoljeSifarnika &p) { return p.Polje == opis.StatusPolje; });
@@ -375,6 +387,33 @@ void TSifarnikForm::FormResize(TObject *)
 {
     LeteciPanel->SetLeft((OKCancelPanel->Width() - LeteciPanel->Width()) / 2);
     PanelIzlaz->SetLeft((OKCancelPanel->Width() - PanelIzlaz->Width()) / 2);
+    rasporediNazive();
+}
+
+// The names shown share the grid's width that the other columns leave, so that the last column
+// shows wherever the window has room for every column; a name is never narrower than 80 pixels.
+void TSifarnikForm::rasporediNazive()
+{
+    std::vector<TColumn *> nazivi;
+    int ostale = TDBGrid::IndicatorWidth + 1;  // and its line
+    for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
+        TColumn *kolona = DBGrid1->Columns()->Items(i);
+        if (!kolona->Showing())
+            continue;
+        const bool naziv = std::any_of(opis_.Polja.begin(), opis_.Polja.end(), [&](const TPoljeSifarnika &p) {
+            return (p.Uloga == upNazivBosanski || p.Uloga == upNazivHrvatski) && p.Polje == kolona->FieldName();
+        });
+        if (naziv)
+            nazivi.push_back(kolona);
+        else
+            ostale += kolona->Width() + 1;  // and its line
+    }
+    if (nazivi.empty())
+        return;
+    const int n = int(nazivi.size());
+    const int sirina = std::max(80, (DBGrid1->ClientWidth() - ostale) / n - 1);
+    for (TColumn *kolona : nazivi)
+        kolona->SetWidth(sirina);
 }
 
 void TSifarnikForm::DataSource1StateChange(TObject *)

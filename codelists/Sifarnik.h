@@ -247,8 +247,8 @@ private:
     };
 
     void novoPolje(const TPoljeSifarnika &polje, int &top);
-    void novaKolona(const TPoljeSifarnika &polje);
     TColumn *kolonaPolja(const String &polje) const;
+    void rasporediNazive();
     // Shows the active rows or all rows, with the counter to match.
     void prikazi(bool aktivni);
     // The end of either opening: the list's own settings, then the levels from the top.

@@ -109,6 +109,10 @@ int TDBGrid::indicatorWidth() const
 }
 
 
+int TDBGrid::ClientWidth() const { return view_->viewSize().width(); }
+
+int TDBGrid::ClientHeight() const { return view_->viewSize().height(); }
+
 int TDBGrid::VisibleRowCount() const
 {
     return std::max(1, (view_->viewSize().height() - titleHeight()) / rowPitch());

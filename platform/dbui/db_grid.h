@@ -66,6 +66,9 @@ public:
 
     bool EditorMode() const { return editorShown_; }
     void SetEditorMode(bool value);
+    // The area of the cells: the grid less its frame and scroll bars.
+    int ClientWidth() const override;
+    int ClientHeight() const override;
     // Rows that fit in the grid (the size of the record window).
     int VisibleRowCount() const;
     int DefaultRowHeight() const;

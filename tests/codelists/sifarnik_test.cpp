@@ -6,8 +6,13 @@
 #include "prozor.h"
 #include "sifdb.h"
 
+#include "codelists/Drzave.h"
+#include "codelists/OblikLijeka.h"
+#include "codelists/SrodOsig.h"
 #include "codelists/StatOsig.h"
+#include "codelists/Usluge.h"
 #include "codelists/VrstePrihoda.h"
+#include "codelists/opcine.h"
 #include "shell/ModulSaQueryima.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -208,6 +213,36 @@ TEST_F(SifarnikTest, NavigatorFollowsTheOperatorsRights)
         EXPECT_FALSE(StatusosigForm->btnOK->Visible());
         EXPECT_TRUE(StatusosigForm->PanelIzlaz->Visible());
         StatusosigForm->Close();
+        testkit::pump();
+    }
+}
+
+// A list whose window has room for every column shows them all, its date last, from the window's
+// smallest size on: the names take the room the other columns leave.
+TEST_F(SifarnikTest, TheLastColumnShowsWhereTheWindowHasRoom)
+{
+    const std::pair<const char *, bool (*)()> liste[] = {
+        {"Države", DrzaveAzuriranje},   {"Srodstvo", SrodstvoAzuriranje}, {"Oblik lijeka", OblikLijekaAzuriranje},
+        {"Općine", OpcineAzuriranje}, {"Usluge", UslugeAzuriranje}};
+    for (const auto &[lista, otvori] : liste) {
+        ASSERT_TRUE(otvori()) << lista;
+        testkit::pump();
+        TSifarnikForm *f = nullptr;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            if (auto *s = dynamic_cast<TSifarnikForm *>(Screen->Forms(i)))
+                f = s;
+        ASSERT_NE(f, nullptr) << lista;
+        TDBGrid *grid = f->DBGrid1;
+        for (const int sirina : {f->Opis().MinSirina, f->Opis().MinSirina + 200}) {
+            f->SetWidth(sirina);
+            testkit::pump();
+            const int desno = grid->CellRect(grid->Columns()->Count() - 1, 0).Right;
+            EXPECT_LT(desno, grid->ClientWidth()) << lista << " at " << sirina << ": its line too";
+            EXPECT_GT(desno, grid->ClientWidth() - 5) << lista << " at " << sirina << ": the names fill the room";
+        }
+        if (f == drzavaform)
+            testkit::screenshot(f, "drzave-kolone");
+        f->Close();
         testkit::pump();
     }
 }
