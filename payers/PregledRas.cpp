@@ -38,6 +38,9 @@ TOCIQuery *PTip() { return DMFinance->QueryPTip; }
 
 bool prazan(TDataSet *d) { return !d->Active() || d->IsEmpty(); }
 
+// A row or total that failed its check.
+constexpr TColor BojaGreske = RGB(255, 225, 225);
+
 // A sum or count of the file or of a summary record, the amounts shown as the rows' are.
 void prikaziKaoIznos(TDataSet *d, const char *polje)
 {
@@ -95,7 +98,7 @@ void obojiPoGresci(TDBGrid *grid, const char *polje, const TRect &rect, int kolo
 {
     if (!state.Contains(gdFocused) && !state.Contains(gdSelected)) {
         const String greska = grid->DataSource()->DataSet()->FieldByName(polje)->AsString();
-        grid->Canvas()->Brush()->SetColor(greska == String("1")   ? RGB(255, 225, 225)
+        grid->Canvas()->Brush()->SetColor(greska == String("1")   ? BojaGreske
                                           : greska == String("2") ? RGB(170, 213, 255)
                                                                   : RGB(223, 244, 215));
     }
@@ -305,7 +308,8 @@ void TRASFileForm::promjenaS()
                                     QuerySumaT->FieldByName("BROJS")->AsString()
                               : String());
     const bool slaze = dbeUkupnoT->Text() == dbeIzracunatoT->Text() && dbeBrojS->Text() == dbeIzracunatBrojS->Text();
-    GroupBoxT->SetColor(slaze ? clBtnFace : clInactiveCaptionText);
+    // a mismatch takes the colour of a failed row: the desk's inactive caption text is a button face
+    GroupBoxT->SetColor(slaze ? clBtnFace : BojaGreske);
     if (!imaS)
         return;
     p->ParamByName("IMEDAT")->SetAsString(kljuc());

@@ -497,6 +497,9 @@ TGroupBox::TGroupBox(TComponent *AOwner) : TWinControl(AOwner)
 {
     TControlPrivate::get(this)->setWidget(new QGroupBox);
     groupBoxOf(this)->setFocusPolicy(Qt::NoFocus);
+    // it takes its parent's colour until it is given one of its own, and shows it
+    groupBoxOf(this)->setAutoFillBackground(true);
+    SetParentColor(true);
     SetBounds(0, 0, 185, 105);
 }
 

@@ -333,6 +333,7 @@ TEST_F(RasProzori, TheCheckOfAFlaggedRowThatNowPassesSetsTwoAndATotalThatDiffers
     ASSERT_EQ(poruke.requests().size(), 2u);
     EXPECT_EQ(poruke.requests()[1].text, String("Iznos u sumarnom zapisu T nije jednak sumi iznosa stavki S"));
     EXPECT_EQ(jedno("select rast_greska from ras_file_t where rast_datotekaime = 'BAN10326.ras'"), "1");
+    EXPECT_EQ(r->GroupBoxT->Color(), RGB(255, 225, 225)) << "the totals that differ stand out as a failed row";
     testkit::screenshot(r, "pregled_ras");
 }
 

@@ -189,6 +189,25 @@ TEST_F(ControlsTest, DisabledControlsLookDisabled)
     }
 }
 
+// A group box takes its parent's colour, and shows a colour of its own over its whole area.
+TEST_F(ControlsTest, AGroupBoxShowsItsColour)
+{
+    auto *panel = make<TPanel>(form, 0, 0, 400, 300);
+    panel->SetColor(clWindow);
+    auto *group = make<TGroupBox>(panel, 10, 10, 200, 100);
+    group->SetCaption("Ukupno");
+    form->Show();
+    testkit::pump();
+    EXPECT_EQ(group->Color(), clWindow);
+    group->SetColor(RGB(255, 225, 225));
+    testkit::pump();
+    // as the window shows it (a grab of the box alone would fill it anyway); the style shades the
+    // frame's inside a little
+    const QColor inside = widgetOf(form)->grab().toImage().pixelColor(110, 70);
+    EXPECT_LE(std::abs(inside.red() - 255) + std::abs(inside.green() - 225) + std::abs(inside.blue() - 225), 12)
+        << inside.name().toStdString();
+}
+
 TEST_F(ControlsTest, SpeedButtonGroupsAndClicks)
 {
     auto *a = new TSpeedButton(form);
