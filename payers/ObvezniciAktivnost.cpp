@@ -213,6 +213,8 @@ bool TObvezniciForm::zapocni(TRezimRada rezim)
     PrihvatOdjavePanel->SetVisible(rezim == rrOdjava);
     if (rezim != rrPreregistracija) {
         OnemoguciUredjivanje(this, DSObveznici);
+        // the navigator stays at hand: any of its buttons closes the entry (DBNavigator1BeforeAction)
+        DBNavigator1->SetEnabled(true);
         SpeedButton4->SetEnabled(false);
         SpeedButton16->SetEnabled(false);
     }

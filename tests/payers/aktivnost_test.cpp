@@ -17,6 +17,7 @@
 #include "platform/ui/listview.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
+#include "shell/FSDBNav.h"
 
 using platioci::baza;
 using platioci::jedno;
@@ -106,6 +107,24 @@ TEST_F(Aktivnost, RegistrationRefusesAStartAfterItsDateAndSavesThePeriod)
     EXPECT_EQ(jedno("select obv_mzzo from obveznici where obv_id = '4299000000001'"), "0");
     EXPECT_TRUE(f->bitbtnOdjava->Enabled());
     EXPECT_FALSE(f->lblNijePrijavljen->Visible());
+}
+
+// The payer navigator stays usable while a registration or deregistration is open: any of its
+// buttons closes the entry and does nothing else.
+TEST_F(Aktivnost, ThePayerNavigatorClosesAnOpenEntry)
+{
+    const std::string prije = periodi("4299000000001") + " / " + periodi("4299000000003");
+    for (const auto &[broj, dugme] : {std::pair{"4299000000001", f->bitbtnPrijava}, {"4299000000003", f->bitbtnOdjava}}) {
+        nadji(broj);
+        dugme->Click();
+        testkit::pump();
+        EXPECT_TRUE(f->DBNavigator1->Enabled()) << broj;
+        EXPECT_TRUE(f->dbeSifraVrstobv->ReadOnly()) << "the payer's own fields wait";
+        klik(nbNext);
+        EXPECT_FALSE(f->PrihvatPrijavePanel->Visible() || f->PrihvatOdjavePanel->Visible()) << broj;
+        EXPECT_EQ(obveznici()->FieldByName("OBV_ID")->AsString(), String(broj)) << "the entry closed, no move";
+    }
+    EXPECT_EQ(periodi("4299000000001") + " / " + periodi("4299000000003"), prije) << "nothing written";
 }
 
 TEST_F(Aktivnost, RegisteringAPayerWhoseLastPeriodEndedOffersItsHoldersAgain)
