@@ -1,6 +1,7 @@
 #include "platform/ui/app_p.h"
 
 #include "platform/core/qtstring_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 #include "platform/ui/cursors_p.h"
 #include "platform/ui/datamodule.h"
 #include "platform/ui/dialogs.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QThread>
 #include <QWhatsThis>
@@ -238,6 +240,12 @@ void TApplication::Initialize(int &argc, char **argv)
         new ZApplicationPrivate(argc, argv);
     Application = new TApplication;
     Screen = new TScreen;
+    // A disabled control greys its text in the desk's grey text colour, as the platform does: the
+    // style's own pale grey all but vanishes on a button face ("..." of a pick button).
+    QPalette palette = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, toQColor(clGrayText));
+    QApplication::setPalette(palette);
     RegisterControlProperties();
     QObject::connect(qApp, &QApplication::focusChanged, qApp,
                      [](QWidget *, QWidget *) { Screen->syncFocus(); });

@@ -189,6 +189,25 @@ TEST_F(ControlsTest, DisabledControlsLookDisabled)
     }
 }
 
+// The greyed caption of a disabled button stands out from its face, as the platform greys it:
+// a pick button's "..." is no blank.
+TEST_F(ControlsTest, ADisabledSpeedButtonShowsItsCaptionGreyed)
+{
+    auto *pick = make<TSpeedButton>(form, 10, 10, 22, 21);
+    pick->SetCaption("...");
+    auto *blank = make<TSpeedButton>(form, 40, 10, 22, 21);
+    form->Show();
+    for (TSpeedButton *b : {pick, blank})
+        b->SetEnabled(false);
+    testkit::pump();
+    const QImage a = widgetOf(pick)->grab().toImage(), b = widgetOf(blank)->grab().toImage();
+    int contrast = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            contrast = std::max(contrast, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    EXPECT_GE(contrast, 50);
+}
+
 // A group box takes its parent's colour, and shows a colour of its own over its whole area.
 TEST_F(ControlsTest, AGroupBoxShowsItsColour)
 {
