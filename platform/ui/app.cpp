@@ -12,6 +12,8 @@
 #include "platform/ui/properties.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -35,10 +37,20 @@ public:
 
 private:
     bool guarded(QObject *receiver, QEvent *event);
+    bool shortcutOverride(QWidget *widget, QKeyEvent *event);
+    bool keyDown(QWidget *widget, QKeyEvent *event);
     bool keyPress(QWidget *widget, QKeyEvent *event);
     bool keyRelease(QWidget *widget, QKeyEvent *event);
     bool mouse(QWidget *widget, QMouseEvent *event);
     bool contextHelp(QWidget *widget, QEvent *event);
+
+    // An Alt key whose key-down went out at its shortcut override, and whether the form took it.
+    struct EarlyKeyDown {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool taken;
+    };
+    std::optional<EarlyKeyDown> earlyKeyDown_;
 };
 
 namespace {
@@ -103,13 +115,10 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
             break;
         case QEvent::WhatsThis: return contextHelp(widget, event);
         case QEvent::ShortcutOverride:
-            // the form's own Alt+letter comes before the main menu's: the key is delivered to it
-            if (TWinControl *control = windowedControlOf(widget))
-                if (TCustomForm *form = GetParentForm(control);
-                    form && formMnemonic(widgetOf(form), static_cast<QKeyEvent *>(event), false)) {
-                    event->accept();
-                    return true;
-                }
+            if (handleKeyThenInjected([&] { return shortcutOverride(widget, static_cast<QKeyEvent *>(event)); })) {
+                event->accept();
+                return true;
+            }
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
@@ -158,7 +167,26 @@ bool ZApplicationPrivate::contextHelp(QWidget *widget, QEvent *event)
     return true;
 }
 
-bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
+// Alt and a letter reach the form before the main menu, as on the platform: the form previewing
+// keys and the focused control see the key-down first, then the form's own captions; the key
+// goes to the menu only when none of them wants it.
+bool ZApplicationPrivate::shortcutOverride(QWidget *widget, QKeyEvent *event)
+{
+    earlyKeyDown_.reset();
+    TWinControl *control = windowedControlOf(widget);
+    TCustomForm *form = control ? GetParentForm(control) : nullptr;
+    if (!form || !isMnemonicKey(event))
+        return false;
+    // the captions are looked at before a handler may close the form
+    const bool caption = formMnemonic(widgetOf(form), event, false);
+    const bool taken = keyDown(widget, event);
+    earlyKeyDown_ = EarlyKeyDown{event->key(), event->modifiers(), taken};
+    return taken || caption;
+}
+
+// The key-down of a key press: the application's message hook, then the form when it previews
+// keys and the focused control; true when one of them took the key.
+bool ZApplicationPrivate::keyDown(QWidget *widget, QKeyEvent *event)
 {
     WORD key = vkFromQtKey(event->key());
     TMsg msg{handleOf(widget), WM_KEYDOWN, key, 0};
@@ -168,13 +196,25 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         trackLockKey(event->key());
     TWinControl *control = windowedControlOf(widget);
     TCustomForm *form = control ? GetParentForm(control) : nullptr;
+    const TShiftState shift = shiftStateFromQt(event->modifiers());
+    // keys without a virtual-key code of ours (letters of other alphabets) only type
+    return form && key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); });
+}
+
+bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
+{
+    const std::optional<EarlyKeyDown> early = std::exchange(earlyKeyDown_, std::nullopt);
+    const bool keyDownSent = early && early->key == event->key() && early->modifiers == event->modifiers();
+    if (keyDownSent && early->taken)
+        return true;
+    if (!keyDownSent && keyDown(widget, event))
+        return true;
+    TWinControl *control = windowedControlOf(widget);
+    TCustomForm *form = control ? GetParentForm(control) : nullptr;
     if (!form)
         return guarded(widget, event);
+    const WORD key = vkFromQtKey(event->key());
     const TShiftState shift = shiftStateFromQt(event->modifiers());
-
-    // Key-down; keys without a virtual-key code of ours (letters of other alphabets) only type.
-    if (key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); }))
-        return true;
 
     if (shift.Contains(ssAlt) && formMnemonic(widgetOf(form), event, true))
         return true;

@@ -33,6 +33,8 @@ bool reachable(const QWidget *w, const QWidget *form)
 
 }  // namespace
 
+bool isMnemonicKey(const QKeyEvent *event) { return !mnemonicKey(event).isEmpty(); }
+
 bool formMnemonic(QWidget *form, const QKeyEvent *event, bool act)
 {
     const QKeySequence key = mnemonicKey(event);

@@ -5,6 +5,9 @@
 class QKeyEvent;
 class QWidget;
 
+// Alt and a letter or digit, without Ctrl: a key a caption can underline.
+bool isMnemonicKey(const QKeyEvent *event);
+
 // Whether the form shown by `form` has a visible, enabled control whose caption underlines the
 // key's letter; with `act` the control is pressed (a button), checked (a check or radio box) or
 // its label's control focused.

@@ -63,7 +63,8 @@ TEST_F(DeskTest, AnEditShowsATextSetFromCodeFromItsFirstLetter)
     EXPECT_EQ(static_cast<QLineEdit *>(widgetOf(name))->cursorPosition(), 0);
 }
 
-// The registration window's "&Prijava" under a main menu with "&Prozori": Alt+P is the window's.
+// The registration window's "&Prijava" under a main menu with "&Prozori": Alt+P is the window's;
+// so is Alt+I that a card previewing its keys takes for a tab, under "&Izvještaji".
 TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
 {
     auto *frame = Construct<TForm>(Application);
@@ -72,6 +73,7 @@ TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
     auto *menu = new TMainMenu(frame);
     int menuChosen = 0;
     NewItem(NewItem(menu->Items(), "&Prozori"), "&Kaskada", 0, [&](TObject *) { ++menuChosen; });
+    NewItem(NewItem(menu->Items(), "&Izvještaji"), "&Pregled", 0, [&](TObject *) { ++menuChosen; });
     frame->SetMenu(menu);
     frame->Show();
     auto *child = Construct<TForm>(Application);
@@ -86,6 +88,14 @@ TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
     auto *napomena = new TEdit(child);
     napomena->SetParent(child);
     napomena->SetBounds(10, 50, 90, 21);
+    int tabKeys = 0;
+    child->KeyPreview = true;
+    child->OnKeyDown = [&](TObject *, WORD &key, TShiftState shift) {
+        if (shift == TShiftState{ssAlt} && key == 'I') {
+            ++tabKeys;
+            key = 0;
+        }
+    };
     child->Show();
     napomena->SetFocus();
     testkit::pump();
@@ -97,9 +107,18 @@ TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
     prijava->SetEnabled(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     testkit::pump();
-    EXPECT_EQ(pressed, 1) << "a disabled button leaves the key to the menu";
-    if (QWidget *popup = QApplication::activePopupWidget())
+    EXPECT_EQ(pressed, 1);
+    QWidget *popup = QApplication::activePopupWidget();
+    EXPECT_NE(popup, nullptr) << "a disabled button leaves the key to the menu";
+    if (popup)
         popup->close();
+    testkit::pump();
+    napomena->SetFocus();
+    testkit::pump();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    testkit::pump();
+    EXPECT_EQ(tabKeys, 1) << "the form's key-down, once";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
     EXPECT_EQ(menuChosen, 0);
 }
 
