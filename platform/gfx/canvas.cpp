@@ -73,9 +73,13 @@ void TCanvasPrivate::paint(const std::function<void(QPainter &)> &draw, bool use
     }
     if (!image || image->isNull())
         return;
-    QPainter p(image);
-    setup(p);
-    draw(p);
+    {
+        QPainter p(image);
+        setup(p);
+        draw(p);
+    }
+    if (imageChanged)
+        imageChanged();
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -222,6 +226,9 @@ TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    if (d_->image && d_->image->valid(x, y))
-        d_->image->setPixelColor(x, y, toQColor(color));
+    if (!d_->image || !d_->image->valid(x, y))
+        return;
+    d_->image->setPixelColor(x, y, toQColor(color));
+    if (d_->imageChanged)
+        d_->imageChanged();
 }

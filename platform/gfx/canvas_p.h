@@ -26,4 +26,6 @@ public:
     QImage *image = nullptr;
     // A painter lent for the length of a paint event, which wins over the image; null: none.
     QPainter *painter = nullptr;
+    // Told after each drawing on the image: the bitmap that owns it tells its picture's holder.
+    std::function<void()> imageChanged;
 };

@@ -23,7 +23,12 @@ void TGraphic::SaveToFile(const String &fileName) const
         throw EInvalidGraphic("Cannot create file " + fileName);
 }
 
-TBitmap::TBitmap() { TCanvasPrivate::get(&canvas_)->image = &d_->image; }
+TBitmap::TBitmap()
+{
+    TCanvasPrivate::get(&canvas_)->image = &d_->image;
+    // a drawing changes the bitmap, so that an image showing it repaints
+    TCanvasPrivate::get(&canvas_)->imageChanged = [this] { changed(); };
+}
 
 void TBitmap::SetSize(int width, int height)
 {

@@ -2,6 +2,8 @@
 #include "platform/core/datetime.h"
 #include "platform/ui/views_p.h"
 #include "platform/core/qtstring_p.h"
+#include "platform/gfx/graphicsobject_p.h"
+#include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/views.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -107,6 +110,34 @@ TEST_F(ViewsTest, ImageCanvasDrawsIntoThePicture)
     small.SetSize(16, 16);
     image->Picture()->SetGraphic(&small);
     EXPECT_EQ(image->Width(), 16);
+}
+
+// What the canvas draws shows on the screen too: a state picture redrawn in place repaints.
+TEST_F(ViewsTest, ImageRepaintsWhatItsCanvasDraws)
+{
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    auto *image = new TImage(form);
+    image->SetParent(form);
+    image->SetBounds(0, 0, 64, 28);
+    image->Canvas()->FillRect(Rect(0, 0, 64, 28));
+    form->Show();
+    testkit::pump();
+    widgetOf(image)->installEventFilter(&paints);
+    for (const TColor colour : {clMaroon, clNavy}) {
+        const int before = paints.count;
+        image->Canvas()->Brush()->SetColor(colour);
+        image->Canvas()->FillRect(Rect(0, 0, 64, 28));
+        testkit::pump();
+        EXPECT_GT(paints.count, before);
+        EXPECT_EQ(fromQColor(widgetOf(image)->grab().toImage().pixelColor(10, 10)), colour);
+    }
 }
 
 }  // namespace
