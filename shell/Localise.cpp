@@ -15,6 +15,12 @@
 
 TLocalisation *Localisation = nullptr;
 
+std::vector<void (*)()> &LocalisedFormClasses()
+{
+    static std::vector<void (*)()> classes;
+    return classes;
+}
+
 namespace {
 
 constexpr int CollapsedHeight = 80;

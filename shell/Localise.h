@@ -16,7 +16,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
+
+// Every form class the program creates through the localisation, each entry making one form of
+// its class unless one is open: the language files shipped with the program are made from all
+// of them, so that a window the clerk opens holds no text the files lack.
+std::vector<void (*)()> &LocalisedFormClasses();
+
+template <typename T>
+struct TLocalisedFormClass {
+    static void create();
+    static inline const bool registered = (LocalisedFormClasses().push_back(&create), true);
+};
 
 class TLocalisation : public TForm {
 public:
@@ -41,6 +53,7 @@ public:
     template <typename T>
     void CreateLocalisedForm(T *&reference)
     {
+        (void)TLocalisedFormClass<T>::registered;
         CreateComponent(reference, Application);
         Localise(reference);
     }
@@ -123,3 +136,13 @@ private:
 };
 
 extern TLocalisation *Localisation;
+
+template <typename T>
+void TLocalisedFormClass<T>::create()
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (typeid(*Screen->Forms(i)) == typeid(T))
+            return;
+    T *form = nullptr;
+    Localisation->CreateLocalisedForm(form);
+}

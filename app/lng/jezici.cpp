@@ -2,29 +2,24 @@
 // <program>_ba.lng holds the texts the windows are built with (Bosnian), <program>_hr.lng and
 // <program>_sr.lng the same texts with the words that differ in Croatian and in Serbian (Latin
 // letters, ekavian) taken from the dictionaries hr.txt and sr.txt. The windows are made as the
-// menu makes them, offscreen and without a database.
+// program makes them, offscreen and without a database.
 //
 //   jezici OUTPUT-FOLDER DICTIONARY-FOLDER PROGRAM-NAME
 #include "app/modules.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
-#include "shell/About.h"
-#include "shell/AdminRole.h"
 #include "shell/EntryPoints.h"
-#include "shell/Korisnici.h"
 #include "shell/Localise.h"
-#include "shell/ModulSaQueryima.h"
 #include "shell/LocaliseModel.h"
-#include "shell/Orgjedinica.h"
-#include "shell/PromLozin.h"
-#include "shell/PromjeneID.h"
+#include "shell/ModulSaQueryima.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,13 +111,6 @@ void translateModel(TFormList &model, const Dictionary *words)
     }
 }
 
-template <typename Form>
-void create()
-{
-    Form *form = nullptr;
-    Localisation->CreateLocalisedForm(form);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -147,12 +135,13 @@ int main(int argc, char **argv)
         } catch (const Exception &e) {
             std::fprintf(stderr, "jezici: %s: %s\n", name.toUtf8().c_str(), e.Message.toUtf8().c_str());
         }
-    create<TKorisniciForm>();
-    create<TAdminRole>();
-    create<Torgjed>();
-    create<TPromLozinForm>();
-    create<TPromjIDForm>();
-    create<TAboutBox>();
+    // and the windows the others open, the dialogs the menu opens, as each first makes them
+    for (void (*make)() : std::vector<void (*)()>(LocalisedFormClasses()))
+        try {
+            make();
+        } catch (const Exception &e) {
+            std::fprintf(stderr, "jezici: %s\n", e.Message.toUtf8().c_str());
+        }
 
     const Dictionary hr = readDictionary(dictionaries + "/hr.txt"), sr = readDictionary(dictionaries + "/sr.txt");
     const struct {
