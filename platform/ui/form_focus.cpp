@@ -48,10 +48,13 @@ void TCustomForm::focusControl(TWinControl *control)
         d_->sub->mdiArea()->setActiveSubWindow(d_->sub);
     else if (!d_->formWindow->isActiveWindow())
         d_->formWindow->activateWindow();
+    // Qt moves the focus at once only inside the active window; elsewhere the move is recorded
+    // for the platform here. Inside it the move has been handled, exit checks and all, by the
+    // time setFocus returns, even when a check's message box took the activation meanwhile.
+    const bool movedByQt = d_->window()->isActiveWindow();
     if (QWidget *w = focusWidgetOf(control))
         w->setFocus(Qt::OtherFocusReason);
-    // Qt moves the focus at once only inside the active window; record it for the platform now.
-    if (!d_->window()->isActiveWindow())
+    if (!movedByQt)
         focusArrived(control);
 }
 
