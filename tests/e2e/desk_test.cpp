@@ -1,7 +1,12 @@
-// The desk around the windows as a clerk meets it: Escape on the dialogs, the About box's fonts,
-// the languages the program ships.
+// The desk around the windows as a clerk meets it: a known holder's question asked once, above
+// the window that asks, and the keyboard that starts the next registration; the RAS file dialog
+// in the server's import folder; the wallpaper chooser that slides away; Escape on the dialogs;
+// the About box's fonts; the languages the program ships.
 #include "mainmenu.h"
+#include "rasgen.h"
 #include "zepik.h"
+
+#include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +14,32 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace e2e;
 
 namespace {
 
+// A holder of a registration in force with 20 weekly hours, and his employer, whose payments
+// the RAS file brings.
+const std::string KnownHolder = "1503975170042";
+const std::string KnownHolderSql =
+    "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+    " orgjedinice_orgjed_id, obv_status) values ('4299000004801', '4299000048', 'Pilana Una d.o.o.', 'Pilana',"
+    " 'PRL', '01110', '10101', '1');"
+    "insert into developer.osiguranici (osig_id, osig_prezime, osig_ime, osig_spol, osig_datrodjenja, osig_status)"
+    " values ('" + KnownHolder + "', 'Hodžić', 'Emir', 'M', date '1975-03-15', '1');"
+    "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+    " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,"
+    " orgjedinice_orgjed_id, korisnik_prijava, atribut1, atribut2, sysdatum) values ('4299000004801', '" +
+    KnownHolder + "', '" + KnownHolder + "', date '2024-02-01', date '2024-02-01', 20, 1, 'A', '10101',"
+    " 'OPERATER', 'BH OSIGURANO LICE', 'NE', date '2024-02-01')";
+
 class Desk : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        testkit::execSql(programDatabase(), KnownHolderSql);
         user = new User("desk");
         program = new Zepik(*user);
         mainWindow = startToMainWindow(*program, "OPERATER", "OPERATER");
@@ -52,6 +74,96 @@ protected:
     static inline Zepik *program = nullptr;
     static inline Window mainWindow;
 };
+
+TEST_F(Desk, AKnownHolderIsAskedOnceAboveTheWindowAndYesEndsTheEntry)
+{
+    choose("PromjenaM3ZO1");
+    const QImage idle = screen();
+    keysOneByOne({"alt+p"});  // the window's "&Prijava", not the menu's "&Prozori"
+    EXPECT_TRUE(waitForChange(idle, 5s)) << "a registration started";
+    settle();
+    keys({"alt+j"});
+    type(KnownHolder);
+    keys({"Tab"});
+    const Window question = waitForWindow(program->pid(), WarningTitle, 10s);
+    ASSERT_TRUE(question) << "Želite li prekinuti unos?";
+    settle();
+    screenshot("desk-known-holder-question");
+    EXPECT_EQ(windows(program->pid(), WarningTitle).size(), 1u);
+    EXPECT_EQ(stackingOrder().back().id, question.id) << "the question is the topmost window";
+
+    focus(question);
+    keys({"Return"});  // "&Da", the first button
+    const std::string reviewTitle = "^Pregled prijava za osiguranika " + KnownHolder;
+    const Window review = waitForWindow(program->pid(), reviewTitle, 10s);
+    EXPECT_TRUE(review) << "his registrations are shown";
+    settle();
+    screenshot("desk-known-holder-review");
+    EXPECT_TRUE(windows(program->pid(), WarningTitle).empty()) << "asked once";
+    focus(review);
+    keys({"Escape"});
+    EXPECT_TRUE(waitForNoWindow(program->pid(), reviewTitle));
+    settle();
+    EXPECT_TRUE(windows(program->pid(), WarningTitle).empty()) << "the question does not come back";
+    screenshot("desk-known-holder-ended");
+
+    // the entry ended: the keyboard starts the next registration
+    focus(mainWindow);
+    const QImage ended = screen();
+    keysOneByOne({"alt+p"});
+    EXPECT_TRUE(waitForChange(ended, 5s)) << "the next registration started";
+    settle();
+    screenshot("desk-next-registration");
+    keys({"F7"});  // "Poništi"
+    settle();
+    choose("ZatvoriSve1");
+}
+
+// "Import iz datoteke" starts its file dialog in the workstation's import folder, which leads to
+// the server's: a file waiting there is chosen by its name alone.
+TEST_F(Desk, TheRasFileDialogOpensInTheServersImportFolder)
+{
+    rasgen::Datoteka d;
+    rasgen::Uplata u;
+    u.Obveznik = "4299000004801";
+    u.Iznos = 4800;
+    d.Grupe = {{"077", "712111", {u}}};
+    std::ofstream(user->dataFolder() + "/net/localhost/Importi/ras/BAN04826.ras", std::ios::binary)
+        << rasgen::Bajtovi(rasgen::Linije(d));
+    choose("ImportRAS1");
+    keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab"});  // to "Import iz datoteke"
+    keys({"space"});
+    const Window files = waitForWindow(program->pid(), "^(Otvori|Open)$", 10s);
+    ASSERT_TRUE(files) << "the file dialog";
+    settle();
+    screenshot("desk-ras-file-dialog");
+    focus(files);
+    type("BAN04826.ras");
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(program->pid(), "^(Otvori|Open)$")) << "the file is found where the dialog starts";
+    std::string imported;
+    for (auto end = std::chrono::steady_clock::now() + 10s; imported != "1" && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms))
+        imported = scalar("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN04826.ras'");
+    EXPECT_EQ(imported, "1");
+    settle();
+    choose("ZatvoriSve1");
+}
+
+// A chosen wallpaper shows, and the chooser slides away three seconds later.
+TEST_F(Desk, TheWallpaperChooserGoesAfterAChoice)
+{
+    choose("Promjenapozadine1");
+    settle();
+    screenshot("desk-wallpaper-chooser");
+    const QImage before = screen(mainWindow);
+    const QRect strip(before.width() - 90, before.height() / 4, 86, before.height() / 2);
+    click(mainWindow, before.width() - 47, 60);  // an item of its list
+    std::this_thread::sleep_for(5s);
+    settle();
+    screenshot("desk-wallpaper-chosen");
+    EXPECT_GT(colourCount(screen(mainWindow).copy(strip)), 20) << "the wallpaper, not the chooser, at the right";
+}
 
 TEST_F(Desk, EscapeClosesTheDialogs)
 {

@@ -18,11 +18,6 @@ namespace e2e {
 
 namespace {
 
-std::string dataFolder(const User &user)
-{
-    return user.home + "/.local/share/zepik";
-}
-
 // The client library's settings, outside every user's home: the login's fixed service, ZEPIK,
 // leads to this test's copy of the database.
 const std::string &clientSettings()
@@ -69,12 +64,14 @@ User::User(const std::string &name) : home(testkit::scratchFolder("e2e-" + name)
     // the user's alone as they make them
     const std::string folders = qEnvironmentVariable("ZEPIK_SOURCE_DIR").toStdString() + "/scripts/lib/demofolders.sh";
     run("bash", {"-c", "umask 077 && mkdir -p \"$2/log\" && source \"$1\" && demo_folders \"$2\"", "demo", folders,
-                 dataFolder(*this)});
+                 dataFolder()});
 }
+
+std::string User::dataFolder() const { return home + "/.local/share/zepik"; }
 
 std::string User::log() const
 {
-    std::ifstream in(dataFolder(*this) + "/log/zepik.log", std::ios::binary);
+    std::ifstream in(dataFolder() + "/log/zepik.log", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -26,6 +26,8 @@ bool canLogIn(const std::string &user, const std::string &password);
 struct User {
     explicit User(const std::string &name);
     std::string home;
+    // The program's data folder, where the Windows paths of the program lead.
+    std::string dataFolder() const;
     // The program's log as the user finds it.
     std::string log() const;
 };
