@@ -1,20 +1,28 @@
 // A list of 1,000 insured persons read from the database, grouped by municipality and printed to
 // PDF: every row on a page, each at the detail band's step below the last, and each
-// municipality's name above its first person. repdemo prints the same list from its SELECT.
+// municipality's name above its first person. On the test queue the texts stand where they stand
+// in the PDF, and at 100 per cent the preview shows the first page as the page kept with the
+// tests. repdemo prints the same list from its SELECT.
 #include "tests/dataaccessdb/dataaccessdb.h"
 #include "tests/reportengine/commands.h"
 #include "tests/reportengine/pdfwords.h"
+#include "tests/reportengine/printing.h"
 
 #include "dataaccess/OciQuery.h"
+#include "platform/testkit/testcups.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "reportengine/repExport.h"
+#include "reportengine/repPrinter.h"
+#include "reportengine/repPrinterDevice.h"
+#include "reportengine/repViewer.h"
 #include "reportengine/tools/listreport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -121,6 +129,57 @@ TEST_F(ListReport, EveryPersonPrintsAtTheDetailStepUnderTheirMunicipality)
                                     [](const PdfWord &w) { return w.text == Municipalities[0]; });
     ASSERT_NE(first, pages.front().end());
     EXPECT_TRUE(isPersonNumber(std::next(first)->text));
+}
+
+TEST_F(ListReport, OnTheTestQueueTheTextsStandWhereThePdfHasThem)
+{
+    const std::vector<std::vector<PdfWord>> exported = printedPages();
+    const testkit::PrintQueue &queue = testkit::printQueue();
+    const testkit::PrintQueue::Hold hold(queue);
+    TListReport list(&query, "Osiguranici po općinama", {"JMBG", "PREZIME"}, "OPCINA");
+    TRepPrinterDevice device(nullptr);
+    device.Printer()->AssignSetup(list.Report->PrinterSetup());
+    device.SetPublisher(list.Report->Publisher());
+    const size_t before = queue.arrived().size();
+    list.Report->Produce();
+    const auto jobs = queue.waitForJobs(before + 1);
+    ASSERT_EQ(jobs.size(), before + 1);
+    const std::vector<std::vector<PdfWord>> printed = pagesOf(runCommand("pdftotext -bbox " + jobs.back().document + " -").output);
+    ASSERT_EQ(printed.size(), exported.size());
+    for (size_t page : {size_t(0), exported.size() - 1}) {
+        ASSERT_EQ(printed[page].size(), exported[page].size()) << "page " << page + 1;
+        for (size_t i = 0; i < exported[page].size(); ++i) {
+            const PdfWord &want = exported[page][i], &got = printed[page][i];
+            EXPECT_EQ(got.text, want.text);
+            EXPECT_NEAR(got.xMin, want.xMin, 1) << want.text;
+            EXPECT_NEAR(got.yMin, want.yMin, 1) << want.text;
+        }
+    }
+}
+
+TEST_F(ListReport, At100PerCentThePreviewShowsTheKeptPage)
+{
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    form->SetBounds(0, 0, 900, 1200);
+    auto *viewer = new TRepViewer(form.get());
+    viewer->SetParent(form.get());
+    viewer->SetAlign(alClient);
+    form->Show();
+    testkit::pump();
+    TListReport list(&query, "Osiguranici po općinama", {"JMBG", "PREZIME"}, "OPCINA");
+    viewer->SetReport(list.Report);
+    viewer->SetZoomSetting(zs100Percent);
+    list.Report->Publisher()->Publish();
+    testkit::pump();
+    testkit::screenshot(form.get(), "list-report-preview-100");
+    TRepScreenDevice *screen = viewer->ScreenDevice();
+    EXPECT_EQ(screen->PageWidthPx(), 794);  // 210 mm at 96 pixels an inch
+    TBitmap golden;
+    golden.LoadFromFile(String((std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) /
+                                "tests/reportengine_pipeline/golden/list-page1.png").string()));
+    const TRect page = Bounds(screen->OriginX(), screen->OriginY(), screen->PageWidthPx(), screen->PageHeightPx());
+    // Cells of 2 mm: a row of 6 mm out of place, or a missing text, shows.
+    EXPECT_LT(differingCells(*screen->Bitmap(), page, golden, Rect(0, 0, golden.Width(), golden.Height()), 105, 148), 0.01);
 }
 
 TEST_F(ListReport, RepdemoPrintsTheRowsOfAnySelect)
