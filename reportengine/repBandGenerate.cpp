@@ -275,18 +275,10 @@ void TRepCustomBand::WalkRecord(TRepRecordWalk &Walk)
 
 void TRepCustomBand::SaveToCache(int Page)
 {
-    unsigned char bytes[BandRecordSize]{};
-    TRepRecordWalk walk(bytes, true);
-    WalkRecord(walk);
-    WriteCacheRecord(Page, bytes);
+    SaveWalkedRecord(Page, [this](TRepRecordWalk &Walk) { WalkRecord(Walk); });
 }
 
 void TRepCustomBand::RestoreFromCache(int Page)
 {
-    unsigned char bytes[BandRecordSize]{};
-    TRepRecordWalk save(bytes, true);
-    WalkRecord(save);
-    ReadCacheRecord(Page, bytes);
-    TRepRecordWalk restore(bytes, false);
-    WalkRecord(restore);
+    RestoreWalkedRecord(Page, [this](TRepRecordWalk &Walk) { WalkRecord(Walk); });
 }

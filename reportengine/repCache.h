@@ -16,6 +16,7 @@
 #include "platform/core/ansistring.h"
 #include "platform/core/numeric.h"
 #include "reportengine/repComm.h"
+#include "reportengine/repRecordWalk.h"
 #include "reportengine/repTypes.h"
 
 #include <memory>
@@ -71,6 +72,30 @@ protected:
     // Writes the page's record. A failure moves the cache to files and writes again; a
     // second failure raises EPrintError.
     void WriteCacheRecord(int Page, const void *Buffer);
+
+    // The page's record of the fields Walk(TRepRecordWalk &) visits, saved or restored through
+    // that one list of fields. A restore starts from the current values, as ReadCacheRecord
+    // asks.
+    template <typename Walk>
+    void SaveWalkedRecord(int Page, Walk walk)
+    {
+        unsigned char bytes[MaxWalkedRecordSize]{};
+        TRepRecordWalk save(bytes, true);
+        walk(save);
+        WriteCacheRecord(Page, bytes);
+    }
+    template <typename Walk>
+    void RestoreWalkedRecord(int Page, Walk walk)
+    {
+        unsigned char bytes[MaxWalkedRecordSize]{};
+        TRepRecordWalk current(bytes, true);
+        walk(current);
+        ReadCacheRecord(Page, bytes);
+        TRepRecordWalk restore(bytes, false);
+        walk(restore);
+    }
+    // The largest record kept through a walk (a band's is 20 bytes).
+    static constexpr int MaxWalkedRecordSize = 32;
 
 private:
     friend class TRepCacheManager;

@@ -144,20 +144,12 @@ void TRepCustomComponent::walkRecord(TRepRecordWalk &Walk) { Walk.Flag(PrintPend
 
 void TRepCustomComponent::SaveToCache(int Page)
 {
-    unsigned char bytes[DBTextRecordSize]{};
-    TRepRecordWalk walk(bytes, true);
-    walkRecord(walk);
-    WriteCacheRecord(Page, bytes);
+    SaveWalkedRecord(Page, [this](TRepRecordWalk &Walk) { walkRecord(Walk); });
 }
 
 void TRepCustomComponent::RestoreFromCache(int Page)
 {
-    unsigned char bytes[DBTextRecordSize]{};
-    TRepRecordWalk current(bytes, true);
-    walkRecord(current);
-    ReadCacheRecord(Page, bytes);
-    TRepRecordWalk restore(bytes, false);
-    walkRecord(restore);
+    RestoreWalkedRecord(Page, [this](TRepRecordWalk &Walk) { walkRecord(Walk); });
 }
 
 // --- TRepCustomText ---------------------------------------------------------------------------
