@@ -3,6 +3,7 @@
 #include "payers/AzurirOsnoviZadu.h"
 #include "payers/ImportRas.h"
 #include "payers/KartonObveznika.h"
+#include "payers/KrankKase.h"
 #include "payers/Obveznici.h"
 #include "payers/PregZaduzUplata.h"
 #include "payers/PregledUplDopr.h"

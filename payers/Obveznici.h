@@ -12,6 +12,7 @@
 // no message waits for the clerk while a transaction holds its rows. The offer to register the
 // former insured again follows the commit, in a transaction of its own (PreregOsig.h).
 
+#include "payers/PanelPerioda.h"
 #include "platform/core/datetime.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
@@ -187,6 +188,7 @@ private:
     void ponudiPonovnuPrijavu(const std::optional<TPonovnaPrijava> &ponuda);
     void ponovoProcitajObveznike(const String &broj);
 
+    TPanelPerioda period_{};
     std::vector<TSifraINaziv> sifre_;
     bool unosZipa_ = false;
     bool pravoUnosa_ = false;

@@ -9,7 +9,9 @@
 #include "dataaccess/OciQuery.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/TransakcijaPrijave.h"
+#include "payers/PanelPerioda.h"
 #include "payers/PreregOsig.h"
+#include "payers/SnimanjeObveznika.h"
 #include "platform/core/formatsettings.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
@@ -25,7 +27,6 @@
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
-#include "shell/kalendar.h"
 
 namespace {
 
@@ -56,17 +57,6 @@ void upisi(TDataSet *d, size_t od, const std::vector<Variant> &v)
         d->FieldByName(PoljaPreregistracije[i])->SetValue(v[i - od]);
 }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const String &ime, const String &natpis, int left,
-                    int top, int width)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, width, 24);
-    b->SetCaption(natpis);
-    return b;
-}
-
 TBitBtn *dugmeAktivnosti(TComponent *owner, TWinControl *parent, const String &ime, const String &natpis, int left)
 {
     TBitBtn *b = NovoDugme(owner, parent, natpis, left);
@@ -92,53 +82,21 @@ void TObvezniciForm::gradiAktivnost()
     lblNijePrijavljen->Font()->SetColor(clRed);
     lblNijePrijavljen->Font()->SetStyle({fsBold});
 
-    PrijavaPanel = NoviPanel(this, AktivnostPanel, alNone, 62);
-    PrijavaPanel->SetName("PrijavaPanel");
-    PrijavaPanel->SetBounds(8, 36, 616, 62);
-    auto datum = [this](TLabel *&labela, TDBDateEdit *&edit, TSpeedButton *&kalendar, const char *ime,
-                        const char *dugmeIme, int top, int tag) {
-        labela = new TLabel(this);
-        labela->SetParent(PrijavaPanel);
-        labela->SetBounds(8, top + 3, 100, 14);
-        edit = new TDBDateEdit(this);
-        edit->SetName(ime);
-        edit->SetParent(PrijavaPanel);
-        edit->SetBounds(112, top, 90, 21);
-        edit->SetDataSource(DSTrajanje);
-        edit->Tag = tag;
-        labela->SetFocusControl(edit);
-        kalendar = dugme(this, PrijavaPanel, dugmeIme, "...", 204, top, 22);
-        kalendar->SetHint("Kalendar");
-        kalendar->SetShowHint(true);
-        kalendar->Tag = tag;
-        TDBDateEdit *polje = edit;
-        kalendar->OnClick = [this, polje](TObject *) {
-            if (!PanelSeUredjuje() || !polje->GetField())
-                return;
-            TDateTime izabrani = polje->GetField()->IsNull() ? Date() : polje->GetField()->AsDateTime();
-            if (IzaberiDatum(izabrani))
-                polje->GetField()->SetAsDateTime(izabrani);
-        };
-    };
-    datum(lblDatumPrijave, dbeDatumPrijave, spbtnDatumPrijave, "dbeDatumPrijave", "spbtnDatumPrijave", 7, 10);
-    datum(lblPocRada, dbePocRada, spbtnPocRada, "dbePocRada", "spbtnPocRada", 34, 11);
-    vezi(rrNista);
-
-    auto prihvat = [this](TPanel *&panel, const char *ime) {
-        panel = NoviPanel(this, PrijavaPanel, alNone, 30);
-        panel->SetName(ime);
-        panel->SetBevelOuter(bvNone);
-        panel->SetBounds(300, 16, 196, 30);
-        panel->SetVisible(false);
-    };
-    prihvat(PrihvatPrijavePanel, "PrihvatPrijavePanel");
-    spbtnOK = dugme(this, PrihvatPrijavePanel, "spbtnOK", "Prihvati", 2, 3, 92);
-    spbtnCancel = dugme(this, PrihvatPrijavePanel, "spbtnCancel", "Poništi", 100, 3, 92);
-    prihvat(PrihvatOdjavePanel, "PrihvatOdjavePanel");
-    spbtnOK2 = dugme(this, PrihvatOdjavePanel, "spbtnOK2", "Prihvati", 2, 3, 92);
-    BitBtn2 = NovoDugme(this, PrihvatOdjavePanel, "Poništi", 100);
-    BitBtn2->SetName("BitBtn2");
-    BitBtn2->SetTop(2);
+    period_ = NoviPanelPerioda(this, AktivnostPanel, 36, DSTrajanje, [this] { return PanelSeUredjuje(); }, Date);
+    const TPanelPerioda &p = period_;
+    PrijavaPanel = p.PrijavaPanel;
+    lblDatumPrijave = p.lblDatumPrijave;
+    dbeDatumPrijave = p.dbeDatumPrijave;
+    spbtnDatumPrijave = p.spbtnDatumPrijave;
+    lblPocRada = p.lblPocRada;
+    dbePocRada = p.dbePocRada;
+    spbtnPocRada = p.spbtnPocRada;
+    PrihvatPrijavePanel = p.PrihvatPrijavePanel;
+    spbtnOK = p.spbtnOK;
+    spbtnCancel = p.spbtnCancel;
+    PrihvatOdjavePanel = p.PrihvatOdjavePanel;
+    spbtnOK2 = p.spbtnOK2;
+    BitBtn2 = p.BitBtn2;
 
     for (TBitBtn *b : {bitbtnPrijava, bitbtnOdjava, bitbtnPreregistracija, bitbtnPromRadVr})
         b->SetVisible(false);
@@ -183,19 +141,13 @@ void TObvezniciForm::vezi(TRezimRada rezim)
     static const Veza prereg{"Datum prereg. *", "TRA_OBV_ODJAVADATUM", "Početak rada *",
                                       "TRA_OBV_KRAJDATUM"};
     const Veza &v = rezim == rrOdjava ? odjava : rezim == rrPreregistracija ? prereg : prijava;
-    lblDatumPrijave->SetCaption(v.Labela1);
-    dbeDatumPrijave->SetDataField(v.Kolona1);
-    lblPocRada->SetCaption(v.Labela2);
-    dbePocRada->SetDataField(v.Kolona2);
+    period_.Vezi(v.Labela1, v.Kolona1, v.Labela2, v.Kolona2);
 }
 
 void TObvezniciForm::zapocniUnosPerioda(TDateTime datum)
 {
-    dbeDatumPrijave->GetField()->SetAsDateTime(datum);
-    dbePocRada->GetField()->SetAsDateTime(datum);
     OmoguciUredjivanje(this, DSTrajanje);
-    if (dbeDatumPrijave->CanFocus())
-        dbeDatumPrijave->SetFocus();
+    period_.ZapocniUnos(datum);
 }
 
 // The start of an action on the payer shown: the panel with the action's accept, the payer
@@ -556,21 +508,9 @@ void TObvezniciForm::snimi(TNavigateBtn Button)
         TTransakcijaPrijave transakcija(DMObv->TMObveznici, DMPromjeneOsigLica);
         if (jePreregistracija)
             prihvatiPreregistracijuObveznika();
-        d->UpdateRecord();
-        if (d->Modified()) {
-            // read before the post, which forgets the old values
-            const std::vector<String> izmjene = TDMPromjeneOsigLica::IzmjenePolja(d);
-            d->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
-            d->FieldByName("SYSDATUM")->SetAsDateTime(Now());
-            d->Post();
-            upisan = true;
-            if (!izmjene.empty())
-                DMPromjeneOsigLica->ZapamtiIzmjenePoljaObveznika(d->FieldByName("OBV_ID")->AsString(),
-                                                                 d->FieldByName("OBV_RB")->AsString(), izmjene,
-                                                                 DatumIVrijemeServera());
-        } else {
+        SnimiObveznika(d, TBrojPrijave::IzSloga, upisan);
+        if (!upisan)
             d->Cancel();
-        }
         PrihvaceniBroj = d->FieldByName("OBV_ID")->AsString();
         if (jePreregistracija)
             preregistracija(ponuda, upozorenja);

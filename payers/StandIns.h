@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TKrankKaseForm, "Osiguravajuće institucije iz inostranstva");
 STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
 STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
 STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");

@@ -15,6 +15,7 @@
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
+#include "payers/DMKKase.h"
 #include "payers/DMZiroRacun.h"
 #include "platform/testkit/testclient.h"
 #include "platform/testkit/testdb.h"
@@ -67,6 +68,7 @@ void program()
         CreateComponent(DMPrijavaLicaSBolesnickimListom, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
+        CreateComponent(DMKrankKase, Application);
         CreateComponent(DMIndikatori, Application);
         RegisterEntryPoints();
         return true;
