@@ -10,6 +10,7 @@
 #include "payers/PregledZR.h"
 #include "payers/PrometZr.h"
 #include "payers/StandIns.h"
+#include "payers/UplatDop1.h"
 #include "shell/EntryPoints.h"
 
 void RegisterPayerEntryPoints()

@@ -4,6 +4,5 @@
 #include "shell/StandInForm.h"
 
 STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
-STAND_IN_FORM(TUplatDop1Form, "Sporne uplate doprinosa");
 STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");

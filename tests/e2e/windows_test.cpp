@@ -515,6 +515,17 @@ void rasIzvod()
     screenshot("ras-izvod-napravljen");
 }
 
+// "Sporne uplate doprinosa": the setup's disputed payment under its file; what the clerk types
+// into a box changes nothing.
+void sporneUplate()
+{
+    const Window glavni = waitForWindow(programPid(), MainTitle);
+    focus(glavni);
+    type("9");
+    settle();
+    screenshot("sporne-uplate-doprinosa-otkucano");
+}
+
 // "Pregled stanja žiro računa": every item, narrowed by the beginning of a client's name with
 // the filter that F2 switches on; the browse writes nothing, and "Izlaz" puts it away.
 void stanjeZiroRacuna()
@@ -1196,6 +1207,18 @@ const WindowPath paths[] = {
      " where h.izv_broj = 'BAN34126.ras') || ' / ' || (select string_agg(komitenti_kom_id || ':' || stav_iznospot, ' ')"
      " from developer.ras_sporno_stavke where rassp_head_izv_broj = 'BAN34126.ras')",
      "4299700000005:150.00 4299700000005:200.00 / 4299888000077:50.00", "OPERATER", nullptr, RasIzvodSetup},
+    {"SporneUplate1", "sporne-uplate-doprinosa", sporneUplate,
+     "select string_agg(komitenti_kom_id || ':' || stav_iznospot, ' ' order by stav_id) from developer.ras_sporno_stavke"
+     " where rassp_head_izv_broj = 'BAN35126.ras'",
+     "4299888000078:60.00", "OPERATER", nullptr,
+     // the only disputed file, so that the window opens on it
+     "delete from developer.ras_sporno_head;"
+     "insert into developer.ras_sporno_head (izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo,"
+     " izv_iznosdug, izv_iznospot, izv_brojdug, izv_brojpot, izv_brojstavki) values ('BAN35126.ras',"
+     " date '2026-12-08', '10900', '1020500000098851', 0, 60, 0, 1, 1);"
+     "insert into developer.ras_sporno_stavke (stav_id, rassp_head_izv_broj, vrstedok_dokv_id, stav_transracunkom,"
+     " komitenti_kom_id, stav_iznosdug, stav_iznospot, opcine_opc_id, vrsteprihoda_id, stav_nazivobv) values"
+     " (990901, 'BAN35126.ras', 'AA', '0000000000000000', '4299888000078', 0, 60, '077', '712111', 'Obrt Lipa')"},
     {"PregledStanjaZR1", "pregled-stanja-ziro-racuna", stanjeZiroRacuna,
      "select count(*) from developer.izvod_stavke where stav_id between 990711 and 990714", "4", "OPERATER", nullptr,
      IzvodiSetup},

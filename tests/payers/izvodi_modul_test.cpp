@@ -22,11 +22,13 @@ class IzvodiModul : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { platioci::pripremi(); }
 
-    // The fixture's items of the browse: kind, client and the client's name, one per item.
+    // The fixture's items of the browse: kind, client and the client's name, one per item; the
+    // filter a browse window left on the query is dropped.
     static std::multiset<std::string> stavke(TOCIQuery *pregled)
     {
         std::multiset<std::string> nadjene;
         pregled->Close();
+        pregled->SetFiltered(false);
         pregled->Open();
         for (; !pregled->Eof(); pregled->Next())
             if (pregled->FieldByName("izv_id")->AsInteger() / 100 == 9908)
