@@ -48,11 +48,8 @@ protected:
         ASSERT_TRUE(f);
     }
 
-    void TearDown() override
-    {
-        f->Close();
-        testkit::pump();
-    }
+    // Freed here, not later from the event loop, so that the next test's window is a new one.
+    void TearDown() override { delete f; }
 
     void nadji(const char *izv_broj, const char *komitent)
     {
