@@ -1,5 +1,6 @@
 #include "insured/EntryPoints.h"
 
+#include "insured/BrzaPrijava.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaLicaSBolListom.h"
@@ -58,6 +59,7 @@ void RegisterInsuredEntryPoints()
     RegisterRegistrationWindow<TPrijavaLicaSBolListomForm>();
     RegisterForm<TKartonLicaSaBolListomForm>();
     RegisterForm<Tsviosig>();
+    EntryPoints::BrzaPrijavaOsiguranika.Register(::BrzaPrijavaOsiguranika);
     // The shared service is created at start-up, after the entry points.
     RegisterChangeJournals({[](const String &StariID, const String &NoviID, const String &Opis, int VrstaPromjene,
                                const String &StariRB, TDateTime Datum) {

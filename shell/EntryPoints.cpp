@@ -61,6 +61,7 @@ decltype(PrikaziTransRacuneOrgJedinice) PrikaziTransRacuneOrgJedinice("PrikaziTr
 decltype(PrikaziTransRacuneZdrUstanove) PrikaziTransRacuneZdrUstanove("PrikaziTransRacuneZdrUstanove");
 decltype(VratiNazivOrgJedinice) VratiNazivOrgJedinice("VratiNazivOrgJedinice");
 decltype(PrikaziZaduzenjaIUplate) PrikaziZaduzenjaIUplate("PrikaziZaduzenjaIUplate");
+decltype(BrzaPrijavaOsiguranika) BrzaPrijavaOsiguranika("BrzaPrijavaOsiguranika");
 
 void RegisterForm(const String &className, TFormClass formClass) { forms()[className] = std::move(formClass); }
 

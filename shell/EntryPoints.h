@@ -100,6 +100,11 @@ extern TRoutine<void(const String &sifra, int mod, String &naziv)> VratiNazivOrg
 // current year; the insured-person card opens it for the person's payer.
 extern TRoutine<void(const String &obveznik)> PrikaziZaduzenjaIUplate;
 
+// The quick registration of one person (insured), which the medical documents' windows call
+// from their JMBG field with ModPrijave set: the JMBG written in the argument; false when the
+// window was already open.
+extern TRoutine<bool(String &JMBG)> BrzaPrijavaOsiguranika;
+
 bool IsRegistered(const String &name);
 
 // Each raises an Exception naming what is missing when nothing is registered under the name.

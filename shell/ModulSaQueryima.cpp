@@ -194,11 +194,9 @@ void TDataModule1::DataModule1Create(TObject *)
     SetEnvironmentVariable("TMP", MapPath(temp));
 }
 
-namespace {
-
-// What the login accepts as the server: a host name or an alias, nothing that could close the
-// descriptor's HOST and add clauses of its own.
-bool isHostName(const String &server)
+// A host name or an alias, nothing that could close a descriptor's clause and add clauses of
+// its own.
+bool IspravnoImeServera(const String &server)
 {
     for (char16_t c : server.utf16())
         if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
@@ -207,8 +205,6 @@ bool isHostName(const String &server)
     return true;
 }
 
-}  // namespace
-
 bool TDataModule1::connect()
 {
     const String user = KonekcijaForm->UserName->Text();
@@ -216,7 +212,7 @@ bool TDataModule1::connect()
     const String descriptor = "(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=" + server +
                               ")(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=ZEPIK)))";
     try {
-        if (!isHostName(server))
+        if (!IspravnoImeServera(server))
             throw Exception("Neispravno ime servera");
         // Each part on its own: a password with "@" or " AS SYSDBA" in it stays a password.
         DBZozizoviv->SetAuthentMode(amDefault);

@@ -43,6 +43,10 @@ private:
 
 extern TDataModule1 *DataModule1;
 
+// True for a name that may stand in a connect descriptor as a host or a service: letters,
+// digits, ".", "-" and "_" only.
+bool IspravnoImeServera(const String &server);
+
 // The log level the first command-line parameter selects: "1", "2", otherwise 3.
 int NivoLogaIzParametra(const String &parameter);
 

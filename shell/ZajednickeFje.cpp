@@ -173,7 +173,7 @@ String NazivKantonalneJedinice, SifraKantonalneJedinice;
 String NazivFederalneJedinice, SifraFederalneJedinice;
 String NivoOrgJedinice;
 String DirektorijIzvjestaja;
-int ModPrijave = 0;
+String ModPrijave;
 String JMBGPrijave;
 
 int UcitajJezik()

@@ -59,7 +59,9 @@ extern String NazivKantonalneJedinice, SifraKantonalneJedinice;
 extern String NazivFederalneJedinice, SifraFederalneJedinice;
 extern String NivoOrgJedinice;
 extern String DirektorijIzvjestaja;
-extern int ModPrijave;
+// What a window hands to the quick registration: the mode "NOVI" (a new person), "PROMIJENI"
+// (change a person) or empty, and the person's JMBG, which holds the JMBG written afterwards.
+extern String ModPrijave;
 extern String JMBGPrijave;
 
 // The stored language 0, 1 or 2; -1 for anything else.

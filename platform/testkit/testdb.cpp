@@ -84,15 +84,16 @@ std::string scalarSql(const std::string &database, const std::string &sql) {
     return PQntuples(res.get()) > 0 && PQnfields(res.get()) > 0 ? PQgetvalue(res.get(), 0, 0) : "";
 }
 
-std::string freshDatabase(const std::string &name) {
+namespace {
+
+std::string copyOf(const std::string &templateDatabase, const std::string &name) {
     execSql("postgres", "drop database if exists \"" + name + "\" with (force)");
-    execSql("postgres",
-            "create database \"" + name + "\" template \"" + cluster().templateDatabase + "\"");
+    execSql("postgres", "create database \"" + name + "\" template \"" + templateDatabase + "\"");
     // A template copy does not carry the database's own settings (search_path and the like).
     execSql("postgres",
             "do $$ declare s text; begin "
             "for s in select unnest(setconfig) from pg_db_role_setting r join pg_database d "
-            "on d.oid = r.setdatabase where d.datname = '" + cluster().templateDatabase +
+            "on d.oid = r.setdatabase where d.datname = '" + templateDatabase +
             "' and r.setrole = 0 loop "
             "perform set_config(split_part(s, '=', 1), substr(s, strpos(s, '=') + 1), false); "
             "execute format('alter database %I set %s from current', '" + name +
@@ -100,5 +101,11 @@ std::string freshDatabase(const std::string &name) {
             "end loop; end $$");
     return name;
 }
+
+}  // namespace
+
+std::string freshDatabase(const std::string &name) { return copyOf(cluster().templateDatabase, name); }
+
+std::string freshJsDatabase(const std::string &name) { return copyOf("js_template", name); }
 
 }  // namespace testkit

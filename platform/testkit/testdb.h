@@ -29,6 +29,9 @@ const TestCluster &cluster();
 // OPERATER) but changes nothing else of them (a password set again to the word it is aside), and
 // never lists or counts all roles.
 std::string freshDatabase(const std::string &name);
+// The same for the second database "js" (persons and registration periods read by the quick
+// registration), copied from its template with the demo persons of db/js/demo.sql.
+std::string freshJsDatabase(const std::string &name);
 
 // Runs SQL as the superuser on `database`; throws std::runtime_error with the server's text.
 void execSql(const std::string &database, const std::string &sql);

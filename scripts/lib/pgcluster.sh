@@ -99,3 +99,23 @@ database_bootstrap() {
     su_psql -d "$db" -f "$f" || { echo "db: $f failed" >&2; return 1; }
   done
 }
+
+# js_bootstrap DBNAME: the second database the quick registration reads persons from, created
+# when missing with the main database's dialect set-up, its tables, its read-only account
+# PRIJAVEJS (password PRIJAVEJS while it has none) and, once, the demo persons.
+js_bootstrap() {
+  local db=$1
+  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_database where datname = '$db'")" ]; then
+    su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
+  fi
+  su_psql -d "$db" -c "create extension if not exists orafce"
+  local f
+  for f in "$ZEPIK_ROOT"/db/00_database.sql "$ZEPIK_ROOT"/db/01_base.sql "$ZEPIK_ROOT"/db/02_compat.sql \
+           "$ZEPIK_ROOT"/db/js/10_js.sql; do
+    su_psql -d "$db" -f "$f" || { echo "db: $f failed on $db" >&2; return 1; }
+  done
+  su_psql -d "$db" -c "select zepik_oci.set_js_demo_password()" >/dev/null
+  if [ "$(su_psql -d "$db" -tAc "select count(*) from developer.osiguranici")" = 0 ]; then
+    su_psql -d "$db" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
+  fi
+}
