@@ -27,13 +27,15 @@ protected:
     std::unique_ptr<TOCIQuery> upit;
 };
 
-// What a refused text could have touched.
+// What a refused text could have touched. The locks are counted in this database only: the other
+// test programs' databases come from one template, so their tables share this one's oid.
 std::string stanje()
 {
     return inddb::vrijednost("select (select count(*) from developer.vrsteindikatora) || ' / ' || "
                              "(select last_value from developer.s_indikatori) || ' / ' || "
                              "(select count(*) from pg_locks where locktype = 'relation' and granted and "
-                             "relation = 'developer.vrsteindikatora'::regclass) || ' / ' || "
+                             "relation = 'developer.vrsteindikatora'::regclass and database = "
+                             "(select oid from pg_database where datname = current_database())) || ' / ' || "
                              "coalesce(to_regclass('developer.indikatori')::text, 'nema')");
 }
 
