@@ -185,7 +185,8 @@ void TDataSet::DataEvent(TDataEvent event, intptr_t info)
     if (disableCount_ == 0) {
         if (!dataSources_.empty())
             tellSources(event, info);
-    } else if ((event == deUpdateState && state_ == dsInactive) || event == deLayoutChange) {
+    } else if ((event == deUpdateState && state_ == dsInactive) || event == deLayoutChange ||
+               event == deFieldListChange) {
         enableEvent_ = deLayoutChange;
     }
 }
@@ -233,9 +234,16 @@ void TDataSet::EnableControls()
     if (disableCount_ == 0)
         return;
     if (--disableCount_ == 0) {
+        // Fields rebuilt while the controls were off (a reopen) are taken up before the links
+        // hear of a new state: a field link asks its field whether it may edit, and the old one
+        // is freed.
+        const bool bothActive = disableState_ != dsInactive && state_ != dsInactive;
+        const bool layoutFirst = bothActive && enableEvent_ == deLayoutChange;
+        if (layoutFirst)
+            DataEvent(deLayoutChange, 0);
         if (disableState_ != state_)
             DataEvent(deUpdateState, 0);
-        if (disableState_ != dsInactive && state_ != dsInactive)
+        if (bothActive && !layoutFirst)
             DataEvent(enableEvent_, 0);
     }
 }

@@ -200,3 +200,24 @@ TEST(FieldDataLink, AReopenWhileControlsAreDisabledShowsTheNewFieldsRecord)
     EXPECT_EQ(link.Field(), t.F("NAZIV"));
     EXPECT_EQ(shown, 1);
 }
+
+// A window reopens its items and appends one with its controls off (a correction): the links
+// take up the rebuilt fields before they hear of the new state, never asking a freed field.
+TEST(FieldDataLink, AReopenAndAppendWhileControlsAreDisabledEditTheNewField)
+{
+    Table t(2);
+    TDataSource source;
+    source.SetDataSet(&t.ds);
+    TFieldDataLink link;
+    std::vector<TField *> editedFields;
+    link.OnEditingChange = [&](TObject *) { editedFields.push_back(link.Field()); };
+    link.SetDataSource(&source);
+    link.SetFieldName("NAZIV");
+    t.ds.DisableControls();
+    t.ds.Close();
+    t.ds.Open();
+    t.ds.Append();
+    t.ds.EnableControls();
+    EXPECT_EQ(editedFields, std::vector<TField *>{t.F("NAZIV")});
+    EXPECT_TRUE(link.Editing());
+}
