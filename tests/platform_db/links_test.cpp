@@ -209,15 +209,20 @@ TEST(FieldDataLink, AReopenAndAppendWhileControlsAreDisabledEditTheNewField)
     TDataSource source;
     source.SetDataSet(&t.ds);
     TFieldDataLink link;
-    std::vector<TField *> editedFields;
-    link.OnEditingChange = [&](TObject *) { editedFields.push_back(link.Field()); };
+    std::vector<std::string> heard;
+    link.OnDataChange = [&](TObject *) { heard.push_back("field"); };
+    link.OnEditingChange = [&](TObject *) { heard.push_back("editing"); };
     link.SetDataSource(&source);
     link.SetFieldName("NAZIV");
+    heard.clear();
     t.ds.DisableControls();
     t.ds.Close();
     t.ds.Open();
     t.ds.Append();
     t.ds.EnableControls();
-    EXPECT_EQ(editedFields, std::vector<TField *>{t.F("NAZIV")});
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "field");
+    EXPECT_EQ(heard.back(), "editing");
+    EXPECT_EQ(link.Field(), t.F("NAZIV"));
     EXPECT_TRUE(link.Editing());
 }
