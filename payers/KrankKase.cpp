@@ -325,6 +325,8 @@ void TKrankKaseForm::DSKrankKaseStateChange(TObject *)
     PokaziStanje(ImageStanje, d);
     if (d->State() == dsBrowse) {
         OnemoguciUredjivanje(this, DSKrankKase);
+        // the switch disables the navigator too: with no institution yet, "Novi" must stay
+        DBNavigator1->SetEnabled(!PanelSeUredjuje());
         SpeedButton4->SetEnabled(true);
         SpeedButton16->SetEnabled(pravoUnosa_);
         prikaziNazive();

@@ -1261,6 +1261,32 @@ const WindowPath paths[] = {
      " values (990721, 990721, 'AA', '4299700000004', 55, 0, date '2026-10-01', date '2026-10-31', '712111', 'NE',"
      " 'OPERATER', date '2026-11-11'), (990722, 990721, 'AA', '4299700000004', 50, 0, date '2026-09-01',"
      " date '2026-09-30', '712111', 'NE', 'OPERATER', date '2026-11-11') on conflict do nothing;"},
+    {"KrankKase1", "krank-kase",
+     [] {
+         const Window glavni = waitForWindow(programPid(), MainTitle);
+         keys({"F6"});  // a new institution: the unit, "IOS" and "66030" proposed; the number takes the keyboard
+         type("KK5400000077");
+         keys({"Tab"});  // past the record's status, which only shows
+         type("Krankenkasse Nord");
+         keys({"Tab"});
+         type("KK NORD");
+         keys({"Tab", "Tab"});  // past the street
+         type("Hamburg");
+         keys({"Tab"});
+         type("276");
+         keys({"F8"});  // saves
+         settle();
+         keys({"alt+p"});  // "&Prijava": today in both dates
+         settle();
+         screenshot("krank-kase-prijava");
+         click(glavni, 360, 419);  // "Prihvati", a speed button that takes no focus
+     },
+     // saved with the proposed kind and activity, an open period, the registration in the journal
+     "select k.obv_naziv || ' / ' || k.vrsteobv_vob_id || ' / ' || k.djelatnosti_dje_id || ' / ' || k.korisnik || ' / '"
+     " || (select count(*) from developer.trajanja_obveznika where obveznici_obv_id = k.obv_id and tra_obv_krajdatum"
+     " is null) || ' / ' || (select string_agg(obv_vrstapromjene, ' ') from developer.obveznici_promjene where"
+     " obv_novi_id = k.obv_id) from developer.obveznici k where k.obv_id = 'KK5400000077'",
+     "Krankenkasse Nord / IOS / 66030 / OPERATER / 1 / 10"},
     {"AzuriranjeOsnovica1", "osnovice",
      [] {
          keys({"F6"});  // a new base; the year takes the keyboard
