@@ -84,20 +84,26 @@ su_psql() {
   PGOPTIONS="-c client_min_messages=warning" PGPASSWORD=$PW "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U postgres "$@"
 }
 
-# database_bootstrap DBNAME: create the database when missing, then apply every script of db/
-# in order. The scripts are idempotent.
-database_bootstrap() {
+# apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
+# order. The scripts are idempotent.
+apply_scripts() {
   local db=$1
+  shift
   if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_database where datname = '$db'")" ]; then
     # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
     su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
   fi
   su_psql -d "$db" -c "create extension if not exists orafce"
   local f
-  for f in "$ZEPIK_ROOT"/db/*.sql; do
+  for f in "$@"; do
     [ -e "$f" ] || continue
-    su_psql -d "$db" -f "$f" || { echo "db: $f failed" >&2; return 1; }
+    su_psql -d "$db" -f "$f" || { echo "db: $f failed on $db" >&2; return 1; }
   done
+}
+
+# database_bootstrap DBNAME: the program's database, with every script of db/.
+database_bootstrap() {
+  apply_scripts "$1" "$ZEPIK_ROOT"/db/*.sql
 }
 
 # js_bootstrap DBNAME: the second database the quick registration reads persons from, created
@@ -105,15 +111,8 @@ database_bootstrap() {
 # PRIJAVEJS (password PRIJAVEJS while it has none) and, once, the demo persons.
 js_bootstrap() {
   local db=$1
-  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_database where datname = '$db'")" ]; then
-    su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
-  fi
-  su_psql -d "$db" -c "create extension if not exists orafce"
-  local f
-  for f in "$ZEPIK_ROOT"/db/00_database.sql "$ZEPIK_ROOT"/db/01_base.sql "$ZEPIK_ROOT"/db/02_compat.sql \
-           "$ZEPIK_ROOT"/db/js/10_js.sql; do
-    su_psql -d "$db" -f "$f" || { echo "db: $f failed on $db" >&2; return 1; }
-  done
+  apply_scripts "$db" "$ZEPIK_ROOT"/db/00_database.sql "$ZEPIK_ROOT"/db/01_base.sql "$ZEPIK_ROOT"/db/02_compat.sql \
+    "$ZEPIK_ROOT"/db/js/10_js.sql || return 1
   su_psql -d "$db" -c "select zepik_oci.set_js_demo_password()" >/dev/null
   if [ "$(su_psql -d "$db" -tAc "select count(*) from developer.osiguranici")" = 0 ]; then
     su_psql -d "$db" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
