@@ -168,6 +168,7 @@ void TUplatDop1Form::gradiStavke()
 
 void TUplatDop1Form::FormCreate(TObject *)
 {
+    SetMinTrackSize(706, 423);
     const TButtonSet samoKretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
     DBNavigator3->SetVisibleButtons(samoKretanje);
     DBNStavke2->SetVisibleButtons(samoKretanje);

@@ -99,6 +99,9 @@ TEST_F(SporneUplate, TheWindowOnlyShows)
     const TButtonSet kretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
     EXPECT_EQ(f->DBNavigator3->VisibleButtons(), kretanje);
     EXPECT_EQ(f->DBNStavke2->VisibleButtons(), kretanje);
+    f->SetBounds(f->Left(), f->Top(), 300, 200);
+    EXPECT_EQ(f->Width(), 706);
+    EXPECT_EQ(f->Height(), 423);
 
     nadji("BAN40130.ras", "4299000000003");
     for (TDBEdit *polje : {f->DBEBrIzvoda, f->DBSifObv, f->DBEPotrazuje}) {
