@@ -9,6 +9,7 @@
 #include "payers/PregledUplDopr.h"
 #include "payers/PregledZR.h"
 #include "payers/PrometZr.h"
+#include "payers/ProZr.h"
 #include "payers/StandIns.h"
 #include "payers/UplatDop1.h"
 #include "shell/EntryPoints.h"

@@ -13,7 +13,6 @@
 #include "finance/DMFaktura.h"
 #include "finance/TransRacuni.h"
 #include "payers/DMZiroRacun.h"
-#include "payers/PregledUplDopr.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -46,6 +45,15 @@ bool TIzvodForm::uUnosu(TDataSet *dataSet) const
 }
 
 bool TIzvodForm::zaglavljeUUnosu() const { return uUnosu(Zaglavlje()); }
+
+void TIzvodForm::preuzmiUnos(TDataSet *dataSet)
+{
+    try {
+        dataSet->UpdateRecord();
+    } catch (const Exception &) {
+        // the checks tell what is wrong
+    }
+}
 
 double TIzvodForm::kljucIzvoda() const
 {
@@ -357,6 +365,6 @@ void TIzvodForm::SpeedButton9Click(TObject *)
     if (Zaglavlje()->State() != dsBrowse || Stavke()->State() != dsBrowse)
         return;
     double izv_id = 0;
-    if (uzIzbor([&] { return UplateDoprinosaIzbor(izv_id); }))
+    if (uzIzbor([&] { return opis_.IzborIzvoda(izv_id); }))
         Zaglavlje()->Locate("izv_id", izv_id, {});
 }

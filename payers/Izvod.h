@@ -17,7 +17,8 @@
 // to the statements, never written into their text.
 //
 // The statements made from RAS files are a subclass (PrometZr.h) that adds the import; the
-// statements typed in from paper share this class with a description of their own.
+// statements typed in from paper (ProZr.h) one that adds the items' kinds and their clients of
+// five classes, and the account's balance.
 
 #include "platform/core/datetime.h"
 #include "platform/core/variant.h"
@@ -58,8 +59,16 @@ struct TOpisIzvoda {
     TOCIQuery *(*UplatniRacuni)();
     // What a new header's RAS_IZVOD becomes.
     const char *RasIzvod;
-    // A duplicate key at a header's save, an item's save, and an item's save in fast entry.
+    // A duplicate key at a header's save, an item's save, and an item's save in fast entry
+    // (none: the window has no fast entry).
     const char *DupliKljucZaglavlja, *DupliKljucStavke, *DupliKljucBrzogUnosa;
+    // "Izbor već unesenog izvoda": the statement of the row chosen in a browse.
+    bool (*IzborIzvoda)(double &izv_id);
+    // Typed in from paper: the header shows and requires the debit and shows the account's
+    // balances; an item has a kind, a debit and the client's reference number. No item is made
+    // automatically, so none is marked as cancelled: a correction's counter-entry and copy carry
+    // the corrected item's key, and a new item has no STAV_ID_KOREKCIJE.
+    bool Rucni;
 };
 
 // The saved copy of one item that a counter-entry or a correction is built from; texts are cut
@@ -120,6 +129,7 @@ public:
     TEdit *EditBanka;
     TDBCheckBox *DBCBLikvidiran;
     TDBEdit *DBEUKorist, *DBENaTeret;
+    TDBEdit *DBEPrethodnoStanje = nullptr, *DBENovoStanje = nullptr;  // "Stanje racuna" (typed-in statements)
     TDBEdit *DBEStavUkupno, *DBEStavUplate, *DBEStavIsplate;
     TBitBtn *Button1, *Button2;  // "Import iz RasFilea", "Likvidacija"
     TDBEdit *DBEdit1;            // izv_id, hidden: the items follow it
@@ -129,11 +139,14 @@ public:
     TFSDBNavigator *DBNStavke2;
     TImage *ImageStavke;
     TGroupBox *GBStavke;
+    TDataSource *DSVrstaProm = nullptr;         // typed-in statements: the kinds
+    TDBLookupComboBox *DBLVrstaProm = nullptr;  // "Vrsta promjene"
     TDBEdit *DBSifObv;
     TEdit *EditObveznik;
     TSpeedButton *SpdBtnObveznik, *SpdBtnRacunObv;
     TDBLookupComboBox *DBLRacunObv;
     TDBEdit *DBEOpis, *DBEPotrazuje;
+    TDBEdit *DBEDuguje = nullptr;  // typed-in statements
     TDBEdit *DBEVrstaPrihoda;
     TEdit *EditVrstaPrihoda;
     TSpeedButton *SpdBtnVrstaPrihoda;
@@ -145,13 +158,13 @@ public:
     TDBEdit *DBEBudzOrgan;
     TEdit *EditBudzOrgan;
     TSpeedButton *SpdBtnBudzOrgan;
-    TDBEdit *DBEPozNaBroj;
-    TDBCheckBox *DBCBRucno, *DBCBStorniran;
+    TDBEdit *DBEPozNaBroj;  // "Poziv na broj (javni prihodi)", or "(komitenta)" when typed in
+    TDBCheckBox *DBCBRucno = nullptr, *DBCBStorniran = nullptr;  // statements from RAS files
     TLabel *LabelBrojStavki;
     TBitBtn *KorBtn, *OkBtn, *CanBtn;  // "Korekcija zapisa", "Potvrdi upis", "Otkaži upis"
     TDBGrid *DBGrid1;
     TPanel *UkupnoPanel;
-    TDBEdit *DBEUkupnoUplate;
+    TDBEdit *DBEUkupnoUplate, *DBEUkupnoIsplate = nullptr;  // "Ukupno isplate" when typed in
 
     // From a started correction to "Potvrdi upis" or "Otkaži upis".
     bool Korekcija = false;
@@ -165,18 +178,18 @@ public:
 
     // --- data changes and names (Izvod.cpp) ---
     void DBEdit1Change(TObject *Sender);
-    void DSStavkeDataChange(TObject *Sender, TField *Field);
+    virtual void DSStavkeDataChange(TObject *Sender, TField *Field);
     void DSZaglavljeDataChange(TObject *Sender, TField *Field);
     void DSZaglavljeStateChange(TObject *Sender);
     void DSStavkeStateChange(TObject *Sender);
     void DBSifOrgJedChange(TObject *Sender);
     void DSUplatniRacunDataChange(TObject *Sender, TField *Field);
-    void DBSifObvChange(TObject *Sender);
+    virtual void DBSifObvChange(TObject *Sender);
     void DBEVrstaPrihodaChange(TObject *Sender);
     void DBEBudzOrganChange(TObject *Sender);
-    void DBESifOpcinaChange(TObject *Sender);
+    virtual void DBESifOpcinaChange(TObject *Sender);
     void DBDateEdit2Exit(TObject *Sender);
-    // "Izbor već unesenog izvoda": the statement picked in the contribution-payments browse.
+    // "Izbor već unesenog izvoda": the statement picked in the browse of the description.
     void SpeedButton9Click(TObject *Sender);
 
     // --- the header (IzvodZaglavlje.cpp) ---
@@ -190,7 +203,7 @@ public:
     // the sum that is too large is told.
     bool MozeSeLikvidirati(bool sPorukama);
     // "Likvidacija".
-    void Button2Click(TObject *Sender);
+    virtual void Button2Click(TObject *Sender);
 
     // --- the items (IzvodStavke.cpp) ---
     void DBNStavke2BeforeAction(TObject *Sender, TNavigateBtn Button);
@@ -198,7 +211,7 @@ public:
     // Leaving "Poziv na broj (javni prihodi)" on a new item that passes its check saves it and
     // starts the next one.
     void DBEPozNaBrojExit(TObject *Sender);
-    bool CheckFields2();
+    virtual bool CheckFields2();
     // Cancels the item `stavka` by a counter-entry made from the current item; with correction
     // the statement becomes corrected (2). False when it was not written (and told).
     bool NapraviKontraUnos(double stavka, bool sKorekcijom, double &kontraId);
@@ -209,6 +222,15 @@ public:
 protected:
     // What goes with a deleted statement besides its items, in the deletion's transaction.
     virtual void ObrisiPrateceIzvoda(const String &izv_broj);
+    // What a header's save does before its check.
+    virtual void PripremiZaglavlje() {}
+    // Liquidates the current statement when its items add up to it; true when it was.
+    bool likvidiraj();
+    // Whether each code typed has its name; the first one without is told and focused. The
+    // client's code is named by `sifraKomitenta`.
+    bool provjeriSifre(const char *sifraKomitenta);
+    // Takes what is typed into the record; what cannot be read is told by the checks.
+    static void preuzmiUnos(TDataSet *dataSet);
     bool uUnosu(TDataSet *dataSet) const;
     bool zaglavljeUUnosu() const;
     bool spojeno() const;

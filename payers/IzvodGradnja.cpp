@@ -3,6 +3,7 @@
 #include "payers/Izvod.h"
 
 #include "dataaccess/OciQuery.h"
+#include "payers/DMZiroRacun.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -172,11 +173,22 @@ void TIzvodForm::gradiZaglavlje()
     SpdBtnRacunOrgJed->SetCaption("+");
     EditBanka = naziv(g, "EditBanka", L + 176, 70, 250);
 
-    DBEUKorist = polje(g, DSZaglavlje, "U korist *", "DBEUKorist", "izv_iznospot", L, 96, 120);
-    DBENaTeret = polje(g, DSZaglavlje, nullptr, "DBENaTeret", "izv_iznosdug", L + 130, 96, 100);
-    DBENaTeret->SetVisible(false);
-    DBCBLikvidiran = NovaKvacica(this, g, DSZaglavlje, "DBCBLikvidiran", "Izvod likvidiran", "IZV_ZAKLJUCEN", "1", "0", D, 98,
-                                 120);
+    if (opis_.Rucni) {
+        DBENaTeret = polje(g, DSZaglavlje, "Na teret *", "DBENaTeret", "izv_iznosdug", L, 96, 120);
+        DBEUKorist = polje(g, DSZaglavlje, "U korist", "DBEUKorist", "izv_iznospot", D, 96, 120);
+        TGroupBox *stanje = NovaGrupa(this, g, "Stanje racuna", 590, 10, 188, 82);
+        DBEPrethodnoStanje =
+            SamoPrikaz(NovoPolje(this, stanje, "DBEPrethodnoStanje", DSZaglavlje, "izv_pocbilkon", 98, 20, 82));
+        NovaLabela(this, stanje, "Prethodno stanje", 6, 23, 90)->SetFocusControl(DBEPrethodnoStanje);
+        DBENovoStanje = SamoPrikaz(NovoPolje(this, stanje, "DBENovoStanje", DSZaglavlje, "izv_zavbilkon", 98, 48, 82));
+        NovaLabela(this, stanje, "Novo stanje", 6, 51, 90)->SetFocusControl(DBENovoStanje);
+    } else {
+        DBEUKorist = polje(g, DSZaglavlje, "U korist *", "DBEUKorist", "izv_iznospot", L, 96, 120);
+        DBENaTeret = polje(g, DSZaglavlje, nullptr, "DBENaTeret", "izv_iznosdug", L + 130, 96, 100);
+        DBENaTeret->SetVisible(false);
+    }
+    DBCBLikvidiran = NovaKvacica(this, g, DSZaglavlje, "DBCBLikvidiran", "Izvod likvidiran", "IZV_ZAKLJUCEN", "1", "0",
+                                 opis_.Rucni ? D + 150 : D, 98, 120);
 
     NovaLabela(this, g, "Broj stavki:", 8, 125, 140);
     DBEStavUkupno = polje(g, DSZaglavlje, nullptr, "DBEStavUkupno", "izv_brojstavki", L + 44, 122, 50);
@@ -186,6 +198,7 @@ void TIzvodForm::gradiZaglavlje()
     DBEStavIsplate = polje(g, DSZaglavlje, nullptr, "DBEStavIsplate", "izv_brojdug", L + 256, 122, 50);
     NovaLabela(this, g, "Isplate", L + 212, 125, 42)->SetFocusControl(DBEStavIsplate);
     Button1 = NovoDugmeNa(this, g, "Button1", "Import iz RasFilea", nullptr, D, 120, 140);
+    Button1->SetVisible(!opis_.Rucni);
     Button2 = NovoDugmeNa(this, g, "Button2", "Likvidacija", nullptr, D + 150, 120, 110);
 
     DBEdit1 = polje(g, DSZaglavlje, nullptr, "DBEdit1", "izv_id", D + 150, 18, 60);
@@ -194,6 +207,9 @@ void TIzvodForm::gradiZaglavlje()
 
 void TIzvodForm::gradiStavke()
 {
+    const bool rucni = opis_.Rucni;
+    // A typed-in item has its kind on a row of its own at the top, its revenue kind beside it.
+    const int r = rucni ? 26 : 0;
     const TKomandniPanel komande = NoviKomandniPanel(this, this, DSStavke);
     StavkeKomandePanel = komande.Panel;
     StavkeKomandePanel->SetTop(210);
@@ -203,64 +219,111 @@ void TIzvodForm::gradiStavke()
     ImageStavke = komande.Stanje;
     ImageStavke->SetName("ImageStavke");
 
-    TPanel *panel = NoviPanel(this, this, alTop, 212, 254);
-    GBStavke = NovaGrupa(this, panel, "Stavke izvoda", 4, 2, 784, 206);
+    TPanel *panel = NoviPanel(this, this, alTop, 212 + r, 254);
+    GBStavke = NovaGrupa(this, panel, "Stavke izvoda", 4, 2, 784, 206 + r);
     GBStavke->SetName("GBStavke");
     TGroupBox *g = GBStavke;
 
-    DBSifObv = sifra(g, DSStavke, "JMB obveznika", "DBSifObv", "komitenti_kom_id", L, 18, 110, tObveznik,
-                     "Izbor obveznika", "SpdBtnObveznik", SpdBtnObveznik, "EditObveznik", 340, EditObveznik);
+    if (rucni) {
+        DSVrstaProm = NoviIzvor(this, "DSVrstaProm", DMZrRacun->QueryVrstaProm, false);
+        DBLVrstaProm = lista(g, DSStavke, "Vrsta promjene", "DBLVrstaProm", "vrstedok_dokv_id", DSVrstaProm, "dokv_id", 18);
+        DBLVrstaProm->SetListField("jezik");
+        DBLVrstaProm->SetWidth(170);
+    }
+    const auto vrstaPrihoda = [&](int top) {
+        DBEVrstaPrihoda = sifra(g, DSStavke, "Vrsta prihoda", "DBEVrstaPrihoda", "vrsteprihoda_prv_id", D, top, 60,
+                                tVrstaPrihoda, "Izbor vrste prihoda", "SpdBtnVrstaPrihoda", SpdBtnVrstaPrihoda,
+                                "EditVrstaPrihoda", 214, EditVrstaPrihoda);
+    };
+    if (rucni)
+        vrstaPrihoda(18);
 
-    DBLRacunObv = lista(g, DSStavke, "Račun obveznika", "DBLRacunObv", "stav_transracunkom", DSTrobv, "obvtr_racun", 44);
-    SpdBtnRacunObv = DugmeIzbora(this, g, "Unos novog transakcionog računa obveznika", L + 151, 44, 0);
+    DBSifObv = sifra(g, DSStavke, rucni ? "Komitent" : "JMB obveznika", "DBSifObv", "komitenti_kom_id", L, 18 + r, 110,
+                     tObveznik, rucni ? "Izbor komitenta" : "Izbor obveznika", "SpdBtnObveznik", SpdBtnObveznik,
+                     "EditObveznik", 340, EditObveznik);
+
+    DBLRacunObv = lista(g, DSStavke, rucni ? "Račun komitenta" : "Račun obveznika", "DBLRacunObv", "stav_transracunkom",
+                        DSTrobv, "obvtr_racun", 44 + r);
+    SpdBtnRacunObv = DugmeIzbora(this, g,
+                                 rucni ? "Dodavanje transakcionog računa komitenta"
+                                       : "Unos novog transakcionog računa obveznika",
+                                 L + 151, 44 + r, 0);
     SpdBtnRacunObv->SetName("SpdBtnRacunObv");
     SpdBtnRacunObv->SetCaption("+");
-    DBEOpis = polje(g, DSStavke, "Svrha doznake", "DBEOpis", "stav_opis", D, 44, 300);
+    DBEOpis = polje(g, DSStavke, "Svrha doznake", "DBEOpis", "stav_opis", D, 44 + r, 300);
 
-    DBEPotrazuje = polje(g, DSStavke, "Potražuje", "DBEPotrazuje", "stav_iznospot", L, 70, 120);
-    DBEVrstaPrihoda = sifra(g, DSStavke, "Vrsta prihoda", "DBEVrstaPrihoda", "vrsteprihoda_prv_id", D, 70, 60,
-                            tVrstaPrihoda, "Izbor vrste prihoda", "SpdBtnVrstaPrihoda", SpdBtnVrstaPrihoda,
-                            "EditVrstaPrihoda", 214, EditVrstaPrihoda);
+    if (rucni) {
+        DBEDuguje = polje(g, DSStavke, "Duguje", "DBEDuguje", "stav_iznosdug", L, 70 + r, 120);
+        DBEPotrazuje = polje(g, DSStavke, "Potražuje", "DBEPotrazuje", "stav_iznospot", D, 70 + r, 120);
+    } else {
+        DBEPotrazuje = polje(g, DSStavke, "Potražuje", "DBEPotrazuje", "stav_iznospot", L, 70, 120);
+        vrstaPrihoda(70);
+    }
 
-    DBDateEdit1 = datum(g, DSStavke, "Period plaćanja od", "DBDateEdit1", "stav_periodod", L, 96, tPeriodOd,
+    DBDateEdit1 = datum(g, DSStavke, "Period plaćanja od", "DBDateEdit1", "stav_periodod", L, 96 + r, tPeriodOd,
                         SpdBtnPeriodOd);
     SpdBtnPeriodOd->SetName("SpdBtnPeriodOd");
-    DBDateEdit2 = datum(g, DSStavke, "Period plaćanja do", "DBDateEdit2", "stav_perioddo", D, 96, tPeriodDo,
+    DBDateEdit2 = datum(g, DSStavke, "Period plaćanja do", "DBDateEdit2", "stav_perioddo", D, 96 + r, tPeriodDo,
                         SpdBtnPeriodDo);
     SpdBtnPeriodDo->SetName("SpdBtnPeriodDo");
 
-    DBESifOpcina = sifra(g, DSStavke, "Općina", "DBESifOpcina", "opcine_opc_id", L, 122, 40, tOpcina, "Izbor općine",
+    DBESifOpcina = sifra(g, DSStavke, "Općina", "DBESifOpcina", "opcine_opc_id", L, 122 + r, 40, tOpcina, "Izbor općine",
                          "SpdBtnOpcina", SpdBtnOpcina, "EditOpcina", 110, EditOpcina);
-    DBEBudzOrgan = sifra(g, DSStavke, "Budžetska organizacija", "DBEBudzOrgan", "budzorg_budz_id", D, 122, 70, tBudzOrg,
-                         "Izbor budžetske organizacije", "SpdBtnBudzOrgan", SpdBtnBudzOrgan, "EditBudzOrgan", 204,
-                         EditBudzOrgan);
+    DBEBudzOrgan = sifra(g, DSStavke, "Budžetska organizacija", "DBEBudzOrgan", "budzorg_budz_id", D, 122 + r, 70,
+                         tBudzOrg, "Izbor budžetske organizacije", "SpdBtnBudzOrgan", SpdBtnBudzOrgan, "EditBudzOrgan",
+                         204, EditBudzOrgan);
 
-    DBEPozNaBroj = polje(g, DSStavke, "Poziv na broj (javni prihodi)", "DBEPozNaBroj", "stav_pozivnabroj", L, 148, 120);
-    DBCBRucno = NovaKvacica(this, g, DSStavke, "DBCBRucno", "Unesen ručno", "STAV_IZRAS", "N", "D", D - 140, 150, 120);
-    DBCBStorniran = NovaKvacica(this, g, DSStavke, "DBCBStorniran", "Storniran", "ATRIBUT1", "DA", "NE", D - 10, 150, 120);
-    LabelBrojStavki = NovaLabela(this, g, "", D + 120, 151, 180);
+    if (rucni) {
+        DBEPozNaBroj =
+            polje(g, DSStavke, "Poziv na broj (komitenta)", "DBEPozNaBroj", "STAV_POZIVNABROJR", L, 148 + r, 120);
+    } else {
+        DBEPozNaBroj =
+            polje(g, DSStavke, "Poziv na broj (javni prihodi)", "DBEPozNaBroj", "stav_pozivnabroj", L, 148, 120);
+        DBCBRucno =
+            NovaKvacica(this, g, DSStavke, "DBCBRucno", "Unesen ručno", "STAV_IZRAS", "N", "D", D - 140, 150, 120);
+        DBCBStorniran =
+            NovaKvacica(this, g, DSStavke, "DBCBStorniran", "Storniran", "ATRIBUT1", "DA", "NE", D - 10, 150, 120);
+    }
+    LabelBrojStavki = NovaLabela(this, g, "", D + 120, 151 + r, 180);
     LabelBrojStavki->SetName("LabelBrojStavki");
 
-    KorBtn = NovoDugmeNa(this, g, "KorBtn", "Korekcija zapisa", nullptr, L, 176, 130);
-    OkBtn = NovoDugmeNa(this, g, "OkBtn", "Potvrdi upis", nullptr, L + 140, 176, 110);
-    CanBtn = NovoDugmeNa(this, g, "CanBtn", "Otkaži upis", nullptr, L + 260, 176, 110);
+    KorBtn = NovoDugmeNa(this, g, "KorBtn", "Korekcija zapisa", nullptr, L, 176 + r, 130);
+    OkBtn = NovoDugmeNa(this, g, "OkBtn", "Potvrdi upis", nullptr, L + 140, 176 + r, 110);
+    CanBtn = NovoDugmeNa(this, g, "CanBtn", "Otkaži upis", nullptr, L + 260, 176 + r, 110);
 
     UkupnoPanel = NoviPanel(this, this, alBottom, 32);
     DBEUkupnoUplate = SamoPrikaz(NovoPolje(this, UkupnoPanel, "DBEUkupnoUplate", DSUkupno, "POTRAZNO", L, 5, 140));
     NovaLabela(this, UkupnoPanel, "Ukupno uplate", 8, 8, 140)->SetFocusControl(DBEUkupnoUplate);
+    if (rucni) {
+        DBEUkupnoIsplate = SamoPrikaz(NovoPolje(this, UkupnoPanel, "DBEUkupnoIsplate", DSUkupno, "DUGOVNO", D, 5, 140));
+        NovaLabela(this, UkupnoPanel, "Ukupno isplate", D - 140, 8, 136)->SetFocusControl(DBEUkupnoIsplate);
+    }
 
-    DBGrid1 = NovaTabela(this, this, DSStavke,
-                         {{"komitenti_kom_id", "JMB obveznika", 100},
-                          {"stav_transracunkom", "Račun obveznika", 120},
-                          {"stav_opis", "Svrha doznake", 150},
-                          {"stav_iznospot", "Potražuje", 90},
-                          {"vrsteprihoda_prv_id", "Vrsta prihoda", 70},
-                          {"stav_periodod", "Period od", 75},
-                          {"stav_perioddo", "Period do", 75},
-                          {"opcine_opc_id", "Općina", 50},
-                          {"budzorg_budz_id", "Budž. org.", 70},
-                          {"stav_pozivnabroj", "Poziv na broj", 90},
-                          {"ATRIBUT1", "Storniran", 60}});
+    DBGrid1 = rucni ? NovaTabela(this, this, DSStavke,
+                                 {{"vrstedok_dokv_id", "Vrsta", 40},
+                                  {"komitenti_kom_id", "Komitent", 100},
+                                  {"stav_transracunkom", "Račun komitenta", 120},
+                                  {"stav_opis", "Svrha doznake", 150},
+                                  {"stav_iznosdug", "Duguje", 90},
+                                  {"stav_iznospot", "Potražuje", 90},
+                                  {"vrsteprihoda_prv_id", "Vrsta prihoda", 70},
+                                  {"stav_periodod", "Period od", 75},
+                                  {"stav_perioddo", "Period do", 75},
+                                  {"opcine_opc_id", "Općina", 50},
+                                  {"budzorg_budz_id", "Budž. org.", 70},
+                                  {"STAV_POZIVNABROJR", "Poziv na broj", 90}})
+                    : NovaTabela(this, this, DSStavke,
+                                 {{"komitenti_kom_id", "JMB obveznika", 100},
+                                  {"stav_transracunkom", "Račun obveznika", 120},
+                                  {"stav_opis", "Svrha doznake", 150},
+                                  {"stav_iznospot", "Potražuje", 90},
+                                  {"vrsteprihoda_prv_id", "Vrsta prihoda", 70},
+                                  {"stav_periodod", "Period od", 75},
+                                  {"stav_perioddo", "Period do", 75},
+                                  {"opcine_opc_id", "Općina", 50},
+                                  {"budzorg_budz_id", "Budž. org.", 70},
+                                  {"stav_pozivnabroj", "Poziv na broj", 90},
+                                  {"ATRIBUT1", "Storniran", 60}});
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetTabStop(false);
@@ -292,8 +355,10 @@ void TIzvodForm::povezi()
     DBEBudzOrgan->OnChange = [this](TObject *s) { DBEBudzOrganChange(s); };
     DBESifOpcina->OnChange = [this](TObject *s) { DBESifOpcinaChange(s); };
     DBDateEdit2->OnExit = [this](TObject *s) { DBDateEdit2Exit(s); };
-    DBEStavUplate->OnExit = [this](TObject *s) { DBEStavUplateExit(s); };
-    DBEPozNaBroj->OnExit = [this](TObject *s) { DBEPozNaBrojExit(s); };
+    if (opis_.DupliKljucBrzogUnosa) {
+        DBEStavUplate->OnExit = [this](TObject *s) { DBEStavUplateExit(s); };
+        DBEPozNaBroj->OnExit = [this](TObject *s) { DBEPozNaBrojExit(s); };
+    }
 
     SpeedButton9->OnClick = [this](TObject *s) { SpeedButton9Click(s); };
     for (TSpeedButton *b : {SpdBtnOrgJed, SpdBtnObveznik, SpdBtnVrstaPrihoda, SpdBtnOpcina, SpdBtnBudzOrgan,

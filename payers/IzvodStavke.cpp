@@ -22,14 +22,18 @@ namespace {
 
 bool automatska(TDataSet *stavke) { return stavke->FieldByName("STAV_IZRAS")->AsString() == String("D"); }
 
-// An item's own key followed by the operator's unit: its STAV_ID_KOREKCIJE.
-void dajKljuc(TDataSet *stavke, const char *atribut1)
+// The inserted item's STAV_ID, drawn from the sequence.
+double dajKljuc(TDataSet *stavke)
 {
     const double id = DMFinance->SeqIzvodstavke->GetNextValue();
     stavke->FieldByName("STAV_ID")->SetAsFloat(id);
-    stavke->FieldByName("STAV_ID_KOREKCIJE")->SetAsString(KljucUTekst(id) + SifraOrgJedinice);
-    if (atribut1)
-        stavke->FieldByName("ATRIBUT1")->SetAsString(atribut1);
+    return id;
+}
+
+// STAV_ID_KOREKCIJE: the key of the item the row stands for, followed by the operator's unit.
+void oznaciKorekciju(TDataSet *stavke, double stavka)
+{
+    stavke->FieldByName("STAV_ID_KOREKCIJE")->SetAsString(KljucUTekst(stavka) + SifraOrgJedinice);
 }
 
 }  // namespace
@@ -138,9 +142,11 @@ void TIzvodForm::DBNStavke2Click(TObject *, TNavigateBtn Button)
     TDataSet *s = Stavke();
     if (Button != nbInsert || s->State() != dsInsert)
         return;
-    s->FieldByName("vrstedok_dokv_id")->SetAsString("AA");
     s->FieldByName("STAV_IZRAS")->SetAsString("N");
-    s->FieldByName("ATRIBUT1")->SetAsString("NE");
+    if (!opis_.Rucni) {
+        s->FieldByName("vrstedok_dokv_id")->SetAsString("AA");
+        s->FieldByName("ATRIBUT1")->SetAsString("NE");
+    }
     MozeSeLikvidirati(true);
 }
 
@@ -166,8 +172,11 @@ bool TIzvodForm::snimiStavku(const char *dupliKljuc)
     const bool nova = s->State() == dsInsert;
     try {
         TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-        if (nova)
-            dajKljuc(s, nullptr);
+        if (nova) {
+            const double id = dajKljuc(s);
+            if (!opis_.Rucni)
+                oznaciKorekciju(s, id);
+        }
         if (automatska(s))
             ZapisiSlogULog(s);
         s->Post();
@@ -187,20 +196,21 @@ bool TIzvodForm::greskaSifre(TDBEdit *sifra, TEdit *naziv, const char *rijec)
            !odbij(sifra, Format(PorukaNeispravno, {rijec}));
 }
 
+bool TIzvodForm::provjeriSifre(const char *sifraKomitenta)
+{
+    return !greskaSifre(DBSifObv, EditObveznik, sifraKomitenta) &&
+           !greskaSifre(DBEVrstaPrihoda, EditVrstaPrihoda, "ŠIFRA VRSTE PRIHODA") &&
+           !greskaSifre(DBEBudzOrgan, EditBudzOrgan, "BUDŽETSKA ORGANIZACIJA") &&
+           !greskaSifre(DBESifOpcina, EditOpcina, "ŠIFRA OPĆINE");
+}
+
 bool TIzvodForm::CheckFields2()
 {
     TDataSet *s = Stavke();
-    try {
-        s->UpdateRecord();
-    } catch (const Exception &) {
-        // the checks below tell what is wrong
-    }
+    preuzmiUnos(s);
     if (s->FieldByName("stav_iznospot")->IsNull())
         return odbij(DBEPotrazuje, Format(PorukaObavezno, {"POTRAZUJE"}));
-    if (greskaSifre(DBSifObv, EditObveznik, "JMB OBVEZNIKA") ||
-        greskaSifre(DBEVrstaPrihoda, EditVrstaPrihoda, "ŠIFRA VRSTE PRIHODA") ||
-        greskaSifre(DBEBudzOrgan, EditBudzOrgan, "BUDŽETSKA ORGANIZACIJA") ||
-        greskaSifre(DBESifOpcina, EditOpcina, "ŠIFRA OPĆINE"))
+    if (!provjeriSifre("JMB OBVEZNIKA"))
         return false;
     if (s->FieldByName("stav_iznospot")->AsFloat() > NajveciIznosIzvoda)
         return odbij(DBEPotrazuje, Format(PorukaPrevelik, {"POTRAŽUJE"}));
@@ -210,18 +220,24 @@ bool TIzvodForm::CheckFields2()
 // --- counter-entries and corrections ----------------------------------------------------------
 
 // The mark of the cancelled item, the counter-entry and, in a correction, the statement's state
-// are written together.
+// are written together. A typed-in item is not marked: its counter-entry carries its key.
 bool TIzvodForm::NapraviKontraUnos(double stavka, bool sKorekcijom, double &kontraId)
 {
     TOCIQuery *s = Stavke();
     RasStavkaKopija.Spremi(s);
     try {
         TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-        izvrsi(QueryOznaciStavku, {String("DA"), stavka});
+        if (!opis_.Rucni)
+            izvrsi(QueryOznaciStavku, {String("DA"), stavka});
         s->Append();
         RasStavkaKopija.Upisi(s, true);
-        dajKljuc(s, "DA");
-        kontraId = s->FieldByName("STAV_ID")->AsFloat();
+        kontraId = dajKljuc(s);
+        if (opis_.Rucni) {
+            oznaciKorekciju(s, stavka);
+        } else {
+            oznaciKorekciju(s, kontraId);
+            s->FieldByName("ATRIBUT1")->SetAsString("DA");
+        }
         s->Post();
         if (sKorekcijom)
             izvrsi(QueryZakljuciIzvod, {2, kljucIzvoda()});
@@ -260,7 +276,13 @@ void TIzvodForm::KorBtnClick(TObject *)
     // the corrected copy, its key drawn but not yet used
     s->Append();
     RasStavkaKopija.Upisi(s, false);
-    dajKljuc(s, "NE");
+    const double id = dajKljuc(s);
+    if (opis_.Rucni) {
+        oznaciKorekciju(s, ispravljenaStavka_);
+    } else {
+        oznaciKorekciju(s, id);
+        s->FieldByName("ATRIBUT1")->SetAsString("NE");
+    }
     s->EnableControls();
     stanjeKorekcije(true);
 }
@@ -281,7 +303,8 @@ void TIzvodForm::OkBtnClick(TObject *)
         DMFinance->SeqIzvodstavke->Refresh();
     }
     zavrsiKorekciju();
-    Zaglavlje()->Refresh();
+    if (!opis_.Rucni)
+        Zaglavlje()->Refresh();
     s->Locate("STAV_ID", ispravljenaStavka_, {});
 }
 
@@ -294,7 +317,8 @@ void TIzvodForm::CanBtnClick(TObject *)
     try {
         TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
         izvrsi(QueryObrisiStavku, {kontraId_});
-        izvrsi(QueryOznaciStavku, {String("NE"), ispravljenaStavka_});
+        if (!opis_.Rucni)
+            izvrsi(QueryOznaciStavku, {String("NE"), ispravljenaStavka_});
         transakcija.Potvrdi();
     } catch (const Exception &e) {
         pokaziGresku(e, nullptr, "CanBtnClick");

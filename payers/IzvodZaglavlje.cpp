@@ -43,9 +43,11 @@ void TIzvodForm::DBNavigator3Click(TObject *, TNavigateBtn Button)
 {
     if (Button != nbInsert || Zaglavlje()->State() != dsInsert)
         return;
-    Button2->SetEnabled(false);
     TDataSet *z = Zaglavlje();
     z->FieldByName("RAS_IZVOD")->SetAsString(opis_.RasIzvod);
+    if (opis_.Rucni)
+        return;  // the clerk types the debit
+    Button2->SetEnabled(false);
     z->FieldByName("IZV_IZRAS")->SetAsString("N");
     z->FieldByName("izv_iznosdug")->SetAsFloat(0);
 }
@@ -59,6 +61,7 @@ void TIzvodForm::DBEStavUplateExit(TObject *)
 
 bool TIzvodForm::snimiZaglavlje()
 {
+    PripremiZaglavlje();
     if (!CheckFields1())
         return false;
     TOCIQuery *z = Zaglavlje();
@@ -67,7 +70,8 @@ bool TIzvodForm::snimiZaglavlje()
         TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
         if (novi)
             z->FieldByName("izv_id")->SetAsFloat(DMFinance->SeqIzvodHead->GetNextValue());
-        ZapisiSlogULog(z);
+        if (!opis_.Rucni)
+            ZapisiSlogULog(z);
         z->Post();
         transakcija.Potvrdi();
     } catch (const Exception &e) {
@@ -102,11 +106,7 @@ void TIzvodForm::ObrisiPrateceIzvoda(const String &) {}
 bool TIzvodForm::CheckFields1()
 {
     TDataSet *z = Zaglavlje();
-    try {
-        z->UpdateRecord();
-    } catch (const Exception &) {
-        // the checks below tell what is wrong
-    }
+    preuzmiUnos(z);
     const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
     if (Trim(DBEBrIzvoda->Text()).IsEmpty())
         return odbij(DBEBrIzvoda, obavezno("BROJ IZVODA"));
@@ -127,7 +127,8 @@ bool TIzvodForm::CheckFields1()
     return true;
 }
 
-// Sums and amounts are compared to the cent; a statement without items has sums 0.
+// Sums and amounts are compared to the cent; a statement without items has sums 0. A typed-in
+// statement tells both sums that are too large.
 bool TIzvodForm::MozeSeLikvidirati(bool sPorukama)
 {
     TDataSet *u = Ukupno(), *z = Zaglavlje();
@@ -139,19 +140,26 @@ bool TIzvodForm::MozeSeLikvidirati(bool sPorukama)
     const Currency dugovno = iznos(u, "DUGOVNO"), potrazno = iznos(u, "POTRAZNO");
     const Currency naTeret = iznos(z, "izv_iznosdug"), uKorist = iznos(z, "izv_iznospot");
     if (sPorukama) {
-        if (dugovno > naTeret)
+        const bool prevelikDug = dugovno > naTeret;
+        if (prevelikDug)
             MessageDlg("Suma iznosa dugovno je veca od one upisane u zaglavlju izvoda!", mtInformation, {mbOK});
-        else if (potrazno > uKorist)
+        if ((opis_.Rucni || !prevelikDug) && potrazno > uKorist)
             MessageDlg("Suma iznosa potrazno je veca od one upisane u zaglavlju izvoda!", mtInformation, {mbOK});
     }
     return dugovno == naTeret && potrazno == uKorist;
 }
 
-// The statement and every item become liquidated together.
 void TIzvodForm::Button2Click(TObject *)
 {
+    if (likvidiraj())
+        Zaglavlje()->Refresh();
+}
+
+// The statement and every item become liquidated together.
+bool TIzvodForm::likvidiraj()
+{
     if (zaglavljeUUnosu() || !MozeSeLikvidirati(false))
-        return;
+        return false;
     const double izv_id = kljucIzvoda();
     try {
         TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
@@ -160,7 +168,7 @@ void TIzvodForm::Button2Click(TObject *)
         transakcija.Potvrdi();
     } catch (const Exception &e) {
         pokaziGresku(e, nullptr, "Button2Click");
-        return;
+        return false;
     }
-    Zaglavlje()->Refresh();
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "payers/DMZiroRacun.h"
 #include "payers/ImportRas.h"
 #include "payers/PregledRas.h"
+#include "payers/PregledUplDopr.h"
 #include "platform/db/fields.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
@@ -71,6 +72,8 @@ const TOpisIzvoda &TPrometZRForm::OpisIzvoda()
         "Dupli ključ kod unosa RAS izvoda !! ",
         "Dupli ključ kod unosa stavki RAS izvoda !! ",
         "Dupli ključ kod unosa stavke izvoda !! ",
+        UplateDoprinosaIzbor,
+        false,
     };
     return opis;
 }

@@ -4,5 +4,4 @@
 #include "shell/StandInForm.h"
 
 STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
-STAND_IN_FORM(TProZRForm, "Promet Ziro Računa");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");

@@ -5,8 +5,6 @@
 
 #include "izvodprozor.h"
 
-#include "../codelists/modal.h"
-
 #include "codelists/BrowseObveznici.h"
 #include "codelists/Sifarnik.h"
 #include "dataaccess/OciQuery.h"
@@ -66,12 +64,6 @@ protected:
         baza().rows(PodaciIzvoda);
     }
 
-    void stavka(double stav_id)
-    {
-        ASSERT_TRUE(f->Stavke()->Locate("STAV_ID", stav_id, {})) << stav_id;
-        testkit::pump();
-    }
-
     // The statement's items in their order: credit, debit, cancelled, how entered, liquidated.
     // (in the order they were written)
     static std::string stavke(int izv_id)
@@ -81,14 +73,6 @@ protected:
                      std::to_string(izv_id));
     }
 
-    // The one message the step shows when one is expected, answered with OK; none otherwise.
-    std::string poruka(const std::function<void()> &korak, const char *ocekivana)
-    {
-        const std::vector<std::string> p = ocekivana ? poruke(korak, {mrOk}) : poruke(korak);
-        EXPECT_LE(p.size(), 1u);
-        return p.empty() ? std::string() : p.front();
-    }
-
     static std::string stanje(int izv_id)
     {
         return jedno("select izv_zakljucen from izvod_head where izv_id = " + std::to_string(izv_id));
@@ -96,15 +80,6 @@ protected:
 };
 
 const std::vector<std::string> Likvidiran = {"Ne mozete mijenjati odnosno brisati sadrzaj likvidiranog dokumenta!"};
-
-// Presses the pick button with the step ready for its dialog.
-template <typename T>
-void izaberi(TSpeedButton *dugme, std::function<void(T *)> korak)
-{
-    WhenModal<T> kad(std::move(korak));
-    dugme->Click();
-    testkit::pump();
-}
 
 // A code list's pick on the row of that code.
 std::function<void(TSifarnikForm *)> sifra(const char *kolona, const char *vrijednost)

@@ -15,10 +15,18 @@ void IzvodProzor::SetUp()
     testkit::pump();
 }
 
-void IzvodProzor::TearDown()
+void UnosIzvodaProzor::SetUp()
+{
+    KorisnickoIme = "OPERATER";
+    f = PrikaziFormu<TProZRForm>("", false);
+    testkit::pump();
+}
+
+void ProzorIzvoda::TearDown()
 {
     for (TCustomForm *prozor : {static_cast<TCustomForm *>(NadjiFormu<TRASFileForm>()),
-                                static_cast<TCustomForm *>(NadjiFormu<TPrometZRForm>())})
+                                static_cast<TCustomForm *>(NadjiFormu<TPrometZRForm>()),
+                                static_cast<TCustomForm *>(NadjiFormu<TProZRForm>())})
         if (prozor)
             prozor->Close();
     testkit::pump();
@@ -28,7 +36,7 @@ void IzvodProzor::TearDown()
     EXPECT_EQ(dialogs_.unexpected(), 0);
 }
 
-std::vector<std::string> IzvodProzor::poruke(const std::function<void()> &korak, std::initializer_list<int> odgovori)
+std::vector<std::string> ProzorIzvoda::poruke(const std::function<void()> &korak, std::initializer_list<int> odgovori)
 {
     for (int odgovor : odgovori)
         dialogs_.answer(odgovor);
@@ -42,7 +50,7 @@ std::vector<std::string> IzvodProzor::poruke(const std::function<void()> &korak,
     return tekstovi;
 }
 
-void IzvodProzor::pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
+void ProzorIzvoda::pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
 {
     try {
         navigator->BtnClick(dugme);
@@ -52,9 +60,22 @@ void IzvodProzor::pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
     testkit::pump();
 }
 
-void IzvodProzor::nadji(double izv_id)
+void ProzorIzvoda::nadji(double izv_id)
 {
-    f->Zaglavlje()->Refresh();
-    ASSERT_TRUE(f->Zaglavlje()->Locate("izv_id", izv_id, {})) << izv_id;
+    izvod()->Zaglavlje()->Refresh();
+    ASSERT_TRUE(izvod()->Zaglavlje()->Locate("izv_id", izv_id, {})) << izv_id;
     testkit::pump();
+}
+
+void ProzorIzvoda::stavka(double stav_id)
+{
+    ASSERT_TRUE(izvod()->Stavke()->Locate("STAV_ID", stav_id, {})) << stav_id;
+    testkit::pump();
+}
+
+std::string ProzorIzvoda::poruka(const std::function<void()> &korak, const char *ocekivana)
+{
+    const std::vector<std::string> p = ocekivana ? poruke(korak, {mrOk}) : poruke(korak);
+    EXPECT_LE(p.size(), 1u);
+    return p.empty() ? std::string() : p.front();
 }
