@@ -515,6 +515,43 @@ void rasIzvod()
     screenshot("ras-izvod-napravljen");
 }
 
+// "Unos izvoda": a statement typed in from paper with one payment of a payer, saved and
+// liquidated.
+void unosIzvoda()
+{
+    const Window glavni = waitForWindow(programPid(), MainTitle);
+    keys({"F6"});  // a new statement of the operator's unit
+    settle();
+    screenshot("unos-izvoda-novi");
+    keys({"Tab"});
+    type("E2E-U-1");
+    keys({"Tab"});
+    type("14.12.2026");
+    keys({"Tab", "Down"});  // the unit's account
+    keys({"Tab"});
+    type("0");  // "Na teret"
+    keys({"Tab"});
+    type("250");  // "U korist"
+    keys({"F8"});
+    settle();
+    screenshot("unos-izvoda-zaglavlje");
+    keys({"shift+F6"});  // a new item; the keyboard stays in the header
+    settle();
+    click(glavni, 452, 524);  // "Komitent"
+    type("4299700000005");
+    keysOneByOne({"shift+Tab", "shift+Tab", "Down", "Down", "Down", "Down"});  // "Vrsta promjene": "ED", a payer
+    keys({"Tab", "Tab", "Tab", "Tab"});  // past the revenue kind, the payer and the account
+    type("Doprinos 11/2026");
+    keys({"Tab", "Tab", "ctrl+a"});  // past "Duguje" to "Potražuje"
+    type("250");
+    settle();
+    screenshot("unos-izvoda-stavka");
+    keys({"shift+F8"});
+    settle();
+    click(glavni, 922, 393);  // "Likvidacija"
+    settle();
+}
+
 // "Sporne uplate doprinosa": the setup's disputed payment under its file; what the clerk types
 // into a box changes nothing.
 void sporneUplate()
@@ -1207,6 +1244,17 @@ const WindowPath paths[] = {
      " where h.izv_broj = 'BAN34126.ras') || ' / ' || (select string_agg(komitenti_kom_id || ':' || stav_iznospot, ' ')"
      " from developer.ras_sporno_stavke where rassp_head_izv_broj = 'BAN34126.ras')",
      "4299700000005:150.00 4299700000005:200.00 / 4299888000077:50.00", "OPERATER", nullptr, RasIzvodSetup},
+    {"UnosIzvoda1", "unos-izvoda", unosIzvoda,
+     "select h.izv_zakljucen || ' / ' || h.izv_zavbilkon || ' / ' || s.vrstedok_dokv_id || ':' || s.komitenti_kom_id"
+     " || ':' || s.stav_iznospot || ':' || s.stav_zakljucen from developer.izvod_head h join developer.izvod_stavke s"
+     " on s.izvod_head_izv_id = h.izv_id where h.izv_broj = 'E2E-U-1'",
+     "1 / 250.00 / ED:4299700000005:250.00:1", "OPERATER", nullptr,
+     // an account of the operator's unit with no statement yet, and the payer
+     "insert into developer.zavtransracuni (zavtr_id, zavtr_racun, banke_ban_id, orgjedinice_orgjed_id) values"
+     " (990951, '1990000000099501', '102', '10101') on conflict do nothing;"
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299700000005', '4299700005', 'Pekara Kifla d.o.o.', 'KIFLA',"
+     " 'PRL', '01110', '10101', '1') on conflict do nothing;"},
     {"SporneUplate1", "sporne-uplate-doprinosa", sporneUplate,
      "select string_agg(komitenti_kom_id || ':' || stav_iznospot, ' ' order by stav_id) from developer.ras_sporno_stavke"
      " where rassp_head_izv_broj = 'BAN35126.ras'",
