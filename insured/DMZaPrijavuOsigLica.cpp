@@ -149,13 +149,14 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
                                    {"parPOCETAK"});
     UpdateTrajOsigLica = NoviUpit(
         this, "UpdateTrajOsigLica",
-        {"update trajanje_osiguranja", "set ORGJEDINICE_ORGJED_ID = :orgjed,", "sysdatum = :datum,",
+        {"update trajanje_osiguranja",
+         Opis.JedinicaClanova ? "set ORGJEDINICE_ORGJED_ID = :orgjed, sysdatum = :datum," : "set sysdatum = :datum,",
          "tra_osig_pocosigdatum = :pocetak,", "tra_osig_krajosigdatum = :kraj,", "srodstva_sro_id = :srodstvo,",
          "atribut2 = :potvrda,", "osnovezdro_osn_id = :osnov,", "korisnik_promjena = :korisnik",
          "where osiguranici_osig_lice = :parOSIGID", "and osiguranici_nosiocosig = :parNOSIOC",
          "and obveznici_obv_id = :parOBVEZNIK", "and tra_osig_prijavadatum = :parPRIJAVA"},
-        {"orgjed", Datum("datum"), Datum("pocetak"), Datum("kraj"), {"srodstvo", ftInteger}, "potvrda", "osnov",
-         "korisnik", "parOSIGID", "parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
+        {Datum("datum"), Datum("pocetak"), Datum("kraj"), {"srodstvo", ftInteger}, "potvrda", "osnov", "korisnik",
+         "parOSIGID", "parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
     if (Opis.RedClana)
         UpdateTrajOsigLica->SQL().Add(" and rowid  = :parROWID");
     UpdateTrajOsigLica->SetTransactionManager(tm);
@@ -178,7 +179,9 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
              "      or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG)))",
              "  or ((T.OSIGURANICI_OSIG_LICE = :parNOSIOC) and (T.OSIGURANICI_OSIG_LICE <> T.OSIGURANICI_NOSIOCOSIG)))",
              "and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and T.TRA_OSIG_KRAJOSIGDATUM",
-             "or T.TRA_OSIG_KRAJOSIGDATUM IS NULL)", "order by T.TRA_OSIG_POCOSIGDATUM"},
+             Opis.BuducePrijaveVaze ? "or T.TRA_OSIG_KRAJOSIGDATUM IS NULL or (SYSDATE<T.TRA_OSIG_POCOSIGDATUM))"
+                                    : "or T.TRA_OSIG_KRAJOSIGDATUM IS NULL)",
+             "order by T.TRA_OSIG_POCOSIGDATUM"},
             {"parNOSIOC"});
         SveAktivnePrijave->SetReadOnly(true);
     }

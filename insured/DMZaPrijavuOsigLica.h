@@ -54,6 +54,10 @@ struct TOpisModulaPrijave {
     bool RedClana;                // a member's row is also found by its row id
     bool PrijaveOsobe;            // the module lists a person's registrations in force
     const TKolonePrijave &Kolone;
+    // A registration that begins in the future is in force in the person's list.
+    bool BuducePrijaveVaze = false;
+    // A change gives the members' rows the unit of the registration's header.
+    bool JedinicaClanova = true;
 };
 
 extern const TOpisModulaPrijave OpisDomacePrijave;

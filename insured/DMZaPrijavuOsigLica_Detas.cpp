@@ -1,8 +1,41 @@
 #include "insured/DMZaPrijavuOsigLica_Detas.h"
 
+#include "dataaccess/OciQuery.h"
+#include "shell/NoviUpit.h"
+
 TDMZaPrijavuOsiguranja_Detas *DMZaPrijavuOsiguranja_Detas = nullptr;
 
-TDMZaPrijavuOsiguranja_Detas::TDMZaPrijavuOsiguranja_Detas(TComponent *AOwner) : TDataModule(AOwner)
+const TOpisModulaPrijave OpisDetasiranePrijave = {
+    "DMZaPrijavuOsiguranja_Detas",
+    "DMZaPrijavuOsigLica_Detas",
+    "BH OSIGURANO LICE",
+    "PrijavaQuery",
+    "UpdatePrijava",
+    "NadjiPrvogObveznika",
+    "<> 'IOS'",
+    "",
+    false,
+    {"and T.atribut1 = 'BH OSIGURANO LICE'",
+     "and ((T.TRA_OSIG_KRAJOSIGDATUM IS NULL) or (SYSDATE<T.TRA_OSIG_POCOSIGDATUM) or",
+     "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
+    false,
+    true,
+    KoloneTrajanja,
+    true,
+    false,
+};
+
+TDMZaPrijavuOsiguranja_Detas::TDMZaPrijavuOsiguranja_Detas(TComponent *AOwner)
+    : TDMZaPrijavuOsiguranja(AOwner, OpisDetasiranePrijave)
 {
-    SetName("DMZaPrijavuOsiguranja_Detas");
+    InoUstanovaQuery = NoviUpit(this, "InoUstanovaQuery",
+                                {"select O.OBV_NAZIV", "from obveznici O", "where O.obv_id = :parOBVID"}, {"parOBVID"});
+}
+
+String TDMZaPrijavuOsiguranja_Detas::NazivInoUstanove(const String &ObvID)
+{
+    String naziv;
+    if (!ObvID.IsEmpty())
+        ProcitajNazive(InoUstanovaQuery, {ObvID}, {{"OBV_NAZIV", &naziv}});
+    return naziv;
 }

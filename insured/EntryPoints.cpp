@@ -2,6 +2,7 @@
 
 #include "insured/BrzaPrijava.h"
 #include "insured/DMPromjeneOsig.h"
+#include "insured/PrijavaDetasiranihLica.h"
 #include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaLicaSBolListom.h"
 #include "insured/PrijavaOsigLica.h"
@@ -51,7 +52,7 @@ void RegisterInsuredEntryPoints()
     using namespace EntryPoints;
     RegisterForm<Tlickart>();
     RegisterRegistrationWindow<TPrijavaOsigLicaForm>();
-    RegisterForm<TPrijavaDetasiranihLicaForm>();
+    RegisterRegistrationWindow<TPrijavaDetasiranihLicaForm>();
     RegisterRegistrationWindow<TPrijavaInoOsiguranikaForm>();
     RegisterForm<TKartonInoOsiguranikaForm>();
     RegisterForm<TPrijavaInoOsigForm>();

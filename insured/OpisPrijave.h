@@ -61,4 +61,9 @@ struct TOpisPrijave {
     // The captions of the date received and of the end of insurance.
     const char *NatpisDatumaPrijave = "Datum prijema prijave *";
     const char *NatpisKraja = "Datum prestanka radnog odnosa";
+    // The organisational unit may be changed while a registration is entered.
+    bool JedinicaUUnosu = true;
+    // A payer without an activity period gets one beginning at the accept, not with the start
+    // of insurance (which may lie ahead).
+    bool PeriodObveznikaOdPrihvata = false;
 };

@@ -88,7 +88,8 @@ TPrijavaOsigLicaForm::~TPrijavaOsigLicaForm()
 
 TDataSet *TPrijavaOsigLicaForm::prijava() const { return DSUnosPrijave->DataSet(); }
 
-bool TPrijavaOsigLicaForm::prijavaSeUnosi() const { return uUnosu(prijava()); }
+// Also while the window switches the registration's data set: then there is none.
+bool TPrijavaOsigLicaForm::prijavaSeUnosi() const { return prijava() && uUnosu(prijava()); }
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
@@ -211,6 +212,7 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
         LabelPotpis->SetCaption("Prijavu unio");
         dbePotpis->SetDataField(dm()->Kolone().Unio);
         dbePotpis->SetReadOnly(true);
+        PopuniNovuPrijavu(prijava());
         if (dbeBrojPrijave->CanFocus())
             dbeBrojPrijave->SetFocus();
     } catch (const Exception &e) {
@@ -220,6 +222,8 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
         ZapisiGreskuULog(opis_.Jedinica, "NovaPrijava", e.Message, "");
     }
 }
+
+void TPrijavaOsigLicaForm::PopuniNovuPrijavu(TDataSet *) {}
 
 bool TPrijavaOsigLicaForm::uzIzbor(const std::function<bool()> &izbor)
 {
@@ -472,8 +476,8 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
     }
     for (TBitBtn *b : {bitbtnPrijava, bitbtnPromjena, bitbtnOdjava})
         b->SetEnabled(false);
-    dbeSifraorgjedinice->SetReadOnly(false);
-    spbtnSifraorgjedinice->SetEnabled(true);
+    dbeSifraorgjedinice->SetReadOnly(!opis_.JedinicaUUnosu);
+    spbtnSifraorgjedinice->SetEnabled(opis_.JedinicaUUnosu);
     for (const TSifraINaziv &s : sifre_)
         prikaziNaziv(s);
 }

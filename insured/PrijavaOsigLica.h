@@ -153,7 +153,7 @@ public:
     void FormClose(TObject *Sender, TCloseAction &Action);
     void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
     void NovaPrijava(TObject *Sender);
-    void PromjenaPodataka(TObject *Sender);
+    virtual void PromjenaPodataka(TObject *Sender);
     virtual void Odjava(TObject *Sender);
     void PonistiUnos();
     void PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave);
@@ -215,7 +215,7 @@ public:
     void NadjiOsnovZaClana(const String &OsnovNosioca, String &OsnovClana);
 
     // --- accepts ---
-    void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
+    virtual void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
     virtual void PrihvatiUnosPrijave();
     void PrihvatiUnosPromjene();
     virtual void PrihvatiUnosOdjave();
@@ -229,6 +229,13 @@ protected:
     // Whether a person the existence check found registered (as holder `BrojKaoNosioca`, as
     // member `BrojKaoClana`), with `sati` weekly hours in force, may be registered here.
     virtual bool PostojecaPrijavaDozvoljena(const String &JMBG, double sati);
+    // Whether a person who already has 40 weekly hours in force may be registered here.
+    virtual bool PunaSatnicaDozvoljena(const String &JMBG);
+    // Whether the weekly hours typed are held against the hours left, in a new registration or
+    // in a change.
+    virtual bool SatiOgranicena(bool promjena) const;
+    // The row of a new registration just inserted, before the clerk types into it.
+    virtual void PopuniNovuPrijavu(TDataSet *red);
     // Whether a new holder's number is taken, and the birth date and sex it gives (a zero date,
     // an empty sex: none).
     virtual bool JMBGNovogNosioca(const String &JMBG, TDateTime &rodjen, String &spol);
@@ -244,6 +251,9 @@ protected:
 
     TDataSet *prijava() const;
     TDataSet *clanovi() const;
+    bool prijavaSeUnosi() const;
+    // A pick dialog over the window: the focus highlight is off while it is open.
+    bool uzIzbor(const std::function<bool()> &izbor);
     TDMPromjeneOsigLica *servis() const { return servis_; }
     // The checks, then every write in one transaction at the server's time; confirmed, the
     // window goes idle, failed, it stands as the clerk left it and tells why (`poruka` last).
@@ -299,15 +309,12 @@ private:
     void prikaziNaziveIzvora(TDataSource *izvor);
 
     // --- modes and states (PrijavaOsigLica.cpp) ---
-    bool prijavaSeUnosi() const;
     void otvoriAktivnePrijave();
     void prikaziClanovePrijave();
     void prikaziUnosClanova();
     bool izaberiZaPromjenu(TModRada mod);
     void kopirajClanove();
     void pokaziPanelOdjave(bool odjava);
-    // A pick dialog over the window: the focus highlight is off while it is open.
-    bool uzIzbor(const std::function<bool()> &izbor);
 
     // --- fields (PrijavaOsigLicaPolja.cpp) ---
     void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit,

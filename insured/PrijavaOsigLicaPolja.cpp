@@ -187,16 +187,19 @@ bool TPrijavaOsigLicaForm::ProvjeraPostojanjaPrijava(const String &JMBG, bool za
             throw;
         }
     }
-    bool rezultat = false;
-    if (sati >= 40.0)
-        MessageDlg("Nosioc osiguranja ima maksimalan broj radnih sati (40)\r\n"
-                   "i za njega ne možete unijeti novu prijavu.",
-                   mtError, {mbOK});
-    else
-        rezultat = PostojecaPrijavaDozvoljena(JMBG, sati);
+    const bool rezultat = sati >= 40.0 ? PunaSatnicaDozvoljena(JMBG) : PostojecaPrijavaDozvoljena(JMBG, sati);
     if (zaNosioca)
         preostaloSati_ = std::max(0.0, 40.0 - sati);
     return rezultat;
+}
+
+// A holder with all his hours taken gets no further registration.
+bool TPrijavaOsigLicaForm::PunaSatnicaDozvoljena(const String &)
+{
+    MessageDlg("Nosioc osiguranja ima maksimalan broj radnih sati (40)\r\n"
+               "i za njega ne možete unijeti novu prijavu.",
+               mtError, {mbOK});
+    return false;
 }
 
 // A holder elsewhere is asked whether to stop; a member elsewhere is refused.

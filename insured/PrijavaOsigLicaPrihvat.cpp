@@ -132,6 +132,8 @@ void TPrijavaOsigLicaForm::prekiniUnos()
 
 // ---- the steps both a registration and a change take ---------------------------------------------
 
+bool TPrijavaOsigLicaForm::SatiOgranicena(bool) const { return true; }
+
 bool TPrijavaOsigLicaForm::satiUGranicama(const char *poruka)
 {
     // a kind without weekly hours has no rule of them
@@ -235,7 +237,8 @@ void TPrijavaOsigLicaForm::azurirajRedClana(TDataSet *c, TDateTime t, const Stri
             else
                 q->ParamByName(parametar)->SetAsDateTime(f->AsDateTime());
         };
-        q->ParamByName("orgjed")->SetAsString(dbeSifraorgjedinice->Text());
+        if (dm()->Opis().JedinicaClanova)
+            q->ParamByName("orgjed")->SetAsString(dbeSifraorgjedinice->Text());
         q->ParamByName("datum")->SetAsDateTime(t);
         datum("pocetak", "CLA_OD");
         datum("kraj", "CLA_DO");
@@ -265,8 +268,7 @@ void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::func
         return;
     d->UpdateRecord();
     const bool nov = d->State() == dsInsert;
-    const std::vector<String> promjene = TDMPromjeneOsigLica::IzmjenePolja(d);
-    if (!nov && promjene.empty()) {
+    if (!nov && TDMPromjeneOsigLica::IzmjenePolja(d).empty()) {
         d->Cancel();
         return;
     }
@@ -274,6 +276,8 @@ void TPrijavaOsigLicaForm::posaljiSlog(TDataSet *d, TDateTime t, const std::func
     d->FieldByName("SYSDATUM")->SetAsDateTime(t);
     if (popuni)
         popuni(nov);
+    // what the window set from the clerk's changes is journaled with them
+    const std::vector<String> promjene = TDMPromjeneOsigLica::IzmjenePolja(d);
     d->Post();
     if (!nov)
         izmjene(promjene);
@@ -349,7 +353,7 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
     const char *const procedura = "PrihvatiUnosPrijave";
     String osnovClanova;
     const auto provjere = [&] {
-        if (!CheckFieldsPrijave() || !satiUGranicama(opis_.Poruke.Sati) ||
+        if (!CheckFieldsPrijave() || (SatiOgranicena(false) && !satiUGranicama(opis_.Poruke.Sati)) ||
             (!obveznikPoznat_ && !CheckFieldsObveznika()) || (!nosiocPoznat_ && !CheckFieldsOsiguranika()))
             return false;
         if (clanovi()->IsEmpty())
@@ -373,9 +377,9 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
                       posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, {});
                       servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
                   });
-        servis->ProvjeriTrajanjeObveznika(broj, broj, KorisnickoIme,
-                                          red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime(),
-                                          dm()->DatumPrijave(red), t);
+        const TDateTime pocetak =
+            opis_.PeriodObveznikaOdPrihvata ? t : red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime();
+        servis->ProvjeriTrajanjeObveznika(broj, broj, KorisnickoIme, pocetak, dm()->DatumPrijave(red), t);
         clanoviUPrijavu(t, osnovClanova, false);
         ZapisiNovuPrijavu(red, t);
         servis->ObrisiClanovePorodice();
@@ -413,7 +417,8 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
     const char *const procedura = "PrihvatiUnosPromjene";
     String osnovClanova;
     const auto provjere = [&] {
-        if (!CheckFieldsPrijave() || !satiUGranicama("Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!") ||
+        if (!CheckFieldsPrijave() ||
+            (SatiOgranicena(true) && !satiUGranicama("Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!")) ||
             !CheckFieldsObveznika() || !CheckFieldsOsiguranika())
             return false;
         if (clanovi()->IsEmpty())

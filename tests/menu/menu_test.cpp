@@ -9,6 +9,7 @@
 #include "healthcare/Refundacija.h"
 #include "healthcare/StandIns.h"
 #include "insured/EntryPoints.h"
+#include "insured/PrijavaDetasiranihLica.h"
 #include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaOsigLica.h"
 #include "insured/StandIns.h"
@@ -209,7 +210,7 @@ TEST_F(MainMenuTest, RegistrationWindowsRefuseEachOther)
         EXPECT_EQ(dialogs.requests()[0].text,
                   "Za rad na prijavi za obavezno osiguranje morate prethodno zatvoriti prijavu detaširanih lica !");
     }
-    EXPECT_EQ(openCount<TPrijavaOsigLicaForm>(), 0);
+    EXPECT_EQ(openCount<TPrijavaOsigLicaForm>(), 1) << "the detached window, of the family, alone";
 }
 
 TEST_F(MainMenuTest, EachRegistrationWindowIsFoundAgainByItsOwnItemOnly)

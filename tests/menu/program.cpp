@@ -13,8 +13,10 @@
 #include "insured/DMOsigLica.h"
 #include "insured/DMPrijavaLicaSaBolListom.h"
 #include "insured/DMPromjeneOsig.h"
+#include "insured/DMPromjeneOsig_Detas.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
+#include "insured/DMZaPrijavuOsigLica_Detas.h"
 #include "payers/DMKKase.h"
 #include "payers/DMZiroRacun.h"
 #include "platform/testkit/testclient.h"
@@ -65,6 +67,8 @@ void program()
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
         CreateComponent(DMZaPrijavuInoOsiguranja, Application);
+        CreateComponent(DMZaPrijavuOsiguranja_Detas, Application);
+        CreateComponent(DMPromjeneOsigLica_Detas, Application);
         CreateComponent(DMPrijavaLicaSBolesnickimListom, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
