@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciUpdateSQL.h"
+#include "insured/KrankKasa.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "platform/ui/dialogs.h"
@@ -127,17 +128,13 @@ void TDMPrijavaLicaSBolesnickimListom::OsigBolListQueryNewRecord(TDataSet *DataS
 void TDMPrijavaLicaSBolesnickimListom::NosiocOsiguranjaQueryNewRecord(TDataSet *DataSet)
 {
     TDMZaPrijavuOsiguranja::NosiocOsiguranjaQueryNewRecord(DataSet);
-    DataSet->FieldByName("DRZAVE_DRZ_ID")->Clear();
-    DataSet->FieldByName("OSIG_STATUS")->SetAsString("4");
+    NoviInoNosilac(DataSet);
 }
 
 void TDMPrijavaLicaSBolesnickimListom::ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet)
 {
     TDMZaPrijavuOsiguranja::ObveznikOsiguranjaQueryNewRecord(DataSet);
-    DataSet->FieldByName("DRZAVE_DRZ_ID")->Clear();
-    DataSet->FieldByName("VRSTEOBV_VOB_ID")->SetAsString("IOS");
-    DataSet->FieldByName("DJELATNOSTI_DJE_ID")->SetAsString("66030");
-    DataSet->FieldByName("OBV_MZZO")->SetAsString("0");
+    NovaKrankKasa(DataSet);
 }
 
 // A member whose person was deleted or merged (status 3 or 6) cannot be registered again here:

@@ -1,6 +1,7 @@
 #include "insured/DMZaPrijavuInoOsigLica.h"
 
 #include "dataaccess/OciQuery.h"
+#include "insured/KrankKasa.h"
 #include "platform/db/fields.h"
 #include "shell/ZajednickeFje.h"
 
@@ -34,9 +35,7 @@ TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner)
 void TDMZaPrijavuInoOsiguranja::ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet)
 {
     TDMZaPrijavuOsiguranja::ObveznikOsiguranjaQueryNewRecord(DataSet);
-    DataSet->FieldByName("DRZAVE_DRZ_ID")->Clear();
-    DataSet->FieldByName("VRSTEOBV_VOB_ID")->SetAsString("IOS");
-    DataSet->FieldByName("DJELATNOSTI_DJE_ID")->SetAsString("66030");
+    NovaKrankKasa(DataSet);
 }
 
 // A refused post is written to the first channel and goes on failing: the accept tells why.

@@ -8,6 +8,7 @@
 #include "insured/PrijavaOsigLica.h"
 #include "insured/kartice.h"
 #include "insured/StandIns.h"
+#include "insured/UnosInoOsigLica.h"
 #include "platform/ui/app.h"
 #include "shell/EntryPoints.h"
 
@@ -55,7 +56,7 @@ void RegisterInsuredEntryPoints()
     RegisterRegistrationWindow<TPrijavaDetasiranihLicaForm>();
     RegisterRegistrationWindow<TPrijavaInoOsiguranikaForm>();
     RegisterForm<TKartonInoOsiguranikaForm>();
-    RegisterForm<TPrijavaInoOsigForm>();
+    RegisterRegistrationWindow<TPrijavaInoOsigForm>();
     RegisterForm<TInoOsigForm>();
     RegisterRegistrationWindow<TPrijavaLicaSBolListomForm>();
     RegisterForm<TKartonLicaSaBolListomForm>();

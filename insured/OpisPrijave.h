@@ -22,6 +22,7 @@ struct TPorukePrijave {
     const char *NosiocKaoClan;     // the holder picked as his own member; "" passes over it silently
     const char *IzmjenaObveznika = "Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!";
     const char *IzmjenaPrijave = "Ažuriranje prijave za osiguranika %s nije izvršeno !!";
+    const char *IzmjenaClana = "Ažuriranje podataka za člana porodice %s nije izvršeno !!";  // a member's row changed
 };
 
 struct TOpisPrijave {
@@ -66,4 +67,6 @@ struct TOpisPrijave {
     // A payer without an activity period gets one beginning at the accept, not with the start
     // of insurance (which may lie ahead).
     bool PeriodObveznikaOdPrihvata = false;
+    // The holder's row keeps his weekly hours, at most 40 over his registrations in force.
+    bool RadniSati = true;
 };

@@ -1,6 +1,5 @@
 #include "insured/PrijavaInoOsiguranika.h"
 
-#include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/GradnjaPolja.h"
@@ -64,9 +63,6 @@ const TOpisPrijave OpisInoPrijaveForme = {
 
 namespace {
 
-// The Tag that pairs the institution's country with its pick button (F9).
-constexpr int tagDrzavaKrankKase = 20;
-
 const char *const NijeJMBG = "\" nije ispravna vrijednost za JMBG. Želite li nastaviti unos?";
 
 }  // namespace
@@ -84,24 +80,12 @@ TPrijavaInoOsiguranikaForm::TPrijavaInoOsiguranikaForm(TComponent *AOwner)
     using polja::natpis;
 
     // the institution's city and country, below its street
-    TWinControl *glava = GlavaPanel;
-    int y = sljedeciRedObveznika();
-    dbeGrad = dbPolje(this, glava, "dbeGrad", DSPrivObveznik, "ATRIBUT1", 136, y, 242);
-    dbeGrad->SetHint("Grad u kojem je smještena ino osig.ustanova");
-    dbeGrad->SetShowHint(true);
-    natpis(this, glava, "Grad", 8, y, 124, dbeGrad);
-    y = sljedeciRedObveznika();
-    dbeDrzavaKrankKase = dbPolje(this, glava, "dbeDrzavaKrankKase", DSPrivObveznik, "DRZAVE_DRZ_ID", 136, y, 40,
-                                 tagDrzavaKrankKase);
-    natpis(this, glava, "Država", 8, y, 124, dbeDrzavaKrankKase);
-    SpeedButton1 = dugmeIzbora(glava, "SpeedButton1", 178, y, tagDrzavaKrankKase);
-    dbeNazivDrzaveKrankKase = polja::naziv(this, glava, "dbeNazivDrzaveKrankKase", 202, y, 176);
-    // the clerk types the institution's data in the order they stand
-    dbeGrad->SetTabOrder(dbeUlicaSjedista->TabOrder() + 1);
-    dbeDrzavaKrankKase->SetTabOrder(dbeGrad->TabOrder() + 1);
-    dodajSifru(dbeDrzavaKrankKase, dbeNazivDrzaveKrankKase, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV",
-               false);
-    SpeedButton1->OnClick = [this](TObject *) { izaberiDrzavu(DSPrivObveznik); };
+    const TSjedisteKrankKase sjediste =
+        dodajSjedisteKrankKase("dbeGrad", "dbeDrzavaKrankKase", "dbeNazivDrzaveKrankKase", "SpeedButton1");
+    dbeGrad = sjediste.Grad;
+    dbeDrzavaKrankKase = sjediste.Drzava;
+    dbeNazivDrzaveKrankKase = sjediste.NazivDrzave;
+    SpeedButton1 = sjediste.Dugme;
 
     // the person's identifier abroad, where the domestic window has the basis
     dbeInoID = dbPolje(this, TabSheet1, "dbeInoID", DSPrivOsigLice, "OSIG_INOID", 560, 56, 110);
@@ -150,12 +134,7 @@ bool TPrijavaInoOsiguranikaForm::JMBGNovogNosioca(const String &JMBG, TDateTime 
 // taken; another only when the clerk insists.
 bool TPrijavaInoOsiguranikaForm::JMBGNovogClana(const String &JMBG, TDateTime &rodjen)
 {
-    String spol;
-    const bool datum = DatumRodjenjaIzJMBG(JMBG, rodjen);
-    const bool ispravan = JMBG.Length() > 12 && datum && SpolIzJMBG(JMBG, spol) && DatumServera() > rodjen;
-    if (!datum)
-        rodjen = TDateTime();
-    return ispravan || MessageDlg("\"" + JMBG + NijeJMBG, mtWarning, {mbYes, mbNo}) == mrYes;
+    return clanSaInoJMBG(JMBG, rodjen, false);
 }
 
 // A member taken out of the list leaves it; accepting a change ends his row.

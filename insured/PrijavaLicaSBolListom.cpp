@@ -67,6 +67,7 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
     "4",
     "Datum prijave *",
     "Prestanak osiguranja",
+    false,
 };
 
 namespace {
@@ -79,22 +80,6 @@ TLabel *natpisPolja(TForm *forma, TWinControl *polje)
             return natpis;
     return nullptr;
 }
-
-// A field of the family the sick list has no column for: out of sight with its caption.
-void sakrij(TForm *forma, TWinControl *polje)
-{
-    polje->SetVisible(false);
-    if (TLabel *natpis = natpisPolja(forma, polje))
-        natpis->SetVisible(false);
-}
-
-String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
-
-String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
-
-bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
-
-bool poslijeDanas(TField *datum) { return int(datum->AsDateTime().Value) > int(DatumServera().Value); }
 
 }  // namespace
 
@@ -119,7 +104,6 @@ TPrijavaLicaSBolListomForm::TPrijavaLicaSBolListomForm(TComponent *AOwner)
     for (TDBEdit *e : {dbeBrsati, dbeBrojOdjave})
         e->SetDataField("");
     dbeDatumOdjave->SetDataField("");
-    sakrij(this, dbeBrsati);
     // no member of a sick list needs a certificate: its column out of sight
     DBGrid1->Columns()->Items(6)->SetWidth(0);
     // the sick list keeps no unit: the header's unit is the holder's
@@ -143,42 +127,9 @@ TPrijavaLicaSBolListomForm::~TPrijavaLicaSBolListomForm()
 
 // ---- checks -----------------------------------------------------------------------------------
 
-bool TPrijavaLicaSBolListomForm::CheckFieldsPrijave()
-{
-    if (prazno(dbeJMBG->Text()))
-        return pogresno(dbeJMBG, obavezno("JMBG"));
-    if (prazno(dbeMBObveznika->Text()))
-        return pogresno(dbeMBObveznika, obavezno("IDENTIFIKATOR KRANK KASE"));
-    if (prazno(dbeBrojPrijave->Text()))
-        return pogresno(dbeBrojPrijave, obavezno("BROJ BOLESNIČKOG LISTA"));
-    TField *pocetak = dbeDatumStupanjaNaRad->GetField();
-    if (pocetak->IsNull())
-        return pogresno(dbeDatumStupanjaNaRad, obavezno("POČETAK OSIGURANJA"));
-    if (poslijeDanas(pocetak))
-        return pogresno(dbeDatumStupanjaNaRad, neispravno("POČETAK OSIGURANJA"));
-    TField *kraj = dbeDatumPrestankaRada->GetField();
-    if (!kraj->IsNull() && kraj->AsDateTime() < pocetak->AsDateTime())
-        return pogresno(dbeDatumPrestankaRada, neispravno("PRESTANAK OSIGURANJA"));
-    TField *prijava = dbeDatumPrijave->GetField();
-    if (prijava->IsNull())
-        return pogresno(dbeDatumPrijave, obavezno("DATUM PRIJAVE"));
-    if (poslijeDanas(prijava))
-        return pogresno(dbeDatumPrijave, neispravno("DATUM PRIJAVE"));
-    if (prazno(dbeOsnov->Text()))
-        return pogresno(dbeOsnov, obavezno("OSNOV/KONVENCIJA"));
-    if (prazno(editNazivOsnova->Text()) || !OsnovBolListeDozvoljen(dbeOsnov->Text()))
-        return pogresno(dbeOsnov, neispravno("OSNOV/KONVENCIJA"));
-    return true;
-}
+bool TPrijavaLicaSBolListomForm::CheckFieldsPrijave() { return provjeriInoPrijavu("BROJ BOLESNIČKOG LISTA"); }
 
-bool TPrijavaLicaSBolListomForm::CheckFieldsObveznika()
-{
-    if (prazno(dbeMBObveznika->Text()))
-        return pogresno(dbeMBObveznika, obavezno("IDENTIFIKATOR KRANK KASE"));
-    if (prazno(dbeNazivObveznika->Text()))
-        return pogresno(dbeNazivObveznika, obavezno("NAZIV KRANK KASE"));
-    return true;
-}
+bool TPrijavaLicaSBolListomForm::CheckFieldsObveznika() { return provjeriKrankKasu(nullptr, nullptr); }
 
 // ---- the holder, the institution and the members ------------------------------------------------
 

@@ -243,6 +243,10 @@ protected:
     virtual bool JMBGNovogClana(const String &JMBG, TDateTime &rodjen);
     // "Odjavi člana" on the pending member `clan`.
     virtual void OdjaviClana(TDataSet *clan);
+    // A member's number for a kind that takes numbers given abroad: one of thirteen characters
+    // or more that tells a sex and a birth date in the past, another only when the clerk says so
+    // (asked in an error box, `greska`, or a warning). The birth date it tells, zero when none.
+    bool clanSaInoJMBG(const String &JMBG, TDateTime &rodjen, bool greska);
     // The payer's own fields set before it is written, new or changed.
     virtual void PopuniObveznika(TDataSet *obveznik, bool nov);
     // The row that stands for a new registration written at the accept's time `t`, and the
@@ -262,9 +266,24 @@ protected:
     // False, told, when the start of insurance lies after its end (an empty end the earliest
     // of all).
     bool pocetakNijePoslijeKraja();
+    // The checks of a registration whose payer is a foreign institution (`broj` the caption of
+    // a number it must have, or none), and of such an institution (its country, where shown).
+    bool provjeriInoPrijavu(const char *broj);
+    bool provjeriKrankKasu(TDBEdit *drzava, TEdit *nazivDrzave);
 
     // A row of the payer's column below those the family lays out; its top.
     int sljedeciRedObveznika();
+    // A foreign institution's city and country, in the payer's rows below its street, under the
+    // names the kind gives their controls; the country's name follows its code and the button
+    // picks it.
+    struct TSjedisteKrankKase {
+        TDBEdit *Grad;
+        TDBEdit *Drzava;
+        TEdit *NazivDrzave;
+        TSpeedButton *Dugme;
+    };
+    TSjedisteKrankKase dodajSjedisteKrankKase(const char *grad, const char *drzava, const char *nazivDrzave,
+                                              const char *dugme);
     // A code field with the name beside it: the name follows the code.
     void dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona, bool jezik);
     // The calendar of a date field of `izvor`, behind `dugme`.

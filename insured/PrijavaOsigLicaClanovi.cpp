@@ -171,6 +171,17 @@ bool TPrijavaOsigLicaForm::JMBGNovogClana(const String &jmbg, TDateTime &rodjen)
     return ispravan;
 }
 
+bool TPrijavaOsigLicaForm::clanSaInoJMBG(const String &JMBG, TDateTime &rodjen, bool greska)
+{
+    String spol;
+    const bool datum = DatumRodjenjaIzJMBG(JMBG, rodjen);
+    const bool ispravan = JMBG.Length() > 12 && datum && SpolIzJMBG(JMBG, spol) && DatumServera() > rodjen;
+    if (!datum)
+        rodjen = TDateTime();
+    return ispravan || MessageDlg("\"" + JMBG + "\" nije ispravna vrijednost za JMBG. Želite li nastaviti unos?",
+                                  greska ? mtError : mtWarning, {mbYes, mbNo}) == mrYes;
+}
+
 void TPrijavaOsigLicaForm::izaberiClana(int kolona)
 {
     TDataSet *c = clanovi();

@@ -24,7 +24,8 @@ namespace {
 // The Tags that pair a field with its pick button (F9 in the field clicks it).
 enum TTag {
     tagJMBG = 1, tagObveznik, tagZipSjedista, tagDjelatnost, tagZip, tagZanimanje, tagDrzava, tagOsnov,
-    tagOrgJedinica, tagDatumRodjenja, tagStupanjeNaRad, tagPrestanakRada, tagDatumPrijave, tagDatumOdjave
+    tagOrgJedinica, tagDatumRodjenja, tagStupanjeNaRad, tagPrestanakRada, tagDatumPrijave, tagDatumOdjave,
+    tagDrzavaKrankKase = 20
 };
 
 using polja::datum;
@@ -231,6 +232,31 @@ int TPrijavaOsigLicaForm::sljedeciRedObveznika()
     return y;
 }
 
+TPrijavaOsigLicaForm::TSjedisteKrankKase TPrijavaOsigLicaForm::dodajSjedisteKrankKase(const char *grad,
+                                                                                     const char *drzava,
+                                                                                     const char *nazivDrzave,
+                                                                                     const char *dugmeDrzave)
+{
+    TWinControl *p = GlavaPanel;
+    TSjedisteKrankKase s{};
+    int y = sljedeciRedObveznika();
+    s.Grad = dbPolje(this, p, grad, DSPrivObveznik, "ATRIBUT1", 136, y, 242);
+    s.Grad->SetHint("Grad u kojem je smještena ino osig.ustanova");
+    s.Grad->SetShowHint(true);
+    natpis(this, p, "Grad", 8, y, 124, s.Grad);
+    y = sljedeciRedObveznika();
+    s.Drzava = dbPolje(this, p, drzava, DSPrivObveznik, "DRZAVE_DRZ_ID", 136, y, 40, tagDrzavaKrankKase);
+    natpis(this, p, "Država", 8, y, 124, s.Drzava);
+    s.Dugme = dugme(this, p, dugmeDrzave, 178, y, tagDrzavaKrankKase);
+    s.NazivDrzave = naziv(this, p, nazivDrzave, 202, y, 176);
+    // the clerk types the institution's data in the order they stand
+    s.Grad->SetTabOrder(dbeUlicaSjedista->TabOrder() + 1);
+    s.Drzava->SetTabOrder(s.Grad->TabOrder() + 1);
+    dodajSifru(s.Drzava, s.NazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
+    s.Dugme->OnClick = [this](TObject *) { izaberiDrzavu(DSPrivObveznik); };
+    return s;
+}
+
 void TPrijavaOsigLicaForm::gradiNosioca()
 {
     TabSheet1 = new TTabSheet(this);
@@ -268,7 +294,10 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     spbtnDrzava = dugme(this, p, "spbtnDrzava", L + 42, 8, tagDrzava);
     editNazivDrzave = naziv(this, p, "editNazivDrzave", L + 66, 8, 118);
     dbeBrsati = dbPolje(this, p, "dbeBrsati", DSUnosPrijave, "TRA_OSIG_BROJRADSATI", L, 32, 64);
-    natpis(this, p, "Broj radnih sati sedmično", 372, 32, 184, dbeBrsati);
+    TLabel *natpisSati = natpis(this, p, "Broj radnih sati sedmično", 372, 32, 184, dbeBrsati);
+    // a kind without weekly hours leaves their place empty
+    dbeBrsati->SetVisible(opis_.RadniSati);
+    natpisSati->SetVisible(opis_.RadniSati);
     // the basis on the holder's tab, or in the header below the holder's names
     TWinControl *osnov = opis_.OsnovUGlavi ? static_cast<TWinControl *>(GlavaPanel) : p;
     const int xOsnova = opis_.OsnovUGlavi ? 482 : L, yOsnova = opis_.OsnovUGlavi ? 130 : 56;

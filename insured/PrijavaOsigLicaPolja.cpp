@@ -179,7 +179,7 @@ bool TPrijavaOsigLicaForm::ProvjeraPostojanjaPrijava(const String &JMBG, bool za
     brojKaoClana_ = servis_->BrojAktivnihPrijavaClana(JMBG);
     double sati = 0;
     // a kind without weekly hours (a sick list) knows no limit of them
-    if (brojKaoNosioca_ > 0 && prijava()->FindField("TRA_OSIG_BROJRADSATI")) {
+    if (brojKaoNosioca_ > 0 && opis_.RadniSati && prijava()->FindField("TRA_OSIG_BROJRADSATI")) {
         try {
             sati = dm()->UkupnoRadnihSati(JMBG);
         } catch (const Exception &e) {

@@ -137,7 +137,7 @@ bool TPrijavaOsigLicaForm::SatiOgranicena(bool) const { return true; }
 bool TPrijavaOsigLicaForm::satiUGranicama(const char *poruka)
 {
     // a kind without weekly hours has no rule of them
-    TField *brojSati = prijava()->FindField("TRA_OSIG_BROJRADSATI");
+    TField *brojSati = opis_.RadniSati ? prijava()->FindField("TRA_OSIG_BROJRADSATI") : nullptr;
     if (!brojSati)
         return true;
     const double sati = brojSati->AsFloat();
@@ -255,7 +255,7 @@ void TPrijavaOsigLicaForm::azurirajRedClana(TDataSet *c, TDateTime t, const Stri
         q->ExecSQL();
     } catch (const Exception &e) {
         ZapisiGreskuULog(opis_.Jedinica, "PrihvatiUnosPromjene", e.Message, "UpdateTrajOsigLica");
-        PonoviGreskuPrijave(Format("Ažuriranje podataka za člana porodice %s nije izvršeno !!", {jmbg}));
+        PonoviGreskuPrijave(Format(opis_.Poruke.IzmjenaClana, {jmbg}));
     }
 }
 

@@ -76,6 +76,53 @@ bool TPrijavaOsigLicaForm::CheckFieldsPrijave()
     return true;
 }
 
+// A registration whose payer is a foreign institution: the holder, the institution, the kind's
+// own number where it must be given (`broj`, its caption), the dates of insurance and received,
+// and a basis the kind allows.
+bool TPrijavaOsigLicaForm::provjeriInoPrijavu(const char *broj)
+{
+    if (prazno(dbeJMBG->Text()))
+        return pogresno(dbeJMBG, obavezno("JMBG"));
+    if (prazno(dbeMBObveznika->Text()))
+        return pogresno(dbeMBObveznika, obavezno("IDENTIFIKATOR KRANK KASE"));
+    if (broj && prazno(dbeBrojPrijave->Text()))
+        return pogresno(dbeBrojPrijave, obavezno(broj));
+    TField *pocetak = dbeDatumStupanjaNaRad->GetField();
+    if (prazanDatum(pocetak))
+        return pogresno(dbeDatumStupanjaNaRad, obavezno("POČETAK OSIGURANJA"));
+    if (poslijeDanas(pocetak))
+        return pogresno(dbeDatumStupanjaNaRad, neispravno("POČETAK OSIGURANJA"));
+    TField *kraj = dbeDatumPrestankaRada->GetField();
+    if (!prazanDatum(kraj) && kraj->AsDateTime() < pocetak->AsDateTime())
+        return pogresno(dbeDatumPrestankaRada, neispravno("PRESTANAK OSIGURANJA"));
+    TField *prijava = dbeDatumPrijave->GetField();
+    if (prazanDatum(prijava))
+        return pogresno(dbeDatumPrijave, obavezno("DATUM PRIJAVE"));
+    if (poslijeDanas(prijava))
+        return pogresno(dbeDatumPrijave, neispravno("DATUM PRIJAVE"));
+    if (prazno(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, obavezno(opis_.PoljeOsnova));
+    if (prazno(editNazivOsnova->Text()) || !opis_.OsnovDozvoljen(dbeOsnov->Text()))
+        return pogresno(dbeOsnov, neispravno(opis_.PoljeOsnova));
+    return true;
+}
+
+// A foreign institution has its id and name, and its country where the window shows one.
+bool TPrijavaOsigLicaForm::provjeriKrankKasu(TDBEdit *drzava, TEdit *nazivDrzave)
+{
+    if (prazno(dbeMBObveznika->Text()))
+        return pogresno(dbeMBObveznika, obavezno("IDENTIFIKATOR KRANK KASE"));
+    if (prazno(dbeNazivObveznika->Text()))
+        return pogresno(dbeNazivObveznika, obavezno("NAZIV KRANK KASE"));
+    if (!drzava)
+        return true;
+    if (prazno(drzava->Text()))
+        return pogresno(drzava, obavezno("DRŽAVA"));
+    if (prazno(nazivDrzave->Text()))
+        return pogresno(drzava, neispravno("DRŽAVA"));
+    return true;
+}
+
 bool TPrijavaOsigLicaForm::CheckFieldsOsiguranika()
 {
     if (prazno(dbeJMBG->Text()))
