@@ -10,6 +10,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "healthcare/DMBolovanje.h"
+#include "insured/DMInoOsiguranici.h"
 #include "insured/DMOsigLica.h"
 #include "insured/DMPrijavaLicaSaBolListom.h"
 #include "insured/DMPromjeneOsig.h"
@@ -70,6 +71,7 @@ void program()
         CreateComponent(DMZaPrijavuOsiguranja_Detas, Application);
         CreateComponent(DMPromjeneOsigLica_Detas, Application);
         CreateComponent(DMPrijavaLicaSBolesnickimListom, Application);
+        CreateComponent(DMUnosInoOsiguranika, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
         CreateComponent(DMKrankKase, Application);
