@@ -189,6 +189,43 @@ void prijavaLicaSaBolListom()
     keys({"F8"});  // "Prihvati"
 }
 
+// "Članovi porodice lica zaposlenih u inostranstvu": a person working in Germany, new to the fund,
+// registers his daughter living here through a German sickness fund typed in on the way.
+void clanoviPorodiceInoRadnika()
+{
+    keysOneByOne({"space"});  // "&Prijava": the registration's number takes the keyboard
+    type("M1-0088");
+    keys({"Return"});  // on to the institution's id: one not known yet
+    type("DE0000000088");
+    keys({"Return"});
+    settle();
+    type("BKK Rheinland");
+    keys({"Return", "Return"});  // past its street to its city
+    type("Bonn");
+    keys({"Return"});
+    type("276");
+    keys({"alt+j"});  // "&JMBG": the holder abroad, a person the fund does not know
+    type("1103978170013");
+    keys({"Return"});
+    settle();
+    type("Zukic");
+    keys({"Return"});
+    type("Haris");
+    keys({"Return", "Return"});  // past the parent's name to the basis
+    type("LN");
+    screenshot("clanovi-porodice-ino-radnika-nosilac");
+    keysOneByOne({"alt+2", "shift+F6"});  // "Novi član": the number's column takes the keyboard
+    type("0702012175009");
+    keys({"Tab", "Tab"});  // the surname is the holder's
+    type("Amina");
+    keys({"Tab"});
+    type("3");
+    keys({"Tab"});
+    keysOneByOne({"shift+F8"});
+    screenshot("clanovi-porodice-ino-radnika-clanovi");
+    keys({"F8"});  // "Prihvati"
+}
+
 // An institution of the operator's unit with its account, a pharmacy and a supplier of aids.
 const std::string FaktureSetup =
     "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,"
@@ -713,6 +750,14 @@ const WindowPath paths[] = {
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('AT0000000077', 'AT0000000077', 'Österreichische Gesundheitskasse',"
      " 'ÖGK', 'IOS', '66030', '10101', '1')"},
+    {"ClanoviPorodice1", "clanovi-porodice-ino-radnika", clanoviPorodiceInoRadnika,
+     "select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id || ':' || osnovezdro_osn_id, ' '"
+     " order by srodstva_sro_id nulls first) || ' / ' || (select obv_rb || ' ' || vrsteobv_vob_id || ' ' ||"
+     " atribut1 || ' ' || drzave_drz_id from developer.obveznici where obv_id = 'DE0000000088') || ' / ' ||"
+     " (select osig_status from developer.osiguranici where osig_id = '1103978170013')"
+     " from developer.trajanje_osiguranja where atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'"
+     " and osiguranici_nosiocosig = '1103978170013'",
+     "1103978170013:4:LN 0702012175009:2:LN / DE0000000088 IOS Bonn 276 / 4"},
     {"KartonDomacih1", "karton-domacih-osiguranih-lica", kartonOsiguranika,
      "select osig_opispromjene || ' / ' || korisnik || ' / ' || (select string_agg(leg_id || ' ' ||"
      " (leg_izdav_datum = current_date) || ' ' || extract(day from ovj_ovjeradatum - current_date), ', ')"
