@@ -1,6 +1,7 @@
 #include "reportengine/repComponent.h"
 
 #include "reportengine/repBands.h"
+#include "reportengine/repCalc.h"
 #include "reportengine/repCmpReg.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repCustomReport.h"
@@ -17,6 +18,8 @@ namespace {
 const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepLabel>(), "Standard Components", 0, 172);
     RegisterRepComponent(ComponentClassOf<TRepDBText>(), "Data Components", 0, 167);
+    RegisterRepComponent(ComponentClassOf<TRepCalc>(), "Standard Components", 3, 162);
+    RegisterRepComponent(ComponentClassOf<TRepDBCalc>(), "Data Components", 3, 164);
     return true;
 }();
 

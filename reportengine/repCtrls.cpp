@@ -140,6 +140,12 @@ void TRepCustomComponent::ComputeSize()
     PrintRect.Bottom = PrintRect.Top + PrintedHeight();
 }
 
+bool TRepCustomComponent::PrintingPages()
+{
+    TRepCustomReport *report = Band() ? Band()->Report() : nullptr;
+    return report && (report->Printing() || IsGenerating());
+}
+
 void TRepCustomComponent::walkRecord(TRepRecordWalk &Walk) { Walk.Flag(PrintPending); }
 
 void TRepCustomComponent::SaveToCache(int Page)
@@ -431,7 +437,9 @@ void TRepDBText::PrepareForGeneration()
 
 void TRepDBText::PageStarting() { printedOnPage_ = !reprintOnSubsequent_; }
 
-void TRepDBText::Calculate()
+void TRepDBText::Calculate() { trackRepeats(); }
+
+void TRepDBText::trackRepeats()
 {
     text_ = GetText();
     if (ResetPending || text_ != lastText_) {
@@ -463,7 +471,7 @@ void TRepDBText::AfterPlace()
         SetPrintedHeight(0);
         PrintPending = false;
     }
-    Calculate();
+    trackRepeats();
 }
 
 void TRepDBText::walkRecord(TRepRecordWalk &Walk)

@@ -32,6 +32,8 @@ public:
     // Runs after the component was placed; a class that drops the occurrence sets the printed
     // height to 0 and so takes no room.
     virtual void AfterPlace() {}
+    // Pages are being made or printed: what prints takes the run's values, not the designer's.
+    bool PrintingPages();
 
     // The one byte of the page record: PrintPending.
     void SaveToCache(int Page) override;
@@ -135,6 +137,8 @@ public:
 
 protected:
     void walkRecord(TRepRecordWalk &Walk) override;
+    // Notes whether the text repeats the previous record's.
+    void trackRepeats();
 
 private:
     void clearRepeats();

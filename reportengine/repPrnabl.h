@@ -68,7 +68,7 @@ public:
     void SetWordWrap(bool Value);
     // The text the object shows.
     virtual String GetText() { return text_; }
-    void SetText(const String &Value);
+    virtual void SetText(const String &Value);
 
     // --- data ---
     const String &DataField() const { return dataField_; }

@@ -31,6 +31,15 @@ public:
         Value = value;
         at_ += 4;
     }
+    // Eight bytes, a floating-point number as the machine keeps it.
+    void Double(double &Value)
+    {
+        if (write_)
+            std::memcpy(bytes_ + at_, &Value, 8);
+        else
+            std::memcpy(&Value, bytes_ + at_, 8);
+        at_ += 8;
+    }
 
 private:
     unsigned char *bytes_;
