@@ -63,7 +63,9 @@ const TOpisPrijave OpisPrijaveClanovaInoRadnikaForme = {
     "2",
     "Datum prijave *",
     "Prestanak osiguranja",
-    false,
+    true,   // the unit may be changed while a registration is entered
+    false,  // the payer's activity period begins with the start of insurance
+    false,  // no weekly hours
 };
 
 TPrijavaInoOsigForm::TPrijavaInoOsigForm(TComponent *AOwner)
