@@ -36,31 +36,27 @@ void installClient(const char *ociLibrary)
     (void)installed;
 }
 
-TOCIDatabase *connect(const char *ociLibrary, const char *name)
+}  // namespace
+
+void connect(TOCIDatabase *d, const char *ociLibrary)
 {
     installClient(ociLibrary);
-    auto *d = new TOCIDatabase(nullptr);
-    d->SetDatabaseName(name);
     d->LoginPrompt = false;
     d->SetConnectString(String(std::string(kUser) + "/" + kPassword +
                                "@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
                                "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
                                database() + ")))"));
     d->Connect();
-    return d;
 }
-
-}  // namespace
 
 TOCIDatabase *queryConnection(const char *ociLibrary)
 {
-    static TOCIDatabase *db = connect(ociLibrary, "BENCH");
-    return db;
-}
-
-TOCIDatabase *programConnection(const char *ociLibrary)
-{
-    static TOCIDatabase *db = connect(ociLibrary, "Zozizoviv");
+    static TOCIDatabase *db = [ociLibrary] {
+        auto *d = new TOCIDatabase(nullptr);
+        d->SetDatabaseName("BENCH");
+        connect(d, ociLibrary);
+        return d;
+    }();
     return db;
 }
 

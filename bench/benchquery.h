@@ -8,8 +8,7 @@ namespace bench {
 
 // Connected on first call; one per process.
 TOCIDatabase *queryConnection(const char *ociLibrary);
-// The same user's connection under the program's own name "Zozizoviv", for the program's
-// windows and data modules; connected on first call.
-TOCIDatabase *programConnection(const char *ociLibrary);
+// Connects `database` as the benchmarks' login through the build's client library.
+void connect(TOCIDatabase *database, const char *ociLibrary);
 
 }  // namespace bench

@@ -5,7 +5,7 @@
 // filter lets through), and the toggle released (the query reopened unfiltered, the baseline).
 // The medians and their ratio, whose target is at most 2, go to the summary table.
 #include "bench/benchdb.h"
-#include "bench/benchquery.h"
+#include "bench/benchprogram.h"
 #include "bench/summary.h"
 #include "dataaccess/OciQuery.h"
 #include "healthcare/PregledRefundacija.h"

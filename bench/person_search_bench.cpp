@@ -7,7 +7,7 @@
 // ZEPIK_BENCH_CARDS is 0; every person has one registration in force. The data set is made once
 // into a database of its own in the bench cluster, which scripts/bench keeps between runs.
 #include "bench/benchdb.h"
-#include "bench/benchquery.h"
+#include "bench/benchprogram.h"
 #include "bench/summary.h"
 #include "codelists/BrowseOsiguranici.h"
 #include "dataaccess/OciQuery.h"

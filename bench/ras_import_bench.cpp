@@ -5,10 +5,8 @@
 // import's rate over COPY's (COPY's time over the import's), from the medians of the pairs, and
 // is appended to the file ZEPIK_BENCH_SUMMARY names.
 #include "bench/benchdb.h"
-#include "bench/benchquery.h"
+#include "bench/benchprogram.h"
 #include "bench/summary.h"
-#include "dataaccess/OciDB.h"
-#include "dataaccess/OciDBTransaction.h"
 #include "payers/RasUvoz.h"
 #include "platform/testkit/testdb.h"
 #include "rasgen.h"
@@ -195,11 +193,8 @@ static void RasImport(benchmark::State &state)
     std::ofstream(path, std::ios::binary) << rasgen::Bajtovi(lines);
     const CopyRows rows = copyRows(lines);
 
-    TOCIDatabase *db = bench::programConnection(ZEPIK_BENCH_OCI_LIBRARY);
-    auto *tm = new TOCITransactionManager(nullptr);
-    tm->SetDatabaseName(db->GetDatabaseName());
+    bench::programConnection(ZEPIK_BENCH_OCI_LIBRARY);
     TUvozRas uvoz(nullptr);
-    uvoz.Transakcija = tm;
     PGconn *copy = PQconnectdb(bench::userConninfo().c_str());
     exec(copy, "set search_path = developer, oracle, pg_catalog, public");
     removeFile();

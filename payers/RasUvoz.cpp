@@ -232,7 +232,7 @@ TRezultatUvoza TUvozRas::Ucitaj(const String &putanja)
         rezultat.Poruke.push_back({TVrstaPoruke::Upozorenje, "Ras datoteka koju ste izabrali je već unešena"});
         return rezultat;
     }
-    TOCITransactionManager *tm = Transakcija ? Transakcija : DataModule1->TMZozizoviv;
+    TOCITransactionManager *tm = DataModule1->TMZozizoviv;
     for (TOCIQuery *q : {QueryTZagl, QuerySZagl, QueryPTip, QueryGreskeP, QueryT, QueryS})
         q->SetTransactionManager(tm);
     TJednaTransakcija transakcija(tm);

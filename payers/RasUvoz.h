@@ -11,7 +11,6 @@
 #include <vector>
 
 class TOCIQuery;
-class TOCITransactionManager;
 
 enum class TIshodUvoza {
     Uvezena,
@@ -38,8 +37,6 @@ public:
     TOCIQuery *QueryTZagl, *QuerySZagl, *QueryPTip, *QueryGreskeP, *QueryT, *QueryS;
     TOCIQuery *QuerySifBanke, *QuerySifKantona, *QuerySifOpcine, *QueryVrstaPrihoda;
 
-    // The transaction the file is written in; none: DataModule1's TMZozizoviv.
-    TOCITransactionManager *Transakcija = nullptr;
     // How many payments go to the server in one array.
     static constexpr int VelicinaPaketa = 1000;
 };
