@@ -3,9 +3,10 @@
 #include "platform/core/qtstring_p.h"
 
 #include <QDir>
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -85,17 +86,34 @@ bool SetEnvironmentVariable(const String &name, const String &value)
     return setenv(name.toUtf8().c_str(), value.toUtf8().c_str(), 1) == 0;
 }
 
+// Straight from the system: the network library would cost every start its load.
 String GetHostName()
 {
-    return fromQString(QHostInfo::localHostName());
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return String();
+    return String(name);
 }
 
 String GetLocalIPv4Address()
 {
-    for (const QHostAddress &address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return fromQString(address.toString());
-    return "127.0.0.1";
+    ifaddrs *interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return "127.0.0.1";
+    String found = "127.0.0.1";
+    for (const ifaddrs *i = interfaces; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET)
+            continue;
+        const in_addr address = reinterpret_cast<const sockaddr_in *>(i->ifa_addr)->sin_addr;
+        if ((ntohl(address.s_addr) >> 24) == 127)  // loopback
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &address, text, sizeof text);
+        found = String(text);
+        break;
+    }
+    ::freeifaddrs(interfaces);
+    return found;
 }
 
 std::uint32_t GetTickCount()

@@ -8,13 +8,19 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // TTimer ------------------------------------------------------------------------------------------------
 
@@ -23,11 +29,40 @@ public:
     QTimer timer;
 };
 
+// The first copy's socket is a plain Unix-domain one watched by the event loop: the network
+// library, with its Kerberos and proxy libraries, would cost every start its load.
 class TSingleInstancePrivate {
 public:
+    ~TSingleInstancePrivate()
+    {
+        if (!listening)
+            return;
+        accepting.reset();
+        ::close(listener);
+        ::unlink(path.constData());
+    }
+
     std::unique_ptr<QLockFile> lock;
-    std::unique_ptr<QLocalServer> server;
+    QByteArray path;
+    int listener = -1;
+    bool listening = false;
+    std::unique_ptr<QSocketNotifier> accepting;
 };
+
+namespace {
+
+// The address of a socket at `path`; false when the path is too long for one.
+bool socketAddress(const QByteArray &path, sockaddr_un &address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+}  // namespace
 
 TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), d_(std::make_unique<TTimerPrivate>())
 {
@@ -120,43 +155,71 @@ TSingleInstance::TSingleInstance(const String &name, const String &message)
 {
 }
 
-TSingleInstance::~TSingleInstance()
-{
-    if (d_->server)
-        d_->server->close();
-}
+TSingleInstance::~TSingleInstance() = default;
 
 bool TSingleInstance::Acquire(int waitMs)
 {
     // Both live in the user's own temporary folder: a copy of another user on the same
     // machine (a terminal server) never meets them.
     const QString name = toQString(GetTempPath() + name_);
+    d_->path = QFile::encodeName(name);
+    sockaddr_un address;
+    const bool addressable = socketAddress(d_->path, address);
     d_->lock = std::make_unique<QLockFile>(name + ".lock");
     d_->lock->setStaleLockTime(0);
     if (d_->lock->tryLock(waitMs)) {
-        d_->server = std::make_unique<QLocalServer>();
-        QLocalServer::removeServer(name);  // a socket left by a copy that crashed
-        d_->server->listen(name);
-        QObject::connect(d_->server.get(), &QLocalServer::newConnection, d_->server.get(), [this] {
-            while (QLocalSocket *socket = d_->server->nextPendingConnection()) {
-                QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                    const QString text = QString::fromUtf8(socket->readAll()).trimmed();
-                    if (text == toQString(message_))
-                        Application->SafeCall(nullptr, [this] { fire(OnMessage, nullptr); });
-                    socket->disconnectFromServer();
-                });
-                QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            }
+        ::unlink(d_->path.constData());  // a socket left by a copy that crashed
+        d_->listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        d_->listening = d_->listener >= 0 && addressable &&
+                        ::bind(d_->listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+                        ::listen(d_->listener, 8) == 0;
+        if (!d_->listening) {
+            if (d_->listener >= 0)
+                ::close(d_->listener);
+            return true;  // the first copy still; only a later one cannot call it to the front
+        }
+        d_->accepting = std::make_unique<QSocketNotifier>(d_->listener, QSocketNotifier::Read);
+        QObject::connect(d_->accepting.get(), &QSocketNotifier::activated, d_->accepting.get(), [this] {
+            int peer;
+            while ((peer = ::accept4(d_->listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0)
+                hear(peer);
         });
         return true;
     }
     d_->lock.reset();
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (socket.waitForConnected(waitMs)) {
-        socket.write(toQString(message_).toUtf8() + "\n");
-        socket.waitForBytesWritten(waitMs);
-        socket.disconnectFromServer();
+    const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (peer < 0)
+        return false;
+    const timeval timeout{waitMs / 1000, (waitMs % 1000) * 1000};
+    ::setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (addressable && ::connect(peer, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+        const QByteArray text = toQString(message_).toUtf8() + "\n";
+        for (qsizetype sent = 0, n; sent < text.size(); sent += n)
+            if ((n = ::send(peer, text.constData() + sent, size_t(text.size() - sent), MSG_NOSIGNAL)) <= 0)
+                break;
     }
+    ::close(peer);
     return false;
+}
+
+void TSingleInstance::hear(int peer)
+{
+    // One line from a later copy; anything longer than the message cannot be it.
+    auto *reading = new QSocketNotifier(peer, QSocketNotifier::Read, d_->accepting.get());
+    auto heard = std::make_shared<QByteArray>();
+    const qsizetype most = toQString(message_).toUtf8().size() + 2;
+    QObject::connect(reading, &QSocketNotifier::activated, reading, [this, reading, peer, heard, most] {
+        char chunk[512];
+        ssize_t n = 0;
+        while (heard->size() <= most && (n = ::read(peer, chunk, sizeof chunk)) > 0)
+            heard->append(chunk, n);
+        const bool ended = heard->size() > most || n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        if (!ended && !heard->contains('\n'))
+            return;  // more to come
+        reading->setEnabled(false);
+        ::close(peer);
+        reading->deleteLater();
+        if (QString::fromUtf8(*heard).trimmed() == toQString(message_))
+            Application->SafeCall(nullptr, [this] { fire(OnMessage, nullptr); });
+    });
 }

@@ -72,6 +72,9 @@ public:
     TNotifyEvent OnMessage;
 
 private:
+    // Reads what a later copy sends on its connection `peer`.
+    void hear(int peer);
+
     String name_;
     String message_;
     // The lock file and the socket the first copy listens on (platform/ui/misc.cpp).
