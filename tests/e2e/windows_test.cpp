@@ -25,10 +25,14 @@ namespace {
 // The program's process, for the dialogs a path waits for.
 long programPid();
 
+// How long a path waits at most for what the program is to show or write: on two loaded cores
+// a save or a computation may take many seconds. Every wait ends as soon as its condition holds.
+constexpr auto Patience = 60s;
+
 // Waits until the program shows a window with that title; fails the test when none comes.
 Window dialog(const std::string &title)
 {
-    const Window found = waitForWindow(programPid(), title, 10s);
+    const Window found = waitForWindow(programPid(), title, Patience);
     EXPECT_TRUE(found) << title;
     settle();
     return found;
@@ -90,7 +94,7 @@ void prijavaSaClanovima()
     EXPECT_EQ(readWithin("select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id, ' ' order by"
                          " srodstva_sro_id nulls first) from developer.trajanje_osiguranja"
                          " where osiguranici_nosiocosig = '" + nosilac + "'",
-                         registered, 10s),
+                         registered, Patience),
               registered);
     settle();
     screenshot("prijava-osiguranih-lica-prihvacena");
@@ -610,7 +614,7 @@ void stanjeZiroRacuna()
     keys({"Down", "Down", "F2", "Tab"});
     const QImage prije = screen();
     type("Tvornica");
-    EXPECT_TRUE(waitForChange(prije, 5s)) << "only the factory's payments";
+    EXPECT_TRUE(waitForChange(prije, Patience)) << "only the factory's payments";
     settle();
     screenshot("pregled-stanja-ziro-racuna-filtar");
     click(pregled, 400, 461);  // "Izlaz"
@@ -629,7 +633,7 @@ void uplateDoprinosa()
     type("15.03.2026");
     const QImage prije = screen();
     keys({"alt+t"});  // "&Traži"
-    EXPECT_TRUE(waitForChange(prije, 5s)) << "only the payments of the 15th";
+    EXPECT_TRUE(waitForChange(prije, Patience)) << "only the payments of the 15th";
     settle();
     screenshot("pregled-uplata-doprinosa-za-dan");
     click(pregled, 395, 501);  // "Izlaz"
@@ -1146,7 +1150,7 @@ const WindowPath paths[] = {
          keys({"Return"});
          type("Nova");
          keys({"Return", "space"});  // "Potvrdi"
-         settle();
+         dialog(InformationTitle);
          keys({"Return"});  // "Vaša lozinka je promijenjena"
          EXPECT_TRUE(canLogIn("E2E_LOZINKA", "NOVA"));
      },
@@ -1505,13 +1509,13 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     keys({choose});
     // on a loaded machine the program may take a while to the window: the screen is still the
     // menu's until then, and looks settled
-    EXPECT_TRUE(waitForChange(menu, 20s)) << "the window opened";
+    EXPECT_TRUE(waitForChange(menu, Patience)) << "the window opened";
     settle();
     screenshot(path.name);
     EXPECT_GT(colourCount(screen()), 50);
 
     path.work();
-    EXPECT_EQ(readWithin(path.query, path.expected, 10s), path.expected);
+    EXPECT_EQ(readWithin(path.query, path.expected, Patience), path.expected);
     settle();
     screenshot(std::string(path.name) + "-saved");
 
@@ -1521,7 +1525,7 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     // nowhere.
     focus(mainWindow);
     keysOneByOne(menuKeys(path.user, "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
-    EXPECT_TRUE(deskEmptyWithin(10s)) << "every window closed: " << screenshot(std::string(path.name) + "-closed");
+    EXPECT_TRUE(deskEmptyWithin(Patience)) << "every window closed: " << screenshot(std::string(path.name) + "-closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenu, ::testing::ValuesIn(paths),
