@@ -204,7 +204,7 @@ void StartUp(benchmark::State &state)
                  bench::format("%.2f", median(ratio))});
     summary.write();
 }
-BENCHMARK(StartUp)->Iterations(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
