@@ -302,6 +302,14 @@ TEST_F(ServicesTest, SecondCopySendsTheRestoreMessageToTheFirst)
     int restored = 0;
     first.OnMessage = [&](TObject *) { ++restored; };
     ASSERT_TRUE(first.Acquire());
+    // a copy that says something else, or far too much, calls nobody to the front
+    for (const String &other : {String("ZEPIK_restore_other"), String(100000, u'x')}) {
+        TSingleInstance stranger(name, other);
+        EXPECT_FALSE(stranger.Acquire());
+    }
+    for (int i = 0; i < 20; ++i)
+        testkit::pump(10);
+    EXPECT_EQ(restored, 0);
     TSingleInstance second(name, "ZEPIK_restore_main");
     EXPECT_FALSE(second.Acquire());
     for (int i = 0; i < 20 && restored == 0; ++i)
