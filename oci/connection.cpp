@@ -45,6 +45,10 @@ void sendOne(PGconn *pg, const Command &c, bool parsed = false) {
     if (c.kind == Command::Describe) {
         PQsendPrepare(pg, "", c.sql.c_str(), n, p ? p->types.data() : nullptr);
         PQsendDescribePrepared(pg, "");
+    } else if (c.kind == Command::Prepare) {
+        PQsendPrepare(pg, c.statement.c_str(), c.sql.c_str(), n, p ? p->types.data() : nullptr);
+    } else if (!c.statement.empty()) {
+        PQsendQueryPrepared(pg, c.statement.c_str(), n, values.data(), lengths.data(), p->formats.data(), 0);
     } else if (parsed) {
         PQsendQueryPrepared(pg, "", n, values.data(), lengths.data(), p->formats.data(), 0);
     } else {
@@ -56,8 +60,9 @@ void sendOne(PGconn *pg, const Command &c, bool parsed = false) {
 // The unnamed statement the server parsed for `before` serves `c` as well: the same text with
 // parameters of the same types.
 bool sameStatement(const Command &before, const Command &c) {
-    return before.kind == Command::Query && c.kind == Command::Query && before.params && c.params &&
-           before.sql == c.sql && before.params->types == c.params->types;
+    return before.kind == Command::Query && c.kind == Command::Query && before.statement.empty() &&
+           c.statement.empty() && before.params && c.params && before.sql == c.sql &&
+           before.params->types == c.params->types;
 }
 
 // The parameter (from 1) whose type the server could not deduce, or 0 for any other failure:
@@ -311,6 +316,31 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
         if (!retry)
             return results;
     }
+}
+
+std::vector<Result> Connection::runKept(const Command &c, bool needTransaction, bool commit,
+                                        std::string_view oracleSql) {
+    const auto key = std::make_pair(c.sql, c.params->types);
+    const auto found = kept_.find(key);
+    Command run = c;
+    std::vector<Command> body;
+    if (found != kept_.end()) {
+        run.statement = found->second;
+    } else {
+        // a fresh name each time: a statement parsed by a run that failed later stays unnamed here
+        run.statement = "ora_kept" + std::to_string(++keptSerial_);
+        body.push_back(Command{Command::Prepare, c.sql, c.params, run.statement});
+    }
+    // Planned for no values in particular from its first run on: planning a statement of many
+    // rows for its values costs many times what running it does.
+    body.push_back(query("SET plan_cache_mode = force_generic_plan"));
+    body.push_back(run);
+    body.push_back(query("RESET plan_cache_mode"));
+    auto results = this->run(body, needTransaction, commit, oracleSql);
+    kept_.emplace(key, run.statement);
+    std::vector<Result> out;
+    out.push_back(std::move(results[results.size() - 2]));
+    return out;
 }
 
 void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows) {

@@ -68,9 +68,12 @@ struct Params {
 };
 
 struct Command {
-    enum Kind { Query, Describe } kind = Query;  // Describe: the columns of a query, not run
+    // Describe: the columns of a query, not run. Prepare: parses the query under `statement`.
+    enum Kind { Query, Describe, Prepare } kind = Query;
     std::string sql;
     const Params *params = nullptr;
+    // A statement the connection keeps parsed under this name: a Query runs it, not `sql`.
+    std::string statement;
 };
 
 // Where a result column comes from, read from the catalog once per table.
@@ -137,6 +140,14 @@ public:
     // Sends commands in one round trip; one result per command.
     std::vector<Result> send(const std::vector<Command> &commands);
 
+    // Runs `c` as a statement the connection keeps parsed and planned once for every value of
+    // its parameters (a plan made for no values in particular): for a statement run many times
+    // whose planning costs more than its execution, such as an array insert of many rows. As
+    // run() does otherwise.
+    std::vector<Result> runKept(const Command &c, bool needTransaction, bool commit, std::string_view oracleSql);
+    // Whether runKept may keep one more statement: each holds its plan on the server.
+    bool mayKeep() const { return kept_.size() < 16; }
+
     // Sends the FETCH of `rows` rows of a cursor without waiting for its rows: they reach
     // the cursor (Cursor::arrived) when it asks for them or before anything else is sent.
     void fetchAhead(Cursor *cursor, const std::string &cursorName, int rows);
@@ -148,6 +159,10 @@ public:
     void settleAhead();
 
 private:
+    // The names of the statements runKept parsed, by text and parameter types.
+    std::map<std::pair<std::string, std::vector<Oid>>, std::string> kept_;
+    int keptSerial_ = 0;
+
     // Commands sent in one round trip whose results are being read.
     struct Exchange {
         std::vector<Command::Kind> kinds;

@@ -482,8 +482,10 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
                 body.push_back(Command{Command::Query, sql, &p});
         }
         std::vector<Result> results;
+        const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && first + rows == iters;
         try {
-            results = c.run(body, true, (mode & OCI_COMMIT_ON_SUCCESS) && first + rows == iters, s.sql);
+            results = insert && rows > 1 && c.mayKeep() ? c.runKept(body.front(), true, commit, s.sql)
+                                                         : c.run(body, true, commit, s.sql);
         } catch (const OraError &) {
             return first;
         }
