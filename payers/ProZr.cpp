@@ -180,9 +180,11 @@ void TProZRForm::procitajKomitenta()
 void TProZRForm::SpdBtnKomitentClick(TObject *)
 {
     TDataSet *s = Stavke();
+    if (!spojeno() || !s->Active())
+        return;
     const TKlasaKomitenta *klasa = klasaKomitenta(Provjera(s->FieldByName("vrstedok_dokv_id")->AsString()));
     String sifra;
-    if (!spojeno() || !klasa || !uzIzbor([&] { return klasa->Izbor(sifra); }) || !uUnosu(s))
+    if (!klasa || !uzIzbor([&] { return klasa->Izbor(sifra); }) || !uUnosu(s))
         return;
     s->FieldByName("komitenti_kom_id")->SetAsString(sifra);
     s->UpdateRecord();
