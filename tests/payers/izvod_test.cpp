@@ -292,9 +292,9 @@ TEST_F(Izvodi, ChangingWhatWasMadeFromAFileIsAskedFirst)
     stavka(993061);
     const std::vector<std::string> pitanje = {"Unos je izvršen automatski! Da li zaista želite promijeniti podatke?"};
     for (auto [navigator, skup] : {std::pair{f->DBNavigator3, f->Zaglavlje()}, std::pair{f->DBNStavke2, f->Stavke()}}) {
-        EXPECT_EQ(poruke([&] { pritisni(navigator, nbEdit); }, {mrNo}), pitanje);
+        EXPECT_EQ(poruke([n = navigator] { pritisni(n, nbEdit); }, {mrNo}), pitanje);
         EXPECT_EQ(skup->State(), dsBrowse);
-        EXPECT_EQ(poruke([&] { pritisni(navigator, nbEdit); }, {mrYes}), pitanje);
+        EXPECT_EQ(poruke([n = navigator] { pritisni(n, nbEdit); }, {mrYes}), pitanje);
         EXPECT_EQ(skup->State(), dsEdit);
         pritisni(navigator, nbCancel);
     }
