@@ -263,4 +263,14 @@ int colourCount(const QImage &image)
     return int(colours.size());
 }
 
+bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout)
+{
+    for (auto end = std::chrono::steady_clock::now() + timeout; !done();) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        testkit::pump(100);
+    }
+    return true;
+}
+
 }  // namespace e2e

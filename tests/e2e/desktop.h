@@ -4,6 +4,7 @@
 // screen saved as the user sees it.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,5 +69,8 @@ bool differs(const QImage &a, const QImage &b);
 bool waitForChange(const QImage &before, std::chrono::milliseconds timeout);
 // How many different colours the image holds: a black or empty screen has one or two.
 int colourCount(const QImage &image);
+
+// Lets this test program's own application work until `done` holds; false after the time-out.
+bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout = 10s);
 
 }  // namespace e2e

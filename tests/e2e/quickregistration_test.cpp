@@ -34,17 +34,6 @@ using namespace e2e;
 
 namespace {
 
-// Lets the program work until `done` holds; false after the time-out.
-bool pumpUntil(const std::function<bool()> &done, int ms = 10000)
-{
-    for (int waited = 0; !done(); waited += 100) {
-        if (waited > ms)
-            return false;
-        testkit::pump(100);
-    }
-    return true;
-}
-
 // The middle of a control, in its form's client area.
 void clickOn(Window window, TControl *control, int x, int y)
 {
