@@ -176,7 +176,8 @@ void TPrijavaInoOsigForm::ZapisiNovuPrijavu(TDataSet *red, TDateTime t)
 }
 
 // The date received and who registered stay in sight; the date received, which the members'
-// rows share with the holder's, is not changed.
+// rows share with the holder's, is not changed. The number stays too: the institution's name is
+// where a change begins.
 void TPrijavaInoOsigForm::PromjenaPodataka(TObject *Sender)
 {
     TPrijavaOsigLicaForm::PromjenaPodataka(Sender);
@@ -187,6 +188,8 @@ void TPrijavaInoOsigForm::PromjenaPodataka(TObject *Sender)
     dbeDatumPrijave->SetReadOnly(true);
     LabelPotpis->SetCaption("Prijavu unio");
     dbePotpis->SetDataField("KORISNIK_PRIJAVA");
+    if (dbeNazivObveznika->CanFocus())
+        dbeNazivObveznika->SetFocus();
 }
 
 // Only the end of insurance and the date the deregistration was received are typed; the

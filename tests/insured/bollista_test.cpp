@@ -181,26 +181,7 @@ TEST_F(BolLista, HolderAndAPersonDeletedOrMergedAreRefusedAsMembers)
     EXPECT_EQ(tekstovi(poruke), std::vector<std::string>{"Unijeli ste ID/JMBG nosioca bolesničkog lista !"});
     EXPECT_TRUE(clanovi()->FieldByName("CLA_JMBG")->IsNull()) << "the row stays as it was";
     klik(f->FSDBNavigator4, nbCancel);
-
-    const std::string obrisan = ispravan("010101517501"), spojen = ispravan("101098517502");
-    prijavedb::osoba(obrisan, "3");
-    prijavedb::osoba(spojen, "6");
-    const std::pair<std::string, std::string> slucajevi[] = {
-        {Nosilac, "Ne možete unijeti nosioca kao člana sopstvene porodice !!"},
-        {obrisan, "Osoba " + obrisan + " je već unesena !!"},
-        {spojen, "Osoba " + spojen + " je već unesena !!"},
-    };
-    for (const auto &[jmbg, poruka] : slucajevi) {
-        SCOPED_TRACE(jmbg);
-        testkit::DialogScript dijalozi;
-        dijalozi.answer(mrOk);
-        noviClan(jmbg, "Ana", 3);
-        klik(f->FSDBNavigator3, nbPost);
-        EXPECT_EQ(tekstovi(dijalozi), std::vector<std::string>{poruka});
-        EXPECT_EQ(clanovi()->State(), dsInsert);
-        klik(f->FSDBNavigator4, nbCancel);
-    }
-    EXPECT_EQ(vrijednost("select count(*) from clanovi_privremeni"), "0");
+    odbijeniClanovi(Nosilac);
 }
 
 // A holder with a registration or a sick list in force is asked about; No keeps the focus in his

@@ -211,27 +211,9 @@ TEST_F(ClanoviIno, HolderWhoseNumberTellsNothingOrWhoIsRegisteredIsAsked)
 // posted, not taken for a new person whose number then fails the accept.
 TEST_F(ClanoviIno, HolderAndAPersonDeletedOrMergedAreRefusedAsMembers)
 {
-    const std::string obrisan = ispravan("010101517501"), spojen = ispravan("101098517502");
     prijavedb::osoba(Radnik, "4");
-    prijavedb::osoba(obrisan, "3");
-    prijavedb::osoba(spojen, "6");
     novaPrijava(Radnik, KrankKasa);
-    const std::pair<std::string, std::string> slucajevi[] = {
-        {Radnik, "Ne možete unijeti nosioca kao člana sopstvene porodice !!"},
-        {obrisan, "Osoba " + obrisan + " je već unesena !!"},
-        {spojen, "Osoba " + spojen + " je već unesena !!"},
-    };
-    for (const auto &[jmbg, poruka] : slucajevi) {
-        SCOPED_TRACE(jmbg);
-        testkit::DialogScript dijalozi;
-        dijalozi.answer(mrOk);
-        noviClan(jmbg, "Ana", 3);
-        klik(f->FSDBNavigator3, nbPost);
-        EXPECT_EQ(tekstovi(dijalozi), std::vector<std::string>{poruka});
-        EXPECT_EQ(clanovi()->State(), dsInsert);
-        klik(f->FSDBNavigator4, nbCancel);
-    }
-    EXPECT_EQ(vrijednost("select count(*) from clanovi_privremeni"), "0");
+    odbijeniClanovi(Radnik);
 }
 
 // The holder's registration at KrankKasa received ten days ago, written then by NEKO, with his

@@ -194,6 +194,29 @@ void ProzorPrijave::podaciNosioca()
     upisi(f->dbeBrsati, "40");
 }
 
+void ProzorPrijave::odbijeniClanovi(const std::string &nosilac)
+{
+    const std::string obrisan = ispravan("010101517501"), spojen = ispravan("101098517502");
+    prijavedb::osoba(obrisan, "3");
+    prijavedb::osoba(spojen, "6");
+    const std::pair<std::string, std::string> slucajevi[] = {
+        {nosilac, "Ne možete unijeti nosioca kao člana sopstvene porodice !!"},
+        {obrisan, "Osoba " + obrisan + " je već unesena !!"},
+        {spojen, "Osoba " + spojen + " je već unesena !!"},
+    };
+    for (const auto &[jmbg, poruka] : slucajevi) {
+        SCOPED_TRACE(jmbg);
+        testkit::DialogScript dijalozi;
+        dijalozi.answer(mrOk);
+        noviClan(jmbg, "Ana", 3);
+        klik(f->FSDBNavigator3, nbPost);
+        EXPECT_EQ(tekstovi(dijalozi), std::vector<std::string>{poruka});
+        EXPECT_EQ(clanovi()->State(), dsInsert);
+        klik(f->FSDBNavigator4, nbCancel);
+    }
+    EXPECT_EQ(prijavedb::vrijednost("select count(*) from clanovi_privremeni"), "0");
+}
+
 void ProzorInoPrijave::SetUpTestSuite()
 {
     ProzorPrijave::SetUpTestSuite();

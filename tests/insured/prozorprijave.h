@@ -70,6 +70,9 @@ protected:
     void dodajClana(const std::string &jmbg, const std::string &ime, int srodstvo);
     // A new holder's data as the clerk types them (Emir Hadžić of Titova 10, 75000).
     void podaciNosioca();
+    // In a new registration of `nosilac`: the holder, a person deleted (status 3) and one merged
+    // (status 6), each typed as a member, are refused when posted and stay in entry.
+    void odbijeniClanovi(const std::string &nosilac);
 
     TPrijavaOsigLicaForm *f = nullptr;
     testkit::DialogScript poruke;
