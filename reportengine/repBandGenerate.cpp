@@ -17,21 +17,18 @@ namespace {
 
 constexpr int PrintPositionMessage = 415;
 
-// The position lists, in the order they are run.
-enum : int { plFixed, plStretching, plStretchWithParent, plShiftWithParent };
+}  // namespace
 
-int positionList(TRepComponent *component)
+TRepPositionList PositionListOf(TRepComponent *Component)
 {
-    if (component->IsStretching())
+    if (Component->IsStretching())
         return plStretching;
-    if (component->StretchWithParent())
+    if (Component->StretchWithParent())
         return plStretchWithParent;
-    if (component->ShiftWithParent())
+    if (Component->ShiftWithParent())
         return plShiftWithParent;
     return plFixed;
 }
-
-}  // namespace
 
 TRepEngine *TRepCustomBand::engine() const { return Report()->Engine(); }
 
@@ -48,7 +45,9 @@ void TRepCustomBand::PrepareForGeneration()
     for (int i = 0; i < ComponentCount(); ++i) {
         TRepComponent *component = GetComponent(i);
         component->PrepareForGeneration();
-        lists_[size_t(positionList(component))].push_back(component);
+        // One that shifts below another is placed by that one, one in a region by the region.
+        if (!component->ShiftRelativeTo() && !component->Region())
+            lists_[size_t(PositionListOf(component))].push_back(component);
         if (component->IsCalculated())
             calculated_.push_back(component);
     }

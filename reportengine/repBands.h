@@ -6,6 +6,7 @@
 
 #include "platform/gfx/types.h"
 #include "reportengine/repBand.h"
+#include "reportengine/repLayoutArea.h"
 
 #include <vector>
 
@@ -28,7 +29,7 @@ class TRepRecordWalk;
 // The bytes a band keeps per page in the cache.
 inline constexpr int BandRecordSize = 20;
 
-class TRepCustomBand : public TRepBand {
+class TRepCustomBand : public TRepBand, public TRepLayoutArea {
 public:
     TRepCustomBand(TComponent *AOwner, const TRepBandKindInfo &Info);
 
@@ -48,20 +49,20 @@ public:
     void PrepareForGeneration() override;
     void CalculateComponents(TRepDataPipeline *ReportPipeline, TRepDataPipeline *DetailPipeline) override;
     bool Overflowed() const { return overflow_; }
-    // The band goes on with content left from the page before.
-    bool Continuing() const { return continuing_; }
-    // Where the band prints on this page, and how far down its components may go.
+    // Where the band prints on this page.
     const TRect &BandPrintRect() const { return printRect_; }
-    int BottomLimit() const { return bottomLimit_; }
-    int CurrentBottom() const { return currentBottom_; }
-    // The stretching component that reached lowest.
-    TRepComponent *Tallest() const { return tallest_; }
-    // Fixed components left pending from the page before, and the top of the highest of them,
-    // by which what is left moves up.
-    bool PendingFixed() const { return pendingFixed_; }
-    int SmallestPendingTop() const { return smallestPendingTop_; }
-    // How far the components reached below the band's print top in this occurrence.
-    int UsedHeight() const { return usedHeight_; }
+
+    // --- what its components read while they are placed ---
+    int AreaLeft(int mmLeft) const override { return printRect_.Left + mmLeft; }
+    int AreaTop(int mmTop) const override { return printRect_.Top + mmTop; }
+    int BottomLimit() const override { return bottomLimit_; }
+    int CurrentBottom() const override { return currentBottom_; }
+    TRepComponent *Tallest() const override { return tallest_; }
+    bool PendingFixed() const override { return pendingFixed_; }
+    int SmallestPendingTop() const override { return smallestPendingTop_; }
+    int UsedHeight() const override { return usedHeight_; }
+    int DesignHeight() const override { return mmHeight(); }
+    bool Continuing() const override { return continuing_; }
 
     void SaveToCache(int Page) override;
     void RestoreFromCache(int Page) override;

@@ -4,6 +4,9 @@
 #include "reportengine/repBand.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repCustomReport.h"
+#include "reportengine/repLegacy.h"
+#include "reportengine/repMemo.h"
+#include "reportengine/repRegion.h"
 
 #include <unordered_set>
 
@@ -25,6 +28,16 @@ TComponent *CreateReportComponent(TComponent *Report, const TPersistentClass &Co
     component->SetName(report->MakeUniqueName(component));
     (report->Owner() ? report->Owner() : report)->InsertComponent(component);
     return component;
+}
+
+void FixMemoTabStops(TRepCustomReport *Report)
+{
+    for (int b = 0; b < Report->BandCount(); ++b) {
+        TRepBand *band = Report->GetBandByIndex(b);
+        for (int i = 0; i < band->ComponentCount(); ++i)
+            if (auto *memo = dynamic_cast<TRepCustomMemo *>(band->GetComponent(i)))
+                LocalizeDecimalPoints(memo->mmTabStopPositions());
+    }
 }
 
 void ListReferenceCandidates(TRepComponent *Component, TStrings *List, bool UseDescription)
@@ -51,6 +64,9 @@ void ListShiftCandidates(TRepComponent *Component, TStrings *List, bool UseDescr
 
 bool IsValidShiftReference(TRepComponent *Component, TRepComponent *Candidate)
 {
+    // A region shifts with nothing inside it.
+    if (Candidate && Candidate->Region() && Candidate->Region() == dynamic_cast<TRepCustomRegion *>(Component))
+        return false;
     // A chain that already loops elsewhere ends where it comes back.
     std::unordered_set<TRepComponent *> seen;
     for (TRepComponent *link = Candidate; link && seen.insert(link).second; link = link->ShiftRelativeTo())

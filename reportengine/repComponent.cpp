@@ -7,7 +7,9 @@
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repMemo.h"
 #include "reportengine/repPrinter.h"
+#include "reportengine/repRegion.h"
 
 #include <algorithm>
 
@@ -17,9 +19,12 @@ namespace {
 // of their hint; registered when the engine starts.
 const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepLabel>(), "Standard Components", 0, 172);
+    RegisterRepComponent(ComponentClassOf<TRepMemo>(), "Standard Components", 1, 175);
     RegisterRepComponent(ComponentClassOf<TRepDBText>(), "Data Components", 0, 167);
     RegisterRepComponent(ComponentClassOf<TRepCalc>(), "Standard Components", 3, 162);
     RegisterRepComponent(ComponentClassOf<TRepDBCalc>(), "Data Components", 3, 164);
+    RegisterRepComponent(ComponentClassOf<TRepDBMemo>(), "Data Components", 1, 166);
+    RegisterRepComponent(ComponentClassOf<TRepRegion>(), "Advanced Components", 0, 368);
     return true;
 }();
 
@@ -51,6 +56,36 @@ void TRepComponent::SetBand(TRepBand *Band)
         const auto *groupBand = dynamic_cast<const TRepGroupBand *>(band_);
         groupNo_ = groupBand && groupBand->Group() ? groupBand->Group()->GroupIndex() : -1;
     }
+    PropertyChanged();
+    LayoutChanged();
+}
+
+TComponent *TRepComponent::GetParentObject() const
+{
+    if (region_)
+        return region_;
+    return band_;
+}
+
+TRepLayoutArea *TRepComponent::LayoutArea() const
+{
+    if (region_)
+        return region_;
+    return dynamic_cast<TRepCustomBand *>(band_);
+}
+
+void TRepComponent::SetRegion(TRepCustomRegion *Region)
+{
+    if (Region == region_)
+        return;
+    TRepCustomRegion *old = region_;
+    region_ = Region;
+    if (old)
+        old->ChildLeft(this);
+    if (region_)
+        region_->ChildJoined(this);
+    if (parentWidth_ || parentHeight_)
+        FitToParent();
     PropertyChanged();
     LayoutChanged();
 }
@@ -110,13 +145,17 @@ void TRepComponent::LinkNotify(TRepCommunicator *Communicator, int Operation)
     TRepPrintable::LinkNotify(Communicator, Operation);
     if (Operation == lnRemove && Communicator == resetGroup_)
         resetGroup_ = nullptr;
+    if (Operation == lnRemove && Communicator == region_)
+        region_ = nullptr;
 }
 
 // --- geometry ---------------------------------------------------------------------------------
 
 void TRepComponent::GetParentBounds(TRect &Rect) const
 {
-    if (band_)
+    if (region_)
+        Rect = Bounds(region_->mmLeft(), region_->mmTop(), region_->mmWidth(), region_->mmHeight());
+    else if (band_)
         Rect = ::Rect(0, 0, band_->GetBandWidth(), band_->mmHeight());
     else
         Rect = Bounds(mmLeft_, mmTop_, mmWidth_, mmHeight_);
@@ -189,14 +228,18 @@ void TRepComponent::SetBounds(int Left, int Top, int Width, int Height)
 
 void TRepComponent::BringToFront()
 {
-    if (band_)
+    if (region_)
+        region_->MoveChild(this, region_->ChildCount() - 1);
+    else if (band_)
         band_->BringComponentToFront(this);
     PropertyChanged();
 }
 
 void TRepComponent::SendToBack()
 {
-    if (band_)
+    if (region_)
+        region_->MoveChild(this, 0);
+    else if (band_)
         band_->SendComponentToBack(this);
     PropertyChanged();
 }

@@ -6,8 +6,10 @@
 // objects ask of their report: printer, language, design window, whether pages are made.
 
 #include "reportengine/repBand.h"
+#include "reportengine/repLayoutArea.h"
 #include "reportengine/repPrnabl.h"
 
+class TRepCustomRegion;
 class TRepGroup;
 
 class TRepComponent : public TRepPrintable {
@@ -25,8 +27,14 @@ public:
     void SetBandType(int Value);
     int GroupNo() const { return groupNo_; }
     void SetGroupNo(int Value) { groupNo_ = Value; }
+    // The region it lies in, within its band; none for a component of the band itself.
+    TRepCustomRegion *Region() const { return region_; }
+    // Leaves its region and joins the new one, which takes it into its band.
+    virtual void SetRegion(TRepCustomRegion *Region);
     // The band or region it lies in.
-    TComponent *GetParentObject() const { return band_; }
+    TComponent *GetParentObject() const;
+    // What it is placed in while pages are made: its region, else its band; none without.
+    TRepLayoutArea *LayoutArea() const;
 
     // Follow the band's pipeline; setting a pipeline of its own turns this off.
     bool ParentDataPipeline() const { return parentDataPipeline_; }
@@ -48,12 +56,14 @@ public:
     // Reads a pipeline that is neither the report's nor the detail band's; set by the engine.
     bool ReadsForeignPipeline = false;
 
-    // The parent's rectangle: (0, 0, band width, band height); the own one without band.
+    // The parent's rectangle: the region's own, or (0, 0, band width, band height); the own
+    // one without either.
     void GetParentBounds(TRect &Rect) const;
     // Takes the parent's width, height or both, as asked.
     void FitToParent();
-    void BringToFront();
-    void SendToBack();
+    // To the end or the start of its parent's z-order.
+    virtual void BringToFront();
+    virtual void SendToBack();
 
     TRepDesignWindow *GetDesignWindow() override;
     int GetLanguageIndex() override;
@@ -89,4 +99,5 @@ private:
     bool parentHeight_ = false;
     bool parentWidth_ = false;
     TRepGroup *resetGroup_ = nullptr;
+    TRepCustomRegion *region_ = nullptr;
 };

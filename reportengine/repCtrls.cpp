@@ -98,37 +98,36 @@ TRepCustomComponent::TRepCustomComponent(TComponent *AOwner) : TRepComponent(AOw
 
 void TRepCustomComponent::ComputeSize()
 {
-    auto *band = dynamic_cast<TRepCustomBand *>(Band());
-    if (ReprintOnOverFlow() && band && band->Continuing())
+    TRepLayoutArea *area = LayoutArea();
+    if (ReprintOnOverFlow() && area && area->Continuing())
         BeginPrint();
     DoOnPrint();
-    if (!PrintPending || !Visible() || !band) {
+    if (!PrintPending || !Visible() || !area) {
         Printed = true;
         return;
     }
-    const TRect &area = band->BandPrintRect();
-    const int left = area.Left + mmLeft();
+    const int left = area->AreaLeft(mmLeft());
     int height = mmHeight();
-    int top = area.Top + mmTop();
+    int top = area->AreaTop(mmTop());
     // What was left over from the page before moves up by its highest top.
-    if (band->PendingFixed())
-        top -= band->SmallestPendingTop();
-    const bool grew = band->UsedHeight() > 0;
+    if (area->PendingFixed())
+        top -= area->SmallestPendingTop();
+    const bool grew = area->UsedHeight() > 0;
     if (ShiftWithParent()) {
         // Keeps the designed distance below the stretching component that reached lowest.
-        if (TRepComponent *tallest = grew ? band->Tallest() : nullptr)
+        if (TRepComponent *tallest = grew ? area->Tallest() : nullptr)
             top = tallest->PrintRect.Top + tallest->PrintedHeight() + mmTop() - (tallest->mmTop() + tallest->mmHeight());
         else if (grew)
-            top += band->UsedHeight() - band->mmHeight();
+            top += area->UsedHeight() - area->DesignHeight();
     }
     if (StretchWithParent()) {
-        if (top < band->CurrentBottom())
-            height = band->CurrentBottom() - top;
-        if (top < band->BottomLimit() && top + height > band->BottomLimit())
-            height = band->BottomLimit() - top;
+        if (top < area->CurrentBottom())
+            height = area->CurrentBottom() - top;
+        if (top < area->BottomLimit() && top + height > area->BottomLimit())
+            height = area->BottomLimit() - top;
     }
     // A thousandth of a millimetre below the limit is rounding, not overflow.
-    if (top + height > band->BottomLimit() + 1) {
+    if (top + height > area->BottomLimit() + 1) {
         DoesNotFit = true;
         return;
     }

@@ -455,8 +455,10 @@ void TRepCustomReport::Loaded()
 {
     if (bands_.empty())
         CreateDefaultBands();
-    if (FormatSettings().DecimalSeparator != u'.')
+    if (FormatSettings().DecimalSeparator != u'.') {
         LocalizeDecimalPoints(&columnPositions_);
+        FixMemoTabStops(this);
+    }
     TRepProducer::Loaded();
 }
 

@@ -61,7 +61,7 @@ public:
     TRepFont *Font() { return &font_; }
     void SetFont(TFont *Value);
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool Value);
+    virtual void SetTransparent(bool Value);
     bool Visible() const { return visible_; }
     void SetVisible(bool Value);
     bool WordWrap() const { return wordWrap_; }
@@ -106,11 +106,11 @@ public:
 
     // --- stretching, shifting, reprinting; Shift and Stretch exclude each other ---
     bool ReprintOnOverFlow() const { return reprintOnOverFlow_; }
-    void SetReprintOnOverFlow(bool Value);
+    virtual void SetReprintOnOverFlow(bool Value);
     bool ShiftWithParent() const { return shiftWithParent_; }
-    void SetShiftWithParent(bool Value);
+    virtual void SetShiftWithParent(bool Value);
     bool StretchWithParent() const { return stretchWithParent_; }
-    void SetStretchWithParent(bool Value);
+    virtual void SetStretchWithParent(bool Value);
 
     // --- the print state of the current page ---
     // Still to be drawn on the current page.
@@ -183,7 +183,7 @@ public:
     virtual void DrawToPage(TRepPage *Page);
     // Tells the report that its layout changed.
     virtual void LayoutChanged() {}
-    void SetBackground(TColor Color, bool Transparent);
+    virtual void SetBackground(TColor Color, bool Transparent);
     void SetFontColor(TColor Color);
     // After an older stored layout was read: the field of layouts before 1270, and geometry
     // in screen pixels before 2097.
@@ -210,10 +210,12 @@ protected:
     int mmWidth_;
     int mmHeight_;
 
-private:
-    TRepMeasuringDevice *unitPrinter();
+    // A measure in thousandths shown in the report's unit, and back.
     float toUnits(int value, bool vertical);
     int fromUnits(float value, bool vertical);
+
+private:
+    TRepMeasuringDevice *unitPrinter();
 
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = false;
