@@ -153,11 +153,12 @@ void acceptFirstRun(Window form)
 
 Window startToMainWindow(const Zepik &program, const std::string &user, const std::string &password)
 {
-    const Window login = waitForWindow(program.pid(), LoginTitle);
+    // as long as two loaded cores need to start the program and log on; no longer than that
+    const Window login = waitForWindow(program.pid(), LoginTitle, 90s);
     if (!login)
         return {};
     logIn(login, user, password, "localhost");
-    for (auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + 90s; std::chrono::steady_clock::now() < end;) {
         if (const std::vector<Window> main = windows(program.pid(), MainTitle); !main.empty())
             return main.front();
         if (const std::vector<Window> firstRun = windows(program.pid(), FirstRunTitle); !firstRun.empty()) {

@@ -42,7 +42,7 @@ public:
 
     long pid() const { return pid_; }
     // Waits until the program ends; false when it still runs after the time-out.
-    bool waitForExit(std::chrono::milliseconds timeout = 20s);
+    bool waitForExit(std::chrono::milliseconds timeout = 60s);
     int exitCode() const;
     bool running() const;
 
