@@ -152,7 +152,7 @@ public:
     void FormDeactivate(TObject *Sender);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
-    void NovaPrijava(TObject *Sender);
+    virtual void NovaPrijava(TObject *Sender);
     virtual void PromjenaPodataka(TObject *Sender);
     virtual void Odjava(TObject *Sender);
     void PonistiUnos();

@@ -175,6 +175,14 @@ void TPrijavaInoOsigForm::ZapisiNovuPrijavu(TDataSet *red, TDateTime t)
     }
 }
 
+// A registration begins with the institution; its number may wait.
+void TPrijavaInoOsigForm::NovaPrijava(TObject *Sender)
+{
+    TPrijavaOsigLicaForm::NovaPrijava(Sender);
+    if (ModRada() == mrNovaPrijava && dbeMBObveznika->CanFocus())
+        dbeMBObveznika->SetFocus();
+}
+
 // The date received and who registered stay in sight; the date received, which the members'
 // rows share with the holder's, is not changed. The number stays too: the institution's name is
 // where a change begins.

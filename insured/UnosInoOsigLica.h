@@ -21,6 +21,7 @@ public:
     TSpeedButton *spbtnDrzavaKrankKase;
     TDBEdit *dbeInoID;
 
+    void NovaPrijava(TObject *Sender) override;
     void PromjenaPodataka(TObject *Sender) override;
     void Odjava(TObject *Sender) override;
     bool CheckFieldsPrijave() override;

@@ -197,9 +197,7 @@ void prijavaLicaSaBolListom()
 // registers his daughter living here through a German sickness fund typed in on the way.
 void clanoviPorodiceInoRadnika()
 {
-    keysOneByOne({"space"});  // "&Prijava": the registration's number takes the keyboard
-    type("M1-0088");
-    keys({"Return"});  // on to the institution's id: one not known yet
+    keysOneByOne({"space"});  // "&Prijava": the institution's id takes the keyboard, one not known yet
     type("DE0000000088");
     keys({"Return"});
     settle();
