@@ -3,6 +3,8 @@
 #include "healthcare/Bolovanje.h"
 #include "healthcare/LijecTim.h"
 #include "healthcare/Lijecnici.h"
+#include "healthcare/PotvrdePregled.h"
+#include "healthcare/Potvrde.h"
 #include "healthcare/PregledBolovanja.h"
 #include "healthcare/PregledRefundacija.h"
 #include "healthcare/Refundacija.h"
@@ -28,4 +30,6 @@ void RegisterHealthcareEntryPoints()
     RegisterForm<TOstTrosForm>();
     RegisterForm<TRefundacijaForm>();
     RegisterForm<TNovcanePomociForm>();
+    EntryPoints::PotvrdaIzbor.Register(::PotvrdaIzbor);
+    EntryPoints::IzdajNovuPotvrdu.Register(::IzdajNovuPotvrdu);
 }

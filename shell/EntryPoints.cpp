@@ -62,6 +62,8 @@ decltype(PrikaziTransRacuneZdrUstanove) PrikaziTransRacuneZdrUstanove("PrikaziTr
 decltype(VratiNazivOrgJedinice) VratiNazivOrgJedinice("VratiNazivOrgJedinice");
 decltype(PrikaziZaduzenjaIUplate) PrikaziZaduzenjaIUplate("PrikaziZaduzenjaIUplate");
 decltype(BrzaPrijavaOsiguranika) BrzaPrijavaOsiguranika("BrzaPrijavaOsiguranika");
+decltype(PotvrdaIzbor) PotvrdaIzbor("PotvrdaIzbor");
+decltype(IzdajNovuPotvrdu) IzdajNovuPotvrdu("IzdajNovuPotvrdu");
 
 void RegisterForm(const String &className, TFormClass formClass) { forms()[className] = std::move(formClass); }
 

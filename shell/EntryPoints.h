@@ -105,6 +105,15 @@ extern TRoutine<void(const String &obveznik)> PrikaziZaduzenjaIUplate;
 // window was already open.
 extern TRoutine<bool(String &JMBG)> BrzaPrijavaOsiguranika;
 
+// The medical approvals (health care), which the invoice and refund items and the insured
+// person's card reach: the pick of an approval (kind, then the chosen approval's key, number,
+// commission, institution, country, person, diagnosis and date of issue), and the approvals
+// window with a new approval for the person.
+extern TRoutine<bool(const String &vrsta, double &pot_id, String &pot_broj, String &lijtim, String &ustanova,
+                     String &drzava, String &osiguranik, String &bolest, TDateTime &datum)>
+    PotvrdaIzbor;
+extern TRoutine<void(const String &JMBG)> IzdajNovuPotvrdu;
+
 bool IsRegistered(const String &name);
 
 // Each raises an Exception naming what is missing when nothing is registered under the name.

@@ -4,6 +4,8 @@
 #include "codelists/DMLijecnici.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMZdrUstanove.h"
+#include "finance/DMFaktura.h"
+#include "finance/DMFinansije.h"
 #include "healthcare/DMBolovanje.h"
 #include "healthcare/DMMedEvidencije.h"
 #include "platform/testkit/testdb.h"
@@ -29,6 +31,8 @@ void spoji()
         CreateComponent(DMNaziviSifri, Application);
         CreateComponent(DMZdrUstanove, Application);
         CreateComponent(DMLijecnici, Application);
+        CreateComponent(DMFinance, Application);
+        CreateComponent(DMFakture, Application);
         return true;
     }();
     (void)spojeno;

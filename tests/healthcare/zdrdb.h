@@ -1,7 +1,7 @@
 #pragma once
 // The health-care tests' database: the program's session (programdb) on a database with the rows
 // of fixture.sql, the operator OPERATER working in unit 10902, and the data modules of health
-// care and of the code lists its windows use.
+// care, of the code lists and of finance its windows use.
 
 #include "tests/db/pq.h"
 

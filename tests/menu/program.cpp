@@ -10,6 +10,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "healthcare/DMBolovanje.h"
+#include "healthcare/DMMedEvidencije.h"
 #include "insured/DMInoOsiguranici.h"
 #include "insured/DMOsigLica.h"
 #include "insured/DMPrijavaLicaSaBolListom.h"
@@ -64,6 +65,7 @@ void program()
         CreateComponent(DMZdrUstanove, Application);
         CreateComponent(DMLijecnici, Application);
         CreateComponent(DMBolovanja, Application);
+        CreateComponent(DMMedEvid, Application);
         CreateComponent(DMOsiguranaLica, Application);
         CreateComponent(DMPromjeneOsigLica, Application);
         CreateComponent(DMZaPrijavuOsiguranja, Application);
