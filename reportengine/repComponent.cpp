@@ -5,7 +5,9 @@
 #include "reportengine/repCmpReg.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repCustomReport.h"
+#include "reportengine/repGraphic.h"
 #include "reportengine/repGroup.h"
+#include "reportengine/repImage.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repMemo.h"
 #include "reportengine/repPrinter.h"
@@ -25,6 +27,10 @@ const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepDBCalc>(), "Data Components", 3, 164);
     RegisterRepComponent(ComponentClassOf<TRepDBMemo>(), "Data Components", 1, 166);
     RegisterRepComponent(ComponentClassOf<TRepRegion>(), "Advanced Components", 0, 368);
+    RegisterRepComponent(ComponentClassOf<TRepImage>(), "Standard Components", 4, 170);
+    RegisterRepComponent(ComponentClassOf<TRepShape>(), "Standard Components", 5, 178);
+    RegisterRepComponent(ComponentClassOf<TRepLine>(), "Standard Components", 6, 174);
+    RegisterRepComponent(ComponentClassOf<TRepDBImage>(), "Data Components", 4, 165);
     return true;
 }();
 

@@ -122,6 +122,26 @@ void TPicture::LoadFromFile(const String &fileName)
     adopt(std::move(graphic));
 }
 
+void TPicture::LoadFromBytes(const std::string &data)
+{
+    if (data.empty()) {
+        adopt(nullptr);
+        return;
+    }
+    if (data.size() > 2 && static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xD8) {
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromBytes(data);
+        adopt(std::move(jpeg));
+        return;
+    }
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar *>(data.data()), int(data.size()));
+    if (image.isNull())
+        throw EInvalidGraphic("Bitmap image is not valid");
+    auto bitmap = std::make_unique<TBitmap>();
+    TGraphicPrivate::setImage(bitmap.get(), image);
+    adopt(std::move(bitmap));
+}
+
 void TPicture::Assign(TPersistent *source)
 {
     if (!source) {

@@ -85,6 +85,9 @@ public:
 
     // Chooses the kind by the extension (".jpg"/".jpeg" JPEG, anything else a bitmap).
     void LoadFromFile(const String &fileName);
+    // A picture kept as the bytes of its file (a blob field): JPEG by its signature, else any
+    // kind the platform reads. Raises EInvalidGraphic when they are no picture; none clear it.
+    void LoadFromBytes(const std::string &data);
     void Assign(TPersistent *source) override;
 
 protected:
