@@ -38,7 +38,7 @@ TRepDataType dataTypeOf(TRepCalcType type)
 
 const bool published = [] {
     using C = TRepCalc;
-    PublishProperties<C, TRepCustomText>()
+    PublishProperties<C, TRepCustomComponent>()
         .enumeration("Alignment", &C::Alignment, &C::SetAlignment, {"taLeftJustify", "taRightJustify", "taCenter"})
         .byDefault(taLeftJustify)
         .boolean("AutoSize", &C::AutoSize, &C::SetAutoSize)

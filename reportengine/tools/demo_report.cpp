@@ -16,16 +16,17 @@
 #include "reportengine/repPage.h"
 
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-// Keeps the texts of every page it receives.
+// Keeps the texts of every page it receives, the last received of each number.
 class PageListing : public TRepDevice {
 public:
     using TRepDevice::TRepDevice;
-    std::vector<std::vector<String>> pages;
+    std::map<int, std::vector<String>> pages;
 
     void ReceivePage(TRepPage *Page) override
     {
@@ -36,14 +37,13 @@ public:
         for (int i = 0; i < Page->DrawCommandCount(); ++i)
             if (auto *text = dynamic_cast<TRepDrawText *>(Page->DrawCommands(i)))
                 texts.push_back(text->Text);
-        pages.push_back(texts);
+        pages[Page->AbsolutePageNo] = texts;
     }
 };
 
 struct Options {
     std::string base;  // NAME of NAME.pdf
-    TRepPassSettingType pass = psOnePass;
-    std::string select, login = "DEVELOPER/DEVELOPER", group, title, printer;
+    std::string select, login = "DEVELOPER/DEVELOPER", group, sum, title, printer;
     bool preview = false;
 };
 
@@ -58,9 +58,9 @@ void printToPdf(TRepReport *report, const std::string &base)
     report->Produce();
 
     std::cout << base << ".pdf\n";
-    for (size_t n = 0; n < listing.pages.size(); ++n) {
-        std::cout << "--- page " << n + 1 << " of " << listing.pages.size() << '\n';
-        for (const String &text : listing.pages[n])
+    for (const auto &[n, texts] : listing.pages) {
+        std::cout << "--- page " << n << " of " << listing.pages.size() << '\n';
+        for (const String &text : texts)
             std::cout << text.toUtf8() << '\n';
     }
 }
@@ -83,7 +83,6 @@ void printOn(TRepReport *report, const Options &options)
 
 void print(TRepReport *report, const Options &options)
 {
-    report->SetPassSetting(options.pass);
     if (options.base.empty())
         printOn(report, options);
     else
@@ -103,18 +102,21 @@ void printSelect(const Options &options)
     query.SQL().Add(String(options.select));
     query.Open();
     std::vector<String> fields;
-    String group;
+    String group, sum;
     for (int i = 0; i < query.FieldCount(); ++i) {
         const String name = query.Fields(i)->FieldName();
+        if (SameText(name, String(options.sum)))
+            sum = name;
         if (SameText(name, String(options.group)))
             group = name;  // its value heads each group instead of a column
         else
             fields.push_back(name);
     }
-    if (!options.group.empty() && group.IsEmpty())
-        throw std::runtime_error("the query has no field " + options.group);
+    for (const auto &[asked, found] : {std::pair{options.group, group}, std::pair{options.sum, sum}})
+        if (!asked.empty() && found.IsEmpty())
+            throw std::runtime_error("the query has no field " + asked);
     const std::string title = options.title.empty() ? options.select : options.title;
-    TListReport list(&query, String(title), fields, group);
+    TListReport list(&query, String(title), fields, group, sum);
     print(list.Report, options);
 }
 
@@ -126,9 +128,7 @@ int DemoReport(const DemoArgs &args)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         const bool valued = i + 1 < args.size();
-        if (arg == "--two-pass")
-            options.pass = psTwoPass;
-        else if (arg == "--preview")
+        if (arg == "--preview")
             options.preview = true;
         else if (arg == "--select" && valued)
             options.select = args[++i];
@@ -136,6 +136,8 @@ int DemoReport(const DemoArgs &args)
             options.login = args[++i];
         else if (arg == "--group" && valued)
             options.group = args[++i];
+        else if (arg == "--sum" && valued)
+            options.sum = args[++i];
         else if (arg == "--title" && valued)
             options.title = args[++i];
         else if (arg == "--printer" && valued)
@@ -148,8 +150,8 @@ int DemoReport(const DemoArgs &args)
     const int destinations = !options.base.empty() + options.preview + !options.printer.empty();
     if (destinations != 1)
         return DemoUsageError("report prints to one of NAME, --printer QUEUE and --preview");
-    if (options.select.empty() && !(options.group.empty() && options.title.empty()))
-        return DemoUsageError("--group and --title name what --select reads");
+    if (options.select.empty() && !(options.group.empty() && options.sum.empty() && options.title.empty()))
+        return DemoUsageError("--group, --sum and --title name what --select reads");
 
     if (!options.select.empty()) {
         printSelect(options);

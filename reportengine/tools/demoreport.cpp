@@ -4,6 +4,7 @@
 #include "reportengine/repBands.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/tools/demotext.h"
+#include "reportengine/tools/pagetotals.h"
 
 #include <vector>
 
@@ -59,12 +60,14 @@ void TDemoReport::fill(int personsPerCanton)
     Data.FieldDefs().Add("KANTON", ftString, 30);
     Data.FieldDefs().Add("OPCINA", ftString, 20);
     Data.FieldDefs().Add("PREZIME_IME", ftString, 30);
+    Data.FieldDefs().Add("DOPRINOS", ftInteger);
     Data.Open();
     int n = 0;
     for (int c = 0; c < 3; ++c)
         for (int p = 0; p < personsPerCanton; ++p, ++n) {
             const String person = String(Surnames[n % 8]) + " " + Names[n % 9];
-            Data.AppendRecord({Variant(Cantons[c]), Variant(Municipalities[c][p % 3]), Variant(person)});
+            Data.AppendRecord({Variant(Cantons[c]), Variant(Municipalities[c][p % 3]), Variant(person),
+                               Variant(100 + 10 * (n % 7))});
         }
     Data.First();
     Source.SetDataSet(&Data);
@@ -74,6 +77,8 @@ void TDemoReport::fill(int personsPerCanton)
 void TDemoReport::layOut()
 {
     Report->SetName("rptOsiguranici");
+    // Counted first, so that every page knows the number of pages.
+    Report->SetPassSetting(psTwoPass);
     Report->PrinterSetup()->SetPaperName("A4");
     Report->PrinterSetup()->SetDocumentName("repdemo");
 
@@ -85,6 +90,7 @@ void TDemoReport::layOut()
     auto *header = band<TRepHeaderBand>(this, Report, 8);
     text(header, 10, 50, "Općina")->Font()->SetStyle(fsBold);
     text(header, 70, 80, "Prezime i ime")->Font()->SetStyle(fsBold);
+    text(header, 150, 40, "Doprinos")->Font()->SetStyle(fsBold);
 
     auto *canton = new TRepGroup(this);
     canton->SetHeaderBand(new TRepGroupHeaderBand(this));
@@ -95,14 +101,19 @@ void TDemoReport::layOut()
     text(canton->HeaderBand(), 0, 120, String(), &Pipeline, "KANTON")->Font()->SetStyle(fsBold);
     canton->FooterBand()->SetmmHeight(mm(10));
     text(canton->FooterBand(), 10, 30, "Kraj grupe:");
-    text(canton->FooterBand(), 40, 100, String(), &Pipeline, "KANTON");
+    text(canton->FooterBand(), 40, 60, String(), &Pipeline, "KANTON");
+    GroupTotal(canton, &Pipeline, dcCount, String(), Bounds(mm(100), mm(1), mm(20), mm(5)));
+    GroupTotal(canton, &Pipeline, dcSum, "DOPRINOS", Bounds(mm(150), mm(1), mm(20), mm(5)));
 
     auto *detail = band<TRepDetailBand>(this, Report, 7);
     text(detail, 10, 50, String(), &Pipeline, "OPCINA");
     text(detail, 70, 80, String(), &Pipeline, "PREZIME_IME");
+    text(detail, 150, 20, String(), &Pipeline, "DOPRINOS");
 
     auto *footer = band<TRepFooterBand>(this, Report, 8);
     text(footer, 0, 100, "ZEPIK · repdemo")->Font()->SetSize(8);
+    PageCalc(footer, ctPrintDateTime, Bounds(mm(100), mm(1), mm(40), mm(5)));
+    PageCalc(footer, ctPageSetDesc, Bounds(mm(150), mm(1), mm(40), mm(5)));
 
     auto *summary = band<TRepSummaryBand>(this, Report, 10);
     text(summary, 0, 100, "Kraj izvještaja")->Font()->SetStyle(fsBold);

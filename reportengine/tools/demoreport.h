@@ -1,7 +1,8 @@
 #pragma once
 // The grouped report of repdemo: the insured persons of three cantons, over records in memory,
 // with a title, a page header, a group per canton that starts again on every page, details, a
-// closing line per canton, a page footer and a summary. repdemo prints it to PDF; the tests
+// closing line per canton with its count of persons and sum of contributions, a page footer with
+// the date printed and "Page x of y", and a summary. repdemo prints it to PDF; the tests
 // read its pages.
 
 #include "platform/db/datasource.h"

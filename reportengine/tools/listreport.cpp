@@ -3,6 +3,7 @@
 #include "reportengine/repBands.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repGroup.h"
+#include "reportengine/tools/pagetotals.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ TRepDBText *dbText(TRepBand *band, int left, int width, TRepDataPipeline *pipeli
 }  // namespace
 
 TListReport::TListReport(TDataSet *Data, const String &Title, const std::vector<String> &Fields,
-                         const String &GroupField)
+                         const String &GroupField, const String &SumField)
     : TComponent(nullptr), Report(new TRepReport(this))
 {
     Source.SetDataSet(Data);
     Pipeline.SetDataSource(&Source);
     Report->SetName("rptLista");
+    // Counted first, so that every page knows the number of pages.
+    Report->SetPassSetting(psTwoPass);
     Report->PrinterSetup()->SetPaperName("A4");
     Report->PrinterSetup()->SetDocumentName(Title);
     TRepPageDef *page = Report->PageDef();
@@ -75,12 +78,20 @@ TListReport::TListReport(TDataSet *Data, const String &Title, const std::vector<
         group->SetBreakName(GroupField);
         group->SetReport(Report);
         group->HeaderBand()->SetmmHeight(GroupHeaderHeight);
-        group->FooterBand()->SetmmHeight(1000);
         dbText(group->HeaderBand(), 0, PrintableWidth, &Pipeline, GroupField)->Font()->SetStyle(fsBold);
+        group->FooterBand()->SetmmHeight(GroupFooterHeight);
+        label(group->FooterBand(), 0, 20000, "Broj:");
+        GroupTotal(group, &Pipeline, dcCount, String(), Bounds(20000, 500, 30000, TextHeight));
+        if (!SumField.IsEmpty()) {
+            label(group->FooterBand(), 60000, 40000, "Zbir " + SumField + ":");
+            GroupTotal(group, &Pipeline, dcSum, SumField, Bounds(100000, 500, 30000, TextHeight));
+        }
     }
 
     auto *footer = band<TRepFooterBand>(this, Report, 8000);
-    label(footer, 0, PrintableWidth, Title)->Font()->SetSize(8);
+    label(footer, 0, 90000, Title)->Font()->SetSize(8);
+    PageCalc(footer, ctPrintDateTime, Bounds(90000, 500, 50000, TextHeight));
+    PageCalc(footer, ctPageSetDesc, Bounds(PrintableWidth - 50000, 500, 50000, TextHeight));
 
     Report->SetDataPipeline(&Pipeline);
 }

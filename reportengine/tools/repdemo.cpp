@@ -5,8 +5,8 @@
 //   repdemo page [--dpi N] NAME        a page of every kind of command, as NAME.pdf and NAME.png
 //   repdemo preview [--pages N] [--two-pass]
 //                                      that page and N-1 more in the preview, printable
-//   repdemo report [--two-pass] [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD]
-//                  [--title TEXT]] (NAME | --printer QUEUE | --preview)
+//   repdemo report [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD]
+//                  [--sum FIELD] [--title TEXT]] (NAME | --printer QUEUE | --preview)
 //                                      a grouped report over records in memory, or a list of the
 //                                      rows of a query, as NAME.pdf, on a printer or in the preview
 //
@@ -42,11 +42,12 @@ const Command Commands[] = {
     {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png",
      DemoPage},
     {"report",
-     "report [--two-pass] [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD] [--title TEXT]]\n"
-     "              (NAME | --printer QUEUE | --preview)\n"
+     "report [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD] [--sum FIELD]\n"
+     "              [--title TEXT]] (NAME | --printer QUEUE | --preview)\n"
      "                              a grouped report over records in memory, or with --select a list of the\n"
      "                              query's rows (the local database as DEVELOPER unless --login says\n"
-     "                              otherwise), printed to NAME.pdf, on the printer or in the preview",
+     "                              otherwise), each group counted and a field summed, printed to\n"
+     "                              NAME.pdf, on the printer or in the preview",
      DemoReport},
     {"preview", "preview [--pages N] [--two-pass]\n"
      "                              that page and N-1 more (3 in all) in the preview, printable",

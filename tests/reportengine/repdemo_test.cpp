@@ -40,8 +40,11 @@ TEST(Repdemo, PrintsAGroupedReportToPdf)
     ASSERT_EQ(result.code, 0);
     // Three cantons over three pages; the canton that goes on over a page is named again there.
     EXPECT_NE(result.output.find("--- page 3 of 3\n"), std::string::npos);
-    EXPECT_NE(result.output.find("--- page 2 of 3\nOpćina\nPrezime i ime\nTuzlanski kanton\n"), std::string::npos);
-    EXPECT_NE(result.output.find("Kraj grupe:\nKanton Sarajevo\n"), std::string::npos);
+    EXPECT_NE(result.output.find("--- page 2 of 3\nOpćina\nPrezime i ime\nDoprinos\nTuzlanski kanton\n"),
+              std::string::npos);
+    // Each canton ends with its count of persons and sum of contributions, each page with its number.
+    EXPECT_NE(result.output.find("Kraj grupe:\nKanton Sarajevo\n24\n3060\n"), std::string::npos);
+    EXPECT_NE(result.output.find("\nPage 2 of 3\n"), std::string::npos);
     EXPECT_NE(result.output.find("Kraj izvještaja\n"), std::string::npos);
     std::ifstream pdf(folder / "report.pdf", std::ios::binary);
     std::string signature(4, '\0');

@@ -2,7 +2,8 @@
 // PDF: every row on a page, each at the detail band's step below the last, and each
 // municipality's name above its first person. On the test queue the texts stand where they stand
 // in the PDF, and at 100 per cent the preview shows the first page as the page kept with the
-// tests. repdemo prints the same list from its SELECT.
+// tests. repdemo prints the same list from its SELECT. A longer list ends each municipality with
+// its count and sum and numbers its pages, also when the preview makes pages again.
 #include "tests/dataaccessdb/dataaccessdb.h"
 #include "tests/reportengine/commands.h"
 #include "tests/reportengine/pdfwords.h"
@@ -12,7 +13,11 @@
 #include "platform/testkit/testcups.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/core/datetime.h"
+#include "platform/db/fields.h"
+#include "reportengine/repDrwCmd.h"
 #include "reportengine/repExport.h"
+#include "reportengine/repPage.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repPrinterDevice.h"
 #include "reportengine/repViewer.h"
@@ -20,10 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -182,6 +189,117 @@ TEST_F(ListReport, At100PerCentThePreviewShowsTheKeptPage)
     EXPECT_LT(differingCells(*screen->Bitmap(), page, golden, Rect(0, 0, golden.Width(), golden.Height()), 105, 148), 0.01);
 }
 
+// What a page of the list says of itself: the count and the sum of each municipality that ends on
+// it, and "Page x of y".
+std::vector<std::string> totalsOf(const std::vector<PdfWord> &words)
+{
+    // The word on the same line right after the label.
+    const auto after = [&](const PdfWord &label) {
+        const PdfWord *next = nullptr;
+        for (const PdfWord &w : words)
+            if (std::abs(w.yMin - label.yMin) < 2 && w.xMin > label.xMax && (!next || w.xMin < next->xMin))
+                next = &w;
+        return next ? next->text : std::string();
+    };
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].text == "Broj:" || words[i].text == "ID:")
+            seen.push_back(after(words[i]));
+        if (words[i].text == "Page" && i + 3 < words.size())
+            seen.push_back("Page " + words[i + 1].text + " of " + words[i + 3].text);
+    }
+    return seen;
+}
+
+std::vector<std::string> totalsOf(TRepPage *page)
+{
+    std::vector<std::string> seen;
+    for (int i = 0; i < page->DrawCommandCount(); ++i) {
+        auto *text = dynamic_cast<TRepDrawText *>(page->DrawCommands(i));
+        auto *next = i + 1 < page->DrawCommandCount() ? dynamic_cast<TRepDrawText *>(page->DrawCommands(i + 1)) : nullptr;
+        if (!text)
+            continue;
+        if ((text->Text == "Broj:" || text->Text == "Zbir ID:") && next)
+            seen.push_back(next->Text.toUtf8());
+        if (Pos("Page ", text->Text) == 1)
+            seen.push_back(text->Text.toUtf8());
+    }
+    return seen;
+}
+
+TEST_F(ListReport, CountsSumsAndPageNumbersAreRightOnEveryPageAlsoWhenPagesAreMadeAgain)
+{
+    dataaccessdb::createTable("osobe_duga", "id numeric(10) primary key, opcina varchar(20), prezime varchar(20)");
+    // 325 persons a municipality: no municipality's last person fills a page, so every footer
+    // prints on the page of its group.
+    dataaccessdb::exec("insert into developer.osobe_duga select n, (array['Centar','Ilidža','Mostar','Tuzla','Zenica'])"
+                       "[1 + n % 5], 'Prezime' || n from generate_series(1, 1625) n");
+    TOCIQuery longer;
+    longer.SetDatabaseName("TESTDB");
+    longer.SQL().Add("select opcina, id, prezime from osobe_duga order by opcina, id");
+    const std::string pdf = (folder / "lista-40.pdf").string();
+    std::vector<std::vector<PdfWord>> pages;
+    {
+        TListReport list(&longer, "Osiguranici po općinama", {"ID", "PREZIME"}, "OPCINA", "ID");
+        TRepExportDevice device(nullptr);
+        device.SetFileName(String(pdf));
+        device.SetPublisher(list.Report->Publisher());
+        list.Report->Produce();
+        pages = pagesOf(runCommand("pdftotext -bbox " + pdf + " -").output);
+    }
+    const int count = int(pages.size());
+    EXPECT_GE(count, 40);
+
+    // The totals the database gives, in the order the municipalities end.
+    TOCIQuery sums;
+    sums.SetDatabaseName("TESTDB");
+    sums.SQL().Add("select opcina, count(*) as broj, sum(id) as zbir from osobe_duga group by opcina order by opcina");
+    sums.Open();
+    std::vector<std::string> expected;
+    for (; !sums.Eof(); sums.Next()) {
+        expected.push_back(sums.FieldByName("BROJ")->AsString().toUtf8());
+        expected.push_back(sums.FieldByName("ZBIR")->AsString().toUtf8());
+    }
+    std::vector<std::string> printed;
+    const std::string today = FormatDateTime("dd.mm.yyyy", Date()).toUtf8();
+    for (int n = 1; n <= count; ++n) {
+        const std::vector<PdfWord> &words = pages[size_t(n - 1)];
+        std::vector<std::string> totals = totalsOf(words);
+        ASSERT_FALSE(totals.empty()) << "page " << n;
+        EXPECT_EQ(totals.back(), "Page " + std::to_string(n) + " of " + std::to_string(count));
+        totals.pop_back();
+        printed.insert(printed.end(), totals.begin(), totals.end());
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == today; }))
+            << "page " << n;
+    }
+    EXPECT_EQ(printed, expected);
+
+    // The preview at the last page, then back at page 2 and on again: each page made again from
+    // the cache says what the printed page says.
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    form->SetBounds(0, 0, 900, 1200);
+    auto *viewer = new TRepViewer(form.get());
+    viewer->SetParent(form.get());
+    viewer->SetAlign(alClient);
+    form->Show();
+    testkit::pump();
+    TListReport list(&longer, "Osiguranici po općinama", {"ID", "PREZIME"}, "OPCINA", "ID");
+    viewer->SetReport(list.Report);
+    list.Report->Publisher()->Publish();
+    testkit::pump();
+    viewer->LastPage();
+    testkit::pump();
+    ASSERT_EQ(viewer->ScreenDevice()->CurrentPageNo(), count);
+    EXPECT_EQ(totalsOf(viewer->ScreenDevice()->Page()), totalsOf(pages.back()));
+    viewer->GotoPage(2);
+    for (int n = 2; n <= count; ++n) {
+        testkit::pump();
+        ASSERT_EQ(viewer->ScreenDevice()->CurrentPageNo(), n);
+        EXPECT_EQ(totalsOf(viewer->ScreenDevice()->Page()), totalsOf(pages[size_t(n - 1)])) << "page " << n;
+        viewer->NextPage();
+    }
+}
+
 TEST_F(ListReport, RepdemoPrintsTheRowsOfAnySelect)
 {
     const CommandResult result = repdemoReport("--group opcina --title Osiguranici --select '" + std::string(Select) +
@@ -194,9 +312,18 @@ TEST_F(ListReport, RepdemoPrintsTheRowsOfAnySelect)
     const size_t lastPage = result.output.rfind("--- page ");
     EXPECT_NE(result.output.find("1000000000999\nPrezime999\n", lastPage), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder / "upit.pdf"));
+    // Each municipality's count and sum of the field asked for, and the pages numbered.
+    const CommandResult summed = repdemoReport(
+        "--group opcina --sum id --select 'select opcina, jmbg, id from osobe_lista order by opcina, id' " +
+        (folder / "zbir").string());
+    ASSERT_EQ(summed.code, 0);
+    EXPECT_NE(summed.output.find("\nIlidža\n"), std::string::npos);
+    EXPECT_NE(summed.output.find("\nBroj:\n200\nZbir ID:\n99700\n"), std::string::npos);
+    EXPECT_NE(summed.output.find("\nPage 1 of "), std::string::npos);
 
     // What the server refuses, and a group the query does not read, end the program in error.
-    for (const char *arguments : {"--select 'select nema from osobe_lista' x", "--group nema --select 'select jmbg from osobe_lista' x"})
+    for (const char *arguments : {"--select 'select nema from osobe_lista' x", "--group nema --select 'select jmbg from osobe_lista' x",
+                                  "--sum nema --select 'select jmbg from osobe_lista' x"})
         EXPECT_EQ(repdemoReport(arguments).code, 1) << arguments;
 }
 
