@@ -79,6 +79,18 @@ protected:
     int pageCount = 0;
 };
 
+// A viewer filling a shown form of 900 by 1200 pixels.
+TRepViewer *previewIn(TForm *form)
+{
+    form->SetBounds(0, 0, 900, 1200);
+    auto *viewer = new TRepViewer(form);
+    viewer->SetParent(form);
+    viewer->SetAlign(alClient);
+    form->Show();
+    testkit::pump();
+    return viewer;
+}
+
 // repdemo as the test's user, with a registry of its own.
 CommandResult repdemoReport(const std::string &arguments)
 {
@@ -167,12 +179,7 @@ TEST_F(ListReport, OnTheTestQueueTheTextsStandWhereThePdfHasThem)
 TEST_F(ListReport, At100PerCentThePreviewShowsTheKeptPage)
 {
     std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
-    form->SetBounds(0, 0, 900, 1200);
-    auto *viewer = new TRepViewer(form.get());
-    viewer->SetParent(form.get());
-    viewer->SetAlign(alClient);
-    form->Show();
-    testkit::pump();
+    TRepViewer *viewer = previewIn(form.get());
     TListReport list(&query, "Osiguranici po općinama", {"JMBG", "PREZIME"}, "OPCINA");
     viewer->SetReport(list.Report);
     viewer->SetZoomSetting(zs100Percent);
@@ -277,12 +284,7 @@ TEST_F(ListReport, CountsSumsAndPageNumbersAreRightOnEveryPageAlsoWhenPagesAreMa
     // The preview at the last page, then back at page 2 and on again: each page made again from
     // the cache says what the printed page says.
     std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
-    form->SetBounds(0, 0, 900, 1200);
-    auto *viewer = new TRepViewer(form.get());
-    viewer->SetParent(form.get());
-    viewer->SetAlign(alClient);
-    form->Show();
-    testkit::pump();
+    TRepViewer *viewer = previewIn(form.get());
     TListReport list(&longer, "Osiguranici po općinama", {"ID", "PREZIME"}, "OPCINA", "ID");
     viewer->SetReport(list.Report);
     list.Report->Publisher()->Publish();
