@@ -55,6 +55,9 @@ private:
 
 namespace {
 
+// Why the focus last came into a widget: a click, a key, or Qt's own choice.
+Qt::FocusReason lastFocusInReason = Qt::OtherFocusReason;
+
 TWinControl *windowedControlOf(QWidget *widget)
 {
     for (TControl *c = peer::controlOf(widget); c; c = c->Parent())
@@ -122,6 +125,8 @@ bool ZApplicationPrivate::notify(QObject *receiver, QEvent *event)
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
+            if (event->type() == QEvent::FocusIn)
+                lastFocusInReason = static_cast<QFocusEvent *>(event)->reason();
             const bool handled = guarded(receiver, event);
             if (auto *control = dynamic_cast<TWinControl *>(peer::controlOf(widget)))
                 Application->SafeCall(control, [control, event] {
@@ -567,7 +572,13 @@ void TScreen::syncFocus()
     }
     if (!hasForm(form))
         return;
+    const bool reactivated = form != activeForm_;
     setActiveForm(form);
+    // A form activated again (after a dialog, from another window) gives the focus back to the
+    // control that had it, wherever Qt put it, unless the clerk clicked a control to come back.
+    if (reactivated && lastFocusInReason != Qt::MouseFocusReason &&
+        TCustomFormPrivate::get(form)->restoreFocus(control == form ? nullptr : control))
+        return;
     if (control && control != form)
         TCustomFormPrivate::get(form)->focusArrived(control);
     TWinControl *now = TCustomFormPrivate::get(form)->focusedControl();

@@ -441,28 +441,41 @@ void showNormal(QWidget *w)
 
 void TCustomForm::showWindow()
 {
-    host();
-    if (!shownOnce_)
-        placeOnFirstShow();
-    applyBounds();
-    Realign();
-    fire(OnShow, this);
-    QWidget *w = d_->window();
-    switch (windowState_) {
-    case wsMaximized: showMaximized(w); break;
-    case wsMinimized: w->showMinimized(); break;
-    case wsNormal: w->show(); break;
+    {
+        // While Qt shows, maximises and activates the window it moves the focus on its own, from
+        // control to control; none of those moves is the clerk's, and none runs an exit check.
+        showing_ = true;
+        struct EndShowing {
+            bool &flag;
+            ~EndShowing() { flag = false; }
+        } endShowing{showing_};
+        host();
+        if (!shownOnce_)
+            placeOnFirstShow();
+        applyBounds();
+        Realign();
+        fire(OnShow, this);
+        QWidget *w = d_->window();
+        switch (windowState_) {
+        case wsMaximized: showMaximized(w); break;
+        case wsMinimized: w->showMinimized(); break;
+        case wsNormal: w->show(); break;
+        }
+        w->raise();
+        if (d_->sub)
+            d_->sub->mdiArea()->setActiveSubWindow(d_->sub);
+        else
+            d_->formWindow->activateWindow();
     }
-    w->raise();
-    if (d_->sub)
-        d_->sub->mdiArea()->setActiveSubWindow(d_->sub);
-    else
-        d_->formWindow->activateWindow();
+    // The window is up: the focus goes to the control chosen for it, else to the one that had it
+    // before the form was hidden, else to the first in the tab order.
     if (wanted_ && wanted_->CanFocus())
         focusControl(wanted_);
-    else if (!focused_)
-        if (TWinControl *first = FindNextControl(nullptr, true, true, false))
-            focusWidgetOf(first)->setFocus(Qt::TabFocusReason);
+    else if (focused_ && focused_->CanFocus())
+        focusControl(focused_);
+    else if (TWinControl *first = FindNextControl(nullptr, true, true, false))
+        focusWidgetOf(first)->setFocus(Qt::TabFocusReason);
+    TApplicationPrivate::syncFocus();
 }
 
 void TCustomForm::SetVisible(bool visible)
@@ -546,6 +559,8 @@ TModalResult TCustomForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;
     modalResult_ = mrNone;
+    // The window that was active gets the activation back when the dialog ends, as on the platform.
+    QPointer<QWidget> before(QApplication::activeWindow());
     d_->formWindow->setWindowModality(Qt::ApplicationModal);
     auto restore = [this] {
         modal_ = false;
@@ -575,6 +590,8 @@ TModalResult TCustomForm::ShowModal()
         d_->window()->hide();
     }
     restore();
+    if (before && before->isVisible())
+        before->activateWindow();
     TApplicationPrivate::syncFocus();
     return result;
 }

@@ -144,6 +144,9 @@ private:
     void forgetControl(TWinControl *control);
     // Qt's focus arrived at `control` (or the form itself, null) inside this form.
     void focusArrived(TWinControl *control);
+    // The form was activated again and Qt put the focus on `arrived`: the focus goes back to the
+    // control that had it when the form was left. Whether it moved the focus.
+    bool restoreFocus(TWinControl *arrived);
     void setActive(bool active);
     // Enter clicks the default button, Esc the cancel button; returns whether one was clicked.
     bool dialogKey(WORD key);
@@ -183,6 +186,7 @@ private:
     bool active_ = false;
     bool shownOnce_ = false;
     bool changingFocus_ = false;
+    bool showing_ = false;
 };
 
 class TForm : public TCustomForm {

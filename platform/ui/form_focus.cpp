@@ -76,9 +76,20 @@ void TCustomForm::enterFrom(TWinControl *common, TWinControl *to)
         (*it)->DoEnter();
 }
 
+bool TCustomForm::restoreFocus(TWinControl *arrived)
+{
+    if (showing_ || !focused_ || arrived == focused_ || !focused_->CanFocus())
+        return false;
+    QWidget *w = focusWidgetOf(focused_);
+    if (!w)
+        return false;
+    w->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
 void TCustomForm::focusArrived(TWinControl *control)
 {
-    if (!control || control == this || control == focused_)
+    if (showing_ || !control || control == this || control == focused_)
         return;
     if (changingFocus_) {
         // A handler moved the focus while the previous move was running: record it only.

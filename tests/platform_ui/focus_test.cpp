@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,72 @@ TEST_F(FocusTest, ExitDoesNotFireWhenTheWindowLosesActivation)
     EXPECT_EQ(Screen->ActiveForm(), form);
     EXPECT_TRUE(form->Edit1->Focused());
     EXPECT_EQ(form->log, std::vector<std::string>{"enter 1"}) << "no exit or enter for a form switch";
+}
+
+// A window activated again gives the focus back to the control that had it, with no exit or
+// enter: after a modal dialog over an MDI child, and after the clerk comes back from another
+// window.
+TEST_F(FocusTest, AReactivatedWindowGivesTheFocusBackToItsActiveControl)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    frame->Show();
+    class TEntryChild : public TEntryForm {
+    public:
+        explicit TEntryChild(TComponent *owner) : TEntryForm(owner) { SetFormStyle(fsMDIChild); }
+    };
+    auto *child = Construct<TEntryChild>(Application);
+    testkit::pump();
+    child->Edit3->SetFocus();
+    testkit::pump();
+    child->log.clear();
+    auto *review = Construct<TEntryForm>(Application);
+    QTimer::singleShot(50, [review] { review->SetModalResult(mrOk); });
+    review->ShowModal();
+    testkit::pump();
+    EXPECT_EQ(Screen->ActiveForm(), child);
+    EXPECT_TRUE(child->Edit3->Focused()) << "after a modal dialog";
+    EXPECT_EQ(child->ActiveControl(), child->Edit3);
+
+    auto *other = Construct<TEntryChild>(Application);
+    testkit::pump();
+    EXPECT_EQ(Screen->ActiveForm(), other);
+    child->Show();
+    testkit::pump();
+    EXPECT_TRUE(child->Edit3->Focused()) << "after another child";
+    form->Show();
+    testkit::pump();
+    frame->Show();
+    testkit::pump();
+    EXPECT_TRUE(child->Edit3->Focused()) << "after another top-level window";
+    EXPECT_EQ(child->log, std::vector<std::string>{}) << "no exit or enter for a window switch";
+}
+
+// Qt moves the focus about while it shows and maximises a child in a maximised frame; the
+// clerk meets the window with its first control entered and no exit check run.
+TEST_F(FocusTest, AMaximisedChildOpensWithNoExitCheckRun)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    frame->Show();
+    class TMaximisedChild : public TEntryForm {
+    public:
+        explicit TMaximisedChild(TComponent *owner) : TEntryForm(owner)
+        {
+            SetFormStyle(fsMDIChild);
+            SetWindowState(wsMaximized);
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto *child = Construct<TMaximisedChild>(Application);
+        testkit::pump();
+        EXPECT_EQ(child->log, std::vector<std::string>{"enter 1"}) << "window " << i;
+        EXPECT_TRUE(child->Edit1->Focused()) << "window " << i;
+        if (i == 1)
+            delete child;  // the next opens after one that went
+    }
 }
 
 TEST_F(FocusTest, MessageBoxFromExitDoesNotFireExitAgain)
