@@ -22,6 +22,10 @@ TEST_F(DbFormTest, NavigatorEnablesItsButtonsFromTheDataSet)
     const Expect cases[] = {
         {"first row", [&] { osobe.First(); }, false, true, true, false},
         {"middle", [&] { osobe.Next(); }, true, true, true, false},
+        // the end is known once a move finds no row beyond, as the data set's Eof tells
+        {"last row by Next", [&] { osobe.Next(); }, true, true, true, false},
+        {"past the last row", [&] { osobe.Next(); }, true, false, true, false},
+        {"back from the end", [&] { osobe.Prior(); }, true, true, true, false},
         {"last row", [&] { osobe.Last(); }, true, false, true, false},
         {"editing", [&] { osobe.Edit(); }, true, false, false, true},
         {"read-only", [&] { osobe.Cancel(); osobe.SetReadOnly(true); osobe.Prior(); }, true, true, false, false},
