@@ -428,6 +428,15 @@ void showMaximized(QWidget *w)
         w->setGeometry(w->screen()->availableGeometry());
 }
 
+// The control of the form that has Qt's focus, if any.
+TWinControl *controlWithQtFocus(const TCustomForm *form)
+{
+    for (TControl *c = peer::controlOf(QApplication::focusWidget()); c && c != form; c = c->Parent())
+        if (auto *control = dynamic_cast<TWinControl *>(c); control && GetParentForm(control) == form)
+            return control;
+    return nullptr;
+}
+
 void showNormal(QWidget *w)
 {
     w->showNormal();
@@ -467,12 +476,14 @@ void TCustomForm::showWindow()
         else
             d_->formWindow->activateWindow();
     }
-    // The window is up: the focus goes to the control chosen for it, else to the one that had it
-    // before the form was hidden, else to the first in the tab order.
-    if (wanted_ && wanted_->CanFocus())
-        focusControl(wanted_);
-    else if (focused_ && focused_->CanFocus())
-        focusControl(focused_);
+    // The window is up: the focus goes to the control chosen for it, else stays where Qt left
+    // it, else goes back to the one that had it before the form was hidden, else to the first in
+    // the tab order.
+    TWinControl *target = wanted_ && wanted_->CanFocus() ? wanted_ : controlWithQtFocus(this);
+    if (!target && focused_ && focused_->CanFocus())
+        target = focused_;
+    if (target)
+        focusControl(target);
     else if (TWinControl *first = FindNextControl(nullptr, true, true, false))
         focusWidgetOf(first)->setFocus(Qt::TabFocusReason);
     TApplicationPrivate::syncFocus();

@@ -39,7 +39,7 @@ void TCustomForm::forgetControl(TWinControl *control)
 
 void TCustomForm::focusControl(TWinControl *control)
 {
-    if (!d_->window()->isVisible()) {
+    if (showing_ || !d_->window()->isVisible()) {
         wanted_ = control;
         return;
     }

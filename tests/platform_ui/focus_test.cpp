@@ -314,7 +314,7 @@ TEST_F(FocusTest, AReactivatedWindowGivesTheFocusBackToItsActiveControl)
 }
 
 // Qt moves the focus about while it shows and maximises a child in a maximised frame; the
-// clerk meets the window with its first control entered and no exit check run.
+// clerk meets the window with one control entered and no exit check run.
 TEST_F(FocusTest, AMaximisedChildOpensWithNoExitCheckRun)
 {
     auto *frame = Construct<TForm>(Application);
@@ -332,11 +332,34 @@ TEST_F(FocusTest, AMaximisedChildOpensWithNoExitCheckRun)
     for (int i = 0; i < 3; ++i) {
         auto *child = Construct<TMaximisedChild>(Application);
         testkit::pump();
-        EXPECT_EQ(child->log, std::vector<std::string>{"enter 1"}) << "window " << i;
-        EXPECT_TRUE(child->Edit1->Focused()) << "window " << i;
+        ASSERT_EQ(child->log.size(), 1u) << "window " << i;
+        EXPECT_EQ(child->log[0].rfind("enter", 0), 0u) << "window " << i;
+        EXPECT_EQ(child->ActiveControl(), Screen->ActiveControl()) << "window " << i;
         if (i == 1)
             delete child;  // the next opens after one that went
     }
+}
+
+// A child activated while it shows puts the focus where its activation handler says.
+TEST_F(FocusTest, AControlFocusedWhileTheWindowShowsKeepsTheFocus)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    frame->Show();
+    testkit::pump();
+    class TActivatedChild : public TEntryForm {
+    public:
+        explicit TActivatedChild(TComponent *owner) : TEntryForm(owner)
+        {
+            SetFormStyle(fsMDIChild);
+            OnActivate = [this](TObject *) { Edit2->SetFocus(); };
+        }
+    };
+    auto *child = Construct<TActivatedChild>(Application);
+    testkit::pump();
+    EXPECT_TRUE(child->Edit2->Focused());
+    EXPECT_EQ(child->log, std::vector<std::string>{"enter 2"});
 }
 
 TEST_F(FocusTest, MessageBoxFromExitDoesNotFireExitAgain)
