@@ -487,6 +487,15 @@ void kartonOsiguranika()
     keys({"ctrl+F8"});  // "Prihvati"
     settle();
     screenshot("karton-domacih-osiguranih-lica-potvrde");
+
+    // Alt+I is the card's own key for its doctor's tab, not the main menu's "&Izvještaji"
+    const QImage potvrde = screen();
+    const unsigned long top = stackingOrder().back().id;
+    keysOneByOne({"alt+i"});
+    EXPECT_TRUE(waitForChange(potvrde, 5s)) << "the doctor's tab shows";
+    settle();
+    EXPECT_EQ(stackingOrder().back().id, top) << "no menu opened";
+    screenshot("karton-domacih-osiguranih-lica-lijecnik");
 }
 
 // Bank statements of March 2026: two contribution payments of a soap factory on the 15th, one on
