@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TOpstPotForm, "Opšte potvrde");
 STAND_IN_FORM(TReceptiPregledForm, "Pregled realizovanih recepata");
 STAND_IN_FORM(TUputnicePregledForm, "Pregled realizovanih uputnica");
 STAND_IN_FORM(TPregPomForm, "Pregled izdatih ortopedskih pomagala");

@@ -1,0 +1,67 @@
+#include "healthcare/ObrisaniSlogovi.h"
+
+#include "dataaccess/OciDB.h"
+#include "dataaccess/OciQuery.h"
+#include "healthcare/DMMedEvidencije.h"
+#include "platform/db/fields.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/FSDBNav.h"
+#include "shell/JednaTransakcija.h"
+#include "shell/ModulSaQueryima.h"
+
+TObrisaniSlogovi::TObrisaniSlogovi(TOCIQuery *upit, const TOpisStatusa &opis, TRadioButton *aktivni,
+                                   TRadioButton *obrisani, TControl *vrati, TFSDBNavigator *navigator)
+    : upit_(upit), opis_(opis), aktivni_(aktivni), obrisani_(obrisani), vrati_(vrati), navigator_(navigator)
+{
+}
+
+void TObrisaniSlogovi::Prikazi()
+{
+    const bool obrisani = obrisani_->Checked();
+    vrati_->SetVisible(obrisani);
+    upit_->Close();
+    upit_->ParamByName(opis_.Parametar)->SetAsInteger(obrisani ? 0 : 1);
+    upit_->Open();
+}
+
+bool TObrisaniSlogovi::Odbija(TNavigateBtn button) const
+{
+    return obrisani_->Checked() && (button == nbInsert || button == nbEdit || button == nbDelete);
+}
+
+void TObrisaniSlogovi::Obrisi()
+{
+    if (upit_->IsEmpty())
+        return;
+    if (MessageDlg("Jeste li sigurni da želite obrisati slog?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    try {
+        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+        upit_->Edit();
+        upit_->FieldByName(opis_.Status)->SetAsInteger(0);
+        upit_->Post();
+        transakcija.Potvrdi();
+    } catch (...) {
+        if (upit_->State() == dsEdit)
+            upit_->Cancel();
+        throw;
+    }
+    upit_->Refresh();
+}
+
+void TObrisaniSlogovi::Vrati()
+{
+    if (!upit_->Active() || upit_->IsEmpty())
+        return;
+    TOCIQuery *naredba = DMMedEvid->QueryUpdate;
+    naredba->Close();
+    naredba->SQL().Clear();
+    naredba->SQL().Add(String("Update ") + opis_.Tabela + " set " + opis_.Status + " = 1 where " + opis_.Kljuc +
+                       " = :kljuc");
+    naredba->ParamByName("kljuc")->SetAsString(upit_->FieldByName(opis_.Kljuc)->AsString());
+    TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+    naredba->ExecSQL();
+    transakcija.Potvrdi();
+    navigator_->BtnClick(nbRefresh);
+}

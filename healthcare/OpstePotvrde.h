@@ -1,0 +1,85 @@
+#pragma once
+// "Opšte potvrde": the certificates the fund issues to a person (by JMBG) or a payer, the yearly
+// contribution stamp "Markica" first. A new certificate starts as this year's stamp (next year's
+// in December). Certificates are never deleted, only marked, listed under "Obrisani" and
+// restored from there. The navigator's Post saves the checked row in one transaction; any other
+// button pressed while the row is edited saves it first and is then not carried out.
+
+#include "platform/core/datetime.h"
+#include "platform/dbui/nav_buttons.h"
+#include "platform/ui/form.h"
+
+#include <functional>
+#include <memory>
+
+class TBitBtn;
+class TDataSet;
+class TDataSource;
+class TDBDateEdit;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBRadioGroup;
+class TEdit;
+class TFSDBNavigator;
+class TImage;
+class TIsticanjeFokusa;
+class TObrisaniSlogovi;
+class TRadioButton;
+class TSpeedButton;
+
+class TOpstPotForm : public TForm {
+public:
+    explicit TOpstPotForm(TComponent *AOwner);
+    ~TOpstPotForm() override;
+
+    TDataSource *DSPotvrde, *DSVrste;
+    TFSDBNavigator *DBNavigator1;
+    TImage *ImageStanje;
+    TDBEdit *DBEBrPotvrde;
+    TSpeedButton *SpdBtnBrowse;
+    TDBDateEdit *DBEDatum;
+    TSpeedButton *SpeedButton11;
+    TDBLookupComboBox *DBLookupComboBox1;
+    TBitBtn *Button1;  // "Vrati obrisani slog"
+    TDBRadioGroup *DBRadioGroup1;
+    TDBEdit *DBEOsigid;
+    TSpeedButton *SpeedButton1;
+    TEdit *EKomitent;
+    TDBEdit *DBEOpis;
+    TDBDateEdit *DBEPocDatum, *DBEdit1;
+    TSpeedButton *SpeedButton2, *SpeedButton4;
+    TRadioButton *RadioButton1, *RadioButton2;  // "Aktivni", "Obrisani"
+
+    void FormCreate(TObject *Sender);
+    void FormActivate(TObject *Sender);
+    void FormDeactivate(TObject *Sender);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+    void DSPotvrdeStateChange(TObject *Sender);
+    void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
+    void DBNavigator1Click(TObject *Sender, TNavigateBtn Button);
+    void SpeedButton1Click(TObject *Sender);
+    void DBEOsigidChange(TObject *Sender);
+    void SpdBtnBrowseClick(TObject *Sender);
+    void DBRadioGroup1Change(TObject *Sender);
+    void DBEdit1Enter(TObject *Sender);
+
+    // The certificate's checks; the first failure is told and focused.
+    bool CheckFields();
+
+private:
+    void gradi();
+    void povezi();
+    TDataSet *potvrde() const;
+    bool uUnosu() const;
+    void snimi();
+    void kalendar(TDBDateEdit *polje);
+    bool izbor(const std::function<bool()> &izbor);
+
+    TIsticanjeFokusa *isticanje_;
+    std::unique_ptr<TObrisaniSlogovi> obrisani_;
+};
+
+// The validity of a stamp issued on that day: its calendar year, the next one in December.
+void PeriodMarkice(TDateTime danas, TDateTime &pocetak, TDateTime &kraj);
+// The end of a period from its start: a year less a day later, 364 days on.
+TDateTime KrajPerioda(TDateTime pocetak);
