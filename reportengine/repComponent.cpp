@@ -1,6 +1,7 @@
 #include "reportengine/repComponent.h"
 
 #include "reportengine/repBands.h"
+#include "reportengine/repBarCode.h"
 #include "reportengine/repCalc.h"
 #include "reportengine/repCmpReg.h"
 #include "reportengine/repCtrls.h"
@@ -31,6 +32,8 @@ const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepShape>(), "Standard Components", 5, 178);
     RegisterRepComponent(ComponentClassOf<TRepLine>(), "Standard Components", 6, 174);
     RegisterRepComponent(ComponentClassOf<TRepDBImage>(), "Data Components", 4, 165);
+    RegisterRepComponent(ComponentClassOf<TRepBarCode>(), "Standard Components", 7, 460);
+    RegisterRepComponent(ComponentClassOf<TRepDBBarCode>(), "Data Components", 5, 461);
     return true;
 }();
 

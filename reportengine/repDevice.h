@@ -10,6 +10,7 @@
 #include "platform/core/events.h"
 #include "platform/core/lists.h"
 #include "reportengine/repComm.h"
+#include "reportengine/repRaster.h"
 #include "reportengine/repLang.h"
 
 #include <functional>
@@ -112,4 +113,8 @@ private:
 class TRepRasterDevice : public TRepDevice {
 public:
     using TRepDevice::TRepDevice;
+
+    // Sets the command's rectangle in the device's pixels and answers what the device draws
+    // with, for commands that draw themselves; no canvas where the device has no surface.
+    virtual TRepRasterTarget CommandTarget(TRepDrawCommand *) { return {}; }
 };

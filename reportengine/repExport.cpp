@@ -140,7 +140,9 @@ void TRepExportDevice::CancelJob()
     TRepRasterDevice::CancelJob();
 }
 
-bool TRepExportDevice::DrawCommand(TRepDrawCommand *Command)
+bool TRepExportDevice::DrawCommand(TRepDrawCommand *Command) { return RasterDrawCommand(Command, CommandTarget(Command)); }
+
+TRepRasterTarget TRepExportDevice::CommandTarget(TRepDrawCommand *Command)
 {
     const auto x = [this](int v) { return int(Trunc(MMThousandthsToUnits(v, utPrinterPixels, false, this))); };
     const auto y = [this](int v) { return int(Trunc(MMThousandthsToUnits(v, utPrinterPixels, true, this))); };
@@ -151,5 +153,5 @@ bool TRepExportDevice::DrawCommand(TRepDrawCommand *Command)
     TRepRasterTarget target;
     target.Canvas = &canvas_;
     target.Device = this;
-    return RasterDrawCommand(Command, target);
+    return target;
 }

@@ -40,6 +40,7 @@ public:
     void CancelJob() override;
     // Sets the command's rectangle in the file's pixels and draws it as a printer does.
     bool DrawCommand(TRepDrawCommand *Command) override;
+    TRepRasterTarget CommandTarget(TRepDrawCommand *Command) override;
 
     TPoint GetPixelsPerInch() override { return {resolution_, resolution_}; }
     TRepTextMeasurer *GetTextMeasurer() override { return &measurer_; }

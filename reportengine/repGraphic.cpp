@@ -6,6 +6,7 @@
 #include "platform/gfx/font.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repPublish.h"
 #include "reportengine/repUnits.h"
 
 #include <algorithm>
@@ -41,15 +42,6 @@ void publishShiftAndStretch(TPropertyPublisher<C> &properties)
         .byDefault(false)
         .boolean("StretchWithParent", &C::StretchWithParent, &C::SetStretchWithParent)
         .byDefault(false);
-}
-
-template <typename C>
-void publishBounds(TPropertyPublisher<C> &properties)
-{
-    properties.floating("Height", &C::Height, &C::SetHeight)
-        .floating("Left", &C::Left, &C::SetLeft)
-        .floating("Top", &C::Top, &C::SetTop)
-        .floating("Width", &C::Width, &C::SetWidth);
 }
 
 const bool published = [] {

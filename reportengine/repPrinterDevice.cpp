@@ -133,6 +133,14 @@ TRepRasterTarget printerTarget(TCanvas *canvas, TRepPrinter *printer)
 
 }  // namespace
 
+TRepRasterTarget TRepPrinterDevice::CommandTarget(TRepDrawCommand *Command)
+{
+    if (!canvas_)
+        return {};
+    ComputeDrawRect(Command);
+    return printerTarget(canvas_, printer_.get());
+}
+
 void TRepPrinterDevice::DrawShape(TRepDrawShape *Command) { RasterDrawShape(Command, printerTarget(canvas_, printer_.get())); }
 void TRepPrinterDevice::DrawLine(TRepDrawLine *Command) { RasterDrawLine(Command, printerTarget(canvas_, printer_.get())); }
 void TRepPrinterDevice::DrawImage(TRepDrawImage *Command) { RasterDrawImage(Command, printerTarget(canvas_, printer_.get())); }

@@ -40,6 +40,7 @@ public:
     void EndJob() override;
     void CancelJob() override;
     bool DrawCommand(TRepDrawCommand *Command) override;
+    TRepRasterTarget CommandTarget(TRepDrawCommand *Command) override;
 
     // Publishes the pages once more when copies are left (and answers false); true when the
     // last copy is done.

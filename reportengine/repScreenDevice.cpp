@@ -147,7 +147,9 @@ void TRepScreenDevice::ComputeDrawRect(TRepDrawCommand *Command)
     Command->DrawBottom = int(Round((b + d) * scaleY_)) + originY_;
 }
 
-bool TRepScreenDevice::DrawCommand(TRepDrawCommand *Command)
+bool TRepScreenDevice::DrawCommand(TRepDrawCommand *Command) { return RasterDrawCommand(Command, CommandTarget(Command)); }
+
+TRepRasterTarget TRepScreenDevice::CommandTarget(TRepDrawCommand *Command)
 {
     ComputeDrawRect(Command);
     TRepRasterTarget target;
@@ -155,7 +157,7 @@ bool TRepScreenDevice::DrawCommand(TRepDrawCommand *Command)
     target.Screen = true;
     target.ZoomX = scaleX_;
     target.ZoomY = scaleY_;
-    return RasterDrawCommand(Command, target);
+    return target;
 }
 
 bool TRepScreenDevice::DrawPageListCommand(TRepDrawCommand *Command)

@@ -40,6 +40,7 @@ public:
 
     void CancelJob() override;
     bool DrawCommand(TRepDrawCommand *Command) override;
+    TRepRasterTarget CommandTarget(TRepDrawCommand *Command) override;
     // Draws a command whose text changed over the old one and puts it on the screen at once.
     bool DrawPageListCommand(TRepDrawCommand *Command) override;
     // The screen shows pages that are not final too.

@@ -69,6 +69,10 @@ enum TRepPassSettingType : int { psOnePass, psTwoPass };
 enum TRepLinePositionType : int { lpTop, lpBottom, lpLeft, lpRight };
 enum TRepLineStyleType : int { lsSingle, lsDouble };
 
+// The symbologies a bar code prints in, and the direction its bars run.
+enum TRepBarCodeType : int { bcUPC_A, bcEAN_13, bcInt2of5, bcCode128, bcCode39, bcPostnet };
+enum TRepBarCodeOrientation : int { orLeftToRight, orRightToLeft, orTopToBottom, orBottomToTop };
+
 // The engine's exceptions; handlers tell them apart by class, the raising code gives the text.
 #define ZEPIK_REP_EXCEPTION(Name)  \
     class Name : public Exception { \

@@ -138,11 +138,14 @@ void TCanvas::TextOut(int x, int y, const String &text)
 {
     d_->paint([&](QPainter &p) {
         const QFontMetrics fm(p.font(), p.device());
-        const QRect box(x, y, fm.horizontalAdvance(toQString(text)), fm.height());
+        const QRect box(0, 0, fm.horizontalAdvance(toQString(text)), fm.height());
+        p.translate(x, y);
+        if (font_.Orientation() != 0)
+            p.rotate(-font_.Orientation() / 10.0);
         if (brush_.Style() != bsClear)
             p.fillRect(box, toQColor(brush_.Color()));
         p.setPen(toQColor(font_.Color()));
-        p.drawText(x, y + fm.ascent(), toQString(text));
+        p.drawText(0, fm.ascent(), toQString(text));
         penPos_ = {x + box.width(), y};
     }, false, false);
 }

@@ -42,7 +42,7 @@ void TFont::SetHeight(int height)
 bool TFont::SameAs(const TFont &o) const
 {
     return name_ == o.name_ && size_ == o.size_ && color_ == o.color_ && style_ == o.style_ &&
-           charset_ == o.charset_ && pitch_ == o.pitch_;
+           charset_ == o.charset_ && pitch_ == o.pitch_ && orientation_ == o.orientation_;
 }
 
 void TFont::Assign(TPersistent *source)
@@ -60,6 +60,7 @@ void TFont::Assign(TPersistent *source)
     style_ = font->style_;
     charset_ = font->charset_;
     pitch_ = font->pitch_;
+    orientation_ = font->orientation_;
     fire(OnChange, this);
 }
 

@@ -41,6 +41,10 @@ public:
     void SetCharset(TFontCharset charset) { setField(charset_, charset); }
     TFontPitch Pitch() const { return pitch_; }
     void SetPitch(TFontPitch pitch) { setField(pitch_, pitch); }
+    // The angle of the text's base line in tenths of a degree, counter-clockwise: TextOut turns
+    // the text about its top-left corner.
+    int Orientation() const { return orientation_; }
+    void SetOrientation(int tenths) { setField(orientation_, tenths); }
 
     // Copies the look of another font; this font keeps its own pixels per inch.
     void Assign(TPersistent *source) override;
@@ -52,5 +56,6 @@ private:
     TFontStyles style_;
     TFontCharset charset_ = DEFAULT_CHARSET;
     TFontPitch pitch_ = fpDefault;
+    int orientation_ = 0;
     int pixelsPerInch_ = ScreenPixelsPerInch;
 };
