@@ -214,6 +214,9 @@ void TRepEngine::startReport()
     PageNo = PageCount = 0;
     multiColumn_ = report->Columns() > 1;
     enable(kbTitle);
+    // Only a detail band walks the records: without one the bands print once, as without data.
+    if (stages_[stDetail].empty())
+        EndOfData();
     stage_ = stTitle;
     bandIndex_ = 0;
     firePageEndHooks();
@@ -292,7 +295,9 @@ void TRepEngine::generatePage()
     if (GenerationState & (64 | 128)) {
         startPage();
     } else {
+        holdRecord_ = stage_ == stGroupFooter;
         printPageTopBands();
+        holdRecord_ = false;
         if (stage_ != stGroupFooter)
             PrepareRecord();
         if (stage_ == stPageHeader || stage_ == stTitle || stage_ == stColumnHeader || stage_ == stDetail ||
@@ -359,7 +364,9 @@ void TRepEngine::generateStages(int stage, int index)
             const int interrupted = stage_;
             const int at = bandIndex_;
             columnEnded_ = false;
+            holdRecord_ = interrupted == stGroupFooter;
             startColumn();
+            holdRecord_ = false;
             stage_ = interrupted;
             bandIndex_ = at;
             if (CurrentColumn > 1 || interrupted != stTitle) {
@@ -383,6 +390,9 @@ void TRepEngine::generateStages(int stage, int index)
     if (!pageFull_ && DataExhausted && !CancelRequested()) {
         stage_ = stSummary;
         processBands(stSummary, 0, false);
+        // With no body band to end on, the page that ends the data is the last.
+        if (!pageFull_ && !lastBodyBand_)
+            LastPage = true;
     }
     if (!pageFull_ && !CancelRequested()) {
         if (multiColumn_)

@@ -159,6 +159,9 @@ private:
     bool recordAdvanced_ = false;
     bool traversalActive_ = false;
     int brokenGroup_ = 0;
+    // The page or column goes on with group footers: its top bands show the record those
+    // footers show and must not move on to the next group's.
+    bool holdRecord_ = false;
 
     // The bands of each stage, and where the page stands.
     std::array<std::vector<TRepCustomBand *>, StageCount> stages_;

@@ -229,7 +229,7 @@ void TRepEngine::NextRecord()
 
 void TRepEngine::PrepareRecord()
 {
-    if (!movedBack_ && !recordAdvanced_)
+    if (holdRecord_ || (!movedBack_ && !recordAdvanced_))
         return;
     traversalActive_ = false;
     if (movedBack_) {

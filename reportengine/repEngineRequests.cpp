@@ -92,8 +92,11 @@ void TRepEngine::nextListedPage()
 void TRepEngine::decidePageOutput()
 {
     TRepCustomReport *main = Report()->GetMainReport() ? Report()->GetMainReport() : Report();
-    bool output = main->PassSetting() == psOnePass || (GenerationState & gsSecondPass) ? true
-                                                                                       : PageNo == requestedPage_;
+    // A report's own counting pass only lays its pages out: the second pass makes every
+    // requested page again with the count known, so a page output now would reach the devices
+    // twice, the first time incomplete.
+    const bool counting = main->PassSetting() == psTwoPass && !(GenerationState & gsSecondPass);
+    bool output = !counting || (main != Report() && PageNo == requestedPage_);
     if (!output || !main->Publisher()->CachePages()) {
         switch (kind_) {
         case psPageList: output = PageNo == listedPage_; break;

@@ -71,6 +71,22 @@ TEST(Engine, WithoutPipelineEveryBandPrintsOnce)
     EXPECT_TRUE(plain.log.pages[0].last);
 }
 
+TEST(Engine, AReportWithoutDetailPrintsItsBandsOnceAlsoOverARecordSet)
+{
+    for (const bool withPipeline : {false, true}) {
+        Generating report({"R1", "R2"});
+        if (withPipeline)
+            report.usePipeline();
+        report.bandWith<TRepTitleBand>(10000, "", "Naslov");
+        report.bandWith<TRepHeaderBand>(10000, "", "Zaglavlje");
+        report.bandWith<TRepSummaryBand>(10000, "", "Ukupno");
+        report.print();
+        ASSERT_EQ(report.log.pages.size(), 1u) << withPipeline;
+        EXPECT_EQ(report.log.pages[0].lines(), (std::vector<String>{"Naslov", "Zaglavlje", "Ukupno"}));
+        EXPECT_TRUE(report.log.pages[0].last);
+    }
+}
+
 TEST(Engine, ErrorsStopTheRunWithTheirMessage)
 {
     testkit::uiApplication();
@@ -144,6 +160,18 @@ TEST(Engine, TwoPassesCountThePagesFirst)
     EXPECT_EQ(made.lines(), (std::vector<String>{"R5", "R6"}));
     for (size_t i = 0; i + 1 < report.log.pages.size(); ++i)
         EXPECT_FALSE(report.log.pages[i].complete) << i;
+}
+
+TEST(Engine, TheCountingPassOutputsNoPage)
+{
+    TwoAPage report(5);
+    report.report->SetPassSetting(psTwoPass);
+    report.print();
+    EXPECT_EQ(report.log.numbers(true), (std::vector<int>{1, 2, 3}));
+    for (const PageSeen &page : report.log.output()) {
+        EXPECT_TRUE(page.complete) << page.no;
+        EXPECT_EQ(page.count, 3) << page.no;
+    }
 }
 
 TEST(Engine, APageListMakesThePagesUpToItsLastAndOutputsTheListedOnes)

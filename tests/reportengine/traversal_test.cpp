@@ -120,3 +120,25 @@ TEST(Traversal, AGroupFooterPushedToTheNextPageHasItsGroupHeaderAgain)
     EXPECT_EQ(report.log.pages[0].lines(), (std::vector<String>{"A", "a1", "a2"}));
     EXPECT_EQ(report.log.pages[1].lines(), (std::vector<String>{"A", "Kraj", "B", "b1", "Kraj"}));
 }
+
+TEST(Traversal, AFooterWithoutRoomBelowItsGroupsLastRecordEndsTheGroupOnTheNextPage)
+{
+    for (const TRepPassSettingType passes : {psOnePass, psTwoPass}) {
+        Generating report({"GRUPA", "NAZIV"}, {{"A", "a1"}, {"A", "a2"}, {"B", "b1"}});
+        TRepGroup *group = report.group("GRUPA");
+        report.usePipeline();
+        report.report->SetPassSetting(passes);
+        // The page header readies the record for its own texts, as a detail does.
+        report.bandWith<TRepHeaderBand>(5000, "", "Zaglavlje");
+        group->HeaderBand()->SetmmHeight(5000);
+        report.text(group->HeaderBand(), 0, 5000, "GRUPA");
+        report.bandWith<TRepDetailBand>(130000);
+        group->FooterBand()->SetmmHeight(20000);
+        report.text(group->FooterBand(), 0, 5000, "", "Kraj");
+        report.print();
+        const std::vector<PageSeen> pages = report.log.output();
+        ASSERT_EQ(pages.size(), 2u) << passes;
+        EXPECT_EQ(pages[0].lines(), (std::vector<String>{"Zaglavlje", "A", "a1", "a2"}));
+        EXPECT_EQ(pages[1].lines(), (std::vector<String>{"Zaglavlje", "A", "Kraj", "B", "b1", "Kraj"}));
+    }
+}
