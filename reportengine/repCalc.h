@@ -44,8 +44,8 @@ public:
     String GetRawText() override;
     String GetDescription() override;
     // The names of the kinds, in their order.
-    void GetDesignChoices(TStrings *List);
-    String GetDesignMenuCaption();
+    void GetDesignChoices(TStrings *List) override;
+    String GetDesignMenuCaption() override;
     bool IsCalculated() override { return true; }
     void Calculate() override;
     void ResetValue() override;
@@ -54,6 +54,9 @@ public:
 
 protected:
     void walkRecord(TRepRecordWalk &Walk) override;
+    // The text controls' menu with "DisplayFormat..." for the formats of CustomType.
+    TRepDesignMenuItems DesignMenuItems() override;
+    TRepDataType formatDataType() override { return customType_; }
 
 private:
     // The page number and count of the run, or 1 and 1 in design.
@@ -93,6 +96,8 @@ public:
 
 protected:
     void walkRecord(TRepRecordWalk &Walk) override;
+    // The data text's menu with "Calculations...": the kind and the group that restarts it.
+    TRepDesignMenuItems DesignMenuItems() override;
 
 private:
     String typeText();

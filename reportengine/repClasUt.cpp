@@ -14,7 +14,7 @@ namespace {
 
 void addCandidate(TRepComponent *candidate, TStrings *list, bool useDescription)
 {
-    list->Add(useDescription ? candidate->GetDescription() : candidate->Name());
+    list->AddObject(useDescription ? candidate->GetDescription() : candidate->Name(), candidate);
 }
 
 }  // namespace

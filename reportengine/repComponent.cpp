@@ -52,7 +52,11 @@ void TRepComponent::SetBand(TRepBand *Band)
     if (band_)
         band_->RemoveComponent(this);
     band_ = Band;
+    if (!band_ && DesignControl())
+        DestroyDesignControl();
     if (band_) {
+        if (band_->States() & rsDesigning)
+            CreateDesignControl();
         SetUnits(band_->Units());
         band_->AddComponent(this);
         if (GetParentObject() == band_)
@@ -66,6 +70,7 @@ void TRepComponent::SetBand(TRepBand *Band)
         groupNo_ = groupBand && groupBand->Group() ? groupBand->Group()->GroupIndex() : -1;
     }
     PropertyChanged();
+    InvalidateDesign();
     LayoutChanged();
 }
 

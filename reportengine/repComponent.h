@@ -9,7 +9,9 @@
 #include "reportengine/repLayoutArea.h"
 #include "reportengine/repPrnabl.h"
 
+class TRepCustomPositionDialog;
 class TRepCustomRegion;
+class TRepForm;
 class TRepGroup;
 
 class TRepComponent : public TRepPrintable {
@@ -65,6 +67,19 @@ public:
     virtual void BringToFront();
     virtual void SendToBack();
 
+    // --- design ---
+    // The position dialog registered for the report's language, filled with the bounds in the
+    // report's unit and the parent flags; none when no form is registered.
+    virtual TRepCustomPositionDialog *CreatePositionDialog();
+    // Takes the bounds of a position dialog.
+    virtual void ApplyPositionDialog(TRepForm *Dialog);
+    // Shows the position dialog modally and applies it on OK.
+    void ShowPositionDialog();
+    void ToggleParentWidth() { SetParentWidth(!parentWidth_); }
+    void ToggleParentHeight() { SetParentHeight(!parentHeight_); }
+    // Follows the band: shown where the component lies, hidden when nothing of it shows.
+    void UpdateDesignControl() override;
+
     TRepDesignWindow *GetDesignWindow() override;
     int GetLanguageIndex() override;
     TRepPrinter *GetPrinter() override;
@@ -87,6 +102,13 @@ public:
 
 protected:
     void LinkNotify(TRepCommunicator *Communicator, int Operation) override;
+    // The first items of every component's menu: bring to front, send to back, a line.
+    TRepDesignMenuItems orderItems();
+    // "Position...".
+    TRepDesignMenuItem positionItem();
+    // "ParentWidth" and "ParentHeight".
+    TRepDesignMenuItem parentWidthItem();
+    TRepDesignMenuItem parentHeightItem();
 
 private:
     // In a designer and not making pages: the geometry is also kept within the band's height.

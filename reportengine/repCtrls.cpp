@@ -244,6 +244,7 @@ String TRepCustomText::GetText()
 void TRepCustomText::FontChanged()
 {
     AdjustAutoSize();
+    InvalidateDesign();
     PropertyChanged();
 }
 

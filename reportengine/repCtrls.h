@@ -80,9 +80,13 @@ public:
     void FillDrawCommand(TRepDrawCommand *DrawCommand) override;
     void FontChanged() override;
     // In a design view, nothing to paint when white on a transparent background.
-    bool UsesDesignBitmap();
+    bool UsesDesignBitmap() override;
 
 protected:
+    TRepDesignMenuItems DesignMenuItems() override;
+    // "DisplayFormat...": the formats of the value's data type offered, the one chosen kept.
+    TRepDesignMenuItem formatItem(const char *Name);
+    virtual TRepDataType formatDataType() { return dtString; }
     // The report is printing: data texts show nothing without data then.
     bool printing();
 
@@ -99,6 +103,7 @@ public:
     explicit TRepLabel(TComponent *AOwner);
     // A caption that is the old name becomes the new one.
     void SetName(const String &NewName) override;
+    String GetDesignMenuCaption() override;
 };
 
 class TRepDBText : public TRepCustomText {
@@ -137,6 +142,9 @@ public:
 
 protected:
     void walkRecord(TRepRecordWalk &Walk) override;
+    TRepDesignMenuItems DesignMenuItems() override;
+    // The field's type; a string's when the pipeline cannot tell.
+    TRepDataType formatDataType() override;
     // Notes whether the text repeats the previous record's.
     void trackRepeats();
 

@@ -1,10 +1,13 @@
 #include "reportengine/repDsgnCt.h"
 
 #include "platform/core/cursors.h"
+#include "platform/ui/paintbox.h"
+#include "reportengine/repPrnabl.h"
 
 namespace {
 
 constexpr TColor SelectionMarkColor = 12632256;  // silver
+constexpr TColor Navy = 8388608;
 
 // Handles 0 to 7: top left, top, top right, left, right, bottom left, bottom, bottom right.
 constexpr TCursor SizingCursors[] = {crSizeNWSE, crSizeNS,   crSizeNESW, crSizeWE,
@@ -89,4 +92,95 @@ TPoint TRepSelectionHandles::HandlePlace(int Index, const TRect &BoundsRect) con
     const int left = BoundsRect.Left, right = BoundsRect.Right - HandleSize;
     const int top = BoundsRect.Top, bottom = BoundsRect.Bottom - HandleSize;
     return Point(Index % 2 ? right : left, Index < 2 ? top : bottom);
+}
+
+TRepSelectionObject::TRepSelectionObject(TComponent *AOwner)
+    : TComponent(AOwner), boundsRect_(new TRepBoundsRect(AOwner)), selectionHandles_(new TRepSelectionHandles(AOwner))
+{
+    // The owner may free them first.
+    boundsRect_->FreeNotification(this);
+    selectionHandles_->FreeNotification(this);
+}
+
+TRepSelectionObject::~TRepSelectionObject()
+{
+    auto *owner = dynamic_cast<TControl *>(Owner());
+    if (sizingHandles_ && owner && owner->Visible())
+        sizingHandles_->HideHandles();
+    SetSizingHandles(nullptr);
+    if (printable_ && printable_->SelectionObject == this)
+        printable_->SelectionObject = nullptr;
+    delete boundsRect_;
+    delete selectionHandles_;
+}
+
+void TRepSelectionObject::SetSizingHandles(TRepSizingHandles *Handles)
+{
+    if (sizingHandles_)
+        sizingHandles_->RemoveFreeNotification(this);
+    sizingHandles_ = Handles;
+    if (Handles)
+        Handles->FreeNotification(this);
+}
+
+void TRepSelectionObject::Notification(TComponent *AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == sizingHandles_)
+        sizingHandles_ = nullptr;
+    if (AComponent == boundsRect_)
+        boundsRect_ = nullptr;
+    if (AComponent == selectionHandles_)
+        selectionHandles_ = nullptr;
+}
+
+void TRepSelectionObject::SetParentControl(TWinControl *Control)
+{
+    parentControl_ = Control;
+    if (boundsRect_)
+        boundsRect_->SetParent(Control);
+    if (selectionHandles_)
+        selectionHandles_->SetParentControl(Control);
+}
+
+void TRepSelectionObject::SetPrintable(TRepPrintable *Printable)
+{
+    if (printable_ && printable_->SelectionObject == this)
+        printable_->SelectionObject = nullptr;
+    printable_ = Printable;
+    if (Printable)
+        Printable->SelectionObject = this;
+}
+
+void TRepSelectionObject::ShowHandles(bool Show)
+{
+    TControl *control = printable_ ? printable_->DesignControl() : nullptr;
+    if (!control || !boundsRect_ || !selectionHandles_)
+        return;
+    if (!Show) {
+        if (sizingHandles_)
+            sizingHandles_->HideHandles();
+        else
+            selectionHandles_->HideHandles();
+        return;
+    }
+    boundsRect_->SetVisible(false);
+    if (sizingHandles_) {
+        const TColor color = control->Color();
+        sizingHandles_->SetHandleColor(color == clBlack || color == Navy ? clWhite : clBlack);
+        sizingHandles_->ShowAround(control->BoundsRect());
+    } else {
+        selectionHandles_->ShowAround(control->BoundsRect());
+    }
+}
+
+void TRepSelectionObject::SyncBounds()
+{
+    TControl *control = printable_ ? printable_->DesignControl() : nullptr;
+    if (!Active || !control || !boundsRect_)
+        return;
+    const TRect size = printable_->GetDesignBounds();
+    boundsRect_->SetBounds(control->Left(), control->Top(), size.Width(), size.Height());
 }

@@ -99,6 +99,7 @@ void TRepCustomGraphic::GraphicChanged()
 {
     if (IsReading())
         return;
+    InvalidateDesign();
     PropertyChanged();
     LayoutChanged();
 }

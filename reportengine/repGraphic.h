@@ -31,6 +31,11 @@ public:
     void GetFontColor(TColor &Color, bool &Transparent) override;
     bool CanSetFontColor() override { return false; }
 
+protected:
+    // The menu of shapes and rules: order, parent size, position, the flags named "mni" +
+    // Prefix + the property.
+    TRepDesignMenuItems graphicItems(const String &Prefix);
+
 private:
     TBrush brush_;
     TPen pen_;
@@ -53,8 +58,13 @@ public:
 
     void GraphicChanged() override;
     void FillDrawCommand(TRepDrawCommand *DrawCommand) override;
-    void GetDesignChoices(TStrings *List);
-    String GetDesignMenuCaption();
+    void GetDesignChoices(TStrings *List) override;
+    String GetDesignMenuCaption() override;
+    // The shape as it prints, in the design control's pixels.
+    void PaintDesign(TCanvas *Canvas) override;
+
+protected:
+    TRepDesignMenuItems DesignMenuItems() override;
 
 private:
     TShapeType shape_ = stRectangle;
@@ -77,8 +87,15 @@ public:
     void FillDrawCommand(TRepDrawCommand *DrawCommand) override;
     void ConvertFromVersion(int Version) override;
     bool CanSetColor() override { return false; }
-    void GetDesignChoices(TStrings *List);
-    String GetDesignMenuCaption();
+    void GetDesignChoices(TStrings *List) override;
+    String GetDesignMenuCaption() override;
+    // The rule as one-pixel lines, as thick as its weight, twice for a double one.
+    void PaintDesign(TCanvas *Canvas) override;
+    // A white rule paints nothing over the white of the design bitmap.
+    bool UsesDesignBitmap() override { return Pen()->Color() != clWhite; }
+
+protected:
+    TRepDesignMenuItems DesignMenuItems() override;
 
 private:
     void weightFromPen();

@@ -100,6 +100,7 @@ void TRepCustomImage::PictureChanged()
         return;
     if (AutoSize() && picture_.Width() >= 1 && picture_.Height() >= 1)
         SetBounds(mmLeft(), mmTop(), pixelsToMM(picture_.Width(), false), pixelsToMM(picture_.Height(), true));
+    InvalidateDesign();
     PropertyChanged();
     LayoutChanged();
 }
@@ -134,7 +135,11 @@ void TRepDBImage::SetAutoDisplay(bool Value)
         loadPicture();
 }
 
-void TRepDBImage::PictureChanged() { PropertyChanged(); }
+void TRepDBImage::PictureChanged()
+{
+    InvalidateDesign();
+    PropertyChanged();
+}
 
 String TRepDBImage::GetDescription() { return DataField().IsEmpty() ? Name() : Name() + ": " + DataField(); }
 

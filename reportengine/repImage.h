@@ -35,6 +35,13 @@ public:
     void FillDrawCommand(TRepDrawCommand *DrawCommand) override;
     bool CanSetColor() override { return false; }
     bool CanSetFontColor() override { return false; }
+    // The picture laid into the control as it prints; an empty one shows the caption.
+    void PaintDesign(TCanvas *Canvas) override;
+
+protected:
+    TRepDesignMenuItems DesignMenuItems() override;
+    // An empty picture's frame is dashed.
+    virtual bool dashedFrame() const { return false; }
 
 private:
     bool center_ = true;
@@ -48,6 +55,11 @@ public:
     explicit TRepImage(TComponent *AOwner);
     // AutoSize set: the box takes the picture's size.
     void AdjustAutoSize() override { PictureChanged(); }
+
+protected:
+    // Adds "AutoSize" and "Picture...".
+    TRepDesignMenuItems DesignMenuItems() override;
+    bool dashedFrame() const override { return true; }
 };
 
 class TRepDBImage : public TRepCustomImage {
@@ -62,6 +74,8 @@ public:
 
     // The picture of the current record.
     TPicture *GetPicture() override;
+    // The field's picture, as far as the designer shows data.
+    void PaintDesign(TCanvas *Canvas) override;
     // The box keeps its size whatever the record's picture.
     void PictureChanged() override;
     String GetDescription() override;

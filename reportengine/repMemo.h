@@ -56,6 +56,8 @@ public:
     void PrepareForGeneration() override;
     // Layouts before 3000 kept the leading in screen pixels.
     void ConvertFromVersion(int Version) override;
+    // The text wrapped into the control, squeezed when it does not fit; the caption without.
+    void PaintDesign(TCanvas *Canvas) override;
 
 protected:
     virtual TStrings *GetLines() { return &lines_; }
@@ -63,6 +65,8 @@ protected:
     virtual void LoadText() {}
     void walkRecord(TRepRecordWalk &Walk) override;
     void DefineProperties(TFiler *Filer) override;
+    // The stretchable's menu with "CharWrap".
+    TRepDesignMenuItems DesignMenuItems() override;
 
     TStringList lines_;
     String textStream_;
@@ -85,6 +89,8 @@ protected:
     // The lines, as the printed text.
     TStrings *GetLines() override;
     void LoadText() override;
+    // Adds "Lines...".
+    TRepDesignMenuItems DesignMenuItems() override;
 };
 
 class TRepDBMemo : public TRepCustomMemo {

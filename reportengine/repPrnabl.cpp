@@ -2,7 +2,9 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/numeric.h"
+#include "platform/ui/paintbox.h"
 #include "reportengine/repDrwCmd.h"
+#include "reportengine/repDsgnCt.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
@@ -32,6 +34,9 @@ TRepPrintable::TRepPrintable(TComponent *AOwner)
 
 TRepPrintable::~TRepPrintable()
 {
+    if (SelectionObject)
+        SelectionObject->SetPrintable(nullptr);
+    SetDesignControl(nullptr);
     SetClientPipeline(this, dataPipeline_, nullptr);
 }
 
@@ -51,6 +56,7 @@ void TRepPrintable::SetAlignment(TAlignment Value)
     if (Value == alignment_)
         return;
     alignment_ = Value;
+    InvalidateDesign();
     PropertyChanged();
 }
 
@@ -79,6 +85,7 @@ void TRepPrintable::SetCaption(const String &Value)
     text_ = Value;
     if (autoSize_)
         AdjustAutoSize();
+    InvalidateDesign();
     if (!IsDataAware())
         PropertyChanged();
 }
@@ -88,6 +95,9 @@ void TRepPrintable::SetColor(TColor Value)
     if (!CanSetColor() || Value == color_)
         return;
     color_ = Value;
+    if (designControl_)
+        designControl_->SetColor(Value);
+    InvalidateDesign();
     PropertyChanged();
 }
 
@@ -102,6 +112,7 @@ void TRepPrintable::SetTransparent(bool Value)
     if (Value == transparent_)
         return;
     transparent_ = Value;
+    InvalidateDesign();
     PropertyChanged();
 }
 
@@ -420,6 +431,7 @@ void TRepPrintable::ChangeOwner(TComponent *NewOwner) { MoveToOwner(this, NewOwn
 void TRepPrintable::SetName(const String &NewName)
 {
     TRepCacheable::SetName(NewName);
+    InvalidateDesign();
     DesignNotice(dnNameChanged);
 }
 

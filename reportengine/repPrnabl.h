@@ -22,11 +22,19 @@
 #include "platform/gfx/types.h"
 #include "reportengine/repCache.h"
 #include "reportengine/repDB.h"
+#include "reportengine/repDsgnMenu.h"
 #include "reportengine/repFont.h"
 
 #include <functional>
+#include <memory>
 
+class TCanvas;
+class TStrings;
+class TBitmap;
+class TPaintBox;
+class TPopupMenu;
 class TRepDrawCommand;
+class TRepSelectionObject;
 class TRepPage;
 class TRepMeasuringDevice;
 class TRepPrinter;
@@ -140,13 +148,18 @@ public:
     String LegacyReportField;
 
     // --- what the band generation and the report call ---
-    virtual void AdjustAutoSize() {}
-    // The bounds changed; a designer follows them here.
-    virtual void BoundsChanged() {}
+    virtual void AdjustAutoSize() { InvalidateDesign(); }
+    // The bounds changed: in design the control moves, the selection follows and a new size
+    // is painted again.
+    virtual void BoundsChanged();
     virtual void CreateDrawCommand(TRepPage *Page);
     // A click on the object's command in the preview.
     virtual void DrawCommandClicked(TRepDrawCommand *DrawCommand);
-    virtual void FontChanged() { AdjustAutoSize(); }
+    virtual void FontChanged()
+    {
+        AdjustAutoSize();
+        InvalidateDesign();
+    }
     virtual String GetDescription() { return Name(); }
     virtual TRepDesignWindow *GetDesignWindow();
     virtual int GetLanguageIndex();
@@ -189,6 +202,43 @@ public:
     // in screen pixels before 2097.
     virtual void ConvertFromVersion(int Version);
 
+    // --- design: how a layout designer shows and edits the object ---
+    // The control that shows the object: the design window makes it when told
+    // (dnDesignControlCreated) and hands it over here.
+    TPaintBox *DesignControl() const { return designControl_; }
+    void SetDesignControl(TPaintBox *Control);
+    // Asks the design window for a control that paints the object; nothing while pages are
+    // made or when there is one.
+    virtual void CreateDesignControl();
+    // Leaves design: frees the control, the picture and the selection.
+    void DestroyDesignControl();
+    // Places the design control; nothing for an object outside a band.
+    virtual void UpdateDesignControl() {}
+    // The part of the object shown, in screen pixels from its top left corner.
+    virtual void GetDesignRect(TRect &Rect);
+    // The object's rectangle in screen pixels within its parent.
+    TRect GetDesignBounds() const;
+    // The design picture: the object's colour unless transparent, its caption, a black frame.
+    virtual void PaintDesign(TCanvas *Canvas);
+    // The picture is painted once into a bitmap, which is copied until it is stale.
+    virtual bool UsesDesignBitmap() { return true; }
+    // Paints the design control: the bitmap, ANDed over what lies below when transparent.
+    void PaintDesignControl(TCanvas *Canvas);
+    // The design picture must be painted again.
+    void InvalidateDesign();
+    bool DesignBitmapValid() const { return designBitmapValid_; }
+    // The popup menu of the object's class, built once (its items named, their captions the
+    // language's and their tags the message numbers), and bound to one object with
+    // UpdateDesignMenu: check marks, enabled items, handlers. No items, no menu.
+    virtual void BuildDesignMenu(TComponent *Owner, TPopupMenu *&Menu);
+    virtual void UpdateDesignMenu(TPopupMenu *Menu);
+    // The in-place edit item: "Data Fields" for data-aware objects, else the caption's.
+    virtual String GetDesignMenuCaption();
+    // The values a designer offers in place; none here.
+    virtual void GetDesignChoices(TStrings *) {}
+    // The designer's selection of this object, if any.
+    TRepSelectionObject *SelectionObject = nullptr;
+
     // Fires OnPrint, except in a form designer.
     void DoOnPrint();
     // Renames, and tells the design window.
@@ -196,6 +246,8 @@ public:
 
 protected:
     void StateChanged(TRepStates States) override;
+    // A design control freed by its window is forgotten.
+    void Notification(TComponent *AComponent, TOperation Operation) override;
     void PropertyChanged() override;
     void Loaded() override;
     // Being read or loaded from a stream.
@@ -204,6 +256,18 @@ protected:
     void DesignNotice(int Message);
     // The class's own default, set without measuring anything.
     void initAutoSize(bool Value) { autoSize_ = Value; }
+    // The items of the object's design menu, in order, bound to this object.
+    virtual TRepDesignMenuItems DesignMenuItems() { return {}; }
+    // The item of one of the flags every printable object has, named "mni" + Prefix + the
+    // property ("mniLabelVisible").
+    TRepDesignMenuItem flagItem(const String &Prefix, TRepDesignFlag Flag);
+    // Fills the design picture with the colour unless transparent; answers its rectangle.
+    TRect paintDesignBackground(TCanvas *Canvas);
+    // The black frame along the design picture's edge.
+    static void frameDesign(TCanvas *Canvas, const TRect &Client);
+    // Measures in screen pixels, truncated, and back.
+    static int ToPixels(int mm, bool vertical);
+    static int FromPixels(int pixels, bool vertical);
 
     int mmLeft_ = 0;
     int mmTop_ = 0;
@@ -233,4 +297,10 @@ private:
     TRepUnitType units_ = utInches;
     bool visible_ = true;
     bool wordWrap_ = false;
+
+    TPaintBox *designControl_ = nullptr;
+    std::unique_ptr<TBitmap> designBitmap_;
+    bool designBitmapValid_ = false;
+    int lastDesignWidth_ = 0;
+    int lastDesignHeight_ = 0;
 };

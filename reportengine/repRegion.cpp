@@ -59,7 +59,11 @@ TRepCustomRegion::TRepCustomRegion(TComponent *AOwner) : TRepStretchable(AOwner)
     rememberBounds();
 }
 
-void TRepCustomRegion::GraphicChanged() { PropertyChanged(); }
+void TRepCustomRegion::GraphicChanged()
+{
+    InvalidateDesign();
+    PropertyChanged();
+}
 
 // --- children ---------------------------------------------------------------------------------
 

@@ -48,6 +48,8 @@ public:
     void SetFontColor(TColor Color, bool None);
     void SetLineWidth(int Value);
     bool CanSetFontColor() override { return false; }
+    // The frame, two bevels inside it and the caption at the top left.
+    void PaintDesign(TCanvas *Canvas) override;
 
     // --- what its children read while they are placed ---
     int AreaLeft(int mmLeft) const override { return PrintRect.Left + mmLeft - this->mmLeft(); }
@@ -82,6 +84,8 @@ public:
     void GetChildren(const TGetChildProc &Proc, TComponent *Root) override;
 
 protected:
+    // The stretchable's menu with the parent's width and height and StretchWithParent.
+    TRepDesignMenuItems DesignMenuItems() override;
     virtual void GraphicChanged();
     void walkRecord(TRepRecordWalk &Walk) override;
     void Loaded() override;

@@ -81,9 +81,16 @@ public:
     void SetName(const String &NewName) override;
     // In a region it shifts with no other component.
     void SetRegion(TRepCustomRegion *Region) override;
+    // The position dialog also keeps the space below and above a continuation.
+    TRepCustomPositionDialog *CreatePositionDialog() override;
+    void ApplyPositionDialog(TRepForm *Dialog) override;
+    // The shift dialog: "<None>" and the band's stretchable components that may be chosen.
+    void ShowShiftDialog();
 
 protected:
     void LinkNotify(TRepCommunicator *Communicator, int Operation) override;
+    // Order, position, the flags that exclude each other, ShiftRelativeTo and Stretch.
+    TRepDesignMenuItems DesignMenuItems() override;
     // Stores the offsets as "mmBottomOffset" and "mmOverFlowOffset", in thousandths.
     void DefineProperties(TFiler *Filer) override;
     // The fields of the page record; subclasses add theirs after these.

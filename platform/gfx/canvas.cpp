@@ -161,6 +161,16 @@ void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
     }, false, false);
 }
 
+void TCanvas::DrawText(const TRect &r, const String &text, TAlignment alignment, bool wordBreak)
+{
+    int flags = Qt::AlignTop | Qt::TextExpandTabs | (wordBreak ? Qt::TextWordWrap : 0);
+    flags |= alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    d_->paint([&](QPainter &p) {
+        p.setPen(toQColor(font_.Color()));
+        p.drawText(toQRect(r), flags, toQString(text));
+    }, false, false);
+}
+
 QPaintDevice *TCanvasPrivate::device() const { return painter ? painter->device() : image; }
 
 int TCanvas::TextWidth(const String &text) const

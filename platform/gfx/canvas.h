@@ -3,6 +3,7 @@
 // does not own (a bitmap's pixels) with one short-lived painter per call, or on a painter lent
 // to it for the length of a paint event.
 
+#include "platform/core/alignment.h"
 #include "platform/core/ansistring.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/pen_brush.h"
@@ -52,6 +53,9 @@ public:
     void TextOut(int x, int y, const String &text);
     // Text clipped to the rectangle, drawn from (x, y).
     void TextRect(const TRect &r, int x, int y, const String &text);
+    // The text in the rectangle with the canvas's font, aligned left, right or centred, broken
+    // at word ends when wordBreak; tabs expand, "&" is plain text, nothing is clipped.
+    void DrawText(const TRect &r, const String &text, TAlignment alignment, bool wordBreak);
     int TextWidth(const String &text) const;
     int TextHeight(const String &text) const;
     // The width of one line with its tabs expanded, as the platform's tabbed text extent: no

@@ -1,0 +1,432 @@
+// Components in a designer: the popup menu of each class (its items, check marks, enabled items
+// and what a click does), the dialogs it opens, the picture each class paints of itself, and the
+// control that shows a component with the selection around it.
+#include "layout.h"
+
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/graphic.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/paintbox.h"
+#include "reportengine/repCalc.h"
+#include "reportengine/repCtrls.h"
+#include "reportengine/repDsgnCt.h"
+#include "reportengine/repDsgnDlg.h"
+#include "reportengine/repGraphic.h"
+#include "reportengine/repImage.h"
+#include "reportengine/repMemo.h"
+#include "reportengine/repRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The names of a popup menu's items, in order.
+std::vector<String> itemNames(TPopupMenu *menu)
+{
+    std::vector<String> names;
+    for (int i = 0; i < menu->Items()->Count(); ++i)
+        names.push_back(menu->Items()->Items(i)->Name());
+    return names;
+}
+
+TMenuItem *item(TPopupMenu *menu, const String &name)
+{
+    for (int i = 0; i < menu->Items()->Count(); ++i)
+        if (menu->Items()->Items(i)->Name() == name)
+            return menu->Items()->Items(i);
+    return nullptr;
+}
+
+struct Designing : Layout {
+    TRepDetailBand *detail = band<TRepDetailBand>();
+
+    // The class's menu, built once and bound to the component.
+    TPopupMenu *menuOf(TRepPrintable *component)
+    {
+        TPopupMenu *menu = nullptr;
+        component->BuildDesignMenu(&form, menu);
+        if (menu)
+            component->UpdateDesignMenu(menu);
+        return menu;
+    }
+};
+
+TEST(DesignMenu, EachClassListsItsItemsInOrder)
+{
+    Designing layout;
+    const std::vector<String> order = {"mniBringToFront", "mniSendToBack", "mniLine1"};
+    auto with = [&](std::vector<String> rest) {
+        std::vector<String> all = order;
+        all.insert(all.end(), rest.begin(), rest.end());
+        return all;
+    };
+    const std::vector<String> text = {"mniLabelAutoSize",        "mniPosition",         "mniLabelReprintOnOverFlow",
+                                      "mniLabelShiftWithParent", "mniLabelTransparent", "mniLabelVisible",
+                                      "mniLabelWordWrap"};
+    const std::vector<String> data = {"mniLabelAutoSize",           "mniDBTextBlankWhenZero",
+                                      "mniDBTextFormat",            "mniPosition",
+                                      "mniDBTextReprintOnOverFlow", "mniDBTextReprintOnSubsequent",
+                                      "mniDBTextShiftWithParent",   "mniDBTextSuppressRepeatedValues",
+                                      "mniDBTextTransparent",       "mniDBTextVisible",
+                                      "mniDBTextWordWrap"};
+    std::vector<String> calc = text, dbCalc = data;
+    calc.insert(calc.begin() + 1, "mniCalcFormat");
+    dbCalc.insert(dbCalc.begin() + 2, "mniDBCalcCalc");
+    const std::vector<String> image = {"mniImageCenter",           "mniImageMaintainAspectRatio", "mniPosition",
+                                       "mniImageReprintOnOverFlow", "mniImageShiftWithParent",     "mniImageStretch",
+                                       "mniImageTransparent",       "mniImageVisible"};
+    std::vector<String> storedImage = image;
+    storedImage.insert(storedImage.begin(), "mniImageAutoSize");
+    storedImage.insert(storedImage.begin() + 3, "mniImagePicture");
+    const std::vector<String> stretchable = {"mniPosition",        "mniReprintOnOverFlow", "mniShiftWithParent",
+                                             "mniShiftRelativeTo", "mniStretch",           "mniTransparent",
+                                             "mniVisible"};
+    std::vector<String> dbMemo = stretchable, memo = stretchable, region = stretchable;
+    dbMemo.insert(dbMemo.begin(), "mniCharWrap");
+    memo.insert(memo.begin(), {"mniCharWrap", "mniLines"});
+    region.insert(region.begin(), {"mniParentWidth", "mniParentHeight"});
+    region.insert(region.begin() + 7, "mniStretchWithParent");
+
+    const struct {
+        TRepPrintable *component;
+        std::vector<String> items;
+    } cases[] = {
+        {layout.component<TRepLabel>(layout.detail), with(text)},
+        {layout.component<TRepDBText>(layout.detail), with(data)},
+        {layout.component<TRepCalc>(layout.detail), with(calc)},
+        {layout.component<TRepDBCalc>(layout.detail), with(dbCalc)},
+        {layout.component<TRepShape>(layout.detail),
+         with({"mniParentHeight", "mniParentWidth", "mniPosition", "mniReprintOnOverFlow", "mniShapeShiftWithParent",
+               "mniShapeStretchWithParent", "mniShapeVisible"})},
+        {layout.component<TRepLine>(layout.detail),
+         with({"mniLineSingle", "mniLineDouble", "mniLineLine1", "mniParentHeight", "mniParentWidth", "mniPosition",
+               "mniLineReprintOnOverFlow", "mniLineShiftWithParent", "mniLineStretchWithParent", "mniLineVisible"})},
+        {layout.component<TRepImage>(layout.detail), with(storedImage)},
+        {layout.component<TRepDBImage>(layout.detail), with(image)},
+        {layout.component<TRepMemo>(layout.detail), with(memo)},
+        {layout.component<TRepDBMemo>(layout.detail), with(dbMemo)},
+        {layout.component<TRepRegion>(layout.detail), with(region)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(itemNames(layout.menuOf(c.component)), c.items) << c.component->ClassName();
+
+    // Captions are the language's, their tags the message numbers, so another language can
+    // caption them again.
+    TPopupMenu *menu = layout.menuOf(cases[1].component);
+    EXPECT_EQ(menu->Items()->Items(0)->Caption(), "Bring to Front");
+    EXPECT_EQ(menu->Items()->Items(2)->Caption(), "-");
+    EXPECT_EQ(item(menu, "mniDBTextSuppressRepeatedValues")->Caption(), "SuppressRepeatedValues");
+    EXPECT_EQ(item(menu, "mniDBTextSuppressRepeatedValues")->Tag, 245);
+    EXPECT_EQ(item(menu, "mniDBTextFormat")->Caption(), "DisplayFormat...");
+}
+
+TEST(DesignMenu, ItemsShowTheirComponentsPropertiesAndAMenuBuiltOnceServesEach)
+{
+    Designing layout;
+    auto *first = layout.component<TRepDBText>(layout.detail);
+    auto *second = layout.component<TRepDBText>(layout.detail);
+    second->SetBlankWhenZero(true);
+    TPopupMenu *menu = layout.menuOf(first);
+    EXPECT_FALSE(item(menu, "mniDBTextBlankWhenZero")->Checked());
+    EXPECT_TRUE(item(menu, "mniDBTextVisible")->Checked());
+    item(menu, "mniDBTextBlankWhenZero")->Click();
+    EXPECT_TRUE(first->BlankWhenZero());
+
+    second->UpdateDesignMenu(menu);
+    EXPECT_TRUE(item(menu, "mniDBTextBlankWhenZero")->Checked());
+    item(menu, "mniDBTextShiftWithParent")->Click();
+    EXPECT_TRUE(second->ShiftWithParent());
+    EXPECT_FALSE(first->ShiftWithParent());
+    item(menu, "mniBringToFront")->Click();
+    EXPECT_EQ(layout.detail->GetComponent(layout.detail->ComponentCount() - 1), second);
+
+    // A rule's two styles are one choice.
+    auto *line = layout.component<TRepLine>(layout.detail);
+    TPopupMenu *lines = layout.menuOf(line);
+    EXPECT_TRUE(item(lines, "mniLineSingle")->Checked());
+    item(lines, "mniLineDouble")->Click();
+    line->UpdateDesignMenu(lines);
+    EXPECT_EQ(line->Style(), lsDouble);
+    EXPECT_FALSE(item(lines, "mniLineSingle")->Checked());
+    EXPECT_TRUE(item(lines, "mniLineDouble")->Checked());
+}
+
+TEST(DesignMenu, AStretchingOrAnchoredComponentOffersNoReprintOrShiftAndARegionNoAnchor)
+{
+    Designing layout;
+    auto *anchor = layout.component<TRepMemo>(layout.detail);
+    auto *memo = layout.component<TRepMemo>(layout.detail);
+    TPopupMenu *menu = layout.menuOf(memo);
+    EXPECT_TRUE(item(menu, "mniShiftWithParent")->Enabled());
+    EXPECT_TRUE(item(menu, "mniReprintOnOverFlow")->Enabled());
+    EXPECT_FALSE(item(menu, "mniShiftRelativeTo")->Checked());
+
+    memo->SetShiftRelativeTo(anchor);
+    memo->UpdateDesignMenu(menu);
+    EXPECT_TRUE(item(menu, "mniShiftRelativeTo")->Checked());
+    EXPECT_FALSE(item(menu, "mniShiftWithParent")->Enabled());
+    EXPECT_FALSE(item(menu, "mniReprintOnOverFlow")->Enabled());
+    memo->SetShiftRelativeTo(nullptr);
+    item(menu, "mniStretch")->Click();
+    memo->UpdateDesignMenu(menu);
+    EXPECT_TRUE(memo->Stretch());
+    EXPECT_FALSE(item(menu, "mniShiftWithParent")->Enabled());
+
+    auto *region = layout.component<TRepRegion>(layout.detail);
+    auto *inside = layout.component<TRepMemo>(layout.detail);
+    region->AddChild(inside);
+    inside->UpdateDesignMenu(menu);
+    EXPECT_FALSE(item(menu, "mniShiftRelativeTo")->Enabled());
+}
+
+// A dialog form as a designer would register it: on showing it takes what the test gives, and
+// answers OK.
+template <typename Kind>
+class Answering : public Kind {
+public:
+    explicit Answering(TComponent *owner) : Kind(owner)
+    {
+        this->OnActivation = [this](TObject *) {
+            if (answer)
+                answer(this);
+            this->SetModalResult(mrOk);
+        };
+    }
+    static inline std::function<void(Kind *)> answer;
+};
+
+struct Registered {
+    template <typename Kind>
+    void form()
+    {
+        RegisterForm<Kind, Answering<Kind>>();
+        kinds.push_back(ClassNameOf(typeid(Kind)));
+    }
+    ~Registered()
+    {
+        for (const String &kind : kinds)
+            UnregisterForm(kind);
+    }
+    std::vector<String> kinds;
+};
+
+TEST(DesignDialog, PositionAndShiftDialogsAreFilledAndApplied)
+{
+    Designing layout;
+    layout.report->SetUnits(utMillimeters);
+    auto *anchor = layout.component<TRepMemo>(layout.detail, "Prvi");
+    auto *looping = layout.component<TRepMemo>(layout.detail, "Drugi");
+    auto *memo = layout.component<TRepMemo>(layout.detail, "Treci");
+    memo->SetBounds(10000, 2000, 50000, 20000);
+    looping->SetShiftRelativeTo(memo);
+    TPopupMenu *menu = layout.menuOf(memo);
+
+    // Nothing is registered for these kinds in the program: the items do nothing.
+    item(menu, "mniPosition")->Click();
+    item(menu, "mniShiftRelativeTo")->Click();
+    EXPECT_EQ(memo->mmLeft(), 10000);
+
+    Registered registered;
+    registered.form<TRepCustomPositionDialog>();
+    registered.form<TRepCustomShiftDialog>();
+    float left = 0, width = 0;
+    bool offsets = false;
+    Answering<TRepCustomPositionDialog>::answer = [&](TRepCustomPositionDialog *dialog) {
+        left = dialog->Left;
+        width = dialog->Width;
+        offsets = dialog->ShowOffsets;
+        dialog->Left = 20;
+        dialog->BottomOffset = 5;
+    };
+    item(menu, "mniPosition")->Click();
+    EXPECT_FLOAT_EQ(left, 10);
+    EXPECT_FLOAT_EQ(width, 50);
+    EXPECT_TRUE(offsets);
+    EXPECT_EQ(memo->mmLeft(), 20000);
+    EXPECT_EQ(memo->mmWidth(), 50000);
+    EXPECT_EQ(memo->mmBottomOffset(), 5000);
+
+    // The choices: none, then what does not already shift below this memo.
+    TStringList offered;
+    Answering<TRepCustomShiftDialog>::answer = [&](TRepCustomShiftDialog *dialog) {
+        offered.Assign(&dialog->Components);
+        dialog->ItemIndex = 1;
+    };
+    item(menu, "mniShiftRelativeTo")->Click();
+    ASSERT_EQ(offered.Count(), 2);
+    EXPECT_EQ(offered[0], "<None>");
+    EXPECT_EQ(offered[1], "Prvi");
+    EXPECT_EQ(memo->ShiftRelativeTo(), anchor);
+}
+
+// A canvas of the component's design size, white, painted by the component.
+struct Picture {
+    explicit Picture(TRepPrintable *component)
+    {
+        const TRect size = component->GetDesignBounds();
+        bitmap.SetSize(size.Width(), size.Height());
+        component->PaintDesign(bitmap.Canvas());
+    }
+    TColor at(int x, int y) { return bitmap.Canvas()->Pixel(x, y); }
+    TBitmap bitmap;
+};
+
+TEST(DesignPicture, EachClassPaintsItselfAsItPrints)
+{
+    Designing layout;
+    auto *label = layout.component<TRepLabel>(layout.detail);
+    label->SetAutoSize(false);
+    label->SetCaption("Ime");
+    label->SetColor(clYellow);
+    label->SetBoundsInPixels(0, 0, 60, 20);
+    Picture text(label);
+    EXPECT_EQ(text.at(0, 0), clBlack);  // the frame
+    EXPECT_EQ(text.at(59, 10), clBlack);
+    EXPECT_EQ(text.at(55, 15), clYellow);
+
+    // Two pixels of thickness, twice, from the top edge: rows 0, 1, 4 and 5.
+    auto *line = layout.component<TRepLine>(layout.detail);
+    line->SetBoundsInPixels(0, 0, 50, 15);
+    line->SetWeight(1.5f);
+    line->SetStyle(lsDouble);
+    Picture rule(line);
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(rule.at(25, row), row == 0 || row == 1 || row == 4 || row == 5 ? clBlack : clWhite) << row;
+
+    // A circle centred on the shorter side.
+    auto *shape = layout.component<TRepShape>(layout.detail);
+    shape->SetBoundsInPixels(0, 0, 30, 20);
+    shape->SetShape(stCircle);
+    shape->Brush()->SetColor(clRed);
+    Picture circle(shape);
+    EXPECT_EQ(circle.at(15, 10), clRed);
+    EXPECT_EQ(circle.at(2, 10), clWhite);
+    EXPECT_EQ(circle.at(27, 10), clWhite);
+
+    auto *region = layout.component<TRepRegion>(layout.detail);
+    region->SetParentWidth(false);
+    region->SetBoundsInPixels(0, 0, 80, 40);
+    Picture framed(region);
+    EXPECT_EQ(framed.at(0, 20), clBlack);              // the region's pen
+    EXPECT_EQ(framed.at(1, 20), TColor(8421504));       // the bevels: grey left and top,
+    EXPECT_EQ(framed.at(78, 20), TColor(12632256));     // silver right and bottom
+    EXPECT_EQ(framed.at(2, 20), TColor(8421504));
+
+    // A picture centred at its own size; an empty one shows its name.
+    auto *image = layout.component<TRepImage>(layout.detail, "Slika");
+    image->SetBoundsInPixels(0, 0, 40, 40);
+    TBitmap square;
+    square.SetSize(10, 10);
+    square.Canvas()->Brush()->SetColor(clBlue);
+    square.Canvas()->FillRect(Rect(0, 0, 10, 10));
+    image->Picture()->Assign(&square);
+    Picture centred(image);
+    EXPECT_EQ(centred.at(15, 15), clBlue);
+    EXPECT_EQ(centred.at(14, 15), clWhite);
+    EXPECT_EQ(centred.at(24, 24), clBlue);
+    EXPECT_EQ(centred.at(25, 24), clWhite);
+}
+
+// The design window of a small designer: it gives every component a paint box on its form.
+struct Surface : TRepDesignWindow {
+    TForm *form;
+    explicit Surface(TForm *f) : form(f) {}
+    void Perform(int Message, int, std::intptr_t LParam) override
+    {
+        if (Message != dnDesignControlCreated)
+            return;
+        auto *component = reinterpret_cast<TRepPrintable *>(LParam);
+        auto *box = new TPaintBox(form);
+        box->SetParent(form);
+        box->SetColor(component->Color());
+        component->SetDesignControl(box);
+    }
+    void PostMessage(int, int, std::intptr_t) override {}
+};
+
+TEST(DesignControl, ShowsTheComponentWhereItLiesWithTheSelectionAroundIt)
+{
+    Designing layout;
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    form->SetBounds(0, 0, 420, 200);
+    form->SetColor(clWhite);
+    form->Show();
+    Surface surface(form.get());
+    layout.report->SetDesignWindow(&surface);
+    layout.detail->SetmmHeight(50000);
+
+    auto *label = layout.component<TRepLabel>(layout.detail, "Naziv");
+    label->SetAutoSize(false);
+    label->SetCaption("Naziv osiguranika");
+    label->SetBoundsInPixels(10, 10, 140, 20);
+    auto *line = layout.component<TRepLine>(layout.detail);
+    line->SetBoundsInPixels(10, 34, 140, 10);
+    line->SetStyle(lsDouble);
+    auto *shape = layout.component<TRepShape>(layout.detail);
+    shape->SetBoundsInPixels(170, 10, 60, 40);
+    shape->SetShape(stRoundRect);
+    auto *memo = layout.component<TRepMemo>(layout.detail);
+    memo->SetBoundsInPixels(250, 10, 150, 60);
+    TStringList text;
+    text.SetText("Napomena koja se prelama u vise redova kao u izvjestaju.");
+    memo->SetLines(&text);
+    auto *region = layout.component<TRepRegion>(layout.detail);
+    region->SetParentWidth(false);
+    region->SetCaption("Okvir");
+    region->SetBoundsInPixels(10, 90, 220, 60);
+    auto *dark = layout.component<TRepDBText>(layout.detail, "Iznos");
+    dark->SetColor(clNavy);
+    dark->Font()->SetColor(clWhite);
+    dark->SetBoundsInPixels(250, 100, 120, 20);
+    for (TRepPrintable *c : std::initializer_list<TRepPrintable *>{label, line, shape, memo, region, dark})
+        c->CreateDesignControl();
+
+    ASSERT_NE(label->DesignControl(), nullptr);
+    EXPECT_EQ(label->DesignControl()->BoundsRect(), Rect(10, 10, 150, 30));
+    label->SetBoundsInPixels(20, 10, 140, 20);
+    EXPECT_EQ(label->DesignControl()->Left(), 20);
+
+    // Selecting: the sizing handles around the control, white on a navy one; the drag frame
+    // follows the bounds.
+    TRepSizingHandles handles(form.get());
+    handles.SetParentControl(form.get());
+    auto *selection = new TRepSelectionObject(form.get());
+    selection->SetParentControl(form.get());
+    selection->SetSizingHandles(&handles);
+    selection->SetPrintable(dark);
+    selection->ShowHandles(true);
+    EXPECT_TRUE(handles.Handle(0)->Visible());
+    EXPECT_EQ(handles.Handle(0)->BoundsRect(), Bounds(248, 98, 5, 5));
+    EXPECT_EQ(handles.Handle(0)->Brush()->Color(), clWhite);
+    dark->SetBoundsInPixels(250, 120, 120, 20);
+    EXPECT_EQ(selection->BoundsRect()->Top(), 120);
+    dark->SetBoundsInPixels(250, 100, 120, 20);
+    testkit::pump();
+    testkit::screenshot(form.get(), "design-surface");
+    EXPECT_TRUE(label->DesignBitmapValid());  // painted once, then copied
+
+    // The label's selection goes with its design control; the handles may go first.
+    auto *marks = new TRepSelectionObject(form.get());
+    marks->SetPrintable(label);
+    label->DestroyDesignControl();
+    EXPECT_EQ(label->DesignControl(), nullptr);
+    EXPECT_EQ(label->SelectionObject, nullptr);
+    EXPECT_EQ(selection->SizingHandles(), &handles);
+}
+
+TEST(DesignControl, TheSelectionForgetsSizingHandlesThatGo)
+{
+    testkit::uiApplication();
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    TRepSelectionObject selection(form.get());
+    EXPECT_TRUE(selection.Active);
+    auto *handles = new TRepSizingHandles(form.get());
+    selection.SetSizingHandles(handles);
+    delete handles;
+    EXPECT_EQ(selection.SizingHandles(), nullptr);
+}
+
+}  // namespace
