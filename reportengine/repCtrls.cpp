@@ -22,8 +22,6 @@ namespace {
 constexpr int CustomComponentRecordSize = 1;
 constexpr int DBTextRecordSize = 12;
 
-int pixelsToMM(int pixels, bool vertical) { return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels)); }
-int mmToPixels(int value, bool vertical) { return int(MMThousandthsToUnits(value, utScreenPixels, vertical, nullptr)); }
 
 // The properties both texts publish, in the order stored layouts list them.
 template <typename C>
@@ -268,18 +266,18 @@ void TRepCustomText::AdjustAutoSize()
     int width = 0;
     for (int i = 0; i < lines.Count(); ++i)
         width = std::max(width, measurer.TabbedTextWidth(lines[i], {}));
-    const int height = pixelsToMM(std::max(lines.Count(), 1) * measurer.CellHeight(), true);
+    const int height = FromPixels(std::max(lines.Count(), 1) * measurer.CellHeight(), true);
     if (!AutoSize()) {
         SetmmHeight(height);
         return;
     }
-    const int oldWidth = mmToPixels(mmWidth(), false);
-    int left = mmToPixels(mmLeft(), false);
+    const int oldWidth = ToPixels(mmWidth(), false);
+    int left = ToPixels(mmLeft(), false);
     if (Alignment() == taRightJustify)
         left += oldWidth - width;
     else if (Alignment() == taCenter)
         left += (oldWidth - width) / 2;
-    SetBounds(pixelsToMM(left, false), mmTop(), pixelsToMM(width, false), height);
+    SetBounds(FromPixels(left, false), mmTop(), FromPixels(width, false), height);
 }
 
 void TRepCustomText::FillDrawCommand(TRepDrawCommand *DrawCommand)

@@ -21,8 +21,6 @@ constexpr int ShapeTypesMenu = 118;
 constexpr int ShapeNames = 318;
 constexpr int LinePositionNames[] = {182, 325, 181, 327};
 
-int pixelsToMM(int pixels, bool vertical) { return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels)); }
-int mmToPixels(int value, bool vertical) { return int(MMThousandthsToUnits(value, utScreenPixels, vertical, nullptr)); }
 
 // What shapes and lines share of the published properties, in the order stored layouts list
 // them, around their own.
@@ -77,8 +75,8 @@ const bool published = [] {
 
 TRepCustomGraphic::TRepCustomGraphic(TComponent *AOwner) : TRepCustomComponent(AOwner)
 {
-    mmWidth_ = pixelsToMM(NewGraphicPixels, false);
-    mmHeight_ = pixelsToMM(NewGraphicPixels, true);
+    mmWidth_ = FromPixels(NewGraphicPixels, false);
+    mmHeight_ = FromPixels(NewGraphicPixels, true);
     brush_.OnChange = [this](TObject *) { GraphicChanged(); };
     pen_.OnChange = [this](TObject *) { GraphicChanged(); };
 }
@@ -153,16 +151,16 @@ void TRepShape::FillDrawCommand(TRepDrawCommand *DrawCommand)
 {
     TRepCustomGraphic::FillDrawCommand(DrawCommand);
     auto *command = static_cast<TRepDrawShape *>(DrawCommand);
-    const TRepShapeGeometry g = ShapeGeometry(shape_, Pen()->Width(), mmToPixels(PrintRect.Right - PrintRect.Left, false),
-                                              mmToPixels(PrintRect.Bottom - PrintRect.Top, true));
+    const TRepShapeGeometry g = ShapeGeometry(shape_, Pen()->Width(), ToPixels(PrintRect.Right - PrintRect.Left, false),
+                                              ToPixels(PrintRect.Bottom - PrintRect.Top, true));
     command->SetBrush(Brush());
     command->SetPen(Pen());
-    command->Left = PrintRect.Left + pixelsToMM(g.X1, false);
-    command->Top = PrintRect.Top + pixelsToMM(g.Y1, true);
-    command->Width = pixelsToMM(g.X2, false) - pixelsToMM(g.X1, false);
-    command->Height = pixelsToMM(g.Y2, true) - pixelsToMM(g.Y1, true);
-    command->XCornerRound = pixelsToMM(g.CornerRound, false);
-    command->YCornerRound = pixelsToMM(g.CornerRound, true);
+    command->Left = PrintRect.Left + FromPixels(g.X1, false);
+    command->Top = PrintRect.Top + FromPixels(g.Y1, true);
+    command->Width = FromPixels(g.X2, false) - FromPixels(g.X1, false);
+    command->Height = FromPixels(g.Y2, true) - FromPixels(g.Y1, true);
+    command->XCornerRound = FromPixels(g.CornerRound, false);
+    command->YCornerRound = FromPixels(g.CornerRound, true);
     switch (shape_) {
     case stSquare: command->ShapeType = stRectangle; break;
     case stCircle: command->ShapeType = stEllipse; break;
@@ -184,7 +182,7 @@ String TRepShape::GetDesignMenuCaption() { return LanguageText(GetLanguageIndex(
 
 TRepLine::TRepLine(TComponent *AOwner) : TRepCustomGraphic(AOwner)
 {
-    mmHeight_ = pixelsToMM(NewLineHeightPixels, true);
+    mmHeight_ = FromPixels(NewLineHeightPixels, true);
     initAutoSize(false);
     SetTransparent(true);
     DrawCommandClass = NewDrawCommand<TRepDrawLine>;

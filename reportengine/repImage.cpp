@@ -13,7 +13,6 @@ namespace {
 constexpr int NewImagePixels = 50;
 constexpr int InvalidImageMessage = 290;
 
-int pixelsToMM(int pixels, bool vertical) { return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels)); }
 
 // What every picture control publishes, in the order stored layouts list it.
 template <typename C>
@@ -64,8 +63,8 @@ const bool published = [] {
 
 TRepCustomImage::TRepCustomImage(TComponent *AOwner) : TRepCustomComponent(AOwner)
 {
-    mmWidth_ = pixelsToMM(NewImagePixels, false);
-    mmHeight_ = pixelsToMM(NewImagePixels, true);
+    mmWidth_ = FromPixels(NewImagePixels, false);
+    mmHeight_ = FromPixels(NewImagePixels, true);
     picture_.OnChange = [this](TObject *) { PictureChanged(); };
     DrawCommandClass = NewDrawCommand<TRepDrawImage>;
 }
@@ -99,7 +98,7 @@ void TRepCustomImage::PictureChanged()
     if (IsReading())
         return;
     if (AutoSize() && picture_.Width() >= 1 && picture_.Height() >= 1)
-        SetBounds(mmLeft(), mmTop(), pixelsToMM(picture_.Width(), false), pixelsToMM(picture_.Height(), true));
+        SetBounds(mmLeft(), mmTop(), FromPixels(picture_.Width(), false), FromPixels(picture_.Height(), true));
     InvalidateDesign();
     PropertyChanged();
     LayoutChanged();

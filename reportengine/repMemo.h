@@ -84,6 +84,8 @@ class TRepMemo : public TRepCustomMemo {
 public:
     explicit TRepMemo(TComponent *AOwner);
     void SetLines(TStrings *Value) override;
+    // The control shows the lines at once.
+    void CreateDesignControl() override;
 
 protected:
     // The lines, as the printed text.

@@ -66,6 +66,12 @@ TRepDesignMenuItems TRepCustomMemo::DesignMenuItems()
     return items;
 }
 
+void TRepMemo::CreateDesignControl()
+{
+    TRepCustomMemo::CreateDesignControl();
+    LoadText();
+}
+
 TRepDesignMenuItems TRepMemo::DesignMenuItems()
 {
     TRepDesignMenuItems items = TRepCustomMemo::DesignMenuItems();

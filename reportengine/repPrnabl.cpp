@@ -17,17 +17,22 @@ namespace {
 constexpr int DefaultWidthPixels = 65;
 constexpr int DefaultHeightPixels = 17;
 
-int screenPixelsToMM(int pixels, bool vertical)
+}  // namespace
+
+int TRepPrintable::ToPixels(int mm, bool vertical)
+{
+    return int(MMThousandthsToUnits(mm, utScreenPixels, vertical, nullptr));
+}
+
+int TRepPrintable::FromPixels(int pixels, bool vertical)
 {
     return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels));
 }
 
-}  // namespace
-
 TRepPrintable::TRepPrintable(TComponent *AOwner)
     : TRepCacheable(AOwner),
-      mmWidth_(screenPixelsToMM(DefaultWidthPixels, false)),
-      mmHeight_(screenPixelsToMM(DefaultHeightPixels, true))
+      mmWidth_(FromPixels(DefaultWidthPixels, false)),
+      mmHeight_(FromPixels(DefaultHeightPixels, true))
 {
     font_.OnChange = [this](TObject *) { FontChanged(); };
 }
@@ -323,8 +328,8 @@ void TRepPrintable::SetBoundsInUnits(float Left, float Top, float Width, float H
 
 void TRepPrintable::SetBoundsInPixels(int Left, int Top, int Width, int Height)
 {
-    SetBounds(screenPixelsToMM(Left, false), screenPixelsToMM(Top, true), screenPixelsToMM(Width, false),
-              screenPixelsToMM(Height, true));
+    SetBounds(FromPixels(Left, false), FromPixels(Top, true), FromPixels(Width, false),
+              FromPixels(Height, true));
 }
 
 // --- stretching and shifting ------------------------------------------------------------------
@@ -446,9 +451,9 @@ void TRepPrintable::ConvertFromVersion(int Version)
     if (Version < 1270)
         SetDataField(LegacyReportField);
     if (Version < 2097) {
-        mmLeft_ = screenPixelsToMM(mmLeft_, false);
-        mmTop_ = screenPixelsToMM(mmTop_, true);
-        mmWidth_ = screenPixelsToMM(mmWidth_, false);
-        mmHeight_ = screenPixelsToMM(mmHeight_, true);
+        mmLeft_ = FromPixels(mmLeft_, false);
+        mmTop_ = FromPixels(mmTop_, true);
+        mmWidth_ = FromPixels(mmWidth_, false);
+        mmHeight_ = FromPixels(mmHeight_, true);
     }
 }

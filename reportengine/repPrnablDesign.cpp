@@ -33,16 +33,6 @@ const struct {
 
 }  // namespace
 
-int TRepPrintable::ToPixels(int mm, bool vertical)
-{
-    return int(MMThousandthsToUnits(mm, utScreenPixels, vertical, nullptr));
-}
-
-int TRepPrintable::FromPixels(int pixels, bool vertical)
-{
-    return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels));
-}
-
 TRect TRepPrintable::GetDesignBounds() const
 {
     const int left = ToPixels(mmLeft_, false), top = ToPixels(mmTop_, true);
