@@ -42,12 +42,17 @@ String numberText(const String &written, const String &format)
     return FormatFloat(format.IsEmpty() ? String("0.##########") : format, value);
 }
 
-TRepBand *engineBand(TPRBandType type, TComponent *owner)
+// The engine prints column headers only in reports of several columns; in a report of one column
+// the column header prints at the top of every page, right after the page header.
+TRepBand *engineBand(TPRBandType type, TComponent *owner, int columns)
 {
     switch (type) {
     case rbTitle: return new TRepTitleBand(owner);
     case rbPageHeader: return new TRepHeaderBand(owner);
-    case rbColumnHeader: return new TRepColumnHeaderBand(owner);
+    case rbColumnHeader:
+        if (columns > 1)
+            return new TRepColumnHeaderBand(owner);
+        return new TRepHeaderBand(owner);
     case rbDetail: return new TRepDetailBand(owner);
     case rbSummary: return new TRepSummaryBand(owner);
     case rbPageFooter: return new TRepFooterBand(owner);
@@ -110,7 +115,7 @@ void TPRCompiledReport::setPage()
 
 void TPRCompiledReport::compileBands()
 {
-    for (TPRBand *band : from_->Bands()) {
+    for (TPRBand *band : from_->PrintOrder()) {
         if (auto *header = dynamic_cast<TPRGroup *>(band)) {
             auto *group = new TRepGroup(this);
             group->SetHeaderBand(new TRepGroupHeaderBand(this));
@@ -127,7 +132,7 @@ void TPRCompiledReport::compileBands()
                 group->FooterBand()->SetmmHeight(0);
             continue;
         }
-        TRepBand *target = engineBand(band->BandType(), this);
+        TRepBand *target = engineBand(band->BandType(), this, Columns());
         if (!target)
             continue;
         target->SetReport(this);

@@ -84,14 +84,11 @@ TPRBand *TPRReport::BandOfType(TPRBandType Type) const
     return nullptr;
 }
 
-void TPRReport::ArrangeBands()
+std::vector<TPRBand *> TPRReport::PrintOrder() const
 {
-    if (arranging_)
-        return;
-    arranging_ = true;
-    // Child bands follow their parents, group footers in the reverse order of their groups.
+    // Group footers in the reverse order of their groups; child bands go with their parents.
     std::vector<TPRBand *> order;
-    std::vector<TPRBand *> bands = Bands();
+    const std::vector<TPRBand *> bands = Bands();
     std::vector<TPRBand *> footers;
     for (TPRBand *band : bands)
         if (auto *group = dynamic_cast<TPRGroup *>(band); group && group->FooterBand())
@@ -102,9 +99,17 @@ void TPRReport::ArrangeBands()
     order.insert(order.end(), footers.begin(), footers.end());
     std::stable_sort(order.begin(), order.end(),
                      [](const TPRBand *a, const TPRBand *b) { return printStage(a) < printStage(b); });
+    return order;
+}
+
+void TPRReport::ArrangeBands()
+{
+    if (arranging_)
+        return;
+    arranging_ = true;
     const int width = PixelsOf(page_.Width() - page_.LeftMargin - page_.RightMargin);
     int top = 0;
-    for (TPRBand *band : order)
+    for (TPRBand *band : PrintOrder())
         for (TPRBand *strip : {band, static_cast<TPRBand *>(band->ChildBand())}) {
             if (!strip || strip->Parent() != this)
                 continue;

@@ -65,6 +65,8 @@ public:
     std::vector<TPRBand *> Bands() const;
     // The first band of a kind; none when there is none.
     TPRBand *BandOfType(TPRBandType Type) const;
+    // The bands in the order they print, child bands left out (they follow their parents).
+    std::vector<TPRBand *> PrintOrder() const;
     // Stacks the bands in the order they print, each child band right after its parent, the
     // footer of each group after the detail band; the report takes the page's printable width.
     void ArrangeBands();

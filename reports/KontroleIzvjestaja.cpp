@@ -28,9 +28,8 @@ TPRFrame okvir(const TOkvir &o)
     return frame;
 }
 
-void izgled(TPRBand *band, const TOsobineBanda &b)
+void izgled(TPRBand *band, const TIzgledBanda &b)
 {
-    band->SetHint(b.Naziv);
     band->SetHeight(b.Visina);
     band->SetColor(b.Boja);
     fontIzvjestaja(band->Font(), b.Font);
@@ -94,12 +93,20 @@ void UcitajOsobineKontrole(TPRCustomControl *kontrola, const TOsobineKontrole &o
 
 void UcitajBand(TPRBand *band, const TBand &blok)
 {
-    izgled(band, blok);
+    band->SetHint(blok.Naziv);
     band->ForceNewPage = blok.IzazoviNovuStranicu;
     band->ForceNewColumn = blok.IzazoviNovuKolonu;
-    band->SetHasChild(blok.Child.has_value());
-    if (blok.Child)
-        izgled(band->ChildBand(), *blok.Child);
+    UcitajIzgledBanda(band, blok, blok.Child);
+}
+
+void UcitajIzgledBanda(TPRBand *band, const TIzgledBanda &izgled, const std::optional<TOsobineBanda> &child)
+{
+    ::izgled(band, izgled);
+    band->SetHasChild(child.has_value());
+    if (child) {
+        band->ChildBand()->SetHint(child->Naziv);
+        ::izgled(band->ChildBand(), *child);
+    }
 }
 
 bool UcitajPolja(const TCitanjeKontrola &c, const std::vector<TKontrola> &blokovi)

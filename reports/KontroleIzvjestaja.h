@@ -44,6 +44,8 @@ TPRBand *NadjiBandPoNazivu(TPRReport *report, const String &naziv);
 void UcitajOsobineKontrole(TPRCustomControl *kontrola, const TOsobineKontrole &osobine);
 // A band's name, look and breaks, and its child band when the block has one.
 void UcitajBand(TPRBand *band, const TBand &blok);
+// The height, colour, font and frame of a band (a section's header or footer), and its child band.
+void UcitajIzgledBanda(TPRBand *band, const TIzgledBanda &izgled, const std::optional<TOsobineBanda> &child);
 
 bool UcitajPolja(const TCitanjeKontrola &c, const std::vector<TKontrola> &blokovi);
 bool UcitajLabele(const TCitanjeKontrola &c, const std::vector<TKontrola> &blokovi);

@@ -212,14 +212,18 @@ TEST_F(Banded, PrintsItsBandsGroupsAndFunctions)
         EXPECT_TRUE(find(words, number)) << "page " << number;
     }
     const std::vector<std::string> first = textsOf(pages[0]);
+    // On the first page the title comes first and the column header right below it.
+    ASSERT_TRUE(find(pages[0], "Naslov") && find(pages[0], "Ime"));
+    EXPECT_NEAR(find(pages[0], "Ime")->yMin - find(pages[0], "Naslov")->yMin, points(25.4 * (40 + 2 - 5) / 96), 1);
     // Text that is no expression prints as written, once, in the title.
     const std::vector<std::string> korisnik = {"Korisnik", ":PERO"};
     EXPECT_NE(std::search(first.begin(), first.end(), korisnik.begin(), korisnik.end()), first.end());
-    // Sections numbered on, the rows of each from 1; each group's count and sum in its footer.
+    // The column header on every page; sections numbered on, the rows of each from 1; each
+    // group's count and sum in its footer.
     const std::vector<std::vector<std::string>> expected = {
-        {"1.", "Centar", "1.", "Ana", "2.", "Edo", "2", "300,75"},
-        {"2.", "Mostar", "1.", "Ivo", "2.", "Mia", "3.", "Ned", "3", "733,75"},
-        {"3.", "Tuzla", "1.", "Zana", "1", "200"}};
+        {"Ime", "1.", "Centar", "1.", "Ana", "2.", "Edo", "2", "300,75"},
+        {"Ime", "2.", "Mostar", "1.", "Ivo", "2.", "Mia", "3.", "Ned", "3", "733,75"},
+        {"Ime", "3.", "Tuzla", "1.", "Zana", "1", "200"}};
     for (size_t n = 0; n < pages.size(); ++n) {
         std::vector<std::string> texts = textsOf(pages[n]);
         for (const std::string &want : expected[n]) {
