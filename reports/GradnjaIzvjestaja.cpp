@@ -1,0 +1,64 @@
+#include "reports/GradnjaIzvjestaja.h"
+
+namespace {
+
+constexpr TPRBandType VrsteBandova[BrojBandova] = {rbPageHeader, rbTitle,
+                                                   rbColumnHeader, rbDetail, rbSummary, rbPageFooter};
+
+void gradi(const TIzvjestaj &iz, const String &datoteka, TGradnja &g)
+{
+    TPRPage &page = g.Report->Page();
+    page.PaperSize = iz.Stranica.Papir;
+    page.Orientation = iz.Stranica.Orijentacija == TOrijentacijaStranice::poLandscape ? poLandscape : poPortrait;
+    page.TopMargin = iz.Stranica.Vrh;
+    page.BottomMargin = iz.Stranica.Dno;
+    page.LeftMargin = iz.Stranica.Lijevo;
+    page.RightMargin = iz.Stranica.Desno;
+    page.Columns = iz.Stranica.Kolone;
+    for (int i = 0; i < BrojBandova; ++i) {
+        auto *band = new TPRBand(g.Report);
+        band->SetBandType(VrsteBandova[i]);
+        band->SetParent(g.Report);
+        UcitajBand(band, iz.Bandovi[size_t(i)]);
+    }
+    for (const TSekcija &s : iz.Sekcije) {
+        auto *zaglavlje = new TPRGroup(g.Forma);
+        zaglavlje->SetExpression(s.Naziv);
+        zaglavlje->ForceNewColumn = s.IzazoviNovuKolonu;
+        zaglavlje->ForceNewPage = s.IzazoviNovuStranicu;
+        zaglavlje->Master = g.Report;
+        zaglavlje->SetParent(g.Report);
+        zaglavlje->SetHint(s.Naziv + " - zaglavlje");
+        UcitajIzgledBanda(zaglavlje, s.Zaglavlje, s.ChildZaglavlja);
+        auto *sazetak = new TPRBand(g.Forma);
+        sazetak->SetParent(g.Report);
+        sazetak->SetHint(s.Naziv + " - sažetak");
+        UcitajIzgledBanda(sazetak, s.Sazetak, s.ChildSazetka);
+        zaglavlje->SetFooterBand(sazetak);
+    }
+    const TCitanjeKontrola c{g.Report, g.Forma, datoteka, g.Lista};
+    UcitajTekstPolja(c, iz.TekstPolja);
+    UcitajLabele(c, iz.Labele);
+    UcitajPosebnaPolja(c, iz.PosebnaPolja, g.Posebna);
+    UcitajSumarnaPolja(c, iz.SumarnaPolja, g.SumPolja);
+    UcitajPolja(c, iz.Polja);
+    UcitajParametreIzvjestaja(c, iz.Parametri, g.Parametri);
+}
+
+}  // namespace
+
+void IzgradiIzvjestaj(const TIzvjestaj &izvjestaj, const String &datoteka, TGradnja &g)
+{
+    try {
+        gradi(izvjestaj, datoteka, g);
+    } catch (...) {
+        const std::vector<TPRBand *> bandovi = g.Report->Bands();
+        for (TPRBand *band : bandovi)
+            for (TPRCustomControl *kontrola : band->PRControls())
+                delete kontrola;
+        for (TPRBand *band : bandovi)
+            if (!dynamic_cast<TPRChildBand *>(band))
+                delete band;
+        throw;
+    }
+}
