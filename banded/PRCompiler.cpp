@@ -16,6 +16,7 @@
 #include "reportengine/repGroup.h"
 #include "reportengine/repMemo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,7 +63,12 @@ TRepBand *engineBand(TPRBandType type, TComponent *owner, int columns)
 
 }  // namespace
 
-int MMThousandthsOf(int Pixels) { return int(std::lround(Pixels * 25400.0 / 96)); }
+int MMThousandthsOf(double Pixels)
+{
+    // Far beyond any page; a value out of an int's range would be no length at all.
+    constexpr double Limit = 1e9;
+    return int(std::lround(std::clamp(Pixels * 25400.0 / 96, -Limit, Limit)));
+}
 
 TPRCompiledReport::TPRCompiledReport(TPRReport *From) : TRepReport(nullptr), from_(From)
 {
@@ -149,7 +155,7 @@ void TPRCompiledReport::compileBands()
 void TPRCompiledReport::compileBand(TPRBand *Band, TRepBand *Target, TRepGroup *ResetGroup)
 {
     const TPRBand *child = Band->ChildBand();
-    Target->SetmmHeight(MMThousandthsOf(Band->Height() + (child ? child->Height() : 0)));
+    Target->SetmmHeight(MMThousandthsOf(double(Band->Height()) + (child ? child->Height() : 0)));
     compileStrip(Band, Target, 0, ResetGroup);
     if (child)
         compileStrip(Band->ChildBand(), Target, Band->Height(), ResetGroup);
@@ -241,7 +247,7 @@ void TPRCompiledReport::compileControl(TPRCustomControl *Control, TRepBand *Targ
     component->SetBand(Target);
     // Sized as placed; an automatic size is measured once the text and font are set.
     component->SetAutoSize(false);
-    component->SetBounds(MMThousandthsOf(Control->Left()), MMThousandthsOf(Top + Control->Top()),
+    component->SetBounds(MMThousandthsOf(Control->Left()), MMThousandthsOf(double(Top) + Control->Top()),
                          MMThousandthsOf(Control->Width()), MMThousandthsOf(Control->Height()));
     component->SetFont(Control->Font());
     component->SetColor(Control->Color());

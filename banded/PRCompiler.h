@@ -57,4 +57,4 @@ private:
 };
 
 // Thousandths of a millimetre of a length in pixels at 96 per inch.
-int MMThousandthsOf(int Pixels);
+int MMThousandthsOf(double Pixels);

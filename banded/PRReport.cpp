@@ -9,6 +9,7 @@
 #include "reportengine/repSetupDialog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -108,15 +109,16 @@ void TPRReport::ArrangeBands()
         return;
     arranging_ = true;
     const int width = PixelsOf(page_.Width() - page_.LeftMargin - page_.RightMargin);
-    int top = 0;
+    // Heights are the bands' own: summed wide, so that no sum of them overflows.
+    long long top = 0;
     for (TPRBand *band : PrintOrder())
         for (TPRBand *strip : {band, static_cast<TPRBand *>(band->ChildBand())}) {
             if (!strip || strip->Parent() != this)
                 continue;
-            strip->SetBounds(0, top, width, strip->Height());
+            strip->SetBounds(0, int(std::min<long long>(top, INT_MAX / 2)), width, strip->Height());
             top += strip->Height();
         }
-    SetBounds(Left(), Top(), width, std::max(top, 1));
+    SetBounds(Left(), Top(), width, int(std::clamp<long long>(top, 1, INT_MAX / 2)));
     arranging_ = false;
 }
 

@@ -56,9 +56,13 @@ void IzgradiIzvjestaj(const TIzvjestaj &izvjestaj, const String &datoteka, TGrad
         for (TPRBand *band : bandovi)
             for (TPRCustomControl *kontrola : band->PRControls())
                 delete kontrola;
+        // A band frees its child band with itself.
+        std::vector<TPRBand *> roditelji;
         for (TPRBand *band : bandovi)
             if (!dynamic_cast<TPRChildBand *>(band))
-                delete band;
+                roditelji.push_back(band);
+        for (TPRBand *band : roditelji)
+            delete band;
         throw;
     }
 }

@@ -5,12 +5,22 @@
 #include "platform/core/text.h"
 #include "platform/ui/std_controls.h"
 
+#include <algorithm>
+
 namespace {
+
+// A file may hold any number; a report's measures stay within sizes that pages and fonts have, so
+// that no sum of them overflows and no font is drawn miles high.
+constexpr int NajvecaMjera = 100000;  // pixels, some 26 metres
+constexpr int NajveciFont = 1000;     // points
+
+int mjera(int piksela) { return std::clamp(piksela, -NajvecaMjera, NajvecaMjera); }
+int velicina(int piksela) { return std::clamp(piksela, 0, NajvecaMjera); }
 
 void fontIzvjestaja(TFont *font, const TFontIzvjestaja &f)
 {
     font->SetName(f.Naziv);
-    font->SetSize(f.Velicina);
+    font->SetSize(std::min(f.Velicina, NajveciFont));
     font->SetColor(f.Boja);
     font->SetStyle(f.Stil);
 }
@@ -24,13 +34,13 @@ TPRFrame okvir(const TOkvir &o)
     frame.DrawBottom = o.Dno;
     frame.DrawLeft = o.Lijevo;
     frame.DrawRight = o.Desno;
-    frame.Width = o.Debljina;
+    frame.Width = std::clamp(o.Debljina, 0, NajvecaMjera);
     return frame;
 }
 
 void izgled(TPRBand *band, const TIzgledBanda &b)
 {
-    band->SetHeight(b.Visina);
+    band->SetHeight(velicina(b.Visina));
     band->SetColor(b.Boja);
     fontIzvjestaja(band->Font(), b.Font);
     band->SetFrame(okvir(b.Okvir));
@@ -86,7 +96,7 @@ void UcitajOsobineKontrole(TPRCustomControl *kontrola, const TOsobineKontrole &o
     kontrola->SetColor(o.Boja);
     fontIzvjestaja(kontrola->Font(), o.Font);
     kontrola->SetFrame(okvir(o.Okvir));
-    kontrola->SetBounds(o.Lijevo, o.Vrh, o.Sirina, o.Visina);
+    kontrola->SetBounds(mjera(o.Lijevo), mjera(o.Vrh), velicina(o.Sirina), velicina(o.Visina));
     kontrola->SetVisible(o.Vidljivo);
     kontrola->SetEnabled(o.Vidljivo);
 }

@@ -187,6 +187,8 @@ TEST_F(Gradnja, InDesignerModeEveryControlHasItsTabAndEntry)
 TEST_F(Gradnja, ANameThePlatformRefusesLeavesNothingBuilt)
 {
     TIzvjestaj iz = izvjestaj();
+    iz.Bandovi[vbNaslov].Child = TOsobineBanda{};
+    iz.Bandovi[vbNaslov].Child->Visina = 12;
     iz.Polja.push_back(kontrola("Općina", "", "", NaziviBandova[vbDetalji], 200, 2));
     try {
         IzgradiIzvjestaj(izFajla(iz), datoteka, g);
