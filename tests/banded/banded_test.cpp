@@ -7,20 +7,19 @@
 #include "banded/PRControls.h"
 #include "banded/PRCounter.h"
 #include "banded/PRReport.h"
-#define ZEPIK_TEST_REPDEMO "repdemo"
-#include "tests/reportengine/commands.h"
-#include "tests/reportengine/pdfwords.h"
+#include "tests/banded/printedpdf.h"
 
 #include "platform/core/text.h"
 #include "platform/db/memdataset.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
+#include "platform/ui/misc.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repDrwCmd.h"
-#include "reportengine/repExport.h"
 #include "reportengine/repGraphic.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repScreenDevice.h"
+#include "reportengine/repPrvDlg.h"
 #include "reportengine/repViewer.h"
 
 #include <gtest/gtest.h>
@@ -157,15 +156,7 @@ protected:
     // Prints the report to a PDF and answers the words of each page.
     std::vector<std::vector<PdfWord>> printed(Report &r)
     {
-        const std::string pdf = (folder / "izvjestaj.pdf").string();
-        TRepReport *compiled = r.report.Compile();
-        TRepExportDevice device(nullptr);
-        device.SetFileName(String(pdf));
-        device.SetPublisher(compiled->Publisher());
-        compiled->Produce();
-        const CommandResult bbox = runCommand("pdftotext -bbox " + pdf + " -");
-        EXPECT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed: scripts/setup installs it";
-        return pagesOf(bbox.output);
+        return PrintedPages(r.report, (folder / "izvjestaj.pdf").string());
     }
 
     const std::filesystem::path folder =
@@ -375,6 +366,46 @@ TEST_F(Banded, ShowsItsBandsAndControlsInTheDesigner)
     EXPECT_EQ(detail->ChildBand()->Top(), detail->Top() + 50);
     testkit::screenshot(form.get(), "banded-report-design");
     r.report.SetParent(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Banded, PreviewShowsTheCompiledReportAndTellsWhenItCloses)
+{
+    Report r;
+    int before = 0, after = 0;
+    r.report.BeforePrint = [&](TObject *, bool &) { ++before; };
+    r.report.AfterPreview = [&](TObject *) { ++after; };
+    // Once the modal preview shows its first page, it is looked at and closed.
+    bool looked = false;
+    TTimer timer(nullptr);
+    timer.SetInterval(300);
+    timer.OnTimer = [&](TObject *) {
+        TRepCustomPreviewer *preview = r.report.Compiled() ? r.report.Compiled()->PreviewForm() : nullptr;
+        if (!preview)
+            return;
+        timer.SetEnabled(false);
+        looked = true;
+        EXPECT_EQ(after, 0);
+        testkit::screenshot(preview, "banded-report-preview");
+        preview->Close();
+    };
+    timer.SetEnabled(true);
+    r.report.Preview();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(r.report.Compiled()->PreviewForm(), nullptr);
+    // A report whose BeforePrint says no is not shown.
+    r.report.BeforePrint = [](TObject *, bool &print) { print = false; };
+    looked = false;
+    timer.SetEnabled(true);
+    r.report.Preview();
+    testkit::pump(400);
+    EXPECT_FALSE(looked);
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 #include "reports/GradnjaIzvjestaja.h"
 #include "reports/SnimanjeIzvjestaja.h"
 #include "tests/reports/izvfixture.h"
-#define ZEPIK_TEST_REPDEMO "repdemo"
-#include "tests/reportengine/commands.h"
-#include "tests/reportengine/pdfwords.h"
+#include "tests/banded/printedpdf.h"
 
 #include "banded/PRCounter.h"
 #include "platform/core/text.h"
 #include "platform/db/memdataset.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/std_controls.h"
-#include "reportengine/repExport.h"
-#include "reportengine/repReport.h"
 
 #include <gtest/gtest.h>
 
@@ -121,15 +117,7 @@ TEST_F(Gradnja, AStoredReportPrintsEachControlWhereTheFilePlacesIt)
     g.Parametri[0].Vrijednost = "01.01.2001";
     IzgradiIzvjestaj(izFajla(izvjestaj()), datoteka, g);
 
-    const std::string pdf = dat.Putanja("uplate.pdf").toUtf8();
-    TRepReport *compiled = report.Compile();
-    TRepExportDevice device(nullptr);
-    device.SetFileName(String(pdf));
-    device.SetPublisher(compiled->Publisher());
-    compiled->Produce();
-    const CommandResult bbox = runCommand("pdftotext -bbox " + pdf + " -");
-    ASSERT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed: scripts/setup installs it";
-    const std::vector<std::vector<PdfWord>> pages = pagesOf(bbox.output);
+    const std::vector<std::vector<PdfWord>> pages = PrintedPages(report, dat.Putanja("uplate.pdf").toUtf8());
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PdfWord> &words = pages[0];
 
