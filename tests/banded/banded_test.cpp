@@ -409,3 +409,35 @@ TEST_F(Banded, PreviewShowsTheCompiledReportAndTellsWhenItCloses)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Banded, TheReportsOptionsGoToThePageBandsAndTheData)
+{
+    for (const bool on : {false, true}) {
+        Report r;
+        r.report.Options = {on, on, on};
+        auto *compiled = dynamic_cast<TPRCompiledReport *>(r.report.Compile());
+        ASSERT_TRUE(compiled);
+        // The page header is the first header; the column header of one column prints after it.
+        EXPECT_EQ(static_cast<TRepPageBand *>(compiled->GetBand(bkHeader, 0))->PrintOnFirstPage(), on);
+        EXPECT_EQ(static_cast<TRepPageBand *>(compiled->GetBand(bkFooter, 0))->PrintOnLastPage(), on);
+        EXPECT_EQ(compiled->Pipeline.SkipWhenNoRecords(), !on);
+    }
+    // Over no records, a report that does not print when empty makes no page: no PDF is left.
+    Report empty;
+    for (empty.data.First(); !empty.data.IsEmpty();)
+        empty.data.Delete();
+    empty.report.Options.PrintIfEmpty = false;
+    const std::filesystem::path pdf = folder / "prazan.pdf";
+    std::filesystem::remove(pdf);
+    TRepExportDevice device(nullptr);
+    device.SetFileName(String(pdf.string()));
+    TRepReport *compiled = empty.report.Compile();
+    device.SetPublisher(compiled->Publisher());
+    compiled->Produce();
+    EXPECT_EQ(compiled->GetAbsolutePageCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
