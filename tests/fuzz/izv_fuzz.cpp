@@ -14,6 +14,10 @@
 #include <cstdlib>
 #include <string>
 
+// The font library keeps what it loads once for the whole program; the leak checker of a real run
+// is told so.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 void gradi(const TIzvjestaj &izvjestaj, bool dizajner)
