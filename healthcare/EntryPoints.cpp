@@ -8,6 +8,7 @@
 #include "healthcare/Potvrde.h"
 #include "healthcare/PregledBolovanja.h"
 #include "healthcare/PregledRefundacija.h"
+#include "healthcare/RealizovaniPregledi.h"
 #include "healthcare/Refundacija.h"
 #include "healthcare/StandIns.h"
 #include "healthcare/ZdrUstanove.h"

@@ -239,6 +239,18 @@ const std::string FaktureSetup =
     "insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('E2EK1', 'Ortopedija Sarajevo', '1')"
     " on conflict do nothing;";
 
+// A referral service and an issued aid on an invoice of the institution, for the browses of
+// realised documents.
+const std::string RealizovaniSetup =
+    FaktureSetup +
+    "insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, komitenti_kom_id) values"
+    " (990101, 'E2E-RU', 'BB', '0791201') on conflict do nothing;"
+    "insert into developer.uputnice (upu_id, dokumenti_dok_id, zdrustanove_zdru_id, upu_potbroj, upu_kol, upu_cijena,"
+    " upu_status) values (990101, 990101, '0791201', 'E2E-U', 2, 10, '1') on conflict do nothing;"
+    "insert into developer.izdatapomagala (ipom_id, dokumenti_dok_id, komitenti_kom_id, ipom_potbroj, ipom_kol,"
+    " ipom_cijena, ortpomagala_pom_id, ipom_status) values (990101, 990101, 'E2EK1', 'E2E-P', 1, 40, 1, '1')"
+    " on conflict do nothing;";
+
 // Two persons of a payer on sick leave, each with a doctor's note and its refund; a third
 // person's JMBG begins otherwise.
 const std::string BolovanjaSetup =
@@ -1251,6 +1263,51 @@ const WindowPath paths[] = {
      },
      "select count(*) from developer.refundacijebol where bolst_brojdoznake like 'E2E-%'", "3", "OPERATER", nullptr,
      BolovanjaSetup},
+    // The browses of realised documents write nothing: each is left with a field chosen and, in the
+    // two windows of their own, its rows narrowed.
+    {"PregledRecepata1", "pregled-recepata",
+     [] {
+         const Window pregled = dialog("^Pregled realizovanih recepata$");
+         keys({"Down", "Down", "Down", "Down", "Down", "Down"});  // the field list takes the keyboard: "Broj recepta"
+         click(pregled, 470, 29);  // the filter on
+         settle();
+         click(pregled, 290, 29);  // into the value
+         type("R1");
+         settle();
+         screenshot("pregled-recepata-filtrirano");
+         click(pregled, 390, 441);  // "Izlaz"
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled realizovanih recepata$"));
+     },
+     "select count(*) from ((select r::text from developer.recepti r except all select e::text from "
+     "developer.e2e_recepti e) union all (select e::text from developer.e2e_recepti e except all select r::text "
+     "from developer.recepti r)) razlike",
+     "0", "OPERATER", nullptr,
+     "drop table if exists developer.e2e_recepti;"
+     "create table developer.e2e_recepti as select * from developer.recepti;"},
+    {"PregledUputnica1", "pregled-uputnica",
+     [] {
+         const Window pregled = dialog("^Pregled realizovanih uputnica$");
+         for (int i = 0; i < 16; ++i)
+             keys({"Down"});  // "Količina"
+         click(pregled, 470, 29);
+         settle();
+         click(pregled, 290, 29);
+         type("2");
+         settle();
+         screenshot("pregled-uputnica-filtrirano");
+         click(pregled, 390, 441);
+         EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled realizovanih uputnica$"));
+     },
+     "select count(*) from developer.uputnice where upu_id = 990101 and upu_kol = 2", "1", "OPERATER", nullptr,
+     RealizovaniSetup},
+    {"PregledPomagala1", "pregled-pomagala",
+     [] {
+         keys({"Down", "Down"});  // a child of the main window, its field list active: "Naziv Komitenta"
+         settle();
+         screenshot("pregled-pomagala");
+     },
+     "select count(*) from developer.izdatapomagala where ipom_id = 990101 and ipom_status = '1'", "1", "OPERATER",
+     nullptr, RealizovaniSetup},
     {"Indikatori2", "indikatori", indikatori,
      "select i.ind_vrijednost || ' / ' || v.indv_sqlupit || ' / ' || (select count(*) from developer.indikatori"
      " where orgjedinice_org_id = '10101' and ind_datum = current_date) from developer.indikatori i"
