@@ -448,13 +448,22 @@ void zaduzenjaIUplate()
     // past the bases, the assessments, the dates, the revenue kind and the payments
     keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
     keys({"space"});  // "< Pretraži >"
-    settle();
-    const QImage image = screen();
-    int zelenih = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            zelenih += image.pixel(x, y) == qRgb(0, 128, 0);
-    EXPECT_GT(zelenih, 1000) << "\"Stanje:\" 250 in green";
+    // The balance turns green once both lists are read, as late as two loaded cores make it.
+    const auto zelenih = [] {
+        const QImage image = screen();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 128, 0);
+        return n;
+    };
+    const auto rok = std::chrono::steady_clock::now() + Patience;
+    int n = 0;
+    do {
+        settle();
+        n = zelenih();
+    } while (n <= 1000 && std::chrono::steady_clock::now() < rok);
+    EXPECT_GT(n, 1000) << "\"Stanje:\" 250 in green";
 }
 
 // "Lični karton za osigurano lice": a holder loaded by his number, his street corrected with
