@@ -57,9 +57,10 @@ void TObrisaniSlogovi::Vrati()
     TOCIQuery *naredba = DMMedEvid->QueryUpdate;
     naredba->Close();
     naredba->SQL().Clear();
+    // The parameter is named after the key: the statement's other users keep their own kind of value.
     naredba->SQL().Add(String("Update ") + opis_.Tabela + " set " + opis_.Status + " = 1 where " + opis_.Kljuc +
-                       " = :kljuc");
-    naredba->ParamByName("kljuc")->SetAsString(upit_->FieldByName(opis_.Kljuc)->AsString());
+                       " = :" + opis_.Kljuc);
+    naredba->ParamByName(opis_.Kljuc)->SetValue(upit_->FieldByName(opis_.Kljuc)->AsVariant());
     TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
     naredba->ExecSQL();
     transakcija.Potvrdi();

@@ -5,6 +5,7 @@
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
 #include "healthcare/DMMedEvidencije.h"
+#include "healthcare/ObrisaniSlogovi.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -38,6 +39,8 @@ TEdit *naziv(TComponent *owner, TWinControl *parent, int left, int top, int widt
     return SamoPrikaz(e);
 }
 
+const TOpisStatusa StatusPotvrde{"potvrde", "pot_status", "pot_id", "PARSTATUS"};
+
 }  // namespace
 
 TIzdPotvrdeForm::TIzdPotvrdeForm(TComponent *AOwner) : TForm(AOwner)
@@ -51,6 +54,8 @@ TIzdPotvrdeForm::TIzdPotvrdeForm(TComponent *AOwner) : TForm(AOwner)
                                {{"Lijecnik"}});
     gradi();
     isticanje_ = new TIsticanjeFokusa(this);
+    obrisani_ = std::make_unique<TObrisaniSlogovi>(DMFinance->QueryPotvrde, StatusPotvrde, RBAktivni, RBObrisani,
+                                                   BtnVrati, DBNavigator1);
     povezi();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 
 class TBitBtn;
 class TCustomEdit;
@@ -25,6 +26,7 @@ class TField;
 class TFSDBNavigator;
 class TImage;
 class TIsticanjeFokusa;
+class TObrisaniSlogovi;
 class TOCIQuery;
 class TRadioButton;
 class TSpeedButton;
@@ -91,9 +93,6 @@ public:
     void DBNavigator1Click(TObject *Sender, TNavigateBtn Button);
     void DBLCBVrstaSelect(TObject *Sender);
     void EImeOsigDblClick(TObject *Sender);
-    void RBAktivniClick(TObject *Sender);
-    void RBObrisaniClick(TObject *Sender);
-    void BtnVratiClick(TObject *Sender);
 
     // The field check; the first failure is told and focused.
     bool CheckFields();
@@ -103,7 +102,6 @@ private:
     void povezi();
     TDataSet *potvrde() const;
     bool uUnosu() const;
-    void otvoriPotvrde(int status);
     // The fields that the row's kind lets the clerk fill are editable, the others read-only.
     void primijeniPravila();
     // The checked save; the row stays in edit or insert when it is refused or fails.
@@ -118,6 +116,7 @@ private:
     void izaberiPotvrdu();
 
     TIsticanjeFokusa *isticanje_;
+    std::unique_ptr<TObrisaniSlogovi> obrisani_;
 };
 
 // The approvals window (shown, restored when minimised) with a new approval for the person

@@ -16,6 +16,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "healthcare/DMMedEvidencije.h"
+#include "healthcare/ObrisaniSlogovi.h"
 #include "healthcare/PotvrdePregled.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
 #include "dataaccess/OciSequence.h"
@@ -104,9 +105,9 @@ void TIzdPotvrdeForm::povezi()
     DBNavigator1->OnClick = [this](TObject *s, TNavigateBtn b) { DBNavigator1Click(s, b); };
     DBLCBVrsta->OnSelect = [this](TObject *s) { DBLCBVrstaSelect(s); };
     EImeOsig->OnDblClick = [this](TObject *s) { EImeOsigDblClick(s); };
-    RBAktivni->OnClick = [this](TObject *s) { RBAktivniClick(s); };
-    RBObrisani->OnClick = [this](TObject *s) { RBObrisaniClick(s); };
-    BtnVrati->OnClick = [this](TObject *s) { BtnVratiClick(s); };
+    RBAktivni->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
+    RBObrisani->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
+    BtnVrati->OnClick = [this](TObject *) { obrisani_->Vrati(); };
 
     const auto mod = [this] { return ModRada(potvrde()); };
     const auto jezik = [](TOCIQuery *upit, const char *kolona) {
@@ -200,7 +201,7 @@ void TIzdPotvrdeForm::FormCreate(TObject *)
     BtnVrati->SetVisible(false);
     TButtonSet gumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh, nbDelete};
     if (spojeno()) {
-        otvoriPotvrde(1);
+        obrisani_->Prikazi();
         OtvoriZa(DMMedEvid->QueryVrstaPot, {UcitajJezik()});
         // Delete is offered to everyone: it only marks the approval deleted.
         gumbi = gumbi + GumbiPoPravima("POTVRDE", false);
@@ -231,14 +232,6 @@ void TIzdPotvrdeForm::FormClose(TObject *, TCloseAction &Action)
         // the window closes all the same
     }
     Action = caFree;
-}
-
-void TIzdPotvrdeForm::otvoriPotvrde(int status)
-{
-    TOCIQuery *upit = DMFinance->QueryPotvrde;
-    upit->Close();
-    upit->ParamByName("PARSTATUS")->SetAsInteger(status);
-    upit->Open();
 }
 
 void TIzdPotvrdeForm::DSPotvrdeDataChange(TObject *, TField *)
@@ -320,7 +313,7 @@ void TIzdPotvrdeForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         DBEBrPotvrde->SetFocus();
     if (Button == nbEdit && p->IsEmpty())
         Abort();
-    if (RBObrisani->Checked() && (Button == nbInsert || Button == nbDelete || Button == nbEdit))
+    if (obrisani_->Odbija(Button))
         Abort();
     // A row being entered is saved first, whatever was pressed but Cancel; the pressed button
     // then waits for a second press.
@@ -419,47 +412,7 @@ void TIzdPotvrdeForm::obrisi()
                    {mbOK});
         return;
     }
-    if (MessageDlg("Jeste li sigurni da želite obrisati slog?", mtConfirmation, {mbYes, mbNo}) != mrYes)
-        return;
-    try {
-        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-        p->Edit();
-        p->FieldByName("pot_status")->SetAsInteger(0);
-        p->Post();  // stamped and committed by the data set
-        transakcija.Potvrdi();
-    } catch (...) {
-        if (uUnosu())
-            p->Cancel();
-        throw;
-    }
-    p->Refresh();
-}
-
-void TIzdPotvrdeForm::RBAktivniClick(TObject *)
-{
-    BtnVrati->SetVisible(false);
-    otvoriPotvrde(1);
-}
-
-void TIzdPotvrdeForm::RBObrisaniClick(TObject *)
-{
-    BtnVrati->SetVisible(true);
-    otvoriPotvrde(0);
-}
-
-void TIzdPotvrdeForm::BtnVratiClick(TObject *)
-{
-    TDataSet *p = potvrde();
-    if (!p->Active() || p->IsEmpty())
-        return;
-    TOCIQuery *naredba = DMMedEvid->QueryUpdate;
-    naredba->SQL().Clear();
-    naredba->SQL().Add("Update potvrde set pot_status = 1 where pot_id = " +
-                       FloatToStr(p->FieldByName("pot_id")->AsFloat()));
-    TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-    naredba->ExecSQL();
-    transakcija.Potvrdi();
-    DBNavigator1->BtnClick(nbRefresh);
+    obrisani_->Obrisi();
 }
 
 // --- picks ------------------------------------------------------------------------------------

@@ -241,6 +241,7 @@ TEST_F(Potvrde, DeletionSparesUsedApprovalsAndRestoringBringsThemBack)
     testkit::screenshot(f, "izdata-odobrenja-obrisana");
     f->BtnVrati->Click();
     EXPECT_EQ(kolona("T-AA-1", "pot_status"), "1");
+    EXPECT_EQ(kolona("T-AB-OBR", "pot_status"), "0") << "only the approval chosen";
     EXPECT_FALSE(potvrda()->Locate("pot_broj", String("T-AA-1"), {}));
     f->RBAktivni->SetChecked(true);
     EXPECT_FALSE(f->BtnVrati->Visible());
