@@ -3,6 +3,7 @@
 #include "healthcare/Bolovanje.h"
 #include "healthcare/LijecTim.h"
 #include "healthcare/Lijecnici.h"
+#include "healthcare/NovcanePomoci.h"
 #include "healthcare/OpstePotvrde.h"
 #include "healthcare/PotvrdePregled.h"
 #include "healthcare/Potvrde.h"

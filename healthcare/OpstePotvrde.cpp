@@ -7,6 +7,7 @@
 #include "finance/DMFinansije.h"
 #include "healthcare/DMMedEvidencije.h"
 #include "healthcare/ObrisaniSlogovi.h"
+#include "healthcare/PregledOpstihPotvrda.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -27,17 +28,40 @@ constexpr int Desno = 576;   // where the widest boxes end
 
 const TOpisStatusa StatusPotvrde{"OPSTEPOTVRDE", "OPP_STATUS", "OPP_POTBROJ", "PARSTATUS"};
 
+const TOpisOpstePotvrde OpstePotvrde{
+    .Ime = "OpstPotForm",
+    .Naslov = "Opšte potvrde",
+    .Visina = 286,
+    .Potvrde = [] { return DMFinance->QueryOpstePot; },
+    .Vrste = [] { return DMMedEvid->QueryVrsteOpstPot; },
+    .Broj = "Broj potvrde *",
+    .Datum = "Datum izdavanja potvrde *",
+    .Vrsta = "Vrsta potvrde *",
+    .Komitent = "Komitent *",
+    .Opis = "Svrha potvrde",
+    .PoljeBroja = "BROJ POTVRDE",
+    .PoljeDatuma = "DATUM IZDAVANJA POTVRDE",
+    .PoljeVrste = "VRSTA POTVRDE",
+    .PoljeKomitenta = "KOMITENT",
+    .Duplikat = "Dupli ključ kod unosa opšte potvrde !! ",
+    .PredloziKraj = true,
+    .Izbor = OpstePotvrdeIzbor,
+    .IzborUUnosu = false,
+};
+
 }  // namespace
 
-TOpstPotForm::TOpstPotForm(TComponent *AOwner) : TForm(AOwner)
+TOpstPotForm::TOpstPotForm(TComponent *AOwner) : TOpstPotForm(AOwner, OpstePotvrde) {}
+
+TOpstPotForm::TOpstPotForm(TComponent *AOwner, const TOpisOpstePotvrde &opis) : TForm(AOwner), opis_(opis)
 {
-    NoviProzorFiksneVelicine(this, "OpstPotForm", "Opšte potvrde", 584, 286);
-    DSPotvrde = NoviIzvor(this, "DSPotvrde", DMFinance->QueryOpstePot, false);
-    DSVrste = NoviIzvor(this, "DSVrste", DMMedEvid->QueryVrsteOpstPot, false);
+    NoviProzorFiksneVelicine(this, opis.Ime, opis.Naslov, 584, opis.Visina);
+    DSPotvrde = NoviIzvor(this, "DSPotvrde", opis.Potvrde(), false);
+    DSVrste = NoviIzvor(this, "DSVrste", opis.Vrste(), false);
     gradi();
     isticanje_ = new TIsticanjeFokusa(this);
-    obrisani_ = std::make_unique<TObrisaniSlogovi>(DMFinance->QueryOpstePot, StatusPotvrde, RadioButton1,
-                                                   RadioButton2, Button1, DBNavigator1);
+    obrisani_ = std::make_unique<TObrisaniSlogovi>(opis.Potvrde(), StatusPotvrde, RadioButton1, RadioButton2,
+                                                   Button1, DBNavigator1);
     povezi();
 }
 
@@ -49,19 +73,19 @@ void TOpstPotForm::gradi()
     DBNavigator1 = komande.Navigator;
     ImageStanje = komande.Stanje;
 
-    TPanel *p = NoviPanel(this, this, alClient, 0);
+    TPanel *p = Podaci = NoviPanel(this, this, alClient, 0);
     p->SetName("PodaciPanel");
     const auto labela = [&](const char *tekst, int top) { NovaLabela(this, p, tekst, 8, top + 3, Lijevo - 12); };
 
-    labela("Broj potvrde *", 8);
+    labela(opis_.Broj, 8);
     DBEBrPotvrde = NovoPolje(this, p, "DBEBrPotvrde", DSPotvrde, "OPP_POTBROJ", Lijevo, 8, 120);
     DBEBrPotvrde->Tag = 1;
     SpdBtnBrowse = DugmeIzbora(this, p, "Izbor iz već unesenih potvrda", Lijevo + 121, 8, 1, "SpdBtnBrowse");
-    NovaLabela(this, p, "Datum izdavanja potvrde *", 300, 11, 160);
+    NovaLabela(this, p, opis_.Datum, 300, 11, 160);
     DBEDatum = NoviDatum(this, p, "DBEDatum", DSPotvrde, "OPP_IZDAVDATUM", 464, 8, 2);
     SpeedButton11 = DugmeIzbora(this, p, "Kalendar", 549, 8, 2, "SpeedButton11");
 
-    labela("Vrsta potvrde *", 34);
+    labela(opis_.Vrsta, 34);
     DBLookupComboBox1 = new TDBLookupComboBox(this);
     DBLookupComboBox1->SetName("DBLookupComboBox1");
     DBLookupComboBox1->SetParent(p);
@@ -87,7 +111,7 @@ void TOpstPotForm::gradi()
     DBRadioGroup1->SetDataSource(DSPotvrde);
     DBRadioGroup1->SetDataField("opp_vrstakom");
 
-    labela("Komitent *", 106);
+    labela(opis_.Komitent, 106);
     DBEOsigid = NovoPolje(this, p, "DBEOsigid", DSPotvrde, "OPP_KOMITENT", Lijevo, 106, 110);
     DBEOsigid->Tag = 3;
     SpeedButton1 = DugmeIzbora(this, p, "Izbor iz šifarnika komitenata", Lijevo + 111, 106, 3, "SpeedButton1");
@@ -96,7 +120,7 @@ void TOpstPotForm::gradi()
     EKomitent->SetParent(p);
     EKomitent->SetBounds(Lijevo + 136, 106, Desno - Lijevo - 136, 21);
 
-    labela("Svrha potvrde", 132);
+    labela(opis_.Opis, 132);
     DBEOpis = NovoPolje(this, p, "DBEOpis", DSPotvrde, "OPP_OPIS", Lijevo, 132, Desno - Lijevo);
 
     TGroupBox *period = NovaGrupa(this, p, "Period za koji važi potvrda", 8, 158, Desno - 8, 48);
@@ -132,7 +156,8 @@ void TOpstPotForm::povezi()
     SpeedButton4->OnClick = [this](TObject *) { kalendar(DBEdit1); };
     SpdBtnBrowse->OnClick = [this](TObject *s) { SpdBtnBrowseClick(s); };
     DBRadioGroup1->OnClick = [this](TObject *s) { DBRadioGroup1Change(s); };
-    DBEdit1->OnEnter = [this](TObject *s) { DBEdit1Enter(s); };
+    if (opis_.PredloziKraj)
+        DBEdit1->OnEnter = [this](TObject *s) { DBEdit1Enter(s); };
     RadioButton1->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
     RadioButton2->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
     Button1->OnClick = [this](TObject *) { obrisani_->Vrati(); };

@@ -4,6 +4,10 @@
 // in December). Certificates are never deleted, only marked, listed under "Obrisani" and
 // restored from there. The navigator's Post saves the checked row in one transaction; any other
 // button pressed while the row is edited saves it first and is then not carried out.
+//
+// The cash-benefit decisions live in the same table and are entered in a twin of this window: a
+// TOpisOpstePotvrde holds what the two differ in as data, and the twin's own behaviour hooks in
+// through the virtual handlers.
 
 #include "platform/core/datetime.h"
 #include "platform/dbui/nav_buttons.h"
@@ -24,8 +28,30 @@ class TFSDBNavigator;
 class TImage;
 class TIsticanjeFokusa;
 class TObrisaniSlogovi;
+class TPanel;
 class TRadioButton;
 class TSpeedButton;
+
+class TOCIQuery;
+
+struct TOpisOpstePotvrde {
+    const char *Ime;
+    const char *Naslov;
+    int Visina;  // of the client area
+    // The rows listed and the kinds offered.
+    TOCIQuery *(*Potvrde)();
+    TOCIQuery *(*Vrste)();
+    // The captions of the number, the date, the kind, the holder and the text.
+    const char *Broj, *Datum, *Vrsta, *Komitent, *Opis;
+    // The names that the checks give the number, the date, the kind and the holder.
+    const char *PoljeBroja, *PoljeDatuma, *PoljeVrste, *PoljeKomitenta;
+    const char *Duplikat;  // told when the number is taken
+    // Entering "Period do:" proposes the end of a year from the start.
+    bool PredloziKraj;
+    // The pick of the rows already entered (number and holder), offered also while one is entered.
+    bool (*Izbor)(String &broj, String &komitent);
+    bool IzborUUnosu;
+};
 
 class TOpstPotForm : public TForm {
 public:
@@ -50,13 +76,13 @@ public:
     TSpeedButton *SpeedButton2, *SpeedButton4;
     TRadioButton *RadioButton1, *RadioButton2;  // "Aktivni", "Obrisani"
 
-    void FormCreate(TObject *Sender);
-    void FormActivate(TObject *Sender);
+    virtual void FormCreate(TObject *Sender);
+    virtual void FormActivate(TObject *Sender);
     void FormDeactivate(TObject *Sender);
     void FormClose(TObject *Sender, TCloseAction &Action);
     void DSPotvrdeStateChange(TObject *Sender);
     void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
-    void DBNavigator1Click(TObject *Sender, TNavigateBtn Button);
+    virtual void DBNavigator1Click(TObject *Sender, TNavigateBtn Button);
     void SpeedButton1Click(TObject *Sender);
     void DBEOsigidChange(TObject *Sender);
     void SpdBtnBrowseClick(TObject *Sender);
@@ -66,15 +92,22 @@ public:
     // The certificate's checks; the first failure is told and focused.
     bool CheckFields();
 
-private:
-    void gradi();
-    void povezi();
+protected:
+    TOpstPotForm(TComponent *AOwner, const TOpisOpstePotvrde &opis);
+
+    TPanel *Podaci;  // the panel of the fields
     TDataSet *potvrde() const;
     bool uUnosu() const;
+
+private:
+    // A pick (or the calendar) while the row is entered, with the focus highlight resting.
+    bool izbor(const std::function<bool()> &izbor);
+    void gradi();
+    void povezi();
     void snimi();
     void kalendar(TDBDateEdit *polje);
-    bool izbor(const std::function<bool()> &izbor);
 
+    const TOpisOpstePotvrde &opis_;
     TIsticanjeFokusa *isticanje_;
     std::unique_ptr<TObrisaniSlogovi> obrisani_;
 };

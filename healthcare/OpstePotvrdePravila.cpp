@@ -11,7 +11,6 @@
 #include "finance/DMFinansije.h"
 #include "healthcare/DMMedEvidencije.h"
 #include "healthcare/ObrisaniSlogovi.h"
-#include "healthcare/PregledOpstihPotvrda.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -71,7 +70,7 @@ TDateTime KrajPerioda(TDateTime pocetak)
 
 TDataSet *TOpstPotForm::potvrde() const
 {
-    return DMFinance->QueryOpstePot;
+    return opis_.Potvrde();
 }
 
 bool TOpstPotForm::uUnosu() const
@@ -89,7 +88,7 @@ void TOpstPotForm::FormCreate(TObject *)
     TButtonSet gumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh, nbDelete};
     if (spojeno()) {
         obrisani_->Prikazi();
-        OtvoriZa(DMMedEvid->QueryVrsteOpstPot, {UcitajJezik()});
+        OtvoriZa(opis_.Vrste(), {UcitajJezik()});
         // Delete is offered to everyone: it only marks the certificate deleted.
         gumbi = gumbi + GumbiPoPravima("POTVRDE", false);
     }
@@ -185,13 +184,13 @@ bool TOpstPotForm::CheckFields()
 {
     TDataSet *p = potvrde();
     if (Trim(DBEBrPotvrde->Text()).IsEmpty())
-        return OdbijPolje(DBEBrPotvrde, nedostaje("BROJ POTVRDE"));
+        return OdbijPolje(DBEBrPotvrde, nedostaje(opis_.PoljeBroja));
     if (p->FieldByName("OPP_IZDAVDATUM")->IsNull())
-        return OdbijPolje(DBEDatum, nedostaje("DATUM IZDAVANJA POTVRDE"));
+        return OdbijPolje(DBEDatum, nedostaje(opis_.PoljeDatuma));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
-        return OdbijPolje(DBLookupComboBox1, nedostaje("VRSTA POTVRDE"));
+        return OdbijPolje(DBLookupComboBox1, nedostaje(opis_.PoljeVrste));
     if (Trim(DBEOsigid->Text()).IsEmpty())
-        return OdbijPolje(DBEOsigid, nedostaje("KOMITENT"));
+        return OdbijPolje(DBEOsigid, nedostaje(opis_.PoljeKomitenta));
     if (EKomitent->Text().IsEmpty())
         return OdbijPolje(DBEOsigid, Format("Pogresno unesena vrijednost u polju %s!", {"JMBG"}));
     TField *pocetak = p->FieldByName("OPP_POCDATUM");
@@ -238,7 +237,7 @@ void TOpstPotForm::snimi()
         transakcija.Potvrdi();
     } catch (const EOCINativeError &e) {
         if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Dupli ključ kod unosa opšte potvrde !! ", mtError, {mbOK});
+            MessageDlg(opis_.Duplikat, mtError, {mbOK});
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
@@ -281,9 +280,9 @@ void TOpstPotForm::SpeedButton1Click(TObject *)
 
 void TOpstPotForm::SpdBtnBrowseClick(TObject *)
 {
-    if (uUnosu())
+    if (uUnosu() && !opis_.IzborUUnosu)
         return;
     String broj, komitent;
-    if (OpstePotvrdeIzbor(broj, komitent))
+    if (opis_.Izbor(broj, komitent))
         potvrde()->Locate("opp_potbroj", broj, {});
 }

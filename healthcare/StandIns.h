@@ -4,4 +4,3 @@
 #include "shell/StandInForm.h"
 
 STAND_IN_FORM(TOstTrosForm, "Ostali troškovi");
-STAND_IN_FORM(TNovcanePomociForm, "Novčane pomoći");
