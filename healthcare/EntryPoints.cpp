@@ -5,6 +5,7 @@
 #include "healthcare/Lijecnici.h"
 #include "healthcare/NovcanePomoci.h"
 #include "healthcare/OpstePotvrde.h"
+#include "healthcare/OstaliTroskovi.h"
 #include "healthcare/PotvrdePregled.h"
 #include "healthcare/Potvrde.h"
 #include "healthcare/PregledBolovanja.h"

@@ -11,7 +11,7 @@
 #include "healthcare/PregledBolovanja.h"
 #include "healthcare/PregledRefundacija.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
-#include "platform/core/formatsettings.h"
+#include "healthcare/UnosIznosa.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -213,11 +213,7 @@ void TRefundacijaForm::DBEdit7Exit(TObject *)
 // control keys do their work.
 void TRefundacijaForm::DBEdit7KeyPress(TObject *Sender, char16_t &Key)
 {
-    const char16_t zarez = FormatSettings().DecimalSeparator;
-    if (Key < 32 || (Key >= u'0' && Key <= u'9'))
-        return;
-    if (Key != zarez || Pos(String(std::u16string(1, zarez)), static_cast<TDBEdit *>(Sender)->Text()) > 0)
-        Key = 0;
+    ZnakIznosa(static_cast<TDBEdit *>(Sender)->Text(), Key);
 }
 
 // The refunded days should lie within the note's: only a warning.
