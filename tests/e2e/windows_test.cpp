@@ -735,6 +735,96 @@ void indikatori()
     focus(glavni);
 }
 
+// A person the fund's approvals, certificates, benefits and compensations are issued to.
+const std::string OdobrenjaSetup =
+    "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id)"
+    " values ('7770000000201', 'Emina', 'Odobrenić', '1', '10101') on conflict do nothing;";
+
+// "Medicinska odobrenja": an approval of an orthopaedic aid for the person, then found among
+// her approvals in "Pregled potvrda".
+void medicinskaOdobrenja()
+{
+    keys({"F6"});  // a new approval: its number takes the keyboard
+    type("E2E-AC-1");
+    keys({"Return", "Return"});  // past the date of issue to the kind
+    type("O");                   // the first kind, AA ...
+    keysOneByOne({"Down", "Down"});  // ... AB, AC: an orthopaedic aid
+    keys({"Return"});
+    type("7770000000201");
+    // past diagnosis, commission, doctor and referral to the aid, the only field AC opens
+    keys({"Return", "Return", "Return", "Return", "Return"});
+    type("1");
+    settle();
+    screenshot("medicinska-odobrenja-novo");
+    keys({"F8"});
+    settle();
+    keysOneByOne(menuKeys("OPERATER", "PregledPotvrda1"));
+    settle();
+    type("7770000000201");  // the JMBG box takes the keyboard
+    keys({"Tab", "space"});  // "Traži"
+    settle();
+    screenshot("medicinska-odobrenja-pregled");
+}
+
+// "Opšte potvrde": this year's stamp of the person.
+void opstePotvrde()
+{
+    keys({"F6"});  // a new stamp: its number takes the keyboard
+    type("E2E-MARKICA-1");
+    keys({"Return", "Return", "Return"});  // past the date and the kind to the holder
+    type("7770000000201");
+    settle();
+    screenshot("opste-potvrde-nova");
+    keys({"F8"});
+}
+
+// "Novčane pomoći": an approved benefit decided for the person and one payment of it.
+void novcanePomoci()
+{
+    keys({"F6"});  // a new decision: its number takes the keyboard
+    type("E2E-NP-1");
+    keys({"Return"});
+    type("02.03.2026");
+    keys({"Return", "Return", "Return", "Return"});  // past the kind and "Odobreno" to the person
+    type("7770000000201");
+    settle();
+    screenshot("novcane-pomoci-nova");
+    keys({"F8"});
+    settle();
+    // "Unos isplata ", right of the list's choice in the window centred on the desk
+    click(waitForWindow(programPid(), MainTitle), 768, 559);
+    const Window isplate = dialog("^Isplate novčanih pomoći$");
+    keys({"F6"});  // a new payment: its amount takes the keyboard
+    type("100,50");
+    keys({"F8"});
+    settle();
+    screenshot("novcane-pomoci-isplata", isplate);
+    closeWindow(isplate);
+    EXPECT_TRUE(waitForNoWindow(programPid(), "^Isplate novčanih pomoći$"));
+    focus(waitForWindow(programPid(), MainTitle));
+    settle();
+}
+
+// "Ostale pomoći i nadoknade": travel costs paid to the person.
+void ostalePomoci()
+{
+    keys({"F6"});  // a new payment on "Pojedinačno"
+    settle();
+    keys({"Return"});  // from the page's tab to the person
+    type("7770000000201");
+    keys({"Return"});
+    type("8");  // "Putni troškovi"
+    keys({"Return"});
+    type("02.03.2026");
+    keys({"Return"});
+    type("120,50");
+    keys({"Return"});
+    type("E2E naknada");
+    settle();
+    screenshot("ostale-pomoci-nova");
+    keys({"F8"});
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -1340,6 +1430,36 @@ const WindowPath paths[] = {
      " r.bolst_prvidan where r.bolst_brojdoznake = 'E2E-REF-2'",
      "G / DA / 16.02.2026 / 10.03.2026 / 7.500000 / 576.00 / D", "OPERATER", nullptr,
      EvidencijaBolovanjaSetup},
+    {"MedicinskaOdobrenja1", "medicinska-odobrenja", medicinskaOdobrenja,
+     "select vrstepot_potv_id || ' / ' || ortpomagala_pom_id || ' / ' || pot_status || ' / ' || korisnik"
+     " from developer.potvrde where pot_broj = 'E2E-AC-1'",
+     "AC / 1 / 1 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
+    {"PregledPotvrda1", "pregled-potvrda",
+     [] {
+         type("7770000000201");  // the JMBG box takes the keyboard
+         keys({"Tab", "space"});  // "Traži"
+         settle();
+         screenshot("pregled-potvrda-nadjene");
+     },
+     "select pot_broj || ' / ' || pot_status from developer.potvrde where pot_id = 990201", "E2E-AB-1 / 1",
+     "OPERATER", nullptr,
+     OdobrenjaSetup +
+         "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
+         " drzave_drz_id, pot_status) values (990201, 'E2E-AB-1', date '2026-03-01', 'AB', '7770000000201', '070', 1)"
+         " on conflict do nothing;"},
+    {"OpstePotvrde1", "opste-potvrde", opstePotvrde,
+     "select vrstepot_potv_id || ' / ' || opp_opis || ' / ' || opp_komitent || ' / ' || opp_status || ' / ' ||"
+     " korisnik from developer.opstepotvrde where opp_potbroj = 'E2E-MARKICA-1'",
+     "CC / Markica / 7770000000201 / 1 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
+    {"NovcanePomoci1", "novcane-pomoci", novcanePomoci,
+     "select p.vrstepot_potv_id || ' / ' || p.atribut1 || ' / ' || p.opp_komitent || ' / ' || i.iznos || ' / ' ||"
+     " i.korisnik from developer.opstepotvrde p join developer.novcanepomoci i on i.opstepotvrde_opp_potbroj ="
+     " p.opp_potbroj where p.opp_potbroj = 'E2E-NP-1'",
+     "NA / 1 / 7770000000201 / 100.50 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
+    {"OstalePomoci1", "ostale-pomoci", ostalePomoci,
+     "select vrstetroskova_trov_id || ' / ' || to_char(tro_datum, 'DD.MM.YYYY') || ' / ' || tro_iznos || ' / ' ||"
+     " tro_status || ' / ' || korisnik from developer.ostalitroskovi where tro_opis = 'E2E naknada'",
+     "8 / 02.03.2026 / 120.50 / 1 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
     {"ImportRAS1", "import-ras",
      [] {
          rasgen::Datoteka d;
