@@ -5,6 +5,7 @@
 #include "finance/PregledFaktura.h"
 #include "finance/StandIns.h"
 #include "finance/TransRacuni.h"
+#include "finance/Uputnice.h"
 #include "finance/UlazneFakture.h"
 #include "shell/EntryPoints.h"
 

@@ -29,7 +29,5 @@ public:
     public:                                                                                            \
         explicit Class(TComponent *AOwner) : TStandInStavkeForm(AOwner, Caption) {}                     \
     }
-STAND_IN_ITEMS(TUputniceForm, "Realizovane uputnice Zdravstvene ustanove unutar kantona");
-STAND_IN_ITEMS(TUputDrKantForm, "Uputnice");
 STAND_IN_ITEMS(TReceptiForm, "Recepti");
 STAND_IN_ITEMS(TIzdPomForm, "Izdata pomagala");

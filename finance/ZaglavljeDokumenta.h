@@ -144,6 +144,9 @@ public:
     // The approval-pick switch the opener sets (published as "Mod") and hands to the items.
     int Mod = 0;
 
+    // Reads the current document's stored total again; the item windows call it as they save.
+    void ProcitajUkupno();
+
     void FormCreate(TObject *Sender);
     void FormActivate(TObject *Sender);
     void FormDeactivate(TObject *Sender);

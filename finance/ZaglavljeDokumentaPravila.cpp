@@ -10,6 +10,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/PoslovniDokumenti.h"
 #include "finance/PregledFaktura.h"
+#include "finance/SnimanjeUProzoru.h"
 #include "finance/VrsteDokumenata.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/rtti.h"
@@ -150,16 +151,7 @@ void TZaglavljeDokumentaForm::snimi()
 {
     if (!provjera())
         return;
-    try {
-        SnimiZaglavlje(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje()));
-    } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg(opis_.PorukaDuplikat, mtError, {mbOK});
-    } catch (const EAbort &) {
-        throw;
-    } catch (const Exception &e) {
-        MessageDlg(e.Message, mtError, {mbOK});
-    }
+    SnimiUProzoru([this] { SnimiZaglavlje(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje())); }, opis_.PorukaDuplikat);
 }
 
 // The items and the header go together or not at all; a failure reaches the error dialog.
@@ -275,11 +267,20 @@ void TZaglavljeDokumentaForm::DBEdit1Change(TObject *)
 {
     if (!Zaglavlje()->Active())
         return;
-    for (TOCIQuery *upit : {Stavke(), QueryStavUkup}) {
-        upit->Close();
-        veziKljuc(upit->Params()[0]);
-        upit->Open();
-    }
+    TOCIQuery *stavke = Stavke();
+    stavke->Close();
+    veziKljuc(stavke->Params()[0]);
+    stavke->Open();
+    ProcitajUkupno();
+}
+
+void TZaglavljeDokumentaForm::ProcitajUkupno()
+{
+    if (!Zaglavlje()->Active())
+        return;
+    QueryStavUkup->Close();
+    veziKljuc(QueryStavUkup->Params()[0]);
+    QueryStavUkup->Open();
 }
 
 // --- picks ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "codelists/DMZdrUstanove.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "healthcare/DMMedEvidencije.h"
 #include "platform/testkit/testdb.h"
 #include "platform/ui/app.h"
 #include "shell/DMOrgJedinice.h"
@@ -33,6 +34,7 @@ void spoji()
         CreateComponent(DMZdrUstanove, Application);
         CreateComponent(DMObv, Application);
         CreateComponent(DMOrgJed, Application);
+        CreateComponent(DMMedEvid, Application);
         return true;
     }();
     (void)spojeno;

@@ -1,7 +1,7 @@
 #pragma once
 // The finance tests' database: the program's session (programdb) on a database with the rows of
 // fixture.sql, the operator OPERATER working in unit 10902, and the data modules of finance and
-// of the code lists and units its windows use.
+// of the code lists, units and medical lookups its windows use.
 
 #include "platform/core/datetime.h"
 #include "tests/db/pq.h"

@@ -13,6 +13,7 @@
 #include "finance/PoslovniDokumenti.h"
 #include "finance/StandIns.h"
 #include "finance/UlazneFakture.h"
+#include "finance/Uputnice.h"
 #include "platform/core/rtti.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"

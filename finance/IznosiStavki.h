@@ -1,0 +1,15 @@
+#pragma once
+// The money of an invoice item, computed exactly: unit prices are kept to four decimals and the
+// amount the fund pays to the cent, a half rounding away from zero. Every factor is taken as
+// the stored number it reads as (four decimals at most), so that 1,10 is 1,10 and no binary
+// fraction bends a cent.
+
+#include "platform/core/numeric.h"
+
+// A medicine's unit price from its price and its margin and tax in percent:
+// (margin % + 1) × price × (tax % + 1).
+Currency CijenaLijeka(double cijena, double marza, double porez);
+// The part of an amount that the fund pays, by its share in percent.
+Currency UdioZavoda(double udio, Currency iznos);
+// What the fund pays for the item: the quantity times the fund's unit price, to the cent.
+Currency PlacaZavod(double kolicina, double cijenaZavoda);

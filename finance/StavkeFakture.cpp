@@ -1,0 +1,243 @@
+// The item window's controls, from the top: the command panel, and the pages "Pojedinačno"
+// with the description's lines, "&Završi unos" and the total, and "Tabelarno" with the grid.
+#include "finance/StavkeFakture.h"
+
+#include "dataaccess/OciQuery.h"
+#include "finance/DMFinansije.h"
+#include "finance/VrsteDokumenata.h"
+#include "platform/core/rtti.h"
+#include "platform/db/datasource.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/EntryPoints.h"
+#include "shell/FSDBNav.h"
+#include "shell/GradnjaFormi.h"
+#include "shell/IsticanjeFokusa.h"
+#include "shell/KomandniPanel.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/NoviUpit.h"
+
+namespace {
+
+constexpr int Lijevo = 170;  // where the boxes begin, right of their labels
+constexpr int Red = 26;      // the height of a line
+constexpr int Desno = 560;   // where the name boxes end
+
+void objavi()
+{
+    static const bool objavljeno = [] {
+        PublishProperties<TStavkeFaktureForm, TCustomForm>()
+            .integer("Dokument", &TStavkeFaktureForm::Dokument, &TStavkeFaktureForm::Dokument)
+            .string("Komitent", &TStavkeFaktureForm::Komitent, &TStavkeFaktureForm::Komitent)
+            .integer("Mod", &TStavkeFaktureForm::Mod, &TStavkeFaktureForm::SetMod);
+        return true;
+    }();
+    (void)objavljeno;
+}
+
+// The focus highlight paints edits, date edits and the switch.
+bool isticeSe(TWinControl *c) { return dynamic_cast<TCustomEdit *>(c) || dynamic_cast<TComboBox *>(c); }
+
+}  // namespace
+
+TStavkeFaktureForm::TStavkeFaktureForm(TComponent *AOwner, const TOpisStavki &opis) : TForm(AOwner), opis_(opis)
+{
+    objavi();
+    SetName(opis.Ime);
+    SetCaption(opis.Naslov);
+    SetFormStyle(fsMDIChild);
+    SetBorderIcons({biSystemMenu, biMinimize});
+    SetPosition(poScreenCenter);
+    Font()->SetName("Arial");
+    Font()->SetSize(8);
+    SetWidth(600);
+    SetHeight(int(opis.Polja.size()) * Red + 150);
+
+    DSUputnice = NoviIzvor(this, opis.IzvorStavki, Stavke(), false);
+    DSFaktura = NoviIzvor(this, "DSFaktura", Faktura(), false);
+    DSUkupno = NoviIzvor(this, "DSUkupno", nullptr, false);
+    QueryPotvrda = nullptr;
+    if (opis.Potvrda.Polje) {
+        QueryPotvrda = NoviUpit(this, "QueryPotvrda");
+        for (const String &red : opis.Potvrda.Sql)
+            QueryPotvrda->SQL().Add(red);
+        QueryPotvrda->SetTransactionManager(DataModule1->TMZozizoviv);
+    }
+    gradi();
+    isticanje_ = new TIsticanjeFokusa(this, isticeSe);
+    povezi();
+}
+
+TStavkeFaktureForm::~TStavkeFaktureForm() = default;
+
+TDataSet *TStavkeFaktureForm::Faktura() const { return DMFinance->Zaglavlje(VrstaDokumenta(opis_.VrstaZaglavlja)); }
+
+TCustomEdit *TStavkeFaktureForm::Polje(const char *ime) const
+{
+    return dynamic_cast<TCustomEdit *>(FindComponent(ime));
+}
+
+TEdit *TStavkeFaktureForm::Naziv(const char *ime) const { return dynamic_cast<TEdit *>(FindComponent(ime)); }
+
+TSpeedButton *TStavkeFaktureForm::Dugme(const char *ime) const
+{
+    return dynamic_cast<TSpeedButton *>(FindComponent(ime));
+}
+
+void TStavkeFaktureForm::gradi()
+{
+    const TKomandniPanel komande = NoviKomandniPanel(this, this, DSUputnice);
+    DBNavigator1 = komande.Navigator;
+    ImageStanje = komande.Stanje;
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->SetName("PageControl1");
+    PageControl1->SetParent(this);
+    PageControl1->SetAlign(alClient);
+    TSPojedinacno = new TTabSheet(this);
+    TSPojedinacno->SetName("TSPojedinacno");
+    TSPojedinacno->SetParent(PageControl1);
+    TSPojedinacno->SetCaption("Pojedinačno");
+    TSTabelarno = new TTabSheet(this);
+    TSTabelarno->SetName("TSTabelarno");
+    TSTabelarno->SetParent(PageControl1);
+    TSTabelarno->SetCaption("Tabelarno");
+
+    CBUslLij = nullptr;
+    SpeedButton10 = nullptr;
+    int top = 8;
+    for (const TPoljeStavke &p : opis_.Polja) {
+        gradiPolje(TSPojedinacno, p, top);
+        top += Red;
+    }
+
+    Button1 = NovoDugmeNa(this, TSPojedinacno, "Button1", "&Završi unos", nullptr, 8, top + 4, 100);
+    Button1->SetTabStop(false);
+    DBEdit11 = SamoPrikaz(NovoPolje(this, TSPojedinacno, "DBEdit11", DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
+    DBEdit11->Tag = 0;  // the total is highlighted as a read-only box
+    NovaLabela(this, TSPojedinacno, "Stavke ukupno", Lijevo + 110, top + 9, 86)->SetFocusControl(DBEdit11);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(TSTabelarno);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect});
+    DBGrid1->SetDataSource(DSUputnice);
+    for (const TKolonaPregleda &k : opis_.Kolone) {
+        TColumn *c = DBGrid1->Columns()->Add();
+        c->SetFieldName(k.Polje);
+        c->Title()->SetCaption(k.Naslov);
+        c->SetWidth(k.Sirina);
+    }
+    PageControl1->SetActivePage(TSPojedinacno);
+}
+
+void TStavkeFaktureForm::gradiPolje(TWinControl *stranica, const TPoljeStavke &p, int top)
+{
+    TLabel *labela = NovaLabela(this, stranica, p.Labela, 8, top + 3, Lijevo - 12);
+    if (p.Vrsta == TVrstaPolja::Prekidac) {
+        CBUslLij = new TComboBox(this);
+        CBUslLij->SetName(p.Ime);
+        CBUslLij->SetParent(stranica);
+        CBUslLij->SetBounds(Lijevo, top, p.Sirina, 21);
+        CBUslLij->SetStyle(csDropDownList);
+        CBUslLij->Items()->Add("1. Usluga ");
+        CBUslLij->Items()->Add("2. Lijek");
+        CBUslLij->Tag = p.Tag;
+        labela->SetFocusControl(CBUslLij);
+        return;
+    }
+    TDataSource *izvor = p.IzZaglavlja ? DSFaktura : DSUputnice;
+    TCustomEdit *polje;
+    int lijevo = Lijevo + p.Sirina + 1;
+    if (p.Vrsta == TVrstaPolja::Datum) {
+        polje = NoviDatum(this, stranica, p.Ime, izvor, p.Kolona, Lijevo, top, p.Tag);
+        lijevo = Lijevo + 85;
+    } else {
+        auto *e = NovoPolje(this, stranica, p.Ime, izvor, p.Kolona, Lijevo, top, p.Sirina);
+        e->Tag = p.Tag;
+        if (p.VelikaSlova)
+            e->SetCharCase(ecUpperCase);
+        if (p.MaxDuzina)
+            e->SetMaxLength(p.MaxDuzina);
+        if (p.SamoCitanje)
+            e->SetReadOnly(true);
+        polje = e;
+        if (p.DrugoIme) {
+            auto *druga = NovoPolje(this, stranica, p.DrugoIme, izvor, p.DrugaKolona, lijevo, top, 40);
+            druga->Tag = p.Tag;
+            druga->SetTabStop(!p.BezTabulatora);
+            lijevo += 41;
+        }
+    }
+    polje->SetTabStop(!p.BezTabulatora);
+    labela->SetFocusControl(polje);
+    if (p.ImeDugmeta) {
+        TSpeedButton *dugme = DugmeIzbora(this, stranica, p.HintDugmeta, lijevo, top, p.Tag, p.ImeDugmeta);
+        dugme->SetEnabled(!p.DugmeOnemoguceno);
+        lijevo += 24;
+        if (opis_.Potvrda.Polje && String(p.Ime) == String(opis_.Potvrda.Polje) && opis_.Potvrda.ImeUnosa) {
+            SpeedButton10 = DugmeIzbora(this, stranica, opis_.Potvrda.HintUnosa, lijevo, top, 0,
+                                        opis_.Potvrda.ImeUnosa);
+            SpeedButton10->SetCaption("+");
+            lijevo += 24;
+        }
+    }
+    if (p.ImeNaziva) {
+        auto *naziv = SamoPrikaz(new TEdit(this));
+        naziv->SetName(p.ImeNaziva);
+        naziv->SetParent(stranica);
+        naziv->SetBounds(lijevo + 2, top, Desno - lijevo - 2, 21);
+        if (p.HintNaziva) {
+            naziv->SetHint(p.HintNaziva);
+            naziv->SetShowHint(true);
+        }
+    }
+}
+
+void TStavkeFaktureForm::povezi()
+{
+    OnCreate = [this](TObject *s) { FormCreate(s); };
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
+    OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+    OnDestroy = [this](TObject *s) { FormDestroy(s); };
+    DSUputnice->OnStateChange = [this](TObject *s) { DSUputniceStateChange(s); };
+    DSUputnice->OnDataChange = [this](TObject *s, TField *f) { DSUputniceDataChange(s, f); };
+    DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
+    DBNavigator1->OnClick = [this](TObject *s, TNavigateBtn b) { DBNavigator1Click(s, b); };
+    Button1->OnClick = [this](TObject *s) { Button1Click(s); };
+    if (CBUslLij)
+        CBUslLij->OnChange = [this](TObject *s) { CBUslLijChange(s); };
+    if (SpeedButton10)
+        SpeedButton10->OnClick = [](TObject *) { EntryPoints::ShowForm("TIzdPotvrdeForm", true); };
+    for (const TPoljeStavke &p : opis_.Polja) {
+        if (p.Vrsta == TVrstaPolja::Prekidac)
+            continue;
+        TCustomEdit *polje = Polje(p.Ime);
+        if (p.ImeNaziva || p.Naziv) {
+            polje->OnChange = [this, &p](TObject *) { SifraPromijenjena(p); };
+            if (p.DrugoIme)
+                Polje(p.DrugoIme)->OnChange = [this, &p](TObject *) { SifraPromijenjena(p); };
+        }
+        if (p.Vrsta == TVrstaPolja::Iznos) {
+            polje->OnChange = [this, &p](TObject *) {
+                if (uUnosu())
+                    IznosPromijenjen(p);
+            };
+            polje->OnKeyPress = [polje](TObject *, char16_t &Key) { Key = KljucIznosa(polje->Text(), Key); };
+        }
+        if (opis_.Potvrda.Polje && String(p.Ime) == String(opis_.Potvrda.Polje))
+            polje->OnChange = [this](TObject *) { potvrda(); };
+        if (p.ImeDugmeta)
+            Dugme(p.ImeDugmeta)->OnClick = [this, &p](TObject *) { izaberi(p); };
+    }
+    if (opis_.BrzoSnimanje)
+        Polje(opis_.BrzoSnimanje)->OnExit = [this](TObject *) { brzoSnimi(); };
+}

@@ -1,0 +1,421 @@
+// What every item window does: its life from creation to closing, the navigator's rules, the
+// save and the fast entry, the check, the names beside the codes, the switch between a service
+// and a medicine, the approval lookup and the picks.
+#include "finance/StavkeFakture.h"
+
+#include "dataaccess/OciDB.h"
+#include "dataaccess/OciErrors.h"
+#include "dataaccess/OciQuery.h"
+#include "dataaccess/OciSequence.h"
+#include "finance/DMFinansije.h"
+#include "finance/PoslovniDokumenti.h"
+#include "finance/SnimanjeUProzoru.h"
+#include "finance/ZaglavljeDokumenta.h"
+#include "platform/core/formatsettings.h"
+#include "platform/core/text.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/app.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/DBFje.h"
+#include "shell/DatumFje.h"
+#include "shell/FSDBNav.h"
+#include "shell/IsticanjeFokusa.h"
+#include "shell/KomandniPanel.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/kalendar.h"
+
+namespace {
+
+bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
+
+void omoguci(TControl *kontrola, bool da)
+{
+    if (kontrola)
+        kontrola->SetEnabled(da);
+}
+
+}  // namespace
+
+char16_t KljucIznosa(const String &tekst, char16_t Key)
+{
+    const char16_t zarez = FormatSettings().DecimalSeparator;
+    if (Key == 8 || Key == u'-' || (Key >= u'0' && Key <= u'9'))
+        return Key;
+    if (Key == zarez && Pos(String(std::u16string(1, zarez)), tekst) == 0)
+        return Key;
+    return 0;
+}
+
+bool TStavkeFaktureForm::uUnosu() const
+{
+    const TDataSetState s = Stavke()->State();
+    return s == dsEdit || s == dsInsert;
+}
+
+TField *TStavkeFaktureForm::Kolona(const char *ime) const { return Stavke()->FieldByName(ime); }
+
+const TPoljeStavke &TStavkeFaktureForm::OpisPolja(const char *ime) const
+{
+    for (const TPoljeStavke &p : opis_.Polja)
+        if (String(p.Ime) == String(ime))
+            return p;
+    throw Exception(String("Nema polja ") + ime);
+}
+
+bool TStavkeFaktureForm::odbij(TWinControl *kontrola, const String &poruka)
+{
+    if (kontrola->CanFocus())
+        kontrola->SetFocus();
+    MessageDlg(poruka, mtError, {mbOK});
+    return false;
+}
+
+bool TStavkeFaktureForm::uzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
+
+void TStavkeFaktureForm::UpisiPolja()
+{
+    try {
+        Stavke()->UpdateRecord();
+    } catch (const Exception &) {
+        // the check tells what is wrong
+    }
+}
+
+// The header window that opened this one: the window of the header family whose items this
+// class shows.
+TZaglavljeDokumentaForm *TStavkeFaktureForm::zaglavlje() const
+{
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto *z = dynamic_cast<TZaglavljeDokumentaForm *>(Screen->Forms(i)))
+            if (ClassName() == String(z->Opis().ProzorStavki))
+                return z;
+    return nullptr;
+}
+
+// --- life -------------------------------------------------------------------------------------
+
+void TStavkeFaktureForm::FormCreate(TObject *)
+{
+    SetMinTrackSize(opis_.MinSirina, opis_.MinVisina);
+    DBNavigator1->SetVisibleButtons(spojeno() ? GumbiPoPravima(opis_.Tabela)
+                                              : TButtonSet{nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
+    if (TZaglavljeDokumentaForm *z = zaglavlje()) {
+        DSUkupno->SetDataSet(z->QueryStavUkup);
+        DBEdit11->SetDataField(z->Opis().PoljeUkupno);
+    }
+    DSUputniceStateChange(DSUputnice);
+    // the header showed the current item before this window listened to its codes
+    for (const TPoljeStavke &p : opis_.Polja)
+        if (p.Vrsta == TVrstaPolja::Sifra)
+            SifraPromijenjena(p);
+    if (CBUslLij) {
+        CBUslLij->SetItemIndex(-1);
+        primijeniVrstu(false);
+    }
+    SetMod(Mod);
+}
+
+void TStavkeFaktureForm::SetMod(int mod)
+{
+    Mod = mod;
+    if (!opis_.BrojPotvrde)
+        return;
+    const TPoljeStavke &p = OpisPolja(opis_.BrojPotvrde);
+    if (TSpeedButton *izbor = p.ImeDugmeta ? Dugme(p.ImeDugmeta) : nullptr) {
+        izbor->SetVisible(mod == 1);
+        izbor->SetEnabled(mod == 1);
+    }
+}
+
+void TStavkeFaktureForm::FormActivate(TObject *) { isticanje_->Instaliraj(); }
+
+void TStavkeFaktureForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
+
+// An item being edited is saved (and the window stays, to be closed again) or dropped.
+void TStavkeFaktureForm::FormCloseQuery(TObject *, bool &CanClose)
+{
+    if (!uUnosu())
+        return;
+    if (MessageDlg("Da li želite potvrditi zadnje promjene", mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        snimi();
+        CanClose = false;
+    } else {
+        Stavke()->Cancel();
+    }
+}
+
+void TStavkeFaktureForm::FormClose(TObject *, TCloseAction &Action)
+{
+    isticanje_->Ukloni();
+    Screen->SetCursor(crDefault);
+    Action = caFree;
+}
+
+// The shared item data set outlives the window: it tells this window nothing more.
+void TStavkeFaktureForm::FormDestroy(TObject *)
+{
+    DSUputnice->OnDataChange = nullptr;
+    DSUputnice->OnStateChange = nullptr;
+    if (QueryPotvrda)
+        QueryPotvrda->Close();
+}
+
+void TStavkeFaktureForm::DSUputniceStateChange(TObject *) { PokaziStanje(ImageStanje, Stavke()); }
+
+// Another item (or none) shows: the stored total is read again, and the switch follows the
+// item's kind.
+void TStavkeFaktureForm::DSUputniceDataChange(TObject *, TField *Field)
+{
+    if (!Field)
+        procitajUkupno();
+    if (!CBUslLij || !Stavke()->Active())
+        return;
+    TField *vrsta = Kolona(opis_.Prekidac.Kolona);
+    if (vrsta->IsNull() || vrsta->AsInteger() == 0)
+        CBUslLij->SetItemIndex(0);
+    else if (vrsta->AsInteger() == 1)
+        CBUslLij->SetItemIndex(1);
+}
+
+void TStavkeFaktureForm::procitajUkupno()
+{
+    if (TZaglavljeDokumentaForm *z = zaglavlje())
+        z->ProcitajUkupno();
+}
+
+// --- the navigator ----------------------------------------------------------------------------
+
+void TStavkeFaktureForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
+{
+    const bool izmjena = Button == nbInsert || Button == nbDelete || Button == nbEdit;
+    if (izmjena && StanjeDokumenta(Faktura()) != TStanjeDokumenta::Novi) {
+        MessageDlg(PorukaLikvidiranDokument, mtInformation, {mbOK});
+        Abort();
+    }
+    if (Button == nbCancel && CBUslLij) {
+        CBUslLij->SetItemIndex(-1);
+        primijeniVrstu(false);
+    }
+    // Post saves here; any other button but Cancel saves first and is then not carried out.
+    if (Button == nbPost || (Button != nbCancel && uUnosu())) {
+        if (CBUslLij && CBUslLij->ItemIndex() >= 0 && (Button == nbInsert || Button == nbEdit))
+            Kolona(opis_.Prekidac.Kolona)->SetAsInteger(CBUslLij->ItemIndex());
+        snimi();
+        Abort();
+    }
+    if (Button == nbInsert)
+        if (TCustomEdit *prvo = Polje(opis_.FokusNakonUnosa); prvo->CanFocus())
+            prvo->SetFocus();
+}
+
+void TStavkeFaktureForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
+{
+    if (Button != nbInsert && Button != nbEdit)
+        return;
+    PageControl1->SetActivePage(TSPojedinacno);
+    if (CBUslLij)
+        primijeniVrstu(true);
+    if (Button == nbInsert && Stavke()->State() == dsInsert)
+        noviSlog();
+    else if (Button == nbEdit && opis_.Potvrda.Polje && !Polje(opis_.Potvrda.Polje)->Text().IsEmpty())
+        potvrda();
+}
+
+// A new item: its institution, the kind's defaults, what the fast entry carries over; then the
+// invoice amount is compared with the items' total.
+void TStavkeFaktureForm::noviSlog()
+{
+    if (TCustomEdit *prvo = Polje(opis_.FokusNakonUnosa); prvo->CanFocus())
+        prvo->SetFocus();
+    if (opis_.PoljeStranke)
+        Kolona(opis_.PoljeStranke)->SetAsString(Komitent);
+    Upisi(Stavke(), *DMFinance, opis_.NoviRed);
+    Prenesi();
+    usporediUkupno();
+}
+
+// Tells, without refusing anything, when the stored items exceed the invoice amount.
+void TStavkeFaktureForm::usporediUkupno()
+{
+    TDataSet *ukupno = DSUkupno->DataSet();
+    if (!ukupno || !ukupno->Active() || !Faktura()->Active())
+        return;
+    TField *iznos = Faktura()->FieldByName("dok_iznos");
+    if (ukupno->Fields(0)->AsCurrency() > iznos->AsCurrency())
+        MessageDlg(opis_.PorukaUkupno, mtInformation, {mbOK});
+}
+
+void TStavkeFaktureForm::snimi()
+{
+    if (!uUnosu() || !CheckFields())
+        return;
+    SnimiUProzoru(
+        [this] {
+            TOCIQuery *stavke = Stavke();
+            const bool novi = stavke->State() == dsInsert;
+            if (novi) {
+                Kolona(opis_.PoljeKljuca)->SetAsFloat(opis_.Sekvenca()->GetNextValue());
+                Kolona("Dokumenti_dok_id")->SetAsFloat(Dokument);
+            }
+            stavke->Post();
+            DataModule1->TMZozizoviv->Commit();
+            if (novi)
+                opis_.Sekvenca()->Refresh();
+        },
+        opis_.PorukaDuplikat);
+}
+
+// Leaving the last amount of a new item saves it and starts the next one.
+void TStavkeFaktureForm::brzoSnimi()
+{
+    if (Stavke()->State() != dsInsert)
+        return;
+    UpisiPolja();
+    ZapamtiPrijenos(false);
+    if (!CheckFields())
+        return;
+    ZapamtiPrijenos(true);
+    const auto snimi = [this] { SnimiNovuStavku(Stavke(), opis_.PoljeKljuca, opis_.Sekvenca(), Dokument); };
+    try {
+        if (!SnimiUProzoru(snimi, opis_.PorukaDuplikat))
+            return;
+        DBNavigator1->BtnClick(nbInsert);
+    } catch (const EAbort &) {
+        // no new item: the invoice was approved meanwhile (told), or the save stopped silently
+    }
+}
+
+void TStavkeFaktureForm::Button1Click(TObject *) { Stavke()->Cancel(); }
+
+// --- the check --------------------------------------------------------------------------------
+
+bool TStavkeFaktureForm::CheckFields()
+{
+    UpisiPolja();
+    TWinControl *fokus = nullptr;
+    String poruka;
+    const auto greska = [&](TWinControl *kontrola, const String &tekst) {
+        if (!fokus || opis_.ZadnjaGreska) {
+            fokus = kontrola;
+            poruka = tekst;
+        }
+    };
+    for (const TPoljeStavke &p : opis_.Polja) {
+        if (p.Vrsta != TVrstaPolja::Sifra || !p.Rijec || !p.ImeNaziva)
+            continue;
+        TCustomEdit *sifra = Polje(p.Ime);
+        const bool upisana = !sifra->Text().IsEmpty() || (p.DrugoIme && !Polje(p.DrugoIme)->Text().IsEmpty());
+        if (upisana && Naziv(p.ImeNaziva)->Text().IsEmpty())
+            greska(sifra, Format(opis_.PorukaNeispravno, {p.Rijec}));
+    }
+    if (opis_.Potvrda.Polje && (!QueryPotvrda->Active() || QueryPotvrda->IsEmpty())) {
+        TCustomEdit *broj = Polje(opis_.Potvrda.Polje);
+        greska(broj, Format(opis_.Potvrda.Poruka, {broj->Text()}));
+    }
+    const Currency granica(opis_.Granica);
+    for (const TPoljeStavke &p : opis_.Polja)
+        if (p.Vrsta == TVrstaPolja::Iznos && p.Rijec && Kolona(p.Kolona)->AsCurrency() > granica)
+            greska(Polje(p.Ime), Format(opis_.PorukaGranica, {p.Rijec}));
+    return !fokus || odbij(fokus, poruka);
+}
+
+// --- names, the switch, the approval ----------------------------------------------------------
+
+String TStavkeFaktureForm::NazivSifre(const TPoljeStavke &polje)
+{
+    const String druga = polje.DrugoIme ? Polje(polje.DrugoIme)->Text() : String();
+    return polje.Naziv(Polje(polje.Ime)->Text(), druga, ModRada(polje.IzZaglavlja ? Faktura() : Stavke()));
+}
+
+void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
+{
+    if (polje.Naziv && polje.ImeNaziva)
+        Naziv(polje.ImeNaziva)->SetText(NazivSifre(polje));
+}
+
+void TStavkeFaktureForm::CBUslLijChange(TObject *)
+{
+    if (uUnosu())
+        PostaviVrstu(CBUslLij->ItemIndex());
+}
+
+void TStavkeFaktureForm::PostaviVrstu(int vrsta)
+{
+    CBUslLij->SetItemIndex(vrsta);
+    primijeniVrstu(true);
+}
+
+// The side of the switch chosen is enabled and the other disabled; with `ocisti` the other
+// side's codes are emptied and the item takes the kind. With no choice both sides are disabled.
+void TStavkeFaktureForm::primijeniVrstu(bool ocisti)
+{
+    const int vrsta = CBUslLij->ItemIndex();
+    const struct {
+        const TPoljeStavke &Polje;
+        bool Izabrana;
+    } strane[] = {{OpisPolja(opis_.Prekidac.Usluga), vrsta == 0}, {OpisPolja(opis_.Prekidac.Lijek), vrsta == 1}};
+    for (const auto &s : strane) {
+        const TPoljeStavke &p = s.Polje;
+        omoguci(Polje(p.Ime), s.Izabrana);
+        omoguci(p.DrugoIme ? Polje(p.DrugoIme) : nullptr, s.Izabrana);
+        omoguci(Naziv(p.ImeNaziva), s.Izabrana);
+        if (vrsta >= 0)
+            omoguci(Dugme(p.ImeDugmeta), s.Izabrana);
+        if (ocisti && vrsta >= 0 && uUnosu() && !s.Izabrana) {
+            Kolona(p.Kolona)->Clear();
+            if (p.DrugaKolona)
+                Kolona(p.DrugaKolona)->Clear();
+        }
+    }
+    if (ocisti && vrsta >= 0 && uUnosu())
+        Kolona(opis_.Prekidac.Kolona)->SetAsInteger(vrsta);
+}
+
+// The approval of the number typed: while editing, the item takes its columns, or loses them
+// when there is none.
+void TStavkeFaktureForm::potvrda()
+{
+    const TPotvrdaStavke &p = opis_.Potvrda;
+    QueryPotvrda->Close();
+    QueryPotvrda->ParamByName("vrstaPotvrde")->SetAsString(p.Vrsta);
+    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(Polje(p.Polje)->Text());
+    QueryPotvrda->Open();
+    if (!uUnosu())
+        return;
+    const bool ima = !QueryPotvrda->IsEmpty();
+    for (const auto &[stavka, potvrda] : p.Kopija) {
+        if (ima)
+            Kolona(stavka)->SetAsVariant(QueryPotvrda->FieldByName(potvrda)->AsVariant());
+        else
+            Kolona(stavka)->Clear();
+    }
+}
+
+// --- picks ------------------------------------------------------------------------------------
+
+void TStavkeFaktureForm::izaberi(const TPoljeStavke &p)
+{
+    if (!uUnosu())
+        return;
+    if (p.Vrsta == TVrstaPolja::Datum) {
+        auto *datum = static_cast<TDBDateEdit *>(Polje(p.Ime));
+        TDateTime izabrani = PretvoriUDatum(datum->Text());
+        if (uzIzbor([&] { return IzaberiDatum(izabrani); }))
+            datum->GetField()->SetAsDateTime(izabrani);
+        return;
+    }
+    if (!p.Izbor || (opis_.BrojPotvrde && String(p.Ime) == String(opis_.BrojPotvrde) && Mod != 1))
+        return;
+    String sifra, druga;
+    if (!uzIzbor([&] { return p.Izbor(*this, sifra, druga); }))
+        return;
+    Kolona(p.Kolona)->SetAsString(sifra);
+    if (p.DrugaKolona)
+        Kolona(p.DrugaKolona)->SetAsString(druga);
+}
