@@ -140,8 +140,8 @@ struct TOpisStavki {
     const char *PorukaUkupno;      // the items' total over the invoice amount
 };
 
-// The numeric keys of an amount: Backspace, the digits, "-" and one decimal separator; any
-// other key becomes 0.
+// The numeric keys of an amount: the digits, "-" and one decimal separator, and the control
+// keys (Backspace, Tab, Return, Ctrl+A); any other key becomes 0.
 char16_t KljucIznosa(const String &tekst, char16_t Key);
 
 class TStavkeFaktureForm : public TForm {

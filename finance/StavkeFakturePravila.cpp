@@ -45,7 +45,7 @@ void omoguci(TControl *kontrola, bool da)
 char16_t KljucIznosa(const String &tekst, char16_t Key)
 {
     const char16_t zarez = FormatSettings().DecimalSeparator;
-    if (Key == 8 || Key == u'-' || (Key >= u'0' && Key <= u'9'))
+    if (Key < u' ' || Key == u'-' || (Key >= u'0' && Key <= u'9'))
         return Key;
     if (Key == zarez && Pos(String(std::u16string(1, zarez)), tekst) == 0)
         return Key;

@@ -438,6 +438,80 @@ void novaFaktura(const std::string &broj, const std::string &stranka)
     keys({"F8"});
 }
 
+// A person with an approval for treatment in another canton.
+const std::string UputniceSetup =
+    "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
+    " ('2101975170013', 'Haris', 'Mehić', '1') on conflict do nothing;"
+    "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
+    " bolesti_bol_id, pot_status) values (9990701, 'E2E-AB-1', date '2026-12-01', 'AB', '2101975170013', 'A09', 1)"
+    " on conflict do nothing;";
+
+// From the invoice just saved to its items, a new item started: it starts as a medicine.
+void noveStavke()
+{
+    keys({"alt+u"});  // "&Unos stavki"
+    settle();
+    keys({"F6"});  // the date takes the keyboard
+    settle();
+}
+
+// The rest of a service item from its switch "Usluga/lijek" on: a service, one unit at the price
+// typed; leaving the last amount saves the item and starts the next one.
+void usluga(const std::string &sifra, const std::string &cijena, int poljaDoKolicine)
+{
+    keys({"Up", "Return"});  // "1. Usluga ": the medicine's boxes are passed by
+    type(sifra);
+    for (int i = 0; i < poljaDoKolicine; ++i)
+        keys({"Return"});
+    type("1");
+    keys({"Return", "ctrl+a"});
+    type(cijena);
+    keys({"Return", "Return", "Return"});
+    settle();
+}
+
+// "Fakture iz zdr.ustanove", the items: two services of one person by the fast entry, the second
+// taking over the date, the person and the diagnosis; then the invoice is approved for payment.
+void stavkeFaktureZdrUstanove()
+{
+    focus(waitForWindow(programPid(), MainTitle));  // the browser closed left the keyboard nowhere
+    noveStavke();
+    screenshot("uputnice-nova");
+    type("10.03.2024");
+    keys({"Return", "Return", "Return", "Return"});  // past the doctor, the referral and its date
+    type("2101975170013");
+    keys({"Return"});
+    type("A09");
+    keys({"Return"});
+    usluga("201101", "200", 1);
+    screenshot("uputnice-druga");  // the person and diagnosis carried over
+    keysOneByOne({"Return", "Return", "Return", "Return", "Return", "Return"});  // on to the switch
+    usluga("101101", "50,50", 1);
+    keys({"alt+z"});  // "&Završi unos": the blank third item goes
+    settle();
+    screenshot("uputnice-unesene");
+    keysOneByOne({"alt+p", "2"});  // "Prozori": the invoice again
+    settle();
+    screenshot("uputnice-faktura");
+    click(waitForWindow(programPid(), MainTitle), 754, 445);  // "Likvidacija"
+    settle();
+}
+
+// "Faktura iz zdr.ustanove (drugi kanton)", the items: a service on an approval, whose number
+// gives the item its person, diagnosis and date of issue.
+void stavkeFaktureDrugogKantona()
+{
+    noveStavke();
+    type("06.03.2024");
+    keys({"Return", "Return"});  // past the doctor
+    type("E2E-AB-1");
+    keys({"Return", "Return", "Return"});  // past the person and the diagnosis the approval gave
+    usluga("101101", "11", 3);  // past the department and the note
+    screenshot("uputnice-drugi-kanton");
+    keys({"alt+z"});
+    settle();
+}
+
 // "Pregled zaduženja i uplata": a payer's assessments and payments of 2026 side by side (the
 // row's setup: 1000 assessed, 1250 paid), the balance in green.
 void zaduzenjaIUplate()
@@ -1295,13 +1369,24 @@ const WindowPath paths[] = {
          screenshot("fakture-zdr-ustanove-pregled");
          keys({"Return"});
          EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled Faktura$"));
+         stavkeFaktureZdrUstanove();
      },
      "select dok_broj || ' / ' || vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || "
-     "korisnik from developer.dokumenti where dok_broj = 'E2E-BB-1'",
-     "E2E-BB-1 / BB / 0791201 / 250.50 / OPERATER", "OPERATER", nullptr, FaktureSetup},
-    {"FakturaDrugiKanton1", "faktura-drugi-kanton", [] { novaFaktura("E2E-BD-1", "0791201"); },
-     "select vrstedok_dokv_id || ' / ' || dok_iznos from developer.dokumenti where dok_broj = 'E2E-BD-1'",
-     "BD / 250.50", "OPERATER", nullptr, FaktureSetup},
+     "korisnik || ' / ' || dok_likvidiran || ' / ' || (select string_agg(zdrusluge_usl_id || ' ' || "
+     "osiguranici_osig_id || ' ' || upu_placazavod, ', ' order by upu_id) from developer.uputnice "
+     "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BB-1'",
+     "E2E-BB-1 / BB / 0791201 / 250.50 / OPERATER / 1 / 201101 2101975170013 200.00, 101101 2101975170013 50.50",
+     "OPERATER", nullptr, FaktureSetup + UputniceSetup},
+    {"FakturaDrugiKanton1", "faktura-drugi-kanton",
+     [] {
+         novaFaktura("E2E-BD-1", "0791201");
+         settle();
+         stavkeFaktureDrugogKantona();
+     },
+     "select vrstedok_dokv_id || ' / ' || dok_iznos || ' / ' || (select string_agg(upu_potbroj || ' ' || "
+     "osiguranici_osig_id || ' ' || bolesti_bol_id || ' ' || upu_placazavod, ', ') from developer.uputnice "
+     "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BD-1'",
+     "BD / 250.50 / E2E-AB-1 2101975170013 A09 11.00", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     {"FaktureApoteke1", "fakture-apoteke", [] { novaFaktura("E2E-BA-1", "0790501"); },
      "select vrstedok_dokv_id || ' / ' || komitenti_kom_id from developer.dokumenti where dok_broj = 'E2E-BA-1'",
      "BA / 0790501", "OPERATER", nullptr, FaktureSetup},

@@ -154,10 +154,10 @@ TEST(IznosiStavki, PricesToFourDecimalsAndTheFundsAmountToTheCent)
     EXPECT_EQ(PlacaZavod(0.333, 3), Currency(1.00));     // 0,999
 }
 
-TEST(IznosiStavki, AmountsTakeDigitsMinusAndOneComma)
+TEST(IznosiStavki, AmountsTakeDigitsMinusOneCommaAndControlKeys)
 {
     for (const auto &[tekst, znak, prolazi] :
-         {std::tuple{"12", u'5', true}, {"12", u'\b', true}, {"12", u'-', true}, {"12", u',', true},
+         {std::tuple{"12", u'5', true}, {"12", u'\b', true}, {"12", u'\t', true}, {"12", u'-', true}, {"12", u',', true},
           {"12,5", u',', false}, {"12", u'a', false}, {"12", u'.', false}}) {
         EXPECT_EQ(KljucIznosa(tekst, znak) != 0, prolazi) << tekst << " " << char(znak);
     }
