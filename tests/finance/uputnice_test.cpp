@@ -3,6 +3,7 @@
 // exact to the cent, the checks and their words, the navigator's rules on a saved or approved
 // invoice, the question on closing, and the other canton's items naming their approval.
 #include "findb.h"
+#include "prozor.h"
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
@@ -31,7 +32,7 @@ namespace {
 // Doctors of the fixture's institution (one no longer active), the services whose price is
 // carried over, a medicine with its margin, tax and the fund's share, and approvals of the
 // other canton's kind and of another kind.
-const char *const Podaci = R"(
+const char *const PodaciStavki = R"(
     insert into developer.lijecnici (lijec_id, lijec_status, lijec_imeprezime, zdrustanove_zdru_id)
     values ('069120101', '1', 'Amra Kovač', '0691201'), ('069120102', '0', 'Stari Ljekar', '0691201');
     insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_grupa, zdrusl_brbodova,
@@ -52,7 +53,7 @@ const char *const Podaci = R"(
     create trigger dupla_uputnica before insert on developer.uputnice for each row
       when (new.upu_potbroj = 'DUPLI') execute function developer.odbij_uputnicu();)";
 
-void faktura(int id, const char *vrsta, const char *iznos, const std::vector<const char *> &stavke = {})
+void fakturaUputnica(int id, const char *vrsta, const char *iznos, const std::vector<const char *> &stavke = {})
 {
     findb::baza().rows("insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, "
                        "orgjedinice_org_id, komitenti_kom_id, dok_iznos, dok_likvidiran, dok_storno) values (" +
@@ -65,14 +66,14 @@ void faktura(int id, const char *vrsta, const char *iznos, const std::vector<con
                            ", 0, " + stavka + ", 'N')");
 }
 
-class Uputnice : public ::testing::Test {
+class Uputnice : public ProzorTest {
 protected:
     static void SetUpTestSuite()
     {
         findb::spoji();
         findb::prozori();
         RegisterFinanceEntryPoints();
-        findb::baza().rows(Podaci);
+        findb::baza().rows(PodaciStavki);
     }
     void SetUp() override { KorisnickoIme = "OPERATER"; }
     void TearDown() override
@@ -104,14 +105,6 @@ protected:
     }
     static TUputniceForm *uputnice(int dokument) { return stavke<TFaktZdrUstaForm, TUputniceForm>(dokument); }
 
-    static void pritisni(TStavkeFaktureForm *f, TNavigateBtn dugme)
-    {
-        try {
-            f->DBNavigator1->BtnClick(dugme);
-        } catch (const EAbort &) {
-            // the window stops the navigator's own action once it has done its own
-        }
-    }
     static void upisi(TStavkeFaktureForm *f, const char *polje, const char *tekst)
     {
         f->Stavke()->FieldByName(polje)->SetAsString(tekst);
@@ -125,22 +118,6 @@ protected:
         f->CBUslLijChange(f->CBUslLij);
     }
 
-    std::string poruka(const std::function<void()> &korak, int odgovor = mrOk)
-    {
-        const size_t prije = dialogs_.requests().size();
-        dialogs_.answer(odgovor);
-        korak();
-        EXPECT_EQ(dialogs_.requests().size(), prije + 1);
-        return dialogs_.requests().size() > prije ? dialogs_.requests()[prije].text.toUtf8() : std::string();
-    }
-    bool tiho(const std::function<void()> &korak)
-    {
-        const size_t prije = dialogs_.requests().size();
-        korak();
-        return dialogs_.requests().size() == prije;
-    }
-
-    testkit::DialogScript dialogs_;
 };
 
 TEST(IznosiStavki, PricesToFourDecimalsAndTheFundsAmountToTheCent)
@@ -170,7 +147,7 @@ TEST(IznosiStavki, AmountsTakeDigitsMinusOneCommaAndControlKeys)
 // committed and nothing is left open.
 TEST_F(Uputnice, FastEntryCarriesOverAndLeavesNothingOpen)
 {
-    faktura(9701, "BB", "500");
+    fakturaUputnica(9701, "BB", "500");
     TUputniceForm *f = uputnice(9701);
     ASSERT_TRUE(f);
     TDataSet *s = f->Stavke();
@@ -243,7 +220,7 @@ TEST_F(Uputnice, FastEntryCarriesOverAndLeavesNothingOpen)
 // fund's amount to the cent.
 TEST_F(Uputnice, MedicineAndQuantityArePricedExactly)
 {
-    faktura(9702, "BB", "100");
+    fakturaUputnica(9702, "BB", "100");
     TUputniceForm *f = uputnice(9702);
     ASSERT_TRUE(f);
     TDataSet *s = f->Stavke();
@@ -272,28 +249,41 @@ TEST_F(Uputnice, MedicineAndQuantityArePricedExactly)
 // doctor among them), an amount over 100 000 000 (the limit itself passes); a duplicate key.
 TEST_F(Uputnice, ChecksNameTheirFieldAndTheLimitIsExact)
 {
-    faktura(9703, "BB", "100");
+    fakturaUputnica(9703, "BB", "100");
     TUputniceForm *f = uputnice(9703);
     ASSERT_TRUE(f);
     TDataSet *s = f->Stavke();
     pritisni(f, nbInsert);
-    upisi(f, "lijecnici_lijec_id", "069120102");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Pogrešno unesena vrijednost u polju ŠIFRA LJEČNIKA");
-    EXPECT_EQ(f->ActiveControl(), f->Polje("DBELijecnik"));
-    upisi(f, "lijecnici_lijec_id", "069120101");
     upisi(f, "osiguranici_osig_id", "0000000000000");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Pogrešno unesena vrijednost u polju JMBG");
-    upisi(f, "osiguranici_osig_id", "1505980170011");
-    upisi(f, "upu_cijena", "100000000,01");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost u polju JEDINIČNA CIJENA je veća od dozvoljene");
-    EXPECT_EQ(f->ActiveControl(), f->Polje("DBEdit18"));
-    upisi(f, "upu_cijena", "100000000");
-    upisi(f, "upu_participacija", "100000000,01");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost u polju PARTICIPACIJA je veća od dozvoljene");
-    upisi(f, "upu_participacija", "0");
     upisi(f, "upu_potbroj", "DUPLI");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli ključ kod unosa uputnice !! ");
-    EXPECT_EQ(s->State(), dsInsert);
+    const struct {
+        std::function<void()> prije;
+        const char *poruka, *fokus;
+    } koraci[] = {
+        {[f] { upisi(f, "lijecnici_lijec_id", "069120102"); }, "Pogrešno unesena vrijednost u polju ŠIFRA LJEČNIKA",
+         "DBELijecnik"},
+        {[f] { upisi(f, "lijecnici_lijec_id", "069120101"); }, "Pogrešno unesena vrijednost u polju JMBG",
+         "DBESifOsig"},
+        {[f] {
+             upisi(f, "osiguranici_osig_id", "1505980170011");
+             upisi(f, "upu_cijena", "100000000,01");
+         },
+         "Vrijednost u polju JEDINIČNA CIJENA je veća od dozvoljene", "DBEdit18"},
+        {[f] {
+             upisi(f, "upu_cijena", "100000000");
+             upisi(f, "upu_participacija", "100000000,01");
+         },
+         "Vrijednost u polju PARTICIPACIJA je veća od dozvoljene", "DBEUcesce"},
+        {[f] { upisi(f, "upu_participacija", "0"); }, "Dupli ključ kod unosa uputnice !! ", nullptr},
+    };
+    for (const auto &k : koraci) {
+        k.prije();
+        EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), k.poruka);
+        if (k.fokus) {
+            EXPECT_EQ(f->ActiveControl(), f->Polje(k.fokus)) << k.poruka;
+        }
+        EXPECT_EQ(s->State(), dsInsert);
+    }
     upisi(f, "upu_potbroj", "U-1");
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
     EXPECT_EQ(findb::vrijednost("select upu_cijena || ' ' || lijecnici_lijec_id from developer.uputnice "
@@ -309,8 +299,8 @@ TEST_F(Uputnice, ChecksNameTheirFieldAndTheLimitIsExact)
 // while editing saves and stays; an approved invoice's items are not inserted, changed or deleted.
 TEST_F(Uputnice, TotalNavigatorAndApprovedInvoice)
 {
-    faktura(9704, "BB", "100.00", {"60", "40.01"});
-    faktura(9705, "BB", "100.00", {"60", "40"});
+    fakturaUputnica(9704, "BB", "100.00", {"60", "40.01"});
+    fakturaUputnica(9705, "BB", "100.00", {"60", "40"});
     TUputniceForm *f = uputnice(9704);
     ASSERT_TRUE(f);
     TDataSet *s = f->Stavke();
@@ -343,7 +333,7 @@ TEST_F(Uputnice, TotalNavigatorAndApprovedInvoice)
 // window closes.
 TEST_F(Uputnice, ClosingWhileEditingAsks)
 {
-    faktura(9706, "BB", "100");
+    fakturaUputnica(9706, "BB", "100");
     TUputniceForm *f = uputnice(9706);
     ASSERT_TRUE(f);
     pritisni(f, nbInsert);
@@ -366,7 +356,7 @@ TEST_F(Uputnice, ClosingWhileEditingAsks)
 // approval's number and the date.
 TEST_F(Uputnice, OtherCantonsItemNeedsItsApproval)
 {
-    faktura(9707, "BD", "100");
+    fakturaUputnica(9707, "BD", "100");
     auto *f = stavke<TFaktDrKZDruForm, TUputDrKantForm>(9707);
     ASSERT_TRUE(f);
     TDataSet *s = f->Stavke();

@@ -4,6 +4,7 @@
 // approved invoices read-only, cancellation and deletion with the items in one transaction,
 // saving before moving on, the navigator by rights, and the item window by class.
 #include "findb.h"
+#include "prozor.h"
 
 #include "codelists/PregledZdrUstanova.h"
 #include "dataaccess/OciDBTransaction.h"
@@ -76,7 +77,7 @@ void faktura(int id, const char *vrsta, const char *stranka, const char *iznos, 
                            ", 'N')");
 }
 
-class Zaglavlja : public ::testing::Test {
+class Zaglavlja : public ProzorTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -109,14 +110,6 @@ protected:
         }
         return f;
     }
-    static void pritisni(TZaglavljeDokumentaForm *f, TNavigateBtn dugme)
-    {
-        try {
-            f->DBNavigator1->BtnClick(dugme);
-        } catch (const EAbort &) {
-            // the window stops the navigator's own action once it has done its own
-        }
-    }
     // The valid invoice of a new header, everything but the party.
     static void popuni(TZaglavljeDokumentaForm *f, const char *iznos = "250")
     {
@@ -124,24 +117,6 @@ protected:
         f->DBEDatDok->GetField()->SetAsString("10.03.2024");
         f->DBEdit15->Field()->SetAsString(iznos);
     }
-    // The one message the step brings, answered with `odgovor`.
-    std::string poruka(const std::function<void()> &korak, int odgovor = mrOk)
-    {
-        const size_t prije = dialogs_.requests().size();
-        dialogs_.answer(odgovor);
-        korak();
-        EXPECT_EQ(dialogs_.requests().size(), prije + 1);
-        return dialogs_.requests().size() > prije ? dialogs_.requests()[prije].text.toUtf8() : std::string();
-    }
-    // Whether the step showed nothing.
-    bool tiho(const std::function<void()> &korak)
-    {
-        const size_t prije = dialogs_.requests().size();
-        korak();
-        return dialogs_.requests().size() == prije;
-    }
-
-    testkit::DialogScript dialogs_;
 };
 
 // Each kind's window saves a header of its kind and tells its own words: the amount over the
