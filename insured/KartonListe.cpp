@@ -66,7 +66,14 @@ public:
             isprazni();
             return;
         }
-        otvori({JMBG, nosilac, obveznik, prijava});
+        // bound by name: the cards' statements name them in different orders
+        upit_->Close();
+        upit_->ParamByName("parOSIGID")->SetAsString(JMBG);
+        upit_->ParamByName("parNOSIOC")->SetAsString(nosilac);
+        upit_->ParamByName("parOBVEZNIK")->SetAsString(obveznik);
+        upit_->ParamByName("parPRIJAVA")->SetAsDateTime(prijava);
+        upit_->Open();
+        tabela_->SetEnabled(!upit_->Eof());
     }
 
     void DBGrid1DblClick(TObject *)
