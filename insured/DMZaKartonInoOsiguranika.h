@@ -1,11 +1,35 @@
 #pragma once
-// The data module of the foreign-insured card; created at start-up.
+// The data module of the foreign-insured card: the person (whatever his registrations), his
+// foreign registrations in force with the country of their institution, the numbers the card's
+// personal number completes itself from, all his foreign registrations, his latest registration
+// and the other persons of a foreign registration. Its manager carries the person's change;
+// outside a change every row commits by itself. Created at start-up.
 
+#include "insured/UpitiKartona.h"
 #include "platform/ui/datamodule.h"
+
+class TDataSet;
+class TOCIQuery;
+class TOCITransactionManager;
+class TOCIUpdateSQL;
 
 class TDMKartonInoOsiguranika : public TDataModule {
 public:
     explicit TDMKartonInoOsiguranika(TComponent *AOwner);
+
+    TOCITransactionManager *TMOsigLica;
+    TOCIQuery *OsigLicaQuery;
+    TOCIUpdateSQL *UpdateOsigLica;
+    TOCIQuery *TrajOsigQuery;
+    TOCIQuery *NadjiPrviQuery;
+    TOCIQuery *SvePrijaveOsigLicaQuery;
+    TOCIQuery *DatumZadnjePrijaveQuery;
+    TOCIQuery *PrikazClanovaQuery;
+
+    // A row put into edit carries the workstation's time until its accept.
+    void OsigLicaQueryNewRecord(TDataSet *DataSet);
+
+    TUpitiKartona Upiti() const;
 };
 
 extern TDMKartonInoOsiguranika *DMKartonInoOsiguranika;

@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TKartonInoOsiguranikaForm, "Lični karton za ino osiguranike i članove njihovih porodica");
 STAND_IN_FORM(TInoOsigForm, "Karton za članove porodica lica zaposlenih u inostranstvu");
 STAND_IN_FORM(TKartonLicaSaBolListomForm, "Karton za lica sa bolesničkim listom");
 STAND_IN_FORM(Tsviosig, "Pregled svih osiguranih lica");

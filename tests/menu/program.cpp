@@ -16,6 +16,7 @@
 #include "insured/DMPrijavaLicaSaBolListom.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMPromjeneOsig_Detas.h"
+#include "insured/DMZaKartonInoOsiguranika.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica_Detas.h"
@@ -74,6 +75,7 @@ void program()
         CreateComponent(DMPromjeneOsigLica_Detas, Application);
         CreateComponent(DMPrijavaLicaSBolesnickimListom, Application);
         CreateComponent(DMUnosInoOsiguranika, Application);
+        CreateComponent(DMKartonInoOsiguranika, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
         CreateComponent(DMKrankKase, Application);

@@ -316,11 +316,11 @@ TEST_F(MainMenuTest, OperatorKeepsTheStatusListFromTheMenu)
 TEST_F(MainMenuTest, StandInSaysItIsNotBuiltYet)
 {
     open("DEVELOPER", fullMask());
-    choose("KartonInoOsiguranika1");
+    choose("KartonBolList1");
     auto *card = dynamic_cast<TStandInForm *>(GlavnaApForm->ActiveMDIChild());
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->ClassName(), String("TKartonInoOsiguranikaForm"));
+    EXPECT_EQ(card->ClassName(), String("TKartonLicaSaBolListomForm"));
     EXPECT_EQ(card->Poruka->Caption(), String("Ovaj prozor još nije izgrađen."));
-    EXPECT_EQ(card->Klasa->Caption(), String("TKartonInoOsiguranikaForm"));
+    EXPECT_EQ(card->Klasa->Caption(), String("TKartonLicaSaBolListomForm"));
     testkit::screenshot(GlavnaApForm, "menu-stand-in");
 }
