@@ -57,11 +57,6 @@ public:
     TOCIQuery *Lijecnici_PacijentiQuery;
     TOCIQuery *Broj_obiteljskaQuery;
 
-    // A new card: issued by the operator, in force, stamped with the workstation's time.
-    void LegitimacijaQueryNewRecord(TDataSet *DataSet);
-    // A validation inserted or changed carries the workstation's time.
-    void SveOvjereQueryNewRecord(TDataSet *DataSet);
-
     TUpitiLegitimacija UpitiLegitimacija() const;
     TUpitiPotvrda UpitiPotvrda() const;
 

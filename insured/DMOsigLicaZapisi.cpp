@@ -6,72 +6,25 @@
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "platform/core/datetime.h"
+#include "insured/ZapisiOsobe.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
-namespace {
-
-void zapisiSlog(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
-
-}  // namespace
-
 void TDMOsiguranaLica::gradiZapise()
 {
-    LegitimacijaQuery = NoviUpit(this, "LegitimacijaQuery",
-                                 {"select LEG.*, LEG.rowid", "from legitimacije LEG",
-                                  "where LEG.osiguranici_osig_id = :parLEGID", "order by LEG_IZDAV_DATUM desc"},
-                                 {"parLEGID"});
-    UpdateLegitimacija = NoviUpdateSQL(this, "UpdateLegitimacija", "LEGITIMACIJE");
-    LegitimacijaQuery->SetUpdateObject(UpdateLegitimacija);
-    LegitimacijaQuery->SetTransactionManager(TMOsigLica);
-    LegitimacijaQuery->OnNewRecord = [this](TDataSet *d) { LegitimacijaQueryNewRecord(d); };
-    LegitimacijaQuery->AfterPost = zapisiSlog;
-
-    OvjereLegitimacijaQuery = NoviUpit(this, "OvjereLegitimacijaQuery",
-                                       {"select OVJ_ID, OVJ_OVJERADATUM", "from OVJERELEGITIMACIJA",
-                                        "where LEGITIMACIJE_LEG_ID = :parLEGID", "order by OVJ_OVJERADATUM desc"},
-                                       {"parLEGID"});
-    OvjereLegitimacijaQuery->SetReadOnly(true);
-
-    SveOvjereQuery = NoviUpit(this, "SveOvjereQuery",
-                              {"select OVJERELEGITIMACIJA.*, OVJERELEGITIMACIJA.rowid", "from OVJERELEGITIMACIJA"});
-    SveOvjereQuery->SetTransactionManager(TMOsigLica);
-    SveOvjereQuery->OnNewRecord = [this](TDataSet *d) { SveOvjereQueryNewRecord(d); };
-    SveOvjereQuery->AfterEdit = [this](TDataSet *d) { SveOvjereQueryNewRecord(d); };
-    SeqOvjere = NovaSekvenca(this, "SeqOvjere", "S_OVJERELEGITIMACIJA");
-
-    OdZadnjeOvjereQuery =
-        NoviUpit(this, "OdZadnjeOvjereQuery", {"select :parDate - SYSDATE", "from DUAL"}, {{"parDate", ftDateTime}});
-    OdZadnjeOvjereQuery->SetReadOnly(true);
-
-    OsigPotvrdeQuery = NoviUpit(this, "OsigPotvrdeQuery",
-                                {"select studpotvrde.*, studpotvrde.rowid", "from studpotvrde",
-                                 "where studpotvrde.osiguranici_osig_id = :parSTUID",
-                                 "order by studpotvrde.stu_pocdatum desc"},
-                                {"parSTUID"});
-    UpdatePotvrde = NoviUpdateSQL(this, "UpdatePotvrde", "studpotvrde");
-    OsigPotvrdeQuery->SetUpdateObject(UpdatePotvrde);
-    OsigPotvrdeQuery->SetTransactionManager(TMOsigLica);
-    OsigPotvrdeQuery->AfterPost = zapisiSlog;
-    SeqPotvrde = NovaSekvenca(this, "SeqPotvrde", "S_STUDPOTVRDE");
-
-    VrstePotvrdaQuery = NoviUpit(this, "VrstePotvrdaQuery",
-                                 {"select POTV_ID, decode(:parJEZIK, 2, POTV_NAZIV_B, POTV_NAZIV_H) as POTV_NAZIV",
-                                  "from vrstepot", "where potv_id LIKE 'B%'", "and potv_status ='1'"},
-                                 {{"parJEZIK", ftInteger}});
-    VrstePotvrdaQuery->SetReadOnly(true);
-
-    // A row a deregistration ended stays ended: a certificate neither moves nor reopens it.
-    UpdatePrijavuQuery = NoviUpit(this, "UpdatePrijavuQuery",
-                                  {"update trajanje_osiguranja t",
-                                   "set t.tra_osig_krajosigdatum = :parKRAJOSIG, t.sysdatum=sysdate",
-                                   "where t.osiguranici_osig_lice = :parOSIGID", "and t.obveznici_obv_id = :parOBVEZNIK",
-                                   "and t.osiguranici_nosiocosig = :parNOSIOC", "and t.tra_osig_prijavadatum = :parPRIJAVA",
-                                   "and upper(t.atribut2) = 'DA'", "and t.tra_osig_odjavadatum is null"},
-                                  {{"parKRAJOSIG", ftDateTime}, "parOSIGID", "parOBVEZNIK", "parNOSIOC",
-                                   {"parPRIJAVA", ftDateTime}});
-    UpdatePrijavuQuery->SetTransactionManager(TMOsigLica);
+    const TZapisiOsobe zapisi = NoviZapisiOsobe(this, TMOsigLica, true);
+    LegitimacijaQuery = zapisi.Legitimacije.LegitimacijaQuery;
+    UpdateLegitimacija = zapisi.UpdateLegitimacija;
+    OvjereLegitimacijaQuery = zapisi.Legitimacije.OvjereLegitimacijaQuery;
+    SveOvjereQuery = zapisi.Legitimacije.SveOvjereQuery;
+    SeqOvjere = zapisi.Legitimacije.SeqOvjere;
+    OdZadnjeOvjereQuery = zapisi.Legitimacije.OdZadnjeOvjereQuery;
+    OsigPotvrdeQuery = zapisi.Potvrde.OsigPotvrdeQuery;
+    UpdatePotvrde = zapisi.UpdatePotvrde;
+    SeqPotvrde = zapisi.Potvrde.SeqPotvrde;
+    VrstePotvrdaQuery = zapisi.Potvrde.VrstePotvrdaQuery;
+    UpdatePrijavuQuery = zapisi.Potvrde.UpdatePrijavuQuery;
 
     ObiteljskaQuery = NoviUpit(this, "ObiteljskaQuery",
                                {"select OBI.*, OBI.rowid", "from OBITELJSKA OBI", "where OBI.osiguranici_osig_id = :parOBIID",
@@ -106,18 +59,6 @@ void TDMOsiguranaLica::gradiZapise()
                                      "(sysdate between b.OBI_IZDAV_DATUM and nvl(b.OBI_PRESTANAKDATUM,sysdate+1))"},
                                     {"parLijecnik"});
     Broj_obiteljskaQuery->SetReadOnly(true);
-}
-
-void TDMOsiguranaLica::LegitimacijaQueryNewRecord(TDataSet *DataSet)
-{
-    DataSet->FieldByName("SYSDATUM")->SetAsDateTime(Now());
-    DataSet->FieldByName("LEG_STATUS")->SetAsString("1");
-    DataSet->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
-}
-
-void TDMOsiguranaLica::SveOvjereQueryNewRecord(TDataSet *DataSet)
-{
-    DataSet->FieldByName("SYSDATUM")->SetAsDateTime(Now());
 }
 
 TUpitiLegitimacija TDMOsiguranaLica::UpitiLegitimacija() const

@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/ZapisiOsobe.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
@@ -73,6 +74,21 @@ TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModu
          "and trajanje_osiguranja.osiguranici_osig_lice <> :parOSIGID", "and osiguranici.osig_status not in ('3', '6')"},
         {"parOSIGID", "parNOSIOC", "parOBVEZNIK", {"parPRIJAVA", ftDateTime}});
     PrikazClanovaQuery->SetReadOnly(true);
+
+    // the end of insurance a certificate sets leaves the row's time as it was
+    const TZapisiOsobe zapisi = NoviZapisiOsobe(this, TMOsigLica, false);
+    LegitimacijaQuery = zapisi.Legitimacije.LegitimacijaQuery;
+    UpdateLegitimacija = zapisi.UpdateLegitimacija;
+    OvjereLegitimacijaQuery = zapisi.Legitimacije.OvjereLegitimacijaQuery;
+    SveOvjereQuery = zapisi.Legitimacije.SveOvjereQuery;
+    SveOvjereQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
+    SeqOvjere = zapisi.Legitimacije.SeqOvjere;
+    OdZadnjeOvjereQuery = zapisi.Legitimacije.OdZadnjeOvjereQuery;
+    OsigPotvrdeQuery = zapisi.Potvrde.OsigPotvrdeQuery;
+    UpdatePotvrde = zapisi.UpdatePotvrde;
+    SeqPotvrde = zapisi.Potvrde.SeqPotvrde;
+    VrstePotvrdaQuery = zapisi.Potvrde.VrstePotvrdaQuery;
+    UpdatePrijavuQuery = zapisi.Potvrde.UpdatePrijavuQuery;
 }
 
 void TDMKartonInoOsiguranika::OsigLicaQueryNewRecord(TDataSet *DataSet)
@@ -84,4 +100,14 @@ TUpitiKartona TDMKartonInoOsiguranika::Upiti() const
 {
     return {TMOsigLica,         OsigLicaQuery,           TrajOsigQuery,     NadjiPrviQuery,
             SvePrijaveOsigLicaQuery, DatumZadnjePrijaveQuery, PrikazClanovaQuery};
+}
+
+TUpitiLegitimacija TDMKartonInoOsiguranika::UpitiLegitimacija() const
+{
+    return {TMOsigLica, LegitimacijaQuery, OvjereLegitimacijaQuery, SveOvjereQuery, SeqOvjere, OdZadnjeOvjereQuery};
+}
+
+TUpitiPotvrda TDMKartonInoOsiguranika::UpitiPotvrda() const
+{
+    return {TMOsigLica, OsigPotvrdeQuery, SeqPotvrde, VrstePotvrdaQuery, UpdatePrijavuQuery};
 }

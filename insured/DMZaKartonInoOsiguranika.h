@@ -2,14 +2,15 @@
 // The data module of the foreign-insured card: the person (whatever his registrations), his
 // foreign registrations in force with the country of their institution, the numbers the card's
 // personal number completes itself from, all his foreign registrations, his latest registration
-// and the other persons of a foreign registration. Its manager carries the person's change;
-// outside a change every row commits by itself. Created at start-up.
+// and the other persons of a foreign registration; his cards and certificates. Its manager
+// carries the card's writes; outside a change every row commits by itself. Created at start-up.
 
 #include "insured/UpitiKartona.h"
 #include "platform/ui/datamodule.h"
 
 class TDataSet;
 class TOCIQuery;
+class TOCISequence;
 class TOCITransactionManager;
 class TOCIUpdateSQL;
 
@@ -30,6 +31,22 @@ public:
     void OsigLicaQueryNewRecord(TDataSet *DataSet);
 
     TUpitiKartona Upiti() const;
+
+    // --- cards and certificates ---
+    TOCIQuery *LegitimacijaQuery;
+    TOCIUpdateSQL *UpdateLegitimacija;
+    TOCIQuery *OvjereLegitimacijaQuery;
+    TOCIQuery *SveOvjereQuery;
+    TOCISequence *SeqOvjere;
+    TOCIQuery *OdZadnjeOvjereQuery;
+    TOCIQuery *OsigPotvrdeQuery;
+    TOCIUpdateSQL *UpdatePotvrde;
+    TOCISequence *SeqPotvrde;
+    TOCIQuery *VrstePotvrdaQuery;
+    TOCIQuery *UpdatePrijavuQuery;
+
+    TUpitiLegitimacija UpitiLegitimacija() const;
+    TUpitiPotvrda UpitiPotvrda() const;
 };
 
 extern TDMKartonInoOsiguranika *DMKartonInoOsiguranika;

@@ -4,7 +4,10 @@
 #include "insured/DMZaKartonInoOsiguranika.h"
 #include "insured/GradnjaPolja.h"
 #include "insured/IzgledKartona.h"
+#include "insured/KartonLegitimacija.h"
+#include "insured/KartonLijecnik.h"
 #include "insured/KartonListe.h"
+#include "insured/KartonPotvrde.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
@@ -41,7 +44,9 @@ const TOpisKartona OpisKartona = {
                          {"Broj prijave", "TRA_OSIG_BROJPRIJAVE"},
                          {"Broj odjave", "TRA_OSIG_BROJODJAVE"},
                          {"Zadnja promjena", "SYSDATUM"}})},
-            {"&4 - Legitimacija", '4'},
+            {"&4 - Legitimacija", '4',
+             Legitimacije([] { return DMKartonInoOsiguranika->UpitiLegitimacija(); },
+                          {.StalniGumbi = true, .NosilacPoslijeUnosa = false})},
             {"&5 - Članovi porodice", '5',
              ClanoviPorodice({{"JMBG", "OSIG_ID"},
                               {"Prezime", "OSIG_PREZIME"},
@@ -50,7 +55,9 @@ const TOpisKartona OpisKartona = {
                               {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
                               {"Srodstvo", "SRODSTVA_SRO_ID"},
                               {"Operater", "KORISNIK_PRIJAVA"}})},
-            {"&6 - Potvrde", '6'},
+            {"&6 - Potvrde", '6',
+             Potvrde([] { return DMKartonInoOsiguranika->UpitiPotvrda(); },
+                     {.KrajZaGodinu = true, .Poslovnica = false, .VrijemeRadneStanice = true})},
             {"&7 - Uplate", '7'},
             {"&8 - Bolovanja", '8'},
             {"&9 - Liječenje unutar kantona", '9'},
@@ -60,7 +67,7 @@ const TOpisKartona OpisKartona = {
             {"&D - Ortopedska pomagala", 'D'},
             {"&E - Opšte potvrde", 'E'},
             {"&F - Promjene podataka", 'F'},
-            {"G - Obiteljski liječnik"},
+            {"G - Obiteljski liječnik", 0, IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,
     .PocetnaStranica = 2,

@@ -27,9 +27,10 @@
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
-TLegitimacijeKartona::TLegitimacijeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiLegitimacija &upiti)
+TLegitimacijeKartona::TLegitimacijeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiLegitimacija &upiti,
+                                           const TPravilaLegitimacija &pravila)
     : TZapisiKartona(karton, stranica, upiti.LegitimacijaQuery, "parLEGID", upiti.TMOsigLica, "DSLegitimacije", 150),
-      upiti_(upiti)
+      upiti_(upiti), pravila_(pravila)
 {
     constexpr int L = 130;
     dbeBrojLegitimacije = broj_ = polje("Broj legitimacije *", "dbeBrojLegitimacije", "LEG_ID", L, 10, 140);
@@ -97,22 +98,29 @@ void TLegitimacijeKartona::Popuni(const String &JMBG)
     const TPravaKartona &prava = karton_.Prava();
     btnOvjeralegitimacije->SetEnabled(!upit_->IsEmpty() && prava.Ovjere);
     OnemoguciUredjivanje(&karton_, izvor_);
-    // on entering, the holder of the registration too
-    DBNavigatorLeg->SetEnabled(prava.Legitimacije && karton_.ImaVazecuPrijavu());
+    DBNavigatorLeg->SetEnabled(smije(pravila_.NosilacNaUlazu));
     OsvjeziDatumeOvjera();
 }
 
-bool TLegitimacijeKartona::SmijeUnos() const
+bool TLegitimacijeKartona::smije(bool nosilac) const
 {
     if (!karton_.Prava().Legitimacije || !karton_.ImaVazecuPrijavu())
         return false;
-    return karton_.VazecePrijave()->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString() != karton_.JMBGOsobe();
+    return !nosilac ||
+           karton_.VazecePrijave()->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString() != karton_.JMBGOsobe();
+}
+
+bool TLegitimacijeKartona::SmijeUnos() const { return smije(pravila_.NosilacPoslijeUnosa); }
+
+TButtonSet TLegitimacijeKartona::Gumbi(bool uUnosu) const
+{
+    return pravila_.StalniGumbi ? PocetniGumbi() : TZapisiKartona::Gumbi(uUnosu);
 }
 
 void TLegitimacijeKartona::PrijavaPromijenjena()
 {
     if (upit_->State() != dsEdit && upit_->State() != dsInsert)
-        DBNavigatorLeg->SetEnabled(SmijeUnos());
+        DBNavigatorLeg->SetEnabled(smije(true));
 }
 
 // ---- the navigator ---------------------------------------------------------------------------------
@@ -152,7 +160,8 @@ void TLegitimacijeKartona::btnUreduClick(TObject *)
     upit_->FieldByName("OSIGURANICI_OSIG_ID")->SetAsString(jmbg());
     if (!zapisi("btnUreduClick", "Unijeli ste broj legitimacije koji već postoji !!", nullptr))
         return;
-    btnOvjeralegitimacije->SetEnabled(karton_.Prava().Ovjere);
+    if (pravila_.OvjeraPoslijeUnosa)
+        btnOvjeralegitimacije->SetEnabled(karton_.Prava().Ovjere);
     ucitajPonovo("btnUreduClick");
 }
 
@@ -255,9 +264,9 @@ void TLegitimacijeKartona::spbtnPrestanakLegitimacijeClick(TObject *)
     karton_.spbtnDatumClick(dbePrestanakLegitimacije);
 }
 
-TGradnjaDijela Legitimacije(TUpitiLegitimacija (*upiti)())
+TGradnjaDijela Legitimacije(TUpitiLegitimacija (*upiti)(), TPravilaLegitimacija pravila)
 {
-    return [upiti](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
-        return std::make_unique<TLegitimacijeKartona>(karton, stranica, upiti());
+    return [upiti, pravila](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
+        return std::make_unique<TLegitimacijeKartona>(karton, stranica, upiti(), pravila);
     };
 }

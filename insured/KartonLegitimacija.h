@@ -14,9 +14,23 @@
 
 class TBitBtn;
 
+// Where the cards differ in who may issue and keep cards and how the navigator looks.
+struct TPravilaLegitimacija {
+    // The navigator shows the same buttons in every state.
+    bool StalniGumbi = false;
+    // Once a card changed state (and outside entry), the holder of the registration may not
+    // keep cards; he never may once the registration in force moved.
+    bool NosilacPoslijeUnosa = true;
+    // Nor on entering the tab.
+    bool NosilacNaUlazu = false;
+    // A card saved may be validated at once.
+    bool OvjeraPoslijeUnosa = true;
+};
+
 class TLegitimacijeKartona : public TZapisiKartona {
 public:
-    TLegitimacijeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiLegitimacija &upiti);
+    TLegitimacijeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiLegitimacija &upiti,
+                         const TPravilaLegitimacija &pravila = {});
 
     TDBEdit *dbeBrojLegitimacije;
     TDBDateEdit *dbeDatumizdavanja;
@@ -47,16 +61,20 @@ public:
 
 protected:
     bool SmijeUnos() const override;
+    TButtonSet Gumbi(bool uUnosu) const override;
 
 private:
+    // Cards may be kept; `nosilac`: not by the registration's holder.
+    bool smije(bool nosilac) const;
     // "Brisanje": the card and its validations, together.
     void obrisi();
 
     TUpitiLegitimacija upiti_;
+    TPravilaLegitimacija pravila_;
     // The latest validation of the card the days were told for (zero: none), and that card.
     TDateTime zadnjaOvjera_;
     String ovjereZa_;
 };
 
 // The tab over the card's components of cards and validations.
-TGradnjaDijela Legitimacije(TUpitiLegitimacija (*upiti)());
+TGradnjaDijela Legitimacije(TUpitiLegitimacija (*upiti)(), TPravilaLegitimacija pravila = {});

@@ -101,6 +101,8 @@ void TLijecnikKartona::Popuni(const String &JMBG)
     DBNavigatorObiteljska->SetEnabled(SmijeUnos());
 }
 
+String TLijecnikKartona::PodaciGreske(int) const { return "tab 18"; }
+
 bool TLijecnikKartona::SmijeUnos() const { return karton_.Prava().Obiteljska; }
 
 void TLijecnikKartona::PrijavaPromijenjena()

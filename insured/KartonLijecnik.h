@@ -32,6 +32,8 @@ public:
 
     void Popuni(const String &JMBG) override;
     void PrijavaPromijenjena() override;
+    // "tab 18" on every card, where the domestic card shows it.
+    String PodaciGreske(int stranica) const override;
 
     void DBNavigatorObiteljskaBeforeAction(TObject *Sender, TNavigateBtn Button);
     // "Novi liječ.": a new choice before the first, unless one is in force.

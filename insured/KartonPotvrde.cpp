@@ -13,15 +13,17 @@
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
 #include "shell/DBFje.h"
+#include "shell/DatumFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
-TPotvrdeKartona::TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiPotvrda &upiti)
+TPotvrdeKartona::TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiPotvrda &upiti,
+                                 const TPravilaPotvrda &pravila)
     : TZapisiKartona(karton, stranica, upiti.OsigPotvrdeQuery, "parSTUID", upiti.TMOsigLica, "DSOsigPotvrde", 146),
-      upiti_(upiti)
+      upiti_(upiti), pravila_(pravila)
 {
     constexpr int L = 160;
     dbeBrojPotvrde = broj_ = polje("Broj potvrde *", "dbeBrojPotvrde", "STU_POTBROJ", L, 10, 140);
@@ -58,6 +60,20 @@ TPotvrdeKartona::TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const
     spbtnPocpotvrde->OnClick = [this](TObject *s) { spbtnPocpotvrdeClick(s); };
     spbtnKrajpotvrde->OnClick = [this](TObject *s) { spbtnKrajpotvrdeClick(s); };
     dbePocpotvrde->OnEnter = [&karton](TObject *s) { karton.dbeDatumizdavanjaEnter(s); };
+    if (pravila_.KrajZaGodinu)
+        izvor_->OnDataChange = [this](TObject *, TField *polje) {
+            if (polje && polje->FieldName() == String("STU_POCDATUM"))
+                pocetakPromijenjen();
+        };
+}
+
+void TPotvrdeKartona::pocetakPromijenjen()
+{
+    if (upit_->State() != dsEdit && upit_->State() != dsInsert)
+        return;
+    TField *pocetak = upit_->FieldByName("STU_POCDATUM");
+    upit_->FieldByName("STU_KRAJDATUM")
+        ->SetAsDateTime(pocetak->IsNull() ? DatumServera() : AddYears(1, pocetak->AsDateTime()));
 }
 
 void TPotvrdeKartona::Popuni(const String &JMBG)
@@ -79,7 +95,14 @@ String TPotvrdeKartona::PodaciGreske(int stranica) const
     return vrste_ ? String("tab 6") : TZapisiKartona::PodaciGreske(stranica);
 }
 
-bool TPotvrdeKartona::SmijeUnos() const { return karton_.Prava().Studpotvrde; }
+bool TPotvrdeKartona::SmijeUnos() const
+{
+    if (!karton_.Prava().Studpotvrde)
+        return false;
+    // a person without a registration in force is nobody's holder
+    return !pravila_.NosilacNeUnosi || !karton_.ImaVazecuPrijavu() ||
+           karton_.VazecePrijave()->FieldByName("OSIGURANICI_NOSIOCOSIG")->AsString() != karton_.JMBGOsobe();
+}
 
 TButtonSet TPotvrdeKartona::Gumbi(bool) const { return PocetniGumbi(); }
 
@@ -119,16 +142,17 @@ void TPotvrdeKartona::btnOKPotvrdaClick(TObject *)
         return;
     }
     if (upit_->FieldByName("STU_POCDATUM")->IsNull()) {
-        odbij(dbePocpotvrde, "Greška - vrijednost u polju POČETAK TRAJANJA OSIGURANJA nije validna!");
+        odbij(dbePocpotvrde, pravila_.PorukaPocetka);
         return;
     }
     // a changed certificate gets a new key too
     upit_->FieldByName("OSIGURANICI_OSIG_ID")->SetAsString(jmbg());
     upit_->FieldByName("STU_STATUS")->SetAsString("1");
     upit_->FieldByName("STU_ID")->SetAsFloat(upiti_.SeqPotvrde->GetNextValue());
-    upit_->FieldByName("SYSDATUM")->SetAsDateTime(DatumIVrijemeServera());
+    upit_->FieldByName("SYSDATUM")->SetAsDateTime(pravila_.VrijemeRadneStanice ? Now() : DatumIVrijemeServera());
     upit_->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
-    upit_->FieldByName("STU_POSLOVNICA")->SetAsString(SifraOrgJedinice);
+    if (pravila_.Poslovnica)
+        upit_->FieldByName("STU_POSLOVNICA")->SetAsString(SifraOrgJedinice);
     if (!zapisi("btnOKPotvrdaClick", "Unijeli ste broj potvrde koji već postoji !!", "Potvrdu nije moguće unijeti !!",
                 [this] { UpdateZadnjePrijave(upit_->FieldByName("STU_KRAJDATUM")->AsDateTime()); }))
         return;
@@ -165,9 +189,9 @@ void TPotvrdeKartona::spbtnPocpotvrdeClick(TObject *) { karton_.spbtnDatumClick(
 
 void TPotvrdeKartona::spbtnKrajpotvrdeClick(TObject *) { karton_.spbtnDatumClick(dbeKrajpotvrde); }
 
-TGradnjaDijela Potvrde(TUpitiPotvrda (*upiti)())
+TGradnjaDijela Potvrde(TUpitiPotvrda (*upiti)(), TPravilaPotvrda pravila)
 {
-    return [upiti](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
-        return std::make_unique<TPotvrdeKartona>(karton, stranica, upiti());
+    return [upiti, pravila](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
+        return std::make_unique<TPotvrdeKartona>(karton, stranica, upiti(), pravila);
     };
 }

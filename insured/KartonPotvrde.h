@@ -7,9 +7,25 @@
 
 #include "insured/KartonZapisi.h"
 
+// Where the cards differ in keeping certificates.
+struct TPravilaPotvrda {
+    // What a certificate saved without its start is refused with.
+    const char *PorukaPocetka = "Greška - vrijednost u polju POČETAK TRAJANJA OSIGURANJA nije validna!";
+    // A start changed while the certificate is entered sets its end a year later (the server's
+    // date when the start is no date); the clerk may change the end afterwards.
+    bool KrajZaGodinu = false;
+    // The branch office of the workstation is written with the certificate.
+    bool Poslovnica = true;
+    // The certificate is stamped with the workstation's time, not the server's.
+    bool VrijemeRadneStanice = false;
+    // The holder of the registration in force may not keep certificates.
+    bool NosilacNeUnosi = false;
+};
+
 class TPotvrdeKartona : public TZapisiKartona {
 public:
-    TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiPotvrda &upiti);
+    TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiPotvrda &upiti,
+                    const TPravilaPotvrda &pravila = {});
 
     TDBEdit *dbeBrojPotvrde;
     TDBLookupComboBox *dblcbVrstaPotvrde;
@@ -44,10 +60,12 @@ protected:
     TButtonSet Gumbi(bool uUnosu) const override;
 
     TUpitiPotvrda upiti_;
+    TPravilaPotvrda pravila_;
 
 private:
+    void pocetakPromijenjen();
     bool vrste_ = false;  // the kinds are being read
 };
 
 // The tab over the card's components of certificates.
-TGradnjaDijela Potvrde(TUpitiPotvrda (*upiti)());
+TGradnjaDijela Potvrde(TUpitiPotvrda (*upiti)(), TPravilaPotvrda pravila = {});

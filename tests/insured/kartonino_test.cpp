@@ -1,11 +1,18 @@
 // The foreign-insured card: its tabs and keys, a person found whatever his registrations but
-// shown only with his foreign ones, the institution's name and the certificates' banner.
+// shown only with his foreign ones, the institution's name and the certificates' banner; a
+// certificate's end a year after its start, and the end of insurance it sets.
 #include "prijavedb.h"
 #include "prozorprijave.h"
 
 #include "dataaccess/OciQuery.h"
+#include "codelists/DMLijecnici.h"
+#include "insured/DMOsigLica.h"
 #include "insured/DMZaKartonInoOsiguranika.h"
 #include "insured/KartonInoOsiguranika.h"
+#include "insured/KartonPotvrde.h"
+#include "platform/core/datetime.h"
+#include "platform/db/fields.h"
+#include "shell/FSDBNav.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/app.h"
@@ -35,6 +42,11 @@ protected:
         prozor::okruzenje();
         if (!DMKartonInoOsiguranika)
             DMKartonInoOsiguranika = new TDMKartonInoOsiguranika(nullptr);
+        // the chosen doctor's tab keeps him on the domestic card's module
+        if (!DMOsiguranaLica)
+            DMOsiguranaLica = new TDMOsiguranaLica(nullptr);
+        if (!DMLijecnici)
+            DMLijecnici = new TDMLijecnici(nullptr);
     }
 
     void SetUp() override
@@ -75,6 +87,12 @@ protected:
         for (const std::string &lice : {Radnik, Kcerka})
             dodajPrijavu(KrankKasa, Radnik, lice, "current_date - 30", "current_date - 30", "null", "null",
                          "INO OSIGURANO LICE");
+    }
+
+    void klik(TFSDBNavigator *navigator, TNavigateBtn dugme)
+    {
+        Application->SafeCall(navigator, [&] { navigator->BtnClick(dugme); });
+        testkit::pump();
     }
 
     TKartonInoOsiguranikaForm *f = nullptr;
@@ -128,6 +146,36 @@ TEST_F(KartonIno, TheRegistrationInForceShowsItsInstitutionItsMembersAndTheCerti
     ASSERT_EQ(clanovi->RecordCount(), 1);
     EXPECT_EQ(txt(clanovi->FieldByName("OSIG_ID")->AsString()), Radnik);
     testkit::screenshot(f, "karton_ino_osiguranika");
+}
+
+TEST_F(KartonIno, ACertificateEndsAYearAfterItsStartAndWithoutAnEndReopensTheInsurance)
+{
+    porodica();
+    redovi("update trajanje_osiguranja set atribut2 = 'DA', tra_osig_krajosigdatum = current_date + 5"
+           " where osiguranici_osig_lice = '" + Kcerka + "'");
+    ucitaj(Kcerka);
+    stranica('6');
+    auto *p = dynamic_cast<TPotvrdeKartona *>(f->Dio(5));
+    ASSERT_TRUE(p);
+    TDataSet *potvrde = p->Izvor()->DataSet();
+    klik(p->DBNavigatorPot, nbInsert);
+    ASSERT_EQ(potvrde->State(), dsInsert);
+    p->dbeBrojPotvrde->SetText("P-7");
+    potvrde->FieldByName("VRSTEPOT_POTV_ID")->SetAsString("BA");
+    int godina, mjesec, dan;
+    DecodeDate(Date(), godina, mjesec, dan);
+    --godina;
+    potvrde->FieldByName("STU_POCDATUM")->SetAsDateTime(EncodeDate(godina, 3, 15));
+    EXPECT_EQ(potvrde->FieldByName("STU_KRAJDATUM")->AsDateTime(), EncodeDate(godina + 1, 3, 15));
+    // the clerk may still leave the end open
+    potvrde->FieldByName("STU_KRAJDATUM")->Clear();
+    klik(p->DBNavigatorPot, nbPost);
+    EXPECT_EQ(potvrde->State(), dsBrowse);
+    EXPECT_EQ(redovi("select stu_potbroj, stu_krajdatum is null, stu_poslovnica is null from studpotvrde"),
+              (dbtest::Rows{{"P-7", "t", "t"}}));
+    EXPECT_EQ(redovi("select tra_osig_krajosigdatum is null from trajanje_osiguranja where osiguranici_osig_lice = '" +
+                     Kcerka + "'"),
+              (dbtest::Rows{{"t"}}));
 }
 
 }  // namespace kartonino
