@@ -1,11 +1,50 @@
 #pragma once
-// The data module of the card of family members of persons employed abroad; created at start-up.
+// The data module of the card of family members of persons employed abroad: the person
+// (whatever his registrations), his registrations of that kind in force with the country of
+// their institution, all his registrations, the numbers the card's personal number completes
+// itself from, his latest registration and the other members of a registration; his cards and
+// certificates. The card commits its manager after each write. Created at start-up.
 
+#include "insured/UpitiKartona.h"
+#include "platform/db/dataset.h"
 #include "platform/ui/datamodule.h"
+
+class TOCIQuery;
+class TOCISequence;
+class TOCITransactionManager;
+class TOCIUpdateSQL;
 
 class TDMInoKarton : public TDataModule {
 public:
     explicit TDMInoKarton(TComponent *AOwner);
+
+    TOCITransactionManager *TMInoOsigLica;
+    TOCIQuery *OsiguranaLicaQuery;
+    TOCIUpdateSQL *UpdateOsiguranaLica;
+    TOCIQuery *InoTrajOsigQuery;
+    TOCIQuery *SveInoPrijaveQuery;
+    TOCIQuery *NadjiPrviQuery;
+    TOCIQuery *DatumZadnjePrijaveQuery;
+    TOCIQuery *ClanoviPorodiceQuery;
+
+    TOCIQuery *LegitimacijaQuery;
+    TOCIUpdateSQL *UpdateLegitimacija;
+    TOCIQuery *OvjereLegitimacijaQuery;
+    TOCIQuery *SveOvjereQuery;
+    TOCISequence *SeqOvjere;
+    TOCIQuery *OdZadnjeOvjereQuery;
+    TOCIQuery *OsigPotvrdeQuery;
+    TOCIUpdateSQL *UpdatePotvrde;
+    TOCISequence *SeqPotvrde;
+    TOCIQuery *VrstePotvrdaQuery;
+    TOCIQuery *UpdatePrijavuQuery;
+
+    // A failed post of any of the module's data sets is written to the log.
+    void OsiguranaLicaQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &Action);
+
+    TUpitiKartona Upiti() const;
+    TUpitiLegitimacija UpitiLegitimacija() const;
+    TUpitiPotvrda UpitiPotvrda() const;
 };
 
 extern TDMInoKarton *DMInoKarton;

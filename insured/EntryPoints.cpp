@@ -2,6 +2,7 @@
 
 #include "insured/BrzaPrijava.h"
 #include "insured/DMPromjeneOsig.h"
+#include "insured/InoOsigLica.h"
 #include "insured/KartonInoOsiguranika.h"
 #include "insured/PrijavaDetasiranihLica.h"
 #include "insured/PrijavaInoOsiguranika.h"

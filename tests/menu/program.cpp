@@ -16,6 +16,7 @@
 #include "insured/DMPrijavaLicaSaBolListom.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMPromjeneOsig_Detas.h"
+#include "insured/DMKartonInoOsigLica.h"
 #include "insured/DMZaKartonInoOsiguranika.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
@@ -76,6 +77,7 @@ void program()
         CreateComponent(DMPrijavaLicaSBolesnickimListom, Application);
         CreateComponent(DMUnosInoOsiguranika, Application);
         CreateComponent(DMKartonInoOsiguranika, Application);
+        CreateComponent(DMInoKarton, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
         CreateComponent(DMKrankKase, Application);

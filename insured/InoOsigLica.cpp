@@ -1,0 +1,81 @@
+#include "insured/InoOsigLica.h"
+
+#include "insured/DMKartonInoOsigLica.h"
+#include "insured/KartonLegitimacija.h"
+#include "insured/KartonLijecnik.h"
+#include "insured/KartonListe.h"
+#include "insured/KartonPotvrde.h"
+#include "platform/ui/containers.h"
+
+TInoOsigForm *InoOsigForm = nullptr;
+
+namespace {
+
+const TOpisKartona OpisKartona = {
+    .Ime = "InoOsigForm",
+    .Naslov = "Karton za članove porodica lica zaposlenih u inostranstvu",
+    .Jedinica = "InoOsigLica",
+    .ModIzbora = "8",
+    .Upiti = [] { return DMInoKarton->Upiti(); },
+    .NaslovBroja = "ID ino osig.",
+    .KolonaBroja = "OSIG_INOID",
+    .PorukaPotvrde = "OSOBA TREBA POTVRDU !",
+    .Stranice =
+        {
+            {"&1 - Podaci", '1'},
+            {"&2 - Važeće prijave", '2'},
+            {"&3 - Sve prijave", '3',
+             SvePrijave({{"Bol.blagajna", "OBVEZNICI_OBV_ID"},
+                         {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
+                         {"Srod.", "SRODSTVA_SRO_ID"},
+                         {"Osnov", "OSNOVEZDRO_OSN_ID"},
+                         {"Datum prijave", "TRA_OSIG_PRIJAVADATUM"},
+                         {"Poč.osiguranja", "TRA_OSIG_POCOSIGDATUM"},
+                         {"Kraj osiguranja", "TRA_OSIG_KRAJOSIGDATUM"},
+                         {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
+                         {"Opis", "ATRIBUT1"},
+                         {"Zadnja promjena", "SYSDATUM"},
+                         {"Operater", "KORISNIK_PROMJENA"}})},
+            {"&4 - Legitimacija", '4',
+             Legitimacije([] { return DMInoKarton->UpitiLegitimacija(); },
+                          {.StalniGumbi = true, .NosilacNaUlazu = true, .OvjeraPoslijeUnosa = false})},
+            {"&5 - Članovi porodice", '5',
+             ClanoviPorodice({{"JMBG", "OSIG_ID"},
+                              {"Prezime", "OSIG_PREZIME"},
+                              {"Ime", "OSIG_IME"},
+                              {"Osnov", "OSNOVEZDRO_OSN_ID"},
+                              {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
+                              {"Srodstvo", "SRODSTVA_SRO_ID"}})},
+            {"&6 - Potvrde", '6',
+             Potvrde([] { return DMInoKarton->UpitiPotvrda(); },
+                     {.PorukaPocetka = "Greška - vrijednost u polju POČETAK VAŽENJA POTVRDE nije validna!",
+                      .KrajZaGodinu = true,
+                      .Poslovnica = false,
+                      .NosilacNeUnosi = true})},
+            {"&7 - Uplate", '7'},
+            {"&8 - Bolovanja", '8'},
+            {"&9 - Liječenje unutar kantona", '9'},
+            {"&A - Lijekovi", 'A'},
+            {"&B - Ortopedska pomagala", 'B'},
+            {"&C - Opšte potvrde", 'C'},
+            {"&D - Promjene podataka", 'D'},
+            {"E - Izabrani liječnik", 0, IzabraniLijecnik()},
+        },
+    .StranicaPotvrda = 5,
+};
+
+}  // namespace
+
+TInoOsigForm::TInoOsigForm(TComponent *AOwner) : TKartonSaInoPrijavom(AOwner, OpisKartona)
+{
+    InoOsigForm = this;
+    // payments, sick leaves and referrals within the canton are shown, never entered here
+    for (int stranica : {6, 7, 8})
+        PageControl1->Pages(stranica)->SetEnabled(false);
+}
+
+TInoOsigForm::~TInoOsigForm()
+{
+    if (InoOsigForm == this)
+        InoOsigForm = nullptr;
+}

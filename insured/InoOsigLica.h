@@ -1,0 +1,15 @@
+#pragma once
+// "Karton za članove porodica lica zaposlenih u inostranstvu": the card of a person registered
+// as a family member of a person employed abroad, or of such a holder. It shows the person's
+// identifier with the foreign insurer and the registration in force with its institution. The
+// holder of the registration sees, but does not keep, cards and certificates.
+
+#include "insured/KartonInoPrijava.h"
+
+class TInoOsigForm : public TKartonSaInoPrijavom {
+public:
+    explicit TInoOsigForm(TComponent *AOwner);
+    ~TInoOsigForm() override;
+};
+
+extern TInoOsigForm *InoOsigForm;

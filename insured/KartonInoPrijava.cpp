@@ -1,0 +1,66 @@
+#include "insured/KartonInoPrijava.h"
+
+#include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "insured/IzgledKartona.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/std_controls.h"
+
+TKartonSaInoPrijavom::TKartonSaInoPrijavom(TComponent *AOwner, const TOpisKartona &opis) : TKartonForm(AOwner, opis)
+{
+    TTabSheet *p = PageControl1->Pages(1);
+    constexpr int N = 8, L = 168, N2 = 470, L2 = 630, R = 25;  // captions and fields of two columns
+    const auto red = [](int i) { return 44 + i * R; };
+    TDataSource *izvor = DSAktTrajOsig;
+    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N, "dbeBrojPrijave", izvor, "TRA_OSIG_BROJPRIJAVE", L,
+                                     red(0), 90);
+    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N, "dbeDatumPrijave", izvor, "TRA_OSIG_PRIJAVADATUM", L,
+                                      red(1), 90);
+    dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N, "dbePocOsiguranja", izvor,
+                                       "TRA_OSIG_POCOSIGDATUM", L, red(2), 90);
+    dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N, "dbeKrajOsiguranja", izvor,
+                                        "TRA_OSIG_KRAJOSIGDATUM", L, red(3), 90);
+    dbeMatbrobveznika =
+        PoljeSaNatpisom(this, p, "Bol.blagajna", N, "dbeMatbrobveznika", izvor, "OBVEZNICI_OBV_ID", L, red(4), 100);
+    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L + 102, red(4), 180);
+    dbeOsnov = PoljeSaNatpisom(this, p, "Osnov osig.", N, "dbeOsnov", izvor, "OSNOVEZDRO_OSN_ID", L, red(5), 40);
+    editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L + 42, red(5), 200);
+    dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N, "dbeBrsati", izvor, "TRA_OSIG_BROJRADSATI", L,
+                                red(6), 60);
+
+    dbeNosioc = PoljeSaNatpisom(this, p, "Nosioc", N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2, red(0), 100);
+    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, red(0), 180);
+    dbeSrodstvo = PoljeSaNatpisom(this, p, "Srodstvo ", N2, "dbeSrodstvo", izvor, "SRODSTVA_SRO_ID", L2, red(1), 30);
+    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L2 + 32, red(1), 200);
+    dbeKorisnikPrijava =
+        PoljeSaNatpisom(this, p, "Operater", N2, "dbeKorisnikPrijava", izvor, "KORISNIK_PRIJAVA", L2, red(2), 120);
+
+    dbeMatbrobveznika->OnChange = [this](TObject *s) { dbeMatbrobveznikaChange(s); };
+    dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocChange(s); };
+    dbeSrodstvo->OnChange = [this](TObject *s) { dbeSrodstvoChange(s); };
+    dbeOsnov->OnChange = [this](TObject *s) { dbeOsnovChange(s); };
+}
+
+void TKartonSaInoPrijavom::dbeMatbrobveznikaChange(TObject *)
+{
+    prikaziNaziv("dbeMatbrobveznikaChange", dbeMatbrobveznika, DMNaziviSifri->ImeObveznikaQuery,
+                 {dbeMatbrobveznika->Text(), 1}, {{"OBV_NAZIV", editNazivObveznika}});
+}
+
+void TKartonSaInoPrijavom::dbeNosiocChange(TObject *)
+{
+    prikaziNaziv("dbeNosiocChange", dbeNosioc, DMNaziviSifri->ImeiPrezimeQuery, {dbeNosioc->Text(), 1},
+                 {{"OSIG_PREZIMEIIME", editImeNosioca}});
+}
+
+void TKartonSaInoPrijavom::dbeSrodstvoChange(TObject *)
+{
+    prikaziNaziv("dbeSrodstvoChange", dbeSrodstvo, DMNaziviSifri->SrodstvaQuery, {1, dbeSrodstvo->Text(), 1},
+                 {{"SRO_NAZIV", editNazivSrodstva}});
+}
+
+void TKartonSaInoPrijavom::dbeOsnovChange(TObject *)
+{
+    prikaziNaziv("dbeOsnovChange", dbeOsnov, DMNaziviSifri->OsnovOsigQuery, {1, dbeOsnov->Text(), 1},
+                 {{"NAZIV", editNazivOsnova}});
+}
