@@ -11,6 +11,7 @@
 #include "payers/PrometZr.h"
 #include "payers/ProZr.h"
 #include "payers/StandIns.h"
+#include "payers/SviObv.h"
 #include "payers/UplatDop1.h"
 #include "shell/EntryPoints.h"
 

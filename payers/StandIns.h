@@ -3,5 +3,4 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TSviObvForm, "Pregled svih obveznika");
 STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");

@@ -2,10 +2,12 @@
 
 #include "dataaccess/OciQuery.h"
 #include "platform/core/datetime.h"
+#include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_grid.h"
+#include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/keyboard.h"
@@ -105,6 +107,14 @@ void TPretragaZaIzborForm::gradiPretragu()
     bitbtnObrisi->SetHint("Isprazni sadržaj svih polja");
     bitbtnObrisi->SetShowHint(true);
     bitbtnObrisi->OnClick = [this](TObject *s) { bitbtnObrisiClick(s); };
+    if (opis_.Ponisti) {
+        bitbtnPonisti = NovoDugme(this, pnlSearch, "&Poništi", LijevaIvica + 200);
+        bitbtnPonisti->SetName("bitbtnPonisti");
+        bitbtnPonisti->SetTop(top);
+        bitbtnPonisti->SetHint("Isprazni polja i rezultat pretrage");
+        bitbtnPonisti->SetShowHint(true);
+        bitbtnPonisti->OnClick = [this](TObject *s) { bitbtnPonistiClick(s); };
+    }
 }
 
 // Label, box, and for a box with a pick its button; a named code gets its name box last.
@@ -277,9 +287,30 @@ void TPretragaZaIzborForm::DodajUslove(TOCIQuery *upit, const String &poredak) c
         TOciParam *param = upit->ParamByName(polje->Parametar);
         if (jeDatum(*polje))
             param->SetAsDateTime(DatumPolja(*polje));
+        else if (polje->Iznos)
+            param->SetAsFloat(double(StrToFloat(VrijednostPolja(*polje))));
         else
             param->SetAsString(VrijednostPolja(*polje));
     }
+}
+
+void TPretragaZaIzborForm::PretraziPogled(TOCIQuery *upit, const char *pogled, int kolona, TDataSource *izvor)
+{
+    TCursorGuard hourglass(crHourGlass);
+    upit->Close();
+    TStrings &sql = upit->SQL();
+    sql.Clear();
+    sql.Add("select O.*");
+    sql.Add(String("from ") + pogled + " O");
+    sql.Add("where 1 = 1");
+    DodajUslove(upit, Poredak(kolona, "O."));
+    try {
+        upit->Open();
+    } catch (const Exception &e) {
+        ZapisiGreskuULog(OpisIzbora().JedinicaLoga, "PretraziTabelu", e.Message, upit->Name());
+        throw;
+    }
+    ZavrsiPretragu(kolona, true, izvor);
 }
 
 void TPretragaZaIzborForm::ZavrsiPretragu(int kolona, bool bijeliNaslov, TDataSource *izvor)
@@ -305,7 +336,12 @@ void TPretragaZaIzborForm::prikaziKljucReda(TDataSet *red)
     if (!opis_.KljucReda)
         return;
     const bool imaRed = red && red->Active() && !red->IsEmpty();
-    polja_.front()->SetText(imaRed ? red->FieldByName(opis_.KljucReda)->AsString() : String());
+    const auto prikazi = [&](size_t box, const char *field) {
+        polja_[box]->SetText(imaRed ? red->FieldByName(field)->AsString() : String());
+    };
+    prikazi(0, opis_.KljucReda);
+    for (size_t i = 0; i < opis_.DaljiKljuceviReda.size(); ++i)
+        prikazi(i + 1, opis_.DaljiKljuceviReda[i]);
 }
 
 void TPretragaZaIzborForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
@@ -346,6 +382,12 @@ void TPretragaZaIzborForm::bitbtnTraziClick(TObject *)
 }
 
 void TPretragaZaIzborForm::bitbtnObrisiClick(TObject *) { IsprazniPolja(); }
+
+void TPretragaZaIzborForm::bitbtnPonistiClick(TObject *)
+{
+    IsprazniPolja();
+    Prikazi(nullptr);
+}
 
 void TPretragaZaIzborForm::spbtnSakrijSearchClick(TObject *)
 {

@@ -39,6 +39,8 @@ struct TPoljePretrage {
     const char *Uslov;
     const char *Parametar;
     bool VelikaSlova = false;
+    // An amount typed in the system's format, bound as a number.
+    bool Iznos = false;
     // Read-only while the search part is hidden; such a box then narrows nothing.
     bool SamoZaCitanjeSkriveno = false;
     // Shared with the pick button; 0 when the box has none.
@@ -57,6 +59,11 @@ struct TOpisPretrage {
     // The field of the current row that the first box shows while the search part is hidden;
     // null when the first box keeps what was typed.
     const char *KljucReda;
+    // Fields of the current row that further boxes show while the search part is hidden, in
+    // the order of the boxes after the first.
+    std::vector<const char *> DaljiKljuceviReda = {};
+    // "&Poništi" beside "&Obriši polja": empties the boxes and leaves the grid empty.
+    bool Ponisti = false;
 };
 
 class TPretragaZaIzborForm : public TIzborForm {
@@ -68,6 +75,7 @@ public:
     TBitBtn *bitbtnObrisi;
     TSpeedButton *spbtnSakrijSearch;
     TSpeedButton *spbtnPrikaziSearch;
+    TBitBtn *bitbtnPonisti = nullptr;
 
     const TOpisPretrage &OpisPretrage() const { return opis_; }
     // The search box of that name, its name box and its pick button (null when it has none).
@@ -93,8 +101,9 @@ public:
     void DBGrid1TitleClick(TColumn *Column);
     void DBGrid1Enter(TObject *Sender);
     void DBGrid1Exit(TObject *Sender);
-    void bitbtnTraziClick(TObject *Sender);
-    void bitbtnObrisiClick(TObject *Sender);
+    virtual void bitbtnTraziClick(TObject *Sender);
+    virtual void bitbtnObrisiClick(TObject *Sender);
+    void bitbtnPonistiClick(TObject *Sender);
     virtual void spbtnSakrijSearchClick(TObject *Sender);
     void spbtnPrikaziSearchClick(TObject *Sender);
 
@@ -104,8 +113,13 @@ protected:
     bool TrebaSortirati() const { return sortiraj_; }
     String Poredak(int kolona, const String &prefiks) const;
     // Adds the condition of every box holding a value to the query's statement, then `poredak`
-    // when not empty, and binds each value (a date box's as a date).
+    // when not empty, and binds each value (a date box's as a date, an amount's as a number; an
+    // amount that is not a number raises EConvertError).
     void DodajUslove(TOCIQuery *upit, const String &poredak) const;
+    // A search over every column of the view `pogled`, aliased O, sorted by the column: the
+    // query is built afresh, a failure to open it is logged under the window's unit and raised
+    // again, and the grid then shows `izvor` with the column's title white.
+    void PretraziPogled(TOCIQuery *upit, const char *pogled, int kolona, TDataSource *izvor);
     // The column's title turns white (the one before gets the button face back); the column is
     // remembered, the sort request cleared, and the grid and navigator show `izvor`.
     void ZavrsiPretragu(int kolona, bool bijeliNaslov, TDataSource *izvor);
