@@ -1,10 +1,14 @@
 #include "codelists/IzborSifre.h"
 
+#include "codelists/BrowseObveznici.h"
+#include "codelists/BrowseOsiguranici.h"
 #include "codelists/Djelatnosti.h"
 #include "codelists/Drzave.h"
+#include "codelists/SrodOsig.h"
 #include "codelists/StatOsig.h"
 #include "codelists/VrstaObv.h"
 #include "codelists/opcine.h"
+#include "codelists/osnov_osig.h"
 #include "codelists/zipkod.h"
 #include "codelists/Zanimanja.h"
 #include "platform/core/datetime.h"
@@ -84,4 +88,43 @@ bool IzborDjelatnosti(String &sifra)
     String bosanski, hrvatski;
     TDateTime changed;
     return DjelatnostiIzbor(sifra, bosanski, hrvatski, changed);
+}
+
+bool IzborSrodstva(String &sifra)
+{
+    int id = 0;
+    String bosanski, hrvatski;
+    TDateTime changed;
+    if (!SrodstvoIzbor(id, bosanski, hrvatski, changed))
+        return false;
+    sifra = IntToStr(id);
+    return true;
+}
+
+bool IzborOsnovaOsiguranja(String &sifra)
+{
+    String id, bosanski, hrvatski;
+    TDateTime changed;
+    if (!OsnovOsiguranjaIzbor(id, bosanski, hrvatski, changed))
+        return false;
+    sifra = id;
+    return true;
+}
+
+bool IzborOsiguranika(String &sifra)
+{
+    String id, mod = "11", ime, prezime;
+    if (!OsiguraniciIzbor(id, mod, ime, prezime))
+        return false;
+    sifra = id;
+    return true;
+}
+
+bool IzborObveznika(String &sifra)
+{
+    String id, rb, naziv, skraceni, vrsta;
+    if (!ObvezniciIzbor(id, rb, naziv, skraceni, vrsta))
+        return false;
+    sifra = id;
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The code picks of the search boxes: each runs a list's pick dialog and hands back only the
 // chosen code, as text; true when a code was chosen. The payer-kind and activity picks start
-// from the code given.
+// from the code given. The person pick offers every person, the payer pick payers of every kind.
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "platform/core/ansistring.h"
@@ -20,3 +20,7 @@ bool IzborZanimanja(String &sifra);
 bool IzborStatusaOsiguranika(String &sifra);
 bool IzborVrsteObveznika(String &sifra);
 bool IzborDjelatnosti(String &sifra);
+bool IzborSrodstva(String &sifra);
+bool IzborOsnovaOsiguranja(String &sifra);
+bool IzborOsiguranika(String &sifra);
+bool IzborObveznika(String &sifra);

@@ -10,6 +10,7 @@
 #include "insured/PrijavaOsigLica.h"
 #include "insured/kartice.h"
 #include "insured/StandIns.h"
+#include "insured/sviosig.h"
 #include "insured/UnosInoOsigLica.h"
 #include "platform/ui/app.h"
 #include "shell/EntryPoints.h"

@@ -4,4 +4,3 @@
 #include "shell/StandInForm.h"
 
 STAND_IN_FORM(TKartonLicaSaBolListomForm, "Karton za lica sa bolesničkim listom");
-STAND_IN_FORM(Tsviosig, "Pregled svih osiguranih lica");
