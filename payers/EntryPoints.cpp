@@ -4,6 +4,7 @@
 #include "payers/ImportRas.h"
 #include "payers/KartonObveznika.h"
 #include "payers/KrankKase.h"
+#include "payers/MIPjmbg.h"
 #include "payers/Obveznici.h"
 #include "payers/PregZaduzUplata.h"
 #include "payers/PregledUplDopr.h"

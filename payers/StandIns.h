@@ -3,4 +3,3 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TfrmMIPjmbg, "Uplate doprinosa po osiguranicima(MIP)");
