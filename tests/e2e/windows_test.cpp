@@ -742,6 +742,29 @@ void uplateDoprinosa()
     EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled uplata doprinosa$"));
 }
 
+// The search windows over all persons, all payers and the payments per person, at the top left
+// of the desk: a click into the box of the criterion at (x, y), its text, and "&Traži".
+void trazi(int x, int y, const std::string &tekst, const std::string &shot)
+{
+    click(waitForWindow(programPid(), MainTitle), x, y);
+    type(tekst);
+    const QImage prije = screen();
+    keys({"alt+t"});  // "&Traži"
+    EXPECT_TRUE(waitForChange(prije, Patience)) << "the rows of " << tekst;
+    settle();
+    screenshot(shot);
+}
+
+// "Pregled svih osiguranih lica": the persons whose surname begins with "beg".
+void sviOsiguranici() { trazi(230, 89, "beg", "svi-osiguranici-prezime"); }
+
+// "Pregled svih obveznika": the payers whose name begins with "bosna".
+void sviObveznici() { trazi(230, 118, "bosna", "svi-obveznici-naziv"); }
+
+// "Uplate doprinosa po osiguranicima(MIP)": the payments of the persons whose JMBG begins with
+// seven digits (one a person the fund does not know), counted and totalled.
+void pregledMIP() { trazi(210, 60, "0106959", "pregled-mip-jmbg"); }
+
 // "Karton obveznika plaćanja doprinosa": a payer looked up by its number, its payments on tab 2
 // (the first payment's period checked against what it assesses) and a control note saved.
 void kartonObveznika()
@@ -1600,6 +1623,32 @@ const WindowPath paths[] = {
     {"PregledUplataDoprinosa1", "pregled-uplata-doprinosa", uplateDoprinosa,
      "select count(*) from developer.izvod_stavke where stav_id between 990711 and 990714", "4", "OPERATER", nullptr,
      IzvodiSetup},
+    {"SviOsiguranici1", "svi-osiguranici", sviOsiguranici,
+     "select count(*) from developer.sviosiguranici where upper(osig_prezime) like 'BEG%'", "2", "OPERATER", nullptr,
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
+     " ('0101990170011', 'Adnan', 'Begović', '1'), ('0202991175012', 'Amra', 'BEGIĆ', '1')"
+     " on conflict do nothing"},
+    {"SviObveznici1", "svi-obveznici", sviObveznici,
+     "select count(*) from developer.sviobveznici where upper(obvu_naziv) like 'BOSNA%'", "1", "OPERATER", nullptr,
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299600000001', '4299600001', 'Bosnaprevoz d.o.o.',"
+     " 'BOSNAPREVOZ', 'PRL', '49410', '10101', '1') on conflict do nothing"},
+    {"PregledMIP1", "pregled-mip", pregledMIP,
+     "select count(*) from developer.uplate_po_osiguranicima where osiguranici_osig_id like '0106959%'", "4",
+     "OPERATER", nullptr,
+     // a person's three months, and a payment of a person the fund does not know
+     "delete from developer.uplate_po_osiguranicima where osiguranici_osig_id like '0106959%';"
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('4299600000001', '4299600001', 'Bosnaprevoz d.o.o.',"
+     " 'BOSNAPREVOZ', 'PRL', '49410', '10101', '1') on conflict do nothing;"
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
+     " ('0106959170846', 'Mirza', 'Hadžić', '1') on conflict do nothing;"
+     "insert into developer.uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id, porezni_period,"
+     " isplata_za_mjesec, isplata_za_godinu, datum_isplate, iznos_doprinosa, iznos_doprinosa_obv, sysdatum)"
+     " select '4299600000001', '0106959170846', m || '.2026', m, '2026', date '2026-10-10', 205.50, 65.76,"
+     " date '2026-10-20' + m::int from unnest(array['07', '08', '09']) m union all"
+     " select '4299600000001', '0106959170999', '09.2026', '09', '2026', date '2026-10-10', 1250.00, 400.00,"
+     " date '2026-10-23'"},
     {"PregledZaduzenja1", "zaduzenja-i-uplate", zaduzenjaIUplate,
      "select sum(dug_iznos) from developer.dug where dug_obveznik = '4299700000001'", "1000.00", "OPERATER", nullptr,
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
