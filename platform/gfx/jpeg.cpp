@@ -1,14 +1,12 @@
 // JPEG decoding with libjpeg: the wallpapers and photographs the program loads.
 #include "platform/gfx/graphic_p.h"
+#include "platform/gfx/libjpeg_p.h"
 
 #include "platform/core/qtstring_p.h"
 
 #include <QFile>
 
 #include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -26,31 +24,31 @@ void onMessage(j_common_ptr) {}
 
 // Returns a null image when the data is not a readable JPEG. Kept free of C++ objects with
 // destructors between setjmp and the decoding calls, as longjmp requires.
-QImage decode(const unsigned char *data, unsigned long size)
+QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long size)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
+    info.err = jpeg.std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.output_message = onMessage;
     QImage *image = nullptr;
     if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
+        jpeg.destroy_decompress(&info);
         delete image;
         return QImage();
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
-    jpeg_read_header(&info, TRUE);
+    jpeg.CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+    jpeg.mem_src(&info, data, size);
+    jpeg.read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
+    jpeg.start_decompress(&info);
     image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg.read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    jpeg.finish_decompress(&info);
+    jpeg.destroy_decompress(&info);
     QImage result = image->convertToFormat(QImage::Format_RGB32);
     delete image;
     return result;
@@ -60,7 +58,10 @@ QImage decode(const unsigned char *data, unsigned long size)
 
 void TJPEGImage::LoadFromBytes(const std::string &data)
 {
-    QImage decoded = decode(reinterpret_cast<const unsigned char *>(data.data()), data.size());
+    const TLibJpeg *jpeg = LibJpeg();
+    if (!jpeg)
+        throw EInvalidGraphic("JPEG error: libjpeg cannot be loaded");
+    QImage decoded = decode(*jpeg, reinterpret_cast<const unsigned char *>(data.data()), data.size());
     if (decoded.isNull())
         throw EInvalidGraphic("JPEG error");
     d_->image = std::move(decoded);

@@ -6,12 +6,11 @@
 #include "platform/print/systemspooler_p.h"
 
 #include "platform/core/qtstring_p.h"
-
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "platform/ui/printsupport_p.h"
 
 namespace {
+
+using TDuplex = TQtPrintSupport::TDuplex;
 
 // The platform's code of each of the printer's papers, in its order.
 std::vector<int> paperCodes(const QList<QPageSize> &sizes)
@@ -23,62 +22,61 @@ std::vector<int> paperCodes(const QList<QPageSize> &sizes)
     return codes;
 }
 
-int duplexOf(QPrinter::DuplexMode mode)
+int duplexOf(TDuplex duplex)
 {
-    switch (mode) {
-    case QPrinter::DuplexLongSide: return DMDUP_VERTICAL;
-    case QPrinter::DuplexShortSide: return DMDUP_HORIZONTAL;
+    switch (duplex) {
+    case TDuplex::LongSide: return DMDUP_VERTICAL;
+    case TDuplex::ShortSide: return DMDUP_HORIZONTAL;
     default: return DMDUP_SIMPLEX;
     }
 }
 
-QPrinter::DuplexMode duplexMode(int duplex)
+TDuplex duplexMode(int duplex)
 {
     switch (duplex) {
-    case DMDUP_VERTICAL: return QPrinter::DuplexLongSide;
-    case DMDUP_HORIZONTAL: return QPrinter::DuplexShortSide;
-    default: return QPrinter::DuplexNone;
+    case DMDUP_VERTICAL: return TDuplex::LongSide;
+    case DMDUP_HORIZONTAL: return TDuplex::ShortSide;
+    default: return TDuplex::None;
     }
 }
 
-bool monochrome(const QPrinterInfo &info)
+std::optional<TQtPrintSupport::TPrinterInfo> printerInfo(const String &device)
 {
-    return !info.supportedColorModes().contains(QPrinter::Color);
+    return QtPrintSupport().PrinterInfo(toQString(device));
 }
 
 class TPrinterContext : public TPagedContext {
 public:
-    TPrinterContext(const QPrinterInfo &info, const TDeviceMode &mode, std::function<TPoint(const TDeviceMode &)> paperSize)
-        : TPagedContext(std::make_unique<QPrinter>(info, QPrinter::HighResolution), monochrome(info)),
-          paperSize_(std::move(paperSize))
+    TPrinterContext(const String &device, bool monochrome, const TDeviceMode &mode,
+                    std::function<TPoint(const TDeviceMode &)> paperSize)
+        : TPagedContext(QtPrintSupport().NewPrinter(toQString(device)), monochrome), paperSize_(std::move(paperSize))
     {
-        printer().setFullPage(false);
         applyMode(mode);
     }
 
 protected:
-    void nameDocument(const QString &name) override { printer().setDocName(name); }
+    void nameDocument(const QString &name) override { QtPrintSupport().SetDocName(device(), name); }
 
     void applyMode(const TDeviceMode &mode) override
     {
         const QPageLayout layout = pageLayoutFor(mode, paperSize_(mode));
-        printer().setPageSize(layout.pageSize());
-        printer().setPageOrientation(layout.orientation());
-        printer().setPageMargins(printer().pageLayout().minimumMargins(), printer().pageLayout().units());
+        QPagedPaintDevice &printer = device();
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+        printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
         // Copies and sides are the job's: a page of a running job takes only its paper.
-        if (printer().printerState() == QPrinter::Active)
+        const TQtPrintSupport &support = QtPrintSupport();
+        if (support.JobStarted(printer))
             return;
         if (mode.Fields & DM_COPIES)
-            printer().setCopyCount(std::max(1, mode.Copies));
+            support.SetCopyCount(printer, std::max(1, mode.Copies));
         // Collated copies are printed by the engine, one run after the other.
-        printer().setCollateCopies(false);
+        support.SetCollateCopies(printer, false);
         if (mode.Fields & DM_DUPLEX)
-            printer().setDuplex(duplexMode(mode.Duplex));
+            support.SetDuplex(printer, duplexMode(mode.Duplex));
     }
 
 private:
-    QPrinter &printer() const { return static_cast<QPrinter &>(device()); }
-
     std::function<TPoint(const TDeviceMode &)> paperSize_;
 };
 
@@ -89,22 +87,21 @@ public:
     std::vector<TPrinterEnumInfo> EnumPrinters() override
     {
         std::vector<TPrinterEnumInfo> printers;
-        for (const QString &name : QPrinterInfo::availablePrinterNames())
+        for (const QString &name : QtPrintSupport().PrinterNames())
             printers.push_back({fromQString(name), String()});
         return printers;
     }
 
-    String DefaultDevice() override { return fromQString(QPrinterInfo::defaultPrinterName()); }
+    String DefaultDevice() override { return fromQString(QtPrintSupport().DefaultPrinterName()); }
 
     TDriverCapabilities DeviceCapabilities(const String &device, const String &) override
     {
         TDriverCapabilities caps;
-        const QPrinterInfo info = QPrinterInfo::printerInfo(toQString(device));
-        if (info.isNull())
+        const auto info = printerInfo(device);
+        if (!info)
             return caps;
-        const QList<QPageSize> sizes = info.supportedPageSizes();
-        caps.Papers = paperCodes(sizes);
-        for (const QPageSize &size : sizes) {
+        caps.Papers = paperCodes(info->PageSizes);
+        for (const QPageSize &size : info->PageSizes) {
             const QSizeF mm = size.size(QPageSize::Millimeter);
             caps.PaperNames.push_back(fromQString(size.name()));
             caps.PaperSizes.push_back({qRound(mm.width() * 10), qRound(mm.height() * 10)});
@@ -115,31 +112,31 @@ public:
     std::unique_ptr<TDeviceContext> CreateDC(const String &, const String &device, const String &,
                                              const TDeviceMode *mode) override
     {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(toQString(device));
-        if (info.isNull())
+        const auto info = printerInfo(device);
+        if (!info)
             return nullptr;
         TDeviceMode settings;
         if (mode)
             settings = *mode;
         else if (!DocumentProperties(device, settings))
             return nullptr;
-        return std::make_unique<TPrinterContext>(info, settings, [this](const TDeviceMode &m) { return PaperSizeFor(m); });
+        return std::make_unique<TPrinterContext>(device, !info->Colour, settings,
+                                                 [this](const TDeviceMode &m) { return PaperSizeFor(m); });
     }
 
 protected:
     bool DocumentProperties(const String &device, TDeviceMode &mode) override
     {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(toQString(device));
-        if (info.isNull())
+        const auto info = printerInfo(device);
+        if (!info)
             return false;
-        const QList<QPageSize> sizes = info.supportedPageSizes();
-        const std::vector<int> codes = paperCodes(sizes);
-        const qsizetype current = sizes.indexOf(info.defaultPageSize());
+        const std::vector<int> codes = paperCodes(info->PageSizes);
+        const qsizetype current = info->PageSizes.indexOf(info->DefaultPageSize);
         mode = TDeviceMode();
         mode.DeviceName = device;
         mode.Fields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DUPLEX;
         mode.PaperSize = current >= 0 ? codes[size_t(current)] : DMPAPER_A4;
-        mode.Duplex = duplexOf(info.defaultDuplexMode());
+        mode.Duplex = duplexOf(info->DefaultDuplex);
         return true;
     }
 };

@@ -4,14 +4,13 @@
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 #include "platform/ui/desklanguage.h"
+#include "platform/ui/printsupport_p.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <utility>
@@ -239,9 +238,7 @@ bool TPrinterSetupDialog::Execute()
         request.kind = DialogRequest::PrinterSetup;
         return answerer(request).accepted;
     }
-    QPrinter printer;
-    QPrintDialog dialog(&printer, askingWindow());
-    return dialog.exec() == QDialog::Accepted;
+    return QtPrintSupport().ExecPrintDialog(askingWindow());
 }
 
 namespace Dialogs {

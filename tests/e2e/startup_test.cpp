@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <thread>
 
@@ -28,6 +30,13 @@ int stackPosition(Window window)
         if (order[i].id == window.id)
             return int(i);
     return -1;
+}
+
+// The files a process has mapped: its program and the shared libraries it loaded.
+std::string mappedFiles(long pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>());
 }
 
 int occurrences(const std::string &text, const std::string &part)
@@ -50,6 +59,10 @@ TEST(StartUp, AsAUserMeetsIt)
         settle();
         screenshot("startup-1-login", login);
         EXPECT_GT(colourCount(screen()), 20);
+        // printing and pictures are loaded when first needed, not before the login
+        const std::string mapped = mappedFiles(first.pid());
+        EXPECT_EQ(mapped.find("libQt6PrintSupport"), std::string::npos);
+        EXPECT_EQ(mapped.find("libjpeg"), std::string::npos);
 
         // One mistyped password first: it must not spoil this start or the next ones.
         logIn(login, "DEVELOPER", "pogresna", "localhost");
