@@ -219,14 +219,26 @@ void TOciParam::SetElementValue(int index, const Variant &value)
         FVar.SetValue(index, &d, ckValue);
         return;
     }
-    default: {
-        const std::string bytes = ToOCIText(v.AsString());
-        if (int(bytes.size()) > FVar.DataSize() && (!IsOCILongType(type) || FVar.DataSize() != 0))
-            FVar.SetDataSize(int(bytes.size()));
-        FVar.SetValue(index, bytes.c_str(), ckOCI, int(bytes.size()));
+    default:
+        setText(index, ToOCIText(v.AsString()));
         return;
     }
-    }
+}
+
+void TOciParam::setText(int index, const std::string &bytes)
+{
+    if (int(bytes.size()) > FVar.DataSize() && (!IsOCILongType(FVar.DataType()) || FVar.DataSize() != 0))
+        FVar.SetDataSize(int(bytes.size()));
+    FVar.SetValue(index, bytes.c_str(), ckOCI, int(bytes.size()));
+}
+
+// The text goes straight to the element: an import sets hundreds of thousands of them.
+void TOciParam::SetAsString(int index, const String &value)
+{
+    if (FVar.DataType() != otString)
+        FVar.SetDataType(otString);
+    FAssigned = true;
+    setText(index, ToOCIText(value));
 }
 
 void TOciParam::setTyped(int index, TOCIVarDataType type, const Variant &value)

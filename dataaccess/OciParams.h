@@ -63,7 +63,7 @@ public:
     void Clear();
 
     void SetAsString(const String &value) { SetAsString(0, value); }
-    void SetAsString(int index, const String &value) { setTyped(index, otString, value); }
+    void SetAsString(int index, const String &value);
     void SetAsLong(const String &value) { SetAsLong(0, value); }
     void SetAsLong(int index, const String &value) { setTyped(index, otLong, value); }
     void SetAsInteger(int value) { SetAsInteger(0, value); }
@@ -99,6 +99,8 @@ private:
     void assignLines(TStrings *lines);
     TOciParams *params() const;
     void setTyped(int index, TOCIVarDataType type, const Variant &value);
+    // Stores the text of a textual parameter's element, widening the element for it.
+    void setText(int index, const std::string &bytes);
     void bindTo(TOCIStatement *statement);
     void dropReferences();
     bool hasElements() const { return !isHandleType() || FVar.Statement(); }

@@ -458,25 +458,29 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     const size_t perRow = highestPlaceholder(sql);
     // the server takes at most 65535 values to a statement
     const ub4 part = static_cast<ub4>(std::clamp<size_t>(insert ? 65535 / std::max<size_t>(perRow, 1) : 1000, 1, 1000));
+    // the text gets only the placeholders it uses: the server cannot type one it never sees
+    const size_t width = std::min(perRow, of.size());
     for (ub4 first = 0; first < iters; first += part) {
         const ub4 rows = std::min(part, iters - first);
-        std::vector<Params> values(rows);
+        // an insert's rows go as one command, any other statement's as one command each
+        std::vector<Params> values(insert ? 1 : rows);
+        for (Params &p : values)
+            p.resize(insert ? width * rows : width);
         for (ub4 i = 0; i < rows; ++i) {
-            std::vector<Params> cut;
-            commandsOf(s, buildParams(of, first + i, c), cut);
-            values[i] = std::move(cut.front());
+            Params &p = values[insert ? 0 : i];
+            const size_t at = insert ? i * width : 0;
+            for (size_t k = 0; k < width; ++k) {
+                ParamValue v = bindValue(*of[k], first + i, c);
+                p.nulls[at + k] = v.null;
+                p.values[at + k] = std::move(v.bytes);
+                p.types[at + k] = v.type;
+                p.formats[at + k] = v.format;
+            }
         }
         std::vector<Command> body;
-        Params all;
         if (insert) {
-            for (const Params &p : values) {
-                all.types.insert(all.types.end(), p.types.begin(), p.types.end());
-                all.values.insert(all.values.end(), p.values.begin(), p.values.end());
-                all.nulls.insert(all.nulls.end(), p.nulls.begin(), p.nulls.end());
-                all.formats.insert(all.formats.end(), p.formats.begin(), p.formats.end());
-            }
-            all.rowWidth = values.front().values.size();
-            body.push_back(Command{Command::Query, rows > 1 ? insert->text(rows, values.front().values.size()) : sql, &all});
+            values.front().rowWidth = width;
+            body.push_back(Command{Command::Query, rows > 1 ? insert->text(rows, width) : sql, &values.front()});
         } else {
             for (const Params &p : values)
                 body.push_back(Command{Command::Query, sql, &p});

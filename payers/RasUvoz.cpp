@@ -11,7 +11,7 @@
 #include "shell/NoviUpit.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -149,7 +149,9 @@ std::string ProcitajDatoteku(const String &putanja)
     std::ifstream in(MapPath(putanja).toUtf8(), std::ios::binary);
     if (!in)
         throw EFOpenError("Cannot open file " + putanja);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 TUvozRas::TUvozRas(TComponent *AOwner) : TComponent(AOwner)
