@@ -12,7 +12,6 @@
 #include "healthcare/PregledRefundacija.h"
 #include "healthcare/RealizovaniPregledi.h"
 #include "healthcare/Refundacija.h"
-#include "healthcare/StandIns.h"
 #include "healthcare/ZdrUstanove.h"
 #include "shell/EntryPoints.h"
 

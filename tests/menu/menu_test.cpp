@@ -7,7 +7,6 @@
 #include "finance/StandIns.h"
 #include "finance/UlazneFakture.h"
 #include "healthcare/Refundacija.h"
-#include "healthcare/StandIns.h"
 #include "insured/EntryPoints.h"
 #include "insured/PrijavaDetasiranihLica.h"
 #include "insured/PrijavaInoOsiguranika.h"
