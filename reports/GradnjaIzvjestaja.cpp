@@ -49,6 +49,7 @@ void gradi(const TIzvjestaj &iz, const String &datoteka, TGradnja &g)
 
 void IzgradiIzvjestaj(const TIzvjestaj &izvjestaj, const String &datoteka, TGradnja &g)
 {
+    const int vlastitih = g.Forma->ComponentCount();
     try {
         gradi(izvjestaj, datoteka, g);
     } catch (...) {
@@ -63,6 +64,12 @@ void IzgradiIzvjestaj(const TIzvjestaj &izvjestaj, const String &datoteka, TGrad
                 roditelji.push_back(band);
         for (TPRBand *band : roditelji)
             delete band;
+        // What was made without band: data fields of the form, other controls of the report.
+        while (g.Forma->ComponentCount() > vlastitih)
+            delete g.Forma->Components(g.Forma->ComponentCount() - 1);
+        for (int i = g.Report->ComponentCount() - 1; i >= 0; --i)
+            if (auto *kontrola = dynamic_cast<TPRCustomControl *>(g.Report->Components(i)))
+                delete kontrola;
         throw;
     }
 }

@@ -62,9 +62,12 @@ template <typename Kontrola>
 Kontrola *napravi(const TCitanjeKontrola &c, TComponent *vlasnik, const String &ime, const String &band,
                   const TOsobineKontrole &osobine, const char *kartica, const String &stavka)
 {
-    auto *kontrola = new Kontrola(vlasnik);
+    TPRBand *uBandu = NadjiBandPoNazivu(c.Report, band);
+    // A control goes with its band, or with its owner; one that has neither goes with the report
+    // rather than never.
+    auto *kontrola = new Kontrola(vlasnik || uBandu ? vlasnik : c.Report);
     imenuj(kontrola, ime, c);
-    kontrola->SetParent(NadjiBandPoNazivu(c.Report, band));
+    kontrola->SetParent(uBandu);
     UcitajOsobineKontrole(kontrola, osobine);
     if (c.Lista) {
         kontrola->SetHint(kartica);

@@ -6,7 +6,7 @@
 // the designer's list of its kind; in runner mode only the controls are made.
 //
 // A control's band is found by the band's name (its Hint); a block whose band is none makes a
-// control without band, which never prints. A name the platform refuses for a control ends the
+// control without band, which never prints (and, owned by none, goes with the report). A name the platform refuses for a control ends the
 // reading with ENeispravanIzvjestaj naming the control and the file.
 
 #include "banded/PRControls.h"

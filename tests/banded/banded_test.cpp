@@ -95,6 +95,10 @@ public:
 
         TPRBand *footerOfPage = band(rbPageFooter, 20);
         expr(footerOfPage, "PAGENO", 10, 2);
+        // At the band's right edge whatever its Left says.
+        TPRLabel *kraj = label(footerOfPage, "Kraj", 0, 2);
+        kraj->SetAlignToBand(true);
+        kraj->SetAlignment(taRightJustify);
         expr(footerOfPage, "", 400, 2)->OnPrint = [this](TObject *, String &value) {
             value = "Strana " + IntToStr(++pages->Value);
         };
@@ -201,6 +205,9 @@ TEST_F(Banded, PrintsItsBandsGroupsAndFunctions)
         ASSERT_TRUE(strana) << "page " << number;
         EXPECT_EQ((strana + 1)->text, number);
         EXPECT_TRUE(find(words, number)) << "page " << number;
+        const PdfWord *kraj = find(words, "Kraj");
+        ASSERT_TRUE(kraj) << "page " << number;
+        EXPECT_NEAR(kraj->xMax, points(200), 1.5) << "page " << number;
     }
     const std::vector<std::string> first = textsOf(pages[0]);
     // On the first page the title comes first and the column header right below it.

@@ -172,11 +172,32 @@ TEST_F(Gradnja, InDesignerModeEveryControlHasItsTabAndEntry)
     EXPECT_EQ(hints, (std::vector<String>{"Tekst polja", "Posebna polja", "Parametri"}));
 }
 
+TEST_F(Gradnja, TextFieldsAreNamedByTheirPlaceInTheFile)
+{
+    // Blocks numbered 0 and 2 (one lost) become text fields 0 and 1.
+    TIzvjestaj iz = izvjestaj();
+    iz.TekstPolja.push_back(kontrola("", "Drugi", "", NaziviBandova[vbNaslov], 200, 6));
+    datoteka = dat.Putanja("uplate.izv");
+    SnimiIzvjestaj(datoteka, iz);
+    std::string bajtovi = Sadrzaj(datoteka);
+    bajtovi.replace(bajtovi.find("[TekstPolje1]"), 13, "[TekstPolje2]");
+    Zapisi(datoteka, bajtovi);
+    IzgradiIzvjestaj(UcitajIzvjestaj(datoteka), datoteka, g);
+    std::vector<String> imena;
+    for (TPRCustomControl *k : NadjiBandPoNazivu(&report, NaziviBandova[vbNaslov])->PRControls())
+        if (Pos("TekstPolje", k->Name()) == 1)
+            imena.push_back(k->Name() + "=" + k->Caption());
+    EXPECT_EQ(imena, (std::vector<String>{"TekstPolje0=Pregled", "TekstPolje1=Drugi"}));
+}
+
 TEST_F(Gradnja, ANameThePlatformRefusesLeavesNothingBuilt)
 {
     TIzvjestaj iz = izvjestaj();
     iz.Bandovi[vbNaslov].Child = TOsobineBanda{};
     iz.Bandovi[vbNaslov].Child->Visina = 12;
+    // Made before the refused one: a data field and a text field whose band is missing.
+    iz.Polja.push_back(kontrola("PREZIME", "", "", "nema", 200, 2));
+    iz.TekstPolja.push_back(kontrola("", "Bez banda", "", "nema", 200, 2));
     iz.Polja.push_back(kontrola("Općina", "", "", NaziviBandova[vbDetalji], 200, 2));
     try {
         IzgradiIzvjestaj(izFajla(iz), datoteka, g);
@@ -187,6 +208,7 @@ TEST_F(Gradnja, ANameThePlatformRefusesLeavesNothingBuilt)
     }
     EXPECT_TRUE(report.Bands().empty());
     EXPECT_EQ(forma.ComponentCount(), 0);
+    EXPECT_EQ(report.ComponentCount(), 0);
 }
 
 }  // namespace
