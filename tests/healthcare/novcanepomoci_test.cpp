@@ -155,8 +155,8 @@ TEST_F(NovcanePomoci, TheTotalCountsThePaymentsWithAnAmount)
 }
 
 // A payment entered in its window is the decision's, dated today, stamped with the operator
-// and the day of entry, and committed; a changed payment is written to its own row; the total
-// follows. While the decision is edited no payment is entered.
+// and the day of entry, and committed, with or without an amount; a changed payment is written
+// to its own row; the total counts the amounts. While the decision is edited no payment is entered.
 TEST_F(NovcanePomoci, PaymentsAreEnteredInTheirWindowAndTheTotalFollows)
 {
     TNovcanePomociForm *f = otvori();
@@ -173,11 +173,12 @@ TEST_F(NovcanePomoci, PaymentsAreEnteredInTheirWindowAndTheTotalFollows)
         prikazano = true;
         EXPECT_EQ(d->Caption(), "Isplate novčanih pomoći");
         TDataSet *isplate = d->QueryNovcanePomoci;
-        for (const char *iznos : {"150,25", "49,75"}) {
+        for (const char *iznos : {"150,25", "49,75", ""}) {
             klik(d->DBNavigator1, nbInsert);
             EXPECT_EQ(isplate->FieldByName("OPSTEPOTVRDE_OPP_POTBROJ")->AsString(), "R-2");
             EXPECT_EQ(isplate->FieldByName("datum")->AsDateTime(), Date());
-            isplate->FieldByName("iznos")->SetAsString(iznos);
+            if (*iznos)
+                isplate->FieldByName("iznos")->SetAsString(iznos);
             klik(d->DBNavigator1, nbPost);
             EXPECT_EQ(isplate->State(), dsBrowse);
         }
@@ -191,11 +192,13 @@ TEST_F(NovcanePomoci, PaymentsAreEnteredInTheirWindowAndTheTotalFollows)
     f->Button2->Click();
     EXPECT_TRUE(prikazano);
     EXPECT_EQ(NadjiFormu<TNovcane_pomoci_FRM>(), nullptr) << "the payments window is freed";
-    EXPECT_EQ(zdrdb::vrijednost("select string_agg(iznos || '/' || korisnik || '/' || atribut1, ' ' order by iznos)"
-                                " from developer.novcanepomoci where opstepotvrde_opp_potbroj = 'R-2'"),
-              "50.00/OPERATER/" + DateToStr(Date()).toUtf8() + " 150.25/OPERATER/" +
-                  DateToStr(Date()).toUtf8());
-    EXPECT_EQ(f->QueryNovcanePomoci->RecordCount(), 2);
+    const std::string danas = DateToStr(Date()).toUtf8();
+    EXPECT_EQ(zdrdb::vrijednost("select string_agg(coalesce(iznos::text, '-') || '/' || korisnik || '/' || atribut1,"
+                                " ' ' order by iznos nulls last) from developer.novcanepomoci"
+                                " where opstepotvrde_opp_potbroj = 'R-2'"),
+              "50.00/OPERATER/" + danas + " 150.25/OPERATER/" + danas + " -/OPERATER/" + danas)
+        << "a payment without an amount is kept too";
+    EXPECT_EQ(f->QueryNovcanePomoci->RecordCount(), 3);
     EXPECT_EQ(f->EUkupno->Text(), "200.25");
 }
 
