@@ -875,14 +875,16 @@ void opstePotvrde()
     keys({"F8"});
 }
 
-// "Novčane pomoći": an approved benefit decided for the person and one payment of it.
+// "Novčane pomoći": an approved benefit of 250 KM decided for the person and one payment of it.
 void novcanePomoci()
 {
     keys({"F6"});  // a new decision: its number takes the keyboard
     type("E2E-NP-1");
     keys({"Return"});
     type("02.03.2026");
-    keys({"Return", "Return", "Return", "Return"});  // past the kind and "Odobreno" to the person
+    keys({"Return", "Return", "Return"});  // past the kind and the article to the amount approved
+    type("250");
+    keys({"Return"});
     type("7770000000201");
     settle();
     screenshot("novcane-pomoci-nova");
@@ -1560,10 +1562,11 @@ const WindowPath paths[] = {
      " korisnik from developer.opstepotvrde where opp_potbroj = 'E2E-MARKICA-1'",
      "CC / Markica / 7770000000201 / 1 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
     {"NovcanePomoci1", "novcane-pomoci", novcanePomoci,
-     "select p.vrstepot_potv_id || ' / ' || p.atribut1 || ' / ' || p.opp_komitent || ' / ' || i.iznos || ' / ' ||"
+     "select p.vrstepot_potv_id || ' / ' || p.atribut1 || ' / ' || p.atribut3 || ' / ' || p.opp_komitent || ' / ' ||"
+     " i.iznos || ' / ' ||"
      " i.korisnik from developer.opstepotvrde p join developer.novcanepomoci i on i.opstepotvrde_opp_potbroj ="
      " p.opp_potbroj where p.opp_potbroj = 'E2E-NP-1'",
-     "NA / 1 / 7770000000201 / 100.50 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
+     "NA / 1 / 250 / 7770000000201 / 100.50 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
     {"OstalePomoci1", "ostale-pomoci", ostalePomoci,
      "select vrstetroskova_trov_id || ' / ' || to_char(tro_datum, 'DD.MM.YYYY') || ' / ' || tro_iznos || ' / ' ||"
      " tro_status || ' / ' || korisnik from developer.ostalitroskovi where tro_opis = 'E2E naknada'",
