@@ -4,7 +4,6 @@
 #include "finance/StavkeFakture.h"
 
 #include "dataaccess/OciDB.h"
-#include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFinansije.h"
