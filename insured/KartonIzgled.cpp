@@ -83,9 +83,10 @@ void TKartonForm::gradiGlavu()
     LabelStarost = NovaLabela(this, p, "", 80, 42, 140);
     LabelStarost->SetName("LabelStarost");
     LabelStarost->SetVisible(opis_.Starost);
-    lblOsnov = NovaLabela(this, p, "", 226, 42, 200);
+    // a basis of a registration abroad names its country too: the banner stands clear of it
+    lblOsnov = NovaLabela(this, p, "", 226, 42, 320);
     lblOsnov->SetName("lblOsnov");
-    lblTrebaPotvrdu = NovaLabela(this, p, "", 432, 42, 190);
+    lblTrebaPotvrdu = NovaLabela(this, p, "", 558, 42, 190);
     lblTrebaPotvrdu->SetName("lblTrebaPotvrdu");
     lblTrebaPotvrdu->Font()->SetColor(clRed);
     lblTrebaPotvrdu->Font()->SetStyle({fsBold});

@@ -593,6 +593,23 @@ void kartonOsiguranika()
     screenshot("karton-domacih-osiguranih-lica-lijecnik");
 }
 
+// The foreign cards: a member of a registration abroad loaded by his personal number, and a
+// certificate added on "&6 - Potvrde", its end a year after its start, today.
+void inoKartonSaPotvrdom(const std::string &jmbg, const std::string &broj, const std::string &ime)
+{
+    type(jmbg);        // the personal number has the keyboard
+    keys({"Return"});  // on to the surname: the person is loaded
+    settle();
+    screenshot(ime + "-osoba");
+    keysOneByOne({"alt+6", "ctrl+F6"});  // "Nova pot.": the certificate's number takes the keyboard
+    type(broj);
+    keys({"Return", "Down", "Return"});  // the first kind; on to the start, which comes with today's
+    settle();
+    keys({"ctrl+F8"});  // "Prihvati"
+    settle();
+    screenshot(ime + "-potvrde");
+}
+
 // Bank statements of March 2026: two contribution payments of a soap factory on the 15th, one on
 // the 16th, and an institution's invoice paid on the 16th.
 const std::string IzvodiSetup =
@@ -999,6 +1016,53 @@ const WindowPath paths[] = {
      " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1) values ('4299000000002',"
      " '2403975170017', '2403975170017', date '2020-02-03', date '2020-02-01', '00017', 40, 1, 'A', '10101',"
      " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE')"},
+    {"KartonInoOsiguranika1", "karton-ino-osiguranika",
+     [] { inoKartonSaPotvrdom("0405007175027", "E2E-INO-1", "karton-ino-osiguranika"); },
+     "select stu_potbroj || ' ' || vrstepot_potv_id || ' ' || (stu_pocdatum = current_date) || ' ' ||"
+     " (to_char(stu_krajdatum, 'YYYY-MM-DD') = to_char(current_date + interval '1 year', 'YYYY-MM-DD'))"
+     " from developer.studpotvrde where osiguranici_osig_id = '0405007175027'",
+     "E2E-INO-1 BA true true", "OPERATER", nullptr,
+     // a worker insured in Austria and his daughter
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('AT0000000095', 'AT0000000095', 'Österreichische Gesundheitskasse',"
+     " 'ÖGK', 'IOS', '66030', '10101', '1');"
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,"
+     " osig_status, orgjedinice_orgjed_id, osig_inoid, korisnik, sysdatum) values"
+     " ('1203968170017', 'Kurt', 'Hadžić', date '1968-03-12', 'M', '070', '1', '10101', 'AT1203968', 'OPERATER',"
+     " timestamp '2025-03-01 10:00:00'),"
+     " ('0405007175027', 'Lejla', 'Hadžić', date '2007-05-04', 'Z', '070', '2', '10101', null, 'OPERATER',"
+     " timestamp '2025-03-01 10:00:00');"
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, srodstva_sro_id, statusosig_sta_id,"
+     " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2) values"
+     " ('AT0000000095', '1203968170017', '1203968170017', date '2025-03-01', date '2025-03-01', 'INO-95', null, 1,"
+     " 'PA', '10101', 'OPERATER', timestamp '2025-03-01 10:00:00', 'INO OSIGURANO LICE', null),"
+     " ('AT0000000095', '1203968170017', '0405007175027', date '2025-03-01', date '2025-03-01', 'INO-95', 3, 2,"
+     " 'PA', '10101', 'OPERATER', timestamp '2025-03-01 10:00:00', 'INO OSIGURANO LICE', 'NE')"},
+    {"KartonClanovaPorodice1", "karton-clanova-porodice",
+     [] { inoKartonSaPotvrdom("1801125175046", "E2E-CP-1", "karton-clanova-porodice"); },
+     "select stu_potbroj || ' ' || (select to_char(tra_osig_krajosigdatum, 'YYYY-MM-DD') ="
+     " to_char(current_date + interval '1 year', 'YYYY-MM-DD') from developer.trajanje_osiguranja"
+     " where osiguranici_osig_lice = '1801125175046') from developer.studpotvrde"
+     " where osiguranici_osig_id = '1801125175046'",
+     "E2E-CP-1 true", "OPERATER", nullptr,
+     // a worker employed in Germany and his son, who brings certificates
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('DE0000000096', 'DE0000000096', 'AOK Nordost', 'AOK',"
+     " 'IOS', '66030', '10101', '1');"
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,"
+     " osig_status, orgjedinice_orgjed_id, korisnik, sysdatum) values"
+     " ('0804970170032', 'Senad', 'Kovač', date '1970-04-08', 'M', '070', '4', '10101', 'OPERATER',"
+     " timestamp '2025-05-01 10:00:00'),"
+     " ('1801125175046', 'Emir', 'Kovač', date '2012-01-18', 'M', '070', '2', '10101', 'OPERATER',"
+     " timestamp '2025-05-01 10:00:00');"
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, srodstva_sro_id, statusosig_sta_id,"
+     " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2) values"
+     " ('DE0000000096', '0804970170032', '0804970170032', date '2025-05-01', date '2025-05-01', 'CP-96', null, 4,"
+     " 'LN', '10101', 'OPERATER', timestamp '2025-05-01 10:00:00', 'CLAN PORODICE ZAPOSLENOG U INO', null),"
+     " ('DE0000000096', '0804970170032', '1801125175046', date '2025-05-01', date '2025-05-01', 'CP-96', 3, 2,"
+     " 'LN', '10101', 'OPERATER', timestamp '2025-05-01 10:00:00', 'CLAN PORODICE ZAPOSLENOG U INO', 'DA')"},
     {"StatusiOsiguranika1", "status-osiguranika",
      [] {
          keys({"F6"});  // a new row, the code's field takes the keyboard
