@@ -75,20 +75,10 @@ TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
     ClanoviPorodiceQuery->SetReadOnly(true);
 
     // the end of insurance a certificate sets leaves the row's time as it was
-    const TZapisiOsobe zapisi = NoviZapisiOsobe(this, TMInoOsigLica, false);
-    LegitimacijaQuery = zapisi.Legitimacije.LegitimacijaQuery;
-    UpdateLegitimacija = zapisi.UpdateLegitimacija;
-    OvjereLegitimacijaQuery = zapisi.Legitimacije.OvjereLegitimacijaQuery;
-    SveOvjereQuery = zapisi.Legitimacije.SveOvjereQuery;
-    SeqOvjere = zapisi.Legitimacije.SeqOvjere;
-    OdZadnjeOvjereQuery = zapisi.Legitimacije.OdZadnjeOvjereQuery;
-    OsigPotvrdeQuery = zapisi.Potvrde.OsigPotvrdeQuery;
-    UpdatePotvrde = zapisi.UpdatePotvrde;
-    SeqPotvrde = zapisi.Potvrde.SeqPotvrde;
-    VrstePotvrdaQuery = zapisi.Potvrde.VrstePotvrdaQuery;
-    UpdatePrijavuQuery = zapisi.Potvrde.UpdatePrijavuQuery;
-    for (TDataSet *d : {static_cast<TDataSet *>(LegitimacijaQuery), static_cast<TDataSet *>(SveOvjereQuery),
-                        static_cast<TDataSet *>(OsigPotvrdeQuery)})
+    Zapisi = NoviZapisiOsobe(this, TMInoOsigLica, false);
+    for (TDataSet *d : {static_cast<TDataSet *>(Zapisi.Legitimacije.LegitimacijaQuery),
+                        static_cast<TDataSet *>(Zapisi.Legitimacije.SveOvjereQuery),
+                        static_cast<TDataSet *>(Zapisi.Potvrde.OsigPotvrdeQuery)})
         d->OnPostError = greska;
 }
 
@@ -101,14 +91,4 @@ TUpitiKartona TDMInoKarton::Upiti() const
 {
     return {TMInoOsigLica,      OsiguranaLicaQuery,      InoTrajOsigQuery,    NadjiPrviQuery,
             SveInoPrijaveQuery, DatumZadnjePrijaveQuery, ClanoviPorodiceQuery};
-}
-
-TUpitiLegitimacija TDMInoKarton::UpitiLegitimacija() const
-{
-    return {TMInoOsigLica, LegitimacijaQuery, OvjereLegitimacijaQuery, SveOvjereQuery, SeqOvjere, OdZadnjeOvjereQuery};
-}
-
-TUpitiPotvrda TDMInoKarton::UpitiPotvrda() const
-{
-    return {TMInoOsigLica, OsigPotvrdeQuery, SeqPotvrde, VrstePotvrdaQuery, UpdatePrijavuQuery};
 }

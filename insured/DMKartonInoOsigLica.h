@@ -6,11 +6,11 @@
 // certificates. The card commits its manager after each write. Created at start-up.
 
 #include "insured/UpitiKartona.h"
+#include "insured/ZapisiOsobe.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/datamodule.h"
 
 class TOCIQuery;
-class TOCISequence;
 class TOCITransactionManager;
 class TOCIUpdateSQL;
 
@@ -27,24 +27,13 @@ public:
     TOCIQuery *DatumZadnjePrijaveQuery;
     TOCIQuery *ClanoviPorodiceQuery;
 
-    TOCIQuery *LegitimacijaQuery;
-    TOCIUpdateSQL *UpdateLegitimacija;
-    TOCIQuery *OvjereLegitimacijaQuery;
-    TOCIQuery *SveOvjereQuery;
-    TOCISequence *SeqOvjere;
-    TOCIQuery *OdZadnjeOvjereQuery;
-    TOCIQuery *OsigPotvrdeQuery;
-    TOCIUpdateSQL *UpdatePotvrde;
-    TOCISequence *SeqPotvrde;
-    TOCIQuery *VrstePotvrdaQuery;
-    TOCIQuery *UpdatePrijavuQuery;
+    // His cards and certificates.
+    TZapisiOsobe Zapisi;
 
     // A failed post of any of the module's data sets is written to the log.
     void OsiguranaLicaQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &Action);
 
     TUpitiKartona Upiti() const;
-    TUpitiLegitimacija UpitiLegitimacija() const;
-    TUpitiPotvrda UpitiPotvrda() const;
 };
 
 extern TDMInoKarton *DMInoKarton;

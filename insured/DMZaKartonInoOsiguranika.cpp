@@ -76,19 +76,8 @@ TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModu
     PrikazClanovaQuery->SetReadOnly(true);
 
     // the end of insurance a certificate sets leaves the row's time as it was
-    const TZapisiOsobe zapisi = NoviZapisiOsobe(this, TMOsigLica, false);
-    LegitimacijaQuery = zapisi.Legitimacije.LegitimacijaQuery;
-    UpdateLegitimacija = zapisi.UpdateLegitimacija;
-    OvjereLegitimacijaQuery = zapisi.Legitimacije.OvjereLegitimacijaQuery;
-    SveOvjereQuery = zapisi.Legitimacije.SveOvjereQuery;
-    SveOvjereQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
-    SeqOvjere = zapisi.Legitimacije.SeqOvjere;
-    OdZadnjeOvjereQuery = zapisi.Legitimacije.OdZadnjeOvjereQuery;
-    OsigPotvrdeQuery = zapisi.Potvrde.OsigPotvrdeQuery;
-    UpdatePotvrde = zapisi.UpdatePotvrde;
-    SeqPotvrde = zapisi.Potvrde.SeqPotvrde;
-    VrstePotvrdaQuery = zapisi.Potvrde.VrstePotvrdaQuery;
-    UpdatePrijavuQuery = zapisi.Potvrde.UpdatePrijavuQuery;
+    Zapisi = NoviZapisiOsobe(this, TMOsigLica, false);
+    Zapisi.Legitimacije.SveOvjereQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
 }
 
 void TDMKartonInoOsiguranika::OsigLicaQueryNewRecord(TDataSet *DataSet)
@@ -100,14 +89,4 @@ TUpitiKartona TDMKartonInoOsiguranika::Upiti() const
 {
     return {TMOsigLica,         OsigLicaQuery,           TrajOsigQuery,     NadjiPrviQuery,
             SvePrijaveOsigLicaQuery, DatumZadnjePrijaveQuery, PrikazClanovaQuery};
-}
-
-TUpitiLegitimacija TDMKartonInoOsiguranika::UpitiLegitimacija() const
-{
-    return {TMOsigLica, LegitimacijaQuery, OvjereLegitimacijaQuery, SveOvjereQuery, SeqOvjere, OdZadnjeOvjereQuery};
-}
-
-TUpitiPotvrda TDMKartonInoOsiguranika::UpitiPotvrda() const
-{
-    return {TMOsigLica, OsigPotvrdeQuery, SeqPotvrde, VrstePotvrdaQuery, UpdatePrijavuQuery};
 }

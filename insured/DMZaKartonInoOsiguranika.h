@@ -6,11 +6,11 @@
 // carries the card's writes; outside a change every row commits by itself. Created at start-up.
 
 #include "insured/UpitiKartona.h"
+#include "insured/ZapisiOsobe.h"
 #include "platform/ui/datamodule.h"
 
 class TDataSet;
 class TOCIQuery;
-class TOCISequence;
 class TOCITransactionManager;
 class TOCIUpdateSQL;
 
@@ -32,21 +32,8 @@ public:
 
     TUpitiKartona Upiti() const;
 
-    // --- cards and certificates ---
-    TOCIQuery *LegitimacijaQuery;
-    TOCIUpdateSQL *UpdateLegitimacija;
-    TOCIQuery *OvjereLegitimacijaQuery;
-    TOCIQuery *SveOvjereQuery;
-    TOCISequence *SeqOvjere;
-    TOCIQuery *OdZadnjeOvjereQuery;
-    TOCIQuery *OsigPotvrdeQuery;
-    TOCIUpdateSQL *UpdatePotvrde;
-    TOCISequence *SeqPotvrde;
-    TOCIQuery *VrstePotvrdaQuery;
-    TOCIQuery *UpdatePrijavuQuery;
-
-    TUpitiLegitimacija UpitiLegitimacija() const;
-    TUpitiPotvrda UpitiPotvrda() const;
+    // His cards and certificates.
+    TZapisiOsobe Zapisi;
 };
 
 extern TDMKartonInoOsiguranika *DMKartonInoOsiguranika;
