@@ -62,6 +62,7 @@ const TOpisKartona OpisKartona = {
             {"E - Izabrani liječnik", 0, IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,
+    .PrijaveSaStanjem = true,
 };
 
 }  // namespace

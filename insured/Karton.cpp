@@ -174,6 +174,8 @@ void TKartonForm::DSOsigLicaStateChange(TObject *)
         dbeSifraorgjedinice->SetReadOnly(false);
         spbtnSifraorgjedinice->SetEnabled(true);
     } else {
+        if (opis_.PrijaveSaStanjem)
+            ucitajVazecePrijave();
         OnemoguciUredjivanje(this, DSOsigLica);
         DBNavigator1->SetVisible(false);
         // a postal code typed and not kept gives way to the person's own
@@ -192,6 +194,12 @@ void TKartonForm::DSOsigLicaStateChange(TObject *)
 // ---- the registrations in force -----------------------------------------------------------------
 
 void TKartonForm::DSOsigLicaDataChange(TObject *, TField *)
+{
+    if (!opis_.PrijaveSaStanjem)
+        ucitajVazecePrijave();
+}
+
+void TKartonForm::ucitajVazecePrijave()
 {
     try {
         otvoriVazecePrijave();

@@ -113,6 +113,9 @@ struct TOpisKartona {
     int StranicaPotvrda = 0;
     // The page shown when the card opens.
     int PocetnaStranica = 0;
+    // The registrations in force follow the person's state (loaded, saved, cancelled) rather
+    // than every change of his data: a value typed while he is corrected reloads nothing.
+    bool PrijaveSaStanjem = false;
 };
 
 // The operator's rights on the card's tables, read when the card is created.
@@ -285,6 +288,9 @@ private:
     void poveziDogadjaje();
 
     // --- Karton.cpp ---
+    // The registrations in force read again for the personal number, their count and the tab
+    // shown filled.
+    void ucitajVazecePrijave();
     void otvoriVazecePrijave();
     void prikaziSlikuStanja();
 

@@ -65,6 +65,7 @@ const TOpisKartona OpisKartona = {
         },
     .StranicaPotvrda = 5,
     .PocetnaStranica = 2,
+    .PrijaveSaStanjem = true,
 };
 
 }  // namespace

@@ -158,6 +158,25 @@ TEST_F(KartonIno, TheRegistrationInForceShowsItsInstitutionItsMembersAndTheCerti
     testkit::screenshot(f, "karton_ino_osiguranika");
 }
 
+TEST_F(KartonIno, TheRegistrationsInForceFollowThePersonsStateNotWhatIsTypedWhileHeIsCorrected)
+{
+    porodica();
+    ucitaj(Kcerka);
+    ASSERT_EQ(txt(f->stxtBrojPrijava->Caption()), "1");
+    f->dbePrezimeosiglica->SetFocus();
+    testkit::pressKey('I', {ssShift, ssCtrl});
+    testkit::pump();
+    ASSERT_EQ(f->Osoba()->State(), dsEdit);
+    dodajPrijavu(KrankKasa, Kcerka, Kcerka, "current_date - 10", "current_date - 10", "null", "null",
+                 "INO OSIGURANO LICE");
+    f->Osoba()->FieldByName("OSIG_IME")->SetAsString("Ana");
+    testkit::pump();
+    EXPECT_EQ(txt(f->stxtBrojPrijava->Caption()), "1");
+    f->Osoba()->Cancel();
+    testkit::pump();
+    EXPECT_EQ(txt(f->stxtBrojPrijava->Caption()), "2");
+}
+
 TEST_F(KartonIno, ACertificateEndsAYearAfterItsStartAndWithoutAnEndReopensTheInsurance)
 {
     porodica();
