@@ -5,11 +5,14 @@
 // - A select-list alias inside an ORDER BY expression ("order by NVL(periodod, ...)"): Oracle
 //   finds the alias there, PostgreSQL only an alias that stands alone. The alias is replaced by
 //   the expression it names.
+// - The same in a SELECT DISTINCT: PostgreSQL orders distinct rows only by what the list selects,
+//   so the select becomes an inline view ordered outside it, where its aliases are columns.
 
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
 #include <map>
+#include <optional>
 
 namespace ocisql {
 
@@ -99,28 +102,73 @@ bool isBareName(const Nodes &item) {
     return !t.empty() && columnRefEnd(t, 0) == t.size();
 }
 
+bool mentionsAlias(const Nodes &nodes, const std::map<std::string, Nodes> &aliases) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node &n = nodes[i];
+        if (n.group ? !n.isSubquery() && mentionsAlias(n.kids, aliases)
+                    : isLoneName(nodes, i) && aliases.count(nameOf(n)) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool isDistinct(const Nodes &level, const SelectBlock &b) {
+    const size_t next = nextSig(level, b.select + 1);
+    return next < level.size() && (level[next].isWord("DISTINCT") || level[next].isWord("UNIQUE"));
+}
+
+// The ORDER BY items of the one select of a level whose expressions name a select-list alias:
+// where they stand ([begin, end) of the level), the select block and its aliases.
+struct OrderOverAliases {
+    SelectBlock block;
+    size_t order = SelectBlock::none, begin = 0, end = 0;
+    std::map<std::string, Nodes> aliases;
+};
+
+std::optional<OrderOverAliases> orderOverAliases(const Nodes &level) {
+    const auto blocks = selectBlocks(level);
+    if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
+        return std::nullopt;
+    OrderOverAliases o;
+    o.block = blocks[0];
+    o.order = orderByOf(level, o.block);
+    if (o.order == SelectBlock::none)
+        return std::nullopt;
+    o.aliases = selectAliases(level, o.block);
+    if (o.aliases.empty())
+        return std::nullopt;
+    o.begin = nextSig(level, o.order + 1) + 1;
+    o.end = o.begin;
+    while (o.end < o.block.end && !startsClause(level, o.end, "FOR", "UPDATE"))
+        ++o.end;
+    for (const auto &item : splitCommas(range(level, o.begin, o.end)))
+        if (!isBareName(item) && mentionsAlias(item, o.aliases))
+            return o;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void resolveOrderAliases(Nodes &level) {
-    const auto blocks = selectBlocks(level);
-    if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
+    const auto o = orderOverAliases(level);
+    if (!o || isDistinct(level, o->block))
         return;
-    const SelectBlock &b = blocks[0];
-    const size_t order = orderByOf(level, b);
-    if (order == SelectBlock::none)
-        return;
-    const auto aliases = selectAliases(level, b);
-    if (aliases.empty())
-        return;
-    const size_t begin = nextSig(level, order + 1) + 1;
-    size_t end = begin;
-    while (end < b.end && !startsClause(level, end, "FOR", "UPDATE"))
-        ++end;
-    auto items = splitCommas(range(level, begin, end));
+    auto items = splitCommas(range(level, o->begin, o->end));
     for (auto &item : items)
         if (!isBareName(item))
-            replaceAliases(item, aliases);
-    replaceRange(level, begin, end, joinWith(items, ","));
+            replaceAliases(item, o->aliases);
+    replaceRange(level, o->begin, o->end, joinWith(items, ","));
+}
+
+void orderDistinctOutside(Nodes &level) {
+    const auto o = orderOverAliases(level);
+    if (!o || !isDistinct(level, o->block))
+        return;
+    Nodes outside = snippet("select * from ");
+    outside.push_back(groupNode(range(level, o->block.select, o->order)));
+    append(outside, snippet(" ora_ord "));
+    append(outside, range(level, o->order, o->end));
+    replaceRange(level, o->block.select, o->end, outside);
 }
 
 void dropOrderOfAggregates(Nodes &level) {

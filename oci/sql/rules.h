@@ -37,6 +37,8 @@ void addLockedRowAddresses(Nodes &stmt);
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
 void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 0) -> ... order by nvl((x), 0)
+// select distinct x a from t order by nvl(a, 0) -> select * from (select distinct x a from t) ora_ord order by ...
+void orderDistinctOutside(Nodes &level);
 
 // dml.cpp (whole statement)
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T

@@ -20,7 +20,8 @@ namespace {
 
 // Order matters where rules meet: outer joins read the conditions as written; DECODE quotes
 // its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
-// before quoted names fold to lower case.
+// before quoted names fold to lower case; a distinct select goes into an inline view last, when
+// every rule has seen its level.
 void rewriteLevel(Nodes &level) {
     rewriteOuterJoins(level);
     dropOrderOfAggregates(level);
@@ -36,6 +37,7 @@ void rewriteLevel(Nodes &level) {
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
+    orderDistinctOutside(level);
 }
 
 // Placeholders become $1..$n, one number per bind name, numbered as they occur in the final

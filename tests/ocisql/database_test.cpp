@@ -150,6 +150,11 @@ TEST(OnServer, RegistrationAndPaymentStatements) {
          "from izvod_head ZAGL, izvod_stavke STAV\nwhere STAV.izvod_head_izv_id = ZAGL.izv_id\n"
          "order by NVL(periodod, to_date('31.12.1899')) desc,\nNVL(datumknjizenja, to_date('31.12.1899')) desc",
          {}, nullptr, {"I-1", "I-3", "I-2"}},
+        // the same over distinct rows
+        {"select distinct ZAGL.izv_broj as brojizvoda,\nSTAV.stav_periodod as periodod\n"
+         "from izvod_head ZAGL, izvod_stavke STAV\nwhere STAV.izvod_head_izv_id = ZAGL.izv_id\n"
+         "order by NVL(periodod, to_date('31.12.1899')) desc, NVL(brojizvoda, 'x')",
+         {}, nullptr, {"I-1", "I-3", "I-2"}},
     };
     for (const auto &c : cases) {
         const Result r = run(c.sql, c.binds);

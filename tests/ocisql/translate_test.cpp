@@ -129,6 +129,18 @@ TEST(OrderBy, DroppedFromASelectOfAggregatesOnly) {
     });
 }
 
+// An expression over a select-list alias orders distinct rows outside the select, where the alias
+// is a column; without DISTINCT, or ordered by names alone, the select keeps its order.
+TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside) {
+    expectTexts({
+        {"select distinct a.x as p, a.y d from a where a.z = sysdate order by nvl(p, 0) desc, NVL(d, 1)",
+         "select * from (select distinct a.x as p, a.y d from a where a.z = oracle.sysdate() ) ora_ord "
+         "order by nvl(p, 0) desc, NVL(d, 1)"},
+        {"select distinct a.x as p from a order by p desc", "select distinct a.x as p from a order by p desc"},
+        {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), 0)"},
+    });
+}
+
 TEST(OuterJoins, WhatCannotBeRewrittenStaysForTheServerToReport) {
     for (auto sql : {"select 1 from a, b where a.x = b.x (+) or a.y = b.y",   // under OR
                      "select 1 from a, b where x = y (+)"}) {              // no table named
