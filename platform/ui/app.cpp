@@ -73,17 +73,21 @@ HWND handleOf(QWidget *widget)
 }
 
 // Runs a key handler on the form first when it previews keys, then on the control; returns
-// whether a handler swallowed the key (set it to 0).
+// whether a handler swallowed the key (set it to 0). A handler that raised ends the key as the
+// platform ends a message whose handler failed: it goes no further (and is not delivered again
+// as the key press that follows a shortcut check).
 template <typename Key, typename Handler>
 bool keyHandled(TCustomForm *form, TWinControl *control, Key &key, Handler handler)
 {
+    bool raised = true;
     Application->SafeCall(control, [&] {
         if (form->KeyPreview && control != form)
             handler(form, key);
         if (key)
             handler(control, key);
+        raised = false;
     });
-    return !key;
+    return raised || !key;
 }
 
 }  // namespace
