@@ -82,6 +82,7 @@ TDMOsiguranaLica::TDMOsiguranaLica(TComponent *AOwner) : TDataModule(AOwner)
     PrikazClanovaQuery->SetReadOnly(true);
 
     gradiZapise();
+    gradiDokumente();
 }
 
 void TDMOsiguranaLica::OsigLicaQueryAfterOpen(TDataSet *DataSet)

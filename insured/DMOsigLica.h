@@ -3,9 +3,10 @@
 // domestic registration row), his domestic registrations in force, the numbers the card's
 // personal number completes itself from, all his registrations, his latest registration and the
 // other persons of a registration; his cards, certificates and chosen doctor (the other cards
-// keep the doctor here too). Its manager carries the card's writes; outside a change every row
+// keep the doctor here too); the lists of his payments, documents, journal and sick leaves. Its manager carries the card's writes; outside a change every row
 // commits by itself. Created at start-up.
 
+#include "insured/UpitiDokumenata.h"
 #include "insured/UpitiKartona.h"
 #include "platform/ui/datamodule.h"
 
@@ -60,8 +61,27 @@ public:
     TUpitiLegitimacija UpitiLegitimacija() const;
     TUpitiPotvrda UpitiPotvrda() const;
 
+    // --- what the card lists of the rest of the fund (DMOsigLicaDokumenti.cpp) ---
+    TOCIQuery *UplateDoprinosaSvihObveznika;
+    TOCIQuery *QueryUplateAktivni;
+    TOCIQuery *Uplate_PU_sve;
+    TOCIQuery *Uplate_PU_Akt;
+    TOCIQuery *QueryUnutarKantona;
+    TOCIQuery *QueryIzvanKantona;
+    TOCIQuery *QueryInoUputnice;
+    TOCIQuery *QueryLijekovi;
+    TOCIQuery *QueryPomPotvrde;
+    TOCIQuery *QueryPomagala;
+    TOCIQuery *OpstePotvrdeQuery;
+    TOCIQuery *PromjenePodatakaQuery;
+    TOCIQuery *QueryBolovanja;
+    TOCIQuery *QueryRefBol;
+
+    TUpitiDokumenata UpitiDokumenata() const;
+
 private:
     void gradiZapise();
+    void gradiDokumente();
 };
 
 extern TDMOsiguranaLica *DMOsiguranaLica;

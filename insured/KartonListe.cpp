@@ -116,8 +116,8 @@ void ObojiPoIznosu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Colum
     grid->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
-TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
-                        const std::vector<TKolonaKartona> &kolone, const char *pocetak, const char *kraj)
+TDBGrid *ListaKartona(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
+                      const std::vector<TKolonaKartona> &kolone)
 {
     auto *lista = new TDBGrid(owner);
     lista->SetName(ime);
@@ -130,6 +130,13 @@ TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime,
         kolona->SetFieldName(k.Polje);
         kolona->Title()->SetCaption(k.Naslov);
     }
+    return lista;
+}
+
+TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
+                        const std::vector<TKolonaKartona> &kolone, const char *pocetak, const char *kraj)
+{
+    TDBGrid *lista = ListaKartona(owner, parent, ime, izvor, kolone);
     lista->DefaultDrawing = false;
     lista->OnDrawColumnCell = [lista, pocetak, kraj](TObject *, const TRect &Rect, int DataCol, TColumn *Column,
                                                      TGridDrawState State) {

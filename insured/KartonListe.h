@@ -26,8 +26,10 @@ void ObojiPoPeriodu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Colu
 void ObojiPoIznosu(TDBGrid *grid, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State,
                    const char *iznos);
 
-// A read-only grid of the source in these columns whose rows are drawn in the colours of the
-// period between the fields `pocetak` and `kraj`.
+// A read-only grid of the source in these columns.
+TDBGrid *ListaKartona(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
+                      const std::vector<TKolonaKartona> &kolone);
+// The same, its rows drawn in the colours of the period between the fields `pocetak` and `kraj`.
 TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
                         const std::vector<TKolonaKartona> &kolone, const char *pocetak, const char *kraj);
 

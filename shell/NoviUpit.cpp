@@ -7,6 +7,12 @@
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<const char *> sql,
                     std::initializer_list<TParametarUpita> params)
 {
+    return NoviUpit(owner, name, std::vector<const char *>(sql), params);
+}
+
+TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const char *> &sql,
+                    std::initializer_list<TParametarUpita> params)
+{
     auto *query = new TOCIQuery(owner);
     query->SetName(name);
     query->SetDatabaseName(BazaZozizoviv);

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class TComponent;
 class TOCIFilter;
@@ -23,6 +24,9 @@ struct TParametarUpita {
 };
 
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<const char *> sql = {},
+                    std::initializer_list<TParametarUpita> params = {});
+// The same for a statement put together from pieces that several statements share.
+TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const char *> &sql,
                     std::initializer_list<TParametarUpita> params = {});
 
 // Closes the query, binds the values to its parameters in their order (whole numbers, dates and
