@@ -610,6 +610,104 @@ void inoKartonSaPotvrdom(const std::string &jmbg, const std::string &broj, const
     screenshot(ime + "-potvrde");
 }
 
+// Then what the card lists of the rest of the fund, tab by tab, and a general certificate issued
+// for him from "&F - Opšte potvrde": "Opšte potvrde" opens on a new certificate with his number,
+// which the clerk numbers and saves. The approvals' button of "&E - Ortopedska pomagala" opens
+// "Izdata odobrenja" on a new approval for him, which the clerk cancels; the menu item brings
+// the card back.
+void kartonDokumenti()
+{
+    for (const char *tab : {"7", "8", "9", "a", "b", "c", "d", "g", "h"}) {
+        keysOneByOne({std::string("alt+") + tab});
+        settle();
+        screenshot(std::string("karton-domacih-osiguranih-lica-tab-") + tab);
+    }
+    keysOneByOne({"alt+e"});
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-tab-e");
+    click(waitForWindow(programPid(), MainTitle), 88, 167);  // "Izdaj novu potvrdu"
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-novo-odobrenje");
+    keys({"F7"});  // the new approval cancelled
+    settle();
+    focus(waitForWindow(programPid(), MainTitle));
+    keysOneByOne(menuKeys("OPERATER", "KartonDomacih1"));  // the card in front again
+    settle();
+    keysOneByOne({"alt+f"});
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-tab-f");
+    click(waitForWindow(programPid(), MainTitle), 85, 148);  // "Izdaj novu potvrdu"
+    settle();
+    type("E2E-MARKICA");  // the new certificate's number has the keyboard
+    settle();
+    screenshot("karton-domacih-osiguranih-lica-nova-potvrda");
+    keys({"F8"});
+}
+
+// What the fund records of the card's person: payments of his employer (one cancelled), his
+// contributions per insured person, referrals within and outside the canton, treatment abroad,
+// a prescription, an approval for an aid and the aid issued, a general certificate, a sick leave
+// with its refund.
+const std::string KartonDokumentiSetup =
+    "insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, korisnik) values"
+    " (990721, 'BAN02026.ras', date '2026-01-20', '10101', 'OPERATER');"
+    "insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_opis,"
+    " stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, opcine_opc_id, vrsteprihoda_prv_id, atribut1,"
+    " korisnik) values"
+    " (990721, 990721, 'AA', '4299000000002', 'Doprinos 12/2025', 250, 0, date '2025-12-01', date '2025-12-31',"
+    " '077', '712111', 'NE', 'OPERATER'),"
+    " (990722, 990721, 'AA', '4299000000002', 'Povrat 11/2025', -15, 0, date '2025-11-01', date '2025-11-30',"
+    " '077', '712111', 'NE', 'OPERATER'),"
+    " (990723, 990721, 'AA', '4299000000002', 'Storno', 99, 0, date '2025-11-01', date '2025-11-30',"
+    " '077', '712111', 'DA', 'OPERATER');"
+    "insert into developer.uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id, porezni_period,"
+    " isplata_za_mjesec, isplata_za_godinu, datum_isplate, iznos_doprinosa, iznos_doprinosa_obv, korisnik) values"
+    " ('4299000000002', '2403975170017', '2025-12', '12', '2025', date '2026-01-15', 120.5, 12.05, 'OPERATER');"
+    "insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id, opcine_opc_id,"
+    " zdru_status) values ('0779101', '10101', 'Dom zdravlja Centar Sarajevo', 1, (select min(opc_id) from"
+    " developer.opcine where kantoni_kan_id = '09'), '1'),"
+    " ('0489101', '10101', 'Kantonalna bolnica Zenica', 1, (select min(opc_id) from developer.opcine"
+    " where kantoni_kan_id = '04'), '1') on conflict do nothing;"
+    "insert into developer.lijecnici (lijec_id, lijec_imeprezime, zdrustanove_zdru_id) values"
+    " ('077910101', 'Dr. Amra Hodžić', '0779101') on conflict do nothing;"
+    "insert into developer.komitenti (kom_id, kom_opis, drzave_drz_id) values ('HR0000000077', 'KBC Zagreb', '191')"
+    " on conflict do nothing;"
+    "insert into developer.dokumenti (dok_id, vrstedok_dokv_id, dok_broj) values (990721, 'BB', 'E2E-DOK');"
+    "insert into developer.uputnice (upu_id, dokumenti_dok_id, zdrustanove_zdru_id, upu_pocdatum, lijecnici_lijec_id,"
+    " upu_potbroj, upu_izdavdatum, osiguranici_osig_id, bolesti_bol_id, zdrusluge_usl_id, upu_kol, upu_cijena,"
+    " upu_participacija, upu_placazavod, atribut1, korisnik) values"
+    " (990721, 990721, '0779101', date '2026-01-05', '077910101', 'UP-BB-1', date '2026-01-04', '2403975170017', 'C34',"
+    " '101', 1, 35, 3.5, 31.5, 'BB', 'OPERATER'),"
+    " (990722, 990721, '0489101', date '2026-02-10', null, 'UP-BD-1', date '2026-02-01', '2403975170017', 'C34', '101',"
+    " 2, 80, 8, 152, 'BD', 'OPERATER');"
+    "insert into developer.inouputnice (upu_id, dokumenti_dok_id, komitenti_kom_id, upu_pocdatum, upu_potbroj,"
+    " upu_izdavdatum, osiguranici_osig_id, bolesti_bol_id, upu_kol, upu_iznosdev, upu_kurs, upu_placazavod,"
+    " valute_val_id, korisnik) values (990721, 990721, 'HR0000000077', date '2026-03-02', 'INO-1', date '2026-02-20',"
+    " '2403975170017', 'C34', 1, 1234.5, 1.95583, 2414.48, 1, 'OPERATER');"
+    "insert into developer.recepti (rec_id, dokumenti_dok_id, zdrustanove_zdru_id, rec_izdavlijekdatum,"
+    " lijecnici_lijec_id, rec_broj, rec_izdavdatum, osiguranici_osig_id, bolesti_bol_id, rec_kol, rec_cijenalij,"
+    " rec_participacija, rec_cijena, korisnik) values (990721, 990721, '0779101', date '2026-03-11', '077910101',"
+    " 'R-0001', date '2026-03-10', '2403975170017', 'C34', 2, 12.4, 2, 9.3, 'OPERATER');"
+    "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
+    " ortpomagala_pom_id, atribut4, pot_status, korisnik) values (990721, 'E2E-AC-1', date '2026-01-12', 'AC',"
+    " '2403975170017', 1, 'lijeva noga', 1, 'OPERATER');"
+    "insert into developer.izdatapomagala (ipom_id, dokumenti_dok_id, komitenti_kom_id, ipom_izdavpomagdat,"
+    " ipom_potbroj, ipom_izdavpotvrdedat, lijecnici_lijec_id, osiguranici_osig_id, bolesti_bol_id, ortpomagala_pom_id,"
+    " ipom_kol, ipom_cijena, ipom_placazavod, korisnik) values (990721, 990721, 'HR0000000077', date '2026-01-20',"
+    " 'E2E-AC-1', date '2026-01-12', '077910101', '2403975170017', 'C34', 1, 1, 120, 96, 'OPERATER');"
+    "insert into developer.opstepotvrde (opp_potbroj, opp_izdavdatum, vrstepot_potv_id, opp_komitent, opp_vrstakom,"
+    " opp_opis, opp_pocdatum, opp_krajdatum, opp_status, korisnik) values ('E2E-OP-1', date '2026-01-02', 'CC',"
+    " '2403975170017', '1', 'Markica', date '2026-01-01', date '2026-12-31', 1, 'OPERATER');"
+    "insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, orgjedinice_orgjed_id,"
+    " bolov_zadnjidan, bolov_zakljuceno, bolov_status, korisnik) values ('2403975170017', date '2026-02-02',"
+    " '4299000000002', '10101', date '2026-02-20', '1', '1', 'OPERATER');"
+    "insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+    " bolst_zadnjidan) values ('2403975170017', date '2026-02-02', date '2026-02-02', date '2026-02-20');"
+    "insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
+    " ref_poboldatum, ref_krajboldatum, ref_osnovica, ref_brojsati, ref_postotaknaknade, ref_iznosnaknade, ref_status,"
+    " korisnik) values ('2403975170017', date '2026-02-02', date '2026-02-02', date '2026-02-02', date '2026-02-20',"
+    " 6.25, 104, 80, 520, '1', 'OPERATER');";
+
 // Bank statements of March 2026: two contribution payments of a soap factory on the 15th, one on
 // the 16th, and an institution's invoice paid on the 16th.
 const std::string IzvodiSetup =
@@ -996,13 +1094,21 @@ const WindowPath paths[] = {
      " from developer.trajanje_osiguranja where atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'"
      " and osiguranici_nosiocosig = '1103978170013'",
      "1103978170013:4:LN 0702012175009:2:LN / DE0000000088 IOS Bonn 276 / 4"},
-    {"KartonDomacih1", "karton-domacih-osiguranih-lica", kartonOsiguranika,
+    {"KartonDomacih1", "karton-domacih-osiguranih-lica",
+     [] {
+         kartonOsiguranika();
+         kartonDokumenti();
+     },
      "select osig_opispromjene || ' / ' || korisnik || ' / ' || (select string_agg(leg_id || ' ' ||"
      " (leg_izdav_datum = current_date) || ' ' || extract(day from ovj_ovjeradatum - current_date), ', ')"
      " from developer.legitimacije join developer.ovjerelegitimacija on legitimacije_leg_id = leg_id) || ' / ' ||"
      " (select string_agg(stu_potbroj || ' ' || vrstepot_potv_id || ' ' || (stu_pocdatum = current_date), ', ')"
-     " from developer.studpotvrde) from developer.osiguranici_promjene where osig_novi_id = '2403975170017'",
-     "OSIG_ULICAIBR: Titova 1 -> Zmaja od Bosne 12 / OPERATER / E2E-LEG-1 true 30 / E2E-POT-1 BA true", "OPERATER",
+     " from developer.studpotvrde) || ' / ' || (select opp_komitent || ' ' || vrstepot_potv_id from"
+     " developer.opstepotvrde where opp_potbroj = 'E2E-MARKICA') from developer.osiguranici_promjene"
+     " where osig_novi_id = '2403975170017'",
+     "OSIG_ULICAIBR: Titova 1 -> Zmaja od Bosne 12 / OPERATER / E2E-LEG-1 true 30 / E2E-POT-1 BA true /"
+     " 2403975170017 CC",
+     "OPERATER",
      nullptr,
      // the holder at his employer since 2020
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
@@ -1015,7 +1121,8 @@ const WindowPath paths[] = {
      " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,"
      " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1) values ('4299000000002',"
      " '2403975170017', '2403975170017', date '2020-02-03', date '2020-02-01', '00017', 40, 1, 'A', '10101',"
-     " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE')"},
+     " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE');" +
+         KartonDokumentiSetup},
     {"KartonInoOsiguranika1", "karton-ino-osiguranika",
      [] { inoKartonSaPotvrdom("0405007175027", "E2E-INO-1", "karton-ino-osiguranika"); },
      "select stu_potbroj || ' ' || vrstepot_potv_id || ' ' || (stu_pocdatum = current_date) || ' ' ||"
