@@ -3,6 +3,7 @@
 #include "insured/DMOsigLica.h"
 
 #include "dataaccess/OciQuery.h"
+#include "platform/db/fields.h"
 #include "shell/DBFje.h"
 #include "shell/NoviUpit.h"
 
@@ -20,13 +21,25 @@ Linije spoji(std::initializer_list<Linije> dijelovi)
     return sve;
 }
 
+// Long texts (names, descriptions) are shown 30 characters wide, so that a list's row fits the
+// card; the whole text is in the cell.
+void suzi(TDataSet *d)
+{
+    for (int i = 0; i < d->FieldCount(); ++i)
+        if (TField *f = d->Fields(i); f->DataType() == ftString && f->DisplayWidth() > 30)
+            f->SetDisplayWidth(30);
+}
+
 TOCIQuery *lista(TComponent *owner, const char *ime, const Linije &sql,
                  std::initializer_list<TParametarUpita> parametri, std::vector<const char *> iznosi = {})
 {
     TOCIQuery *upit = NoviUpit(owner, ime, sql, parametri);
     upit->SetReadOnly(true);
-    if (!iznosi.empty())
-        upit->AfterOpen = [iznosi](TDataSet *d) { PrikaziIznose(d, iznosi); };
+    upit->AfterOpen = [iznosi](TDataSet *d) {
+        suzi(d);
+        if (!iznosi.empty())
+            PrikaziIznose(d, iznosi);
+    };
     return upit;
 }
 
