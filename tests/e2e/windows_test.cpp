@@ -617,8 +617,11 @@ void inoKartonSaPotvrdom(const std::string &jmbg, const std::string &broj, const
 // the card back.
 void kartonDokumenti()
 {
-    for (const char *tab : {"7", "8", "9", "a", "b", "c", "d", "g", "h"}) {
-        keysOneByOne({std::string("alt+") + tab});
+    for (const char *tab : {"7", "8", "9", "10", "a", "b", "c", "d", "g", "h"}) {
+        if (tab == std::string("10"))
+            click(waitForWindow(programPid(), MainTitle), 487, 123);  // its tab: it has no key
+        else
+            keysOneByOne({std::string("alt+") + tab});
         settle();
         screenshot(std::string("karton-domacih-osiguranih-lica-tab-") + tab);
     }
