@@ -1,29 +1,32 @@
 #include "payers/RasCitac.h"
 
+#include "platform/core/codepage.h"
+
 namespace {
 
-// The lines of the text, one after the other.
+// The lines of the file, one after the other, each decoded when it is reached: a file of a
+// hundred thousand payments is not held decoded whole.
 class TLinije {
 public:
-    explicit TLinije(const String &tekst) : u_(tekst.utf16()) {}
+    explicit TLinije(std::string_view bajtovi) : bajtovi_(bajtovi) {}
 
     bool Sljedeca(String &linija)
     {
-        if (pozicija_ > u_.size() || (pozicija_ == u_.size() && pozicija_ > 0))
+        if (pozicija_ > bajtovi_.size() || (pozicija_ == bajtovi_.size() && pozicija_ > 0))
             return false;
-        size_t kraj = u_.find(u'\n', pozicija_);
-        if (kraj == std::u16string::npos)
-            kraj = u_.size();
+        size_t kraj = bajtovi_.find('\n', pozicija_);
+        if (kraj == std::string_view::npos)
+            kraj = bajtovi_.size();
         size_t duzina = kraj - pozicija_;
-        if (duzina > 0 && u_[pozicija_ + duzina - 1] == u'\r')
+        if (duzina > 0 && bajtovi_[pozicija_ + duzina - 1] == '\r')
             --duzina;
-        linija = String(u_.substr(pozicija_, duzina));
+        linija = FromCp1250(bajtovi_.substr(pozicija_, duzina));
         pozicija_ = kraj + 1;
         return true;
     }
 
 private:
-    const std::u16string &u_;
+    std::string_view bajtovi_;
     size_t pozicija_ = 0;
 };
 
@@ -150,9 +153,9 @@ private:
 
 }  // namespace
 
-TIshodCitanja CitajRas(const String &tekst, TOdredisteRas &odrediste, std::vector<TPorukaRas> &poruke)
+TIshodCitanja CitajRas(std::string_view bajtovi, TOdredisteRas &odrediste, std::vector<TPorukaRas> &poruke)
 {
-    TLinije linije(tekst);
+    TLinije linije(bajtovi);
     String linija;
     if (!linije.Sljedeca(linija) || tip(linija) != u'T') {
         poruke.push_back({TVrstaPoruke::Informacija, "RAS datoteka nema zaglavlja T tipa"});

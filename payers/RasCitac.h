@@ -6,6 +6,7 @@
 
 #include "payers/RasFormat.h"
 
+#include <string_view>
 #include <vector>
 
 struct TZapisT {
@@ -50,5 +51,6 @@ enum class TIshodCitanja {
     Prekinuta,     // a count is no whole number: the file cannot be read on
 };
 
-// `tekst` is the whole file, decoded; lines end with LF, a CR before it is dropped.
-TIshodCitanja CitajRas(const String &tekst, TOdredisteRas &odrediste, std::vector<TPorukaRas> &poruke);
+// `bajtovi` is the whole file as read, in code page 1250; lines end with LF, a CR before it is
+// dropped.
+TIshodCitanja CitajRas(std::string_view bajtovi, TOdredisteRas &odrediste, std::vector<TPorukaRas> &poruke);

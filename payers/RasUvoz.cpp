@@ -2,7 +2,6 @@
 
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
-#include "platform/core/codepage.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -239,7 +238,7 @@ TRezultatUvoza TUvozRas::Ucitaj(const String &putanja)
         q->SetTransactionManager(tm);
     TJednaTransakcija transakcija(tm);
     TPisanje pisanje(*this, rezultat.Kljuc);
-    switch (CitajRas(FromCp1250(bajtovi), pisanje, rezultat.Poruke)) {
+    switch (CitajRas(bajtovi, pisanje, rezultat.Poruke)) {
     case TIshodCitanja::BezZaglavlja:
         rezultat.Ishod = TIshodUvoza::BezZaglavlja;
         return rezultat;

@@ -60,10 +60,11 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const String tekst = FromCp1250(std::string_view(reinterpret_cast<const char *>(data), size));
+    const std::string_view bajtovi(reinterpret_cast<const char *>(data), size);
+    const String tekst = FromCp1250(bajtovi);
     TProvjera provjera;
     std::vector<TPorukaRas> poruke;
-    CitajRas(tekst, provjera, poruke);
+    CitajRas(bajtovi, provjera, poruke);
     // the first line as the file's path: its key and date
     DatumDatoteke(KljucDatoteke(Copy(tekst, 1, 40)), EncodeDate(2026, 12, 12));
     return 0;
