@@ -222,7 +222,8 @@ void collectLeaves(TMenuItem *parent, std::vector<TMenuItem *> &leaves)
 
 }  // namespace
 
-const std::set<std::string> keptHidden = {"About1", "PregledBolovanja1", "PregledRefundacija1"};
+const std::set<std::string> keptHidden = {"About1", "PregledBolovanja1", "PregledRefundacija1", "PregledRecepata1",
+                                          "PregledUputnica1"};
 
 TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
 {
@@ -263,8 +264,8 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
         testkit::pump();
 
         EXPECT_EQ(visibleForms(), shownBefore) << name << ": a window stayed open";
-        // The About box and the sick-leave browses are kept for the next time; everything else
-        // is freed.
+        // The About box, the sick-leave browses and the browses of realised prescriptions and
+        // referrals are kept for the next time; everything else is freed.
         EXPECT_LE(Screen->FormCount(), formsBefore + int(keptHidden.count(name))) << name << ": a window was not freed";
         if (name.rfind("BH", 0) == 0) {
             EXPECT_FALSE(modal.hookWhileOpen) << name << ": the focus highlight followed into the dialog";
