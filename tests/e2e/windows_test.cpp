@@ -1801,7 +1801,8 @@ const WindowPath paths[] = {
      "select count(*) from developer.izvod_stavke where stav_id between 990711 and 990714", "4", "OPERATER", nullptr,
      IzvodiSetup},
     {"SviOsiguranici1", "svi-osiguranici", sviOsiguranici,
-     "select count(*) from developer.sviosiguranici where upper(osig_prezime) like 'BEG%'", "2", "OPERATER", nullptr,
+     "select count(*) from developer.sviosiguranici where osig_id in ('0101990170011', '0202991175012')", "2",
+     "OPERATER", nullptr,
      "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
      " ('0101990170011', 'Adnan', 'Begović', '1'), ('0202991175012', 'Amra', 'BEGIĆ', '1')"
      " on conflict do nothing"},
