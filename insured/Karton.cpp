@@ -105,8 +105,16 @@ void TKartonForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 {
     if (Shift == TShiftState{ssShift, ssCtrl} && Key == 'I') {
         TDataSet *osoba = Osoba();
-        if (!prava_.Osiguranici || !osoba->Active() || osoba->State() != dsBrowse || osoba->IsEmpty() ||
-            ActiveControl() == dbeJMBG)
+        if (!prava_.Osiguranici)
+            return;
+        if (ActiveControl() == dbeJMBG) {
+            if (!opis_.IspravkaIzJMBG)
+                return;
+            // the number is disabled while he is corrected: leaving it first loads the number
+            // shown, so that the correction is not lost to that load
+            dbePrezimeosiglica->SetFocus();
+        }
+        if (!osoba->Active() || osoba->State() != dsBrowse || osoba->IsEmpty())
             return;
         osoba->Edit();
         DBNavigator1->SetVisible(true);

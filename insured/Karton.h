@@ -116,6 +116,8 @@ struct TOpisKartona {
     // The registrations in force follow the person's state (loaded, saved, cancelled) rather
     // than every change of his data: a value typed while he is corrected reloads nothing.
     bool PrijaveSaStanjem = false;
+    // Shift+Ctrl+I starts the person's correction from his personal number as well.
+    bool IspravkaIzJMBG = false;
 };
 
 // The operator's rights on the card's tables, read when the card is created.

@@ -66,6 +66,7 @@ const TOpisKartona OpisKartona = {
     .StranicaPotvrda = 5,
     .PocetnaStranica = 2,
     .PrijaveSaStanjem = true,
+    .IspravkaIzJMBG = true,
 };
 
 }  // namespace

@@ -158,12 +158,12 @@ TEST_F(KartonIno, TheRegistrationInForceShowsItsInstitutionItsMembersAndTheCerti
     testkit::screenshot(f, "karton_ino_osiguranika");
 }
 
-TEST_F(KartonIno, TheRegistrationsInForceFollowThePersonsStateNotWhatIsTypedWhileHeIsCorrected)
+TEST_F(KartonIno, ACorrectionStartsFromThePersonalNumberAndTheRegistrationsInForceFollowThePersonsStateOnly)
 {
     porodica();
     ucitaj(Kcerka);
     ASSERT_EQ(txt(f->stxtBrojPrijava->Caption()), "1");
-    f->dbePrezimeosiglica->SetFocus();
+    f->dbeJMBG->SetFocus();  // the correction starts from the personal number too
     testkit::pressKey('I', {ssShift, ssCtrl});
     testkit::pump();
     ASSERT_EQ(f->Osoba()->State(), dsEdit);
