@@ -133,7 +133,7 @@ OCI_EXPORT sword OCIDefineArrayOfStruct(OCIDefine *defnp, OCIError *errhp, ub4 p
 
 namespace {
 
-sword bind(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string name, ub4 position,
+sword bindPlaceholder(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string name, ub4 position,
            dvoid *valuep, sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp, ub2 *rcodep, ub4 mode) {
     return guarded(error, [&] {
         const auto &t = s->translation;
@@ -179,7 +179,7 @@ OCI_EXPORT sword OCIBindByPos(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, 
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (position == 0)
         return guarded(error, []() -> sword { raise(Ora::IllegalVariable); });
-    return bind(s, bindp, error, {}, position, valuep, value_sz, dty, indp, alenp, rcodep, mode);
+    return bindPlaceholder(s, bindp, error, {}, position, valuep, value_sz, dty, indp, alenp, rcodep, mode);
 }
 
 OCI_EXPORT sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp,
@@ -193,8 +193,8 @@ OCI_EXPORT sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp,
     const auto *text = reinterpret_cast<const char *>(placeholder);
     const std::string_view name = placeh_len < 0 ? std::string_view(text)
                                                  : std::string_view(text, placeh_len);
-    return bind(s, bindp, error, placeholderName(name), 0, valuep, value_sz, dty, indp, alenp,
-                rcodep, mode);
+    return bindPlaceholder(s, bindp, error, placeholderName(name), 0, valuep, value_sz, dty, indp, alenp,
+                           rcodep, mode);
 }
 
 OCI_EXPORT sword OCIBindDynamic(OCIBind *bindp, OCIError *errhp, dvoid *ictxp,

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace oci {
 
@@ -279,24 +280,28 @@ std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool 
     }
     OraError error = fromResult(results[failed].get(), oracleSql);
     const int untyped = failed >= run.first ? undeterminedParameter(results[failed].get()) : 0;
-    if (run.commitHere && failed == results.size() - 1) {
+    if (run.commitHere && failed == results.size() - 1)
         transactionEnded(false);  // a failed COMMIT ends the transaction, rolled back
-    } else if (run.guard && failed >= run.first) {
-        auto undo = send({query("ROLLBACK TO SAVEPOINT ora_stmt")});
-        pendingRelease_ = true;
-        if (!undo[0].ok()) {
-            send({query("ROLLBACK")});
-            transactionEnded(false);
-        }
-    } else if (run.inBlock) {
-        send({query("ROLLBACK")});
-        transactionEnded(false);
-    }
+    else
+        undo(run, failed >= run.first);
     if (untyped > 0 && !oracleSql.empty() && textParams_[std::string(oracleSql)].insert(untyped - 1).second) {
         retry = true;
         return {};
     }
     throw error;
+}
+
+void Connection::undo(const Run &run, bool toSavepoint) {
+    if (run.guard && toSavepoint) {
+        auto undone = send({query("ROLLBACK TO SAVEPOINT ora_stmt")});
+        pendingRelease_ = true;
+        if (undone[0].ok())
+            return;
+    } else if (!run.inBlock) {
+        return;
+    }
+    send({query("ROLLBACK")});
+    transactionEnded(false);
 }
 
 std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
@@ -318,29 +323,77 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
     }
 }
 
-std::vector<Result> Connection::runKept(const Command &c, bool needTransaction, bool commit,
-                                        std::string_view oracleSql) {
-    const auto key = std::make_pair(c.sql, c.params->types);
-    const auto found = kept_.find(key);
-    Command run = c;
-    std::vector<Command> body;
-    if (found != kept_.end()) {
-        run.statement = found->second;
-    } else {
-        // a fresh name each time: a statement parsed by a run that failed later stays unnamed here
-        run.statement = "ora_kept" + std::to_string(++keptSerial_);
-        body.push_back(Command{Command::Prepare, c.sql, c.params, run.statement});
+std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<Command(size_t)> &part,
+                                             bool needTransaction, bool commit, std::string_view oracleSql) {
+    if (needTransaction)
+        reading_ = false;
+    settleAhead();
+    checkAlive();
+    Run r;
+    const bool begin = needTransaction && !inTx_;
+    r.guard = inTx_;
+    r.inBlock = inTx_ || begin;
+    r.commitHere = commit && r.inBlock;
+    Exchange &x = r.exchange;
+    x.pipeline = true;
+    if (!PQenterPipelineMode(pg_))
+        connectionLost();
+    auto send = [&](const Command &c) {
+        x.kinds.push_back(c.kind);
+        sendOne(pg_, c);
+    };
+    if (begin)
+        send(query(beginText_));
+    if (r.guard) {
+        if (pendingRelease_)
+            send(kRelease);
+        send(kSavepoint);
     }
+    r.first = x.kinds.size();
     // Planned for no values in particular from its first run on: planning a statement of many
     // rows for its values costs many times what running it does.
-    body.push_back(query("SET plan_cache_mode = force_generic_plan"));
-    body.push_back(run);
-    body.push_back(query("RESET plan_cache_mode"));
-    auto results = this->run(body, needTransaction, commit, oracleSql);
-    kept_.emplace(key, run.statement);
-    std::vector<Result> out;
-    out.push_back(std::move(results[results.size() - 2]));
-    return out;
+    send(query("SET plan_cache_mode = force_generic_plan"));
+    std::map<std::pair<std::string, std::vector<Oid>>, std::string> parsed;  // by this run
+    std::exception_ptr unmade;  // a part whose values could not be made ends the statement
+    for (size_t i = 0; i < parts && !unmade; ++i) {
+        Command c;
+        try {
+            c = part(i);
+        } catch (...) {
+            unmade = std::current_exception();
+            break;
+        }
+        auto key = std::make_pair(c.sql, c.params->types);
+        if (const auto found = kept_.find(key); found != kept_.end()) {
+            c.statement = found->second;
+        } else if (const auto here = parsed.find(key); here != parsed.end()) {
+            c.statement = here->second;
+        } else {
+            // a fresh name each time: a statement parsed by a run that failed stays unnamed here
+            c.statement = "ora_kept" + std::to_string(++keptSerial_);
+            send(Command{Command::Prepare, c.sql, c.params, c.statement});
+            parsed.emplace(std::move(key), c.statement);
+        }
+        send(c);
+        if (PQflush(pg_) != 0)  // the server starts on this part while the next is made
+            connectionLost();
+    }
+    send(query("RESET plan_cache_mode"));
+    r.count = x.kinds.size() - r.first;
+    r.commitHere = r.commitHere && !unmade;
+    if (r.commitHere)
+        send(kCommit);
+    PQpipelineSync(pg_);
+    bool retry = false;
+    auto results = land(r, oracleSql, retry);
+    if (retry)
+        raise(Ora::InvalidStatement);  // not a statement of this shape: the caller runs it otherwise
+    kept_.merge(parsed);
+    if (unmade) {
+        undo(r, true);  // the parts sent before it
+        std::rethrow_exception(unmade);
+    }
+    return results;
 }
 
 void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows) {

@@ -22,6 +22,7 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,12 +141,15 @@ public:
     // Sends commands in one round trip; one result per command.
     std::vector<Result> send(const std::vector<Command> &commands);
 
-    // Runs `c` as a statement the connection keeps parsed and planned once for every value of
-    // its parameters (a plan made for no values in particular): for a statement run many times
-    // whose planning costs more than its execution, such as an array insert of many rows. As
-    // run() does otherwise.
-    std::vector<Result> runKept(const Command &c, bool needTransaction, bool commit, std::string_view oracleSql);
-    // Whether runKept may keep one more statement: each holds its plan on the server.
+    // Runs `parts` commands as one statement, each kept parsed and planned once for every value
+    // of its parameters (a plan made for no values in particular): for statements run many
+    // times whose planning costs more than their execution, such as the parts of an array
+    // insert of many rows. `part(i)` makes the i-th while the server runs those before it,
+    // which are sent as soon as they are made. A part that fails undoes them all. Returns the
+    // results of the parts (and of the parsing of a new one); throws OraError.
+    std::vector<Result> runKeptParts(size_t parts, const std::function<Command(size_t)> &part, bool needTransaction,
+                                     bool commit, std::string_view oracleSql);
+    // Whether runKeptParts may keep one more statement: each holds its plan on the server.
     bool mayKeep() const { return kept_.size() < 16; }
 
     // Sends the FETCH of `rows` rows of a cursor without waiting for its rows: they reach
@@ -159,7 +163,7 @@ public:
     void settleAhead();
 
 private:
-    // The names of the statements runKept parsed, by text and parameter types.
+    // The names of the statements runKeptParts parsed, by text and parameter types.
     std::map<std::pair<std::string, std::vector<Oid>>, std::string> kept_;
     int keptSerial_ = 0;
 
@@ -197,6 +201,9 @@ private:
     // The results of the statement's commands; throws OraError. `retry` is set (and nothing
     // returned) when a parameter of `oracleSql` is to be sent as text and the statement run again.
     std::vector<Result> land(Run &r, std::string_view oracleSql, bool &retry);
+    // Undoes a statement: to its savepoint (when `toSavepoint` and it has one), else the
+    // transaction it stood in.
+    void undo(const Run &r, bool toSavepoint);
     void checkAlive();
     [[noreturn]] void connectionLost();
     void transactionEnded(bool committed);

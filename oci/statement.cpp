@@ -447,10 +447,11 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     s.cursor = std::move(cursor);
 }
 
-// Array DML as Oracle runs it, many rows to a round trip: an INSERT ... VALUES goes as one
-// statement of many rows, any other statement as one per row sent together. A part that fails
-// is undone whole, and the caller runs its rows again one at a time from its first, so that
-// the rows before the failing one stay and its error is raised with the count of the rows
+// Array DML as Oracle runs it, many rows to a round trip: an INSERT ... VALUES goes as
+// statements of many rows, each sent as soon as its values are made so that the server inserts
+// while the next are made; any other statement goes as one per row sent together. A part that
+// fails is undone whole, and the caller runs its rows again one at a time from its first, so
+// that the rows before the failing one stay and its error is raised with the count of the rows
 // done, as Oracle does. Returns the rows done in parts.
 ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode) {
     const std::string &sql = s.translation.statements.front();
@@ -458,38 +459,56 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     const size_t perRow = highestPlaceholder(sql);
     // the server takes at most 65535 values to a statement
     const ub4 part = static_cast<ub4>(std::clamp<size_t>(insert ? 65535 / std::max<size_t>(perRow, 1) : 1000, 1, 1000));
+    // an insert's part goes in pieces of this many rows, one statement each
+    constexpr ub4 piece = 250;
     // the text gets only the placeholders it uses: the server cannot type one it never sees
     const size_t width = std::min(perRow, of.size());
+    // the values are made while a pipeline is open, where nothing else may be asked of the
+    // server: the type of dates is asked before
+    c.oracleDateType();
+    // The values of rows from..from+n-1, one row after the other.
+    auto valuesOf = [&](ub4 from, ub4 n) {
+        Params p;
+        p.resize(width * n);
+        for (ub4 i = 0; i < n; ++i)
+            for (size_t k = 0; k < width; ++k) {
+                ParamValue v = bindValue(*of[k], from + i, c);
+                const size_t at = i * width + k;
+                p.nulls[at] = v.null;
+                p.values[at] = std::move(v.bytes);
+                p.types[at] = v.type;
+                p.formats[at] = v.format;
+            }
+        p.rowWidth = n > 1 ? width : 0;
+        return p;
+    };
     for (ub4 first = 0; first < iters; first += part) {
         const ub4 rows = std::min(part, iters - first);
-        // an insert's rows go as one command, any other statement's as one command each
-        std::vector<Params> values(insert ? 1 : rows);
-        for (Params &p : values)
-            p.resize(insert ? width * rows : width);
-        for (ub4 i = 0; i < rows; ++i) {
-            Params &p = values[insert ? 0 : i];
-            const size_t at = insert ? i * width : 0;
-            for (size_t k = 0; k < width; ++k) {
-                ParamValue v = bindValue(*of[k], first + i, c);
-                p.nulls[at + k] = v.null;
-                p.values[at + k] = std::move(v.bytes);
-                p.types[at + k] = v.type;
-                p.formats[at + k] = v.format;
-            }
-        }
-        std::vector<Command> body;
-        if (insert) {
-            values.front().rowWidth = width;
-            body.push_back(Command{Command::Query, rows > 1 ? insert->text(rows, width) : sql, &values.front()});
-        } else {
-            for (const Params &p : values)
-                body.push_back(Command{Command::Query, sql, &p});
-        }
-        std::vector<Result> results;
         const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && first + rows == iters;
+        std::vector<Result> results;
         try {
-            results = insert && rows > 1 && c.mayKeep() ? c.runKept(body.front(), true, commit, s.sql)
-                                                         : c.run(body, true, commit, s.sql);
+            if (insert && rows > 1 && c.mayKeep()) {
+                Params values;
+                results = c.runKeptParts(
+                    (rows + piece - 1) / piece,
+                    [&](size_t k) {
+                        const ub4 from = first + static_cast<ub4>(k) * piece, n = std::min(piece, first + rows - from);
+                        values = valuesOf(from, n);
+                        return Command{Command::Query, n > 1 ? insert->text(n, width) : sql, &values};
+                    },
+                    true, commit, s.sql);
+            } else {
+                std::vector<Params> values;
+                if (insert)
+                    values.push_back(valuesOf(first, rows));
+                else
+                    for (ub4 i = 0; i < rows; ++i)
+                        values.push_back(valuesOf(first + i, 1));
+                std::vector<Command> body;
+                for (const Params &p : values)
+                    body.push_back(Command{Command::Query, insert && rows > 1 ? insert->text(rows, width) : sql, &p});
+                results = c.run(body, true, commit, s.sql);
+            }
         } catch (const OraError &) {
             return first;
         }

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -656,6 +657,32 @@ TEST_F(OciTest, AnArrayInsertRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransactio
     }
     EXPECT_EQ(committed("select count(*) from oci_array_refused where name = 'a$1'"), (Rows{{"999"}}))
         << "quoted text as written in every row";
+}
+
+// The rows' values are made while the server inserts the ones before them: a value that cannot
+// be made halfway keeps the rows before it, and nothing after it, as a refused row does.
+TEST_F(OciTest, AnArrayInsertWithAValueThatCannotBeMadeKeepsTheRowsBeforeIt) {
+    exec("create table oci_array_dates (id numeric(5), day date)");
+    const std::string insert = "insert into oci_array_dates values (:id, :day)";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
+                         static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    std::vector<int> ids(1000);
+    std::vector<std::array<unsigned char, 7>> days(1000, {120, 126, 12, 13, 1, 1, 1});  // 13.12.2026
+    for (int i = 0; i < 1000; ++i)
+        ids[size_t(i)] = i;
+    days[600][2] = 13;  // no thirteenth month
+    OCIBind *id = nullptr, *day = nullptr;
+    lib().OCIBindByName(db->stmt, &id, db->err, reinterpret_cast<const OraText *>(":ID"), 3, ids.data(), sizeof(int),
+                        SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, &day, db->err, reinterpret_cast<const OraText *>(":DAY"), 4, days.data(), 7,
+                        SQLT_DAT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1000, 0, nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
+    ub4 count = 0;
+    lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+    EXPECT_EQ(count, 600u) << db->error();
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(committed("select count(*), max(id), to_char(min(day), 'DD.MM.YYYY') from oci_array_dates"),
+              (Rows{{"600", "599", "13.12.2026"}}));
 }
 
 TEST_F(OciTest, LongValuesTravelInPieces) {
