@@ -80,6 +80,8 @@ TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
                         static_cast<TDataSet *>(Zapisi.Legitimacije.SveOvjereQuery),
                         static_cast<TDataSet *>(Zapisi.Potvrde.OsigPotvrdeQuery)})
         d->OnPostError = greska;
+
+    Dokumenti = NoviUpitiDokumenata(this, {.UplateInoUstanova = true, .IzvanKantona = false});
 }
 
 void TDMInoKarton::OsiguranaLicaQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)

@@ -82,7 +82,7 @@ TDMOsiguranaLica::TDMOsiguranaLica(TComponent *AOwner) : TDataModule(AOwner)
     PrikazClanovaQuery->SetReadOnly(true);
 
     gradiZapise();
-    gradiDokumente();
+    Dokumenti = NoviUpitiDokumenata(this);
 }
 
 void TDMOsiguranaLica::OsigLicaQueryAfterOpen(TDataSet *DataSet)

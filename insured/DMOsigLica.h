@@ -61,27 +61,11 @@ public:
     TUpitiLegitimacija UpitiLegitimacija() const;
     TUpitiPotvrda UpitiPotvrda() const;
 
-    // --- what the card lists of the rest of the fund (DMOsigLicaDokumenti.cpp) ---
-    TOCIQuery *UplateDoprinosaSvihObveznika;
-    TOCIQuery *QueryUplateAktivni;
-    TOCIQuery *Uplate_PU_sve;
-    TOCIQuery *Uplate_PU_Akt;
-    TOCIQuery *QueryUnutarKantona;
-    TOCIQuery *QueryIzvanKantona;
-    TOCIQuery *QueryInoUputnice;
-    TOCIQuery *QueryLijekovi;
-    TOCIQuery *QueryPomPotvrde;
-    TOCIQuery *QueryPomagala;
-    TOCIQuery *OpstePotvrdeQuery;
-    TOCIQuery *PromjenePodatakaQuery;
-    TOCIQuery *QueryBolovanja;
-    TOCIQuery *QueryRefBol;
-
-    TUpitiDokumenata UpitiDokumenata() const;
+    // What the card lists of the rest of the fund.
+    TUpitiDokumenata Dokumenti;
 
 private:
     void gradiZapise();
-    void gradiDokumente();
 };
 
 extern TDMOsiguranaLica *DMOsiguranaLica;

@@ -78,6 +78,14 @@ TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModu
     // the end of insurance a certificate sets leaves the row's time as it was
     Zapisi = NoviZapisiOsobe(this, TMOsigLica, false);
     Zapisi.Legitimacije.SveOvjereQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
+
+    Dokumenti = NoviUpitiDokumenata(this, {.UplateInoUstanova = true, .SvaOdobrenjaPomagala = true});
+    TOCIQuery *inoUputnice = Dokumenti.QueryInoUputnice;
+    inoUputnice->AfterOpen = [procitane = inoUputnice->AfterOpen](TDataSet *d) {
+        procitane(d);
+        for (const char *iznos : {"IZNOSDEV", "KURS"})
+            d->FieldByName(iznos)->SetAlignment(taRightJustify);
+    };
 }
 
 void TDMKartonInoOsiguranika::OsigLicaQueryNewRecord(TDataSet *DataSet)

@@ -2,9 +2,11 @@
 // The data module of the foreign-insured card: the person (whatever his registrations), his
 // foreign registrations in force with the country of their institution, the numbers the card's
 // personal number completes itself from, all his foreign registrations, his latest registration
-// and the other persons of a foreign registration; his cards and certificates. Its manager
+// and the other persons of a foreign registration; his cards and certificates; the lists of
+// the payments of his foreign institutions, his documents, journal and sick leaves. Its manager
 // carries the card's writes; outside a change every row commits by itself. Created at start-up.
 
+#include "insured/UpitiDokumenata.h"
 #include "insured/UpitiKartona.h"
 #include "insured/ZapisiOsobe.h"
 #include "platform/ui/datamodule.h"
@@ -34,6 +36,8 @@ public:
 
     // His cards and certificates.
     TZapisiOsobe Zapisi;
+    // What the card lists of the rest of the fund.
+    TUpitiDokumenata Dokumenti;
 };
 
 extern TDMKartonInoOsiguranika *DMKartonInoOsiguranika;

@@ -1,15 +1,19 @@
 #include "insured/InoOsigLica.h"
 
 #include "insured/DMKartonInoOsigLica.h"
+#include "insured/KartonDokumenti.h"
 #include "insured/KartonLegitimacija.h"
 #include "insured/KartonLijecnik.h"
 #include "insured/KartonListe.h"
 #include "insured/KartonPotvrde.h"
+#include "insured/ListeDokumenata.h"
 #include "platform/ui/containers.h"
 
 TInoOsigForm *InoOsigForm = nullptr;
 
 namespace {
+
+TUpitiDokumenata dokumenti() { return DMInoKarton->Dokumenti; }
 
 const TOpisKartona OpisKartona = {
     .Ime = "InoOsigForm",
@@ -38,7 +42,10 @@ const TOpisKartona OpisKartona = {
                          {"Operater", "KORISNIK_PROMJENA"}})},
             {"&4 - Legitimacija", '4',
              Legitimacije([] { return DMInoKarton->Zapisi.Legitimacije; },
-                          {.StalniGumbi = true, .NosilacNaUlazu = true, .OvjeraPoslijeUnosa = false})},
+                          {.StalniGumbi = true,
+                           .NosilacNaUlazu = true,
+                           .OvjeraPoslijeUnosa = false,
+                           .IzdavanjeDoDanas = false})},
             {"&5 - Članovi porodice", '5',
              ClanoviPorodice({{"JMBG", "OSIG_ID"},
                               {"Prezime", "OSIG_PREZIME"},
@@ -52,17 +59,19 @@ const TOpisKartona OpisKartona = {
                       .KrajZaGodinu = true,
                       .Poslovnica = false,
                       .NosilacNeUnosi = true})},
-            {"&7 - Uplate", '7'},
-            {"&8 - Bolovanja", '8'},
-            {"&9 - Liječenje unutar kantona", '9'},
-            {"&A - Lijekovi", 'A'},
-            {"&B - Ortopedska pomagala", 'B'},
-            {"&C - Opšte potvrde", 'C'},
-            {"&D - Promjene podataka", 'D'},
+            {"&7 - Uplate", '7', Dokumenti(dokumenti, ListaUplataInoUstanova())},
+            {"&8 - Bolovanja", '8', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija())},
+            {"&9 - Liječenje unutar kantona", '9', Dokumenti(dokumenti, ListaUnutarKantona())},
+            {"&A - Lijekovi", 'A', Dokumenti(dokumenti, ListaLijekova())},
+            {"&B - Ortopedska pomagala", 'B', Pomagala(dokumenti, ListaPomPotvrda(), ListaPomagala())},
+            {"&C - Opšte potvrde", 'C', OpstePotvrde(dokumenti, ListaOpstihPotvrda())},
+            {"&D - Promjene podataka", 'D', Dokumenti(dokumenti, ListaPromjena())},
             {"E - Izabrani liječnik", 0, IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,
     .PrijaveSaStanjem = true,
+    .Kreirana = "Forma TInoOsigForm je kreirana.",
+    .Zatvorena = "Forma TInoOsigForm je zatvorena.",
 };
 
 }  // namespace

@@ -73,6 +73,8 @@ void TKartonForm::FormCreate(TObject *)
     prava_.Studpotvrde = studpotvrde.UnosIIzmjena();
     prava_.BrisanjeStudpotvrda = studpotvrde.Brisanje;
     prava_.Potvrde = potvrde.Unos || potvrde.Izmjena;
+    if (opis_.Kreirana)
+        ZapisiPodatkeULog(opis_.Jedinica, "FormCreate", opis_.Kreirana);
 }
 
 void TKartonForm::FormShow(TObject *)
@@ -98,6 +100,10 @@ void TKartonForm::FormClose(TObject *, TCloseAction &Action)
     ZatvoriDataSetove(this);
     isticanje_->Ukloni();
     Screen->SetCursor(crDefault);
+    if (opis_.Zatvorena) {
+        UpisULogNivo2(opis_.Zatvorena);
+        ZapisiPodatkeULog(opis_.Jedinica, "FormClose", opis_.Zatvorena);
+    }
     Action = caFree;
 }
 
@@ -263,20 +269,27 @@ void TKartonForm::DSAktTrajOsigDataChange(TObject *, TField *)
         } else {
             lblTrebaPotvrdu->SetCaption("");
         }
-        String osnov;
-        try {
-            ProcitajNazive(DMNaziviSifri->OsnovOsigQuery, {1, prijava->FieldByName("OSNOVEZDRO_OSN_ID")->AsString(), 1},
-                           {{"NAZIV", &osnov}});
-        } catch (const Exception &e) {
-            ZapisiGresku("DSAktTrajOsigDataChange", e.Message, "OsnovOsigQuery");
-            throw;
+        if (!opis_.OsnovIzPolja) {
+            String osnov;
+            try {
+                ProcitajNazive(DMNaziviSifri->OsnovOsigQuery,
+                               {1, prijava->FieldByName("OSNOVEZDRO_OSN_ID")->AsString(), 1}, {{"NAZIV", &osnov}});
+            } catch (const Exception &e) {
+                ZapisiGresku("DSAktTrajOsigDataChange", e.Message, "OsnovOsigQuery");
+                throw;
+            }
+            PrikaziOsnov(osnov);
         }
-        lblOsnov->SetCaption(osnov);
-        lblOsnov->Font()->SetColor(clBlack);
     }
     for (const auto &dio : dijelovi_)
         if (dio)
             dio->PrijavaPromijenjena();
+}
+
+void TKartonForm::PrikaziOsnov(const String &naziv)
+{
+    lblOsnov->SetCaption(naziv);
+    lblOsnov->Font()->SetColor(clBlack);
 }
 
 bool TKartonForm::Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave)

@@ -118,6 +118,13 @@ struct TOpisKartona {
     bool PrijaveSaStanjem = false;
     // Shift+Ctrl+I starts the person's correction from his personal number as well.
     bool IspravkaIzJMBG = false;
+    // The basis label shows what the look-up of the registration's basis field found; the
+    // registration in force only clears it when there is none.
+    bool OsnovIzPolja = false;
+    // Trace lines of creating and closing the card (closing on the level-2 channel too); none
+    // where null.
+    const char *Kreirana = nullptr;
+    const char *Zatvorena = nullptr;
 };
 
 // The operator's rights on the card's tables, read when the card is created.
@@ -260,6 +267,8 @@ public:
     // The personal number of the person shown while his row is browsed or edited, else empty.
     String JMBGOsobe() const;
     bool ImaVazecuPrijavu() const;
+    // The basis label, in black, with the name of the basis of the registration in force.
+    void PrikaziOsnov(const String &naziv);
     // The registration of the row in force shown, or else his registration received last; false
     // when he has none.
     bool Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave);

@@ -1,14 +1,19 @@
 #include "insured/KartonInoOsiguranika.h"
 
 #include "insured/DMZaKartonInoOsiguranika.h"
+#include "insured/KartonDokumenti.h"
 #include "insured/KartonLegitimacija.h"
 #include "insured/KartonLijecnik.h"
 #include "insured/KartonListe.h"
 #include "insured/KartonPotvrde.h"
+#include "insured/ListeDokumenata.h"
+#include "platform/dbui/db_grid.h"
 
 TKartonInoOsiguranikaForm *KartonInoOsiguranikaForm = nullptr;
 
 namespace {
+
+TUpitiDokumenata dokumenti() { return DMKartonInoOsiguranika->Dokumenti; }
 
 const TOpisKartona OpisKartona = {
     .Ime = "KartonInoOsiguranikaForm",
@@ -52,21 +57,25 @@ const TOpisKartona OpisKartona = {
             {"&6 - Potvrde", '6',
              Potvrde([] { return DMKartonInoOsiguranika->Zapisi.Potvrde; },
                      {.KrajZaGodinu = true, .Poslovnica = false, .VrijemeRadneStanice = true})},
-            {"&7 - Uplate", '7'},
-            {"&8 - Bolovanja", '8'},
-            {"&9 - Liječenje unutar kantona", '9'},
-            {"&A - Liječenje u drugim kantonima", 'A'},
-            {"&B - Liječenje u inostranstvu", 'B'},
-            {"&C - Lijekovi", 'C'},
-            {"&D - Ortopedska pomagala", 'D'},
-            {"&E - Opšte potvrde", 'E'},
-            {"&F - Promjene podataka", 'F'},
+            {"&7 - Uplate", '7', Dokumenti(dokumenti, ListaUplataInoUstanova())},
+            {"&8 - Bolovanja", '8', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija())},
+            {"&9 - Liječenje unutar kantona", '9', Dokumenti(dokumenti, ListaUnutarKantona())},
+            {"&A - Liječenje u drugim kantonima", 'A', Dokumenti(dokumenti, ListaIzvanKantona())},
+            {"&B - Liječenje u inostranstvu", 'B',
+             Dokumenti(dokumenti, BezKolona(ListaInoUputnica(), {"SYSDATUM", "KORISNIK"}))},
+            {"&C - Lijekovi", 'C', Dokumenti(dokumenti, ListaLijekova())},
+            {"&D - Ortopedska pomagala", 'D',
+             Pomagala(dokumenti, BezKolona(ListaPomPotvrda(), {"POM_TRAJANJE", "ATRIBUT1", "POM_PARTICIPACIJA"}),
+                      KolonaIza(ListaPomagala(), "POM_TRAJANJE", "POM_NAZIV"))},
+            {"&E - Opšte potvrde", 'E', OpstePotvrde(dokumenti, ListaOpstihPotvrda())},
+            {"&F - Promjene podataka", 'F', Dokumenti(dokumenti, ListaPromjena())},
             {"G - Obiteljski liječnik", 0, IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,
     .PocetnaStranica = 2,
     .PrijaveSaStanjem = true,
     .IspravkaIzJMBG = true,
+    .OsnovIzPolja = true,
 };
 
 }  // namespace
@@ -74,6 +83,11 @@ const TOpisKartona OpisKartona = {
 TKartonInoOsiguranikaForm::TKartonInoOsiguranikaForm(TComponent *AOwner) : TKartonSaInoPrijavom(AOwner, OpisKartona)
 {
     KartonInoOsiguranikaForm = this;
+    // referrals and the aids issued are only looked at here
+    for (const char *lista : {"dbgridUnutarKantona", "dbgridIzvanKantona", "dbgridPomagala"})
+        dynamic_cast<TDBGrid *>(FindComponent(lista))->SetEnabled(false);
+    // the doctor's tab shows the choice, not the person's choices before it
+    dynamic_cast<TLijecnikKartona *>(Dio(15))->DBGridObitelj->SetVisible(false);
 }
 
 TKartonInoOsiguranikaForm::~TKartonInoOsiguranikaForm()

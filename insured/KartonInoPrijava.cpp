@@ -63,4 +63,6 @@ void TKartonSaInoPrijavom::dbeOsnovChange(TObject *)
 {
     prikaziNaziv("dbeOsnovChange", dbeOsnov, DMNaziviSifri->OsnovOsigQuery, {1, dbeOsnov->Text(), 1},
                  {{"NAZIV", editNazivOsnova}});
+    if (Opis().OsnovIzPolja && ImaVazecuPrijavu())
+        PrikaziOsnov(editNazivOsnova->Text());
 }

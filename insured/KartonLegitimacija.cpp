@@ -257,7 +257,13 @@ void TLegitimacijeKartona::btnOvjeralegitimacijeClick(TObject *)
 // ---- calendars --------------------------------------------------------------------------------------
 
 // A card is not issued ahead of today.
-void TLegitimacijeKartona::spbtnDatumizdavanjaClick(TObject *) { karton_.DatumDoDanasClick(dbeDatumizdavanja); }
+void TLegitimacijeKartona::spbtnDatumizdavanjaClick(TObject *)
+{
+    if (pravila_.IzdavanjeDoDanas)
+        karton_.DatumDoDanasClick(dbeDatumizdavanja);
+    else
+        karton_.spbtnDatumClick(dbeDatumizdavanja);
+}
 
 void TLegitimacijeKartona::spbtnPrestanakLegitimacijeClick(TObject *)
 {

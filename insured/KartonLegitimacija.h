@@ -25,6 +25,8 @@ struct TPravilaLegitimacija {
     bool NosilacNaUlazu = false;
     // A card saved may be validated at once.
     bool OvjeraPoslijeUnosa = true;
+    // The issue date's calendar gives no date after the server's.
+    bool IzdavanjeDoDanas = true;
 };
 
 class TLegitimacijeKartona : public TZapisiKartona {

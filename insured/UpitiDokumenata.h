@@ -3,8 +3,9 @@
 // person: contributions paid for him, his medical documents, his change journal and his sick
 // leaves. All are read-only queries; a card's data module hands over those its card shows (null
 // where it has none). Those bound to the person take his number, and :parJEZIK, where they name
-// it, the operator's language.
+// it, the operator's language. NoviUpitiDokumenata builds them into a card's data module.
 
+class TComponent;
 class TOCIQuery;
 
 struct TUpitiDokumenata {
@@ -32,3 +33,19 @@ struct TUpitiDokumenata {
     TOCIQuery *QueryBolovanja = nullptr;
     TOCIQuery *QueryRefBol = nullptr;
 };
+
+// Where a card lists otherwise than the domestic card.
+struct TRazlikeDokumenata {
+    // The payments are those of the foreign institutions ("IOS") he has a registration row with,
+    // only positive amounts, whatever their period; the card lists none of the payer in force
+    // and no contributions per insured person.
+    bool UplateInoUstanova = false;
+    // Referrals to other cantons and treatment abroad are listed.
+    bool IzvanKantona = true;
+    // The approvals for aids of every status, without their duration, quantity and amount; an
+    // issued aid only when the aid is known.
+    bool SvaOdobrenjaPomagala = false;
+};
+
+// The components into `modul` under their names; those the card does not list stay null.
+TUpitiDokumenata NoviUpitiDokumenata(TComponent *modul, const TRazlikeDokumenata &razlike = {});

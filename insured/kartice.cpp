@@ -5,6 +5,7 @@
 #include "insured/GradnjaPolja.h"
 #include "insured/IzgledKartona.h"
 #include "insured/KartonDokumenti.h"
+#include "insured/ListeDokumenata.h"
 #include "insured/KartonLegitimacija.h"
 #include "insured/KartonLijecnik.h"
 #include "insured/KartonListe.h"
@@ -24,7 +25,7 @@ Tlickart *lickart = nullptr;
 
 namespace {
 
-TUpitiDokumenata dokumenti() { return DMOsiguranaLica->UpitiDokumenata(); }
+TUpitiDokumenata dokumenti() { return DMOsiguranaLica->Dokumenti; }
 
 const std::vector<TKolonaKartona> UplateJS = {
     {"Iznos uplate", "IZNOS"},
@@ -43,31 +44,6 @@ std::vector<TKolonaKartona> mjesecPrijeGodine()
 {
     std::vector<TKolonaKartona> kolone = UplateJS;
     std::swap(kolone[2], kolone[3]);
-    return kolone;
-}
-
-// Referrals within the canton and to other cantons, after the canton's column.
-std::vector<TKolonaKartona> uputnice(const char *naslovUnosa)
-{
-    return {{"Broj potvrde", "UPU_POTBROJ"},
-            {"Datum izdavanja", "UPU_IZDAVDATUM"},
-            {"Početak", "UPU_POCDATUM"},
-            {"Ustanova", "ZDRU_NAZIV"},
-            {"Šifra liječnika", "LIJECNICI_LIJEC_ID"},
-            {"Šifra bolesti", "BOLESTI_BOL_ID"},
-            {"Lijek", "LIJEK"},
-            {"Usluga", "ZDRUSLUGE_USL_ID"},
-            {"Količina", "UPU_KOL"},
-            {"Cijena", "CIJENA"},
-            {"Participacija", "UPU_PARTICIPACIJA"},
-            {"Plaća VOZ", "PLACAZAVOD"},
-            {naslovUnosa, "SYSDATUM"},
-            {"Operater", "KORISNIK"}};
-}
-
-std::vector<TKolonaKartona> saKantonom(std::vector<TKolonaKartona> kolone)
-{
-    kolone.insert(kolone.begin(), {"Kanton", "KANTONI_KAN_ID"});
     return kolone;
 }
 
@@ -151,117 +127,14 @@ const TOpisKartona OpisKartice = {
              UplateVazecihObveznika(dokumenti,
                                     {&TUpitiDokumenata::Uplate_PU_Akt, "dbgridUplateVazecihJS", mjesecPrijeGodine()},
                                     "chboxPrvih9cifaraJS")},
-            {"&A - Liječenje unutar kantona", 'A',
-             Dokumenti(dokumenti, {&TUpitiDokumenata::QueryUnutarKantona, "dbgridUnutarKantona", uputnice("Datum unosa")})},
-            {"&B - Liječenje u drugim kantonima", 'B',
-             Dokumenti(dokumenti,
-                       {&TUpitiDokumenata::QueryIzvanKantona, "dbgridIzvanKantona", saKantonom(uputnice("Promjena"))})},
-            {"&C - Liječenje u inostranstvu", 'C',
-             Dokumenti(dokumenti, {&TUpitiDokumenata::QueryInoUputnice,
-                                   "dbgridInoUputnice",
-                                   {{"Broj potvrde", "UPU_POTBROJ"},
-                                    {"Datum izdavanja", "UPU_IZDAVDATUM"},
-                                    {"Početak", "UPU_POCDATUM"},
-                                    {"Komitent", "KOMITENTI_KOM_ID"},
-                                    {"Država", "DRZ_KOD_A3"},
-                                    {"Šifra bolesti", "BOLESTI_BOL_ID"},
-                                    {"Lijek", "LIJEK"},
-                                    {"Usluga", "ZDRUSLUGE_USL_ID"},
-                                    {"Količina", "UPU_KOL"},
-                                    {"Cijena", "CIJENA"},
-                                    {"Participacija", "UPU_PARTICIPACIJA"},
-                                    {"Valuta", "VALUTA"},
-                                    {"Kurs valute", "KURS"},
-                                    {"Plaća VOZ (dev.)", "IZNOSDEV"},
-                                    {"Plaća VOZ (KM)", "PLACAZAVOD"},
-                                    {"Datum unosa", "SYSDATUM"},
-                                    {"Operater", "KORISNIK"}}})},
-            {"&D - Lijekovi", 'D',
-             Dokumenti(dokumenti, {&TUpitiDokumenata::QueryLijekovi,
-                                   "dbgridLijekovi",
-                                   {{"Ustanova", "ZDRU_NAZIV"},
-                                    {"Datum izdavanja", "REC_IZDAVLIJEKDATUM"},
-                                    {"Liječnik", "LIJEC_IMEPREZIME"},
-                                    {"Broj recepta", "REC_BROJ"},
-                                    {"Izdat recept", "REC_IZDAVDATUM"},
-                                    {"Šifra bolesti", "BOLESTI_BOL_ID"},
-                                    {"Lijek", "LIJEK"},
-                                    {"Količina", "REC_KOL"},
-                                    {"Cijena lijeka", "CIJENA"},
-                                    {"Participacija", "REC_PARTICIPACIJA"},
-                                    {"Plaća VOZ", "PLACAZAVOD"},
-                                    {"Datum unosa", "SYSDATUM"},
-                                    {"Operater", "KORISNIK"}}})},
-            {"&E - Ortopedska pomagala", 'E',
-             Pomagala(dokumenti,
-                      {&TUpitiDokumenata::QueryPomPotvrde,
-                       "dbgridPomPotvrde",
-                       {{"Broj potvrde", "POT_BROJ"},
-                        {"Datum izdavanja", "POT_IZDAVDATUM"},
-                        {"Pomagalo", "ORTPOMAGALA_POM_ID"},
-                        {"Opis pomagala", "POM_NAZIV"},
-                        {"Trajanje", "POM_TRAJANJE"},
-                        {"Količina", "ATRIBUT1"},
-                        {"Iznos zavoda", "POM_PARTICIPACIJA"},
-                        {"Komisija", "LIJTIM_LTIM_ID"},
-                        {"Napomena", "ATRIBUT4"}}},
-                      {&TUpitiDokumenata::QueryPomagala,
-                       "dbgridPomagala",
-                       {{"Broj potvrde", "IPOM_POTBROJ"},
-                        {"Izdata potvrda", "IPOM_IZDAVPOTVRDEDAT"},
-                        {"Izdato pomagalo", "IPOM_IZDAVPOMAGDAT"},
-                        {"Trajanje", "POM_TRAJANJE"},
-                        {"Liječnik", "LIJEC_IMEPREZIME"},
-                        {"Bolest", "BOL_NAZIV"},
-                        {"Komitent", "KOM_OPIS"},
-                        {"Pomagalo", "ORTPOMAGALA_POM_ID"},
-                        {"Naziv pomagala", "POM_NAZIV"},
-                        {"Količina", "IPOM_KOL"},
-                        {"Cijena", "CIJENA"},
-                        {"Plaća zavod", "PLACAZAVOD"},
-                        {"Datum unosa", "SYSDATUM"},
-                        {"Operater", "KORISNIK"}}})},
-            {"&F - Opšte potvrde", 'F',
-             OpstePotvrde(dokumenti, {&TUpitiDokumenata::OpstePotvrdeQuery,
-                                      "dbgridOpstePotvrde",
-                                      {{"Broj potvrde", "OPP_POTBROJ"},
-                                       {"Datum izdavanja", "OPP_IZDAVDATUM"},
-                                       {"Vrsta potvrde", "VRSTEPOT_POTV_ID"},
-                                       {"Opis", "OPP_OPIS"},
-                                       {"Period od:", "OPP_POCDATUM"},
-                                       {"Period do:", "OPP_KRAJDATUM"},
-                                       {"Ažurirano", "SYSDATUM"},
-                                       {"Operater", "KORISNIK"}}})},
-            {"&G - Promjene podataka", 'G',
-             Dokumenti(dokumenti, {&TUpitiDokumenata::PromjenePodatakaQuery,
-                                   "dbgridPromjene",
-                                   {{"JMBG", "OSIG_NOVI_ID"},
-                                    {"Promjena", "OSIG_VRSTAPROMJENE"},
-                                    {"Opis promjene", "OSIG_OPISPROMJENE"},
-                                    {"Datum i vrijeme", "SYSDATUM"},
-                                    {"Operater", "KORISNIK"}}})},
-            {"&H- Bolovanja", 'H',
-             Bolovanja(dokumenti,
-                       {&TUpitiDokumenata::QueryBolovanja,
-                        "dbgridBolovanja",
-                        {{"Osig.lice", "OSIGURANICI_OSIG_ID"},
-                         {"Prvi dan", "BOLOV_PRVIDAN"},
-                         {"Org.jedinica", "ORGJEDINICE_ORGJED_ID"},
-                         {"Obveznik", "OBVEZNICI_OBV_ID"},
-                         {"Zadnji dan", "BOLOV_ZADNJIDAN"},
-                         {"Zaključeno", "BOLOV_ZAKLJUCENO"},
-                         {"Datum unosa", "SYSDATUM"},
-                         {"Operater", "KORISNIK"}}},
-                       {&TUpitiDokumenata::QueryRefBol,
-                        "dbgridRefBol",
-                        {{"Poč.perioda", "REF_POBOLDATUM"},
-                         {"Kraj perioda", "REF_KRAJBOLDATUM"},
-                         {"Broj sati", "REF_BROJSATI"},
-                         {"Osnovica", "OSNOVICA"},
-                         {"Iznos naknade", "IZNOSNAKNADE"},
-                         {"Postotak", "REF_POSTOTAKNAKNADE"},
-                         {"Datum unosa", "SYSDATUM"},
-                         {"Operater", "KORISNIK"}}})},
+            {"&A - Liječenje unutar kantona", 'A', Dokumenti(dokumenti, ListaUnutarKantona())},
+            {"&B - Liječenje u drugim kantonima", 'B', Dokumenti(dokumenti, ListaIzvanKantona())},
+            {"&C - Liječenje u inostranstvu", 'C', Dokumenti(dokumenti, ListaInoUputnica())},
+            {"&D - Lijekovi", 'D', Dokumenti(dokumenti, ListaLijekova())},
+            {"&E - Ortopedska pomagala", 'E', Pomagala(dokumenti, ListaPomPotvrda(), ListaPomagala())},
+            {"&F - Opšte potvrde", 'F', OpstePotvrde(dokumenti, ListaOpstihPotvrda())},
+            {"&G - Promjene podataka", 'G', Dokumenti(dokumenti, ListaPromjena())},
+            {"&H- Bolovanja", 'H', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija())},
             {"I-Izabrani liječnik", 'I', IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,

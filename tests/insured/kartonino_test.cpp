@@ -1,7 +1,11 @@
 // The foreign-insured card: its tabs and keys, a person found whatever his registrations but
 // shown only with his foreign ones, the institution's name and the certificates' banner; a
-// certificate's end a year after its start, and the end of insurance it sets. The card of family
-// members of workers abroad: its members and certificates, which its holder may not keep.
+// certificate's end a year after its start, and the end of insurance it sets; the payments of
+// his foreign institutions and the lists of his documents as this card shows them. The card of
+// family members of workers abroad: its members and certificates, which its holder may not keep,
+// its lists and its trace lines.
+#include "dokumentidb.h"
+#include "tests/codelists/modal.h"
 #include "prijavedb.h"
 #include "prozorprijave.h"
 
@@ -11,21 +15,33 @@
 #include "insured/DMKartonInoOsigLica.h"
 #include "insured/DMZaKartonInoOsiguranika.h"
 #include "insured/InoOsigLica.h"
+#include "insured/KartonDokumenti.h"
 #include "insured/KartonInoOsiguranika.h"
 #include "insured/KartonLegitimacija.h"
+#include "insured/KartonLijecnik.h"
 #include "insured/KartonPotvrde.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
+#include "platform/gfx/font.h"
+#include "shell/DBDateEdit.h"
 #include "shell/DatumFje.h"
 #include "shell/FSDBNav.h"
+#include "shell/kalendar.h"
+#include "shell/ModulSaQueryima.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/dbui/db_grid_columns.h"
 #include "platform/ui/app.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 #include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace kartonino {
 
@@ -60,6 +76,8 @@ protected:
 
     void SetUp() override
     {
+        prijavedb::spoji();
+        redovi(dokumentidb::Isprazni);
         prijavedb::pocetak();
         Application->Restore();
         f = PrikaziFormu<Forma>("", false);
@@ -74,6 +92,7 @@ protected:
             testkit::pump();
         }
         prozor::bezNeocekivanihPoruka(poruke);
+        redovi(dokumentidb::Isprazni);
     }
 
     void ucitaj(const std::string &jmbg)
@@ -101,6 +120,50 @@ protected:
     {
         Application->SafeCall(navigator, [&] { navigator->BtnClick(dugme); });
         testkit::pump();
+    }
+
+    // The rest of the fund's data of the daughter, and payments of the foreign institutions: of
+    // hers in and long before her insurance, a refund, a zero, a cancelled one, and one of an
+    // institution she has no row with.
+    void dokumenti()
+    {
+        redovi(dokumentidb::zaOsobe(dokumentidb::PodaciOsobe, Kcerka, Radnik));
+        redovi("insert into obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, orgjedinice_orgjed_id) values"
+               " ('AT0000000001', 'AT0000000001', 'ÖGK Wien', 'IOS', '10900');"
+               "insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_opis,"
+               " stav_iznospot, stav_periodod, stav_perioddo, vrsteprihoda_prv_id, atribut1, korisnik) values"
+               " (11, 1, 'AA', 'DE0000000001', 'davno', 300, current_date - 3000, current_date - 2970, '712111', 'NE',"
+               " 'OPERATER'),"
+               " (12, 1, 'AA', 'DE0000000001', 'nedavno', 120, current_date - 20, current_date - 1, '712112', 'NE',"
+               " 'OPERATER'),"
+               " (13, 1, 'AA', 'DE0000000001', 'povrat', -20, current_date - 20, current_date - 1, '712111', 'NE',"
+               " 'OPERATER'),"
+               " (14, 1, 'AA', 'DE0000000001', 'nula', 0, current_date - 20, current_date - 1, '712111', 'NE',"
+               " 'OPERATER'),"
+               " (15, 1, 'AA', 'DE0000000001', 'stornirana', 50, current_date - 20, current_date - 1, '712111', 'DA',"
+               " 'OPERATER'),"
+               " (16, 1, 'AA', 'AT0000000001', 'druga ustanova', 80, current_date - 20, current_date - 1, '712111',"
+               " 'NE', 'OPERATER')");
+    }
+
+    TDBGrid *tabela(const char *ime) { return dynamic_cast<TDBGrid *>(f->FindComponent(ime)); }
+
+    // The list's column for each row, in the order shown.
+    static dbtest::Rows kolona(TDBGrid *tabela, const char *polje)
+    {
+        dbtest::Rows r;
+        TDataSet *d = tabela->DataSource()->DataSet();
+        for (d->First(); d->Active() && !d->Eof(); d->Next())
+            r.push_back({txt(d->FieldByName(polje)->DisplayText())});
+        return r;
+    }
+
+    static std::vector<std::string> naslovi(TDBGrid *tabela)
+    {
+        std::vector<std::string> n;
+        for (int i = 0; i < tabela->Columns()->Count(); ++i)
+            n.push_back(txt(tabela->Columns()->Items(i)->Title()->Caption()));
+        return n;
     }
 
     Forma *f = nullptr;
@@ -144,10 +207,13 @@ TEST_F(KartonIno, APersonWithOnlyDomesticRegistrationsIsShownWithoutRegistration
 TEST_F(KartonIno, TheRegistrationInForceShowsItsInstitutionItsMembersAndTheCertificatesBanner)
 {
     porodica();
-    redovi("update trajanje_osiguranja set atribut2 = 'DA' where osiguranici_osig_lice = '" + Kcerka + "'");
+    redovi("update trajanje_osiguranja set atribut2 = 'DA', osnovezdro_osn_id = 'AO' where osiguranici_osig_lice = '" +
+           Kcerka + "'");
     ucitaj(Kcerka);
     EXPECT_EQ(txt(f->stxtBrojPrijava->Caption()), "1");
     EXPECT_EQ(txt(f->editNazivObveznika->Text()), "AOK Bayern");
+    EXPECT_EQ(txt(f->lblOsnov->Caption()), "Članovi porodice zaposlenog");
+    EXPECT_EQ(f->lblOsnov->Font()->Color(), clBlack);
     EXPECT_EQ(txt(f->lblTrebaPotvrdu->Caption()), "OSOBA TREBA DONODITI POTVRDE !");
     EXPECT_EQ(f->PageControl1->ActivePageIndex(), 5);
     stranica('5');
@@ -205,6 +271,81 @@ TEST_F(KartonIno, ACertificateEndsAYearAfterItsStartAndWithoutAnEndReopensTheIns
     EXPECT_EQ(redovi("select tra_osig_krajosigdatum is null from trajanje_osiguranja where osiguranici_osig_lice = '" +
                      Kcerka + "'"),
               (dbtest::Rows{{"t"}}));
+}
+
+// Tab 7: the positive payments of the foreign institutions she has a row of any kind with, each
+// once however many of her rows name it, whatever their period; never a domestic payer's.
+TEST_F(KartonIno, PaymentsAreThePositiveOnesOfHerForeignInstitutionsEachOnce)
+{
+    porodica();
+    dodajPrijavu(KrankKasa, Radnik, Kcerka, "current_date - 900", "current_date - 900", "current_date - 800", "null",
+                 "INO OSIGURANO LICE");
+    dodajPrijavu(Obveznik, Kcerka, Kcerka, "current_date - 700", "current_date - 700", "current_date - 600");
+    dokumenti();
+    ucitaj(Kcerka);
+    stranica('7');
+    TDBGrid *g = tabela("DBGrid3");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(kolona(g, "IZNOS"), (dbtest::Rows{{"120,00 KM"}, {"300,00 KM"}}));
+    EXPECT_EQ(kolona(g, "OBVEZNIK"), (dbtest::Rows{{"DE0000000001"}, {"DE0000000001"}}));
+    EXPECT_EQ(naslovi(g),
+              (std::vector<std::string>{"Bol.blagajna", "Broj izvoda", "Datum knjiženja", "Datum uplate", "Period od",
+                                        "Period do", "Iznos uplate", "Općina", "Vrsta prihoda", "Operater"}));
+    testkit::screenshot(f, "karton-ino-uplate");
+}
+
+// The lists as this card shows them: approvals for aids of every status without duration,
+// quantity and amount; an issued aid only of a known aid, its duration after its name; treatment
+// abroad without who entered it when, its amounts in foreign currency to the right; referrals and
+// issued aids only looked at; the chosen doctor without the person's earlier choices.
+TEST_F(KartonIno, DocumentListsAsThisCardShowsThem)
+{
+    porodica();
+    dokumenti();
+    redovi("insert into izdatapomagala (ipom_id, dokumenti_dok_id, komitenti_kom_id, ipom_izdavpomagdat, ipom_potbroj,"
+           " osiguranici_osig_id, ipom_kol) values (2, 990001, 'HR99', current_date - 5, 'BEZ-POMAGALA', '" +
+           Kcerka + "', 1)");
+    ucitaj(Kcerka);
+    stranica('D');
+    TDBGrid *odobrenja = tabela("dbgridPomPotvrde");
+    EXPECT_EQ(kolona(odobrenja, "POT_BROJ"), (dbtest::Rows{{"AC-OBRISANA"}, {"AC-1"}}));
+    EXPECT_EQ(naslovi(odobrenja), (std::vector<std::string>{"Broj potvrde", "Datum izdavanja", "Pomagalo",
+                                                            "Opis pomagala", "Komisija", "Napomena"}));
+    TDBGrid *pomagala = tabela("dbgridPomagala");
+    EXPECT_EQ(kolona(pomagala, "IPOM_POTBROJ"), dbtest::Rows{{"AC-1"}});
+    const std::vector<std::string> kolone = naslovi(pomagala);
+    const auto naziv = std::find(kolone.begin(), kolone.end(), "Naziv pomagala");
+    ASSERT_TRUE(naziv != kolone.end() && naziv + 1 != kolone.end());
+    EXPECT_EQ(naziv[1], "Trajanje");
+    EXPECT_EQ(std::count(kolone.begin(), kolone.end(), "Trajanje"), 1);
+    EXPECT_FALSE(pomagala->Enabled());
+    testkit::screenshot(f, "karton-ino-pomagala");
+
+    stranica('B');
+    TDBGrid *ino = tabela("dbgridInoUputnice");
+    EXPECT_EQ(kolona(ino, "IZNOSDEV"), dbtest::Rows{{"1.234,50"}});
+    EXPECT_EQ(naslovi(ino).back(), "Plaća VOZ (KM)");
+    for (const char *iznos : {"IZNOSDEV", "KURS"})
+        EXPECT_EQ(ino->DataSource()->DataSet()->FieldByName(iznos)->Alignment(), taRightJustify) << iznos;
+
+    stranica('9');
+    EXPECT_EQ(kolona(tabela("dbgridUnutarKantona"), "UPU_POTBROJ"), dbtest::Rows{{"U-BB"}});
+    EXPECT_FALSE(tabela("dbgridUnutarKantona")->Enabled());
+    stranica('A');
+    EXPECT_EQ(kolona(tabela("dbgridIzvanKantona"), "UPU_POTBROJ"), dbtest::Rows{{"U-BD"}});
+    EXPECT_FALSE(tabela("dbgridIzvanKantona")->Enabled());
+    stranica('8');
+    EXPECT_EQ(kolona(tabela("dbgridRefBol"), "IZNOSNAKNADE"), dbtest::Rows{{"150,00 KM"}});
+    stranica('C');
+    EXPECT_EQ(kolona(tabela("dbgridLijekovi"), "REC_BROJ"), dbtest::Rows{{"R-1"}});
+    stranica('E');
+    EXPECT_EQ(kolona(tabela("dbgridOpstePotvrde"), "OPP_POTBROJ"), (dbtest::Rows{{"OP-STARA"}, {"OP-NOVA"}}));
+    stranica('F');
+    EXPECT_EQ(kolona(tabela("dbgridPromjene"), "OSIG_OPISPROMJENE"), (dbtest::Rows{{"novija"}, {"starija"}}));
+
+    auto *lijecnik = dynamic_cast<TLijecnikKartona *>(f->Dio(15));
+    ASSERT_TRUE(lijecnik);
+    EXPECT_FALSE(lijecnik->DBGridObitelj->Visible());
 }
 
 
@@ -273,6 +414,85 @@ TEST_F(InoOsig, TwoRegistrationsInForceShowTheNavigatorAndTheirCountAndTheMember
     EXPECT_EQ(clanovi->RecordCount(), txt(nosilac) == Radnik ? 1 : 0);
     stranica('2');
     testkit::screenshot(f, "karton_ino_osig");
+}
+
+// Tabs 7 to D: the payments of her institution, her sick leaves with the refunds of the one shown,
+// referrals within the canton, prescriptions, aids, general certificates and her journal, the
+// first three only looked at; an approval or certificate is issued only while she is registered.
+TEST_F(InoOsig, HerPaymentsDocumentsAndSickLeavesAndIssuingOnlyWhileRegistered)
+{
+    porodica(Clan);
+    dokumenti();
+    ucitaj(Kcerka);
+    stranica('7');
+    EXPECT_EQ(kolona(tabela("DBGrid3"), "IZNOS"), (dbtest::Rows{{"120,00 KM"}, {"300,00 KM"}}));
+    for (int stranica : {6, 7, 8})
+        EXPECT_FALSE(f->PageControl1->Pages(stranica)->Enabled()) << stranica;
+    stranica('8');
+    EXPECT_EQ(kolona(tabela("dbgridRefBol"), "IZNOSNAKNADE"), dbtest::Rows{{"150,00 KM"}});
+    EXPECT_EQ(kolona(tabela("dbgridBolovanja"), "BOLOV_PRVIDAN").size(), 2u);
+    stranica('9');
+    EXPECT_EQ(kolona(tabela("dbgridUnutarKantona"), "UPU_POTBROJ"), dbtest::Rows{{"U-BB"}});
+    stranica('A');
+    EXPECT_EQ(kolona(tabela("dbgridLijekovi"), "REC_BROJ"), dbtest::Rows{{"R-1"}});
+    stranica('B');
+    EXPECT_EQ(kolona(tabela("dbgridPomPotvrde"), "POT_BROJ"), dbtest::Rows{{"AC-1"}});
+    auto *pomagala = dynamic_cast<TPomagalaKartona *>(f->Dio(10));
+    ASSERT_TRUE(pomagala);
+    EXPECT_TRUE(pomagala->spbtnUnosPotvrde->Enabled());
+    stranica('C');
+    EXPECT_EQ(kolona(tabela("dbgridOpstePotvrde"), "OPP_POTBROJ"), (dbtest::Rows{{"OP-STARA"}, {"OP-NOVA"}}));
+    testkit::screenshot(f, "karton-ino-osig-opste-potvrde");
+    stranica('D');
+    EXPECT_EQ(kolona(tabela("dbgridPromjene"), "OSIG_OPISPROMJENE"), (dbtest::Rows{{"novija"}, {"starija"}}));
+
+    redovi("update trajanje_osiguranja set tra_osig_krajosigdatum = current_date - 1");
+    ucitaj(Radnik);
+    ucitaj(Kcerka);
+    EXPECT_FALSE(pomagala->spbtnUnosPotvrde->Enabled());
+    const int prozora = Screen->FormCount();
+    pomagala->spbtnUnosPotvrde->Click();
+    dynamic_cast<TOpstePotvrdeKartona *>(f->Dio(11))->SpeedButtMarkice->Click();
+    testkit::pump();
+    EXPECT_EQ(Screen->FormCount(), prozora) << "no window opens without a registration";
+}
+
+// A card's issue date may be picked after today on this card.
+TEST_F(InoOsig, TheIssueDatesCalendarTakesADateAfterToday)
+{
+    porodica(Clan);
+    ucitaj(Kcerka);
+    stranica('4');
+    TLegitimacijeKartona *l = legitimacije();
+    ASSERT_TRUE(l);
+    klik(l->DBNavigatorLeg, nbInsert);
+    TDataSet *kartice = l->dbeDatumizdavanja->GetField()->DataSet();
+    ASSERT_EQ(kartice->State(), dsInsert);
+    const TDateTime sutra = DatumServera() + 1;
+    l->dbeDatumizdavanja->GetField()->SetAsDateTime(sutra);
+    WhenModal<TKalendarForm> potvrdi([](TKalendarForm *k) { k->btnOK->Click(); });
+    l->spbtnDatumizdavanja->Click();
+    EXPECT_EQ(l->dbeDatumizdavanja->GetField()->AsDateTime(), sutra);
+    kartice->Cancel();
+}
+
+// The card's trace lines of its closing and creating, and the closing one on the second channel.
+TEST_F(InoOsig, ClosingAndCreatingAreTraced)
+{
+    const auto noviRedovi = [](const std::function<void()> &korak) {
+        const size_t prije = prijavedb::tekstLoga().size();
+        korak();
+        testkit::pump();
+        return prijavedb::tekstLoga().substr(prije);
+    };
+    const auto zatvori = [&] { f->Close(); };
+    const auto otvori = [&] { f = PrikaziFormu<TInoOsigForm>("", false); };
+    EXPECT_NE(noviRedovi(zatvori).find("Podaci: Forma TInoOsigForm je zatvorena."), std::string::npos);
+    EXPECT_NE(noviRedovi(otvori).find("Podaci: Forma TInoOsigForm je kreirana."), std::string::npos);
+    PostaviNivoLoga(2);
+    const std::string drugiKanal = noviRedovi(zatvori);
+    PostaviNivoLoga(3);
+    EXPECT_NE(drugiKanal.find(" Forma TInoOsigForm je zatvorena.\n"), std::string::npos) << drugiKanal;
 }
 
 }  // namespace kartonino
