@@ -610,6 +610,25 @@ void inoKartonSaPotvrdom(const std::string &jmbg, const std::string &broj, const
     screenshot(ime + "-potvrde");
 }
 
+// Then the foreign card's lists of the rest of the fund, tab by tab, the last the general
+// certificates', where "Izdaj novu potvrdu" (at x, y) opens "Opšte potvrde" on a new certificate
+// with his number, which the clerk numbers and saves.
+void inoKartonDokumenti(const std::string &ime, const std::vector<std::string> &tabovi, int x, int y,
+                        const std::string &broj)
+{
+    for (const std::string &tab : tabovi) {
+        keysOneByOne({"alt+" + tab});
+        settle();
+        screenshot(ime + "-tab-" + tab);
+    }
+    click(waitForWindow(programPid(), MainTitle), x, y);  // "Izdaj novu potvrdu"
+    settle();
+    type(broj);  // the new certificate's number has the keyboard
+    settle();
+    screenshot(ime + "-nova-potvrda");
+    keys({"F8"});
+}
+
 // Then what the card lists of the rest of the fund, tab by tab, and a general certificate issued
 // for him from "&F - Opšte potvrde": "Opšte potvrde" opens on a new certificate with his number,
 // which the clerk numbers and saves. The approvals' button of "&E - Ortopedska pomagala" opens
@@ -645,6 +664,21 @@ void kartonDokumenti()
     settle();
     screenshot("karton-domacih-osiguranih-lica-nova-potvrda");
     keys({"F8"});
+}
+
+// A statement with a foreign institution's payment for its insured persons and a refund to it,
+// which the foreign cards do not list.
+std::string inoUplate(const std::string &id, const std::string &ustanova)
+{
+    return "insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, korisnik) values"
+           " (" + id + ", 'INO-" + id + "', date '2026-02-10', '10101', 'OPERATER');"
+           "insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id,"
+           " stav_opis, stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, opcine_opc_id,"
+           " vrsteprihoda_prv_id, atribut1, korisnik) values"
+           " (" + id + ", " + id + ", 'AA', '" + ustanova + "', 'Paušal 01/2026', 640, 0, date '2026-01-01',"
+           " date '2026-01-31', '077', '712111', 'NE', 'OPERATER'),"
+           " (" + id + " + 1, " + id + ", 'AA', '" + ustanova + "', 'Povrat', -40, 0, date '2026-01-01',"
+           " date '2026-01-31', '077', '712111', 'NE', 'OPERATER');";
 }
 
 // What the fund records of the card's person: payments of his employer (one cancelled), his
@@ -1127,11 +1161,16 @@ const WindowPath paths[] = {
      " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE');" +
          KartonDokumentiSetup},
     {"KartonInoOsiguranika1", "karton-ino-osiguranika",
-     [] { inoKartonSaPotvrdom("0405007175027", "E2E-INO-1", "karton-ino-osiguranika"); },
+     [] {
+         inoKartonSaPotvrdom("0405007175027", "E2E-INO-1", "karton-ino-osiguranika");
+         inoKartonDokumenti("karton-ino-osiguranika", {"7", "8", "9", "a", "b", "c", "d", "f", "e"}, 85, 148,
+                            "E2E-INO-OP");
+     },
      "select stu_potbroj || ' ' || vrstepot_potv_id || ' ' || (stu_pocdatum = current_date) || ' ' ||"
-     " (to_char(stu_krajdatum, 'YYYY-MM-DD') = to_char(current_date + interval '1 year', 'YYYY-MM-DD'))"
+     " (to_char(stu_krajdatum, 'YYYY-MM-DD') = to_char(current_date + interval '1 year', 'YYYY-MM-DD')) || ' / ' ||"
+     " (select opp_komitent from developer.opstepotvrde where opp_potbroj = 'E2E-INO-OP')"
      " from developer.studpotvrde where osiguranici_osig_id = '0405007175027'",
-     "E2E-INO-1 BA true true", "OPERATER", nullptr,
+     "E2E-INO-1 BA true true / 0405007175027", "OPERATER", nullptr,
      // a worker insured in Austria and his daughter
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('AT0000000095', 'AT0000000095', 'Österreichische Gesundheitskasse',"
@@ -1148,14 +1187,19 @@ const WindowPath paths[] = {
      " ('AT0000000095', '1203968170017', '1203968170017', date '2025-03-01', date '2025-03-01', 'INO-95', null, 1,"
      " 'PA', '10101', 'OPERATER', timestamp '2025-03-01 10:00:00', 'INO OSIGURANO LICE', null),"
      " ('AT0000000095', '1203968170017', '0405007175027', date '2025-03-01', date '2025-03-01', 'INO-95', 3, 2,"
-     " 'PA', '10101', 'OPERATER', timestamp '2025-03-01 10:00:00', 'INO OSIGURANO LICE', 'NE')"},
+     " 'PA', '10101', 'OPERATER', timestamp '2025-03-01 10:00:00', 'INO OSIGURANO LICE', 'NE');" +
+         inoUplate("990731", "AT0000000095")},
     {"KartonClanovaPorodice1", "karton-clanova-porodice",
-     [] { inoKartonSaPotvrdom("1801125175046", "E2E-CP-1", "karton-clanova-porodice"); },
+     [] {
+         inoKartonSaPotvrdom("1801125175046", "E2E-CP-1", "karton-clanova-porodice");
+         inoKartonDokumenti("karton-clanova-porodice", {"7", "8", "9", "a", "b", "d", "c"}, 85, 148, "E2E-CP-OP");
+     },
      "select stu_potbroj || ' ' || (select to_char(tra_osig_krajosigdatum, 'YYYY-MM-DD') ="
      " to_char(current_date + interval '1 year', 'YYYY-MM-DD') from developer.trajanje_osiguranja"
-     " where osiguranici_osig_lice = '1801125175046') from developer.studpotvrde"
-     " where osiguranici_osig_id = '1801125175046'",
-     "E2E-CP-1 true", "OPERATER", nullptr,
+     " where osiguranici_osig_lice = '1801125175046') || ' / ' ||"
+     " (select opp_komitent from developer.opstepotvrde where opp_potbroj = 'E2E-CP-OP')"
+     " from developer.studpotvrde where osiguranici_osig_id = '1801125175046'",
+     "E2E-CP-1 true / 1801125175046", "OPERATER", nullptr,
      // a worker employed in Germany and his son, who brings certificates
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('DE0000000096', 'DE0000000096', 'AOK Nordost', 'AOK',"
@@ -1172,7 +1216,8 @@ const WindowPath paths[] = {
      " ('DE0000000096', '0804970170032', '0804970170032', date '2025-05-01', date '2025-05-01', 'CP-96', null, 4,"
      " 'LN', '10101', 'OPERATER', timestamp '2025-05-01 10:00:00', 'CLAN PORODICE ZAPOSLENOG U INO', null),"
      " ('DE0000000096', '0804970170032', '1801125175046', date '2025-05-01', date '2025-05-01', 'CP-96', 3, 2,"
-     " 'LN', '10101', 'OPERATER', timestamp '2025-05-01 10:00:00', 'CLAN PORODICE ZAPOSLENOG U INO', 'DA')"},
+     " 'LN', '10101', 'OPERATER', timestamp '2025-05-01 10:00:00', 'CLAN PORODICE ZAPOSLENOG U INO', 'DA');" +
+         inoUplate("990741", "DE0000000096")},
     {"StatusiOsiguranika1", "status-osiguranika",
      [] {
          keys({"F6"});  // a new row, the code's field takes the keyboard
