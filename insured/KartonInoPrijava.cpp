@@ -6,20 +6,14 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 
-TKartonSaInoPrijavom::TKartonSaInoPrijavom(TComponent *AOwner, const TOpisKartona &opis) : TKartonForm(AOwner, opis)
+TKartonSaInoPrijavom::TKartonSaInoPrijavom(TComponent *AOwner, const TOpisKartona &opis)
+    : TKartonSaPrijavom(AOwner, opis)
 {
     TTabSheet *p = PageControl1->Pages(1);
     constexpr int N = 8, L = 168, N2 = 470, L2 = 630, R = 25;  // captions and fields of two columns
     const auto red = [](int i) { return 44 + i * R; };
     TDataSource *izvor = DSAktTrajOsig;
-    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N, "dbeBrojPrijave", izvor, "TRA_OSIG_BROJPRIJAVE", L,
-                                     red(0), 90);
-    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N, "dbeDatumPrijave", izvor, "TRA_OSIG_PRIJAVADATUM", L,
-                                      red(1), 90);
-    dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N, "dbePocOsiguranja", izvor,
-                                       "TRA_OSIG_POCOSIGDATUM", L, red(2), 90);
-    dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N, "dbeKrajOsiguranja", izvor,
-                                        "TRA_OSIG_KRAJOSIGDATUM", L, red(3), 90);
+    gradiDatumePrijave();
     dbeMatbrobveznika =
         PoljeSaNatpisom(this, p, "Bol.blagajna", N, "dbeMatbrobveznika", izvor, "OBVEZNICI_OBV_ID", L, red(4), 100);
     editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L + 102, red(4), 180);
@@ -35,34 +29,11 @@ TKartonSaInoPrijavom::TKartonSaInoPrijavom(TComponent *AOwner, const TOpisKarton
     dbeKorisnikPrijava =
         PoljeSaNatpisom(this, p, "Operater", N2, "dbeKorisnikPrijava", izvor, "KORISNIK_PRIJAVA", L2, red(2), 120);
 
-    dbeMatbrobveznika->OnChange = [this](TObject *s) { dbeMatbrobveznikaChange(s); };
-    dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocChange(s); };
-    dbeSrodstvo->OnChange = [this](TObject *s) { dbeSrodstvoChange(s); };
-    dbeOsnov->OnChange = [this](TObject *s) { dbeOsnovChange(s); };
+    poveziPrijavu();
 }
 
 void TKartonSaInoPrijavom::dbeMatbrobveznikaChange(TObject *)
 {
     prikaziNaziv("dbeMatbrobveznikaChange", dbeMatbrobveznika, DMNaziviSifri->ImeObveznikaQuery,
                  {dbeMatbrobveznika->Text(), 1}, {{"OBV_NAZIV", editNazivObveznika}});
-}
-
-void TKartonSaInoPrijavom::dbeNosiocChange(TObject *)
-{
-    prikaziNaziv("dbeNosiocChange", dbeNosioc, DMNaziviSifri->ImeiPrezimeQuery, {dbeNosioc->Text(), 1},
-                 {{"OSIG_PREZIMEIIME", editImeNosioca}});
-}
-
-void TKartonSaInoPrijavom::dbeSrodstvoChange(TObject *)
-{
-    prikaziNaziv("dbeSrodstvoChange", dbeSrodstvo, DMNaziviSifri->SrodstvaQuery, {1, dbeSrodstvo->Text(), 1},
-                 {{"SRO_NAZIV", editNazivSrodstva}});
-}
-
-void TKartonSaInoPrijavom::dbeOsnovChange(TObject *)
-{
-    prikaziNaziv("dbeOsnovChange", dbeOsnov, DMNaziviSifri->OsnovOsigQuery, {1, dbeOsnov->Text(), 1},
-                 {{"NAZIV", editNazivOsnova}});
-    if (Opis().OsnovIzPolja && ImaVazecuPrijavu())
-        PrikaziOsnov(editNazivOsnova->Text());
 }

@@ -143,7 +143,7 @@ const TOpisKartona OpisKartice = {
 
 }  // namespace
 
-Tlickart::Tlickart(TComponent *AOwner) : TKartonForm(AOwner, OpisKartice)
+Tlickart::Tlickart(TComponent *AOwner) : TKartonSaPrijavom(AOwner, OpisKartice)
 {
     lickart = this;
     Uplate = new TBitBtn(this);
@@ -168,14 +168,7 @@ void Tlickart::gradiPrijavu(TTabSheet *p)
     constexpr int N = 8, L = 168, N2 = 470, L2 = 630, R = 25;  // captions and fields of two columns
     const auto red = [](int i) { return 44 + i * R; };
     TDataSource *izvor = DSAktTrajOsig;
-    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N, "dbeBrojPrijave", izvor, "TRA_OSIG_BROJPRIJAVE", L,
-                                     red(0), 90);
-    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N, "dbeDatumPrijave", izvor, "TRA_OSIG_PRIJAVADATUM", L,
-                                      red(1), 90);
-    dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N, "dbePocOsiguranja", izvor,
-                                       "TRA_OSIG_POCOSIGDATUM", L, red(2), 90);
-    dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N, "dbeKrajOsiguranja", izvor,
-                                        "TRA_OSIG_KRAJOSIGDATUM", L, red(3), 90);
+    gradiDatumePrijave();
     dbeMatbrobveznika =
         PoljeSaNatpisom(this, p, "Obveznik", N, "dbeMatbrobveznika", izvor, "OBVEZNICI_OBV_ID", L, red(4), 100);
     editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L + 102, red(4), 180);
@@ -212,10 +205,7 @@ void Tlickart::gradiPrijavu(TTabSheet *p)
     dbeKorisnikPrijava =
         PoljeSaNatpisom(this, p, "Operater", N2, "dbeKorisnikPrijava", izvor, "KORISNIK_PRIJAVA", L2, red(7), 120);
 
-    dbeMatbrobveznika->OnChange = [this](TObject *s) { dbeMatbrobveznikaChange(s); };
-    dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocChange(s); };
-    dbeSrodstvo->OnChange = [this](TObject *s) { dbeSrodstvoChange(s); };
-    dbeOsnov->OnChange = [this](TObject *s) { dbeOsnovChange(s); };
+    poveziPrijavu();
     dbeSifraanimanja1->OnChange = [this](TObject *s) { dbeSifraanimanjaChange1(s); };
     dbeStrucnaSprema1->OnChange = [this](TObject *s) { dbeStrucnaSpremaChange1(s); };
     dbeOPCID->OnChange = [this](TObject *s) { dbeOPCIDChange(s); };
@@ -227,24 +217,6 @@ void Tlickart::dbeMatbrobveznikaChange(TObject *)
                  {dbeMatbrobveznika->Text(), 1},
                  {{"OBV_NAZIV", editNazivObveznika}, {"OBV_RB", editRegBrObveznika},
                   {"DJELATNOSTI_DJE_ID", editSifraDjelatnosti}});
-}
-
-void Tlickart::dbeNosiocChange(TObject *)
-{
-    prikaziNaziv("dbeNosiocChange", dbeNosioc, DMNaziviSifri->ImeiPrezimeQuery, {dbeNosioc->Text(), 1},
-                 {{"OSIG_PREZIMEIIME", editImeNosioca}});
-}
-
-void Tlickart::dbeSrodstvoChange(TObject *)
-{
-    prikaziNaziv("dbeSrodstvoChange", dbeSrodstvo, DMNaziviSifri->SrodstvaQuery, {1, dbeSrodstvo->Text(), 1},
-                 {{"SRO_NAZIV", editNazivSrodstva}});
-}
-
-void Tlickart::dbeOsnovChange(TObject *)
-{
-    prikaziNaziv("dbeOsnovChange", dbeOsnov, DMNaziviSifri->OsnovOsigQuery, {1, dbeOsnov->Text(), 1},
-                 {{"NAZIV", editNazivOsnova}});
 }
 
 void Tlickart::dbeSifraanimanjaChange1(TObject *)

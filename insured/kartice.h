@@ -4,11 +4,11 @@
 // force in full (payer, holder, basis, the tax office's decision), and opens the assessments
 // against payments of that registration's payer.
 
-#include "insured/Karton.h"
+#include "insured/KartonPrijava.h"
 
 class TBitBtn;
 
-class Tlickart : public TKartonForm {
+class Tlickart : public TKartonSaPrijavom {
 public:
     explicit Tlickart(TComponent *AOwner);
     ~Tlickart() override;
@@ -16,37 +16,20 @@ public:
     TBitBtn *Uplate;
 
     // --- the registration in force ---
-    TDBEdit *dbeBrojPrijave;
-    TDBEdit *dbeDatumPrijave;
-    TDBEdit *dbePocOsiguranja;
-    TDBEdit *dbeKrajOsiguranja;
-    TDBEdit *dbeMatbrobveznika;
-    TEdit *editNazivObveznika;
     TEdit *editRegBrObveznika;
     TEdit *editSifraDjelatnosti;
     TDBEdit *dbeOPCID;
     TEdit *editNazivOpcine;
     TDBEdit *dbeDatumRjesenja;
     TDBEdit *dbeBrojRjesenja;
-    TDBEdit *dbeNosioc;
-    TEdit *editImeNosioca;
-    TDBEdit *dbeSrodstvo;
-    TEdit *editNazivSrodstva;
-    TDBEdit *dbeBrsati;
     TDBEdit *dbeBrutoPlaca;
-    TDBEdit *dbeOsnov;
-    TEdit *editNazivOsnova;
     TDBEdit *dbeStrucnaSprema1;
     TEdit *editSifraSS1;
     TEdit *editNazivSS1;
     TDBEdit *dbeSifraanimanja1;
     TEdit *editNazivZanimanja1;
-    TDBEdit *dbeKorisnikPrijava;
 
-    void dbeMatbrobveznikaChange(TObject *Sender);
-    void dbeNosiocChange(TObject *Sender);
-    void dbeSrodstvoChange(TObject *Sender);
-    void dbeOsnovChange(TObject *Sender);
+    void dbeMatbrobveznikaChange(TObject *Sender) override;
     void dbeSifraanimanjaChange1(TObject *Sender);
     void dbeStrucnaSpremaChange1(TObject *Sender);
     void dbeOPCIDChange(TObject *Sender);
