@@ -4,6 +4,7 @@
 #include "insured/DMPromjeneOsig.h"
 #include "insured/InoOsigLica.h"
 #include "insured/KartonInoOsiguranika.h"
+#include "insured/KartonLicaSaBolListom.h"
 #include "insured/PrijavaDetasiranihLica.h"
 #include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaLicaSBolListom.h"

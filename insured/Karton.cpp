@@ -127,7 +127,7 @@ void TKartonForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
         Key = 0;
         return;
     }
-    if (Shift != TShiftState{ssAlt})
+    if (Shift != opis_.UzTipku)
         return;
     for (size_t i = 0; i < opis_.Stranice.size(); ++i)
         if (opis_.Stranice[i].Tipka != 0 && WORD(opis_.Stranice[i].Tipka) == Key) {
@@ -182,7 +182,7 @@ void TKartonForm::DSOsigLicaStateChange(TObject *)
         OmoguciUredjivanje(this, DSOsigLica);
         dbeOperater->SetReadOnly(true);
         // the status of a person registered now follows his registration
-        const bool status = !ImaVazecuPrijavu();
+        const bool status = !OsiguranPrijavom();
         dbeStatus->SetReadOnly(!status);
         spbtnStatus->SetEnabled(status);
         dbeSifraorgjedinice->SetReadOnly(false);
@@ -237,14 +237,17 @@ void TKartonForm::otvoriVazecePrijave()
     prijave->DisableControls();
     try {
         prijave->Close();
-        prijave->ParamByName("parJMBG")->SetAsString(dbeJMBG->Text());
+        prijave->Params()[0]->SetAsString(dbeJMBG->Text());
         prijave->Open();
         if (!Osoba()->Active() || Osoba()->IsEmpty())
             lblOsnov->SetCaption("");
-        double sati = 0;
-        for (; !prijave->Eof(); prijave->Next())
-            sati += prijave->FieldByName("TRA_OSIG_BROJRADSATI")->AsFloat();
-        lblUkupnoSati->SetCaption("Ukupan broj radnih sati: " + Format("%.3f", {sati}));
+        // rows without hours (sick lists) show no total and stay on their first
+        if (TField *brojSati = prijave->FindField("TRA_OSIG_BROJRADSATI")) {
+            double sati = 0;
+            for (; !prijave->Eof(); prijave->Next())
+                sati += brojSati->AsFloat();
+            lblUkupnoSati->SetCaption("Ukupan broj radnih sati: " + Format("%.3f", {sati}));
+        }
     } catch (...) {
         prijave->EnableControls();
         throw;
@@ -262,7 +265,7 @@ void TKartonForm::DSAktTrajOsigDataChange(TObject *, TField *)
         lblOsnov->SetCaption("");
         lblOsnov->Font()->SetColor(clRed);
     } else {
-        if (prijava->FieldByName("ATRIBUT2")->AsString() == String("DA")) {
+        if (opis_.PorukaPotvrde && prijava->FieldByName("ATRIBUT2")->AsString() == String("DA")) {
             lblTrebaPotvrdu->SetCaption(opis_.PorukaPotvrde);
             if (Osoba()->State() != dsEdit)
                 PageControl1->SetActivePageIndex(opis_.StranicaPotvrda);

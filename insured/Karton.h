@@ -80,7 +80,7 @@ using TGradnjaDijela = std::function<std::unique_ptr<TDioKartona>(TKartonForm &k
 
 struct TStranicaKartona {
     const char *Naslov;
-    // With Alt selects the page and fills it; 0: no key.
+    // With the card's modifier (TOpisKartona::UzTipku) selects the page and fills it; 0: no key.
     char Tipka = 0;
     // Empty: the page shows the person (filled with him) or is not built yet.
     TGradnjaDijela Dio;
@@ -101,12 +101,12 @@ struct TOpisKartona {
     // The person pick's list (OsiguraniciIzbor).
     const char *ModIzbora;
     TUpitiKartona (*Upiti)();
-    // The field beside the names in the header: its caption and column.
+    // The field beside the names in the header: its caption and column; none: no field.
     const char *NaslovBroja;
     const char *KolonaBroja;
     // The age that the personal number tells is shown beside the names.
     bool Starost = false;
-    // The banner over a registration row that needs certificates.
+    // The banner over a registration row that needs certificates; none: no row needs them.
     const char *PorukaPotvrde;
     std::vector<TStranicaKartona> Stranice;
     // The page a registration that needs certificates brings forward.
@@ -125,6 +125,8 @@ struct TOpisKartona {
     // where null.
     const char *Kreirana = nullptr;
     const char *Zatvorena = nullptr;
+    // The modifier held with a page's key.
+    TShiftState UzTipku{ssAlt};
 };
 
 // The operator's rights on the card's tables, read when the card is created.
@@ -158,7 +160,7 @@ public:
     TSpeedButton *spbtnJMBG;
     TDBEdit *dbePrezimeosiglica;
     TDBEdit *dbeImeosiglica;
-    TDBEdit *dbeBroj;
+    TDBEdit *dbeBroj = nullptr;
     TLabel *LabelStarost;
     TImage *ImageStanje;
     TLabel *lblOsnov;
@@ -228,7 +230,7 @@ public:
     // --- the person and his registrations ---
     void DSOsigLicaDataChange(TObject *Sender, TField *Field);
     void DSOsigLicaStateChange(TObject *Sender);
-    void DSAktTrajOsigDataChange(TObject *Sender, TField *Field);
+    virtual void DSAktTrajOsigDataChange(TObject *Sender, TField *Field);
     void PageControl1Change(TObject *Sender);
 
     // --- names of codes ---
@@ -269,9 +271,12 @@ public:
     bool ImaVazecuPrijavu() const;
     // The basis label, in black, with the name of the basis of the registration in force.
     void PrikaziOsnov(const String &naziv);
+    // The person himself is registered by the row in force: his status follows it and he may be
+    // issued approvals.
+    virtual bool OsiguranPrijavom() const { return ImaVazecuPrijavu(); }
     // The registration of the row in force shown, or else his registration received last; false
     // when he has none.
-    bool Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave);
+    virtual bool Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave);
     // A pick over the card: the focus highlight rests while it is open.
     bool UzIzbor(const std::function<bool()> &izbor);
     // The focused control's highlight again, after the controls changed between read-only and

@@ -179,12 +179,12 @@ TPomagalaKartona::TPomagalaKartona(TKartonForm &karton, TTabSheet *stranica, con
 
 void TPomagalaKartona::PrijavaPromijenjena()
 {
-    spbtnUnosPotvrde->SetEnabled(karton_.ImaVazecuPrijavu() && karton_.Prava().Potvrde);
+    spbtnUnosPotvrde->SetEnabled(karton_.OsiguranPrijavom() && karton_.Prava().Potvrde);
 }
 
 void TPomagalaKartona::spbtnUnosPotvrdeClick(TObject *)
 {
-    if (karton_.ImaVazecuPrijavu())
+    if (karton_.OsiguranPrijavom())
         NovaPotvrdaZaOsobu("TIzdPotvrdeForm", karton_.JMBGOsobe());
 }
 

@@ -74,7 +74,9 @@ void TKartonForm::gradiGlavu()
     dbePrezimeosiglica =
         PoljeSaNatpisom(this, p, "Prezime *", 180, "dbePrezimeosiglica", DSOsigLica, "OSIG_PREZIME", 236, 8, 150);
     dbeImeosiglica = PoljeSaNatpisom(this, p, "Ime *", 396, "dbeImeosiglica", DSOsigLica, "OSIG_IME", 430, 8, 120);
-    dbeBroj = PoljeSaNatpisom(this, p, opis_.NaslovBroja, 558, "dbeBroj", DSOsigLica, opis_.KolonaBroja, 628, 8, 98);
+    if (opis_.NaslovBroja)
+        dbeBroj =
+            PoljeSaNatpisom(this, p, opis_.NaslovBroja, 558, "dbeBroj", DSOsigLica, opis_.KolonaBroja, 628, 8, 98);
 
     ImageStanje = new TImage(this);
     ImageStanje->SetName("ImageStanje");

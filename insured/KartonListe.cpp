@@ -13,11 +13,12 @@ namespace {
 class TListaKartona : public TDioKartona {
 public:
     TListaKartona(TKartonForm &karton, TTabSheet *stranica, const char *imeTabele, const char *imeIzvora,
-                  TOCIQuery *upit, const std::vector<TKolonaKartona> &kolone)
+                  TOCIQuery *upit, const std::vector<TKolonaKartona> &kolone,
+                  const char *pocetak = "TRA_OSIG_POCOSIGDATUM", const char *kraj = "TRA_OSIG_KRAJOSIGDATUM")
         : TDioKartona(karton), upit_(upit)
     {
         tabela_ = ListaPoPeriodu(&karton, stranica, imeTabele, NoviIzvor(&karton, imeIzvora, upit, false), kolone,
-                                 "TRA_OSIG_POCOSIGDATUM", "TRA_OSIG_KRAJOSIGDATUM");
+                                 pocetak, kraj);
         tabela_->SetAlign(alClient);
     }
 
@@ -39,9 +40,10 @@ protected:
 
 class TSvePrijave : public TListaKartona {
 public:
-    TSvePrijave(TKartonForm &karton, TTabSheet *stranica, const std::vector<TKolonaKartona> &kolone)
+    TSvePrijave(TKartonForm &karton, TTabSheet *stranica, const std::vector<TKolonaKartona> &kolone,
+                const char *pocetak, const char *kraj)
         : TListaKartona(karton, stranica, "dbgridSvePrijave", "DSSvePrijave", karton.Upiti().SvePrijaveOsigLicaQuery,
-                        kolone)
+                        kolone, pocetak, kraj)
     {
     }
     void Popuni(const String &JMBG) override { otvori({JMBG}); }
@@ -145,10 +147,10 @@ TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime,
     return lista;
 }
 
-TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone)
+TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone, const char *pocetak, const char *kraj)
 {
-    return [kolone](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
-        return std::make_unique<TSvePrijave>(karton, stranica, kolone);
+    return [kolone, pocetak, kraj](TKartonForm &karton, TTabSheet *stranica) -> std::unique_ptr<TDioKartona> {
+        return std::make_unique<TSvePrijave>(karton, stranica, kolone, pocetak, kraj);
     };
 }
 

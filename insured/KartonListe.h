@@ -33,7 +33,9 @@ TDBGrid *ListaKartona(TComponent *owner, TWinControl *parent, const char *ime, T
 TDBGrid *ListaPoPeriodu(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor,
                         const std::vector<TKolonaKartona> &kolone, const char *pocetak, const char *kraj);
 
-// The tab of all registrations (the card's SvePrijaveOsigLicaQuery) in these columns.
-TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone);
+// The tab of all registrations (the card's SvePrijaveOsigLicaQuery) in these columns, coloured by
+// the period between the fields `pocetak` and `kraj`.
+TGradnjaDijela SvePrijave(std::vector<TKolonaKartona> kolone, const char *pocetak = "TRA_OSIG_POCOSIGDATUM",
+                          const char *kraj = "TRA_OSIG_KRAJOSIGDATUM");
 // The tab of the registration's other persons (the card's PrikazClanovaQuery).
 TGradnjaDijela ClanoviPorodice(std::vector<TKolonaKartona> kolone);

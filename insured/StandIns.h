@@ -3,4 +3,3 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TKartonLicaSaBolListomForm, "Karton za lica sa bolesničkim listom");

@@ -11,11 +11,11 @@ struct TUpitiKartona {
     TOCITransactionManager *TMOsigLica;
     // The person (:osiguranik), written back through its update object.
     TOCIQuery *OsigLicaQuery;
-    // His registration rows in force (:parJMBG).
+    // His registration rows in force (its one parameter, his number: :parJMBG on most cards).
     TOCIQuery *TrajOsigQuery;
     // The personal numbers that begin with a prefix (:parPOCETAK), the first first.
     TOCIQuery *NadjiPrviQuery;
-    // All his registration rows (:parJMBG).
+    // All his registration rows (its one parameter, his number).
     TOCIQuery *SvePrijaveOsigLicaQuery;
     // Payer, holder and date received of his rows received last (:parOSIGID).
     TOCIQuery *DatumZadnjePrijaveQuery;

@@ -629,6 +629,31 @@ void inoKartonDokumenti(const std::string &ime, const std::vector<std::string> &
     keys({"F8"});
 }
 
+// "Karton za lica sa bolesničkim listom": a member of a German sick list loaded by his personal
+// number, his street corrected with Shift+Ctrl+I and accepted (the accept journals the field,
+// which Ctrl+A lists).
+void kartonLicaSaBolListom()
+{
+    type("0309003175012");  // the personal number has the keyboard
+    keys({"Return"});       // on to the surname: the person is loaded
+    settle();
+    screenshot("karton-lica-sa-bol-listom-osoba");
+    keysOneByOne({"ctrl+2"});
+    settle();
+    screenshot("karton-lica-sa-bol-listom-bol-list");
+    keysOneByOne({"ctrl+1", "shift+ctrl+i"});
+    click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
+    keys({"End", "shift+Home"});
+    type("Ferhadija 3");
+    settle();
+    screenshot("karton-lica-sa-bol-listom-ispravka");
+    keys({"F8"});  // "Prihvati"
+    settle();
+    keysOneByOne({"ctrl+a"});
+    settle();
+    screenshot("karton-lica-sa-bol-listom-promjene");
+}
+
 // Then what the card lists of the rest of the fund, tab by tab, and a general certificate issued
 // for him from "&F - Opšte potvrde": "Opšte potvrde" opens on a new certificate with his number,
 // which the clerk numbers and saves. The approvals' button of "&E - Ortopedska pomagala" opens
@@ -1218,6 +1243,29 @@ const WindowPath paths[] = {
      " ('DE0000000096', '0804970170032', '1801125175046', date '2025-05-01', date '2025-05-01', 'CP-96', 3, 2,"
      " 'LN', '10101', 'OPERATER', timestamp '2025-05-01 10:00:00', 'CLAN PORODICE ZAPOSLENOG U INO', 'DA');" +
          inoUplate("990741", "DE0000000096")},
+    {"KartonBolList1", "karton-lica-sa-bol-listom", kartonLicaSaBolListom,
+     "select osig_opispromjene || ' / ' || korisnik from developer.osiguranici_promjene"
+     " where osig_novi_id = '0309003175012'",
+     "OSIG_ULICAIBR: Titova 8 -> Ferhadija 3 / OPERATER", "OPERATER", nullptr,
+     // a sick list of a German institution since January, with the holder's daughter on it
+     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+     " orgjedinice_orgjed_id, obv_status) values ('DE0000000097', 'DE0000000097', 'AOK Hessen', 'AOK',"
+     " 'IOS', '66030', '10101', '1');"
+     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,"
+     " osig_ulicaibr, osig_status, orgjedinice_orgjed_id, korisnik, sysdatum) values"
+     " ('1906971170018', 'Dieter', 'Keller', date '1971-06-19', 'M', '276', null, '4', '10101', 'OPERATER',"
+     " timestamp '2026-01-15 10:00:00'),"
+     " ('0309003175012', 'Lana', 'Keller', date '2003-09-03', 'Z', '070', 'Titova 8', '4', '10101', 'OPERATER',"
+     " timestamp '2026-01-15 10:00:00');"
+     "insert into developer.bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, osnovezdro_osn_id,"
+     " lis_potbroj, lis_potdatum, lis_pocosigdatum, lis_status, atribut1, atribut2, sysdatum, korisnik) values"
+     " ('BL-E2E-97', 'DE0000000097', '1906971170018', 'LN', 'E112-97', date '2026-01-10', date '2026-01-15', '1',"
+     " 'LICE S BOLESNICKIM LISTOM', '15.01.2026', timestamp '2026-01-15 10:00:00', 'OPERATER');"
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, srodstva_sro_id, statusosig_sta_id,"
+     " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2) values"
+     " ('DE0000000097', '1906971170018', '0309003175012', date '2026-01-15', date '2026-01-15', 'BL-E2E-97', 3, 4,"
+     " 'LN', '10101', 'OPERATER', timestamp '2026-01-15 10:00:00', 'LICE S BOLESNICKIM LISTOM', 'NE')"},
     {"StatusiOsiguranika1", "status-osiguranika",
      [] {
          keys({"F6"});  // a new row, the code's field takes the keyboard

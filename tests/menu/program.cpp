@@ -17,6 +17,7 @@
 #include "insured/DMPromjeneOsig.h"
 #include "insured/DMPromjeneOsig_Detas.h"
 #include "insured/DMKartonInoOsigLica.h"
+#include "insured/DMKartonLicaSaBolListom.h"
 #include "insured/DMZaKartonInoOsiguranika.h"
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica.h"
@@ -78,6 +79,7 @@ void program()
         CreateComponent(DMUnosInoOsiguranika, Application);
         CreateComponent(DMKartonInoOsiguranika, Application);
         CreateComponent(DMInoKarton, Application);
+        CreateComponent(DMKartonSaBolListom, Application);
         CreateComponent(DMKorisnici, Application);
         CreateComponent(DMZrRacun, Application);
         CreateComponent(DMKrankKase, Application);
