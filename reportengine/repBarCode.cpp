@@ -396,29 +396,37 @@ void TRepCustomBarCode::FillDrawCommand(TRepDrawCommand *DrawCommand)
     command->WideBarRatio = wideBarRatio_;
 }
 
-void TRepCustomBarCode::AdjustAutoSize()
+TRepDrawBarCode *TRepCustomBarCode::measureSymbol()
 {
-    if (IsReading() || !AutoSize())
-        return;
     if (!measureCommand_)
         measureCommand_ = std::make_unique<TRepDrawBarCode>(nullptr);
     const TRect printRect = PrintRect;
     PrintRect = Rect(0, 0, mmWidth_, mmHeight_);
     FillDrawCommand(measureCommand_.get());
     PrintRect = printRect;
-    // Measured at the printer's resolution when the report has one, else at the screen's.
     TRepPrinter *printer = GetPrinter();
     TBitmap canvas;
     canvas.Canvas()->Font()->SetPixelsPerInch(printer ? printer->GetPixelsPerInch().X : ScreenPixelsPerInch);
+    // The checks have spoken when the data was set.
     measureCommand_->Printing = true;
     measureCommand_->MeasureOn(canvas.Canvas());
-    if (!measureCommand_->CodeOK)
+    return measureCommand_.get();
+}
+
+void TRepCustomBarCode::AdjustAutoSize()
+{
+    if (IsReading())
         return;
-    const TPoint size = measureCommand_->TurnedSize();
-    const TRepUnitType unit = printer ? utPrinterPixels : utScreenPixels;
-    autoWidth_ = UnitsToMMThousandths(unit, false, printer, float(size.X));
-    autoHeight_ = UnitsToMMThousandths(unit, true, printer, float(size.Y));
-    SetBounds(mmLeft_, mmTop_, autoWidth_, autoHeight_);
+    // Data that cannot be encoded keeps the size it had.
+    if (AutoSize() && measureSymbol()->CodeOK) {
+        TRepPrinter *printer = GetPrinter();
+        const TPoint size = measureCommand_->TurnedSize();
+        const TRepUnitType unit = printer ? utPrinterPixels : utScreenPixels;
+        autoWidth_ = UnitsToMMThousandths(unit, false, printer, float(size.X));
+        autoHeight_ = UnitsToMMThousandths(unit, true, printer, float(size.Y));
+        SetBounds(mmLeft_, mmTop_, autoWidth_, autoHeight_);
+    }
+    InvalidateDesign();
 }
 
 // --- TRepBarCode ------------------------------------------------------------------------------

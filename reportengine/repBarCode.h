@@ -63,14 +63,26 @@ public:
     void AdjustAutoSize() override;
     void FontChanged() override;
     void FillDrawCommand(TRepDrawCommand *DrawCommand) override;
+    // Nothing to paint when white on a transparent background.
+    bool UsesDesignBitmap() override;
+    // The symbol as it prints, stretched to the printed length; a dashed frame marks data that
+    // failed its check.
+    void PaintDesign(TCanvas *Canvas) override;
 
 protected:
+    TRepDesignMenuItems DesignMenuItems() override;
+    // "Configure...": the symbology's settings in the dialog, applied in the order their
+    // checks depend on.
+    void showConfigureDialog();
     // Answers whether the data passed; a failure of a non-empty data shows its message.
     bool checkData(const String &Value);
     // The view follows a change.
     void refresh();
     int languageBase() { return GetLanguageIndex(); }
     bool reportPrinting();
+    // The measuring command filled for the control's own rectangle and measured at the
+    // printer's resolution (the screen's without a printer), without messages.
+    TRepDrawBarCode *measureSymbol();
 
     String data_;
 
@@ -91,6 +103,8 @@ private:
     int autoWidth_ = 0;
     int autoHeight_ = 0;
     std::unique_ptr<TRepDrawBarCode> measureCommand_;
+    // The symbol drawn at the screen's resolution for the design picture.
+    std::unique_ptr<TBitmap> symbolBitmap_;
 };
 
 class TRepBarCode : public TRepCustomBarCode {

@@ -202,6 +202,21 @@ void TRepDrawBarCode::MeasureOn(TCanvas *Canvas)
     Render(Canvas, 0, false, {resolution, resolution}, 0);
 }
 
+void TRepDrawBarCode::RenderBitmap(TBitmap *Bitmap, TPoint PixelsPerInch)
+{
+    Encode(PixelsPerInch);
+    EncodeAddOn(PixelsPerInch);
+    TCanvas *canvas = Bitmap->Canvas();
+    canvas->Font()->SetPixelsPerInch(PixelsPerInch.X);
+    Render(canvas, 0, false, PixelsPerInch, 0);
+    const TPoint size = TurnedSize();
+    Bitmap->SetSize(std::max(size.X, 1), std::max(size.Y, 1));
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Brush()->SetColor(clWhite);
+    canvas->FillRect(Rect(0, 0, Bitmap->Width(), Bitmap->Height()));
+    Render(canvas, 0, true, PixelsPerInch, 0);
+}
+
 TPoint TRepDrawBarCode::TurnedSize() const
 {
     return vertical(Orientation) ? TPoint{SymbolHeight, SymbolWidth} : TPoint{SymbolWidth, SymbolHeight};
@@ -387,17 +402,8 @@ bool TRepDrawBarCode::Draw(TRepDevice *Device)
     takeSize(printer);
     target = raster->CommandTarget(this);
 
-    const TPoint screen{ScreenPixelsPerInch, ScreenPixelsPerInch};
-    Encode(screen);
-    EncodeAddOn(screen);
     TBitmap symbol;
-    symbol.Canvas()->Font()->SetPixelsPerInch(ScreenPixelsPerInch);
-    Render(symbol.Canvas(), 0, false, screen, 0);
-    const TPoint size = TurnedSize();
-    symbol.SetSize(std::max(size.X, 1), std::max(size.Y, 1));
-    symbol.Canvas()->Brush()->SetColor(clWhite);
-    symbol.Canvas()->FillRect(Rect(0, 0, symbol.Width(), symbol.Height()));
-    Render(symbol.Canvas(), 0, true, screen, 0);
+    RenderBitmap(&symbol, {ScreenPixelsPerInch, ScreenPixelsPerInch});
     const TCopyMode mode = target.Canvas->CopyMode();
     target.Canvas->SetCopyMode(Transparent ? cmSrcAnd : cmSrcCopy);
     target.Canvas->StretchDraw(GetDrawRect(), &symbol);

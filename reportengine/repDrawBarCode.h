@@ -12,6 +12,7 @@
 
 #include <string>
 
+class TBitmap;
 class TCanvas;
 
 class TRepDrawBarCode : public TRepDrawCommand {
@@ -60,6 +61,9 @@ public:
     void EncodeAddOn(TPoint PixelsPerInch);
     // Encodes and measures at the canvas's resolution without drawing.
     void MeasureOn(TCanvas *Canvas);
+    // Encodes at the resolution and draws the turned symbol into the bitmap, sized to it and
+    // white below.
+    void RenderBitmap(TBitmap *Bitmap, TPoint PixelsPerInch);
     // The symbol's size on the page: its length along the bars' sequence and its thickness,
     // turned with the orientation.
     TPoint TurnedSize() const;

@@ -8,6 +8,7 @@
 #include "platform/core/rtti.h"
 #include "platform/gfx/graphic.h"
 #include "reportengine/repForms.h"
+#include "reportengine/repTypes.h"
 
 #include <functional>
 #include <memory>
@@ -62,6 +63,22 @@ public:
     TStringList Groups;
     int GroupIndex = -1;
     int CalcType = 0;
+};
+
+// A bar code's settings, the bar width in the report's Units. The form applies them with
+// OnApply, on OK or while it is still open.
+class TRepCustomBarCodeDialog : public TRepForm {
+public:
+    using TRepForm::TRepForm;
+    TRepBarCodeType BarCodeType = bcCode39;
+    TRepBarCodeOrientation Orientation = orLeftToRight;
+    float BarWidth = 0;
+    float WideBarRatio = 0;
+    String AddOnCode;
+    bool BearerBars = false;
+    bool CalcCheckDigit = false;
+    TRepUnitType Units = utScreenPixels;
+    std::function<void(TRepCustomBarCodeDialog *)> OnApply;
 };
 
 // The form registered for the kind, in the language; none when no form is registered.

@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/paintbox.h"
+#include "reportengine/repBarCode.h"
 #include "reportengine/repCalc.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repDsgnCt.h"
@@ -89,6 +90,9 @@ TEST(DesignMenu, EachClassListsItsItemsInOrder)
     memo.insert(memo.begin(), {"mniCharWrap", "mniLines"});
     region.insert(region.begin(), {"mniParentWidth", "mniParentHeight"});
     region.insert(region.begin() + 7, "mniStretchWithParent");
+    const std::vector<String> barCode = {"mniAutoSize",         "mniAutoSizeFont",      "mniConfigure",
+                                         "mniPosition",         "mniPrintHumanReadable", "mniReprintOnOverFlow",
+                                         "mniShiftWithParent",  "mniTransparent",        "mniVisible"};
 
     const struct {
         TRepPrintable *component;
@@ -109,6 +113,8 @@ TEST(DesignMenu, EachClassListsItsItemsInOrder)
         {layout.component<TRepMemo>(layout.detail), with(memo)},
         {layout.component<TRepDBMemo>(layout.detail), with(dbMemo)},
         {layout.component<TRepRegion>(layout.detail), with(region)},
+        {layout.component<TRepBarCode>(layout.detail), with(barCode)},
+        {layout.component<TRepDBBarCode>(layout.detail), with(barCode)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(itemNames(layout.menuOf(c.component)), c.items) << c.component->ClassName();
@@ -262,6 +268,62 @@ TEST(DesignDialog, PositionAndShiftDialogsAreFilledAndApplied)
     EXPECT_EQ(memo->ShiftRelativeTo(), anchor);
 }
 
+TEST(DesignDialog, ABarCodeIsConfiguredInTheOrderItsSettingsDependOn)
+{
+    Designing layout;
+    layout.report->SetUnits(utInches);
+    testkit::DialogScript dialogs;
+    auto *code = layout.component<TRepBarCode>(layout.detail);
+    TPopupMenu *menu = layout.menuOf(code);
+    Registered registered;
+    registered.form<TRepCustomBarCodeDialog>();
+    TRepBarCodeType type = bcUPC_A;
+    float width = 0;
+    TRepUnitType units = utScreenPixels;
+    Answering<TRepCustomBarCodeDialog>::answer = [&](TRepCustomBarCodeDialog *dialog) {
+        type = dialog->BarCodeType;
+        width = dialog->BarWidth;
+        units = dialog->Units;
+        // An add-on is allowed only once the symbology is UPC-A; bearer bars never are on it.
+        dialog->BarCodeType = bcUPC_A;
+        dialog->AddOnCode = "12";
+        dialog->BarWidth = 0.02f;
+        dialog->Orientation = orBottomToTop;
+        dialog->BearerBars = true;
+    };
+    item(menu, "mniConfigure")->Click();
+    EXPECT_EQ(type, bcCode39);
+    EXPECT_FLOAT_EQ(width, 0.01f);
+    EXPECT_EQ(units, utInches);
+    EXPECT_EQ(code->BarCodeType(), bcUPC_A);
+    EXPECT_EQ(code->AddOnCode(), "12");
+    EXPECT_EQ(code->mmBarWidth(), 508);
+    EXPECT_EQ(code->Orientation(), orBottomToTop);
+    EXPECT_FALSE(code->BearerBars());
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, "Only Interleaved 2 of 5 barcodes can have bearer bars");
+
+    // What the dialog applies while it is still open stays when it is cancelled.
+    Answering<TRepCustomBarCodeDialog>::answer = [&](TRepCustomBarCodeDialog *dialog) {
+        dialog->BarCodeType = bcInt2of5;
+        dialog->OnApply(dialog);
+        dialog->BarCodeType = bcCode128;
+    };
+    item(menu, "mniConfigure")->Click();
+    EXPECT_EQ(code->BarCodeType(), bcCode128);
+
+    // The menu's toggles go through the same refusals: POSTNET keeps its automatic size.
+    code->SetBarCodeType(bcPostnet);
+    code->UpdateDesignMenu(menu);
+    EXPECT_TRUE(item(menu, "mniAutoSize")->Checked());
+    item(menu, "mniAutoSize")->Click();
+    EXPECT_TRUE(code->AutoSize());
+    EXPECT_EQ(dialogs.requests().back().text, "PostNet barcodes must have AutoSize = True");
+    EXPECT_FALSE(item(menu, "mniPrintHumanReadable")->Checked());
+    item(menu, "mniPrintHumanReadable")->Click();
+    EXPECT_TRUE(code->PrintHumanReadable());
+}
+
 // A canvas of the component's design size, white, painted by the component.
 struct Picture {
     explicit Picture(TRepPrintable *component)
@@ -330,6 +392,68 @@ TEST(DesignPicture, EachClassPaintsItselfAsItPrints)
     EXPECT_EQ(centred.at(25, 24), clWhite);
 }
 
+// The runs of black pixels along a row or a column of a picture.
+int blackRuns(TBitmap &bitmap, int at, bool row)
+{
+    int runs = 0;
+    bool inside = false;
+    const int length = row ? bitmap.Width() : bitmap.Height();
+    for (int i = 0; i < length; ++i) {
+        const bool black = (row ? bitmap.Canvas()->Pixel(i, at) : bitmap.Canvas()->Pixel(at, i)) == clBlack;
+        runs += black && !inside ? 1 : 0;
+        inside = black;
+    }
+    return runs;
+}
+
+TEST(DesignPicture, ABarCodeShowsItsSymbolAsItPrintsAndFramesDataThatFailedDashed)
+{
+    Designing layout;
+    layout.report->SetUnits(utInches);
+    testkit::DialogScript dialogs;
+    auto *code = layout.component<TRepBarCode>(layout.detail);
+    code->SetBarWidth(0.03f);
+    code->SetData("ZEPIK");
+    code->SetColor(clYellow);
+    // Five bars for each character between the two stars, the picture as wide as the symbol.
+    {
+        Picture symbol(code);
+        const int height = symbol.bitmap.Height();
+        EXPECT_EQ(blackRuns(symbol.bitmap, height / 4, true), 7 * 5);
+        EXPECT_EQ(symbol.at(0, height / 4), clBlack);
+        // The symbol takes the printed length: its last bar, then the gap after the closing star
+        // (two bar widths, six pixels), end at the control's edge.
+        int last = symbol.bitmap.Width() - 1;
+        while (last > 0 && symbol.at(last, height / 4) != clBlack)
+            --last;
+        EXPECT_NEAR(last, symbol.bitmap.Width() - 1 - 6, 2);
+        EXPECT_EQ(symbol.at(4, height / 4), clYellow);
+        EXPECT_EQ(blackRuns(symbol.bitmap, 0, true), 7 * 5) << "no frame around a valid code";
+    }
+    // Turned upwards, the bars run across and the picture is as high as the symbol.
+    code->SetOrientation(orBottomToTop);
+    {
+        Picture symbol(code);
+        EXPECT_GT(symbol.bitmap.Height(), symbol.bitmap.Width());
+        EXPECT_EQ(blackRuns(symbol.bitmap, symbol.bitmap.Width() / 4, false), 7 * 5);
+    }
+
+    // Data that fails its check keeps the size and shows only the background, framed dashed in
+    // the designer.
+    code->SetOrientation(orLeftToRight);
+    const int width = code->mmWidth();
+    code->SetData("Ž-1");
+    EXPECT_FALSE(code->CodeOK());
+    EXPECT_EQ(code->mmWidth(), width);
+    code->IncludeState(rsDesigning);
+    Picture invalid(code);
+    const int middle = invalid.bitmap.Height() / 2;
+    EXPECT_LE(blackRuns(invalid.bitmap, middle, true), 2) << "no bars, at most the frame's sides";
+    EXPECT_GT(blackRuns(invalid.bitmap, 0, true), 5) << "a dashed top edge";
+    EXPECT_GT(blackRuns(invalid.bitmap, 0, false), 2) << "a dashed left edge";
+    EXPECT_EQ(invalid.at(invalid.bitmap.Width() / 2, middle), clYellow);
+}
+
 // The design window of a small designer: it gives every component a paint box on its form.
 struct Surface : TRepDesignWindow {
     TForm *form;
@@ -381,7 +505,10 @@ TEST(DesignControl, ShowsTheComponentWhereItLiesWithTheSelectionAroundIt)
     dark->SetColor(clNavy);
     dark->Font()->SetColor(clWhite);
     dark->SetBoundsInPixels(250, 100, 120, 20);
-    for (TRepPrintable *c : std::initializer_list<TRepPrintable *>{label, line, shape, memo, region, dark})
+    auto *code = layout.component<TRepBarCode>(layout.detail);
+    code->SetBoundsInPixels(250, 128, 10, 10);
+    code->SetData("ZEPIK");  // sized to its symbol
+    for (TRepPrintable *c : std::initializer_list<TRepPrintable *>{label, line, shape, memo, region, dark, code})
         c->CreateDesignControl();
 
     ASSERT_NE(label->DesignControl(), nullptr);
