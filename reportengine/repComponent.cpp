@@ -13,6 +13,7 @@
 #include "reportengine/repMemo.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRegion.h"
+#include "reportengine/repRichTx.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepDBImage>(), "Data Components", 4, 165);
     RegisterRepComponent(ComponentClassOf<TRepBarCode>(), "Standard Components", 7, 460);
     RegisterRepComponent(ComponentClassOf<TRepDBBarCode>(), "Data Components", 5, 461);
+    RegisterRepComponent(ComponentClassOf<TRepRichText>(), "Standard Components", 2, 351);
+    RegisterRepComponent(ComponentClassOf<TRepDBRichText>(), "Data Components", 2, 352);
     return true;
 }();
 

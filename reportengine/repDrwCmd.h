@@ -176,8 +176,7 @@ private:
     TPicture picture_;
 };
 
-// Rich text: a range of a document in rich text format. It is drawn once the platform reads
-// rich text; until then devices draw nothing of it and say so.
+// Rich text: a range of a document in rich text format, laid out as the printer lays it out.
 class TRepDrawRichText : public TRepDrawCommand {
 public:
     explicit TRepDrawRichText(TComponent *AOwner) : TRepDrawCommand(AOwner) {}
@@ -189,6 +188,10 @@ public:
 
     TMemoryStream *RichTextStream() { return &richTextStream_; }
 
+    // Printers (and the files that print as one) draw the range at their resolution; the
+    // preview draws it as the shared printer lays it out, fitted to the page's scale. Other
+    // devices answer false.
+    bool Draw(TRepDevice *Device) override;
     // Appends the source's document to its own.
     void Assign(TPersistent *Source) override;
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/lists.h"
 #include "platform/core/rtti.h"
+#include "platform/core/stream.h"
 #include "platform/gfx/graphic.h"
 #include "reportengine/repForms.h"
 #include "reportengine/repTypes.h"
@@ -63,6 +64,13 @@ public:
     TStringList Groups;
     int GroupIndex = -1;
     int CalcType = 0;
+};
+
+// The document of a rich text, in rich text format.
+class TRepCustomRTFEditor : public TRepForm {
+public:
+    using TRepForm::TRepForm;
+    TMemoryStream Document;
 };
 
 // A bar code's settings, the bar width in the report's Units. The form applies them with

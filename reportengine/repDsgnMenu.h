@@ -18,6 +18,8 @@ struct TRepDesignMenuItem {
     std::function<void()> Click;
     // Always enabled when empty.
     std::function<bool()> Enabled;
+    // Follows the caption: "..." where the message does not say that the item opens a dialog.
+    String Suffix;
 };
 using TRepDesignMenuItems = std::vector<TRepDesignMenuItem>;
 

@@ -189,8 +189,9 @@ void TRepPrintable::BuildDesignMenu(TComponent *Owner, TPopupMenu *&Menu)
     Menu = new TPopupMenu(Owner);
     for (const TRepDesignMenuItem &item : items) {
         // The tag keeps the message, so that the captions can follow another language.
-        TMenuItem *menuItem = NewItem(Menu->Items(), item.Message ? LanguageText(GetLanguageIndex() + item.Message)
-                                                                  : String("-"),
+        TMenuItem *menuItem = NewItem(Menu->Items(),
+                                      item.Message ? LanguageText(GetLanguageIndex() + item.Message) + item.Suffix
+                                                   : String("-"),
                                       item.Message);
         menuItem->SetName(item.Name);
     }

@@ -234,7 +234,7 @@ TEST_F(Drawing, PicturesAreLaidOutInTheirBox)
     EXPECT_EQ(t.Canvas->Pixel(250, 56), clWhite);
 }
 
-TEST_F(Drawing, RichTextIsNotDrawnYet)
+TEST_F(Drawing, RichTextIsLeftToItsOwnCommand)
 {
     TRepDrawRichText rich(nullptr);
     EXPECT_FALSE(RasterDrawCommand(&rich, target(96)));
