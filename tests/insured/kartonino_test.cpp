@@ -187,7 +187,7 @@ TEST_F(KartonIno, SixteenTabsEachKeySelectsItsOwnAndTheDoctorsHasNone)
     EXPECT_EQ(f->PageControl1->ActivePageIndex(), 14) << "G - Obiteljski liječnik has no key";
 }
 
-TEST_F(KartonIno, APersonWithOnlyDomesticRegistrationsIsShownWithoutRegistrationsOrMembers)
+TEST_F(KartonIno, APersonWithOnlyDomesticRegistrationsIsShownWithoutRegistrationsMembersOrPayments)
 {
     prijavedb::osoba(Radnik);
     prijavedb::osoba(Kcerka);
@@ -202,6 +202,9 @@ TEST_F(KartonIno, APersonWithOnlyDomesticRegistrationsIsShownWithoutRegistration
     stranica('5');
     EXPECT_FALSE(DMKartonInoOsiguranika->PrikazClanovaQuery->Active() &&
                  !DMKartonInoOsiguranika->PrikazClanovaQuery->IsEmpty());
+    dokumenti();  // his employer's payments among them
+    stranica('7');
+    EXPECT_TRUE(tabela("DBGrid3")->DataSource()->DataSet()->IsEmpty());
 }
 
 TEST_F(KartonIno, TheRegistrationInForceShowsItsInstitutionItsMembersAndTheCertificatesBanner)
