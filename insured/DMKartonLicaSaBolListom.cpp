@@ -131,6 +131,9 @@ TDMKartonSaBolListom::TDMKartonSaBolListom(TComponent *AOwner) : TDataModule(AOw
          "select BL.osiguranici_osig_inoid", "from bolesnickilist BL",
          "where BL.osiguranici_osig_inoid LIKE :parPOCETAK||'%'", "order by 1"},
         {"parPOCETAK"}));
+
+    Dokumenti = NoviUpitiDokumenata(
+        this, {.UplateInoUstanova = true, .IznosTekstom = true, .IzvanKantona = false, .SvaOdobrenjaPomagala = true});
 }
 
 void TDMKartonSaBolListom::ClanoviPorodiceQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)

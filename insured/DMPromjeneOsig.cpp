@@ -79,10 +79,6 @@ TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner, const TOpisServisaP
                                      {"select *", "from osiguranici_promjene", "where osig_novi_id = :parOSIGID",
                                       "order by SYSDATUM desc"},
                                      {"parOSIGID"});
-    // the description of a change is long text, which a card's list shows rather than "(MEMO)",
-    // as wide as the list leaves room for the date and operator beside it
-    PromjenePodatakaQuery->DataFormat().SetEnableLongString(true);
-    PromjenePodatakaQuery->AfterOpen = [](TDataSet *d) { d->FieldByName("OSIG_OPISPROMJENE")->SetDisplayWidth(60); };
     StatusZaOsigLice = NoviUpit(this, "StatusZaOsigLice",
                                 {"update osiguranici", "set osig_status = :status", "where osig_id = :nosioc"},
                                 {"status", "nosioc"});

@@ -4,10 +4,10 @@
 #include "dataaccess/OciQuery.h"
 #include "insured/DMKartonLicaSaBolListom.h"
 #include "insured/DMPrijavaLicaSaBolListom.h"
-#include "insured/DMPromjeneOsig.h"
 #include "insured/KartonDokumenti.h"
 #include "insured/IzgledKartona.h"
 #include "insured/KartonListe.h"
+#include "insured/ListeDokumenata.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
@@ -19,20 +19,20 @@ TKartonLicaSaBolListomForm *KartonLicaSaBolListomForm = nullptr;
 
 namespace {
 
-constexpr const char *Jedinica = "KartonLicaSBolListom";
+TUpitiDokumenata dokumenti() { return DMKartonSaBolListom->Dokumenti; }
 
-// The person's journal is the registration service's.
-TUpitiDokumenata dokumenti()
+// The payments' amounts are text: the rows keep the grid's colours.
+TListaDokumenata uplate()
 {
-    TUpitiDokumenata upiti;
-    upiti.PromjenePodatakaQuery = DMPromjeneOsigLica->PromjenePodatakaQuery;
-    return upiti;
+    TListaDokumenata lista = ListaUplataInoUstanova();
+    lista.Iznos = nullptr;
+    return lista;
 }
 
 const TOpisKartona OpisKartona = {
     .Ime = "KartonLicaSaBolListomForm",
     .Naslov = "Karton za lica sa bolesničkim listom",
-    .Jedinica = Jedinica,
+    .Jedinica = "KartonLicaSBolListom",
     .MinSirina = 768,
     .MinVisina = 516,
     .ModIzbora = "7",
@@ -72,39 +72,27 @@ const TOpisKartona OpisKartona = {
                               {"Kraj", "TRA_OSIG_KRAJOSIGDATUM"},
                               {"Osnov", "OSNOVEZDRO_OSN_ID"},
                               {"Srodstvo", "SRODSTVA_SRO_ID"}})},
-            {"&5 - Uplate", '5'},
-            {"&6 - Bolovanja", '6'},
-            {"&7 - Liječenje unutar kantona", '7'},
-            {"&8 - Lijekovi", '8'},
-            {"&9 - Ortopedska pomagala", '9'},
-            {"&A - Promjene podataka", 'A',
-             Dokumenti(dokumenti, {&TUpitiDokumenata::PromjenePodatakaQuery,
-                                   "dbgridPromjene",
-                                   {{"JMBG", "OSIG_NOVI_ID"},
-                                    {"Promjena", "OSIG_VRSTAPROMJENE"},
-                                    {"Opis promjene", "OSIG_OPISPROMJENE"},
-                                    {"Datum i vrijeme", "SYSDATUM"},
-                                    {"Operater", "KORISNIK"}}})},
+            {"&5 - Uplate", '5', Dokumenti(dokumenti, uplate())},
+            {"&6 - Bolovanja", '6', Dokumenti(dokumenti, ListaBolovanja())},
+            {"&7 - Liječenje unutar kantona", '7', Dokumenti(dokumenti, ListaUnutarKantona())},
+            {"&8 - Lijekovi", '8', Dokumenti(dokumenti, ListaLijekova())},
+            {"&9 - Ortopedska pomagala", '9',
+             Pomagala(dokumenti, BezKolona(ListaPomPotvrda(), {"POM_TRAJANJE", "ATRIBUT1", "POM_PARTICIPACIJA"}),
+                      ListaPomagala())},
+            {"&A - Promjene podataka", 'A', Dokumenti(dokumenti, ListaPromjena())},
         },
+    .OsnovIzPolja = true,
+    .Kreirana = "Forma TKartonLicaSaBolListomForm je kreirana.",
+    .Zatvorena = "Forma TKartonLicaSaBolListomForm je zatvorena.",
     .UzTipku = {ssCtrl},
 };
 
 }  // namespace
 
-TKartonLicaSaBolListomForm::TKartonLicaSaBolListomForm(TComponent *AOwner) : TKartonForm(AOwner, OpisKartona)
+TKartonLicaSaBolListomForm::TKartonLicaSaBolListomForm(TComponent *AOwner) : TKartonSaPrijavom(AOwner, OpisKartona)
 {
     KartonLicaSaBolListomForm = this;
-    gradiBolListu(PageControl1->Pages(1));
-    const TNotifyEvent kreirana = OnCreate;
-    OnCreate = [kreirana](TObject *s) {
-        kreirana(s);
-        ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TKartonLicaSaBolListomForm je kreirana.");
-    };
-    const TCloseEvent zatvorena = OnClose;
-    OnClose = [zatvorena](TObject *s, TCloseAction &a) {
-        zatvorena(s, a);
-        ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TKartonLicaSaBolListomForm je zatvorena.");
-    };
+    gradiBolListu();
 }
 
 TKartonLicaSaBolListomForm::~TKartonLicaSaBolListomForm()
@@ -113,41 +101,35 @@ TKartonLicaSaBolListomForm::~TKartonLicaSaBolListomForm()
         KartonLicaSaBolListomForm = nullptr;
 }
 
-void TKartonLicaSaBolListomForm::gradiBolListu(TTabSheet *p)
+// The member's row on the left under its number and dates, the sick list on the right.
+void TKartonLicaSaBolListomForm::gradiBolListu()
 {
-    constexpr int N = 8, L = 150, N2 = 470, L2 = 600, R = 25;  // captions and fields of two columns
-    const auto red = [](int i) { return 44 + i * R; };
-    TDataSource *izvor = DSAktTrajOsig;
-    const auto polje = [&](const char *natpis, int lijevo, const char *ime, const char *kolona, int left, int i,
-                           int sirina) { return PoljeSaNatpisom(this, p, natpis, lijevo, ime, izvor, kolona, left, red(i), sirina); };
+    TTabSheet *p = PageControl1->Pages(1);
+    constexpr int N = 8, L = 168, N2 = 470, L2 = 630;  // captions and fields of two columns
+    const auto polje = [this, p](const char *natpis, int lijevo, const char *ime, const char *kolona, int left, int i,
+                                 int sirina) {
+        return PoljeSaNatpisom(this, p, natpis, lijevo, ime, DSAktTrajOsig, kolona, left, 44 + i * 25, sirina);
+    };
+    gradiDatumePrijave();
+    dbeSrodstvo = polje("Srodstvo", N, "dbeSrodstvo", "SRODSTVA_SRO_ID", L, 4, 30);
+    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L + 32, 44 + 4 * 25, 200);
+    dbeOsnov = polje("Osnov", N, "dbeOsnov", "TRA_OSNOV", L, 5, 50);
+    editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L + 52, 44 + 5 * 25, 240);
+    dbeKorisnikPrijava = polje("Član Operater", N, "dbeKorisnikPrijava", "KORISNIK_PRIJAVA", L, 6, 120);
+    dbeBrsati = nullptr;  // a sick list counts no hours
 
-    dbeMatbrobveznika = polje("Bol.blagajna", N, "dbeMatbrobveznika", "KRANK_KASA_ID", L, 0, 100);
-    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L + 102, red(0), 200);
-    dbeOsnov = polje("Osnov", N, "dbeOsnov", "TRA_OSNOV", L, 1, 50);
-    editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L + 52, red(1), 250);
-    dbeNosioc = polje("Nositelj", N, "dbeNosioc", "OSIGURANICI_NOSIOCOSIG", L, 2, 100);
-    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L + 102, red(2), 200);
-    dbeSrodstvo = polje("Srodstvo", N, "dbeSrodstvo", "SRODSTVA_SRO_ID", L, 3, 30);
-    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L + 32, red(3), 200);
-    dbeBrojBolListe = polje("Bolesnički list", N, "dbeBrojBolListe", "LIS_ID", L, 4, 120);
-    dbeBrojPotvrde = polje("Nosit. br. potvrde", N, "dbeBrojPotvrde", "LIS_POTBROJ", L, 5, 120);
-    dbeDatumPotvrde = polje("Nosit. dat. izd. potvrde", N, "dbeDatumPotvrde", "LIS_POTDATUM", L, 6, 90);
-
-    dbePocOsiguranja = polje("Nosit. početak", N2, "dbePocOsiguranja", "LIS_POCOSIGDATUM", L2, 0, 90);
-    dbeKrajOsiguranja = polje("Nosit. prestanak", N2, "dbeKrajOsiguranja", "LIS_KRAJOSIGDATUM", L2, 1, 90);
-    dbeKorisnik = polje("Nosit. Operater", N2, "dbeKorisnik", "KORISNIK", L2, 2, 120);
-    dbeDatumPrijaveClana = polje("Član dat. prijave", N2, "dbeDatumPrijaveClana", "TRA_OSIG_PRIJAVADATUM", L2, 3, 90);
-    dbePocOsiguranjaClana = polje("Član početak", N2, "dbePocOsiguranjaClana", "TRA_OSIG_POCOSIGDATUM", L2, 4, 90);
-    dbeKrajOsiguranjaClana = polje("Član kraj", N2, "dbeKrajOsiguranjaClana", "TRA_OSIG_KRAJOSIGDATUM", L2, 5, 90);
-    dbeKorisnikPrijava = polje("Član Operater", N2, "dbeKorisnikPrijava", "KORISNIK_PRIJAVA", L2, 6, 120);
-
-    dbeMatbrobveznika->OnChange = [this](TObject *s) { dbeMatbrobveznikaChange(s); };
-    dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocChange(s); };
-    dbeSrodstvo->OnChange = [this](TObject *s) { dbeSrodstvoChange(s); };
-    dbeOsnov->OnChange = [this](TObject *s) { dbeOsnovChange(s); };
+    dbeMatbrobveznika = polje("Bol.blagajna", N2, "dbeMatbrobveznika", "KRANK_KASA_ID", L2, 0, 100);
+    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L2 + 102, 44, 180);
+    dbeNosioc = polje("Nositelj", N2, "dbeNosioc", "OSIGURANICI_NOSIOCOSIG", L2, 1, 100);
+    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, 44 + 25, 180);
+    dbeBrojBolListe = polje("Bol.list", N2, "dbeBrojBolListe", "LIS_ID", L2, 2, 120);
+    dbeBrojPotvrde = polje("Nosit. br. potvrde", N2, "dbeBrojPotvrde", "LIS_POTBROJ", L2, 3, 120);
+    dbeDatumPotvrde = polje("Nosit. dat. izd. potvrde", N2, "dbeDatumPotvrde", "LIS_POTDATUM", L2, 4, 90);
+    dbePocBolListe = polje("Nosit. početak", N2, "dbePocBolListe", "LIS_POCOSIGDATUM", L2, 5, 90);
+    dbeKrajBolListe = polje("Nosit. prestanak", N2, "dbeKrajBolListe", "LIS_KRAJOSIGDATUM", L2, 6, 90);
+    dbeKorisnik = polje("Nosit. Operater", N2, "dbeKorisnik", "KORISNIK", L2, 7, 120);
+    poveziPrijavu();
 }
-
-// ---- names of codes ---------------------------------------------------------------------------
 
 void TKartonLicaSaBolListomForm::dbeMatbrobveznikaChange(TObject *)
 {
@@ -155,34 +137,12 @@ void TKartonLicaSaBolListomForm::dbeMatbrobveznikaChange(TObject *)
                  {dbeMatbrobveznika->Text(), 1}, {{"OBV_NAZIV", editNazivObveznika}});
 }
 
-void TKartonLicaSaBolListomForm::dbeNosiocChange(TObject *)
-{
-    prikaziNaziv("dbeNosiocChange", dbeNosioc, DMNaziviSifri->ImeiPrezimeQuery, {dbeNosioc->Text(), 1},
-                 {{"OSIG_PREZIMEIIME", editImeNosioca}});
-}
-
-void TKartonLicaSaBolListomForm::dbeSrodstvoChange(TObject *)
-{
-    prikaziNaziv("dbeSrodstvoChange", dbeSrodstvo, DMNaziviSifri->SrodstvaQuery,
-                 {JezikKorisnika, dbeSrodstvo->Text(), 1}, {{"SRO_NAZIV", editNazivSrodstva}});
-}
-
-void TKartonLicaSaBolListomForm::dbeOsnovChange(TObject *)
-{
-    prikaziNaziv("dbeOsnovChange", dbeOsnov, DMNaziviSifri->OsnovOsigQuery, {JezikKorisnika, dbeOsnov->Text(), 1},
-                 {{"NAZIV", editNazivOsnova}});
-    lblOsnov->SetCaption(editNazivOsnova->Text());
-}
-
 // ---- the sick list in force and the person's row under it -------------------------------------
 
 void TKartonLicaSaBolListomForm::DSAktTrajOsigDataChange(TObject *Sender, TField *Field)
 {
     otvoriRedClana();
-    TKartonForm::DSAktTrajOsigDataChange(Sender, Field);
-    // the header names the person's own basis, in the operator's language
-    if (ImaVazecuPrijavu())
-        lblOsnov->SetCaption(editNazivOsnova->Text());
+    TKartonSaPrijavom::DSAktTrajOsigDataChange(Sender, Field);
 }
 
 void TKartonLicaSaBolListomForm::otvoriRedClana()
@@ -212,7 +172,7 @@ bool TKartonLicaSaBolListomForm::OsiguranPrijavom() const
 bool TKartonLicaSaBolListomForm::Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave)
 {
     if (!ImaVazecuPrijavu())
-        return TKartonForm::Registracija(Obveznik, Nosioc, DatumPrijave);
+        return TKartonSaPrijavom::Registracija(Obveznik, Nosioc, DatumPrijave);
     TDataSet *bolLista = VazecePrijave();
     Obveznik = bolLista->FieldByName("KRANK_KASA_ID")->AsString();
     Nosioc = bolLista->FieldByName("OSIGURANICI_OSIG_INOID")->AsString();

@@ -1,43 +1,29 @@
 #pragma once
 // "Karton za lica sa bolesničkim listom": the card of the holder of a sick list of a foreign
 // institution, or of a family member on one. The sick lists take the place of registrations: the
-// one in force shown on the second tab with the person's own member row, all of them on the
-// third, the other persons of the sick list on the fourth. The person's status follows his member
-// row in force, which alone lets him be issued an approval; the holder has none. The card
-// registers nothing: sick lists are kept in the registration window.
+// one in force shown on the second tab with the person's own member row (its number and dates,
+// kinship, basis and operator; empty for the holder), all of them on the third, the other persons
+// of the sick list on the fourth. The person's status follows his member row in force, which
+// alone lets him be issued an approval; the holder has none. The card registers nothing: sick
+// lists are kept in the registration window.
 
-#include "insured/Karton.h"
+#include "insured/KartonPrijava.h"
 
-class TKartonLicaSaBolListomForm : public TKartonForm {
+class TKartonLicaSaBolListomForm : public TKartonSaPrijavom {
 public:
     explicit TKartonLicaSaBolListomForm(TComponent *AOwner);
     ~TKartonLicaSaBolListomForm() override;
 
-    // --- the sick list in force ---
-    TDBEdit *dbeMatbrobveznika;
-    TEdit *editNazivObveznika;
-    TDBEdit *dbeOsnov;
-    TEdit *editNazivOsnova;
-    TDBEdit *dbeNosioc;
-    TEdit *editImeNosioca;
-    TDBEdit *dbeSrodstvo;
-    TEdit *editNazivSrodstva;
+    // --- the sick list in force, beside the fields of the member's row ---
     TDBEdit *dbeBrojBolListe;
-    TDBEdit *dbePocOsiguranja;
-    TDBEdit *dbeDatumPotvrde;
+    TDBEdit *dbePocBolListe;
+    TDBEdit *dbeKrajBolListe;
     TDBEdit *dbeBrojPotvrde;
-    TDBEdit *dbeKrajOsiguranja;
+    TDBEdit *dbeDatumPotvrde;
     TDBEdit *dbeKorisnik;
-    TDBEdit *dbeDatumPrijaveClana;
-    TDBEdit *dbePocOsiguranjaClana;
-    TDBEdit *dbeKrajOsiguranjaClana;
-    TDBEdit *dbeKorisnikPrijava;
 
-    void dbeMatbrobveznikaChange(TObject *Sender);
-    void dbeNosiocChange(TObject *Sender);
-    void dbeSrodstvoChange(TObject *Sender);
-    // The basis's name, beside it and in the header.
-    void dbeOsnovChange(TObject *Sender);
+    // The institution shows its name.
+    void dbeMatbrobveznikaChange(TObject *Sender) override;
 
     // His member row under the sick list shown is read again whenever that sick list moves.
     void DSAktTrajOsigDataChange(TObject *Sender, TField *Field) override;
@@ -47,7 +33,7 @@ public:
     bool Registracija(String &Obveznik, String &Nosioc, TDateTime &DatumPrijave) override;
 
 private:
-    void gradiBolListu(TTabSheet *p);
+    void gradiBolListu();
     void otvoriRedClana();
 };
 

@@ -7,6 +7,7 @@
 #include "shell/DBFje.h"
 #include "shell/NoviUpit.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -43,13 +44,17 @@ TOCIQuery *lista(TComponent *owner, const char *ime, const Linije &sql,
     return upit;
 }
 
+const char *const IznosStavke = "NVL(STAV.stav_iznospot, 0) as iznos,";
+const char *const IznosTekstom =
+    "TO_CHAR(NVL(STAV.stav_iznospot, 0), 'FM999G999G999G999G990D00', 'NLS_NUMERIC_CHARACTERS = '',.''') as iznos,";
+
 // The columns of a statement item between the payer and the operator.
 const Linije StavkaIzvoda = {
     "ZAGL.izv_broj as brojizvoda,",
     "ZAGL.sysdatum as datumknjizenja,",
     "STAV.komitenti_kom_id as obveznik,",
     "ZAGL.izv_izvoddatum as datumuplate,",
-    "NVL(STAV.stav_iznospot, 0) as iznos,",
+    IznosStavke,
     "STAV.stav_periodod as periodod,",
     "STAV.stav_perioddo as perioddo,",
     "STAV.opcine_opc_id as opcina,",
@@ -126,11 +131,14 @@ TUpitiDokumenata NoviUpitiDokumenata(TComponent *modul, const TRazlikeDokumenata
     TUpitiDokumenata u;
 
     if (razlike.UplateInoUstanova) {
+        Linije stavka = StavkaIzvoda;
+        if (razlike.IznosTekstom)  // the item's line is that very constant
+            std::replace(stavka.begin(), stavka.end(), IznosStavke, IznosTekstom);
         // A payment is listed once, however many of his rows name its institution.
         u.UplateDoprinosaSvihObveznika =
             lista(modul, "UplateDoprinosaSvihObveznika",
                   spoji({{"select OBVE.obv_id,"},
-                         StavkaIzvoda,
+                         stavka,
                          {"STAV.korisnik as unio", "from izvod_head ZAGL, izvod_stavke STAV, obveznici OBVE",
                           "where exists (", "select 1 from trajanje_osiguranja TROS",
                           "where TROS.OSIGURANICI_OSIG_LICE = :parJMBG",
@@ -140,7 +148,7 @@ TUpitiDokumenata NoviUpitiDokumenata(TComponent *modul, const TRazlikeDokumenata
                           "order by NVL(periodod, to_date('31.12.1899')) desc,",
                           "NVL(datumuplate, to_date('31.12.1899')) desc,",
                           "NVL(datumknjizenja, to_date('31.12.1899')) desc"}}),
-                  {"parJMBG"}, {"iznos"});
+                  {"parJMBG"}, razlike.IznosTekstom ? std::vector<const char *>{} : std::vector{"iznos"});
     } else {
         // A payment is listed once, when some registration row of his with its payer covers its
         // period: it began before the row ended (or before today, for a row without an end) and

@@ -40,6 +40,8 @@ struct TRazlikeDokumenata {
     // only positive amounts, whatever their period; the card lists none of the payer in force
     // and no contributions per insured person.
     bool UplateInoUstanova = false;
+    // Their amounts as the text "1.234,50" the server makes, not as amounts in KM.
+    bool IznosTekstom = false;
     // Referrals to other cantons and treatment abroad are listed.
     bool IzvanKantona = true;
     // The approvals for aids of every status, without their duration, quantity and amount; an

@@ -631,7 +631,8 @@ void inoKartonDokumenti(const std::string &ime, const std::vector<std::string> &
 
 // "Karton za lica sa bolesničkim listom": a member of a German sick list loaded by his personal
 // number, his street corrected with Shift+Ctrl+I and accepted (the accept journals the field,
-// which Ctrl+A lists).
+// which Ctrl+A lists); "Izdaj novu potvrdu" on Ctrl+9 opens "Izdata odobrenja" on a new approval
+// for him, which the clerk cancels.
 void kartonLicaSaBolListom()
 {
     type("0309003175012");  // the personal number has the keyboard
@@ -652,6 +653,19 @@ void kartonLicaSaBolListom()
     keysOneByOne({"ctrl+a"});
     settle();
     screenshot("karton-lica-sa-bol-listom-promjene");
+    keysOneByOne({"ctrl+9"});
+    settle();
+    // the lists of aids below the button, which the new window covers once it is there
+    const auto liste = [] { return screen().copy(0, 400, 1280, 400); };
+    const QImage prije = liste();
+    click(waitForWindow(programPid(), MainTitle), 88, 167);  // "Izdaj novu potvrdu"
+    for (const auto rok = std::chrono::steady_clock::now() + Patience;
+         !differs(liste(), prije) && std::chrono::steady_clock::now() < rok;)
+        std::this_thread::sleep_for(100ms);
+    settle();
+    screenshot("karton-lica-sa-bol-listom-novo-odobrenje");
+    keys({"F7"});  // the new approval cancelled
+    settle();
 }
 
 // Then what the card lists of the rest of the fund, tab by tab, and a general certificate issued

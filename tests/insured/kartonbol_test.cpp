@@ -1,13 +1,16 @@
 // The card of persons with a sick list: the sick lists of a holder, of a member and of one who is
 // both, with the member's own columns; the other persons of the sick list shown or of the latest
 // one; the approvals' button and the status that follow the member's row in force; the person's
-// correction, its journal and the birth date's calendar; the keys; the rows' colours.
+// correction, its journal and the birth date's calendar; the keys; the rows' colours; the
+// payments of his institutions.
+#include "dokumentidb.h"
 #include "prozorprijave.h"
 
 #include "../codelists/modal.h"
 
 #include "dataaccess/OciQuery.h"
 #include "insured/DMKartonLicaSaBolListom.h"
+#include "insured/KartonDokumenti.h"
 #include "insured/KartonLicaSaBolListom.h"
 #include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
@@ -103,6 +106,7 @@ protected:
     {
         zatvori();
         prozor::bezNeocekivanihPoruka(poruke);
+        redovi(dokumentidb::Isprazni);
     }
 
     void otvori()
@@ -160,6 +164,7 @@ protected:
 
     TDataSet *osoba() const { return f->Osoba(); }
     Rows clanovi() const { return kolone(DMKartonSaBolListom->ClanoviPorodiceQuery, {"OSIG_ID"}); }
+    TPomagalaKartona *pomagala() const { return dynamic_cast<TPomagalaKartona *>(f->Dio(8)); }
 
     TKartonLicaSaBolListomForm *f = nullptr;
     testkit::DialogScript poruke;
@@ -272,14 +277,23 @@ TEST_F(KartonBolListe, WhenAllSickListsEndedTheLatestWithMembersOrNobody)
     }
 }
 
-// A member in force keeps the status his row gives him; the holder has no row: his status may be
-// corrected.
-TEST_F(KartonBolListe, TheStatusFollowsTheMembersRowInForce)
+// A member in force may be issued an approval and keeps the status his row gives him; the holder
+// has no row: no approval, and his status may be corrected. Without the rights on approvals
+// nobody may be issued one. The approvals listed are those of every status.
+TEST_F(KartonBolListe, ApprovalsAndTheStatusFollowTheMembersRowInForce)
 {
     bolListe();
+    redovi(dokumentidb::Isprazni);
+    redovi("insert into potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id, pot_status)"
+           " values (1, 'AC-1', current_date - 60, 'AC', '" + Clan2 + "', 1),"
+           " (2, 'AC-0', current_date - 50, 'AC', '" + Clan2 + "', 0),"
+           " (3, 'AB-1', current_date - 40, 'AB', '" + Clan2 + "', 1)");
     for (const auto &[jmbg, clanUToku] : {std::pair{Nosilac, false}, std::pair{Clan2, true}}) {
         SCOPED_TRACE(jmbg);
         ucitaj(jmbg);
+        stranica('9');
+        ASSERT_TRUE(pomagala());
+        EXPECT_EQ(pomagala()->spbtnUnosPotvrde->Enabled(), clanUToku);
         uredi();
         ASSERT_EQ(osoba()->State(), dsEdit);
         EXPECT_EQ(f->dbeStatus->ReadOnly(), clanUToku);
@@ -287,6 +301,51 @@ TEST_F(KartonBolListe, TheStatusFollowsTheMembersRowInForce)
         osoba()->Cancel();
         testkit::pump();
     }
+    EXPECT_EQ(kolone(DMKartonSaBolListom->Dokumenti.QueryPomPotvrde, {"POT_BROJ"}), (Rows{{"AC-0"}, {"AC-1"}}));
+
+    const int prozora = Screen->FormCount();
+    ucitaj(Nosilac);
+    pomagala()->spbtnUnosPotvrde->Click();
+    testkit::pump();
+    EXPECT_EQ(Screen->FormCount(), prozora) << "the holder is issued nothing";
+
+    zatvori();
+    KorisnickoIme = "BEZ_PRAVA";
+    otvori();
+    KorisnickoIme = "OPERATER";
+    ucitaj(Clan2);
+    stranica('9');
+    EXPECT_FALSE(pomagala()->spbtnUnosPotvrde->Enabled());
+}
+
+// The positive payments of the institutions he has a row with, each once however many rows, the
+// latest period first, their amounts as the server writes them; the holder has no row.
+TEST_F(KartonBolListe, PaymentsOfHisInstitutionsEachOnceWithTheirAmountAsText)
+{
+    bolListe();
+    clan(Clan2, "BL-7", Nosilac, "current_date - 400", "current_date - 400", "current_date - 300");
+    redovi(dokumentidb::Isprazni);
+    redovi("insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id) values"
+           " (1, 'IZV-1', current_date - 10, '10900');"
+           "insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot,"
+           " stav_periodod, stav_perioddo, vrsteprihoda_prv_id, atribut1, korisnik) values"
+           " (1, 1, 'AA', '" + KrankKasa + "', 1234.5, current_date - 60, current_date - 31, '712111', 'NE', 'OPERATER'),"
+           " (2, 1, 'AA', '" + KrankKasa + "', 80, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
+           " (3, 1, 'AA', '" + KrankKasa + "', 0, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
+           " (4, 1, 'AA', '" + KrankKasa + "', -20, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
+           " (5, 1, 'AA', '4200000000001', 70, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER')");
+    const struct {
+        const std::string &jmbg;
+        Rows uplate;
+    } osobe[] = {{Clan2, {{"80,00"}, {"1.234,50"}}}, {Nosilac, {}}};
+    for (const auto &o : osobe) {
+        SCOPED_TRACE(o.jmbg);
+        ucitaj(o.jmbg);
+        stranica('5');
+        EXPECT_EQ(kolone(DMKartonSaBolListom->Dokumenti.UplateDoprinosaSvihObveznika, {"IZNOS"}), o.uplate);
+    }
+    ucitaj(Clan2);
+    testkit::screenshot(f, "karton-bol-lista-uplate");
 }
 
 // A check stops the accept with its message; a row the server refuses writes no journal; an
@@ -328,7 +387,7 @@ TEST_F(KartonBolListe, TheCorrectionIsCheckedAndJournalledWithTheRowOnly)
 
     stranica('A');
     EXPECT_EQ(f->PageControl1->ActivePageIndex(), 9);
-    EXPECT_EQ(kolone(DMPromjeneOsigLica->PromjenePodatakaQuery, {"OSIG_NOVI_ID"}), (Rows{{Clan2}, {Clan2}}));
+    EXPECT_EQ(kolone(DMKartonSaBolListom->Dokumenti.PromjenePodatakaQuery, {"OSIG_NOVI_ID"}), (Rows{{Clan2}, {Clan2}}));
 }
 
 // The calendar takes a birth date before today as picked and one after it as today.
