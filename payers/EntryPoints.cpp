@@ -11,7 +11,6 @@
 #include "payers/PregledZR.h"
 #include "payers/PrometZr.h"
 #include "payers/ProZr.h"
-#include "payers/StandIns.h"
 #include "payers/SviObv.h"
 #include "payers/UplatDop1.h"
 #include "shell/EntryPoints.h"

@@ -83,6 +83,9 @@ void TPretragaZaIzborForm::gradiPretragu()
     });
     for (size_t i = 0; i < poredak.size(); ++i)
         polja_[poredak[i]]->SetTabOrder(int(i));
+    // The window opens with the keyboard in its first box, ready for the criteria.
+    if (!poredak.empty())
+        SetActiveControl(polja_[poredak.front()]);
 
     spbtnSakrijSearch = dugme(this, pnlSearch, "spbtnSakrijSearch", u"\u25B2", 6, 6, 0);
     spbtnSakrijSearch->SetHint("Sakrij dio za unos parametara pretrage");

@@ -87,6 +87,11 @@ protected:
     TSviObvForm *f = nullptr;
 };
 
+TEST_F(SviObveznici, OpensWithTheKeyboardInTheFirstBox)
+{
+    EXPECT_EQ(f->ActiveControl(), f->Polje("editObvID"));
+}
+
 TEST_F(SviObveznici, EachCriterionNarrowsByPrefix)
 {
     const struct {
