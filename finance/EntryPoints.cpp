@@ -1,8 +1,10 @@
 #include "finance/EntryPoints.h"
 
 #include "finance/DMFaktura.h"
+#include "finance/IzdataPomagala.h"
 #include "finance/Komitenti.h"
 #include "finance/PregledFaktura.h"
+#include "finance/Recepti.h"
 #include "finance/StandIns.h"
 #include "finance/TransRacuni.h"
 #include "finance/Uputnice.h"

@@ -14,20 +14,3 @@ STAND_IN_FORM(TKontoAnalitik, "Konto analiticki");
 STAND_IN_FORM(TKontoSint, "Konto sinteticki");
 STAND_IN_FORM(TAutoKnjizForm, "Uparivanje kontnog plana za auto knjiženje");
 STAND_IN_FORM(TKontSpajanjeForm, "Spajanje konta");
-
-// An item window takes from its header, by published property, the document's key
-// ("Dokument"), its party ("Komitent") and the approval-pick switch ("Mod").
-class TStandInStavkeForm : public TStandInForm {
-public:
-    TStandInStavkeForm(TComponent *AOwner, const String &caption);
-    int Dokument = 0;
-    String Komitent;
-};
-
-#define STAND_IN_ITEMS(Class, Caption)                                                                 \
-    class Class : public TStandInStavkeForm {                                                          \
-    public:                                                                                            \
-        explicit Class(TComponent *AOwner) : TStandInStavkeForm(AOwner, Caption) {}                     \
-    }
-STAND_IN_ITEMS(TReceptiForm, "Recepti");
-STAND_IN_ITEMS(TIzdPomForm, "Izdata pomagala");

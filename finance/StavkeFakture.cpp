@@ -55,7 +55,7 @@ TStavkeFaktureForm::TStavkeFaktureForm(TComponent *AOwner, const TOpisStavki &op
     Font()->SetName("Arial");
     Font()->SetSize(8);
     SetWidth(600);
-    SetHeight(int(opis.Polja.size()) * Red + 150);
+    SetHeight(int(opis.Polja.size() + (opis.NaslovBroja ? 1 : 0)) * Red + 150);
 
     DSUputnice = NoviIzvor(this, opis.IzvorStavki, Stavke(), false);
     DSFaktura = NoviIzvor(this, "DSFaktura", Faktura(), false);
@@ -115,11 +115,23 @@ void TStavkeFaktureForm::gradi()
         top += Red;
     }
 
-    Button1 = NovoDugmeNa(this, TSPojedinacno, "Button1", "&Završi unos", nullptr, 8, top + 4, 100);
-    Button1->SetTabStop(false);
-    DBEdit11 = SamoPrikaz(NovoPolje(this, TSPojedinacno, "DBEdit11", DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
+    Button1 = nullptr;
+    if (opis_.ZavrsiUnos) {
+        Button1 = NovoDugmeNa(this, TSPojedinacno, "Button1", "&Završi unos", nullptr, 8, top + 4, 100);
+        Button1->SetTabStop(false);
+    }
+    DBEdit11 = SamoPrikaz(NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
     DBEdit11->Tag = 0;  // the total is highlighted as a read-only box
     NovaLabela(this, TSPojedinacno, "Stavke ukupno", Lijevo + 110, top + 9, 86)->SetFocusControl(DBEdit11);
+    BrSlogova = nullptr;
+    if (opis_.NaslovBroja) {
+        top += Red;
+        BrSlogova = SamoPrikaz(new TEdit(this));
+        BrSlogova->SetName("BrSlogova");
+        BrSlogova->SetParent(TSPojedinacno);
+        BrSlogova->SetBounds(Lijevo + 200, top + 6, 120, 21);
+        NovaLabela(this, TSPojedinacno, opis_.NaslovBroja, 8, top + 9, Lijevo + 186)->SetFocusControl(BrSlogova);
+    }
 
     DBGrid1 = new TDBGrid(this);
     DBGrid1->SetName("DBGrid1");
@@ -212,7 +224,8 @@ void TStavkeFaktureForm::povezi()
     DSUputnice->OnDataChange = [this](TObject *s, TField *f) { DSUputniceDataChange(s, f); };
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
     DBNavigator1->OnClick = [this](TObject *s, TNavigateBtn b) { DBNavigator1Click(s, b); };
-    Button1->OnClick = [this](TObject *s) { Button1Click(s); };
+    if (Button1)
+        Button1->OnClick = [this](TObject *s) { Button1Click(s); };
     if (CBUslLij)
         CBUslLij->OnChange = [this](TObject *s) { CBUslLijChange(s); };
     if (SpeedButton10)
@@ -226,13 +239,10 @@ void TStavkeFaktureForm::povezi()
             if (p.DrugoIme)
                 Polje(p.DrugoIme)->OnChange = [this, &p](TObject *) { SifraPromijenjena(p); };
         }
-        if (p.Vrsta == TVrstaPolja::Iznos) {
-            polje->OnChange = [this, &p](TObject *) {
-                if (uUnosu())
-                    IznosPromijenjen(p);
-            };
-            polje->OnKeyPress = [polje](TObject *, char16_t &Key) { Key = KljucIznosa(polje->Text(), Key); };
-        }
+        if (p.Vrsta == TVrstaPolja::Iznos)
+            polje->OnChange = [this, &p](TObject *) { IznosPromijenjen(p); };
+        if (p.Tipke != TTipke::Sve)
+            polje->OnKeyPress = [polje, &p](TObject *, char16_t &Key) { Key = KljucPolja(p.Tipke, polje->Text(), Key); };
         if (opis_.Potvrda.Polje && String(p.Ime) == String(opis_.Potvrda.Polje))
             polje->OnChange = [this](TObject *) { potvrda(); };
         if (p.ImeDugmeta)

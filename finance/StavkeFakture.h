@@ -52,6 +52,9 @@ enum class TVrstaPolja {
     Prekidac,  // the "Usluga/lijek" switch
 };
 
+// The keys an edit takes: all, an amount's (with or without "-"), or only the digits.
+enum class TTipke { Sve, Iznos, IznosBezMinusa, Cifre };
+
 // The name of a code (and of the second code beside it) by the lookup mode; empty when none.
 using TNazivPolja = String (*)(const String &sifra, const String &druga, int mod);
 // A pick: true with the chosen code (and second code).
@@ -83,6 +86,11 @@ struct TPoljeStavke {
     bool DugmeOnemoguceno = false;  // reached only through F9
     bool IzZaglavlja = false;       // a field of the header's current document
     int MaxDuzina = 0;
+    TTipke Tipke = TTipke::Sve;
+    // An amount's own limit in place of the description's, and the edit its check focuses in
+    // place of its own.
+    double Granica = 0;
+    const char *FokusGranice = nullptr;
 };
 
 // The "Usluga/lijek" switch between a service row and a medicine row.
@@ -99,6 +107,7 @@ struct TPotvrdaStavke {
     std::vector<String> Sql;
     const char *Vrsta;  // bound to :vrstaPotvrde
     std::vector<std::pair<const char *, const char *>> Kopija;  // item column, approval column
+    std::vector<TUpis> Postavi;  // what an item takes when its approval is found
     const char *Poruka;  // with %s for the number
     // The approvals window with a new approval.
     const char *ImeUnosa;
@@ -138,11 +147,17 @@ struct TOpisStavki {
     const char *PorukaNeispravno;  // a code without a name, %s the field
     const char *PorukaGranica;     // an amount over the limit, %s the field
     const char *PorukaUkupno;      // the items' total over the invoice amount
+
+    // --- the foot of the entry page ---
+    const char *ImeUkupno = "DBEdit11";  // "Stavke ukupno"
+    bool ZavrsiUnos = true;              // "&Završi unos"
+    const char *NaslovBroja = nullptr;   // a line with the number of items, when given
 };
 
-// The numeric keys of an amount: the digits, "-" and one decimal separator, and the control
-// keys (Backspace, Tab, Return, Ctrl+A); any other key becomes 0.
-char16_t KljucIznosa(const String &tekst, char16_t Key);
+// The keys an edit takes of its kind: an amount the digits, "-" (unless it is refused) and one
+// decimal separator, the digits only the digits; every kind the control keys (Backspace, Tab,
+// Return, Ctrl+A). Any other key becomes 0.
+char16_t KljucPolja(TTipke tipke, const String &tekst, char16_t Key);
 
 class TStavkeFaktureForm : public TForm {
 public:
@@ -166,8 +181,9 @@ public:
     TPageControl *PageControl1;
     TTabSheet *TSPojedinacno, *TSTabelarno;
     TComboBox *CBUslLij;
-    TBitBtn *Button1;  // "&Završi unos"
-    TDBEdit *DBEdit11;  // "Stavke ukupno"
+    TBitBtn *Button1;  // "&Završi unos", when the kind has it
+    TDBEdit *DBEdit11;  // "Stavke ukupno", named by the description
+    TEdit *BrSlogova;   // the number of items, when the kind shows it
     TDBGrid *DBGrid1;
     TOCIQuery *QueryPotvrda;
     TSpeedButton *SpeedButton10;  // a new approval
@@ -197,7 +213,7 @@ protected:
     // --- hooks ---
     // A code changed: its name is shown (and a kind may take prices from it).
     virtual void SifraPromijenjena(const TPoljeStavke &polje);
-    // An amount's text changed while editing.
+    // An amount's text changed, also while browsing.
     virtual void IznosPromijenjen(const TPoljeStavke &) {}
     // The fast entry remembers what the next item takes over: before the check (provjerena
     // false) and once it passed (true).
@@ -234,4 +250,5 @@ private:
 
     const TOpisStavki &opis_;
     TIsticanjeFokusa *isticanje_;
+    String brojPotvrde_;  // the approval's number the item holds the columns of
 };

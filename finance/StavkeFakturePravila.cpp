@@ -4,6 +4,7 @@
 #include "finance/StavkeFakture.h"
 
 #include "dataaccess/OciDB.h"
+#include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFinansije.h"
@@ -14,6 +15,7 @@
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
@@ -26,12 +28,21 @@
 #include "shell/FSDBNav.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/KomandniPanel.h"
+#include "shell/StringFje.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/kalendar.h"
 
 namespace {
 
 bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
+
+// An amount kept as text (a percentage typed) reads 0 when it is not a number.
+Currency vrijednostIznosa(TField *polje)
+{
+    if (dynamic_cast<TStringField *>(polje))
+        return Currency(TekstUBroj(polje->AsString()));
+    return polje->AsCurrency();
+}
 
 void omoguci(TControl *kontrola, bool da)
 {
@@ -41,12 +52,14 @@ void omoguci(TControl *kontrola, bool da)
 
 }  // namespace
 
-char16_t KljucIznosa(const String &tekst, char16_t Key)
+char16_t KljucPolja(TTipke tipke, const String &tekst, char16_t Key)
 {
     const char16_t zarez = FormatSettings().DecimalSeparator;
-    if (Key < u' ' || Key == u'-' || (Key >= u'0' && Key <= u'9'))
+    if (tipke == TTipke::Sve || Key < u' ' || (Key >= u'0' && Key <= u'9'))
         return Key;
-    if (Key == zarez && Pos(String(std::u16string(1, zarez)), tekst) == 0)
+    if (tipke == TTipke::Iznos && Key == u'-')
+        return Key;
+    if (tipke != TTipke::Cifre && Key == zarez && Pos(String(std::u16string(1, zarez)), tekst) == 0)
         return Key;
     return 0;
 }
@@ -105,8 +118,8 @@ void TStavkeFaktureForm::FormCreate(TObject *)
     DBNavigator1->SetVisibleButtons(spojeno() ? GumbiPoPravima(opis_.Tabela)
                                               : TButtonSet{nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
     if (TZaglavljeDokumentaForm *z = zaglavlje()) {
-        DSUkupno->SetDataSet(z->QueryStavUkup);
         DBEdit11->SetDataField(z->Opis().PoljeUkupno);
+        DSUkupno->SetDataSet(z->QueryStavUkup);
     }
     DSUputniceStateChange(DSUputnice);
     // the header showed the current item before this window listened to its codes
@@ -171,8 +184,11 @@ void TStavkeFaktureForm::DSUputniceStateChange(TObject *) { PokaziStanje(ImageSt
 // item's kind.
 void TStavkeFaktureForm::DSUputniceDataChange(TObject *, TField *Field)
 {
-    if (!Field)
+    if (!Field) {
         procitajUkupno();
+        if (BrSlogova)
+            BrSlogova->SetText(IntToStr(Stavke()->RecordCount()));
+    }
     if (!CBUslLij || !Stavke()->Active())
         return;
     TField *vrsta = Kolona(opis_.Prekidac.Kolona);
@@ -318,9 +334,13 @@ bool TStavkeFaktureForm::CheckFields()
         greska(broj, Format(opis_.Potvrda.Poruka, {broj->Text()}));
     }
     const Currency granica(opis_.Granica);
-    for (const TPoljeStavke &p : opis_.Polja)
-        if (p.Vrsta == TVrstaPolja::Iznos && p.Rijec && Kolona(p.Kolona)->AsCurrency() > granica)
-            greska(Polje(p.Ime), Format(opis_.PorukaGranica, {p.Rijec}));
+    // the amounts only once every code and the approval passed
+    if (!fokus)
+        for (const TPoljeStavke &p : opis_.Polja) {
+            const Currency najvise = p.Granica ? Currency(p.Granica) : granica;
+            if (p.Vrsta == TVrstaPolja::Iznos && p.Rijec && vrijednostIznosa(Kolona(p.Kolona)) > najvise)
+                greska(Polje(p.FokusGranice ? p.FokusGranice : p.Ime), Format(opis_.PorukaGranica, {p.Rijec}));
+        }
     return !fokus || odbij(fokus, poruka);
 }
 
@@ -376,16 +396,23 @@ void TStavkeFaktureForm::primijeniVrstu(bool ocisti)
         Kolona(opis_.Prekidac.Kolona)->SetAsInteger(vrsta);
 }
 
-// The approval of the number typed: while editing, the item takes its columns, or loses them
-// when there is none.
+// The approval of the number shown (an item being edited finds active ones only, when the
+// kind asks). A number changed while editing gives the item the approval's columns, or takes
+// them when there is none; an item put into edit keeps what it holds, as its number's edit tells
+// of every change of the row.
 void TStavkeFaktureForm::potvrda()
 {
     const TPotvrdaStavke &p = opis_.Potvrda;
+    const String broj = Polje(p.Polje)->Text();
     QueryPotvrda->Close();
     QueryPotvrda->ParamByName("vrstaPotvrde")->SetAsString(p.Vrsta);
-    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(Polje(p.Polje)->Text());
+    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(broj);
+    if (TOciParam *mod = QueryPotvrda->Params().FindParam("modrada"))
+        mod->SetAsInteger(ModRada(Stavke()));
     QueryPotvrda->Open();
-    if (!uUnosu())
+    const bool promijenjen = broj != brojPotvrde_;
+    brojPotvrde_ = broj;
+    if (!uUnosu() || !promijenjen)
         return;
     const bool ima = !QueryPotvrda->IsEmpty();
     for (const auto &[stavka, potvrda] : p.Kopija) {
@@ -394,6 +421,8 @@ void TStavkeFaktureForm::potvrda()
         else
             Kolona(stavka)->Clear();
     }
+    if (ima)
+        Upisi(Stavke(), *DMFinance, p.Postavi);
 }
 
 // --- picks ------------------------------------------------------------------------------------

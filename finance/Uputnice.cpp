@@ -1,17 +1,14 @@
 #include "finance/Uputnice.h"
 
-#include "codelists/BrowseOsiguranici.h"
-#include "codelists/Lijekovi.h"
 #include "codelists/Odjeljenja.h"
 #include "codelists/PregledLijecnika.h"
-#include "codelists/PregledZdrUstanova.h"
 #include "codelists/Usluge.h"
-#include "codelists/dijagnoze.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "finance/IznosiStavki.h"
+#include "finance/PoljaStavki.h"
 #include "healthcare/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
@@ -30,20 +27,6 @@ using V = TVrstaPolja;
 
 // --- names and picks --------------------------------------------------------------------------
 
-template <void (*Lookup)(const String &, int, String &)>
-String naziv(const String &sifra, const String &, int mod)
-{
-    String n;
-    Lookup(sifra, mod, n);
-    return n;
-}
-
-bool ustanova(TStavkeFaktureForm &, String &sifra, String &)
-{
-    String naziv, jedinica, vrsta;
-    return ZdravstveneUstanoveIzbor(sifra, naziv, jedinica, vrsta);
-}
-
 // The doctors of the item's institution.
 bool lijecnik(TStavkeFaktureForm &f, String &sifra, String &)
 {
@@ -53,43 +36,12 @@ bool lijecnik(TStavkeFaktureForm &f, String &sifra, String &)
                           zanimanje, odjel);
 }
 
-bool osiguranik(TStavkeFaktureForm &, String &sifra, String &)
-{
-    String mod, ime, prezime;
-    return OsiguraniciIzbor(sifra, mod, ime, prezime);
-}
-
-bool dijagnoza(TStavkeFaktureForm &, String &sifra, String &)
-{
-    String bosanski, hrvatski;
-    TDateTime promjena;
-    return DijagnozeIzbor(sifra, bosanski, hrvatski, promjena);
-}
-
-bool lijek(TStavkeFaktureForm &, String &atc, String &id)
-{
-    String generickiNaziv, naziv, proizvodjac;
-    Variant participacija, placaZavod, cijena, maxKolicina;
-    TDateTime promjena;
-    return LijekoviIzbor(atc, id, generickiNaziv, naziv, proizvodjac, participacija, placaZavod, cijena, maxKolicina,
-                         promjena);
-}
-
 bool usluga(TStavkeFaktureForm &, String &sifra, String &)
 {
     String bosanski, hrvatski, bod;
     Variant bodova, vrijednost;
     TDateTime promjena;
     return UslugeIzbor(sifra, bosanski, hrvatski, bod, bodova, vrijednost, promjena);
-}
-
-// Every active approval, of any kind.
-bool potvrda(TStavkeFaktureForm &, String &broj, String &)
-{
-    double id = 0;
-    String lijtim, ustanova, drzava, osiguranik, bolest;
-    TDateTime datum;
-    return EntryPoints::PotvrdaIzbor("", id, broj, lijtim, ustanova, drzava, osiguranik, bolest, datum);
 }
 
 bool odjel(TStavkeFaktureForm &, String &sifra, String &)
@@ -136,82 +88,69 @@ const std::vector<TKolonaPregleda> Kolone = {
     {"upu_placazavod", "Cijena koju plaća Zavod", 120},
 };
 
-TPoljeStavke sifra(const char *labela, const char *ime, const char *kolona, int tag, int sirina, const char *dugme,
-                   const char *hintDugmeta, const char *imeNaziva, const char *hintNaziva, const char *rijec,
-                   TNazivPolja naziv, TIzborPolja izbor)
-{
-    return {.Vrsta = V::Sifra, .Labela = labela, .Ime = ime, .Kolona = kolona, .Tag = tag, .Sirina = sirina,
-            .ImeNaziva = imeNaziva, .HintNaziva = hintNaziva, .ImeDugmeta = dugme, .HintDugmeta = hintDugmeta,
-            .Rijec = rijec, .Naziv = naziv, .Izbor = izbor};
-}
-
-TPoljeStavke datum(const char *labela, const char *ime, const char *kolona, int tag, const char *dugme)
-{
-    return {.Vrsta = V::Datum, .Labela = labela, .Ime = ime, .Kolona = kolona, .Tag = tag, .ImeDugmeta = dugme,
-            .HintDugmeta = "Kalendar"};
-}
-
-TPoljeStavke iznos(const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec)
-{
-    return {.Vrsta = V::Iznos, .Labela = labela, .Ime = ime, .Kolona = kolona, .Sirina = 110, .Rijec = rijec,
-            .MaxDuzina = duzina};
-}
-
 std::vector<TPoljeStavke> poljaUputnice()
 {
-    TPoljeStavke jedinica = sifra("Organizaciona jedinica VOZ", "DBEdit15", "ORGANIZACIONA_JEDINICA", 96, 60,
-                                  "SpeedButton2", "Izbor iz šifarnika organizacionih jedinica", "Edit1",
-                                  "Naziv organizacione jedinice", nullptr, naziv<VratiNazivOrgJedinice>, nullptr);
+    TPoljeStavke jedinica =
+        PoljeSifre("Organizaciona jedinica VOZ", "DBEdit15", "ORGANIZACIONA_JEDINICA", 96, 60, "SpeedButton2",
+                   "Izbor iz šifarnika organizacionih jedinica", "Edit1", "Naziv organizacione jedinice",
+                   nullptr, NazivIz<VratiNazivOrgJedinice>, nullptr);
     jedinica.SamoCitanje = true;
     jedinica.IzZaglavlja = true;
-    TPoljeStavke zdrUstanova = sifra("Zdravstvena ustanova", "DBEZdrU", "zdrustanove_zdru_id", 1, 70, "SpeedButton3",
-                                     "Izbor iz šifarnika Zdravstvenih ustanova", "Edit2", "Naziv Zdravstvene ustanove",
-                                     "ŠIFRA ZDRAVSTVENE USTANOVE", naziv<VratiNazivZdrUstanove>, ustanova);
+    TPoljeStavke zdrUstanova =
+        PoljeSifre("Zdravstvena ustanova", "DBEZdrU", "zdrustanove_zdru_id", 1, 70, "SpeedButton3",
+                   "Izbor iz šifarnika Zdravstvenih ustanova", "Edit2", "Naziv Zdravstvene ustanove",
+                   "ŠIFRA ZDRAVSTVENE USTANOVE", NazivIz<VratiNazivZdrUstanove>, IzborUstanove);
     zdrUstanova.SamoCitanje = true;
     zdrUstanova.DugmeOnemoguceno = true;
-    TPoljeStavke broj{.Vrsta = V::Tekst, .Labela = "Broj uputnice", .Ime = "DBEBrojPotvrde", .Kolona = "upu_potbroj",
-                      .Tag = 9, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot",
-                      .HintDugmeta = "Izbor iz već izdatih potvrda", .Izbor = potvrda};
-    TPoljeStavke dijagnozaPolje = sifra("Dijagnoza", "DBEdit9", "bolesti_bol_id", 6, 60, "SpeedButton6",
-                                        "Izbor iz šifarnika bolesti", "Edit5", "Naziv bolesti", "ŠIFRA DIJAGNOZE",
-                                        naziv<VratiNazivBolesti>, dijagnoza);
+    TPoljeStavke broj{.Vrsta = V::Tekst,
+                      .Labela = "Broj uputnice",
+                      .Ime = "DBEBrojPotvrde",
+                      .Kolona = "upu_potbroj",
+                      .Tag = 9,
+                      .Sirina = 120,
+                      .ImeDugmeta = "SpdBtnBrPot",
+                      .HintDugmeta = "Izbor iz već izdatih potvrda",
+                      .Izbor = IzborPotvrde};
+    TPoljeStavke dijagnozaPolje = PoljeSifre("Dijagnoza", "DBEdit9", "bolesti_bol_id", 6, 60, "SpeedButton6",
+                                             "Izbor iz šifarnika bolesti", "Edit5", "Naziv bolesti",
+                                             "ŠIFRA DIJAGNOZE", NazivIz<VratiNazivBolesti>, IzborDijagnoze);
     dijagnozaPolje.VelikaSlova = true;
-    TPoljeStavke lijekPolje = sifra("Lijek", "DBELijAtc", "lijekovi_atcid", 7, 70, "SpdBtnLijek",
-                                    "Izbor iz šifarnika lijekova", "Edit6", "Naziv lijeka", "ŠIFRA LIJEKA", nullptr,
-                                    lijek);
+    TPoljeStavke lijekPolje = PoljeSifre("Lijek", "DBELijAtc", "lijekovi_atcid", 7, 70, "SpdBtnLijek",
+                                         "Izbor iz šifarnika lijekova", "Edit6", "Naziv lijeka",
+                                         "ŠIFRA LIJEKA", nullptr, IzborLijeka);
     lijekPolje.DrugoIme = "DBELijId";
     lijekPolje.DrugaKolona = "lijekovi_lij_id";
     lijekPolje.VelikaSlova = true;
-    TPoljeStavke uslugaPolje = sifra("Usluga", "DBEUslugaId", "zdrusluge_usl_id", 8, 70, "SpdBtnUsluga",
-                                     "Izbor iz šifarnika zdravstvenih usluga", "Edit7", "Naziv zdravstvene usluge",
-                                     "ŠIFRA ZDRAVSTVENE USLUGE", nullptr, usluga);
+    TPoljeStavke uslugaPolje =
+        PoljeSifre("Usluga", "DBEUslugaId", "zdrusluge_usl_id", 8, 70, "SpdBtnUsluga",
+                   "Izbor iz šifarnika zdravstvenih usluga", "Edit7", "Naziv zdravstvene usluge",
+                   "ŠIFRA ZDRAVSTVENE USLUGE", nullptr, usluga);
     uslugaPolje.VelikaSlova = true;
     return {
         jedinica,
         zdrUstanova,
-        datum("Datum ", "DBEDatum", "upu_pocdatum", 2, "SpeedButton11"),
-        sifra("Liječnik (realizacija uputnice)", "DBELijecnik", "lijecnici_lijec_id", 3, 90, "SpeedButton4",
-              "Izbor iz šifarnika liječnika", "Edit3", "Ime i prezime liječnika", "ŠIFRA LJEČNIKA",
-              naziv<VratiImeLijecnika>, lijecnik),
+        PoljeDatuma("Datum ", "DBEDatum", "upu_pocdatum", 2, "SpeedButton11"),
+        PoljeSifre("Liječnik (realizacija uputnice)", "DBELijecnik", "lijecnici_lijec_id", 3, 90,
+                   "SpeedButton4", "Izbor iz šifarnika liječnika", "Edit3", "Ime i prezime liječnika",
+                   "ŠIFRA LJEČNIKA", NazivIz<VratiImeLijecnika>, lijecnik),
         broj,
-        datum("Datum izdavanja", "DBEDatIzda", "upu_izdavdatum", 4, "SpeedButton1"),
-        sifra("JMBG", "DBESifOsig", "osiguranici_osig_id", 5, 110, "SpeedButton5", "Izbor iz registra osiguranih lica",
-              "Edit4", "Ime i prezime osiguranog lica", "JMBG", naziv<VratiImeOsiguranika>, osiguranik),
+        PoljeDatuma("Datum izdavanja", "DBEDatIzda", "upu_izdavdatum", 4, "SpeedButton1"),
+        PoljeSifre("JMBG", "DBESifOsig", "osiguranici_osig_id", 5, 110, "SpeedButton5",
+                   "Izbor iz registra osiguranih lica", "Edit4", "Ime i prezime osiguranog lica", "JMBG",
+                   NazivIz<VratiImeOsiguranika>, IzborOsiguranika),
         dijagnozaPolje,
-        {.Vrsta = V::Prekidac, .Labela = "Usluga/lijek", .Ime = "CBUslLij", .Kolona = "upu_vrsta", .Sirina = 110},
+        {.Vrsta = V::Prekidac,
+         .Labela = "Usluga/lijek",
+         .Ime = "CBUslLij",
+         .Kolona = "upu_vrsta",
+         .Sirina = 110},
         lijekPolje,
         uslugaPolje,
-        iznos("Količina", "DBEKolicina", "upu_kol", 8, nullptr),
-        iznos("Jedinična cijena", "DBEdit18", "upu_cijena", 11, "JEDINIČNA CIJENA"),
-        iznos("Cijena koju plaća VOZ po JM", "DBEUcesce", "upu_participacija", 11, "PARTICIPACIJA"),
-        iznos("Cijena koju plaća VOZ", "DBEdit16", "upu_placazavod", 11, "CIJENA KOJU PLAĆA VOZ"),
+        PoljeIznosa("Količina", "DBEKolicina", "upu_kol", 8, nullptr),
+        PoljeIznosa("Jedinična cijena", "DBEdit18", "upu_cijena", 11, "JEDINIČNA CIJENA"),
+        PoljeIznosa("Cijena koju plaća VOZ po JM", "DBEUcesce", "upu_participacija", 11, "PARTICIPACIJA"),
+        PoljeIznosa("Cijena koju plaća VOZ", "DBEdit16", "upu_placazavod", 11, "CIJENA KOJU PLAĆA VOZ"),
     };
-}
-
-TPoljeStavke &poljeOpisa(TOpisStavki &opis, const char *ime)
-{
-    return *std::find_if(opis.Polja.begin(), opis.Polja.end(),
-                         [ime](const TPoljeStavke &p) { return String(p.Ime) == String(ime); });
 }
 
 // --- the amounts --------------------------------------------------------------------------------
@@ -277,16 +216,16 @@ const TOpisStavki &UputniceDrugogKantona()
         o.Stavke = [] { return DMFinance->QueryUput1; };
         o.VrstaZaglavlja = "BD";
         o.NoviRed = {{"Atribut1", "BD"}};
-        poljeOpisa(o, "DBEBrojPotvrde").Labela = "Broj potvrde";
-        poljeOpisa(o, "DBEBrojPotvrde").HintDugmeta = "Izbor iz već unesenih potvrda";
-        poljeOpisa(o, "DBEDatIzda").BezTabulatora = true;
-        poljeOpisa(o, "DBELijAtc").BezTabulatora = true;
-        poljeOpisa(o, "DBELijAtc").HintNaziva = "Zaštičeni naziv lijeka";
-        poljeOpisa(o, "DBEKolicina").Ime = "DBEkolicina";
-        poljeOpisa(o, "DBEdit18").Ime = "DBEJedCijena";
-        poljeOpisa(o, "DBEdit16").Ime = "DBEUkupno";
+        PoljeOpisa(o, "DBEBrojPotvrde").Labela = "Broj potvrde";
+        PoljeOpisa(o, "DBEBrojPotvrde").HintDugmeta = "Izbor iz već unesenih potvrda";
+        PoljeOpisa(o, "DBEDatIzda").BezTabulatora = true;
+        PoljeOpisa(o, "DBELijAtc").BezTabulatora = true;
+        PoljeOpisa(o, "DBELijAtc").HintNaziva = "Zaštičeni naziv lijeka";
+        PoljeOpisa(o, "DBEKolicina").Ime = "DBEkolicina";
+        PoljeOpisa(o, "DBEdit18").Ime = "DBEJedCijena";
+        PoljeOpisa(o, "DBEdit16").Ime = "DBEUkupno";
         o.BrzoSnimanje = "DBEUkupno";
-        TPoljeStavke odjelPolje = sifra("Odjel", "DBEOdjel", "atribut2", 10, 60, "SpeedButton7",
+        TPoljeStavke odjelPolje = PoljeSifre("Odjel", "DBEOdjel", "atribut2", 10, 60, "SpeedButton7",
                                         "Izbor iz šifarnika odjela", "EdOdjel", nullptr, nullptr, odjeljenje, odjel);
         const TPoljeStavke napomena{.Vrsta = V::Tekst, .Labela = "Napomena", .Ime = "DBENapomena",
                                     .Kolona = "ATRIBUT4", .Tag = 11, .Sirina = 390};
@@ -355,6 +294,8 @@ void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
 
 void TUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
+    if (!uUnosu())
+        return;
     UpisiPolja();
     if (je(polje, "upu_cijena")) {
         const Currency cijena = Kolona("upu_cijena")->AsCurrency();
@@ -411,6 +352,8 @@ void TUputniceForm::Edit4DblClick(TObject *)
     if (!uUnosu())
         return;
     String jmbg = Polje("DBESifOsig")->Text();
+    // the registration opens for the person typed here
+    JMBGPrijave = jmbg;
     ModPrijave = Naziv("Edit4")->Text().IsEmpty() ? "NOVI" : "PROMIJENI";
     if (!uzIzbor([&] { return EntryPoints::BrzaPrijavaOsiguranika(jmbg); }))
         return;

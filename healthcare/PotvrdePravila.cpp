@@ -441,6 +441,8 @@ void TIzdPotvrdeForm::EImeOsigDblClick(TObject *)
     if (!uUnosu())
         return;
     String jmbg = DBEOsigid->Text();
+    // the registration opens for the person typed here
+    JMBGPrijave = jmbg;
     ModPrijave = EImeOsig->Text().IsEmpty() ? "NOVI" : "PROMIJENI";
     if (!isticanje_->UzIzbor([&] { return EntryPoints::BrzaPrijavaOsiguranika(jmbg); }))
         return;

@@ -18,7 +18,12 @@ namespace findb {
 
 namespace {
 
+// A program of its own that links more windows names its copy of the database apart.
+#ifdef FINDB_BAZA
+const char *const Baza = FINDB_BAZA;
+#else
 const char *const Baza = "finance";
+#endif
 
 }  // namespace
 

@@ -2,8 +2,7 @@
 // row after row by the fast entry with what carries over, the prices of services and medicines
 // exact to the cent, the checks and their words, the navigator's rules on a saved or approved
 // invoice, the question on closing, and the other canton's items naming their approval.
-#include "findb.h"
-#include "prozor.h"
+#include "stavke.h"
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
@@ -45,20 +44,11 @@ const char *const PodaciStavki = R"(
     insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,
       bolesti_bol_id, pot_status)
     values (9901, 'AJ-1', '2024-02-01', 'AJ', '1505980170011', 'A09', 1),
-           (9902, 'AC-1', '2024-02-01', 'AC', '1505980170011', 'A09', 1);
-    create function developer.odbij_uputnicu() returns trigger language plpgsql as $$
-    begin
-      raise exception 'dupli' using errcode = 'unique_violation';
-    end $$;
-    create trigger dupla_uputnica before insert on developer.uputnice for each row
-      when (new.upu_potbroj = 'DUPLI') execute function developer.odbij_uputnicu();)";
+           (9902, 'AC-1', '2024-02-01', 'AC', '1505980170011', 'A09', 1);)";
 
 void fakturaUputnica(int id, const char *vrsta, const char *iznos, const std::vector<const char *> &stavke = {})
 {
-    findb::baza().rows("insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, "
-                       "orgjedinice_org_id, komitenti_kom_id, dok_iznos, dok_likvidiran, dok_storno) values (" +
-                       std::to_string(id) + ", 'U-" + std::to_string(id) + "', '" + vrsta +
-                       "', '2024-03-05', '10902', '0691201', " + iznos + ", 0, 'N')");
+    faktura(id, vrsta, iznos, "0691201");
     int redni = 0;
     for (const char *stavka : stavke)
         findb::baza().rows("insert into developer.uputnice (upu_id, dokumenti_dok_id, upu_vrsta, upu_placazavod, "
@@ -66,58 +56,16 @@ void fakturaUputnica(int id, const char *vrsta, const char *iznos, const std::ve
                            ", 0, " + stavka + ", 'N')");
 }
 
-class Uputnice : public ProzorTest {
+class Uputnice : public StavkeTest {
 protected:
     static void SetUpTestSuite()
     {
         findb::spoji();
         findb::prozori();
         RegisterFinanceEntryPoints();
-        findb::baza().rows(PodaciStavki);
-    }
-    void SetUp() override { KorisnickoIme = "OPERATER"; }
-    void TearDown() override
-    {
-        for (auto *f = NadjiFormu<TStavkeFaktureForm>(); f; f = NadjiFormu<TStavkeFaktureForm>()) {
-            f->Stavke()->Cancel();
-            f->Close();
-            testkit::pump();
-        }
-        for (auto *f = NadjiFormu<TZaglavljeDokumentaForm>(); f; f = NadjiFormu<TZaglavljeDokumentaForm>()) {
-            f->Close();
-            testkit::pump();
-        }
-        if (DataModule1->TMZozizoviv->InTransaction())
-            DataModule1->TMZozizoviv->RollbackAll();
-        EXPECT_EQ(dialogs_.unexpected(), 0);
-    }
-
-    // The items of the invoice, opened from its header as the clerk does.
-    template <typename Zaglavlje, typename Stavke>
-    static Stavke *stavke(int dokument)
-    {
-        auto *z = PrikaziFormu<Zaglavlje>("", false);
-        testkit::pump();
-        EXPECT_TRUE(z->Zaglavlje()->Locate("dok_id", dokument, {}));
-        testkit::click(z->Button5);
-        testkit::pump();
-        return NadjiFormu<Stavke>();
+        findb::baza().rows(PodaciStavki + dupliKljuc("uputnice", "upu_potbroj"));
     }
     static TUputniceForm *uputnice(int dokument) { return stavke<TFaktZdrUstaForm, TUputniceForm>(dokument); }
-
-    static void upisi(TStavkeFaktureForm *f, const char *polje, const char *tekst)
-    {
-        f->Stavke()->FieldByName(polje)->SetAsString(tekst);
-    }
-    static std::string polje(TStavkeFaktureForm *f, const char *ime) { return f->Polje(ime)->Text().toUtf8(); }
-    // Leaving the last amount, as Tab does.
-    static void izadji(TStavkeFaktureForm *f, const char *ime) { f->Polje(ime)->OnExit(f->Polje(ime)); }
-    static void vrsta(TStavkeFaktureForm *f, int izbor)
-    {
-        f->CBUslLij->SetItemIndex(izbor);
-        f->CBUslLijChange(f->CBUslLij);
-    }
-
 };
 
 TEST(IznosiStavki, PricesToFourDecimalsAndTheFundsAmountToTheCent)
@@ -136,7 +84,7 @@ TEST(IznosiStavki, AmountsTakeDigitsMinusOneCommaAndControlKeys)
     for (const auto &[tekst, znak, prolazi] :
          {std::tuple{"12", u'5', true}, {"12", u'\b', true}, {"12", u'\t', true}, {"12", u'-', true}, {"12", u',', true},
           {"12,5", u',', false}, {"12", u'a', false}, {"12", u'.', false}}) {
-        EXPECT_EQ(KljucIznosa(tekst, znak) != 0, prolazi) << tekst << " " << char(znak);
+        EXPECT_EQ(KljucPolja(TTipke::Iznos, tekst, znak) != 0, prolazi) << tekst << " " << char(znak);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/EntryPoints.h"
 #include "finance/PoslovniDokumenti.h"
-#include "finance/StandIns.h"
+#include "finance/Recepti.h"
 #include "finance/UlazneFakture.h"
 #include "finance/Uputnice.h"
 #include "platform/core/rtti.h"
