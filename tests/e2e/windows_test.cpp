@@ -438,13 +438,16 @@ void novaFaktura(const std::string &broj, const std::string &stranka)
     keys({"F8"});
 }
 
-// A person with an approval for treatment in another canton.
+// A person with an approval for treatment in another canton and one for an orthopaedic aid.
 const std::string UputniceSetup =
     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
     " ('2101975170013', 'Haris', 'Mehić', '1') on conflict do nothing;"
     "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
     " bolesti_bol_id, pot_status) values (9990701, 'E2E-AB-1', date '2026-12-01', 'AB', '2101975170013', 'A09', 1)"
-    " on conflict do nothing;";
+    " on conflict do nothing;"
+    "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
+    " bolesti_bol_id, ortpomagala_pom_id, pot_status) values (9990702, 'E2E-AC-1', date '2026-12-01', 'AC',"
+    " '2101975170013', 'A09', 1, 1) on conflict do nothing;";
 
 // From the invoice just saved to its items, a new item started: it starts as a medicine.
 void noveStavke()
@@ -470,6 +473,17 @@ void usluga(const std::string &sifra, const std::string &cijena, int poljaDoKoli
     settle();
 }
 
+// Back from the items to their invoice, shown as `snimak`, which is approved for payment with
+// "Likvidacija".
+void likvidiraj(const std::string &snimak)
+{
+    keysOneByOne({"alt+p", "2"});  // "Prozori": the invoice again
+    settle();
+    screenshot(snimak);
+    click(waitForWindow(programPid(), MainTitle), 754, 445);  // "Likvidacija"
+    settle();
+}
+
 // "Fakture iz zdr.ustanove", the items: two services of one person by the fast entry, the second
 // taking over the date, the person and the diagnosis; then the invoice is approved for payment.
 void stavkeFaktureZdrUstanove()
@@ -490,11 +504,7 @@ void stavkeFaktureZdrUstanove()
     keys({"alt+z"});  // "&Završi unos": the blank third item goes
     settle();
     screenshot("uputnice-unesene");
-    keysOneByOne({"alt+p", "2"});  // "Prozori": the invoice again
-    settle();
-    screenshot("uputnice-faktura");
-    click(waitForWindow(programPid(), MainTitle), 754, 445);  // "Likvidacija"
-    settle();
+    likvidiraj("uputnice-faktura");
 }
 
 // "Faktura iz zdr.ustanove (drugi kanton)", the items: a service on an approval, whose number
@@ -510,6 +520,59 @@ void stavkeFaktureDrugogKantona()
     screenshot("uputnice-drugi-kanton");
     keys({"alt+z"});
     settle();
+}
+
+// "Fakture iz apoteke", the items: two prescriptions of one person by the fast entry, each at the
+// price typed and wholly the fund's; "&Završi unos" drops the blank third, and the invoice is
+// approved.
+void stavkeFaktureApoteke()
+{
+    const auto recept = [](const std::string &broj, const std::string &cijena) {
+        type("10.03.2024");
+        keys({"Return", "Return"});  // past the doctor
+        type(broj);
+        keys({"Return", "Return", "Return"});  // past the series and the prescription's date
+        type("2101975170013");
+        keys({"Return"});
+        type("A09");
+        keys({"Return", "Return", "Return", "Return"});  // past the medicine to the price; one unit
+        type(cijena);
+        keys({"Return"});
+        type("100");  // the fund's share
+        keys({"Return", "Return", "Return", "Return", "Return"});  // leaving the fund's amount saves
+        settle();
+    };
+    noveStavke();
+    screenshot("recepti-novi");
+    recept("E2E-R1", "200");
+    screenshot("recepti-drugi");
+    recept("E2E-R2", "50,50");
+    keys({"alt+z"});
+    settle();
+    screenshot("recepti-uneseni");
+    likvidiraj("recepti-faktura");
+}
+
+// "Fakture za pomagala", the items: an aid on an approval, whose number gives the person, the
+// doctor, the diagnosis and the aid; the approved amount typed. The blank next item is cancelled
+// and the invoice approved.
+void stavkeFaktureZaPomagala()
+{
+    noveStavke();
+    type("10.03.2024");
+    keys({"Return"});
+    type("E2E-AC-1");
+    keys({"Return", "Return"});  // past the actual amount
+    type("250,50");
+    keys({"Return", "Return"});  // no participation
+    settle();
+    screenshot("pomagala-upisano");
+    keys({"Return"});  // leaving the fund's amount saves
+    settle();
+    keys({"F7"});
+    settle();
+    screenshot("pomagala-uneseno");
+    likvidiraj("pomagala-faktura");
 }
 
 // "Pregled zaduženja i uplata": a payer's assessments and payments of 2026 side by side (the
@@ -1693,12 +1756,28 @@ const WindowPath paths[] = {
      "osiguranici_osig_id || ' ' || bolesti_bol_id || ' ' || upu_placazavod, ', ') from developer.uputnice "
      "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BD-1'",
      "BD / 250.50 / E2E-AB-1 2101975170013 A09 11.00", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
-    {"FaktureApoteke1", "fakture-apoteke", [] { novaFaktura("E2E-BA-1", "0790501"); },
-     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id from developer.dokumenti where dok_broj = 'E2E-BA-1'",
-     "BA / 0790501", "OPERATER", nullptr, FaktureSetup},
-    {"FakturePomagala1", "fakture-pomagala", [] { novaFaktura("E2E-BC-1", "E2EK1"); },
-     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id from developer.dokumenti where dok_broj = 'E2E-BC-1'",
-     "BC / E2EK1", "OPERATER", nullptr, FaktureSetup},
+    {"FaktureApoteke1", "fakture-apoteke",
+     [] {
+         novaFaktura("E2E-BA-1", "0790501");
+         settle();
+         stavkeFaktureApoteke();
+     },
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_likvidiran || ' / ' || (select "
+     "string_agg(rec_broj || ' ' || osiguranici_osig_id || ' ' || rec_cijena, ', ' order by rec_id) from "
+     "developer.recepti where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BA-1'",
+     "BA / 0790501 / 1 / E2E-R1 2101975170013 200.00, E2E-R2 2101975170013 50.50", "OPERATER", nullptr,
+     FaktureSetup + UputniceSetup},
+    {"FakturePomagala1", "fakture-pomagala",
+     [] {
+         novaFaktura("E2E-BC-1", "E2EK1");
+         settle();
+         stavkeFaktureZaPomagala();
+     },
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_likvidiran || ' / ' || (select "
+     "string_agg(ipom_potbroj || ' ' || osiguranici_osig_id || ' ' || ortpomagala_pom_id || ' ' || ipom_kol::int || "
+     "' ' || ipom_placazavod, ', ') from developer.izdatapomagala where dokumenti_dok_id = dok_id) "
+     "from developer.dokumenti where dok_broj = 'E2E-BC-1'",
+     "BC / E2EK1 / 1 / E2E-AC-1 2101975170013 1 1 250.50", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
     // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
     // in another share of the paths.
