@@ -522,12 +522,24 @@ void stavkeFaktureDrugogKantona()
     settle();
 }
 
+// Leaving the fund's amount of a new item saves it and starts the next: the keyboard waits for
+// the next item to show, as long as a loaded machine takes to save.
+void sacuvaj()
+{
+    settle();
+    const QImage upisano = screen();
+    keys({"Return"});
+    EXPECT_TRUE(waitForChange(upisano, Patience)) << "the next item started";
+    settle();
+}
+
 // "Fakture iz apoteke", the items: two prescriptions of one person by the fast entry, each at the
 // price typed and wholly the fund's; "&Završi unos" drops the blank third, and the invoice is
 // approved.
 void stavkeFaktureApoteke()
 {
     const auto recept = [](const std::string &broj, const std::string &cijena) {
+        keys({"Home"});  // the date's box takes the keyboard with its caret at the end
         type("10.03.2024");
         keys({"Return", "Return"});  // past the doctor
         type(broj);
@@ -539,8 +551,8 @@ void stavkeFaktureApoteke()
         type(cijena);
         keys({"Return"});
         type("100");  // the fund's share
-        keys({"Return", "Return", "Return", "Return", "Return"});  // leaving the fund's amount saves
-        settle();
+        keys({"Return", "Return", "Return", "Return"});
+        sacuvaj();
     };
     noveStavke();
     screenshot("recepti-novi");
@@ -567,8 +579,7 @@ void stavkeFaktureZaPomagala()
     keys({"Return", "Return"});  // no participation
     settle();
     screenshot("pomagala-upisano");
-    keys({"Return"});  // leaving the fund's amount saves
-    settle();
+    sacuvaj();
     keys({"F7"});
     settle();
     screenshot("pomagala-uneseno");
@@ -1763,9 +1774,11 @@ const WindowPath paths[] = {
          stavkeFaktureApoteke();
      },
      "select vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_likvidiran || ' / ' || (select "
-     "string_agg(rec_broj || ' ' || osiguranici_osig_id || ' ' || rec_cijena, ', ' order by rec_id) from "
-     "developer.recepti where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BA-1'",
-     "BA / 0790501 / 1 / E2E-R1 2101975170013 200.00, E2E-R2 2101975170013 50.50", "OPERATER", nullptr,
+     "string_agg(rec_broj || ' ' || to_char(rec_izdavlijekdatum, 'DD.MM.YYYY') || ' ' || osiguranici_osig_id || ' ' "
+     "|| rec_cijena, ', ' order by rec_id) from developer.recepti where dokumenti_dok_id = dok_id) "
+     "from developer.dokumenti where dok_broj = 'E2E-BA-1'",
+     "BA / 0790501 / 1 / E2E-R1 10.03.2024 2101975170013 200.00, E2E-R2 10.03.2024 2101975170013 50.50", "OPERATER",
+     nullptr,
      FaktureSetup + UputniceSetup},
     {"FakturePomagala1", "fakture-pomagala",
      [] {
