@@ -295,8 +295,8 @@ do $$ begin
     ('developer.inouputnice', 'Stavke faktura - ino uputnice', 'select, insert, update, delete'),
     ('developer.izlfakture_stavke', 'Stavke izlaznih i ostalih faktura', 'select, insert, update, delete'),
     ('developer.ugovorstavke', 'Stavke ugovora', 'select, insert, update, delete'),
-    ('developer.kontosint', 'Sintetička konta', 'select, insert, update'),
-    ('developer.konvrpet', 'Analitička konta', 'select, insert, update'),
+    ('developer.kontosint', 'Sintetička konta', 'select, insert, update, delete'),
+    ('developer.konvrpet', 'Analitička konta', 'select, insert, update, delete'),
     ('developer.uparivanja', 'Uparivanje konta', 'select, insert, update, delete'),
     ('developer.autoknjizenja', 'Šema automatskog knjiženja', 'select, insert, update, delete')
   ) t(name, caption, rights);

@@ -38,8 +38,8 @@ const Rights kRights[] = {
     {"OPSTEPOTVRDE", kWrite},        {"NOVCANEPOMOCI", kAll},           {"KOMITENTI", kWrite},
     {"KOMTRANSRACUNI", kAll},        {"DOKUMENTI", kAll},               {"UPUTNICE", kAll},
     {"RECEPTI", kAll},               {"IZDATAPOMAGALA", kAll},          {"INOUPUTNICE", kAll},
-    {"IZLFAKTURE_STAVKE", kAll},     {"UGOVORSTAVKE", kAll},            {"KONTOSINT", kWrite},
-    {"KONVRPET", kWrite},            {"UPARIVANJA", kAll},              {"AUTOKNJIZENJA", kAll},
+    {"IZLFAKTURE_STAVKE", kAll},     {"UGOVORSTAVKE", kAll},            {"KONTOSINT", kAll},
+    {"KONVRPET", kAll},              {"UPARIVANJA", kAll},              {"AUTOKNJIZENJA", kAll},
     {"ZAVTRANSRACUNI", kAll},        {"VRSTEINDIKATORA", kWrite},       {"INDIKATORI", kAdd},
 };
 
