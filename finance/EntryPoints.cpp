@@ -1,8 +1,11 @@
 #include "finance/EntryPoints.h"
 
+#include "finance/AutoKnjiz.h"
 #include "finance/DMFaktura.h"
 #include "finance/IzdataPomagala.h"
 #include "finance/Komitenti.h"
+#include "finance/KontSpajanje.h"
+#include "finance/Konto.h"
 #include "finance/PregledFaktura.h"
 #include "finance/Recepti.h"
 #include "finance/StandIns.h"

@@ -10,7 +10,3 @@ STAND_IN_FORM(TFakturaForm, "Ulazna faktura");
 STAND_IN_FORM(TIzlFakturaForm, "Izlazna faktura");
 STAND_IN_FORM(TUgovoriForm, "Evidencija ugovora sa zdravstvenim ustanovama");
 STAND_IN_FORM(TMedRefuForm, "Refundacije troškova liječenja");
-STAND_IN_FORM(TKontoAnalitik, "Konto analiticki");
-STAND_IN_FORM(TKontoSint, "Konto sinteticki");
-STAND_IN_FORM(TAutoKnjizForm, "Uparivanje kontnog plana za auto knjiženje");
-STAND_IN_FORM(TKontSpajanjeForm, "Spajanje konta");

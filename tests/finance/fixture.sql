@@ -29,3 +29,12 @@ values ('799999', 'Ostali prihodi', 'Ostali prihodi (H)', '0');
 insert into dokumenti (dok_id, dok_broj, vrstedok_dokv_id) values (8801, 'IZL-1', 'CA'), (8802, 'OST-1', 'BG');
 insert into zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, banke_ban_id, zdrustanove_zdru_id)
 values (900, '9980000000000001', '0', '998', '0691201');
+
+-- The chart of accounts: supplier account 200 paired with analytic 01 on the credit side of kind
+-- BB and cost account 431 with 02 on its debit side.
+insert into kontosint (kont_id, kont_opis, kont_status, sysdatum)
+values ('200', 'Dobavljači', 1, '2024-01-02'), ('431', 'Troškovi zdravstvenih usluga', 1, '2024-01-02');
+insert into konvrpet (konp_id, konp_opis, konp_status, sysdatum)
+values ('01', 'Primarna zaštita', 1, '2024-01-02'), ('02', 'Bolnička zaštita', 1, '2024-01-02');
+insert into uparivanja (upa_id, vrstedok_dokv_id, kontosint_ksin_id, kontovrpet_konp_id, upa_upis, sysdatum)
+values (9001, 'BB', '200', '01', 1, '2024-01-02'), (9002, 'BB', '431', '02', 0, '2024-01-02');

@@ -4,6 +4,7 @@
 #include "program.h"
 
 #include "finance/DMFaktura.h"
+#include "finance/Konto.h"
 #include "finance/StandIns.h"
 #include "finance/UlazneFakture.h"
 #include "healthcare/Refundacija.h"
