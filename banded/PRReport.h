@@ -9,7 +9,7 @@
 #include "banded/PRBands.h"
 #include "banded/PRFrame.h"
 #include "platform/core/lists.h"
-#include "platform/print/devmode.h"
+#include "platform/print/orientation.h"
 #include "platform/ui/containers.h"
 
 #include <memory>

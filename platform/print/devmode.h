@@ -6,8 +6,7 @@
 
 #include "platform/core/ansistring.h"
 #include "platform/gfx/types.h"
-
-enum TPrinterOrientation { poPortrait, poLandscape };
+#include "platform/print/orientation.h"
 
 // The fields of a device mode that hold a value.
 inline constexpr unsigned DM_ORIENTATION = 0x0001;
