@@ -2,6 +2,7 @@
 
 #include "reports/Indikatori.h"
 #include "reports/StandIns.h"
+#include "reports/izvjestaj.h"
 #include "shell/EntryPoints.h"
 
 void RegisterReportEntryPoints()

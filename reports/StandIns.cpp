@@ -1,8 +1,6 @@
 #include "reports/StandIns.h"
 
-#include "platform/ui/std_controls.h"
 #include "shell/Localise.h"
-#include "shell/ZajednickeFje.h"
 
 namespace {
 
@@ -15,25 +13,6 @@ void prikaziIzbor()
 }
 
 }  // namespace
-
-TGlavnaIzvjForm::TGlavnaIzvjForm(TComponent *AOwner) : TStandInForm(AOwner, "Izvještaji")
-{
-    Kategorija = new TLabel(this);
-    Kategorija->SetName("Kategorija");
-    Kategorija->SetParent(this);
-    Kategorija->SetBounds(20, 96, 300, 14);
-    Kategorija->Tag = -1;  // a folder's name
-}
-
-bool PrikaziIzvjestaje(const String &kategorija)
-{
-    TGlavnaIzvjForm *chooser = NadjiFormu<TGlavnaIzvjForm>();
-    if (!chooser)
-        Localisation->CreateLocalisedForm(chooser);
-    chooser->Kategorija->SetCaption(kategorija);
-    chooser->Show();
-    return true;
-}
 
 void PrikaziIzborZaPrint() { prikaziIzbor<TStampa_izborFORM>(); }
 void PrikaziIzborZaPrintN() { prikaziIzbor<TStampa_izbor_njemFORM>(); }

@@ -5,16 +5,6 @@
 
 STAND_IN_FORM(TFRMObrasci, "Ino-Obrasci");
 
-// The report chooser; it shows the category it was opened on.
-class TGlavnaIzvjForm : public TStandInForm {
-public:
-    explicit TGlavnaIzvjForm(TComponent *AOwner);
-    TLabel *Kategorija;
-};
-// Finds the open chooser or creates it, on the category (the first one when empty), and
-// shows it; true.
-bool PrikaziIzvjestaje(const String &kategorija);
-
 // The print selections of the agreement forms, one per partner country; each opener shows a
 // new one modally, and it frees itself when it closes.
 STAND_IN_DIALOG(TStampa_izborFORM, "Izbor podataka za štampu");

@@ -21,8 +21,10 @@
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
+#include "platform/ui/std_controls.h"
 #include "reports/Indikatori.h"
 #include "reports/StandIns.h"
+#include "reports/izvjestaj.h"
 #include "shell/EntryPoints.h"
 #include "shell/GlavniMeni.h"
 #include "shell/Localise.h"
@@ -323,17 +325,22 @@ TEST_F(MainMenuTest, ReportItemsChooseTheCategoryByTag)
     EXPECT_EQ(KategorijaIzvjestaja(151), String());
 
     open("DEVELOPER", fullMask());
+    const String reportsBefore = DirektorijIzvjestaja;
+    DirektorijIzvjestaja = DataFolder() + "/izvjestaji-meni";
+    for (const char *category : {"Izvjestaji o nomenklaturama", "Refundacije bolovanja"})
+        ASSERT_TRUE(ForceDirectories(DirektorijIzvjestaja + "/" + category));
     choose("IzvjestajiSifarnici1");  // its caption differs from the category
     auto *chooser = NadjiFormu<TGlavnaIzvjForm>();
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->Kategorija->Caption(), String("Izvjestaji o nomenklaturama"));
+    EXPECT_EQ(chooser->cboxKategorije->Text(), String("Izvjestaji o nomenklaturama"));
     choose("RefundacijeIzvjestaji1");
     EXPECT_EQ(openCount<TGlavnaIzvjForm>(), 1);
-    EXPECT_EQ(chooser->Kategorija->Caption(), String("Refundacije bolovanja"));
+    EXPECT_EQ(chooser->cboxKategorije->Text(), String("Refundacije bolovanja"));
     chooser->Close();
     testkit::pump();
     choose("IzvjestajiNomenklature1");  // no category for Tag 151
     EXPECT_EQ(openCount<TGlavnaIzvjForm>(), 0);
+    DirektorijIzvjestaja = reportsBefore;
 }
 
 TEST_F(MainMenuTest, ToolsStartTheDesktopsCalculatorAndEditor)
