@@ -44,12 +44,6 @@ TKatIzvjForm::TKatIzvjForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(360);
     SetClientHeight(260);
 
-    TPanel *unos = NoviPanel(this, this, alBottom, 34);
-    editKategorija = new TEdit(this);
-    editKategorija->SetName("editKategorija");
-    editKategorija->SetParent(unos);
-    editKategorija->SetBounds(8, 6, 344, 21);
-    editKategorija->SetText("Nova kategorija izvještaja");
     TPanel *dugmad = NoviPanel(this, this, alBottom, 37);
     PanelDugmad = NoviPanel(this, dugmad, alNone, 0);
     PanelDugmad->SetBounds(0, 0, 200, 37);
@@ -59,6 +53,15 @@ TKatIzvjForm::TKatIzvjForm(TComponent *AOwner) : TForm(AOwner)
     dugmad->OnResize = [this, dugmad](TObject *) {
         PanelDugmad->SetLeft((dugmad->Width() - PanelDugmad->Width()) / 2);
     };
+    dugmad->OnResize(dugmad);
+    // Above the buttons, and the first to take the keyboard, then the buttons.
+    TPanel *unos = NoviPanel(this, this, alBottom, 34);
+    editKategorija = new TEdit(this);
+    editKategorija->SetName("editKategorija");
+    editKategorija->SetParent(unos);
+    editKategorija->SetBounds(8, 6, 344, 21);
+    editKategorija->SetText("Nova kategorija izvještaja");
+    unos->SetTabOrder(0);
     NoviPanel(this, this, alTop, 20)->SetCaption("Postojeće kategorije izvještaja");
     LB = new TListBox(this);
     LB->SetName("LB");
@@ -74,6 +77,7 @@ TKatIzvjForm::TKatIzvjForm(TComponent *AOwner) : TForm(AOwner)
     OnActivate = [this](TObject *s) { FormActivate(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     SetMinTrackSize(360, 274);
+    SetActiveControl(editKategorija);
 }
 
 // The focus highlight of other forms does not run here.

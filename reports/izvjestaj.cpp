@@ -87,7 +87,9 @@ TGlavnaIzvjForm::TGlavnaIzvjForm(TComponent *AOwner) : TForm(AOwner)
     btnNovi = NovoDugmeNa(this, dno, "btnNovi", "&Novi izvještaj", nullptr, 284, 6, 130);
 
     cboxKategorije->OnChange = [this](TObject *s) { cboxKategorijeChange(s); };
+    // A file is chosen when it is selected, by the mouse or the keys.
     FLB1->OnChange = [this](TObject *s) { FLB1Change(s); };
+    FLB1->OnClick = [this](TObject *s) { FLB1Change(s); };
     FLB1->OnDblClick = [this](TObject *s) { btnPokreniClick(s); };
     btnPokreni->OnClick = [this](TObject *s) { btnPokreniClick(s); };
     btnEdit->OnClick = [this](TObject *s) { btnEditClick(s); };

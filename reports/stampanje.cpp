@@ -189,6 +189,7 @@ TStampanjeForm::TStampanjeForm(TComponent *AOwner) : TForm(AOwner)
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     SetMinTrackSize(513, 397);
     rbUzmiClick(rbUzmisve);
+    SetActiveControl(lboxParametri);
 }
 
 TStampanjeForm::~TStampanjeForm() { isticanje_->Ukloni(); }

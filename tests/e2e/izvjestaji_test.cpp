@@ -1,0 +1,143 @@
+// The operators' own reports as a clerk runs them: the category from the "Izvještaji" menu, a
+// report of the municipalities of a canton picked from the cantons' list, "Izlaz na &ekran", the
+// preview, and the report printed from it on the workstation's printer (the test scheduler's
+// queue), whose PDF holds the canton's municipalities only; then a new category made in "Nova
+// kategorija izvještaja" is a folder of the reports folder.
+#include "mainmenu.h"
+#include "zepik.h"
+
+#include "platform/testkit/testcups.h"
+#include "reports/SnimanjeIzvjestaja.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace e2e;
+
+namespace {
+
+constexpr auto Patience = 60s;
+
+// The municipalities of the canton the parameter names; all of them at its default.
+TIzvjestaj opcineKantona()
+{
+    TIzvjestaj iz;
+    iz.Naslov = "Općine kantona";
+    iz.Upit = {"SELECT",         "      O.opc_id AS \"SIFRA\",", "      O.opc_naziv AS \"NAZIV\"",
+               "FROM",           "      opcine O",               "WHERE",
+               "      ((:defKANTON) OR (O.kantoni_kan_id = :KANTON))", "ORDER BY", "      O.opc_id"};
+    TParametarIzvjestaja kanton;
+    kanton.Parametar = {"KANTON", tpTekst, 8, 2, "*", "Koji kanton?", "Kanton: ", "*"};
+    kanton.Band = NaziviBandova[vbNaslov];
+    kanton.Lijevo = 20;
+    kanton.Vrh = 40;
+    kanton.Sirina = 200;
+    kanton.Visina = 17;
+    iz.Parametri = {kanton};
+    const auto polje = [](const char *naziv, const char *labela, int band, int lijevo) {
+        TKontrola k;
+        k.Naziv = naziv;
+        k.Labela = labela;
+        k.Band = NaziviBandova[band];
+        k.Lijevo = lijevo;
+        k.Sirina = 200;
+        k.Visina = 17;
+        k.Font = {"Arial", 10, clBlack, {}};
+        return k;
+    };
+    iz.TekstPolja = {polje("", "Općine kantona", vbNaslov, 20)};
+    iz.PosebnaPolja = {polje("RedniBroj", "", vbDetalji, 4)};
+    iz.Polja = {polje("SIFRA", "", vbDetalji, 40), polje("NAZIV", "", vbDetalji, 120)};
+    return iz;
+}
+
+Window dialog(long pid, const std::string &title)
+{
+    const Window found = waitForWindow(pid, title, Patience);
+    EXPECT_TRUE(found) << title;
+    settle();
+    return found;
+}
+
+TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
+{
+    User user("izvjestaji");
+    // The reports folder of the demo server, as the first run names it.
+    const std::filesystem::path izvjestaji = user.dataFolder() + "/net/localhost/Izvjestaji";
+    const std::filesystem::path kategorija = izvjestaji / "Izvjestaji o obveznicima";
+    std::filesystem::create_directories(kategorija);
+    SnimiIzvjestaj(String((kategorija / "opcine.izv").string()), opcineKantona());
+
+    const testkit::PrintQueue &queue = testkit::printQueue();
+    const testkit::PrintQueue::Hold hold(queue);
+    const size_t before = queue.arrived().size();
+    Zepik program(user);
+    const Window main = startToMainWindow(program, "OPERATER", "OPERATER");
+    ASSERT_TRUE(main);
+    settle();
+    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
+    settle();
+    screenshot("izvjestaji-izbor-kategorije");
+    keysOneByOne({"Tab", "space"});  // the category's first report
+    settle();
+    screenshot("izvjestaji");
+    keys({"Return"});  // runs it
+    settle();
+    screenshot("izvjestaj-stampanje");
+
+    // The canton from its list: F9 in the value, Return takes the first canton.
+    keys({"Tab", "F9"});
+    dialog(program.pid(), "^Kantoni");
+    screenshot("izvjestaj-izbor-kantona");
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Kantoni", Patience));
+    focus(main);
+    settle();
+    keys({"Return"});  // accepted
+    settle();
+    screenshot("izvjestaj-parametar");
+    keys({"alt+e"});  // "Izlaz na &ekran"
+    const Window preview = dialog(program.pid(), "^Print Preview$");
+    ASSERT_TRUE(preview);
+    screenshot("izvjestaj-pregled");
+
+    click(preview, 15, 15);  // the print button
+    dialog(program.pid(), "^Print$");
+    keys({"Return"});  // every page on the default printer
+    const auto jobs = queue.waitForJobs(before + 1, Patience);
+    ASSERT_EQ(jobs.size(), before + 1);
+    const std::string tekst = run("pdftotext", {"-layout", jobs.back().document, "-"});
+    for (const char *ocekivano : {"Općine kantona", "Bihać", "Velika Kladuša"})
+        EXPECT_NE(tekst.find(ocekivano), std::string::npos) << ocekivano << " in " << tekst;
+    EXPECT_EQ(tekst.find("Tuzla"), std::string::npos) << "another canton's";
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", Patience));
+
+    // The preview closed, the runner goes with it; the chooser stays.
+    settle();
+    click(preview, 380, 15);
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", Patience));
+    focus(main);
+    settle();
+    screenshot("izvjestaj-zatvoren");
+
+    // "Nova kategorija izvještaja" from the chooser's Alt+T.
+    keysOneByOne({"alt+t"});
+    settle();
+    screenshot("izvjestaji-kategorija");
+    keysOneByOne({"ctrl+a"});
+    type("Mjesecni pregledi");
+    settle();
+    keys({"Tab", "space"});  // "Prihvati"
+    dialog(program.pid(), InformationTitle);  // "Nova kategorija izvještaja je kreirana."
+    screenshot("izvjestaji-nova-kategorija");
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(program.pid(), InformationTitle, Patience));
+    EXPECT_TRUE(std::filesystem::is_directory(izvjestaji / "Mjesecni pregledi"));
+
+    focus(main);
+    exitThroughTheMenu(main);
+    EXPECT_TRUE(program.waitForExit());
+}
+
+}  // namespace
