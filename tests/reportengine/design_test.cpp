@@ -17,6 +17,7 @@
 #include "reportengine/repImage.h"
 #include "reportengine/repMemo.h"
 #include "reportengine/repRegion.h"
+#include "reportengine/repRichTx.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,8 @@ TEST(DesignMenu, EachClassListsItsItemsInOrder)
     memo.insert(memo.begin(), {"mniCharWrap", "mniLines"});
     region.insert(region.begin(), {"mniParentWidth", "mniParentHeight"});
     region.insert(region.begin() + 7, "mniStretchWithParent");
+    std::vector<String> richText = stretchable;
+    richText.insert(richText.begin(), "mniRichTextEdit");
     const std::vector<String> barCode = {"mniAutoSize",         "mniAutoSizeFont",      "mniConfigure",
                                          "mniPosition",         "mniPrintHumanReadable", "mniReprintOnOverFlow",
                                          "mniShiftWithParent",  "mniTransparent",        "mniVisible"};
@@ -113,6 +116,8 @@ TEST(DesignMenu, EachClassListsItsItemsInOrder)
         {layout.component<TRepMemo>(layout.detail), with(memo)},
         {layout.component<TRepDBMemo>(layout.detail), with(dbMemo)},
         {layout.component<TRepRegion>(layout.detail), with(region)},
+        {layout.component<TRepRichText>(layout.detail), with(richText)},
+        {layout.component<TRepDBRichText>(layout.detail), with(stretchable)},
         {layout.component<TRepBarCode>(layout.detail), with(barCode)},
         {layout.component<TRepDBBarCode>(layout.detail), with(barCode)},
     };
@@ -322,6 +327,28 @@ TEST(DesignDialog, ABarCodeIsConfiguredInTheOrderItsSettingsDependOn)
     EXPECT_FALSE(item(menu, "mniPrintHumanReadable")->Checked());
     item(menu, "mniPrintHumanReadable")->Click();
     EXPECT_TRUE(code->PrintHumanReadable());
+}
+
+TEST(DesignDialog, TheRichTextEditorGetsTheDocumentAndGivesItBack)
+{
+    Designing layout;
+    auto *rich = layout.component<TRepRichText>(layout.detail);
+    rich->SetRichText("{\\rtf1 Prije}");
+    TPopupMenu *menu = layout.menuOf(rich);
+    EXPECT_EQ(item(menu, "mniRichTextEdit")->Caption(), "&Edit...");
+    Registered registered;
+    registered.form<TRepCustomRTFEditor>();
+    std::string given;
+    Answering<TRepCustomRTFEditor>::answer = [&](TRepCustomRTFEditor *editor) {
+        given.assign(static_cast<const char *>(editor->Document.Memory()), size_t(editor->Document.Size()));
+        const std::string edited = "{\\rtf1 Poslije}";
+        editor->Document.Clear();
+        editor->Document.WriteBuffer(edited.data(), Int64(edited.size()));
+    };
+    item(menu, "mniRichTextEdit")->Click();
+    EXPECT_EQ(given, "{\\rtf1 Prije}");
+    EXPECT_EQ(rich->RichText(), "{\\rtf1 Poslije}");
+    EXPECT_EQ(rich->RichEdit()->Text(), "Poslije");
 }
 
 // A canvas of the component's design size, white, painted by the component.

@@ -10,9 +10,14 @@
 #include "platform/core/codepage.h"
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
+#include "platform/stream/componentwriter.h"
+#include "platform/ui/form.h"
+#include "reportengine/repCmpReg.h"
 #include "reportengine/repExport.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRichTx.h"
+#include "reportengine/repViewer.h"
+#include "streamed.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -218,6 +224,52 @@ TEST(RichText, AStretchingOneGoesOnOnTheNextPageAtTheFirstCharacterThatDidNotFit
     EXPECT_EQ(layout.commands[0][0]->StartCharPos, start);
 }
 
+// The rows of the picture, from top to bottom, in which a dark pixel lies between the columns:
+// the lines of text there, counted as runs of such rows.
+int textLines(TBitmap &picture, int left, int right, int top, int bottom)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = top; y < bottom; ++y) {
+        bool dark = false;
+        for (int x = left; x < right && !dark; ++x)
+            dark = grey(picture.Canvas()->Pixel(x, y)) < 128;
+        lines += dark && !inLine ? 1 : 0;
+        inLine = dark;
+    }
+    return lines;
+}
+
+TEST(RichText, ThePreviewShowsTheLinesThePrinterPrintsOnThePage)
+{
+    RichPages layout;
+    layout.rich->SetStretch(true);
+    layout.setDocument(numberedDocument(90));
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    form->SetBounds(0, 0, 900, 1250);
+    auto *viewer = new TRepViewer(form.get());
+    viewer->SetParent(form.get());
+    viewer->SetAlign(alClient);
+    form->Show();
+    testkit::pump();
+    viewer->SetReport(layout.report);
+    viewer->SetZoomSetting(zs100Percent);
+    layout.report->Publisher()->Publish();
+    testkit::pump();
+    testkit::screenshot(form.get(), "richtext-preview");
+
+    ASSERT_FALSE(layout.commands.empty());
+    const TRepDrawRichText *first = layout.commands[0][0];
+    const String printed = Copy(layout.rich->RichEdit()->Text(), 1, first->EndCharPos);
+    int paragraphs = 0;
+    for (int i = 1; i <= printed.Length(); ++i)
+        paragraphs += Copy(printed, i, 4) == "Red " ? 1 : 0;
+    TRepScreenDevice *screen = viewer->ScreenDevice();
+    const auto pixels = [](int thousandths) { return int(thousandths * 96.0 / 25400); };
+    const int left = screen->OriginX() + pixels(first->Left), top = screen->OriginY() + pixels(first->Top);
+    EXPECT_EQ(textLines(*screen->Bitmap(), left, left + 60, top, top + pixels(first->Height) + 20), paragraphs);
+}
+
 TEST(RichText, APlainStringPrintsAsPlainTextOnItsColourAsInTheDesignPicture)
 {
     RichPages layout;
@@ -270,6 +322,29 @@ TEST(RichText, LettersOfEachCodePagePrintWhereTheirParagraphsStand)
     EXPECT_GT(w[3].yMin, w[1].yMax - 1);
     EXPECT_GT(w[4].yMin, w[3].yMax - 1);
     EXPECT_NEAR(w[3].xMin, left, 2);
+}
+
+TEST(RichText, ALayoutKeepsTheWholeDocumentAndADesignerOffersBothKinds)
+{
+    RichPages layout;
+    layout.rich->SetName("Naslov");
+    layout.setDocument(R"({\rtf1\ansi Naslov\par})");
+    TMemoryStream stream;
+    TComponentWriter(&stream).WriteRootComponent(layout.rich);
+    const std::string bytes(static_cast<const char *>(stream.Memory()), size_t(stream.Size()));
+    const StreamedComponent written = StreamReader(bytes, 0).readRoot();
+    EXPECT_EQ(written.className, "TRepRichText");
+    EXPECT_EQ(written["RichText"], R"('{\rtf1\ansi Naslov\par}')");
+    EXPECT_EQ(written["Stretch"], "<absent>");
+
+    for (const auto &[name, position, hint] : {std::tuple{"TRepRichText", 2, 351}, std::tuple{"TRepDBRichText", 2, 352}}) {
+        TRepRegComponentClassList *list = GetRegisteredComponents();
+        const int index = list->IndexOf(name);
+        ASSERT_GE(index, 0) << name;
+        const auto *record = static_cast<TRepRegComponent *>(list->Objects(index));
+        EXPECT_EQ(record->ToolbarPosition, position);
+        EXPECT_EQ(record->HintIndex, hint);
+    }
 }
 
 // One record of one field, POLJE.
