@@ -52,8 +52,18 @@ public:
     virtual void WriteListEnd() = 0;
 };
 
-// The values a defined property reads.
+// The values a defined property reads. A value of another kind than asked for raises EReadError.
 class TReader : public TFiler {
 public:
     virtual String ReadString() = 0;
+    virtual int ReadInteger() = 0;
+    // A whole number is taken too.
+    virtual double ReadFloat() = 0;
+    virtual bool ReadBoolean() = 0;
+    virtual String ReadIdent() = 0;
+    virtual void ReadListBegin() = 0;
+    virtual void ReadListEnd() = 0;
+    virtual bool EndOfList() = 0;
+    // The next value is a floating-point number (which old layouts wrote for measures).
+    virtual bool NextValueIsFloat() = 0;
 };

@@ -98,8 +98,15 @@ void TStrings::DefineProperties(TFiler *Filer)
             Writer.WriteString(Get(i));
         Writer.WriteListEnd();
     };
+    const auto read = [this](TReader &Reader) {
+        Clear();
+        Reader.ReadListBegin();
+        while (!Reader.EndOfList())
+            Add(Reader.ReadString());
+        Reader.ReadListEnd();
+    };
     const auto *ancestor = dynamic_cast<TStrings *>(Filer->Ancestor());
-    Filer->DefineProperty("Strings", nullptr, write, ancestor ? !Equals(ancestor) : Count() > 0);
+    Filer->DefineProperty("Strings", read, write, ancestor ? !Equals(ancestor) : Count() > 0);
 }
 
 void TStrings::Put(int index, const String &s)

@@ -220,11 +220,16 @@ void TComponent::BeginLoad()
         c->state_ |= csLoading | csReading;
 }
 
-void TComponent::EndLoad()
+void TComponent::EndRead()
 {
     state_ &= ~TComponentState(csReading);
     for (TComponent *c : components_)
         c->state_ &= ~TComponentState(csReading);
+}
+
+void TComponent::EndLoad()
+{
+    EndRead();
     const std::vector<TComponent *> owned = components_;
     for (TComponent *c : owned)
         c->Loaded();

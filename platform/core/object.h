@@ -124,6 +124,9 @@ public:
     // themselves do not.
     void BeginLoad();
     void EndLoad();
+    // The first half of EndLoad: clears the reading flag of this component and its components
+    // (a stream reader ends each component's reading so, and EndLoad once all are read).
+    void EndRead();
     // Makes the next component constructed on this thread begin loading from its constructor
     // on (the creation protocol calls this just before it constructs a form or data module).
     static void LoadNextConstructed();

@@ -33,14 +33,17 @@
 #include <vector>
 
 // Enumerations and sets are integers to Get and Set: the ordinal, and the bits of the elements.
-enum class TPropKind { String, Integer, Boolean, Float, Enumeration, Set, Object };
+// A Component property refers to a component that lives elsewhere (a pipeline, a group): streams
+// keep its name, and readers look the name up once everything is read.
+enum class TPropKind { String, Integer, Boolean, Float, Enumeration, Set, Object, Component };
 
 struct TPropInfo {
     String Name;
     TPropKind Kind;
     std::function<Variant(TObject *)> Get;
     std::function<void(TObject *, const Variant &)> Set;  // empty for read-only properties
-    std::function<TPersistent *(TObject *)> GetObject;     // Object properties: the held object
+    std::function<TPersistent *(TObject *)> GetObject;     // Object and Component properties
+    std::function<void(TObject *, TComponent *)> SetComponent;  // Component properties
     std::vector<String> Names;                              // of the values (Enumeration, Set)
     std::optional<Variant> Default;                         // the value streams leave out
     bool Stored = true;
@@ -102,6 +105,24 @@ public:
     {
         TPropInfo info{name, TPropKind::Object, nullptr, nullptr, nullptr};
         info.GetObject = [get](TObject *o) { return get(static_cast<C *>(o)); };
+        last_ = name;
+        rtti::publish(typeid(C), parent_, isInstance, std::move(info));
+        return *this;
+    }
+
+    // A reference to a component of type R (or nothing).
+    template <typename R>
+    TPropertyPublisher &component(const String &name, std::function<R *(C *)> get, std::function<void(C *, R *)> set)
+    {
+        TPropInfo info{name, TPropKind::Component, nullptr, nullptr, nullptr};
+        info.GetObject = [get](TObject *o) -> TPersistent * { return get(static_cast<C *>(o)); };
+        // A component of another type is no value for it.
+        info.SetComponent = [set, name](TObject *o, TComponent *value) {
+            auto *typed = dynamic_cast<R *>(value);
+            if (value && !typed)
+                throw EPropertyError("Invalid property value: " + name);
+            set(static_cast<C *>(o), typed);
+        };
         last_ = name;
         rtti::publish(typeid(C), parent_, isInstance, std::move(info));
         return *this;

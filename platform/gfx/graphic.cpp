@@ -168,5 +168,10 @@ void TPicture::DefineProperties(TFiler *filer)
         imageOf(graphic_.get()).save(&buffer, "PNG");
         stream.WriteBuffer(png.constData(), png.size());
     };
-    filer->DefineBinaryProperty("Data", nullptr, write, graphic_ && !graphic_->Empty());
+    const auto read = [this](TStream &stream) {
+        std::string bytes(size_t(stream.Size()), '\0');
+        stream.ReadBuffer(bytes.data(), stream.Size());
+        LoadFromBytes(bytes);
+    };
+    filer->DefineBinaryProperty("Data", read, write, graphic_ && !graphic_->Empty());
 }

@@ -17,10 +17,14 @@ void TComponentWriter::WriteDescendent(TComponent *Root, TComponent *Ancestor)
     writeComponent(Root, Root, Ancestor);
 }
 
-void TComponentWriter::WriteComponent(TComponent *Component) { writeComponent(Component, Component, nullptr); }
+void TComponentWriter::WriteComponent(TComponent *Component, TComponent *Root)
+{
+    writeComponent(Component, Root ? Root : Component, nullptr);
+}
 
 void TComponentWriter::writeComponent(TComponent *component, TComponent *root, TComponent *ancestor)
 {
+    root_ = root;
     writeName(component->ClassName());
     writeName(component->Name());
     writeProperties(component, ancestor, String());
@@ -51,6 +55,10 @@ void TComponentWriter::writeProperty(TPersistent *instance, TPersistent *ancesto
     if (info.Kind == TPropKind::Object) {
         if (TPersistent *object = info.GetObject(instance))
             writeProperties(object, ancestor ? info.GetObject(ancestor) : nullptr, prefix + info.Name + ".");
+        return;
+    }
+    if (info.Kind == TPropKind::Component) {
+        writeReference(instance, ancestor, info, prefix);
         return;
     }
     const Variant value = info.Get(instance);
@@ -93,7 +101,32 @@ void TComponentWriter::writeValue(const TPropInfo &info, const Variant &value)
         writeName(String());
         return;
     }
-    case TPropKind::Object: return;  // written as its sub-properties
+    case TPropKind::Object: return;     // written as its sub-properties
+    case TPropKind::Component: return;  // written by name
+    }
+}
+
+String TComponentWriter::referenceName(TComponent *component) const
+{
+    if (!component || component->Name().IsEmpty())
+        return String();
+    if (component == root_ || component->Owner() == root_ || !component->Owner())
+        return component->Name();
+    return component->Owner()->Name().IsEmpty() ? String() : component->Owner()->Name() + "." + component->Name();
+}
+
+void TComponentWriter::writeReference(TPersistent *instance, TPersistent *ancestor, const TPropInfo &info,
+                                      const String &prefix)
+{
+    const String name = referenceName(dynamic_cast<TComponent *>(info.GetObject(instance)));
+    if (ancestor ? name == referenceName(dynamic_cast<TComponent *>(info.GetObject(ancestor))) : name.IsEmpty())
+        return;
+    writeName(prefix + info.Name);
+    if (name.IsEmpty()) {
+        writeTag(vaNil);
+    } else {
+        writeTag(vaIdent);
+        writeName(name);
     }
 }
 

@@ -25,9 +25,11 @@
 //      9  true
 //     10  binary   Int32 count, then that many bytes
 //     11  set      name* 0 (the names of the elements, then an empty name)
+//     13  nil      no component
 //     20  string   Int32 count, then that many bytes of UTF-8
 //
-// A 0 byte ends each list: of a component's properties, of its children, of a list's values.
+// A reference to a component is its name (ident), "Owner.Name" for one owned by another than the
+// root. A 0 byte ends each list: of a component's properties, of its children, of a list's values.
 
 #include "platform/core/filer.h"
 #include "platform/core/rtti.h"
@@ -49,6 +51,7 @@ enum TValueType : std::uint8_t {
     vaTrue = 9,
     vaBinary = 10,
     vaSet = 11,
+    vaNil = 13,
     vaUTF8String = 20,
 };
 
@@ -65,8 +68,9 @@ public:
     // The signature, then the component with only what differs from Ancestor (an object of its
     // class) written.
     void WriteDescendent(TComponent *Root, TComponent *Ancestor);
-    // The component and its children.
-    void WriteComponent(TComponent *Component);
+    // The component and its children, without the signature, as a component of Root: its
+    // references name Root's components plainly (the component itself is the root by default).
+    void WriteComponent(TComponent *Component, TComponent *Root = nullptr);
 
     void DefineProperty(const String &Name, const TReaderProc &ReadData, const TWriterProc &WriteData,
                         bool HasData) override;
@@ -83,11 +87,14 @@ private:
     void writeProperties(TPersistent *instance, TPersistent *ancestor, const String &prefix);
     void writeProperty(TPersistent *instance, TPersistent *ancestor, const TPropInfo &info, const String &prefix);
     void writeValue(const TPropInfo &info, const Variant &value);
+    void writeReference(TPersistent *instance, TPersistent *ancestor, const TPropInfo &info, const String &prefix);
+    String referenceName(TComponent *component) const;
     void writeName(const String &name);
     void writeTag(TValueType tag);
     void writeInt32(std::int32_t value);
     void writeBytes(const void *bytes, std::int64_t count);
 
     TStream *stream_;
+    TComponent *root_ = nullptr;  // of the component being written
     String prefix_;  // of the defined properties being written
 };

@@ -477,6 +477,15 @@ public:
     explicit StoredVersion(String text) : text_(std::move(text)) {}
     void readInto(TPersistent *instance) { defineProperties(instance); }
     String ReadString() override { return text_; }
+    // A version is a string; nothing else is asked of this reader.
+    int ReadInteger() override { return 0; }
+    double ReadFloat() override { return 0; }
+    bool ReadBoolean() override { return false; }
+    String ReadIdent() override { return String(); }
+    void ReadListBegin() override {}
+    void ReadListEnd() override {}
+    bool EndOfList() override { return true; }
+    bool NextValueIsFloat() override { return false; }
     void DefineProperty(const String &Name, const TReaderProc &ReadData, const TWriterProc &, bool) override
     {
         if (Name == "Version")
