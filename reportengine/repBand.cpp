@@ -1,6 +1,7 @@
 #include "reportengine/repBand.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/filer.h"
 #include "platform/core/numeric.h"
 #include "platform/core/rtti.h"
 #include "reportengine/repComponent.h"
@@ -8,6 +9,7 @@
 #include "reportengine/repLang.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <algorithm>
 
@@ -355,4 +357,13 @@ void TRepBand::GetChildren(const TGetChildProc &Proc, TComponent *)
     for (TRepComponent *component : components_)
         if (component->GetParentObject() == this)
             Proc(component);
+}
+
+void TRepBand::DefineProperties(TFiler *Filer)
+{
+    TRepCacheable::DefineProperties(Filer);
+    auto *ancestor = dynamic_cast<TRepBand *>(Filer->Ancestor());
+    DefineMeasure(Filer, "mmBottomOffset", mmBottomOffset_, ancestor ? &ancestor->mmBottomOffset_ : nullptr);
+    DefineMeasure(Filer, "mmHeight", mmHeight_, ancestor ? &ancestor->mmHeight_ : nullptr);
+    DefineMeasure(Filer, "mmPrintPosition", mmPrintPosition_, ancestor ? &ancestor->mmPrintPosition_ : nullptr);
 }

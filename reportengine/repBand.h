@@ -186,6 +186,8 @@ public:
 
 protected:
     void PropertyChanged() override;
+    // Keeps the height and the placement exact as thousandths of a millimetre.
+    void DefineProperties(TFiler *Filer) override;
     bool IsReading() const { return ComponentState() & (csReading | csLoading); }
 
 private:

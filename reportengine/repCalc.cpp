@@ -76,7 +76,9 @@ const bool published = [] {
     PublishProperties<D, TRepDBText>()
         .enumeration("DBCalcType", &D::DBCalcType, &D::SetDBCalcType,
                      {"dcCount", "dcSum", "dcMinimum", "dcMaximum", "dcAverage"})
-        .byDefault(dcSum);
+        .byDefault(dcSum)
+        .component<TRepGroup>("ResetGroup", [](D *d) { return d->ResetGroup(); },
+                              [](D *d, TRepGroup *g) { d->SetResetGroup(g); });
     return true;
 }();
 

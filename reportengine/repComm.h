@@ -55,6 +55,8 @@ enum : int {
     dnDesignWindowReplaced = 1142,
     dnDesignWindowReplacing = 1143,
     dnParentSizeChanged = 1144,
+    dnTemplateLoading = 1146,
+    dnTemplateLoaded = 1147,
 };
 inline constexpr int DesignNoticeParam = 5050;
 

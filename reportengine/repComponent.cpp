@@ -1,5 +1,6 @@
 #include "reportengine/repComponent.h"
 
+#include "reportengine/PpTmDlg.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repBarCode.h"
 #include "reportengine/repCalc.h"
@@ -14,13 +15,14 @@
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRegion.h"
 #include "reportengine/repRichTx.h"
+#include "reportengine/repTmEDlg.h"
 
 #include <algorithm>
 
 namespace {
 
 // The component classes a designer offers, by tool bar and position, with the message number
-// of their hint; registered when the engine starts.
+// of their hint, and the template dialogs; registered when the engine starts.
 const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepLabel>(), "Standard Components", 0, 172);
     RegisterRepComponent(ComponentClassOf<TRepMemo>(), "Standard Components", 1, 175);
@@ -37,6 +39,8 @@ const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepDBBarCode>(), "Data Components", 5, 461);
     RegisterRepComponent(ComponentClassOf<TRepRichText>(), "Standard Components", 2, 351);
     RegisterRepComponent(ComponentClassOf<TRepDBRichText>(), "Data Components", 2, 352);
+    RegisterForm<TRepCustomTemplateDialog, TRepTemplateDialog>();
+    RegisterForm<TRepCustomTemplateErrorDialog, TRepTemplateErrorDialog>();
     return true;
 }();
 
@@ -75,6 +79,14 @@ void TRepComponent::SetBand(TRepBand *Band)
     PropertyChanged();
     InvalidateDesign();
     LayoutChanged();
+}
+
+void TRepComponent::SetParentComponent(TComponent *Value)
+{
+    if (auto *region = dynamic_cast<TRepCustomRegion *>(Value))
+        SetRegion(region);
+    else if (auto *band = dynamic_cast<TRepBand *>(Value))
+        SetBand(band);
 }
 
 TComponent *TRepComponent::GetParentObject() const

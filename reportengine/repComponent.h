@@ -99,6 +99,8 @@ public:
 
     bool HasParent() const override { return true; }
     TComponent *GetParentComponent() const override { return GetParentObject(); }
+    // Read from a stream: the band or the region it was written in.
+    void SetParentComponent(TComponent *Value) override;
 
 protected:
     void LinkNotify(TRepCommunicator *Communicator, int Operation) override;

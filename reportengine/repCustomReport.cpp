@@ -1,5 +1,6 @@
 #include "reportengine/repCustomReport.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
@@ -13,6 +14,7 @@
 #include "reportengine/repLegacy.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ constexpr std::uint16_t ColumnBands = kindBit(bkColumnHeader) | kindBit(bkColumn
 
 const bool registered = [] {
     using R = TRepCustomReport;
-    PublishProperties<R>()
+    PublishProperties<R, TRepProducer>()
         .integer("Columns", &R::Columns, &R::SetColumns)
         .byDefault(1)
         .object("ColumnPositions", [](R *r) -> TPersistent * { return r->ColumnPositions(); })
@@ -460,6 +462,34 @@ void TRepCustomReport::Loaded()
         FixMemoTabStops(this);
     }
     TRepProducer::Loaded();
+}
+
+void TRepCustomReport::DefineProperties(TFiler *Filer)
+{
+    TRepProducer::DefineProperties(Filer);
+    auto *ancestor = dynamic_cast<TRepCustomReport *>(Filer->Ancestor());
+    DefineMeasure(Filer, "mmColumnWidth", mmColumnWidth_, ancestor ? &ancestor->mmColumnWidth_ : nullptr);
+    const auto readRulerUnits = [this](TReader &Reader) {
+        const String unit = Reader.ReadIdent();
+        if (unit == "utPixels")
+            SetUnits(utScreenPixels);
+        else if (unit == "utInches")
+            SetUnits(utInches);
+        else if (unit == "utMillimeters")
+            SetUnits(utMillimeters);
+    };
+    Filer->DefineProperty("RulerUnits", readRulerUnits, nullptr, false);
+}
+
+void TRepCustomReport::GetChildren(const TGetChildProc &Proc, TComponent *)
+{
+    if (SaveAsTemplate && !(States() & rsTemplateSaving))
+        return;
+    for (TRepBand *band : bands_)
+        if (isOwnBand(band))
+            Proc(band);
+    for (TRepGroup *group : groups_)
+        Proc(group);
 }
 
 void TRepCustomReport::ConvertFromVersion(int Version)

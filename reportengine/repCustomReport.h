@@ -157,6 +157,10 @@ public:
     // In design, the groups, bands and components named after the report follow the new name.
     void SetName(const String &NewName) override;
 
+    // Its bands that are no group's, then its groups; none while it is written into its owner
+    // with its layout in the template (SaveAsTemplate), unless the template is writing it.
+    void GetChildren(const TGetChildProc &Proc, TComponent *Root) override;
+
     // The objects whose state the page cache keeps, in its order.
     void GetCacheableObjects(std::vector<TRepCacheable *> &Objects) override;
     void CancelGeneration() override;
@@ -164,6 +168,9 @@ public:
 protected:
     // Default bands, decimal points of the workstation, then the producer's loading.
     void Loaded() override;
+    // Keeps the column width exact as thousandths of a millimetre; reads the unit old layouts
+    // stored as "RulerUnits".
+    void DefineProperties(TFiler *Filer) override;
     // A band of a kind's class made by the report and named after it.
     TRepBand *createNamedBand(int Kind);
 

@@ -1,5 +1,6 @@
 #include "reportengine/repGroup.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/numeric.h"
 #include "platform/core/rtti.h"
 #include "platform/core/stream.h"
@@ -11,6 +12,7 @@
 #include "reportengine/repLang.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -425,4 +427,13 @@ void TRepGroup::GetChildren(const TGetChildProc &Proc, TComponent *)
     for (TRepGroupBand *band : {headerBand_, footerBand_})
         if (band)
             Proc(band);
+}
+
+void TRepGroup::DefineProperties(TFiler *Filer)
+{
+    TRepCacheable::DefineProperties(Filer);
+    auto *ancestor = dynamic_cast<TRepGroup *>(Filer->Ancestor());
+    DefineMeasure(Filer, "mmNewColumnThreshold", mmNewColumnThreshold_,
+                  ancestor ? &ancestor->mmNewColumnThreshold_ : nullptr);
+    DefineMeasure(Filer, "mmNewPageThreshold", mmNewPageThreshold_, ancestor ? &ancestor->mmNewPageThreshold_ : nullptr);
 }

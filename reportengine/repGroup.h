@@ -136,6 +136,8 @@ public:
 
 protected:
     void LinkNotify(TRepCommunicator *Communicator, int Operation) override;
+    // Keeps the thresholds exact as thousandths of a millimetre.
+    void DefineProperties(TFiler *Filer) override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRecordWalk.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 #include "reportengine/repWrap.h"
 
 #include <exception>
@@ -210,10 +211,7 @@ void TRepCustomMemo::DefineProperties(TFiler *Filer)
 {
     TRepStretchable::DefineProperties(Filer);
     auto *ancestor = dynamic_cast<TRepCustomMemo *>(Filer->Ancestor());
-    const int leading = leading_;
-    Filer->DefineProperty(
-        "mmLeading", nullptr, [leading](TWriter &Writer) { Writer.WriteInteger(leading); },
-        !ancestor || ancestor->leading_ != leading);
+    DefineMeasure(Filer, "mmLeading", leading_, ancestor ? &ancestor->leading_ : nullptr);
 }
 
 // --- TRepMemo ---------------------------------------------------------------------------------
@@ -234,6 +232,12 @@ void TRepMemo::SetLines(TStrings *Value)
 }
 
 void TRepMemo::LoadText() { textStream_ = lines_.Text(); }
+
+String TRepMemo::GetTextStream()
+{
+    LoadText();
+    return textStream_;
+}
 
 // --- TRepDBMemo -------------------------------------------------------------------------------
 

@@ -84,6 +84,8 @@ class TRepMemo : public TRepCustomMemo {
 public:
     explicit TRepMemo(TComponent *AOwner);
     void SetLines(TStrings *Value) override;
+    // The lines as they are now, however they were filled (through Lines, or read from a stream).
+    String GetTextStream() override;
     // The control shows the lines at once.
     void CreateDesignControl() override;
 

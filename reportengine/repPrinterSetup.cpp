@@ -7,6 +7,7 @@
 #include "reportengine/repPrinter.h"
 #include "reportengine/repPrinterList.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <cstdlib>
 #include <utility>
@@ -272,11 +273,8 @@ void TRepPrinterSetup::DefineProperties(TFiler *Filer)
         {"mmMarginRight", &TRepPageDef::mmMarginRight},   {"mmMarginTop", &TRepPageDef::mmMarginTop},
         {"mmPaperHeight", &TRepPageDef::mmHeight},        {"mmPaperWidth", &TRepPageDef::mmWidth},
     };
-    for (const auto &[name, measure] : measures) {
-        const int value = pageDef_.*measure;
-        const auto write = [value](TWriter &Writer) { Writer.WriteInteger(value); };
-        Filer->DefineProperty(name, nullptr, write, !ancestor || ancestor->pageDef_.*measure != value);
-    }
+    for (const auto &[name, measure] : measures)
+        DefineMeasure(Filer, name, pageDef_.*measure, ancestor ? &(ancestor->pageDef_.*measure) : nullptr);
 }
 
 void TRepPrinterSetup::PaperSizeOf(const String &Name, float &Width, float &Height)

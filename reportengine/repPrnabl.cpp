@@ -1,6 +1,7 @@
 #include "reportengine/repPrnabl.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/filer.h"
 #include "platform/core/numeric.h"
 #include "platform/ui/paintbox.h"
 #include "reportengine/repDrwCmd.h"
@@ -8,6 +9,7 @@
 #include "reportengine/repPage.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <exception>
 
@@ -456,4 +458,22 @@ void TRepPrintable::ConvertFromVersion(int Version)
         mmWidth_ = FromPixels(mmWidth_, false);
         mmHeight_ = FromPixels(mmHeight_, true);
     }
+}
+
+void TRepPrintable::DefineProperties(TFiler *Filer)
+{
+    TRepCacheable::DefineProperties(Filer);
+    auto *ancestor = dynamic_cast<TRepPrintable *>(Filer->Ancestor());
+    DefineMeasure(Filer, "mmHeight", mmHeight_, ancestor ? &ancestor->mmHeight_ : nullptr);
+    DefineMeasure(Filer, "mmLeft", mmLeft_, ancestor ? &ancestor->mmLeft_ : nullptr);
+    DefineMeasure(Filer, "mmTop", mmTop_, ancestor ? &ancestor->mmTop_ : nullptr);
+    DefineMeasure(Filer, "mmWidth", mmWidth_, ancestor ? &ancestor->mmWidth_ : nullptr);
+    // Read from old layouts, never written.
+    const auto ignore = [](TReader &Reader) { Reader.ReadIdent(); };
+    Filer->DefineProperty("DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    Filer->DefineProperty("OnFormatText", ignore, nullptr, false);
+    Filer->DefineProperty("Region", ignore, nullptr, false);
+    Filer->DefineProperty("ReportField", [this](TReader &Reader) { LegacyReportField = Reader.ReadString(); }, nullptr,
+                          false);
+    Filer->DefineProperty("ParentDataSource", [](TReader &Reader) { Reader.ReadBoolean(); }, nullptr, false);
 }

@@ -250,6 +250,8 @@ protected:
     void Notification(TComponent *AComponent, TOperation Operation) override;
     void PropertyChanged() override;
     void Loaded() override;
+    // Keeps the geometry exact as thousandths of a millimetre, and reads what old layouts stored.
+    void DefineProperties(TFiler *Filer) override;
     // Being read or loaded from a stream.
     bool IsReading() const { return ComponentState() & (csReading | csLoading); }
     // Sends a design notice about this object to the design window, when there is one.

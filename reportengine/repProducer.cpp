@@ -15,8 +15,12 @@
 
 namespace {
 
-// The print flow finds its three windows through the dialog registry.
+// The print flow finds its three windows through the dialog registry. Layouts keep the page
+// setup with the report.
 const bool registered = [] {
+    PublishProperties<TRepProducer>().object("PrinterSetup", [](TRepProducer *p) -> TPersistent * {
+        return p->PrinterSetup();
+    });
     RegisterClass<TRepProducer>();
     RegisterClass<TRepPrinterSetup>();
     RegisterForm<TRepCustomPreviewer, TRepPrintPreview>();

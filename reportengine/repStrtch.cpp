@@ -8,6 +8,7 @@
 #include "reportengine/repRegion.h"
 #include "reportengine/repTypes.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <algorithm>
 
@@ -163,13 +164,8 @@ void TRepStretchable::DefineProperties(TFiler *Filer)
 {
     TRepComponent::DefineProperties(Filer);
     auto *ancestor = dynamic_cast<TRepStretchable *>(Filer->Ancestor());
-    for (const auto &[name, measure] : {std::pair{"mmBottomOffset", &TRepStretchable::mmBottomOffset_},
-                                        std::pair{"mmOverFlowOffset", &TRepStretchable::mmOverFlowOffset_}}) {
-        const int value = this->*measure;
-        Filer->DefineProperty(
-            name, nullptr, [value](TWriter &Writer) { Writer.WriteInteger(value); },
-            !ancestor || ancestor->*measure != value);
-    }
+    DefineMeasure(Filer, "mmBottomOffset", mmBottomOffset_, ancestor ? &ancestor->mmBottomOffset_ : nullptr);
+    DefineMeasure(Filer, "mmOverFlowOffset", mmOverFlowOffset_, ancestor ? &ancestor->mmOverFlowOffset_ : nullptr);
 }
 
 void TRepStretchable::SetName(const String &NewName)

@@ -1,6 +1,8 @@
 #include "reportengine/repUtils.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/core/filer.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/lists.h"
 #include "platform/core/mask.h"
@@ -9,7 +11,9 @@
 #include "platform/core/variant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -155,6 +159,24 @@ float AspectScale(int SourceWidth, int SourceHeight, int TargetWidth, int Target
     if (SourceWidth <= 0 || SourceHeight <= 0)
         return 0;
     return std::min(float(TargetWidth) / float(SourceWidth), float(TargetHeight) / float(SourceHeight));
+}
+
+int ReadNumberValue(TReader &Reader)
+{
+    if (!Reader.NextValueIsFloat())
+        return Reader.ReadInteger();
+    const double value = std::trunc(Reader.ReadFloat());
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+        throw EReadError("Invalid property value");
+    return int(value);
+}
+
+void DefineMeasure(TFiler *Filer, const String &Name, int &Field, const int *AncestorField)
+{
+    const int value = Field;
+    Filer->DefineProperty(
+        Name, [&Field](TReader &Reader) { Field = ReadNumberValue(Reader); },
+        [value](TWriter &Writer) { Writer.WriteInteger(value); }, !AncestorField || *AncestorField != value);
 }
 
 void StringsToStream(TStrings *List, TStream *Stream)

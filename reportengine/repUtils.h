@@ -7,6 +7,8 @@
 #include "platform/core/files.h"
 #include "reportengine/repTypes.h"
 
+class TFiler;
+class TReader;
 class TStream;
 class TStrings;
 class Variant;
@@ -37,6 +39,13 @@ void ParsePageRanges(const String &Text, TStrings *List);
 // The scale that fits a picture into a box keeping its proportions: the smaller of the two
 // ratios of target to source; 0 for a picture without size.
 float AspectScale(int SourceWidth, int SourceHeight, int TargetWidth, int TargetHeight);
+
+// The next stream value as a whole number; a floating-point value, which older versions wrote
+// for measures, is truncated.
+int ReadNumberValue(TReader &Reader);
+// A measure kept in the stream as a whole number of thousandths of a millimetre: written always
+// without an ancestor, against one when it differs; read with ReadNumberValue into Field.
+void DefineMeasure(TFiler *Filer, const String &Name, int &Field, const int *AncestorField);
 
 // Replaces the stream's contents with the list's text (lines ended by CR LF, no zero).
 void StringsToStream(TStrings *List, TStream *Stream);

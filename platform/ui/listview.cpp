@@ -65,6 +65,9 @@ TListView::TListView(TComponent *AOwner) : TWinControl(AOwner), peer_(std::make_
     QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this] {
         Application->SafeCall(this, [this] { Click(); });
     });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [this] {
+        Application->SafeCall(this, [this] { DblClick(); });
+    });
     // A click on a check box toggles it before the row's click; a toggle from the keyboard
     // clicks on its own.
     QObject::connect(tree, &QTreeWidget::itemChanged, tree, [this] {
@@ -99,6 +102,12 @@ void TListView::ClearItems()
 {
     items_.clear();
     peer_->tree->clear();
+}
+
+TListItem *TListView::Selected() const
+{
+    const int row = peer_->tree->indexOfTopLevelItem(peer_->tree->currentItem());
+    return row >= 0 && row < ItemCount() ? Item(row) : nullptr;
 }
 
 void TListView::SetCheckboxes(bool value) { checkboxes_ = value; }

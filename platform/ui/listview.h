@@ -39,13 +39,16 @@ public:
     int ItemCount() const { return int(items_.size()); }
     TListItem *Item(int index) const { return items_.at(size_t(index)).get(); }
     void ClearItems();
+    // The row the user chose last; none before.
+    TListItem *Selected() const;
     bool Checkboxes() const { return checkboxes_; }
     void SetCheckboxes(bool value);
     void SetGridLines(bool value);
     void SetRowSelect(bool value);
 
     // OnClick fires when a row is clicked (after a click on its check box has toggled it) and
-    // when the keyboard toggles a check mark; changes made by code click nothing.
+    // when the keyboard toggles a check mark; changes made by code click nothing. OnDblClick
+    // fires when a row is double-clicked.
 
 private:
     friend class TListItem;

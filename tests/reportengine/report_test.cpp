@@ -147,13 +147,13 @@ TEST(Report, TheReportKeepsItsOwnTemplateAndTakesTheSettingsOfAnother)
     TRepReportTemplate other(nullptr);
     other.SaveTo = stDatabase;
     other.DatabaseSettings()->SetName("Obrazac");
-    other.FileName = "obrazac.rtm";
+    other.SetFileName("obrazac.rtm");
     other.Offset = 16;
     layout.report->SetTemplate(&other);
     TRepReportTemplate *own = layout.report->Template();
     EXPECT_EQ(own->Report(), layout.report);
     EXPECT_EQ(own->GetTemplateName(), "Obrazac");
-    EXPECT_EQ(own->FileName, "obrazac.rtm");
+    EXPECT_EQ(own->FileName(), "obrazac.rtm");
     EXPECT_EQ(own->Offset, 16);
     EXPECT_FALSE(own->DatabaseSettingsComplete());
 }
@@ -164,7 +164,7 @@ TEST(Report, TheReportPublishesItsLayoutSettings)
     String names;
     for (const TPropInfo *info : GetPropList(layout.report))
         names += info->Name + " ";
-    EXPECT_EQ(names, "Columns ColumnPositions ColumnWidth PageLimit PassSetting SaveAsTemplate Template Units "
+    EXPECT_EQ(names, "PrinterSetup Columns ColumnPositions ColumnWidth PageLimit PassSetting SaveAsTemplate Template Units "
                      "CachePages ");
     GetPropInfo(layout.report, "PassSetting")->Set(layout.report, Variant(int(psTwoPass)));
     EXPECT_EQ(layout.report->PassSetting(), psTwoPass);

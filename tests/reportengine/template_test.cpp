@@ -1,0 +1,454 @@
+// Report templates: a report's layout saved to a file or a blob field and loaded back, in binary
+// and text form, behind a header; old text layouts; errors inside the stream put to the user;
+// and a template that cannot be read leaving the report as it was.
+#include "layout.h"
+
+#include "platform/core/files.h"
+#include "platform/core/lists.h"
+#include "platform/core/stream.h"
+#include "platform/core/text.h"
+#include "platform/db/datasource.h"
+#include "platform/db/memdataset.h"
+#include "platform/stream/componentwriter.h"
+#include "platform/testkit/temproots.h"
+#include "reportengine/repCalc.h"
+#include "reportengine/repCtrls.h"
+#include "reportengine/repDBDS.h"
+#include "reportengine/repDevice.h"
+#include "reportengine/repGraphic.h"
+#include "reportengine/repMemo.h"
+#include "reportengine/repPage.h"
+#include "reportengine/repTmEDlg.h"
+#include "reportengine/repTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Keeps every draw command of every page, as its stream: what a reader of the printout sees.
+class CommandLog : public TRepDevice {
+public:
+    using TRepDevice::TRepDevice;
+    std::vector<std::vector<std::string>> pages;
+
+    void ReceivePage(TRepPage *Page) override
+    {
+        TRepDevice::ReceivePage(Page);
+        if (Page->Calculating)
+            return;
+        std::vector<std::string> commands;
+        for (int i = 0; i < Page->DrawCommandCount(); ++i) {
+            TMemoryStream stream;
+            TComponentWriter(&stream).WriteRootComponent(Page->DrawCommands(i));
+            commands.emplace_back(static_cast<const char *>(stream.Memory()), size_t(stream.Size()));
+        }
+        pages.push_back(commands);
+    }
+};
+
+// A report of several kinds of component over two pages: a title, a page header with "Page x
+// of y", a memo that runs over the pages, a group with a total that restarts at its breaks, a
+// footer with a box and a rule.
+struct Sample : Layout {
+    Sample()
+    {
+        auto *title = band<TRepTitleBand>();
+        title->SetmmHeight(20000);
+        component<TRepLabel>(title, "Naslov")->SetCaption("Pregled osiguranika");
+        auto *header = band<TRepHeaderBand>();
+        header->SetmmHeight(8000);
+        auto *pageNo = component<TRepCalc>(header, "BrojStranice");
+        pageNo->SetCalcType(ctPageSetDesc);
+        pageNo->SetBounds(120000, 0, 60000, 5000);
+        auto *detail = band<TRepDetailBand>();
+        detail->SetmmHeight(10000);
+        auto *memo = component<TRepMemo>(detail, "Tekst");
+        memo->SetStretch(true);
+        memo->SetBounds(5000, 0, 150000, 10000);
+        for (int i = 1; i <= 150; ++i)
+            memo->Lines()->Add("Red " + IntToStr(i) + ": Šifra, naziv i opis");
+        TRepGroup *grupa = group(String());
+        grupa->SetName("Grupa");
+        total = component<TRepDBCalc>(grupa->FooterBand(), "Ukupno");
+        total->SetResetGroup(grupa);
+        auto *footer = band<TRepFooterBand>();
+        footer->SetmmHeight(12000);
+        component<TRepShape>(footer, "Okvir")->SetBounds(0, 0, 190000, 10000);
+        component<TRepLine>(footer, "Linija")->SetBounds(0, 5000, 190000, 1000);
+    }
+    TRepDBCalc *total;
+};
+
+// The pages the report prints, every command of each.
+std::vector<std::vector<std::string>> printed(TRepReport *report)
+{
+    CommandLog log(nullptr);
+    log.SetPublisher(report->Publisher());
+    log.SetPageSetting(psAllPages);
+    report->Produce();
+    log.SetPublisher(nullptr);
+    return log.pages;
+}
+
+// The layout as the classes of the bands with the names of their components, in band order.
+String structureOf(TRepCustomReport *report)
+{
+    String text;
+    for (int b = 0; b < report->BandCount(); ++b) {
+        TRepBand *band = report->GetBandByIndex(b);
+        text += band->ClassName() + "(";
+        for (int c = 0; c < band->ComponentCount(); ++c)
+            text += band->GetComponent(c)->Name() + " ";
+        text += ") ";
+    }
+    return text + IntToStr(report->GroupCount());
+}
+
+std::string fileBytes(const String &file)
+{
+    std::ifstream in(file.toUtf8(), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::string int32(std::int32_t value) { return std::string(reinterpret_cast<const char *>(&value), 4); }
+
+// The error dialog as the program registers it, answering from a queue and noting what it asked.
+class AnsweringErrorDialog : public TRepTemplateErrorDialog {
+public:
+    explicit AnsweringErrorDialog(TComponent *owner) : TRepTemplateErrorDialog(owner)
+    {
+        OnActivation = [this](TObject *) {
+            questions.push_back(GetErrorMessage());
+            SetModalResult(answers.empty() ? mrCancel : answers.front());
+            if (!answers.empty())
+                answers.pop_front();
+        };
+    }
+    static inline std::deque<TModalResult> answers;
+    static inline std::vector<String> questions;
+};
+
+struct AnsweredErrors {
+    explicit AnsweredErrors(std::deque<TModalResult> answers)
+    {
+        AnsweringErrorDialog::answers = std::move(answers);
+        AnsweringErrorDialog::questions.clear();
+        RegisterForm<TRepCustomTemplateErrorDialog, AnsweringErrorDialog>();
+    }
+    ~AnsweredErrors() { RegisterForm<TRepCustomTemplateErrorDialog, TRepTemplateErrorDialog>(); }
+    const std::vector<String> &questions() const { return AnsweringErrorDialog::questions; }
+};
+
+class Template : public ::testing::Test {
+protected:
+    void SetUp() override { ForceDirectories(folder); }
+    String file(const char *name) const { return folder + name; }
+
+    testkit::TempRoots roots;
+    String folder = IncludeTrailingBackslash(GetTempPath()) + "predlosci/";
+};
+
+TEST_F(Template, ASavedReportLoadsBackAndPrintsTheSamePagesInEitherForm)
+{
+    for (const TRepFormatType format : {ftBinary, ftASCII}) {
+        for (const int offset : {0, 32}) {
+            SCOPED_TRACE(std::to_string(int(format)) + " " + std::to_string(offset));
+            Sample original;
+            const auto pages = printed(original.report);
+            ASSERT_GE(pages.size(), 2u);
+            const String name = file("izvjestaj.rtm");
+            TRepReportTemplate *saved = original.report->Template();
+            saved->SetFileName(name);
+            saved->Format = format;
+            saved->Offset = offset;
+            saved->SaveToFile();
+            const std::string bytes = fileBytes(name);
+            ASSERT_GT(bytes.size(), size_t(offset));
+            EXPECT_EQ(bytes.substr(size_t(offset), format == ftASCII ? 6 : 4), format == ftASCII ? "object" : "TPF0");
+
+            // Into a report with another layout on another form.
+            Layout other;
+            other.band<TRepSummaryBand>();
+            TRepReportTemplate *loaded = other.report->Template();
+            loaded->SetFileName(name);
+            loaded->Format = format == ftASCII ? ftBinary : ftASCII;
+            loaded->Offset = offset;
+            loaded->LoadFromFile();
+            EXPECT_EQ(loaded->Format, format);
+            EXPECT_EQ(loaded->Offset, offset);
+            EXPECT_EQ(other.report->Name(), "repReport1");
+            EXPECT_EQ(structureOf(other.report), structureOf(original.report));
+            // The total still restarts with its group.
+            auto *total = dynamic_cast<TRepDBCalc *>(other.form.FindComponent("Ukupno"));
+            ASSERT_NE(total, nullptr);
+            EXPECT_EQ(total->ResetGroup(), other.report->GetGroup(0));
+            const auto again = printed(other.report);
+            EXPECT_EQ(again.size(), pages.size());
+            for (size_t p = 0; p < std::min(again.size(), pages.size()); ++p) {
+                EXPECT_EQ(again[p].size(), pages[p].size()) << "page " << p;
+                for (size_t c = 0; c < std::min(again[p].size(), pages[p].size()); ++c)
+                    EXPECT_EQ(again[p][c], pages[p][c]) << "page " << p << " command " << c;
+            }
+        }
+    }
+}
+
+TEST_F(Template, TheStreamIsFoundAtTheOffsetAtTheStartOrWhereTheFirstFourBytesPoint)
+{
+    Sample original;
+    const String name = file("izvjestaj.rtm");
+    original.report->Template()->SetFileName(name);
+    original.report->Template()->SaveToFile();
+    const std::string stream = fileBytes(name);
+    const struct {
+        const char *what;
+        std::string bytes;
+        int expectedOffset;  // the one given first, then the one found
+        int foundOffset;
+    } cases[] = {
+        {"at the offset", std::string(10, 'x') + stream, 10, 10},
+        {"at the start", stream, 7, 0},
+        {"where the header points", int32(20) + std::string(16, '\0') + stream, 0, 20},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceFileContents(name, c.bytes);
+        Layout other;
+        other.report->Template()->SetFileName(name);
+        other.report->Template()->Offset = c.expectedOffset;
+        other.report->Template()->LoadFromFile();
+        EXPECT_EQ(other.report->Template()->Offset, c.foundOffset);
+        EXPECT_EQ(structureOf(other.report), structureOf(original.report));
+    }
+
+    // Nowhere: the report keeps what it had.
+    ReplaceFileContents(name, int32(99) + "not a template at all");
+    Layout other;
+    auto *summary = other.band<TRepSummaryBand>();
+    other.report->Template()->SetFileName(name);
+    try {
+        other.report->Template()->LoadFromFile();
+        ADD_FAILURE() << "loaded";
+    } catch (const EInvalidTemplateError &error) {
+        EXPECT_EQ(error.Message, "Invalid Template Format");
+    }
+    EXPECT_EQ(other.report->BandCount(), 1);
+    EXPECT_EQ(other.report->GetBandByIndex(0), summary);
+}
+
+TEST_F(Template, AnOldTextLayoutHasItsWholeNumbersFixedBeforeItIsRead)
+{
+    const std::string text = "object repReport1: TRepReport\r\n"
+                             "  ColumnWidth = 100\r\n"
+                             "  PaperHeight = 297\r\n"
+                             "  PaperWidth = 210\r\n"
+                             "  RowSpacing = 5\r\n"
+                             "  Version = '%s'\r\n"
+                             "  object Oznaka: TRepLabel\r\n"
+                             "    Left = 12\r\n"
+                             "  end\r\n"
+                             "end\r\n";
+    const struct {
+        const char *version;
+        const char *left;
+    } cases[] = {{"2.0", "Left = 12.0"}, {"3.0", "Left = 12\r"}};
+    for (const auto &c : cases) {
+        std::string versioned = text;
+        versioned.replace(versioned.find("%s"), 2, c.version);
+        TMemoryStream stream;
+        stream.WriteBuffer(versioned.data(), Int64(versioned.size()));
+        Layout layout;
+        layout.report->Template()->ConvertLegacy(&stream);
+        const std::string converted(static_cast<const char *>(stream.Memory()), size_t(stream.Size()));
+        EXPECT_NE(converted.find(c.left), std::string::npos) << c.version << ": " << converted;
+    }
+}
+
+TEST_F(Template, ErrorsInTheStreamAreIgnoredOrStopTheLoadAsTheUserAnswers)
+{
+    // Three properties the report's components do not know.
+    const String name = file("stari.rtm");
+    const std::string text = "object repReport1: TRepReport\r\n"
+                             "  object Detalji: TRepDetailBand\r\n"
+                             "    Boja = 1\r\n"
+                             "    object Oznaka: TRepLabel\r\n"
+                             "      Boja = 2\r\n"
+                             "      Sjena = True\r\n"
+                             "      Caption = 'Ime'\r\n"
+                             "    end\r\n"
+                             "  end\r\n"
+                             "end\r\n";
+    ReplaceFileContents(name, text);
+    {
+        // Ignore, then Ignore All: the third is not asked.
+        const AnsweredErrors errors({mrIgnore, mrAll});
+        Layout layout;
+        layout.report->Template()->SetFileName(name);
+        layout.report->Template()->LoadFromFile();
+        ASSERT_EQ(errors.questions().size(), 2u);
+        EXPECT_NE(Pos("Boja", errors.questions()[0]), 0);
+        EXPECT_NE(Pos("\r\nIgnore the error and continue?", errors.questions()[0]), 0);
+        auto *label = dynamic_cast<TRepLabel *>(layout.form.FindComponent("Oznaka"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), "Ime");
+        EXPECT_EQ(structureOf(layout.report), "TRepDetailBand(Oznaka ) 0");
+    }
+    {
+        // Cancel: the report keeps its bands and components.
+        const AnsweredErrors errors({mrCancel});
+        Sample layout;
+        const String before = structureOf(layout.report);
+        TRepBand *firstBand = layout.report->GetBandByIndex(0);
+        layout.report->Template()->SetFileName(name);
+        EXPECT_THROW(layout.report->Template()->LoadFromFile(), EReadError);
+        EXPECT_EQ(errors.questions().size(), 1u);
+        EXPECT_EQ(structureOf(layout.report), before);
+        EXPECT_EQ(layout.report->GetBandByIndex(0), firstBand);
+        EXPECT_EQ(layout.form.FindComponent("Oznaka"), nullptr);
+        EXPECT_FALSE(layout.report->States() & rsTemplateLoading);
+    }
+}
+
+TEST_F(Template, FilesThatAreMissingOrReadOnlyAreRefused)
+{
+    Sample layout;
+    TRepReportTemplate *templ = layout.report->Template();
+    templ->SetFileName(file("nema.rtm"));
+    try {
+        templ->LoadFromFile();
+        ADD_FAILURE() << "loaded";
+    } catch (const ETemplateLoadError &error) {
+        EXPECT_EQ(error.Message, "File not found: " + file("nema.rtm"));
+    }
+
+    const String name = file("zakljucan.rtm");
+    ReplaceFileContents(name, "staro");
+    ASSERT_EQ(chmod(name.toUtf8().c_str(), 0444), 0);
+    templ->SetFileName(name);
+    layout.report->SetModified(true);
+    try {
+        templ->SaveToFile();
+        ADD_FAILURE() << "saved";
+    } catch (const ETemplateSaveError &error) {
+        EXPECT_EQ(error.Message, "File is read-only.");
+    }
+    EXPECT_EQ(fileBytes(name), "staro");
+    // Not saved, the report still has changes to save.
+    EXPECT_TRUE(layout.report->Modified());
+    EXPECT_FALSE(layout.report->States() & rsTemplateSaving);
+}
+
+// A table of templates in memory: a name and a blob per record.
+struct TemplateTable {
+    TemplateTable()
+    {
+        data.FieldDefs().Add("NAZIV", ftString, 30);
+        data.FieldDefs().Add("PREDLOZAK", ftBlob, 0);
+        data.FieldDefs().Add("OPIS", ftString, 30);
+        data.Open();
+        source.SetDataSet(&data);
+        pipeline.SetDataSource(&source);
+    }
+    void settle(TRepReportTemplate *templ, const String &field = "PREDLOZAK")
+    {
+        templ->SaveTo = stDatabase;
+        templ->DatabaseSettings()->SetDataPipeline(&pipeline);
+        templ->DatabaseSettings()->NameField = "NAZIV";
+        templ->DatabaseSettings()->TemplateField = field;
+        templ->DatabaseSettings()->SetName("Obrazac");
+    }
+    TMemDataSet data;
+    TDataSource source;
+    TRepDSPipeline pipeline{nullptr};
+};
+
+TEST_F(Template, SavingToATableInsertsTheRecordOnceAndEditsItAfter)
+{
+    TemplateTable table;
+    Sample layout;
+    TRepReportTemplate *templ = layout.report->Template();
+    table.settle(templ);
+    templ->SaveToSaveTo();
+    ASSERT_EQ(table.data.RecordCount(), 1);
+    EXPECT_EQ(table.data.FieldByName("NAZIV")->AsString(), "Obrazac");
+    const String first = table.data.FieldByName("PREDLOZAK")->AsString();
+    EXPECT_EQ(Copy(first, 1, 4), "TPF0");
+
+    templ->Format = ftASCII;
+    templ->SaveToDatabase();
+    ASSERT_EQ(table.data.RecordCount(), 1);
+    EXPECT_EQ(Copy(table.data.FieldByName("PREDLOZAK")->AsString(), 1, 6), "object");
+
+    // Loaded by name, whatever its case.
+    Layout other;
+    table.settle(other.report->Template());
+    other.report->Template()->DatabaseSettings()->SetName("OBRAZAC");
+    other.report->Template()->LoadFromSaveTo();
+    EXPECT_EQ(structureOf(other.report), structureOf(layout.report));
+    EXPECT_EQ(other.report->Template()->Format, ftASCII);
+
+    // Without a pipeline the settings are incomplete: saving does nothing, loading finds nothing.
+    Layout unsettled;
+    unsettled.report->Template()->SaveTo = stDatabase;
+    unsettled.report->Template()->SaveToSaveTo();
+    EXPECT_EQ(table.data.RecordCount(), 1);
+    try {
+        unsettled.report->Template()->LoadFromSaveTo();
+        ADD_FAILURE() << "loaded";
+    } catch (const ETemplateLoadError &error) {
+        EXPECT_EQ(error.Message, "Record not found: ");
+    }
+}
+
+TEST_F(Template, AFieldThatHoldsNoBlobIsRefused)
+{
+    TemplateTable table;
+    Sample layout;
+    TRepReportTemplate *templ = layout.report->Template();
+    table.settle(templ, "OPIS");
+    try {
+        templ->SaveToDatabase();
+        ADD_FAILURE() << "saved";
+    } catch (const ETemplateSaveError &error) {
+        EXPECT_EQ(error.Message, "Cannot store a template to a field this type.");
+    }
+    EXPECT_EQ(table.data.RecordCount(), 0);
+
+    table.data.AppendRecord({Variant("Obrazac"), Variant(), Variant("opis")});
+    const String before = structureOf(layout.report);
+    try {
+        templ->LoadFromDatabase();
+        ADD_FAILURE() << "loaded";
+    } catch (const ETemplateLoadError &error) {
+        EXPECT_EQ(error.Message, "Field is not a blob field: OPIS");
+    }
+    EXPECT_EQ(structureOf(layout.report), before);
+}
+
+TEST_F(Template, ANewTemplateEmptiesTheLayoutAndForgetsWhereItWasKept)
+{
+    Sample layout;
+    TRepReportTemplate *templ = layout.report->Template();
+    templ->SetFileName(file("izvjestaj.rtm"));
+    templ->Offset = 8;
+    templ->NewTemplate();
+    EXPECT_EQ(layout.report->BandCount(), 0);
+    EXPECT_EQ(layout.report->GroupCount(), 0);
+    EXPECT_EQ(templ->FileName(), "");
+    EXPECT_EQ(templ->Offset, 8);
+    EXPECT_EQ(layout.form.FindComponent("Naslov"), nullptr);
+}
+
+}  // namespace
