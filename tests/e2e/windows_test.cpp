@@ -443,10 +443,10 @@ const std::string UputniceSetup =
     "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
     " ('2101975170013', 'Haris', 'Mehić', '1') on conflict do nothing;"
     "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
-    " bolesti_bol_id, pot_status) values (9990701, 'E2E-AB-1', date '2026-12-01', 'AB', '2101975170013', 'A09', 1)"
+    " bolesti_bol_id, pot_status) values (9990701, 'E2E-AB-7', date '2026-12-01', 'AB', '2101975170013', 'A09', 1)"
     " on conflict do nothing;"
     "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
-    " bolesti_bol_id, ortpomagala_pom_id, pot_status) values (9990702, 'E2E-AC-1', date '2026-12-01', 'AC',"
+    " bolesti_bol_id, ortpomagala_pom_id, pot_status) values (9990702, 'E2E-AC-7', date '2026-12-01', 'AC',"
     " '2101975170013', 'A09', 1, 1) on conflict do nothing;";
 
 // From the invoice just saved to its items, a new item started: it starts as a medicine.
@@ -514,7 +514,7 @@ void stavkeFaktureDrugogKantona()
     noveStavke();
     type("06.03.2024");
     keys({"Return", "Return"});  // past the doctor
-    type("E2E-AB-1");
+    type("E2E-AB-7");
     keys({"Return", "Return", "Return"});  // past the person and the diagnosis the approval gave
     usluga("101101", "11", 3);  // past the department and the note
     screenshot("uputnice-drugi-kanton");
@@ -573,7 +573,7 @@ void stavkeFaktureZaPomagala()
     noveStavke();
     type("10.03.2024");
     keys({"Return"});
-    type("E2E-AC-1");
+    type("E2E-AC-7");
     keys({"Return", "Return"});  // past the actual amount
     type("250,50");
     keys({"Return", "Return"});  // no participation
@@ -839,12 +839,12 @@ const std::string KartonDokumentiSetup =
     " rec_participacija, rec_cijena, korisnik) values (990721, 990721, '0779101', date '2026-03-11', '077910101',"
     " 'R-0001', date '2026-03-10', '2403975170017', 'C34', 2, 12.4, 2, 9.3, 'OPERATER');"
     "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
-    " ortpomagala_pom_id, atribut4, pot_status, korisnik) values (990721, 'E2E-AC-1', date '2026-01-12', 'AC',"
+    " ortpomagala_pom_id, atribut4, pot_status, korisnik) values (990721, 'E2E-AC-8', date '2026-01-12', 'AC',"
     " '2403975170017', 1, 'lijeva noga', 1, 'OPERATER');"
     "insert into developer.izdatapomagala (ipom_id, dokumenti_dok_id, komitenti_kom_id, ipom_izdavpomagdat,"
     " ipom_potbroj, ipom_izdavpotvrdedat, lijecnici_lijec_id, osiguranici_osig_id, bolesti_bol_id, ortpomagala_pom_id,"
     " ipom_kol, ipom_cijena, ipom_placazavod, korisnik) values (990721, 990721, 'HR0000000077', date '2026-01-20',"
-    " 'E2E-AC-1', date '2026-01-12', '077910101', '2403975170017', 'C34', 1, 1, 120, 96, 'OPERATER');"
+    " 'E2E-AC-8', date '2026-01-12', '077910101', '2403975170017', 'C34', 1, 1, 120, 96, 'OPERATER');"
     "insert into developer.opstepotvrde (opp_potbroj, opp_izdavdatum, vrstepot_potv_id, opp_komitent, opp_vrstakom,"
     " opp_opis, opp_pocdatum, opp_krajdatum, opp_status, korisnik) values ('E2E-OP-1', date '2026-01-02', 'CC',"
     " '2403975170017', '1', 'Markica', date '2026-01-01', date '2026-12-31', 1, 'OPERATER');"
@@ -1766,7 +1766,7 @@ const WindowPath paths[] = {
      "select vrstedok_dokv_id || ' / ' || dok_iznos || ' / ' || (select string_agg(upu_potbroj || ' ' || "
      "osiguranici_osig_id || ' ' || bolesti_bol_id || ' ' || upu_placazavod, ', ') from developer.uputnice "
      "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BD-1'",
-     "BD / 250.50 / E2E-AB-1 2101975170013 A09 11.00", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
+     "BD / 250.50 / E2E-AB-7 2101975170013 A09 11.00", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     {"FaktureApoteke1", "fakture-apoteke",
      [] {
          novaFaktura("E2E-BA-1", "0790501");
@@ -1790,7 +1790,7 @@ const WindowPath paths[] = {
      "string_agg(ipom_potbroj || ' ' || osiguranici_osig_id || ' ' || ortpomagala_pom_id || ' ' || ipom_kol::int || "
      "' ' || ipom_placazavod, ', ') from developer.izdatapomagala where dokumenti_dok_id = dok_id) "
      "from developer.dokumenti where dok_broj = 'E2E-BC-1'",
-     "BC / E2EK1 / 1 / E2E-AC-1 2101975170013 1 1 250.50", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
+     "BC / E2EK1 / 1 / E2E-AC-7 2101975170013 1 1 250.50", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
     // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
     // in another share of the paths.
