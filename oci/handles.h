@@ -220,6 +220,9 @@ struct OCIStmt : oci::Handle {
     ub2 errorOffset = 0;
     oci::PieceState pieces;
     std::optional<std::vector<std::string>> callOutputs;  // a procedure call's, once known
+    // An array insert's statements of many rows, by rows and values to a row: an import sends
+    // the same few hundreds of times.
+    std::map<std::pair<size_t, size_t>, std::string> multiRowTexts;
 };
 
 namespace oci {

@@ -193,6 +193,7 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
     target.rowDefinesStale = true;
     target.translation = ocisql::Translation{};
     target.callOutputs.reset();
+    target.multiRowTexts.clear();
     target.translation.kind = StatementKind::Select;
     target.sql.clear();
     target.prepared = true;
@@ -482,6 +483,12 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
         p.rowWidth = n > 1 ? width : 0;
         return p;
     };
+    auto textOf = [&](ub4 n) -> const std::string & {
+        std::string &text = s.multiRowTexts[{n, width}];
+        if (text.empty())
+            text = insert->text(n, width);
+        return text;
+    };
     for (ub4 first = 0; first < iters; first += part) {
         const ub4 rows = std::min(part, iters - first);
         const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && first + rows == iters;
@@ -494,7 +501,7 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
                     [&](size_t k) {
                         const ub4 from = first + static_cast<ub4>(k) * piece, n = std::min(piece, first + rows - from);
                         values = valuesOf(from, n);
-                        return Command{Command::Query, n > 1 ? insert->text(n, width) : sql, &values};
+                        return Command{Command::Query, n > 1 ? textOf(n) : sql, &values};
                     },
                     true, commit, s.sql);
             } else {
@@ -506,7 +513,7 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
                         values.push_back(valuesOf(first + i, 1));
                 std::vector<Command> body;
                 for (const Params &p : values)
-                    body.push_back(Command{Command::Query, insert && rows > 1 ? insert->text(rows, width) : sql, &p});
+                    body.push_back(Command{Command::Query, insert && rows > 1 ? textOf(rows) : sql, &p});
                 results = c.run(body, true, commit, s.sql);
             }
         } catch (const OraError &) {
@@ -635,6 +642,7 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
     s.errorOffset = 0;
     s.pieces = PieceState{};
     s.callOutputs.reset();
+    s.multiRowTexts.clear();
     s.sql.assign(text);
     s.translation = ocisql::translate(s.sql);
     s.prepared = true;

@@ -10,7 +10,6 @@
 #include "shell/NoviUpit.h"
 
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -145,12 +144,16 @@ private:
 
 std::string ProcitajDatoteku(const String &putanja)
 {
-    std::ifstream in(MapPath(putanja).toUtf8(), std::ios::binary);
-    if (!in)
+    std::ifstream in(MapPath(putanja).toUtf8(), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0)
         throw EFOpenError("Cannot open file " + putanja);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    // read at once into its full size: a file of a whole country's payments is large
+    std::string bytes(size_t(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
 }
 
 TUvozRas::TUvozRas(TComponent *AOwner) : TComponent(AOwner)
