@@ -7,6 +7,7 @@
 #include "insured/KartonListe.h"
 #include "insured/KartonPotvrde.h"
 #include "insured/ListeDokumenata.h"
+#include "platform/dbui/db_edits.h"
 #include "platform/ui/containers.h"
 
 TInoOsigForm *InoOsigForm = nullptr;
@@ -14,6 +15,18 @@ TInoOsigForm *InoOsigForm = nullptr;
 namespace {
 
 TUpitiDokumenata dokumenti() { return DMInoKarton->Dokumenti; }
+
+// Tab 2 names the holder when it is shown: his name is looked up only while the tab is.
+class TNosilacNaStranici : public TDioKartona {
+public:
+    using TDioKartona::TDioKartona;
+    void Popuni(const String &) override { static_cast<TInoOsigForm &>(karton_).dbeNosiocOsiguranjaChange(nullptr); }
+};
+
+std::unique_ptr<TDioKartona> nosilacNaStranici(TKartonForm &karton, TTabSheet *)
+{
+    return std::make_unique<TNosilacNaStranici>(karton);
+}
 
 const TOpisKartona OpisKartona = {
     .Ime = "InoOsigForm",
@@ -27,7 +40,7 @@ const TOpisKartona OpisKartona = {
     .Stranice =
         {
             {"&1 - Podaci", '1'},
-            {"&2 - Važeće prijave", '2'},
+            {"&2 - Važeće prijave", '2', nosilacNaStranici},
             {"&3 - Sve prijave", '3',
              SvePrijave({{"Bol.blagajna", "OBVEZNICI_OBV_ID"},
                          {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
@@ -39,13 +52,15 @@ const TOpisKartona OpisKartona = {
                          {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
                          {"Opis", "ATRIBUT1"},
                          {"Zadnja promjena", "SYSDATUM"},
-                         {"Operater", "KORISNIK_PROMJENA"}})},
+                         {"Operater", "KORISNIK_PROMJENA"}}),
+             TZapisGreske::ImeUpita},
             {"&4 - Legitimacija", '4',
              Legitimacije([] { return DMInoKarton->Zapisi.Legitimacije; },
                           {.StalniGumbi = true,
                            .NosilacNaUlazu = true,
                            .OvjeraPoslijeUnosa = false,
-                           .IzdavanjeDoDanas = false})},
+                           .IzdavanjeDoDanas = false}),
+             TZapisGreske::NivoJedan},
             {"&5 - Članovi porodice", '5',
              ClanoviPorodice({{"JMBG", "OSIG_ID"},
                               {"Prezime", "OSIG_PREZIME"},
@@ -58,14 +73,16 @@ const TOpisKartona OpisKartona = {
                      {.PorukaPocetka = "Greška - vrijednost u polju POČETAK VAŽENJA POTVRDE nije validna!",
                       .KrajZaGodinu = true,
                       .Poslovnica = false,
-                      .NosilacNeUnosi = true})},
+                      .NosilacNeUnosi = true}),
+             TZapisGreske::NivoJedan},
             {"&7 - Uplate", '7', Dokumenti(dokumenti, ListaUplataInoUstanova())},
-            {"&8 - Bolovanja", '8', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija())},
-            {"&9 - Liječenje unutar kantona", '9', Dokumenti(dokumenti, ListaUnutarKantona())},
-            {"&A - Lijekovi", 'A', Dokumenti(dokumenti, ListaLijekova())},
+            {"&8 - Bolovanja", '8', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija()),
+             TZapisGreske::NivoJedan},
+            {"&9 - Liječenje unutar kantona", '9', Dokumenti(dokumenti, ListaUnutarKantona()), TZapisGreske::NivoJedan},
+            {"&A - Lijekovi", 'A', Dokumenti(dokumenti, ListaLijekova()), TZapisGreske::NivoJedan},
             {"&B - Ortopedska pomagala", 'B', Pomagala(dokumenti, ListaPomPotvrda(), ListaPomagala())},
-            {"&C - Opšte potvrde", 'C', OpstePotvrde(dokumenti, ListaOpstihPotvrda())},
-            {"&D - Promjene podataka", 'D', Dokumenti(dokumenti, ListaPromjena())},
+            {"&C - Opšte potvrde", 'C', OpstePotvrde(dokumenti, ListaOpstihPotvrda()), TZapisGreske::NivoJedan},
+            {"&D - Promjene podataka", 'D', Dokumenti(dokumenti, ListaPromjena()), TZapisGreske::Podaci, "tab 14"},
             {"E - Izabrani liječnik", 0, IzabraniLijecnik()},
         },
     .StranicaPotvrda = 5,
@@ -79,9 +96,16 @@ const TOpisKartona OpisKartona = {
 TInoOsigForm::TInoOsigForm(TComponent *AOwner) : TKartonSaInoPrijavom(AOwner, OpisKartona)
 {
     InoOsigForm = this;
+    dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocOsiguranjaChange(s); };
     // payments, sick leaves and referrals within the canton are shown, never entered here
     for (int stranica : {6, 7, 8})
         PageControl1->Pages(stranica)->SetEnabled(false);
+}
+
+void TInoOsigForm::dbeNosiocOsiguranjaChange(TObject *Sender)
+{
+    if (PageControl1->ActivePageIndex() == 1)
+        dbeNosiocChange(Sender);
 }
 
 TInoOsigForm::~TInoOsigForm()

@@ -38,6 +38,15 @@ WORD oznacenoSlovo(const char *naslov)
     return znak && znak[1] ? WORD(std::toupper(static_cast<unsigned char>(znak[1]))) : 0;
 }
 
+// The name of the tab's query that failed to open.
+String neotvoreniUpit(const TDioKartona &dio)
+{
+    for (TDataSet *upit : dio.Upiti())
+        if (!upit->Active())
+            return upit->Name();
+    return String();
+}
+
 TPravaNaTabelu pravaNa(const char *tabela)
 {
     TPravaNaTabelu p;
@@ -333,7 +342,15 @@ void TKartonForm::PageControl1Change(TObject *)
     try {
         dio->Popuni(JMBGOsobe());
     } catch (const Exception &e) {
-        ZapisiGresku("PageControl1Change", e.Message, dio->PodaciGreske(stranica));
+        const TStranicaKartona &opis = opis_.Stranice[size_t(stranica)];
+        switch (opis.Greska) {
+        case TZapisGreske::Podaci:
+            ZapisiGresku("PageControl1Change", e.Message,
+                         opis.PodaciGreske ? String(opis.PodaciGreske) : dio->PodaciGreske(stranica));
+            break;
+        case TZapisGreske::ImeUpita: ZapisiGresku("PageControl1Change", e.Message, neotvoreniUpit(*dio)); break;
+        case TZapisGreske::NivoJedan: UpisULogNivo1("Greška u upitu " + neotvoreniUpit(*dio)); break;
+        }
         throw;
     }
 }

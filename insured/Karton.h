@@ -71,6 +71,9 @@ public:
     virtual void PrijavaPromijenjena() {}
     // The data of the error line the card writes when filling the page fails.
     virtual String PodaciGreske(int stranica) const;
+    // The tab's queries in the order it opens them: when filling it fails, the first of them not
+    // open is the one that failed.
+    virtual std::vector<TDataSet *> Upiti() const { return {}; }
 
 protected:
     TKartonForm &karton_;
@@ -78,12 +81,20 @@ protected:
 
 using TGradnjaDijela = std::function<std::unique_ptr<TDioKartona>(TKartonForm &karton, TTabSheet *stranica)>;
 
+// How a failure to fill a page is written down before it goes on to the clerk: an error line
+// with the tab's data (TDioKartona::PodaciGreske, or the page's own), an error line with the name
+// of the query that failed, or only the level-1 line "Greška u upitu " and that name.
+enum class TZapisGreske { Podaci, ImeUpita, NivoJedan };
+
 struct TStranicaKartona {
     const char *Naslov;
     // With the card's modifier (TOpisKartona::UzTipku) selects the page and fills it; 0: no key.
     char Tipka = 0;
     // Empty: the page shows the person (filled with him) or is not built yet.
     TGradnjaDijela Dio;
+    TZapisGreske Greska = TZapisGreske::Podaci;
+    // The data of its error line in place of the tab's; none: the tab's.
+    const char *PodaciGreske = nullptr;
 };
 
 // A grid's column: its title and field.

@@ -84,6 +84,8 @@ void TListeDokumenata::Popuni(const String &JMBG)
         OtvoriZaOsobu(upit, JMBG);
 }
 
+std::vector<TDataSet *> TListeDokumenata::Upiti() const { return {liste_.begin(), liste_.end()}; }
+
 TDBGrid *TListeDokumenata::lista(TWinControl *parent, const TListaDokumenata &opis, bool uzOsobu)
 {
     TOCIQuery *q = upit(opis);
@@ -155,6 +157,8 @@ String TUplateVazecihObveznika::Prefiks() const
 }
 
 void TUplateVazecihObveznika::Popuni(const String &JMBG) { otvori(upit_, JMBG, Prefiks()); }
+
+std::vector<TDataSet *> TUplateVazecihObveznika::Upiti() const { return {upit_}; }
 
 void TUplateVazecihObveznika::chboxPrvih9cifaraClick(TObject *) { Popuni(karton_.JMBGOsobe()); }
 
@@ -238,6 +242,8 @@ void TBolovanjaKartona::Popuni(const String &JMBG)
     }
     bolovanja->EnableControls();
 }
+
+std::vector<TDataSet *> TBolovanjaKartona::Upiti() const { return {upiti_.QueryBolovanja, upiti_.QueryRefBol}; }
 
 void TBolovanjaKartona::DSBolovanjaDataChange(TObject *, TField *)
 {

@@ -37,6 +37,7 @@ void NovaPotvrdaZaOsobu(const char *klasa, const String &JMBG);
 class TListeDokumenata : public TDioKartona {
 public:
     void Popuni(const String &JMBG) override;
+    std::vector<TDataSet *> Upiti() const override;
 
 protected:
     TListeDokumenata(TKartonForm &karton, const TUpitiDokumenata &upiti) : TDioKartona(karton), upiti_(upiti) {}
@@ -70,6 +71,7 @@ public:
     TDBGrid *Tabela;
 
     void Popuni(const String &JMBG) override;
+    std::vector<TDataSet *> Upiti() const override;
     // Ticking or clearing the box reloads the list at once.
     void chboxPrvih9cifaraClick(TObject *Sender);
     // The payer prefix the list is read for.
@@ -129,6 +131,8 @@ public:
     // The sick leaves are opened with their controls still, so the refunds are read once, for the
     // sick leave shown, when the controls come back.
     void Popuni(const String &JMBG) override;
+    // The sick leaves, then the refunds.
+    std::vector<TDataSet *> Upiti() const override;
     void DSBolovanjaDataChange(TObject *Sender, TField *Field);
 };
 

@@ -102,6 +102,11 @@ void TLegitimacijeKartona::Popuni(const String &JMBG)
     OsvjeziDatumeOvjera();
 }
 
+std::vector<TDataSet *> TLegitimacijeKartona::Upiti() const
+{
+    return {upit_, upiti_.OvjereLegitimacijaQuery, upiti_.OdZadnjeOvjereQuery};
+}
+
 bool TLegitimacijeKartona::smije(bool nosilac) const
 {
     if (!karton_.Prava().Legitimacije || !karton_.ImaVazecuPrijavu())

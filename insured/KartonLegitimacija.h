@@ -48,6 +48,8 @@ public:
 
     void Popuni(const String &JMBG) override;
     void PrijavaPromijenjena() override;
+    // The cards, the validations of the one shown, the days to its expiry.
+    std::vector<TDataSet *> Upiti() const override;
 
     void DBNavigatorLegBeforeAction(TObject *Sender, TNavigateBtn Button);
     // "Nova leg.": a new card before the first.

@@ -21,6 +21,7 @@ public:
                                  pocetak, kraj);
         tabela_->SetAlign(alClient);
     }
+    std::vector<TDataSet *> Upiti() const override { return {upit_}; }
 
 protected:
     // The query opened for `vrijednosti`; the grid takes the focus only when it shows rows.

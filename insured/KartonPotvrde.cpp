@@ -95,6 +95,8 @@ String TPotvrdeKartona::PodaciGreske(int stranica) const
     return vrste_ ? String("tab 6") : TZapisiKartona::PodaciGreske(stranica);
 }
 
+std::vector<TDataSet *> TPotvrdeKartona::Upiti() const { return {upit_, upiti_.VrstePotvrdaQuery}; }
+
 bool TPotvrdeKartona::SmijeUnos() const
 {
     if (!karton_.Prava().Studpotvrde)

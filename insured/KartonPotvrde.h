@@ -41,6 +41,8 @@ public:
     void PrijavaPromijenjena() override;
     // The kinds of certificate failing to open tell "tab 6".
     String PodaciGreske(int stranica) const override;
+    // The certificates, then their kinds.
+    std::vector<TDataSet *> Upiti() const override;
 
     void DBNavigatorPotBeforeAction(TObject *Sender, TNavigateBtn Button);
     // "Nova pot.": a new certificate at the current one.

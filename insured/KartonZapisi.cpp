@@ -107,6 +107,8 @@ void TZapisiKartona::StanjePromijenjeno()
     karton_.PonoviIsticanje();
 }
 
+std::vector<TDataSet *> TZapisiKartona::Upiti() const { return {upit_}; }
+
 void TZapisiKartona::otvori(const String &JMBG)
 {
     upit_->DisableControls();

@@ -35,6 +35,7 @@ public:
 
     TDataSource *Izvor() const { return izvor_; }
     TFSDBNavigator *Navigator() const { return navigator_; }
+    std::vector<TDataSet *> Upiti() const override;
 
 protected:
     // `upit` holds the person's records, bound by its parameter `parametar` to his number, and

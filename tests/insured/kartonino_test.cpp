@@ -479,6 +479,83 @@ TEST_F(InoOsig, TheIssueDatesCalendarTakesADateAfterToday)
     kartice->Cancel();
 }
 
+// The holder's name is looked up only while tab 2 is shown, and entering the tab names the holder
+// of the person shown then, never one shown before.
+TEST_F(InoOsig, TheHoldersNameFollowsOnlyWhileTab2IsShown)
+{
+    porodica(Clan);
+    const std::string sin = ispravan("020290017503");
+    prijavedb::osoba(sin);
+    dodajPrijavu(KrankKasa, sin, sin, "current_date - 30", "current_date - 30", "null", "null", Clan);
+    const auto ime = [&] { return txt(f->editImeNosioca->Text()); };
+    const auto imeOsobe = [](const std::string &jmbg) { return "Prezime" + jmbg.substr(10) + " Ime" + jmbg.substr(10); };
+    ucitaj(Kcerka);
+    EXPECT_EQ(ime(), "");
+    stranica('2');
+    EXPECT_EQ(ime(), imeOsobe(Radnik));
+    ucitaj(sin);
+    EXPECT_EQ(ime(), imeOsobe(sin));
+    stranica('1');
+    ucitaj(Kcerka);
+    EXPECT_EQ(ime(), imeOsobe(sin)) << "not looked up meanwhile";
+    stranica('2');
+    EXPECT_EQ(ime(), imeOsobe(Radnik));
+}
+
+// A tab the server refuses to read writes its own line, and the error reaches the clerk: most
+// tabs only the level-1 line naming their query (the one that failed, where a tab has two), all
+// registrations an error line with the query's name, the journal one with "tab 14".
+TEST_F(InoOsig, ATabThatCannotBeReadWritesItsOwnLine)
+{
+    porodica(Clan);
+    ucitaj(Kcerka);
+    const struct {
+        char tipka;
+        const char *tabela;
+        const char *nivoJedan;  // the level-1 line; none: an error line with these data
+        const char *podaci;
+    } slucajevi[] = {
+        {'3', "trajanje_osiguranja", nullptr, "SveInoPrijaveQuery"},
+        {'4', "legitimacije", "Greška u upitu LegitimacijaQuery", nullptr},
+        {'6', "vrstepot", "Greška u upitu VrstePotvrdaQuery", nullptr},
+        {'8', "bolovanja", "Greška u upitu QueryBolovanja", nullptr},
+        {'9', "uputnice", "Greška u upitu QueryUnutarKantona", nullptr},
+        {'A', "recepti", "Greška u upitu QueryLijekovi", nullptr},
+        {'C', "opstepotvrde", "Greška u upitu OpstePotvrdeQuery", nullptr},
+        {'D', "osiguranici_promjene", nullptr, "tab 14"},
+    };
+    struct NivoTri {
+        ~NivoTri() { PostaviNivoLoga(3); }
+    } nivoTri;
+    for (const auto &s : slucajevi) {
+        SCOPED_TRACE(s.tabela);
+        const std::string tabela = s.tabela;
+        struct Vrati {
+            std::string tabela;
+            ~Vrati() { redovi("grant select on " + tabela + " to \"OSNOVNA\""); }
+        } vrati{tabela};
+        redovi("revoke select on " + tabela + " from \"OSNOVNA\"");
+        for (const int nivo : {1, 3}) {
+            PostaviNivoLoga(nivo);
+            const size_t prije = prijavedb::tekstLoga().size(), poruka = poruke.requests().size();
+            poruke.answer(mrOk);
+            stranica(s.tipka);
+            const std::string log = prijavedb::tekstLoga().substr(prije);
+            EXPECT_EQ(poruke.requests().size(), poruka + 1) << "the error is shown";
+            if (nivo == 1 && s.nivoJedan) {
+                EXPECT_NE(log.find(std::string(s.nivoJedan) + "\n"), std::string::npos) << log;
+            } else if (nivo == 1) {
+                EXPECT_EQ(log.find("Greška u upitu"), std::string::npos) << log;
+            } else if (s.podaci) {
+                EXPECT_NE(log.find("Procedura: PageControl1Change"), std::string::npos) << log;
+                EXPECT_NE(log.find(std::string("PODACI: ") + s.podaci), std::string::npos) << log;
+            } else {
+                EXPECT_EQ(log.find("PageControl1Change"), std::string::npos) << log;
+            }
+        }
+    }
+}
+
 // The card's trace lines of its closing and creating, and the closing one on the second channel.
 TEST_F(InoOsig, ClosingAndCreatingAreTraced)
 {
