@@ -192,11 +192,12 @@ bool TZaglavljeDokumentaForm::provjera()
     return true;
 }
 
-// The amount takes digits and one decimal separator, and Backspace.
+// The amount takes digits and one decimal separator, and Backspace; Tab and Return move on from
+// it as from every box.
 void TZaglavljeDokumentaForm::DBEdit15KeyPress(TObject *, char16_t &Key)
 {
     const char16_t zarez = FormatSettings().DecimalSeparator;
-    if (Key == 8 || (Key >= u'0' && Key <= u'9'))
+    if (Key == 8 || Key == u'\t' || Key == u'\r' || (Key >= u'0' && Key <= u'9'))
         return;
     if (Key != zarez || Pos(String(std::u16string(1, zarez)), DBEdit15->Text()) > 0)
         Key = 0;

@@ -212,8 +212,8 @@ TEST_F(Zaglavlja, TheChecksRunInOrderAndTheAmountTakesDigitsAndOneComma)
     }
 
     f->DBEdit15->SetText("12");
-    for (const auto &[znak, prolazi] : {std::pair{u'5', true}, {u'\b', true}, {u',', true}, {u'-', false},
-                                        {u'a', false}, {u'.', false}}) {
+    for (const auto &[znak, prolazi] : {std::pair{u'5', true}, {u'\b', true}, {u',', true}, {u'\t', true},
+                                        {u'\r', true}, {u'-', false}, {u'a', false}, {u'.', false}}) {
         char16_t k = znak;
         f->DBEdit15->OnKeyPress(f->DBEdit15, k);
         EXPECT_EQ(k != 0, prolazi) << char(znak);
