@@ -169,7 +169,7 @@ void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
     VratiPodatkeLijeka(Polje(polje.Ime)->Text(), Polje(polje.DrugoIme)->Text(), ModRada(Stavke()), ime, cijena,
                        participacija, marza, porez, udio, maxKolicina);
     Naziv(polje.ImeNaziva)->SetText(ime);
-    if (!uUnosu())
+    if (!NovaSifra(polje) || !uUnosu())
         return;
     // each in turn recomputes the fund's amount
     Kolona("rec_cijenalij")->SetAsCurrency(Currency(cijena));

@@ -20,6 +20,7 @@
 #include "shell/IzborForm.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -228,6 +229,11 @@ protected:
     void PostaviVrstu(int vrsta);
     // The name of the code of the line, by the lookup mode of its data set.
     String NazivSifre(const TPoljeStavke &polje);
+    // The line's code (with its second code) is not the one it held when last asked. A code box
+    // says it changed also when an edit starts or when leaving it writes the code back: what a
+    // code brings (a price) follows only a code that did change, never undoing what the clerk
+    // typed after it.
+    bool NovaSifra(const TPoljeStavke &polje);
     // Writes what the edits hold into the row; a value refused is left to the check.
     void UpisiPolja();
     // Runs a pick or the calendar with the focus highlight resting meanwhile.
@@ -251,4 +257,5 @@ private:
     const TOpisStavki &opis_;
     TIsticanjeFokusa *isticanje_;
     String brojPotvrde_;  // the approval's number the item holds the columns of
+    std::map<const TPoljeStavke *, String> sifre_;  // NovaSifra's codes by line
 };

@@ -352,6 +352,20 @@ String TStavkeFaktureForm::NazivSifre(const TPoljeStavke &polje)
     return polje.Naziv(Polje(polje.Ime)->Text(), druga, ModRada(polje.IzZaglavlja ? Faktura() : Stavke()));
 }
 
+bool TStavkeFaktureForm::NovaSifra(const TPoljeStavke &polje)
+{
+    String sifra = Polje(polje.Ime)->Text();
+    if (polje.DrugoIme)
+        sifra += "\n" + Polje(polje.DrugoIme)->Text();
+    const auto [mjesto, novo] = sifre_.try_emplace(&polje, sifra);
+    if (novo)
+        return true;
+    if (mjesto->second == sifra)
+        return false;
+    mjesto->second = sifra;
+    return true;
+}
+
 void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
 {
     if (polje.Naziv && polje.ImeNaziva)

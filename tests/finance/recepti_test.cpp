@@ -155,6 +155,33 @@ TEST_F(Recepti, RangeWarningsNeverRefuse)
     EXPECT_EQ(findb::vrijednost("select rec_cijena from developer.recepti where dokumenti_dok_id = 9812"), "-2.00");
 }
 
+// A price the clerk typed stays while he passes through the medicine's code again, and when a
+// saved prescription is edited; another medicine brings its own prices.
+TEST_F(Recepti, PricesFollowOnlyAnotherMedicine)
+{
+    TReceptiForm *f = recepti(9814);
+    ASSERT_TRUE(f);
+    pritisni(f, nbInsert);
+    recept(f, "R-4");
+    const auto cijena = [f] { return f->Stavke()->FieldByName("rec_cijenalij")->AsCurrency(); };
+    ASSERT_EQ(cijena(), Currency(10));
+    upisi(f, "rec_cijenalij", "4");
+    for (const char *kroz : {"DBEdit11", "DBEdit21", "DBEdit17"}) {
+        f->Polje(kroz)->SetFocus();
+        testkit::pump();
+    }
+    EXPECT_EQ(cijena(), Currency(4));
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    pritisni(f, nbEdit);
+    ASSERT_EQ(f->Stavke()->State(), dsEdit);
+    EXPECT_EQ(cijena(), Currency(4));
+    upisi(f, "lijekovi_lij_id", "999");
+    EXPECT_EQ(cijena(), Currency(0));
+    upisi(f, "lijekovi_lij_id", "909");
+    EXPECT_EQ(cijena(), Currency(10));
+    pritisni(f, nbCancel);
+}
+
 // The checks in their order, each focusing its box; the limit of 10^12 itself passes, and the
 // fund's amount over it is corrected at the purchase price. A duplicate is told in the window's
 // words.
