@@ -58,9 +58,17 @@ bool FixLegacyLayoutText(TStrings *Lines)
     int line = objectLine ? 1 : 0;
     for (int wanted = 0; line < count && wanted < 4;) {
         const String text = Lines->Get(line);
-        if (Pos(reportMeasures[wanted], text) > 0) {
+        // Every report measure stands before the version: those still looked for are missing,
+        // and the walk must not pass the line the components' measures start after.
+        if (Pos("Version", text) > 0)
+            break;
+        // A line holding a later measure means the ones before it are missing.
+        int found = wanted;
+        while (found < 4 && Pos(reportMeasures[found], text) == 0)
+            ++found;
+        if (found < 4) {
             appendPointZero(Lines, line++);
-            ++wanted;
+            wanted = found + 1;
         } else if (wanted == 0 && propertyInitial(text) > u'C') {
             ++wanted;  // past where ColumnWidth would stand: the layout has none
         } else if (wanted == 3 && propertyInitial(text) > u'R') {

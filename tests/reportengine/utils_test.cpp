@@ -217,4 +217,35 @@ TEST(Legacy, WholeMeasuresOfAnOldLayoutGetAPoint)
     EXPECT_EQ(text[2], String("  PaperHeight = 11,0"));
 }
 
+TEST(Legacy, AnOldLayoutMissingReportMeasuresStillHasItsComponentsFixed)
+{
+    // Each layout lacks what its name says; the measures it has and its components' are fixed.
+    const struct {
+        const char *missing;
+        const char *reportLines;
+    } cases[] = {
+        {"RowSpacing", "  ColumnWidth = 3\r\n  PaperHeight = 11\r\n  PaperWidth = 8\r\n  PrinterSetup.Copies = 1\r\n"},
+        {"PaperWidth", "  ColumnWidth = 3\r\n  PaperHeight = 11\r\n  RowSpacing = 1\r\n"},
+        {"PaperHeight", "  ColumnWidth = 3\r\n  PaperWidth = 8\r\n  RowSpacing = 1\r\n"},
+        {"all four", "  AutoStop = False\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.missing);
+        TStringList text;
+        text.SetText(String("object Report: TRepReport\r\n") + c.reportLines +
+                     "  Version = '2.0'\r\n"
+                     "  object Band: TRepDetailBand\r\n"
+                     "    Height = 1\r\n"
+                     "  end\r\n"
+                     "end\r\n");
+        FixLegacyLayoutText(&text);
+        for (int i = 0; i < text.Count(); ++i)
+            for (const char *measure : {"ColumnWidth", "PaperHeight", "PaperWidth", "RowSpacing", "Height"}) {
+                if (Pos(String(measure) + " = ", text[i]) > 0) {
+                    EXPECT_NE(Pos(".", text[i]), 0) << text[i];
+                }
+            }
+    }
+}
+
 }  // namespace
