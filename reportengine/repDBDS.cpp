@@ -328,8 +328,25 @@ void TRepDSPipeline::LoadBlobFromStream(const String &FieldName, TStream *Stream
     auto *blob = GetBlobField(FieldName);
     if (!blob)
         return;
+    // A database gives a new record's blob its place only once the record is stored: the record
+    // is stored first and its blob filled in an edit, which Post then ends. A blob that cannot
+    // be filled takes the record away again, so that no record is left without it.
+    TDataSet *ds = blob->DataSet();
+    const bool inserting = ds->State() == dsInsert;
+    if (inserting) {
+        ds->Post();
+        ds->Edit();
+    }
     Stream->Seek(0, soFromBeginning);
-    blob->LoadFromStream(*Stream);
+    try {
+        blob->LoadFromStream(*Stream);
+    } catch (...) {
+        if (inserting) {
+            ds->Cancel();
+            ds->Delete();
+        }
+        throw;
+    }
 }
 
 void TRepDSPipeline::SetFieldValue(const String &FieldName, const Variant &Value)
