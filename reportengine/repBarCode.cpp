@@ -81,6 +81,8 @@ const bool published = [] {
     using D = TRepDBBarCode;
     publishBarCode<D>()
         .string("DataField", &D::DataField, &D::SetDataField)
+        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
+                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;

@@ -75,6 +75,8 @@ const bool published = [] {
         .boolean("BlankWhenZero", &D::BlankWhenZero, &D::SetBlankWhenZero)
         .byDefault(false)
         .string("DataField", &D::DataField, &D::SetDataField)
+        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
+                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .string("DisplayFormat", &D::DisplayFormat, &D::SetDisplayFormat)
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true)

@@ -17,6 +17,7 @@
 #include "reportengine/repUtils.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -36,6 +37,8 @@ const bool registered = [] {
         .byDefault(1)
         .object("ColumnPositions", [](R *r) -> TPersistent * { return r->ColumnPositions(); })
         .floating("ColumnWidth", &R::ColumnWidth, &R::SetColumnWidth)
+        .component<TRepDataPipeline>("DataPipeline", [](R *r) { return r->DataPipeline(); },
+                                     [](R *r, TRepDataPipeline *p) { r->SetDataPipeline(p); })
         .integer("PageLimit", &R::PageLimit, &R::SetPageLimit)
         .byDefault(0)
         .enumeration("PassSetting", &R::PassSetting, &R::SetPassSetting, {"psOnePass", "psTwoPass"})
@@ -462,6 +465,16 @@ void TRepCustomReport::Loaded()
         FixMemoTabStops(this);
     }
     TRepProducer::Loaded();
+    // A report read from a template is not loaded from its template again.
+    if (!SaveAsTemplate || (States() & rsTemplateLoading))
+        return;
+    if (TRepCustomReport *main = GetMainReport(); main && main != this)
+        main->NotifyTemplateLoad(this);
+    try {
+        template_.LoadFromSaveTo();
+    } catch (const std::exception &) {
+        // The form still opens; its report keeps the layout it was stored with.
+    }
 }
 
 void TRepCustomReport::DefineProperties(TFiler *Filer)
@@ -532,6 +545,7 @@ void TRepCustomReport::CopySettings(TRepProducer *Source)
     modified_ = source->modified_;
     pageLimit_ = source->pageLimit_;
     passSetting_ = source->passSetting_;
+    SaveAsTemplate = source->SaveAsTemplate;
     SetUnits(source->units_);
     template_.Assign(&source->template_);
     OnEndColumn = source->OnEndColumn;

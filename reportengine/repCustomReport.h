@@ -129,6 +129,8 @@ public:
     TRepEngine *Engine() const { return engine_; }
     // The report that is printed: this one.
     virtual TRepCustomReport *GetMainReport() { return this; }
+    // Report, printed as part of this one, is about to load its layout from its template.
+    virtual void NotifyTemplateLoad(TRepCustomReport *) {}
     // The engine's page number and count (within the page-numbering group when there is one).
     int GetPageNo() const;
     int GetPageCount() const;
@@ -166,7 +168,8 @@ public:
     void CancelGeneration() override;
 
 protected:
-    // Default bands, decimal points of the workstation, then the producer's loading.
+    // Default bands, decimal points of the workstation, then the producer's loading; a report
+    // whose layout lives in its template then loads it, and stays as read when it cannot.
     void Loaded() override;
     // Keeps the column width exact as thousandths of a millimetre; reads the unit old layouts
     // stored as "RulerUnits".

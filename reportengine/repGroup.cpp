@@ -29,6 +29,8 @@ const bool registered = [] {
         .string("BreakName", &G::BreakName, &G::SetBreakName)
         .integer("BreakType", [](G *g) { return int(g->BreakType()); },
                  [](G *g, int v) { g->SetBreakType(TRepGroupBreakType(v)); })
+        .component<TRepDataPipeline>("DataPipeline", [](G *g) { return g->DataPipeline(); },
+                                     [](G *g, TRepDataPipeline *p) { g->SetDataPipeline(p); })
         .boolean("HeaderForOrphanedFooter", &G::HeaderForOrphanedFooter, &G::SetHeaderForOrphanedFooter)
         .boolean("NewColumn", &G::NewColumn, &G::SetNewColumn)
         .floating("NewColumnThreshold", &G::NewColumnThreshold, &G::SetNewColumnThreshold)

@@ -52,6 +52,8 @@ const bool published = [] {
         .boolean("AutoDisplay", &D::AutoDisplay, &D::SetAutoDisplay)
         .byDefault(true)
         .string("DataField", &D::DataField, &D::SetDataField)
+        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
+                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;

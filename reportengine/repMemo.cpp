@@ -71,6 +71,8 @@ const bool published = [] {
         .boolean("AutoDisplay", [](D *d) { return d->AutoDisplay; }, [](D *d, bool v) { d->AutoDisplay = v; })
         .byDefault(true)
         .string("DataField", &D::DataField, &D::SetDataField)
+        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
+                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;

@@ -106,6 +106,19 @@ void TRepReport::CancelDevices(const std::exception &Error)
         throw EPrintError(Error.what());
 }
 
+void TRepReport::NotifyTemplateLoad(TRepCustomReport *Report)
+{
+    if (TemplateLoadHook)
+        TemplateLoadHook(this, Report);
+}
+
+void TRepReport::CopySettings(TRepProducer *Source)
+{
+    TRepCustomReport::CopySettings(Source);
+    if (auto *source = dynamic_cast<TRepReport *>(Source))
+        TemplateLoadHook = source->TemplateLoadHook;
+}
+
 // --- TRepChildReport --------------------------------------------------------------------------
 
 TRepCustomReport *TRepChildReport::ParentReport() const

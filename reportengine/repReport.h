@@ -9,6 +9,7 @@
 
 #include "reportengine/repCustomReport.h"
 
+#include <functional>
 #include <memory>
 
 class TRepCacheManager;
@@ -26,6 +27,13 @@ public:
     void SetCachePages(bool Value);
     // The report generating now: this one, or a child report while its sub-report generates.
     TRepCustomReport *ActiveReport = this;
+    // Told when a report printed as part of this one is about to load its layout from its
+    // template (Sender is this report); kept when this report loads its own template.
+    std::function<void(TObject *Sender, TRepCustomReport *Report)> TemplateLoadHook;
+
+    void NotifyTemplateLoad(TRepCustomReport *Report) override;
+    // Also takes another report's TemplateLoadHook.
+    void CopySettings(TRepProducer *Source) override;
 
     void EnginePageReady() override;
     void IncludeEngineState(std::uint16_t States) override;

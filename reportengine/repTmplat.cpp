@@ -12,6 +12,7 @@
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repLegacy.h"
+#include "reportengine/repReport.h"
 #include "reportengine/repTmEDlg.h"
 #include "reportengine/repTypes.h"
 #include "reportengine/repUtils.h"
@@ -38,6 +39,8 @@ const char TextSignature[] = "object";
 const bool registered = [] {
     using S = TRepTemplateDBSettings;
     PublishProperties<S>()
+        .component<TRepDataPipeline>("DataPipeline", [](S *s) { return s->DataPipeline(); },
+                                     [](S *s, TRepDataPipeline *p) { s->SetDataPipeline(p); })
         .string("Name", &S::Name, &S::SetName)
         .string("NameField", &S::NameField, &S::NameField)
         .string("TemplateField", &S::TemplateField, &S::TemplateField);
@@ -404,6 +407,11 @@ void TRepReportTemplate::ComponentRead(TComponent *Component)
     }
     readReport_ = report;
     readReport_->IncludeState(rsTemplateLoading);
+    // Whoever listens to the report's sub-reports loading theirs goes on listening.
+    auto *read = dynamic_cast<TRepReport *>(readReport_);
+    auto *backup = dynamic_cast<TRepReport *>(backupReport_);
+    if (read && backup)
+        read->TemplateLoadHook = backup->TemplateLoadHook;
 }
 
 void TRepReportTemplate::ReaderSetName(TComponentReader &Reader, TComponent *Component, String &Name)

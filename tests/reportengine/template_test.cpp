@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/memdataset.h"
+#include "platform/stream/componentreader.h"
 #include "platform/stream/componentwriter.h"
 #include "platform/testkit/temproots.h"
 #include "reportengine/repCalc.h"
@@ -435,6 +436,85 @@ TEST_F(Template, AFieldThatHoldsNoBlobIsRefused)
         EXPECT_EQ(error.Message, "Field is not a blob field: OPIS");
     }
     EXPECT_EQ(structureOf(layout.report), before);
+}
+
+TEST_F(Template, AReportWhoseLayoutLivesInItsTemplateLoadsItWhenItIsRead)
+{
+    // Saved by a report that keeps its layout in its template: the layout goes there.
+    Sample original;
+    const String name = file("obrazac.rtm");
+    original.report->SaveAsTemplate = true;
+    original.report->Template()->SetFileName(name);
+    original.report->Template()->SaveToFile();
+
+    // The form keeps the report and where its layout lies, not the layout.
+    Layout stored;
+    stored.band<TRepTitleBand>();
+    stored.report->SaveAsTemplate = true;
+    stored.report->Template()->SetFileName(name);
+    TMemoryStream form;
+    form.WriteBuffer(FilerSignature, 4);
+    TComponentWriter(&form).WriteComponent(stored.report, &stored.form);
+    form.WriteBuffer("", 1);
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "template kept" : "template gone");
+        if (!kept)
+            DeleteFile(name);
+        TComponent opened(nullptr);
+        form.SetPosition(0);
+        TComponentReader(&form).ReadComponents(&opened, nullptr, {});
+        auto *report = dynamic_cast<TRepReport *>(opened.FindComponent("repReport1"));
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->SaveAsTemplate);
+        // Without its template the report opens with the bands every new report has.
+        EXPECT_EQ(structureOf(report), kept ? structureOf(original.report)
+                                            : "TRepHeaderBand() TRepDetailBand() TRepFooterBand() 0");
+        EXPECT_FALSE(report->States() & rsTemplateLoading);
+    }
+}
+
+TEST_F(Template, ReferencesToPipelinesFindThePipelinesOfTheFormThatLoadsTheLayout)
+{
+    struct Data {
+        explicit Data(TComponent *form) : pipeline(new TRepDSPipeline(form))
+        {
+            pipeline->SetName("plOsiguranici");
+            pipeline->SetDataSource(&source);
+        }
+        TDataSource source;
+        TRepDSPipeline *pipeline;
+    };
+    Layout saved;
+    Data savedData(&saved.form);
+    saved.report->SetDataPipeline(savedData.pipeline);
+    TRepGroup *grupa = saved.group("PREZIME");
+    grupa->SetName("Grupa");
+    grupa->SetDataPipeline(savedData.pipeline);
+    auto *ime = saved.component<TRepDBText>(saved.band<TRepDetailBand>(), "Ime");
+    ime->SetDataField("IME");
+    ime->SetDataPipeline(savedData.pipeline);
+    // Whoever listens to the report's sub-reports loading theirs is still told after a load.
+    int told = 0;
+    saved.report->TemplateLoadHook = [&](TObject *Sender, TRepCustomReport *) { told += Sender == saved.report; };
+    const String name = file("podaci.rtm");
+    saved.report->Template()->SetFileName(name);
+    saved.report->Template()->Format = ftASCII;
+    saved.report->Template()->SaveToFile();
+    EXPECT_NE(fileBytes(name).find("DataPipeline = plOsiguranici"), std::string::npos);
+    saved.report->Template()->LoadFromFile();
+    saved.report->NotifyTemplateLoad(saved.report);
+    EXPECT_EQ(told, 1);
+
+    Layout loaded;
+    Data loadedData(&loaded.form);
+    loaded.report->Template()->SetFileName(name);
+    loaded.report->Template()->LoadFromFile();
+    EXPECT_EQ(loaded.report->DataPipeline(), loadedData.pipeline);
+    ASSERT_EQ(loaded.report->GroupCount(), 1);
+    EXPECT_EQ(loaded.report->GetGroup(0)->DataPipeline(), loadedData.pipeline);
+    auto *loadedIme = dynamic_cast<TRepDBText *>(loaded.form.FindComponent("Ime"));
+    ASSERT_NE(loadedIme, nullptr);
+    EXPECT_EQ(loadedIme->DataPipeline(), loadedData.pipeline);
 }
 
 TEST_F(Template, ANewTemplateEmptiesTheLayoutAndForgetsWhereItWasKept)
