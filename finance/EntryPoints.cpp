@@ -2,6 +2,7 @@
 
 #include "finance/AutoKnjiz.h"
 #include "finance/DMFaktura.h"
+#include "finance/DokumentDev.h"
 #include "finance/IzdataPomagala.h"
 #include "finance/Komitenti.h"
 #include "finance/KontSpajanje.h"

@@ -4,6 +4,7 @@
 #include "codelists/Lijekovi.h"
 #include "codelists/PregledLijecnika.h"
 #include "codelists/PregledZdrUstanova.h"
+#include "codelists/Usluge.h"
 #include "codelists/dijagnoze.h"
 #include "shell/EntryPoints.h"
 
@@ -34,6 +35,27 @@ TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime)
 {
     return *std::find_if(opis.Polja.begin(), opis.Polja.end(),
                          [ime](const TPoljeStavke &p) { return String(p.Ime) == String(ime); });
+}
+
+std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom)
+{
+    std::vector<TKolonaPregleda> kolone = {
+        {"upu_pocdatum", "Datum", 70},
+        {"LIJTIM_LTIM_ID", "Liječnik", 70},
+        {"upu_potbroj", "Broj uputnice", 90},
+        {"osiguranici_osig_id", "JMBG", 100},
+        {"bolesti_bol_id", "Dijagnoza", 60},
+        {"zdrusluge_usl_id", "Usluga", 60},
+        {"lijekovi_atcid", "ATC sifra lijeka", 70},
+        {"lijekovi_lij_id", "Sifra lijeka dop.", 60},
+        {"upu_kol", "Količina", 60},
+        {"upu_cijena", "jedinična cijena", 90},
+        {"upu_participacija", "Učešće", 90},
+        {"upu_placazavod", "Cijena koju plaća Zavod", 120},
+    };
+    if (sVrstom)
+        kolone.insert(kolone.begin(), {"upu_vrsta", "", 20});
+    return kolone;
 }
 
 bool IzborUstanove(TStavkeFaktureForm &, String &sifra, String &)
@@ -77,4 +99,12 @@ bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &)
     String lijtim, ustanova, drzava, osiguranik, bolest;
     TDateTime datum;
     return EntryPoints::PotvrdaIzbor("", id, broj, lijtim, ustanova, drzava, osiguranik, bolest, datum);
+}
+
+bool IzborUsluge(TStavkeFaktureForm &, String &sifra, String &)
+{
+    String bosanski, hrvatski, bod;
+    Variant bodova, vrijednost;
+    TDateTime promjena;
+    return UslugeIzbor(sifra, bosanski, hrvatski, bod, bodova, vrijednost, promjena);
 }

@@ -12,6 +12,8 @@ TPoljeStavke PoljeSifre(const char *labela, const char *ime, const char *kolona,
 TPoljeStavke PoljeDatuma(const char *labela, const char *ime, const char *kolona, int tag, const char *dugme);
 // An amount with the amount keys; with `rijec`, its limit is checked.
 TPoljeStavke PoljeIznosa(const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec);
+// The grid of referral items, with the column of their kind first or without it.
+std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom);
 // The description's line of that edit.
 TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime);
 
@@ -25,10 +27,11 @@ String NazivIz(const String &sifra, const String &, int mod)
 }
 
 // The picks: a health institution, an insured person, a diagnosis, a medicine (its ATC code and
-// supplementary code), a doctor of any institution, and any active approval.
+// supplementary code), a doctor of any institution, any active approval, and a service.
 bool IzborUstanove(TStavkeFaktureForm &, String &sifra, String &);
 bool IzborOsiguranika(TStavkeFaktureForm &, String &sifra, String &);
 bool IzborDijagnoze(TStavkeFaktureForm &, String &sifra, String &);
 bool IzborLijeka(TStavkeFaktureForm &, String &atc, String &id);
 bool IzborLijecnika(TStavkeFaktureForm &, String &sifra, String &);
 bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &);
+bool IzborUsluge(TStavkeFaktureForm &, String &sifra, String &);

@@ -3,7 +3,6 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TDokumentDevForm, "Faktura iz ino zdravstvene ustanove");
 STAND_IN_FORM(TDokumentDev_DetasForm, "Faktura za detaširane radnike");
 STAND_IN_FORM(TdokumentDev_DjecaForm, "Troškovi liječenja djece u inozemstvu");
 STAND_IN_FORM(TFakturaForm, "Ulazna faktura");

@@ -6,6 +6,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/VrsteDokumenata.h"
 #include "platform/core/rtti.h"
+#include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
@@ -47,7 +48,11 @@ bool isticeSe(TWinControl *c) { return dynamic_cast<TCustomEdit *>(c) || dynamic
 TStavkeFaktureForm::TStavkeFaktureForm(TComponent *AOwner, const TOpisStavki &opis) : TForm(AOwner), opis_(opis)
 {
     objavi();
-    SetName(opis.Ime);
+    // a header may open several windows of the foreign-currency items: the second is "…_1"
+    String ime = opis.Ime;
+    for (int i = 1; AOwner && AOwner->FindComponent(ime); ++i)
+        ime = String(opis.Ime) + "_" + IntToStr(i);
+    SetName(ime);
     SetCaption(opis.Naslov);
     SetFormStyle(fsMDIChild);
     SetBorderIcons({biSystemMenu, biMinimize});

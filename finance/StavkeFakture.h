@@ -221,6 +221,8 @@ protected:
     virtual void ZapamtiPrijenos(bool) {}
     // A new item takes over what was remembered.
     virtual void Prenesi() {}
+    // Every save, on Post or by the fast entry, before the check: what the item computes.
+    virtual void PrijeSnimanja() {}
 
     bool uUnosu() const;
     TField *Kolona(const char *ime) const;

@@ -261,14 +261,18 @@ void TStavkeFaktureForm::usporediUkupno()
     TDataSet *ukupno = DSUkupno->DataSet();
     if (!ukupno || !ukupno->Active() || !Faktura()->Active())
         return;
-    TField *iznos = Faktura()->FieldByName("dok_iznos");
+    TField *iznos = Faktura()->FieldByName(VrstaDokumenta(opis_.VrstaZaglavlja).IznosZaglavlja);
     if (ukupno->Fields(0)->AsCurrency() > iznos->AsCurrency())
         MessageDlg(opis_.PorukaUkupno, mtInformation, {mbOK});
 }
 
 void TStavkeFaktureForm::snimi()
 {
-    if (!uUnosu() || !CheckFields())
+    if (!uUnosu())
+        return;
+    UpisiPolja();
+    PrijeSnimanja();
+    if (!CheckFields())
         return;
     SnimiUProzoru(
         [this] {
@@ -293,6 +297,7 @@ void TStavkeFaktureForm::brzoSnimi()
         return;
     UpisiPolja();
     ZapamtiPrijenos(false);
+    PrijeSnimanja();
     if (!CheckFields())
         return;
     ZapamtiPrijenos(true);
@@ -419,7 +424,8 @@ void TStavkeFaktureForm::potvrda()
     const TPotvrdaStavke &p = opis_.Potvrda;
     const String broj = Polje(p.Polje)->Text();
     QueryPotvrda->Close();
-    QueryPotvrda->ParamByName("vrstaPotvrde")->SetAsString(p.Vrsta);
+    if (TOciParam *vrsta = QueryPotvrda->Params().FindParam("vrstaPotvrde"))
+        vrsta->SetAsString(p.Vrsta);
     QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(broj);
     if (TOciParam *mod = QueryPotvrda->Params().FindParam("modrada"))
         mod->SetAsInteger(ModRada(Stavke()));

@@ -22,16 +22,6 @@ TStrankaDokumenta zdravstvenaUstanova(bool (*izaberi)(String &), TOCIQuery *(*ra
             [](const String &sifra) { return PrikaziTransRacuneZdrUstanove(sifra, ""); }};
 }
 
-TStrankaDokumenta komitent()
-{
-    return {[](String &sifra) {
-                String naziv, adresa, grad, drzava;
-                return KomitentIzbor(sifra, naziv, adresa, grad, drzava);
-            },
-            [](const String &sifra, int mod, String &naziv, String &) { VratiNazivKomitenta(sifra, mod, naziv); },
-            false, [] { return DMFakture->QueryTRPomagala; }, "komtr_racun", PrikaziTransRacuneKomitenta};
-}
-
 // --- the items -----------------------------------------------------------------------------------
 
 const std::vector<TKolonaPregleda> Uputnice = {
@@ -70,6 +60,16 @@ TOpisUpita ukupno(const char *ime, std::vector<String> sql, TParametarUpita klju
 
 
 }  // namespace
+
+TStrankaDokumenta Komitent(TOCIQuery *(*racuni)())
+{
+    return {[](String &sifra) {
+                String naziv, adresa, grad, drzava;
+                return KomitentIzbor(sifra, naziv, adresa, grad, drzava);
+            },
+            [](const String &sifra, int mod, String &naziv, String &) { VratiNazivKomitenta(sifra, mod, naziv); },
+            false, racuni, "komtr_racun", PrikaziTransRacuneKomitenta};
+}
 
 const TOpisZaglavlja &FaktureZdrUstanove()
 {
@@ -168,7 +168,7 @@ const TOpisZaglavlja &FakturePomagala()
         .PoljeUkupno = "iznos",
         .ImePoljaUkupno = "DBEdit1",
         .ImePoljaKljuca = "DBEdit2",
-        .Stranka = komitent(),
+        .Stranka = Komitent([] { return DMFakture->QueryTRPomagala; }),
         .NaslovStranke = "Komitent",
         .ImePoljaStranke = "DBESifApot",
         .HintIzboraStranke = "Izbor šifarnika komitenata",

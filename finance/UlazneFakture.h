@@ -5,6 +5,9 @@
 
 #include "finance/ZaglavljeDokumenta.h"
 
+// A client as the document's party, its accounts in that data set of DMFakture.
+TStrankaDokumenta Komitent(TOCIQuery *(*racuni)());
+
 const TOpisZaglavlja &FaktureZdrUstanove();
 const TOpisZaglavlja &FaktureApoteke();
 const TOpisZaglavlja &FakturePomagala();

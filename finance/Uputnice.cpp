@@ -2,7 +2,6 @@
 
 #include "codelists/Odjeljenja.h"
 #include "codelists/PregledLijecnika.h"
-#include "codelists/Usluge.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
@@ -36,14 +35,6 @@ bool lijecnik(TStavkeFaktureForm &f, String &sifra, String &)
                           zanimanje, odjel);
 }
 
-bool usluga(TStavkeFaktureForm &, String &sifra, String &)
-{
-    String bosanski, hrvatski, bod;
-    Variant bodova, vrijednost;
-    TDateTime promjena;
-    return UslugeIzbor(sifra, bosanski, hrvatski, bod, bodova, vrijednost, promjena);
-}
-
 bool odjel(TStavkeFaktureForm &, String &sifra, String &)
 {
     int id = 0;
@@ -71,22 +62,6 @@ String odjeljenje(const String &sifra, const String &, int)
 }
 
 // --- the descriptions ---------------------------------------------------------------------------
-
-const std::vector<TKolonaPregleda> Kolone = {
-    {"upu_vrsta", "", 20},
-    {"upu_pocdatum", "Datum", 70},
-    {"LIJTIM_LTIM_ID", "Liječnik", 70},
-    {"upu_potbroj", "Broj uputnice", 90},
-    {"osiguranici_osig_id", "JMBG", 100},
-    {"bolesti_bol_id", "Dijagnoza", 60},
-    {"zdrusluge_usl_id", "Usluga", 60},
-    {"lijekovi_atcid", "ATC sifra lijeka", 70},
-    {"lijekovi_lij_id", "Sifra lijeka dop.", 60},
-    {"upu_kol", "Količina", 60},
-    {"upu_cijena", "jedinična cijena", 90},
-    {"upu_participacija", "Učešće", 90},
-    {"upu_placazavod", "Cijena koju plaća Zavod", 120},
-};
 
 std::vector<TPoljeStavke> poljaUputnice()
 {
@@ -124,7 +99,7 @@ std::vector<TPoljeStavke> poljaUputnice()
     TPoljeStavke uslugaPolje =
         PoljeSifre("Usluga", "DBEUslugaId", "zdrusluge_usl_id", 8, 70, "SpdBtnUsluga",
                    "Izbor iz šifarnika zdravstvenih usluga", "Edit7", "Naziv zdravstvene usluge",
-                   "ŠIFRA ZDRAVSTVENE USLUGE", nullptr, usluga);
+                   "ŠIFRA ZDRAVSTVENE USLUGE", nullptr, IzborUsluge);
     uslugaPolje.VelikaSlova = true;
     return {
         jedinica,
@@ -191,7 +166,7 @@ const TOpisStavki &UputniceUnutarKantona()
         .Prekidac = {"upu_vrsta", "DBEUslugaId", "DBELijAtc"},
         .BrojPotvrde = "DBEBrojPotvrde",
         .Potvrda = {},
-        .Kolone = Kolone,
+        .Kolone = KoloneUputnica(true),
         .FokusNakonUnosa = "DBEDatum",
         .BrzoSnimanje = "DBEdit16",
         .Granica = 1e8,

@@ -149,8 +149,8 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
 {
     ZaglavljePanel = NoviPanel(this, this, alTop, 90, 76);
     const bool aliasi = Vrsta().Oblik != TOblikZaglavlja::SviStupci;
-    DBEdit3 = polje(ZaglavljePanel, "Broj dokumenta *", "DBEdit3", aliasi ? "BROJ_DOKUMENTA" : "dok_broj", Lijevo, 6,
-                    140, 10);
+    DBEdit3 = polje(ZaglavljePanel, "Broj dokumenta *", opis_.ImeBrojaDokumenta,
+                    aliasi ? "BROJ_DOKUMENTA" : "dok_broj", Lijevo, 6, 140, 10);
     SpeedButton1 = DugmeIzbora(this, ZaglavljePanel, "Izbor već unesene fakture", Lijevo + 141, 6, 10);
     SpeedButton1->SetName("SpeedButton1");
     DBEDatDok = datum(ZaglavljePanel, "Datum dokumenta *", "DBEDatDok", aliasi ? "DATUM_DOKUMENTA" : "dok_dokdatum",
@@ -178,7 +178,7 @@ void TZaglavljeDokumentaForm::gradiStranku()
     SpeedButton4 = DugmeIzbora(this, StrankaPanel, opis_.HintIzboraStranke, Lijevo + 81, 6, 6);
     SpeedButton4->SetName("SpeedButton4");
     Edit2 = naziv(StrankaPanel, "Edit2", Lijevo + 107, 6, 320, "Naziv zdravstvene ustanove");
-    Edit3 = naziv(StrankaPanel, "Edit3", Lijevo, 32, 120, "Matični broj zdravstvene ustanove");
+    Edit3 = naziv(StrankaPanel, opis_.ImeMaticnogBroja, Lijevo, 32, 120, "Matični broj zdravstvene ustanove");
     NovaLabela(this, StrankaPanel, "Matični broj", 8, 35, 96)->SetVisible(opis_.Stranka.MaticniBroj);
     Edit3->SetVisible(opis_.Stranka.MaticniBroj);
     DBEdit13 = polje(StrankaPanel, "Opis dokumenta", "DBEdit13", "dok_opis", Lijevo, 58, 427);
@@ -203,7 +203,7 @@ void TZaglavljeDokumentaForm::gradiStranku()
 void TZaglavljeDokumentaForm::gradiIznos()
 {
     IznosPanel = NoviPanel(this, this, alTop, 34, 278);
-    DBEdit15 = polje(IznosPanel, "Iznos ", "DBEdit15", "dok_iznos", Lijevo, 6, 140);
+    DBEdit15 = polje(IznosPanel, opis_.NaslovIznosa, opis_.ImePoljaIznosa, opis_.KolonaIznosa, Lijevo, 6, 140);
     DBEdit15->SetMaxLength(15);
     Button5 = NovoDugmeNa(this, IznosPanel, "Button5", "&Unos stavki", "Unos stavki fakture", 300, 4, 110);
     DBEdit1 = polje(IznosPanel, nullptr, opis_.ImePoljaKljuca, "dok_id", 480, 6, 60);

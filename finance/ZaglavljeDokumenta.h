@@ -100,6 +100,13 @@ struct TOpisZaglavlja {
     const char *RijecStranke;
     const char *RijecRacuna;
     const char *NaslovLikvidiran;
+
+    // --- what a kind names or edits otherwise ---
+    const char *ImeBrojaDokumenta = "DBEdit3";
+    const char *ImeMaticnogBroja = "Edit3";
+    const char *KolonaIznosa = "dok_iznos";  // the amount the header edits
+    const char *NaslovIznosa = "Iznos ";
+    const char *ImePoljaIznosa = "DBEdit15";
 };
 
 class TZaglavljeDokumentaForm : public TForm {
@@ -176,6 +183,10 @@ public:
     virtual void Button5Click(TObject *Sender);
 
 protected:
+    // The kind's item window for the current document, once the header is not being edited.
+    virtual void OtvoriStavke();
+    // Writes what the boxes hold into the row; a value refused is left to the checks.
+    void UpisiPolja();
     // Tells the message as an error, focuses the control, and gives false.
     bool odbij(TWinControl *kontrola, const String &poruka);
     bool uUnosu() const;

@@ -163,13 +163,18 @@ void TZaglavljeDokumentaForm::obrisi()
     DSFaktZaglavljeStateChange(DSFaktZaglavlje);
 }
 
-bool TZaglavljeDokumentaForm::provjera()
+void TZaglavljeDokumentaForm::UpisiPolja()
 {
     try {
         Zaglavlje()->UpdateRecord();
     } catch (const Exception &) {
-        // the checks below tell what is wrong
+        // the checks tell what is wrong
     }
+}
+
+bool TZaglavljeDokumentaForm::provjera()
+{
+    UpisiPolja();
     const auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
     const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
     const auto neispravno = [this](const char *rijec) { return Format(opis_.PorukaNeispravno, {rijec}); };
@@ -335,14 +340,19 @@ void TZaglavljeDokumentaForm::Button1Click(TObject *) { Likvidiraj(Vrsta(), stat
 
 void TZaglavljeDokumentaForm::BBStornoClick(TObject *) { Storniraj(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje())); }
 
-// The item window, reused when open, gets the document's key and party and the switch; its
-// class is registered by name (finance/EntryPoints.cpp).
 void TZaglavljeDokumentaForm::Button5Click(TObject *)
 {
     if (uUnosu()) {
         MessageDlg("Morate prvo potvrditi promjene", mtInformation, {mbOK});
         return;
     }
+    OtvoriStavke();
+}
+
+// The item window, reused when open, gets the document's key and party and the switch; its
+// class is registered by name (finance/EntryPoints.cpp).
+void TZaglavljeDokumentaForm::OtvoriStavke()
+{
     TDataSet *z = Zaglavlje();
     TCustomForm *stavke = EntryPoints::ShowForm(opis_.ProzorStavki, true);
     if (spojeno()) {

@@ -1,0 +1,341 @@
+// The invoices of foreign institutions in their currency as a clerk works them: the header with
+// its currency named by short code, its rate and its amount in KM computed again at every save,
+// approval against the amount in the currency, and the items, each on an approval of kind AA or
+// AG, with the amounts in the currency and in KM stored to the cent.
+#include "stavke.h"
+
+#include "dataaccess/OciQuery.h"
+#include "finance/DMFinansije.h"
+#include "finance/DokumentDev.h"
+#include "finance/EntryPoints.h"
+#include "finance/InoUputnice.h"
+#include "finance/PoslovniDokumenti.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/ZajednickeFje.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Approvals for treatment abroad of both kinds, one of another kind; an invoice numbered
+// "DUPLI", and an item whose fourth attribute is, are refused as duplicates.
+const std::string Podaci = std::string(R"(
+    insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,
+      bolesti_bol_id, pot_status)
+    values (9911, 'AA-1', '2024-02-01', 'AA', '1505980170011', 'A09', 1),
+           (9912, 'AG-1', '2024-02-02', 'AG', '1505980170011', 'J18', 1),
+           (9913, 'AB-9', '2024-02-03', 'AB', '1505980170011', 'A09', 1);)") +
+                           dupliKljuc("dokumenti", "dok_broj") + dupliKljuc("inouputnice", "atribut4");
+
+// A saved invoice of Medicus in euros at the rate, with items of the given amounts in euros.
+void fakturaDev(int id, const char *iznosDev, const char *kurs, const std::vector<const char *> &stavke = {})
+{
+    findb::baza().rows(std::string("insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, "
+                                   "orgjedinice_org_id, komitenti_kom_id, valute_val_id, dok_kurs, dok_iznosdev, "
+                                   "dok_likvidiran, dok_storno) values (") +
+                       std::to_string(id) + ", 'INO-" + std::to_string(id) + "', 'BF', '2024-03-05', '10902', " +
+                       "'K0004', 1, " + kurs + ", " + iznosDev + ", 0, 'N')");
+    int redni = 0;
+    for (const char *stavka : stavke)
+        findb::baza().rows("insert into developer.inouputnice (upu_id, dokumenti_dok_id, upu_iznosdev, upu_kurs, "
+                           "upu_placazavod, upu_storno) values (" + std::to_string(id * 10 + ++redni) + ", " +
+                           std::to_string(id) + ", " + stavka + ", " + kurs + ", " + stavka + " * " + kurs + ", 'N')");
+}
+
+class Devizne : public StavkeTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        findb::spoji();
+        findb::prozori();
+        RegisterFinanceEntryPoints();
+        findb::baza().rows(Podaci);
+    }
+    void TearDown() override
+    {
+        if (auto *z = NadjiFormu<TDokumentDevForm>())
+            z->Zaglavlje()->Cancel();
+        StavkeTest::TearDown();
+    }
+
+    static TDokumentDevForm *zaglavlje(int naDokumentu = 0)
+    {
+        auto *f = PrikaziFormu<TDokumentDevForm>("", false);
+        testkit::pump();
+        if (naDokumentu) {
+            EXPECT_TRUE(f->Zaglavlje()->Locate("dok_id", naDokumentu, {})) << naDokumentu;
+        }
+        return f;
+    }
+    static TInoUputniceForm *stavke(int dokument) { return StavkeTest::stavke<TDokumentDevForm, TInoUputniceForm>(dokument); }
+    static std::string dokument(int id, const char *kolone)
+    {
+        return findb::vrijednost(std::string("select ") + kolone + " from developer.dokumenti where dok_id = " +
+                                 std::to_string(id));
+    }
+    static std::string stavkeDokumenta(int id, const char *kolone)
+    {
+        return findb::vrijednost(std::string("select string_agg(") + kolone +
+                                 ", ', ' order by upu_id) from developer.inouputnice where dokumenti_dok_id = " +
+                                 std::to_string(id));
+    }
+    static int brojProzoraStavki()
+    {
+        int n = 0;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            n += dynamic_cast<TInoUputniceForm *>(Screen->Forms(i)) != nullptr;
+        return n;
+    }
+};
+
+// The checks in their order: the currency is the one a short code names, not the text typed;
+// the rate is needed; the amount in KM is the amount times the rate to the cent, computed at
+// every save; the limit 10^12 passes, a unit over it does not; a duplicate number is told.
+TEST_F(Devizne, HeaderNeedsACurrencyAndARateAndComputesKMAtEverySave)
+{
+    TDokumentDevForm *f = zaglavlje();
+    TDataSet *z = f->Zaglavlje();
+    pritisni(f, nbInsert);
+    EXPECT_EQ(z->FieldByName("vrstedok_dokv_id")->AsString(), String("BF"));
+    EXPECT_FALSE(f->DBESkrnVal->ReadOnly());
+    f->DBEdit3->Field()->SetAsString("INO-NOVA");
+    f->DBEDatDok->GetField()->SetAsString("10.03.2024");
+    f->DBESifZdru->Field()->SetAsString("K0004");
+    EXPECT_EQ(f->Edit2->Text(), String("Medicus"));
+    f->DBEdit15->Field()->SetAsString("100,5");
+
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Polje VALUTA mora imati vrijednost!");
+    EXPECT_EQ(f->ActiveControl(), f->DBESkrnVal);
+    f->DBESkrnVal->SetText("XYZ");  // no currency has it
+    EXPECT_TRUE(z->FieldByName("valute_val_id")->IsNull());
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Polje VALUTA mora imati vrijednost!");
+    f->DBESkrnVal->SetText("EUR");
+    EXPECT_EQ(z->FieldByName("valute_val_id")->AsInteger(), 1);
+    EXPECT_EQ(f->EditValuta->Text(), String("Euro"));
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Polje KURS mora imati vrijednost!");
+    EXPECT_EQ(f->ActiveControl(), f->DBEKurs);
+
+    f->DBEKurs->Field()->SetAsString("1");
+    f->DBEdit15->Field()->SetAsString("1000000000001");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost iznosa fakture je veća od dozvoljene!");
+    EXPECT_EQ(f->ActiveControl(), f->DBEdit15);
+    f->DBEdit15->Field()->SetAsString("1000000000000");
+    f->DBEdit3->Field()->SetAsString("DUPLI");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli ključ za fakturu !! ");
+    EXPECT_EQ(z->State(), dsInsert);
+
+    f->DBEdit3->Field()->SetAsString("INO-NOVA");
+    f->DBEdit15->Field()->SetAsString("100,5");
+    f->DBEKurs->Field()->SetAsString("1,95583");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    ASSERT_EQ(z->State(), dsBrowse);
+    EXPECT_TRUE(f->DBESkrnVal->ReadOnly());
+    const int id = z->FieldByName("dok_id")->AsInteger();
+    EXPECT_EQ(dokument(id, "valute_val_id || ' ' || dok_kurs || ' ' || dok_iznosdev || ' ' || dok_iznos || ' ' || "
+                           "korisnik"),
+              "1 1.955830 100.50 196.56 OPERATER");
+    testkit::screenshot(f, "faktura_BF");
+
+    // A save of another field computes the amount in KM again.
+    findb::baza().rows("update developer.dokumenti set dok_iznos = 0 where dok_id = " + std::to_string(id));
+    pritisni(f, nbRefresh);
+    EXPECT_EQ(z->FieldByName("dok_iznos")->AsFloat(), 0);
+    pritisni(f, nbEdit);
+    z->FieldByName("dok_opis")->SetAsString("samo opis");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(dokument(id, "dok_iznos || ' ' || dok_opis"), "196.56 samo opis");
+
+    // A short code made unknown leaves the header without a currency, and Escape empties it.
+    pritisni(f, nbEdit);
+    f->DBESkrnVal->SetText("EU");
+    EXPECT_TRUE(z->FieldByName("valute_val_id")->IsNull());
+    EXPECT_EQ(f->DBESkrnVal->Text(), String());
+    f->DBESkrnVal->SetText("USD");
+    EXPECT_EQ(z->FieldByName("valute_val_id")->AsInteger(), 2);
+    WORD escape = VK_ESCAPE;
+    f->DBESkrnVal->OnKeyDown(f->DBESkrnVal, escape, {});
+    EXPECT_TRUE(z->FieldByName("valute_val_id")->IsNull());
+    pritisni(f, nbCancel);
+    EXPECT_EQ(f->DBESkrnVal->Text(), String("EUR"));
+}
+
+// Approval: nothing without items, only a fresh read when the items miss the amount by a cent,
+// approved when they meet it; approved, the header is not changed or deleted but a new one may be
+// inserted; cancellation marks the items and needs approval first. A saved header's new rate
+// leaves its items as they are.
+TEST_F(Devizne, ApprovalAgainstTheAmountInTheCurrency)
+{
+    fakturaDev(7601, "10", "1.5");
+    fakturaDev(7602, "100.01", "1.5", {"60", "40"});
+    fakturaDev(7603, "100", "1.5", {"60", "40"});
+    TDokumentDevForm *f = zaglavlje(7601);
+    TDataSet *z = f->Zaglavlje();
+    EXPECT_TRUE(tiho([&] { testkit::click(f->Button1); }));
+    EXPECT_TRUE(tiho([&] { testkit::click(f->BBStorno); }));
+    EXPECT_EQ(dokument(7601, "dok_likvidiran || dok_storno"), "0N");
+
+    ASSERT_TRUE(z->Locate("dok_id", 7602, {}));
+    EXPECT_EQ(f->DBEdit6->Text(), String("100"));
+    findb::baza().rows("update developer.dokumenti set dok_opis = 'promijenjen' where dok_id = 7602");
+    EXPECT_TRUE(tiho([&] { testkit::click(f->Button1); }));
+    EXPECT_FALSE(f->DBCBLikvidiran->Checked());
+    EXPECT_EQ(z->FieldByName("dok_opis")->AsString(), String("promijenjen"));
+
+    ASSERT_TRUE(z->Locate("dok_id", 7603, {}));
+    pritisni(f, nbEdit);
+    z->FieldByName("dok_kurs")->SetAsString("2");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(dokument(7603, "dok_iznos"), "200.00");
+    EXPECT_EQ(stavkeDokumenta(7603, "upu_kurs || ' ' || upu_placazavod"), "1.500000 90.00, 1.500000 60.00");
+
+    EXPECT_TRUE(tiho([&] { testkit::click(f->Button1); }));
+    EXPECT_TRUE(f->DBCBLikvidiran->Checked());
+    for (TNavigateBtn dugme : {nbEdit, nbDelete}) {
+        EXPECT_EQ(poruka([&] { pritisni(f, dugme); }), PorukaLikvidiranDokument);
+        EXPECT_EQ(z->State(), dsBrowse);
+    }
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbInsert); }));
+    EXPECT_EQ(z->State(), dsInsert);
+    pritisni(f, nbCancel);
+    ASSERT_TRUE(z->Locate("dok_id", 7603, {}));
+    EXPECT_TRUE(tiho([&] { testkit::click(f->BBStorno); }));
+    EXPECT_EQ(dokument(7603, "dok_likvidiran || dok_storno") + ":" + stavkeDokumenta(7603, "upu_storno"), "1Y:Y, Y");
+}
+
+// A new item is a medicine in the invoice's currency and rate; an approval of kind AA or AG
+// gives it the date of issue, the person, the diagnosis and one unit, one of another kind is
+// refused. The amounts follow the typing unrounded and are stored to the cent, by Post and by
+// the fast entry alike; a product 0 is stored as 0,00.
+TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
+{
+    fakturaDev(7611, "100", "1.5");
+    TInoUputniceForm *f = stavke(7611);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Valuta, 1);
+    EXPECT_EQ(f->Kurs(), 1.5);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    ASSERT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(f->CBUslLij->Text(), String("2. Lijek"));
+    EXPECT_EQ(s->FieldByName("upu_vrsta")->AsInteger(), 1);
+    EXPECT_TRUE(f->Polje("DBELijAtc")->Enabled());
+    EXPECT_FALSE(f->Polje("DBEUslugaId")->Enabled());
+    EXPECT_EQ(polje(f, "DBEZdrU") + " " + naziv(f, "Edit2"), "K0004 Medicus");
+    EXPECT_EQ(naziv(f, "Edit1"), "Područni ured Novi Grad");
+
+    upisi(f, "upu_potbroj", "AB-9");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Uputnica sa brojem AB-9 ne postoji!");
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBEBrPotvrde"));
+    upisi(f, "upu_potbroj", "AG-1");
+    EXPECT_EQ(polje(f, "DBEDatIzda") + " " + polje(f, "DBESifOsig") + " " + polje(f, "DBEDIT9") + " " +
+                  polje(f, "DBEKolicina"),
+              "02.02.2024 1505980170011 J18 1");
+    upisi(f, "upu_potbroj", "AA-1");
+    EXPECT_EQ(polje(f, "DBEDatIzda") + " " + polje(f, "DBEDIT9"), "01.02.2024 A09");
+    EXPECT_EQ(naziv(f, "Edit3"), "Hadžić  Emir");
+
+    vrsta(f, 0);
+    EXPECT_TRUE(s->FieldByName("lijekovi_atcid")->IsNull());
+    EXPECT_EQ(s->FieldByName("upu_vrsta")->AsInteger(), 0);
+    upisi(f, "upu_pocdatum", "04.03.2024");
+    upisi(f, "upu_kol", "3");
+    f->Polje("DBEUcesce")->SetText("2,25");
+    EXPECT_DOUBLE_EQ(s->FieldByName("upu_iznosdev")->AsFloat(), 6.75);
+    EXPECT_DOUBLE_EQ(s->FieldByName("upu_placazavod")->AsFloat(), 10.125);
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(s->State(), dsBrowse);
+
+    // the same by the fast entry, which starts the next item
+    pritisni(f, nbInsert);
+    upisi(f, "upu_potbroj", "AA-1");
+    upisi(f, "upu_kol", "3");
+    upisi(f, "upu_participacija", "2,25");
+    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
+    ASSERT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(f->CBUslLij->Text(), String("2. Lijek"));
+    EXPECT_EQ(s->FieldByName("valute_val_id")->AsInteger(), 1);
+    upisi(f, "upu_potbroj", "AA-1");
+    upisi(f, "upu_kol", "0");
+    testkit::screenshot(f, "ino_uputnice");
+    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
+    testkit::click(f->Button1);
+    EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
+    EXPECT_EQ(stavkeDokumenta(7611, "upu_vrsta || ' ' || upu_potbroj || ' ' || upu_kol::int || 'x' || "
+                                    "coalesce(upu_participacija, 0)::numeric(8,2) || '=' || upu_iznosdev || ' ' || "
+                                    "upu_placazavod || ' ' || upu_kurs || ' ' || valute_val_id || ' ' || "
+                                    "komitenti_kom_id || ' ' || upu_status || ' ' || korisnik"),
+              "0 AA-1 3x2.25=6.75 10.13 1.500000 1 K0004 1 OPERATER, "
+              "1 AA-1 3x2.25=6.75 10.13 1.500000 1 K0004 1 OPERATER, "
+              "1 AA-1 0x0.00=0.00 0.00 1.500000 1 K0004 1 OPERATER");
+    EXPECT_EQ(f->DBEdit11->Text(), String("13,5"));
+}
+
+// The limits of 100 000 000 (the limit itself passes), the warning of a negative quantity, a
+// duplicate item; a saved item put into edit keeps its quantity while its approval stays.
+TEST_F(Devizne, ItemLimitsWarningsDuplicateAndEdit)
+{
+    fakturaDev(7621, "100", "1");
+    TInoUputniceForm *f = stavke(7621);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    upisi(f, "upu_potbroj", "AA-1");
+    EXPECT_EQ(poruka([&] { f->Polje("DBEKolicina")->SetText("-1"); }), "Količina ne smije biti manja od 0!");
+    upisi(f, "upu_kol", "1");
+    upisi(f, "upu_participacija", "100000001");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost u polju UČEŠĆE je veća od dozvoljene");
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBEUcesce"));
+    upisi(f, "upu_participacija", "100000000");
+    upisi(f, "atribut4", "DUPLI");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli ključ kod unosa ino uputnice !! ");
+    EXPECT_EQ(s->State(), dsInsert);
+    upisi(f, "atribut4", "");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(stavkeDokumenta(7621, "upu_iznosdev || ' ' || upu_placazavod"), "100000000.00 100000000.00");
+
+    pritisni(f, nbEdit);
+    upisi(f, "upu_participacija", "10");
+    upisi(f, "upu_kol", "2");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    pritisni(f, nbEdit);
+    EXPECT_EQ(polje(f, "DBEKolicina"), "2");
+    pritisni(f, nbCancel);
+}
+
+// Every "Unos stavki" opens a window of its own, which keeps writing to its document after the
+// header moved to another; closing the header closes them all.
+TEST_F(Devizne, ItemWindowsKeepTheirDocumentAndCloseWithTheHeader)
+{
+    fakturaDev(7631, "10", "1.5");
+    fakturaDev(7632, "10", "2");
+    TInoUputniceForm *prva = stavke(7631);
+    ASSERT_TRUE(prva);
+    auto *z = NadjiFormu<TDokumentDevForm>();
+    ASSERT_TRUE(z->Zaglavlje()->Locate("dok_id", 7632, {}));
+    testkit::click(z->Button5);
+    testkit::pump();
+    EXPECT_EQ(brojProzoraStavki(), 2);
+
+    pritisni(prva, nbInsert);
+    upisi(prva, "upu_potbroj", "AA-1");
+    upisi(prva, "upu_participacija", "2");
+    EXPECT_TRUE(tiho([&] { pritisni(prva, nbPost); }));
+    EXPECT_EQ(stavkeDokumenta(7631, "upu_kurs || ' ' || upu_placazavod"), "1.500000 3.00");
+    EXPECT_EQ(findb::vrijednost("select count(*) from developer.inouputnice where dokumenti_dok_id = 7632"), "0");
+
+    z->Close();
+    testkit::pump();
+    EXPECT_EQ(brojProzoraStavki(), 0);
+}
+
+}  // namespace
