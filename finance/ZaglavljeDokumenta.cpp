@@ -55,9 +55,9 @@ TZaglavljeDokumentaForm::TZaglavljeDokumentaForm(TComponent *AOwner, const TOpis
 
     DSFaktZaglavlje = NoviIzvor(this, opis.IzvorZaglavlja, Zaglavlje(), false);
     DSUputnice = NoviIzvor(this, opis.IzvorStavki, opis.Stavke(), false);
-    QueryStavUkup = NapraviUpit(this, *DMFinance, opis.Ukupno);
+    QueryStavUkup = opis.UkupnoModula ? opis.UkupnoModula() : NapraviUpit(this, *DMFinance, opis.Ukupno);
     DSUkupno = NoviIzvor(this, "DSUkupno", QueryStavUkup, false);
-    DSTransRacun = NoviIzvor(this, "DSTransRacun", opis.Stranka.Racuni(), false);
+    DSTransRacun = NoviIzvor(this, "DSTransRacun", opis.Stranka.Racuni ? opis.Stranka.Racuni() : nullptr, false);
 
     gradiKomande();
     gradiOrgJedinicu();

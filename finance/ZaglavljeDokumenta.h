@@ -52,7 +52,8 @@ struct TStrankaDokumenta {
     // The name, and the registration number where the party has one, by the lookup mode.
     void (*Naziv)(const String &sifra, int mod, String &naziv, String &maticniBroj);
     bool MaticniBroj;
-    // The party's accounts (DMFakture), bound to the code, and their account column.
+    // The party's accounts (DMFakture), bound to the code, and their account column; a party
+    // without accounts (a contract's institution) has no list.
     TOCIQuery *(*Racuni)();
     const char *PoljeRacuna;
     // The account editor, started on a new account of the party; true when it closes.
@@ -73,6 +74,8 @@ struct TOpisZaglavlja {
     std::vector<TKolonaPregleda> Kolone;
     const char *ProzorStavki;
     TOpisUpita Ukupno;  // its one parameter takes the key
+    // A data module's total of the items in place of the window's own; none by default.
+    TOCIQuery *(*UkupnoModula)() = nullptr;
     const char *PoljeUkupno;
     const char *ImePoljaUkupno;
     const char *ImePoljaKljuca;  // the hidden key edit
