@@ -11,6 +11,7 @@
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
+#include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 
 namespace {
@@ -131,6 +132,30 @@ TIzlFakturaForm::TIzlFakturaForm(TComponent *AOwner, const TOpisFakture &opis)
     if (opis.SivaTabela)
         DBGrid1->SetColor(SivaPozadina);
     DBGrid1->OnColExit = [this](TObject *s) { DBGrid1ColExit(s); };
+    NavigatorStavki->OnClick = [this](TObject *s, TNavigateBtn b) { FSDBNavigator2Click(s, b); };
+}
+
+// A new line starts at its description: the grid goes there before the line is inserted, as
+// moving the cell editor off a line not yet typed would give the line up.
+void TIzlFakturaForm::dugmeStavki(TNavigateBtn Button)
+{
+    if (Button != nbInsert || DBGrid1->FieldCount() == 0)
+        return;
+    fokusiranje_ = true;
+    try {
+        DBGrid1->SetSelectedIndex(0);
+    } catch (...) {
+        fokusiranje_ = false;
+        throw;
+    }
+    fokusiranje_ = false;
+}
+
+// The grid takes the keyboard for the line inserted or edited.
+void TIzlFakturaForm::FSDBNavigator2Click(TObject *, TNavigateBtn Button)
+{
+    if ((Button == nbInsert || Button == nbEdit) && stavkaUUnosu() && DBGrid1->CanFocus())
+        DBGrid1->SetFocus();
 }
 
 bool TIzlFakturaForm::CheckFields2()

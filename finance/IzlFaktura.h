@@ -29,13 +29,15 @@ public:
 
     bool CheckFields2() override;
     void DBGrid1ColExit(TObject *Sender);
+    void FSDBNavigator2Click(TObject *Sender, TNavigateBtn Button);
 
 protected:
     TIzlFakturaForm(TComponent *AOwner, const TOpisFakture &opis);
+    void dugmeStavki(TNavigateBtn Button) override;
 
 private:
     const TOpisFakture &opis_;
-    bool fokusiranje_ = false;  // the check moving the grid to a column leaves nothing to check
+    bool fokusiranje_ = false;  // the window itself moves the grid to a column: nothing to compute
 };
 
 class TFakturaForm : public TIzlFakturaForm {

@@ -1189,6 +1189,89 @@ void ostalePomoci()
     keys({"F8"});
 }
 
+// Where "Likvidacija" stands in the main window, in the header windows with their items.
+constexpr int LikvidacijaX = 754, LikvidacijaY = 445;
+
+// A new header of the invoice and contract windows whose items are on the window: F6, the own
+// unit, the number, the date, and on to the party's code past `poljaDoStranke` boxes.
+void novoZaglavlje(const std::string &broj, int poljaDoStranke)
+{
+    keys({"F6"});
+    settle();
+    keys({"Tab"});
+    type(broj);
+    keys({"Return"});
+    type("10.03.2024");
+    for (int i = 0; i < poljaDoStranke; ++i)
+        keys({"Return"});
+}
+
+// "Izlazna faktura": an invoice of a client with two lines typed into the grid, each amount
+// computed on leaving the price; then it is approved for payment.
+void izlaznaFaktura()
+{
+    novoZaglavlje("E2E-CA-1", 3);  // past the booking and the due dates
+    type("E2EK1");
+    keys({"Return", "Return"});  // past the account
+    type("30,50");
+    keys({"F8"});
+    settle();
+    const auto linija = [](const std::string &opis, const std::string &kolicina, const std::string &cijena) {
+        keysOneByOne({"shift+F6"});  // a new line: the grid takes the keyboard at its description
+        settle();
+        type(opis);
+        keys({"Tab"});
+        type("kom");
+        keys({"Tab"});
+        type(kolicina);
+        keys({"Tab"});
+        type(cijena);
+        keys({"Tab"});  // the amount is computed
+        settle();
+        keysOneByOne({"shift+F8"});
+        settle();
+    };
+    linija("Kopija kartona", "2", "10");
+    linija("Uvjerenje", "1", "10,50");
+    screenshot("izlazna-faktura-stavke");
+    click(waitForWindow(programPid(), MainTitle), LikvidacijaX, LikvidacijaY);
+    settle();
+}
+
+// "Ostale fakture": an incoming invoice of a client with no lines and no amount, approved.
+void ostalaFaktura()
+{
+    novoZaglavlje("E2E-BG-1", 3);
+    type("E2EK1");
+    keys({"F8"});
+    settle();
+    click(waitForWindow(programPid(), MainTitle), LikvidacijaX, LikvidacijaY);
+    settle();
+}
+
+// "Ugovori": a contract with an institution and one service entered on "Pojedinačno".
+void ugovor()
+{
+    novoZaglavlje("E2E-GA-1", 2);  // past the booking date
+    type("0791201");
+    keys({"Return", "Return"});  // past the description
+    type("80");
+    keys({"F8"});
+    settle();
+    keysOneByOne({"shift+F6"});  // the service takes the keyboard
+    settle();
+    type("101101");
+    keys({"Return"});
+    type("4");
+    keys({"Return"});
+    type("2");
+    keys({"Return"});
+    type("80");
+    screenshot("ugovor-stavka");
+    keysOneByOne({"shift+F8"});
+    settle();
+}
+
 struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
@@ -1791,6 +1874,21 @@ const WindowPath paths[] = {
      "' ' || ipom_placazavod, ', ') from developer.izdatapomagala where dokumenti_dok_id = dok_id) "
      "from developer.dokumenti where dok_broj = 'E2E-BC-1'",
      "BC / E2EK1 / 1 / E2E-AC-7 2101975170013 1 1 250.50", "OPERATER", nullptr, FaktureSetup + UputniceSetup},
+    {"IzlaznaFaktura1", "izlazna-faktura", izlaznaFaktura,
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || dok_likvidiran || ' / ' || "
+     "(select string_agg(izl_opis || ' ' || izl_kol::int || ' ' || izl_cijenaukupno, ', ' order by izl_id) from "
+     "developer.izlfakture_stavke where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-CA-1'",
+     "CA / E2EK1 / 30.50 / 1 / Kopija kartona 2 20.00, Uvjerenje 1 10.50", "OPERATER", nullptr, FaktureSetup},
+    {"OstaleFakture1", "ostale-fakture", ostalaFaktura,
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || dok_likvidiran "
+     "from developer.dokumenti where dok_broj = 'E2E-BG-1'",
+     "BG / E2EK1 / 0.00 / 1", "OPERATER", nullptr, FaktureSetup},
+    {"Ugovori1", "ugovori", ugovor,
+     "select vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || (select string_agg("
+     "zdrusluge_zdrusl_id || ' ' || ugo_brojusluga::int || ' ' || ugo_brojosiglica || ' ' || ugo_cijena || ' ' || "
+     "korisnik, ', ') from developer.ugovorstavke where dokumenti_dok_id = dok_id) from developer.dokumenti "
+     "where dok_broj = 'E2E-GA-1'",
+     "GA / 0791201 / 80.00 / 101101 4 2 80.00 OPERATER", "OPERATER", nullptr, FaktureSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
     // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
     // in another share of the paths.

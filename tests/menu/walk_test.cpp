@@ -317,11 +317,11 @@ TEST_F(MainMenuTest, OperatorKeepsTheStatusListFromTheMenu)
 TEST_F(MainMenuTest, StandInSaysItIsNotBuiltYet)
 {
     open("DEVELOPER", fullMask());
-    choose("Ugovori1");
+    choose("InoObrasci2");
     auto *card = dynamic_cast<TStandInForm *>(GlavnaApForm->ActiveMDIChild());
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->ClassName(), String("TUgovoriForm"));
+    EXPECT_EQ(card->ClassName(), String("TFRMObrasci"));
     EXPECT_EQ(card->Poruka->Caption(), String("Ovaj prozor još nije izgrađen."));
-    EXPECT_EQ(card->Klasa->Caption(), String("TUgovoriForm"));
+    EXPECT_EQ(card->Klasa->Caption(), String("TFRMObrasci"));
     testkit::screenshot(GlavnaApForm, "menu-stand-in");
 }
