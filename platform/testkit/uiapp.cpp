@@ -199,6 +199,22 @@ DialogScript &DialogScript::file(const String &fileName)
     return *this;
 }
 
+DialogScript &DialogScript::font(const DialogFont &font)
+{
+    DialogAnswer a{mrOk, true, {}};
+    a.font = font;
+    answers_.push_back(a);
+    return *this;
+}
+
+DialogScript &DialogScript::color(TColor color)
+{
+    DialogAnswer a{mrOk, true, {}};
+    a.color = color;
+    answers_.push_back(a);
+    return *this;
+}
+
 DialogScript &DialogScript::cancel()
 {
     answers_.push_back({mrCancel, false, {}});

@@ -1,4 +1,5 @@
 #include "platform/ui/dialogs.h"
+#include "platform/ui/dialogs_p.h"
 
 #include "platform/core/files.h"
 #include "platform/core/qtstring_p.h"
@@ -15,6 +16,13 @@
 
 #include <utility>
 
+QWidget *askingWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 namespace {
 
 Dialogs::Answerer answerer;
@@ -24,14 +32,6 @@ constexpr const char *buttonCaptions[] = {"&Yes", "&No", "OK", "Cancel", "&Abort
                                           "&Ignore", "&All", "N&o to All", "Yes to &All", "&Help"};
 constexpr int buttonResults[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore,
                                  mrAll, mrNoToAll, mrYesToAll, mrNone};
-
-// The window that asks: the modal window in front, else the active one.
-QWidget *askingWindow()
-{
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
 
 // Keeps a message box above every other window of the program while it is open: a window shown
 // or raised meanwhile (a timer's) would cover the question that blocks it. Only the innermost of

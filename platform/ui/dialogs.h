@@ -5,6 +5,7 @@
 
 #include "platform/core/ansistring.h"
 #include "platform/core/object.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/types.h"
 #include "platform/ui/form.h"
 
@@ -95,8 +96,16 @@ public:
 
 // The seam ------------------------------------------------------------------------------------------
 
+// A font as the font dialog shows and returns it.
+struct DialogFont {
+    String name;
+    int size = 0;
+    TFontStyles style;
+    TColor color = clWindowText;
+};
+
 struct DialogRequest {
-    enum Kind { Message, Input, OpenFile, SaveFile, PrinterSetup };
+    enum Kind { Message, Input, OpenFile, SaveFile, PrinterSetup, Font, Color };
     Kind kind = Message;
     String caption;
     String text;  // the message, or the input box's prompt
@@ -105,12 +114,16 @@ struct DialogRequest {
     String value;  // the input box's default text, or the dialog's file name
     String filter;
     String folder;  // the folder a file dialog starts in, as a path of this machine
+    DialogFont font;         // the font dialog's font
+    TColor color = clBlack;  // the colour dialog's colour
 };
 
 struct DialogAnswer {
     int result = mrCancel;  // message boxes: the pressed button's result
     bool accepted = false;  // input, file and printer dialogs: OK pressed
     String value;           // input text or chosen file name
+    DialogFont font;         // the chosen font
+    TColor color = clBlack;  // the chosen colour
 };
 
 namespace Dialogs {
