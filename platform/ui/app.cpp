@@ -158,8 +158,13 @@ bool ZApplicationPrivate::mouse(QWidget *widget, QMouseEvent *event)
         message = first + (event->type() == QEvent::MouseButtonRelease ? 1
                            : event->type() == QEvent::MouseButtonDblClick ? 2 : 0);
     }
-    const QPoint p = event->position().toPoint();
-    TMsg msg{handleOf(widget), message, 0, std::intptr_t((p.x() & 0xFFFF) | ((p.y() & 0xFFFF) << 16))};
+    // As on the platform, a control without a window of its own gets no message: its windowed
+    // parent does, at the point in the parent's coordinates.
+    const HWND handle = handleOf(widget);
+    QPoint p = event->position().toPoint();
+    if (auto *window = static_cast<QWidget *>(handle); window != widget && window->isAncestorOf(widget))
+        p = widget->mapTo(window, p);
+    TMsg msg{handle, message, 0, std::intptr_t((p.x() & 0xFFFF) | ((p.y() & 0xFFFF) << 16))};
     return Application->dispatchMessage(msg);
 }
 
