@@ -36,13 +36,15 @@ void gradi(const TIzvjestaj &iz, const String &datoteka, TGradnja &g)
         UcitajIzgledBanda(sazetak, s.Sazetak, s.ChildSazetka);
         zaglavlje->SetFooterBand(sazetak);
     }
-    const TCitanjeKontrola c{g.Report, g.Forma, datoteka, g.Lista};
-    UcitajTekstPolja(c, iz.TekstPolja);
-    UcitajLabele(c, iz.Labele);
-    UcitajPosebnaPolja(c, iz.PosebnaPolja, g.Posebna);
-    UcitajSumarnaPolja(c, iz.SumarnaPolja, g.SumPolja);
-    UcitajPolja(c, iz.Polja);
-    UcitajParametreIzvjestaja(c, iz.Parametri, g.Parametri);
+    const auto c = [&](TCheckListBox *lista) {
+        return TCitanjeKontrola{g.Report, g.Forma, datoteka, lista ? lista : g.Lista};
+    };
+    UcitajTekstPolja(c(g.Liste.TekstPolja), iz.TekstPolja);
+    UcitajLabele(c(g.Liste.Labele), iz.Labele);
+    UcitajPosebnaPolja(c(g.Liste.PosebnaPolja), iz.PosebnaPolja, g.Posebna);
+    UcitajSumarnaPolja(c(g.Liste.SumarnaPolja), iz.SumarnaPolja, g.SumPolja);
+    UcitajPolja(c(g.Liste.Polja), iz.Polja);
+    UcitajParametreIzvjestaja(c(g.Liste.Parametri), iz.Parametri, g.Parametri);
 }
 
 }  // namespace

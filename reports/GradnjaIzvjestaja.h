@@ -7,11 +7,23 @@
 
 #include "reports/KontroleIzvjestaja.h"
 
+// The designer's list of each kind's entries.
+struct TListeDizajnera {
+    TCheckListBox *TekstPolja = nullptr;
+    TCheckListBox *Labele = nullptr;
+    TCheckListBox *PosebnaPolja = nullptr;
+    TCheckListBox *SumarnaPolja = nullptr;
+    TCheckListBox *Polja = nullptr;
+    TCheckListBox *Parametri = nullptr;
+};
+
 struct TGradnja {
     TPRReport *Report = nullptr;
     TComponent *Forma = nullptr;
-    // Designer mode: the list every kind's entries go to; none in runner mode.
+    // Designer mode: the list every kind's entries go to, or a list per kind; none in runner
+    // mode.
     TCheckListBox *Lista = nullptr;
+    TListeDizajnera Liste;
     TPosebnaPolja Posebna;
     std::vector<TParametar> Parametri;
     std::vector<TSumPolje> SumPolja;

@@ -21,13 +21,6 @@ namespace {
 
 const char *const Jedinica = "izvjestaj";
 
-void otvoriDizajner()
-{
-    TLayoutForm *dizajner = nullptr;
-    Localisation->CreateLocalisedForm(dizajner);
-    dizajner->Show();
-}
-
 }  // namespace
 
 std::vector<String> KategorijeIzvjestaja()
@@ -180,9 +173,13 @@ void TGlavnaIzvjForm::btnPokreniClick(TObject *)
         PokreniIzvjestaj(FLB1->FileName());
 }
 
-void TGlavnaIzvjForm::btnEditClick(TObject *) { otvoriDizajner(); }
+void TGlavnaIzvjForm::btnEditClick(TObject *)
+{
+    if (btnEdit->Enabled())
+        OtvoriIzvjestaj(FLB1->FileName());
+}
 
-void TGlavnaIzvjForm::btnNoviClick(TObject *) { otvoriDizajner(); }
+void TGlavnaIzvjForm::btnNoviClick(TObject *) { NoviIzvjestaj(); }
 
 void TGlavnaIzvjForm::SpeedButton7Click(TObject *)
 {

@@ -1,5 +1,15 @@
 #include "pregled.h"
 
+#include "banded/PRReport.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/misc.h"
+#include "reportengine/repDrwCmd.h"
+#include "reportengine/repPage.h"
+#include "reportengine/repPrvDlg.h"
+#include "reportengine/repReport.h"
+#include "reportengine/repScreenDevice.h"
+#include "reportengine/repViewer.h"
+
 namespace {
 
 TKontrola kontrola(const char *naziv, const char *labela, const String &band, int lijevo)
@@ -52,3 +62,29 @@ TIzvjestaj Pregled()
     return iz;
 }
 
+
+std::string TekstPregleda(TPRReport *report, const std::function<void()> &pokreni, const std::string &slika)
+{
+    std::string tekst;
+    TTimer timer(nullptr);
+    timer.SetInterval(200);
+    timer.OnTimer = [&](TObject *) {
+        TRepCustomPreviewer *preview = report->Compiled() ? report->Compiled()->PreviewForm() : nullptr;
+        TRepPage *strana = preview ? preview->GetViewer()->ScreenDevice()->Page() : nullptr;
+        if (!strana || strana->DrawCommandCount() == 0)
+            return;
+        timer.SetEnabled(false);
+        for (int i = 0; i < strana->DrawCommandCount(); ++i)
+            if (auto *t = dynamic_cast<TRepDrawText *>(strana->DrawCommands(i))) {
+                if (!t->IsMemo)
+                    tekst += t->Text.toUtf8() + " ";
+                for (int l = 0; t->IsMemo && l < t->WrappedText()->Count(); ++l)
+                    tekst += t->WrappedText()->Strings(l).toUtf8() + " ";
+            }
+        testkit::screenshot(preview, slika);
+        preview->Close();
+    };
+    timer.SetEnabled(true);
+    pokreni();
+    return tekst;
+}

@@ -5,17 +5,9 @@
 #include "stampdb.h"
 #include "tests/reports/izvfixture.h"
 
-#include "banded/PRReport.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
-#include "reportengine/repDrwCmd.h"
-#include "reportengine/repPage.h"
-#include "reportengine/repPrvDlg.h"
-#include "reportengine/repReport.h"
-#include "reportengine/repScreenDevice.h"
-#include "reportengine/repViewer.h"
 #include "reports/SnimanjeIzvjestaja.h"
 #include "reports/stampanje.h"
 
@@ -45,28 +37,7 @@ TEST_F(PregledIzvjestaja, ThePreviewShowsTheRowsNumberedUnderTheHeadingAndTheWin
     ASSERT_NE(f, nullptr);
     f->chboxPrikazpageno->SetChecked(false);
     f->chboxPrikazparam->SetChecked(true);
-    // The first page as the preview shows it, then the preview closed.
-    std::string tekst;
-    TTimer timer(nullptr);
-    timer.SetInterval(200);
-    timer.OnTimer = [&](TObject *) {
-        TRepCustomPreviewer *preview = f->GR->Compiled() ? f->GR->Compiled()->PreviewForm() : nullptr;
-        TRepPage *strana = preview ? preview->GetViewer()->ScreenDevice()->Page() : nullptr;
-        if (!strana || strana->DrawCommandCount() == 0)
-            return;
-        timer.SetEnabled(false);
-        for (int i = 0; i < strana->DrawCommandCount(); ++i)
-            if (auto *t = dynamic_cast<TRepDrawText *>(strana->DrawCommands(i))) {
-                if (!t->IsMemo)
-                    tekst += t->Text.toUtf8() + " ";
-                for (int l = 0; t->IsMemo && l < t->WrappedText()->Count(); ++l)
-                    tekst += t->WrappedText()->Strings(l).toUtf8() + " ";
-            }
-        testkit::screenshot(preview, "stampanje-pregled");
-        preview->Close();
-    };
-    timer.SetEnabled(true);
-    f->bitbtnPreview->Click();
+    const std::string tekst = TekstPregleda(f->GR, [f] { f->bitbtnPreview->Click(); }, "stampanje-pregled");
     EXPECT_FALSE(f->bitbtnPreview->Enabled());
     for (const char *ocekivano : {"BOSNA I HERCEGOVINA DOLMARK PROBNI KANTON Kantonalni zavod", "Ime:*",
                                   "1. Centar 1. ANA 2. O'NEIL 2. Tuzla 1. EDO 2. ZANA"})
