@@ -25,7 +25,9 @@ inline CommandResult runCommand(const std::string &command)
     return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
+#ifdef ZEPIK_TEST_REPDEMO
 inline CommandResult repdemo(const std::string &arguments)
 {
     return runCommand(std::string(ZEPIK_TEST_REPDEMO) + " " + arguments);
 }
+#endif
