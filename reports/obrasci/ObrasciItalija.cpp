@@ -23,7 +23,7 @@ const std::vector<TOpisObrasca> &ObrasciItalija()
                                {"POCETAK", 98, 162},
                                {"KRAJ", 127, 162},
                                {"PRIJAVA", 18, 217}},
-                     .Ustanova = {100, 217}}},
+                     .Ustanova = {6, 240}}},
         {.Oznaka = "It 1",
          .Izvjestaj = "repReport2",
          .Vrsta = TVrstaObrasca::StranaPoRedu,
@@ -42,7 +42,7 @@ const std::vector<TOpisObrasca> &ObrasciItalija()
                                {"KRAJ", 77, 136},
                                {"RAZLIKA", 122, 136, 8},
                                {"PRIJAVA", 15, 181}},
-                     .Ustanova = {100, 181}}},
+                     .Ustanova = {15, 205}}},
     };
     return obrasci;
 }

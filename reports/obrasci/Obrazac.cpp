@@ -113,7 +113,7 @@ void blokUstanove(TComponent *owner, TRepBand *band, const TBlokUstanove &blok, 
     int gore = blok.Gore;
     for (const String &linija : linije) {
         const std::string tekst = linija.toUtf8();
-        natpis(owner, band, {tekst.c_str(), blok.Lijevo, gore, 9});
+        natpis(owner, band, {tekst.c_str(), blok.Lijevo, gore, 8});
         gore += RazmakUstanove;
     }
 }
