@@ -243,7 +243,7 @@ void TDokumentDevForm::Button1Click(TObject *)
         z->Refresh();
 }
 
-void TDokumentDevForm::OtvoriStavke()
+void TDokumentDevForm::OtvoriStavke(const char *)
 {
     TInoUputniceForm *stavke = NoviProzorStavki();
     if (spojeno()) {

@@ -46,7 +46,7 @@ protected:
     TDokumentDevForm(TComponent *AOwner, const TOpisZaglavlja &opis);
 
     // A new item window for the current document, its client, currency and rate.
-    void OtvoriStavke() override;
+    void OtvoriStavke(const char *prozor) override;
     // The item window of the kind, made and not yet shown.
     virtual TInoUputniceForm *NoviProzorStavki();
     // The amounts' limit: the amount in the currency and in KM at most 10^12.

@@ -8,11 +8,13 @@
 #include "finance/Komitenti.h"
 #include "finance/KontSpajanje.h"
 #include "finance/Konto.h"
+#include "finance/MedRefu.h"
 #include "finance/PregledFaktura.h"
 #include "finance/Recepti.h"
 #include "finance/StandIns.h"
 #include "finance/TransRacuni.h"
 #include "finance/Ugovori.h"
+#include "finance/UpuRef.h"
 #include "finance/Uputnice.h"
 #include "finance/UlazneFakture.h"
 #include "shell/EntryPoints.h"
@@ -41,6 +43,9 @@ void RegisterFinanceEntryPoints()
     RegisterForm<TUputDrKantForm>();
     RegisterForm<TReceptiForm>();
     RegisterForm<TIzdPomForm>();
+    RegisterForm<TUpuRefForm>();
+    RegisterForm<TReceptiRefForm>();
+    RegisterForm<TIzdataPomForm>();
     EntryPoints::VratiNazivOrgJedinice.Register(::VratiNazivOrgJedinice);
     EntryPoints::PrikaziTransRacuneOrgJedinice.Register(::PrikaziTransRacuneOrgJedinice);
     EntryPoints::PrikaziTransRacuneZdrUstanove.Register(::PrikaziTransRacuneZdrUstanove);

@@ -93,12 +93,14 @@ bool IzborLijecnika(TStavkeFaktureForm &, String &sifra, String &)
     return LijecniciIzbor(sifra, jmbg, ime, "", opis, zanimanje, odjel);
 }
 
-bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &)
+bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &) { return IzaberiPotvrdu("", broj); }
+
+bool IzaberiPotvrdu(const String &vrsta, String &broj)
 {
     double id = 0;
     String lijtim, ustanova, drzava, osiguranik, bolest;
     TDateTime datum;
-    return EntryPoints::PotvrdaIzbor("", id, broj, lijtim, ustanova, drzava, osiguranik, bolest, datum);
+    return EntryPoints::PotvrdaIzbor(vrsta, id, broj, lijtim, ustanova, drzava, osiguranik, bolest, datum);
 }
 
 bool IzborUsluge(TStavkeFaktureForm &, String &sifra, String &)

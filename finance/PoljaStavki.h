@@ -35,3 +35,5 @@ bool IzborLijeka(TStavkeFaktureForm &, String &atc, String &id);
 bool IzborLijecnika(TStavkeFaktureForm &, String &sifra, String &);
 bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &);
 bool IzborUsluge(TStavkeFaktureForm &, String &sifra, String &);
+// The pick of the active approvals of the kind; true with the chosen one's number.
+bool IzaberiPotvrdu(const String &vrsta, String &broj);

@@ -163,20 +163,16 @@ void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
         TStavkeFaktureForm::SifraPromijenjena(polje);
         return;
     }
-    String ime;
-    double cijena = 0, participacija = 0, marza = 0, porez = 0, udio = 0;
-    int maxKolicina = 0;
-    VratiPodatkeLijeka(Polje(polje.Ime)->Text(), Polje(polje.DrugoIme)->Text(), ModRada(Stavke()), ime, cijena,
-                       participacija, marza, porez, udio, maxKolicina);
-    Naziv(polje.ImeNaziva)->SetText(ime);
+    const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
+    Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
     if (!NovaSifra(polje) || !uUnosu())
         return;
     // each in turn recomputes the fund's amount
-    Kolona("rec_cijenalij")->SetAsCurrency(Currency(cijena));
-    Kolona("rec_participacija")->SetAsCurrency(Currency(participacija));
-    Kolona("REC_MARZA")->SetAsFloat(marza);
-    Kolona("REC_POREZ")->SetAsFloat(porez);
-    Kolona("REC_PLACAZAVOD")->SetAsFloat(udio);
+    Kolona("rec_cijenalij")->SetAsCurrency(Currency(lijek.Cijena));
+    Kolona("rec_participacija")->SetAsCurrency(Currency(lijek.Participacija));
+    Kolona("REC_MARZA")->SetAsFloat(lijek.Marza);
+    Kolona("REC_POREZ")->SetAsFloat(lijek.Porez);
+    Kolona("REC_PLACAZAVOD")->SetAsFloat(lijek.Udio);
 }
 
 void TReceptiForm::IznosPromijenjen(const TPoljeStavke &polje)

@@ -5,4 +5,5 @@
 
 STAND_IN_FORM(TDokumentDev_DetasForm, "Faktura za detaširane radnike");
 STAND_IN_FORM(TdokumentDev_DjecaForm, "Troškovi liječenja djece u inozemstvu");
-STAND_IN_FORM(TMedRefuForm, "Refundacije troškova liječenja");
+STAND_IN_FORM(TReceptiRefForm, "Recepti");
+STAND_IN_FORM(TIzdataPomForm, "Izdata pomagala");

@@ -125,9 +125,12 @@ void TStavkeFaktureForm::gradi()
         Button1 = NovoDugmeNa(this, TSPojedinacno, "Button1", "&Završi unos", nullptr, 8, top + 4, 100);
         Button1->SetTabStop(false);
     }
-    DBEdit11 = SamoPrikaz(NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
-    DBEdit11->Tag = 0;  // the total is highlighted as a read-only box
-    NovaLabela(this, TSPojedinacno, "Stavke ukupno", Lijevo + 110, top + 9, 86)->SetFocusControl(DBEdit11);
+    DBEdit11 = nullptr;
+    if (opis_.ImeUkupno) {
+        DBEdit11 = SamoPrikaz(NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
+        DBEdit11->Tag = 0;  // the total is highlighted as a read-only box
+        NovaLabela(this, TSPojedinacno, "Stavke ukupno", Lijevo + 110, top + 9, 86)->SetFocusControl(DBEdit11);
+    }
     BrSlogova = nullptr;
     if (opis_.NaslovBroja) {
         top += Red;

@@ -86,6 +86,7 @@ struct TPoljeStavke {
     bool BezTabulatora = false;
     bool DugmeOnemoguceno = false;  // reached only through F9
     bool IzZaglavlja = false;       // a field of the header's current document
+    bool NakonPotvrde = false;      // a code checked after the approval
     int MaxDuzina = 0;
     TTipke Tipke = TTipke::Sve;
     // An amount's own limit in place of the description's, and the edit its check focuses in
@@ -150,7 +151,7 @@ struct TOpisStavki {
     const char *PorukaUkupno;      // the items' total over the invoice amount
 
     // --- the foot of the entry page ---
-    const char *ImeUkupno = "DBEdit11";  // "Stavke ukupno"
+    const char *ImeUkupno = "DBEdit11";  // "Stavke ukupno"; none when null
     bool ZavrsiUnos = true;              // "&Završi unos"
     const char *NaslovBroja = nullptr;   // a line with the number of items, when given
 };
@@ -183,7 +184,7 @@ public:
     TTabSheet *TSPojedinacno, *TSTabelarno;
     TComboBox *CBUslLij;
     TBitBtn *Button1;  // "&Završi unos", when the kind has it
-    TDBEdit *DBEdit11;  // "Stavke ukupno", named by the description
+    TDBEdit *DBEdit11;  // "Stavke ukupno", named by the description, when the kind has it
     TEdit *BrSlogova;   // the number of items, when the kind shows it
     TDBGrid *DBGrid1;
     TOCIQuery *QueryPotvrda;
@@ -240,6 +241,13 @@ protected:
     void UpisiPolja();
     // Runs a pick or the calendar with the focus highlight resting meanwhile.
     bool uzIzbor(const std::function<bool()> &izbor);
+    // The medicine of the ATC and supplementary codes' edits, by the lookup mode of the items.
+    struct TLijek {
+        String Naziv;
+        double Cijena = 0, Participacija = 0, Marza = 0, Porez = 0, Udio = 0;
+        int MaxKolicina = 0;
+    };
+    TLijek Lijek(const char *atc, const char *id);
 
 private:
     void gradi();

@@ -11,6 +11,7 @@
 #include "finance/PoslovniDokumenti.h"
 #include "finance/SnimanjeUProzoru.h"
 #include "finance/ZaglavljeDokumenta.h"
+#include "healthcare/DMMedEvidencije.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -90,6 +91,14 @@ bool TStavkeFaktureForm::odbij(TWinControl *kontrola, const String &poruka)
 
 bool TStavkeFaktureForm::uzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
 
+TStavkeFaktureForm::TLijek TStavkeFaktureForm::Lijek(const char *atc, const char *id)
+{
+    TLijek l;
+    VratiPodatkeLijeka(Polje(atc)->Text(), Polje(id)->Text(), ModRada(Stavke()), l.Naziv, l.Cijena, l.Participacija,
+                       l.Marza, l.Porez, l.Udio, l.MaxKolicina);
+    return l;
+}
+
 void TStavkeFaktureForm::UpisiPolja()
 {
     try {
@@ -117,7 +126,7 @@ void TStavkeFaktureForm::FormCreate(TObject *)
     SetMinTrackSize(opis_.MinSirina, opis_.MinVisina);
     DBNavigator1->SetVisibleButtons(spojeno() ? GumbiPoPravima(opis_.Tabela)
                                               : TButtonSet{nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
-    if (TZaglavljeDokumentaForm *z = zaglavlje()) {
+    if (TZaglavljeDokumentaForm *z = zaglavlje(); z && DBEdit11) {
         DBEdit11->SetDataField(z->Opis().PoljeUkupno);
         DSUkupno->SetDataSet(z->QueryStavUkup);
     }
@@ -326,18 +335,22 @@ bool TStavkeFaktureForm::CheckFields()
             poruka = tekst;
         }
     };
-    for (const TPoljeStavke &p : opis_.Polja) {
-        if (p.Vrsta != TVrstaPolja::Sifra || !p.Rijec || !p.ImeNaziva)
-            continue;
-        TCustomEdit *sifra = Polje(p.Ime);
-        const bool upisana = !sifra->Text().IsEmpty() || (p.DrugoIme && !Polje(p.DrugoIme)->Text().IsEmpty());
-        if (upisana && Naziv(p.ImeNaziva)->Text().IsEmpty())
-            greska(sifra, Format(opis_.PorukaNeispravno, {p.Rijec}));
-    }
+    const auto sifre = [&](bool nakonPotvrde) {
+        for (const TPoljeStavke &p : opis_.Polja) {
+            if (p.Vrsta != TVrstaPolja::Sifra || !p.Rijec || !p.ImeNaziva || p.NakonPotvrde != nakonPotvrde)
+                continue;
+            TCustomEdit *sifra = Polje(p.Ime);
+            const bool upisana = !sifra->Text().IsEmpty() || (p.DrugoIme && !Polje(p.DrugoIme)->Text().IsEmpty());
+            if (upisana && Naziv(p.ImeNaziva)->Text().IsEmpty())
+                greska(sifra, Format(opis_.PorukaNeispravno, {p.Rijec}));
+        }
+    };
+    sifre(false);
     if (opis_.Potvrda.Polje && (!QueryPotvrda->Active() || QueryPotvrda->IsEmpty())) {
         TCustomEdit *broj = Polje(opis_.Potvrda.Polje);
         greska(broj, Format(opis_.Potvrda.Poruka, {broj->Text()}));
     }
+    sifre(true);
     const Currency granica(opis_.Granica);
     // the amounts only once every code and the approval passed
     if (!fokus)

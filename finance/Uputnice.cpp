@@ -251,16 +251,12 @@ void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
             postaviIznos("upu_participacija", Currency(vrijednost));
         }
     } else if (je(polje, "lijekovi_atcid")) {
-        String ime;
-        double cijena = 0, participacija = 0, marza = 0, porez = 0, udio = 0;
-        int maxKolicina = 0;
-        VratiPodatkeLijeka(Polje(polje.Ime)->Text(), Polje(polje.DrugoIme)->Text(), ModRada(Stavke()), ime, cijena,
-                           participacija, marza, porez, udio, maxKolicina);
-        Naziv(polje.ImeNaziva)->SetText(ime);
+        const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
+        Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
         if (uUnosu()) {
-            const Currency x = CijenaLijeka(cijena, marza, porez);
+            const Currency x = CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez);
             postaviIznos("upu_cijena", x);
-            postaviIznos("upu_participacija", UdioZavoda(udio, x - Currency(participacija)));
+            postaviIznos("upu_participacija", UdioZavoda(lijek.Udio, x - Currency(lijek.Participacija)));
         }
     } else {
         TStavkeFaktureForm::SifraPromijenjena(polje);
@@ -278,12 +274,7 @@ void TUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)
             postaviIznos("upu_participacija", cijena);
             return;
         }
-        String ime;
-        double lijek = 0, participacija = 0, marza = 0, porez = 0, udio = 0;
-        int maxKolicina = 0;
-        VratiPodatkeLijeka(Polje("DBELijAtc")->Text(), Polje("DBELijId")->Text(), ModRada(Stavke()), ime, lijek,
-                           participacija, marza, porez, udio, maxKolicina);
-        postaviIznos("upu_participacija", UdioZavoda(udio, cijena));
+        postaviIznos("upu_participacija", UdioZavoda(Lijek("DBELijAtc", "DBELijId").Udio, cijena));
     } else if (je(polje, "upu_kol") || je(polje, "upu_participacija")) {
         postaviIznos("upu_placazavod",
                      PlacaZavod(Kolona("upu_kol")->AsFloat(), Kolona("upu_participacija")->AsFloat()));

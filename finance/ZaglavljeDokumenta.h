@@ -155,7 +155,7 @@ public:
     int Mod = 0;
 
     // Reads the current document's stored total again; the item windows call it as they save.
-    void ProcitajUkupno();
+    virtual void ProcitajUkupno();
 
     void FormCreate(TObject *Sender);
     void FormActivate(TObject *Sender);
@@ -186,8 +186,9 @@ public:
     virtual void Button5Click(TObject *Sender);
 
 protected:
-    // The kind's item window for the current document, once the header is not being edited.
-    virtual void OtvoriStavke();
+    // The item window of the class for the current document, once the header is not being
+    // edited; a kind may open its own.
+    virtual void OtvoriStavke(const char *prozor);
     // Writes what the boxes hold into the row; a value refused is left to the checks.
     void UpisiPolja();
     // Tells the message as an error, focuses the control, and gives false.
@@ -197,6 +198,10 @@ protected:
     void veziKljuc(TOciParam *parametar) const;
     // Runs a pick with the focus highlight resting meanwhile.
     bool uzIzbor(const std::function<bool()> &izbor);
+    // The checks every header starts with: the unit, the number and the date given.
+    bool provjeriObavezna();
+    // "Unos stavki": the item window of the class, unless the header is being edited.
+    void unosStavki(const char *prozor);
 
 private:
     void gradiKomande();

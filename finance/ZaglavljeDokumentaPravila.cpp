@@ -172,18 +172,26 @@ void TZaglavljeDokumentaForm::UpisiPolja()
     }
 }
 
-bool TZaglavljeDokumentaForm::provjera()
+bool TZaglavljeDokumentaForm::provjeriObavezna()
 {
     UpisiPolja();
     const auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
     const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
-    const auto neispravno = [this](const char *rijec) { return Format(opis_.PorukaNeispravno, {rijec}); };
     if (prazno(DBEOrgJedSif))
         return odbij(DBEOrgJedSif, obavezno("SIFRA ORGANIZACIONE JEDINICE"));
     if (prazno(DBEdit3))
         return odbij(DBEdit3, obavezno("BROJ DOKUMENTA"));
     if (DBEDatDok->GetDate().Value == 0)
         return odbij(DBEDatDok, obavezno("DATUM DOKUMENTA"));
+    return true;
+}
+
+bool TZaglavljeDokumentaForm::provjera()
+{
+    if (!provjeriObavezna())
+        return false;
+    const auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
+    const auto neispravno = [this](const char *rijec) { return Format(opis_.PorukaNeispravno, {rijec}); };
     if (Zaglavlje()->FieldByName("dok_iznos")->AsFloat() > NajveciIznosDokumenta)
         return odbij(DBEdit15, opis_.PorukaIznos);
     if (Edit1->Text().IsEmpty())
@@ -340,22 +348,24 @@ void TZaglavljeDokumentaForm::Button1Click(TObject *) { Likvidiraj(Vrsta(), stat
 
 void TZaglavljeDokumentaForm::BBStornoClick(TObject *) { Storniraj(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje())); }
 
-void TZaglavljeDokumentaForm::Button5Click(TObject *)
+void TZaglavljeDokumentaForm::Button5Click(TObject *) { unosStavki(opis_.ProzorStavki); }
+
+void TZaglavljeDokumentaForm::unosStavki(const char *prozor)
 {
     if (uUnosu()) {
         MessageDlg("Morate prvo potvrditi promjene", mtInformation, {mbOK});
         return;
     }
-    OtvoriStavke();
+    OtvoriStavke(prozor);
 }
 
-// The item window, reused when open, gets the document's key and party and the switch; its
-// class is registered by name (finance/EntryPoints.cpp).
-void TZaglavljeDokumentaForm::OtvoriStavke()
+// The item window, reused when open, gets the document's key and party and the switch, as far
+// as it takes them; its class is registered by name (finance/EntryPoints.cpp).
+void TZaglavljeDokumentaForm::OtvoriStavke(const char *prozor)
 {
     TDataSet *z = Zaglavlje();
-    TCustomForm *stavke = EntryPoints::ShowForm(opis_.ProzorStavki, true);
-    if (spojeno()) {
+    TCustomForm *stavke = EntryPoints::ShowForm(prozor, true);
+    if (spojeno() && IsPublishedProp(stavke, "Dokument")) {
         SetOrdProp(stavke, "Dokument", z->FieldByName("dok_id")->AsInteger());
         SetStrProp(stavke, "Komitent", z->FieldByName("komitenti_kom_id")->AsString());
     }

@@ -1,0 +1,88 @@
+#include "finance/UpuRef.h"
+
+#include "finance/DMFinansije.h"
+#include "finance/IznosiStavki.h"
+#include "finance/PoljaStavki.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/ui/std_controls.h"
+
+#include <algorithm>
+
+namespace {
+
+bool je(const TPoljeStavke &polje, const char *kolona) { return String(polje.Kolona) == String(kolona); }
+
+}  // namespace
+
+// The other canton's items without the department and the note, on the refund's header: the
+// institution typed or picked and checked after the approval, which is of kind AB only and
+// picked in any mode.
+const TOpisStavki &RefundiraneUsluge()
+{
+    static const TOpisStavki opis = [] {
+        TOpisStavki o = UputniceDrugogKantona();
+        o.Ime = "UpuRefForm";
+        o.MinVisina = 414;
+        o.Stavke = [] { return DMFinance->QueryRefUsluge; };
+        o.VrstaZaglavlja = "DD";
+        o.PoljeStranke = nullptr;
+        o.NoviRed = {};
+        std::erase_if(o.Polja, [](const TPoljeStavke &p) {
+            return String(p.Ime) == String("DBEOdjel") || String(p.Ime) == String("DBENapomena");
+        });
+        PoljeOpisa(o, "DBEdit15").Kolona = "orgjedinice_org_id";
+        TPoljeStavke &ustanova = PoljeOpisa(o, "DBEZdrU");
+        ustanova.SamoCitanje = false;
+        ustanova.DugmeOnemoguceno = false;
+        ustanova.HintDugmeta = "Izbor iz šifarnika zdravstvenih ustanova";
+        ustanova.NakonPotvrde = true;
+        TPoljeStavke &broj = PoljeOpisa(o, "DBEBrojPotvrde");
+        broj.Tag = 0;
+        broj.Izbor = [](TStavkeFaktureForm &, String &sifra, String &) { return IzaberiPotvrdu("AB", sifra); };
+        PoljeOpisa(o, "DBESifOsig").BezTabulatora = true;
+        PoljeOpisa(o, "DBEdit9").BezTabulatora = true;
+        PoljeOpisa(o, "DBELijAtc").BezTabulatora = false;
+        o.BrojPotvrde = nullptr;
+        o.Potvrda.Sql = {"select  pot_broj, pot_izdavdatum, lijtim_ltim_id, osiguranici_osig_id, bolesti_bol_id,",
+                         "           zdrustanove_zdru_id, drzave_drz_id", "from potvrde p",
+                         "          where vrstepot_potv_id = :vrstaPotvrde and ", "          pot_broj = :brojpotvrde"};
+        o.FokusNakonUnosa = "DBEZdrU";
+        o.ZavrsiUnos = false;
+        o.ImeUkupno = nullptr;
+        return o;
+    }();
+    return opis;
+}
+
+TUpuRefForm::TUpuRefForm(TComponent *AOwner) : TUputniceForm(AOwner, RefundiraneUsluge()) {}
+
+void TUpuRefForm::SifraPromijenjena(const TPoljeStavke &polje)
+{
+    if (!je(polje, "lijekovi_atcid")) {
+        TUputniceForm::SifraPromijenjena(polje);
+        return;
+    }
+    const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
+    Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
+    if (uUnosu()) {
+        Kolona("upu_cijena")->SetAsCurrency(CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez));
+        Kolona("upu_participacija")->SetAsCurrency(Currency(lijek.Participacija));
+    }
+}
+
+void TUpuRefForm::IznosPromijenjen(const TPoljeStavke &polje)
+{
+    if (!uUnosu() || !(je(polje, "upu_kol") || je(polje, "upu_participacija")))
+        return;
+    UpisiPolja();
+    Kolona("upu_placazavod")
+        ->SetAsCurrency(PlacaZavod(Kolona("upu_kol")->AsInteger(), Kolona("upu_participacija")->AsFloat()));
+}
+
+void TUpuRefForm::Prenesi()
+{
+    Kolona("zdrustanove_zdru_id")->Clear();
+    Kolona("upu_vrsta")->SetAsInteger(1);
+    PostaviVrstu(1);
+}
