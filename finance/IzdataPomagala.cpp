@@ -166,7 +166,9 @@ const TOpisStavki &IzdataPomagala()
     return opis;
 }
 
-TIzdPomForm::TIzdPomForm(TComponent *AOwner) : TStavkeFaktureForm(AOwner, IzdataPomagala()) {}
+TIzdPomForm::TIzdPomForm(TComponent *AOwner) : TIzdPomForm(AOwner, IzdataPomagala()) {}
+
+TIzdPomForm::TIzdPomForm(TComponent *AOwner, const TOpisStavki &opis) : TStavkeFaktureForm(AOwner, opis) {}
 
 void TIzdPomForm::IznosPromijenjen(const TPoljeStavke &polje)
 {

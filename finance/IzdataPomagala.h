@@ -14,6 +14,8 @@ public:
     explicit TIzdPomForm(TComponent *AOwner);
 
 protected:
+    TIzdPomForm(TComponent *AOwner, const TOpisStavki &opis);
+
     // The quantity, the approved amount or the participation give the fund's amount.
     void IznosPromijenjen(const TPoljeStavke &polje) override;
 };

@@ -52,25 +52,41 @@ Currency PlacaZavod(double kolicina, double cijenaZavoda)
     return Currency::fromRaw(pare * (Currency::Scale / 100));
 }
 
-Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio,
-                       double participacija)
+namespace {
+
+// Five factors in ten-thousandths, the percents as 1 + x % and x % in millionths: one KM of
+// the product is 10^26.
+constexpr __int128 KM = Jedan * Jedan * Sto * Sto * Sto;
+
+// What the fund pays for a prescription, exactly, in units of 1/KM, rounded by `naKorak` to its
+// step of KM / `koraka`; far beyond what the fund can pay, kept over every limit within what an
+// amount holds.
+Currency iznosRecepta(double kolicina, double cijena, double marza, double porez, double udio, double participacija,
+                      Int64 (*naKorak)(__int128, __int128), Int64 koraka)
 {
-    // five factors in ten-thousandths, the percents as 1 + x % and x % in millionths: one KM
-    // of the product is 10^26
-    constexpr __int128 KM = Jedan * Jedan * Sto * Sto * Sto;
     __int128 iznos = raw(kolicina);
     bool preveliko = false;
     for (__int128 faktor : {raw(cijena), Sto + raw(marza), Sto + raw(porez), raw(udio)})
         preveliko = __builtin_mul_overflow(iznos, faktor, &iznos) || preveliko;
     preveliko = __builtin_sub_overflow(iznos, raw(participacija) * (KM / Jedan), &iznos) || preveliko;
-    if (!preveliko) {
-        constexpr __int128 Korak = KM / 20;  // 0,05 KM
-        return Currency::fromRaw(podijeliParno(iznos, Korak) * (Currency::Scale / 20));
-    }
-    // far beyond what the fund can pay: kept over every limit, within what an amount holds
+    if (!preveliko)
+        return Currency::fromRaw(naKorak(iznos, KM / koraka) * (Currency::Scale / koraka));
     const long double p = static_cast<long double>(kolicina) * cijena * (1 + marza / 100.0L) * (1 + porez / 100.0L) *
                           udio / 100.0L - participacija;
     return Currency(double(std::clamp(p, -9e14L, 9e14L)));
+}
+
+}  // namespace
+
+Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio,
+                       double participacija)
+{
+    return iznosRecepta(kolicina, cijena, marza, porez, udio, participacija, podijeliParno, 20);  // 0,05 KM
+}
+
+Currency CijenaReceptaRefundacije(double cijena, double marza, double porez, double udio, double participacija)
+{
+    return iznosRecepta(1, cijena, marza, porez, udio, participacija, podijeli, 100);
 }
 
 Currency PlacaZavodPomagala(double cijena, double participacija, int kolicina)

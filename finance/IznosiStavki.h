@@ -19,6 +19,9 @@ Currency PlacaZavod(double kolicina, double cijenaZavoda);
 // the even step.
 Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio,
                        double participacija);
+// What the fund pays for a refunded prescription: one unit of the purchase price with its margin
+// and tax, the fund's share of that less the participation, to the cent.
+Currency CijenaReceptaRefundacije(double cijena, double marza, double porez, double udio, double participacija);
 // What the fund pays for an aid: the approved amount per unit less the patient's percent of it,
 // times the whole quantity, to the cent.
 Currency PlacaZavodPomagala(double cijena, double participacija, int kolicina);

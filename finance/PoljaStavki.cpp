@@ -58,6 +58,23 @@ std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom)
     return kolone;
 }
 
+void NaRefundaciju(TOpisStavki &opis, const char *ime, TOCIQuery *(*stavke)())
+{
+    opis.Ime = ime;
+    opis.Stavke = stavke;
+    opis.VrstaZaglavlja = "DD";
+    opis.PoljeStranke = nullptr;
+    opis.NoviRed = {};
+    opis.ImeUkupno = nullptr;
+    opis.NaslovBroja = nullptr;
+}
+
+void Upisivo(TPoljeStavke &polje)
+{
+    polje.SamoCitanje = false;
+    polje.DugmeOnemoguceno = false;
+}
+
 bool IzborUstanove(TStavkeFaktureForm &, String &sifra, String &)
 {
     String naziv, jedinica, vrsta;
@@ -95,10 +112,10 @@ bool IzborLijecnika(TStavkeFaktureForm &, String &sifra, String &)
 
 bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &) { return IzaberiPotvrdu("", broj); }
 
-bool IzaberiPotvrdu(const String &vrsta, String &broj)
+bool IzaberiPotvrdu(const String &vrsta, String &broj, const String &osoba)
 {
     double id = 0;
-    String lijtim, ustanova, drzava, osiguranik, bolest;
+    String lijtim, ustanova, drzava, osiguranik = osoba, bolest;
     TDateTime datum;
     return EntryPoints::PotvrdaIzbor(vrsta, id, broj, lijtim, ustanova, drzava, osiguranik, bolest, datum);
 }

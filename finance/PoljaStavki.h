@@ -16,6 +16,11 @@ TPoljeStavke PoljeIznosa(const char *labela, const char *ime, const char *kolona
 std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom);
 // The description's line of that edit.
 TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime);
+// A kind's description moved onto the refund's header (DD): its own name and data set, no party
+// from the header, no total or count of the items.
+void NaRefundaciju(TOpisStavki &opis, const char *ime, TOCIQuery *(*stavke)());
+// A code that came from the header made one the clerk types and picks.
+void Upisivo(TPoljeStavke &polje);
 
 // The name of a code by a lookup of the code and the mode.
 template <void (*Lookup)(const String &, int, String &)>
@@ -35,5 +40,6 @@ bool IzborLijeka(TStavkeFaktureForm &, String &atc, String &id);
 bool IzborLijecnika(TStavkeFaktureForm &, String &sifra, String &);
 bool IzborPotvrde(TStavkeFaktureForm &, String &broj, String &);
 bool IzborUsluge(TStavkeFaktureForm &, String &sifra, String &);
-// The pick of the active approvals of the kind; true with the chosen one's number.
-bool IzaberiPotvrdu(const String &vrsta, String &broj);
+// The pick of the active approvals of the kind (and of the person, when one is given); true
+// with the chosen one's number.
+bool IzaberiPotvrdu(const String &vrsta, String &broj, const String &osoba = String());

@@ -155,7 +155,9 @@ const TOpisStavki &ReceptiApoteke()
     return opis;
 }
 
-TReceptiForm::TReceptiForm(TComponent *AOwner) : TStavkeFaktureForm(AOwner, ReceptiApoteke()) {}
+TReceptiForm::TReceptiForm(TComponent *AOwner) : TReceptiForm(AOwner, ReceptiApoteke()) {}
+
+TReceptiForm::TReceptiForm(TComponent *AOwner, const TOpisStavki &opis) : TStavkeFaktureForm(AOwner, opis) {}
 
 void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
 {
@@ -165,6 +167,7 @@ void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
     }
     const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
     Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
+    maxKolicina_ = lijek.MaxKolicina;
     if (!NovaSifra(polje) || !uUnosu())
         return;
     // each in turn recomputes the fund's amount

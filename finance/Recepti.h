@@ -14,8 +14,13 @@ public:
     explicit TReceptiForm(TComponent *AOwner);
 
 protected:
+    TReceptiForm(TComponent *AOwner, const TOpisStavki &opis);
+
     // A medicine fills its price, participation, margin, tax and the fund's share.
     void SifraPromijenjena(const TPoljeStavke &polje) override;
     // Warnings of the amount and of the fund's share, then the fund's amount.
     void IznosPromijenjen(const TPoljeStavke &polje) override;
+
+    // The largest quantity of the medicine looked up last; 0 for none.
+    int maxKolicina_ = 0;
 };

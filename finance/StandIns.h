@@ -5,5 +5,3 @@
 
 STAND_IN_FORM(TDokumentDev_DetasForm, "Faktura za detaširane radnike");
 STAND_IN_FORM(TdokumentDev_DjecaForm, "Troškovi liječenja djece u inozemstvu");
-STAND_IN_FORM(TReceptiRefForm, "Recepti");
-STAND_IN_FORM(TIzdataPomForm, "Izdata pomagala");

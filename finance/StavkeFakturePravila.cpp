@@ -428,8 +428,8 @@ void TStavkeFaktureForm::primijeniVrstu(bool ocisti)
         Kolona(opis_.Prekidac.Kolona)->SetAsInteger(vrsta);
 }
 
-// The approval of the number shown (an item being edited finds active ones only, when the
-// kind asks). A number changed while editing gives the item the approval's columns, or takes
+// The approval of the number shown (an item being edited finds active ones only, and only the
+// handed-over person's, when the kind asks). A number changed while editing gives the item the approval's columns, or takes
 // them when there is none; an item put into edit keeps what it holds, as its number's edit tells
 // of every change of the row.
 void TStavkeFaktureForm::potvrda()
@@ -442,6 +442,8 @@ void TStavkeFaktureForm::potvrda()
     QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(broj);
     if (TOciParam *mod = QueryPotvrda->Params().FindParam("modrada"))
         mod->SetAsInteger(ModRada(Stavke()));
+    if (TOciParam *osoba = QueryPotvrda->Params().FindParam("parKomitent"))
+        osoba->SetAsString(Komitent);
     QueryPotvrda->Open();
     const bool promijenjen = broj != brojPotvrde_;
     brojPotvrde_ = broj;

@@ -22,19 +22,14 @@ const TOpisStavki &RefundiraneUsluge()
 {
     static const TOpisStavki opis = [] {
         TOpisStavki o = UputniceDrugogKantona();
-        o.Ime = "UpuRefForm";
+        NaRefundaciju(o, "UpuRefForm", [] { return DMFinance->QueryRefUsluge; });
         o.MinVisina = 414;
-        o.Stavke = [] { return DMFinance->QueryRefUsluge; };
-        o.VrstaZaglavlja = "DD";
-        o.PoljeStranke = nullptr;
-        o.NoviRed = {};
         std::erase_if(o.Polja, [](const TPoljeStavke &p) {
             return String(p.Ime) == String("DBEOdjel") || String(p.Ime) == String("DBENapomena");
         });
         PoljeOpisa(o, "DBEdit15").Kolona = "orgjedinice_org_id";
         TPoljeStavke &ustanova = PoljeOpisa(o, "DBEZdrU");
-        ustanova.SamoCitanje = false;
-        ustanova.DugmeOnemoguceno = false;
+        Upisivo(ustanova);
         ustanova.HintDugmeta = "Izbor iz šifarnika zdravstvenih ustanova";
         ustanova.NakonPotvrde = true;
         TPoljeStavke &broj = PoljeOpisa(o, "DBEBrojPotvrde");
@@ -49,7 +44,6 @@ const TOpisStavki &RefundiraneUsluge()
                          "          where vrstepot_potv_id = :vrstaPotvrde and ", "          pot_broj = :brojpotvrde"};
         o.FokusNakonUnosa = "DBEZdrU";
         o.ZavrsiUnos = false;
-        o.ImeUkupno = nullptr;
         return o;
     }();
     return opis;

@@ -6,9 +6,10 @@
 
 #include "finance/DMFinansije.h"
 #include "finance/EntryPoints.h"
+#include "finance/IzdataPomRef.h"
 #include "finance/MedRefu.h"
 #include "finance/PoslovniDokumenti.h"
-#include "finance/StandIns.h"
+#include "finance/ReceptiRef.h"
 #include "finance/UpuRef.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -16,6 +17,9 @@
 #include "shell/DBDateEdit.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -32,12 +36,18 @@ const char *const Podaci = R"(
            (8902, 'RAB-2', '2024-02-02', 'AB', '0101990170001', 'A09', 0),
            (8903, 'RAC-1', '2024-02-03', 'AC', '1505980170011', 'A09', 1),
            (8904, 'RAB-DUP', '2024-02-04', 'AB', '1505980170011', 'A09', 1);
+    insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,
+      bolesti_bol_id, ortpomagala_pom_id, atribut4, pot_status)
+    values (8905, 'RAC-2', '2024-02-05', 'AC', '0101990170001', 'A09', 1, null, 1),
+           (8906, 'RAC-3', '2024-02-06', 'AC', '1505980170011', 'A09', 1, null, 0),
+           (8907, 'RAC-4', '2024-02-07', 'AC', '1505980170011', 'A09', 1, 'uložak po mjeri', 1),
+           (8908, 'RAC-DUP', '2024-02-08', 'AC', '1505980170011', 'A09', 1, null, 1);
     insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_grupa, zdrusl_brbodova,
       bodovi_bod_id, zdrusl_status)
     values ('8901', 'Laboratorijska analiza', 'Laboratorijska analiza', 8, 31, '6', '1');
     insert into developer.lijekovi (lij_atcid, lij_id, lij_nazivg, lij_nazivz, lij_cijena, lij_marza, lij_porez,
-      lij_participacija, lij_placazavod, lij_status)
-    values ('N02BE01', '891', 'Paracetamol', 'Panadol tablete', 10, 20, 17, 2, 80, '1');
+      lij_participacija, lij_placazavod, lij_maxkol, lij_status)
+    values ('N02BE01', '891', 'Paracetamol', 'Panadol tablete', 10, 20, 17, 2, 80, 5, '1');
     create function developer.odbij_refundaciju() returns trigger language plpgsql as $$
     begin
       if tg_op = 'INSERT' then raise exception 'dupli' using errcode = 'unique_violation'; end if;
@@ -47,6 +57,10 @@ const char *const Podaci = R"(
       when (new.dok_broj = 'DUPLA-REF') execute function developer.odbij_refundaciju();
     create trigger dupla_usluga before insert on developer.uputnice for each row
       when (new.upu_potbroj = 'RAB-DUP') execute function developer.odbij_refundaciju();
+    create trigger dupli_recept before insert on developer.recepti for each row
+      when (new.rec_broj = 'DUPLI-R') execute function developer.odbij_refundaciju();
+    create trigger dupla_pomagala before insert on developer.izdatapomagala for each row
+      when (new.ipom_potbroj = 'RAC-DUP') execute function developer.odbij_refundaciju();
     create trigger odbij_recepte before update on developer.recepti for each row
       when (old.dokumenti_dok_id = 8931) execute function developer.odbij_refundaciju();)";
 
@@ -100,12 +114,24 @@ protected:
         }
         return f;
     }
-    static TUpuRefForm *usluge(int dokument)
+    // The items of the refund's page, opened from its "Unos stavki" as the clerk does.
+    template <typename Prozor>
+    static Prozor *stavke(int dokument, TTabSheet *TMedRefuForm::*stranica, TBitBtn *TMedRefuForm::*unos)
     {
         TMedRefuForm *z = otvori(dokument);
-        testkit::click(z->Button3);
+        z->PageControl1->SetActivePage(z->*stranica);
+        z->PageControl1Change(z->PageControl1);
+        testkit::click(z->*unos);
         testkit::pump();
-        return NadjiFormu<TUpuRefForm>();
+        return NadjiFormu<Prozor>();
+    }
+    static TUpuRefForm *usluge(int dokument)
+    {
+        return stavke<TUpuRefForm>(dokument, &TMedRefuForm::TabSheet1, &TMedRefuForm::Button3);
+    }
+    static TReceptiRefForm *recepti(int dokument)
+    {
+        return stavke<TReceptiRefForm>(dokument, &TMedRefuForm::Lijekovi, &TMedRefuForm::Button2);
     }
 };
 
@@ -367,6 +393,138 @@ TEST_F(Refundacije, ServiceItemsArePricedAndEnteredOneAfterAnother)
     f->Faktura()->Refresh();
     EXPECT_EQ(poruka([f] { pritisni(f, nbInsert); }), PorukaLikvidiranDokument);
     EXPECT_EQ(s->State(), dsBrowse);
+}
+
+// A prescription's fund amount is one unit's price with margin and tax, the fund's share of it
+// less the participation, to the cent, whatever the quantity; a medicine chosen brings its
+// values. Percents over 100 and a quantity over the medicine's largest are told on leaving
+// their boxes and kept; Post tells the quantity no more.
+TEST_F(Refundacije, PrescriptionIsPricedPerUnitAndWarnsOnLeaving)
+{
+    refundacija(8971, "100", {});
+    auto *f = recepti(8971);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    ASSERT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBESifApot"));
+    upisi(f, "lijekovi_atcid", "N02BE01");
+    upisi(f, "lijekovi_lij_id", "891");
+    EXPECT_EQ(polje(f, "DBEdit18") + " " + polje(f, "DBEdit6") + " " + polje(f, "DBEdit9") + " " + polje(f, "DBEdit1") +
+                  " " + polje(f, "DBEdit19"),
+              "10,00 KM 20 17 2,0 80");  // the participation's box holds three characters
+    EXPECT_EQ(s->FieldByName("REC_CIJENA")->AsCurrency(), Currency(9.23));
+    upisi(f, "rec_kol", "3");
+    EXPECT_EQ(s->FieldByName("REC_CIJENA")->AsCurrency(), Currency(9.23));
+    upisi(f, "REC_PLACAZAVOD", "100");
+    upisi(f, "REC_PARTICIPACIJA", "0");
+    EXPECT_EQ(s->FieldByName("REC_CIJENA")->AsCurrency(), Currency(14.04));
+
+    // the focus goes back to the box, whose every leaving tells again: the tax is set right
+    // before the fund's share is tried
+    for (const auto &[ime, tekst, ispravno] :
+         {std::tuple{"DBEdit9", "Vrijednost poreza ne smije biti veća od 100!", "17"},
+          {"DBEdit19", "Vrijednost učešće zavoda ne smije biti veća od 100!", nullptr}}) {
+        f->Polje(ime)->SetText("150");
+        EXPECT_EQ(poruka([&] { izadji(f, ime); }), tekst);
+        EXPECT_EQ(f->ActiveControl(), f->Polje(ime));
+        if (ispravno)
+            f->Polje(ime)->SetText(ispravno);
+    }
+    upisi(f, "rec_kol", "6");
+    EXPECT_EQ(poruka([f] { izadji(f, "DBEdit17"); }), "Izdata kolicina lijeka je veca od maksimalno dozvoljene koja je 5");
+    upisi(f, "rec_broj", "R-8971");
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    EXPECT_EQ(findb::vrijednost("select rec_kol::int || ' ' || rec_porez || ' ' || rec_placazavod || ' ' || rec_cijena "
+                                "|| ' ' || korisnik from developer.recepti where dokumenti_dok_id = 8971"),
+              "6 17.00 150.00 21.06 OPERATER");
+    EXPECT_EQ(NadjiFormu<TMedRefuForm>()->EdStavkeUkupno->Text(), String("21,06"));
+}
+
+// The five codes are all checked and the last failure is told; then the amounts' limit. A
+// duplicate key is told in the window's words; the fast entry saves and starts the next
+// prescription, which "&Završi unos" drops.
+TEST_F(Refundacije, PrescriptionTellsTheLastWrongCodeAndEntersOneAfterAnother)
+{
+    refundacija(8981, "100", {});
+    auto *f = recepti(8981);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    upisi(f, "zdrustanove_zdru_id", "0000000");
+    upisi(f, "bolesti_bol_id", "X99.9");
+    EXPECT_EQ(poruka([f] { pritisni(f, nbPost); }), "Pogrešno unesena vrijednost u polju SIFRA DIJAGNOZE!");
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBESifDija"));
+    upisi(f, "zdrustanove_zdru_id", "0690501");
+    upisi(f, "bolesti_bol_id", "A09");
+    upisi(f, "REC_CIJENA", "1000000000000,01");
+    EXPECT_EQ(poruka([f] { pritisni(f, nbPost); }), "Vrijednost u polju CIJENA KOJU PLAĆA VOZ je veća od dozvoljene");
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBEdit16"));
+    upisi(f, "REC_CIJENA", "12,50");
+    upisi(f, "rec_broj", "DUPLI-R");
+    EXPECT_EQ(poruka([f] { pritisni(f, nbPost); }), "Dupli ključ kod unosa recepta !! ");
+    upisi(f, "rec_broj", "R-8981");
+    testkit::screenshot(f, "refundacija_recepti");
+    EXPECT_TRUE(tiho([f] { izadji(f, "DBEdit16"); }));
+    ASSERT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBESifApot"));
+    testkit::click(f->Button1);
+    EXPECT_EQ(s->State(), dsBrowse);
+    EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
+    EXPECT_EQ(findb::vrijednost("select string_agg(rec_broj || ' ' || zdrustanove_zdru_id || ' ' || rec_cijena, ', ') "
+                                "from developer.recepti where dokumenti_dok_id = 8981"),
+              "R-8981 0690501 12.50");
+}
+
+// An aid names an AC approval of the refund's own person, active while the aid is entered: it
+// gives the date, person, diagnosis, aid and note, and one piece. The fund pays the approved
+// amount less the participation, times the quantity, to the cent; a saved aid keeps its
+// quantity when it is edited.
+TEST_F(Refundacije, AidTakesThePersonsActiveApproval)
+{
+    refundacija(8991, "100", {});
+    auto *f = stavke<TIzdataPomForm>(8991, &TMedRefuForm::TabSheet3, &TMedRefuForm::Button4);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Komitent, String("1505980170011"));
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    ASSERT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(f->ActiveControl(), f->Polje("DBESifKomit"));
+    upisi(f, "LIJECNICI_LIJEC_ID", "999999999");
+    for (const char *broj : {"NEMA", "RAC-2", "RAC-3"}) {
+        upisi(f, "ipom_potbroj", broj);
+        EXPECT_EQ(poruka([f] { pritisni(f, nbPost); }), "Potvrda sa brojem " + std::string(broj) + " ne postoji!");
+        EXPECT_EQ(f->ActiveControl(), f->Polje("DBEBrPotvrde"));
+    }
+    upisi(f, "ipom_kol", "4");
+    upisi(f, "ipom_potbroj", "RAC-4");
+    EXPECT_EQ(polje(f, "DBEDatIzdavanja") + " " + polje(f, "DBEJMBG") + " " + polje(f, "DBEDijagnoza") + " " +
+                  polje(f, "DBESifPomagalo") + " " + polje(f, "DBENapomena") + " " + polje(f, "DBEKolicina"),
+              "07.02.2024 1505980170011 A09 1 uložak po mjeri 1");
+    upisi(f, "ipom_cijena", "100");
+    upisi(f, "ATRIBUT3", "20");
+    upisi(f, "ipom_kol", "2");
+    EXPECT_EQ(s->FieldByName("ipom_placazavod")->AsCurrency(), Currency(160));
+    upisi(f, "ATRIBUT3", "15");
+    upisi(f, "ipom_cijena", "10,01");
+    upisi(f, "ipom_kol", "1");
+    EXPECT_EQ(s->FieldByName("ipom_placazavod")->AsCurrency(), Currency(8.51));  // 8,5085
+    upisi(f, "ATRIBUT3", "bez");
+    EXPECT_EQ(s->FieldByName("ipom_placazavod")->AsCurrency(), Currency(10.01));
+
+    upisi(f, "ipom_potbroj", "RAC-DUP");
+    EXPECT_EQ(poruka([f] { pritisni(f, nbPost); }), "Dupli ključ za izdata pomagala !! ");
+    upisi(f, "ipom_potbroj", "RAC-4");
+    upisi(f, "ipom_kol", "3");
+    testkit::screenshot(f, "refundacija_pomagala_stavka");
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    pritisni(f, nbEdit);
+    EXPECT_EQ(s->FieldByName("ipom_kol")->AsInteger(), 3);
+    pritisni(f, nbCancel);
+    EXPECT_EQ(findb::vrijednost("select ipom_potbroj || ' ' || osiguranici_osig_id || ' ' || ipom_kol::int || ' ' || "
+                                "ipom_placazavod || ' ' || korisnik from developer.izdatapomagala "
+                                "where dokumenti_dok_id = 8991"),
+              "RAC-4 1505980170011 3 30.03 OPERATER");
 }
 
 }  // namespace
