@@ -586,6 +586,46 @@ void stavkeFaktureZaPomagala()
     likvidiraj("pomagala-faktura");
 }
 
+// "Isplate refundacija lijecenja": a refund of the person's treatment costs, 32,00 KM, its two
+// services entered on the person's AB approval from the services page, each at the value of the
+// nomenclature; then the refund is approved for payment.
+void refundacijaLijecenja()
+{
+    keys({"F6"});  // a new refund of the own unit
+    settle();
+    keys({"Tab"});
+    type("E2E-DD-1");
+    keys({"Return"});
+    type("10.03.2024");
+    keys({"Return", "Return"});  // past the booking date
+    type("2101975170013");
+    keys({"Return", "Return"});  // past the description
+    type("32,00");
+    screenshot("isplate-refundacija-upisana");
+    keys({"F8"});
+    settle();
+    click(waitForWindow(programPid(), MainTitle), 401, 594);  // the services' "Unos stavki"
+    settle();
+    keys({"F6"});  // the institution takes the keyboard
+    settle();
+    screenshot("isplate-refundacija-usluge-nova");
+    const auto stavka = [](const std::string &sifra) {
+        keys({"Return", "Home"});  // past the institution to the date
+        type("10.03.2024");
+        keys({"Return", "Return"});  // past the doctor
+        type("E2E-AB-7");
+        keys({"Return"});  // the approval gave the person and diagnosis: on to the switch
+        usluga(sifra, "0", 1);  // the unit price typed does not change what the fund pays
+    };
+    stavka("201101");
+    screenshot("isplate-refundacija-usluge-druga");
+    stavka("101101");
+    keys({"F7"});  // the blank third item goes
+    settle();
+    screenshot("isplate-refundacija-usluge-unesene");
+    likvidiraj("isplate-refundacija-likvidirana");
+}
+
 // "Pregled zaduženja i uplata": a payer's assessments and payments of 2026 side by side (the
 // row's setup: 1000 assessed, 1250 paid), the balance in green.
 void zaduzenjaIUplate()
@@ -1889,6 +1929,14 @@ const WindowPath paths[] = {
      "korisnik, ', ') from developer.ugovorstavke where dokumenti_dok_id = dok_id) from developer.dokumenti "
      "where dok_broj = 'E2E-GA-1'",
      "GA / 0791201 / 80.00 / 101101 4 2 80.00 OPERATER", "OPERATER", nullptr, FaktureSetup},
+    {"IsplateRefundacija1", "isplate-refundacija", refundacijaLijecenja,
+     "select dok_broj || ' / ' || vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || "
+     "dok_likvidiran || ' / ' || (select string_agg(zdrusluge_usl_id || ' ' || upu_potbroj || ' ' || "
+     "osiguranici_osig_id || ' ' || upu_placazavod, ', ' order by upu_id) from developer.uputnice "
+     "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-DD-1'",
+     "E2E-DD-1 / DD / 2101975170013 / 32.00 / 1 / 201101 E2E-AB-7 2101975170013 21.00, "
+     "101101 E2E-AB-7 2101975170013 11.00",
+     "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
     // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
     // in another share of the paths.
