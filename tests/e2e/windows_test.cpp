@@ -586,11 +586,26 @@ void stavkeFaktureZaPomagala()
     likvidiraj("pomagala-faktura");
 }
 
-// "Isplate refundacija lijecenja": a refund of the person's treatment costs, 32,00 KM, its two
-// services entered on the person's AB approval from the services page, each at the value of the
-// nomenclature; then the refund is approved for payment.
+// "Isplate refundacija lijecenja": a refund of the person's treatment costs, 92,00 KM: two
+// services on the person's AB approval, each at the value of the nomenclature; a prescription
+// of 10,00 KM wholly the fund's; an aid on the person's AC approval at 50,00 KM. Each page's
+// items are entered from its "Unos stavki"; then the refund is approved for payment.
 void refundacijaLijecenja()
 {
+    const Window glavni = waitForWindow(programPid(), MainTitle);
+    // From the refund, shown again, to the items of the page whose tab is at `x`.
+    const auto stavkeStranice = [&](int x) {
+        click(glavni, x, 567);    // the page's tab
+        settle();
+        click(glavni, 401, 594);  // its "Unos stavki"
+        settle();
+        keys({"F6"});  // a new item
+        settle();
+    };
+    const auto refundacija = [] {
+        keysOneByOne({"alt+p", "2"});  // "Prozori": the refund again
+        settle();
+    };
     keys({"F6"});  // a new refund of the own unit
     settle();
     keys({"Tab"});
@@ -600,16 +615,14 @@ void refundacijaLijecenja()
     keys({"Return", "Return"});  // past the booking date
     type("2101975170013");
     keys({"Return", "Return"});  // past the description
-    type("32,00");
+    type("92,00");
     screenshot("isplate-refundacija-upisana");
     keys({"F8"});
     settle();
-    click(waitForWindow(programPid(), MainTitle), 401, 594);  // the services' "Unos stavki"
-    settle();
-    keys({"F6"});  // the institution takes the keyboard
-    settle();
+
+    stavkeStranice(401);  // "Zdravstvene usluge": the institution takes the keyboard
     screenshot("isplate-refundacija-usluge-nova");
-    const auto stavka = [](const std::string &sifra) {
+    const auto refundiranaUsluga = [](const std::string &sifra) {
         keys({"Return", "Home"});  // past the institution to the date
         type("10.03.2024");
         keys({"Return", "Return"});  // past the doctor
@@ -617,12 +630,49 @@ void refundacijaLijecenja()
         keys({"Return"});  // the approval gave the person and diagnosis: on to the switch
         usluga(sifra, "0", 1);  // the unit price typed does not change what the fund pays
     };
-    stavka("201101");
+    refundiranaUsluga("201101");
     screenshot("isplate-refundacija-usluge-druga");
-    stavka("101101");
+    refundiranaUsluga("101101");
     keys({"F7"});  // the blank third item goes
     settle();
     screenshot("isplate-refundacija-usluge-unesene");
+
+    refundacija();
+    stavkeStranice(494);  // "Lijekovi": the pharmacy takes the keyboard
+    keys({"Return", "Home"});  // past the pharmacy to the date
+    type("10.03.2024");
+    keys({"Return", "Return"});  // past the doctor
+    type("E2E-RR-1");
+    keys({"Return", "Return", "Return"});  // past the series and the prescription's date
+    type("2101975170013");
+    keys({"Return"});
+    type("A09");
+    keys({"Return", "Return", "Return"});  // past the medicine
+    type("1");
+    keys({"Return", "ctrl+a"});
+    type("10");
+    keys({"Return", "Return", "Return", "Return", "ctrl+a"});  // past margin, tax and participation
+    type("100");  // the fund's share
+    keys({"Return"});
+    screenshot("isplate-refundacija-recept");
+    sacuvaj();
+    keys({"alt+z"});  // "&Završi unos": the blank next one goes
+    settle();
+
+    refundacija();
+    stavkeStranice(584);  // "Kupljena pomagala": the client takes the keyboard
+    keys({"Return", "Home"});  // past the client to the date
+    type("10.03.2024");
+    keys({"Return"});
+    type("E2E-AC-7");
+    keys({"Return", "Return", "ctrl+a"});  // past the actual amount
+    type("50");
+    keys({"Return", "Return"});  // no participation
+    settle();
+    screenshot("isplate-refundacija-pomagalo");
+    sacuvaj();
+    keys({"F7"});
+    settle();
     likvidiraj("isplate-refundacija-likvidirana");
 }
 
@@ -1933,9 +1983,13 @@ const WindowPath paths[] = {
      "select dok_broj || ' / ' || vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || "
      "dok_likvidiran || ' / ' || (select string_agg(zdrusluge_usl_id || ' ' || upu_potbroj || ' ' || "
      "osiguranici_osig_id || ' ' || upu_placazavod, ', ' order by upu_id) from developer.uputnice "
-     "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-DD-1'",
-     "E2E-DD-1 / DD / 2101975170013 / 32.00 / 1 / 201101 E2E-AB-7 2101975170013 21.00, "
-     "101101 E2E-AB-7 2101975170013 11.00",
+     "where dokumenti_dok_id = dok_id) || ' / ' || (select string_agg(rec_broj || ' ' || osiguranici_osig_id || ' ' "
+     "|| rec_cijena, ', ') from developer.recepti where dokumenti_dok_id = dok_id) || ' / ' || (select "
+     "string_agg(ipom_potbroj || ' ' || osiguranici_osig_id || ' ' || ortpomagala_pom_id || ' ' || ipom_kol::int || "
+     "' ' || ipom_placazavod, ', ') from developer.izdatapomagala where dokumenti_dok_id = dok_id) "
+     "from developer.dokumenti where dok_broj = 'E2E-DD-1'",
+     "E2E-DD-1 / DD / 2101975170013 / 92.00 / 1 / 201101 E2E-AB-7 2101975170013 21.00, "
+     "101101 E2E-AB-7 2101975170013 11.00 / E2E-RR-1 2101975170013 10.00 / E2E-AC-7 2101975170013 1 1 50.00",
      "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
     // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
