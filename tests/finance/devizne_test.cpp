@@ -175,28 +175,28 @@ TEST_F(Devizne, HeaderNeedsACurrencyAndARateAndComputesKMAtEverySave)
 // leaves its items as they are.
 TEST_F(Devizne, ApprovalAgainstTheAmountInTheCurrency)
 {
-    fakturaDev(7601, "10", "1.5");
-    fakturaDev(7602, "100.01", "1.5", {"60", "40"});
-    fakturaDev(7603, "100", "1.5", {"60", "40"});
-    TDokumentDevForm *f = zaglavlje(7601);
+    fakturaDev(7401, "10", "1.5");
+    fakturaDev(7402, "100.01", "1.5", {"60", "40"});
+    fakturaDev(7403, "100", "1.5", {"60", "40"});
+    TDokumentDevForm *f = zaglavlje(7401);
     TDataSet *z = f->Zaglavlje();
     EXPECT_TRUE(tiho([&] { testkit::click(f->Button1); }));
     EXPECT_TRUE(tiho([&] { testkit::click(f->BBStorno); }));
-    EXPECT_EQ(dokument(7601, "dok_likvidiran || dok_storno"), "0N");
+    EXPECT_EQ(dokument(7401, "dok_likvidiran || dok_storno"), "0N");
 
-    ASSERT_TRUE(z->Locate("dok_id", 7602, {}));
+    ASSERT_TRUE(z->Locate("dok_id", 7402, {}));
     EXPECT_EQ(f->DBEdit6->Text(), String("100"));
-    findb::baza().rows("update developer.dokumenti set dok_opis = 'promijenjen' where dok_id = 7602");
+    findb::baza().rows("update developer.dokumenti set dok_opis = 'promijenjen' where dok_id = 7402");
     EXPECT_TRUE(tiho([&] { testkit::click(f->Button1); }));
     EXPECT_FALSE(f->DBCBLikvidiran->Checked());
     EXPECT_EQ(z->FieldByName("dok_opis")->AsString(), String("promijenjen"));
 
-    ASSERT_TRUE(z->Locate("dok_id", 7603, {}));
+    ASSERT_TRUE(z->Locate("dok_id", 7403, {}));
     pritisni(f, nbEdit);
     z->FieldByName("dok_kurs")->SetAsString("2");
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
-    EXPECT_EQ(dokument(7603, "dok_iznos"), "200.00");
-    EXPECT_EQ(stavkeDokumenta(7603, "upu_kurs || ' ' || upu_placazavod"), "1.500000 90.00, 1.500000 60.00");
+    EXPECT_EQ(dokument(7403, "dok_iznos"), "200.00");
+    EXPECT_EQ(stavkeDokumenta(7403, "upu_kurs || ' ' || upu_placazavod"), "1.500000 90.00, 1.500000 60.00");
 
     EXPECT_TRUE(tiho([&] { testkit::click(f->Button1); }));
     EXPECT_TRUE(f->DBCBLikvidiran->Checked());
@@ -207,9 +207,9 @@ TEST_F(Devizne, ApprovalAgainstTheAmountInTheCurrency)
     EXPECT_TRUE(tiho([&] { pritisni(f, nbInsert); }));
     EXPECT_EQ(z->State(), dsInsert);
     pritisni(f, nbCancel);
-    ASSERT_TRUE(z->Locate("dok_id", 7603, {}));
+    ASSERT_TRUE(z->Locate("dok_id", 7403, {}));
     EXPECT_TRUE(tiho([&] { testkit::click(f->BBStorno); }));
-    EXPECT_EQ(dokument(7603, "dok_likvidiran || dok_storno") + ":" + stavkeDokumenta(7603, "upu_storno"), "1Y:Y, Y");
+    EXPECT_EQ(dokument(7403, "dok_likvidiran || dok_storno") + ":" + stavkeDokumenta(7403, "upu_storno"), "1Y:Y, Y");
 }
 
 // A new item is a medicine in the invoice's currency and rate; an approval of kind AA or AG
@@ -218,8 +218,8 @@ TEST_F(Devizne, ApprovalAgainstTheAmountInTheCurrency)
 // the fast entry alike; a product 0 is stored as 0,00.
 TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
 {
-    fakturaDev(7611, "100", "1.5");
-    TInoUputniceForm *f = stavke(7611);
+    fakturaDev(7411, "100", "1.5");
+    TInoUputniceForm *f = stavke(7411);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Valuta, 1);
     EXPECT_EQ(f->Kurs(), 1.5);
@@ -270,7 +270,7 @@ TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
     EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
     testkit::click(f->Button1);
     EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
-    EXPECT_EQ(stavkeDokumenta(7611, "upu_vrsta || ' ' || upu_potbroj || ' ' || upu_kol::int || 'x' || "
+    EXPECT_EQ(stavkeDokumenta(7411, "upu_vrsta || ' ' || upu_potbroj || ' ' || upu_kol::int || 'x' || "
                                     "coalesce(upu_participacija, 0)::numeric(8,2) || '=' || upu_iznosdev || ' ' || "
                                     "upu_placazavod || ' ' || upu_kurs || ' ' || valute_val_id || ' ' || "
                                     "komitenti_kom_id || ' ' || upu_status || ' ' || korisnik"),
@@ -284,8 +284,8 @@ TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
 // duplicate item; a saved item put into edit keeps its quantity while its approval stays.
 TEST_F(Devizne, ItemLimitsWarningsDuplicateAndEdit)
 {
-    fakturaDev(7621, "100", "1");
-    TInoUputniceForm *f = stavke(7621);
+    fakturaDev(7421, "100", "1");
+    TInoUputniceForm *f = stavke(7421);
     ASSERT_TRUE(f);
     TDataSet *s = f->Stavke();
     pritisni(f, nbInsert);
@@ -301,7 +301,7 @@ TEST_F(Devizne, ItemLimitsWarningsDuplicateAndEdit)
     EXPECT_EQ(s->State(), dsInsert);
     upisi(f, "atribut4", "");
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
-    EXPECT_EQ(stavkeDokumenta(7621, "upu_iznosdev || ' ' || upu_placazavod"), "100000000.00 100000000.00");
+    EXPECT_EQ(stavkeDokumenta(7421, "upu_iznosdev || ' ' || upu_placazavod"), "100000000.00 100000000.00");
 
     pritisni(f, nbEdit);
     upisi(f, "upu_participacija", "10");
@@ -316,12 +316,12 @@ TEST_F(Devizne, ItemLimitsWarningsDuplicateAndEdit)
 // header moved to another; closing the header closes them all.
 TEST_F(Devizne, ItemWindowsKeepTheirDocumentAndCloseWithTheHeader)
 {
-    fakturaDev(7631, "10", "1.5");
-    fakturaDev(7632, "10", "2");
-    TInoUputniceForm *prva = stavke(7631);
+    fakturaDev(7431, "10", "1.5");
+    fakturaDev(7432, "10", "2");
+    TInoUputniceForm *prva = stavke(7431);
     ASSERT_TRUE(prva);
     auto *z = NadjiFormu<TDokumentDevForm>();
-    ASSERT_TRUE(z->Zaglavlje()->Locate("dok_id", 7632, {}));
+    ASSERT_TRUE(z->Zaglavlje()->Locate("dok_id", 7432, {}));
     testkit::click(z->Button5);
     testkit::pump();
     EXPECT_EQ(brojProzoraStavki(), 2);
@@ -330,8 +330,8 @@ TEST_F(Devizne, ItemWindowsKeepTheirDocumentAndCloseWithTheHeader)
     upisi(prva, "upu_potbroj", "AA-1");
     upisi(prva, "upu_participacija", "2");
     EXPECT_TRUE(tiho([&] { pritisni(prva, nbPost); }));
-    EXPECT_EQ(stavkeDokumenta(7631, "upu_kurs || ' ' || upu_placazavod"), "1.500000 3.00");
-    EXPECT_EQ(findb::vrijednost("select count(*) from developer.inouputnice where dokumenti_dok_id = 7632"), "0");
+    EXPECT_EQ(stavkeDokumenta(7431, "upu_kurs || ' ' || upu_placazavod"), "1.500000 3.00");
+    EXPECT_EQ(findb::vrijednost("select count(*) from developer.inouputnice where dokumenti_dok_id = 7432"), "0");
 
     z->Close();
     testkit::pump();
