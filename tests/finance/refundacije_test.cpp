@@ -27,7 +27,7 @@ namespace {
 // worth 12,40 and a medicine at 10 with 20 % margin and 17 % tax; the database refusing a
 // refund numbered DUPLA-REF and an item on approval RAB-DUP as duplicates, and any change of
 // the prescriptions of document 8931.
-const char *const Podaci = R"(
+const char *const PodaciRefundacija = R"(
     insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status)
     values ('0101990170001', 'Lejla', 'Begić', '1');
     insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,
@@ -103,7 +103,7 @@ protected:
         findb::spoji();
         findb::prozori();
         RegisterFinanceEntryPoints();
-        findb::baza().rows(Podaci);
+        findb::baza().rows(PodaciRefundacija);
     }
     static TMedRefuForm *otvori(int naDokumentu = 0)
     {
