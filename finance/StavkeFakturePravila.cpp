@@ -255,12 +255,18 @@ void TStavkeFaktureForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
 // invoice amount is compared with the items' total.
 void TStavkeFaktureForm::noviSlog()
 {
-    if (TCustomEdit *prvo = Polje(opis_.FokusNakonUnosa); prvo->CanFocus())
+    TCustomEdit *prvo = Polje(opis_.FokusNakonUnosa);
+    if (prvo->CanFocus())
         prvo->SetFocus();
     if (opis_.PoljeStranke)
         Kolona(opis_.PoljeStranke)->SetAsString(Komitent);
     Upisi(Stavke(), *DMFinance, opis_.NoviRed);
     Prenesi();
+    // Showing the new item's values leaves the caret of the box it starts in at their end, where
+    // a date typed would be lost: its text is selected again, as on entering a box, so that what
+    // the clerk types at once replaces it.
+    if (ActiveControl() == prvo)
+        prvo->SelectAll();
     usporediUkupno();
 }
 

@@ -7,6 +7,7 @@
 #include "finance/IznosiStavki.h"
 #include "finance/Recepti.h"
 #include "finance/UlazneFakture.h"
+#include "platform/ui/app.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,28 @@ TEST_F(Recepti, FastEntryOfPrescriptions)
         EXPECT_EQ(poruka([&] { pritisni(f, dugme); }), PorukaLikvidiranDokument);
         EXPECT_EQ(s->State(), dsBrowse);
     }
+}
+
+// Tab out of the fund's amount saves the prescription and starts the next in its date, where a
+// date typed at once is taken whole.
+TEST_F(Recepti, ADateTypedRightAfterTheFastEntryIsTakenWhole)
+{
+    TReceptiForm *f = recepti(9815);
+    ASSERT_TRUE(f);
+    Application->Restore();
+    pritisni(f, nbInsert);
+    recept(f, "R-5");
+    f->Polje("DBEdit16")->SetFocus();
+    testkit::pump();
+    EXPECT_TRUE(tiho([] {
+        testkit::pressKey(VK_TAB);
+        testkit::pump();
+    }));
+    ASSERT_EQ(findb::vrijednost("select count(*) from developer.recepti where dokumenti_dok_id = 9815"), "1");
+    ASSERT_EQ(f->Stavke()->State(), dsInsert);
+    ASSERT_EQ(f->ActiveControl(), f->Polje("DBDateEdit1"));
+    testkit::typeText("07032024");
+    EXPECT_EQ(polje(f, "DBDateEdit1"), "07.03.2024");
 }
 
 // A fund's share out of range is warned of at every later change of an amount until it is
