@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/OsobaKartona.h"
 #include "insured/ZapisiOsobe.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
@@ -12,19 +13,14 @@ TDMInoKarton *DMInoKarton = nullptr;
 TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMInoKarton");
-    TMInoOsigLica = new TOCITransactionManager(this);
-    TMInoOsigLica->SetName("TMInoOsigLica");
-    TMInoOsigLica->SetDatabaseName(BazaZozizoviv);
-    // A transaction only where a change begins one; until then every write commits by itself.
-    TMInoOsigLica->ConnectAction = tcNone;
     const auto greska = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { OsiguranaLicaQueryPostError(d, e, a); };
 
-    OsiguranaLicaQuery = NoviUpit(this, "OsiguranaLicaQuery",
-                                  {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik "},
-                                  {"osiguranik"});
-    UpdateOsiguranaLica = NoviUpdateSQL(this, "UpdateOsiguranaLica", "OSIGURANICI");
-    OsiguranaLicaQuery->SetUpdateObject(UpdateOsiguranaLica);
-    OsiguranaLicaQuery->SetTransactionManager(TMInoOsigLica);
+    const TOsobaKartona osoba = NovaOsobaKartona(
+        this, "TMInoOsigLica", "OsiguranaLicaQuery",
+        {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik "}, "UpdateOsiguranaLica");
+    TMInoOsigLica = osoba.TM;
+    OsiguranaLicaQuery = osoba.Osoba;
+    UpdateOsiguranaLica = osoba.Azuriranje;
     OsiguranaLicaQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
     OsiguranaLicaQuery->OnPostError = greska;
 

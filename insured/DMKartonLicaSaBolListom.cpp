@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/OsobaKartona.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
@@ -66,18 +67,12 @@ TOCIQuery *citanje(TOCIQuery *upit)
 TDMKartonSaBolListom::TDMKartonSaBolListom(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMKartonSaBolListom");
-    TMInoOsigLica = new TOCITransactionManager(this);
-    TMInoOsigLica->SetName("TMInoOsigLica");
-    TMInoOsigLica->SetDatabaseName(BazaZozizoviv);
-    // A transaction only where the correction begins one.
-    TMInoOsigLica->ConnectAction = tcNone;
-
-    OsiguranaLicaQuery = NoviUpit(this, "OsiguranaLicaQuery",
-                                  {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik "},
-                                  {"osiguranik"});
-    UpdateOsiguranaLica = NoviUpdateSQL(this, "UpdateOsiguranaLica", "OSIGURANICI");
-    OsiguranaLicaQuery->SetUpdateObject(UpdateOsiguranaLica);
-    OsiguranaLicaQuery->SetTransactionManager(TMInoOsigLica);
+    const TOsobaKartona osoba = NovaOsobaKartona(
+        this, "TMInoOsigLica", "OsiguranaLicaQuery",
+        {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik "}, "UpdateOsiguranaLica");
+    TMInoOsigLica = osoba.TM;
+    OsiguranaLicaQuery = osoba.Osoba;
+    UpdateOsiguranaLica = osoba.Azuriranje;
     // the person is the only row the card writes: his posts are logged
     OsiguranaLicaQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
     OsiguranaLicaQuery->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {

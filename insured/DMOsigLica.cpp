@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/OsobaKartona.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
@@ -20,20 +21,15 @@ void lijevo(TDataSet *DataSet, const char *polje)
 TDMOsiguranaLica::TDMOsiguranaLica(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMOsiguranaLica");
-    TMOsigLica = new TOCITransactionManager(this);
-    TMOsigLica->SetName("TMOsigLica");
-    TMOsigLica->SetDatabaseName(BazaZozizoviv);
-    // A transaction only where a change begins one; until then every write commits by itself.
-    TMOsigLica->ConnectAction = tcNone;
-
-    OsigLicaQuery = NoviUpit(this, "OsigLicaQuery",
-                             {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik",
-                              "and exists", "(", "select T.osiguranici_osig_lice", "from trajanje_osiguranja T",
-                              "where T.atribut1 = 'BH OSIGURANO LICE'", "and T.osiguranici_osig_lice = O.osig_id", ")"},
-                             {"osiguranik"});
-    UpdateOsigLica = NoviUpdateSQL(this, "UpdateOsigLica", "OSIGURANICI");
-    OsigLicaQuery->SetUpdateObject(UpdateOsigLica);
-    OsigLicaQuery->SetTransactionManager(TMOsigLica);
+    const TOsobaKartona osoba = NovaOsobaKartona(
+        this, "TMOsigLica", "OsigLicaQuery",
+        {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik", "and exists", "(",
+         "select T.osiguranici_osig_lice", "from trajanje_osiguranja T", "where T.atribut1 = 'BH OSIGURANO LICE'",
+         "and T.osiguranici_osig_lice = O.osig_id", ")"},
+        "UpdateOsigLica");
+    TMOsigLica = osoba.TM;
+    OsigLicaQuery = osoba.Osoba;
+    UpdateOsigLica = osoba.Azuriranje;
     OsigLicaQuery->AfterOpen = [this](TDataSet *d) { OsigLicaQueryAfterOpen(d); };
     OsigLicaQuery->OnNewRecord = [this](TDataSet *d) { OsigLicaQueryNewRecord(d); };
     OsigLicaQuery->AfterEdit = [this](TDataSet *d) { OsigLicaQueryNewRecord(d); };

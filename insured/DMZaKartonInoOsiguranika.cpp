@@ -2,6 +2,7 @@
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/OsobaKartona.h"
 #include "insured/ZapisiOsobe.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
@@ -12,18 +13,12 @@ TDMKartonInoOsiguranika *DMKartonInoOsiguranika = nullptr;
 TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMKartonInoOsiguranika");
-    TMOsigLica = new TOCITransactionManager(this);
-    TMOsigLica->SetName("TMOsigLica");
-    TMOsigLica->SetDatabaseName(BazaZozizoviv);
-    // A transaction only where a change begins one; until then every write commits by itself.
-    TMOsigLica->ConnectAction = tcNone;
-
-    OsigLicaQuery = NoviUpit(this, "OsigLicaQuery",
-                             {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik"},
-                             {"osiguranik"});
-    UpdateOsigLica = NoviUpdateSQL(this, "UpdateOsigLica", "OSIGURANICI");
-    OsigLicaQuery->SetUpdateObject(UpdateOsigLica);
-    OsigLicaQuery->SetTransactionManager(TMOsigLica);
+    const TOsobaKartona osoba =
+        NovaOsobaKartona(this, "TMOsigLica", "OsigLicaQuery",
+                         {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik"}, "UpdateOsigLica");
+    TMOsigLica = osoba.TM;
+    OsigLicaQuery = osoba.Osoba;
+    UpdateOsigLica = osoba.Azuriranje;
     OsigLicaQuery->OnNewRecord = [this](TDataSet *d) { OsigLicaQueryNewRecord(d); };
     OsigLicaQuery->AfterEdit = [this](TDataSet *d) { OsigLicaQueryNewRecord(d); };
     OsigLicaQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
