@@ -18,6 +18,7 @@
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
+#include "healthcare/ZatvaranjeProzora.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
@@ -106,17 +107,7 @@ void TOpstPotForm::FormDeactivate(TObject *)
     isticanje_->Ukloni();
 }
 
-void TOpstPotForm::FormClose(TObject *, TCloseAction &Action)
-{
-    isticanje_->Ukloni();
-    Screen->SetCursor(crDefault);
-    try {
-        ZatvoriDataSetove(this);
-    } catch (const Exception &) {
-        // the window closes all the same
-    }
-    Action = caFree;
-}
+void TOpstPotForm::FormClose(TObject *, TCloseAction &Action) { ZatvoriProzor(this, isticanje_, Action); }
 
 void TOpstPotForm::DSPotvrdeStateChange(TObject *)
 {

@@ -15,6 +15,7 @@
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
+#include "healthcare/ZatvaranjeProzora.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -172,17 +173,7 @@ void TOstTrosForm::FormDeactivate(TObject *)
     isticanje_->Ukloni();
 }
 
-void TOstTrosForm::FormClose(TObject *, TCloseAction &Action)
-{
-    isticanje_->Ukloni();
-    Screen->SetCursor(crDefault);
-    try {
-        ZatvoriDataSetove(this);
-    } catch (const Exception &) {
-        // the window closes all the same
-    }
-    Action = caFree;
-}
+void TOstTrosForm::FormClose(TObject *, TCloseAction &Action) { ZatvoriProzor(this, isticanje_, Action); }
 
 void TOstTrosForm::DSOstTroskStateChange(TObject *)
 {

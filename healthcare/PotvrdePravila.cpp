@@ -25,6 +25,7 @@
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
+#include "healthcare/ZatvaranjeProzora.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
@@ -223,15 +224,7 @@ void TIzdPotvrdeForm::FormDeactivate(TObject *)
 
 void TIzdPotvrdeForm::FormClose(TObject *, TCloseAction &Action)
 {
-    isticanje_->Ukloni();
-    Screen->SetCursor(crDefault);
-    try {
-        ZatvoriDataSetove(this);
-        OCIQueryLjekari->Close();
-    } catch (const Exception &) {
-        // the window closes all the same
-    }
-    Action = caFree;
+    ZatvoriProzor(this, isticanje_, Action, {OCIQueryLjekari});
 }
 
 void TIzdPotvrdeForm::DSPotvrdeDataChange(TObject *, TField *)
