@@ -676,6 +676,63 @@ void refundacijaLijecenja()
     likvidiraj("isplate-refundacija-likvidirana");
 }
 
+// A foreign institution, and approvals of both kinds for treatment abroad of the person of the
+// institutions' approvals.
+const std::string FaktureInoSetup =
+    "insert into developer.komitenti (kom_id, kom_opis, kom_grad, kom_status) values"
+    " ('E2EINO', 'Universitätsklinikum Graz', 'Graz', '1') on conflict do nothing;"
+    "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
+    " bolesti_bol_id, pot_status) values (9990741, 'E2E-AA-74', date '2026-11-02', 'AA', '2101975170013', 'A09', 1),"
+    " (9990742, 'E2E-AG-74', date '2026-11-03', 'AG', '2101975170013', 'J18', 1) on conflict do nothing;";
+
+// "Fakture iz ino zdr.ustanove": an invoice in euros at its rate, then its items, each a service
+// on an approval of its own, the quantity and the fund's unit price in euros typed; leaving the
+// fund's amount saves the item and starts the next. The invoice is then approved.
+void fakturaInoUstanove()
+{
+    keys({"F6"});
+    settle();
+    keys({"Tab"});
+    type("E2E-BF-1");
+    keys({"Return"});
+    type("10.03.2024");
+    keys({"Return", "Return", "Return"});  // past the booking and the due dates
+    type("E2EINO");
+    keys({"Return"});
+    type("EUR");
+    keys({"Return"});
+    type("1,95583");
+    keys({"Return", "Return", "Return"});  // past the description and the account
+    type("150");
+    screenshot("fakture-ino-ustanove-upisana");
+    keys({"F8"});
+    settle();
+    noveStavke();
+    screenshot("ino-uputnice-nova");
+    const auto stavka = [](const std::string &potvrda, const std::string &kolicina) {
+        keys({"Home"});  // the date's box takes the keyboard with its caret at the end
+        type("04.03.2024");
+        keys({"Return"});
+        type(potvrda);  // gives the date of issue, the person and the diagnosis
+        keys({"Return", "Up", "Return"});  // "1. Usluga "
+        type("101101");
+        keys({"Return", "ctrl+a"});
+        type(kolicina);
+        keys({"Return", "Return"});  // no unit price of the institution's own
+        type("50");
+        keys({"Return"});
+        settle();
+        screenshot("ino-uputnice-" + potvrda);
+        sacuvaj();
+    };
+    stavka("E2E-AA-74", "2");
+    stavka("E2E-AG-74", "1");
+    keys({"alt+z"});  // "&Završi unos": the blank third item goes
+    settle();
+    screenshot("ino-uputnice-unesene");
+    likvidiraj("fakture-ino-ustanove-faktura");
+}
+
 // "Pregled zaduženja i uplata": a payer's assessments and payments of 2026 side by side (the
 // row's setup: 1000 assessed, 1250 paid), the balance in green.
 void zaduzenjaIUplate()
@@ -1991,6 +2048,14 @@ const WindowPath paths[] = {
      "E2E-DD-1 / DD / 2101975170013 / 92.00 / 1 / 201101 E2E-AB-7 2101975170013 21.00, "
      "101101 E2E-AB-7 2101975170013 11.00 / E2E-RR-1 2101975170013 10.00 / E2E-AC-7 2101975170013 1 1 50.00",
      "OPERATER", nullptr, FaktureSetup + UputniceSetup},
+    {"FaktureInoUstanove1", "fakture-ino-ustanove", fakturaInoUstanove,
+     "select vrstedok_dokv_id || ' / ' || valute_val_id || ' / ' || dok_kurs || ' / ' || dok_iznosdev || ' / ' || "
+     "dok_iznos || ' / ' || dok_likvidiran || ' / ' || (select string_agg(upu_potbroj || ' ' || osiguranici_osig_id || "
+     "' ' || to_char(upu_pocdatum, 'DD.MM.YYYY') || ' ' || zdrusluge_usl_id || ' ' || upu_iznosdev || ' ' || upu_placazavod, ', ' order by upu_id) from "
+     "developer.inouputnice where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BF-1'",
+     "BF / 1 / 1.955830 / 150.00 / 293.37 / 1 / E2E-AA-74 2101975170013 04.03.2024 101101 100.00 195.58, "
+     "E2E-AG-74 2101975170013 04.03.2024 101101 50.00 97.79",
+     "OPERATER", nullptr, FaktureSetup + UputniceSetup + FaktureInoSetup},
     // The browser writes nothing: the path finds an invoice by its number's beginning and leaves.
     // Its invoice is its own, and so is the copy it compares with: the invoices' paths may run
     // in another share of the paths.
