@@ -3,12 +3,9 @@
 // amount and on saving), saving an item before moving on, the client and its account, approval
 // for payment with and without items, approved invoices read-only, cancellation of the header
 // with its items.
-#include "findb.h"
-#include "prozor.h"
+#include "stavke_na_prozoru.h"
 
-#include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
-#include "finance/EntryPoints.h"
 #include "finance/IzlFaktura.h"
 #include "finance/PoslovniDokumenti.h"
 #include "platform/db/fields.h"
@@ -16,12 +13,8 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_lookup.h"
-#include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
-#include "shell/FSDBNav.h"
-#include "shell/ModulSaQueryima.h"
-#include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +23,8 @@
 
 namespace izlazne_fakture {
 
-// Clients' accounts; an item whose description is "DUPLI" is refused as a duplicate key, as is
-// an invoice numbered so.
+// Clients' accounts; an item described "DUPLI" and an invoice numbered "DUPLI-CA" are refused as
+// duplicate keys.
 const char *const Podaci = R"(
     insert into developer.komtransracuni (komtr_id, komtr_racun, komtr_vrsta, banke_ban_id, komitenti_kom_id)
     values (7601, '1010000000000601', '0', '101', 'K0001'), (7602, '1010000000000602', '0', '101', 'K0002');
@@ -59,45 +52,10 @@ void faktura(int id, const char *vrsta, const char *iznos, const std::vector<con
                            ", " + stavka + ", 'N')");
 }
 
-class IzlazneFakture : public ProzorTest {
+class IzlazneFakture : public StavkeNaProzoruTest<TIzlFakturaForm> {
 protected:
-    static void SetUpTestSuite()
-    {
-        findb::spoji();
-        findb::prozori();
-        RegisterFinanceEntryPoints();
-        findb::baza().rows(Podaci);
-    }
-    void SetUp() override { KorisnickoIme = "OPERATER"; }
-    void TearDown() override
-    {
-        for (auto *f = NadjiFormu<TIzlFakturaForm>(); f; f = NadjiFormu<TIzlFakturaForm>()) {
-            f->Stavke()->Cancel();
-            f->Zaglavlje()->Cancel();
-            f->Close();
-            testkit::pump();
-        }
-        if (DataModule1->TMZozizoviv->InTransaction())
-            DataModule1->TMZozizoviv->RollbackAll();
-        EXPECT_EQ(dialogs_.unexpected(), 0);
-    }
+    static void SetUpTestSuite() { pripremi(Podaci); }
 
-    template <typename T = TIzlFakturaForm>
-    static T *otvori(int dokument)
-    {
-        T *f = PrikaziFormu<T>("", false);
-        testkit::pump();
-        EXPECT_TRUE(f->Zaglavlje()->Locate("dok_id", dokument, {})) << dokument;
-        return f;
-    }
-    static void stavka(TIzlFakturaForm *f, TNavigateBtn dugme)
-    {
-        try {
-            f->NavigatorStavki->BtnClick(dugme);
-        } catch (const EAbort &) {
-            // the window took the action over
-        }
-    }
     // The value typed into the item's column, then the grid moved one column on.
     static void upisi(TIzlFakturaForm *f, const char *kolona, const char *vrijednost)
     {

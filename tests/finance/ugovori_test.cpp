@@ -2,12 +2,9 @@
 // browsing and refused once deactivated, the services entered one at a time (each stored with
 // its key and committed, whichever way it is posted), the amount exceeded told on Insert,
 // approval and a cancellation of the header only, and the pick of an entered contract.
-#include "findb.h"
-#include "prozor.h"
+#include "stavke_na_prozoru.h"
 
-#include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
-#include "finance/EntryPoints.h"
 #include "finance/PoslovniDokumenti.h"
 #include "finance/PregledUgovora.h"
 #include "finance/Ugovori.h"
@@ -20,9 +17,6 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
-#include "shell/FSDBNav.h"
-#include "shell/ModulSaQueryima.h"
-#include "shell/ZajednickeFje.h"
 #include "tests/codelists/modal.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +25,8 @@
 
 namespace ugovori {
 
-// An institution of the unit and a deactivated one; a contract or an item numbered "DUPLI" is
-// refused as a duplicate key.
+// An institution of the unit and a deactivated one; a contract numbered "DUPLI-GA" and an item
+// for 999 persons are refused as duplicate keys.
 const char *const Podaci = R"(
     insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id,
       zdru_maticnibroj, djelatnosti_dje_id, zdru_status)
@@ -61,44 +55,10 @@ void ugovor(int id, const char *ustanova, const char *iznos, const std::vector<c
                            ", '1')");
 }
 
-class Ugovori : public ProzorTest {
+class Ugovori : public StavkeNaProzoruTest<TUgovoriForm> {
 protected:
-    static void SetUpTestSuite()
-    {
-        findb::spoji();
-        findb::prozori();
-        RegisterFinanceEntryPoints();
-        findb::baza().rows(Podaci);
-    }
-    void SetUp() override { KorisnickoIme = "OPERATER"; }
-    void TearDown() override
-    {
-        for (auto *f = NadjiFormu<TUgovoriForm>(); f; f = NadjiFormu<TUgovoriForm>()) {
-            f->Stavke()->Cancel();
-            f->Zaglavlje()->Cancel();
-            f->Close();
-            testkit::pump();
-        }
-        if (DataModule1->TMZozizoviv->InTransaction())
-            DataModule1->TMZozizoviv->RollbackAll();
-        EXPECT_EQ(dialogs_.unexpected(), 0);
-    }
+    static void SetUpTestSuite() { pripremi(Podaci); }
 
-    static TUgovoriForm *otvori(int dokument)
-    {
-        auto *f = PrikaziFormu<TUgovoriForm>("", false);
-        testkit::pump();
-        EXPECT_TRUE(f->Zaglavlje()->Locate("dok_id", dokument, {})) << dokument;
-        return f;
-    }
-    static void stavka(TUgovoriForm *f, TNavigateBtn dugme)
-    {
-        try {
-            f->NavigatorStavki->BtnClick(dugme);
-        } catch (const EAbort &) {
-            // the window took the action over
-        }
-    }
     static std::string stavkeUBazi(int dokument)
     {
         return findb::vrijednost("select coalesce(string_agg(zdrusluge_zdrusl_id || ' ' || coalesce(ugo_brojusluga, 0)::int "
