@@ -6,6 +6,8 @@
 #include "../codelists/modal.h"
 
 #include "finance/EntryPoints.h"
+#include "finance/IzdataPomRef.h"
+#include "finance/MedRefu.h"
 #include "finance/UlazneFakture.h"
 #include "finance/Uputnice.h"
 #include "healthcare/EntryPoints.h"
@@ -16,6 +18,7 @@
 #include "platform/core/registry.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_navigator.h"
+#include "platform/ui/containers.h"
 #include "platform/testkit/testdb.h"
 #include "platform/ui/form.h"
 
@@ -174,6 +177,34 @@ TEST_F(UputniceVeze, TheApprovalPickedFillsTheItem)
     EXPECT_EQ(polje(f, "DBEBrojPotvrde"), "AB-77");
     EXPECT_EQ(polje(f, "DBESifOsig") + " " + polje(f, "DBEdit9") + " " + polje(f, "DBEDatIzda"),
               "1505980170011 A09 20.02.2024");
+}
+
+// A refund's aid starts a new approval of kind AC for the refund's person in the approvals
+// window.
+TEST_F(UputniceVeze, TheRefundsAidStartsAnACApprovalOfItsPerson)
+{
+    faktura(9804, "DD", "100", "1505980170011");
+    auto *z = PrikaziFormu<TMedRefuForm>("", false);
+    testkit::pump();
+    ASSERT_TRUE(z->Zaglavlje()->Locate("dok_id", 9804, {}));
+    z->PageControl1->SetActivePage(z->TabSheet3);
+    z->PageControl1Change(z->PageControl1);
+    testkit::click(z->Button4);
+    testkit::pump();
+    auto *f = NadjiFormu<TIzdataPomForm>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->SpeedButton10->Name(), String("SpeedButton1"));
+    testkit::click(f->SpeedButton10);
+    testkit::pump();
+    auto *potvrde = NadjiFormu<TIzdPotvrdeForm>();
+    ASSERT_TRUE(potvrde);
+    TDataSet *p = potvrde->DSPotvrde->DataSet();
+    EXPECT_EQ(p->State(), dsInsert);
+    EXPECT_EQ(p->FieldByName("osiguranici_osig_id")->AsString() + " " + p->FieldByName("vrstepot_potv_id")->AsString(),
+              String("1505980170011 AC"));
+    p->Cancel();
+    potvrde->Close();
+    testkit::pump();
 }
 
 }  // namespace
