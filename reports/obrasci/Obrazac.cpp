@@ -130,11 +130,6 @@ void popuniTraku(TComponent *owner, TRepCustomBand *band, const TTraka &traka, T
     for (const TOkvir &o : traka.Okviri) {
         auto *s = nova<TRepShape>(owner, band, o.Lijevo, o.Gore, o.Sirina, o.Visina);
         s->Brush()->SetStyle(bsClear);
-        if (o.Zaobljen) {
-            s->SetShape(stRoundRect);
-            s->Pen()->SetWidth(2);
-            s->Pen()->SetColor(clBlue);
-        }
     }
     for (const TCrta &c : traka.Crte) {
         auto *l = nova<TRepLine>(owner, band, c.Lijevo, c.Gore, c.Duzina, 1);

@@ -42,7 +42,6 @@ struct TNatpis {
 
 struct TOkvir {
     int Lijevo, Gore, Sirina, Visina;
-    bool Zaobljen = false;  // rounded, in a blue double line
 };
 
 // A horizontal rule.

@@ -176,6 +176,21 @@ std::string ime(std::string oznaka)
     return oznaka;
 }
 
+// A band that keeps its height and is taller than what the page header leaves would never print.
+TEST(Obrasci, EveryBandThatKeepsItsHeightFitsBelowThePageHeader)
+{
+    for (const TClanica clanica : {TClanica::Hrvatska, TClanica::Njemacka, TClanica::Italija, TClanica::Belgija,
+                                   TClanica::Slovenija})
+        for (const TOpisObrasca &o : ObrasciClanice(clanica)) {
+            const int mjesto = 277 - std::max(o.ZaglavljeStrane, 0);
+            EXPECT_LE(o.Glava.Visina, mjesto) << o.Oznaka;
+            EXPECT_LE(o.Kraj.Visina, mjesto) << o.Oznaka;
+            if (o.Vrsta == TVrstaObrasca::StranaPoRedu) {
+                EXPECT_LE(o.Clanovi.Visina, mjesto) << o.Oznaka;
+            }
+        }
+}
+
 // The form's first page: its bands, where each starts below the top margin, and the query's first row.
 TEST(Obrasci, OnPageOneEveryDataTextAndLabelStandsWhereItsFormPlacesIt)
 {
@@ -273,6 +288,15 @@ TEST(Obrasci, EveryHolderOfTheDateGetsAFormFromANewPageNumberedFromOneWhereTheFo
         // A holder-only form prints no member.
         EXPECT_TRUE(s.straneSa("Ana").empty());
     }
+
+    // A form of one group without a break holds every holder's rows under the first one's data.
+    TOpisObrasca jedna = opis(TClanica::Belgija, "BIH-BE 108");
+    jedna.Vrsta = TVrstaObrasca::JednaGrupa;
+    Stampa s(TClanica::Belgija, jedna, Obveznik);
+    s.stampaj();
+    EXPECT_EQ(s.strane.size(), 2u);
+    EXPECT_EQ(s.straneSa("PorodicaB").size(), 1u);
+    EXPECT_TRUE(s.straneSa("SamB").empty());
 }
 
 TEST(Obrasci, SevenMembersGoOnOnTheNextPageWithoutTheHoldersPageAgain)
