@@ -12,7 +12,7 @@ const std::vector<TOpisObrasca> &ObrasciBelgija()
          .Glava = {.Visina = 116,
                    .Tekstovi = {{"BIH-BE-128-glava.rtf", 0, 0, 190, 116}},
                    .Okviri = {{8, 62, 182, 9}, {8, 73, 120, 9}, {130, 73, 60, 9}, {8, 83, 182, 9},
-                              {75, 91, 60, 7}, {8, 100, 182, 16}},
+                              {75, 91, 60, 7}, {8, 105, 182, 11}},
                    .Polja = {{"NOSIOC_PREZIME", 40, 64},
                              {"NOSIOC_IME", 10, 75},
                              {"NOSIOC_RODJENJE", 133, 75},
