@@ -246,14 +246,14 @@ void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
         double vrijednost = 0;
         VratiUsluguIVrijednost(Polje(polje.Ime)->Text(), ModRada(Stavke()), ime, vrijednost);
         Naziv(polje.ImeNaziva)->SetText(ime);
-        if (uUnosu()) {
+        if (NovaSifra(polje) && uUnosu()) {
             postaviIznos("upu_cijena", Currency(vrijednost));
             postaviIznos("upu_participacija", Currency(vrijednost));
         }
     } else if (je(polje, "lijekovi_atcid")) {
         const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
         Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
-        if (uUnosu()) {
+        if (NovaSifra(polje) && uUnosu()) {
             const Currency x = CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez);
             postaviIznos("upu_cijena", x);
             postaviIznos("upu_participacija", UdioZavoda(lijek.Udio, x - Currency(lijek.Participacija)));

@@ -88,6 +88,36 @@ TEST(IznosiStavki, AmountsTakeDigitsMinusOneCommaAndControlKeys)
     }
 }
 
+// A price the clerk typed stays while he passes through the service's code again, and when the
+// saved item is edited; another service brings its own price.
+TEST_F(Uputnice, PricesFollowOnlyAnotherService)
+{
+    fakturaUputnica(9791, "BB", "500");
+    TUputniceForm *f = uputnice(9791);
+    ASSERT_TRUE(f);
+    pritisni(f, nbInsert);
+    vrsta(f, 0);
+    upisi(f, "upu_pocdatum", "04.03.2024");
+    upisi(f, "osiguranici_osig_id", "1505980170011");
+    upisi(f, "bolesti_bol_id", "A09");
+    upisi(f, "zdrusluge_usl_id", "7013");
+    const auto cijena = [f] { return f->Stavke()->FieldByName("upu_cijena")->AsCurrency(); };
+    ASSERT_EQ(cijena(), Currency(25));
+    upisi(f, "upu_cijena", "12,50");
+    for (const char *kroz : {"DBEUslugaId", "DBEKolicina"}) {
+        f->Polje(kroz)->SetFocus();
+        testkit::pump();
+    }
+    EXPECT_EQ(cijena(), Currency(12.5));
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    pritisni(f, nbEdit);
+    ASSERT_EQ(f->Stavke()->State(), dsEdit);
+    EXPECT_EQ(cijena(), Currency(12.5));
+    upisi(f, "zdrusluge_usl_id", "7011");
+    EXPECT_EQ(cijena(), Currency(16.5));
+    pritisni(f, nbCancel);
+}
+
 // The first item is a medicine with the institution filled; the fast entry saves each item on
 // leaving its last amount and starts the next with the date, the person and the diagnosis, and
 // for "7013" the service and the price typed, for "7011" the service at the nomenclature's
