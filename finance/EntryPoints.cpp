@@ -4,6 +4,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/DokumentDev.h"
 #include "finance/IzdataPomRef.h"
+#include "finance/DokumentDevDetas.h"
 #include "finance/IzdataPomagala.h"
 #include "finance/IzlFaktura.h"
 #include "finance/Komitenti.h"

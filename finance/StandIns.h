@@ -3,5 +3,3 @@
 
 #include "shell/StandInForm.h"
 
-STAND_IN_FORM(TDokumentDev_DetasForm, "Faktura za detaširane radnike");
-STAND_IN_FORM(TdokumentDev_DjecaForm, "Troškovi liječenja djece u inozemstvu");

@@ -154,6 +154,11 @@ struct TOpisStavki {
     const char *ImeUkupno = "DBEdit11";  // "Stavke ukupno"; none when null
     bool ZavrsiUnos = true;              // "&Završi unos"
     const char *NaslovBroja = nullptr;   // a line with the number of items, when given
+
+    // A column that must hold a value, checked after the approval ("Polje %s mora imati
+    // vrijednost!" with its word; the focus stays where it is).
+    const char *ObaveznaKolona = nullptr;
+    const char *ObaveznaRijec = nullptr;
 };
 
 // The keys an edit takes of its kind: an amount the digits, "-" (unless it is refused) and one

@@ -83,7 +83,7 @@ const TPoljeStavke &TStavkeFaktureForm::OpisPolja(const char *ime) const
 
 bool TStavkeFaktureForm::odbij(TWinControl *kontrola, const String &poruka)
 {
-    if (kontrola->CanFocus())
+    if (kontrola && kontrola->CanFocus())
         kontrola->SetFocus();
     MessageDlg(poruka, mtError, {mbOK});
     return false;
@@ -336,7 +336,7 @@ bool TStavkeFaktureForm::CheckFields()
     TWinControl *fokus = nullptr;
     String poruka;
     const auto greska = [&](TWinControl *kontrola, const String &tekst) {
-        if (!fokus || opis_.ZadnjaGreska) {
+        if (poruka.IsEmpty() || opis_.ZadnjaGreska) {
             fokus = kontrola;
             poruka = tekst;
         }
@@ -357,15 +357,17 @@ bool TStavkeFaktureForm::CheckFields()
         greska(broj, Format(opis_.Potvrda.Poruka, {broj->Text()}));
     }
     sifre(true);
+    if (opis_.ObaveznaKolona && Kolona(opis_.ObaveznaKolona)->AsString().IsEmpty())
+        greska(nullptr, Format("Polje %s mora imati vrijednost!", {opis_.ObaveznaRijec}));
     const Currency granica(opis_.Granica);
-    // the amounts only once every code and the approval passed
-    if (!fokus)
+    // the amounts only once every code, the approval and the required column passed
+    if (poruka.IsEmpty())
         for (const TPoljeStavke &p : opis_.Polja) {
             const Currency najvise = p.Granica ? Currency(p.Granica) : granica;
             if (p.Vrsta == TVrstaPolja::Iznos && p.Rijec && vrijednostIznosa(Kolona(p.Kolona)) > najvise)
                 greska(Polje(p.FokusGranice ? p.FokusGranice : p.Ime), Format(opis_.PorukaGranica, {p.Rijec}));
         }
-    return !fokus || odbij(fokus, poruka);
+    return poruka.IsEmpty() || odbij(fokus, poruka);
 }
 
 // --- names, the switch, the approval ----------------------------------------------------------

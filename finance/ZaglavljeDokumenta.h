@@ -189,6 +189,8 @@ protected:
     // The item window of the class for the current document, once the header is not being
     // edited; a kind may open its own.
     virtual void OtvoriStavke(const char *prozor);
+    // Saves the header being edited or inserted, its checks passed (SnimiZaglavlje).
+    virtual void SnimiDokument();
     // Writes what the boxes hold into the row; a value refused is left to the checks.
     void UpisiPolja();
     // Tells the message as an error, focuses the control, and gives false.

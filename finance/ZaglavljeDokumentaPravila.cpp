@@ -151,8 +151,10 @@ void TZaglavljeDokumentaForm::snimi()
 {
     if (!provjera())
         return;
-    SnimiUProzoru([this] { SnimiZaglavlje(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje())); }, opis_.PorukaDuplikat);
+    SnimiUProzoru([this] { SnimiDokument(); }, opis_.PorukaDuplikat);
 }
+
+void TZaglavljeDokumentaForm::SnimiDokument() { SnimiZaglavlje(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje())); }
 
 // The items and the header go together or not at all; a failure reaches the error dialog.
 void TZaglavljeDokumentaForm::obrisi()

@@ -7,8 +7,10 @@
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
 #include "finance/DokumentDev.h"
+#include "finance/DokumentDevDetas.h"
 #include "finance/EntryPoints.h"
 #include "finance/InoUputnice.h"
+#include "finance/InoUputniceDetas.h"
 #include "finance/PoslovniDokumenti.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"
@@ -336,6 +338,119 @@ TEST_F(Devizne, ItemWindowsKeepTheirDocumentAndCloseWithTheHeader)
     z->Close();
     testkit::pump();
     EXPECT_EQ(brojProzoraStavki(), 0);
+}
+
+// --- the detached workers' and the children's invoices ---------------------------------------------
+
+// A saved invoice of the kind in euros at the rate, with items of the given amounts in euros.
+void fakturaVrste(int id, const char *vrsta, const char *kurs, const std::vector<const char *> &stavke)
+{
+    fakturaDev(id, "100", kurs, stavke);
+    findb::baza().rows(std::string("update developer.dokumenti set vrstedok_dokv_id = '") + vrsta +
+                       "' where dok_id = " + std::to_string(id));
+}
+
+// The detached workers' window is reached by its class, as its hidden menu item would reach it.
+// A saved header's new rate and client reach its items once, when it is saved: each item takes
+// the rate and the currency, its amount in KM to the cent; Cancel leaves them, and a rate that is
+// no number changes nothing. There is no limit on the amounts.
+TEST_F(Devizne, DetachedWorkersHeaderPassesItsRateAndClientToItsItemsWhenSaved)
+{
+    fakturaVrste(7441, "BH", "1.95", {"10.01", "20"});
+    fakturaVrste(7442, "BH", "1.95", {"5"});
+    auto *f = PrikaziFormu<TDokumentDev_DetasForm>("", false);
+    testkit::pump();
+    TDataSet *z = f->Zaglavlje();
+    ASSERT_TRUE(z->Locate("dok_id", 7441, {}));
+    const auto stavke = [] {
+        return findb::vrijednost("select string_agg(dokumenti_dok_id || ':' || coalesce(valute_val_id::text, '-') || ' ' || upu_kurs || ' ' || "
+                                 "upu_placazavod || ' ' || komitenti_kom_id, ', ' order by upu_id) from "
+                                 "developer.inouputnice where dokumenti_dok_id in (7441, 7442)");
+    };
+    findb::baza().rows("update developer.inouputnice set komitenti_kom_id = 'K0004' where dokumenti_dok_id in (7441, 7442)");
+    const std::string prije = stavke();
+
+    pritisni(f, nbEdit);
+    f->DBEKurs->Field()->SetAsString("2");
+    pritisni(f, nbCancel);
+    EXPECT_EQ(stavke(), prije);
+
+    pritisni(f, nbEdit);
+    f->DBEKurs->SetText("0--");
+    EXPECT_NE(poruka([&] { pritisni(f, nbPost); }), "");
+    EXPECT_EQ(z->State(), dsEdit);
+    EXPECT_EQ(stavke(), prije);
+    pritisni(f, nbCancel);
+
+    pritisni(f, nbEdit);
+    f->DBEKurs->Field()->SetAsString("2");
+    f->DBESkrnVal->SetText("USD");
+    f->DBESifZdru->Field()->SetAsString("K0003");  // a client whose code the statement once spliced
+    f->DBEKursPlacanja->Field()->SetAsString("1,96");
+    f->DBEdit15->Field()->SetAsString("1000000000001");
+    testkit::screenshot(f, "faktura_BH");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(z->State(), dsBrowse);
+    EXPECT_EQ(stavke(), "7441:2 2.000000 20.02 K0003, 7441:2 2.000000 40.00 K0003, 7442:- 1.950000 9.75 K0004");
+    EXPECT_EQ(dokument(7441, "dok_iznosdev || ' ' || atribut3"), "1000000000001.00 1,96");
+}
+
+// A detached worker's new item is an accepted service at its header's rate to six decimals; the
+// rate typed gives the amounts; with no status the item is refused naming it.
+TEST_F(Devizne, DetachedWorkersItemHasAStatusAndARateOfItsOwn)
+{
+    fakturaVrste(7451, "BH", "1.955831234", {});
+    auto *f = StavkeTest::stavke<TDokumentDev_DetasForm, TInoUputnice_DetasForm>(7451);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    EXPECT_EQ(f->CBUslLij->Text(), String("1. Usluga "));
+    EXPECT_EQ(f->CBUslLij->Items()->Count(), 1);
+    EXPECT_EQ(s->FieldByName("upu_status")->AsString(), String("0"));
+    EXPECT_EQ(s->FieldByName("upu_vrsta")->AsInteger(), 0);
+    EXPECT_NEAR(s->FieldByName("upu_kurs")->AsFloat(), 1.955831, 1e-9);
+    upisi(f, "upu_kol", "2");
+    upisi(f, "upu_participacija", "10");
+    f->Polje("DBEKurs")->SetText("2,5");
+    EXPECT_DOUBLE_EQ(s->FieldByName("upu_placazavod")->AsFloat(), 50);
+    s->FieldByName("upu_status")->Clear();
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Polje STATUS PLAĆANJA mora imati vrijednost!");
+    s->FieldByName("upu_status")->SetAsString("2");
+    testkit::screenshot(f, "ino_uputnice_BH");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(stavkeDokumenta(7451, "upu_status || ' ' || upu_kurs || ' ' || upu_iznosdev || ' ' || upu_placazavod"),
+              "2 2.500000 20.00 50.00");
+}
+
+// A child's item takes the child, the diagnosis and both dates from an approval of any kind, its
+// quantity as typed; an unknown number is refused; the fast entry saves it and starts the next.
+// Closing the header closes the item window, which asks about the item being entered.
+TEST_F(Devizne, ChildrensItemTakesAnyApprovalAndClosesWithItsHeader)
+{
+    fakturaVrste(7461, "BI", "2", {});
+    auto *f = StavkeTest::stavke<TdokumentDev_DjecaForm, TInoUputnice_DjecaForm>(7461);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    upisi(f, "upu_kol", "3");
+    upisi(f, "upu_potbroj", "NEMA");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Uputnica sa brojem NEMA ne postoji!");
+    upisi(f, "upu_potbroj", "AB-9");
+    EXPECT_EQ(polje(f, "DBESifOsig") + " " + polje(f, "DBEDIT9") + " " + polje(f, "DBDateEdit1") + " " +
+                  polje(f, "DBEDatIzda") + " " + polje(f, "DBEKolicina"),
+              "1505980170011 A09 03.02.2024 03.02.2024 3");
+    upisi(f, "upu_participacija", "1,5");
+    testkit::screenshot(f, "ino_uputnice_BI");
+    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
+    ASSERT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(s->FieldByName("upu_status")->AsString(), String("0"));
+    upisi(f, "upu_potbroj", "AA-1");
+    EXPECT_EQ(poruka([&] { NadjiFormu<TdokumentDev_DjecaForm>()->Close(); }, mrNo),
+              "Da li želite potvrditi zadnje promjene");
+    testkit::pump();
+    EXPECT_EQ(brojProzoraStavki(), 0);
+    EXPECT_EQ(stavkeDokumenta(7461, "upu_potbroj || ' ' || upu_iznosdev || ' ' || upu_placazavod"),
+              "AB-9 4.50 9.00");
 }
 
 }  // namespace

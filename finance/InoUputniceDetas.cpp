@@ -1,0 +1,178 @@
+#include "finance/InoUputniceDetas.h"
+
+#include "finance/PoljaStavki.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/std_controls.h"
+#include "shell/StringFje.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void ukloni(TOpisStavki &o, const char *ime)
+{
+    o.Polja.erase(std::find_if(o.Polja.begin(), o.Polja.end(),
+                               [ime](const TPoljeStavke &p) { return String(p.Ime) == String(ime); }));
+}
+
+TPoljeStavke atribut(const char *labela, const char *ime, const char *kolona)
+{
+    return {.Vrsta = TVrstaPolja::Tekst, .Labela = labela, .Ime = ime, .Kolona = kolona, .Sirina = 110,
+            .BezTabulatora = true};
+}
+
+bool je(const TPoljeStavke &polje, const char *kolona) { return String(polje.Kolona) == String(kolona); }
+
+}  // namespace
+
+const TOpisStavki &InoUputniceDetasiranih()
+{
+    static const TOpisStavki opis = [] {
+        TOpisStavki o = InoUputnice();
+        o.Ime = "InoUputnice_DetasForm";
+        o.Naslov = "Pojedinačni računi fakture za detaširane radnike";
+        o.VrstaZaglavlja = "BH";
+        ukloni(o, "DBEBrPotvrde");
+        ukloni(o, "DBEJedCijena");
+        o.Potvrda = {};
+        PoljeOpisa(o, "DBEZdrU").Labela = "Ino-komitent";
+        PoljeOpisa(o, "DBEDatum").Labela = "Datum usluge";
+        TPoljeStavke &placanje = PoljeOpisa(o, "DBEDatIzda");
+        placanje.Labela = "Datum plaćanja";
+        placanje.BezTabulatora = false;
+        PoljeOpisa(o, "DBEUcesce").Labela = "Jed.cijena(dev)";
+        PoljeOpisa(o, "DBEIznos").Labela = "Ukupno (dev)";
+        TPoljeStavke kurs = PoljeIznosa("Kurs", "DBEKurs", "upu_kurs", 0, nullptr);
+        kurs.BezTabulatora = true;
+        kurs.Tipke = TTipke::Sve;
+        const auto iza = std::find_if(o.Polja.begin(), o.Polja.end(),
+                                      [](const TPoljeStavke &p) { return String(p.Ime) == String("DBEIznos"); });
+        o.Polja.insert(iza + 1, kurs);
+        const auto osoba = std::find_if(o.Polja.begin(), o.Polja.end(),
+                                        [](const TPoljeStavke &p) { return String(p.Ime) == String("DBESifOsig"); });
+        TPoljeStavke prijava = atribut("Broj prijave", "DBEdit1", "ATRIBUT4");
+        prijava.SamoCitanje = true;
+        o.Polja.insert(osoba + 1, prijava);
+        o.Polja.push_back(atribut("Kurs unosa", "DBEKursUnosa", "atribut1"));
+        o.Polja.push_back(atribut("Kurs valute", "DBEKursValute", "atribut2"));
+        o.Polja.push_back(atribut("Kurs plaćanja", "DBEKursPlacanja", "atribut3"));
+        o.Kolone = {{"upu_pocdatum", "Datum", 70},
+                    {"LIJTIM_LTIM_ID", "Liječnik", 1},
+                    {"upu_potbroj", "Broj uputnice", 1},
+                    {"bolesti_bol_id", "Dijagnoza", 1},
+                    {"lijekovi_atcid", "ATC sifra lijeka", 1},
+                    {"lijekovi_lij_id", "Sifra lijeka dop.", 1},
+                    {"osiguranici_osig_id", "JMBG", 100},
+                    {"zdrusluge_usl_id", "Usluga", 60},
+                    {"upu_kol", "Količina", 60},
+                    {"upu_cijena", "jedinična cijena", 90},
+                    {"upu_IZNOSDEV", "Devizni iznos", 90},
+                    {"upu_placazavod", "Cijena koju plaća Zavod", 120},
+                    {"upu_kurs", "KURS-KONAČAN", 90},
+                    {"atribut1", "Kurs unosa", 70},
+                    {"atribut2", "Kurs valute", 70},
+                    {"atribut3", "Kurs plaćanja", 70},
+                    {"upu_status", "0-priz,1-osp,2-plac", 110}};
+        o.BrzoSnimanje = nullptr;
+        o.ImeUkupno = "DBEdit11";
+        o.ObaveznaKolona = "upu_status";
+        o.ObaveznaRijec = "STATUS PLAĆANJA";
+        return o;
+    }();
+    return opis;
+}
+
+// The children's items: the detached workers' with the approval of any kind at the top and
+// the fast entry.
+const TOpisStavki &InoUputniceDjece()
+{
+    static const TOpisStavki opis = [] {
+        TOpisStavki o = InoUputniceDetasiranih();
+        o.Ime = "InoUputnice_DjecaForm";
+        o.Naslov = "Pojedinačni troškovi za liječenje djece u inozemstvu";
+        o.VrstaZaglavlja = "BI";
+        PoljeOpisa(o, "DBESifOsig").Labela = "JMBG djeteta";
+        const TPoljeStavke broj{.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde", .Ime = "DBEBrojPotvrde",
+                                .Kolona = "upu_potbroj", .Tag = 15, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot",
+                                .HintDugmeta = "Izbor iz već unesenih potvrda", .Izbor = IzborPotvrde};
+        TPoljeStavke izdavanje = PoljeDatuma("Datum izdavanja", "DBDateEdit1", "upu_izdavdatum", 4, "SpeedButton2");
+        izdavanje.BezTabulatora = true;
+        o.Polja.insert(o.Polja.begin() + 2, {broj, izdavanje});
+        o.Potvrda = {
+            .Polje = "DBEBrojPotvrde",
+            .Sql = {"select  pot_broj,", "        pot_izdavdatum,", "        lijtim_ltim_id,",
+                    "        osiguranici_osig_id,", "        bolesti_bol_id,", "        zdrustanove_zdru_id,",
+                    "        drzave_drz_id", "from potvrde p", "where pot_broj = :brojpotvrde"},
+            .Vrsta = nullptr,
+            .Kopija = {{"upu_izdavdatum", "pot_izdavdatum"},
+                       {"osiguranici_osig_id", "osiguranici_osig_id"},
+                       {"bolesti_bol_id", "bolesti_bol_id"}},
+            .Postavi = {},
+            .Poruka = "Uputnica sa brojem %s ne postoji!",
+            .ImeUnosa = "SpeedButton10",
+            .HintUnosa = "Unos nove potvrde",
+        };
+        o.FokusNakonUnosa = "DBEBrojPotvrde";
+        o.BrzoSnimanje = "DBEIznos";
+        return o;
+    }();
+    return opis;
+}
+
+TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner)
+    : TInoUputnice_DetasForm(AOwner, InoUputniceDetasiranih())
+{
+}
+
+// The status beside the payment date; the switch offers only the service.
+TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner, const TOpisStavki &opis)
+    : TInoUputniceForm(AOwner, opis)
+{
+    TCustomEdit *placanje = Polje("DBEDatIzda");
+    DBRadioGroup1 = new TDBRadioGroup(this);
+    DBRadioGroup1->SetName("DBRadioGroup1");
+    DBRadioGroup1->SetParent(TSPojedinacno);
+    DBRadioGroup1->SetBounds(300, placanje->Top() - 12, 260, 36);
+    DBRadioGroup1->SetCaption("Status plaćanja");
+    DBRadioGroup1->SetColumns(3);
+    for (const char *status : {"Priznato", "Osporeno", "Plaćeno"})
+        DBRadioGroup1->Items()->Add(status);
+    for (const char *vrijednost : {"0", "1", "2"})
+        DBRadioGroup1->Values()->Add(vrijednost);
+    DBRadioGroup1->SetDataSource(DSUputnice);
+    DBRadioGroup1->SetDataField("upu_status");
+    CBUslLij->Items()->Delete(1);
+    CBUslLij->SetTabStop(false);
+}
+
+void TInoUputnice_DetasForm::IznosPromijenjen(const TPoljeStavke &polje)
+{
+    if (!je(polje, "upu_kurs")) {
+        TInoUputniceForm::IznosPromijenjen(polje);
+        return;
+    }
+    const String tekst = Polje(polje.Ime)->Text();
+    if (!uUnosu() || tekst.IsEmpty())
+        return;
+    if (TekstUBroj(tekst) < 0)
+        MessageDlg("Kurs ne smije biti manji od 0!", mtWarning, {mbOK});
+    SetKurs(TekstUBroj(tekst));
+    UpisiPolja();
+    Izracunaj();
+}
+
+void TInoUputnice_DetasForm::Prenesi()
+{
+    SetKurs(std::round(Kurs() * 1e6) / 1e6);
+    Kolona("valute_val_id")->SetAsInteger(Valuta);
+    Kolona("upu_kurs")->SetAsFloat(Kurs());
+    Kolona("upu_status")->SetAsString("0");
+    PostaviVrstu(0);
+}
+
+TInoUputnice_DjecaForm::TInoUputnice_DjecaForm(TComponent *AOwner) : TInoUputnice_DetasForm(AOwner, InoUputniceDjece())
+{
+}
