@@ -14,35 +14,44 @@
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
 
+#include <functional>
+
 namespace {
 
 bool promijenjeno(TField *polje) { return !(polje->OldValue() == polje->AsVariant()); }
 
-// The saved items of the document take its currency and rate, their KM amount to the cent.
-void prepisiKurs(double dokument, TField *valuta, TField *kurs)
+// Runs the statement on the saved items of the document, its values bound by `vezi`.
+void izvrsiNaStavkama(double dokument, std::initializer_list<const char *> sql,
+                      const std::function<void(TOCIQuery &)> &vezi)
 {
     TOCIQuery upit(nullptr);
     upit.SetDatabaseName(BazaZozizoviv);
     upit.SetTransactionManager(DataModule1->TMZozizoviv);
-    upit.SQL().Add("update inouputnice set valute_val_id = :valuta, upu_kurs = :kurs,");
-    upit.SQL().Add("upu_placazavod = round(upu_iznosdev * :kursKM, 2)");
+    for (const char *red : sql)
+        upit.SQL().Add(red);
     upit.SQL().Add("where dokumenti_dok_id = :dok");
-    upit.ParamByName("valuta")->SetAsInteger(valuta->AsInteger());
-    upit.ParamByName("kurs")->SetAsFloat(kurs->AsFloat());
-    upit.ParamByName("kursKM")->SetAsFloat(kurs->AsFloat());
     upit.ParamByName("dok")->SetAsFloat(dokument);
+    vezi(upit);
     upit.ExecSQL();
+}
+
+// The items take the document's currency and rate, their KM amount to the cent.
+void prepisiKurs(double dokument, TField *valuta, TField *kurs)
+{
+    izvrsiNaStavkama(dokument,
+                     {"update inouputnice set valute_val_id = :valuta, upu_kurs = :kurs,",
+                      "upu_placazavod = round(upu_iznosdev * :kursKM, 2)"},
+                     [&](TOCIQuery &upit) {
+                         upit.ParamByName("valuta")->SetAsInteger(valuta->AsInteger());
+                         upit.ParamByName("kurs")->SetAsFloat(kurs->AsFloat());
+                         upit.ParamByName("kursKM")->SetAsFloat(kurs->AsFloat());
+                     });
 }
 
 void prepisiKomitenta(double dokument, const String &komitent)
 {
-    TOCIQuery upit(nullptr);
-    upit.SetDatabaseName(BazaZozizoviv);
-    upit.SetTransactionManager(DataModule1->TMZozizoviv);
-    upit.SQL().Add("update inouputnice set komitenti_kom_id = :komitent where dokumenti_dok_id = :dok");
-    upit.ParamByName("komitent")->SetAsString(komitent);
-    upit.ParamByName("dok")->SetAsFloat(dokument);
-    upit.ExecSQL();
+    izvrsiNaStavkama(dokument, {"update inouputnice set komitenti_kom_id = :komitent"},
+                     [&](TOCIQuery &upit) { upit.ParamByName("komitent")->SetAsString(komitent); });
 }
 
 }  // namespace
