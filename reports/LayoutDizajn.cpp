@@ -67,6 +67,11 @@ TPanel *uzorak(TComponent *owner, TWinControl *parent, const char *ime, const ch
     p->SetParentColor(false);
     p->SetHint("Kliknite za izmjenu");
     p->SetShowHint(true);
+    // A panel has no click of its own (nor sees the release of a press it did not take).
+    p->OnMouseDown = [p](TObject *, TMouseButton button, TShiftState, int, int) {
+        if (button == mbLeft)
+            p->Click();
+    };
     return p;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace {
 
@@ -30,11 +31,13 @@ bool TFontDialog::Execute()
         return true;
     }
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, toQFont(font_), askingWindow(), QString(),
-                                              QFontDialog::DontUseNativeDialog);
+    const QFont shown = toQFont(font_);
+    const QFont chosen = QFontDialog::getFont(&ok, shown, askingWindow(), "Font", QFontDialog::DontUseNativeDialog);
     if (!ok)
         return false;
-    font_.SetName(fromQString(chosen.family()));
+    // A font the machine lacks shows as its substitute: left alone, it keeps its own name.
+    if (chosen.family() != QFontInfo(shown).family())
+        font_.SetName(fromQString(chosen.family()));
     font_.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : font_.Size());
     TFontStyles style;
     if (chosen.bold())
@@ -60,7 +63,7 @@ bool TColorDialog::Execute()
             Color = answer.color;
         return answer.accepted;
     }
-    const QColor chosen = QColorDialog::getColor(toQColor(Color), askingWindow(), QString(),
+    const QColor chosen = QColorDialog::getColor(toQColor(Color), askingWindow(), "Color",
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return false;

@@ -190,6 +190,39 @@ void click(Window window, int x, int y)
                     "click", "1"});
 }
 
+namespace {
+
+void hold(const std::vector<std::string> &keys, const char *how)
+{
+    for (const std::string &key : keys)
+        run("xdotool", {how, key});
+}
+
+}  // namespace
+
+void clickWith(Window window, int x, int y, const std::vector<std::string> &held)
+{
+    hold(held, "keydown");
+    click(window, x, y);
+    hold(held, "keyup");
+}
+
+void drag(Window window, int x1, int y1, int x2, int y2, const std::vector<std::string> &held)
+{
+    const std::string id = std::to_string(window.id);
+    hold(held, "keydown");
+    run("xdotool", {"mousemove", "--window", id, std::to_string(x1), std::to_string(y1), "mousedown", "1"});
+    constexpr int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        std::this_thread::sleep_for(60ms);
+        run("xdotool", {"mousemove", "--window", id, std::to_string(x1 + (x2 - x1) * i / steps),
+                        std::to_string(y1 + (y2 - y1) * i / steps)});
+    }
+    std::this_thread::sleep_for(100ms);
+    run("xdotool", {"mouseup", "1"});
+    hold(held, "keyup");
+}
+
 std::vector<Window> stackingOrder()
 {
     // xwininfo lists the root's children from the top of the stack down

@@ -50,6 +50,11 @@ void keysOneByOne(const std::vector<std::string> &names);
 void type(const std::string &utf8);
 // Clicks the left button at a point of the window's client area.
 void click(Window window, int x, int y);
+// The same with keys held down meanwhile ("alt", "ctrl", "shift").
+void clickWith(Window window, int x, int y, const std::vector<std::string> &held);
+// Drags with the left button from one point of the window's client area to another in small
+// steps, the keys held down meanwhile.
+void drag(Window window, int x1, int y1, int x2, int y2, const std::vector<std::string> &held = {});
 // Asks the window to close, as a window manager does for its title bar's close button.
 void closeWindow(Window window);
 
