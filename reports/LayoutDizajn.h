@@ -236,6 +236,8 @@ private:
     void oslobodi(TPRCustomControl *kontrola);
     void naSelektovane(const std::function<void(TPRCustomControl *)> &promjena);
     TPRBand *izabraniBand() const;
+    // Places a sum field or parameter at the next place of its row.
+    void smjesti(TPRCustomControl *kontrola, TPRBand *band);
     void prikaziBand(TPRBand *band);
     int placementLeft_ = 30;
     int placementTop_ = 2;

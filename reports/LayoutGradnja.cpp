@@ -391,6 +391,19 @@ TPRLabel *TLayoutForm::GenerisiLabelu(const String &name, const String &caption,
     return labela;
 }
 
+void TLayoutForm::smjesti(TPRCustomControl *kontrola, TPRBand *band)
+{
+    // A row that is full goes on in a new row, the band growing with it.
+    if (band->Width() < placementLeft_ + kontrola->Width()) {
+        placementLeft_ = 20;
+        placementTop_ += 16;
+        band->SetHeight(band->Height() + 20);
+    }
+    kontrola->SetLeft(placementLeft_);
+    kontrola->SetTop(placementTop_);
+    placementLeft_ += kontrola->Width() + 6;
+}
+
 TPRExpr *TLayoutForm::GenerisiSumPolje(const String &name, const TSumPolje &zapis, TPRBand *band)
 {
     auto *polje = new TPRExpr(nullptr);
@@ -406,15 +419,8 @@ TPRExpr *TLayoutForm::GenerisiSumPolje(const String &name, const TSumPolje &zapi
     polje->SetParent(band);
     postaviFont(polje->Font(), "Arial", 8, {fsBold});
     polje->SetBounds(0, 0, 100, 16);
-    if (band->Width() < placementLeft_ + polje->Width()) {
-        placementLeft_ = 20;
-        placementTop_ += 16;
-        band->SetHeight(band->Height() + 20);
-    }
-    polje->SetLeft(placementLeft_);
-    polje->SetTop(placementTop_);
+    smjesti(polje, band);
     polje->ResetAfterPrint = true;
-    placementLeft_ += polje->Width() + 6;
     return polje;
 }
 
@@ -428,14 +434,7 @@ TPRLabel *TLayoutForm::GenerisiParamPolje(const String &name, const TParametar &
     labela->SetCaption(zapis.Ispis + " " + zapis.Naziv);
     postaviFont(labela->Font(), "Arial", 8);
     labela->SetBounds(0, 0, 100, 16);
-    if (naslov->Width() < placementLeft_ + labela->Width()) {
-        placementLeft_ = 20;
-        placementTop_ += 16;
-        naslov->SetHeight(naslov->Height() + 20);
-    }
-    labela->SetLeft(placementLeft_);
-    labela->SetTop(placementTop_);
-    placementLeft_ += labela->Width() + 6;
+    smjesti(labela, naslov);
     return labela;
 }
 
