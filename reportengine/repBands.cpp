@@ -64,6 +64,10 @@ void publishNewPage()
 
 const bool registered = [] {
     PublishProperties<TRepBand>()
+        .event("AfterGenerate", &TRepBand::AfterGenerate)
+        .event("AfterPrint", &TRepBand::AfterPrint)
+        .event("BeforeGenerate", &TRepBand::BeforeGenerate)
+        .event("BeforePrint", &TRepBand::BeforePrint)
         .floating("Height", &TRepBand::Height, &TRepBand::SetHeight)
         .boolean("Save", &TRepBand::Save, &TRepBand::SetSave)
         .byDefault(false)

@@ -1,5 +1,6 @@
 #include "reportengine/repComm.h"
 
+#include "platform/ui/form.h"
 #include "reportengine/repNames.h"
 
 #include <algorithm>
@@ -92,4 +93,10 @@ String TRepCommunicator::MakeUniqueName(TComponent *NewComponent)
 void TRepCommunicator::forgetLink(TRepCommunicator *other)
 {
     links_->erase(std::remove(links_->begin(), links_->end(), other), links_->end());
+}
+
+TFormDesigner *TRepCommunicator::GetFormDesigner() const
+{
+    const auto *form = dynamic_cast<const TCustomForm *>(Owner());
+    return form ? form->Designer : nullptr;
 }

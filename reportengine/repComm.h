@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+class TFormDesigner;
+
 using TRepStates = std::uint16_t;
 
 // Bits of the state set.
@@ -115,6 +117,8 @@ public:
     // component's class name without "TRep", and the lowest number free among the components
     // of this object's owner ("repReport1Label3").
     String MakeUniqueName(TComponent *NewComponent);
+    // The designer of the form that owns this object, while the form is designed.
+    TFormDesigner *GetFormDesigner() const;
 
 protected:
     virtual void StateChanged(TRepStates) {}

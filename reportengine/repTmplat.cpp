@@ -9,6 +9,7 @@
 #include "platform/stream/componentwriter.h"
 #include "platform/stream/objecttext.h"
 #include "platform/ui/app.h"
+#include "platform/ui/formdesigner.h"
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repLegacy.h"
@@ -274,10 +275,37 @@ void TRepTemplate::readComponents(TMemoryStream *Binary)
     reader.OnError = [this](TComponentReader &Reader, const String &Message, bool &Handled) {
         ReaderError(Reader, Message, Handled);
     };
+    reader.OnFindMethod = [this](TComponentReader &Reader, const String &MethodName, std::any &Address,
+                                 bool &Error) { ReaderFindMethod(Reader, MethodName, Address, Error); };
+    // The noted component lives only as long as the reading: a failed read frees it.
+    struct Forget {
+        TComponent *&noted;
+        ~Forget() { noted = nullptr; }
+    } forget{namedComponent_};
     reader.ReadComponents(root_, nullptr, [this](TComponent *Component) { ComponentRead(Component); });
 }
 
-void TRepTemplate::ReaderSetName(TComponentReader &, TComponent *, String &) {}
+void TRepTemplate::ReaderSetName(TComponentReader &, TComponent *Component, String &) { namedComponent_ = Component; }
+
+void TRepTemplate::ReaderFindMethod(TComponentReader &, const String &MethodName, std::any &Address, bool &Error)
+{
+    // Only a form being designed may have handlers it does not publish yet.
+    if (!Error || !root_ || !root_->IsDesigning() || !namedComponent_)
+        return;
+    TFormDesigner *designer = GetDesigner();
+    if (!designer || !designer->MethodExists(MethodName))
+        return;
+    for (const TPropInfo *info : GetPropList(namedComponent_)) {
+        if (info->Kind != TPropKind::Method)
+            continue;
+        const std::vector<String> methods = designer->GetMethods(*info->MethodType);
+        if (std::none_of(methods.begin(), methods.end(), [&](const String &m) { return SameText(m, MethodName); }))
+            continue;
+        Address = designer->MethodAddress(MethodName, *info->MethodType);
+        Error = !Address.has_value();
+        return;
+    }
+}
 
 void TRepTemplate::ReaderError(TComponentReader &, const String &Message, bool &Handled)
 {
@@ -416,6 +444,7 @@ void TRepReportTemplate::ComponentRead(TComponent *Component)
 
 void TRepReportTemplate::ReaderSetName(TComponentReader &Reader, TComponent *Component, String &Name)
 {
+    TRepTemplate::ReaderSetName(Reader, Component, Name);
     TComponent *owner = report_->Owner();
     if (owner && owner == Reader.Owner() && owner->FindComponent(Name))
         Name = report_->MakeUniqueName(Component);
@@ -473,6 +502,8 @@ void TRepReportTemplate::AfterSave(bool Succeeded)
         report_->SetModified(false);
     report_->ExcludeState(rsTemplateSaving);
 }
+
+TFormDesigner *TRepReportTemplate::GetDesigner() const { return report_->GetFormDesigner(); }
 
 void TRepReportTemplate::TemplateChanged()
 {

@@ -11,9 +11,11 @@
 #include "platform/core/object.h"
 #include "reportengine/repDB.h"
 
+#include <any>
 #include <memory>
 
 class TComponentReader;
+class TFormDesigner;
 class TMemoryStream;
 class TRepCustomReport;
 class TStream;
@@ -109,6 +111,8 @@ public:
 
     // Below version 3000 the text's whole-number measures are fixed before it is read.
     virtual void ConvertLegacy(TStream *) {}
+    // The designer of the form the template is read into, while it is designed; none here.
+    virtual TFormDesigner *GetDesigner() const { return nullptr; }
 
 protected:
     // Stream hooks: the stream read, the text before it is parsed, the stream before it is
@@ -118,7 +122,12 @@ protected:
     virtual void StreamBeforeWriting(TStream *) {}
     // Each top-level component read.
     virtual void ComponentRead(TComponent *) {}
+    // Notes the component being read.
     virtual void ReaderSetName(TComponentReader &Reader, TComponent *Component, String &Name);
+    // An event handler the root does not publish: while the root is designed, its designer may
+    // have one of that name for an event of the component being read.
+    virtual void ReaderFindMethod(TComponentReader &Reader, const String &MethodName, std::any &Address,
+                                  bool &Error);
     // Asks the user, through the registered template error dialog, whether to go on.
     virtual void ReaderError(TComponentReader &Reader, const String &Message, bool &Handled);
     // False stops the load or save before it starts.
@@ -140,6 +149,7 @@ private:
 
     TComponent *owner_;
     TComponent *root_ = nullptr;
+    TComponent *namedComponent_ = nullptr;
     bool ignoreAllErrors_ = false;
 };
 
@@ -153,6 +163,8 @@ public:
     // A fresh report of the report's class, with the report's template settings and no name.
     void NewTemplate() override;
     void ConvertLegacy(TStream *Stream) override;
+    // The designer of the report's form.
+    TFormDesigner *GetDesigner() const override;
 
 protected:
     TPersistent *GetOwner() const override;

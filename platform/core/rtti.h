@@ -34,8 +34,10 @@
 
 // Enumerations and sets are integers to Get and Set: the ordinal, and the bits of the elements.
 // A Component property refers to a component that lives elsewhere (a pipeline, a group): streams
-// keep its name, and readers look the name up once everything is read.
-enum class TPropKind { String, Integer, Boolean, Float, Enumeration, Set, Object, Component };
+// keep its name, and readers look the name up once everything is read. A Method property is an
+// event: a stream names the published method of its root that handles it (handlers set in code
+// have no name and are not written).
+enum class TPropKind { String, Integer, Boolean, Float, Enumeration, Set, Object, Component, Method };
 
 struct TPropInfo {
     String Name;
@@ -47,6 +49,11 @@ struct TPropInfo {
     std::vector<String> Names;                              // of the values (Enumeration, Set)
     std::optional<Variant> Default;                         // the value streams leave out
     bool Stored = true;
+    // Method properties: the type of the published methods that can handle the event, and the
+    // setter that makes such a method, bound to Receiver, the handler (an empty Method clears
+    // it); false for a method of another type.
+    const std::type_info *MethodType = nullptr;
+    std::function<bool(TObject *, const std::any &Method, TObject *Receiver)> SetMethod;
 };
 
 namespace rtti {
@@ -55,6 +62,18 @@ void publish(const std::type_info &cls, const std::type_info *parent,
 void declare(const std::type_info &cls, const std::type_info *parent, std::function<bool(TObject *)> isInstance);
 // Changes a property the class published.
 void amend(const std::type_info &cls, const String &name, const std::function<void(TPropInfo &)> &change);
+
+// A published method of signature Signature is stored taking its object first.
+template <typename Signature>
+struct Method;
+template <typename R, typename... A>
+struct Method<R(A...)> {
+    using Stored = std::function<R(TObject *, A...)>;
+    static std::function<R(A...)> bind(Stored method, TObject *object)
+    {
+        return [method = std::move(method), object](A... args) { return method(object, std::forward<A>(args)...); };
+    }
+};
 }  // namespace rtti
 
 // The builder returned by PublishProperties; each call adds one property.
@@ -122,6 +141,31 @@ public:
             if (value && !typed)
                 throw EPropertyError("Invalid property value: " + name);
             set(static_cast<C *>(o), typed);
+        };
+        last_ = name;
+        rtti::publish(typeid(C), parent_, isInstance, std::move(info));
+        return *this;
+    }
+
+    // An event of Signature held in Member; streams name the published method that handles it.
+    template <typename Signature, typename K>
+    TPropertyPublisher &event(const String &name, std::function<Signature> K::*member)
+    {
+        using Method = rtti::Method<Signature>;
+        TPropInfo info{name, TPropKind::Method, [](TObject *) { return Variant(); }, nullptr, nullptr};
+        info.Stored = false;
+        info.MethodType = &typeid(typename Method::Stored);
+        info.SetMethod = [member](TObject *o, const std::any &method, TObject *receiver) {
+            std::function<Signature> &handler = static_cast<C *>(o)->*member;
+            if (!method.has_value()) {
+                handler = nullptr;
+                return true;
+            }
+            const auto *stored = std::any_cast<typename Method::Stored>(&method);
+            if (!stored)
+                return false;
+            handler = Method::bind(*stored, receiver);
+            return true;
         };
         last_ = name;
         rtti::publish(typeid(C), parent_, isInstance, std::move(info));
@@ -275,16 +319,6 @@ void publishMethod(const std::type_info &cls, const String &name, std::function<
 // The methods of that name that the object's classes publish, its own class's first.
 std::vector<std::any> methods(TObject *object, const String &name);
 
-template <typename Signature>
-struct Method;
-template <typename R, typename... A>
-struct Method<R(A...)> {
-    using Stored = std::function<R(TObject *, A...)>;
-    static std::function<R(A...)> bind(Stored method, TObject *object)
-    {
-        return [method = std::move(method), object](A... args) { return method(object, std::forward<A>(args)...); };
-    }
-};
 }  // namespace rtti
 
 template <typename C, typename R, typename... A>

@@ -184,6 +184,10 @@ void TComponentReader::setValue(TPersistent *instance, const TPropInfo &info)
         }
         return;
     }
+    if (info.Kind == TPropKind::Method) {
+        setMethod(instance, info);
+        return;
+    }
     if (!info.Set)
         throw EReadError(Format("Property %s is read-only", {info.Name}));
     const auto ordinalOf = [&](const String &name) {
@@ -212,8 +216,29 @@ void TComponentReader::setValue(TPersistent *instance, const TPropInfo &info)
         return;
     }
     case TPropKind::Object:
-    case TPropKind::Component: return;  // taken above
+    case TPropKind::Component:
+    case TPropKind::Method: return;  // taken above
     }
+}
+
+void TComponentReader::setMethod(TPersistent *instance, const TPropInfo &info)
+{
+    if (peekTag() == vaNil) {
+        readTag();
+        info.SetMethod(instance, std::any(), nullptr);
+        return;
+    }
+    const String name = ReadIdent();
+    if (owner_)
+        for (const std::any &method : rtti::methods(owner_, name))
+            if (info.SetMethod(instance, method, owner_))
+                return;
+    std::any address;
+    bool error = true;
+    if (OnFindMethod)
+        OnFindMethod(*this, name, address, error);
+    if (error || !address.has_value() || !info.SetMethod(instance, address, owner_))
+        throw EReadError(Format("Method %s not found", {name}));
 }
 
 void TComponentReader::readDefined(TPersistent *instance, const String &name)

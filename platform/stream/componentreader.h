@@ -5,7 +5,8 @@
 // Each component is created through the class registry with the reader's owner as owner and the
 // component it is written in as parent (SetParentComponent), named, and given its properties by
 // name: published ones (sub-properties through the objects that hold them), then those it
-// defines itself. References to other components are looked up by name once everything is read.
+// defines itself. References to other components are looked up by name once everything is read;
+// an event takes the method of that name that the reader's owner publishes for it.
 // Components stay loading while they are read; EndLoad (and so Loaded) runs on each, in the
 // order they were created, after the last one.
 //
@@ -19,6 +20,7 @@
 #include "platform/core/rtti.h"
 #include "platform/stream/componentwriter.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,6 +35,11 @@ public:
 
     // A component read is about to take Name, which the handler may change.
     std::function<void(TComponentReader &Reader, TComponent *Component, String &Name)> OnSetName;
+    // An event names a method that the reader's owner does not publish for it. The handler may
+    // supply one (of the event's method type) in Address and clear Error (true on entry);
+    // otherwise the event cannot be set.
+    std::function<void(TComponentReader &Reader, const String &MethodName, std::any &Address, bool &Error)>
+        OnFindMethod;
     // A property could not be set; Handled (false on entry) set true skips it.
     std::function<void(TComponentReader &Reader, const String &Message, bool &Handled)> OnError;
 
@@ -69,6 +76,7 @@ private:
     void readProperty(TPersistent *instance);
     void setProperty(TPersistent *instance, const String &path);
     void setValue(TPersistent *instance, const TPropInfo &info);
+    void setMethod(TPersistent *instance, const TPropInfo &info);
     void readDefined(TPersistent *instance, const String &name);
     void resolveFixups();
     void propertyError(const String &message);

@@ -103,6 +103,7 @@ void TComponentWriter::writeValue(const TPropInfo &info, const Variant &value)
     }
     case TPropKind::Object: return;     // written as its sub-properties
     case TPropKind::Component: return;  // written by name
+    case TPropKind::Method: return;     // never stored
     }
 }
 

@@ -18,6 +18,7 @@ class TMainMenu;
 class TMenuItem;
 class TButton;
 class TCustomFormPrivate;
+class TFormDesigner;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -72,6 +73,8 @@ public:
     bool KeyPreview = false;
     // The help topic F1 opens on this form.
     int HelpContext = 0;
+    // The designer of the form while it is designed; none otherwise.
+    TFormDesigner *Designer = nullptr;
 
     TWinControl *ActiveControl() const { return focused_ ? focused_ : wanted_; }
     void SetActiveControl(TWinControl *control);

@@ -217,7 +217,7 @@ TEST(Band, EachKindPublishesItsProperties)
         delete band;
         return list;
     };
-    const String common = "Height Save Visible ";
+    const String common = "AfterGenerate AfterPrint BeforeGenerate BeforePrint Height Save Visible ";
     const String placement = "BottomOffset PrintHeight PrintPosition ";
     EXPECT_EQ(names(new TRepDetailBand(nullptr)), common + placement + "PrintCount ");
     EXPECT_EQ(names(new TRepHeaderBand(nullptr)), common + placement + "PrintOnFirstPage PrintOnLastPage ");

@@ -12,6 +12,8 @@
 #include "platform/stream/componentreader.h"
 #include "platform/stream/componentwriter.h"
 #include "platform/testkit/temproots.h"
+#include "platform/ui/form.h"
+#include "platform/ui/formdesigner.h"
 #include "reportengine/repCalc.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repDBDS.h"
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -515,6 +518,88 @@ TEST_F(Template, ReferencesToPipelinesFindThePipelinesOfTheFormThatLoadsTheLayou
     auto *loadedIme = dynamic_cast<TRepDBText *>(loaded.form.FindComponent("Ime"));
     ASSERT_NE(loadedIme, nullptr);
     EXPECT_EQ(loadedIme->DataPipeline(), loadedData.pipeline);
+}
+
+// A form that handles its report's events with methods it publishes, as a layout names them.
+class HandlingForm : public TForm {
+public:
+    using TForm::TForm;
+    void DetaljiBeforePrint(TObject *) { ++prints; }
+    void KrajStranice(TObject *) { ++pages; }
+    int prints = 0;
+    int pages = 0;
+};
+
+// The designer of that form, which has a handler the form does not publish yet.
+class HandlerDesigner : public TFormDesigner {
+public:
+    using Handler = rtti::Method<void(TObject *)>::Stored;
+    bool MethodExists(const String &Name) override { return SameText(Name, "NoviAfterPrint"); }
+    std::vector<String> GetMethods(const std::type_info &MethodType) override
+    {
+        if (MethodType == typeid(Handler))
+            return {"NoviAfterPrint"};
+        return {};
+    }
+    std::any MethodAddress(const String &, const std::type_info &) override
+    {
+        return Handler([this](TObject *, TObject *) { ++calls; });
+    }
+    int calls = 0;
+};
+
+TEST_F(Template, EventsALayoutNamesTakeTheHandlersOfTheFormOrOfItsDesigner)
+{
+    testkit::uiApplication();
+    PublishMethod<HandlingForm>("DetaljiBeforePrint", &HandlingForm::DetaljiBeforePrint);
+    PublishMethod<HandlingForm>("KrajStranice", &HandlingForm::KrajStranice);
+    const String name = file("dogadjaji.rtm");
+    ReplaceFileContents(name, "object repReport1: TRepReport\r\n"
+                              "  OnEndPage = KrajStranice\r\n"
+                              "  object Detalji: TRepDetailBand\r\n"
+                              "    AfterPrint = NoviAfterPrint\r\n"
+                              "    BeforePrint = DetaljiBeforePrint\r\n"
+                              "  end\r\n"
+                              "end\r\n");
+    const std::unique_ptr<HandlingForm> form(Construct<HandlingForm>(nullptr));
+    auto *report = new TRepReport(form.get());
+    report->SetName("repReport1");
+    report->Template()->SetFileName(name);
+    const auto detalji = [&] {
+        auto *band = dynamic_cast<TRepBand *>(form->FindComponent("Detalji"));
+        EXPECT_NE(band, nullptr);
+        return band;
+    };
+    {
+        // A handler the form does not have is put to the user.
+        const AnsweredErrors errors({mrIgnore});
+        report->Template()->LoadFromFile();
+        ASSERT_EQ(errors.questions().size(), 1u);
+        EXPECT_NE(Pos("NoviAfterPrint", errors.questions()[0]), 0);
+    }
+    ASSERT_TRUE(detalji() && report->OnEndPage);
+    detalji()->FireBeforePrint();
+    report->OnEndPage(report);
+    EXPECT_EQ(form->prints, 1);
+    EXPECT_EQ(form->pages, 1);
+    EXPECT_FALSE(detalji()->AfterPrint);
+
+    // While the form is designed, its designer gives the handler it has.
+    HandlerDesigner designer;
+    form->Designer = &designer;
+    form->SetDesigning(true);
+    {
+        const AnsweredErrors errors({});
+        report->Template()->LoadFromFile();
+        EXPECT_TRUE(errors.questions().empty());
+    }
+    form->SetDesigning(false);
+    form->Designer = nullptr;
+    ASSERT_TRUE(detalji());
+    detalji()->FireAfterPrint();
+    detalji()->FireBeforePrint();
+    EXPECT_EQ(designer.calls, 1);
+    EXPECT_EQ(form->prints, 2);
 }
 
 TEST_F(Template, ANewTemplateEmptiesTheLayoutAndForgetsWhereItWasKept)
