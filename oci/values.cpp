@@ -135,6 +135,23 @@ std::string integerText(const char *in, bool isUnsigned) {
     return std::to_string(x);
 }
 
+// "YYYY-MM-DD HH:MI:SS" of a date of our era, written digit by digit: an array insert makes
+// one for every row and date column.
+std::string dateText(int year, const unsigned char *b) {
+    std::string out = "0000-00-00 00:00:00";
+    auto put = [&out](size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[at + size_t(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(5, b[2], 2);
+    put(8, b[3], 2);
+    put(11, b[4] - 1, 2);
+    put(14, b[5] - 1, 2);
+    put(17, b[6] - 1, 2);
+    return out;
+}
+
 }  // namespace
 
 PgKind pgKind(Oid type) {
@@ -427,10 +444,14 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         if (b[0] == 0 || b[2] < 1 || b[2] > 12 || b[3] < 1 || b[3] > 31 || b[4] < 1 || b[4] > 24 ||
             b[5] < 1 || b[5] > 60 || b[6] < 1 || b[6] > 60)
             raise(Ora::NotNumeric);
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%s", year > 0 ? year : 1 - year,
-                      b[2], b[3], b[4] - 1, b[5] - 1, b[6] - 1, year > 0 ? "" : " BC");
-        p.bytes = buf;
+        if (year >= 1 && year <= 9999) {
+            p.bytes = dateText(year, b);
+        } else {
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%s", year > 0 ? year : 1 - year,
+                          b[2], b[3], b[4] - 1, b[5] - 1, b[6] - 1, year > 0 ? "" : " BC");
+            p.bytes = buf;
+        }
         p.type = dateType;
         break;
     }

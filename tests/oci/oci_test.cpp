@@ -479,6 +479,20 @@ TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites) {
     }
 }
 
+TEST_F(OciTest, BoundDatesReachTheServerWithEveryDigit) {
+    // leading zeros of the year, the last second of a day, midnight and the last year
+    const std::pair<std::vector<unsigned char>, const char *> cases[] = {
+        {{100, 101, 1, 1, 1, 1, 1}, "0001-01-01 00:00:00"},
+        {{109, 199, 7, 5, 10, 10, 10}, "0999-07-05 09:09:09"},
+        {{120, 124, 2, 29, 24, 60, 60}, "2024-02-29 23:59:59"},
+        {{199, 199, 12, 31, 13, 31, 1}, "9999-12-31 12:30:00"},
+    };
+    for (const auto &[date, text] : cases) {
+        std::vector<Bind> binds{Bind::date(":D", date)};
+        EXPECT_EQ(db->rows("select to_char(:d, 'YYYY-MM-DD HH24:MI:SS') from dual", &binds), (Rows{{text}})) << text;
+    }
+}
+
 TEST_F(OciTest, ABindTestedForNullBeforeItsOtherUsesTravelsAsText) {
     exec("create table oci_search (name varchar(20))");
     exec("insert into oci_search values ('dva'), ('deset'), ('tri')");

@@ -4,6 +4,8 @@
 #include "platform/core/numeric.h"
 #include "platform/core/text.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,6 +162,29 @@ TEST(Text, StringRoutinesCountCharactersOfTheCodePage)
     Delete(t, 2, 3);
     Insert("XY", t, 2);
     EXPECT_EQ(t, String("aXYef"));
+}
+
+TEST(Text, Utf8ConversionsAgreeWithQtForAsciiAndBeyond)
+{
+    // Plain ASCII takes a shorter way than other texts: both must give what Qt gives, also for
+    // a letter after a long ASCII run, a NUL inside, and bytes that are no UTF-8.
+    const std::string longAscii(70, 'x');
+    const std::string cases[] = {
+        "", "BAN12326.ras", std::string("a\0b", 3), "\x7f", "Čačak", longAscii + "ž", "ž" + longAscii,
+        "bad \xc4", "\xff\xfe", "😀 x",
+    };
+    for (const std::string &utf8 : cases) {
+        const QString q = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        const String s(utf8);
+        EXPECT_EQ(QString::fromUtf16(s.utf16().data(), qsizetype(s.utf16().size())), q) << utf8;
+        EXPECT_EQ(s.toUtf8(), q.toStdString()) << utf8;
+        if (utf8.find('\0') == std::string::npos) {
+            EXPECT_EQ(String(utf8.c_str()), s) << utf8;
+        }
+    }
+    // UTF-16 that is no valid text (a lone surrogate) is written as Qt writes it
+    const std::u16string units{u'a', char16_t(0xd800), u'b'};
+    EXPECT_EQ(String(units).toUtf8(), QString::fromUtf16(units.data(), 3).toStdString());
 }
 
 TEST(CodePage, Cp1250ThroughIconv)
