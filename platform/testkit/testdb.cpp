@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,36 @@ std::string scalarSql(const std::string &database, const std::string &sql) {
 
 namespace {
 
+// The databases a test program made, dropped when it ends unless a test failed: forty test
+// programs' copies would otherwise fill the cluster's disk until the whole run ends. Other
+// programs (the benchmarks' kept data sets) keep theirs.
+struct MadeDatabases {
+    // Opened with the first database: at the end libpq could no longer connect, its crypto
+    // library being cleaned up before this.
+    PGconn *server = nullptr;
+    std::vector<std::string> names;
+    bool drop = false;
+
+    ~MadeDatabases() {
+        // connections the program never closed (objects it leaves to the end) are ended
+        if (drop && PQstatus(server) == CONNECTION_OK)
+            for (const auto &name : names)
+                PQclear(PQexec(server, ("drop database if exists \"" + name + "\" with (force)").c_str()));
+        PQfinish(server);
+    }
+};
+
+MadeDatabases &madeDatabases() {
+    static MadeDatabases made;
+    return made;
+}
+
 std::string copyOf(const std::string &templateDatabase, const std::string &name) {
+    MadeDatabases &made = madeDatabases();
+    if (!made.server)
+        made.server = PQconnectdb(cluster().conninfo("postgres").c_str());
+    if (std::find(made.names.begin(), made.names.end(), name) == made.names.end())
+        made.names.push_back(name);
     execSql("postgres", "drop database if exists \"" + name + "\" with (force)");
     execSql("postgres", "create database \"" + name + "\" template \"" + templateDatabase + "\"");
     // A template copy does not carry the database's own settings (search_path and the like).
@@ -103,6 +133,10 @@ std::string copyOf(const std::string &templateDatabase, const std::string &name)
 }
 
 }  // namespace
+
+void dropMadeDatabasesAtExit() { madeDatabases().drop = true; }
+
+void keepMadeDatabases() { madeDatabases().drop = false; }
 
 std::string freshDatabase(const std::string &name) { return copyOf(cluster().templateDatabase, name); }
 

@@ -33,6 +33,12 @@ std::string freshDatabase(const std::string &name);
 // registration), copied from its template with the demo persons of db/js/demo.sql.
 std::string freshJsDatabase(const std::string &name);
 
+// The databases made by freshDatabase and freshJsDatabase are dropped when the program ends,
+// after every static object it made later is gone (call this first in main()), unless
+// keepMadeDatabases() was called because a test failed.
+void dropMadeDatabasesAtExit();
+void keepMadeDatabases();
+
 // Runs SQL as the superuser on `database`; throws std::runtime_error with the server's text.
 void execSql(const std::string &database, const std::string &sql);
 // The first column of the first row as text ("" for NULL or no row), read as the superuser.
