@@ -295,11 +295,12 @@ void TDBGrid::hideEditor()
 {
     if (!editorShown_)
         return;
-    const bool hadFocus = editor_->isAncestorOf(QApplication::focusWidget());
+    // The grid takes the focus back before the editor hides: Qt would hand a hidden widget's focus
+    // to the next control, which leaves the grid and drops an untouched new record.
+    if (editor_->isAncestorOf(QApplication::focusWidget()))
+        view_->setFocus(Qt::OtherFocusReason);
     editorShown_ = false;
     editor_->hide();
-    if (hadFocus)
-        view_->setFocus(Qt::OtherFocusReason);
 }
 
 void TDBGrid::placeEditor()

@@ -370,6 +370,34 @@ TEST_F(GridTest, LeavingTheGridWritesTheCellOrDropsAnUntouchedNewRecord)
     EXPECT_TRUE(other->Focused()) << "without dgTabs, Tab leaves the grid";
 }
 
+TEST_F(GridTest, AnUntouchedNewRecordStaysWhileTheEditorMovesAcrossItsColumns)
+{
+    auto *other = make<TEdit>(0, 210, 100, 21);  // first in the form: where a lost focus would go
+    auto *g = grid();
+    focus(g);
+    testkit::pressKey(VK_INSERT);
+    clickCell(g, 0, g->DataLink()->ActiveRecord());  // the selected cell again: its editor
+    ASSERT_TRUE(g->EditorMode());
+    ASSERT_EQ(osobe.State(), dsInsert);
+
+    testkit::pressKey(VK_TAB);
+    EXPECT_EQ(g->SelectedIndex(), 1);
+    EXPECT_EQ(osobe.State(), dsInsert) << "Tab to the next column keeps the new record";
+    testkit::pressKey(VK_RIGHT, {ssCtrl});
+    EXPECT_EQ(g->SelectedIndex(), 2);
+    EXPECT_EQ(osobe.State(), dsInsert) << "so does Ctrl+Right";
+    EXPECT_TRUE(g->EditorMode());
+    EXPECT_FALSE(other->Focused());
+
+    testkit::typeText("M");
+    testkit::pressKey(VK_TAB, {ssShift});
+    EXPECT_EQ(field("SPOL"), "M") << "the line's typed cell is in the record";
+    osobe.Cancel();
+    testkit::pressKey(VK_INSERT);
+    focus(other);
+    EXPECT_EQ(osobe.State(), dsBrowse) << "left untouched, it goes when the grid is left";
+}
+
 }  // namespace
 
 namespace {
