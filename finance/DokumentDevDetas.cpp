@@ -114,6 +114,14 @@ TDokumentDev_DetasForm::TDokumentDev_DetasForm(TComponent *AOwner, const TOpisZa
     DBEKursUnosa = kurs("Kurs unosa", "DBEKursUnosa", "atribut1", 150);
     DBEKursValute = kurs("Kurs valute", "DBEKursValute", "atribut2", 320);
     DBEKursPlacanja = kurs("Kurs plaćanja", "DBEKursPlacanja", "atribut3", 497);
+    // the rate and the total say what they count in; the currency's name makes room for the rate's
+    EditValuta->SetWidth(100);
+    TLabel *kursValute = LabelaZa(this, DBEKurs);
+    kursValute->SetCaption("Kurs(1 str.val = ? KM)");
+    kursValute->SetBounds(320, kursValute->Top(), 108, kursValute->Height());
+    TLabel *ukupno = LabelaZa(this, DBEdit6);
+    ukupno->SetCaption("Stavke ukupno (devizno)");
+    ukupno->SetWidth(DBEdit6->Left() - ukupno->Left() - 4);
 }
 
 // The items as they are stored now, before the window that adds to them.

@@ -1,10 +1,20 @@
 #include "finance/InoUputniceDetas.h"
 
+#include "dataaccess/OciQuery.h"
 #include "finance/PoljaStavki.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/EntryPoints.h"
+#include "shell/FSDBNav.h"
+#include "shell/GradnjaFormi.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/NoviUpit.h"
 #include "shell/StringFje.h"
 
 #include <algorithm>
@@ -39,7 +49,14 @@ const TOpisStavki &InoUputniceDetasiranih()
         ukloni(o, "DBEJedCijena");
         o.Potvrda = {};
         PoljeOpisa(o, "DBEZdrU").Labela = "Ino-komitent";
-        PoljeOpisa(o, "DBEDatum").Labela = "Datum usluge";
+        TPoljeStavke &usluga = PoljeOpisa(o, "DBEDatum");
+        usluga.Labela = "Datum usluge";
+        usluga.KalendarOdNule = true;
+        // the worker comes with his registration, from the window's own search
+        TPoljeStavke &radnik = PoljeOpisa(o, "DBESifOsig");
+        radnik.SamoCitanje = true;
+        radnik.BezTabulatora = false;
+        radnik.Izbor = nullptr;
         TPoljeStavke &placanje = PoljeOpisa(o, "DBEDatIzda");
         placanje.Labela = "Datum plaćanja";
         placanje.BezTabulatora = false;
@@ -94,7 +111,10 @@ const TOpisStavki &InoUputniceDjece()
         o.Ime = "InoUputnice_DjecaForm";
         o.Naslov = "Pojedinačni troškovi za liječenje djece u inozemstvu";
         o.VrstaZaglavlja = "BI";
-        PoljeOpisa(o, "DBESifOsig").Labela = "JMBG djeteta";
+        TPoljeStavke &dijete = PoljeOpisa(o, "DBESifOsig");
+        dijete.Labela = "JMBG djeteta";
+        dijete.BezTabulatora = true;
+        dijete.DugmeOnemoguceno = true;
         const TPoljeStavke broj{.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde", .Ime = "DBEBrojPotvrde",
                                 .Kolona = "upu_potbroj", .Tag = 15, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot",
                                 .HintDugmeta = "Izbor iz već unesenih potvrda", .Izbor = IzborPotvrde};
@@ -123,14 +143,27 @@ const TOpisStavki &InoUputniceDjece()
 }
 
 TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner)
-    : TInoUputnice_DetasForm(AOwner, InoUputniceDetasiranih())
+    : TInoUputnice_DetasForm(AOwner, InoUputniceDetasiranih(),
+                             {.BezKraja = nullptr, .IzvanPerioda = "Datum liječenja nije u periodu osiguranja !! "})
 {
+    TCustomEdit *osoba = Polje("DBESifOsig");
+    osoba->OnEnter = [this](TObject *s) { SpeedButton6Click(s); };
 }
 
 // The status beside the payment date; the switch offers only the service.
-TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner, const TOpisStavki &opis)
-    : TInoUputniceForm(AOwner, opis)
+TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner, const TOpisStavki &opis, TPorukePerioda poruke)
+    : TInoUputniceForm(AOwner, opis), poruke_(poruke)
 {
+    OCIQueryPocetakKrajOsiguranja =
+        NoviUpit(this, "OCIQueryPocetakKrajOsiguranja",
+                 {"select t.tra_osig_pocosigdatum, t.tra_osig_krajosigdatum from trajanje_osiguranja t",
+                  "where t.tra_osig_brojprijave =  :prijava and t.OSIGURANICI_OSIG_LICE = :OSOBA"},
+                 {"PRIJAVA", "OSOBA"});
+    OCIQueryPocetakKrajOsiguranja->SetTransactionManager(DataModule1->TMZozizoviv);
+    DSPocKrajOsig = NoviIzvor(this, "DSPocKrajOsig", OCIQueryPocetakKrajOsiguranja, false);
+    DSUnosPrijave = NoviIzvor(this, "DSUnosPrijave", nullptr, false);
+    Dugme("SpeedButton6")->OnClick = [this](TObject *s) { SpeedButton6Click(s); };
+
     TCustomEdit *placanje = Polje("DBEDatIzda");
     DBRadioGroup1 = new TDBRadioGroup(this);
     DBRadioGroup1->SetName("DBRadioGroup1");
@@ -146,6 +179,9 @@ TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner, const TOpisSt
     DBRadioGroup1->SetDataField("upu_status");
     CBUslLij->Items()->Delete(1);
     CBUslLij->SetTabStop(false);
+    TLabel *ukupno = LabelaZa(this, DBEdit11);
+    ukupno->SetCaption("Stavke ukupno (dev)");
+    ukupno->SetBounds(DBEdit11->Left() - 120, ukupno->Top(), 116, ukupno->Height());
 }
 
 void TInoUputnice_DetasForm::IznosPromijenjen(const TPoljeStavke &polje)
@@ -164,15 +200,69 @@ void TInoUputnice_DetasForm::IznosPromijenjen(const TPoljeStavke &polje)
     Izracunaj();
 }
 
+// The item shows the rate to six decimals, not the window's six-byte real of it.
 void TInoUputnice_DetasForm::Prenesi()
 {
-    SetKurs(std::round(Kurs() * 1e6) / 1e6);
+    const double kurs = std::round(Kurs() * 1e6) / 1e6;
+    SetKurs(kurs);
     Kolona("valute_val_id")->SetAsInteger(Valuta);
-    Kolona("upu_kurs")->SetAsFloat(Kurs());
+    Kolona("upu_kurs")->SetAsFloat(kurs);
     Kolona("upu_status")->SetAsString("0");
     PostaviVrstu(0);
 }
 
-TInoUputnice_DjecaForm::TInoUputnice_DjecaForm(TComponent *AOwner) : TInoUputnice_DetasForm(AOwner, InoUputniceDjece())
+void TInoUputnice_DetasForm::PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave)
+{
+    TOCIQuery *prijava = EntryPoints::PrijavaDetasiranog();
+    prijava->Close();
+    DSUnosPrijave->SetDataSet(prijava);
+    prijava->ParamByName("obveznik")->SetAsString(Obveznik);
+    prijava->ParamByName("nosioc")->SetAsString(Nosioc);
+    prijava->ParamByName("prijavadatum")->SetAsDateTime(DatumPrijave);
+    prijava->Open();
+}
+
+void TInoUputnice_DetasForm::SpeedButton6Click(TObject *)
+{
+    if (!uUnosu())
+        return;
+    String obveznik, osoba, broj;
+    TDateTime datum;
+    const auto prikazi = [this](const String &o, const String &n, TDateTime d) { PronadjiPrijavu(o, n, d); };
+    if (!uzIzbor([&] {
+            return EntryPoints::IzaberiPrijavuOsiguranika(obveznik, osoba, broj, datum, "BH OSIGURANO LICE", prikazi);
+        }))
+        return;
+    Kolona("osiguranici_osig_id")->SetAsString(osoba);
+    Kolona("ATRIBUT4")->SetAsString(broj);
+    if (broj.IsEmpty()) {
+        MessageDlg("Nemojte unositi fakturu za osobu koja nema broj prijave !!  ", mtError, {mbOK});
+        DBNavigator1->BtnClick(nbCancel);
+    }
+    provjeriPeriod(broj, osoba);
+}
+
+// A registration without a start began at the zero date; one without an end is open, unless the
+// kind tells of it.
+void TInoUputnice_DetasForm::provjeriPeriod(const String &broj, const String &osoba)
+{
+    const bool ima = OtvoriZa(OCIQueryPocetakKrajOsiguranja, {broj, osoba});
+    TField *pocetak = OCIQueryPocetakKrajOsiguranja->FieldByName("tra_osig_pocosigdatum");
+    TField *kraj = OCIQueryPocetakKrajOsiguranja->FieldByName("tra_osig_krajosigdatum");
+    if (poruke_.BezKraja && (!ima || kraj->IsNull())) {
+        MessageDlg(poruke_.BezKraja, mtError, {mbOK});
+        return;
+    }
+    const auto dan = [](TDateTime d) { return static_cast<long>(std::floor(d.Value)); };
+    const long usluga = dan(static_cast<TDBDateEdit *>(Polje("DBEDatum"))->GetDate());
+    if (!ima || usluga < dan(pocetak->AsDateTime()) || (!kraj->IsNull() && usluga > dan(kraj->AsDateTime())))
+        MessageDlg(poruke_.IzvanPerioda, mtError, {mbOK});
+}
+
+TInoUputnice_DjecaForm::TInoUputnice_DjecaForm(TComponent *AOwner)
+    : TInoUputnice_DetasForm(
+          AOwner, InoUputniceDjece(),
+          {.BezKraja = "Ne postoji kraj perioda za koji važi prijava/rješenje o upućivanju !! ",
+           .IzvanPerioda = "Datum liječenja nije u periodu prijave/važenja rješenja o upućivanju  !! "})
 {
 }

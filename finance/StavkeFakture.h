@@ -85,6 +85,7 @@ struct TPoljeStavke {
     bool SamoCitanje = false;
     bool BezTabulatora = false;
     bool DugmeOnemoguceno = false;  // reached only through F9
+    bool KalendarOdNule = false;    // an empty date is not converted: the calendar starts at the zero date
     bool IzZaglavlja = false;       // a field of the header's current document
     bool NakonPotvrde = false;      // a code checked after the approval
     int MaxDuzina = 0;

@@ -33,6 +33,8 @@
 #include "shell/ModulSaQueryima.h"
 #include "shell/kalendar.h"
 
+#include <algorithm>
+
 namespace {
 
 bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
@@ -476,7 +478,10 @@ void TStavkeFaktureForm::izaberi(const TPoljeStavke &p)
         return;
     if (p.Vrsta == TVrstaPolja::Datum) {
         auto *datum = static_cast<TDBDateEdit *>(Polje(p.Ime));
-        TDateTime izabrani = PretvoriUDatum(datum->Text());
+        const String tekst = datum->Text();
+        const auto cifra = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        const bool prazan = std::none_of(tekst.utf16().begin(), tekst.utf16().end(), cifra);
+        TDateTime izabrani = p.KalendarOdNule && prazan ? TDateTime() : PretvoriUDatum(tekst);
         if (uzIzbor([&] { return IzaberiDatum(izabrani); }))
             datum->GetField()->SetAsDateTime(izabrani);
         return;

@@ -2,6 +2,8 @@
 
 #include "insured/BrzaPrijava.h"
 #include "insured/DMPromjeneOsig.h"
+#include "insured/DMZaPrijavuOsigLica_Detas.h"
+#include "insured/FPregledPrijava.h"
 #include "insured/InoOsigLica.h"
 #include "insured/KartonInoOsiguranika.h"
 #include "insured/KartonLicaSaBolListom.h"
@@ -66,6 +68,9 @@ void RegisterInsuredEntryPoints()
     RegisterForm<TKartonLicaSaBolListomForm>();
     RegisterForm<Tsviosig>();
     EntryPoints::BrzaPrijavaOsiguranika.Register(::BrzaPrijavaOsiguranika);
+    EntryPoints::IzaberiPrijavuOsiguranika.Register(::IzaberiPrijavuOsiguranika);
+    // the module is created at start-up, after the entry points
+    EntryPoints::PrijavaDetasiranog.Register([] { return DMZaPrijavuOsiguranja_Detas->PrijavaQuery; });
     // The shared service is created at start-up, after the entry points.
     RegisterChangeJournals({[](const String &StariID, const String &NoviID, const String &Opis, int VrstaPromjene,
                                const String &StariRB, TDateTime Datum) {

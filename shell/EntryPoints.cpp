@@ -64,6 +64,8 @@ decltype(PrikaziZaduzenjaIUplate) PrikaziZaduzenjaIUplate("PrikaziZaduzenjaIUpla
 decltype(BrzaPrijavaOsiguranika) BrzaPrijavaOsiguranika("BrzaPrijavaOsiguranika");
 decltype(PotvrdaIzbor) PotvrdaIzbor("PotvrdaIzbor");
 decltype(IzdajNovuPotvrdu) IzdajNovuPotvrdu("IzdajNovuPotvrdu");
+decltype(IzaberiPrijavuOsiguranika) IzaberiPrijavuOsiguranika("IzaberiPrijavuOsiguranika");
+decltype(PrijavaDetasiranog) PrijavaDetasiranog("PrijavaDetasiranog");
 
 void RegisterForm(const String &className, TFormClass formClass) { forms()[className] = std::move(formClass); }
 

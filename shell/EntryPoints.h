@@ -19,6 +19,7 @@
 #include <vector>
 
 class TCustomForm;
+class TOCIQuery;
 
 namespace EntryPoints {
 
@@ -113,6 +114,18 @@ extern TRoutine<bool(const String &vrsta, double &pot_id, String &pot_broj, Stri
                      String &drzava, String &osiguranik, String &bolest, TDateTime &datum)>
     PotvrdaIzbor;
 extern TRoutine<void(const String &JMBG)> IzdajNovuPotvrdu;
+
+// The registration search of insured persons (insured) for one kind of registration: the chosen
+// row's payer, person, registration number and date received, true when one was chosen. While
+// its display option is ticked, every row the search moves to is shown to the caller by payer,
+// holder and date received.
+using TPrikazPrijave = std::function<void(const String &obveznik, const String &nosioc, TDateTime datum)>;
+extern TRoutine<bool(String &obveznik, String &osiguranik, String &broj, TDateTime &datum, const String &vrsta,
+                     const TPrikazPrijave &prikazi)>
+    IzaberiPrijavuOsiguranika;
+// The rows of one detached worker's registration (insured), by :obveznik, :nosioc and
+// :prijavadatum.
+extern TRoutine<TOCIQuery *()> PrijavaDetasiranog;
 
 bool IsRegistered(const String &name);
 

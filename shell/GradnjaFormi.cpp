@@ -115,6 +115,14 @@ TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption
     return label;
 }
 
+TLabel *LabelaZa(TComponent *owner, TControl *kontrola)
+{
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+        if (auto *label = dynamic_cast<TLabel *>(owner->Components(i)); label && label->FocusControl() == kontrola)
+            return label;
+    return nullptr;
+}
+
 TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
                           int tag, const char *name)
 {

@@ -36,6 +36,8 @@ TGroupBox *NovaGrupa(TComponent *owner, TWinControl *parent, const String &capti
                      int height);
 // A label of one line at that place.
 TLabel *NovaLabela(TComponent *owner, TWinControl *parent, const String &caption, int left, int top, int width);
+// The owner's label that names the control (its focus control); null when none does.
+TLabel *LabelaZa(TComponent *owner, TControl *kontrola);
 // A radio button of one line at that place (84 pixels wide).
 TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
                         int top);

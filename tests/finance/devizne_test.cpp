@@ -393,6 +393,13 @@ TEST_F(Devizne, DetachedWorkersHeaderPassesItsRateAndClientToItsItemsWhenSaved)
     EXPECT_EQ(z->State(), dsBrowse);
     EXPECT_EQ(stavke(), "7441:2 2.000000 20.02 K0003, 7441:2 2.000000 40.00 K0003, 7442:- 1.950000 9.75 K0004");
     EXPECT_EQ(dokument(7441, "dok_iznosdev || ' ' || atribut3"), "1000000000001.00 1,96");
+
+    // a client whose code holds an apostrophe moves this document's items only
+    findb::baza().rows("insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('K''7441', 'D''Arc', '1')");
+    pritisni(f, nbEdit);
+    f->DBESifZdru->Field()->SetAsString("K'7441");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(stavke(), "7441:2 2.000000 20.02 K'7441, 7441:2 2.000000 40.00 K'7441, 7442:- 1.950000 9.75 K0004");
 }
 
 // A detached worker's new item is an accepted service at its header's rate to six decimals; the
@@ -409,6 +416,7 @@ TEST_F(Devizne, DetachedWorkersItemHasAStatusAndARateOfItsOwn)
     EXPECT_EQ(s->FieldByName("upu_status")->AsString(), String("0"));
     EXPECT_EQ(s->FieldByName("upu_vrsta")->AsInteger(), 0);
     EXPECT_NEAR(s->FieldByName("upu_kurs")->AsFloat(), 1.955831, 1e-9);
+    EXPECT_EQ(polje(f, "DBEKurs"), "1,955831");
     upisi(f, "upu_kol", "2");
     upisi(f, "upu_participacija", "10");
     f->Polje("DBEKurs")->SetText("2,5");
