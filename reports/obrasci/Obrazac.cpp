@@ -151,6 +151,7 @@ TRepReport *NapraviObrazac(TComponent *owner, const TOpisObrasca &opis, TRepData
     auto *report = new TRepReport(owner);
     try {
         pripremiStranu(report, opis);
+        report->SetModalCancelDialog(opis.ModalnoOtkazivanje);
         report->SetDataPipeline(pipeline);
 
         if (opis.ZaglavljeStrane >= 0) {

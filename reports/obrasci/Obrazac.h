@@ -80,6 +80,7 @@ struct TOpisObrasca {
     TVrstaObrasca Vrsta;
     bool Dvostrano = true;   // printed on both sides of the sheet
     bool NovaNumeracija = false;  // page numbers start again with each form
+    bool ModalnoOtkazivanje = true;  // the cancel dialog holds the program while the form prints
     // The page header band (-1: none): its height and labels; it prints on every page but the
     // last.
     int ZaglavljeStrane = -1;
