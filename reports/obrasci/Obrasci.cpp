@@ -9,6 +9,11 @@ const std::vector<TOpisObrasca> &ObrasciClanice(TClanica clanica)
     case TClanica::Italija: return ObrasciItalija();
     case TClanica::Belgija: return ObrasciBelgija();
     case TClanica::Slovenija: return ObrasciSlovenija();
+    case TClanica::Austrija: return ObrasciAustrija();
+    case TClanica::CrnaGora: return ObrasciCrnaGora();
+    case TClanica::Srbija: return ObrasciSrbija();
+    case TClanica::Holandija: return ObrasciHolandija();
+    case TClanica::Turska: return ObrasciTurska();
     default: return nema;
     }
 }

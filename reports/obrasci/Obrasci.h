@@ -15,3 +15,8 @@ const std::vector<TOpisObrasca> &ObrasciNjemacka();
 const std::vector<TOpisObrasca> &ObrasciItalija();
 const std::vector<TOpisObrasca> &ObrasciBelgija();
 const std::vector<TOpisObrasca> &ObrasciSlovenija();
+const std::vector<TOpisObrasca> &ObrasciAustrija();
+const std::vector<TOpisObrasca> &ObrasciCrnaGora();
+const std::vector<TOpisObrasca> &ObrasciSrbija();
+const std::vector<TOpisObrasca> &ObrasciHolandija();
+const std::vector<TOpisObrasca> &ObrasciTurska();

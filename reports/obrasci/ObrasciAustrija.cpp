@@ -1,0 +1,61 @@
+// The Austrian forms: the right to benefits in kind of a worker detached to Austria (BIH/A 3)
+// and the certificate of the applicable legislation (BIH/A 1).
+#include "reports/obrasci/Obrasci.h"
+
+const std::vector<TOpisObrasca> &ObrasciAustrija()
+{
+    static const std::vector<TOpisObrasca> obrasci{
+        {.Oznaka = "BIH/A 3",
+         .Izvjestaj = "repReport1",
+         .Vrsta = TVrstaObrasca::Nosilac,
+         .ModalnoOtkazivanje = false,
+         .ClanovaNaStrani = 6,
+         .Glava = {.Visina = 147,
+                   .Tekstovi = {{"BIH-A-3-glava.rtf", 0, 0, 190, 147}},
+                   .Okviri = {{5, 93, 185, 9}, {5, 107, 185, 9}, {5, 122, 66, 9}, {71, 122, 119, 9}},
+                   .Polja = {{"NOSIOC", 0, 74},
+                             {"NOSIOC_PREZIME", 7, 96},
+                             {"NOSIOC_IME", 82, 96},
+                             {"NOSIOC_RODJENJE", 8, 110},
+                             {"NOSIOC_ULICA", 8, 125},
+                             {"MJESTO_NOSIOCA", 72, 125}}},
+         .Clanovi = {.Visina = 5,
+                     .Polja = {{"CLAN_PREZIME", 11, 1}, {"CLAN_IME", 65, 1}, {"CLAN_RODJENJE", 118, 1}}},
+         .Kraj = {.Visina = 276,
+                  .Tekstovi = {{"BIH-A-3-kraj.rtf", 0, 0, 190, 276}},
+                  .Okviri = {{5, 24, 185, 11}, {5, 46, 185, 32}, {50, 82, 40, 9}, {5, 138, 185, 30},
+                             {5, 172, 60, 10}, {70, 172, 55, 10}, {130, 172, 60, 10}},
+                  .Polja = {{"POCETAK", 50, 29}, {"KRAJ", 103, 29}, {"PRIJAVA", 80, 84}},
+                  .Ustanova = {8, 53}}},
+        // One form per holder: a break on the family name let holders of one name share a form.
+        {.Oznaka = "BIH/A 1",
+         .Izvjestaj = "repReport2",
+         .Vrsta = TVrstaObrasca::SamoNosilac,
+         .Glava = {.Visina = 276,
+                   .Tekstovi = {{"BIH-A-1-glava.rtf", 0, 0, 190, 276}},
+                   .Okviri = {{0, 76, 70, 9}, {5, 100, 185, 10}, {5, 114, 80, 10}, {5, 131, 185, 10},
+                              {5, 163, 185, 10}, {5, 176, 185, 10}, {5, 198, 185, 10}, {5, 225, 185, 10},
+                              {5, 237, 185, 10}},
+                   .Polja = {{"NOSIOC", 2, 80},
+                             {"NOSIOC_PREZIME", 8, 105},
+                             {"NOSIOC_IME", 87, 105},
+                             {"NOSIOC_RODJENJE", 7, 119},
+                             {"NOSIOC_ULICA", 7, 136},
+                             {"MJESTO_NOSIOCA", 73, 136},
+                             {"OBV_NAZIV", 7, 168},
+                             {"OBVEZNICI_Ulica", 8, 181},
+                             {"mjesto_obveznika", 78, 181},
+                             {"POCETAK", 58, 203},
+                             {"KRAJ", 93, 203},
+                             {"AUST_POSLODAVAC", 8, 230},
+                             {"AUST_adresa", 8, 242}}},
+         .Kraj = {.Visina = 277,
+                  .Tekstovi = {{"BIH-A-1-kraj.rtf", 0, 0, 190, 277}},
+                  .Okviri = {{5, 12, 185, 24}, {5, 42, 185, 26}, {5, 72, 60, 10}, {70, 72, 55, 10},
+                             {130, 72, 60, 10}, {5, 108, 185, 30}, {40, 182, 40, 9}, {30, 194, 60, 20},
+                             {110, 194, 70, 20}},
+                  .Polja = {{"PRIJAVA", 47, 184}},
+                  .Ustanova = {8, 115}}},
+    };
+    return obrasci;
+}
