@@ -54,6 +54,8 @@ void TRepBand::SetReport(TRepCustomReport *Report)
     if (!report_)
         return;
     report_->AddBand(this);
+    for (TRepComponent *component : components_)
+        component->ReportAssigned();
     SetDesignCaption(GetDescription());
     SetUnits(report_->Units());
     if (report_->States() & rsShowData)

@@ -10,6 +10,7 @@
 #include "reportengine/repEngine.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repRecordWalk.h"
+#include "reportengine/repSubRpt.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ bool TRepCustomBand::isDynamic() const { return PrintHeight() == phDynamic; }
 void TRepCustomBand::PrepareForGeneration()
 {
     resumeList_ = resumeIndex_ = 0;
-    continuing_ = pendingFixed_ = false;
+    continuing_ = pendingFixed_ = SectionMode = false;
     smallestPendingTop_ = mmHeight();
     for (auto &list : lists_)
         list.clear();
@@ -162,11 +163,12 @@ void TRepCustomBand::ApplyPrintPosition(int &Top)
 void TRepCustomBand::generateComponents()
 {
     firstPending_ = -1;
-    if (continuing_ && resumeList_ > plFixed)
+    if (continuing_ && !SectionMode && resumeList_ > plFixed)
         runList(plFixed, 0);
     const int from = resumeList_;
     const int fromIndex = resumeIndex_;
-    for (int list = from; list <= plShiftWithParent && !skip_; ++list) {
+    const int to = SectionMode ? from : int(plShiftWithParent);
+    for (int list = from; list <= to && !skip_; ++list) {
         // Lists that shift or stretch with an empty dynamic band have nothing to follow.
         if (list == plStretchWithParent && isDynamic() && usedHeight_ == 0)
             break;
@@ -202,6 +204,12 @@ void TRepCustomBand::runList(int list, int from)
             }
             smallestPendingTop_ = std::min(smallestPendingTop_, component->mmTop());
         }
+        if (SectionMode) {
+            if (!component->Printed)
+                break;
+            followSection(components, i);
+            continue;
+        }
         if (!isDynamic())
             continue;
         if (list == plStretching && !tallest_)
@@ -221,9 +229,27 @@ void TRepCustomBand::runList(int list, int from)
     }
 }
 
+void TRepCustomBand::followSection(const std::vector<TRepComponent *> &Components, int Index)
+{
+    if (Index + 1 < int(Components.size()) && IsSectionSubReport(Components[size_t(Index + 1)])) {
+        usedHeight_ = Components[size_t(Index)]->PrintedHeight();
+        return;
+    }
+    // The section is over: its page is the section's, and the parent goes on on the next.
+    sectionEnded_ = true;
+    currentBottom_ = maxBottom_ = bottomLimit_;
+    usedHeight_ = bottomLimit_ - printRect_.Top;
+    SectionMode = false;
+    pendingFixed_ = false;
+    if (isDynamic())
+        smallestPendingTop_ = mmHeight();
+}
+
 void TRepCustomBand::advanceEngine()
 {
-    const int used = (isDynamic() ? usedHeight_ : mmHeight()) + mmBottomOffset();
+    const int used = sectionEnded_ ? bottomLimit_ - printRect_.Top
+                                   : (isDynamic() ? usedHeight_ : mmHeight()) + mmBottomOffset();
+    sectionEnded_ = false;
     engine()->SetPrintArea(printRect_.Left, printRect_.Top + used, printRect_.Right, printRect_.Top + used);
 }
 
@@ -270,6 +296,7 @@ void TRepCustomBand::WalkRecord(TRepRecordWalk &Walk)
     Walk.Flag(continuing_);
     Walk.Flag(pendingFixed_);
     Walk.Flag(deferred_);
+    Walk.Flag(SectionMode);
 }
 
 void TRepCustomBand::SaveToCache(int Page)

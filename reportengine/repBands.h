@@ -49,6 +49,9 @@ public:
     void PrepareForGeneration() override;
     void CalculateComponents(TRepDataPipeline *ReportPipeline, TRepDataPipeline *DetailPipeline) override;
     bool Overflowed() const { return overflow_; }
+    // A section sub-report of the band drives the page: the band stops at a component with
+    // content left, and uses the rest of the page once the section is over.
+    bool SectionMode = false;
     // Where the band prints on this page.
     const TRect &BandPrintRect() const { return printRect_; }
 
@@ -101,10 +104,13 @@ private:
     bool done() const;
     void generateComponents();
     void runList(int list, int from);
+    // In section mode, after a component that printed all it had.
+    void followSection(const std::vector<TRepComponent *> &Components, int Index);
     void advanceEngine();
     void drawToPage();
 
     bool generating_ = false;
+    bool sectionEnded_ = false;
     bool complete_ = true;
     bool deferred_ = false;
     int resumeList_ = 0;

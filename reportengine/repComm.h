@@ -57,6 +57,7 @@ enum : int {
     dnDesignWindowReplaced = 1142,
     dnDesignWindowReplacing = 1143,
     dnParentSizeChanged = 1144,
+    dnSubReportCaption = 1145,
     dnTemplateLoading = 1146,
     dnTemplateLoaded = 1147,
 };

@@ -15,6 +15,7 @@
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRegion.h"
 #include "reportengine/repRichTx.h"
+#include "reportengine/repSubRpt.h"
 #include "reportengine/repTmEDlg.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ const bool registered = [] {
     RegisterRepComponent(ComponentClassOf<TRepDBCalc>(), "Data Components", 3, 164);
     RegisterRepComponent(ComponentClassOf<TRepDBMemo>(), "Data Components", 1, 166);
     RegisterRepComponent(ComponentClassOf<TRepRegion>(), "Advanced Components", 0, 368);
+    RegisterRepComponent(ComponentClassOf<TRepSubReport>(), "Advanced Components", 1, 369);
     RegisterRepComponent(ComponentClassOf<TRepImage>(), "Standard Components", 4, 170);
     RegisterRepComponent(ComponentClassOf<TRepShape>(), "Standard Components", 5, 178);
     RegisterRepComponent(ComponentClassOf<TRepLine>(), "Standard Components", 6, 174);

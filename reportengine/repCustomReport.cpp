@@ -12,6 +12,7 @@
 #include "reportengine/repGroup.h"
 #include "reportengine/repLang.h"
 #include "reportengine/repLegacy.h"
+#include "reportengine/repSubRpt.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
 #include "reportengine/repUtils.h"
@@ -389,6 +390,20 @@ void TRepCustomReport::PrinterSetupChanged()
 {
     TRepProducer::PrinterSetupChanged();
     PrinterSetup()->SetUnits(units_);
+    for (TRepBand *band : bands_)
+        for (int i = 0; i < band->ComponentCount(); ++i)
+            if (auto *sub = dynamic_cast<TRepSubReport *>(band->GetComponent(i)); sub && sub->ParentPrinterSetup())
+                sub->SetParentPrinterSetup(true);
+}
+
+void TRepCustomReport::CollectSubReports(std::vector<std::pair<String, TRepChildReport *>> &List) const
+{
+    for (TRepBand *band : bands_)
+        for (int i = 0; i < band->ComponentCount(); ++i)
+            if (auto *sub = dynamic_cast<TRepSubReport *>(band->GetComponent(i)); sub && sub->Report()) {
+                List.emplace_back(sub->Caption(), sub->Report());
+                sub->Report()->CollectSubReports(List);
+            }
 }
 
 void TRepCustomReport::PageDefChanged()

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TRepBand;
+class TRepChildReport;
 class TRepComponent;
 class TRepEngine;
 class TRepGroup;
@@ -43,6 +44,9 @@ public:
     // A group band of the group at GroupIndex, or the first band of another kind; none when
     // there is none.
     TRepBand *GetBand(int Kind, int GroupIndex) const;
+    // The caption and child report of every sub-report in band order, each followed by those
+    // of its own child report.
+    void CollectSubReports(std::vector<std::pair<String, TRepChildReport *>> &List) const;
     // The first component, in band order, of exactly that name; false with both indexes 0
     // when there is none.
     bool FindComponentByName(const String &Name, int &BandIndex, int &ComponentIndex) const;

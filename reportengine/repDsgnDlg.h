@@ -34,6 +34,12 @@ public:
     int ItemIndex = 0;
 };
 
+// The component whose click opens a drill-down sub-report, listed as in the shift dialog.
+class TRepCustomDrillDownDialog : public TRepCustomShiftDialog {
+public:
+    using TRepCustomShiftDialog::TRepCustomShiftDialog;
+};
+
 // A display format chosen from the formats of the value's data type, or typed.
 class TRepCustomFormatDialog : public TRepForm {
 public:

@@ -20,6 +20,8 @@ struct TRepDesignMenuItem {
     std::function<bool()> Enabled;
     // Follows the caption: "..." where the message does not say that the item opens a dialog.
     String Suffix;
+    // The caption of an item whose text is in no language block (Message 0).
+    String Caption;
 };
 using TRepDesignMenuItems = std::vector<TRepDesignMenuItem>;
 

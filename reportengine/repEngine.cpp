@@ -349,8 +349,10 @@ void TRepEngine::printPageTopBands()
         if (!pageFull_)
             disable(kbTitle);
     }
-    enable(kbHeader);
-    processBands(stPageHeader, 0, false);
+    if (pageBandsPrint()) {
+        enable(kbHeader);
+        processBands(stPageHeader, 0, false);
+    }
     stage_ = stage;
     bandIndex_ = index;
 }
@@ -445,7 +447,7 @@ void TRepEngine::endPage()
         firePageEndHooks();
         stepBackForFooters();
     }
-    if (!enabled(kbFooter) && !(GenerationState & (128 | 256))) {
+    if (!enabled(kbFooter) && !(GenerationState & (128 | 256)) && pageBandsPrint()) {
         enable(kbFooter);
         processBands(stPageFooter, 0, false);
     }
@@ -453,7 +455,7 @@ void TRepEngine::endPage()
     if ((GenerationState & gsFirstPass) && DataExhausted && LastPage) {
         pageCountKnown_ = true;
         // A run stopped at its page limit ends on this page as it is.
-        if (Report()->PassSetting() == psOnePass && !stopped_) {
+        if (Report()->PassSetting() == psOnePass && !stopped_ && !DrivenBySubReport) {
             regenerateLastPage_ = !regenerateLastPage_;
             if (regenerateLastPage_) {
                 DoAfterPageEnd();
@@ -503,8 +505,11 @@ void TRepEngine::fillPageInfo()
     page->LanguageIndex = report->LanguageIndex();
     page->LastPage = LastPage;
     page->PassSetting = report->PassSetting();
-    page->PageNo = GetPageNo();
-    page->PageCount = GetPageCount();
+    // A section sub-report numbers the pages it drives.
+    if (!(GenerationState & (64 | 128 | 256))) {
+        page->PageNo = GetPageNo();
+        page->PageCount = GetPageCount();
+    }
     page->PrintDateTime = PrintDateTime;
     page->Complete = report->PassSetting() == psOnePass || ((GenerationState & gsSecondPass) && pageOutput_);
     page->Calculating = !pageOutput_;
@@ -564,10 +569,17 @@ int TRepEngine::GetPageBottom()
         TRepBand *band = report->GetBandByIndex(i);
         if (band->BandKind() == bkColumnFooter)
             bottom -= band->mmHeight();
-        else if (auto *footer = dynamic_cast<TRepFooterBand *>(band); footer && !(knownLast && !footer->PrintOnLastPage()))
+        else if (auto *footer = dynamic_cast<TRepFooterBand *>(band);
+                 footer && pageBandsPrint() && !(knownLast && !footer->PrintOnLastPage()))
             bottom -= band->mmHeight();
     }
     return bottom;
+}
+
+bool TRepEngine::pageBandsPrint() const
+{
+    const auto *child = dynamic_cast<const TRepChildReport *>(Report());
+    return !child || child->PrintPageBands;
 }
 
 // --- the page record --------------------------------------------------------------------------

@@ -124,6 +124,8 @@ private:
     void disable(TRepBandKinds Kinds) { ExcludeControlFlags(Kinds); }
     bool enabled(TRepBandKinds Kinds) const { return ControlFlags & Kinds; }
     bool passRunning() const { return GenerationState & (gsFirstPass | gsSecondPass); }
+    // The page headers and footers print: not those of a report that grows inside its parent.
+    bool pageBandsPrint() const;
 
     // --- records (repEngineRecords.cpp) ---
     void notifyPipelines(int action);

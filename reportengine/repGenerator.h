@@ -54,6 +54,9 @@ public:
     bool Busy = false;
     // Runs for a sub-report, whose report raises no print error itself.
     bool RunsForSubReport = false;
+    // A sub-report has bound its hooks and asks for its pages one at a time: the last page is
+    // made once, since the sub-report has already placed it.
+    bool DrivenBySubReport = false;
     bool CancelRequested() const { return cancelRequested_; }
     // Whoever wants a running generation to stop sets it while Busy.
     void SetCancelRequested(bool Value) { cancelRequested_ = Value; }

@@ -7,6 +7,7 @@
 #include "reportengine/repComponent.h"
 #include "reportengine/repEngine.h"
 #include "reportengine/repPage.h"
+#include "reportengine/repSubRpt.h"
 
 namespace {
 
@@ -63,8 +64,13 @@ void TRepReport::Produce()
 {
     SendDesignNotice(DesignWindow(), dnPublishing, reinterpret_cast<const void *>(1));
     try {
-        if (!(Engine()->GenerationState & gsReportStarted) && !Engine()->CancelRequested())
+        if (!(Engine()->GenerationState & gsReportStarted) && !Engine()->CancelRequested()) {
             Publisher()->SetCachePages(cachePages_);
+            std::vector<std::pair<String, TRepChildReport *>> children;
+            CollectSubReports(children);
+            for (const auto &[caption, child] : children)
+                child->Engine()->Reset();
+        }
         TRepCustomReport::Produce();
     } catch (...) {
         SendDesignNotice(DesignWindow(), dnPublishing, nullptr);
@@ -165,4 +171,27 @@ void TRepChildReport::Reset()
 {
     if (TRepCustomReport *main = GetMainReport())
         main->Reset();
+}
+
+TRepChildReport::~TRepChildReport()
+{
+    if (auto *sub = dynamic_cast<TRepSubReport *>(SubReport))
+        sub->ChildReportLeft(this);
+}
+
+void TRepChildReport::PrinterSetupChanged()
+{
+    TRepCustomReport::PrinterSetupChanged();
+    auto *sub = dynamic_cast<TRepSubReport *>(SubReport);
+    TRepCustomReport *parent = ParentReport();
+    if (sub && parent && sub->ParentPrinterSetup() && !PrinterSetup()->Equals(parent->PrinterSetup()))
+        sub->SetParentPrinterSetup(false);
+}
+
+TComponent *TRepChildReport::GetParentComponent() const { return SubReport; }
+
+void TRepChildReport::SetParentComponent(TComponent *Value)
+{
+    if (auto *sub = dynamic_cast<TRepSubReport *>(Value))
+        sub->SetChildReport(this);
 }

@@ -56,9 +56,16 @@ private:
 class TRepChildReport : public TRepCustomReport {
 public:
     explicit TRepChildReport(TComponent *AOwner) : TRepCustomReport(AOwner) {}
+    // Leaves its sub-report first.
+    ~TRepChildReport() override;
 
     // The sub-report component that holds this report; none while it is not placed.
     TRepComponent *SubReport = nullptr;
+    // Its page headers and footers print. Off for a report that grows inside its sub-report's
+    // rectangle over the parent's pages: its pages are parts of the parent's, which have page
+    // bands of their own, and a header repeated at every parent page break would split the list.
+    // On for a section (whole pages) and a fixed box (a page shown as it is).
+    bool PrintPageBands = true;
     // The report that holds the sub-report.
     TRepCustomReport *ParentReport() const;
 
@@ -69,4 +76,11 @@ public:
     void Cancel() override;
     // The main report starts again.
     void Reset() override;
+    // A setup of its own, unlike the main report's, makes the sub-report stop taking the main's.
+    void PrinterSetupChanged() override;
+
+    // Streamed as the child of its sub-report.
+    bool HasParent() const override { return true; }
+    TComponent *GetParentComponent() const override;
+    void SetParentComponent(TComponent *Value) override;
 };

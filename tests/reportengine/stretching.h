@@ -6,6 +6,7 @@
 #include "generating.h"
 
 #include "reportengine/repMemo.h"
+#include "reportengine/repPrinter.h"
 #include "reportengine/repWrap.h"
 
 #include <vector>
