@@ -2,12 +2,12 @@
 // pages of its own between the parent's; drill-down in the preview; pages made again from the
 // cache; a section printed as a job of its own on the test scheduler's queue; the stored layout,
 // the design menu and the registration.
-#include "stretching.h"
+#include "commandlog.h"
+#include "previewing.h"
 #include "printing.h"
+#include "stretching.h"
 
-#include "platform/core/stream.h"
 #include "platform/core/files.h"
-#include "platform/stream/componentwriter.h"
 #include "platform/testkit/temproots.h"
 #include "platform/testkit/testcups.h"
 #include "platform/testkit/uiapp.h"
@@ -27,27 +27,6 @@
 namespace {
 
 constexpr int SubRowHeight = 10000;
-
-// Every command of every page received, as its stream: equal streams are equal commands.
-class SubReportCommandLog : public TRepDevice {
-public:
-    using TRepDevice::TRepDevice;
-    std::vector<std::vector<std::string>> pages;
-
-    void ReceivePage(TRepPage *Page) override
-    {
-        TRepDevice::ReceivePage(Page);
-        if (Page->Calculating || !PageInRange())
-            return;
-        std::vector<std::string> commands;
-        for (int i = 0; i < Page->DrawCommandCount(); ++i) {
-            TMemoryStream stream;
-            TComponentWriter(&stream).WriteRootComponent(Page->DrawCommands(i));
-            commands.emplace_back(static_cast<const char *>(stream.Memory()), size_t(stream.Size()));
-        }
-        pages.push_back(commands);
-    }
-};
 
 // A parent over its records (NAZIV) whose detail band holds the record's name and, below it, a
 // sub-report whose child lists rows r1 … rN of its own records, a row 10 mm high.
@@ -144,7 +123,7 @@ TEST(SubReportChild, GrowsDownItsBandAndGoesOnOnTheNextPageWithTheChildsNextPage
 TEST(SubReportChild, PagesMadeAgainFromTheCacheEqualTheFirstMakingCommandByCommand)
 {
     WithSubReport layout({"A", "B"}, 40, pbChild);
-    SubReportCommandLog log(nullptr);
+    CommandLog log(nullptr);
     log.SetPublisher(layout.report->Publisher());
     layout.print();
     const auto first = log.pages;
@@ -290,18 +269,11 @@ TEST(SubReportSection, WithNewPrintJobItsPagesComeOutAsAJobOfTheirOwnOnThePrinte
 
 // --- drill-down in the preview ----------------------------------------------------------------
 
-class SubReportDrillDown : public ::testing::Test {
+class SubReportDrillDown : public ::testing::Test, protected Previewing {
 protected:
     void SetUp() override
     {
         layout.sub->SetDrillDownComponent(layout.name);
-        form.reset(Construct<TForm>(nullptr));
-        viewer = new TRepViewer(form.get());
-        form->SetBounds(0, 0, 500, 700);
-        viewer->SetParent(form.get());
-        viewer->SetAlign(alClient);
-        form->Show();
-        testkit::pump();
         layout.log.SetPublisher(nullptr);
         viewer->SetReport(layout.report);
         layout.report->Publisher()->Publish();
@@ -332,8 +304,6 @@ protected:
     }
 
     WithSubReport layout{{"A", "B"}, 3, pbChild};
-    std::unique_ptr<TForm> form;
-    TRepViewer *viewer = nullptr;
 };
 
 TEST_F(SubReportDrillDown, PrintsNothingUntilClickedOpensThatPrintAndASecondClickClosesIt)
@@ -380,7 +350,7 @@ struct SavedSection : Layout {
 
     std::vector<std::vector<std::string>> pages()
     {
-        SubReportCommandLog log(nullptr);
+        CommandLog log(nullptr);
         log.SetPublisher(report->Publisher());
         report->Produce();
         log.SetPublisher(nullptr);
@@ -414,7 +384,7 @@ TEST(SubReportLayout, ASavedReportWithASectionLoadsBackWithItsChildAndPrintsTheS
     EXPECT_EQ(sub->Report()->SubReport, sub);
     EXPECT_EQ(sub->Report()->BandCount(), 2);
     EXPECT_EQ(loaded.form.ComponentCount(), original.form.ComponentCount());
-    SubReportCommandLog log(nullptr);
+    CommandLog log(nullptr);
     log.SetPublisher(loaded.report->Publisher());
     loaded.report->Produce();
     EXPECT_EQ(log.pages, pages);

@@ -1,6 +1,7 @@
 // Report templates: a report's layout saved to a file or a blob field and loaded back, in binary
 // and text form, behind a header; old text layouts; errors inside the stream put to the user;
 // and a template that cannot be read leaving the report as it was.
+#include "commandlog.h"
 #include "layout.h"
 
 #include "platform/core/files.h"
@@ -38,27 +39,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Keeps every draw command of every page, as its stream: what a reader of the printout sees.
-class CommandLog : public TRepDevice {
-public:
-    using TRepDevice::TRepDevice;
-    std::vector<std::vector<std::string>> pages;
-
-    void ReceivePage(TRepPage *Page) override
-    {
-        TRepDevice::ReceivePage(Page);
-        if (Page->Calculating)
-            return;
-        std::vector<std::string> commands;
-        for (int i = 0; i < Page->DrawCommandCount(); ++i) {
-            TMemoryStream stream;
-            TComponentWriter(&stream).WriteRootComponent(Page->DrawCommands(i));
-            commands.emplace_back(static_cast<const char *>(stream.Memory()), size_t(stream.Size()));
-        }
-        pages.push_back(commands);
-    }
-};
 
 // A report of several kinds of component over two pages: a title, a page header with "Page x
 // of y", a memo that runs over the pages, a group with a total that restarts at its breaks, a

@@ -1,6 +1,7 @@
 // The preview's viewer and its screen device: the zoom, the whole page with its grey surround,
 // navigation, clicks on commands, page counts that grow on the shown page, and the demo page at
 // 100 per cent against the page the export device printed.
+#include "previewing.h"
 #include "printing.h"
 
 #include "platform/testkit/uiapp.h"
@@ -15,26 +16,13 @@
 
 namespace {
 
-class Viewer : public ::testing::Test {
+class Viewer : public ::testing::Test, protected Previewing {
 protected:
-    void SetUp() override
-    {
-        testkit::uiApplication();
-        form.reset(Construct<TForm>(nullptr));
-        viewer = new TRepViewer(form.get());
-        form->SetBounds(0, 0, 500, 700);
-        viewer->SetParent(form.get());
-        viewer->SetAlign(alClient);
-        form->Show();
-        testkit::pump();
-        viewer->SetReport(&report);
-    }
+    void SetUp() override { viewer->SetReport(&report); }
 
     void show() { report.Publisher()->Publish(); }
     TRepScreenDevice *device() { return viewer->ScreenDevice(); }
 
-    std::unique_ptr<TForm> form;
-    TRepViewer *viewer = nullptr;
     TDemoProducer report{nullptr, 3};
 };
 
