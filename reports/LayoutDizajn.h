@@ -14,6 +14,7 @@
 #include "platform/gfx/color.h"
 #include "platform/ui/form.h"
 #include "reports/KontroleIzvjestaja.h"
+#include "reports/ReportwizardUpit.h"
 
 #include <array>
 #include <vector>
@@ -54,10 +55,6 @@ inline constexpr TColor BojaFontaMarkera = clNavy;
 // middles of the edges and the centre, row by row from the top left) on a multiple of the steps;
 // X, Y the control's position under the cursor, W, H its size.
 TPoint PolozajPoSidru(int mod, int X, int Y, int W, int H, int sx, int sy);
-
-// The columns a query names: the aliases of the lines between SELECT (or SELECT DISTINCT) and
-// FROM, each written expr AS "alias" with or without a comma.
-std::vector<String> KoloneUpita(const std::vector<String> &sql);
 
 class TLayoutForm : public TForm {
 public:

@@ -13,7 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
 #include "reports/GradnjaIzvjestaja.h"
-#include "reports/StandIns.h"
+#include "reports/Reportwizard.h"
 #include "reports/UpitIzvjestaja.h"
 #include "reports/ZaglavljeOrgJedinice.h"
 #include "shell/Localise.h"
@@ -55,33 +55,6 @@ TPoint PolozajPoSidru(int mod, int X, int Y, int W, int H, int sx, int sy)
     const int pomakX[] = {0, (W / 2) % sx, W % sx};
     const int pomakY[] = {0, (H / 2) % sy, H % sy};
     return TPoint(X / sx * sx - pomakX[stupac], Y / sy * sy - pomakY[red]);
-}
-
-std::vector<String> KoloneUpita(const std::vector<String> &sql)
-{
-    const auto red = [&](const char *rijec) {
-        for (size_t i = 0; i < sql.size(); ++i)
-            if (AnsiSameText(Trim(sql[i]), rijec))
-                return int(i);
-        return -1;
-    };
-    int select = red("SELECT");
-    if (select < 0)
-        select = red("SELECT DISTINCT");
-    const int from = red("FROM");
-    std::vector<String> kolone;
-    for (int i = select + 1; select >= 0 && i < from; ++i) {
-        const String linija = Trim(sql[size_t(i)]);
-        const int as = Pos(" AS \"", linija);
-        if (linija.IsEmpty() || linija == "*" || as == 0)
-            continue;
-        String kolona = Copy(linija, as + 5, Length(linija));
-        kolona = Copy(kolona, 1, Length(kolona) - 1);
-        if (const int navodnik = Pos("\"", kolona); navodnik > 0)
-            kolona = Copy(kolona, 1, navodnik - 1) + Copy(kolona, navodnik + 1, Length(kolona));
-        kolone.push_back(kolona);
-    }
-    return kolone;
 }
 
 TLayoutForm *NoviIzvjestaj()
@@ -253,9 +226,11 @@ void TLayoutForm::UpitMaster()
     ZavrsiSelekciju();
     // The query wizard takes the report's query, sum fields and parameters and, accepted, hands
     // them to PrimijeniUpit; it frees itself when it closes.
-    TReportwizardForm *wizard = nullptr;
-    Localisation->CreateLocalisedForm(wizard);
-    wizard->ShowModal();
+    std::vector<String> sql = Upit;
+    std::vector<TSumPolje> sumPolja = SumPolja;
+    std::vector<TParametar> parametri = Parametri;
+    if (UrediUpit(sql, sumPolja, parametri))
+        PrimijeniUpit(sql, sumPolja, parametri);
 }
 
 void TLayoutForm::PrimijeniUpit(const std::vector<String> &sql, const std::vector<TSumPolje> &sumPolja,

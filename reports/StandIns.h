@@ -4,7 +4,6 @@
 #include "shell/StandInForm.h"
 
 STAND_IN_FORM(TFRMObrasci, "Ino-Obrasci");
-STAND_IN_DIALOG(TReportwizardForm, "Dizajner izvještaja");
 
 // The print selections of the agreement forms, one per partner country; each opener shows a
 // new one modally, and it frees itself when it closes.
