@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +48,29 @@ TEST(Cluster, WrongPasswordIsRefused) {
     info.password = "not-the-password";
     Conn c(PQconnectdb(info.conninfo("postgres").c_str()), &PQfinish);
     EXPECT_NE(PQstatus(c.get()), CONNECTION_OK);
+}
+
+// Run by the next test as a program of its own: copies a database and, when asked, fails.
+TEST(Cluster, CopiesADatabaseForTheSweep) {
+    const char *outcome = std::getenv("ZEPIK_SWEEP_OUTCOME");
+    if (!outcome)
+        GTEST_SKIP() << "run by ATestProgramDropsItsDatabasesOnlyWhenItsTestsPass";
+    testkit::freshDatabase("foundation_swept");
+    auto conn = connect("foundation_swept");  // left open to the end, as program objects are
+    conn.release();
+    EXPECT_STREQ(outcome, "pass");
+}
+
+TEST(Cluster, ATestProgramDropsItsDatabasesOnlyWhenItsTestsPass) {
+    for (const char *outcome : {"fail", "pass"}) {
+        const std::string command = "ZEPIK_SWEEP_OUTCOME=" + std::string(outcome) +
+                                    " /proc/" + std::to_string(::getpid()) +
+                                    "/exe --gtest_filter=Cluster.CopiesADatabaseForTheSweep >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()) == 0, std::string(outcome) == "pass") << outcome;
+        EXPECT_EQ(testkit::scalarSql("postgres", "select count(*) from pg_database where datname = 'foundation_swept'"),
+                  std::string(outcome) == "pass" ? "0" : "1")
+            << outcome;
+    }
 }
 
 }  // namespace
