@@ -99,18 +99,10 @@ void TStavkeFaktureForm::gradi()
     DBNavigator1 = komande.Navigator;
     ImageStanje = komande.Stanje;
 
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(alClient);
-    TSPojedinacno = new TTabSheet(this);
-    TSPojedinacno->SetName("TSPojedinacno");
-    TSPojedinacno->SetParent(PageControl1);
-    TSPojedinacno->SetCaption("Pojedinačno");
-    TSTabelarno = new TTabSheet(this);
-    TSTabelarno->SetName("TSTabelarno");
-    TSTabelarno->SetParent(PageControl1);
-    TSTabelarno->SetCaption("Tabelarno");
+    const TStraniceStavki stranice = NoveStraniceStavki(this, this, "TSPojedinacno", "TSTabelarno");
+    PageControl1 = stranice.Kontrola;
+    TSPojedinacno = stranice.Pojedinacno;
+    TSTabelarno = stranice.Tabelarno;
 
     CBUslLij = nullptr;
     SpeedButton10 = nullptr;
@@ -154,7 +146,6 @@ void TStavkeFaktureForm::gradi()
         c->Title()->SetCaption(k.Naslov);
         c->SetWidth(k.Sirina);
     }
-    PageControl1->SetActivePage(TSPojedinacno);
 }
 
 void TStavkeFaktureForm::gradiPolje(TWinControl *stranica, const TPoljeStavke &p, int top)

@@ -123,20 +123,11 @@ TDBEdit *TUgovoriForm::poljeStavke(const char *labela, const char *ime, const ch
 
 void TUgovoriForm::gradiStavke()
 {
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(alClient);
-    TSPojedinacno = new TTabSheet(this);
-    TSPojedinacno->SetName("TSPojedinacno");
-    TSPojedinacno->SetParent(PageControl1);
-    TSPojedinacno->SetCaption("Pojedinačno");
-    TSTabelarno = new TTabSheet(this);
-    TSTabelarno->SetName("TSTabelarno");
-    TSTabelarno->SetParent(PageControl1);
-    TSTabelarno->SetCaption("Tabelarno");
+    const TStraniceStavki stranice = NoveStraniceStavki(this, this, "TSPojedinacno", "TSTabelarno");
+    PageControl1 = stranice.Kontrola;
+    TSPojedinacno = stranice.Pojedinacno;
+    TSTabelarno = stranice.Tabelarno;
     DBGrid1->SetParent(TSTabelarno);
-    PageControl1->SetActivePage(TSPojedinacno);
 
     DBEZdrusluga = poljeStavke("Zdravstvena usluga *", "DBEZdrusluga", "zdrusluge_zdrusl_id", 10, 70);
     DBEZdrusluga->Tag = 2;

@@ -83,18 +83,10 @@ void TOstTrosForm::gradi()
     FSDBNavigator1 = komande.Navigator;
     ImageStanje = komande.Stanje;
 
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(alClient);
-    TabSheet1 = new TTabSheet(this);
-    TabSheet1->SetName("TabSheet1");
-    TabSheet1->SetPageControl(PageControl1);
-    TabSheet1->SetCaption("Pojedinačno");
-    TabSheet2 = new TTabSheet(this);
-    TabSheet2->SetName("TabSheet2");
-    TabSheet2->SetPageControl(PageControl1);
-    TabSheet2->SetCaption("Tabelarno");
+    const TStraniceStavki stranice = NoveStraniceStavki(this, this, "TabSheet1", "TabSheet2");
+    PageControl1 = stranice.Kontrola;
+    TabSheet1 = stranice.Pojedinacno;
+    TabSheet2 = stranice.Tabelarno;
 
     TWinControl *p = TabSheet1;
     const auto polje = [&](const char *tekst, const char *ime, const char *kolona, int top, int width) {
@@ -128,7 +120,6 @@ void TOstTrosForm::gradi()
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetColor(SivaPozadina);
-    PageControl1->SetActivePage(TabSheet1);
 }
 
 void TOstTrosForm::povezi()

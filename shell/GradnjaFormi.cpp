@@ -163,6 +163,26 @@ TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name,
     return d;
 }
 
+TStraniceStavki NoveStraniceStavki(TComponent *owner, TWinControl *parent, const char *imePojedinacno,
+                                   const char *imeTabelarno)
+{
+    auto *kontrola = new TPageControl(owner);
+    kontrola->SetName("PageControl1");
+    kontrola->SetParent(parent);
+    kontrola->SetAlign(alClient);
+    const auto stranica = [&](const char *ime, const char *naslov) {
+        auto *s = new TTabSheet(owner);
+        s->SetName(ime);
+        s->SetPageControl(kontrola);
+        s->SetCaption(naslov);
+        return s;
+    };
+    const TStraniceStavki stranice{kontrola, stranica(imePojedinacno, "Pojedinačno"),
+                                   stranica(imeTabelarno, "Tabelarno")};
+    kontrola->SetActivePage(stranice.Pojedinacno);
+    return stranice;
+}
+
 TDBGrid *NovaTabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,
                     std::initializer_list<std::tuple<const char *, const char *, int>> kolone)
 {

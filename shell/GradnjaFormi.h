@@ -76,6 +76,16 @@ Edit *SamoPrikaz(Edit *edit)
 TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source,
                        const char *field, int left, int top, int tag);
 
+// The two pages of a window of items, filling its parent: "Pojedinačno" for one item's boxes and
+// "Tabelarno" for the grid of them all; the first is shown.
+struct TStraniceStavki {
+    TPageControl *Kontrola;
+    TTabSheet *Pojedinacno;
+    TTabSheet *Tabelarno;
+};
+TStraniceStavki NoveStraniceStavki(TComponent *owner, TWinControl *parent, const char *imePojedinacno,
+                                   const char *imeTabelarno);
+
 // A grid that only shows rows and selects them whole, with its columns: field, title, width.
 TDBGrid *NovaTabela(TComponent *owner, TWinControl *parent, TDataSource *izvor,
                     std::initializer_list<std::tuple<const char *, const char *, int>> kolone);
