@@ -64,7 +64,8 @@ std::vector<TPoljeStavke> poljaRecepta()
         iznos("Količina", "DBEdit17", "rec_kol", 5, nullptr),
         iznos("Nabavna cijena", "DBEdit18", "rec_cijenalij", 15, "NABAVNA CIJENA"),
         iznos("Učešće zavoda (%)", "DBEdit19", "REC_PLACAZAVOD", 6, nullptr),
-        iznos("Participacija", "DBEdit1", "REC_PARTICIPACIJA", 3, nullptr),
+        // as long as the other amounts: three characters cut "2,00 KM" to "2,0"
+        iznos("Participacija", "DBEdit1", "REC_PARTICIPACIJA", 15, nullptr),
         iznos("Marža (%)", "DBEdit6", "REC_MARZA", 6, nullptr),
         iznos("Porez (%)", "DBEdit9", "REC_POREZ", 6, nullptr),
         cijena,

@@ -174,6 +174,7 @@ TEST_F(Recepti, RangeWarningsNeverRefuse)
     upisi(f, "REC_POREZ", "0");
     upisi(f, "REC_PARTICIPACIJA", "5");
     EXPECT_EQ(iznos(f), Currency(-2));  // 3 × 10 × 10 % − 5
+    EXPECT_EQ(polje(f, "DBEdit1"), "5,00 KM") << "the participation's box shows its whole amount";
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
     EXPECT_EQ(findb::vrijednost("select rec_cijena from developer.recepti where dokumenti_dok_id = 9812"), "-2.00");
 }

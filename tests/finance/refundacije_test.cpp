@@ -412,7 +412,7 @@ TEST_F(Refundacije, PrescriptionIsPricedPerUnitAndWarnsOnLeaving)
     upisi(f, "lijekovi_lij_id", "891");
     EXPECT_EQ(polje(f, "DBEdit18") + " " + polje(f, "DBEdit6") + " " + polje(f, "DBEdit9") + " " + polje(f, "DBEdit1") +
                   " " + polje(f, "DBEdit19"),
-              "10,00 KM 20 17 2,0 80");  // the participation's box holds three characters
+              "10,00 KM 20 17 2,00 KM 80");
     EXPECT_EQ(s->FieldByName("REC_CIJENA")->AsCurrency(), Currency(9.23));
     upisi(f, "rec_kol", "3");
     EXPECT_EQ(s->FieldByName("REC_CIJENA")->AsCurrency(), Currency(9.23));
