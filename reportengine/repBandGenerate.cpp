@@ -38,7 +38,7 @@ bool TRepCustomBand::isDynamic() const { return PrintHeight() == phDynamic; }
 void TRepCustomBand::PrepareForGeneration()
 {
     resumeList_ = resumeIndex_ = 0;
-    continuing_ = pendingFixed_ = SectionMode = false;
+    continuing_ = pendingFixed_ = SectionMode = outOfRoom_ = false;
     smallestPendingTop_ = mmHeight();
     for (auto &list : lists_)
         list.clear();
@@ -103,6 +103,7 @@ void TRepCustomBand::Generate()
                 generateComponents();
                 DoAfterGenerate();
                 advanceEngine();
+                outOfRoom_ = false;
             }
             drawToPage();
         } else {
@@ -131,9 +132,17 @@ void TRepCustomBand::ComputePosition()
 void TRepCustomBand::placeAt(int Top, int Bottom)
 {
     const int need = isDynamic() ? 0 : mmHeight();
-    if (bottomLimit_ < Top + need) {
-        overflow_ = true;
-        return;
+    cut_ = bottomLimit_ < Top + need;
+    if (cut_) {
+        // Tried first thing on the page it moved to and still too high: no page has the room,
+        // so it prints here, cut at the bottom, instead of moving on page after page.
+        if (!outOfRoom_) {
+            outOfRoom_ = overflow_ = true;
+            return;
+        }
+        Bottom = std::max(bottomLimit_, Top);
+    } else {
+        outOfRoom_ = false;
     }
     printRect_ = Rect(engine()->PrintLeft(), Top, engine()->PrintRight(), Bottom);
     currentBottom_ = maxBottom_ = Top;
@@ -248,7 +257,7 @@ void TRepCustomBand::followSection(const std::vector<TRepComponent *> &Component
 void TRepCustomBand::advanceEngine()
 {
     const int used = sectionEnded_ ? bottomLimit_ - printRect_.Top
-                                   : (isDynamic() ? usedHeight_ : mmHeight()) + mmBottomOffset();
+                                   : (isDynamic() ? usedHeight_ : printRect_.Height()) + mmBottomOffset();
     sectionEnded_ = false;
     engine()->SetPrintArea(printRect_.Left, printRect_.Top + used, printRect_.Right, printRect_.Top + used);
 }
@@ -261,7 +270,8 @@ void TRepCustomBand::drawToPage()
         return IndexOfComponent(a) < IndexOfComponent(b);
     });
     for (TRepComponent *component : printed_)
-        component->DrawToPage(engine()->GetPage());
+        if (!cut_ || component->PrintRect.Top < printRect_.Bottom)
+            component->DrawToPage(engine()->GetPage());
 }
 
 // --- the hooks of the kinds -------------------------------------------------------------------
@@ -297,6 +307,7 @@ void TRepCustomBand::WalkRecord(TRepRecordWalk &Walk)
     Walk.Flag(pendingFixed_);
     Walk.Flag(deferred_);
     Walk.Flag(SectionMode);
+    Walk.Flag(outOfRoom_);
 }
 
 void TRepCustomBand::SaveToCache(int Page)

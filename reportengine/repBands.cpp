@@ -377,6 +377,10 @@ void TRepGroupHeaderBand::CheckPrintable()
         return;
     }
     ComputePosition();
+    // Too little room left for it: the page it goes on to is the new page its break asks for,
+    // not one more before it.
+    if (overflow_ && group && BreakPending && !e->MultiColumn())
+        newPageMark_ = true;
     if (!overflow_ && group && !newPageMark_ && !newColumnMark_) {
         const int spaceLeft = bottomLimit_ - printRect_.Top;
         if (e->MultiColumn() && BreakPending && group->NewColumn())

@@ -113,6 +113,10 @@ private:
     bool sectionEnded_ = false;
     bool complete_ = true;
     bool deferred_ = false;
+    // It did not fit where it was tried last: the page before ended for it.
+    bool outOfRoom_ = false;
+    // It prints cut at the page's bottom: what starts below is left out.
+    bool cut_ = false;
     int resumeList_ = 0;
     int resumeIndex_ = 0;
     int firstPending_ = -1;

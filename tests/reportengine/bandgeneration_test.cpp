@@ -141,3 +141,71 @@ TEST(BandGeneration, ABandWhoseContentDoesNotFitGoesOnOnTheNextPages)
     EXPECT_EQ(report.log.pages[1].lines(), (std::vector<String>{"Opis", "55-109"}));
     EXPECT_EQ(report.log.pages[2].lines(), (std::vector<String>{"Opis", "110-120"}));
 }
+
+namespace {
+
+// Records of two groups, A and B, in a report that gives up after ten pages.
+struct PageFaultGroups : Generating {
+    PageFaultGroups() : Generating({"GRUPA", "NAZIV"}, {{"A", "a1"}, {"B", "b1"}})
+    {
+        group = this->Generating::group("GRUPA");
+        usePipeline();
+        log.OnReceivePage = [this](TObject *, TRepPage *) {
+            if (log.pages.size() >= 10)
+                report->Cancel();
+        };
+    }
+
+    // The group's header with its value, the detail, and the footer of the height with "Kraj"
+    // at its top.
+    void bands(int headerHeight, int footerHeight)
+    {
+        group->HeaderBand()->SetmmHeight(headerHeight);
+        text(group->HeaderBand(), 0, 10000, "GRUPA");
+        bandWith<TRepDetailBand>(10000);
+        group->FooterBand()->SetmmHeight(footerHeight);
+        text(group->FooterBand(), 0, 10000, "", "Kraj");
+    }
+
+    std::vector<std::vector<String>> pageLines() const
+    {
+        std::vector<std::vector<String>> result;
+        for (const PageSeen &page : log.output())
+            result.push_back(page.lines());
+        return result;
+    }
+
+    TRepGroup *group;
+};
+
+}  // namespace
+
+TEST(BandGeneration, AGroupOnANewPageStartsRightAfterAPageItsFooterFilled)
+{
+    // The footer fills the page to its bottom, or leaves less room than the next header needs:
+    // either way the next group's page is the very next one.
+    for (const int footer : {167000, 160000}) {
+        PageFaultGroups report;
+        report.group->SetNewPage(true);
+        report.bands(100000, footer);
+        report.print();
+        EXPECT_EQ(report.pageLines(), (std::vector<std::vector<String>>{{"A", "a1", "Kraj"}, {"B", "b1", "Kraj"}}))
+            << footer;
+    }
+}
+
+TEST(BandGeneration, ABandThatKeepsItsHeightButNeverFitsPrintsOnceCutAtThePagesBottom)
+{
+    // 270 mm below a page header of 20 mm and the group's header of 10 mm: 247 mm is all any
+    // page has. Its text at 260 mm is cut off; the rest of the report prints.
+    PageFaultGroups report;
+    report.bandWith<TRepHeaderBand>(20000, "", "Zaglavlje");
+    report.bands(10000, 270000);
+    report.text(report.group->FooterBand(), 260000, 10000, "", "Dno");
+    report.print();
+    EXPECT_EQ(report.pageLines(), (std::vector<std::vector<String>>{{"Zaglavlje", "A", "a1"},
+                                                                   {"Zaglavlje", "A", "Kraj"},
+                                                                   {"Zaglavlje", "B", "b1"},
+                                                                   {"Zaglavlje", "B", "Kraj"}}));
+    EXPECT_EQ(tops(report.log.output()[1]), (std::vector<int>{Top, Top + 20000, Top + 30000}));
+}
