@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -123,6 +124,13 @@ int TRichEdit::FormatRange(int First, int End, int Width, int Height, TCanvas *C
     cursor.removeSelectedText();
     cursor.setBlockFormat(firstFormat);
     part->setDocumentMargin(0);
+    // The layout leaves out the first paragraph's space before: the frame keeps it above the
+    // document's first paragraph.
+    if (from == 0) {
+        QTextFrameFormat frame = part->rootFrame()->frameFormat();
+        frame.setTopMargin(firstFormat.topMargin());
+        part->rootFrame()->setFrameFormat(frame);
+    }
     part->setUseDesignMetrics(true);
     part->setDefaultTextOption(d_->document.defaultTextOption());
     part->setTextWidth(Width);
@@ -130,6 +138,9 @@ int TRichEdit::FormatRange(int First, int End, int Width, int Height, TCanvas *C
     // The first line whose bottom is below the rectangle, or that a page break puts on the next
     // page, does not fit; nor does anything after it.
     QAbstractTextDocumentLayout *layout = part->documentLayout();
+    // A long document is laid out a part at a time while the program idles: the lines past the
+    // first part would have no place yet, and would neither print nor count as not fitting.
+    layout->documentSize();
     int next = End;
     qreal fitBottom = 0;
     for (QTextBlock block = part->begin(); block.isValid() && next == End; block = block.next()) {

@@ -407,7 +407,15 @@ private:
         format.setTextIndent(p.first);
         format.setTopMargin(p.before);
         format.setBottomMargin(p.after);
-        format.setTabPositions(p.tabs);
+        // The document's tab stops are measured from the left margin, the layout's from the
+        // paragraph's indent.
+        QList<QTextOption::Tab> tabs;
+        for (QTextOption::Tab tab : p.tabs) {
+            tab.position -= p.left;
+            if (tab.position > 0)
+                tabs.append(tab);
+        }
+        format.setTabPositions(tabs);
         if (blockStartsPage_)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         return format;
@@ -429,8 +437,11 @@ private:
             return;
         flush();
         cursor_.setBlockFormat(blockFormat());
-        // The paragraph mark takes the look of the text before it.
-        cursor_.insertBlock(QTextBlockFormat(), charFormat(top().chars));
+        // The paragraph mark takes the look of the text before it: an empty paragraph is as
+        // high as its mark's font.
+        const QTextCharFormat mark = charFormat(top().chars);
+        cursor_.setBlockCharFormat(mark);
+        cursor_.insertBlock(QTextBlockFormat(), mark);
         blockStartsPage_ = pageBreak;
     }
 

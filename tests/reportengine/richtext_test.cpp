@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -141,6 +142,47 @@ TEST(RichTextLayout, ARangeStopsAtTheFirstLineThatDoesNotFitAndGoesOnFromThere)
     // A page break ends what fits, however much room is left.
     load(edit, R"({\rtf1 Prva\par\page Druga})");
     EXPECT_EQ(edit.FormatRange(0, edit.TextLength(), 10000, 10000), positionOf(edit, "Druga"));
+}
+
+TEST(RichTextLayout, TheFirstParagraphKeepsItsSpaceBeforeAndAnEmptyParagraphIsAsHighAsItsMark)
+{
+    testkit::uiApplication();
+    TRichEdit edit(nullptr);
+    // An inch before the first line: in 1000 twips nothing fits.
+    load(edit, R"({\rtf1\pard\sb1440\fs20 Prvi\par\pard Drugi})");
+    EXPECT_EQ(edit.FormatRange(0, edit.TextLength(), 10000, 1000), 0);
+    EXPECT_EQ(edit.FormatRange(0, edit.TextLength(), 10000, 1800), positionOf(edit, "Drugi"));
+
+    // Two lines of 10 points (about 230 twips each) with an empty paragraph of 2 points between
+    // them fit in 560 twips; with one of 10 points they do not.
+    for (const auto &[rtf, fits] : {std::pair{R"({\rtf1\fs20 A\par\fs4\par\fs20 B})", true},
+                                    std::pair{R"({\rtf1\fs20 A\par\pard\fs4\par\pard\fs20 B})", true},
+                                    std::pair{R"({\rtf1\fs20 A\par\par B})", false}}) {
+        load(edit, rtf);
+        EXPECT_EQ(edit.FormatRange(0, edit.TextLength(), 10000, 560) == edit.TextLength(), fits) << rtf;
+    }
+}
+
+// Paragraphs "Red 1 ..." to "Red n ...", each of some fifty characters.
+std::string richLongDocument(int count)
+{
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1250\\f0\\fs20 ";
+    for (int i = 1; i <= count; ++i)
+        rtf += "Red " + std::to_string(i) + " teksta obrasca koji je dovoljno dug\\par ";
+    return rtf + "}";
+}
+
+TEST(RichTextLayout, ALongDocumentIsLaidOutToItsLastLine)
+{
+    testkit::uiApplication();
+    TRichEdit edit(nullptr);
+    load(edit, richLongDocument(150));
+    ASSERT_GT(edit.TextLength(), 6000);
+    // Lines of about 230 twips: in 23000 twips some hundred lines fit, and the ones after them
+    // do not, thousands of characters into the document.
+    const int next = edit.FormatRange(0, edit.TextLength(), 10000, 23000);
+    EXPECT_GT(next, positionOf(edit, "Red 90 "));
+    EXPECT_LT(next, positionOf(edit, "Red 110 "));
 }
 
 // A rich text in the detail band of a report that makes its pages, each page's rich-text
@@ -292,6 +334,29 @@ TEST(RichText, APlainStringPrintsAsPlainTextOnItsColourAsInTheDesignPicture)
     layout.rich->PaintDesign(design.Canvas());
     EXPECT_EQ(design.Canvas()->Pixel(0, 0), clBlack);  // the frame
     EXPECT_EQ(design.Canvas()->Pixel(size.Width() - 10, size.Height() - 10), clYellow);
+}
+
+TEST(RichText, ATabStopIsMeasuredFromTheMarginAndALineRunningPastItsStopPrintsWhole)
+{
+    RichPages layout;
+    layout.rich->SetBounds(0, 0, 190000, 60000);
+    layout.setDocument(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}}\f0\fs20)"
+                       R"(\pard\li1440\tx4320 Ime\tab Vrijednost\par)"
+                       R"(\pard\li1440\tx2880 Naziv du\'9ei od svog tabulatora\tab Iza\par)"
+                       R"(\pard Kraj\par})");
+    const std::string pdf = layout.printPdf("tabs");
+    const auto pages = pagesOf(runCommand("pdftotext -bbox " + pdf + " -").output);
+    ASSERT_EQ(pages.size(), 1u);
+    std::map<std::string, PdfWord> words;
+    for (const PdfWord &w : pages[0])
+        words[w.text] = w;
+    ASSERT_EQ(words.count("Vrijednost") + words.count("Iza") + words.count("Kraj"), 3u);
+    // 4320 twips, three inches from the margin, not from the indent.
+    EXPECT_NEAR(words["Vrijednost"].xMin, points(10) + 216, 1);
+    EXPECT_NEAR(words["Ime"].xMin, points(10) + 72, 1);
+    // Past its stop the text goes on at the next stop, and the lines after it print.
+    EXPECT_GT(words["Iza"].xMin, words["tabulatora"].xMax);
+    EXPECT_GT(words["Kraj"].yMin, words["Iza"].yMax - 1);
 }
 
 TEST(RichText, LettersOfEachCodePagePrintWhereTheirParagraphsStand)
