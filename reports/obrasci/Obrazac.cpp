@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,21 @@ void blokUstanove(TComponent *owner, TRepBand *band, const TBlokUstanove &blok, 
     }
 }
 
+// The band's components move into a clear frame as wide as the page and as high as the band.
+void uRegiju(TComponent *owner, TRepCustomBand *band, int visina)
+{
+    std::vector<TRepComponent *> sadrzaj;
+    for (int i = 0; i < band->ComponentCount(); ++i)
+        sadrzaj.push_back(band->GetComponent(i));
+    auto *regija = nova<TRepRegion>(owner, band, 0, 0, SirinaStrane, visina);
+    regija->SetParentWidth(false);
+    regija->Brush()->SetStyle(bsClear);
+    regija->Pen()->SetStyle(psClear);
+    regija->SetStretchWithParent(true);
+    for (TRepComponent *k : sadrzaj)
+        k->SetRegion(regija);
+}
+
 // The band's wording under its boxes and rules, then the labels and the data over them.
 void popuniTraku(TComponent *owner, TRepCustomBand *band, const TTraka &traka, TRepDataPipeline *pipeline,
                  const TUstanova &ustanova, const String &folder)
@@ -126,21 +142,31 @@ void popuniTraku(TComponent *owner, TRepCustomBand *band, const TTraka &traka, T
     for (const TTekstObrasca &t : traka.Tekstovi) {
         auto *r = nova<TRepRichText>(owner, band, t.Lijevo, t.Gore, t.Sirina, t.Visina);
         r->SetRichText(procitajTekst(folder + t.Datoteka));
+        r->SetStretch(t.Rastezljiv);
     }
     for (const TOkvir &o : traka.Okviri) {
         auto *s = nova<TRepShape>(owner, band, o.Lijevo, o.Gore, o.Sirina, o.Visina);
         s->Brush()->SetStyle(bsClear);
+        if (o.Zaobljen) {
+            s->SetShape(stRoundRect);
+            s->Pen()->SetWidth(2);
+            s->Pen()->SetColor(clBlue);
+        }
     }
     for (const TCrta &c : traka.Crte) {
         auto *l = nova<TRepLine>(owner, band, c.Lijevo, c.Gore, c.Duzina, 1);
         l->SetPosition(lpTop);
-        l->SetWeight(0.75f);
+        l->SetWeight(c.Tanka ? 0.125f : 0.75f);
+        if (c.Tanka)
+            l->Pen()->SetColor(clBlue);
     }
     for (const TNatpis &n : traka.Natpisi)
         natpis(owner, band, n);
     for (const TPolje &p : traka.Polja)
         polje(owner, band, pipeline, traka, p);
     blokUstanove(owner, band, traka.Ustanova, ustanova);
+    if (traka.Regija)
+        uRegiju(owner, band, traka.Visina);
 }
 
 }  // namespace

@@ -42,17 +42,22 @@ struct TNatpis {
 
 struct TOkvir {
     int Lijevo, Gore, Sirina, Visina;
+    bool Zaobljen = false;  // rounded, in a blue line of 2
 };
 
 // A horizontal rule.
 struct TCrta {
     int Lijevo, Gore, Duzina;
+    bool Tanka = false;  // a thin blue line instead of a black one
 };
 
-// The fixed wording: a rich-text file of the forms' folder, in its rectangle.
+// The fixed wording: a rich-text file of the forms' folder, in its rectangle. A wording that
+// stretches makes its band as high as what it prints and goes on on the next page when it is
+// longer than the page, so a longer published text is not cut off.
 struct TTekstObrasca {
     const char *Datoteka;
     int Lijevo, Gore, Sirina, Visina;
+    bool Rastezljiv = false;
 };
 
 // Where the issuing institution's name and address print; the Belgian forms add the line of
@@ -62,10 +67,13 @@ struct TBlokUstanove {
     bool Kontakti = false;
 };
 
-// A band. The member lines are as high as what they print; every other band keeps its height, so
-// that a page of fixed wording that does not fit below the members moves whole to the next page.
+// A band. The member lines are as high as what they print; every other band keeps its height
+// (unless its wording stretches), so that a page of fixed wording that does not fit below the
+// members moves whole to the next page.
 struct TTraka {
     int Visina = 0;
+    // Everything the band places stands in a clear frame that takes the band's height.
+    bool Regija = false;
     std::vector<TTekstObrasca> Tekstovi = {};
     std::vector<TOkvir> Okviri = {};
     std::vector<TCrta> Crte = {};

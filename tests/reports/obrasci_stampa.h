@@ -109,7 +109,8 @@ inline int brojUpita(TClanica clanica, const TOpisObrasca &opis, bool svi, bool 
 // One form printed as the print window prints it: the query of the scope and the form's date
 // kind, bound and opened, under the window's pipeline.
 struct Stampa {
-    Stampa(TClanica clanica, const TOpisObrasca &opis, const char *obveznik, const std::string &nosilac = "")
+    Stampa(TClanica clanica, const TOpisObrasca &opis, const char *obveznik, const std::string &nosilac = "",
+           const String &folder = folderTekstova())
     {
         spoji();
         const bool odjava = odjavni(opis);
@@ -124,7 +125,7 @@ struct Stampa {
         upit->Open();
         izvor.SetDataSet(upit.get());
         pipeline.SetDataSource(&izvor);
-        report.reset(NapraviObrazac(nullptr, opis, &pipeline, Ustanova, folderTekstova()));
+        report.reset(NapraviObrazac(nullptr, opis, &pipeline, Ustanova, folder));
         stranice.OnReceivePage = [this](TObject *, TRepPage *page) {
             if (page->Calculating)
                 return;

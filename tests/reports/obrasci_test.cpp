@@ -28,9 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -70,6 +73,16 @@ TEST(Obrasci, OnPageOneEveryDataTextAndLabelStandsWhereItsFormPlacesIt)
             ASSERT_FALSE(stranice.empty());
             const std::vector<PdfWord> &prva = stranice[0];
             s.upit->First();
+
+            // The print job is named after the window's report; only BH-6d and the Italian forms
+            // print on one side of the sheet.
+            const std::string info = runCommand("pdfinfo " + pdf).output;
+            const size_t naslov = info.find("Title:");
+            ASSERT_NE(naslov, std::string::npos);
+            EXPECT_EQ(info.substr(info.find_first_not_of(' ', naslov + 6), std::strlen(o.Izvjestaj) + 1),
+                      std::string(o.Izvjestaj) + "\n");
+            const std::set<std::string> jednostrani{"BH-6d", "It 7", "It 1"};
+            EXPECT_EQ(s.report->PrinterSetup()->Duplex(), jednostrani.count(o.Oznaka) ? dpNone : dpHorizontal);
 
             // Whether the first word of the text starts within 1 mm of the place.
             const auto stoji = [&](std::string tekst, double lijevo, double gore) {
@@ -193,6 +206,37 @@ TEST(Obrasci, HoldersOfOneFamilyNameGetFormsOfTheirOwn)
     ASSERT_EQ(jasmin.size(), 1u);
     EXPECT_GT(jasmin[0], emir[0]);
 
+}
+
+TEST(Obrasci, ALongerPublishedWordingGoesOnOnTheNextPageInsteadOfBeingCutOff)
+{
+    // BIH-BE 101's first page with forty paragraphs more than the page holds.
+    const fs::path folder = izlaz() / "duzi-tekst";
+    fs::create_directories(folder);
+    const fs::path tekstovi(folderTekstova().toUtf8());
+    fs::copy_file(tekstovi / "BIH-BE-101-kraj.rtf", folder / "BIH-BE-101-kraj.rtf", fs::copy_options::overwrite_existing);
+    std::ifstream in(tekstovi / "BIH-BE-101-glava.rtf", std::ios::binary);
+    std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string dodatak;
+    for (int i = 1; i <= 40; ++i)
+        dodatak += "\\pard\\sb200\\plain\\fs20 Dodatak " + std::to_string(i) + "\\par\n";
+    rtf.insert(rtf.rfind('}'), dodatak);
+    ASSERT_TRUE(std::ofstream(folder / "BIH-BE-101-glava.rtf", std::ios::binary) << rtf);
+
+    Stampa s(TClanica::Belgija, opis(TClanica::Belgija, "BIH-BE 101"), Obveznik, porodica(4),
+             String(folder.string()) + "/");
+    const auto stranice = pagesOf(runCommand("pdftotext -bbox " + s.pdf("duzi-tekst") + " -").output);
+    std::vector<int> dodaci(stranice.size());
+    for (size_t i = 0; i < stranice.size(); ++i)
+        for (const PdfWord &w : stranice[i])
+            dodaci[i] += w.text == "Dodatak";
+    ASSERT_GE(stranice.size(), 3u);
+    EXPECT_EQ(std::accumulate(dodaci.begin(), dodaci.end(), 0), 40);
+    EXPECT_GT(dodaci[1], 0);
+    EXPECT_TRUE(s.strane[0].ima("PorodicaB"));
+    // The rest of the form follows the whole wording.
+    EXPECT_FALSE(s.straneSa("Titova 1, 71000 Sarajevo").empty());
+    EXPECT_GT(s.straneSa("Titova 1, 71000 Sarajevo").front(), 1);
 }
 
 TEST(Obrasci, TheLettersOfBothLanguagesReadBackFromThePdf)
