@@ -389,6 +389,25 @@ TEST(RichText, LettersOfEachCodePagePrintWhereTheirParagraphsStand)
     EXPECT_NEAR(w[3].xMin, left, 2);
 }
 
+TEST(RichText, ALongDocumentPrintsToItsLastLine)
+{
+    // Past its first thousand or so characters the document is laid out only on demand.
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\f0\\fs20 ";
+    for (int i = 1; i <= 24; ++i)
+        rtf += "Red " + std::to_string(i) + " abcdefghij abcdefghij abcdefghij abcdefghij abcdefghij\\par ";
+    RichPages layout;
+    layout.rich->SetBounds(20000, 5000, 150000, 200000);
+    layout.setDocument(rtf + "}");
+    const auto pages = pagesOf(runCommand("pdftotext -bbox " + layout.printPdf("long") + " -").output);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> numbers;
+    for (size_t i = 0; i + 1 < pages[0].size(); ++i)
+        if (pages[0][i].text == "Red")
+            numbers.push_back(pages[0][i + 1].text);
+    ASSERT_EQ(numbers.size(), 24u);
+    EXPECT_EQ(numbers.back(), "24");
+}
+
 TEST(RichText, ALayoutKeepsTheWholeDocumentAndADesignerOffersBothKinds)
 {
     RichPages layout;
