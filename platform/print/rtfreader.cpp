@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <iconv.h>

@@ -408,6 +408,23 @@ TEST(RichText, ALongDocumentPrintsToItsLastLine)
     EXPECT_EQ(numbers.back(), "24");
 }
 
+TEST(RichText, ATabStopStandsFromTheMarginWhateverTheParagraphsIndent)
+{
+    // Indent 20 mm, tab stop at 50 mm, the two words given in either order.
+    for (const char *paragraph : {R"(\pard\li1134\tx2835 Lijevo\tab Tab\par)", R"(\pard\tx2835\li1134 Lijevo\tab Tab\par)"}) {
+        SCOPED_TRACE(paragraph);
+        RichPages layout;
+        layout.rich->SetBounds(20000, 5000, 150000, 30000);
+        layout.setDocument(std::string(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}}\fs20 )") +
+                           paragraph + "}");
+        const auto pages = pagesOf(runCommand("pdftotext -bbox " + layout.printPdf("tabs") + " -").output);
+        ASSERT_EQ(pages.size(), 1u);
+        ASSERT_EQ(pages[0].size(), 2u);
+        EXPECT_NEAR(pages[0][0].xMin, points(10 + 20 + 20), 1);
+        EXPECT_NEAR(pages[0][1].xMin, points(10 + 20 + 50), 1);
+    }
+}
+
 TEST(RichText, ALayoutKeepsTheWholeDocumentAndADesignerOffersBothKinds)
 {
     RichPages layout;
