@@ -58,7 +58,7 @@ const std::vector<TOpisObrasca> &ObrasciTurska()
          .Glava = {.Visina = 205,
                    .Tekstovi = {{"BH-TR-9-glava.rtf", 0, 0, 190, 205}},
                    .Okviri = {{3, 51, 70, 10}, {3, 82, 187, 30}, {58, 136, 132, 8}, {58, 154, 132, 17},
-                              {96, 164, 40, 7}, {8, 188, 182, 7}},
+                              {8, 188, 182, 7}},
                    .Polja = {{"NOSIOC", 5, 56},
                              {"NOSIOC_PREZIME", 60, 138},
                              {"NOSIOC_IME", 60, 156},
