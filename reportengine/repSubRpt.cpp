@@ -418,13 +418,16 @@ bool TRepSubReport::generateChildPage()
                 engine->Reset();
         }
     } restore{main, previous, engine};
+    bool failed = false;
     try {
         engine->GeneratePages(psSinglePage, nextPageNo_, nullptr);
     } catch (const EPrintError &) {
-        // The child's print errors end the child, not the parent.
+        // The child's print errors end the child, not the parent: a child that fails on every
+        // page would otherwise go on over endless parent pages.
+        failed = true;
     }
     childPrinted_ = engine->GetPage()->DrawCommandCount() > 0;
-    return engine->LastPage || engine->CancelRequested();
+    return failed || engine->LastPage || engine->CancelRequested();
 }
 
 void TRepSubReport::CalculateStretch()

@@ -120,6 +120,19 @@ TEST(SubReportChild, GrowsDownItsBandAndGoesOnOnTheNextPageWithTheChildsNextPage
             EXPECT_LE(t.top + SubRowHeight, PageTop + PrintableHeight) << t.text.toUtf8();
 }
 
+TEST(SubReportChild, AChildThatCannotPrintEndsItselfAndTheParentPrintsOn)
+{
+    WithSubReport layout({"A", "B"}, 3, pbChild);
+    // A print position below any page the child can have: the child's engine fails at once.
+    layout.childDetail->SetmmPrintPosition(400000);
+    // Where the child would go on over endless pages, the parent stops at five.
+    layout.report->SetPageLimit(5);
+    layout.print();
+    const auto pages = layout.log.output();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].lines(), (std::vector<String>{"A", "B"}));
+}
+
 TEST(SubReportChild, PagesMadeAgainFromTheCacheEqualTheFirstMakingCommandByCommand)
 {
     WithSubReport layout({"A", "B"}, 40, pbChild);
