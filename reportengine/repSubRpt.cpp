@@ -218,11 +218,13 @@ void TRepSubReport::SetPrintBehavior(TRepPrintBehaviorType Value)
 {
     if (Region() && Value != pbFixed)
         return;
+    // A section takes no drill-down component: dropped while it may still be changed.
+    if (Value == pbSection && !quiet())
+        SetDrillDownComponent(nullptr);
     printBehavior_ = Value;
     SetStretch(Value == pbChild);
     if (!quiet()) {
         if (Value == pbSection) {
-            SetDrillDownComponent(nullptr);
             SetParentWidth(true);
             SetShiftRelativeTo(nullptr);
         } else {

@@ -403,6 +403,59 @@ TEST(SubReportLayout, ASavedReportWithASectionLoadsBackWithItsChildAndPrintsTheS
     EXPECT_EQ(log.pages, pages);
 }
 
+TEST(SubReportLayout, ItsSettingsKeepToTheirBehaviour)
+{
+    WithSubReport layout({"A"}, 1, pbChild);
+    TRepSubReport *sub = layout.sub;
+    EXPECT_TRUE(sub->Stretch());
+    EXPECT_FALSE(sub->ResetPageNo());
+    sub->SetResetPageNo(true);
+    EXPECT_FALSE(sub->ResetPageNo());
+    sub->SetDrillDownComponent(layout.name);
+    // Another sub-report of the band takes the component over.
+    auto *other = layout.component<TRepSubReport>(layout.detail);
+    other->SetDrillDownComponent(layout.name);
+    EXPECT_EQ(sub->DrillDownComponent(), nullptr);
+    EXPECT_EQ(other->DrillDownComponent(), layout.name);
+    // A job of its own makes a section: the band's width, no drill-down, no stretching.
+    other->SetParentWidth(false);
+    other->SetNewPrintJob(true);
+    EXPECT_EQ(other->PrintBehavior(), pbSection);
+    EXPECT_FALSE(other->Stretch());
+    EXPECT_EQ(other->DrillDownComponent(), nullptr);
+    EXPECT_TRUE(other->ParentWidth());
+    other->SetParentWidth(false);
+    EXPECT_TRUE(other->ParentWidth());
+    other->SetDrillDownComponent(layout.name);
+    EXPECT_EQ(other->DrillDownComponent(), nullptr);
+    // Back to a child: neither a job of its own nor numbers of its own.
+    other->SetPrintBehavior(pbChild);
+    EXPECT_FALSE(other->NewPrintJob());
+    EXPECT_TRUE(other->Stretch());
+    // A component that goes is forgotten.
+    sub->SetDrillDownComponent(layout.name);
+    delete layout.name;
+    EXPECT_EQ(sub->DrillDownComponent(), nullptr);
+}
+
+TEST(SubReportLayout, TheChildTakesTheMainPrinterSetupUntilItGetsOneOfItsOwn)
+{
+    WithSubReport layout({"A"}, 1, pbSection);
+    TRepPrinterSetup *main = layout.report->PrinterSetup();
+    main->SetOrientation(poLandscape);
+    EXPECT_EQ(layout.child->PrinterSetup()->Orientation(), poLandscape);
+    TRepPrinterSetup own;
+    own.Assign(main);
+    own.SetOrientation(poPortrait);
+    layout.child->SetPrinterSetup(&own);
+    EXPECT_FALSE(layout.sub->ParentPrinterSetup());
+    main->SetOrientation(poPortrait);
+    main->SetOrientation(poLandscape);
+    EXPECT_EQ(layout.child->PrinterSetup()->Orientation(), poPortrait);
+    layout.sub->SetParentPrinterSetup(true);
+    EXPECT_EQ(layout.child->PrinterSetup()->Orientation(), poLandscape);
+}
+
 TEST(SubReportLayout, IsRegisteredAsAnAdvancedComponentWithItsMenu)
 {
     TRepRegComponentClassList *list = GetRegisteredComponents();
