@@ -1,7 +1,8 @@
 #include "reports/EntryPoints.h"
 
 #include "reports/Indikatori.h"
-#include "reports/StandIns.h"
+#include "reports/Izbor_za_print.h"
+#include "reports/Obrasci.h"
 #include "reports/izvjestaj.h"
 #include "shell/EntryPoints.h"
 

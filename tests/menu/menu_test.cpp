@@ -23,7 +23,6 @@
 #include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
 #include "reports/Indikatori.h"
-#include "reports/StandIns.h"
 #include "reports/izvjestaj.h"
 #include "shell/EntryPoints.h"
 #include "shell/GlavniMeni.h"

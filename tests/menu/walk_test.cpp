@@ -8,6 +8,8 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
+#include "platform/ui/buttons.h"
+#include "reports/Obrasci.h"
 #include "shell/FSDBNav.h"
 #include "shell/PromjeneID.h"
 #include "shell/StandInForm.h"
@@ -177,6 +179,9 @@ const std::set<std::string> noWindow = {
 };
 
 // Notes and closes each modal dialog once its loop runs.
+// The focus highlight of the window that was active before a menu command.
+void menuWalkPriorHook(TObject *) {}
+
 class ModalWatch {
 public:
     ModalWatch() : timer_(std::make_unique<TTimer>(nullptr))
@@ -187,7 +192,8 @@ public:
             if (!dialog || !dialog->Modal())
                 return;
             captions.push_back(dialog->Caption().toUtf8());
-            hookWhileOpen = bool(Screen->OnActiveControlChange);
+            const auto *hook = Screen->OnActiveControlChange.target<void (*)(TObject *)>();
+            hookWhileOpen = hook && *hook == &menuWalkPriorHook;
             if (auto *keys = dynamic_cast<TPromjIDForm *>(dialog))
                 keyTool = keys->ModPromjene.toUtf8() + " | " + keys->Label1->Caption().toUtf8();
             dialog->Close();
@@ -248,7 +254,7 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
         const size_t modalBefore = modal.captions.size();
         if (name == "PrintSetup1")
             dialogs.cancel();
-        Screen->OnActiveControlChange = [](TObject *) {};
+        Screen->OnActiveControlChange = &menuWalkPriorHook;
         leaf->Click();
         testkit::pump();
 
@@ -257,6 +263,9 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
             if (!shownBefore.count(form)) {
                 opened.push_back(form->Caption().toUtf8());
                 form->Close();
+                // "Ino-Obrasci" stays open on its close box: "Izlaz" is its way out
+                if (auto *obrasci = dynamic_cast<TFRMObrasci *>(form))
+                    obrasci->Button2->Click();
             }
         if (dialogs.requests().size() > dialogsBefore && dialogs.requests().back().kind == DialogRequest::PrinterSetup)
             opened.push_back(PrinterSetup);
@@ -314,14 +323,20 @@ TEST_F(MainMenuTest, OperatorKeepsTheStatusListFromTheMenu)
               "Sezonski radnik/OPERATER/1");
 }
 
+// A window not built yet stands in with its class and caption, as a child of the main window.
+STAND_IN_FORM(TMenuWalkProbniProzor, "Probni prozor");
+
 TEST_F(MainMenuTest, StandInSaysItIsNotBuiltYet)
 {
     open("DEVELOPER", fullMask());
-    choose("InoObrasci2");
-    auto *card = dynamic_cast<TStandInForm *>(GlavnaApForm->ActiveMDIChild());
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->ClassName(), String("TFRMObrasci"));
+    auto *card = Construct<TMenuWalkProbniProzor>(Application);
+    card->Show();
+    testkit::pump();
+    EXPECT_EQ(card->FormStyle(), fsMDIChild);
+    EXPECT_EQ(card->ClassName(), String("TMenuWalkProbniProzor"));
     EXPECT_EQ(card->Poruka->Caption(), String("Ovaj prozor još nije izgrađen."));
-    EXPECT_EQ(card->Klasa->Caption(), String("TFRMObrasci"));
+    EXPECT_EQ(card->Klasa->Caption(), String("TMenuWalkProbniProzor"));
     testkit::screenshot(GlavnaApForm, "menu-stand-in");
+    card->Close();
+    testkit::pump();
 }
