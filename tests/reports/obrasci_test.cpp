@@ -42,6 +42,7 @@
 namespace {
 
 using namespace obrascitest;
+namespace fs = std::filesystem;
 
 // A band that keeps its height and is taller than what the page header leaves would never print.
 TEST(Obrasci, EveryBandThatKeepsItsHeightFitsBelowThePageHeader)
