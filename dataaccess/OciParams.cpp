@@ -245,7 +245,17 @@ void TOciParam::setTyped(int index, TOCIVarDataType type, const Variant &value)
 {
     if (FVar.DataType() != type)
         FVar.SetDataType(type);
-    SetElementValue(index, value);
+    // A whole number or a date of the parameter's own type goes straight to its element: an
+    // import sets hundreds of thousands of them.
+    if (type == otInteger && value.VarType() == varInteger) {
+        const std::int32_t i = value.AsInteger();
+        FVar.SetValue(index, &i);
+    } else if (type == otDateTime && value.VarType() == varDate) {
+        const double d = value.AsDateTime().Value;
+        FVar.SetValue(index, &d, ckValue);
+    } else {
+        SetElementValue(index, value);
+    }
     FAssigned = true;
 }
 
