@@ -89,6 +89,20 @@ std::optional<int> BrojRas(const String &tekst, String &poruka)
 
 std::optional<TDateTime> DatumRas(const String &tekst, String &poruka)
 {
+    // Eight digits, as nearly every date of a file is, are read where they lie: a file of
+    // 100,000 payments has 300,000 dates. Anything else takes the way that words the message.
+    const std::u16string &cifre = tekst.utf16();
+    if (cifre.size() == 8 && std::all_of(cifre.begin(), cifre.end(), cifra)) {
+        const auto broj = [&cifre](size_t od, size_t sirina) {
+            int b = 0;
+            for (size_t i = od; i < od + sirina; ++i)
+                b = b * 10 + (cifre[i] - u'0');
+            return b;
+        };
+        TDateTime datum;
+        if (broj(0, 4) > 0 && TryEncodeDate(broj(0, 4), broj(4, 2), broj(6, 2), datum))
+            return datum;
+    }
     const String preslozen = Copy(tekst, 7, 2) + "." + Copy(tekst, 5, 2) + "." + Copy(tekst, 1, 4);
     const std::optional<int> dan = brojOdCifara(preslozen, 1, 2), mjesec = brojOdCifara(preslozen, 4, 2),
                              godina = brojOdCifara(preslozen, 7, 4);

@@ -49,6 +49,9 @@ TEST(RasFormat, CountsAndDates)
     EXPECT_EQ(DatumRas("20040229", poruka), EncodeDate(2004, 2, 29));
     EXPECT_FALSE(DatumRas("20040230", poruka));
     EXPECT_EQ(poruka, String("30.02.2004je pogresna vrijednost za datum"));
+    EXPECT_EQ(DatumRas("19991231", poruka), EncodeDate(1999, 12, 31));
+    EXPECT_FALSE(DatumRas("00000101", poruka));
+    EXPECT_EQ(poruka, String("01.01.0000je pogresna vrijednost za datum"));
     EXPECT_FALSE(DatumRas("2004", poruka));
     EXPECT_EQ(poruka, String("..2004je pogresna vrijednost za datum"));
     EXPECT_EQ(PogresanDatumRas(), EncodeDate(1111, 1, 1));
