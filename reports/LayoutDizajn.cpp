@@ -98,6 +98,17 @@ void prikaziFont(TPanel *uzorak, const TFont *font)
     uzorak->SetCaption(font->Name() + ", " + IntToStr(font->Size()));
 }
 
+// The font dialog on the font; true, with the font changed, when the operator accepts it.
+bool izaberiFont(TFont &font)
+{
+    TFontDialog dialog(nullptr);
+    dialog.Font()->Assign(&font);
+    if (!dialog.Execute())
+        return false;
+    font.Assign(dialog.Font());
+    return true;
+}
+
 }  // namespace
 
 TLayoutForm::TLayoutForm(TComponent *AOwner) : TForm(AOwner)
@@ -269,12 +280,8 @@ void TLayoutForm::napraviFormatKarticu()
     cboxOrjentacija->Items()->Add("Lanscape");
 
     Font1->OnClick = [this](TObject *) {
-        TFontDialog dialog(nullptr);
-        dialog.Font()->Assign(PR->Font());
-        if (!dialog.Execute())
-            return;
-        PR->Font()->Assign(dialog.Font());
-        prikaziFont(Font1, PR->Font());
+        if (izaberiFont(*PR->Font()))
+            prikaziFont(Font1, PR->Font());
     };
     Okvir1->OnClick = [this](TObject *) { EditFrame(PR->Frame()); };
     Kolone->OnChange = [this](TObject *) {
@@ -351,15 +358,8 @@ void TLayoutForm::napraviBandoveKarticu()
         Boja->SetColor(dialog.Color);
     };
     Font2->OnClick = [this](TObject *) {
-        TPRBand *band = izabraniBand();
-        if (!band)
-            return;
-        TFontDialog dialog(nullptr);
-        dialog.Font()->Assign(band->Font());
-        if (!dialog.Execute())
-            return;
-        band->Font()->Assign(dialog.Font());
-        prikaziFont(Font2, band->Font());
+        if (TPRBand *band = izabraniBand(); band && izaberiFont(*band->Font()))
+            prikaziFont(Font2, band->Font());
     };
     Okvir2->OnClick = [this](TObject *) {
         if (TPRBand *band = izabraniBand())
@@ -575,14 +575,14 @@ void TLayoutForm::napraviListeKarticu()
     stFont->OnClick = [this](TObject *) {
         if (!TrenutnaKontrola)
             return;
-        TFontDialog dialog(nullptr);
-        dialog.Font()->Assign(TrenutnaKontrola->Font());
-        dialog.Font()->SetColor(SacuvanaBojaFonta);
-        if (!dialog.Execute())
+        TFont font;
+        font.Assign(TrenutnaKontrola->Font());
+        font.SetColor(SacuvanaBojaFonta);
+        if (!izaberiFont(font))
             return;
-        naSelektovane([&dialog](TPRCustomControl *k) { k->Font()->Assign(dialog.Font()); });
-        prikaziFont(stFont, dialog.Font());
-        SacuvanaBojaFonta = dialog.Font()->Color();
+        naSelektovane([&font](TPRCustomControl *k) { k->Font()->Assign(&font); });
+        prikaziFont(stFont, &font);
+        SacuvanaBojaFonta = font.Color();
         // Still selected: shown in the marker until deselected.
         PostaviBojuMarkera();
     };
