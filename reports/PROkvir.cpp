@@ -25,8 +25,7 @@ TCheckBox *ivica(TComponent *owner, TWinControl *parent, const char *ime, const 
 
 }  // namespace
 
-TPROkvirForm::TPROkvirForm(TComponent *AOwner, TPRFrame &frame, std::function<void()> promjena)
-    : TForm(AOwner), frame_(frame), promjena_(std::move(promjena))
+TPROkvirForm::TPROkvirForm(TComponent *AOwner) : TForm(AOwner)
 {
     SetName("PROkvirForm");
     SetCaption("Dizajn okvira");
@@ -67,29 +66,35 @@ TPROkvirForm::TPROkvirForm(TComponent *AOwner, TPRFrame &frame, std::function<vo
     cbDno = ivica(this, ivice, "cbDno", "Dno", 212);
     CD1 = new TColorDialog(this);
 
-    stBoja->SetColor(frame_.Color);
-    cmboStil->SetItemIndex(int(frame_.Style) >= 0 && int(frame_.Style) < 7 ? int(frame_.Style) : -1);
-    Debljina->SetValue(frame_.Width);
-    cbLijevo->SetChecked(frame_.DrawLeft);
-    cbVrh->SetChecked(frame_.DrawTop);
-    cbDesno->SetChecked(frame_.DrawRight);
-    cbDno->SetChecked(frame_.DrawBottom);
-
     isticanje_ = new TIsticanjeFokusa(this, [](TWinControl *c) {
         return dynamic_cast<TCustomEdit *>(c) || dynamic_cast<TMemo *>(c) || dynamic_cast<TCustomListBox *>(c) ||
                dynamic_cast<TComboBox *>(c);
     });
-    stBoja->OnDblClick = [this](TObject *s) { stBojaDblClick(s); };
-    cmboStil->OnChange = [this](TObject *s) { cmboStilChange(s); };
-    Debljina->OnChange = [this](TObject *s) { DebljinaChange(s); };
-    for (TCheckBox *box : {cbLijevo, cbVrh, cbDesno, cbDno})
-        box->OnClick = [this](TObject *s) { IviceClick(s); };
     OnActivate = [this](TObject *s) { FormActivate(s); };
     OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
 }
 
 TPROkvirForm::~TPROkvirForm() { isticanje_->Ukloni(); }
+
+void TPROkvirForm::UrediOkvir(TPRFrame &frame, std::function<void()> promjena)
+{
+    frame_ = &frame;
+    promjena_ = std::move(promjena);
+    stBoja->SetColor(frame.Color);
+    cmboStil->SetItemIndex(int(frame.Style) >= 0 && int(frame.Style) < 7 ? int(frame.Style) : -1);
+    Debljina->SetValue(frame.Width);
+    cbLijevo->SetChecked(frame.DrawLeft);
+    cbVrh->SetChecked(frame.DrawTop);
+    cbDesno->SetChecked(frame.DrawRight);
+    cbDno->SetChecked(frame.DrawBottom);
+    // Wired once the boxes show the frame: a box's click sets all four sides from the boxes.
+    stBoja->OnDblClick = [this](TObject *s) { stBojaDblClick(s); };
+    cmboStil->OnChange = [this](TObject *s) { cmboStilChange(s); };
+    Debljina->OnChange = [this](TObject *s) { DebljinaChange(s); };
+    for (TCheckBox *box : {cbLijevo, cbVrh, cbDesno, cbDno})
+        box->OnClick = [this](TObject *s) { IviceClick(s); };
+}
 
 void TPROkvirForm::promijenjen()
 {
@@ -99,10 +104,10 @@ void TPROkvirForm::promijenjen()
 
 void TPROkvirForm::stBojaDblClick(TObject *)
 {
-    CD1->Color = frame_.Color;
+    CD1->Color = frame_->Color;
     if (!CD1->Execute())
         return;
-    frame_.Color = CD1->Color;
+    frame_->Color = CD1->Color;
     stBoja->SetColor(CD1->Color);
     promijenjen();
 }
@@ -111,7 +116,7 @@ void TPROkvirForm::cmboStilChange(TObject *)
 {
     if (cmboStil->ItemIndex() < 0)
         return;
-    frame_.Style = TPenStyle(cmboStil->ItemIndex());
+    frame_->Style = TPenStyle(cmboStil->ItemIndex());
     promijenjen();
 }
 
@@ -119,16 +124,16 @@ void TPROkvirForm::DebljinaChange(TObject *)
 {
     if (Debljina->Text().IsEmpty())
         return;
-    frame_.Width = Debljina->Value();
+    frame_->Width = Debljina->Value();
     promijenjen();
 }
 
 void TPROkvirForm::IviceClick(TObject *)
 {
-    frame_.DrawLeft = cbLijevo->Checked();
-    frame_.DrawTop = cbVrh->Checked();
-    frame_.DrawRight = cbDesno->Checked();
-    frame_.DrawBottom = cbDno->Checked();
+    frame_->DrawLeft = cbLijevo->Checked();
+    frame_->DrawTop = cbVrh->Checked();
+    frame_->DrawRight = cbDesno->Checked();
+    frame_->DrawBottom = cbDno->Checked();
     promijenjen();
 }
 
@@ -145,7 +150,8 @@ void TPROkvirForm::FormClose(TObject *, TCloseAction &Action)
 
 TPROkvirForm *EditFrame(TPRFrame &frame, std::function<void()> promjena)
 {
-    auto *forma = new TPROkvirForm(Application, frame, std::move(promjena));
+    auto *forma = Construct<TPROkvirForm>(Application);
+    forma->UrediOkvir(frame, std::move(promjena));
     forma->Show();
     return forma;
 }

@@ -17,10 +17,12 @@ class TSpinEdit;
 
 class TPROkvirForm : public TForm {
 public:
-    // The frame is the caller's and must outlive the dialog; Promjena runs after each change
-    // (the owner repaints).
-    TPROkvirForm(TComponent *AOwner, TPRFrame &frame, std::function<void()> promjena = {});
+    explicit TPROkvirForm(TComponent *AOwner);
     ~TPROkvirForm() override;
+
+    // Shows the frame and edits it from then on. The frame is the caller's and must outlive the
+    // dialog; promjena runs after each change (the owner repaints).
+    void UrediOkvir(TPRFrame &frame, std::function<void()> promjena);
 
     TPanel *stBoja;
     TComboBox *cmboStil;
@@ -38,7 +40,7 @@ public:
 
 private:
     void promijenjen();
-    TPRFrame &frame_;
+    TPRFrame *frame_ = nullptr;
     std::function<void()> promjena_;
     TIsticanjeFokusa *isticanje_;
 };

@@ -110,6 +110,19 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     focus(main);
     settle();
 
+    // The report's frame from its sample: dashed, three wide, its left edge, by keyboard; a click
+    // elsewhere closes the frame editor and keeps them.
+    click(main, 167, 113);  // the frame sample
+    ASSERT_TRUE(prozor(program.pid(), "^Dizajn okvira$"));
+    keys({"Down", "Tab", "ctrl+a"});  // "Stil" from Solid to Dash, then "Debljina"
+    type("3");
+    keys({"Tab", "space"});  // "Lijevo"
+    settle();
+    screenshot("dizajner-okvir");
+    click(main, 300, 190);  // the format page below the margins
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Dizajn okvira$", Strpljenje));
+    settle();
+
     // The heading field from its list, in the marker colour.
     click(main, 957, 56);  // "Posebna polja"
     settle();
@@ -153,6 +166,10 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     const TIzvjestaj sacuvan = UcitajIzvjestaj(String(datoteka.string()));
     EXPECT_EQ(sacuvan.Naslov, "Pregled obveznika");
     EXPECT_EQ(sacuvan.Font.Velicina, 14);
+    EXPECT_EQ(sacuvan.Okvir.Stil, psDash);
+    EXPECT_EQ(sacuvan.Okvir.Debljina, 3);
+    EXPECT_TRUE(sacuvan.Okvir.Lijevo);
+    EXPECT_FALSE(sacuvan.Okvir.Vrh);
     ASSERT_EQ(sacuvan.PosebnaPolja.size(), 7u);
     EXPECT_EQ(sacuvan.PosebnaPolja[3].Naziv, "ZaglavljeIzvjestaja");
     EXPECT_EQ(sacuvan.PosebnaPolja[3].Lijevo, 32);

@@ -390,9 +390,13 @@ TEST_F(Dizajner, TheFrameEditorChangesTheFrameAtOnceAndClosesWhenLeft)
     TPRFrame okvir;
     okvir.Style = psDashDotDot;
     okvir.Width = 3;
+    okvir.DrawLeft = okvir.DrawBottom = true;
     TPROkvirForm *editor = EditFrame(okvir);
     testkit::pump();
+    EXPECT_EQ(Screen->ActiveForm(), editor) << "shown and active";
     EXPECT_EQ(editor->cmboStil->Text(), "DashDotDot");
+    EXPECT_TRUE(editor->cbLijevo->Checked() && editor->cbDno->Checked() && !editor->cbVrh->Checked());
+    EXPECT_TRUE(okvir.DrawLeft && okvir.DrawBottom && !okvir.DrawTop) << "showing the frame changes none of it";
     editor->Debljina->SetText("");
     EXPECT_EQ(okvir.Width, 3) << "an emptied width keeps the old one";
     editor->Debljina->SetText("5");
