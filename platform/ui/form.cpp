@@ -571,7 +571,9 @@ TModalResult TCustomForm::ShowModal()
     modal_ = true;
     modalResult_ = mrNone;
     // The window that was active gets the activation back when the dialog ends, as on the platform.
-    QPointer<QWidget> before(QApplication::activeWindow());
+    // Right after another dialog that activation may still be on its way: that window is meant.
+    static QPointer<QWidget> handedBack;
+    QPointer<QWidget> before(QApplication::activeWindow() ? QApplication::activeWindow() : handedBack.data());
     d_->formWindow->setWindowModality(Qt::ApplicationModal);
     auto restore = [this] {
         modal_ = false;
@@ -601,8 +603,10 @@ TModalResult TCustomForm::ShowModal()
         d_->window()->hide();
     }
     restore();
-    if (before && before->isVisible())
+    if (before && before->isVisible()) {
         before->activateWindow();
+        handedBack = before;
+    }
     TApplicationPrivate::syncFocus();
     return result;
 }

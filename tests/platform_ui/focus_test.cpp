@@ -315,6 +315,20 @@ TEST_F(FocusTest, AReactivatedWindowGivesTheFocusBackToItsActiveControl)
 
 // Qt moves the focus about while it shows and maximises a child in a maximised frame; the
 // clerk meets the window with one control entered and no exit check run.
+TEST_F(FocusTest, DialogsOneRightAfterAnotherGiveTheActivationBack)
+{
+    form->Edit2->SetFocus();
+    testkit::pump();
+    for (int i = 0; i < 2; ++i) {  // no events between them: the first hand-back is still on its way
+        auto *dialog = Construct<TEntryForm>(Application);
+        QTimer::singleShot(20, [dialog] { dialog->SetModalResult(mrOk); });
+        dialog->ShowModal();
+    }
+    testkit::pump();
+    EXPECT_EQ(Screen->ActiveForm(), form);
+    EXPECT_TRUE(form->Edit2->Focused());
+}
+
 TEST_F(FocusTest, AMaximisedChildOpensWithNoExitCheckRun)
 {
     auto *frame = Construct<TForm>(Application);
