@@ -221,6 +221,24 @@ TEST_F(DetasVeze, ChildrensRegistrationCheckOnlyThroughF9)
     pritisni(f, nbCancel);
 }
 
+// A children's item window shows its own header's total, also beside a detached workers' header
+// open on another document.
+TEST_F(DetasVeze, ChildrensItemsShowTheirHeaderBesideADetachedWorkersHeader)
+{
+    detasFaktura(7508, "BH");
+    detasFaktura(7509, "BI");
+    findb::baza().rows("insert into developer.inouputnice (upu_id, dokumenti_dok_id, upu_iznosdev, upu_storno) "
+                       "values (75081, 7508, 40, 'N'), (75091, 7509, 15, 'N')");
+    auto *bh = PrikaziFormu<TDokumentDev_DetasForm>("", false);
+    testkit::pump();
+    ASSERT_TRUE(bh->Zaglavlje()->Locate("dok_id", 7508, {}));
+    auto *f = stavke<TdokumentDev_DjecaForm, TInoUputnice_DjecaForm>(7509);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->DBEdit11->Text(), String("15"));
+    EXPECT_EQ(naziv(f, "Edit1"), "Područni ured Novi Grad");
+    EXPECT_EQ(bh->DBEdit6->Text(), String("40"));
+}
+
 // Each hidden item's window, opened by its class: a clerk enters a header and, in its item
 // window, an item, both saved; the windows' pictures are kept.
 TEST_F(DetasVeze, EachWindowOpenedByItsClassTakesAHeaderAndAnItem)
