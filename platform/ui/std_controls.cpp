@@ -309,7 +309,12 @@ private:
             text.chop(1);
         return text.isEmpty() && Count() == 0 ? QStringList() : text.split('\n');
     }
-    void set(const QStringList &l) { memo_->SetText(fromQString(l.join('\n'))); }
+    // A last line that is empty is kept by a newline of its own: the one that ends the text is
+    // no line.
+    void set(const QStringList &l)
+    {
+        memo_->SetText(fromQString(l.join('\n') + (!l.isEmpty() && l.last().isEmpty() ? "\n" : "")));
+    }
 
     TMemo *memo_;
     QPlainTextEdit *edit_;

@@ -303,6 +303,22 @@ TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
     EXPECT_EQ(clicks, 0) << "setting ItemIndex fires nothing";
 }
 
+TEST_F(ControlsTest, AMemoKeepsItsEmptyLines)
+{
+    auto *memo = make<TMemo>(form, 0, 0, 100, 100);
+    for (const char *line : {"Tabela :A", "", "Polje :B", ""})
+        memo->Lines()->Add(line);
+    ASSERT_EQ(memo->Lines()->Count(), 4);
+    EXPECT_EQ(memo->Lines()->Strings(1), "");
+    EXPECT_EQ(memo->Lines()->Strings(2), "Polje :B");
+    memo->Lines()->Add("Kraj");
+    EXPECT_EQ(memo->Lines()->Count(), 5);
+    EXPECT_EQ(memo->Lines()->Strings(3), "");
+    memo->Lines()->Clear();
+    memo->Lines()->Add("");
+    EXPECT_EQ(memo->Lines()->Count(), 1);
+}
+
 TEST_F(ControlsTest, FocusingAListBoxChoosesNothingTheKeysDo)
 {
     auto *edit = make<TEdit>(form, 0, 0, 100, 21);

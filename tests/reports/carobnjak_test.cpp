@@ -238,8 +238,10 @@ TEST_F(CarobnjakForma, TheTablesPageListsTheOwnersTablesWithTheirComments)
     w->KomentarZaTabelu("OSIGURANICI");
     EXPECT_EQ(w->Memo1->Lines()->Strings(1), "Opis tabele :Osigurana lica");
     w->KomentarZaKolonu("OSIGURANICI", "DRZAVE_DRZ_ID");
-    for (const char *red : {"Polje         :DRZAVE_DRZ_ID", "Ref.na tabelu :DRZAVE", "Ograničenje   :OSIG_DRZ_FK"})
-        EXPECT_GE(w->Memo1->Lines()->IndexOf(red), 0) << red;
+    ASSERT_EQ(w->Memo1->Lines()->Count(), 8);
+    EXPECT_EQ(w->Memo1->Lines()->Strings(1), "Polje         :DRZAVE_DRZ_ID");
+    EXPECT_EQ(w->Memo1->Lines()->Strings(4), "Ref.na tabelu :DRZAVE");
+    EXPECT_EQ(w->Memo1->Lines()->Strings(5), "Ograničenje   :OSIG_DRZ_FK");
 
     // No leaving the page without a table.
     bool dozvoljeno = true;
