@@ -211,8 +211,8 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
             continue;
         const int as = Pos(" AS \"", linija);
         if (as == 0) {
-            upit.Izrazi.push_back(linija);
-            upit.Labele.push_back(linija);
+            upit.Izrazi.push_back(Trim(linija));
+            upit.Labele.push_back(Trim(linija));
             continue;
         }
         upit.Izrazi.push_back(Trim(Copy(linija, 1, as - 1)));
