@@ -361,8 +361,7 @@ void TReportwizardForm::UdjiNaStranicu(TTabSheet *stranica)
         }
         q->Close();
         btnDodajTabelu->SetEnabled(false);
-        if (FLB1->CanFocus())
-            FLB1->SetFocus();
+        SetActiveControl(FLB1);
     } else if (stranica == TabVeze) {
         TabVeze->SetEnabled(!Tabele.empty());
         if (Tabele.empty())
@@ -379,8 +378,7 @@ void TReportwizardForm::UdjiNaStranicu(TTabSheet *stranica)
         for (TWinControl *c : {(TWinControl *)KolonaLijevi, (TWinControl *)KolonaDesni, (TWinControl *)Veza})
             c->SetEnabled(false);
         btnDodajVezu->SetEnabled(false);
-        if (TabelaLijevi->CanFocus())
-            TabelaLijevi->SetFocus();
+        SetActiveControl(TabelaLijevi);
     } else if (stranica == TabPolja) {
         if (TabeleIzmijenjene)
             obnoviStablo();
