@@ -1,0 +1,166 @@
+// The query wizard as a report author works it: "&Novi izvještaj", "Upit (master)", the persons'
+// table and two of its columns, a condition and a sort; the generated SQL and its rows looked at,
+// "Prihvati"; the designer shows the two fields, the report is saved and runs in the runner,
+// whose preview shows its rows.
+#include "mainmenu.h"
+#include "zepik.h"
+
+#include "reports/CitanjeIzvjestaja.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace e2e;
+
+namespace {
+
+constexpr auto StrpljenjeCarobnjaka = 60s;
+
+Window prozorCarobnjaka(long pid, const std::string &naslov)
+{
+    const Window nadjen = waitForWindow(pid, naslov, StrpljenjeCarobnjaka);
+    EXPECT_TRUE(nadjen) << naslov;
+    settle();
+    return nadjen;
+}
+
+// The wizard's pages' tabs, left to right, and where a page's own coordinates begin.
+const int TabCarobnjaka[8] = {28, 81, 147, 224, 288, 342, 405, 492};
+constexpr int LijevoStranice = 2;
+constexpr int VrhStranice = 25;
+
+// Opens page i; a second click is harmless and makes sure a slow first one is not lost.
+void stranicaCarobnjaka(Window w, int i)
+{
+    for (int k = 0; k < 2; ++k) {
+        click(w, TabCarobnjaka[i], 12);
+        settle();
+    }
+}
+
+TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
+{
+    User user("carobnjak");
+    const std::filesystem::path kategorija =
+        std::filesystem::path(user.dataFolder() + "/net/localhost/Izvjestaji") / "Izvjestaji o obveznicima";
+    std::filesystem::create_directories(kategorija);
+    scalar("create table if not exists developer.izvjestaji (izv_id integer); "
+           "grant insert on developer.izvjestaji to \"OPERATER\"; "
+           "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime) "
+           "values ('9000000000011', 'Amra', 'Čarobnjak'), ('9000000000012', 'Izet', 'Čarobnjak') "
+           "on conflict (osig_id) do nothing; select 1");
+
+    Zepik program(user);
+    const Window main = startToMainWindow(program, "OPERATER", "OPERATER");
+    ASSERT_TRUE(main);
+    settle();
+    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
+    settle();
+    keysOneByOne({"alt+n"});  // "&Novi izvještaj"
+    settle();
+    type("Osigurana lica");
+    settle();
+    click(main, 723, 141);  // "Upit (master)"
+    const Window w = prozorCarobnjaka(program.pid(), "^Dizajner izvještaja$");
+    ASSERT_TRUE(w);
+    screenshot("carobnjak-tabele", w);
+
+    // The persons' table, found by typing its name in the list.
+    type("OSIGURANICI");
+    settle();
+    click(w, LijevoStranice + 316 + 75, VrhStranice + 60 + 12);  // "Dodaj novu tabelu"
+    settle();
+    screenshot("carobnjak-tabela-dodana", w);
+
+    stranicaCarobnjaka(w, 1);  // "Veze"
+    screenshot("carobnjak-veze", w);
+    stranicaCarobnjaka(w, 2);  // "Polja (baza)"
+    click(w, LijevoStranice + 8 + 40, VrhStranice + 8 + 8);  // the table's node
+    keys({"Right", "Down"});
+    settle();
+    click(w, LijevoStranice + 256 + 80, VrhStranice + 92 + 12);  // "Dodaj kao novi red": OSIG_ID
+    click(w, LijevoStranice + 8 + 40, VrhStranice + 8 + 8);
+    keys({"Down", "Down"});
+    settle();
+    click(w, LijevoStranice + 256 + 80, VrhStranice + 92 + 12);  // OSIG_IME
+    settle();
+    screenshot("carobnjak-polja", w);
+    stranicaCarobnjaka(w, 3);  // "Parametri"
+    screenshot("carobnjak-parametri", w);
+
+    stranicaCarobnjaka(w, 4);  // "Uslovi"
+    click(w, LijevoStranice + 8 + 100, VrhStranice + 24 + 10);
+    type("OSIGURANICI.OSIG_PREZIME = 'Čarobnjak'");
+    click(w, LijevoStranice + 190 + 75, VrhStranice + 51 + 12);  // "Dodaj kao novi uslov"
+    settle();
+    screenshot("carobnjak-uslovi", w);
+    stranicaCarobnjaka(w, 5);  // "Grupe"
+    screenshot("carobnjak-grupe", w);
+    stranicaCarobnjaka(w, 6);  // "Sortiranje"
+    click(w, LijevoStranice + 8 + 60, VrhStranice + 24 + 8);  // the first label
+    click(w, LijevoStranice + 336 + 40, VrhStranice + 100 + 12);  // "Dodaj  >>"
+    settle();
+    screenshot("carobnjak-sortiranje", w);
+    stranicaCarobnjaka(w, 7);  // "Polja (sumarna)"
+    screenshot("carobnjak-sumarna", w);
+
+    click(w, 544 + 50, 382 + 12);  // "SQL upit"
+    const Window sql = prozorCarobnjaka(program.pid(), "^Generisani SQL upit$");
+    ASSERT_TRUE(sql);
+    screenshot("carobnjak-sql", sql);
+    closeWindow(sql);
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Generisani SQL upit$", StrpljenjeCarobnjaka));
+    focus(w);
+    click(w, 650 + 50, 382 + 12);  // "Rezultat upita"
+    const Window rezultat = prozorCarobnjaka(program.pid(), "^Rezultati generisanog SQL upita$");
+    ASSERT_TRUE(rezultat);
+    screenshot("carobnjak-rezultat", rezultat);
+    closeWindow(rezultat);
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Rezultati generisanog SQL upita$", StrpljenjeCarobnjaka));
+    focus(w);
+    click(w, 544 + 50, 486 + 12);  // "Prihvati"
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Dizajner izvještaja$", StrpljenjeCarobnjaka));
+    focus(main);
+    settle();
+    screenshot("carobnjak-dizajner", main);
+
+    click(main, 229, 982);  // "Snimi u datoteku"
+    prozorCarobnjaka(program.pid(), "^Definišite naziv datoteke sa izvještajem$");
+    keys({"Return"});
+    const std::filesystem::path datoteka = kategorija / "Osigurana lica.IZV";
+    ASSERT_TRUE(pumpUntil([&] { return std::filesystem::exists(datoteka); }, StrpljenjeCarobnjaka));
+    settle();
+    const TIzvjestaj sacuvan = UcitajIzvjestaj(String(datoteka.string()));
+    ASSERT_EQ(sacuvan.Polja.size(), 2u);
+    EXPECT_EQ(sacuvan.Polja[0].Naziv, "OSIG_ID");
+    EXPECT_EQ(sacuvan.Polja[1].Naziv, "OSIG_IME");
+    EXPECT_NE(std::find(sacuvan.Upit.begin(), sacuvan.Upit.end(), "      (OSIGURANICI.OSIG_PREZIME = 'Čarobnjak')"),
+              sacuvan.Upit.end());
+
+    // The report runs: the category's first report, to the screen.
+    focus(main);
+    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
+    settle();
+    keysOneByOne({"Tab", "space"});
+    keys({"Return"});
+    settle();
+    keys({"alt+e"});  // "Izlaz na &ekran"
+    const Window pregled = prozorCarobnjaka(program.pid(), "^Print Preview$");
+    ASSERT_TRUE(pregled);
+    settle();
+    screenshot("carobnjak-pregled", pregled);
+    // "Close" once the preview has its pages.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            click(pregled, 364, 15);
+            return waitForNoWindow(program.pid(), "^Print Preview$", 5s);
+        },
+        StrpljenjeCarobnjaka));
+    focus(main);
+    exitThroughTheMenu(main);
+    EXPECT_TRUE(program.waitForExit());
+}
+
+}  // namespace
