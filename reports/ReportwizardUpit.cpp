@@ -181,8 +181,9 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
         for (int j = where + 1; j < (i >= 0 ? i : krajWhere); ++j)
             if (!l[size_t(j)].IsEmpty())
                 veze.push_back(l[size_t(j)]);
+        // A bare "AND" separates; as a condition it would read back as the separator.
         for (int j = i + 1; i >= 0 && j < krajWhere; ++j)
-            if (!l[size_t(j)].IsEmpty())
+            if (!l[size_t(j)].IsEmpty() && !SameText(l[size_t(j)], "AND"))
                 uslovi.push_back(l[size_t(j)]);
         if (uslovi.size() >= 2 && uslovi.front() == OtvaranjeGrupe && uslovi.back() == ZatvaranjeGrupe)
             uslovi = std::vector<String>(uslovi.begin() + 1, uslovi.end() - 1);
