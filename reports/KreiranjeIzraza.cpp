@@ -8,6 +8,7 @@
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "reports/IzrazUmetanje.h"
+#include "reports/NovaKontrola.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/Localise.h"
@@ -108,21 +109,10 @@ void upisi(TEdit *e, const TIzraz &izraz)
     e->SetSelLength(izraz.SelLength);
 }
 
-template <typename Kontrola>
-Kontrola *nova(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width, int height)
-{
-    auto *k = new Kontrola(owner);
-    if (ime)
-        k->SetName(ime);
-    k->SetParent(parent);
-    k->SetBounds(left, top, width, height);
-    return k;
-}
-
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const String &naslov, const char *savjet,
                     int left, int top, int width)
 {
-    auto *b = nova<TSpeedButton>(owner, parent, ime, left, top, width, 23);
+    auto *b = NovaKontrola<TSpeedButton>(owner, parent, ime, left, top, width, 23);
     b->SetCaption(naslov);
     if (savjet) {
         b->SetHint(savjet);
@@ -149,11 +139,11 @@ TKreiranjeIzrazaForm::TKreiranjeIzrazaForm(TComponent *AOwner) : TForm(AOwner)
 
     TPanel *vrh = NoviPanel(this, this, alTop, 44);
     NovaLabela(this, vrh, "Izraz", 8, 4, 100);
-    editIzraz = nova<TEdit>(this, vrh, "editIzraz", 8, 20, 684, 21);
+    editIzraz = NovaKontrola<TEdit>(this, vrh, "editIzraz", 8, 20, 684, 21);
 
     TPanel *dno = NoviPanel(this, this, alBottom, 36);
     // The two buttons stay in the middle when the window is resized.
-    TPanel *sredina = nova<TPanel>(this, dno, "PanelDugmadi", 258, 2, 184, 32);
+    TPanel *sredina = NovaKontrola<TPanel>(this, dno, "PanelDugmadi", 258, 2, 184, 32);
     sredina->SetBevelOuter(bvNone);
     TBitBtn *prihvati = NovoDugme(this, sredina, "Prihvati", 0);
     prihvati->SetModalResult(mrOk);
@@ -163,10 +153,10 @@ TKreiranjeIzrazaForm::TKreiranjeIzrazaForm(TComponent *AOwner) : TForm(AOwner)
 
     TPanel *sadrzaj = NoviPanel(this, this, alClient, 0);
     NovaLabela(this, sadrzaj, "SQL operatori", 8, 4, 200);
-    tvOperator = nova<TTreeView>(this, sadrzaj, "tvOperator", 8, 20, 200, 240);
+    tvOperator = NovaKontrola<TTreeView>(this, sadrzaj, "tvOperator", 8, 20, 200, 240);
     spbtnDodajoperator = dugme(this, sadrzaj, "spbtnDodajoperator", "Ubaci operator u izraz", nullptr, 8, 264, 200);
     NovaLabela(this, sadrzaj, "SQL funkcije", 216, 4, 220);
-    tvFunkcija = nova<TTreeView>(this, sadrzaj, "tvFunkcija", 216, 20, 230, 240);
+    tvFunkcija = NovaKontrola<TTreeView>(this, sadrzaj, "tvFunkcija", 216, 20, 230, 240);
     spbtnDodajfunkciju = dugme(this, sadrzaj, "spbtnDodajfunkciju", "Ubaci funkciju u izraz", nullptr, 216, 264, 230);
     for (TTreeView *t : {tvOperator, tvFunkcija}) {
         t->SetReadOnly(true);
@@ -192,10 +182,10 @@ TKreiranjeIzrazaForm::TKreiranjeIzrazaForm(TComponent *AOwner) : TForm(AOwner)
     spbtnObrisi = dugme(this, sadrzaj, "spbtnObrisi", "Obriši izraz", nullptr, 576, 130, 116);
 
     NovaLabela(this, sadrzaj, "Polja izvještaja", 456, 162, 236);
-    cboxPolja = nova<TComboBox>(this, sadrzaj, "cboxPolja", 456, 178, 206, 21);
+    cboxPolja = NovaKontrola<TComboBox>(this, sadrzaj, "cboxPolja", 456, 178, 206, 21);
     spbtnDodajpolje = dugme(this, sadrzaj, "spbtnDodajpolje", "+", "Ubaci sadržaj u izraz", 666, 177, 26);
     NovaLabela(this, sadrzaj, "Parametri izvještaja", 456, 206, 236);
-    cboxParam = nova<TComboBox>(this, sadrzaj, "cboxParam", 456, 222, 206, 21);
+    cboxParam = NovaKontrola<TComboBox>(this, sadrzaj, "cboxParam", 456, 222, 206, 21);
     spbtnDodajparametar = dugme(this, sadrzaj, "spbtnDodajparametar", "+", "Ubaci sadržaj u izraz", 666, 221, 26);
     for (TComboBox *c : {cboxPolja, cboxParam})
         c->SetStyle(csDropDownList);

@@ -7,31 +7,22 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
+#include "reports/NovaKontrola.h"
 #include "shell/GradnjaFormi.h"
 
 namespace {
-
-template <typename Kontrola>
-Kontrola *nova(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width, int height)
-{
-    auto *k = new Kontrola(owner);
-    k->SetName(ime);
-    k->SetParent(parent);
-    k->SetBounds(left, top, width, height);
-    return k;
-}
 
 TListBox *lista(TComponent *owner, TWinControl *parent, const char *ime, const char *naslov, int left, int top,
                 int width, int height)
 {
     NovaLabela(owner, parent, naslov, left, top, width);
-    return nova<TListBox>(owner, parent, ime, left, top + 16, width, height - 16);
+    return NovaKontrola<TListBox>(owner, parent, ime, left, top + 16, width, height - 16);
 }
 
 TEdit *unos(TComponent *owner, TWinControl *parent, const char *ime, const char *naslov, int left, int top, int width)
 {
     NovaLabela(owner, parent, naslov, left, top, width);
-    return nova<TEdit>(owner, parent, ime, left, top + 16, width, 21);
+    return NovaKontrola<TEdit>(owner, parent, ime, left, top + 16, width, 21);
 }
 
 TComboBox *izbor(TComponent *owner, TWinControl *parent, const char *ime, const char *naslov, int left, int top,
@@ -39,7 +30,7 @@ TComboBox *izbor(TComponent *owner, TWinControl *parent, const char *ime, const 
 {
     if (naslov)
         NovaLabela(owner, parent, naslov, left, top, width);
-    auto *c = nova<TComboBox>(owner, parent, ime, left, top + 16, width, 21);
+    auto *c = NovaKontrola<TComboBox>(owner, parent, ime, left, top + 16, width, 21);
     c->SetStyle(csDropDownList);
     return c;
 }
@@ -60,7 +51,7 @@ void dugmadBrisanja(TComponent *owner, TWinControl *parent, const char *ime, TBu
 
 TSpeedButton *prekidac(TComponent *owner, TWinControl *parent, const char *ime, const char *naslov, int left, int top)
 {
-    auto *b = nova<TSpeedButton>(owner, parent, ime, left, top, 50, 23);
+    auto *b = NovaKontrola<TSpeedButton>(owner, parent, ime, left, top, 50, 23);
     b->SetCaption(naslov);
     return b;
 }
@@ -78,7 +69,7 @@ TReportwizardForm::TReportwizardForm(TComponent *AOwner) : TForm(AOwner)
     SetClientHeight(520);
     SetMinTrackSize(520, 428);
 
-    PC1 = nova<TPageControl>(this, this, "PC1", 0, 0, 760, 360);
+    PC1 = NovaKontrola<TPageControl>(this, this, "PC1", 0, 0, 760, 360);
     auto stranica = [this](const char *ime, const char *naslov) {
         auto *s = new TTabSheet(this);
         s->SetName(ime);
@@ -135,10 +126,10 @@ void TReportwizardForm::napraviVeze()
 
 void TReportwizardForm::napraviPolja()
 {
-    TV1 = nova<TTreeView>(this, TabPolja, "TV1", 8, 8, 240, 320);
+    TV1 = NovaKontrola<TTreeView>(this, TabPolja, "TV1", 8, 8, 240, 320);
     TV1->SetReadOnly(true);
     TV1->SetHideSelection(false);
-    cboxSvapolja = nova<TComboBox>(this, TabPolja, "cboxSvapolja", 8, 8, 10, 21);
+    cboxSvapolja = NovaKontrola<TComboBox>(this, TabPolja, "cboxSvapolja", 8, 8, 10, 21);
     cboxSvapolja->SetVisible(false);
     editSelekcija = unos(this, TabPolja, "editSelekcija", "Polje ili izraz", 256, 8, 330);
     btnIzrazPolja = dugme(this, TabPolja, "btnIzrazPolja", "Definisanje SQL izraza", 594, 24);
@@ -146,7 +137,7 @@ void TReportwizardForm::napraviPolja()
     btnDodajPolje = dugme(this, TabPolja, "btnDodajPolje", "Dodaj kao novi red", 256, 92, 160);
     btnDodajNaPolje = dugme(this, TabPolja, "btnDodajNaPolje", "Dodaj na prethodni sadržaj polja", 420, 92, 170);
     btnDodajSvaPolja = dugme(this, TabPolja, "btnDodajSvaPolja", "Dodaj sva polja iz tabele", 594, 92);
-    cboxDistinct = nova<TCheckBox>(this, TabPolja, "cboxDistinct", 594, 60, 150, 17);
+    cboxDistinct = NovaKontrola<TCheckBox>(this, TabPolja, "cboxDistinct", 594, 60, 150, 17);
     cboxDistinct->SetCaption("Isključi duplikate");
     LB3 = lista(this, TabPolja, "LB3", "Polja u upitu (u SELECT klauzuli)", 256, 124, 492, 176);
     dugmadBrisanja(this, TabPolja, "btnIzbrisiPolje", btnIzbrisiPolje, btnIzbrisiPolja, "Izvriši čitavu listu", 256,
@@ -164,7 +155,7 @@ void TReportwizardForm::napraviParametre()
     cmboxSifrarnik = izbor(this, TabParametri, "cmboxSifrarnik", "Šifarnik", 354, 8, 250);
     editMaxduzina = unos(this, TabParametri, "editMaxduzina", "Max. dužina", 612, 8, 80);
     editDefvalue = unos(this, TabParametri, "editDefvalue", "Default vrijednost", 8, 48, 180);
-    spbtnPozivforme = nova<TSpeedButton>(this, TabParametri, "spbtnPozivforme", 190, 64, 23, 21);
+    spbtnPozivforme = NovaKontrola<TSpeedButton>(this, TabParametri, "spbtnPozivforme", 190, 64, 23, 21);
     spbtnPozivforme->SetCaption("...");
     editPitanje = unos(this, TabParametri, "editPitanje", "Pitanje", 220, 48, 260);
     editTekst = unos(this, TabParametri, "editTekst", "Tekst na izvještaju", 488, 48, 260);
@@ -211,7 +202,7 @@ void TReportwizardForm::napraviSortiranje()
 {
     lboxPolja2 = lista(this, TabSortiranje, "lboxPolja2", "Polja u upitu", 8, 8, 320, 320);
     lboxPolja2->SetMultiSelect(true);
-    RG1 = nova<TRadioGroup>(this, TabSortiranje, "RG1", 336, 24, 80, 60);
+    RG1 = NovaKontrola<TRadioGroup>(this, TabSortiranje, "RG1", 336, 24, 80, 60);
     RG1->SetCaption("Smjer");
     RG1->Items()->Add("(U)zlazno");
     RG1->Items()->Add("(S)ilazno");
@@ -228,9 +219,9 @@ void TReportwizardForm::napraviSumarna()
     cboxSumfunkcija = izbor(this, TabSumarna, "cboxSumfunkcija", "Funkcija", 384, 8, 120);
     for (const char *f : {"", "SUM", "AVERAGE", "COUNT", "MIN", "MAX"})
         cboxSumfunkcija->Items()->Add(f);
-    cboxFormat = nova<TCheckBox>(this, TabSumarna, "cboxFormat", 512, 8, 120, 17);
+    cboxFormat = NovaKontrola<TCheckBox>(this, TabSumarna, "cboxFormat", 512, 8, 120, 17);
     cboxFormat->SetCaption("Format");
-    editFormat = nova<TEdit>(this, TabSumarna, "editFormat", 512, 24, 236, 21);
+    editFormat = NovaKontrola<TEdit>(this, TabSumarna, "editFormat", 512, 24, 236, 21);
     // The mask in the platform's separators.
     String maska = "###,###,###,###,##0.00";
     for (char16_t &c : maska.utf16())
@@ -245,7 +236,7 @@ void TReportwizardForm::napraviSumarna()
 
 void TReportwizardForm::napraviDugmad()
 {
-    Memo1 = nova<TMemo>(this, this, "Memo1", 8, 382, 520, 130);
+    Memo1 = NovaKontrola<TMemo>(this, this, "Memo1", 8, 382, 520, 130);
     NovaLabela(this, this, "Informacije o tabelama i/ili kolonama", 8, 366, 300);
     Memo1->SetReadOnly(true);
     btnSQLUpit = dugme(this, this, "btnSQLUpit", "SQL upit", 544, 382, 100);
