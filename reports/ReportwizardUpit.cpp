@@ -170,7 +170,8 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
             continue;
         const int blank = Pos(" ", linija);
         upit.Tabele.push_back(blank > 0 ? Copy(linija, 1, blank - 1) : linija);
-        upit.Aliasi.push_back(blank > 0 ? Trim(Copy(linija, blank + 1, linija.Length())) : String());
+        // The alias as written: trimmed, "ORDER  BY" would be written back as a clause.
+        upit.Aliasi.push_back(blank > 0 ? Copy(linija, blank + 1, linija.Length()) : String());
     }
 
     // WHERE: the joins up to the line "AND", the conditions after it.
