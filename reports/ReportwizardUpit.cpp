@@ -155,15 +155,17 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
                 return true;
         return false;
     };
-    const auto sljedeca = [&](std::initializer_list<int> klauze) {
-        for (int i : klauze)
-            if (i >= 0)
-                return i;
+    // A clause's lines end at the next clause line, whichever it is: no entry read is one.
+    const auto sljedeca = [&](int klauza) {
+        for (int i = klauza + 1; i < kraj; ++i)
+            for (const char *rijec : {"WHERE", "GROUP BY", "ORDER BY"})
+                if (SameText(l[size_t(i)], rijec))
+                    return i;
         return kraj;
     };
 
     // FROM: the table, a blank, the alias.
-    const int krajFrom = sljedeca({where, group, order});
+    const int krajFrom = sljedeca(from);
     for (int i = from + 1; i < krajFrom; ++i) {
         const String linija = nijePosljednji(i, krajFrom) ? bezKraja(l[size_t(i)], ",") : l[size_t(i)];
         if (linija.IsEmpty())
@@ -176,7 +178,7 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
 
     // WHERE: the joins up to the line "AND", the conditions after it.
     if (where >= 0) {
-        const int krajWhere = sljedeca({group, order});
+        const int krajWhere = sljedeca(where);
         const int i = k.nadji("AND", where + 1, krajWhere);
         std::vector<String> veze, uslovi;
         for (int j = where + 1; j < (i >= 0 ? i : krajWhere); ++j)
@@ -221,12 +223,13 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
         upit.Labele.push_back(bezKraja(Copy(linija, as + 5, linija.Length()), "\""));
     }
 
-    const int krajGroup = sljedeca({order});
+    const int krajGroup = sljedeca(group);
     for (int i = group + 1; group >= 0 && i < krajGroup; ++i)
         if (const String g = nijePosljednji(i, krajGroup) ? bezKraja(l[size_t(i)], ",") : l[size_t(i)]; !g.IsEmpty())
             upit.Grupe.push_back(g);
 
-    for (int i = order + 1; order >= 0 && i < kraj; ++i) {
+    const int krajOrder = sljedeca(order);
+    for (int i = order + 1; order >= 0 && i < krajOrder; ++i) {
         if (l[size_t(i)].IsEmpty())
             continue;
         const bool silazno = Pos(" DESC", UpperCase(l[size_t(i)])) > 0;
