@@ -31,6 +31,9 @@ TGlavnaApForm *menuOf(const std::string &operatorName)
                                      operatorName + "'"));
         ServerBaze = "localhost";
         form = new TGlavnaApForm(nullptr);
+        // Its connection watch belongs to the program: here, with no session of its own, it would
+        // put its warning over whatever path runs a minute later in this process.
+        form->Timer1->SetEnabled(false);
         // The program hides the administration items from an operator without every right on
         // KORISNICI (and on the database server's own host, which "localhost" here is not);
         // without a session the model asks the database for the rights.
