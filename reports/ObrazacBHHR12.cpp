@@ -12,21 +12,13 @@
 #include "reportengine/repGroup.h"
 #include "reportengine/repReport.h"
 #include "reports/StampaObrasca.h"
+#include "reports/obrasci/NaTraci.h"
 
 namespace {
 
 constexpr int mm = 1000;  // the engine measures in thousandths of a millimetre
 constexpr int VisinaReda = 5;
 constexpr int RedovaNaStrani = 10;
-
-template <typename Komponenta>
-Komponenta *nova(TComponent *owner, TRepBand *band, int lijevo, int gore, int sirina, int visina)
-{
-    auto *k = new Komponenta(owner);
-    k->SetBand(band);
-    k->SetBounds(lijevo * mm, gore * mm, sirina * mm, visina * mm);
-    return k;
-}
 
 void slova(TFont *font, int velicina, bool masna = false)
 {
@@ -39,7 +31,7 @@ void slova(TFont *font, int velicina, bool masna = false)
 TRepLabel *natpis(TComponent *owner, TRepBand *band, const char *tekst, int lijevo, int gore, int velicina = 9,
                   bool masna = false)
 {
-    auto *l = nova<TRepLabel>(owner, band, lijevo, gore, 270 - lijevo, 5);
+    auto *l = naTraci<TRepLabel>(owner, band, lijevo, gore, 270 - lijevo, 5);
     l->SetCaption(tekst);
     l->SetAutoSize(true);
     l->SetTransparent(true);
@@ -50,7 +42,7 @@ TRepLabel *natpis(TComponent *owner, TRepBand *band, const char *tekst, int lije
 TRepDBText *polje(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline, const char *kolona, int lijevo,
                   int gore, int sirina, TAlignment poravnanje = taLeftJustify)
 {
-    auto *t = nova<TRepDBText>(owner, band, lijevo, gore, sirina, VisinaReda);
+    auto *t = naTraci<TRepDBText>(owner, band, lijevo, gore, sirina, VisinaReda);
     t->SetDataPipeline(pipeline);
     t->SetDataField(kolona);
     t->SetAlignment(poravnanje);
@@ -61,7 +53,7 @@ TRepDBText *polje(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline,
 
 void okvir(TComponent *owner, TRepBand *band, int lijevo, int gore, int sirina, int visina)
 {
-    nova<TRepShape>(owner, band, lijevo, gore, sirina, visina)->Brush()->SetStyle(bsClear);
+    naTraci<TRepShape>(owner, band, lijevo, gore, sirina, visina)->Brush()->SetStyle(bsClear);
 }
 
 // The agreement's title, the form's, the two bases to tick, the line of the competent carrier
@@ -91,7 +83,7 @@ void glavaListe(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline)
                               {"Napomena", 177, 100}};
     for (const Naslov &n : naslovi) {
         okvir(owner, band, n.lijevo, 39, n.sirina, 14);
-        auto *l = nova<TRepLabel>(owner, band, n.lijevo + 1, 40, n.sirina - 2, 12);
+        auto *l = naTraci<TRepLabel>(owner, band, n.lijevo + 1, 40, n.sirina - 2, 12);
         l->SetCaption(n.tekst);
         l->SetWordWrap(true);
         l->SetTransparent(true);
@@ -178,7 +170,7 @@ TObrazacBHHR12::TObrazacBHHR12(TComponent *AOwner, TRepDataPipeline *pipeline)
     okvir(this, podnozje, 108, 0, 40, 7);
     natpis(this, podnozje, "Ukupno mjeseci:", 110, 1, 10, true);
     okvir(this, podnozje, 148, 0, 29, 7);
-    Calc3 = nova<TRepCalc>(this, podnozje, 149, 1, 25, VisinaReda);
+    Calc3 = naTraci<TRepCalc>(this, podnozje, 149, 1, 25, VisinaReda);
     Calc3->SetName("repReport1Calc3");
     Calc3->SetCalcType(ctCustom);
     Calc3->SetCustomType(dtString);
@@ -190,7 +182,7 @@ TObrazacBHHR12::TObrazacBHHR12(TComponent *AOwner, TRepDataPipeline *pipeline)
     natpis(this, podnozje, "Mjesto:", 2, 24, 8);
     polje(this, podnozje, pipeline, "OPC_NAZIV", 2, 29, 80);
     natpis(this, podnozje, "Datum:", 131, 24, 8);
-    Calc1 = nova<TRepCalc>(this, podnozje, 131, 29, 40, VisinaReda);
+    Calc1 = naTraci<TRepCalc>(this, podnozje, 131, 29, 40, VisinaReda);
     Calc1->SetName("repReport1Calc1");
     Calc1->SetCalcType(ctDate);
     Calc1->SetCustomType(dtDateTime);

@@ -11,6 +11,7 @@
 #include "reportengine/repRegion.h"
 #include "reportengine/repReport.h"
 #include "reportengine/repRichTx.h"
+#include "reports/obrasci/NaTraci.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,18 +47,9 @@ void postaviSlova(TFont *font, int velicina)
     font->SetStyle(TFontStyles{fsBold});
 }
 
-template <typename Komponenta>
-Komponenta *nova(TComponent *owner, TRepBand *band, int lijevo, int gore, int sirina, int visina)
-{
-    auto *k = new Komponenta(owner);
-    k->SetBand(band);
-    k->SetBounds(lijevo * mm, gore * mm, sirina * mm, visina * mm);
-    return k;
-}
-
 TRepLabel *natpis(TComponent *owner, TRepBand *band, const TNatpis &n)
 {
-    auto *l = nova<TRepLabel>(owner, band, n.Lijevo, n.Gore, SirinaStrane - n.Lijevo, VisinaTeksta);
+    auto *l = naTraci<TRepLabel>(owner, band, n.Lijevo, n.Gore, SirinaStrane - n.Lijevo, VisinaTeksta);
     l->SetCaption(n.Tekst);
     l->SetAutoSize(true);
     l->SetTransparent(true);
@@ -82,7 +74,7 @@ int sirinaPolja(const TTraka &traka, const TPolje &p)
 
 TRepDBText *polje(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline, const TTraka &traka, const TPolje &p)
 {
-    auto *t = nova<TRepDBText>(owner, band, p.Lijevo, p.Gore, sirinaPolja(traka, p), VisinaTeksta);
+    auto *t = naTraci<TRepDBText>(owner, band, p.Lijevo, p.Gore, sirinaPolja(traka, p), VisinaTeksta);
     t->SetDataPipeline(pipeline);
     t->SetDataField(p.Kolona);
     t->SetAlignment(p.Poravnanje);
@@ -125,7 +117,7 @@ void uRegiju(TComponent *owner, TRepCustomBand *band, int visina)
     std::vector<TRepComponent *> sadrzaj;
     for (int i = 0; i < band->ComponentCount(); ++i)
         sadrzaj.push_back(band->GetComponent(i));
-    auto *regija = nova<TRepRegion>(owner, band, 0, 0, SirinaStrane, visina);
+    auto *regija = naTraci<TRepRegion>(owner, band, 0, 0, SirinaStrane, visina);
     regija->SetParentWidth(false);
     regija->Brush()->SetStyle(bsClear);
     regija->Pen()->SetStyle(psClear);
@@ -140,12 +132,12 @@ void popuniTraku(TComponent *owner, TRepCustomBand *band, const TTraka &traka, T
 {
     band->SetmmHeight(traka.Visina * mm);
     for (const TTekstObrasca &t : traka.Tekstovi) {
-        auto *r = nova<TRepRichText>(owner, band, t.Lijevo, t.Gore, t.Sirina, t.Visina);
+        auto *r = naTraci<TRepRichText>(owner, band, t.Lijevo, t.Gore, t.Sirina, t.Visina);
         r->SetRichText(procitajTekst(folder + t.Datoteka));
         r->SetStretch(t.Rastezljiv);
     }
     for (const TOkvir &o : traka.Okviri) {
-        auto *s = nova<TRepShape>(owner, band, o.Lijevo, o.Gore, o.Sirina, o.Visina);
+        auto *s = naTraci<TRepShape>(owner, band, o.Lijevo, o.Gore, o.Sirina, o.Visina);
         s->Brush()->SetStyle(bsClear);
         if (o.Zaobljen) {
             s->SetShape(stRoundRect);
@@ -154,7 +146,7 @@ void popuniTraku(TComponent *owner, TRepCustomBand *band, const TTraka &traka, T
         }
     }
     for (const TCrta &c : traka.Crte) {
-        auto *l = nova<TRepLine>(owner, band, c.Lijevo, c.Gore, c.Duzina, 1);
+        auto *l = naTraci<TRepLine>(owner, band, c.Lijevo, c.Gore, c.Duzina, 1);
         l->SetPosition(lpTop);
         l->SetWeight(c.Tanka ? 0.125f : 0.75f);
         if (c.Tanka)
