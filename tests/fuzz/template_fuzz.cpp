@@ -18,6 +18,7 @@
 #include "reportengine/repMemo.h"
 #include "reportengine/repRegion.h"
 #include "reportengine/repReport.h"
+#include "reportengine/repSubRpt.h"
 #include "reportengine/repTmEDlg.h"
 
 #include <cstdint>
@@ -45,16 +46,18 @@ public:
     using TRepDevice::TRepDevice;
 };
 
-// A report with a band of every kind but the group bands, a group, and every component kind.
+// A report with a band of every kind but the group bands, a group, and every component kind; a
+// sub-report of each behaviour, whose child reports hold a band and a label of their own.
 struct EveryKind {
     EveryKind()
     {
         report->SetName("repReport1");
         TRepBand *detail = nullptr;
+        TRepBand *summary = nullptr;
         for (TRepBand *band : std::initializer_list<TRepBand *>{
                  new TRepTitleBand(&form), new TRepHeaderBand(&form), new TRepColumnHeaderBand(&form),
                  detail = new TRepDetailBand(&form), new TRepColumnFooterBand(&form), new TRepFooterBand(&form),
-                 new TRepSummaryBand(&form)})
+                 summary = new TRepSummaryBand(&form)})
             band->SetReport(report);
         auto *group = new TRepGroup(&form);
         group->SetHeaderBand(new TRepGroupHeaderBand(&form));
@@ -66,6 +69,19 @@ struct EveryKind {
                  new TRepDBMemo(&form), new TRepDBCalc(&form), new TRepDBImage(&form), new TRepDBBarCode(&form),
                  new TRepRegion(&form)})
             component->SetBand(detail);
+        auto *child = new TRepSubReport(&form);
+        child->SetBand(detail);
+        auto *section = new TRepSubReport(&form);
+        section->SetBand(summary);
+        section->SetPrintBehavior(pbSection);
+        auto *fixed = new TRepSubReport(&form);
+        fixed->SetBand(summary);
+        fixed->SetPrintBehavior(pbFixed);
+        for (TRepSubReport *sub : {child, section, fixed}) {
+            auto *band = new TRepDetailBand(&form);
+            band->SetReport(sub->Report());
+            (new TRepLabel(&form))->SetBand(band);
+        }
     }
 
     // What the report holds, to compare after a refused load.
