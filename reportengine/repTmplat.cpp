@@ -445,6 +445,7 @@ void TRepReportTemplate::ComponentRead(TComponent *Component)
 void TRepReportTemplate::ReaderSetName(TComponentReader &Reader, TComponent *Component, String &Name)
 {
     TRepTemplate::ReaderSetName(Reader, Component, Name);
+    readComponents_.Add(Component);
     TComponent *owner = report_->Owner();
     if (owner && owner == Reader.Owner() && owner->FindComponent(Name))
         Name = report_->MakeUniqueName(Component);
@@ -463,6 +464,9 @@ void TRepReportTemplate::AfterLoad(bool Succeeded)
         report_->CopySettings(backupReport_);
     }
     FreeAndNil(readReport_);
+    if (!Succeeded)
+        readComponents_.FreeAll();
+    readComponents_.Clear();
     FreeAndNil(backupReport_);
     report_->Reset();
     report_->ExcludeState(rsTemplateLoading);

@@ -9,6 +9,7 @@
 
 #include "platform/core/events.h"
 #include "platform/core/object.h"
+#include "platform/core/watchlist.h"
 #include "reportengine/repDB.h"
 
 #include <any>
@@ -182,4 +183,7 @@ private:
     TRepCustomReport *report_;
     TRepCustomReport *readReport_ = nullptr;
     TRepCustomReport *backupReport_ = nullptr;
+    // Every component the load read, so that a load that fails leaves none of them behind, also
+    // none its report does not hold (a component read outside any band).
+    TComponentWatchList readComponents_;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
+#include "platform/core/watchlist.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,32 +20,6 @@ constexpr int MaxDepth = 64;
 
 }  // namespace
 
-// Follows the components a read creates, so that one freed by another (a band its report
-// replaces) is not freed twice when reading stops.
-class TComponentReader::TCreatedList : public TComponent {
-public:
-    TCreatedList() : TComponent(nullptr) {}
-    ~TCreatedList() override
-    {
-        for (TComponent *component : std::vector<TComponent *>(items))
-            RemoveFreeNotification(component);
-    }
-    std::vector<TComponent *> items;
-
-    void add(TComponent *component)
-    {
-        items.push_back(component);
-        FreeNotification(component);
-    }
-    bool alive(TComponent *component) const { return std::find(items.begin(), items.end(), component) != items.end(); }
-    void Notification(TComponent *AComponent, TOperation Operation) override
-    {
-        TComponent::Notification(AComponent, Operation);
-        if (Operation == opRemove)
-            std::erase(items, AComponent);
-    }
-};
-
 TComponentReader::TComponentReader(TStream *Stream) : stream_(Stream) {}
 
 // --- components -------------------------------------------------------------------------------
@@ -54,7 +29,9 @@ void TComponentReader::ReadComponents(TComponent *AOwner, TComponent *AParent,
 {
     owner_ = AOwner;
     fixups_.clear();
-    TCreatedList created;
+    // Followed so that one freed by another (a band its report replaces) is not freed twice when
+    // reading stops.
+    TComponentWatchList created;
     created_ = &created;
     std::vector<TComponent *> read;
     try {
@@ -67,20 +44,19 @@ void TComponentReader::ReadComponents(TComponent *AOwner, TComponent *AParent,
     } catch (...) {
         created_ = nullptr;
         fixups_.clear();
-        while (!created.items.empty())
-            delete created.items.back();
+        created.FreeAll();
         throw;
     }
     created_ = nullptr;
     // From here on the components are the caller's, whatever Proc does.
     const auto endLoading = [&] {
-        for (TComponent *component : std::vector<TComponent *>(created.items))
-            if (created.alive(component))
+        for (TComponent *component : std::vector<TComponent *>(created.Items()))
+            if (created.Alive(component))
                 component->EndLoad();
     };
     try {
         for (TComponent *component : read)
-            if (Proc && created.alive(component))
+            if (Proc && created.Alive(component))
                 Proc(component);
     } catch (...) {
         endLoading();
@@ -101,7 +77,7 @@ TComponent *TComponentReader::readComponent(TComponent *parent, int depth)
         delete instance;
         throw EReadError(Format("Class %s is no component", {className}));
     }
-    created_->add(component);
+    created_->Add(component);
     component->BeginLoad();
     if (OnSetName)
         OnSetName(*this, component, name);

@@ -26,6 +26,7 @@
 #include <vector>
 
 class TComponent;
+class TComponentWatchList;
 class TStream;
 
 class TComponentReader : public TReader {
@@ -93,8 +94,7 @@ private:
 
     TStream *stream_;
     TComponent *owner_ = nullptr;
-    class TCreatedList;
-    TCreatedList *created_ = nullptr;  // in creation order, during one ReadComponents
+    TComponentWatchList *created_ = nullptr;  // in creation order, during one ReadComponents
     std::vector<Fixup> fixups_;
     // The defined property being looked for, and whether an object defined it.
     String defining_;

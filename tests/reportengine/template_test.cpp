@@ -305,6 +305,31 @@ TEST_F(Template, ErrorsInTheStreamAreIgnoredOrStopTheLoadAsTheUserAnswers)
     }
 }
 
+TEST_F(Template, ALayoutThatFailsOnceReadLeavesNoneOfItsComponentsBehind)
+{
+    // An old layout whose region is too high to convert to millimetres fails after it was read;
+    // its other region lies outside any band, where deleting the report read does not reach it.
+    const String name = file("preveliki.rtm");
+    ReplaceFileContents(name, "object repReport1: TRepReport\r\n"
+                              "  Version = '2.0'\r\n"
+                              "  object Detalji: TRepDetailBand\r\n"
+                              "    object Visoka: TRepRegion\r\n"
+                              "      mmHeight = 100000000\r\n"
+                              "    end\r\n"
+                              "  end\r\n"
+                              "  object Izvan: TRepRegion\r\n"
+                              "  end\r\n"
+                              "end\r\n");
+    Sample layout;
+    const String before = structureOf(layout.report);
+    const int components = layout.form.ComponentCount();
+    layout.report->Template()->SetFileName(name);
+    EXPECT_THROW(layout.report->Template()->LoadFromFile(), EInvalidOp);
+    EXPECT_EQ(structureOf(layout.report), before);
+    EXPECT_EQ(layout.form.ComponentCount(), components);
+    EXPECT_EQ(layout.form.FindComponent("Izvan"), nullptr);
+}
+
 TEST_F(Template, FilesThatAreMissingOrReadOnlyAreRefused)
 {
     Sample layout;
