@@ -587,7 +587,28 @@ void TRepCustomReport::CopySettings(TRepProducer *Source)
     for (TRepGroup *group : std::vector<TRepGroup *>(source->groups_))
         group->SetReport(this);
     designWindow_ = window;
+    // The moved sub-reports' children still name the source's window.
+    handDesignWindowToChildReports();
     Reset();
+}
+
+void TRepCustomReport::SetDesignWindow(TRepDesignWindow *Window)
+{
+    if (Window == designWindow_)
+        return;
+    SendDesignNotice(designWindow_, dnDesignWindowReplacing, this);
+    designWindow_ = Window;
+    SetOwnerLink(Window);
+    SendDesignNotice(designWindow_, dnDesignWindowReplaced, this);
+    handDesignWindowToChildReports();
+}
+
+void TRepCustomReport::handDesignWindowToChildReports()
+{
+    for (TRepBand *band : bands_)
+        for (int i = 0; i < band->ComponentCount(); ++i)
+            if (auto *sub = dynamic_cast<TRepSubReport *>(band->GetComponent(i)); sub && sub->Report())
+                sub->Report()->SetDesignWindow(designWindow_);
 }
 
 void TRepCustomReport::SetName(const String &NewName)

@@ -129,7 +129,9 @@ public:
 
     // --- design and generation ---
     TRepDesignWindow *DesignWindow() const { return designWindow_; }
-    void SetDesignWindow(TRepDesignWindow *Window) { designWindow_ = Window; }
+    // Tells the old window that it is replaced and the new one that it took over; the child
+    // reports of the sub-reports show in the same window.
+    void SetDesignWindow(TRepDesignWindow *Window);
     TRepEngine *Engine() const { return engine_; }
     // The report that is printed: this one.
     virtual TRepCustomReport *GetMainReport() { return this; }
@@ -188,6 +190,8 @@ private:
     // Bands that are not a group's, which the report frees itself.
     static bool isOwnBand(TRepBand *Band);
     void freeBandsAndGroups();
+    // The child report of every sub-report in the bands takes the report's design window.
+    void handDesignWindowToChildReports();
     TRepMeasuringDevice *unitPrinter();
 
     std::vector<TRepBand *> bands_;

@@ -1,7 +1,7 @@
 // Sub-reports: a report of its own printed inside a band as a growing block, as a fixed box or as
 // pages of its own between the parent's; drill-down in the preview; pages made again from the
 // cache; a section printed as a job of its own on the test scheduler's queue; the stored layout,
-// the design menu and the registration.
+// the design menu and the registration; the designer's window reaching the child reports.
 #include "commandlog.h"
 #include "previewing.h"
 #include "printing.h"
@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -454,6 +456,112 @@ TEST(SubReportLayout, TheChildTakesTheMainPrinterSetupUntilItGetsOneOfItsOwn)
     EXPECT_EQ(layout.child->PrinterSetup()->Orientation(), poPortrait);
     layout.sub->SetParentPrinterSetup(true);
     EXPECT_EQ(layout.child->PrinterSetup()->Orientation(), poLandscape);
+}
+
+// --- the design window ------------------------------------------------------------------------
+
+// A designer's window that notes which notice it heard about which object.
+struct SubReportWindow : TRepDesignWindow {
+    std::vector<std::pair<int, std::intptr_t>> heard;
+    void Perform(int Message, int, std::intptr_t LParam) override { heard.emplace_back(Message, LParam); }
+    void PostMessage(int, int, std::intptr_t) override {}
+    bool told(int message, const void *object) const
+    {
+        return std::find(heard.begin(), heard.end(), std::pair(message, reinterpret_cast<std::intptr_t>(object))) !=
+               heard.end();
+    }
+};
+
+// Sub-reports in a detail band and in a group header; the first holds one more in its child.
+struct SubReportNest : Layout {
+    SubReportNest()
+    {
+        outer = component<TRepSubReport>(band<TRepDetailBand>(), "Vanjski");
+        auto *innerBand = new TRepDetailBand(&form);
+        innerBand->SetReport(outer->Report());
+        inner = component<TRepSubReport>(innerBand, "Unutarnji");
+        grouped = component<TRepSubReport>(group(String())->HeaderBand(), "UGrupi");
+    }
+
+    std::vector<TRepChildReport *> children() const { return {outer->Report(), inner->Report(), grouped->Report()}; }
+
+    void expectWindow(TRepDesignWindow *window) const
+    {
+        for (TRepChildReport *child : children()) {
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(child->DesignWindow(), window) << child->Name().toUtf8();
+        }
+    }
+
+    TRepSubReport *outer, *inner, *grouped;
+};
+
+TEST(SubReportDesignWindow, TheReportsWindowReachesEveryChildReportDownTheNest)
+{
+    SubReportWindow first, second;
+    SubReportNest nest;
+    nest.report->SetDesignWindow(&first);
+    nest.expectWindow(&first);
+    nest.report->SetDesignWindow(&second);
+    EXPECT_TRUE(first.told(dnDesignWindowReplacing, nest.report));
+    EXPECT_TRUE(second.told(dnDesignWindowReplaced, nest.report));
+    nest.expectWindow(&second);
+    // A designer that closes leaves no child report speaking to its window.
+    nest.report->SetDesignWindow(nullptr);
+    nest.expectWindow(nullptr);
+}
+
+TEST(SubReportDesignWindow, AReportTakingAnothersBandsGivesTheirChildReportsItsWindow)
+{
+    SubReportWindow sourceWindow, window;
+    SubReportNest source;
+    source.report->SetDesignWindow(&sourceWindow);
+    auto *target = new TRepReport(&source.form);
+    target->SetDesignWindow(&window);
+    target->CopySettings(source.report);
+    EXPECT_EQ(source.report->BandCount(), 0);
+    EXPECT_EQ(source.report->GroupCount(), 0);
+    source.expectWindow(&window);
+    EXPECT_EQ(source.inner->Report()->GetMainReport(), target);
+    EXPECT_EQ(source.grouped->Report()->GetMainReport(), target);
+}
+
+TEST(SubReportDesignWindow, ALoadedTemplatesChildReportsShowInTheWindowAndARefusedOneLeavesThemAsTheyWere)
+{
+    testkit::TempRoots roots;
+    const String file = IncludeTrailingBackslash(GetTempPath()) + "gnijezdo.rtm";
+    {
+        SubReportNest saved;
+        saved.report->Template()->SetFileName(file);
+        saved.report->Template()->SaveToFile();
+    }
+    SubReportWindow window;
+    Layout loaded;
+    loaded.report->SetDesignWindow(&window);
+    loaded.report->Template()->SetFileName(file);
+    loaded.report->Template()->LoadFromFile();
+    std::vector<TRepChildReport *> children;
+    for (const char *name : {"Vanjski", "Unutarnji", "UGrupi"}) {
+        auto *sub = dynamic_cast<TRepSubReport *>(loaded.form.FindComponent(name));
+        ASSERT_NE(sub, nullptr) << name;
+        ASSERT_NE(sub->Report(), nullptr) << name;
+        EXPECT_EQ(sub->Report()->DesignWindow(), &window) << name;
+        children.push_back(sub->Report());
+    }
+
+    ReplaceFileContents(file, "nije predlozak");
+    EXPECT_THROW(loaded.report->Template()->LoadFromFile(), EInvalidTemplateError);
+    for (const char *name : {"Vanjski", "Unutarnji", "UGrupi"}) {
+        auto *sub = dynamic_cast<TRepSubReport *>(loaded.form.FindComponent(name));
+        ASSERT_NE(sub, nullptr) << name;
+        EXPECT_EQ(sub->Report()->DesignWindow(), &window) << name;
+        EXPECT_EQ(sub->Report()->SubReport, sub);
+    }
+    EXPECT_EQ(dynamic_cast<TRepSubReport *>(loaded.form.FindComponent("Vanjski"))->Report(), children[0]);
+    EXPECT_EQ(children[0]->BandCount(), 1);
+    loaded.report->SetDesignWindow(nullptr);
+    for (TRepChildReport *child : children)
+        EXPECT_EQ(child->DesignWindow(), nullptr);
 }
 
 TEST(SubReportLayout, IsRegisteredAsAnAdvancedComponentWithItsMenu)
