@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,36 @@ constexpr int NoTemplateField = 407;
 constexpr int CannotStoreInField = 408;
 
 const char TextSignature[] = "object";
+
+// A template being loaded, by its pipeline (none for a file) and name, for as long as it loads.
+class LoadingTemplate {
+public:
+    LoadingTemplate(const void *Pipeline, const String &Name) : key_{Pipeline, Name}
+    {
+        again_ = std::find(loading().begin(), loading().end(), key_) != loading().end();
+        if (!again_)
+            loading().push_back(key_);
+    }
+    ~LoadingTemplate()
+    {
+        if (!again_)
+            loading().pop_back();
+    }
+    LoadingTemplate(const LoadingTemplate &) = delete;
+    LoadingTemplate &operator=(const LoadingTemplate &) = delete;
+    // The same template is loading further out.
+    bool again() const { return again_; }
+
+private:
+    using Key = std::pair<const void *, String>;
+    static std::vector<Key> &loading()
+    {
+        static std::vector<Key> keys;
+        return keys;
+    }
+    Key key_;
+    bool again_;
+};
 
 const bool registered = [] {
     using S = TRepTemplateDBSettings;
@@ -188,7 +220,11 @@ void TRepTemplate::load(bool fromDatabase)
     } else if (!FileExists(FileName())) {
         throw ETemplateLoadError(text(FileNotFound) + " " + FileName());
     }
-    if (!BeforeLoad())
+    // A layout whose sub-report keeps its child's layout in this same template would load it
+    // again inside itself, without end: a template already loading is not loaded again.
+    const LoadingTemplate loading(fromDatabase ? DatabaseSettings()->DataPipeline() : nullptr,
+                                  fromDatabase ? DatabaseSettings()->Name() : FileName());
+    if (loading.again() || !BeforeLoad())
         return;
     // From here on the owner's layout waits aside: whatever fails gives it back.
     try {

@@ -1,7 +1,8 @@
 // Sub-reports: a report of its own printed inside a band as a growing block, as a fixed box or as
 // pages of its own between the parent's; drill-down in the preview; pages made again from the
 // cache; a section printed as a job of its own on the test scheduler's queue; the stored layout,
-// the design menu and the registration; the designer's window reaching the child reports.
+// the design menu and the registration; the designer's window reaching the child reports;
+// layouts read from files that nest their sub-reports without end.
 #include "commandlog.h"
 #include "previewing.h"
 #include "printing.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/menus.h"
 #include "reportengine/repCmpReg.h"
 #include "reportengine/repCtrls.h"
+#include "reportengine/repGraphic.h"
 #include "reportengine/repRegion.h"
 #include "reportengine/repSubRpt.h"
 #include "reportengine/repViewer.h"
@@ -562,6 +564,38 @@ TEST(SubReportDesignWindow, ALoadedTemplatesChildReportsShowInTheWindowAndARefus
     loaded.report->SetDesignWindow(nullptr);
     for (TRepChildReport *child : children)
         EXPECT_EQ(child->DesignWindow(), nullptr);
+}
+
+// --- layouts read from files ------------------------------------------------------------------
+
+TEST(SubReportFromFile, AChildWhoseLayoutLivesInATemplateThatHoldsItIsLoadedOnce)
+{
+    testkit::TempRoots roots;
+    const String folder = IncludeTrailingBackslash(GetTempPath());
+    // Each file's sub-report keeps its child's layout in the file named next: itself, or the
+    // other of two that name each other.
+    const std::vector<std::vector<String>> cycles{{"sam.rtm"}, {"prvi.rtm", "drugi.rtm"}};
+    for (const auto &cycle : cycles) {
+        SCOPED_TRACE(cycle[0].toUtf8());
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            WithSubReport saved({"A"}, 1, pbChild);
+            saved.child->SaveAsTemplate = true;
+            saved.child->Template()->SetFileName(folder + cycle[(i + 1) % cycle.size()]);
+            saved.report->Template()->SetFileName(folder + cycle[i]);
+            saved.report->Template()->SaveToFile();
+        }
+        Layout loaded;
+        loaded.report->Template()->SetFileName(folder + cycle[0]);
+        loaded.report->Template()->LoadFromFile();
+        // A file's child loads the next file unless that is loading already: then it keeps what
+        // it was stored with. One sub-report for each file of the cycle.
+        auto *sub = dynamic_cast<TRepSubReport *>(loaded.form.FindComponent("Podizvjestaj"));
+        ASSERT_NE(sub, nullptr);
+        ASSERT_NE(sub->Report(), nullptr);
+        std::vector<std::pair<String, TRepChildReport *>> children;
+        loaded.report->CollectSubReports(children);
+        EXPECT_EQ(children.size(), cycle.size());
+    }
 }
 
 TEST(SubReportLayout, IsRegisteredAsAnAdvancedComponentWithItsMenu)
