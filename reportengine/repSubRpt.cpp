@@ -78,6 +78,22 @@ private:
     TRepPageDef kept_;
 };
 
+// A page's or column's own band, or a group header printed again on the next page or column.
+bool printsOnEveryPage(TRepCustomBand *Band)
+{
+    switch (Band->BandKind()) {
+    case bkHeader:
+    case bkFooter:
+    case bkColumnHeader:
+    case bkColumnFooter: return true;
+    case bkGroupHeader: {
+        auto *header = dynamic_cast<TRepGroupBand *>(Band);
+        return header && !header->BreakPending;
+    }
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool IsSectionSubReport(TRepComponent *Component)
@@ -539,6 +555,14 @@ void TRepSubReport::printSection()
     TRepEngine *parentEngine = parent->Engine();
     TRepEngine *engine = childEngine();
     childPrinted_ = false;
+    // A band printed again on every page would start the section again on the page after it
+    // ends, and so on without end: there the section prints nothing.
+    if (!continuing_ && band && printsOnEveryPage(band)) {
+        finished_ = true;
+        OverFlow = false;
+        SetPrintedHeight(0);
+        return;
+    }
     if (!continuing_) {
         continuing_ = true;
         finished_ = false;

@@ -284,6 +284,56 @@ TEST(SubReportSection, WithNewPrintJobItsPagesComeOutAsAJobOfTheirOwnOnThePrinte
     EXPECT_NE(section[1].find("r40 Podnozje dijela"), std::string::npos) << section[1];
 }
 
+// A section of one row "S" in a band of its own kind; the parent lists its records.
+struct SubReportSectionIn : Generating {
+    explicit SubReportSectionIn(TRepBand *holder = nullptr) : Generating({"A", "B"})
+    {
+        usePipeline();
+        bandWith<TRepDetailBand>(10000);
+        report->SetPageLimit(20);
+        if (holder)
+            holdIn(holder);
+    }
+
+    void holdIn(TRepBand *holder)
+    {
+        holder->SetmmHeight(10000);
+        auto *section = component<TRepSubReport>(holder, "Sekcija");
+        section->SetPrintBehavior(pbSection);
+        auto *row = new TRepDetailBand(&form);
+        row->SetReport(section->Report());
+        row->SetmmHeight(10000);
+        text(row, 0, 10000, String(), "S");
+    }
+
+    std::vector<std::vector<String>> pageLines()
+    {
+        print();
+        std::vector<std::vector<String>> lines;
+        for (const PageSeen &page : log.output())
+            lines.push_back(page.lines());
+        return lines;
+    }
+};
+
+TEST(SubReportSection, InABandPrintedOnEveryPageItDoesNotStartAgainOnEachPage)
+{
+    {
+        SubReportSectionIn layout;
+        layout.holdIn(layout.band<TRepHeaderBand>());
+        EXPECT_EQ(layout.pageLines(), (std::vector<std::vector<String>>{{"A", "B"}}));
+    }
+    {
+        // A group header that reprints on the next page prints its section at the break only.
+        SubReportSectionIn layout;
+        TRepGroup *group = layout.group("NAZIV");
+        group->SetDataPipeline(&layout.records.pipeline);
+        group->SetReprintOnSubsequentPage(true);
+        layout.holdIn(group->HeaderBand());
+        EXPECT_EQ(layout.pageLines(), (std::vector<std::vector<String>>{{"S"}, {"A"}, {"S"}, {"B"}}));
+    }
+}
+
 // --- drill-down in the preview ----------------------------------------------------------------
 
 class SubReportDrillDown : public ::testing::Test, protected Previewing {
