@@ -128,8 +128,13 @@ void TRepCustomComponent::ComputeSize()
     }
     // A thousandth of a millimetre below the limit is rounding, not overflow.
     if (top + height > area->BottomLimit() + 1) {
-        DoesNotFit = true;
-        return;
+        if (!area->PendingFixed()) {
+            DoesNotFit = true;
+            return;
+        }
+        // Left from the page before and still too high on the page it moved to: no page has the
+        // room, so it prints here, cut at the bottom, instead of moving on page after page.
+        height = std::max(area->BottomLimit() - top, 0);
     }
     Printed = true;
     PrintRect = Rect(left, top, left + mmWidth(), top + height);

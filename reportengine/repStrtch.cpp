@@ -230,12 +230,18 @@ bool TRepStretchable::placeOnPage()
         if (top < bottomLimit_ && top + height > bottomLimit_)
             height = bottomLimit_ - top;
     }
-    PrintRect = Rect(left, top, left + mmWidth(), stretching ? bottomLimit_ : top + height);
     // A thousandth of a millimetre below the limit is rounding, not overflow.
     if (printing && top + height > bottomLimit_ + 1) {
-        DoesNotFit = true;
-        return false;
+        if (!area || !area->PendingFixed()) {
+            PrintRect = Rect(left, top, left + mmWidth(), top + height);
+            DoesNotFit = true;
+            return false;
+        }
+        // Left from the page before and still too high on the page it moved to: no page has the
+        // room, so it prints here, cut at the bottom.
+        height = std::max(bottomLimit_ - top, 0);
     }
+    PrintRect = Rect(left, top, left + mmWidth(), stretching ? bottomLimit_ : top + height);
     if (printing) {
         if (!stretching)
             SetPrintedHeight(height);

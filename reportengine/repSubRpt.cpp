@@ -521,7 +521,9 @@ void TRepSubReport::printChild()
 
 void TRepSubReport::printFixed()
 {
-    if (bottomLimit() - PrintRect.Top < mmHeight()) {
+    // Its height, or less where no page has the room for it.
+    const int height = PrintRect.Bottom - PrintRect.Top;
+    if (bottomLimit() - PrintRect.Top < height) {
         OverFlow = true;
         SetPrintedHeight(0);
         childPrinted_ = false;
@@ -538,14 +540,14 @@ void TRepSubReport::printFixed()
     nextPageNo_ = 1;
     engine->Reset();
     {
-        const PageDefFor page(report_->PageDef(), mmWidth(), mmHeight());
+        const PageDefFor page(report_->PageDef(), mmWidth(), height);
         generateChildPage();
     }
     if (!drillDown_)
         ++printSerial_;
     finished_ = true;
     OverFlow = false;
-    SetPrintedHeight(mmHeight());
+    SetPrintedHeight(height);
 }
 
 void TRepSubReport::printSection()

@@ -196,6 +196,31 @@ TEST(SubReportFixed, PutIntoARegionItBecomesFixedAndTakesNoOtherBehaviour)
     }
 }
 
+TEST(SubReportFixed, ABoxTallerThanAnyPageIsCutOnThePageItMovedToInsteadOfMovingOnWithoutEnd)
+{
+    // The box, and a shape of the same height, which goes the same way.
+    for (bool shape : {false, true}) {
+        SCOPED_TRACE(shape ? "shape" : "sub-report");
+        WithSubReport layout({"A"}, 40, pbFixed);
+        TRepComponent *box = layout.sub;
+        if (shape) {
+            delete layout.sub;
+            box = layout.component<TRepShape>(layout.detail);
+        }
+        box->SetBounds(0, 5000, 190000, PrintableHeight + 20000);
+        layout.report->SetPageLimit(10);
+        layout.print();
+        const auto pages = layout.log.output();
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[0].lines(), std::vector<String>{"A"});
+        if (!shape) {
+            // The child's first page down to the page's bottom: 27 rows of 10 mm in 277 mm.
+            EXPECT_EQ(pages[1].lines(), subRows(1, 27));
+            EXPECT_EQ(pages[1].texts.front().top, PageTop);
+        }
+    }
+}
+
 // --- section ----------------------------------------------------------------------------------
 
 struct SubReportSectionLayout : WithSubReport {
