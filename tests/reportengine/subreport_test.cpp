@@ -2,7 +2,7 @@
 // pages of its own between the parent's; drill-down in the preview; pages made again from the
 // cache; a section printed as a job of its own on the test scheduler's queue; the stored layout,
 // the design menu and the registration; the designer's window reaching the child reports;
-// layouts read from files that nest their sub-reports without end.
+// layouts that would nest templates or make pages without end.
 #include "commandlog.h"
 #include "previewing.h"
 #include "printing.h"
