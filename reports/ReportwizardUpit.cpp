@@ -232,10 +232,10 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
     for (int i = order + 1; order >= 0 && i < krajOrder; ++i) {
         if (l[size_t(i)].IsEmpty())
             continue;
-        const bool silazno = Pos(" DESC", UpperCase(l[size_t(i)])) > 0;
-        String labela = StringReplace(StringReplace(l[size_t(i)], ",", "", rfReplaceAll), "\"", "", rfReplaceAll);
-        labela = Trim(bezKraja(bezKraja(labela, " DESC"), " ASC"));
-        upit.Sortiranje.push_back(StavkaSortiranja(silazno, labela));
+        // The direction is the line's last word only: a label may hold " DESC" or " ASC" itself.
+        const String stavka = Trim(StringReplace(StringReplace(l[size_t(i)], ",", "", rfReplaceAll), "\"", "", rfReplaceAll));
+        const bool silazno = zavrsavaSa(stavka, " DESC");
+        upit.Sortiranje.push_back(StavkaSortiranja(silazno, Trim(bezKraja(stavka, silazno ? " DESC" : " ASC"))));
     }
     return upit;
 }

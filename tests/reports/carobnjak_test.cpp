@@ -134,6 +134,29 @@ TEST(CarobnjakUpit, ADesignersQueryReadsIntoTheLists)
     EXPECT_EQ(KoloneUpita(KreirajSQLUpit(u)), u.Labele);
 }
 
+TEST(CarobnjakUpit, ASortTakesItsDirectionFromTheLineEndOnly)
+{
+    // A label may itself end in or hold a direction word.
+    const struct {
+        bool silazno;
+        const char *labela;
+    } slucajevi[] = {{false, "IZNOS DESC"}, {false, "OSIG_ID DESC_PREZIME"}, {true, "IZNOS ASC"},
+                     {true, "IZNOS DESC"},  {false, "DESC"},                 {true, "ASC"}};
+    for (const auto &s : slucajevi) {
+        TUpitCarobnjaka u;
+        u.Tabele = {"izvtest"};
+        u.Aliasi = {"T"};
+        u.Sortiranje = {StavkaSortiranja(s.silazno, s.labela), StavkaSortiranja(!s.silazno, "OPCINA")};
+        const std::vector<String> sql = KreirajSQLUpit(u);
+        EXPECT_EQ(ProcitajSQLUpit(sql), u) << s.labela;
+        EXPECT_EQ(KreirajSQLUpit(ProcitajSQLUpit(sql)), sql) << s.labela;
+    }
+    EXPECT_EQ(ProcitajSQLUpit({"SELECT", "      *", "FROM", "      izvtest T", "ORDER BY", "      \"A DESC\" ASC,",
+                               "      B desc"})
+                  .Sortiranje,
+              (std::vector<String>{"U - A DESC", "S - B"}));
+}
+
 TEST(CarobnjakUpit, LabelsAreNumberedPrefixedCutAndMustNameAControl)
 {
     const TUpitCarobnjaka u = carobnjakUpit();
