@@ -233,7 +233,8 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
         if (l[size_t(i)].IsEmpty())
             continue;
         // The direction is the line's last word only: a label may hold " DESC" or " ASC" itself.
-        const String stavka = Trim(StringReplace(StringReplace(l[size_t(i)], ",", "", rfReplaceAll), "\"", "", rfReplaceAll));
+        // Not trimmed first: an empty label's line is a blank and its direction.
+        const String stavka = StringReplace(StringReplace(l[size_t(i)], ",", "", rfReplaceAll), "\"", "", rfReplaceAll);
         const bool silazno = zavrsavaSa(stavka, " DESC");
         upit.Sortiranje.push_back(StavkaSortiranja(silazno, Trim(bezKraja(stavka, silazno ? " DESC" : " ASC"))));
     }

@@ -141,7 +141,8 @@ TEST(CarobnjakUpit, ASortTakesItsDirectionFromTheLineEndOnly)
         bool silazno;
         const char *labela;
     } slucajevi[] = {{false, "IZNOS DESC"}, {false, "OSIG_ID DESC_PREZIME"}, {true, "IZNOS ASC"},
-                     {true, "IZNOS DESC"},  {false, "DESC"},                 {true, "ASC"}};
+                     {true, "IZNOS DESC"},  {false, "DESC"},                 {true, "ASC"},
+                     {false, ""},           {true, ""}};
     for (const auto &s : slucajevi) {
         TUpitCarobnjaka u;
         u.Tabele = {"izvtest"};
