@@ -15,6 +15,7 @@
 #include "platform/ui/scrollbox.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/std_controls.h"
+#include "reports/NovaKontrola.h"
 #include "reports/PROkvir.h"
 #include "reports/ZaglavljeOrgJedinice.h"
 #include "reports/izvjestaj.h"
@@ -40,20 +41,10 @@ const char *const NaziviPapira[27] = {"Default", "Letter", "LetterSmall", "Tablo
                                       "Folio", "Quarto", "qr10X14", "qr11X17", "Note", "Env9", "Env10",
                                       "Env11", "Env12", "Env14", "CSheet", "DSheet", "ESheet"};
 
-template <typename Kontrola>
-Kontrola *nova(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width, int height)
-{
-    auto *k = new Kontrola(owner);
-    k->SetName(ime);
-    k->SetParent(parent);
-    k->SetBounds(left, top, width, height);
-    return k;
-}
-
 TButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *caption, int left, int top,
                int width)
 {
-    auto *b = nova<TButton>(owner, parent, ime, left, top, width, 25);
+    auto *b = NovaKontrola<TButton>(owner, parent, ime, left, top, width, 25);
     b->SetCaption(caption);
     return b;
 }
@@ -61,7 +52,7 @@ TButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const ch
 // A sample that shows a font, a colour or a frame and is clicked to change it.
 TPanel *uzorak(TComponent *owner, TWinControl *parent, const char *ime, const char *caption, int left, int top)
 {
-    auto *p = nova<TPanel>(owner, parent, ime, left, top, 120, 21);
+    auto *p = NovaKontrola<TPanel>(owner, parent, ime, left, top, 120, 21);
     p->SetCaption(caption);
     p->SetBevelOuter(bvLowered);
     p->SetParentColor(false);
@@ -77,7 +68,7 @@ TPanel *uzorak(TComponent *owner, TWinControl *parent, const char *ime, const ch
 
 TSpinEdit *broj(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int min, int max)
 {
-    auto *s = nova<TSpinEdit>(owner, parent, ime, left, top, 60, 21);
+    auto *s = NovaKontrola<TSpinEdit>(owner, parent, ime, left, top, 60, 21);
     s->MinValue = min;
     s->MaxValue = max;
     return s;
@@ -135,11 +126,11 @@ TLayoutForm::TLayoutForm(TComponent *AOwner) : TForm(AOwner)
     ImeKantonaQuery = NoviImeKantonaQuery(this);
 
     TPanel *vrh = NoviPanel(this, this, alTop, 196);
-    TC = nova<TTabControl>(this, vrh, "TC", 0, 0, 780, 196);
+    TC = NovaKontrola<TTabControl>(this, vrh, "TC", 0, 0, 780, 196);
     TC->SetAlign(alClient);
     for (const char *naziv : NaziviKartica)
         TC->Tabs()->Add(naziv);
-    PC = nova<TPageControl>(this, TC, "PC", 0, 0, 780, 170);
+    PC = NovaKontrola<TPageControl>(this, TC, "PC", 0, 0, 780, 170);
     PC->SetAlign(alClient);
     TTabSheet **stranice[] = {&TS1, &TS2, &TS3, &TS4, &TS5};
     for (int i = 0; i < 5; ++i) {
@@ -153,7 +144,7 @@ TLayoutForm::TLayoutForm(TComponent *AOwner) : TForm(AOwner)
     btnPrikaz = dugme(this, dno, "btnPrikaz", "Prikaz na ekranu", 8, 6, 140);
     btnSnimi = dugme(this, dno, "btnSnimi", "Snimi u datoteku", 156, 6, 140);
 
-    SB = nova<TScrollBox>(this, this, "SB", 0, 0, 780, 300);
+    SB = NovaKontrola<TScrollBox>(this, this, "SB", 0, 0, 780, 300);
     SB->SetAlign(alClient);
     PR = new TPRReport(this);
     PR->SetName("PR");
@@ -195,18 +186,18 @@ TLayoutForm::~TLayoutForm() = default;
 void TLayoutForm::napraviIzvjestajKarticu()
 {
     NovaLabela(this, TS1, "Naslov izvještaja:", 8, 10, 100);
-    editnaslov = nova<TEdit>(this, TS1, "editnaslov", 110, 6, 330, 21);
+    editnaslov = NovaKontrola<TEdit>(this, TS1, "editnaslov", 110, 6, 330, 21);
     editnaslov->SetHint("Naslov izvještaja");
     editnaslov->SetShowHint(true);
     NovaLabela(this, TS1, "Kategorija:", 8, 36, 100);
-    cboxKategorije = nova<TComboBox>(this, TS1, "cboxKategorije", 110, 32, 330, 21);
+    cboxKategorije = NovaKontrola<TComboBox>(this, TS1, "cboxKategorije", 110, 32, 330, 21);
     cboxKategorije->SetStyle(csDropDownList);
     NovaLabela(this, TS1, "Opis:", 8, 62, 100);
-    Memo1 = nova<TMemo>(this, TS1, "Memo1", 110, 58, 330, 80);
+    Memo1 = NovaKontrola<TMemo>(this, TS1, "Memo1", 110, 58, 330, 80);
     GB1 = NovaGrupa(this, TS1, "Poravnanje kod prenosa polja mišem", 450, 2, 196, 110);
     GB1->Tag = 1;
     for (int i = 0; i < 9; ++i) {
-        auto *b = nova<TSpeedButton>(this, GB1, ("Sidro" + std::to_string(i + 1)).c_str(), 54 + (i % 3) * 30,
+        auto *b = NovaKontrola<TSpeedButton>(this, GB1, ("Sidro" + std::to_string(i + 1)).c_str(), 54 + (i % 3) * 30,
                                      20 + (i / 3) * 28, 26, 24);
         b->SetGroupIndex(1);
         b->Tag = i + 1;
@@ -253,7 +244,7 @@ void TLayoutForm::napraviFormatKarticu()
     TMaskEdit **polja[] = {&Lijevo1, &Vrh1, &Desno1, &Dno1};
     for (int i = 0; i < 4; ++i) {
         NovaLabela(this, margine, labele[i], 8 + (i % 2) * 96, 24 + (i / 2) * 34, 40);
-        *polja[i] = nova<TMaskEdit>(this, margine, nazivi[i], 48 + (i % 2) * 96, 20 + (i / 2) * 34, 44, 21);
+        *polja[i] = NovaKontrola<TMaskEdit>(this, margine, nazivi[i], 48 + (i % 2) * 96, 20 + (i / 2) * 34, 44, 21);
         (*polja[i])->SetEditMask(String("##") + FormatSettings().DecimalSeparator + "##");
         TMaskEdit *polje = *polja[i];
         polje->OnChange = [this, polje, i](TObject *) {
@@ -269,12 +260,12 @@ void TLayoutForm::napraviFormatKarticu()
         };
     }
     NovaLabela(this, TS2, "Papir:", 460, 10, 70);
-    cboxStranica = nova<TComboBox>(this, TS2, "cboxStranica", 530, 6, 140, 21);
+    cboxStranica = NovaKontrola<TComboBox>(this, TS2, "cboxStranica", 530, 6, 140, 21);
     cboxStranica->SetStyle(csDropDownList);
     for (const char *papir : NaziviPapira)
         cboxStranica->Items()->Add(papir);
     NovaLabela(this, TS2, "Orijentacija:", 460, 36, 70);
-    cboxOrjentacija = nova<TComboBox>(this, TS2, "cboxOrjentacija", 530, 32, 140, 21);
+    cboxOrjentacija = NovaKontrola<TComboBox>(this, TS2, "cboxOrjentacija", 530, 32, 140, 21);
     cboxOrjentacija->SetStyle(csDropDownList);
     cboxOrjentacija->Items()->Add("Portrait");
     cboxOrjentacija->Items()->Add("Lanscape");
@@ -321,7 +312,7 @@ void TLayoutForm::prikaziFormat()
 void TLayoutForm::napraviBandoveKarticu()
 {
     NovaLabela(this, TS3, "Band:", 8, 10, 60);
-    cboxSegment = nova<TComboBox>(this, TS3, "cboxSegment", 70, 6, 300, 21);
+    cboxSegment = NovaKontrola<TComboBox>(this, TS3, "cboxSegment", 70, 6, 300, 21);
     cboxSegment->SetStyle(csDropDownList);
     NovaLabela(this, TS3, "Visina:", 8, 36, 60);
     Visina = broj(this, TS3, "Visina", 70, 32, 0, 0);
@@ -331,11 +322,11 @@ void TLayoutForm::napraviBandoveKarticu()
     Font2 = uzorak(this, TS3, "Font2", "", 70, 84);
     NovaLabela(this, TS3, "Okvir:", 8, 114, 60);
     Okvir2 = uzorak(this, TS3, "Okvir2", "Okvir", 70, 110);
-    cboxImaChildBand = nova<TCheckBox>(this, TS3, "cboxImaChildBand", 400, 8, 200, 17);
+    cboxImaChildBand = NovaKontrola<TCheckBox>(this, TS3, "cboxImaChildBand", 400, 8, 200, 17);
     cboxImaChildBand->SetCaption("Child band");
-    cboxNovaKolona = nova<TCheckBox>(this, TS3, "cboxNovaKolona", 400, 32, 200, 17);
+    cboxNovaKolona = NovaKontrola<TCheckBox>(this, TS3, "cboxNovaKolona", 400, 32, 200, 17);
     cboxNovaKolona->SetCaption("počni novu kolonu");
-    cboxNovaStranica = nova<TCheckBox>(this, TS3, "cboxNovaStranica", 400, 56, 200, 17);
+    cboxNovaStranica = NovaKontrola<TCheckBox>(this, TS3, "cboxNovaStranica", 400, 56, 200, 17);
     cboxNovaStranica->SetCaption("počni novu stranicu");
 
     cboxSegment->OnChange = [this](TObject *s) { cboxSegmentChange(s); };
@@ -426,11 +417,11 @@ void TLayoutForm::OsvjeziListuBandova()
 void TLayoutForm::napraviSekcijeKarticu()
 {
     NovaLabela(this, TS4, "Sekcija po polju:", 8, 10, 90);
-    cboxPoljazasekcije = nova<TComboBox>(this, TS4, "cboxPoljazasekcije", 100, 6, 200, 21);
+    cboxPoljazasekcije = NovaKontrola<TComboBox>(this, TS4, "cboxPoljazasekcije", 100, 6, 200, 21);
     cboxPoljazasekcije->SetStyle(csDropDownList);
     cboxPoljazasekcije->SetHint("Sekcija po polju");
     cboxPoljazasekcije->SetShowHint(true);
-    lboxSekcijeizvjestaja = nova<TListBox>(this, TS4, "lboxSekcijeizvjestaja", 320, 6, 200, 130);
+    lboxSekcijeizvjestaja = NovaKontrola<TListBox>(this, TS4, "lboxSekcijeizvjestaja", 320, 6, 200, 130);
     btnDodajSekciju = dugme(this, TS4, "btnDodajSekciju", "Dodaj novu sekciju", 100, 36, 200);
     btnIzbrisiSekciju = dugme(this, TS4, "btnIzbrisiSekciju", "Izbriši označenu sekciju", 530, 6, 200);
     btnIzbaciSekcije = dugme(this, TS4, "btnIzbaciSekcije", "Izbaci sve sekcije", 530, 36, 200);
@@ -463,17 +454,17 @@ void TLayoutForm::napraviListeKarticu()
     const char *nazivi[] = {"lboxPoljaizvjestaja", "lboxSumpolja", "lboxLabelepolja",
                             "lboxPosebnapolja",    "lboxTekstpolja", "lboxParametri"};
     for (int i = 0; i < 6; ++i) {
-        TPanel *panel = nova<TPanel>(this, TS5, ("PanelListe" + std::to_string(i)).c_str(), 0, 0, 300, 170);
+        TPanel *panel = NovaKontrola<TPanel>(this, TS5, ("PanelListe" + std::to_string(i)).c_str(), 0, 0, 300, 170);
         panel->SetAlign(alLeft);
         panel->SetVisible(false);
         PaneliListi[size_t(i)] = panel;
-        *liste[i] = nova<TCheckListBox>(this, panel, nazivi[i], 4, 4, 200, 160);
+        *liste[i] = NovaKontrola<TCheckListBox>(this, panel, nazivi[i], 4, 4, 200, 160);
         (*liste[i])->OnClick = [this](TObject *s) { ListaClick(s); };
         (*liste[i])->OnClickCheck = [this](TObject *s) { ListaClickCheck(s); };
     }
-    editLabela = nova<TEdit>(this, PaneliListi[2], "editLabela", 208, 4, 88, 21);
+    editLabela = NovaKontrola<TEdit>(this, PaneliListi[2], "editLabela", 208, 4, 88, 21);
     btnZapamtiLabelu = dugme(this, PaneliListi[2], "btnZapamtiLabelu", "Zapamti izmjene", 208, 30, 88);
-    editTekst = nova<TEdit>(this, PaneliListi[4], "editTekst", 208, 4, 88, 21);
+    editTekst = NovaKontrola<TEdit>(this, PaneliListi[4], "editTekst", 208, 4, 88, 21);
     btnDodajTekst = dugme(this, PaneliListi[4], "btnDodajTekst", "Dodaj kao novo polje", 208, 30, 88);
     btnZapamtiTekst = dugme(this, PaneliListi[4], "btnZapamtiTekst", "Zapamti izmjene", 208, 58, 88);
     btnZapamtiLabelu->OnClick = [this](TObject *s) { btnZapamtiLabeluClick(s); };
@@ -483,10 +474,10 @@ void TLayoutForm::napraviListeKarticu()
         btnDodajTekst->SetEnabled(false);
     };
 
-    TPanel *osobine = nova<TPanel>(this, TS5, "PanelOsobina", 300, 0, 460, 170);
+    TPanel *osobine = NovaKontrola<TPanel>(this, TS5, "PanelOsobina", 300, 0, 460, 170);
     osobine->SetAlign(alClient);
     NovaLabela(this, osobine, "Band:", 8, 8, 50);
-    cboxSegmentizapolja = nova<TComboBox>(this, osobine, "cboxSegmentizapolja", 60, 4, 260, 21);
+    cboxSegmentizapolja = NovaKontrola<TComboBox>(this, osobine, "cboxSegmentizapolja", 60, 4, 260, 21);
     cboxSegmentizapolja->SetStyle(csDropDownList);
     stBoja = uzorak(this, osobine, "stBoja", "Boja", 8, 32);
     stFont = uzorak(this, osobine, "stFont", "Font", 136, 32);
@@ -494,7 +485,7 @@ void TLayoutForm::napraviListeKarticu()
     const char *poravnanja[] = {"L", "C", "D"};
     const char *savjeti[] = {"Lijevo", "Centrirano", "Desno"};
     for (int i = 0; i < 3; ++i) {
-        auto *b = nova<TSpeedButton>(this, osobine, ("Poravnanje" + std::to_string(i + 1)).c_str(), 8 + i * 28, 60,
+        auto *b = NovaKontrola<TSpeedButton>(this, osobine, ("Poravnanje" + std::to_string(i + 1)).c_str(), 8 + i * 28, 60,
                                      26, 24);
         b->SetGroupIndex(2);
         b->Tag = i + 1;
@@ -507,7 +498,7 @@ void TLayoutForm::napraviListeKarticu()
         Poravnanja[size_t(i)] = b;
     }
     const auto prekidac = [&](const char *ime, const char *caption, int left) {
-        auto *b = nova<TSpeedButton>(this, osobine, ime, left, 60, 120, 24);
+        auto *b = NovaKontrola<TSpeedButton>(this, osobine, ime, left, 60, 120, 24);
         b->SetGroupIndex(3 + int(left));
         b->SetAllowAllUp(true);
         b->SetCaption(caption);

@@ -1,5 +1,6 @@
 #pragma once
-// The query wizard's and the expression builder's controls, placed as their forms lay them out.
+// The report forms' controls (the query wizard's, the expression builder's, the layout designer's),
+// placed as their forms lay them out.
 
 #include "platform/ui/control.h"
 
