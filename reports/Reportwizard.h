@@ -15,6 +15,7 @@ class TButton;
 class TCheckBox;
 class TComboBox;
 class TEdit;
+class TGroupBox;
 class TIsticanjeFokusa;
 class TListBox;
 class TMemo;
@@ -77,6 +78,8 @@ public:
     TEdit *editFormat;
     TListBox *lboxPoljasumarna;
     TButton *btnDodajSumarno, *btnZapamtiSumarno, *btnIzbrisiSumarno, *btnIzbrisiSumarna;
+    TGroupBox *gboxUslov;  // "Uslov", hidden
+    TEdit *editUslovsum;
 
     // The query exchanged with the designer.
     std::vector<String> SQLTekst;

@@ -229,6 +229,11 @@ void TReportwizardForm::napraviSumarna()
     editFormat->SetText(maska);
     btnDodajSumarno = dugme(this, TabSumarna, "btnDodajSumarno", "Dodaj kao novo polje", 8, 56);
     btnZapamtiSumarno = dugme(this, TabSumarna, "btnZapamtiSumarno", "Zapamti izmjene", 164, 56);
+    // A condition of summing: never shown, its text goes nowhere.
+    gboxUslov = NovaKontrola<TGroupBox>(this, TabSumarna, "gboxUslov", 320, 40, 428, 46);
+    gboxUslov->SetCaption("Uslov");
+    gboxUslov->SetVisible(false);
+    editUslovsum = NovaKontrola<TEdit>(this, gboxUslov, "editUslovsum", 8, 16, 412, 21);
     lboxPoljasumarna = lista(this, TabSumarna, "lboxPoljasumarna", "Sumarna polja", 8, 90, 740, 210);
     dugmadBrisanja(this, TabSumarna, "btnIzbrisiSumarno", btnIzbrisiSumarno, btnIzbrisiSumarna,
                    "Izbriši čitavu listu", 8, 304);

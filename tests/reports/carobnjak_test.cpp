@@ -339,6 +339,29 @@ TEST_F(CarobnjakForma, AQueryMadeOnThePagesGivesOnlyJoinedRows)
     EXPECT_EQ(w->SQLTekst, sql);
 }
 
+TEST_F(CarobnjakForma, ASumFieldTakesItsFunctionsNameAndNoCondition)
+{
+    izaberi("OSIGURANICI");
+    w->PC1->SetActivePage(w->TabPolja);
+    w->UdjiNaStranicu(w->TabPolja);
+    w->TV1->SetSelected(kolona(0, "OSIG_ID"));
+    w->DodajPolje();
+    w->PC1->SetActivePage(w->TabSumarna);
+    w->UdjiNaStranicu(w->TabSumarna);
+    EXPECT_FALSE(w->gboxUslov->Visible());
+    EXPECT_EQ(w->gboxUslov->Caption(), "Uslov");
+    w->editUslovsum->SetText("OSIG_ID > 0");
+    w->editPoljesum->SetText("BROJ");
+    w->cboxPoljasum->SetItemIndex(0);
+    w->cboxSumfunkcija->SetItemIndex(w->cboxSumfunkcija->Items()->IndexOf("AVERAGE"));
+    w->DodajSumarno();
+    testkit::screenshot(w, "carobnjak-sumarna");
+    ASSERT_EQ(w->SumPolja.size(), 1u);
+    const TSumPolje &p = w->SumPolja[0];
+    EXPECT_EQ(std::vector<String>({p.Naziv, p.Opis, p.Polje, p.Funkcija, p.Format}),
+              std::vector<String>({"BROJ", "", "OSIG_ID", "AVERAGE", ""}));
+}
+
 TEST_F(CarobnjakForma, RemovingTablesEmptiesTheListsBuiltOnThem)
 {
     izaberi("OSIGURANICI");
