@@ -1,14 +1,17 @@
 #include "platform/ui/control_p.h"
 #include "platform/ui/menus_p.h"
+#include "platform/ui/std_controls_p.h"
 #include "platform/testkit/uiapp.h"
 
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/keyboard_p.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -101,7 +104,12 @@ void click(TControl *control)
 void mouse(TControl *control, unsigned message, int x, int y)
 {
     QWidget *w = widgetOf(control);
-    const QPointF local(x, y);
+    QPointF local(x, y);
+    // A scrolled view takes the mouse in its viewport, as under a real pointer.
+    if (auto *view = qobject_cast<QAbstractScrollArea *>(w)) {
+        local = view->viewport()->mapFrom(w, local);
+        w = view->viewport();
+    }
     const QPointF global = w->mapToGlobal(local);
     const QEvent::Type type = message == WM_LBUTTONDOWN ? QEvent::MouseButtonPress
                               : message == WM_LBUTTONUP  ? QEvent::MouseButtonRelease
@@ -111,6 +119,26 @@ void mouse(TControl *control, unsigned message, int x, int y)
     QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
     pump(10);
+}
+
+void drag(TControl *control, TPoint from, TPoint to)
+{
+    mouse(control, WM_LBUTTONDOWN, from.X, from.Y);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        mouse(control, WM_MOUSEMOVE, from.X + (to.X - from.X) * i / steps, from.Y + (to.Y - from.Y) * i / steps);
+    mouse(control, WM_LBUTTONUP, to.X, to.Y);
+}
+
+TPoint listRowCentre(TCustomListBox *list, int row)
+{
+    QListWidget *w = listWidgetOf(list);
+    const int last = w->count() - 1;
+    QRect r = w->visualItemRect(w->item(std::min(row, last)));
+    if (row > last)
+        r.translate(0, r.height());
+    const QPoint p = w->viewport()->mapTo(w, r.center());
+    return Point(p.x(), p.y());
 }
 
 namespace {

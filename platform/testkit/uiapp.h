@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/std_controls.h"
 
 #include <deque>
 #include <string>
@@ -27,8 +28,14 @@ void typeText(const std::string &utf8);
 // Clicks the control's widget with the left mouse button.
 void click(TControl *control);
 // Sends one left-button message (WM_LBUTTONDOWN, WM_LBUTTONUP, or WM_MOUSEMOVE with the button
-// held) at the position in the control's widget, through the whole input path.
+// held) at the position in the control's widget, through the whole input path; a scrolled view
+// (a list, a grid) gets it in its viewport.
 void mouse(TControl *control, unsigned message, int x, int y);
+// Drags with the left button from one point of the control to another: a press, moves on the
+// way and the release, each through mouse().
+void drag(TControl *control, TPoint from, TPoint to);
+// The centre of a list box's row in the list's coordinates; row Count() is just below the last.
+TPoint listRowCentre(TCustomListBox *list, int row);
 
 // Saves the control's look as "<dir>/<name>.png"; dir is ZEPIK_SHOTS_DIR or "ui-shots" under
 // the build folder. Returns the file name.

@@ -10,9 +10,11 @@
 #include "platform/ui/control_helpers_p.h"
 #include "platform/ui/item_strings_p.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 // TComboBox ---------------------------------------------------------------------------------------------------
@@ -185,9 +187,67 @@ void TComboBox::setText(const String &text)
 
 // List boxes ------------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The list box's peer. With `moved` set, a drag of an item with the left button ends in `moved`
+// (from, to) where the button is released inside the list; the items stay where they are while
+// the mouse moves, and a drag released outside the list moves nothing.
+class ListPeer : public QListWidget {
+public:
+    std::function<void(int from, int to)> moved;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        QListWidget::mousePressEvent(e);
+        pressedAt_ = e->position().toPoint();
+        dragRow_ = moved && e->button() == Qt::LeftButton ? indexAt(pressedAt_).row() : -1;
+        dragging_ = false;
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (dragRow_ >= 0 && !dragging_ && (e->buttons() & Qt::LeftButton) &&
+            (e->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragging_ = true;
+            viewport()->setCursor(Qt::DragMoveCursor);
+        }
+        // A press on an item begins a drag, not a selection of each row the mouse passes.
+        if (dragRow_ < 0)
+            QListWidget::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (!dragging_) {
+            dragRow_ = -1;
+            QListWidget::mouseReleaseEvent(e);
+            return;
+        }
+        // For the view the press ends where it began: a click on the dragged item.
+        QMouseEvent atPress(e->type(), QPointF(pressedAt_), mapToGlobal(QPointF(pressedAt_)), e->button(),
+                                  e->buttons(), e->modifiers());
+        QListWidget::mouseReleaseEvent(&atPress);
+        viewport()->unsetCursor();
+        const int from = dragRow_;
+        const QPoint at = e->position().toPoint();
+        const int row = indexAt(at).row();
+        dragRow_ = -1;
+        dragging_ = false;
+        const int to = row >= 0 ? row : count() - 1;
+        if (viewport()->rect().contains(at) && to != from)
+            moved(from, to);
+    }
+
+private:
+    QPoint pressedAt_;
+    int dragRow_ = -1;
+    bool dragging_ = false;
+};
+
+}  // namespace
+
 TCustomListBox::TCustomListBox(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(new QListWidget);
+    TControlPrivate::get(this)->setWidget(new ListPeer);
     items_ = std::make_unique<TWidgetItems<QListWidget>>(listWidgetOf(this));
     SetTabStop(true);
     SetColor(clWindow);
@@ -242,6 +302,24 @@ bool TCustomListBox::Sorted() const
 void TCustomListBox::SetSorted(bool value)
 {
     static_cast<TWidgetItems<QListWidget> *>(items_.get())->SetSorted(value);
+}
+
+void TCustomListBox::SetDragReorder(bool value)
+{
+    dragReorder_ = value;
+    auto *peer = static_cast<ListPeer *>(listWidgetOf(this));
+    if (!value) {
+        peer->moved = nullptr;
+        return;
+    }
+    peer->moved = [this](int from, int to) {
+        settingIndex_ = true;
+        items_->Move(from, to);
+        settingIndex_ = false;
+        SetItemIndex(to);
+        if (OnItemMoved)
+            Application->SafeCall(this, [&] { OnItemMoved(this, from, to); });
+    };
 }
 
 int TCustomListBox::SelCount() const

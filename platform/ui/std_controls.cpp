@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <functional>
 
@@ -383,6 +385,33 @@ void TMemo::SetWordWrap(bool value)
 }
 
 void TMemo::SelectAll() { textEditOf(this)->selectAll(); }
+
+int TMemo::SelStart() const
+{
+    const QTextCursor cursor = textEditOf(this)->textCursor();
+    // Each line before the caret's ends with two characters in Text, one in the document.
+    return cursor.selectionStart() + cursor.document()->findBlock(cursor.selectionStart()).blockNumber();
+}
+
+void TMemo::SetSelStart(int start)
+{
+    QTextDocument *document = textEditOf(this)->document();
+    int rest = std::max(start, 0);
+    int position = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const int length = block.length() - 1;
+        // Past the last line, or between a line's CR and LF: the line's end.
+        if (rest <= length || !block.next().isValid() || rest == length + 1) {
+            position = block.position() + std::min(rest, length);
+            break;
+        }
+        rest -= length + 2;
+    }
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    textEditOf(this)->setTextCursor(cursor);
+    textEditOf(this)->ensureCursorVisible();
+}
 
 // TCheckBox ---------------------------------------------------------------------------------------------------------
 

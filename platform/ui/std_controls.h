@@ -130,6 +130,10 @@ public:
     void SetMaxLength(int length) { maxLength_ = std::max(0, length); }
     void Clear() { SetText(""); }
     void SelectAll();
+    // The caret's place in Text, where a line break counts as its CR LF; setting it clears the
+    // selection and scrolls the caret's line into view.
+    int SelStart() const;
+    void SetSelStart(int start);
 
     void KeyDown(WORD &key, TShiftState shift) override;
 
@@ -218,10 +222,17 @@ public:
     void SetSorted(bool value);
     void Clear() { items_->Clear(); }
 
+    // The user may drag an item with the left button to the row it is dropped on (below the last
+    // row: to the end); OnItemMoved follows each such move, with the item current.
+    bool DragReorder() const { return dragReorder_; }
+    void SetDragReorder(bool value);
+    std::function<void(TObject *Sender, int From, int To)> OnItemMoved;
+
 protected:
     std::unique_ptr<TStrings> items_;
     bool multiSelect_ = false;
     bool settingIndex_ = false;
+    bool dragReorder_ = false;
 };
 
 class TListBox : public TCustomListBox {

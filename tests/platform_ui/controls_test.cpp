@@ -4,6 +4,7 @@
 #include "platform/ui/menus_p.h"
 #include "platform/ui/control_p.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/core/text.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
@@ -19,6 +20,8 @@
 #include <QPalette>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -319,6 +322,31 @@ TEST_F(ControlsTest, AMemoKeepsItsEmptyLines)
     EXPECT_EQ(memo->Lines()->Count(), 1);
 }
 
+TEST_F(ControlsTest, AMemosCaretCountsLineBreaksAsInItsText)
+{
+    auto *memo = make<TMemo>(form, 0, 0, 100, 60);
+    for (int i = 0; i < 40; ++i)
+        memo->Lines()->Add("red " + IntToStr(i));
+    form->Show();
+    memo->SetSelStart(memo->Text().Length());
+    testkit::pump();
+    auto *edit = static_cast<QPlainTextEdit *>(widgetOf(memo));
+    EXPECT_GT(edit->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(memo->SelStart(), memo->Text().Length());
+
+    // "red 0" CR LF, then "red 1": the second line starts at 7; inside a CR LF is the line's end.
+    const struct {
+        int set, qt, read;
+    } cases[] = {{7, 6, 7}, {6, 5, 5}, {9, 8, 9}, {-3, 0, 0}, {0, 0, 0}};
+    for (const auto &c : cases) {
+        memo->SetSelStart(c.set);
+        EXPECT_EQ(edit->textCursor().position(), c.qt) << c.set;
+        EXPECT_EQ(memo->SelStart(), c.read) << c.set;
+    }
+    testkit::pump();
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << "the caret's line is shown";
+}
+
 TEST_F(ControlsTest, FocusingAListBoxChoosesNothingTheKeysDo)
 {
     auto *edit = make<TEdit>(form, 0, 0, 100, 21);
@@ -336,6 +364,58 @@ TEST_F(ControlsTest, FocusingAListBoxChoosesNothingTheKeysDo)
     testkit::pressKey(VK_DOWN);
     EXPECT_GE(list->ItemIndex(), 0);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AListDraggedByTheMouseMovesTheItemWhereItIsDropped)
+{
+    const struct {
+        bool multiSelect;
+        int from, to;
+        TPoint offset;  // from the drop row's centre
+        const char *order;
+        int moved;  // -1: nothing
+    } cases[] = {
+        {false, 0, 2, {}, "B C A D", 2},           {true, 3, 0, {}, "D A B C", 0},
+        {false, 1, 4, {}, "A C D B", 3},           // below the last row: to the end
+        {false, 1, 2, {0, 300}, "A B C D", -1},    // released outside the list
+        {false, 1, 1, {3, 0}, "A B C D", -1},      // a click, not a drag
+    };
+    for (const auto &c : cases) {
+        auto *list = make<TListBox>(form, 0, 0, 100, 120);
+        list->SetMultiSelect(c.multiSelect);
+        TObject marker;
+        for (const char *s : {"A", "B", "C", "D"})
+            list->Items()->Add(s);
+        list->Items()->SetObjects(c.from, &marker);
+        list->SetDragReorder(true);
+        int clicks = 0;
+        std::vector<std::pair<int, int>> moves;
+        list->OnClick = [&](TObject *) { ++clicks; };
+        list->OnItemMoved = [&](TObject *sender, int from, int to) {
+            EXPECT_EQ(sender, list);
+            moves.emplace_back(from, to);
+        };
+        form->Show();
+        testkit::pump();
+
+        const TPoint to = testkit::listRowCentre(list, c.to);
+        testkit::drag(list, testkit::listRowCentre(list, c.from), Point(to.X + c.offset.X, to.Y + c.offset.Y));
+
+        String order;
+        for (int i = 0; i < list->Items()->Count(); ++i)
+            order += (i ? " " : "") + list->Items()->Strings(i);
+        EXPECT_EQ(order, c.order) << c.from << " to " << c.to;
+        EXPECT_EQ(clicks, 1) << "only the press chooses: " << c.from << " to " << c.to;
+        if (c.moved < 0) {
+            EXPECT_TRUE(moves.empty());
+            EXPECT_EQ(list->ItemIndex(), c.from);
+        } else {
+            EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{c.from, c.moved}}));
+            EXPECT_EQ(list->ItemIndex(), c.moved);
+            EXPECT_EQ(list->Items()->Objects(c.moved), &marker);
+        }
+        delete list;
+    }
 }
 
 TEST_F(ControlsTest, RadioGroupItemsAndIndex)
