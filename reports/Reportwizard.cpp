@@ -132,6 +132,15 @@ void TReportwizardForm::povezi()
     klik(btnDodajSvaPolja, [this] { DodajSvaPolja(); });
     klik(btnIzrazPolja, [this] { IzrazPolja(); });
     klik(LB3, [this] { LB3Click(); });
+    // Dragged to another place, a field takes its expression along; the grouping and sort
+    // entries are reordered within their lists.
+    for (TListBox *l : {LB3, lboxPoljagroup, lboxPoljasort})
+        l->SetDragReorder(true);
+    LB3->OnItemMoved = [this](TObject *, int od, int na) {
+        const String izraz = Izrazi[size_t(od)];
+        Izrazi.erase(Izrazi.begin() + od);
+        Izrazi.insert(Izrazi.begin() + na, izraz);
+    };
     naKljuc(LB3, VK_DELETE, [this] { IzbrisiPolje(); });
     klik(btnIzbrisiPolje, [this] { IzbrisiPolje(); });
     klik(btnIzbrisiPolja, [this] { IzbrisiPolja(); });
@@ -296,6 +305,7 @@ void TReportwizardForm::KomentarZaTabelu(const String &tabela)
     for (int i = 0; i < FLB1->Items()->Count(); ++i)
         if (FLB1->Items()->Strings(i) == tabela && size_t(i) < KomentariTabela.size())
             Memo1->Lines()->Add("Opis tabele :" + KomentariTabela[size_t(i)]);
+    Memo1->SetSelStart(0);
 }
 
 void TReportwizardForm::KomentarZaKolonu(const String &tabela, const String &kolona)
@@ -324,6 +334,7 @@ void TReportwizardForm::KomentarZaKolonu(const String &tabela, const String &kol
     }
     komentar->Close();
     fk->Close();
+    Memo1->SetSelStart(0);
 }
 
 // --- pages ------------------------------------------------------------------------------------
