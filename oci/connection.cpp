@@ -3,6 +3,7 @@
 #include "oci/oci.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -94,10 +95,16 @@ void textTyped(Params &p, size_t i) {
             p.types[j] = 25;  // text
 }
 
+unsigned long nextGeneration() {
+    static std::atomic<unsigned long> last{0};
+    return ++last;
+}
+
 }  // namespace
 
 Connection::Connection(const ServerAddress &a, const std::string &user,
-                       const std::string &password) {
+                       const std::string &password)
+    : catalogGeneration_(nextGeneration()) {
     // Every query is a cursor the program browses: its first rows are read at once, the rest as
     // the clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a
     // search matching a hundred thousand of ten million persons walks an index in the order it
@@ -396,6 +403,111 @@ std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<C
     return results;
 }
 
+size_t Connection::runCopy(const std::string &copy, const std::function<bool(std::string &)> &rows,
+                           bool needTransaction, bool commit, std::string_view oracleSql) {
+    if (needTransaction)
+        reading_ = false;
+    settleAhead();
+    checkAlive();
+    Run r;  // how the statement is framed; COPY goes outside a pipeline, which cannot carry it
+    const bool begin = needTransaction && !inTx_;
+    r.guard = inTx_;
+    r.inBlock = inTx_ || begin;
+    r.commitHere = commit && r.inBlock;
+    std::string text;
+    if (begin)
+        text += beginText_ + "; ";
+    if (r.guard)
+        text += pendingRelease_ ? "RELEASE SAVEPOINT ora_stmt; SAVEPOINT ora_stmt; " : "SAVEPOINT ora_stmt; ";
+    text += copy;
+    if (!PQsendQuery(pg_, text.c_str()))
+        connectionLost();
+    Result failed;
+    bool copying = false;
+    while (!copying) {
+        Result result(PQgetResult(pg_));
+        if (!result.get())
+            break;
+        copying = PQresultStatus(result.get()) == PGRES_COPY_IN;
+        if (!copying && !result.ok() && !failed.get())
+            failed = std::move(result);
+    }
+    std::exception_ptr unmade;
+    size_t stored = 0;
+    if (copying) {
+        std::string data;
+        try {
+            for (bool more = true; more;) {
+                more = rows(data);
+                if (!data.empty() && PQputCopyData(pg_, data.data(), static_cast<int>(data.size())) != 1)
+                    break;  // the connection failed: said below
+                data.clear();
+            }
+        } catch (...) {
+            unmade = std::current_exception();
+        }
+        PQputCopyEnd(pg_, unmade ? "a value could not be made" : nullptr);
+        for (Result result(PQgetResult(pg_)); result.get(); result = Result(PQgetResult(pg_))) {
+            if (result.ok())
+                stored += std::strtoul(PQcmdTuples(result.get()), nullptr, 10);
+            else if (!failed.get())
+                failed = std::move(result);
+        }
+    }
+    if (PQstatus(pg_) != CONNECTION_OK)
+        connectionLost();
+    if (unmade || failed.get() || !copying) {
+        const OraError error = failed.get() ? fromResult(failed.get(), oracleSql) : oraError(Ora::EndOfFile);
+        undo(r, true);
+        if (unmade)
+            std::rethrow_exception(unmade);
+        throw error;
+    }
+    if (r.inBlock) {
+        inTx_ = true;
+        pendingRelease_ = r.guard;
+    }
+    if (r.commitHere)
+        this->commit();
+    return stored;
+}
+
+const CopyTable &Connection::copyTable(const std::string &table) {
+    if (const auto found = copyTables_.find(table); found != copyTables_.end())
+        return found->second;
+    static const std::string sql =
+        "select c.relkind = 'r' and not c.relrowsecurity and not c.relhasrules"
+        " and not exists (select from pg_catalog.pg_trigger g where g.tgrelid = c.oid and not g.tgisinternal"
+        "   and (g.tgtype & 5) = 4),"  // a statement trigger on insert
+        " c.oid::pg_catalog.regclass::pg_catalog.text, a.attname, pg_catalog.quote_ident(a.attname), a.atttypid,"
+        " coalesce(nullif(t.typbasetype, 0), a.atttypid) = 1700, a.attidentity <> 'a' and a.attgenerated = ''"
+        " from pg_catalog.pg_class c"
+        " join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"
+        " join pg_catalog.pg_type t on t.oid = a.atttypid"
+        " where c.oid = pg_catalog.to_regclass($1) order by a.attnum";
+    CopyTable t;
+    Params name;
+    name.resize(1);
+    name.values[0] = table;
+    name.nulls[0] = 0;
+    try {
+        const auto result = run({Command{Command::Query, sql, &name}}, false, false);
+        const PGresult *rows = result[0].get();
+        for (int i = 0; i < PQntuples(rows); ++i) {
+            auto at = [&](int field) { return PQgetvalue(rows, i, field); };
+            t.plain = *at(0) == 't';
+            t.name = at(1);
+            t.columns.push_back(CopyTable::Column{at(2), at(3), static_cast<Oid>(std::strtoul(at(4), nullptr, 10)),
+                                                  *at(5) == 't', *at(6) == 't'});
+        }
+    } catch (const OraError &) {
+        if (lost_)
+            throw;
+        t = CopyTable{};  // a name the server cannot read: the insert says what is wrong with it
+    }
+    return copyTables_.emplace(table, std::move(t)).first->second;
+}
+
 void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows) {
     settleAhead();
     Run r = start({query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName)}, false,
@@ -436,6 +548,8 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
                                        std::string_view oracleSql) {
     commit();
     origins_.clear();  // tables may change shape
+    copyTables_.clear();
+    catalogGeneration_ = nextGeneration();
     std::vector<Command> all{query("BEGIN")};
     all.insert(all.end(), body.begin(), body.end());
     notGranted_ = notRevoked_ = false;

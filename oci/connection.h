@@ -83,6 +83,22 @@ struct ColumnOrigin {
     std::string typeName;  // the declared type, domains included (clob, blob)
 };
 
+// A table as COPY needs it, read from the catalog once per name as written.
+struct CopyTable {
+    struct Column {
+        std::string name;    // as the server keeps it
+        std::string quoted;  // as a statement writes it
+        Oid type = 0;
+        bool numeric = false;   // NUMERIC, or a domain over it
+        bool settable = true;   // no identity always, not generated
+    };
+    // An ordinary table into which COPY stores rows as INSERT does: COPY ignores rules, is
+    // refused under row security, and fires statement triggers once for all its rows.
+    bool plain = false;
+    std::string name;  // qualified as the server writes it
+    std::vector<Column> columns;
+};
+
 class Cursor;
 
 class Connection {
@@ -151,6 +167,19 @@ public:
                                      bool commit, std::string_view oracleSql);
     // Whether runKeptParts may keep one more statement: each holds its plan on the server.
     bool mayKeep() const { return kept_.size() < 16; }
+
+    // Runs `copy` (COPY ... FROM STDIN) as one statement, as run() does: `rows` appends the next
+    // rows to its text, returning false after the last, and they are sent as they are made, so
+    // that the server stores rows while the next are made. A failure undoes all the rows of the
+    // statement and throws OraError; an exception of `rows` undoes them and is thrown again.
+    // Returns the rows stored.
+    size_t runCopy(const std::string &copy, const std::function<bool(std::string &)> &rows, bool needTransaction,
+                   bool commit, std::string_view oracleSql);
+    // The table a statement names (as written), from the catalog; not plain when it is not found.
+    const CopyTable &copyTable(const std::string &table);
+    // Unlike any other connection's, and changed by every DDL statement run here: what was read
+    // from the catalog under another may be stale.
+    unsigned long catalogGeneration() const { return catalogGeneration_; }
 
     // Sends the FETCH of `rows` rows of a cursor without waiting for its rows: they reach
     // the cursor (Cursor::arrived) when it asks for them or before anything else is sent.
@@ -224,6 +253,8 @@ private:
     unsigned cursorSerial_ = 0;
     Oid oracleDate_ = 0;
     std::map<Oid, std::map<int, ColumnOrigin>> origins_;
+    std::map<std::string, CopyTable, std::less<>> copyTables_;
+    unsigned long catalogGeneration_;
     // By statement text: the parameters sent as text.
     std::map<std::string, std::set<int>, std::less<>> textParams_;
     std::optional<Ahead> ahead_;  // a fetch sent ahead whose rows have not reached their cursor

@@ -4,6 +4,7 @@
 
 #include "oci/address.h"
 #include "oci/connection.h"
+#include "oci/multirow.h"
 #include "oci/oci.h"
 #include "oci/oraerror.h"
 #include "oci/sql/translate.h"
@@ -223,6 +224,10 @@ struct OCIStmt : oci::Handle {
     // An array insert's statements of many rows, by rows and values to a row: an import sends
     // the same few hundreds of times.
     std::map<std::pair<size_t, size_t>, std::string> multiRowTexts;
+    // An array insert as COPY, once its table is read from the catalog (in the state of
+    // Connection::catalogGeneration); none when it cannot go so.
+    std::optional<oci::CopyInsert> copyInsert;
+    unsigned long copyCheckedIn = 0;
 };
 
 namespace oci {

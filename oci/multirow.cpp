@@ -1,5 +1,8 @@
 #include "oci/multirow.h"
 
+#include "oci/connection.h"
+
+#include <algorithm>
 #include <cctype>
 
 namespace oci {
@@ -28,6 +31,71 @@ size_t pastQuoted(const std::string &sql, size_t i) {
                 return i + 1;
         }
     return std::string::npos;
+}
+
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
+
+void skipSpace(const std::string &sql, size_t &i) {
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
+        ++i;
+}
+
+// One name as written at `i` (bare or quoted), moving past it; empty when there is none.
+std::string nameAt(const std::string &sql, size_t &i) {
+    const size_t from = i;
+    if (i < sql.size() && sql[i] == '"')
+        i = pastQuoted(sql, i);
+    else
+        while (i < sql.size() && isNameChar(sql[i]))
+            ++i;
+    if (i == std::string::npos || i == from) {
+        i = from;
+        return {};
+    }
+    return sql.substr(from, i - from);
+}
+
+// A name as the server keeps it: a bare one in lower case, a quoted one as written.
+std::string folded(const std::string &name) {
+    std::string out;
+    if (name.front() == '"') {
+        for (size_t i = 1; i + 1 < name.size(); ++i)
+            if (name[i] != '"' || name[++i] == '"')
+                out += name[i];
+        return out;
+    }
+    for (char c : name)
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return out;
+}
+
+// A constant of a row as COPY takes it: quoted text, a plain number or NULL.
+std::optional<CopyShape::Value> constantOf(const std::string &item) {
+    CopyShape::Value v;
+    if (item.size() >= 2 && item.front() == '\'' && pastQuoted(item, 0) == item.size()) {
+        for (size_t i = 1; i + 1 < item.size(); ++i)
+            if (item[i] != '\'' || item[++i] == '\'')
+                v.constant += item[i];
+        return v;
+    }
+    if (item.size() == 4 && wordAt(item, 0, "NULL")) {
+        v.null = true;
+        return v;
+    }
+    size_t i = item[0] == '-' ? 1 : 0, digits = 0, points = 0;
+    for (; i < item.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(item[i])))
+            ++digits;
+        else if (item[i] != '.' || ++points > 1)
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    v.constant = item;
+    v.number = true;
+    return v;
 }
 
 }  // namespace
@@ -113,6 +181,143 @@ std::string MultiRowInsert::text(size_t rows, size_t perRow) const {
         }
     }
     return out;
+}
+
+std::optional<CopyShape> MultiRowInsert::copyShape() const {
+    CopyShape shape;
+    size_t i = 0;
+    skipSpace(head_, i);
+    if (!wordAt(head_, i, "INSERT"))
+        return std::nullopt;
+    i += 6;
+    skipSpace(head_, i);
+    if (!wordAt(head_, i, "INTO"))
+        return std::nullopt;
+    i += 4;
+    skipSpace(head_, i);
+    for (;;) {
+        const std::string part = nameAt(head_, i);
+        if (part.empty())
+            return std::nullopt;
+        shape.table += part;
+        skipSpace(head_, i);
+        if (i >= head_.size() || head_[i] != '.')
+            break;
+        shape.table += head_[i++];
+        skipSpace(head_, i);
+    }
+    if (i < head_.size() && head_[i] == '(') {
+        do {
+            ++i;
+            skipSpace(head_, i);
+            std::string column = nameAt(head_, i);
+            if (column.empty())
+                return std::nullopt;
+            shape.columns.push_back(std::move(column));
+            skipSpace(head_, i);
+        } while (i < head_.size() && head_[i] == ',');
+        if (i >= head_.size() || head_[i] != ')')
+            return std::nullopt;
+        ++i;
+        skipSpace(head_, i);
+    }
+    if (i + 6 != head_.size() || !wordAt(head_, i, "VALUES"))
+        return std::nullopt;
+    // the row: values apart by commas, none with parentheses of its own
+    std::string item;
+    auto take = [&]() -> bool {
+        size_t from = 0, to = item.size();
+        while (from < to && std::isspace(static_cast<unsigned char>(item[from])))
+            ++from;
+        while (to > from && std::isspace(static_cast<unsigned char>(item[to - 1])))
+            --to;
+        const std::string value = item.substr(from, to - from);
+        item.clear();
+        if (value.size() > 1 && value[0] == '$' &&
+            std::all_of(value.begin() + 1, value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            CopyShape::Value v;
+            v.placeholder = std::stoul(value.substr(1));
+            shape.values.push_back(v);
+            return v.placeholder > 0;
+        }
+        auto constant = value.empty() ? std::nullopt : constantOf(value);
+        if (constant)
+            shape.values.push_back(std::move(*constant));
+        return constant.has_value();
+    };
+    for (size_t j = 1; j + 1 < row_.size(); ++j) {
+        const char c = row_[j];
+        if (c == '\'' || c == '"') {
+            const size_t end = pastQuoted(row_, j);
+            item.append(row_, j, end - j);
+            j = end - 1;
+        } else if (c == '(' || c == ')') {
+            return std::nullopt;
+        } else if (c == ',') {
+            if (!take())
+                return std::nullopt;
+        } else {
+            item += c;
+        }
+    }
+    if (!take())
+        return std::nullopt;
+    return shape;
+}
+
+std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const CopyTable &table) {
+    if (!table.plain)
+        return std::nullopt;
+    std::vector<const CopyTable::Column *> columns;
+    if (shape.columns.empty()) {
+        if (shape.values.size() > table.columns.size())
+            return std::nullopt;
+        for (size_t i = 0; i < shape.values.size(); ++i)
+            columns.push_back(&table.columns[i]);
+    } else {
+        if (shape.columns.size() != shape.values.size())
+            return std::nullopt;
+        for (const std::string &name : shape.columns) {
+            const auto found = std::find_if(table.columns.begin(), table.columns.end(),
+                                            [&](const CopyTable::Column &c) { return c.name == folded(name); });
+            if (found == table.columns.end() || std::find(columns.begin(), columns.end(), &*found) != columns.end())
+                return std::nullopt;
+            columns.push_back(&*found);
+        }
+    }
+    CopyInsert copy;
+    copy.command_ = "COPY " + table.name + " (";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const CopyTable::Column &column = *columns[i];
+        const CopyShape::Value &value = shape.values[i];
+        if (!column.settable || (value.number && !column.numeric))
+            return std::nullopt;
+        Field f;
+        f.placeholder = value.placeholder;
+        f.type = column.type;
+        if (value.null)
+            f.text = "\\N";
+        else
+            appendText(f.text, value.constant);
+        copy.fields_.push_back(std::move(f));
+        copy.command_ += (i ? ", " : "") + column.quoted;
+    }
+    copy.command_ += ") FROM STDIN";
+    return copy;
+}
+
+void CopyInsert::appendText(std::string &out, std::string_view text) {
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' && c != '\t' && c != '\n' && c != '\r')
+            continue;
+        out.append(text, from, i - from);
+        out += '\\';
+        out += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+        from = i + 1;
+    }
+    out.append(text, from, text.size() - from);
 }
 
 }  // namespace oci

@@ -194,6 +194,8 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
     target.translation = ocisql::Translation{};
     target.callOutputs.reset();
     target.multiRowTexts.clear();
+    target.copyInsert.reset();
+    target.copyCheckedIn = 0;
     target.translation.kind = StatementKind::Select;
     target.sql.clear();
     target.prepared = true;
@@ -448,12 +450,25 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     s.cursor = std::move(cursor);
 }
 
-// Array DML as Oracle runs it, many rows to a round trip: an INSERT ... VALUES goes as
-// statements of many rows, each sent as soon as its values are made so that the server inserts
-// while the next are made; any other statement goes as one per row sent together. A part that
-// fails is undone whole, and the caller runs its rows again one at a time from its first, so
-// that the rows before the failing one stay and its error is raised with the count of the rows
-// done, as Oracle does. Returns the rows done in parts.
+// The statement as COPY, worked out once per statement and connection: its shape, then its
+// table from the catalog.
+const CopyInsert *copyInsertOf(OCIStmt &s, const MultiRowInsert &insert, Connection &c) {
+    if (s.copyCheckedIn != c.catalogGeneration()) {
+        s.copyCheckedIn = c.catalogGeneration();
+        s.copyInsert.reset();
+        if (const auto shape = insert.copyShape())
+            s.copyInsert = CopyInsert::of(*shape, c.copyTable(shape->table));
+    }
+    return s.copyInsert ? &*s.copyInsert : nullptr;
+}
+
+// Array DML as Oracle runs it, many rows to a round trip: an INSERT ... VALUES of bare values
+// into a plain table goes as COPY, any other INSERT ... VALUES as statements of many rows, each
+// sent as soon as its values are made so that the server inserts while the next are made; any
+// other statement goes as one per row sent together. A part that fails is undone whole, and the
+// caller runs its rows again one at a time from its first, so that the rows before the failing
+// one stay and its error is raised with the count of the rows done, as Oracle does. Returns the
+// rows done in parts.
 ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode) {
     const std::string &sql = s.translation.statements.front();
     const std::optional<MultiRowInsert> insert = MultiRowInsert::of(sql);
@@ -464,9 +479,10 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     constexpr ub4 piece = 250;
     // the text gets only the placeholders it uses: the server cannot type one it never sees
     const size_t width = std::min(perRow, of.size());
-    // the values are made while a pipeline is open, where nothing else may be asked of the
-    // server: the type of dates is asked before
+    // the values are made while a pipeline or a COPY is open, where nothing else may be asked
+    // of the server: the type of dates is asked before
     c.oracleDateType();
+    const CopyInsert *copy = insert && iters > 1 ? copyInsertOf(s, *insert, c) : nullptr;
     // The values of rows from..from+n-1, one row after the other.
     auto valuesOf = [&](ub4 from, ub4 n) {
         Params p;
@@ -489,11 +505,29 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
             text = insert->text(n, width);
         return text;
     };
+    // The rows from..end-1 in COPY's text form, some tens of kilobytes at a time.
+    auto copyRows = [&](ub4 from, ub4 end) {
+        return [&c, &of, copy, row = from, end](std::string &out) mutable {
+            for (; row < end && out.size() < 65536; ++row)
+                copy->appendRow(out, [&](size_t k) { return bindValue(*of[k], row, c); });
+            return row < end;
+        };
+    };
     for (ub4 first = 0; first < iters; first += part) {
         const ub4 rows = std::min(part, iters - first);
         const bool commit = (mode & OCI_COMMIT_ON_SUCCESS) && first + rows == iters;
         std::vector<Result> results;
         try {
+            if (copy) {
+                try {
+                    s.rowCount += static_cast<ub4>(c.runCopy(copy->command(), copyRows(first, first + rows), true,
+                                                             commit, s.sql));
+                    continue;
+                } catch (const NotCopyable &) {
+                    copy = nullptr;  // a value of another type than its column: as statements from here
+                    s.copyInsert.reset();
+                }
+            }
             if (insert && rows > 1 && c.mayKeep()) {
                 Params values;
                 results = c.runKeptParts(
@@ -643,6 +677,8 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
     s.pieces = PieceState{};
     s.callOutputs.reset();
     s.multiRowTexts.clear();
+    s.copyInsert.reset();
+    s.copyCheckedIn = 0;
     s.sql.assign(text);
     s.translation = ocisql::translate(s.sql);
     s.prepared = true;
