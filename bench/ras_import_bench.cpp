@@ -2,8 +2,9 @@
 // accounts) against PostgreSQL's COPY of the same rows into the same three tables, in paired
 // runs: each iteration imports the file through the program's import and then copies its rows,
 // each in a transaction of its own, and removes them again before the next. The ratio is the
-// import's rate over COPY's (COPY's time over the import's), from the medians of the pairs, and
-// is appended to the file ZEPIK_BENCH_SUMMARY names.
+// import's rate over COPY's (COPY's time over the import's) in each pair, whose median and
+// spread are appended to the file ZEPIK_BENCH_SUMMARY names: on a machine others load, the
+// server's speed changes from minute to minute, and a pair measures both at about one speed.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
 #include "bench/summary.h"
@@ -181,7 +182,7 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double importRate = 0, copyRate = 0, ratio = 0;
+double importRate = 0, copyRate = 0, ratio = 0, lowest = 0, highest = 0;
 
 }  // namespace
 
@@ -220,12 +221,19 @@ static void RasImport(benchmark::State &state)
         return;
     importRate = Payments / median(imports);
     copyRate = Payments / median(copies);
-    ratio = importRate / copyRate;
+    std::vector<double> ratios;
+    for (size_t i = 0; i < imports.size(); ++i)
+        ratios.push_back(copies[i] / imports[i]);
+    ratio = median(ratios);
+    lowest = *std::min_element(ratios.begin(), ratios.end());
+    highest = *std::max_element(ratios.begin(), ratios.end());
     state.counters["import rows/s"] = importRate;
     state.counters["COPY rows/s"] = copyRate;
     state.counters["x COPY"] = ratio;
+    state.counters["x COPY lowest"] = lowest;
+    state.counters["x COPY highest"] = highest;
 }
-BENCHMARK(RasImport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RasImport)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -239,6 +247,7 @@ int main(int argc, char **argv)
     bench::Summary summary("RAS import of " + std::to_string(Payments) + " payments, median of paired runs");
     summary.add({"import rows/s", bench::format("%.0f", importRate), bench::format("%.2f", ratio)});
     summary.add({"COPY of the same rows, rows/s", bench::format("%.0f", copyRate)});
+    summary.add({"pairs' ratios, lowest to highest", bench::format("%.2f", lowest) + "-" + bench::format("%.2f", highest)});
     summary.write();
     return 0;
 }
