@@ -294,6 +294,7 @@ std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const CopyTable
             return std::nullopt;
         Field f;
         f.placeholder = value.placeholder;
+        copy.highest_ = std::max(copy.highest_, value.placeholder);
         f.type = column.type;
         if (value.null)
             f.text = "\\N";

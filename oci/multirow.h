@@ -57,6 +57,7 @@ public:
     static std::optional<CopyInsert> of(const CopyShape &shape, const CopyTable &table);
 
     const std::string &command() const { return command_; }  // COPY t (columns) FROM STDIN
+    size_t highestPlaceholder() const { return highest_; }
 
     // Appends one row; `value(k)` gives the value of placeholder $(k + 1). Throws NotCopyable for
     // a value sent in binary or typed other than its column.
@@ -92,6 +93,7 @@ private:
     };
     std::vector<Field> fields_;
     std::string command_;
+    size_t highest_ = 0;
 };
 
 }  // namespace oci

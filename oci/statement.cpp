@@ -483,6 +483,8 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     // of the server: the type of dates is asked before
     c.oracleDateType();
     const CopyInsert *copy = insert && iters > 1 ? copyInsertOf(s, *insert, c) : nullptr;
+    if (copy && copy->highestPlaceholder() > of.size())
+        copy = nullptr;  // a placeholder no bind stands for: the server says what is wrong
     // The values of rows from..from+n-1, one row after the other.
     auto valuesOf = [&](ub4 from, ub4 n) {
         Params p;
