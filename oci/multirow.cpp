@@ -233,7 +233,7 @@ std::optional<CopyShape> MultiRowInsert::copyShape() const {
             --to;
         const std::string value = item.substr(from, to - from);
         item.clear();
-        if (value.size() > 1 && value[0] == '$' &&
+        if (value.size() > 1 && value.size() < 10 && value[0] == '$' &&
             std::all_of(value.begin() + 1, value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
             CopyShape::Value v;
             v.placeholder = std::stoul(value.substr(1));
