@@ -76,7 +76,7 @@ const TOpisKartona OpisKartona = {
                       .NosilacNeUnosi = true}),
              TZapisGreske::NivoJedan},
             {"&7 - Uplate", '7', Dokumenti(dokumenti, ListaUplataInoUstanova())},
-            {"&8 - Bolovanja", '8', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija()),
+            {"&8 - Bolovanja", '8', BolovanjaBezRefundacija(dokumenti, ListaBolovanja(), ListaRefundacija()),
              TZapisGreske::NivoJedan},
             {"&9 - Liječenje unutar kantona", '9', Dokumenti(dokumenti, ListaUnutarKantona()), TZapisGreske::NivoJedan},
             {"&A - Lijekovi", 'A', Dokumenti(dokumenti, ListaLijekova()), TZapisGreske::NivoJedan},

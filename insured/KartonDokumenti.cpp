@@ -220,14 +220,16 @@ TGradnjaDijela OpstePotvrde(TDohvatDokumenata upiti, TListaDokumenata potvrde)
 // ---- sick leaves ------------------------------------------------------------------------------------
 
 TBolovanjaKartona::TBolovanjaKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiDokumenata &upiti,
-                                     const TListaDokumenata &bolovanja, const TListaDokumenata &refundacije)
-    : TListeDokumenata(karton, upiti)
+                                     const TListaDokumenata &bolovanja, const TListaDokumenata &refundacije,
+                                     bool saRefundacijama)
+    : TListeDokumenata(karton, upiti), saRefundacijama_(saRefundacijama)
 {
     TabelaBolovanja = lista(odjeljak(stranica, "Bolovanja", 230), bolovanja, false);
     TabelaRefundacija = lista(odjeljak(stranica, "Refundacije dohotka", 0), refundacije, false);
     DSBolovanja = TabelaBolovanja->DataSource();
     DSBolovanja->SetName("DSBolovanja");
-    DSBolovanja->OnDataChange = [this](TObject *s, TField *f) { DSBolovanjaDataChange(s, f); };
+    if (saRefundacijama_)
+        DSBolovanja->OnDataChange = [this](TObject *s, TField *f) { DSBolovanjaDataChange(s, f); };
 }
 
 void TBolovanjaKartona::Popuni(const String &JMBG)
@@ -243,7 +245,12 @@ void TBolovanjaKartona::Popuni(const String &JMBG)
     bolovanja->EnableControls();
 }
 
-std::vector<TDataSet *> TBolovanjaKartona::Upiti() const { return {upiti_.QueryBolovanja, upiti_.QueryRefBol}; }
+std::vector<TDataSet *> TBolovanjaKartona::Upiti() const
+{
+    if (!saRefundacijama_)
+        return {upiti_.QueryBolovanja};
+    return {upiti_.QueryBolovanja, upiti_.QueryRefBol};
+}
 
 void TBolovanjaKartona::DSBolovanjaDataChange(TObject *, TField *)
 {
@@ -259,5 +266,11 @@ void TBolovanjaKartona::DSBolovanjaDataChange(TObject *, TField *)
 
 TGradnjaDijela Bolovanja(TDohvatDokumenata upiti, TListaDokumenata bolovanja, TListaDokumenata refundacije)
 {
-    return gradnja<TBolovanjaKartona>(upiti, std::move(bolovanja), std::move(refundacije));
+    return gradnja<TBolovanjaKartona>(upiti, std::move(bolovanja), std::move(refundacije), true);
+}
+
+TGradnjaDijela BolovanjaBezRefundacija(TDohvatDokumenata upiti, TListaDokumenata bolovanja,
+                                       TListaDokumenata refundacije)
+{
+    return gradnja<TBolovanjaKartona>(upiti, std::move(bolovanja), std::move(refundacije), false);
 }

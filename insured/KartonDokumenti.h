@@ -118,11 +118,12 @@ public:
 TGradnjaDijela OpstePotvrde(TDohvatDokumenata upiti, TListaDokumenata potvrde);
 
 // "&H- Bolovanja": his sick leaves, and below the income refunds of the one chosen, read again
-// whenever the clerk moves to another.
+// whenever the clerk moves to another. A card that lists no refunds leaves their grid empty.
 class TBolovanjaKartona : public TListeDokumenata {
 public:
     TBolovanjaKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiDokumenata &upiti,
-                      const TListaDokumenata &bolovanja, const TListaDokumenata &refundacije);
+                      const TListaDokumenata &bolovanja, const TListaDokumenata &refundacije,
+                      bool saRefundacijama);
 
     TDataSource *DSBolovanja;
     TDBGrid *TabelaBolovanja;
@@ -131,9 +132,15 @@ public:
     // The sick leaves are opened with their controls still, so the refunds are read once, for the
     // sick leave shown, when the controls come back.
     void Popuni(const String &JMBG) override;
-    // The sick leaves, then the refunds.
+    // The sick leaves, then the refunds where they are read.
     std::vector<TDataSet *> Upiti() const override;
     void DSBolovanjaDataChange(TObject *Sender, TField *Field);
+
+private:
+    bool saRefundacijama_;
 };
 
 TGradnjaDijela Bolovanja(TDohvatDokumenata upiti, TListaDokumenata bolovanja, TListaDokumenata refundacije);
+// The tab of a card that reads the sick leaves only: the refunds' grid is there, and stays empty.
+TGradnjaDijela BolovanjaBezRefundacija(TDohvatDokumenata upiti, TListaDokumenata bolovanja,
+                                       TListaDokumenata refundacije);

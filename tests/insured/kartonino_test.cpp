@@ -419,8 +419,7 @@ TEST_F(InoOsig, TwoRegistrationsInForceShowTheNavigatorAndTheirCountAndTheMember
     testkit::screenshot(f, "karton_ino_osig");
 }
 
-// Tabs 7 to D: the payments of her institution, her sick leaves with the refunds of the one shown,
-// referrals within the canton, prescriptions, aids, general certificates and her journal, the
+// Tabs 7 to D: the payments of her institution, her sick leaves, referrals within the canton, prescriptions, aids, general certificates and her journal, the
 // first three only looked at; an approval or certificate is issued only while she is registered.
 TEST_F(InoOsig, HerPaymentsDocumentsAndSickLeavesAndIssuingOnlyWhileRegistered)
 {
@@ -432,7 +431,6 @@ TEST_F(InoOsig, HerPaymentsDocumentsAndSickLeavesAndIssuingOnlyWhileRegistered)
     for (int stranica : {6, 7, 8})
         EXPECT_FALSE(f->PageControl1->Pages(stranica)->Enabled()) << stranica;
     stranica('8');
-    EXPECT_EQ(kolona(tabela("dbgridRefBol"), "IZNOSNAKNADE"), dbtest::Rows{{"150,00 KM"}});
     EXPECT_EQ(kolona(tabela("dbgridBolovanja"), "BOLOV_PRVIDAN").size(), 2u);
     stranica('9');
     EXPECT_EQ(kolona(tabela("dbgridUnutarKantona"), "UPU_POTBROJ"), dbtest::Rows{{"U-BB"}});
@@ -458,6 +456,24 @@ TEST_F(InoOsig, HerPaymentsDocumentsAndSickLeavesAndIssuingOnlyWhileRegistered)
     dynamic_cast<TOpstePotvrdeKartona *>(f->Dio(11))->SpeedButtMarkice->Click();
     testkit::pump();
     EXPECT_EQ(Screen->FormCount(), prozora) << "no window opens without a registration";
+}
+
+// Tab 8 fills its sick leaves and never the refunds' grid below them, whichever sick leave is
+// shown: this card does not list refunds.
+TEST_F(InoOsig, TheSickLeavesTabFillsTheSickLeavesAndLeavesTheRefundsEmpty)
+{
+    porodica(Clan);
+    dokumenti();
+    ucitaj(Kcerka);
+    TDataSet *refundacije = tabela("dbgridRefBol")->DataSource()->DataSet();
+    ASSERT_FALSE(refundacije->Active());
+    stranica('8');
+    TDataSet *bolovanja = tabela("dbgridBolovanja")->DataSource()->DataSet();
+    ASSERT_TRUE(bolovanja->Active());
+    EXPECT_EQ(bolovanja->RecordCount(), 2);
+    for (bolovanja->First(); !bolovanja->Eof(); bolovanja->Next())
+        EXPECT_FALSE(refundacije->Active()) << txt(bolovanja->FieldByName("BOLOV_PRVIDAN")->DisplayText());
+    testkit::screenshot(f, "karton-ino-osig-bolovanja");
 }
 
 // A card's issue date may be picked after today on this card.
