@@ -7,7 +7,6 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QFontInfo>
 
 namespace {
 
@@ -30,20 +29,28 @@ bool TFontDialog::Execute()
         font_.SetColor(answer.font.color);
         return true;
     }
-    bool ok = false;
-    const QFont shown = toQFont(font_);
-    const QFont chosen = QFontDialog::getFont(&ok, shown, askingWindow(), "Font", QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    QFontDialog dialog(askingWindow());
+    dialog.setOptions(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowTitle("Font");
+    dialog.setCurrentFont(toQFont(font_));
+    // A font the machine lacks is shown as a family and style the dialog picks in its place.
+    // While the user leaves them as shown, the font keeps its own name, weight and slant.
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    // A font the machine lacks shows as its substitute: left alone, it keeps its own name.
-    if (chosen.family() != QFontInfo(shown).family())
+    const QFont chosen = dialog.selectedFont();
+    const bool newFamily = chosen.family() != shown.family();
+    if (newFamily)
         font_.SetName(fromQString(chosen.family()));
     font_.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : font_.Size());
-    TFontStyles style;
-    if (chosen.bold())
-        style.Include(fsBold);
-    if (chosen.italic())
-        style.Include(fsItalic);
+    TFontStyles style = font_.Style() * TFontStyles{fsBold, fsItalic};
+    if (newFamily || chosen.styleName() != shown.styleName()) {
+        style = {};
+        if (chosen.bold())
+            style.Include(fsBold);
+        if (chosen.italic())
+            style.Include(fsItalic);
+    }
     if (chosen.underline())
         style.Include(fsUnderline);
     if (chosen.strikeOut())

@@ -1,10 +1,18 @@
-// The spin edit, and the font and colour dialogs through the dialogs' seam.
+// The spin edit, the font and colour dialogs through the dialogs' seam, and the font dialog itself.
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/fontcolor_dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/spinedit.h"
 
+#include <QApplication>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -105,6 +113,70 @@ TEST(FontColorDialogs, ConfirmedChoicesAreTakenCancelKeepsTheValue)
     EXPECT_FALSE(cd.Execute());
     EXPECT_EQ(cd.Color, TColor(0x00C2F5F4));
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Does `step` in the font dialog that opens next, then confirms it.
+void inNextFontDialog(std::function<void(QFontDialog *)> step)
+{
+    QTimer::singleShot(0, [step = std::move(step)] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        step(dialog);
+        dialog->accept();
+    });
+}
+
+// The size is typed into the one box that takes only numbers.
+void typeFontSize(QFontDialog *dialog, const QString &size)
+{
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        if (edit->validator()) {
+            edit->setFocus();
+            edit->selectAll();
+            edit->insert(size);
+        }
+}
+
+// Selects the entry in whichever of the dialog's lists (families, styles, sizes) holds it.
+void pickInFontDialog(QFontDialog *dialog, const QString &entry)
+{
+    for (QListView *list : dialog->findChildren<QListView *>()) {
+        const QAbstractItemModel *model = list->model();
+        const QModelIndexList at = model->match(model->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchExactly);
+        if (!at.isEmpty())
+            list->setCurrentIndex(at.first());
+    }
+}
+
+// The real dialog shows a font the machine lacks as a family of its own, without its weight: a new
+// size alone keeps the font's name and style; a family or style the user picks is taken.
+TEST(FontColorDialogs, TheRealDialogTakesOnlyWhatTheUserChanges)
+{
+    testkit::uiApplication();
+    TFontDialog fd(nullptr);
+    fd.Font()->SetName("Arial");
+    fd.Font()->SetSize(10);
+    fd.Font()->SetStyle({fsBold});
+    inNextFontDialog([](QFontDialog *dialog) { typeFontSize(dialog, "14"); });
+    ASSERT_TRUE(fd.Execute());
+    EXPECT_EQ(fd.Font()->Name(), "Arial");
+    EXPECT_EQ(fd.Font()->Size(), 14);
+    EXPECT_EQ(fd.Font()->Style(), TFontStyles{fsBold});
+
+    inNextFontDialog([](QFontDialog *dialog) {
+        pickInFontDialog(dialog, "Liberation Serif");
+        pickInFontDialog(dialog, "Regular");
+    });
+    ASSERT_TRUE(fd.Execute());
+    EXPECT_EQ(fd.Font()->Name(), "Liberation Serif");
+    EXPECT_EQ(fd.Font()->Size(), 14);
+    EXPECT_EQ(fd.Font()->Style(), TFontStyles{}) << "a family picked is taken as shown";
+
+    inNextFontDialog([](QFontDialog *dialog) { pickInFontDialog(dialog, "Bold Italic"); });
+    ASSERT_TRUE(fd.Execute());
+    EXPECT_EQ(fd.Font()->Name(), "Liberation Serif");
+    EXPECT_EQ(fd.Font()->Style(), (TFontStyles{fsBold, fsItalic}));
 }
 
 }  // namespace
