@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,17 @@ protected:
         return k;
     }
 
+    // The clients of the fixture the list shows: other tests add clients of their own.
     static Sifre prikazano(TPregKomForm *dialog)
     {
+        static const Sifre izFixturea = {"K0001", "K0002", "K0003", "K0004", "K0009"};
         Sifre sifre;
         TDataSet *lista = dialog->Lista();
-        for (lista->First(); !lista->Eof(); lista->Next())
-            sifre.push_back(lista->FieldByName("KOM_ID")->AsString().toUtf8());
+        for (lista->First(); !lista->Eof(); lista->Next()) {
+            const std::string sifra = lista->FieldByName("KOM_ID")->AsString().toUtf8();
+            if (std::find(izFixturea.begin(), izFixturea.end(), sifra) != izFixturea.end())
+                sifre.push_back(sifra);
+        }
         return sifre;
     }
 
@@ -106,7 +112,9 @@ TEST_F(IzborKomitenta, SearchFindsTheValueAnywhereInAnyLetterCaseAmongActiveClie
             trazi(dialog, s.polje, s.vrijednost);
             EXPECT_EQ(prikazano(dialog), s.nadjeno) << s.polje << " " << s.vrijednost;
         }
-        EXPECT_EQ(dialog->BrojSlogovaLbl->Caption(), String("4"));  // every active client
+        // every active client
+        EXPECT_EQ(dialog->BrojSlogovaLbl->Caption().toUtf8(),
+                  findb::vrijednost("select count(*) from komitenti where kom_status = '1'"));
 
         trazi(dialog, "Naziv komitenta", "plus");
         dialog->DBGrid1->OnDblClick(dialog->DBGrid1);
