@@ -170,6 +170,8 @@ protected:
         glavniProzor();
         if (!Localisation)
             CreateComponent(Localisation, Application);
+        // a window another test closed while active leaves none active: focus and keys need one
+        Application->Restore();
         f = PrikaziFormu<TKontoKomitent>("", false);
         testkit::pump();
         ASSERT_TRUE(f);
