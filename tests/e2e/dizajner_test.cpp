@@ -166,6 +166,7 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     const TIzvjestaj sacuvan = UcitajIzvjestaj(String(datoteka.string()));
     EXPECT_EQ(sacuvan.Naslov, "Pregled obveznika");
     EXPECT_EQ(sacuvan.Font.Velicina, 14);
+    EXPECT_EQ(sacuvan.Font.Naziv, "Arial") << "only the size was changed";
     EXPECT_EQ(sacuvan.Okvir.Stil, psDash);
     EXPECT_EQ(sacuvan.Okvir.Debljina, 3);
     EXPECT_TRUE(sacuvan.Okvir.Lijevo);
