@@ -90,17 +90,6 @@ TMouseEvent naCeliju(std::function<void(TObject *)> klik)
     };
 }
 
-TRadioGroup *grupaRadio(TComponent *owner, TWinControl *parent, const char *ime, const char *caption, int left,
-                        int top, int width, int height)
-{
-    auto *r = new TRadioGroup(owner);
-    r->SetName(ime);
-    r->SetParent(parent);
-    r->SetCaption(caption);
-    r->SetBounds(left, top, width, height);
-    return r;
-}
-
 }  // namespace
 
 TStanjeIzbora &TStampa_izbor::Stanje(TClanica clanica)
@@ -184,12 +173,11 @@ TStampa_izbor::TStampa_izbor(TComponent *AOwner, const TOpisIzboraZaPrint &Opis)
                                                                EDOdjava_datum})
         c->Font()->SetColor(clWindowText);
 
-    RadioGroup2 = grupaRadio(this, izbor, "RadioGroup2", "Vrsta dokumenta", 718, 4, 232, 110);
+    RadioGroup2 = NovaGrupaRadio(this, izbor, "RadioGroup2", "Vrsta dokumenta", 718, 4, 232, 110);
     for (const TVrstaDokumenta &v : opis_.Vrste)
         RadioGroup2->Items()->Add(v.Stavka);
-    RadioGroup1 = grupaRadio(this, izbor, "RadioGroup1", "Opseg štampanja", 718, 118, 232, 86);
-    RadioGroup1->Items()->Add("Sve prijave za obveznika");
-    RadioGroup1->Items()->Add("Pojedinačna prijava-odjava");
+    RadioGroup1 = NovaGrupaRadio(this, izbor, "RadioGroup1", "Opseg štampanja", 718, 118, 232, 86,
+                                 {"Sve prijave za obveznika", "Pojedinačna prijava-odjava"});
 
     TPanel *datumi = NoviPanel(this, this, alLeft, 0);
     datumi->SetWidth(220);

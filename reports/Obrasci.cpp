@@ -74,19 +74,6 @@ TOCIQuery *lista(TComponent *owner, const char *ime, const char *osnov)
     return q;
 }
 
-TRadioGroup *grupaRadio(TComponent *owner, TWinControl *parent, const char *ime, const char *caption, int left,
-                        int top, int width, int height, std::initializer_list<const char *> stavke)
-{
-    auto *r = new TRadioGroup(owner);
-    r->SetName(ime);
-    r->SetParent(parent);
-    r->SetCaption(caption);
-    r->SetBounds(left, top, width, height);
-    for (const char *s : stavke)
-        r->Items()->Add(s);
-    return r;
-}
-
 TCustomDateEdit *datum(TComponent *owner, TWinControl *parent, const char *ime, const char *labela, int left)
 {
     NovaLabela(owner, parent, labela, left, 26, 26);
@@ -120,19 +107,19 @@ TFRMObrasci::TFRMObrasci(TComponent *AOwner) : TForm(AOwner)
     Button2 = NovoDugme(this, dno, "Izlaz", 850);
     Button2->SetName("Button2");
     TPanel *sredina = NoviPanel(this, this, alClient, 0);
-    RadioGroup1 = grupaRadio(this, sredina, "RadioGroup1", "Konvencija sa R Hrvatskom", 16, 12, 300, 70,
-                             {"1 -  BH/HR12", "2 -  BH/HR ---"});
+    RadioGroup1 = NovaGrupaRadio(this, sredina, "RadioGroup1", "Konvencija sa R Hrvatskom", 16, 12, 300, 70,
+                                 {"1 -  BH/HR12", "2 -  BH/HR ---"});
     GroupBox1 = NovaGrupa(this, sredina, "Period", 330, 12, 280, 70);
     GroupBox1->SetName("GroupBox1");
     DatumOd = datum(this, GroupBox1, "DatumOd", "Od: ", 10);
     DatumDo = datum(this, GroupBox1, "DatumDo", "Do:", 145);
-    RadioGroup2 = grupaRadio(this, sredina, "RadioGroup2", "Osnov osiguranja", 16, 94, 594, 70,
-                             {"1 -  za članove porodice uposlenih u Hrvatskoj ((Ugovo: čl. 12. st. 3 prva rečenica))",
-                              "2 -  za penzionere i članove njihove porodice (Ugovor: član 14. st. 1. i 4.)"});
+    RadioGroup2 = NovaGrupaRadio(this, sredina, "RadioGroup2", "Osnov osiguranja", 16, 94, 594, 70,
+                                 {"1 -  za članove porodice uposlenih u Hrvatskoj ((Ugovo: čl. 12. st. 3 prva rečenica))",
+                                  "2 -  za penzionere i članove njihove porodice (Ugovor: član 14. st. 1. i 4.)"});
     GroupBox2 = NovaGrupa(this, sredina, "Org. Jedinice", 16, 176, 594, 130);
     GroupBox2->SetName("GroupBox2");
-    RadioGroup3 = grupaRadio(this, GroupBox2, "RadioGroup3", "", 10, 18, 574, 40,
-                             {"Sve org.jedinice", "Izaberi org. jedinicu"});
+    RadioGroup3 = NovaGrupaRadio(this, GroupBox2, "RadioGroup3", "", 10, 18, 574, 40,
+                                 {"Sve org.jedinice", "Izaberi org. jedinicu"});
     RadioGroup3->SetColumns(2);
     GroupBox3 = NovaGrupa(this, GroupBox2, "", 10, 62, 460, 56);
     GroupBox3->SetName("GroupBox3");

@@ -55,6 +55,19 @@ TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name
     return radio;
 }
 
+TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption,
+                            int left, int top, int width, int height, std::initializer_list<const char *> items)
+{
+    auto *group = new TRadioGroup(owner);
+    group->SetName(name);
+    group->SetParent(parent);
+    group->SetCaption(caption);
+    group->SetBounds(left, top, width, height);
+    for (const char *item : items)
+        group->Items()->Add(item);
+    return group;
+}
+
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left)
 {
     auto *button = new TBitBtn(owner);

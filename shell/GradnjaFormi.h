@@ -18,6 +18,7 @@ class TDBEdit;
 class TGroupBox;
 class TLabel;
 class TRadioButton;
+class TRadioGroup;
 
 // The background of a grid that only shows rows.
 constexpr TColor SivaPozadina = TColor(0xDBDBDB);
@@ -41,6 +42,9 @@ TLabel *LabelaZa(TComponent *owner, TControl *kontrola);
 // A radio button of one line at that place (84 pixels wide).
 TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
                         int top);
+// A captioned group of radio buttons at that place with its items, none of them chosen.
+TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption,
+                            int left, int top, int width, int height, std::initializer_list<const char *> items = {});
 // A button of a window's bottom row (92 x 26, four pixels from the top).
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
 // A button at that place, 25 pixels high, with its hint when one is given.
