@@ -136,7 +136,7 @@ void popuniTraku(TComponent *owner, TRepCustomBand *band, const TTraka &traka, T
         r->SetRichText(procitajTekst(folder + t.Datoteka));
         r->SetStretch(t.Rastezljiv);
     }
-    for (const TOkvir &o : traka.Okviri) {
+    for (const TOkvirObrasca &o : traka.Okviri) {
         auto *s = naTraci<TRepShape>(owner, band, o.Lijevo, o.Gore, o.Sirina, o.Visina);
         s->Brush()->SetStyle(bsClear);
         if (o.Zaobljen) {

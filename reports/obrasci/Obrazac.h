@@ -40,7 +40,7 @@ struct TNatpis {
     int Velicina = 10;
 };
 
-struct TOkvir {
+struct TOkvirObrasca {
     int Lijevo, Gore, Sirina, Visina;
     bool Zaobljen = false;  // rounded, in a blue line of 2
 };
@@ -75,7 +75,7 @@ struct TTraka {
     // Everything the band places stands in a clear frame that takes the band's height.
     bool Regija = false;
     std::vector<TTekstObrasca> Tekstovi = {};
-    std::vector<TOkvir> Okviri = {};
+    std::vector<TOkvirObrasca> Okviri = {};
     std::vector<TCrta> Crte = {};
     std::vector<TNatpis> Natpisi = {};
     std::vector<TPolje> Polja = {};
