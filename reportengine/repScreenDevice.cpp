@@ -78,8 +78,9 @@ void TRepScreenDevice::ComputeZoom()
     case zs100Percent:
         pageWidthPx_ = w100;
         pageHeightPx_ = h100;
-        width = w100 + 2 * b;
-        height = h100 + 2 * b;
+        // the grey reaches the view's edges also when the page is smaller than the view
+        width = std::max(boxWidth, w100 + 2 * b);
+        height = std::max(boxHeight, h100 + 2 * b);
         break;
     case zsWholePage:
         width = boxWidth;

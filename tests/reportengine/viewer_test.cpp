@@ -143,6 +143,24 @@ TEST_F(Viewer, TheShownPagesCountTextsGrowInPlace)
     EXPECT_EQ(countText(), "Page 1 of 3");
 }
 
+// A view larger than the page at 100 %: the page in its middle, the grey to the view's edges
+// (the area beyond the page's surround was left unpainted, black on the screen).
+TEST_F(Viewer, At100PerCentAViewLargerThanThePageIsGreyToItsEdges)
+{
+    form->SetBounds(0, 0, 1400, 1100);
+    viewer->SetZoomSetting(zs100Percent);
+    show();
+    testkit::pump();
+    TBitmap *shown = device()->Bitmap();
+    const int width = viewer->ScrollBox()->Width(), height = viewer->ScrollBox()->Height();
+    ASSERT_GT(width, device()->PageWidthPx() + 48);
+    ASSERT_GT(height, device()->PageHeightPx() + 48);
+    EXPECT_EQ(shown->Width(), width);
+    EXPECT_EQ(shown->Height(), height);
+    EXPECT_EQ(device()->OriginX(), (width - device()->PageWidthPx()) / 2);
+    EXPECT_EQ(shown->Canvas()->Pixel(width - 2, height - 2), ColorToRGB(clBtnShadow));
+}
+
 TEST_F(Viewer, TheDemoPageAt100PerCentLooksAsTheExportDevicePrintedIt)
 {
     form->SetBounds(0, 0, 700, 960);
