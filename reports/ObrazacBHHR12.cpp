@@ -20,14 +20,6 @@ constexpr int mm = 1000;  // the engine measures in thousandths of a millimetre
 constexpr int VisinaReda = 5;
 constexpr int RedovaNaStrani = 10;
 
-void slova(TFont *font, int velicina, bool masna = false)
-{
-    font->SetName("Arial");
-    font->SetSize(velicina);
-    font->SetColor(clBlack);
-    font->SetStyle(masna ? TFontStyles{fsBold} : TFontStyles{});
-}
-
 TRepLabel *natpis(TComponent *owner, TRepBand *band, const char *tekst, int lijevo, int gore, int velicina = 9,
                   bool masna = false)
 {
@@ -35,7 +27,7 @@ TRepLabel *natpis(TComponent *owner, TRepBand *band, const char *tekst, int lije
     l->SetCaption(tekst);
     l->SetAutoSize(true);
     l->SetTransparent(true);
-    slova(l->Font(), velicina, masna);
+    slovaObrasca(l->Font(), velicina, masna);
     return l;
 }
 
@@ -47,7 +39,7 @@ TRepDBText *polje(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline,
     t->SetDataField(kolona);
     t->SetAlignment(poravnanje);
     t->SetTransparent(true);
-    slova(t->Font(), 10);
+    slovaObrasca(t->Font(), 10, false);
     return t;
 }
 
@@ -87,7 +79,7 @@ void glavaListe(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline)
         l->SetCaption(n.tekst);
         l->SetWordWrap(true);
         l->SetTransparent(true);
-        slova(l->Font(), 8, true);
+        slovaObrasca(l->Font(), 8, true);
     }
 }
 
@@ -176,7 +168,7 @@ TObrazacBHHR12::TObrazacBHHR12(TComponent *AOwner, TRepDataPipeline *pipeline)
     Calc3->SetCustomType(dtString);
     Calc3->SetAlignment(taRightJustify);
     Calc3->SetTransparent(true);
-    slova(Calc3->Font(), 10, true);
+    slovaObrasca(Calc3->Font(), 10, true);
     natpis(this, podnozje, "Nosilac osiguranja u Bosni i Hercegovini:", 2, 12);
     polje(this, podnozje, pipeline, "ORG_JEDINICA", 62, 12, 120);
     natpis(this, podnozje, "Mjesto:", 2, 24, 8);
@@ -187,7 +179,7 @@ TObrazacBHHR12::TObrazacBHHR12(TComponent *AOwner, TRepDataPipeline *pipeline)
     Calc1->SetCalcType(ctDate);
     Calc1->SetCustomType(dtDateTime);
     Calc1->SetTransparent(true);
-    slova(Calc1->Font(), 10);
+    slovaObrasca(Calc1->Font(), 10, false);
     natpis(this, podnozje, "M.P.", 185, 29);
     natpis(this, podnozje, "Potpis: ....................................", 205, 29);
     natpis(this, podnozje,

@@ -1,6 +1,8 @@
 #pragma once
-// A component of a printed form, made on its band at a place given in whole millimetres.
+// A component of a printed form, made on its band at a place given in whole millimetres, and the
+// forms' letters.
 
+#include "platform/gfx/font.h"
 #include "reportengine/repBands.h"
 
 template <typename Komponenta>
@@ -11,4 +13,13 @@ Komponenta *naTraci(TComponent *owner, TRepBand *band, int lijevo, int gore, int
     k->SetBand(band);
     k->SetBounds(lijevo * mm, gore * mm, sirina * mm, visina * mm);
     return k;
+}
+
+// Arial in black, of that size in points.
+inline void slovaObrasca(TFont *font, int velicina, bool masna)
+{
+    font->SetName("Arial");
+    font->SetSize(velicina);
+    font->SetColor(clBlack);
+    font->SetStyle(masna ? TFontStyles{fsBold} : TFontStyles{});
 }

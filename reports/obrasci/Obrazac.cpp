@@ -39,21 +39,13 @@ void pripremiStranu(TRepReport *report, const TOpisObrasca &opis)
     page->mmMarginLeft = page->mmMarginRight = page->mmMarginTop = page->mmMarginBottom = 10 * mm;
 }
 
-void postaviSlova(TFont *font, int velicina)
-{
-    font->SetName("Arial");
-    font->SetSize(velicina);
-    font->SetColor(clBlack);
-    font->SetStyle(TFontStyles{fsBold});
-}
-
 TRepLabel *natpis(TComponent *owner, TRepBand *band, const TNatpis &n)
 {
     auto *l = naTraci<TRepLabel>(owner, band, n.Lijevo, n.Gore, SirinaStrane - n.Lijevo, VisinaTeksta);
     l->SetCaption(n.Tekst);
     l->SetAutoSize(true);
     l->SetTransparent(true);
-    postaviSlova(l->Font(), n.Velicina);
+    slovaObrasca(l->Font(), n.Velicina, true);
     return l;
 }
 
@@ -79,7 +71,7 @@ TRepDBText *polje(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline,
     t->SetDataField(p.Kolona);
     t->SetAlignment(p.Poravnanje);
     t->SetTransparent(true);
-    postaviSlova(t->Font(), p.Velicina);
+    slovaObrasca(t->Font(), p.Velicina, true);
     return t;
 }
 
