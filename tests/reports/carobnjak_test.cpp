@@ -339,6 +339,58 @@ TEST_F(CarobnjakForma, AQueryMadeOnThePagesGivesOnlyJoinedRows)
     EXPECT_EQ(w->SQLTekst, sql);
 }
 
+TEST_F(CarobnjakForma, DraggingAFieldTakesItsExpressionAlongAndReordersGroupsAndSorts)
+{
+    izaberi("OSIGURANICI");
+    w->PC1->SetActivePage(w->TabPolja);
+    w->UdjiNaStranicu(w->TabPolja);
+    for (const char *k : {"OSIG_ID", "OSIG_PREZIME", "OSIG_IME"}) {
+        w->TV1->SetSelected(kolona(0, k));
+        w->DodajPolje();
+    }
+    testkit::pump();
+    testkit::drag(w->LB3, testkit::listRowCentre(w->LB3, 2), testkit::listRowCentre(w->LB3, 0));
+    EXPECT_EQ(w->Izrazi,
+              (std::vector<String>{"OSIGURANICI.OSIG_IME", "OSIGURANICI.OSIG_ID", "OSIGURANICI.OSIG_PREZIME"}));
+    EXPECT_EQ(w->LB3->Items()->Strings(0), "OSIG_IME");
+    EXPECT_EQ(w->editSelekcija->Text(), "OSIGURANICI.OSIG_IME") << "the press chose the dragged field";
+
+    w->PC1->SetActivePage(w->TabGrupe);
+    w->UdjiNaStranicu(w->TabGrupe);
+    for (int i = 0; i < 3; ++i)
+        w->lboxPolja3->SetSelected(i, true);
+    w->DodajGrupe();
+    ASSERT_EQ(w->lboxPoljagroup->Items()->Strings(0), "OSIGURANICI.OSIG_PREZIME");
+    w->PC1->SetActivePage(w->TabSortiranje);
+    w->UdjiNaStranicu(w->TabSortiranje);
+    w->lboxPolja2->SetSelected(0, true);
+    w->lboxPolja2->SetSelected(2, true);
+    w->DodajSort();
+    testkit::pump();
+    testkit::drag(w->lboxPoljasort, testkit::listRowCentre(w->lboxPoljasort, 0),
+                  testkit::listRowCentre(w->lboxPoljasort, 2));
+    w->PC1->SetActivePage(w->TabGrupe);
+    testkit::pump();
+    testkit::drag(w->lboxPoljagroup, testkit::listRowCentre(w->lboxPoljagroup, 0),
+                  testkit::listRowCentre(w->lboxPoljagroup, 3));
+
+    w->KreirajSQLUpit();
+    const std::vector<String> ocekivano = {"SELECT",
+                                           "      OSIGURANICI.OSIG_IME AS \"OSIG_IME\",",
+                                           "      OSIGURANICI.OSIG_ID AS \"OSIG_ID\",",
+                                           "      OSIGURANICI.OSIG_PREZIME AS \"OSIG_PREZIME\"",
+                                           "FROM",
+                                           "      OSIGURANICI OSIGURANICI",
+                                           "GROUP BY",
+                                           "      OSIGURANICI.OSIG_ID,",
+                                           "      OSIGURANICI.OSIG_IME,",
+                                           "      OSIGURANICI.OSIG_PREZIME",
+                                           "ORDER BY",
+                                           "      \"OSIG_PREZIME\" ASC,",
+                                           "      \"OSIG_IME\" ASC"};
+    EXPECT_EQ(w->SQLTekst, ocekivano);
+}
+
 TEST_F(CarobnjakForma, ASumFieldTakesItsFunctionsNameAndNoCondition)
 {
     izaberi("OSIGURANICI");
