@@ -191,11 +191,16 @@ TUpitCarobnjaka ProcitajSQLUpit(const std::vector<String> &sql)
         if (uslovi.size() >= 2 && uslovi.front() == OtvaranjeGrupe && uslovi.back() == ZatvaranjeGrupe)
             uslovi = std::vector<String>(uslovi.begin() + 1, uslovi.end() - 1);
         // Without the line "AND" the clause is all joins or all conditions: joins only when every
-        // line is one as the wizard writes it.
+        // line is one as the wizard writes it, joined by " AND".
         bool suVeze = true;
         for (size_t j = 0; j < veze.size(); ++j) {
-            if (j + 1 < veze.size())
+            if (j + 1 < veze.size()) {
+                // The wizard ends every join but the last with " AND"; lines without it are
+                // conditions, which it writes as they are.
+                if (i < 0 && !zavrsavaSa(veze[j], " AND"))
+                    suVeze = false;
                 veze[j] = Trim(bezKraja(veze[j], " AND"));
+            }
             if (i < 0 && !izgledaKaoVeza(veze[j]))
                 suVeze = false;
         }

@@ -119,6 +119,15 @@ TEST(CarobnjakUpit, AWhereWithoutJoinsReadsBackAsItsConditionsUnchanged)
     u.Uslovi.clear();
     u.Veze.push_back(TekstVeze("OSIGURANICI.ZIP_ZIP_ID", VrsteVeze[6], "OSIGURANICI2.ZIP_ZIP_ID"));
     EXPECT_EQ(ProcitajSQLUpit(KreirajSQLUpit(u)), u);
+
+    // Conditions that each look like a join, written without " AND" between them, stay
+    // conditions.
+    u = carobnjakUpit();
+    u.Veze.clear();
+    u.Uslovi = {"(A.X  = B.W (+))", "(A.Z  = B.W (+))"};
+    const std::vector<String> nalik = KreirajSQLUpit(u);
+    EXPECT_EQ(ProcitajSQLUpit(nalik), u);
+    EXPECT_EQ(KreirajSQLUpit(ProcitajSQLUpit(nalik)), nalik);
 }
 
 TEST(CarobnjakUpit, ADesignersQueryReadsIntoTheLists)
