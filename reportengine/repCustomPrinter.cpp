@@ -247,8 +247,8 @@ void TRepCustomPrinter::AddOrSetForm(const String &Name, TPoint Size, const TRec
     TPrinterHandle *handle = GetPrinterHandle();
     if (!handle)
         return;
-    const TFormInfo form{FORM_USER, Name, Size, Area};
-    TFormInfo existing;
+    const TFormInfo1 form{FORM_USER, Name, Size, Area};
+    TFormInfo1 existing;
     if (handle->GetForm(Name, existing))
         handle->SetForm(Name, form);
     else

@@ -53,7 +53,7 @@ struct TDeviceNames {
 
 // A paper form of a printer. User forms are the ones a program defines.
 inline constexpr unsigned FORM_USER = 0;
-struct TFormInfo {
+struct TFormInfo1 {
     unsigned Flags = FORM_USER;
     String Name;
     TPoint Size;            // thousandths of a millimetre

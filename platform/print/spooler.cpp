@@ -34,7 +34,7 @@ std::unique_ptr<TPrinterHandle> TPrintSpooler::OpenPrinter(const String &device)
 
 TPoint TPrintSpooler::PaperSizeFor(const TDeviceMode &mode)
 {
-    TFormInfo form;
+    TFormInfo1 form;
     if ((mode.Fields & DM_FORMNAME) && TPrinterHandle(*this, mode.DeviceName).GetForm(mode.FormName, form))
         return {form.Size.X / 100, form.Size.Y / 100};
     const unsigned both = DM_PAPERWIDTH | DM_PAPERLENGTH;
@@ -51,28 +51,28 @@ TPoint TPrintSpooler::PaperSizeFor(const TDeviceMode &mode)
 
 bool TPrinterHandle::DocumentProperties(TDeviceMode &mode) { return spooler_.DocumentProperties(device_, mode); }
 
-bool TPrinterHandle::GetForm(const String &name, TFormInfo &form)
+bool TPrinterHandle::GetForm(const String &name, TFormInfo1 &form)
 {
     const auto &forms = spooler_.forms_[device_];
-    const auto found = std::find_if(forms.begin(), forms.end(), [&](const TFormInfo &f) { return SameText(f.Name, name); });
+    const auto found = std::find_if(forms.begin(), forms.end(), [&](const TFormInfo1 &f) { return SameText(f.Name, name); });
     if (found == forms.end())
         return false;
     form = *found;
     return true;
 }
 
-bool TPrinterHandle::AddForm(const TFormInfo &form)
+bool TPrinterHandle::AddForm(const TFormInfo1 &form)
 {
-    TFormInfo existing;
+    TFormInfo1 existing;
     if (GetForm(form.Name, existing))
         return false;
     spooler_.forms_[device_].push_back(form);
     return true;
 }
 
-bool TPrinterHandle::SetForm(const String &name, const TFormInfo &form)
+bool TPrinterHandle::SetForm(const String &name, const TFormInfo1 &form)
 {
-    for (TFormInfo &f : spooler_.forms_[device_])
+    for (TFormInfo1 &f : spooler_.forms_[device_])
         if (SameText(f.Name, name)) {
             f = form;
             return true;

@@ -37,9 +37,9 @@ public:
     // The printer's current settings; false when its driver fails.
     bool DocumentProperties(TDeviceMode &mode);
     // Forms are kept by name, without regard to case.
-    bool GetForm(const String &name, TFormInfo &form);
-    bool AddForm(const TFormInfo &form);  // false when the name is taken
-    bool SetForm(const String &name, const TFormInfo &form);  // false when there is none
+    bool GetForm(const String &name, TFormInfo1 &form);
+    bool AddForm(const TFormInfo1 &form);  // false when the name is taken
+    bool SetForm(const String &name, const TFormInfo1 &form);  // false when there is none
 
 private:
     TPrintSpooler &spooler_;
@@ -67,7 +67,7 @@ public:
     std::unique_ptr<TPrinterHandle> OpenPrinter(const String &device);
 
     // The forms a program defined, by printer.
-    const std::vector<TFormInfo> &Forms(const String &device) { return forms_[device]; }
+    const std::vector<TFormInfo1> &Forms(const String &device) { return forms_[device]; }
 
     // The paper a device mode asks for on this spooler's printer (tenths of a millimetre,
     // portrait): the form it names, its own width and length, a paper of the printer's own
@@ -79,7 +79,7 @@ protected:
     virtual bool DocumentProperties(const String &device, TDeviceMode &mode) = 0;
 
 private:
-    std::map<String, std::vector<TFormInfo>> forms_;
+    std::map<String, std::vector<TFormInfo1>> forms_;
 };
 
 // The spooler of the program: the system's, unless one was put in.
