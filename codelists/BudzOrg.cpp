@@ -5,9 +5,7 @@
 
 TBudzOrgForm *BudzOrgForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TBudzOrgForm::ModIzbora = 0;
 
 const TOpisSifarnika &TBudzOrgForm::OpisListe()
 {

@@ -6,9 +6,7 @@
 
 TDjelatnostiForm *DjelatnostiForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TDjelatnostiForm::ModIzbora = 0;
 
 const TOpisSifarnika &TDjelatnostiForm::OpisListe()
 {

@@ -9,6 +9,8 @@ public:
     explicit TDjelatnostiForm(TComponent *AOwner);
     ~TDjelatnostiForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
 protected:
     // Two, three or five digits.

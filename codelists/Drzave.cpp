@@ -5,9 +5,7 @@
 
 Tdrzavaform *drzavaform = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int Tdrzavaform::ModIzbora = 0;
 
 const TOpisSifarnika &Tdrzavaform::OpisListe()
 {

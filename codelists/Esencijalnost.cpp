@@ -5,9 +5,7 @@
 
 TEsencijalnostForm *EsencijalnostForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TEsencijalnostForm::ModIzbora = 0;
 
 const TOpisSifarnika &TEsencijalnostForm::OpisListe()
 {

@@ -8,6 +8,8 @@ public:
     explicit TEsencijalnostForm(TComponent *AOwner);
     ~TEsencijalnostForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
 protected:
     // Only activating the window installs the focus highlighting, showing it does not.

@@ -5,9 +5,7 @@
 
 TGrupeBolForm *GrupeBolForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TGrupeBolForm::ModIzbora = 0;
 
 const TOpisSifarnika &TGrupeBolForm::OpisListe()
 {

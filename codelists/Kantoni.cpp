@@ -8,9 +8,7 @@
 
 TKantoniForm *KantoniForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TKantoniForm::ModIzbora = 0;
 
 const TOpisSifarnika &TKantoniForm::OpisListe()
 {

@@ -22,9 +22,9 @@
 
 TLijekoviForm *LijekoviForm = nullptr;
 
-namespace {
+int TLijekoviForm::ModIzbora = 0;
 
-int ModIzbora = 0;
+namespace {
 
 const char *const SviLijekovi =
     "select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi";

@@ -18,6 +18,8 @@ public:
     explicit TLijekoviForm(TComponent *AOwner);
     ~TLijekoviForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
     // MAINTAIN shows every row again, after a PICK that showed medicines only.
     static void OtvoriZaAzuriranje(const TOpisSifarnika &opis);
 

@@ -5,9 +5,7 @@
 
 TNacinPrimjeneForm *NacinPrimjeneForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TNacinPrimjeneForm::ModIzbora = 0;
 
 const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
 {

@@ -8,6 +8,8 @@ public:
     explicit TNacinPrimjeneForm(TComponent *AOwner);
     ~TNacinPrimjeneForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
 protected:
     // PICK keeps the view and the counter the last opening left.

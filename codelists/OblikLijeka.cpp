@@ -5,9 +5,7 @@
 
 TOblikLijekaForm *OblikLijekaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TOblikLijekaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TOblikLijekaForm::OpisListe()
 {

@@ -5,9 +5,7 @@
 
 TOdjeljenjaForm *OdjeljenjaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TOdjeljenjaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TOdjeljenjaForm::OpisListe()
 {

@@ -8,9 +8,7 @@
 
 TPomagalaForm *PomagalaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TPomagalaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TPomagalaForm::OpisListe()
 {

@@ -5,9 +5,7 @@
 
 TProizlijekovaForm *ProizlijekovaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TProizlijekovaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TProizlijekovaForm::OpisListe()
 {

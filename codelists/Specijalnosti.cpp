@@ -5,9 +5,7 @@
 
 TSpecijalnostiForm *SpecijalnostiForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TSpecijalnostiForm::ModIzbora = 0;
 
 const TOpisSifarnika &TSpecijalnostiForm::OpisListe()
 {

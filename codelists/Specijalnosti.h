@@ -8,6 +8,8 @@ public:
     explicit TSpecijalnostiForm(TComponent *AOwner);
     ~TSpecijalnostiForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 };
 
 extern TSpecijalnostiForm *SpecijalnostiForm;

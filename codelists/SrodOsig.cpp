@@ -5,9 +5,7 @@
 
 TSrodstvoForm *SrodstvoForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TSrodstvoForm::ModIzbora = 0;
 
 const TOpisSifarnika &TSrodstvoForm::OpisListe()
 {

@@ -5,9 +5,7 @@
 
 TStatusosigForm *StatusosigForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TStatusosigForm::ModIzbora = 0;
 
 const TOpisSifarnika &TStatusosigForm::OpisListe()
 {

@@ -2,9 +2,7 @@
 
 TStrucne_SpremeForm *Strucne_SpremeForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TStrucne_SpremeForm::ModIzbora = 0;
 
 const TOpisSifarnika &TStrucne_SpremeForm::OpisListe()
 {

@@ -16,9 +16,9 @@
 
 TUslugeForm *UslugeForm = nullptr;
 
-namespace {
+int TUslugeForm::ModIzbora = 0;
 
-int ModIzbora = 0;
+namespace {
 
 // A text that reads as a whole number.
 bool cijeli(const String &tekst)

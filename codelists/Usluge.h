@@ -13,6 +13,8 @@ public:
     explicit TUslugeForm(TComponent *AOwner);
     ~TUslugeForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
     TDBEdit *BrojBodovaEdBox;
     TDBEdit *VrstaBodaEdBox;

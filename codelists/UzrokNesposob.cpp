@@ -7,9 +7,7 @@
 
 TUzrokNesposobForm *UzrokNesposobForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TUzrokNesposobForm::ModIzbora = 0;
 
 const TOpisSifarnika &TUzrokNesposobForm::OpisListe()
 {

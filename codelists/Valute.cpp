@@ -5,9 +5,7 @@
 
 TValuteForm *ValuteForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TValuteForm::ModIzbora = 0;
 
 const TOpisSifarnika &TValuteForm::OpisListe()
 {

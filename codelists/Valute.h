@@ -8,6 +8,8 @@ public:
     explicit TValuteForm(TComponent *AOwner);
     ~TValuteForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 };
 
 extern TValuteForm *ValuteForm;

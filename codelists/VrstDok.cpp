@@ -5,9 +5,7 @@
 
 TVrstadokForm *VrstadokForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TVrstadokForm::ModIzbora = 0;
 
 const TOpisSifarnika &TVrstadokForm::OpisListe()
 {

@@ -8,6 +8,8 @@ public:
     explicit TVrstadokForm(TComponent *AOwner);
     ~TVrstadokForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 };
 
 extern TVrstadokForm *VrstadokForm;

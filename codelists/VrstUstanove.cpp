@@ -7,9 +7,7 @@
 
 TVrstUstanForm *VrstUstanForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TVrstUstanForm::ModIzbora = 0;
 
 const TOpisSifarnika &TVrstUstanForm::OpisListe()
 {

@@ -5,9 +5,7 @@
 
 TVrstaObvForm *VrstaObvForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TVrstaObvForm::ModIzbora = 0;
 
 const TOpisSifarnika &TVrstaObvForm::OpisListe()
 {

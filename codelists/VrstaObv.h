@@ -8,6 +8,8 @@ public:
     explicit TVrstaObvForm(TComponent *AOwner);
     ~TVrstaObvForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 };
 
 extern TVrstaObvForm *VrstaObvForm;

@@ -6,9 +6,7 @@
 
 TVrstePotForm *VrstePotForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TVrstePotForm::ModIzbora = 0;
 
 const TOpisSifarnika &TVrstePotForm::OpisListe()
 {

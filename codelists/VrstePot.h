@@ -8,6 +8,8 @@ public:
     explicit TVrstePotForm(TComponent *AOwner);
     ~TVrstePotForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
 protected:
     // Editing hides the grid only: the record counter stays in sight.

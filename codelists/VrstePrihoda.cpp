@@ -5,9 +5,7 @@
 
 TVrstePrihodaForm *VrstePrihodaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TVrstePrihodaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
 {

@@ -8,6 +8,8 @@ public:
     explicit TVrstePrihodaForm(TComponent *AOwner);
     ~TVrstePrihodaForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
     // MAINTAIN reads the table afresh only: its "Aktivni podaci" view reopens the counter.
     static void OtvoriZaAzuriranje(const TOpisSifarnika &opis);
 };

@@ -6,9 +6,7 @@
 
 TZanimanjaForm *ZanimanjaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TZanimanjaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TZanimanjaForm::OpisListe()
 {

@@ -10,6 +10,8 @@ public:
     explicit TZanimanjaForm(TComponent *AOwner);
     ~TZanimanjaForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
 protected:
     // One to four digits, or seven or eight characters with a point as the fifth.

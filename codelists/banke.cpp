@@ -6,9 +6,7 @@
 
 TBankeForm *BankeForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TBankeForm::ModIzbora = 0;
 
 const TOpisSifarnika &TBankeForm::OpisListe()
 {

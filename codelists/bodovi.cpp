@@ -5,9 +5,7 @@
 
 TBodoviForm *BodoviForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TBodoviForm::ModIzbora = 0;
 
 const TOpisSifarnika &TBodoviForm::OpisListe()
 {

@@ -17,9 +17,9 @@
 
 TDijagnozeForm *DijagnozeForm = nullptr;
 
-namespace {
+int TDijagnozeForm::ModIzbora = 0;
 
-int ModIzbora = 0;
+namespace {
 
 TOCIQuery *aktivneGrupe() { return DMNomenkl->QueryGrupeBolesti; }
 

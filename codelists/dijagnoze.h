@@ -16,6 +16,8 @@ public:
     explicit TDijagnozeForm(TComponent *AOwner);
     ~TDijagnozeForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
     // The active groups are read afresh with the diagnoses.
     static void OtvoriZaAzuriranje(const TOpisSifarnika &opis);
     static void OtvoriZaIzbor(const TOpisSifarnika &opis);

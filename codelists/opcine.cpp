@@ -11,9 +11,7 @@
 
 TopcineForm *opcineForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TopcineForm::ModIzbora = 0;
 
 const TOpisSifarnika &TopcineForm::OpisListe()
 {

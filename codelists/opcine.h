@@ -9,6 +9,8 @@ public:
     explicit TopcineForm(TComponent *AOwner);
     ~TopcineForm() override;
     static const TOpisSifarnika &OpisListe();
+    // 1 while the window is open to pick, 0 once opened to maintain; kept after it closes.
+    static int ModIzbora;
 
     TDBEdit *Kanton_SifraEdBox;
     TSpeedButton *SpeedButton1;

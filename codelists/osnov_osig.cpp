@@ -5,9 +5,7 @@
 
 TFRMOsnovOsig *FRMOsnovOsig = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TFRMOsnovOsig::ModIzbora = 0;
 
 const TOpisSifarnika &TFRMOsnovOsig::OpisListe()
 {

@@ -5,9 +5,7 @@
 
 TVrsteTroskovaForm *VrsteTroskovaForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TVrsteTroskovaForm::ModIzbora = 0;
 
 const TOpisSifarnika &TVrsteTroskovaForm::OpisListe()
 {

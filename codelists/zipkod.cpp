@@ -14,9 +14,7 @@
 
 TZipForm *ZipForm = nullptr;
 
-namespace {
-int ModIzbora = 0;
-}
+int TZipForm::ModIzbora = 0;
 
 const TOpisSifarnika &TZipForm::OpisListe()
 {
