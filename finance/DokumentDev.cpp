@@ -25,8 +25,6 @@
 
 namespace {
 
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 // The items' total in the currency.
 TOpisUpita ukupno()
 {

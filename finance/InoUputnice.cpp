@@ -21,12 +21,6 @@ String nazivLijeka(const String &atc, const String &id, int mod)
     return n;
 }
 
-TPoljeStavke bezTabulatora(TPoljeStavke p)
-{
-    p.BezTabulatora = true;
-    return p;
-}
-
 TPoljeStavke velikaSlova(TPoljeStavke p)
 {
     p.VelikaSlova = true;
@@ -65,11 +59,11 @@ std::vector<TPoljeStavke> polja()
         {.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde *", .Ime = "DBEBrPotvrde", .Kolona = "upu_potbroj",
          .Tag = 15, .Sirina = 120, .ImeDugmeta = "SpeedButton2", .HintDugmeta = "Izbor iz već unesenih potvrda",
          .Izbor = IzborPotvrde},
-        bezTabulatora(PoljeDatuma("Datum izdavanja", "DBEDatIzda", "upu_izdavdatum", 5, "SpeedButton1")),
-        bezTabulatora(PoljeSifre("JMBG", "DBESifOsig", "osiguranici_osig_id", 6, 110, "SpeedButton6",
+        PoljeBezTabulatora(PoljeDatuma("Datum izdavanja", "DBEDatIzda", "upu_izdavdatum", 5, "SpeedButton1")),
+        PoljeBezTabulatora(PoljeSifre("JMBG", "DBESifOsig", "osiguranici_osig_id", 6, 110, "SpeedButton6",
                                  "Izbor iz šifarnika osiguranih lica", "Edit3", "Ime i prezime osiguranog lica",
                                  "JMBG", NazivIz<VratiImeOsiguranika>, IzborOsiguranika)),
-        bezTabulatora(velikaSlova(PoljeSifre("Dijagnoza", "DBEDIT9", "bolesti_bol_id", 7, 60, "SpeedButton7",
+        PoljeBezTabulatora(velikaSlova(PoljeSifre("Dijagnoza", "DBEDIT9", "bolesti_bol_id", 7, 60, "SpeedButton7",
                                              "Izbor iz šifarnika bolesti", "Edit4", "Naziv bolesti",
                                              "ŠIFRA DIJAGNOZE", NazivIz<VratiNazivBolesti>, IzborDijagnoze))),
         {.Vrsta = TVrstaPolja::Prekidac, .Labela = "Usluga/lijek", .Ime = "CBUslLij", .Kolona = "upu_vrsta",
@@ -86,16 +80,14 @@ std::vector<TPoljeStavke> polja()
     };
 }
 
-bool je(const TPoljeStavke &polje, const char *kolona) { return String(polje.Kolona) == String(kolona); }
-
 // What each amount typed below 0 is warned of.
 const char *upozorenje(const TPoljeStavke &polje)
 {
-    if (je(polje, "upu_kol"))
+    if (Je(polje, "upu_kol"))
         return "Količina ne smije biti manja od 0!";
-    if (je(polje, "upu_cijena"))
+    if (Je(polje, "upu_cijena"))
         return "Jedinična cijena ne smije biti manja od 0!";
-    if (je(polje, "upu_participacija"))
+    if (Je(polje, "upu_participacija"))
         return "Učešće zavoda ne smije biti manje od 0!";
     return nullptr;
 }

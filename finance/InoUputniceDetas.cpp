@@ -34,8 +34,6 @@ TPoljeStavke atribut(const char *labela, const char *ime, const char *kolona)
             .BezTabulatora = true};
 }
 
-bool je(const TPoljeStavke &polje, const char *kolona) { return String(polje.Kolona) == String(kolona); }
-
 }  // namespace
 
 const TOpisStavki &InoUputniceDetasiranih()
@@ -186,7 +184,7 @@ TInoUputnice_DetasForm::TInoUputnice_DetasForm(TComponent *AOwner, const TOpisSt
 
 void TInoUputnice_DetasForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!je(polje, "upu_kurs")) {
+    if (!Je(polje, "upu_kurs")) {
         TInoUputniceForm::IznosPromijenjen(polje);
         return;
     }

@@ -36,12 +36,6 @@ bool izborPomagala(TStavkeFaktureForm &f, String &sifra, String &)
     return true;
 }
 
-TPoljeStavke bezTabulatora(TPoljeStavke p)
-{
-    p.BezTabulatora = true;
-    return p;
-}
-
 std::vector<TPoljeStavke> poljaPomagala()
 {
     TPoljeStavke jedinica =
@@ -56,12 +50,12 @@ std::vector<TPoljeStavke> poljaPomagala()
     komitent.SamoCitanje = true;
     komitent.DugmeOnemoguceno = true;
     TPoljeStavke pomagalo =
-        bezTabulatora(PoljeSifre("Pomagalo", "DBESifPomagalo", "ORTPOMAGALA_POM_ID", 9, 60, "SpdBtnPomagalo",
+        PoljeBezTabulatora(PoljeSifre("Pomagalo", "DBESifPomagalo", "ORTPOMAGALA_POM_ID", 9, 60, "SpdBtnPomagalo",
                                  "Izbor iz šifarnika ortopedskih pomagala", "Edit5", "Naziv ortopedskog pomagala",
                                  "POMAGALO", nazivPomagala, izborPomagala));
     pomagalo.Tipke = TTipke::Cifre;
     pomagalo.MaxDuzina = 6;
-    TPoljeStavke kolicina = bezTabulatora(PoljeIznosa("Količina", "DBEKolicina", "ipom_kol", 3, nullptr));
+    TPoljeStavke kolicina = PoljeBezTabulatora(PoljeIznosa("Količina", "DBEKolicina", "ipom_kol", 3, nullptr));
     kolicina.Tipke = TTipke::IznosBezMinusa;
     TPoljeStavke odobreno = PoljeIznosa("Odobreni iznos po JM", "DBEOdIznos", "ipom_cijena", 0, "UČEŠĆE");
     odobreno.Tipke = TTipke::Sve;
@@ -78,14 +72,14 @@ std::vector<TPoljeStavke> poljaPomagala()
         {.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde *", .Ime = "DBEBrPotvrde", .Kolona = "ipom_potbroj",
          .Tag = 12, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot", .HintDugmeta = "Izbor iz već unesenih potvrda",
          .Izbor = IzborPotvrde},
-        bezTabulatora(PoljeSifre("Liječnik", "DBELijecnik", "LIJECNICI_LIJEC_ID", 6, 90, "SpdBtnLijecnik",
+        PoljeBezTabulatora(PoljeSifre("Liječnik", "DBELijecnik", "LIJECNICI_LIJEC_ID", 6, 90, "SpdBtnLijecnik",
                                  "Izbor iz šifarnika liječnika", "Edit3", "Ime i prezime liječnika ", "SIFRA LIJEČNIKA",
                                  NazivIz<VratiImeLijecnika>, IzborLijecnika)),
-        bezTabulatora(PoljeDatuma("Datum izdavanja", "DBEDatIzdavanja", "IPOM_IZDAVPOTVRDEDAT", 5, "SpdBtnDatPot")),
-        bezTabulatora(PoljeSifre("JMBG", "DBEJMBG", "OSIGURANICI_OSIG_ID", 7, 110, "SpdBtnOsigLice",
+        PoljeBezTabulatora(PoljeDatuma("Datum izdavanja", "DBEDatIzdavanja", "IPOM_IZDAVPOTVRDEDAT", 5, "SpdBtnDatPot")),
+        PoljeBezTabulatora(PoljeSifre("JMBG", "DBEJMBG", "OSIGURANICI_OSIG_ID", 7, 110, "SpdBtnOsigLice",
                                  "Izbor iz registra osiguranih lica", "Edit4", nullptr, "JMBG",
                                  NazivIz<VratiImeOsiguranika>, IzborOsiguranika)),
-        bezTabulatora(PoljeSifre("Dijagnoza", "DBEDijagnoza", "BOLESTI_BOL_ID", 8, 60, "SpdBtnBol",
+        PoljeBezTabulatora(PoljeSifre("Dijagnoza", "DBEDijagnoza", "BOLESTI_BOL_ID", 8, 60, "SpdBtnBol",
                                  "Izbor iz šifarnika bolesti", "Edit6", "Naziv bolesti", "DIJAGNOZA",
                                  NazivIz<VratiNazivBolesti>, IzborDijagnoze)),
         pomagalo,
@@ -99,8 +93,6 @@ std::vector<TPoljeStavke> poljaPomagala()
         ukupno,
     };
 }
-
-bool je(const TPoljeStavke &polje, const char *kolona) { return SameText(polje.Kolona, kolona); }
 
 }  // namespace
 
@@ -172,7 +164,7 @@ TIzdPomForm::TIzdPomForm(TComponent *AOwner, const TOpisStavki &opis) : TStavkeF
 
 void TIzdPomForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!uUnosu() || je(polje, "ipom_placazavod"))
+    if (!uUnosu() || Je(polje, "ipom_placazavod"))
         return;
     UpisiPolja();
     Kolona("ipom_placazavod")

@@ -33,10 +33,6 @@ namespace {
 
 constexpr int PoljeNaziva = 95;  // the country's name beside its code is never highlighted
 
-bool uUnosu(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 TDataSource *izvor(TComponent *owner, const char *ime, TDataSet *skup)
 {
     auto *s = new TDataSource(owner);

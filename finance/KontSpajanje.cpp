@@ -11,14 +11,9 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
+#include "shell/DBFje.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/NoviUpit.h"
-
-namespace {
-
-bool uUnosu(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
-}  // namespace
 
 TKontSpajanjeForm::TKontSpajanjeForm(TComponent *AOwner)
     : TKontniPlanForm(AOwner, "KontSpajanjeForm", "Spajanje konta", 560, 440, "konta")

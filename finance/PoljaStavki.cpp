@@ -31,6 +31,14 @@ TPoljeStavke PoljeIznosa(const char *labela, const char *ime, const char *kolona
             .Rijec = rijec, .MaxDuzina = duzina, .Tipke = TTipke::Iznos};
 }
 
+TPoljeStavke PoljeBezTabulatora(TPoljeStavke polje)
+{
+    polje.BezTabulatora = true;
+    return polje;
+}
+
+bool Je(const TPoljeStavke &polje, const char *kolona) { return SameText(polje.Kolona, kolona); }
+
 TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime)
 {
     return *std::find_if(opis.Polja.begin(), opis.Polja.end(),

@@ -12,6 +12,10 @@ TPoljeStavke PoljeSifre(const char *labela, const char *ime, const char *kolona,
 TPoljeStavke PoljeDatuma(const char *labela, const char *ime, const char *kolona, int tag, const char *dugme);
 // An amount with the amount keys; with `rijec`, its limit is checked.
 TPoljeStavke PoljeIznosa(const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec);
+// The line whose edits Tab passes over.
+TPoljeStavke PoljeBezTabulatora(TPoljeStavke polje);
+// Whether the line is the one of that column, letter case aside.
+bool Je(const TPoljeStavke &polje, const char *kolona);
 // The grid of referral items, with the column of their kind first or without it.
 std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom);
 // The description's line of that edit.

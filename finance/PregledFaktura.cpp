@@ -113,8 +113,6 @@ void veziDatum(TOCIQuery *upit, const char *parametar, TDateTime d)
     }
 }
 
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const String &caption, int left, int top)
 {
     auto *b = new TSpeedButton(owner);

@@ -72,8 +72,6 @@ std::vector<TPoljeStavke> poljaRecepta()
     };
 }
 
-bool je(const TPoljeStavke &polje, const char *kolona) { return SameText(polje.Kolona, kolona); }
-
 // The warnings of an amount's own range, by its column; the fund's share has none but that of
 // every amount.
 struct TRasponIznosa {
@@ -162,7 +160,7 @@ TReceptiForm::TReceptiForm(TComponent *AOwner, const TOpisStavki &opis) : TStavk
 
 void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
 {
-    if (!je(polje, "lijekovi_atcid")) {
+    if (!Je(polje, "lijekovi_atcid")) {
         TStavkeFaktureForm::SifraPromijenjena(polje);
         return;
     }
@@ -183,7 +181,7 @@ void TReceptiForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
     const TRasponIznosa *raspon = nullptr;
     for (const TRasponIznosa &r : Rasponi)
-        if (je(polje, r.Kolona))
+        if (Je(polje, r.Kolona))
             raspon = &r;
     if (!raspon)
         return;  // the fund's amount itself

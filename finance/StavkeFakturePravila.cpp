@@ -37,8 +37,6 @@
 
 namespace {
 
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 // An amount kept as text (a percentage typed) reads 0 when it is not a number.
 Currency vrijednostIznosa(TField *polje)
 {

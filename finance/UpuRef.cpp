@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool je(const TPoljeStavke &polje, const char *kolona) { return String(polje.Kolona) == String(kolona); }
-
-}  // namespace
-
 // The other canton's items without the department and the note, on the refund's header: the
 // institution typed or picked and checked after the approval, which is of kind AB only and
 // picked in any mode.
@@ -53,7 +47,7 @@ TUpuRefForm::TUpuRefForm(TComponent *AOwner) : TUputniceForm(AOwner, Refundirane
 
 void TUpuRefForm::SifraPromijenjena(const TPoljeStavke &polje)
 {
-    if (!je(polje, "lijekovi_atcid")) {
+    if (!Je(polje, "lijekovi_atcid")) {
         TUputniceForm::SifraPromijenjena(polje);
         return;
     }
@@ -67,7 +61,7 @@ void TUpuRefForm::SifraPromijenjena(const TPoljeStavke &polje)
 
 void TUpuRefForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!uUnosu() || !(je(polje, "upu_kol") || je(polje, "upu_participacija")))
+    if (!uUnosu() || !(Je(polje, "upu_kol") || Je(polje, "upu_participacija")))
         return;
     UpisiPolja();
     Kolona("upu_placazavod")

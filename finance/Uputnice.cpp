@@ -130,8 +130,6 @@ std::vector<TPoljeStavke> poljaUputnice()
 
 // --- the amounts --------------------------------------------------------------------------------
 
-bool je(const TPoljeStavke &polje, const char *kolona) { return String(polje.Kolona) == String(kolona); }
-
 // The seven services of the nomenclature whose price is carried over.
 constexpr std::array<const char *, 7> UslugeSPrijenosom = {"701101", "7011", "7013", "701201",
                                                            "701202", "701203", "7180"};
@@ -241,7 +239,7 @@ void TUputniceForm::postaviIznos(const char *kolona, Currency iznos) { Kolona(ko
 
 void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
 {
-    if (je(polje, "zdrusluge_usl_id")) {
+    if (Je(polje, "zdrusluge_usl_id")) {
         String ime;
         double vrijednost = 0;
         VratiUsluguIVrijednost(Polje(polje.Ime)->Text(), ModRada(Stavke()), ime, vrijednost);
@@ -250,7 +248,7 @@ void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
             postaviIznos("upu_cijena", Currency(vrijednost));
             postaviIznos("upu_participacija", Currency(vrijednost));
         }
-    } else if (je(polje, "lijekovi_atcid")) {
+    } else if (Je(polje, "lijekovi_atcid")) {
         const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
         Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
         if (NovaSifra(polje) && uUnosu()) {
@@ -268,14 +266,14 @@ void TUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)
     if (!uUnosu())
         return;
     UpisiPolja();
-    if (je(polje, "upu_cijena")) {
+    if (Je(polje, "upu_cijena")) {
         const Currency cijena = Kolona("upu_cijena")->AsCurrency();
         if (Polje("DBELijId")->Text().IsEmpty()) {
             postaviIznos("upu_participacija", cijena);
             return;
         }
         postaviIznos("upu_participacija", UdioZavoda(Lijek("DBELijAtc", "DBELijId").Udio, cijena));
-    } else if (je(polje, "upu_kol") || je(polje, "upu_participacija")) {
+    } else if (Je(polje, "upu_kol") || Je(polje, "upu_participacija")) {
         postaviIznos("upu_placazavod",
                      PlacaZavod(Kolona("upu_kol")->AsFloat(), Kolona("upu_participacija")->AsFloat()));
     }

@@ -36,8 +36,6 @@
 
 namespace {
 
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 const char *const PorukaObavezno = "Polje %s mora imati vrijednost!";
 
 }  // namespace

@@ -21,8 +21,6 @@ namespace {
 
 const TButtonSet SamoPregled{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 }  // namespace
 
 TZaglavljeSaStavkamaForm::TZaglavljeSaStavkamaForm(TComponent *AOwner, const TOpisZaglavlja &zaglavlje,

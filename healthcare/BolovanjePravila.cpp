@@ -40,16 +40,6 @@ const char *const PorukaZakljuceno = "Nemate pravo mijenjati zakljueena bolovanj
 const char *const PorukaPrijeBolovanja =
     "Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!";
 
-bool spojeno()
-{
-    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
-}
-
-bool uUnosu(TDataSet *slog)
-{
-    return slog->State() == dsEdit || slog->State() == dsInsert;
-}
-
 String obavezno(const char *polje)
 {
     return Format("Polje %s mora imati vrijednost!", {polje});

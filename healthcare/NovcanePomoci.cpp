@@ -51,11 +51,6 @@ const TOpisOpstePotvrde NovcanePomoci{
 
 const char *const Isplate = "select * from novcanepomoci where OPSTEPOTVRDE_OPP_POTBROJ = ";
 
-bool spojeno()
-{
-    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
-}
-
 void ponovoOtvori(TOCIQuery *upit)
 {
     upit->Close();

@@ -37,11 +37,6 @@
 
 namespace {
 
-bool spojeno()
-{
-    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
-}
-
 String nedostaje(const char *polje)
 {
     return Format(" Polje %s mora imati vrijednost!", {polje});

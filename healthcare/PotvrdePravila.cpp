@@ -61,11 +61,6 @@ const struct {
 
 const char *const DomacaDrzava = "070";
 
-bool spojeno()
-{
-    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
-}
-
 String nedostaje(const char *polje)
 {
     return Format(" Polje %s mora imati vrijednost!", {polje});

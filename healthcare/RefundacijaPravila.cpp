@@ -35,11 +35,6 @@
 
 namespace {
 
-bool spojeno()
-{
-    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
-}
-
 String obavezno(const char *polje)
 {
     return Format("Polje %s mora imati vrijednost!", {polje});

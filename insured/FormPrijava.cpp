@@ -13,6 +13,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
+#include "shell/DBFje.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/JednaTransakcija.h"
@@ -29,8 +30,6 @@ namespace {
 
 const char *const Jedinica = "FormPrijava";
 constexpr int L = 110;  // the left edge of the input column
-
-bool uUnosu(TDataSet *d) { return d->State() == dsInsert || d->State() == dsEdit; }
 
 // The row's person, holder and dates, and the fixed values of a registration of a person with
 // his own insurance in the canton.

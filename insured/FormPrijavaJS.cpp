@@ -7,11 +7,10 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/core/text.h"
 #include "platform/dbui/db_lookup.h"
+#include "shell/DBFje.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
-
-bool uUnosu(TDataSet *d) { return d->State() == dsInsert || d->State() == dsEdit; }
 
 // The canton payer of a unit code of the second database: units "101.." to "110.." belong to
 // cantons 01 to 10, the unit "11110" to the Federation (13); any other unit names none.

@@ -22,12 +22,6 @@
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
-namespace {
-
-bool uUnosu(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
-}  // namespace
-
 TLijecnikKartona::TLijecnikKartona(TKartonForm &karton, TTabSheet *stranica)
     : TZapisiKartona(karton, stranica, DMOsiguranaLica->ObiteljskaQuery, "parOBIID", DMOsiguranaLica->TMOsigLica,
                      "DataSourceObiteljska", 206)

@@ -22,6 +22,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
+#include "shell/DBFje.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
 #include "shell/StringFje.h"
@@ -35,8 +36,6 @@
 namespace {
 
 bool prazno(TCustomEdit *polje) { return Trim(polje->Text()).IsEmpty(); }
-
-bool uUnosu(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
 }  // namespace
 

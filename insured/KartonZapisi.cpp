@@ -24,12 +24,6 @@
 
 #include <optional>
 
-namespace {
-
-bool uUnosu(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
-
-}  // namespace
-
 TZapisiKartona::TZapisiKartona(TKartonForm &karton, TTabSheet *stranica, TOCIQuery *upit, const char *parametar,
                                TOCITransactionManager *tm, const char *imeIzvora, int visinaPolja)
     : TDioKartona(karton), upit_(upit), parametar_(parametar), tm_(tm)

@@ -5,6 +5,7 @@
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica_Detas.h"
 #include "insured/GradnjaPolja.h"
+#include "insured/ProvjerePolja.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/db/dataset.h"
@@ -38,12 +39,6 @@ String zapamcenaAdresa;
 
 // The Tag that pairs the institution's number with its pick button (F9).
 constexpr int tagInoUstanova = 21;
-
-String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
-
-String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
-
-bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
 
 }  // namespace
 

@@ -67,8 +67,6 @@ namespace {
 
 constexpr TButtonSet Kretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 
-bool uUnosu(TDataSet *d) { return d->State() == dsInsert || d->State() == dsEdit; }
-
 // A navigator's button pressed from the keyboard; a refusal stays silent.
 void pritisni(TFSDBNavigator *navigator, TNavigateBtn dugme)
 {

@@ -13,6 +13,7 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
+#include "shell/DBFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The columns of the member grid.
 enum TKolona { kJMBG, kPrezime, kIme, kSrodstvo, kOd, kDo, kPotvrda };
-
-bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
 
 }  // namespace
 

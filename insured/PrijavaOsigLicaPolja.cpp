@@ -39,8 +39,6 @@
 
 namespace {
 
-bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
-
 // A name box shows the beginning of a long name.
 void pokazi(TEdit *polje, const String &tekst)
 {

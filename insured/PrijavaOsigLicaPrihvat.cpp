@@ -17,6 +17,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
 #include "shell/DBDateEdit.h"
+#include "shell/DBFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
@@ -28,8 +29,6 @@
 namespace {
 
 const char *const Sati = "BROJ RADNIH SATI SEDMIČNO";
-
-bool uUnosu(TDataSet *d) { return d->Active() && (d->State() == dsInsert || d->State() == dsEdit); }
 
 TDateTime datumIli(TField *polje, TDateTime inace = TDateTime())
 {

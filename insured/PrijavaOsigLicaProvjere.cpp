@@ -2,6 +2,7 @@
 #include "insured/PrijavaOsigLica.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
+#include "insured/ProvjerePolja.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -16,12 +17,6 @@
 #include "shell/ZajednickeFje.h"
 
 namespace {
-
-bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
-
-String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
-
-String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
 
 // A date's field is empty, or it lies after the server's date.
 bool prazanDatum(TField *datum) { return !datum || datum->IsNull(); }

@@ -38,8 +38,6 @@ constexpr int L = 150;  // the left edge of the input column
 
 TOCIQuery *Obveznici() { return DMObv->ObvezniciQuery; }
 
-bool uUnosu(TDataSet *d) { return d->State() == dsInsert || d->State() == dsEdit; }
-
 }  // namespace
 
 TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)

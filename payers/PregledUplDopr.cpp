@@ -49,8 +49,6 @@ const std::vector<TPoljePretrage> Polja = {
      .Naziv = {[] { return DMFakture->QueryOpcina; }, "parOpc", "OPC_NAZIV"}},
 };
 
-bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
-
 }  // namespace
 
 const TOpisPretrage &TPregledUplDoprForm::OpisPretrage()

@@ -103,6 +103,11 @@ int ModRada(TDataSet *dataSet)
 
 TFieldType TipPodatkaPolja(TField *field) { return field->DataType(); }
 
+bool uUnosu(TDataSet *dataSet)
+{
+    return dataSet && (dataSet->State() == dsEdit || dataSet->State() == dsInsert);
+}
+
 TSpeedButton *NadjiDugmePoTagu(TWinControl *root, int tag)
 {
     for (int i = 0; i < root->ControlCount(); ++i) {

@@ -18,6 +18,8 @@ int IndeksSlikeStanja(TDataSet *dataSet);
 // The MODRADA parameter of the lookups: 0 nil, edit or insert; 1 browse; 2 inactive; 4 other.
 int ModRada(TDataSet *dataSet);
 TFieldType TipPodatkaPolja(TField *field);
+// Whether a record is being edited or inserted; a nil or closed data set holds none.
+bool uUnosu(TDataSet *dataSet);
 
 // The speed button with that Tag under root: a control carrying the tag is the hit only when
 // it is a speed button, otherwise its branch ends.

@@ -196,6 +196,8 @@ void TDataModule1::DataModule1Create(TObject *)
 
 // A host name or an alias, nothing that could close a descriptor's clause and add clauses of
 // its own.
+bool spojeno() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
+
 bool IspravnoImeServera(const String &server)
 {
     for (char16_t c : server.utf16())

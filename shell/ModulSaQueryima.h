@@ -43,6 +43,9 @@ private:
 
 extern TDataModule1 *DataModule1;
 
+// Whether the shared module exists and its connection is open.
+bool spojeno();
+
 // True for a name that may stand in a connect descriptor as a host or a service: letters,
 // digits, ".", "-" and "_" only.
 bool IspravnoImeServera(const String &server);
