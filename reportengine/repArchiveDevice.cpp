@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool repArchiveDeviceRegistered = [] {
     RegisterClass<TRepArchiveDevice>();
     return true;
 }();

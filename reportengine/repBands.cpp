@@ -62,7 +62,7 @@ void publishNewPage()
     publishPlacement<B>().boolean("NewPage", &B::NewPage, &B::SetNewPage).byDefault(false);
 }
 
-const bool registered = [] {
+const bool repBandsRegistered = [] {
     PublishProperties<TRepBand>()
         .event("AfterGenerate", &TRepBand::AfterGenerate)
         .event("AfterPrint", &TRepBand::AfterPrint)

@@ -76,7 +76,7 @@ TPropertyPublisher<C> publishBarCode()
     return properties;
 }
 
-const bool published = [] {
+const bool repBarCodePublished = [] {
     publishBarCode<TRepBarCode>().string("Data", &TRepBarCode::GetData, &TRepBarCode::SetData);
     using D = TRepDBBarCode;
     publishBarCode<D>()

@@ -36,7 +36,7 @@ TRepDataType dataTypeOf(TRepCalcType type)
     }
 }
 
-const bool published = [] {
+const bool repCalcPublished = [] {
     using C = TRepCalc;
     PublishProperties<C, TRepCustomComponent>()
         .enumeration("Alignment", &C::Alignment, &C::SetAlignment, {"taLeftJustify", "taRightJustify", "taCenter"})

@@ -24,7 +24,7 @@ namespace {
 
 // The component classes a designer offers, by tool bar and position, with the message number
 // of their hint, and the template dialogs; registered when the engine starts.
-const bool registered = [] {
+const bool repComponentRegistered = [] {
     RegisterRepComponent(ComponentClassOf<TRepLabel>(), "Standard Components", 0, 172);
     RegisterRepComponent(ComponentClassOf<TRepMemo>(), "Standard Components", 1, 175);
     RegisterRepComponent(ComponentClassOf<TRepDBText>(), "Data Components", 0, 167);

@@ -61,7 +61,7 @@ TPropertyPublisher<C> publishText()
     return properties;
 }
 
-const bool published = [] {
+const bool repCtrlsPublished = [] {
     // Old layouts shifted and stretched "with the band"; read, never written.
     using Cmp = TRepCustomComponent;
     PublishProperties<Cmp>()

@@ -31,7 +31,7 @@ constexpr int PageWidthMessage = 328;
 constexpr std::uint16_t kindBit(int kind) { return std::uint16_t(1u << kind); }
 constexpr std::uint16_t ColumnBands = kindBit(bkColumnHeader) | kindBit(bkColumnFooter);
 
-const bool registered = [] {
+const bool repCustomReportRegistered = [] {
     using R = TRepCustomReport;
     PublishProperties<R, TRepProducer>()
         .integer("Columns", &R::Columns, &R::SetColumns)

@@ -23,7 +23,7 @@ int rangeDirection(TRepRangeBeginType begin, TRepRangeEndType end)
     return 1;
 }
 
-const bool registered = [] {
+const bool repDBRegistered = [] {
     PublishProperties<TRepField>()
         .integer("Alignment", [](TRepField *f) { return int(f->Alignment); },
                  [](TRepField *f, int v) { f->Alignment = TAlignment(v); })

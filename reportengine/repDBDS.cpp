@@ -35,7 +35,7 @@ TRepDataType dataTypeOf(TFieldType type)
 }
 
 // The published properties in stream order.
-const bool registered = [] {
+const bool repDBDSRegistered = [] {
     using P = TRepDSPipeline;
     PublishProperties<P>()
         .boolean("CloseDataSource", &P::CloseDataSource, &P::CloseDataSource)

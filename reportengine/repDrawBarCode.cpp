@@ -20,7 +20,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool repDrawBarCodeRegistered = [] {
     using B = TRepDrawBarCode;
     PublishProperties<B, TRepDrawCommand>()
         .enumeration("Alignment", &B::Alignment, &B::Alignment, {"taLeftJustify", "taRightJustify", "taCenter"})

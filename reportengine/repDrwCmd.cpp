@@ -11,7 +11,7 @@ namespace {
 
 // The published properties in stream order with their defaults, and the classes a page is
 // copied and read with.
-const bool registered = [] {
+const bool repDrwCmdRegistered = [] {
     // A stored font keeps its size in points; the height in pixels follows from it.
     PublishProperties<TRepFont, TFont>()
         .integer("Height", &TRepFont::Height, &TRepFont::SetHeight)

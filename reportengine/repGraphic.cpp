@@ -42,7 +42,7 @@ void publishShiftAndStretch(TPropertyPublisher<C> &properties)
         .byDefault(false);
 }
 
-const bool published = [] {
+const bool repGraphicPublished = [] {
     auto shape = PublishProperties<TRepShape, TRepCustomComponent>();
     shape.object("Brush", [](TRepShape *s) -> TPersistent * { return s->Brush(); });
     publishPlacement(shape);

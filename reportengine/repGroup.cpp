@@ -23,7 +23,7 @@ constexpr int GroupRecordSize = 24;
 constexpr int GroupMessage = 331;
 
 // The published properties, and the class stored layouts create groups of.
-const bool registered = [] {
+const bool repGroupRegistered = [] {
     using G = TRepGroup;
     PublishProperties<G>()
         .string("BreakName", &G::BreakName, &G::SetBreakName)

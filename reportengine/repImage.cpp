@@ -42,7 +42,7 @@ TPropertyPublisher<C> publishImage()
     return properties;
 }
 
-const bool published = [] {
+const bool repImagePublished = [] {
     publishImage<TRepImage>()
         .boolean("AutoSize", &TRepImage::AutoSize, &TRepImage::SetAutoSize)
         .byDefault(false)

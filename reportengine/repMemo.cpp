@@ -61,7 +61,7 @@ TPropertyPublisher<C> publishMemo()
     return properties;
 }
 
-const bool published = [] {
+const bool repMemoPublished = [] {
     PublishProperties<TRepCustomMemo, TRepStretchable>();
     publishMemo<TRepMemo>()
         .string("Caption", &TRepMemo::Caption, &TRepMemo::SetCaption)

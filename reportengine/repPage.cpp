@@ -10,7 +10,7 @@
 namespace {
 
 // Stored in this order; the page definition is the setup's and is not stored.
-const bool published = [] {
+const bool repPagePublished = [] {
     using P = TRepPage;
     PublishProperties<P>()
         .integer("AbsolutePageNo", &P::AbsolutePageNo, &P::AbsolutePageNo)

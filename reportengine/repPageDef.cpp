@@ -12,7 +12,7 @@ int screenPixels(int thousandths, bool vertical)
 }
 
 // Stored in this order.
-const bool published = [] {
+const bool repPageDefPublished = [] {
     PublishProperties<TRepPageDef>()
         .integer("mmHeight", &TRepPageDef::mmHeight, &TRepPageDef::mmHeight)
         .integer("mmWidth", &TRepPageDef::mmWidth, &TRepPageDef::mmWidth)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool repPrinterDeviceRegistered = [] {
     RegisterClass<TRepPrinterDevice>();
     return true;
 }();

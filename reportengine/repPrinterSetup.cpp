@@ -17,7 +17,7 @@ namespace {
 constexpr char Custom[] = "Custom";
 
 // Stored in this order.
-const bool published = [] {
+const bool repPrinterSetupPublished = [] {
     using S = TRepPrinterSetup;
     PublishProperties<S>()
         .string("BinName", &S::BinName, &S::SetBinName)

@@ -17,7 +17,7 @@ namespace {
 
 // The print flow finds its three windows through the dialog registry. Layouts keep the page
 // setup with the report.
-const bool registered = [] {
+const bool repProducerRegistered = [] {
     PublishProperties<TRepProducer>().object("PrinterSetup", [](TRepProducer *p) -> TPersistent * {
         return p->PrinterSetup();
     });

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool published = [] {
+const bool repRegionPublished = [] {
     using R = TRepRegion;
     PublishProperties<TRepCustomRegion, TRepStretchable>();
     PublishProperties<R, TRepCustomRegion>()

@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool repReportRegistered = [] {
     PublishProperties<TRepReport, TRepCustomReport>()
         .boolean("CachePages", &TRepReport::CachePages, &TRepReport::SetCachePages)
         .byDefault(false);

@@ -53,7 +53,7 @@ TPropertyPublisher<C> publishRichText()
     return properties;
 }
 
-const bool published = [] {
+const bool repRichTxPublished = [] {
     PublishProperties<TRepCustomRichText, TRepStretchable>();
     publishRichText<TRepRichText>()
         .string("Caption", &TRepRichText::Caption, &TRepRichText::SetCaption)

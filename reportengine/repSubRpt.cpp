@@ -27,7 +27,7 @@ constexpr TRepGenerationState gsSectionWaits = 64;
 constexpr TRepGenerationState gsSectionPrints = 128;
 constexpr TRepGenerationState gsSectionEnded = 256;
 
-const bool published = [] {
+const bool repSubRptPublished = [] {
     using S = TRepSubReport;
     PublishProperties<S, TRepStretchable>()
         .string("Caption", &S::Caption, &S::SetCaption)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool repTextFileDeviceRegistered = [] {
     RegisterClass<TRepTextFileDevice>();
     return true;
 }();

@@ -69,7 +69,7 @@ private:
     bool again_;
 };
 
-const bool registered = [] {
+const bool repTmplatRegistered = [] {
     using S = TRepTemplateDBSettings;
     PublishProperties<S>()
         .component<TRepDataPipeline>("DataPipeline", [](S *s) { return s->DataPipeline(); },

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool repViewerRegistered = [] {
     RegisterClass<TRepViewer>();
     RegisterClass<TRepScreenDevice>();
     return true;

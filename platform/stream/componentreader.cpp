@@ -12,9 +12,6 @@
 
 namespace {
 
-// Deeper nesting than any layout has is taken for a damaged stream.
-constexpr int MaxDepth = 64;
-
 [[noreturn]] void formatError() { throw EReadError("Invalid stream format"); }
 [[noreturn]] void valueError() { throw EReadError("Invalid property value"); }
 
@@ -67,7 +64,7 @@ void TComponentReader::ReadComponents(TComponent *AOwner, TComponent *AParent,
 
 TComponent *TComponentReader::readComponent(TComponent *parent, int depth)
 {
-    if (depth > MaxDepth)
+    if (depth > MaxStreamDepth)
         formatError();
     const String className = readName();
     String name = readName();
@@ -348,7 +345,7 @@ bool TComponentReader::NextValueIsFloat() { return peekTag() == vaDouble; }
 
 void TComponentReader::skipValue(int depth)
 {
-    if (depth > MaxDepth)
+    if (depth > MaxStreamDepth)
         formatError();
     switch (readTag()) {
     case vaNull:

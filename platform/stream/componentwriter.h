@@ -57,6 +57,8 @@ enum TValueType : std::uint8_t {
 
 // The four bytes every binary component stream starts with.
 inline constexpr char FilerSignature[] = "TPF0";
+// Deeper nesting than any layout has is taken for a damaged stream by the readers of both forms.
+inline constexpr int MaxStreamDepth = 64;
 
 class TComponentWriter : public TWriter {
 public:

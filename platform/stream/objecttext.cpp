@@ -14,9 +14,6 @@
 
 namespace {
 
-// Deeper nesting than any layout has is taken for a damaged stream.
-constexpr int MaxDepth = 64;
-
 std::string restOf(TStream *input)
 {
     const Int64 start = input->Position();
@@ -53,7 +50,7 @@ public:
 private:
     void component(int indent, int depth)
     {
-        if (depth > MaxDepth)
+        if (depth > MaxStreamDepth)
             fail();
         const std::string className = ident();
         const std::string name = nameOrEmpty();
@@ -72,7 +69,7 @@ private:
 
     void value(int indent, int depth)
     {
-        if (depth > MaxDepth)
+        if (depth > MaxStreamDepth)
             fail();
         switch (TValueType(byte())) {
         case vaInt8: out_ += std::to_string(std::int8_t(byte())); return;
@@ -247,7 +244,7 @@ private:
 
     void object(int depth)
     {
-        if (depth > MaxDepth)
+        if (depth > MaxStreamDepth)
             fail("Nesting too deep");
         next();
         if (token_ != tkIdent || !SameText(String(text_), "object"))
@@ -304,7 +301,7 @@ private:
     // The token at hand is the value's first.
     void value(int depth)
     {
-        if (depth > MaxDepth)
+        if (depth > MaxStreamDepth)
             fail("Nesting too deep");
         switch (token_) {
         case tkInteger: writeInteger(); return;
