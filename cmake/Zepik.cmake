@@ -58,19 +58,15 @@ function(zepik_unity target)
   endif()
 endfunction()
 
-# zepik_library(<name> SOURCES ... [DEPS ...] [QT] [UNITY])
-#   A static library of one folder. QT turns on moc (only platform/ and app/ may use it). UNITY
-#   compiles it in groups (zepik_unity): the folders below the windows take it; the folders of
-#   the windows do not, where every form keeps names of its own (Jedinica, ModIzbora ...) in
-#   an anonymous namespace and many are being added.
+# zepik_library(<name> SOURCES ... [DEPS ...] [QT])
+#   A static library of one folder, compiled in groups (zepik_unity). QT turns on moc (only
+#   platform/ and app/ may use it).
 function(zepik_library name)
-  cmake_parse_arguments(ARG "QT;UNITY" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  if(ARG_UNITY)
-    zepik_unity(${name})
-  endif()
+  zepik_unity(${name})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

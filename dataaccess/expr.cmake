@@ -11,5 +11,4 @@ zepik_library(zepik_dataaccess_expr
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncsText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprFuncsDate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciUtils.cpp
-  DEPS plat_db plat_core
-  UNITY)
+  DEPS plat_db plat_core)

@@ -5,5 +5,4 @@ zepik_library(zepik_dataaccess_ui
     ${CMAKE_CURRENT_LIST_DIR}/OciDM.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciErrorFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciLoginFrm.cpp
-  DEPS zepik_dataaccess plat_ui
-  UNITY)
+  DEPS zepik_dataaccess plat_ui)
