@@ -19,7 +19,7 @@ constexpr std::uint8_t RowLockedFlag = 1;
 static_assert(int(uaFail) == int(aaFail) && int(uaAbort) == int(aaAbort) && int(uaSkip) == int(aaSkip) &&
               int(uaRetry) == int(aaRetry) && int(uaApplied) == int(aaApplied));
 
-bool isLobType(TOCIVarDataType type)
+bool isLongOrLob(TOCIVarDataType type)
 {
     return type == otLong || type == otLongRaw || type == otCLOB || type == otBLOB || type == otCFile ||
            type == otBFile;
@@ -172,7 +172,7 @@ bool TOCIDataSet::RecordsEqual(TDataSet *other, TDataSetState mine, TDataSetStat
     };
     for (int i = 0; i < FieldCount(); ++i) {
         TField *field = Fields(i);
-        if (field->FieldKind() != fkData || field->FieldNo() <= 0 || isLobType(GetFieldODataType(field->FieldNo())))
+        if (field->FieldKind() != fkData || field->FieldNo() <= 0 || isLongOrLob(GetFieldODataType(field->FieldNo())))
             continue;
         TField *counterpart = other->FindField(field->FieldName());
         if (counterpart && !VariantsEqual(valueIn(field, mine), valueIn(counterpart, theirs)))

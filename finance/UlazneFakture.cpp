@@ -24,7 +24,7 @@ TStrankaDokumenta zdravstvenaUstanova(bool (*izaberi)(String &), TOCIQuery *(*ra
 
 // --- the items -----------------------------------------------------------------------------------
 
-const std::vector<TKolonaPregleda> Uputnice = {
+const std::vector<TKolonaPregleda> KoloneUputnice = {
     {"upu_pocdatum", "Datum", 70},        {"LIJTIM_LTIM_ID", "Liječnik", 70},
     {"upu_potbroj", "Broj uputnice", 90}, {"osiguranici_osig_id", "JMBG", 100},
     {"bolesti_bol_id", "Dijagnoza", 60},  {"zdrusluge_usl_id", "Usluga", 60},
@@ -33,7 +33,7 @@ const std::vector<TKolonaPregleda> Uputnice = {
     {"upu_participacija", "Učešće", 90},  {"upu_placazavod", "Cijena koju plaća Zavod", 120},
 };
 
-const std::vector<TKolonaPregleda> Recepti = {
+const std::vector<TKolonaPregleda> KoloneRecepti = {
     {"rec_broj", "Broj recepta", 90},
     {"rec_izdavdatum", "Datum recepta", 70},
     {"rec_izdavlijekdatum", "Datum izdavanja lijeka", 70},
@@ -81,7 +81,7 @@ const TOpisZaglavlja &FaktureZdrUstanove()
         .Stavke = [] { return DMFinance->QueryUputnice; },
         .IzvorStavki = "DSUputnice",
         .ImeTabele = "DBGrid1",
-        .Kolone = Uputnice,
+        .Kolone = KoloneUputnice,
         .ProzorStavki = "TUputniceForm",
         .Ukupno = ukupno("QueryStavUkup",
                          {"select sum(upu_placazavod) ukupno", "from uputnice ", "where dokumenti_dok_id = :dokument"},
@@ -121,7 +121,7 @@ const TOpisZaglavlja &FaktureApoteke()
         .Stavke = [] { return DMFinance->QueryRecepti; },
         .IzvorStavki = "DSRecepti",
         .ImeTabele = "DBGrid2",
-        .Kolone = Recepti,
+        .Kolone = KoloneRecepti,
         .ProzorStavki = "TReceptiForm",
         .Ukupno = ukupno("QueryStavkeUkupno", {"select sum(REC_CIJENA) iznos from recepti", "where Dokumenti_dok_id = :dokum"},
                          {"DOKUM", ftString}, "iznos"),

@@ -19,7 +19,7 @@
 namespace {
 
 // A new sub-report is 19 screen pixels high.
-constexpr int DefaultHeightPixels = 19;
+constexpr int SubReportHeightPixels = 19;
 
 // The generation-state bits a section sets on the engine of the report that holds it: it waits
 // for a fresh page, it prints, it ended on this page.
@@ -105,7 +105,7 @@ bool IsSectionSubReport(TRepComponent *Component)
 TRepSubReport::TRepSubReport(TComponent *AOwner) : TRepStretchable(AOwner)
 {
     SetRecordSize(SubReportRecordSize);
-    mmHeight_ = UnitsToMMThousandths(utScreenPixels, true, nullptr, float(DefaultHeightPixels));
+    mmHeight_ = UnitsToMMThousandths(utScreenPixels, true, nullptr, float(SubReportHeightPixels));
     TRepComponent::SetParentWidth(true);
     SetStretch(true);
 }

@@ -11,7 +11,7 @@ namespace {
 
 using dbtest::QueryCase;
 
-const QueryCase kCases[] = {
+const QueryCase kBusinessCases[] = {
     // the search over all payers, as typed: a number's beginning, the rest empty
     {"select O.*\nfrom sviobveznici O\nwhere ((O.obvu_id LIKE :obvid||'%') or (:obvid IS NULL))\n"
      "  and ((O.obvu_rb LIKE :obvrb||'%') or (:obvrb IS NULL))\n"
@@ -133,7 +133,7 @@ const QueryCase kCases[] = {
 };
 
 TEST(BusinessQueries, RunOnTheSchemaAndFindTheFixture) {
-    dbtest::expectQueryResults(dbtest::businessDatabase(), kCases);
+    dbtest::expectQueryResults(dbtest::businessDatabase(), kBusinessCases);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using namespace e2e;
 
 namespace {
 
-constexpr auto Patience = 60s;
+constexpr auto IzvjestajiPatience = 60s;
 
 // The municipalities of the canton the parameter names; all of them at its default.
 TIzvjestaj opcineKantona()
@@ -54,7 +54,7 @@ TIzvjestaj opcineKantona()
 
 Window dialog(long pid, const std::string &title)
 {
-    const Window found = waitForWindow(pid, title, Patience);
+    const Window found = waitForWindow(pid, title, IzvjestajiPatience);
     EXPECT_TRUE(found) << title;
     settle();
     return found;
@@ -91,7 +91,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     dialog(program.pid(), "^Kantoni");
     screenshot("izvjestaj-izbor-kantona");
     keys({"Return"});
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Kantoni", Patience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Kantoni", IzvjestajiPatience));
     focus(main);
     settle();
     keys({"Return"});  // accepted
@@ -105,18 +105,18 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     click(preview, 15, 15);  // the print button
     dialog(program.pid(), "^Print$");
     keys({"Return"});  // every page on the default printer
-    const auto jobs = queue.waitForJobs(before + 1, Patience);
+    const auto jobs = queue.waitForJobs(before + 1, IzvjestajiPatience);
     ASSERT_EQ(jobs.size(), before + 1);
     const std::string tekst = run("pdftotext", {"-layout", jobs.back().document, "-"});
     for (const char *ocekivano : {"Općine kantona", "Bihać", "Velika Kladuša"})
         EXPECT_NE(tekst.find(ocekivano), std::string::npos) << ocekivano << " in " << tekst;
     EXPECT_EQ(tekst.find("Tuzla"), std::string::npos) << "another canton's";
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", Patience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", IzvjestajiPatience));
 
     // The preview closed, the runner goes with it; the chooser stays.
     settle();
     click(preview, 380, 15);
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", Patience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
     focus(main);
     settle();
     screenshot("izvjestaj-zatvoren");
@@ -132,7 +132,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     dialog(program.pid(), InformationTitle);  // "Nova kategorija izvještaja je kreirana."
     screenshot("izvjestaji-nova-kategorija");
     keys({"Return"});
-    EXPECT_TRUE(waitForNoWindow(program.pid(), InformationTitle, Patience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), InformationTitle, IzvjestajiPatience));
     EXPECT_TRUE(std::filesystem::is_directory(izvjestaji / "Mjesecni pregledi"));
 
     focus(main);

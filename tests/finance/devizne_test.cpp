@@ -31,7 +31,7 @@ namespace {
 
 // Approvals for treatment abroad of both kinds, one of another kind; an invoice numbered
 // "DUPLI", and an item whose fourth attribute is, are refused as duplicates.
-const std::string Podaci = std::string(R"(
+const std::string DevizniPodaci = std::string(R"(
     insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,
       bolesti_bol_id, pot_status)
     values (9911, 'AA-1', '2024-02-01', 'AA', '1505980170011', 'A09', 1),
@@ -61,7 +61,7 @@ protected:
         findb::spoji();
         findb::prozori();
         RegisterFinanceEntryPoints();
-        findb::baza().rows(Podaci);
+        findb::baza().rows(DevizniPodaci);
     }
     void TearDown() override
     {
