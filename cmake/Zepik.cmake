@@ -9,7 +9,7 @@
 # an anonymous namespace or static) need to differ only from those of the files in their group; a
 # clash that a new file meets is solved in that file, or by naming it in ALONE.
 option(ZEPIK_UNITY "Compile the sources of a target in groups (unity build)" ON)
-set(ZEPIK_UNITY_GROUP_SIZE 8 CACHE STRING "Sources per unity group, on average")
+set(ZEPIK_UNITY_GROUP_SIZE 16 CACHE STRING "Sources per unity group, on average")
 
 function(zepik_unity_groups target)
   get_target_property(sources ${target} SOURCES)
