@@ -489,20 +489,23 @@ void TRepReportTemplate::ReaderSetName(TComponentReader &Reader, TComponent *Com
 
 void TRepReportTemplate::AfterLoad(bool Succeeded)
 {
-    if (Succeeded && readReport_) {
+    const bool taken = Succeeded && readReport_;
+    if (taken) {
         // Where the template lies and in what form is what was just found, not what the layout
         // read says of itself.
         TRepCustomTemplate found;
         found.Assign(this);
         report_->CopySettings(readReport_);
         Assign(&found);
-    } else if (backupReport_) {
-        report_->CopySettings(backupReport_);
     }
     FreeAndNil(readReport_);
     if (!Succeeded)
         readComponents_.FreeAll();
     readComponents_.Clear();
+    // What was read is gone before the previous layout comes back: the read components may
+    // have taken the names its bands had in the form while they were out of it.
+    if (!taken && backupReport_)
+        report_->CopySettings(backupReport_);
     FreeAndNil(backupReport_);
     report_->Reset();
     report_->ExcludeState(rsTemplateLoading);

@@ -309,10 +309,13 @@ TEST_F(Template, ALayoutThatFailsOnceReadLeavesNoneOfItsComponentsBehind)
 {
     // An old layout whose region is too high to convert to millimetres fails after it was read;
     // its other region lies outside any band, where deleting the report read does not reach it.
+    // Its label takes the name of the report's title label, free while the layout is read.
     const String name = file("preveliki.rtm");
     ReplaceFileContents(name, "object repReport1: TRepReport\r\n"
                               "  Version = '2.0'\r\n"
                               "  object Detalji: TRepDetailBand\r\n"
+                              "    object Naslov: TRepLabel\r\n"
+                              "    end\r\n"
                               "    object Visoka: TRepRegion\r\n"
                               "      mmHeight = 100000000\r\n"
                               "    end\r\n"
