@@ -124,8 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         layout.report->Template()->LoadFromFile();
     } catch (const Exception &) {
-        if (layout.shape() != before)
+        if (const std::string after = layout.shape(); after != before) {
+            std::fprintf(stderr, "a refused template changed the report:\n%s\n%s\n", before.c_str(), after.c_str());
             std::abort();
+        }
         return 0;
     }
     Nowhere nowhere(nullptr);
