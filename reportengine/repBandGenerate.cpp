@@ -151,7 +151,8 @@ void TRepCustomBand::placeAt(int Top, int Bottom)
 void TRepCustomBand::ApplyPrintPosition(int &Top)
 {
     const int position = mmPrintPosition();
-    if (position == 0)
+    // A position above the top margin is one no page reaches: the band prints where it stands.
+    if (position == 0 || position < Report()->PageDef()->mmMarginTop)
         return;
     if (position >= bottomLimit_)
         engine()->PrintError(PrintPositionMessage);
