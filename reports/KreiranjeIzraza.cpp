@@ -8,10 +8,10 @@
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "reports/IzrazUmetanje.h"
-#include "reports/NovaKontrola.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/Localise.h"
+#include "shell/NovaKontrola.h"
 
 #include <cstdint>
 #include <tuple>

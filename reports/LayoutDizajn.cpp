@@ -15,12 +15,12 @@
 #include "platform/ui/scrollbox.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/std_controls.h"
-#include "reports/NovaKontrola.h"
 #include "reports/PROkvir.h"
 #include "reports/ZaglavljeOrgJedinice.h"
 #include "reports/izvjestaj.h"
 #include "shell/DBFje.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/NovaKontrola.h"
 #include "shell/NoviUpit.h"
 #include "shell/StringFje.h"
 

@@ -7,8 +7,8 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
-#include "reports/NovaKontrola.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/NovaKontrola.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
+#include "shell/NovaKontrola.h"
 
 void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth,
                               int clientHeight)
@@ -47,10 +48,7 @@ TGroupBox *NovaGrupa(TComponent *owner, TWinControl *parent, const String &capti
 TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
                         int top)
 {
-    auto *radio = new TRadioButton(owner);
-    radio->SetName(name);
-    radio->SetParent(parent);
-    radio->SetBounds(left, top, 84, 18);
+    auto *radio = NovaKontrola<TRadioButton>(owner, parent, name, left, top, 84, 18);
     radio->SetCaption(caption);
     return radio;
 }
@@ -58,11 +56,8 @@ TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name
 TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption,
                             int left, int top, int width, int height, std::initializer_list<const char *> items)
 {
-    auto *group = new TRadioGroup(owner);
-    group->SetName(name);
-    group->SetParent(parent);
+    auto *group = NovaKontrola<TRadioGroup>(owner, parent, name, left, top, width, height);
     group->SetCaption(caption);
-    group->SetBounds(left, top, width, height);
     for (const char *item : items)
         group->Items()->Add(item);
     return group;
@@ -80,10 +75,7 @@ TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption
 TBitBtn *NovoDugmeNa(TComponent *owner, TWinControl *parent, const char *name, const String &caption, const char *hint,
                      int left, int top, int width)
 {
-    auto *button = new TBitBtn(owner);
-    button->SetName(name);
-    button->SetParent(parent);
-    button->SetBounds(left, top, width, 25);
+    auto *button = NovaKontrola<TBitBtn>(owner, parent, name, left, top, width, 25);
     button->SetCaption(caption);
     if (hint) {
         button->SetHint(hint);
@@ -96,10 +88,7 @@ TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *so
                          const String &caption, const char *field, const char *da, const char *ne, int left, int top,
                          int width)
 {
-    auto *box = new TDBCheckBox(owner);
-    box->SetName(name);
-    box->SetParent(parent);
-    box->SetBounds(left, top, width, 18);
+    auto *box = NovaKontrola<TDBCheckBox>(owner, parent, name, left, top, width, 18);
     box->SetCaption(caption);
     box->SetDataSource(source);
     box->SetDataField(field);
@@ -139,11 +128,7 @@ TLabel *LabelaZa(TComponent *owner, TControl *kontrola)
 TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
                           int tag, const char *name)
 {
-    auto *b = new TSpeedButton(owner);
-    if (name)
-        b->SetName(name);
-    b->SetParent(parent);
-    b->SetBounds(left, top, 23, 21);
+    auto *b = NovaKontrola<TSpeedButton>(owner, parent, name, left, top, 23, 21);
     b->SetCaption("...");
     b->SetHint(hint);
     b->SetShowHint(true);
@@ -154,10 +139,7 @@ TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hi
 TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
                    int left, int top, int width)
 {
-    auto *edit = new TDBEdit(owner);
-    edit->SetName(name);
-    edit->SetParent(parent);
-    edit->SetBounds(left, top, width, 21);
+    auto *edit = NovaKontrola<TDBEdit>(owner, parent, name, left, top, width, 21);
     edit->SetDataSource(source);
     edit->SetDataField(field);
     return edit;
@@ -166,10 +148,7 @@ TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDa
 TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source,
                        const char *field, int left, int top, int tag)
 {
-    auto *d = new TDBDateEdit(owner);
-    d->SetName(name);
-    d->SetParent(parent);
-    d->SetBounds(left, top, 84, 21);
+    auto *d = NovaKontrola<TDBDateEdit>(owner, parent, name, left, top, 84, 21);
     d->SetDataSource(source);
     d->SetDataField(field);
     d->Tag = tag;

@@ -22,6 +22,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/NovaKontrola.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
@@ -32,20 +33,10 @@ constexpr intptr_t BezPrevoda = -7;
 constexpr TButtonSet Kretanje{nbFirst, nbPrior, nbNext, nbLast};
 constexpr int KolonaPolja = 330;  // the left edge of the first page's edits
 
-template <typename T>
-T *nova(TComponent *owner, TWinControl *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *control = new T(owner);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 TLabel *labela(TComponent *owner, TWinControl *parent, const char *name, const char *caption, int top,
                TWinControl *focus = nullptr)
 {
-    auto *label = nova<TLabel>(owner, parent, name, 172, top + 3, KolonaPolja - 176, 16);
+    auto *label = NovaKontrola<TLabel>(owner, parent, name, 172, top + 3, KolonaPolja - 176, 16);
     label->SetCaption(caption);
     label->SetFocusControl(focus);
     return label;
@@ -53,7 +44,7 @@ TLabel *labela(TComponent *owner, TWinControl *parent, const char *name, const c
 
 TEdit *lozinka(TComponent *owner, TWinControl *parent, const char *name, int top)
 {
-    auto *edit = nova<TEdit>(owner, parent, name, KolonaPolja, top, 180, 21);
+    auto *edit = NovaKontrola<TEdit>(owner, parent, name, KolonaPolja, top, 180, 21);
     edit->SetMaxLength(25);
     edit->SetPasswordChar(u'*');
     edit->SetReadOnly(true);
@@ -63,7 +54,7 @@ TEdit *lozinka(TComponent *owner, TWinControl *parent, const char *name, int top
 TDBEdit *poljeTabele(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
                      int left, int top, int width)
 {
-    auto *edit = nova<TDBEdit>(owner, parent, name, left, top, width, 21);
+    auto *edit = NovaKontrola<TDBEdit>(owner, parent, name, left, top, width, 21);
     edit->SetDataSource(source);
     edit->SetDataField(field);
     return edit;
@@ -72,7 +63,7 @@ TDBEdit *poljeTabele(TComponent *owner, TWinControl *parent, const char *name, T
 TBitBtn *dugme(TComponent *owner, TWinControl *parent, const char *name, const char *caption, int left, int top,
                int width = 92)
 {
-    auto *button = nova<TBitBtn>(owner, parent, name, left, top, width, 26);
+    auto *button = NovaKontrola<TBitBtn>(owner, parent, name, left, top, width, 26);
     button->SetCaption(caption);
     return button;
 }
@@ -80,7 +71,7 @@ TBitBtn *dugme(TComponent *owner, TWinControl *parent, const char *name, const c
 TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, int left,
                           int top)
 {
-    auto *nav = nova<TFSDBNavigator>(owner, parent, name, left, top, 200, 36);
+    auto *nav = NovaKontrola<TFSDBNavigator>(owner, parent, name, left, top, 200, 36);
     nav->SetVisibleButtons(Kretanje);
     nav->SetFlat(true);
     nav->SetDataSource(source);
@@ -158,14 +149,14 @@ TKorisniciForm::TKorisniciForm(TComponent *AOwner) : TForm(AOwner)
 
     TabSheet1 = stranica("TabSheet1", "Operateri");
     TabSheet1->Tag = BezPrevoda;
-    DBGrid1 = nova<TDBGrid>(this, TabSheet1, "DBGrid1", 8, 8, 160, 262);
+    DBGrid1 = NovaKontrola<TDBGrid>(this, TabSheet1, "DBGrid1", 8, 8, 160, 262);
     DBGrid1->SetDataSource(DSUsers);
     DBGrid1->SetReadOnly(true);
     DBGrid1->Columns()->Add()->SetFieldName("USERNAME");
     DBGrid1->Columns()->Items(0)->Title()->SetCaption("Operater");
     DBGrid1->Columns()->Items(0)->SetWidth(125);
     DBNavigator2 = navigator(this, TabSheet1, "DBNavigator2", DSUsers, 8, 276);
-    EKorisnici = nova<TEdit>(this, TabSheet1, "EKorisnici", KolonaPolja, 8, 180, 21);
+    EKorisnici = NovaKontrola<TEdit>(this, TabSheet1, "EKorisnici", KolonaPolja, 8, 180, 21);
     EKorisnici->SetMaxLength(25);
     EKorisnici->SetReadOnly(true);
     EKorisnici->SetHint("Korisnik");
@@ -175,14 +166,14 @@ TKorisniciForm::TKorisniciForm(TComponent *AOwner) : TForm(AOwner)
     LabelLozinka = labela(this, TabSheet1, "LabelLozinka", "Lozinka", 34, EPassword);
     EConPassword = lozinka(this, TabSheet1, "EConPassword", 60);
     LabelPotvrda = labela(this, TabSheet1, "LabelPotvrda", "Potvrda lozinke", 60, EConPassword);
-    PanelRada = nova<TPanel>(this, TabSheet1, "PanelRada", 168, 86, 416, 30);
+    PanelRada = NovaKontrola<TPanel>(this, TabSheet1, "PanelRada", 168, 86, 416, 30);
     PanelRada->SetBevelOuter(bvNone);
     PanelRada->SetCaption("");
-    RadioButton1 = nova<TRadioButton>(this, PanelRada, "RadioButton1", 4, 6, 112, 17);
+    RadioButton1 = NovaKontrola<TRadioButton>(this, PanelRada, "RadioButton1", 4, 6, 112, 17);
     RadioButton1->SetCaption("Rad dozvoljen");
-    RadioButton2 = nova<TRadioButton>(this, PanelRada, "RadioButton2", 118, 6, 112, 17);
+    RadioButton2 = NovaKontrola<TRadioButton>(this, PanelRada, "RadioButton2", 118, 6, 112, 17);
     RadioButton2->SetCaption("Rad zabranjen");
-    Button1 = nova<TButton>(this, PanelRada, "Button1", 236, 2, 176, 26);
+    Button1 = NovaKontrola<TButton>(this, PanelRada, "Button1", 236, 2, 176, 26);
     Button1->SetCaption("Zabrani rad operatera");
     for (TControl *c : {static_cast<TControl *>(RadioButton1), static_cast<TControl *>(RadioButton2),
                         static_cast<TControl *>(Button1)})
@@ -194,10 +185,10 @@ TKorisniciForm::TKorisniciForm(TComponent *AOwner) : TForm(AOwner)
     LabelImeIPrezime->Tag = BezPrevoda;
     DBEdit5 = poljeTabele(this, TabSheet1, "DBEdit5", DSPodaci, "ORGJEDINICE_ORGJED_ID", KolonaPolja, 148, 60);
     LabelOrgJedinica = labela(this, TabSheet1, "LabelOrgJedinica", "Organizaciona jedinica", 148, DBEdit5);
-    Edit1 = nova<TEdit>(this, TabSheet1, "Edit1", KolonaPolja + 64, 148, 186, 21);
+    Edit1 = NovaKontrola<TEdit>(this, TabSheet1, "Edit1", KolonaPolja + 64, 148, 186, 21);
     Edit1->SetReadOnly(true);
     Edit1->SetTabStop(false);
-    DBRadioGroup1 = nova<TDBRadioGroup>(this, TabSheet1, "DBRadioGroup1", 168, 174, 412, 40);
+    DBRadioGroup1 = NovaKontrola<TDBRadioGroup>(this, TabSheet1, "DBRadioGroup1", 168, 174, 412, 40);
     DBRadioGroup1->SetCaption("Jezik");
     DBRadioGroup1->SetColumns(2);
     DBRadioGroup1->Items()->Add("Bosanski");
@@ -226,7 +217,7 @@ TKorisniciForm::TKorisniciForm(TComponent *AOwner) : TForm(AOwner)
     DBEdit1 = poljeTabele(this, TabSheet2, "DBEdit1", DSUsers, "USERNAME", 8, 10, 150);
     DBEdit1->SetReadOnly(true);
     FSDBNavigator1 = navigator(this, TabSheet2, "FSDBNavigator1", DSUsers, 166, 2);
-    DBGrid2 = nova<TDBGrid>(this, TabSheet2, "DBGrid2", 8, 42, 300, 272);
+    DBGrid2 = NovaKontrola<TDBGrid>(this, TabSheet2, "DBGrid2", 8, 42, 300, 272);
     DBGrid2->SetDataSource(DSPridRole);
     DBGrid2->SetReadOnly(true);
     DBGrid2->Columns()->Add()->SetFieldName("GRANTEE");
@@ -235,10 +226,10 @@ TKorisniciForm::TKorisniciForm(TComponent *AOwner) : TForm(AOwner)
     DBGrid2->Columns()->Add()->SetFieldName("GRANTED_ROLE");
     DBGrid2->Columns()->Items(1)->Title()->SetCaption("Pridružena prava");
     DBGrid2->Columns()->Items(1)->SetWidth(130);
-    LBRole = nova<TListBox>(this, TabSheet2, "LBRole", 320, 60, 260, 254);
+    LBRole = NovaKontrola<TListBox>(this, TabSheet2, "LBRole", 320, 60, 260, 254);
     LBRole->SetMultiSelect(true);
     LBRole->Tag = BezPrevoda;
-    LabelRole = nova<TLabel>(this, TabSheet2, "LabelRole", 320, 42, 260, 16);
+    LabelRole = NovaKontrola<TLabel>(this, TabSheet2, "LabelRole", 320, 42, 260, 16);
     LabelRole->SetCaption("Prava koja se mogu pridružiti");
     LabelRole->SetFocusControl(LBRole);
     BtnDodajPravo = dugme(this, TabSheet2, "BtnDodajPravo", "Dodaj pravo", 320, 322, 110);
@@ -252,7 +243,7 @@ TKorisniciForm::TKorisniciForm(TComponent *AOwner) : TForm(AOwner)
     ImageList1 = new TImageList(this);
     ImageList1->SetName("ImageList1");
     nacrtajOznake(ImageList1);
-    tvOpcije = nova<TTreeView>(this, TabSheet3, "tvOpcije", 8, 42, 572, 272);
+    tvOpcije = NovaKontrola<TTreeView>(this, TabSheet3, "tvOpcije", 8, 42, 572, 272);
     tvOpcije->SetImages(ImageList1);
     tvOpcije->SetReadOnly(true);
     btnLoad = dugme(this, TabSheet3, "btnLoad", "Početno stanje", 8, 322, 110);

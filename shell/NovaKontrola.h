@@ -1,6 +1,6 @@
 #pragma once
-// The report forms' controls (the query wizard's, the expression builder's, the layout designer's),
-// placed as their forms lay them out.
+// A control made in code and placed where its form lays it out: the pieces of the shared
+// builder and the windows that build their controls one by one use it.
 
 #include "platform/ui/control.h"
 
