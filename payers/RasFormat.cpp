@@ -31,16 +31,18 @@ std::optional<TIznosRas> cijeliBroj(const String &tekst, int najvise)
     return negativan ? -broj : broj;
 }
 
+// The number of the `sirina` digits at `od` (from 1), read where they lie; nothing when the text
+// has not that many digits there.
 std::optional<int> brojOdCifara(const String &tekst, int od, int sirina)
 {
-    const String dio = Copy(tekst, od, sirina);
-    if (dio.Length() != sirina)
+    const std::u16string &u = tekst.utf16();
+    if (od < 1 || size_t(od - 1 + sirina) > u.size())
         return std::nullopt;
     int broj = 0;
-    for (char16_t c : dio.utf16()) {
-        if (!cifra(c))
+    for (size_t i = size_t(od - 1); i < size_t(od - 1 + sirina); ++i) {
+        if (!cifra(u[i]))
             return std::nullopt;
-        broj = broj * 10 + (c - u'0');
+        broj = broj * 10 + (u[i] - u'0');
     }
     return broj;
 }
@@ -89,27 +91,14 @@ std::optional<int> BrojRas(const String &tekst, String &poruka)
 
 std::optional<TDateTime> DatumRas(const String &tekst, String &poruka)
 {
-    // Eight digits, as nearly every date of a file is, are read where they lie: a file of
-    // 100,000 payments has 300,000 dates. Anything else takes the way that words the message.
-    const std::u16string &cifre = tekst.utf16();
-    if (cifre.size() == 8 && std::all_of(cifre.begin(), cifre.end(), cifra)) {
-        const auto broj = [&cifre](size_t od, size_t sirina) {
-            int b = 0;
-            for (size_t i = od; i < od + sirina; ++i)
-                b = b * 10 + (cifre[i] - u'0');
-            return b;
-        };
-        TDateTime datum;
-        if (broj(0, 4) > 0 && TryEncodeDate(broj(0, 4), broj(4, 2), broj(6, 2), datum))
-            return datum;
-    }
-    const String preslozen = Copy(tekst, 7, 2) + "." + Copy(tekst, 5, 2) + "." + Copy(tekst, 1, 4);
-    const std::optional<int> dan = brojOdCifara(preslozen, 1, 2), mjesec = brojOdCifara(preslozen, 4, 2),
-                             godina = brojOdCifara(preslozen, 7, 4);
+    // Read where they lie, no copy is made of a good date: a file of 100,000 payments has 300,000.
+    const std::optional<int> godina = brojOdCifara(tekst, 1, 4), mjesec = brojOdCifara(tekst, 5, 2),
+                             dan = brojOdCifara(tekst, 7, 2);
     TDateTime datum;
     if (dan && mjesec && godina && *godina > 0 && TryEncodeDate(*godina, *mjesec, *dan, datum))
         return datum;
-    poruka = preslozen + "je pogresna vrijednost za datum";
+    poruka = Copy(tekst, 7, 2) + "." + Copy(tekst, 5, 2) + "." + Copy(tekst, 1, 4) +
+             "je pogresna vrijednost za datum";
     return std::nullopt;
 }
 
