@@ -9,15 +9,16 @@ namespace oci {
 
 namespace {
 
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
+
 bool wordAt(const std::string &sql, size_t i, const char *word) {
     size_t n = 0;
     for (; word[n]; ++n)
         if (i + n >= sql.size() || std::toupper(static_cast<unsigned char>(sql[i + n])) != word[n])
             return false;
-    auto partOfName = [&](size_t at) {
-        return at < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_' || sql[at] == '$');
-    };
-    return !(i > 0 && partOfName(i - 1)) && !partOfName(i + n);
+    return !(i > 0 && isNameChar(sql[i - 1])) && !(i + n < sql.size() && isNameChar(sql[i + n]));
 }
 
 // Where the quoted text or name that opens at `i` ends (one past its closing quote).
@@ -31,10 +32,6 @@ size_t pastQuoted(const std::string &sql, size_t i) {
                 return i + 1;
         }
     return std::string::npos;
-}
-
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
 }
 
 void skipSpace(const std::string &sql, size_t &i) {
@@ -57,15 +54,20 @@ std::string nameAt(const std::string &sql, size_t &i) {
     return sql.substr(from, i - from);
 }
 
+// What a quoted text or name stands for: without its quotes, a doubled quote once.
+std::string unquoted(const std::string &quoted) {
+    std::string out;
+    for (size_t i = 1; i + 1 < quoted.size(); ++i)
+        if (quoted[i] != quoted.front() || quoted[++i] == quoted.front())
+            out += quoted[i];
+    return out;
+}
+
 // A name as the server keeps it: a bare one in lower case, a quoted one as written.
 std::string folded(const std::string &name) {
+    if (name.front() == '"')
+        return unquoted(name);
     std::string out;
-    if (name.front() == '"') {
-        for (size_t i = 1; i + 1 < name.size(); ++i)
-            if (name[i] != '"' || name[++i] == '"')
-                out += name[i];
-        return out;
-    }
     for (char c : name)
         out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     return out;
@@ -75,9 +77,7 @@ std::string folded(const std::string &name) {
 std::optional<CopyShape::Value> constantOf(const std::string &item) {
     CopyShape::Value v;
     if (item.size() >= 2 && item.front() == '\'' && pastQuoted(item, 0) == item.size()) {
-        for (size_t i = 1; i + 1 < item.size(); ++i)
-            if (item[i] != '\'' || item[++i] == '\'')
-                v.constant += item[i];
+        v.constant = unquoted(item);
         return v;
     }
     if (item.size() == 4 && wordAt(item, 0, "NULL")) {
