@@ -244,25 +244,41 @@ std::vector<Result> Connection::send(const std::vector<Command> &commands) {
     return finish(x);
 }
 
+Connection::Run Connection::frame(bool needTransaction, bool commit) const {
+    Run r;
+    r.guard = inTx_;
+    r.inBlock = inTx_ || needTransaction;
+    r.commitHere = commit && r.inBlock;
+    return r;
+}
+
+std::vector<Command> Connection::opening(const Run &r) const {
+    std::vector<Command> commands;
+    if (r.inBlock && !r.guard)
+        commands.push_back(query(beginText_));
+    if (r.guard) {
+        if (pendingRelease_)
+            commands.push_back(kRelease);
+        commands.push_back(kSavepoint);
+    }
+    return commands;
+}
+
+void Connection::framedStatementDone(const Run &r) {
+    if (r.inBlock) {
+        inTx_ = true;
+        pendingRelease_ = r.guard;
+    }
+}
+
 Connection::Run Connection::start(const std::vector<Command> &body, bool needTransaction,
                                   bool commit) {
     checkAlive();
-    Run r;
-    const bool begin = needTransaction && !inTx_;
-    r.guard = inTx_;
-    r.inBlock = inTx_ || begin;
-    std::vector<Command> all;
-    if (begin)
-        all.push_back(query(beginText_));
-    if (r.guard) {
-        if (pendingRelease_)
-            all.push_back(kRelease);
-        all.push_back(kSavepoint);
-    }
+    Run r = frame(needTransaction, commit);
+    std::vector<Command> all = opening(r);
     r.first = all.size();
     r.count = body.size();
     all.insert(all.end(), body.begin(), body.end());
-    r.commitHere = commit && r.inBlock;
     if (r.commitHere)
         all.push_back(kCommit);
     r.exchange = dispatch(all);
@@ -276,10 +292,7 @@ std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool 
         if (!results[i].ok())
             failed = i;
     if (failed == results.size()) {
-        if (run.inBlock) {
-            inTx_ = true;
-            pendingRelease_ = run.guard;
-        }
+        framedStatementDone(run);
         if (run.commitHere)
             transactionEnded(true);
         return {std::make_move_iterator(results.begin() + run.first),
@@ -336,11 +349,7 @@ std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<C
         reading_ = false;
     settleAhead();
     checkAlive();
-    Run r;
-    const bool begin = needTransaction && !inTx_;
-    r.guard = inTx_;
-    r.inBlock = inTx_ || begin;
-    r.commitHere = commit && r.inBlock;
+    Run r = frame(needTransaction, commit);
     Exchange &x = r.exchange;
     x.pipeline = true;
     if (!PQenterPipelineMode(pg_))
@@ -349,13 +358,8 @@ std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<C
         x.kinds.push_back(c.kind);
         sendOne(pg_, c);
     };
-    if (begin)
-        send(query(beginText_));
-    if (r.guard) {
-        if (pendingRelease_)
-            send(kRelease);
-        send(kSavepoint);
-    }
+    for (const Command &c : opening(r))
+        send(c);
     r.first = x.kinds.size();
     // Planned for no values in particular from its first run on: planning a statement of many
     // rows for its values costs many times what running it does.
@@ -409,16 +413,11 @@ size_t Connection::runCopy(const std::string &copy, const std::function<bool(std
         reading_ = false;
     settleAhead();
     checkAlive();
-    Run r;  // how the statement is framed; COPY goes outside a pipeline, which cannot carry it
-    const bool begin = needTransaction && !inTx_;
-    r.guard = inTx_;
-    r.inBlock = inTx_ || begin;
-    r.commitHere = commit && r.inBlock;
+    // COPY goes outside a pipeline, which cannot carry it: the frame is sent in its text
+    const Run r = frame(needTransaction, commit);
     std::string text;
-    if (begin)
-        text += beginText_ + "; ";
-    if (r.guard)
-        text += pendingRelease_ ? "RELEASE SAVEPOINT ora_stmt; SAVEPOINT ora_stmt; " : "SAVEPOINT ora_stmt; ";
+    for (const Command &c : opening(r))
+        text += c.sql + "; ";
     text += copy;
     if (!PQsendQuery(pg_, text.c_str()))
         connectionLost();
@@ -463,10 +462,7 @@ size_t Connection::runCopy(const std::string &copy, const std::function<bool(std
             std::rethrow_exception(unmade);
         throw error;
     }
-    if (r.inBlock) {
-        inTx_ = true;
-        pendingRelease_ = r.guard;
-    }
+    framedStatementDone(r);
     if (r.commitHere)
         this->commit();
     return stored;

@@ -226,6 +226,13 @@ private:
     // Reads results until all have come, or with `wait` false until the next would wait.
     bool read(Exchange &x, bool wait);
     std::vector<Result> finish(Exchange &x);
+    // How a statement is framed: under a savepoint in the open transaction, else in one it
+    // begins when it needs one.
+    Run frame(bool needTransaction, bool commit) const;
+    // The commands that open the frame, before the statement's own.
+    std::vector<Command> opening(const Run &r) const;
+    // The statement succeeded: its transaction stays open, its savepoint standing.
+    void framedStatementDone(const Run &r);
     Run start(const std::vector<Command> &body, bool needTransaction, bool commit);
     // The results of the statement's commands; throws OraError. `retry` is set (and nothing
     // returned) when a parameter of `oracleSql` is to be sent as text and the statement run again.
