@@ -2,8 +2,7 @@
 // table and two of its columns, a condition and a sort; the generated SQL and its rows looked at,
 // "Prihvati"; the designer shows the two fields, the report is saved and runs in the runner,
 // whose preview shows its rows.
-#include "mainmenu.h"
-#include "zepik.h"
+#include "reports.h"
 
 #include "reports/CitanjeIzvjestaja.h"
 
@@ -17,14 +16,6 @@ using namespace e2e;
 namespace {
 
 constexpr auto StrpljenjeCarobnjaka = 60s;
-
-Window prozorCarobnjaka(long pid, const std::string &naslov)
-{
-    const Window nadjen = waitForWindow(pid, naslov, StrpljenjeCarobnjaka);
-    EXPECT_TRUE(nadjen) << naslov;
-    settle();
-    return nadjen;
-}
 
 // The wizard's pages' tabs, left to right, and where a page's own coordinates begin.
 const int TabCarobnjaka[8] = {28, 81, 147, 224, 288, 342, 405, 492};
@@ -43,27 +34,19 @@ void stranicaCarobnjaka(Window w, int i)
 TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
 {
     User user("carobnjak");
-    const std::filesystem::path kategorija =
-        std::filesystem::path(user.dataFolder() + "/net/localhost/Izvjestaji") / "Izvjestaji o obveznicima";
-    std::filesystem::create_directories(kategorija);
-    scalar("create table if not exists developer.izvjestaji (izv_id integer); "
-           "grant insert on developer.izvjestaji to \"OPERATER\"; "
-           "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime) "
+    const std::filesystem::path kategorija = payersReports(user);
+    letTheOperatorMakeReports();
+    scalar("insert into developer.osiguranici (osig_id, osig_ime, osig_prezime) "
            "values ('9000000000011', 'Amra', 'Čarobnjak'), ('9000000000012', 'Izet', 'Čarobnjak') "
            "on conflict (osig_id) do nothing; select 1");
 
     Zepik program(user);
-    const Window main = startToMainWindow(program, "OPERATER", "OPERATER");
+    const Window main = startWithNewReport(program);
     ASSERT_TRUE(main);
-    settle();
-    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
-    settle();
-    keysOneByOne({"alt+n"});  // "&Novi izvještaj"
-    settle();
     type("Osigurana lica");
     settle();
     click(main, 723, 141);  // "Upit (master)"
-    const Window w = prozorCarobnjaka(program.pid(), "^Dizajner izvještaja$");
+    const Window w = expectWindow(program.pid(), "^Dizajner izvještaja$");
     ASSERT_TRUE(w);
     screenshot("carobnjak-tabele", w);
 
@@ -107,14 +90,14 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
     screenshot("carobnjak-sumarna", w);
 
     click(w, 544 + 50, 382 + 12);  // "SQL upit"
-    const Window sql = prozorCarobnjaka(program.pid(), "^Generisani SQL upit$");
+    const Window sql = expectWindow(program.pid(), "^Generisani SQL upit$");
     ASSERT_TRUE(sql);
     screenshot("carobnjak-sql", sql);
     closeWindow(sql);
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Generisani SQL upit$", StrpljenjeCarobnjaka));
     focus(w);
     click(w, 650 + 50, 382 + 12);  // "Rezultat upita"
-    const Window rezultat = prozorCarobnjaka(program.pid(), "^Rezultati generisanog SQL upita$");
+    const Window rezultat = expectWindow(program.pid(), "^Rezultati generisanog SQL upita$");
     ASSERT_TRUE(rezultat);
     screenshot("carobnjak-rezultat", rezultat);
     closeWindow(rezultat);
@@ -127,7 +110,7 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
     screenshot("carobnjak-dizajner", main);
 
     click(main, 229, 982);  // "Snimi u datoteku"
-    prozorCarobnjaka(program.pid(), "^Definišite naziv datoteke sa izvještajem$");
+    expectWindow(program.pid(), "^Definišite naziv datoteke sa izvještajem$");
     keys({"Return"});
     const std::filesystem::path datoteka = kategorija / "Osigurana lica.IZV";
     ASSERT_TRUE(pumpUntil([&] { return std::filesystem::exists(datoteka); }, StrpljenjeCarobnjaka));
@@ -140,14 +123,12 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
               sacuvan.Upit.end());
 
     // The report runs: the category's first report, to the screen.
-    focus(main);
-    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
-    settle();
+    openPayersReports(main);
     keysOneByOne({"Tab", "space"});
     keys({"Return"});
     settle();
     keys({"alt+e"});  // "Izlaz na &ekran"
-    const Window pregled = prozorCarobnjaka(program.pid(), "^Print Preview$");
+    const Window pregled = expectWindow(program.pid(), "^Print Preview$");
     ASSERT_TRUE(pregled);
     settle();
     screenshot("carobnjak-pregled", pregled);

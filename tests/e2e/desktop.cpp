@@ -151,6 +151,14 @@ bool waitForNoWindow(long pid, const std::string &title, std::chrono::millisecon
     return waitFor(timeout, [&] { return windows(pid, title).empty(); });
 }
 
+Window expectWindow(long pid, const std::string &title, std::chrono::milliseconds timeout)
+{
+    const Window found = waitForWindow(pid, title, timeout);
+    EXPECT_TRUE(found) << title;
+    settle();
+    return found;
+}
+
 void focus(Window window)
 {
     run("xdotool", {"windowfocus", std::to_string(window.id)});

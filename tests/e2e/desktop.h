@@ -39,6 +39,9 @@ std::vector<Window> windows(long pid, const std::string &title);
 Window waitForWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 30s);
 // Waits until no such window shows; false after the time-out.
 bool waitForNoWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 10s);
+// Waits until the window a step is to bring shows (failing the test, with its title, when it
+// does not) and the screen settles.
+Window expectWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 60s);
 
 // Gives the window the keyboard.
 void focus(Window window);

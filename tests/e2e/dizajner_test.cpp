@@ -5,8 +5,7 @@
 // &izgled" opens it again; "Prikaz na ekranu" previews a report with a query; the frame editor
 // opens from a frame sample and closes on a click elsewhere; font and colour dialogs are worked
 // by keyboard.
-#include "mainmenu.h"
-#include "zepik.h"
+#include "reports.h"
 
 #include "reports/CitanjeIzvjestaja.h"
 #include "reports/SnimanjeIzvjestaja.h"
@@ -64,34 +63,16 @@ TIzvjestaj opcine()
     return iz;
 }
 
-Window prozor(long pid, const std::string &naslov)
-{
-    const Window nadjen = waitForWindow(pid, naslov, Strpljenje);
-    EXPECT_TRUE(nadjen) << naslov;
-    settle();
-    return nadjen;
-}
-
 TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
 {
     User user("dizajner");
-    const std::filesystem::path kategorija =
-        std::filesystem::path(user.dataFolder() + "/net/localhost/Izvjestaji") / "Izvjestaji o obveznicima";
-    std::filesystem::create_directories(kategorija);
+    const std::filesystem::path kategorija = payersReports(user);
     SnimiIzvjestaj(String((kategorija / "opcine.izv").string()), opcine());
-
-    // The operator may make reports: the insert right on their table.
-    scalar("create table if not exists developer.izvjestaji (izv_id integer); "
-           "grant insert on developer.izvjestaji to \"OPERATER\"; select 1");
+    letTheOperatorMakeReports();
 
     Zepik program(user);
-    const Window main = startToMainWindow(program, "OPERATER", "OPERATER");
+    const Window main = startWithNewReport(program);
     ASSERT_TRUE(main);
-    settle();
-    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
-    settle();
-    keysOneByOne({"alt+n"});  // "&Novi izvještaj"
-    settle();
     screenshot("dizajner-novi", main);
     type("Pregled obveznika");
     settle();
@@ -100,7 +81,7 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     click(main, 194, 56);  // "Format"
     settle();
     click(main, 167, 87);  // the font sample
-    prozor(program.pid(), "^Font$");
+    expectWindow(program.pid(), "^Font$");
     keys({"alt+v", "ctrl+a"});  // "Veličina"
     type("14");
     settle();
@@ -113,7 +94,7 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     // The report's frame from its sample: dashed, three wide, its left edge, by keyboard; a click
     // elsewhere closes the frame editor and keeps them.
     click(main, 167, 113);  // the frame sample
-    ASSERT_TRUE(prozor(program.pid(), "^Dizajn okvira$"));
+    ASSERT_TRUE(expectWindow(program.pid(), "^Dizajn okvira$"));
     keys({"Down", "Tab", "ctrl+a"});  // "Stil" from Solid to Dash, then "Debljina"
     type("3");
     keys({"Tab", "space"});  // "Lijevo"
@@ -148,7 +129,7 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
 
     // The colour the selected controls take when deselected, from the colour dialog by keyboard.
     click(main, 374, 112);  // the colour sample
-    prozor(program.pid(), "^Color$");
+    expectWindow(program.pid(), "^Color$");
     screenshot("dizajner-boja");
     keys({"Return"});
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Color$", Strpljenje));
@@ -156,7 +137,7 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     settle();
 
     click(main, 229, 982);  // "Snimi u datoteku"
-    prozor(program.pid(), "^Definišite naziv datoteke sa izvještajem$");
+    expectWindow(program.pid(), "^Definišite naziv datoteke sa izvještajem$");
     screenshot("dizajner-snimanje");
     keys({"Return"});
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Definišite naziv datoteke sa izvještajem$", Strpljenje));
@@ -177,21 +158,18 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     EXPECT_EQ(sacuvan.PosebnaPolja[3].Vrh, 14);
 
     // "Promjeni &izgled" on the saved report, then on the municipalities for the preview.
-    focus(main);
-    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
-    settle();
+    openPayersReports(main);
     keysOneByOne({"Tab", "space", "Down"});
     keysOneByOne({"alt+i"});
     settle();
     screenshot("dizajner-otvoren", main);
     EXPECT_TRUE(markeri(screen(main)).empty());
-    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
-    settle();
+    openPayersReports(main);
     keysOneByOne({"Tab", "space"});
     keysOneByOne({"alt+i"});
     settle();
     click(main, 81, 982);  // "Prikaz na ekranu"
-    const Window pregled = prozor(program.pid(), "^Print Preview$");
+    const Window pregled = expectWindow(program.pid(), "^Print Preview$");
     ASSERT_TRUE(pregled);
     screenshot("dizajner-pregled");
     click(pregled, 380, 15);

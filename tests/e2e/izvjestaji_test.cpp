@@ -3,8 +3,7 @@
 // preview, and the report printed from it on the workstation's printer (the test scheduler's
 // queue), whose PDF holds the canton's municipalities only; then a new category made in "Nova
 // kategorija izvještaja" is a folder of the reports folder.
-#include "mainmenu.h"
-#include "zepik.h"
+#include "reports.h"
 
 #include "platform/testkit/testcups.h"
 #include "reports/SnimanjeIzvjestaja.h"
@@ -52,32 +51,18 @@ TIzvjestaj opcineKantona()
     return iz;
 }
 
-Window dialog(long pid, const std::string &title)
-{
-    const Window found = waitForWindow(pid, title, IzvjestajiPatience);
-    EXPECT_TRUE(found) << title;
-    settle();
-    return found;
-}
-
 TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
 {
     User user("izvjestaji");
-    // The reports folder of the demo server, as the first run names it.
-    const std::filesystem::path izvjestaji = user.dataFolder() + "/net/localhost/Izvjestaji";
-    const std::filesystem::path kategorija = izvjestaji / "Izvjestaji o obveznicima";
-    std::filesystem::create_directories(kategorija);
+    const std::filesystem::path kategorija = payersReports(user);
     SnimiIzvjestaj(String((kategorija / "opcine.izv").string()), opcineKantona());
 
     const testkit::PrintQueue &queue = testkit::printQueue();
     const testkit::PrintQueue::Hold hold(queue);
     const size_t before = queue.arrived().size();
     Zepik program(user);
-    const Window main = startToMainWindow(program, "OPERATER", "OPERATER");
+    const Window main = startAtPayersReports(program);
     ASSERT_TRUE(main);
-    settle();
-    keysOneByOne(menuKeys("OPERATER", "IzvjestajiObveznici1"));
-    settle();
     screenshot("izvjestaji-izbor-kategorije");
     keysOneByOne({"Tab", "space"});  // the category's first report
     settle();
@@ -88,7 +73,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
 
     // The canton from its list: F9 in the value, Return takes the first canton.
     keys({"Tab", "F9"});
-    dialog(program.pid(), "^Kantoni");
+    expectWindow(program.pid(), "^Kantoni");
     screenshot("izvjestaj-izbor-kantona");
     keys({"Return"});
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Kantoni", IzvjestajiPatience));
@@ -98,12 +83,12 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     settle();
     screenshot("izvjestaj-parametar");
     keys({"alt+e"});  // "Izlaz na &ekran"
-    const Window preview = dialog(program.pid(), "^Print Preview$");
+    const Window preview = expectWindow(program.pid(), "^Print Preview$");
     ASSERT_TRUE(preview);
     screenshot("izvjestaj-pregled");
 
     click(preview, 15, 15);  // the print button
-    dialog(program.pid(), "^Print$");
+    expectWindow(program.pid(), "^Print$");
     keys({"Return"});  // every page on the default printer
     const auto jobs = queue.waitForJobs(before + 1, IzvjestajiPatience);
     ASSERT_EQ(jobs.size(), before + 1);
@@ -129,11 +114,11 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     type("Mjesecni pregledi");
     settle();
     keys({"Tab", "space"});  // "Prihvati"
-    dialog(program.pid(), InformationTitle);  // "Nova kategorija izvještaja je kreirana."
+    expectWindow(program.pid(), InformationTitle);  // "Nova kategorija izvještaja je kreirana."
     screenshot("izvjestaji-nova-kategorija");
     keys({"Return"});
     EXPECT_TRUE(waitForNoWindow(program.pid(), InformationTitle, IzvjestajiPatience));
-    EXPECT_TRUE(std::filesystem::is_directory(izvjestaji / "Mjesecni pregledi"));
+    EXPECT_TRUE(std::filesystem::is_directory(reportsFolder(user) / "Mjesecni pregledi"));
 
     focus(main);
     exitThroughTheMenu(main);

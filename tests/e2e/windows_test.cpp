@@ -30,13 +30,7 @@ long programPid();
 constexpr auto Patience = 60s;
 
 // Waits until the program shows a window with that title; fails the test when none comes.
-Window dialog(const std::string &title)
-{
-    const Window found = waitForWindow(programPid(), title, Patience);
-    EXPECT_TRUE(found) << title;
-    settle();
-    return found;
-}
+Window dialog(const std::string &title) { return expectWindow(programPid(), title, Patience); }
 
 // Reads the query until it gives the expected value or the time is up, and returns what it read
 // last: a row the window is still writing reads first as it was.
