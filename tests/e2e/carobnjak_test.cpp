@@ -31,6 +31,21 @@ void stranicaCarobnjaka(Window w, int i)
     }
 }
 
+// A window the wizard's button at x, y opens, looked at and closed, the wizard given the keyboard
+// again; whether it showed.
+bool pogledajProzorCarobnjaka(long pid, Window w, int x, int y, const std::string &naslov, const std::string &snimak)
+{
+    click(w, x, y);
+    const Window prozor = expectWindow(pid, naslov);
+    if (!prozor)
+        return false;
+    screenshot(snimak, prozor);
+    closeWindow(prozor);
+    EXPECT_TRUE(waitForNoWindow(pid, naslov, StrpljenjeCarobnjaka));
+    focus(w);
+    return true;
+}
+
 TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
 {
     User user("carobnjak");
@@ -89,20 +104,10 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
     stranicaCarobnjaka(w, 7);  // "Polja (sumarna)"
     screenshot("carobnjak-sumarna", w);
 
-    click(w, 544 + 50, 382 + 12);  // "SQL upit"
-    const Window sql = expectWindow(program.pid(), "^Generisani SQL upit$");
-    ASSERT_TRUE(sql);
-    screenshot("carobnjak-sql", sql);
-    closeWindow(sql);
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Generisani SQL upit$", StrpljenjeCarobnjaka));
-    focus(w);
-    click(w, 650 + 50, 382 + 12);  // "Rezultat upita"
-    const Window rezultat = expectWindow(program.pid(), "^Rezultati generisanog SQL upita$");
-    ASSERT_TRUE(rezultat);
-    screenshot("carobnjak-rezultat", rezultat);
-    closeWindow(rezultat);
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Rezultati generisanog SQL upita$", StrpljenjeCarobnjaka));
-    focus(w);
+    ASSERT_TRUE(pogledajProzorCarobnjaka(program.pid(), w, 544 + 50, 382 + 12,  // "SQL upit"
+                                         "^Generisani SQL upit$", "carobnjak-sql"));
+    ASSERT_TRUE(pogledajProzorCarobnjaka(program.pid(), w, 650 + 50, 382 + 12,  // "Rezultat upita"
+                                         "^Rezultati generisanog SQL upita$", "carobnjak-rezultat"));
     click(w, 544 + 50, 486 + 12);  // "Prihvati"
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Dizajner izvještaja$", StrpljenjeCarobnjaka));
     focus(main);
