@@ -3,9 +3,9 @@
 // preview, and the report printed from it on the workstation's printer (the test scheduler's
 // queue), whose PDF holds the canton's municipalities only; then a new category made in "Nova
 // kategorija izvještaja" is a folder of the reports folder.
+#include "printout.h"
 #include "reports.h"
 
-#include "platform/testkit/testcups.h"
 #include "reports/SnimanjeIzvjestaja.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
 
     const testkit::PrintQueue &queue = testkit::printQueue();
     const testkit::PrintQueue::Hold hold(queue);
-    const size_t before = queue.arrived().size();
+    const Printout printed(queue);
     Zepik program(user);
     const Window main = startAtPayersReports(program);
     ASSERT_TRUE(main);
@@ -90,12 +90,11 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     click(preview, 15, 15);  // the print button
     expectWindow(program.pid(), "^Print$");
     keys({"Return"});  // every page on the default printer
-    const auto jobs = queue.waitForJobs(before + 1, IzvjestajiPatience);
-    ASSERT_EQ(jobs.size(), before + 1);
-    const std::string tekst = run("pdftotext", {"-layout", jobs.back().document, "-"});
+    const std::optional<std::string> tekst = printed.read("-layout", IzvjestajiPatience);
+    ASSERT_TRUE(tekst);
     for (const char *ocekivano : {"Općine kantona", "Bihać", "Velika Kladuša"})
-        EXPECT_NE(tekst.find(ocekivano), std::string::npos) << ocekivano << " in " << tekst;
-    EXPECT_EQ(tekst.find("Tuzla"), std::string::npos) << "another canton's";
+        EXPECT_NE(tekst->find(ocekivano), std::string::npos) << ocekivano << " in " << *tekst;
+    EXPECT_EQ(tekst->find("Tuzla"), std::string::npos) << "another canton's";
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", IzvjestajiPatience));
 
     // The preview closed, the runner goes with it; the chooser stays.

@@ -5,6 +5,7 @@
 // workstation's printer (the test scheduler's queue); "Ino-Obrasci(Kantoni)" prints the BH/HR 12
 // list of a period likewise.
 #include "desktop.h"
+#include "printout.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "insured/DMZaPrijavuOsigLica.h"
@@ -14,7 +15,6 @@
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
-#include "platform/testkit/testcups.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
@@ -125,7 +125,7 @@ TMenuItem *obrasciStavka(const char *ime) { return dynamic_cast<TMenuItem *>(Gla
 // job arrived and the progress window went, the preview's screenshot again and its Close. A step
 // waits for the program rather than inside it: the printing runs in this process, so a step that
 // waited for the job would hold it up.
-void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const testkit::PrintQueue &red, size_t prije)
+void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const Printout &odstampano)
 {
     k.dodaj("preview",
             [] {
@@ -153,10 +153,10 @@ void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const testkit::Prin
                 keys({"Return"});
             });
     k.dodaj("job",
-            [&red, prije] {
+            [&odstampano] {
                 // the preview makes its pages again as it comes back
                 auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
-                return red.arrived().size() > prije && !obrasciProzor("^Printing$") && f && f->PageEdit->Enabled();
+                return odstampano.jobArrived() && !obrasciProzor("^Printing$") && f && f->PageEdit->Enabled();
             },
             [ime] {
                 const Window pregled = obrasciProzor("^Print Preview$");
@@ -164,12 +164,6 @@ void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const testkit::Prin
                 screenshot(ime + "-odstampan", pregled);
                 click(pregled, 380, 15);  // Close
             });
-}
-
-// The words of each page of the job's PDF.
-std::vector<std::vector<PdfWord>> obrasciStrane(const testkit::PrintQueue::Job &posao)
-{
-    return pagesOf(run("pdftotext", {"-bbox", posao.document, "-"}));
 }
 
 // The operator's main window on the program's database with the rows of `sql`.
@@ -323,7 +317,7 @@ TEST(ObrasciDetasman, OneHoldersFormOfAChosenDatePrintsOnTheWorkstationsPrinter)
     for (const auto &z : zemlje) {
         SCOPED_TRACE(z.stavka);
         const std::string ime = std::string("obrasci-stampa-") + z.stavka, izabrani = jmbg(z.kk, "3");
-        const size_t prije = red.arrived().size();
+        const Printout odstampano(red);
         TStampa_izbor *p = nullptr;
         ObrasciKoraci k;
         k.dodaj("window", [&] { return (p = dynamic_cast<TStampa_izbor *>(Screen->ActiveForm())) != nullptr; },
@@ -358,13 +352,13 @@ TEST(ObrasciDetasman, OneHoldersFormOfAChosenDatePrintsOnTheWorkstationsPrinter)
                     screenshot(ime, obrasciProzor(p->Caption().toUtf8()));
                     obrasciKlik(p, p->Button1);  // "Štampa"
                 });
-        obrasciStampa(k, ime, red, prije);
+        obrasciStampa(k, ime, odstampano);
         k.dodaj("back in the window", [&] { return Screen->ActiveForm() == p; }, [&] { obrasciKlik(p, p->Button2); });
         EXPECT_TRUE(k.izvrsi([&] { obrasciStavka(z.stavka)->Click(); }));
 
-        const std::vector<testkit::PrintQueue::Job> poslovi = red.arrived();
-        ASSERT_EQ(poslovi.size(), prije + 1);
-        const auto strane = obrasciStrane(poslovi.back());
+        const std::optional<std::string> pdf = odstampano.read("-bbox");
+        ASSERT_TRUE(pdf);
+        const auto strane = pagesOf(*pdf);
         ASSERT_EQ(strane.size(), 2u) << "the form whole";
         const TOpisObrasca *obrazac = nullptr;
         for (const TOpisObrasca &o : ObrasciClanice(z.clanica))
@@ -422,19 +416,18 @@ TEST(ObrasciDetasman, InoObrasciPrintsTheFlatRateMonthsOfAPeriod)
     testkit::pump(300);
     screenshot("ino-obrasci", glavni);
 
-    const size_t prije = red.arrived().size();
+    const Printout odstampano(red);
     ObrasciKoraci k;
-    obrasciStampa(k, "ino-obrasci", red, prije);
+    obrasciStampa(k, "ino-obrasci", odstampano);
     EXPECT_TRUE(k.izvrsi([&] {
         f->Button1->SetFocus();
         keys({"space"});  // "Štampa"
         pumpUntil([&] { return Screen->ActiveForm() == f; }, ObrasciPatience);
     }));
-    const std::vector<testkit::PrintQueue::Job> poslovi = red.arrived();
-    ASSERT_EQ(poslovi.size(), prije + 1);
-    const std::string tekst = run("pdftotext", {"-layout", poslovi.back().document, "-"});
+    const std::optional<std::string> tekst = odstampano.read("-layout");
+    ASSERT_TRUE(tekst);
     for (const char *ocekivano : {"BH/HR 12", "HZZO Područni ured Rijeka", "Mandić", "Vesna", "HR-9696", "Ukupno mjeseci:"})
-        EXPECT_NE(tekst.find(ocekivano), std::string::npos) << ocekivano << " in " << tekst;
+        EXPECT_NE(tekst->find(ocekivano), std::string::npos) << ocekivano << " in " << *tekst;
     f->Button2->Click();  // "Izlaz"
     testkit::pump();
     delete GlavnaApForm;

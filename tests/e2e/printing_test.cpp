@@ -3,8 +3,7 @@
 // on the workstation's printer (the test scheduler's queue). The program is repdemo, whose
 // report is the demo page and two numbered pages.
 #include "desktop.h"
-
-#include "platform/testkit/testcups.h"
+#include "printout.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +17,11 @@ using namespace e2e;
 
 namespace {
 
-// The words of each page of a PDF file.
-std::vector<std::string> pageTexts(const std::string &pdf)
+// The words of each page of a PDF's text.
+std::vector<std::string> pageTexts(const std::string &pdfText)
 {
     std::vector<std::string> pages;
-    std::istringstream text(run("pdftotext", {"-layout", pdf, "-"}));
+    std::istringstream text(pdfText);
     for (std::string page; std::getline(text, page, '\f');) {
         std::istringstream words(page);
         std::string joined;
@@ -39,7 +38,7 @@ TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
 {
     const testkit::PrintQueue &queue = testkit::printQueue();
     const testkit::PrintQueue::Hold hold(queue);
-    const size_t before = queue.arrived().size();
+    const Printout printed(queue);
     QProcess repdemo;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", QString::fromStdString(display()));
@@ -67,9 +66,9 @@ TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
     screenshot("print-dialog");
     keys({"Return"});  // OK: every page, one copy, on the default printer
 
-    const auto jobs = queue.waitForJobs(before + 1);
-    ASSERT_EQ(jobs.size(), before + 1);
-    const std::vector<std::string> pages = pageTexts(jobs.back().document);
+    const std::optional<std::string> text = printed.read("-layout");
+    ASSERT_TRUE(text);
+    const std::vector<std::string> pages = pageTexts(*text);
     ASSERT_GE(pages.size(), 3u);
     EXPECT_NE(pages[0].find("ZEPIK report engine"), std::string::npos);
     EXPECT_EQ(pages[2], "Page 3 of 3");
