@@ -3,7 +3,7 @@
 // and from there the clerk works the window with the keyboard: a new registration of a worker
 // sent to Germany with his daughter, accepted with F8, and the next registration starting with
 // the employer abroad typed before.
-#include "desktop.h"
+#include "ownwindows.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMNomenklature.h"
@@ -34,20 +34,7 @@
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
 using namespace e2e;
-
-namespace {
-
-template <typename T>
-void napravi(T *&modul)
-{
-    if (!modul)
-        CreateComponent(modul, Application);
-}
-
-}  // namespace
 
 TEST(DetachedWorkers, TheHiddenItemOpensTheWindowAndTheClerkRegistersAWorkerSentAbroad)
 {
@@ -55,13 +42,13 @@ TEST(DetachedWorkers, TheHiddenItemOpensTheWindowAndTheClerkRegistersAWorkerSent
     // a message the path does not expect fails it instead of waiting for a clerk
     testkit::DialogScript poruke;
     const std::string baza = programdb::spoji("e2e_detas");
-    napravi(Localisation);
-    napravi(DMNomenkl);
-    napravi(DMNaziviSifri);
-    napravi(DMPromjeneOsigLica);
-    napravi(DMPromjeneOsigLica_Detas);
-    napravi(DMZaPrijavuInoOsiguranja);
-    napravi(DMZaPrijavuOsiguranja_Detas);
+    makeOnce(Localisation);
+    makeOnce(DMNomenkl);
+    makeOnce(DMNaziviSifri);
+    makeOnce(DMPromjeneOsigLica);
+    makeOnce(DMPromjeneOsigLica_Detas);
+    makeOnce(DMZaPrijavuInoOsiguranja);
+    makeOnce(DMZaPrijavuOsiguranja_Detas);
     RegisterInsuredEntryPoints();
     testkit::execSql(baza, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id,"
                            " djelatnosti_dje_id, orgjedinice_orgjed_id, obv_status) values"
@@ -69,22 +56,8 @@ TEST(DetachedWorkers, TheHiddenItemOpensTheWindowAndTheClerkRegistersAWorkerSent
                            " '10101', '1'),"
                            " ('DE0000000077', 'DE0000000077', 'AOK Bayern', 'AOK Bayern', 'IOS', '66030', '10101', '1')");
 
-    KorisnickoIme = "OPERATER";
-    OpcijeMenija = StringOfChar(u'1', 200);
-    JezikKorisnika = 1;
-    SifraOrgJedinice = "10101";
-    CreateComponent(GlavnaApForm, Application);
-    GlavnaApForm->SetWindowState(wsNormal);
-    GlavnaApForm->SetBounds(0, 0, 1000, 760);
-    GlavnaApForm->Show();
-    Window w;
-    ASSERT_TRUE(pumpUntil([&] {
-        const std::vector<Window> all = windows(::getpid(), "Zdravstveno osiguranje");
-        w = all.empty() ? Window{} : all.front();
-        return bool(w);
-    }));
-    focus(w);
-    testkit::pump(300);
+    const Window w = showOwnMainWindow();
+    ASSERT_TRUE(w);
 
     auto *stavka = dynamic_cast<TMenuItem *>(GlavnaApForm->FindComponent("PrijavaDetasiranih1"));
     ASSERT_TRUE(stavka);

@@ -4,7 +4,7 @@
 // payer's ID, picks a date and a holder and prints the form from its maximised preview on the
 // workstation's printer (the test scheduler's queue); "Ino-Obrasci(Kantoni)" prints the BH/HR 12
 // list of a period likewise.
-#include "desktop.h"
+#include "ownwindows.h"
 #include "printout.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
@@ -56,13 +56,6 @@ using namespace e2e;
 namespace {
 
 constexpr auto ObrasciPatience = 90s;
-
-template <typename T>
-void obrasciModul(T *&modul)
-{
-    if (!modul)
-        CreateComponent(modul, Application);
-}
 
 // The clerk's steps while the program runs its modal windows: each step waits for what the
 // screen must show before it acts, and acts once (keys and clicks go to the X server, so a step
@@ -170,9 +163,9 @@ void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const Printout &ods
 Window obrasciGlavni(const std::string &sql)
 {
     const std::string baza = programdb::spoji("e2e_obrasci");
-    obrasciModul(Localisation);
-    obrasciModul(DMZaPrijavuOsiguranja);
-    obrasciModul(DMNaziviSifri);
+    makeOnce(Localisation);
+    makeOnce(DMZaPrijavuOsiguranja);
+    makeOnce(DMNaziviSifri);
     RegisterReportEntryPoints();
     testkit::execSql(baza, sql);
     delete GlavnaApForm;  // a path that failed before left it
@@ -181,20 +174,8 @@ Window obrasciGlavni(const std::string &sql)
     if (!std::filesystem::exists(tekstovi))
         std::filesystem::create_directory_symlink(std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "app/obrasci",
                                                   tekstovi);
-    KorisnickoIme = "OPERATER";
-    OpcijeMenija = StringOfChar(u'1', 200);
-    JezikKorisnika = 1;
-    SifraOrgJedinice = "10101";
     SifraKantonalneJedinice = "10101";
-    CreateComponent(GlavnaApForm, Application);
-    GlavnaApForm->SetWindowState(wsNormal);
-    GlavnaApForm->SetBounds(0, 0, 1000, 760);
-    GlavnaApForm->Show();
-    Window glavni;
-    pumpUntil([&] { return bool(glavni = obrasciProzor("Zdravstveno osiguranje")); });
-    focus(glavni);
-    testkit::pump(300);
-    return glavni;
+    return showOwnMainWindow();
 }
 
 // A click on the X server at a point of one of the form's controls.

@@ -2,7 +2,7 @@
 // routine opens "Prijava/Promjena osiguranika" over both databases, the person comes prefilled
 // from the second one, the clerk corrects his name with the keyboard, accepts with the
 // navigator's mouse button and leaves with "IZLAZ".
-#include "desktop.h"
+#include "ownwindows.h"
 
 #include "../codelists/modal.h"
 
@@ -66,8 +66,7 @@ TEST(QuickRegistration, TheClerkCorrectsThePrefilledPersonAndAcceptsHim)
     const Okolina okolina;
     const std::string baza = programdb::spoji("e2e_quickreg");
     const std::string bazaJS = testkit::freshJsDatabase("e2e_quickreg_js");
-    if (!Localisation)
-        CreateComponent(Localisation, Application);
+    makeOnce(Localisation);
     RegisterInsuredEntryPoints();
     {
         TRegistry registry;
@@ -84,12 +83,8 @@ TEST(QuickRegistration, TheClerkCorrectsThePrefilledPersonAndAcceptsHim)
     JMBGPrijave = "0505970170000";
     // what the clerk does in the open window; the window is closed afterwards however it ends
     auto radi = [&](TFormPrijava *f) {
-        Window w;
-        ASSERT_TRUE(pumpUntil([&] {
-            const std::vector<Window> all = windows(::getpid(), "Prijava/Promjena osiguranika");
-            w = all.empty() ? Window{} : all.front();
-            return bool(w);
-        }));
+        const Window w = waitForOwnWindow("Prijava/Promjena osiguranika");
+        ASSERT_TRUE(w);
         focus(w);
         testkit::pump(300);
         EXPECT_EQ(f->Prezime->Text(), String("Softić"));
