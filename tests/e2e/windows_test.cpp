@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <thread>
-#include <tuple>
 
 using namespace e2e;
 
@@ -46,6 +45,47 @@ std::string readWithin(const std::string &sql, const std::string &expected, std:
     return value;
 }
 
+// "&JMBG" and a person the fund does not know: the number (the birth date and sex follow from
+// it), the surname and the name.
+void noviNosilac(const std::string &jmbg, const std::string &prezime, const std::string &ime)
+{
+    keys({"alt+j"});
+    type(jmbg);
+    keys({"Return"});
+    settle();
+    type(prezime);
+    keys({"Return"});
+    type(ime);
+}
+
+// An institution abroad the fund does not know yet: its id, then its name, city and country.
+void novaInoUstanova(const std::string &id, const std::string &naziv, const std::string &grad,
+                     const std::string &drzava)
+{
+    type(id);
+    keys({"Return"});
+    settle();
+    type(naziv);
+    keys({"Return", "Return"});  // past its street to its city
+    type(grad);
+    keys({"Return"});
+    type(drzava);
+}
+
+// A member on the registration's members page: "Novi član", the number, the name (the surname is
+// the holder's) and the relation; kept in the list.
+void noviClan(const std::string &jmbg, const std::string &ime, const std::string &srodstvo)
+{
+    keysOneByOne({"shift+F6"});  // "Novi član": the number's column takes the keyboard
+    type(jmbg);
+    keys({"Tab", "Tab"});  // the surname is the holder's
+    type(ime);
+    keys({"Tab"});
+    type(srodstvo);
+    keys({"Tab"});
+    keysOneByOne({"shift+F8"});  // the member is kept in the list
+}
+
 // "Prijava osiguranih lica": a new holder registered with his wife and daughter, the
 // registration found again through "Promjena" in the registration pick, and the wife given an
 // end date with "Odjavi člana".
@@ -56,13 +96,7 @@ void prijavaSaClanovima()
     type("00099");
     keys({"alt+m"});  // "&Matični broj obveznika"
     type("4299000000001");
-    keys({"alt+j"});  // "&JMBG": a new person, born and of the sex his number tells
-    type(nosilac);
-    keys({"Return"});
-    settle();
-    type("Begic");
-    keys({"Return"});
-    type("Senad");
+    noviNosilac(nosilac, "Begic", "Senad");
     // on past the parent's name and the tab to the weekly hours and the basis
     keys({"Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return"});
     type("40");
@@ -70,18 +104,8 @@ void prijavaSaClanovima()
     type("A");
     screenshot("prijava-osiguranih-lica-nosilac");
     keysOneByOne({"alt+2"});
-    const auto clan = [](const std::string &jmbg, const std::string &ime, const std::string &srodstvo) {
-        keysOneByOne({"shift+F6"});  // "Novi član": the number's column takes the keyboard
-        type(jmbg);
-        keys({"Tab", "Tab"});  // the surname is the holder's
-        type(ime);
-        keys({"Tab"});
-        type(srodstvo);
-        keys({"Tab"});
-        keysOneByOne({"shift+F8"});  // the member is kept in the list
-    };
-    clan(supruga, "Amra", "1");
-    clan(kcerka, "Lana", "3");
+    noviClan(supruga, "Amra", "1");
+    noviClan(kcerka, "Lana", "3");
     screenshot("prijava-osiguranih-lica-clanovi");
     keys({"F8"});  // "Prihvati"
     const std::string registered = nosilac + ":1 " + supruga + ":2 " + kcerka + ":2";
@@ -123,32 +147,13 @@ void prijavaInoOsiguranika()
     keysOneByOne({"space"});  // "&Prijava": the registration's number takes the keyboard
     type("IN-07");
     keys({"Return"});  // on to the institution's id ("&ID" is the menu's Alt+I): one not known yet
-    type("IT0000000077");
-    keys({"Return"});
-    settle();
-    type("INPS Sede di Roma");
-    keys({"Return", "Return"});  // past its street to its city
-    type("Roma");
-    keys({"Return"});
-    type("380");
-    keys({"alt+j"});  // "&JMBG": a person the fund does not know
-    type("1507978170019");
-    keys({"Return"});
-    settle();
-    type("Rossi");
-    keys({"Return"});
-    type("Marco");
+    novaInoUstanova("IT0000000077", "INPS Sede di Roma", "Roma", "380");
+    noviNosilac("1507978170019", "Rossi", "Marco");
     keys({"Return", "Return"});  // past the parent's name to the convention
     type("PI");
     screenshot("prijava-ino-osiguranika-nosilac");
-    keysOneByOne({"alt+2", "shift+F6"});  // "Novi član": the number's column takes the keyboard
-    type("0203012175008");
-    keys({"Tab", "Tab"});  // the surname is the holder's
-    type("Luca");
-    keys({"Tab"});
-    type("3");
-    keys({"Tab"});
-    keysOneByOne({"shift+F8"});
+    keysOneByOne({"alt+2"});
+    noviClan("0203012175008", "Luca", "3");
     screenshot("prijava-ino-osiguranika-clanovi");
     keys({"F8"});  // "Prihvati"
 }
@@ -161,28 +166,13 @@ void prijavaLicaSaBolListom()
     type("BL-0042");
     keys({"Return"});  // on to the institution's id
     type("AT0000000077");
-    keys({"alt+j"});  // "&JMBG": a person the fund does not know
-    type("2208975170012");
-    keys({"Return"});
-    settle();
-    type("Kovac");
-    keys({"Return"});
-    type("Adnan");
+    noviNosilac("2208975170012", "Kovac", "Adnan");
     keys({"Return", "Return"});  // past the parent's name to the basis
     type("LA");
     screenshot("prijava-lica-sa-bol-listom-nosilac");
     keysOneByOne({"alt+2"});
-    for (const auto &[jmbg, ime, srodstvo] : {std::tuple{"0304979175014", "Selma", "1"},
-                                              std::tuple{"1005010170021", "Tarik", "3"}}) {
-        keysOneByOne({"shift+F6"});  // "Novi član": the number's column takes the keyboard
-        type(jmbg);
-        keys({"Tab", "Tab"});  // the surname is the holder's
-        type(ime);
-        keys({"Tab"});
-        type(srodstvo);
-        keys({"Tab"});
-        keysOneByOne({"shift+F8"});
-    }
+    noviClan("0304979175014", "Selma", "1");
+    noviClan("1005010170021", "Tarik", "3");
     screenshot("prijava-lica-sa-bol-listom-clanovi");
     keys({"F8"});  // "Prihvati"
 }
@@ -192,32 +182,13 @@ void prijavaLicaSaBolListom()
 void clanoviPorodiceInoRadnika()
 {
     keysOneByOne({"space"});  // "&Prijava": the institution's id takes the keyboard, one not known yet
-    type("DE0000000088");
-    keys({"Return"});
-    settle();
-    type("BKK Rheinland");
-    keys({"Return", "Return"});  // past its street to its city
-    type("Bonn");
-    keys({"Return"});
-    type("276");
-    keys({"alt+j"});  // "&JMBG": the holder abroad, a person the fund does not know
-    type("1103978170013");
-    keys({"Return"});
-    settle();
-    type("Zukic");
-    keys({"Return"});
-    type("Haris");
+    novaInoUstanova("DE0000000088", "BKK Rheinland", "Bonn", "276");
+    noviNosilac("1103978170013", "Zukic", "Haris");  // the holder abroad
     keys({"Return", "Return"});  // past the parent's name to the basis
     type("LN");
     screenshot("clanovi-porodice-ino-radnika-nosilac");
-    keysOneByOne({"alt+2", "shift+F6"});  // "Novi član": the number's column takes the keyboard
-    type("0702012175009");
-    keys({"Tab", "Tab"});  // the surname is the holder's
-    type("Amina");
-    keys({"Tab"});
-    type("3");
-    keys({"Tab"});
-    keysOneByOne({"shift+F8"});
+    keysOneByOne({"alt+2"});
+    noviClan("0702012175009", "Amina", "3");
     screenshot("clanovi-porodice-ino-radnika-clanovi");
     keys({"F8"});  // "Prihvati"
 }
