@@ -20,6 +20,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,12 @@ using findb::Trenutak;
 
 class Modul : public ::testing::Test {
 protected:
-    void SetUp() override { findb::spoji(); }
+    // The rows stamped with the operator's name expect OPERATER, whichever test ran before.
+    void SetUp() override
+    {
+        findb::spoji();
+        KorisnickoIme = "OPERATER";
+    }
     void TearDown() override
     {
         for (int i = 0; i < DMFinance->ComponentCount(); ++i)

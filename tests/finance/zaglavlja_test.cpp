@@ -97,6 +97,7 @@ protected:
         }
         if (DataModule1->TMZozizoviv->InTransaction())
             DataModule1->TMZozizoviv->RollbackAll();
+        KorisnickoIme = "OPERATER";  // a test that logs in as another leaves no one else its name
         EXPECT_EQ(dialogs_.unexpected(), 0);
     }
 
