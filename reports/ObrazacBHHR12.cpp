@@ -75,9 +75,14 @@ void glavaListe(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline)
                               {"Napomena", 177, 100}};
     for (const Naslov &n : naslovi) {
         okvir(owner, band, n.lijevo, 39, n.sirina, 14);
+        // A heading keeps its box and wraps in it: sized to its caption, it would run into the
+        // next box or lose lines. Turning the sizing off leaves the height of one line, so the
+        // box's height is set again once the heading wraps.
         auto *l = naTraci<TRepLabel>(owner, band, n.lijevo + 1, 40, n.sirina - 2, 12);
-        l->SetCaption(n.tekst);
+        l->SetAutoSize(false);
         l->SetWordWrap(true);
+        l->SetmmHeight(12 * mm);
+        l->SetCaption(n.tekst);
         l->SetTransparent(true);
         slovaObrasca(l->Font(), 8, true);
     }

@@ -1,8 +1,12 @@
 // "Ino-Obrasci": the BH/HR 12 list of flat-rate months per Croatian carrier over the fixture's
 // carriers of the unit '19696': the months each right counts in the period, the pages of ten
 // persons with each page's own total (also when the preview makes pages again), a new carrier
-// from a new page numbered 1, the unit chosen, and the window's way out.
+// from a new page numbered 1, the unit chosen, the column headings within their boxes on paper,
+// and the window's way out.
 #include "izborzaprint.h"
+
+#include "../reportengine/commands.h"
+#include "../reportengine/pdfwords.h"
 
 #include "dataaccess/OciQuery.h"
 #include "platform/core/datetime.h"
@@ -11,6 +15,9 @@
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
+#include "reportengine/repExport.h"
+#include "reportengine/repPrinter.h"
+#include "reportengine/repReport.h"
 #include "reports/Obrasci.h"
 #include "shell/DBDateEdit.h"
 #include "shell/ZajednickeFje.h"
@@ -18,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -155,6 +164,49 @@ TEST_F(InoObrasci, AChosenUnitWithoutCodePrintsTheUnitZero)
     izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "");
     EXPECT_TRUE(f->OCIQuery2->Active());
     EXPECT_TRUE(f->OCIQuery2->IsEmpty());
+}
+
+// On paper every word of the six column headings stands inside its box, and no heading loses a
+// line: a heading that ran into the next box, or was cut off, would misplace the clerk's columns.
+TEST_F(InoObrasci, EveryColumnHeadingPrintsWithinItsBox)
+{
+    period(EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31));
+    izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "");
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output";
+    std::filesystem::create_directories(folder);
+    const std::string pdf = (folder / "bhhr12-naslovi.pdf").string();
+    {
+        TRepExportDevice uredjaj(nullptr);
+        uredjaj.SetResolution(f->repReport1->GetPrinter()->GetPixelsPerInch().Y);
+        uredjaj.SetFileName(String(pdf));
+        uredjaj.SetPublisher(f->repReport1->Publisher());
+        f->repReport1->Produce();
+        uredjaj.SetPublisher(nullptr);
+    }
+    const CommandResult bbox = runCommand("pdftotext -bbox -f 1 -l 1 " + pdf + " -");
+    ASSERT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed";
+    const std::vector<std::vector<PdfWord>> strane = pagesOf(bbox.output);
+    ASSERT_FALSE(strane.empty());
+
+    // The boxes from the left margin, 10 mm; their row 39 mm into the list's header, which starts
+    // below the top margin and the 4 mm page header.
+    const struct {
+        const char *naslov;
+        double lijevo, sirina;
+    } kolone[] = {{"Prezime i ime ovlaštenog lica", 0, 38},   {"Broj osiguranika u Hrvatskoj", 38, 35},
+                  {"Početak prava (HR-BH 5)", 73, 34},        {"Prestanak prava (HR/BH 7) 1)", 107, 36},
+                  {"Broj paušalnih mjeseci", 143, 34},        {"Napomena", 177, 100}};
+    const double vrh = points(10 + 4 + 39), dno = points(10 + 4 + 39 + 14);
+    for (const auto &k : kolone) {
+        const double lijevo = points(10 + k.lijevo), desno = points(10 + k.lijevo + k.sirina);
+        std::string procitano;
+        for (const PdfWord &w : strane[0])
+            if (w.yMin >= vrh && w.yMax <= dno && w.xMin >= lijevo && w.xMin < desno) {
+                procitano += (procitano.empty() ? "" : " ") + w.text;
+                EXPECT_LE(w.xMax, desno) << k.naslov << ": " << w.text;
+            }
+        EXPECT_EQ(procitano, k.naslov);
+    }
 }
 
 }  // namespace
