@@ -226,7 +226,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     OnShow = [this](TObject *s) { FormShow(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnCloseQuery = [this](TObject *, bool &) {
-        if (Redovi()->State() == dsEdit || Redovi()->State() == dsInsert)
+        if (::uUnosu(Redovi()))
             Redovi()->Cancel();  // a half-entered row is dropped without a question
     };
 
@@ -322,7 +322,7 @@ void TTransRacuniForm::bankaChange()
     editNazivBanke->SetText(naziv);
     // The account begins with its bank's code: a new code starts the account afresh.
     TDataSet *redovi = Redovi();
-    if ((redovi->State() == dsEdit || redovi->State() == dsInsert) && Pos(banka, dbeTrRacun->Text()) != 1)
+    if (::uUnosu(redovi) && Pos(banka, dbeTrRacun->Text()) != 1)
         redovi->FieldByName(opis_.Racun)->SetAsString(banka);
 }
 
@@ -374,7 +374,7 @@ bool TTransRacuniForm::CheckFields()
 void TTransRacuniForm::DBNavigatorBeforeAction(TObject *, TNavigateBtn Button)
 {
     TDataSet *redovi = Redovi();
-    const bool unos = redovi->State() == dsEdit || redovi->State() == dsInsert;
+    const bool unos = ::uUnosu(redovi);
     if (Button == nbCancel || !unos || (opis_.KaoKomitenti && Button != nbPost))
         return;
     if (!CheckFields())

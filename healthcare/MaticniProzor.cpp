@@ -45,7 +45,7 @@ TMaticniProzor::TMaticniProzor(TComponent *AOwner, TDataSet *slog, const char *i
 
 TMaticniProzor::~TMaticniProzor() { isticanje_->Ukloni(); }
 
-bool TMaticniProzor::UUnosu() const { return slog_->State() == dsEdit || slog_->State() == dsInsert; }
+bool TMaticniProzor::UUnosu() const { return ::uUnosu(slog_); }
 
 void TMaticniProzor::FormClose(TObject *, TCloseAction &Action)
 {

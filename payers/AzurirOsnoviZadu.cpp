@@ -207,7 +207,7 @@ bool TAzurirOsnoviZaduForm::developer() const { return KorisnickoIme == "DEVELOP
 
 bool TAzurirOsnoviZaduForm::uUnosu() const
 {
-    return QueryOsnovice->State() == dsEdit || QueryOsnovice->State() == dsInsert;
+    return ::uUnosu(QueryOsnovice);
 }
 
 void TAzurirOsnoviZaduForm::FormCreate(TObject *)

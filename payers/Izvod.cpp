@@ -37,11 +37,11 @@ TOCIQuery *TIzvodForm::Stavke() const { return opis_.Stavke(); }
 
 TOCIQuery *TIzvodForm::Ukupno() const { return opis_.Ukupno(); }
 
-bool TIzvodForm::spojeno() const { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
+bool TIzvodForm::spojeno() const { return ::spojeno(); }
 
 bool TIzvodForm::uUnosu(TDataSet *dataSet) const
 {
-    return dataSet->State() == dsEdit || dataSet->State() == dsInsert;
+    return ::uUnosu(dataSet);
 }
 
 bool TIzvodForm::zaglavljeUUnosu() const { return uUnosu(Zaglavlje()); }

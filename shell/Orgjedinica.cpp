@@ -196,7 +196,7 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
 
 Torgjed::~Torgjed() { isticanje_->Ukloni(); }
 
-bool Torgjed::uUnosu() const { return OrgJed()->State() == dsEdit || OrgJed()->State() == dsInsert; }
+bool Torgjed::uUnosu() const { return ::uUnosu(OrgJed()); }
 
 void Torgjed::FormCreate(TObject *)
 {
