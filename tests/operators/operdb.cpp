@@ -28,6 +28,9 @@ const char *const Baza = "zepik";
 
 TOciSQLMonitorClient &klijentMonitora()
 {
+    // The recording server first: statics go in the reverse order, so it outlives the client,
+    // which lets it go when the program ends.
+    monitor();
     static TOciSQLMonitorClient client(nullptr);
     return client;
 }
