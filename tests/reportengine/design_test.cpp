@@ -500,12 +500,15 @@ struct Surface : TRepDesignWindow {
 
 TEST(DesignControl, ShowsTheComponentWhereItLiesWithTheSelectionAroundIt)
 {
-    Designing layout;
+    testkit::uiApplication();
     std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
     form->SetBounds(0, 0, 420, 200);
     form->SetColor(clWhite);
     form->Show();
+    // Made before the report, so that it is still there when the report tells it of each
+    // component it destroys.
     Surface surface(form.get());
+    Designing layout;
     layout.report->SetDesignWindow(&surface);
     layout.detail->SetmmHeight(50000);
 
