@@ -72,6 +72,15 @@ function(zepik_library name)
   endif()
 endfunction()
 
+# zepik_compile_fast(): the folder's programs (tests, benchmarks) compile at -Og outside the
+#   Release build, about a third faster than -O2: their time is spent in the libraries they drive,
+#   which keep the build's optimisation, and -Og keeps the flow analysis the warnings rely on.
+function(zepik_compile_fast)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<NOT:$<CONFIG:Release>>:-Og>)
+  endif()
+endfunction()
+
 # zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS] [TIMEOUT seconds] [SHARDS n])
 #   One GoogleTest executable, registered as one ctest test.
 #   DATABASE: runs inside the throwaway PostgreSQL cluster fixture; the test reads
