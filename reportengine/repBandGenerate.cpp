@@ -99,6 +99,7 @@ void TRepCustomBand::Generate()
             if (!overflow_) {
                 engine()->CountBandPrint(!continuing_ && !pendingFixed_);
                 ++printsMade_;
+                deferred_ = false;
                 DoBeforeGenerate();
                 generateComponents();
                 DoAfterGenerate();
@@ -159,10 +160,10 @@ void TRepCustomBand::ApplyPrintPosition(int &Top)
     if (position >= Top && (isDynamic() || position + mmHeight() <= bottomLimit_)) {
         Top = position;
         deferred_ = false;
-    } else if (deferred_) {
-        deferred_ = false;
-    } else {
-        // Tried again at the position on the next page.
+    } else if (!deferred_) {
+        // Tried again at the position on the next page; there it prints where it stands. The
+        // mark lasts until the band prints, as its position may be worked out more than once
+        // before (a group header asks first whether it prints at all).
         deferred_ = true;
         overflow_ = true;
     }

@@ -209,3 +209,21 @@ TEST(BandGeneration, ABandThatKeepsItsHeightButNeverFitsPrintsOnceCutAtThePagesB
                                                                    {"Zaglavlje", "B", "Kraj"}}));
     EXPECT_EQ(tops(report.log.output()[1]), (std::vector<int>{Top, Top + 20000, Top + 30000}));
 }
+
+TEST(BandGeneration, AGroupHeaderWhosePositionThePageHeaderPassedMovesOnOnceThenPrintsWhereItStands)
+{
+    // Its position, 30 mm, lies within the page header's 40 mm on every page: it goes on to the
+    // next page once and prints there below the page header, group after group.
+    for (const bool reprint : {false, true}) {
+        PageFaultGroups report;
+        report.group->SetReprintOnSubsequentPage(reprint);
+        report.bandWith<TRepHeaderBand>(40000, "", "Zaglavlje");
+        report.bands(10000, 10000);
+        report.group->HeaderBand()->SetmmPrintPosition(30000);
+        report.print();
+        EXPECT_EQ(report.pageLines(), (std::vector<std::vector<String>>{{"Zaglavlje"},
+                                                                       {"Zaglavlje", "A", "a1", "Kraj"},
+                                                                       {"Zaglavlje", "B", "b1", "Kraj"}}))
+            << reprint;
+    }
+}
