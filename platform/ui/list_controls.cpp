@@ -306,7 +306,6 @@ void TCustomListBox::SetSorted(bool value)
 
 void TCustomListBox::SetDragReorder(bool value)
 {
-    dragReorder_ = value;
     auto *peer = static_cast<ListPeer *>(listWidgetOf(this));
     if (!value) {
         peer->moved = nullptr;

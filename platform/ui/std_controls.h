@@ -224,7 +224,6 @@ public:
 
     // The user may drag an item with the left button to the row it is dropped on (below the last
     // row: to the end); OnItemMoved follows each such move, with the item current.
-    bool DragReorder() const { return dragReorder_; }
     void SetDragReorder(bool value);
     std::function<void(TObject *Sender, int From, int To)> OnItemMoved;
 
@@ -232,7 +231,6 @@ protected:
     std::unique_ptr<TStrings> items_;
     bool multiSelect_ = false;
     bool settingIndex_ = false;
-    bool dragReorder_ = false;
 };
 
 class TListBox : public TCustomListBox {
