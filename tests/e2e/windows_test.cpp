@@ -86,6 +86,20 @@ void noviClan(const std::string &jmbg, const std::string &ime, const std::string
     keysOneByOne({"shift+F8"});  // the member is kept in the list
 }
 
+// A card's correction: its person's tab (by that key), Shift+Ctrl+I, the street typed over and
+// shown, then "Prihvati", which journals the field.
+void ispravkaUlice(const std::string &tab, const std::string &ulica, const std::string &karton)
+{
+    keysOneByOne({tab, "shift+ctrl+i"});
+    click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
+    keys({"End", "shift+Home"});
+    type(ulica);
+    settle();
+    screenshot(karton + "-ispravka");
+    keys({"F8"});  // "Prihvati"
+    settle();
+}
+
 // "Prijava osiguranih lica": a new holder registered with his wife and daughter, the
 // registration found again through "Promjena" in the registration pick, and the wife given an
 // end date with "Odjavi člana".
@@ -737,14 +751,7 @@ void kartonOsiguranika()
     keys({"Return"});   // on to the surname: the person is loaded
     settle();
     screenshot("karton-domacih-osiguranih-lica-osoba");
-    keysOneByOne({"alt+1", "shift+ctrl+i"});
-    click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
-    keys({"End", "shift+Home"});
-    type("Zmaja od Bosne 12");
-    settle();
-    screenshot("karton-domacih-osiguranih-lica-ispravka");
-    keys({"F8"});  // "Prihvati"
-    settle();
+    ispravkaUlice("alt+1", "Zmaja od Bosne 12", "karton-domacih-osiguranih-lica");
 
     keysOneByOne({"alt+4", "shift+F6"});  // "Nova leg.": the card's number takes the keyboard
     type("E2E-LEG-1");
@@ -828,14 +835,7 @@ void kartonLicaSaBolListom()
     keysOneByOne({"ctrl+2"});
     settle();
     screenshot("karton-lica-sa-bol-listom-bol-list");
-    keysOneByOne({"ctrl+1", "shift+ctrl+i"});
-    click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
-    keys({"End", "shift+Home"});
-    type("Ferhadija 3");
-    settle();
-    screenshot("karton-lica-sa-bol-listom-ispravka");
-    keys({"F8"});  // "Prihvati"
-    settle();
+    ispravkaUlice("ctrl+1", "Ferhadija 3", "karton-lica-sa-bol-listom");
     keysOneByOne({"ctrl+a"});
     settle();
     screenshot("karton-lica-sa-bol-listom-promjene");
