@@ -30,6 +30,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 #include "shell/pergledorgjed.h"
@@ -39,16 +40,6 @@ namespace {
 const char *const PorukaZakljuceno = "Nemate pravo mijenjati zakljueena bolovanja!";
 const char *const PorukaPrijeBolovanja =
     "Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!";
-
-String obavezno(const char *polje)
-{
-    return Format("Polje %s mora imati vrijednost!", {polje});
-}
-
-String neispravno(const char *polje)
-{
-    return Format("Greska - vrijednost u polju %s nije validna!", {polje});
-}
 
 // A date edit holds something once a digit is typed; its empty mask has none.
 bool imaCifru(const String &tekst)
@@ -258,11 +249,11 @@ bool TBolovanjeForm::ProvjeraBolovanja()
 bool TBolovanjeForm::CheckFields()
 {
     if (Trim(DBEMaticnibroj->Text()).IsEmpty())
-        return OdbijPolje(DBEMaticnibroj, obavezno("JMBG"));
+        return OdbijPolje(DBEMaticnibroj, moraImatiVrijednost("JMBG"));
     if (DBEPrviDanDoz->GetDate().Value == 0)
-        return OdbijPolje(DBEPrviDanDoz, obavezno("PRVI DAN BOLOVANJA"));
+        return OdbijPolje(DBEPrviDanDoz, moraImatiVrijednost("PRVI DAN BOLOVANJA"));
     if (DBEImePrezime->Text().IsEmpty())
-        return OdbijPolje(DBEMaticnibroj, neispravno("JMBG"));
+        return OdbijPolje(DBEMaticnibroj, nijeValidna("JMBG"));
     return true;
 }
 
@@ -372,17 +363,17 @@ bool TBolovanjeForm::snimiDoznaku()
 bool TBolovanjeForm::CheckFields2()
 {
     if (Trim(DBEBrDoznake->Text()).IsEmpty())
-        return OdbijPolje(DBEBrDoznake, obavezno("BROJ DOZNAKE"));
+        return OdbijPolje(DBEBrDoznake, moraImatiVrijednost("BROJ DOZNAKE"));
     if (DBEDatPoc->GetDate().Value == 0)
-        return OdbijPolje(DBEDatPoc, obavezno("PRVI DAN PO DOZNACI"));
+        return OdbijPolje(DBEDatPoc, moraImatiVrijednost("PRVI DAN PO DOZNACI"));
     if (DBEDatKraja->GetDate().Value == 0)
-        return OdbijPolje(DBEDatKraja, obavezno("ZADNJI DAN PO DOZNACI"));
+        return OdbijPolje(DBEDatKraja, moraImatiVrijednost("ZADNJI DAN PO DOZNACI"));
     if (DBEImeLijec->Text().IsEmpty())
-        return OdbijPolje(DBESifLijecnika, neispravno("ŠIFRA LIJEENIKA"));
+        return OdbijPolje(DBESifLijecnika, nijeValidna("ŠIFRA LIJEENIKA"));
     if (DBENazBol->Text().IsEmpty())
-        return OdbijPolje(DBESifBol, neispravno("ŠIFRA BOLESTI"));
+        return OdbijPolje(DBESifBol, nijeValidna("ŠIFRA BOLESTI"));
     if (DBENazUzroka->Text().IsEmpty())
-        return OdbijPolje(DBESifUzroka, neispravno("ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI"));
+        return OdbijPolje(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI"));
     if (DBEDatPoc->GetDate().Value > DBEDatKraja->GetDate().Value)
         return OdbijPolje(DBEDatKraja, "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!");
     return true;

@@ -19,6 +19,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
@@ -224,14 +225,14 @@ bool TLijtim::CheckFields()
 {
     auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
     if (prazno(dbeVrsta))
-        return OdbijPolje(dbeVrsta, PoljeNedostaje("VRSTA KOMISIJE"));
+        return OdbijPolje(dbeVrsta, obavezno("VRSTA KOMISIJE"));
     if (prazno(editNazivVrste))
-        return OdbijPolje(dbeVrsta, PoljeNeispravno("VRSTA KOMISIJE"));
+        return OdbijPolje(dbeVrsta, neispravno("VRSTA KOMISIJE"));
     if (prazno(dbeOpis))
-        return OdbijPolje(dbeOpis, PoljeNedostaje("OPIS KOMISIJE"));
+        return OdbijPolje(dbeOpis, obavezno("OPIS KOMISIJE"));
     if (prazno(dbeOrgJed))
-        return OdbijPolje(dbeOrgJed, PoljeNedostaje("ORGANIZACIONA JEDINICA"));
+        return OdbijPolje(dbeOrgJed, obavezno("ORGANIZACIONA JEDINICA"));
     if (prazno(editNazivOrgJed))
-        return OdbijPolje(dbeOrgJed, PoljeNeispravno("ORGANIZACIONA JEDINICA"));
+        return OdbijPolje(dbeOrgJed, neispravno("ORGANIZACIONA JEDINICA"));
     return true;
 }

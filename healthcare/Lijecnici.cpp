@@ -25,6 +25,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
@@ -296,14 +297,14 @@ bool Tlijecnici::CheckFields()
     if (!prazno(dbeJMBG) && !jmbgUvjerljiv(dbeJMBG->Text()))
         return OdbijPolje(dbeJMBG, "JMBG koji ste unijeli nije ispravan");
     if (prazno(dbeImePrezime))
-        return OdbijPolje(dbeImePrezime, PoljeNedostaje("PREZIME I IME"));
+        return OdbijPolje(dbeImePrezime, obavezno("PREZIME I IME"));
     if (prazno(dbeUstanova))
-        return OdbijPolje(dbeUstanova, PoljeNedostaje("ZDRAVSTVENA USTANOVA"));
+        return OdbijPolje(dbeUstanova, obavezno("ZDRAVSTVENA USTANOVA"));
     if (prazno(editNazivUstanove))
-        return OdbijPolje(dbeUstanova, PoljeNeispravno("ZDRAVSTVENA USTANOVA"));
+        return OdbijPolje(dbeUstanova, neispravno("ZDRAVSTVENA USTANOVA"));
     if (!prazno(dbeZanimanje) && prazno(editNazivZanimanja))
-        return OdbijPolje(dbeZanimanje, PoljeNeispravno("ZANIMANJE"));
+        return OdbijPolje(dbeZanimanje, neispravno("ZANIMANJE"));
     if (!prazno(dbeOdjel) && prazno(editNazivOdjela))
-        return OdbijPolje(dbeOdjel, PoljeNeispravno("ODJEL"));
+        return OdbijPolje(dbeOdjel, neispravno("ODJEL"));
     return true;
 }

@@ -24,6 +24,7 @@
 #include "shell/Localise.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
@@ -261,13 +262,13 @@ bool TLijecnikKomisijaForm::CheckFields()
     if (Slog()->State() == dsInsert && clanOdranije())
         return OdbijPolje(dbeJMBG, "Osoba je odranije član iste komisije !");
     if (prazno(dbeKomisija))
-        return OdbijPolje(dbeKomisija, PoljeNedostaje("ŠIFRA KOMISIJA"));
+        return OdbijPolje(dbeKomisija, obavezno("ŠIFRA KOMISIJA"));
     if (prazno(editOpisKomisije))
-        return OdbijPolje(dbeKomisija, PoljeNeispravno("ŠIFRA KOMISIJA"));
+        return OdbijPolje(dbeKomisija, neispravno("ŠIFRA KOMISIJA"));
     if (prazno(dbeJMBG))
-        return OdbijPolje(dbeJMBG, PoljeNedostaje("JMBG ČLANA"));
+        return OdbijPolje(dbeJMBG, obavezno("JMBG ČLANA"));
     if (prazno(dbeNazivClana))
-        return OdbijPolje(dbeJMBG, PoljeNeispravno("JMBG ČLANA"));
+        return OdbijPolje(dbeJMBG, neispravno("JMBG ČLANA"));
     TField *pocetak = Slog()->FieldByName("LIJ_TIM_POCDATUM"), *kraj = Slog()->FieldByName("LIJ_TIM_KRAJDATUM");
     if (!kraj->IsNull() && !pocetak->IsNull() && pocetak->AsDateTime() > kraj->AsDateTime()) {
         MessageDlg("Datum kraja rada u komisiji mora biti\r\nveći od datuma početka rada u komisiji !!", mtWarning,

@@ -32,15 +32,11 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
 namespace {
-
-String nedostaje(const char *polje)
-{
-    return Format(" Polje %s mora imati vrijednost!", {polje});
-}
 
 bool fizickoLice(TDataSet *potvrde)
 {
@@ -166,17 +162,18 @@ void TOpstPotForm::DBEOsigidChange(TObject *)
     EKomitent->SetText(naziv);
 }
 
+// A missing field's message begins with a blank here.
 bool TOpstPotForm::CheckFields()
 {
     TDataSet *p = potvrde();
     if (Trim(DBEBrPotvrde->Text()).IsEmpty())
-        return OdbijPolje(DBEBrPotvrde, nedostaje(opis_.PoljeBroja));
+        return OdbijPolje(DBEBrPotvrde, " " + moraImatiVrijednost(opis_.PoljeBroja));
     if (p->FieldByName("OPP_IZDAVDATUM")->IsNull())
-        return OdbijPolje(DBEDatum, nedostaje(opis_.PoljeDatuma));
+        return OdbijPolje(DBEDatum, " " + moraImatiVrijednost(opis_.PoljeDatuma));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
-        return OdbijPolje(DBLookupComboBox1, nedostaje(opis_.PoljeVrste));
+        return OdbijPolje(DBLookupComboBox1, " " + moraImatiVrijednost(opis_.PoljeVrste));
     if (Trim(DBEOsigid->Text()).IsEmpty())
-        return OdbijPolje(DBEOsigid, nedostaje(opis_.PoljeKomitenta));
+        return OdbijPolje(DBEOsigid, " " + moraImatiVrijednost(opis_.PoljeKomitenta));
     if (EKomitent->Text().IsEmpty())
         return OdbijPolje(DBEOsigid, Format("Pogresno unesena vrijednost u polju %s!", {"JMBG"}));
     TField *pocetak = p->FieldByName("OPP_POCDATUM");

@@ -31,6 +31,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
@@ -38,16 +39,6 @@ namespace {
 
 constexpr int Lijevo = 130;  // where the boxes begin, right of their labels
 constexpr double NajveciIznos = 1000000000000.0;
-
-String nedostaje(const char *polje)
-{
-    return Format("Polje %s mora imati vrijednost!", {polje});
-}
-
-String nevaljano(const char *polje)
-{
-    return Format("Greska - vrijednost u polju %s nije validna!", {polje});
-}
 
 TEdit *naziv(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width)
 {
@@ -291,11 +282,11 @@ bool TOstTrosForm::CheckFields()
     };
     for (const auto &o : obavezna)
         if (o.Prazno)
-            return OdbijPolje(o.Polje, nedostaje(o.Naziv));
+            return OdbijPolje(o.Polje, moraImatiVrijednost(o.Naziv));
     if (Edit3->Text().IsEmpty())
-        return OdbijPolje(JMBGOsiguranika, nevaljano("JMBG"));
+        return OdbijPolje(JMBGOsiguranika, nijeValidna("JMBG"));
     if (Edit1->Text().IsEmpty())
-        return OdbijPolje(DBESifVrst, nevaljano("ŠIFRA VRSTE POMOAI"));
+        return OdbijPolje(DBESifVrst, nijeValidna("ŠIFRA VRSTE POMOAI"));
     if (t->FieldByName("TRO_IZNOS")->AsFloat() > NajveciIznos)
         return OdbijPolje(DBEIznos, "Vrijednost IZNOS NAKNADE je veaa od dozvoljene!");
     return true;

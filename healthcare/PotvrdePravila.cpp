@@ -40,6 +40,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
@@ -60,11 +61,6 @@ const struct {
 };
 
 const char *const DomacaDrzava = "070";
-
-String nedostaje(const char *polje)
-{
-    return Format(" Polje %s mora imati vrijednost!", {polje});
-}
 
 String pogresno(const char *polje)
 {
@@ -350,15 +346,16 @@ void TIzdPotvrdeForm::snimi()
         DMFinance->SeqPotvrde->Refresh();
 }
 
+// A missing field's message begins with a blank here.
 bool TIzdPotvrdeForm::CheckFields()
 {
     TDataSet *p = potvrde();
     if (Trim(DBEBrPotvrde->Text()).IsEmpty())
-        return OdbijPolje(DBEBrPotvrde, nedostaje("BROJ POTVRDE"));
+        return OdbijPolje(DBEBrPotvrde, " " + moraImatiVrijednost("BROJ POTVRDE"));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
-        return OdbijPolje(DBLCBVrsta, nedostaje("VRSTA POTVRDE"));
+        return OdbijPolje(DBLCBVrsta, " " + moraImatiVrijednost("VRSTA POTVRDE"));
     if (Trim(DBEOsigid->Text()).IsEmpty())
-        return OdbijPolje(DBEOsigid, nedostaje("JMBG"));
+        return OdbijPolje(DBEOsigid, " " + moraImatiVrijednost("JMBG"));
     // A code entered must name something; the commission too, although it is not required.
     const struct {
         TDBEdit *Sifra;

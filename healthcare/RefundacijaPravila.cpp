@@ -30,15 +30,11 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
 namespace {
-
-String obavezno(const char *polje)
-{
-    return Format("Polje %s mora imati vrijednost!", {polje});
-}
 
 void upozori(const char *poruka)
 {
@@ -313,11 +309,11 @@ bool TRefundacijaForm::CheckFields()
         // the checks below tell what is missing
     }
     if (r->FieldByName("REF_POBOLDATUM")->IsNull())
-        return OdbijPolje(DBEdit5, obavezno("PRVI DAN (KOJI SE REFUNDIRA)"));
+        return OdbijPolje(DBEdit5, moraImatiVrijednost("PRVI DAN (KOJI SE REFUNDIRA)"));
     if (r->FieldByName("REF_KRAJBOLDATUM")->IsNull())
-        return OdbijPolje(DBEdit6, obavezno("ZADNJI DAN (KOJI SE REFUNDIRA)"));
+        return OdbijPolje(DBEdit6, moraImatiVrijednost("ZADNJI DAN (KOJI SE REFUNDIRA)"));
     if (r->FieldByName("REF_NACINPLAC")->AsString().IsEmpty())
-        return OdbijPolje(DBRadioGroup1, obavezno("NAEIN PLAAANJA"));
+        return OdbijPolje(DBRadioGroup1, moraImatiVrijednost("NAEIN PLAAANJA"));
     return true;
 }
 

@@ -58,10 +58,6 @@ void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button)
         Abort();  // the row is saved already
 }
 
-String PoljeNedostaje(const String &polje) { return "Polje " + polje + " morate unijeti !!"; }
-
-String PoljeNeispravno(const String &polje) { return "Vrijednost u polju " + polje + " nije ispravna !!"; }
-
 bool OdbijPolje(TWinControl *polje, const String &poruka)
 {
     MessageDlg(poruka, mtError, {mbOK});

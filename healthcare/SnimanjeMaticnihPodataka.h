@@ -38,8 +38,5 @@ struct TOpisSnimanja {
 // The navigator's BeforeAction; raises the silent abort to stop the button.
 void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button);
 
-// The field check's two messages, the field named in capitals.
-String PoljeNedostaje(const String &polje);
-String PoljeNeispravno(const String &polje);
 // Shows the check's error and puts the focus on the field; always false.
 bool OdbijPolje(TWinControl *polje, const String &poruka);

@@ -22,6 +22,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->ZdrUstQuery, "DSZdrUst")
@@ -300,20 +301,20 @@ bool Tzdusta::CheckFields()
 {
     auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
     if (!prazno(dbeOrgJed) && prazno(editNazivOrgJed))
-        return OdbijPolje(dbeOrgJed, PoljeNeispravno("ORGANIZACIONA JEDINICA"));
+        return OdbijPolje(dbeOrgJed, neispravno("ORGANIZACIONA JEDINICA"));
     if (prazno(dbeNaziv))
-        return OdbijPolje(dbeNaziv, PoljeNedostaje("NAZIV"));
+        return OdbijPolje(dbeNaziv, obavezno("NAZIV"));
     if (prazno(dbeVrsta))
-        return OdbijPolje(dbeVrsta, PoljeNedostaje("VRSTA USTANOVE"));
+        return OdbijPolje(dbeVrsta, obavezno("VRSTA USTANOVE"));
     if (prazno(editNazivVrste))
-        return OdbijPolje(dbeVrsta, PoljeNeispravno("VRSTA USTANOVE"));
+        return OdbijPolje(dbeVrsta, neispravno("VRSTA USTANOVE"));
     if (prazno(dbeOpcina))
-        return OdbijPolje(dbeOpcina, PoljeNedostaje("OPĆINA"));
+        return OdbijPolje(dbeOpcina, obavezno("OPĆINA"));
     if (prazno(editNazivOpcine))
-        return OdbijPolje(dbeOpcina, PoljeNeispravno("OPĆINA"));
+        return OdbijPolje(dbeOpcina, neispravno("OPĆINA"));
     if (!prazno(editZIPkod) && prazno(editMjesto))
-        return OdbijPolje(editZIPkod, PoljeNeispravno("MJESTO"));
+        return OdbijPolje(editZIPkod, neispravno("MJESTO"));
     if (!prazno(dbeDjelatnost) && prazno(editNazivDjelatnosti))
-        return OdbijPolje(dbeDjelatnost, PoljeNeispravno("DJELATNOST"));
+        return OdbijPolje(dbeDjelatnost, neispravno("DJELATNOST"));
     return true;
 }

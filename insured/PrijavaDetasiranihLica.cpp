@@ -5,7 +5,6 @@
 #include "insured/DMZaPrijavuInoOsigLica.h"
 #include "insured/DMZaPrijavuOsigLica_Detas.h"
 #include "insured/GradnjaPolja.h"
-#include "insured/ProvjerePolja.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/db/dataset.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 

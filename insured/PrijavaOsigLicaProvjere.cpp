@@ -2,7 +2,6 @@
 #include "insured/PrijavaOsigLica.h"
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
-#include "insured/ProvjerePolja.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -14,6 +13,7 @@
 #include "shell/DBDateEdit.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {

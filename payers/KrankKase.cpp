@@ -29,6 +29,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 #include <memory>
@@ -426,11 +427,6 @@ bool TKrankKaseForm::pogresno(TWinControl *kontrola, const String &poruka)
 
 bool TKrankKaseForm::CheckFields()
 {
-    auto prazno = [](const String &tekst) { return Trim(tekst).IsEmpty(); };
-    auto obavezno = [](const char *polje) { return Format("Polje %s morate unijeti !!", {String(polje)}); };
-    auto neispravno = [](const char *polje) {
-        return Format("Vrijednost u polju %s nije ispravna !!", {String(polje)});
-    };
     if (prazno(dbeOrgJedinica->Text()) || prazno(dbeNazivOrgJedinice->Text()))
         return pogresno(dbeOrgJedinica, obavezno("ORGANIZACIONA JEDINICA"));
     if (prazno(dbeIDBrojKrankKase->Text()))

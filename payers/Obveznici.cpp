@@ -25,6 +25,7 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/pergledorgjed.h"
 
@@ -434,9 +435,6 @@ bool TObvezniciForm::pogresno(TWinControl *kontrola, const String &poruka)
 
 bool TObvezniciForm::CheckFields()
 {
-    auto prazno = [](const String &tekst) { return Trim(tekst).IsEmpty(); };
-    auto neispravno = [](const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; };
-    auto obavezno = [](const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; };
     if (prazno(dbeOrgJedinica->Text()) || prazno(dbeOrganizacionajedinica->Text()))
         return pogresno(dbeOrgJedinica, neispravno("ORGANIZACIONA JEDINICA"));
     if (prazno(dbeSifraVrstobv->Text()) || prazno(dbeVrstaObveznika->Text()))

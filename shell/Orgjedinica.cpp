@@ -25,6 +25,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/pergledorgjed.h"
 
@@ -34,9 +35,6 @@ const char *const Jedinica = "OrgJedinica";
 constexpr int L = 150;  // the left edge of the input column
 
 TOCIQuery *OrgJed() { return DMOrgJed->OrgJed; }
-
-String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
-String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
 
 // A grey box that only shows (a code's name, the operator); never highlighted.
 template <typename Edit>
@@ -417,7 +415,6 @@ bool Torgjed::odbij(TWinControl *polje, const String &poruka)
 
 bool Torgjed::CheckFields()
 {
-    auto prazno = [](const String &tekst) { return Trim(tekst).IsEmpty(); };
     if (prazno(dbeSifraorgjed->Text()))
         return odbij(dbeSifraorgjed, obavezno("ŠIFRA"));
     if (prazno(dbeNazivorgjed->Text()))
