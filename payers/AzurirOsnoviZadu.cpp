@@ -29,8 +29,8 @@
 
 namespace {
 
-const char *const Jedinica = "AzurirOsnoviZadu";
-constexpr int L = 130;  // the left edge of the entry column
+const char *const JedinicaAzuriranja = "AzurirOsnoviZadu";
+constexpr int LijevoUnosa = 130;  // the left edge of the entry column
 
 // The list in each column title's order; the note has none.
 const char *sortiranje(const String &polje)
@@ -86,9 +86,10 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
     ImageStanje = komande.Stanje;
 
     UnosPanel = NoviPanel(this, this, alTop, 176, 44);
-    auto polje = [this](const char *ime, const char *kolona, const char *labela, int top, int width, int duzina) {
-        NovaLabela(this, UnosPanel, labela, 8, top + 3, L - 12);
-        TDBEdit *e = NovoPolje(this, UnosPanel, ime, DataSource1, kolona, L, top, width);
+    auto polje = [this](const char *ime, const char *kolona, const char *labela, int top, int width,
+                        int duzina) {
+        NovaLabela(this, UnosPanel, labela, 8, top + 3, LijevoUnosa - 12);
+        TDBEdit *e = NovoPolje(this, UnosPanel, ime, DataSource1, kolona, LijevoUnosa, top, width);
         e->SetMaxLength(duzina);
         return e;
     };
@@ -96,16 +97,18 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
     MjesecEdBox = polje("MjesecEdBox", "OSNOVICA_MJES", "Mjesec: *", 34, 30, 2);
     OsnovEdBox = polje("OsnovEdBox", "OSNOVEZDRO_OSN_ID", "Osnov osiguranja: *", 60, 50, 3);
     OsnovEdBox->Tag = 1;
-    spbtnOsnovosiguranja = DugmeIzbora(this, UnosPanel, "Izbor iz šifarnika osnova osiguranja", L + 52, 60, 1);
+    spbtnOsnovosiguranja =
+        DugmeIzbora(this, UnosPanel, "Izbor iz šifarnika osnova osiguranja", LijevoUnosa + 52, 60, 1);
     spbtnOsnovosiguranja->SetName("spbtnOsnovosiguranja");
     // its field is the name in the operator's language, chosen when the window opens
-    NazivOsnovaEdBox = SamoPrikaz(NovoPolje(this, UnosPanel, "NazivOsnovaEdBox", DataSource3, "", L + 78, 60, 440));
+    NazivOsnovaEdBox = SamoPrikaz(
+        NovoPolje(this, UnosPanel, "NazivOsnovaEdBox", DataSource3, "", LijevoUnosa + 78, 60, 440));
     IznosEdBox = polje("IznosEdBox", "OSNOVICA_IZNOS", "Iznos min. osnov.:", 86, 100, 12);
     NapomenaEdBox = polje("NapomenaEdBox", "OSNOVICA_NAPOM", "Napomena:", 112, 518, 50);
     Button1 = new TBitBtn(this);
     Button1->SetName("Button1");
     Button1->SetParent(UnosPanel);
-    Button1->SetBounds(L, 142, 200, 26);
+    Button1->SetBounds(LijevoUnosa, 142, 200, 26);
     Button1->SetCaption("IZRAČUNAJ ZADUŽENJA ");
     Button1->SetHint("kLIKOM NA DUGME RADI SE OBRAČUN ZADUŽENJA ZA SVE PODATKE O PRIJAVAMA U BAZI");
     Button1->SetShowHint(true);
@@ -387,7 +390,7 @@ void TAzurirOsnoviZaduForm::Button1Click(TObject *)
         PokreniProceduru->ExecProc();
     } catch (const Exception &e) {
         MessageDlg("Procedura obračuna nije izvršena." + e.Message, mtError, {mbOK});
-        ZapisiGreskuULog(Jedinica, "TAzurirOsnoviZaduForm.Button1Click", e.Message,
+        ZapisiGreskuULog(JedinicaAzuriranja, "TAzurirOsnoviZaduForm.Button1Click", e.Message,
                          "Obračun zaduženja obveznika nije izvršen");
         return;
     }

@@ -9,7 +9,7 @@ TDMZrRacun *DMZrRacun = nullptr;
 
 namespace {
 
-TOCIQuery *pregled(TComponent *owner, const char *name, const std::vector<String> &sql)
+TOCIQuery *upitPregleda(TComponent *owner, const char *name, const std::vector<String> &sql)
 {
     TOCIQuery *query = NoviUpit(owner, name);
     for (const String &line : sql)
@@ -80,12 +80,16 @@ TDMZrRacun::TDMZrRacun(TComponent *AOwner) : TDataModule(AOwner)
     QuerySaldoZR =
         NoviUpit(this, "QuerySaldoZR", {"select sum(izv_iznospot) POTRAZNO, sum(izv_iznosdug) DUGOVNO", "from izvod_head"});
 
-    QueryPZRObveznici = pregled(this, "QueryPZRObveznici", PregledStavkiIzvoda(TVrstaKomitenta::Obveznik));
-    QueryPZRZdrustanova = pregled(this, "QueryPZRZdrustanova", PregledStavkiIzvoda(TVrstaKomitenta::ZdrUstanova));
-    QueryPZROrgJedinice = pregled(this, "QueryPZROrgJedinice", PregledStavkiIzvoda(TVrstaKomitenta::OrgJedinica));
-    QueryPZROsiguranici = pregled(this, "QueryPZROsiguranici", PregledStavkiIzvoda(TVrstaKomitenta::Osiguranik));
-    QueryPZRKomitent = pregled(this, "QueryPZRKomitent", PregledStavkiIzvoda(TVrstaKomitenta::Komitent));
-    QueryPregUplDopr = pregled(this, "QueryPregUplDopr", PregledUplataDoprinosa());
+    QueryPZRObveznici =
+        upitPregleda(this, "QueryPZRObveznici", PregledStavkiIzvoda(TVrstaKomitenta::Obveznik));
+    QueryPZRZdrustanova =
+        upitPregleda(this, "QueryPZRZdrustanova", PregledStavkiIzvoda(TVrstaKomitenta::ZdrUstanova));
+    QueryPZROrgJedinice =
+        upitPregleda(this, "QueryPZROrgJedinice", PregledStavkiIzvoda(TVrstaKomitenta::OrgJedinica));
+    QueryPZROsiguranici =
+        upitPregleda(this, "QueryPZROsiguranici", PregledStavkiIzvoda(TVrstaKomitenta::Osiguranik));
+    QueryPZRKomitent = upitPregleda(this, "QueryPZRKomitent", PregledStavkiIzvoda(TVrstaKomitenta::Komitent));
+    QueryPregUplDopr = upitPregleda(this, "QueryPregUplDopr", PregledUplataDoprinosa());
 }
 
 // QueryUkupno1's too.

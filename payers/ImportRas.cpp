@@ -26,9 +26,8 @@
 
 namespace {
 
-const char *const Jedinica = "rasdatoteke";
-
-TButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, int left, int top)
+TButton *dugmeUvoza(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, int left,
+                    int top)
 {
     auto *b = new TButton(owner);
     b->SetName(ime);
@@ -133,13 +132,13 @@ TImportRASFileForm::TImportRASFileForm(TComponent *AOwner) : TForm(AOwner)
     lblDatotekaPrimljena = vrijednost(this, TabSheet1, "lblDatotekaPrimljena", 290, 44);
     NovaLabela(this, TabSheet1, "Datoteka za dan", 290, 72, 200);
     lblDatotekaZaDan = vrijednost(this, TabSheet1, "lblDatotekaZaDan", 290, 90);
-    Button3 = dugme(this, TabSheet1, "Button3", "Import iz selektovane datoteke", 290, 140);
-    Button1 = dugme(this, TabSheet1, "Button1", "Import iz datoteke", 290, 174);
+    Button3 = dugmeUvoza(this, TabSheet1, "Button3", "Import iz selektovane datoteke", 290, 140);
+    Button1 = dugmeUvoza(this, TabSheet1, "Button1", "Import iz datoteke", 290, 174);
 
     TPanel *datum = NoviPanel(this, TabSheet2, alBottom, 40);
     NovaLabela(this, datum, "Datum datoteke", 8, 13, 90);
     lblDatumDatoteke = vrijednost(this, datum, "lblDatumDatoteke", 100, 13);
-    Button2 = dugme(this, datum, "Button2", "Pregled zapisa datoteke", 360, 7);
+    Button2 = dugmeUvoza(this, datum, "Button2", "Pregled zapisa datoteke", 360, 7);
     DBGrid1 = new TDBGrid(this);
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetParent(TabSheet2);
@@ -192,7 +191,7 @@ void TImportRASFileForm::FormCreate(TObject *)
     if (!DirectoryExists(folder))
         CreateDir(folder);
     FileList->SetDirectory(folder);
-    ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TImportRASFileForm je kreirana.");
+    ZapisiPodatkeULog(JedinicaRas, "FormCreate", "Forma TImportRASFileForm je kreirana.");
 }
 
 void TImportRASFileForm::FormActivate(TObject *)
@@ -203,7 +202,7 @@ void TImportRASFileForm::FormActivate(TObject *)
 
 void TImportRASFileForm::FormClose(TObject *, TCloseAction &Action)
 {
-    ZapisiPodatkeULog(Jedinica, "FormClose", "Forma TImportRASFileForm je zatvorena.");
+    ZapisiPodatkeULog(JedinicaRas, "FormClose", "Forma TImportRASFileForm je zatvorena.");
     Action = caFree;
 }
 
@@ -289,7 +288,7 @@ void TImportRASFileForm::UcitajDatoteku(const String &putanja)
         rezultat = Uvoz->Ucitaj(putanja);
     } catch (const Exception &e) {
         // nothing of the file stays: it may be imported again
-        ZapisiGreskuULog(Jedinica, "UcitajDatoteku", e.Message, putanja);
+        ZapisiGreskuULog(JedinicaRas, "UcitajDatoteku", e.Message, putanja);
         if (dynamic_cast<const EOCINativeError *>(&e))
             ShowOCIException(e);
         else
@@ -317,7 +316,7 @@ void TImportRASFileForm::arhiviraj(const String &putanja, const String &kljuc)
     if (!DirectoryExists(arhiva))
         CreateDir(arhiva);
     if (!CopyFile(putanja, arhiva + kljuc, false)) {
-        ZapisiGreskuULog(Jedinica, "UcitajDatoteku", "Datoteka nije kopirana u arhivu", putanja);
+        ZapisiGreskuULog(JedinicaRas, "UcitajDatoteku", "Datoteka nije kopirana u arhivu", putanja);
         MessageDlg("Datoteka " + putanja + " nije kopirana u folder " + arhiva + " !", mtWarning, {mbOK});
         return;
     }

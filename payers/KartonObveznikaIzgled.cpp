@@ -27,7 +27,7 @@ namespace {
 // The number and its pick share a Tag: F9 in the number opens the pick.
 constexpr int TagBroja = 5;
 
-const char *const NasloviStranica[] = {
+const char *const NasloviStranicaKartona[] = {
     "&1-Podaci o obvezniku",      "&2-Uplate doprinosa",       "&3-Uplate doprinosa iz PU",
     "&4-Promjene podataka",       "&5-Sve prijave",            "&6-Osiguranici - aktivni",
     "&7-Osiguranici - odjavljeni", "&8-Osiguranici unaprijed prijavljeni",
@@ -40,8 +40,8 @@ TDBEdit *prikaz(TComponent *owner, TWinControl *parent, const char *natpis, int 
     return SamoPrikaz(PoljeSaNatpisom(owner, parent, natpis, lijevoNatpisa, ime, izvor, kolona, left, top, width));
 }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const String &caption, int left, int top,
-                    int width)
+TSpeedButton *dugmeKartona(TComponent *owner, TWinControl *parent, const char *ime, const String &caption,
+                           int left, int top, int width)
 {
     auto *b = new TSpeedButton(owner);
     b->SetName(ime);
@@ -92,7 +92,7 @@ TMainForm1::TMainForm1(TComponent *AOwner)
     PC->SetName("PC");
     PC->SetParent(this);
     PC->SetAlign(alClient);
-    for (const char *naslov : NasloviStranica) {
+    for (const char *naslov : NasloviStranicaKartona) {
         auto *stranica = new TTabSheet(this);
         stranica->SetParent(PC);
         stranica->SetCaption(naslov);
@@ -266,9 +266,9 @@ void TMainForm1::gradiProvjeru(TPanel *p)
 
     dbeKontrola = PoljeSaNatpisom(this, p, "Kontrola:", 8, "dbeKontrola", DSObv, "ATRIBUT1", 60, 58, 500);
     dbeKontrola->SetReadOnly(true);
-    spbtnKontrola = dugme(this, p, "spbtnKontrola", "Unos kontrole", 566, 57, 90);
-    spbtnKontrolaOK = dugme(this, p, "spbtnKontrolaOK", "Prihvati", 566, 57, 70);
-    spbtnKontrolaOtkazi = dugme(this, p, "spbtnKontrolaOtkazi", "Poništi", 640, 57, 70);
+    spbtnKontrola = dugmeKartona(this, p, "spbtnKontrola", "Unos kontrole", 566, 57, 90);
+    spbtnKontrolaOK = dugmeKartona(this, p, "spbtnKontrolaOK", "Prihvati", 566, 57, 70);
+    spbtnKontrolaOtkazi = dugmeKartona(this, p, "spbtnKontrolaOtkazi", "Poništi", 640, 57, 70);
     spbtnKontrolaOK->SetVisible(false);
     spbtnKontrolaOtkazi->SetVisible(false);
 }

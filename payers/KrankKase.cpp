@@ -36,15 +36,17 @@
 
 namespace {
 
-const char *const Jedinica = "KrankKase";
-constexpr int L = 150;  // the left edge of the input column
-
-TOCIQuery *KrankKase() { return DMKrankKase->KrankKaseQuery; }
+constexpr int LijevoPolja = 150;  // the left edge of the input column
 
 const char *const NasloviStranica[] = {"&1 - Podaci o bolesničkoj blagajni", "&2 - Uplate", "&3 - Promjene podataka",
                                        "&4 - Sve prijave", "&5 - Osiguranici aktivni", "&6 - Osiguranici odjavljeni"};
 
 }  // namespace
+
+TOCIQuery *TKrankKaseForm::KrankKase()
+{
+    return DMKrankKase->KrankKaseQuery;
+}
 
 TKrankKaseForm::TKrankKaseForm(TComponent *AOwner) : TForm(AOwner)
 {
@@ -101,15 +103,16 @@ TKrankKaseForm::~TKrankKaseForm() { isticanje_->Ukloni(); }
 void TKrankKaseForm::gradiPodatke()
 {
     TTabSheet *p = PC->Pages(0);
-    auto polje = [&](const char *natpis, const char *ime, const char *kolona, int top, int width, int tag = 0) {
-        return PoljeSaNatpisom(this, p, natpis, 8, ime, DSKrankKase, kolona, L, top, width, tag);
+    auto polje = [&](const char *natpis, const char *ime, const char *kolona, int top, int width,
+                     int tag = 0) {
+        return PoljeSaNatpisom(this, p, natpis, 8, ime, DSKrankKase, kolona, LijevoPolja, top, width, tag);
     };
     dbeOrgJedinica = polje("Organizaciona jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", 6, 60);
-    dbeNazivOrgJedinice = naziv("dbeNazivOrgJedinice", L + 64, 6, 302);
+    dbeNazivOrgJedinice = naziv("dbeNazivOrgJedinice", LijevoPolja + 64, 6, 302);
     dbeIDBrojKrankKase = polje("&Identifikacioni broj *", "dbeIDBrojKrankKase", "OBV_ID", 30, 120, 5);
     SpeedButton4 = dugmeIzbora("SpeedButton4", "Izbor iz šifarnika bolesničkih blagajni", dbeIDBrojKrankKase);
-    ckboxStatusSloga = NovaKvacica(this, p, DSKrankKase, "ckboxStatusSloga", "Slog aktivan", "OBV_STATUS", "1", "0",
-                                   L + 256, 32, 110);
+    ckboxStatusSloga = NovaKvacica(this, p, DSKrankKase, "ckboxStatusSloga", "Slog aktivan", "OBV_STATUS",
+                                   "1", "0", LijevoPolja + 256, 32, 110);
     ckboxStatusSloga->SetEnabled(false);
     dbeNazivKrankKase = polje("Naziv bol. blagajne *", "dbeNazivKrankKase", "OBV_NAZIV", 54, 366);
     dbeSkraceniNazivKKase = polje("Skraćeni naziv *", "dbeSkraceniNazivKKase", "OBV_SKRN", 78, 160);
@@ -117,8 +120,8 @@ void TKrankKaseForm::gradiPodatke()
     dbeGradSaZIPkodom = polje("Grad *", "dbeGradSaZIPkodom", "ATRIBUT1", 126, 240);
     dbeDrzava = polje("Konvencija *", "dbeDrzava", "DRZAVE_DRZ_ID", 150, 60, 55);
     spbtnDrzava = dugmeIzbora("spbtnDrzava", "Izbor iz šifarnika država", dbeDrzava);
-    dbeNazivDrzave = naziv("dbeNazivDrzave", L + 86, 150, 240);
-    lblKodDrzave = NovaLabela(this, p, "", L + 332, 153, 40);
+    dbeNazivDrzave = naziv("dbeNazivDrzave", LijevoPolja + 86, 150, 240);
+    lblKodDrzave = NovaLabela(this, p, "", LijevoPolja + 332, 153, 40);
     lblKodDrzave->SetName("lblKodDrzave");
     lblKodDrzave->Font()->SetColor(clRed);
     lblKodDrzave->Font()->SetStyle({fsBold});
@@ -126,7 +129,7 @@ void TKrankKaseForm::gradiPodatke()
     cmboTransRacun = new TComboBox(this);
     cmboTransRacun->SetName("cmboTransRacun");
     cmboTransRacun->SetParent(p);
-    cmboTransRacun->SetBounds(L, 174, 300, 21);
+    cmboTransRacun->SetBounds(LijevoPolja, 174, 300, 21);
     cmboTransRacun->SetStyle(csDropDownList);
     // it only shows the accounts; Tab still moves on
     cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) {
@@ -136,13 +139,13 @@ void TKrankKaseForm::gradiPodatke()
     SpeedButton16 = new TSpeedButton(this);
     SpeedButton16->SetName("SpeedButton16");
     SpeedButton16->SetParent(p);
-    SpeedButton16->SetBounds(L + 304, 173, 62, 23);
+    SpeedButton16->SetBounds(LijevoPolja + 304, 173, 62, 23);
     SpeedButton16->SetCaption("&Tr. računi");
     SpeedButton16->SetHint("Evidencija podataka o transakcionim računima bolesničke blagajne");
     SpeedButton16->SetShowHint(true);
     dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", 198, 60, 8);
     SpeedButton6 = dugmeIzbora("SpeedButton6", "Izbor iz šifarnika djelatnosti", dbeSifraDjelatnosti);
-    dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", L + 86, 198, 280);
+    dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", LijevoPolja + 86, 198, 280);
     dbePotpis = polje("Operater", "dbePotpis", "KORISNIK", 222, 120);
     dbePotpis->SetTabStop(false);
 

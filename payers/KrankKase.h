@@ -127,6 +127,9 @@ private:
     void ponovoProcitaj(const String &broj);
     bool uUnosu() const;
     String broj() const;
+    // The unit its log lines name and the payer's data set, for both of its source files.
+    static constexpr const char *Jedinica = "KrankKase";
+    static TOCIQuery *KrankKase();
 
     // --- KrankKaseAktivnost.cpp ---
     void stanjeDugmadi();

@@ -23,9 +23,6 @@
 
 namespace {
 
-const char *const Jedinica = "KrankKase";
-
-TOCIQuery *KrankKase() { return DMKrankKase->KrankKaseQuery; }
 TOCIQuery *Periodi() { return DMKrankKase->AktivnoTrajKKaseQuery; }
 
 TDateTime datumPerioda(const char *polje) { return Periodi()->FieldByName(polje)->AsDateTime(); }

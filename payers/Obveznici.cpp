@@ -4,8 +4,8 @@
 #include "codelists/BrowseOsiguranici.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "codelists/DMObv.h"
-#include "codelists/Drzave.h"
 #include "codelists/Djelatnosti.h"
+#include "codelists/Drzave.h"
 #include "codelists/VrstaObv.h"
 #include "codelists/zipkod.h"
 #include "dataaccess/OciQuery.h"
@@ -34,12 +34,14 @@
 namespace {
 
 constexpr TButtonSet OsnovniGumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
-const char *const Jedinica = "ObvezniciUnit";
-constexpr int L = 150;  // the left edge of the input column
-
-TOCIQuery *Obveznici() { return DMObv->ObvezniciQuery; }
+constexpr int LijevoPolja = 150;  // the left edge of the input column
 
 }  // namespace
+
+TOCIQuery *TObvezniciForm::Obveznici()
+{
+    return DMObv->ObvezniciQuery;
+}
 
 TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
 {
@@ -88,44 +90,46 @@ TObvezniciForm::~TObvezniciForm() { isticanje_->Ukloni(); }
 void TObvezniciForm::gradiPodatke()
 {
     PodaciPanel = NoviPanel(this, this, alTop, 326, 44);
-    dbeOrgJedinica = polje("Org. jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", L, 8, 60, 1);
+    dbeOrgJedinica =
+        polje("Org. jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", LijevoPolja, 8, 60, 1);
     SpeedButton1 = dugmeIzbora("SpeedButton1", "Izbor iz šifarnika organizacionih jedinica", dbeOrgJedinica);
-    dbeOrganizacionajedinica = naziv("dbeOrganizacionajedinica", L + 86, 8, 280);
-    dbeSifraVrstobv = polje("Vrsta obveznika *", "dbeSifraVrstobv", "VRSTEOBV_VOB_ID", L, 34, 60, 4);
+    dbeOrganizacionajedinica = naziv("dbeOrganizacionajedinica", LijevoPolja + 86, 8, 280);
+    dbeSifraVrstobv =
+        polje("Vrsta obveznika *", "dbeSifraVrstobv", "VRSTEOBV_VOB_ID", LijevoPolja, 34, 60, 4);
     dbeSifraVrstobv->SetCharCase(ecUpperCase);
     SpeedButton3 = dugmeIzbora("SpeedButton3", "Izbor iz šifarnika vrsta obveznika", dbeSifraVrstobv);
-    dbeVrstaObveznika = naziv("dbeVrstaObveznika", L + 86, 34, 280);
-    dbeMaticniBroj = polje("Matični broj *", "dbeMaticniBroj", "OBV_ID", L, 60, 120, 5);
+    dbeVrstaObveznika = naziv("dbeVrstaObveznika", LijevoPolja + 86, 34, 280);
+    dbeMaticniBroj = polje("Matični broj *", "dbeMaticniBroj", "OBV_ID", LijevoPolja, 60, 120, 5);
     SpeedButton4 = dugmeIzbora("SpeedButton4", "Izbor iz šifarnika obveznika", dbeMaticniBroj);
-    dbeRegBroj = polje("Registarski broj", "dbeRegBroj", "OBV_RB", L + 250, 60, 116);
-    dbeNazivObveznika = polje("Naziv obveznika *", "dbeNazivObveznika", "OBV_NAZIV", L, 86, 366);
-    dbeKraciNaziv = polje("Kraći naziv *", "dbeKraciNaziv", "OBV_SKRN", L, 112, 240);
+    dbeRegBroj = polje("Registarski broj", "dbeRegBroj", "OBV_RB", LijevoPolja + 250, 60, 116);
+    dbeNazivObveznika = polje("Naziv obveznika *", "dbeNazivObveznika", "OBV_NAZIV", LijevoPolja, 86, 366);
+    dbeKraciNaziv = polje("Kraći naziv *", "dbeKraciNaziv", "OBV_SKRN", LijevoPolja, 112, 240);
     ckboxStatusSloga = new TDBCheckBox(this);
     ckboxStatusSloga->SetName("ckboxStatusSloga");
     ckboxStatusSloga->SetParent(PodaciPanel);
-    ckboxStatusSloga->SetBounds(L + 256, 114, 110, 17);
+    ckboxStatusSloga->SetBounds(LijevoPolja + 256, 114, 110, 17);
     ckboxStatusSloga->SetCaption("Slog aktivan");
     ckboxStatusSloga->SetDataSource(DSObveznici);
     ckboxStatusSloga->SetDataField("OBV_STATUS");
     ckboxStatusSloga->SetValueChecked("1");
     ckboxStatusSloga->SetValueUnchecked("0");
-    dbeUlicaiBroj = polje("Ulica i broj", "dbeUlicaiBroj", "OBV_ULICAIBR", L, 138, 366);
-    dbeZIPid = polje("", "dbeZIPid", "ZIP_ZIP_ID", L, 164, 10);
+    dbeUlicaiBroj = polje("Ulica i broj", "dbeUlicaiBroj", "OBV_ULICAIBR", LijevoPolja, 138, 366);
+    dbeZIPid = polje("", "dbeZIPid", "ZIP_ZIP_ID", LijevoPolja, 164, 10);
     dbeZIPid->SetVisible(false);
-    editZIPkod = naziv("editZIPkod", L, 164, 60);
+    editZIPkod = naziv("editZIPkod", LijevoPolja, 164, 60);
     editZIPkod->SetTabStop(true);
     editZIPkod->Tag = 6;
     NovaLabela(this, PodaciPanel, "Mjesto", 8, 167, 136)->SetFocusControl(editZIPkod);
     SpeedButton2 = dugmeIzbora("SpeedButton2", "Izbor iz šifarnika poštanskih brojeva", editZIPkod);
-    dbeNaselje = naziv("dbeNaselje", L + 86, 164, 280);
-    dbeDrzava = polje("Država", "dbeDrzava", "DRZAVE_DRZ_ID", L, 190, 60, 55);
+    dbeNaselje = naziv("dbeNaselje", LijevoPolja + 86, 164, 280);
+    dbeDrzava = polje("Država", "dbeDrzava", "DRZAVE_DRZ_ID", LijevoPolja, 190, 60, 55);
     spbtnDrzava = dugmeIzbora("spbtnDrzava", "Izbor iz šifarnika država", dbeDrzava);
-    dbeNazivDrzave = naziv("dbeNazivDrzave", L + 86, 190, 280);
+    dbeNazivDrzave = naziv("dbeNazivDrzave", LijevoPolja + 86, 190, 280);
     NovaLabela(this, PodaciPanel, "Transakcioni račun", 8, 219, 136);
     cmboTransRacun = new TComboBox(this);
     cmboTransRacun->SetName("cmboTransRacun");
     cmboTransRacun->SetParent(PodaciPanel);
-    cmboTransRacun->SetBounds(L, 216, 300, 21);
+    cmboTransRacun->SetBounds(LijevoPolja, 216, 300, 21);
     cmboTransRacun->SetStyle(csDropDownList);
     // it only shows the accounts; Tab still moves on
     cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) {
@@ -135,22 +139,23 @@ void TObvezniciForm::gradiPodatke()
     SpeedButton16 = new TSpeedButton(this);
     SpeedButton16->SetName("SpeedButton16");
     SpeedButton16->SetParent(PodaciPanel);
-    SpeedButton16->SetBounds(L + 304, 215, 62, 23);
+    SpeedButton16->SetBounds(LijevoPolja + 304, 215, 62, 23);
     SpeedButton16->SetCaption("&Tr. računi");
     SpeedButton16->SetHint("Evidencija podataka o transakcionim računima obveznika");
     SpeedButton16->SetShowHint(true);
     SpeedButton16->OnClick = [this](TObject *s) { SpeedButton16Click(s); };
-    dbeZiroRacun = polje("Žiro račun", "dbeZiroRacun", "OBV_ZIRORN", L, 242, 150);
-    dbeKorisnik = polje("Operater", "dbeKorisnik", "KORISNIK", L + 250, 242, 116);
+    dbeZiroRacun = polje("Žiro račun", "dbeZiroRacun", "OBV_ZIRORN", LijevoPolja, 242, 150);
+    dbeKorisnik = polje("Operater", "dbeKorisnik", "KORISNIK", LijevoPolja + 250, 242, 116);
     dbeKorisnik->SetTabStop(false);
-    dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", L, 268, 60, 8);
+    dbeSifraDjelatnosti =
+        polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", LijevoPolja, 268, 60, 8);
     SpeedButton6 = dugmeIzbora("SpeedButton6", "Izbor iz šifarnika djelatnosti", dbeSifraDjelatnosti);
-    dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", L + 86, 268, 280);
-    DBEdit1 = polje("Telefon", "DBEdit1", "TELEFON", L, 294, 200);
+    dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", LijevoPolja + 86, 268, 280);
+    DBEdit1 = polje("Telefon", "DBEdit1", "TELEFON", LijevoPolja, 294, 200);
     DBCheckBox1 = new TDBCheckBox(this);
     DBCheckBox1->SetName("DBCheckBox1");
     DBCheckBox1->SetParent(PodaciPanel);
-    DBCheckBox1->SetBounds(L + 216, 296, 170, 17);
+    DBCheckBox1->SetBounds(LijevoPolja + 216, 296, 170, 17);
     DBCheckBox1->SetCaption("podatak iz RAS datoteke");
     DBCheckBox1->SetDataSource(DSObveznici);
     DBCheckBox1->SetDataField("OBV_MZZO");
@@ -188,7 +193,7 @@ TDBEdit *TObvezniciForm::polje(const String &labela, const String &ime, const St
     if (!labela.IsEmpty()) {
         // a label of the input column stands left of the column, one of the right-hand fields in
         // the gap before its field
-        const bool uKoloni = left == L;
+        const bool uKoloni = left == LijevoPolja;
         NovaLabela(this, PodaciPanel, labela, uKoloni ? 8 : left - 90, top + 3, uKoloni ? 136 : 86)
             ->SetFocusControl(edit);
     }

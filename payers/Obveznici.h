@@ -169,6 +169,9 @@ private:
     bool pogresno(TWinControl *kontrola, const String &poruka);
     void izaberiSifru(TSpeedButton *dugme);
     bool uUnosu() const;
+    // The unit its log lines name and the payers' data set, for both of its source files.
+    static constexpr const char *Jedinica = "ObvezniciUnit";
+    static TOCIQuery *Obveznici();
 
     // --- the save and the activity accepts (ObvezniciAktivnost.cpp) ---
     void snimi(TNavigateBtn Button);

@@ -30,9 +30,6 @@
 
 namespace {
 
-const char *const Jedinica = "ObvezniciUnit";
-
-TOCIQuery *Obveznici() { return DMObv->ObvezniciQuery; }
 TOCIQuery *Periodi() { return DMObv->AktivnoTrajObvQuery; }
 
 TDateTime datumPerioda(const char *polje) { return Periodi()->FieldByName(polje)->AsDateTime(); }

@@ -29,7 +29,6 @@
 
 namespace {
 
-const char *const Jedinica = "rasdatoteke";
 constexpr TButtonSet Kretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
 
 TOCIQuery *TTip() { return DMFinance->QueryTTip; }
@@ -79,8 +78,8 @@ TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const
     return e;
 }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, const char *hint,
-                    int left, int top)
+TSpeedButton *dugmeRas(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis,
+                       const char *hint, int left, int top)
 {
     auto *b = new TSpeedButton(owner);
     b->SetName(ime);
@@ -160,7 +159,7 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     dbeIzracunatoT = polje(this, GroupBoxT, DSSumaT, "UKUPNOS", "Izracunato", 210, 40, 180);
     dbeBrojS = polje(this, GroupBoxT, DSTTip, "RAST_BROJSUMZAPISA", "Broj S zapisa", 10, 82, 60);
     dbeIzracunatBrojS = polje(this, GroupBoxT, DSSumaT, "BROJS", nullptr, 210, 82, 60);
-    SpdBtnProvjeri = dugme(this, t, "SpdBtnProvjeri", "Provjera", "Provjera ispravnosti podataka", 8, 92);
+    SpdBtnProvjeri = dugmeRas(this, t, "SpdBtnProvjeri", "Provjera", "Provjera ispravnosti podataka", 8, 92);
 
     // --- the summaries ---
     TPanel *s = NoviPanel(this, this, alTop, 186, 122);
@@ -178,7 +177,8 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     dbeIzracunatoS = polje(this, GroupBoxS, DSSumaS, "UKUPNOP", "Izracunato", 150, 36, 130);
     dbeBrojP = polje(this, GroupBoxS, DSSTip, "RASS_BROJDETZAPISA", "Broj P zapisa", 10, 76, 60);
     dbeIzracunatBrojP = polje(this, GroupBoxS, DSSumaS, "BROJP", nullptr, 150, 76, 60);
-    SpdBtnProvjeriS = dugme(this, s, "SpdBtnProvjeriS", "Provjera", "Provjera ispravnosti podataka", 660, 4);
+    SpdBtnProvjeriS =
+        dugmeRas(this, s, "SpdBtnProvjeriS", "Provjera", "Provjera ispravnosti podataka", 660, 4);
 
     // --- the payments ---
     TPanel *p = NoviPanel(this, this, alClient, 0);
@@ -192,17 +192,18 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     DBGridP->SetBounds(8, 48, 732, 150);
     dbeObveznik = polje(this, p, DSPTip, "RASP_OBVEZNICI_ID", "Obveznik", 8, 220, 110);
     dbeObveznik->SetReadOnly(false);
-    SpeedButton6 = dugme(this, p, "SpeedButton6", "...", "Unos obveznika iz uplate", 120, 219);
+    SpeedButton6 = dugmeRas(this, p, "SpeedButton6", "...", "Unos obveznika iz uplate", 120, 219);
     editNazivObveznika = new TEdit(this);
     editNazivObveznika->SetParent(p);
     editNazivObveznika->SetBounds(146, 220, 260, 21);
     editNazivObveznika->SetReadOnly(true);
     editNazivObveznika->SetTabStop(false);
     dbeRacunPosiljaoca = polje(this, p, DSPTip, "RASP_TRANSRACUNPOS", "Račun pošiljaoca", 420, 220, 130);
-    SpeedButton17 = dugme(this, p, "SpeedButton17", "...", "Unos računa obveznika iz uplate", 552, 219);
+    SpeedButton17 = dugmeRas(this, p, "SpeedButton17", "...", "Unos računa obveznika iz uplate", 552, 219);
     dbeUplatniRacun = polje(this, p, DSPTip, "RASP_UPLATNIRACUN", "Uplatni račun", 8, 262, 130);
     dbeBudzetskaOrg = polje(this, p, DSPTip, "RASP_BUDZETSKAORG", "Budžetska org.", 150, 262, 70);
-    SpdBtnProvjeriP = dugme(this, p, "SpdBtnProvjeriP", "Provjera", "Provjera ispravnosti podataka", 660, 4);
+    SpdBtnProvjeriP =
+        dugmeRas(this, p, "SpdBtnProvjeriP", "Provjera", "Provjera ispravnosti podataka", 660, 4);
 
     DBGridS->DefaultDrawing = false;
     DBGridS->OnDrawColumnCell = [this](TObject *, const TRect &r, int k, TColumn *c, TGridDrawState st) {
@@ -249,7 +250,7 @@ void TRASFileForm::FormCreate(TObject *)
         DBNavigatorT->SetVisibleButtons(Kretanje + TButtonSet{nbDelete, nbPost, nbCancel});
     TTip()->Close();
     TTip()->Open();
-    ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TRASFileForm je kreirana.");
+    ZapisiPodatkeULog(JedinicaRas, "FormCreate", "Forma TRASFileForm je kreirana.");
 }
 
 void TRASFileForm::FormActivate(TObject *)
@@ -263,7 +264,7 @@ void TRASFileForm::FormActivate(TObject *)
 
 void TRASFileForm::FormClose(TObject *, TCloseAction &Action)
 {
-    ZapisiPodatkeULog(Jedinica, "FormClose", "Forma TRASFileForm je zatvorena.");
+    ZapisiPodatkeULog(JedinicaRas, "FormClose", "Forma TRASFileForm je zatvorena.");
     Action = caFree;
 }
 

@@ -74,5 +74,8 @@ private:
     String kljuc() const;
 };
 
+// The unit that the log lines of both RAS windows name.
+inline const char *const JedinicaRas = "rasdatoteke";
+
 // Shows the review on the file whose key is the last 12 characters of the text.
 void PrikaziRasDatoteku(const String &datoteka);

@@ -22,12 +22,12 @@
 
 namespace {
 
-const char *const Jedinica = "Preregistracija";
+const char *const JedinicaPreregistracije = "Preregistracija";
 
 TOCIQuery *Odjavljeni() { return DMObv->OdjavljeniOsiguraniciObveznika; }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, const char *hint,
-                    int left, int top, int width)
+TSpeedButton *dugmePreregistracije(TComponent *owner, TWinControl *parent, const char *ime,
+                                   const char *natpis, const char *hint, int left, int top, int width)
 {
     auto *b = new TSpeedButton(owner);
     b->SetName(ime);
@@ -76,13 +76,15 @@ TPreregOsigForm::TPreregOsigForm(TComponent *AOwner) : TForm(AOwner)
     editDatumPrijave->SetName("editDatumPrijave");
     editDatumPrijave->SetParent(gore);
     editDatumPrijave->SetBounds(196, 35, 90, 21);
-    spbtnDatumPrijave = dugme(this, gore, "spbtnDatumPrijave", "...", "Kalendar", 288, 35, 22);
+    spbtnDatumPrijave = dugmePreregistracije(this, gore, "spbtnDatumPrijave", "...", "Kalendar", 288, 35, 22);
 
     TPanel *naslov = NoviPanel(this, this, alTop, 30, 62);
     Label1 = NovaLabela(this, naslov, "Označite sve osiguranike koje (sa članovima) porodica želite ponovno prijaviti",
                     8, 8, 520);
-    spbtnMarkirajsve = dugme(this, naslov, "spbtnMarkirajsve", "Označi sve", "Označi sve osiguranike", 540, 4, 70);
-    spbtnDemarksve = dugme(this, naslov, "spbtnDemarksve", "Obriši sve", "Obriši sve oznake", 612, 4, 70);
+    spbtnMarkirajsve = dugmePreregistracije(this, naslov, "spbtnMarkirajsve", "Označi sve",
+                                            "Označi sve osiguranike", 540, 4, 70);
+    spbtnDemarksve =
+        dugmePreregistracije(this, naslov, "spbtnDemarksve", "Obriši sve", "Obriši sve oznake", 612, 4, 70);
     Prikaz = new TListView(this);
     Prikaz->SetName("Prikaz");
     Prikaz->SetParent(this);
@@ -125,7 +127,7 @@ TPreregOsigForm::~TPreregOsigForm() { isticanje_->Ukloni(); }
 void TPreregOsigForm::FormCreate(TObject *)
 {
     SetMinTrackSize(660, 384);
-    ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TPreregOsigForm je kreirana.");
+    ZapisiPodatkeULog(JedinicaPreregistracije, "FormCreate", "Forma TPreregOsigForm je kreirana.");
 }
 
 void TPreregOsigForm::FormActivate(TObject *) { isticanje_->Instaliraj(); }
@@ -136,7 +138,7 @@ void TPreregOsigForm::FormClose(TObject *, TCloseAction &Action)
 {
     isticanje_->Ukloni();
     Odjavljeni()->Close();
-    ZapisiPodatkeULog(Jedinica, "FormClose", "Forma TPreregOsigForm je zatvorena.");
+    ZapisiPodatkeULog(JedinicaPreregistracije, "FormClose", "Forma TPreregOsigForm je zatvorena.");
     Action = caFree;
 }
 
@@ -262,7 +264,8 @@ void TPreregOsigForm::bitbtnPrijaviClick(TObject *)
         transakcija.Potvrdi();
     } catch (const Exception &e) {
         clanovi->Close();
-        ZapisiGreskuULog(Jedinica, "bitbtnPrijaviClick", e.Message, "OBVEZNIK = " + NoviObveznik);
+        ZapisiGreskuULog(JedinicaPreregistracije, "bitbtnPrijaviClick", e.Message,
+                         "OBVEZNIK = " + NoviObveznik);
         PrikaziGreskuPrijave(e);
         return;
     }
