@@ -31,7 +31,7 @@
 
 namespace {
 
-const char *const Jedinica = "Lijecnici";
+const char *const JedinicaLijecnika = "Lijecnici";
 
 // The category's digit is the first character of its line.
 constexpr const char *Kategorije[] = {"1 LJEKAR",          "2 SPECIJALISTA", "3 STOMATOLOG",
@@ -150,7 +150,7 @@ void Tlijecnici::FormCreate(TObject *)
     SetMinTrackSize(500, 360);
     OtvoriSlog("lijecnici");
     pravoUnosa_ = DBNavigator->VisibleButtons().Contains(nbInsert);
-    ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma Tlijecnici je kreirana.");
+    ZapisiPodatkeULog(JedinicaLijecnika, "FormCreate", "Forma Tlijecnici je kreirana.");
 }
 
 void Tlijecnici::FormShow(TObject *) { DSLijecniciStateChange(DSLijecnici); }
@@ -159,7 +159,7 @@ void Tlijecnici::FormClose(TObject *Sender, TCloseAction &Action)
 {
     Screen->SetCursor(crDefault);
     TMaticniProzor::FormClose(Sender, Action);
-    ZapisiPodatkeULog(Jedinica, "FormClose", "Forma Tlijecnici je zatvorena.");
+    ZapisiPodatkeULog(JedinicaLijecnika, "FormClose", "Forma Tlijecnici je zatvorena.");
 }
 
 void Tlijecnici::DSLijecniciStateChange(TObject *)

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int Lijevo = 150;  // where the boxes begin, right of their labels
-constexpr int Desno = 576;   // where the widest boxes end
+constexpr int LijevoPotvrde = 150;  // where the boxes begin, right of their labels
+constexpr int DesnoPotvrde = 576;   // where the widest boxes end
 
 const TOpisStatusa StatusPotvrde{"OPSTEPOTVRDE", "OPP_STATUS", "OPP_POTBROJ", "PARSTATUS"};
 
@@ -75,12 +75,15 @@ void TOpstPotForm::gradi()
 
     TPanel *p = Podaci = NoviPanel(this, this, alClient, 0);
     p->SetName("PodaciPanel");
-    const auto labela = [&](const char *tekst, int top) { NovaLabela(this, p, tekst, 8, top + 3, Lijevo - 12); };
+    const auto labela = [&](const char *tekst, int top) {
+        NovaLabela(this, p, tekst, 8, top + 3, LijevoPotvrde - 12);
+    };
 
     labela(opis_.Broj, 8);
-    DBEBrPotvrde = NovoPolje(this, p, "DBEBrPotvrde", DSPotvrde, "OPP_POTBROJ", Lijevo, 8, 120);
+    DBEBrPotvrde = NovoPolje(this, p, "DBEBrPotvrde", DSPotvrde, "OPP_POTBROJ", LijevoPotvrde, 8, 120);
     DBEBrPotvrde->Tag = 1;
-    SpdBtnBrowse = DugmeIzbora(this, p, "Izbor iz već unesenih potvrda", Lijevo + 121, 8, 1, "SpdBtnBrowse");
+    SpdBtnBrowse =
+        DugmeIzbora(this, p, "Izbor iz već unesenih potvrda", LijevoPotvrde + 121, 8, 1, "SpdBtnBrowse");
     NovaLabela(this, p, opis_.Datum, 300, 11, 160);
     DBEDatum = NoviDatum(this, p, "DBEDatum", DSPotvrde, "OPP_IZDAVDATUM", 464, 8, 2);
     SpeedButton11 = DugmeIzbora(this, p, "Kalendar", 549, 8, 2, "SpeedButton11");
@@ -89,7 +92,7 @@ void TOpstPotForm::gradi()
     DBLookupComboBox1 = new TDBLookupComboBox(this);
     DBLookupComboBox1->SetName("DBLookupComboBox1");
     DBLookupComboBox1->SetParent(p);
-    DBLookupComboBox1->SetBounds(Lijevo, 34, 250, 21);
+    DBLookupComboBox1->SetBounds(LijevoPotvrde, 34, 250, 21);
     DBLookupComboBox1->SetDataSource(DSPotvrde);
     DBLookupComboBox1->SetDataField("vrstepot_potv_id");
     DBLookupComboBox1->SetListSource(DSVrste);
@@ -101,7 +104,7 @@ void TOpstPotForm::gradi()
     DBRadioGroup1 = new TDBRadioGroup(this);
     DBRadioGroup1->SetName("DBRadioGroup1");
     DBRadioGroup1->SetParent(p);
-    DBRadioGroup1->SetBounds(8, 60, Desno - 8, 38);
+    DBRadioGroup1->SetBounds(8, 60, DesnoPotvrde - 8, 38);
     DBRadioGroup1->SetCaption("Potvrda se izdaje za : ");
     DBRadioGroup1->SetColumns(2);
     DBRadioGroup1->Items()->Add("Pravno lice");
@@ -112,18 +115,20 @@ void TOpstPotForm::gradi()
     DBRadioGroup1->SetDataField("opp_vrstakom");
 
     labela(opis_.Komitent, 106);
-    DBEOsigid = NovoPolje(this, p, "DBEOsigid", DSPotvrde, "OPP_KOMITENT", Lijevo, 106, 110);
+    DBEOsigid = NovoPolje(this, p, "DBEOsigid", DSPotvrde, "OPP_KOMITENT", LijevoPotvrde, 106, 110);
     DBEOsigid->Tag = 3;
-    SpeedButton1 = DugmeIzbora(this, p, "Izbor iz šifarnika komitenata", Lijevo + 111, 106, 3, "SpeedButton1");
+    SpeedButton1 =
+        DugmeIzbora(this, p, "Izbor iz šifarnika komitenata", LijevoPotvrde + 111, 106, 3, "SpeedButton1");
     EKomitent = SamoPrikaz(new TEdit(this));
     EKomitent->SetName("EKomitent");
     EKomitent->SetParent(p);
-    EKomitent->SetBounds(Lijevo + 136, 106, Desno - Lijevo - 136, 21);
+    EKomitent->SetBounds(LijevoPotvrde + 136, 106, DesnoPotvrde - LijevoPotvrde - 136, 21);
 
     labela(opis_.Opis, 132);
-    DBEOpis = NovoPolje(this, p, "DBEOpis", DSPotvrde, "OPP_OPIS", Lijevo, 132, Desno - Lijevo);
+    DBEOpis = NovoPolje(this, p, "DBEOpis", DSPotvrde, "OPP_OPIS", LijevoPotvrde, 132,
+                        DesnoPotvrde - LijevoPotvrde);
 
-    TGroupBox *period = NovaGrupa(this, p, "Period za koji važi potvrda", 8, 158, Desno - 8, 48);
+    TGroupBox *period = NovaGrupa(this, p, "Period za koji važi potvrda", 8, 158, DesnoPotvrde - 8, 48);
     NovaLabela(this, period, "Period od:", 8, 21, 70);
     DBEPocDatum = NoviDatum(this, period, "DBEPocDatum", DSPotvrde, "OPP_POCDATUM", 82, 18, 7);
     SpeedButton2 = DugmeIzbora(this, period, "Kalendar", 167, 18, 7, "SpeedButton2");
@@ -134,7 +139,7 @@ void TOpstPotForm::gradi()
     // A panel of their own: radio buttons exclude every radio button below their parent, the
     // holder kind's too.
     TPanel *status = NoviPanel(this, p, alNone, 24);
-    status->SetBounds(Lijevo, 210, 200, 24);
+    status->SetBounds(LijevoPotvrde, 210, 200, 24);
     RadioButton1 = NoviRadio(this, status, "RadioButton1", "Aktivni", 0, 4);
     RadioButton1->SetChecked(true);
     RadioButton2 = NoviRadio(this, status, "RadioButton2", "Obrisani", 90, 4);

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int Lijevo = 130;  // where the boxes begin, right of their labels
+constexpr int LijevoTroskova = 130;  // where the boxes begin, right of their labels
 constexpr double NajveciIznos = 1000000000000.0;
 
 TEdit *naziv(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width)
@@ -81,22 +81,24 @@ void TOstTrosForm::gradi()
 
     TWinControl *p = TabSheet1;
     const auto polje = [&](const char *tekst, const char *ime, const char *kolona, int top, int width) {
-        NovaLabela(this, p, tekst, 8, top + 3, Lijevo - 12);
-        return NovoPolje(this, p, ime, DSOstTrosk, kolona, Lijevo, top, width);
+        NovaLabela(this, p, tekst, 8, top + 3, LijevoTroskova - 12);
+        return NovoPolje(this, p, ime, DSOstTrosk, kolona, LijevoTroskova, top, width);
     };
     JMBGOsiguranika = polje("JMBG *", "JMBGOsiguranika", "OSIGURANICI_OSIG_ID", 12, 110);
     JMBGOsiguranika->SetMaxLength(13);
     JMBGOsiguranika->Tag = 1;
-    SpdBtnJMBG = DugmeIzbora(this, p, "Izbor iz registra osiguranih lica", Lijevo + 111, 12, 1, "SpdBtnJMBG");
-    Edit3 = naziv(this, p, "Edit3", Lijevo + 136, 12, 270);
+    SpdBtnJMBG =
+        DugmeIzbora(this, p, "Izbor iz registra osiguranih lica", LijevoTroskova + 111, 12, 1, "SpdBtnJMBG");
+    Edit3 = naziv(this, p, "Edit3", LijevoTroskova + 136, 12, 270);
     DBESifVrst = polje("Vrsta naknade *", "DBESifVrst", "VRSTETROSKOVA_TROV_ID", 40, 50);
     DBESifVrst->SetMaxLength(3);
     DBESifVrst->Tag = 2;
-    SpeedButton2 = DugmeIzbora(this, p, "Izbor iz šifarnika vrsta naknade", Lijevo + 51, 40, 2, "SpeedButton2");
-    Edit1 = naziv(this, p, "Edit1", Lijevo + 76, 40, 330);
-    NovaLabela(this, p, "Datum isplate *", 8, 71, Lijevo - 12);
-    DBEDatIsplate = NoviDatum(this, p, "DBEDatIsplate", DSOstTrosk, "TRO_DATUM", Lijevo, 68, 3);
-    SpeedButton3 = DugmeIzbora(this, p, "Kalendar", Lijevo + 85, 68, 3, "SpeedButton3");
+    SpeedButton2 =
+        DugmeIzbora(this, p, "Izbor iz šifarnika vrsta naknade", LijevoTroskova + 51, 40, 2, "SpeedButton2");
+    Edit1 = naziv(this, p, "Edit1", LijevoTroskova + 76, 40, 330);
+    NovaLabela(this, p, "Datum isplate *", 8, 71, LijevoTroskova - 12);
+    DBEDatIsplate = NoviDatum(this, p, "DBEDatIsplate", DSOstTrosk, "TRO_DATUM", LijevoTroskova, 68, 3);
+    SpeedButton3 = DugmeIzbora(this, p, "Kalendar", LijevoTroskova + 85, 68, 3, "SpeedButton3");
     DBEIznos = polje("Iznos naknade *", "DBEIznos", "TRO_IZNOS", 96, 130);
     DBEIznos->SetMaxLength(13);
     DBEdit6 = polje("Tekstualni opis", "DBEdit6", "tro_opis", 124, 406);

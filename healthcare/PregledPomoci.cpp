@@ -13,7 +13,7 @@ TPregledPomociForm *PregledPomociForm = nullptr;
 
 namespace {
 
-TOCIQuery *upitPregleda(TComponent *forma)
+TOCIQuery *upitPomoci(TComponent *forma)
 {
     return NoviUpit(forma, "OCIQuery1",
                     {"select p.OPP_POTBROJ, p.OPP_IZDAVDATUM, p.OPP_KOMITENT, o.osig_ime, o.osig_prezime,",
@@ -69,7 +69,7 @@ const TOpisPregledaSFilterom &TPregledPomociForm::OpisPregleda()
             .Izlaz = true,
             .DvoklikPrihvata = false,
         },
-        .Upit = upitPregleda,
+        .Upit = upitPomoci,
         .ImeIzvora = "DSPregledPomoci",
         .IzvorUkljucen = false,
         .Citanje = TCitanjeRedova::PriKreiranju,

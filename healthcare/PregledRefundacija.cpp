@@ -7,7 +7,7 @@ TPregledRefForm *PregledRefForm = nullptr;
 
 namespace {
 
-TOCIQuery *upitPregleda(TComponent *forma)
+TOCIQuery *upitRefundacija(TComponent *forma)
 {
     return NoviUpit(forma, "QueryPregledBol",
                     {"select bol.obveznici_obv_id, obv.obv_naziv, bol.osiguranici_osig_id,",
@@ -65,7 +65,7 @@ const TOpisPregledaSFilterom &TPregledRefForm::OpisPregleda()
             .Izlaz = true,
             .DvoklikPrihvata = false,
         },
-        .Upit = upitPregleda,
+        .Upit = upitRefundacija,
         .ImeIzvora = "DSpregledRefBol",
         .IzvorUkljucen = true,
         .Citanje = TCitanjeRedova::PriKreiranjuIAktiviranju,
