@@ -174,7 +174,7 @@ TStampa_izbor::TStampa_izbor(TComponent *AOwner, const TOpisIzboraZaPrint &Opis)
         c->Font()->SetColor(clWindowText);
 
     RadioGroup2 = NovaGrupaRadio(this, izbor, "RadioGroup2", "Vrsta dokumenta", 718, 4, 232, 110);
-    for (const TVrstaDokumenta &v : opis_.Vrste)
+    for (const TVrstaZaPrint &v : opis_.Vrste)
         RadioGroup2->Items()->Add(v.Stavka);
     RadioGroup1 = NovaGrupaRadio(this, izbor, "RadioGroup1", "Opseg štampanja", 718, 118, 232, 86,
                                  {"Sve prijave za obveznika", "Pojedinačna prijava-odjava"});
@@ -223,7 +223,7 @@ TStampa_izbor::TStampa_izbor(TComponent *AOwner, const TOpisIzboraZaPrint &Opis)
 
 TStampa_izbor::~TStampa_izbor() { isticanje_->Ukloni(); }
 
-const TVrstaDokumenta *TStampa_izbor::Vrsta() const
+const TVrstaZaPrint *TStampa_izbor::Vrsta() const
 {
     const int i = RadioGroup2->ItemIndex();
     return i >= 0 && i < int(opis_.Vrste.size()) ? &opis_.Vrste[size_t(i)] : nullptr;
@@ -340,7 +340,7 @@ void TStampa_izbor::OsvjeziPodatkeObveznika()
         s.DatumPrijave = s.DatumOdjave = 0;
     }
 
-    const TVrstaDokumenta *v = Vrsta();
+    const TVrstaZaPrint *v = Vrsta();
     if (v && v->Datum != TDatumVrste::Nista) {
         const bool o = v->Datum == TDatumVrste::Odjava;
         TOCIQuery *dani = o ? OCIQueryDatumiOdjave : OCIQueryDatum;
@@ -376,7 +376,7 @@ void TStampa_izbor::PreuzmiNosioca(const String &Izvor)
 
 void TStampa_izbor::omoguciStampu()
 {
-    const TVrstaDokumenta *v = Vrsta();
+    const TVrstaZaPrint *v = Vrsta();
     const TStanjeIzbora &s = stanje();
     const bool datum = v && (v->Datum == TDatumVrste::Odjava ? s.DatumOdjave : s.DatumPrijave) != 0;
     Button1->SetEnabled(v && v->Datum != TDatumVrste::Nista && !s.IzabraniObveznik.IsEmpty() && datum &&
@@ -385,7 +385,7 @@ void TStampa_izbor::omoguciStampu()
 
 void TStampa_izbor::DBGrid1CellClick(TObject *)
 {
-    const TVrstaDokumenta *v = Vrsta();
+    const TVrstaZaPrint *v = Vrsta();
     if (!v || v->Datum == TDatumVrste::Nista)
         return;
     const bool o = v->Datum == TDatumVrste::Odjava;
@@ -415,7 +415,7 @@ void TStampa_izbor::RadioGroup1Click(TObject *)
 
 void TStampa_izbor::RadioGroup2Click(TObject *)
 {
-    const TVrstaDokumenta *v = Vrsta();
+    const TVrstaZaPrint *v = Vrsta();
     if (!v)
         return;
     EdIzabraniObrazac->SetText(v->Obrazac);
@@ -426,14 +426,14 @@ void TStampa_izbor::RadioGroup2Click(TObject *)
 
 int TStampa_izbor::upitZaPrint() const
 {
-    const TVrstaDokumenta &v = *Vrsta();
+    const TVrstaZaPrint &v = *Vrsta();
     const bool jedan = RadioGroup1->ItemIndex() == 1;
     if (v.Pojedinacni)
         return jedan ? v.Pojedinacni : v.Svi;
     return (jedan ? 1 : 2) + (v.Datum == TDatumVrste::Odjava ? 2 : 0);
 }
 
-TRepReport *TStampa_izbor::Izvjestaj(const TVrstaDokumenta &vrsta)
+TRepReport *TStampa_izbor::Izvjestaj(const TVrstaZaPrint &vrsta)
 {
     if (!vrsta.Izvjestaj)
         return nullptr;
@@ -447,7 +447,7 @@ TRepReport *TStampa_izbor::Izvjestaj(const TVrstaDokumenta &vrsta)
 
 void TStampa_izbor::Button1Click(TObject *)
 {
-    const TVrstaDokumenta *v = Vrsta();
+    const TVrstaZaPrint *v = Vrsta();
     if (!v || v->Datum == TDatumVrste::Nista)
         return;
     const TStanjeIzbora &s = stanje();

@@ -37,8 +37,8 @@ enum class TDatumVrste {
     Nista,    // a separator: it selects, binds and prints nothing
 };
 
-// An item of "Vrsta dokumenta".
-struct TVrstaDokumenta {
+// A kind of form: an item of "Vrsta dokumenta".
+struct TVrstaZaPrint {
     const char *Stavka;            // the radio item
     const char *Obrazac;           // shown in "Obrazac"
     TDatumVrste Datum;
@@ -62,7 +62,7 @@ struct TOpisIzboraZaPrint {
     const char *Naslov;       // the title panel's text
     const char *Caption;
     char Slovo;               // the country's letter of the insurance bases
-    std::vector<TVrstaDokumenta> Vrste;
+    std::vector<TVrstaZaPrint> Vrste;
     // Fixed border, centred on the screen; otherwise sizeable at the designed position.
     bool Fiksan = true;
     // The deregistration persons list reads no deregistration number ("nvl(..., 'NN')" unnamed).
@@ -139,10 +139,10 @@ public:
     void PreuzmiNosioca(const String &Izvor);
 
     // The kind chosen, none while nothing is.
-    const TVrstaDokumenta *Vrsta() const;
+    const TVrstaZaPrint *Vrsta() const;
     // The report of the kind's form, made on its first print; none when the kind prints nothing
     // or its country's form is not described.
-    TRepReport *Izvjestaj(const TVrstaDokumenta &vrsta);
+    TRepReport *Izvjestaj(const TVrstaZaPrint &vrsta);
 
 private:
     TStanjeIzbora &stanje() const { return Stanje(opis_.Clanica); }

@@ -210,7 +210,7 @@ TEST_F(IzborZaPrint, EveryCountrysKindsPrintTheirFormsFromTheirQueries)
         EXPECT_EQ(prozor->Caption(), String(c.caption));
         prozor->Edit1->SetText(IzborObveznik);
         prozor->RadioGroup2->SetItemIndex(c.vrsta);
-        const TVrstaDokumenta &v = prozor->Opis().Vrste[size_t(c.vrsta)];
+        const TVrstaZaPrint &v = prozor->Opis().Vrste[size_t(c.vrsta)];
         for (int opseg : {0, 1}) {
             prozor->RadioGroup1->SetItemIndex(opseg);
             prozor->DataSource1->SetDataSet(nullptr);
