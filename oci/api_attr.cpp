@@ -126,7 +126,7 @@ OCI_EXPORT sword OCIAttrGet(const dvoid *trgthndlp, ub4 trghndltyp, dvoid *attri
             case OCI_ATTR_PARAM_COUNT:
                 put<ub4>(attributep, sizep, static_cast<ub4>(s.columns.size()));
                 break;
-            case OCI_ATTR_PREFETCH_ROWS: put<ub4>(attributep, sizep, 0); break;
+            case OCI_ATTR_PREFETCH_ROWS: put<ub4>(attributep, sizep, s.prefetchRows); break;
             default: illegal();
             }
             break;
@@ -215,9 +215,10 @@ OCI_EXPORT sword OCIAttrSet(dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep,
             break;
         }
         case OCI_HTYPE_STMT:
-            if (attrtype != OCI_ATTR_PREFETCH_ROWS)
+            if (attrtype != OCI_ATTR_PREFETCH_ROWS || !attributep)
                 illegal();
-            break;  // rows are fetched ahead in growing batches anyway
+            std::memcpy(&static_cast<OCIStmt &>(*target).prefetchRows, attributep, sizeof(ub4));
+            break;
         default: illegal();
         }
         return OCI_SUCCESS;

@@ -219,6 +219,9 @@ struct OCIStmt : oci::Handle {
     std::unique_ptr<oci::Cursor> cursor;
     ub4 rowCount = 0;
     ub2 errorOffset = 0;
+    // OCI_ATTR_PREFETCH_ROWS as set (Oracle's default is one row); the cursor fetches ahead in
+    // growing batches whatever it says
+    ub4 prefetchRows = 1;
     oci::PieceState pieces;
     std::optional<std::vector<std::string>> callOutputs;  // a procedure call's, once known
     // An array insert's statements of many rows, by rows and values to a row: an import sends

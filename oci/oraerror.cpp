@@ -55,6 +55,7 @@ constexpr Entry errors[] = {
     {Ora::PublicSynonymMissing, 1432, "%s"},
     {Ora::PrivateSynonymMissing, 1434, "%s"},
     {Ora::SetTransactionNotFirst, 1453, "SET TRANSACTION must be first statement of transaction"},
+    {Ora::IntegerOverflow, 1455, "converting column overflows integer datatype"},
     {Ora::ReadOnlyTransaction, 1456, "may not perform insert/delete/update operation inside a READ ONLY transaction"},
     {Ora::DivisorIsZero, 1476, "divisor is equal to zero"},
     {Ora::InvalidNumber, 1722, "invalid number"},

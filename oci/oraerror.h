@@ -53,6 +53,7 @@ enum class Ora {
     PublicSynonymMissing,
     PrivateSynonymMissing,
     SetTransactionNotFirst,
+    IntegerOverflow,
     ReadOnlyTransaction,
     DivisorIsZero,
     InvalidNumber,

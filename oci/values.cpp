@@ -1,11 +1,10 @@
 #include "oci/values.h"
 
+#include "oci/numbers.h"
 #include "oci/oraerror.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -38,17 +37,6 @@ std::string decodeBytea(const char *t, int n) {
         out.assign(t, n);
     }
     return out;
-}
-
-std::string trimNumber(const char *t, int n) {
-    std::string s(t, n);
-    if (s.find('.') != std::string::npos && s.find_first_of("eE") == std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    return s;
 }
 
 // A plain decimal text ("-1234.56") of at most 15 digits as the nearest double; false for
@@ -232,7 +220,8 @@ bool toOracleDate(const char *text, int length, unsigned char out[7]) {
 
 std::string characterForm(const PgValue &v) {
     switch (v.kind) {
-    case PgKind::Numeric: return trimNumber(v.text, v.length);
+    case PgKind::Numeric:
+    case PgKind::Float: return oracleNumberText({v.text, size_t(v.length)});
     case PgKind::Bool: return v.text[0] == 't' ? "1" : "0";
     case PgKind::Bytea: {
         static const char digits[] = "0123456789ABCDEF";
@@ -290,16 +279,15 @@ ub2 storeValue(const PgValue &v, const Element &e) {
     switch (e.type) {
     case SQLT_INT:
     case SQLT_UIN: {
-        const double d = v.kind == PgKind::Integer ? 0 : numberOf(v);
-        const long long n = v.kind == PgKind::Integer ? std::strtoll(v.text, nullptr, 10)
-                                                      : std::llround(d);
-        switch (e.size) {
-        case 1: { const auto x = static_cast<signed char>(n); std::memcpy(out, &x, 1); break; }
-        case 2: { const auto x = static_cast<short>(n); std::memcpy(out, &x, 2); break; }
-        case 4: { const auto x = static_cast<int>(n); std::memcpy(out, &x, 4); break; }
-        case 8: std::memcpy(out, &n, 8); break;
-        default: badSize();
-        }
+        if (e.size != 1 && e.size != 2 && e.size != 4 && e.size != 8)
+            badSize();
+        // a plain decimal exactly, anything else through its nearest double
+        WholeNumber n;
+        if (!wholeNumberOf({v.text, size_t(v.length)}, n))
+            n = wholeNumberOf(numberOf(v));
+        if (!n.fits(e.size, e.type == SQLT_UIN))
+            raise(Ora::IntegerOverflow);
+        n.store(out, e.size);
         setLength(e, e.size);
         break;
     }
