@@ -4,6 +4,7 @@
 #include "platform/db/fields.h"
 #include "platform/core/text.h"
 #include "platform/dbui/db_edits.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 
 TKantoniForm *KantoniForm = nullptr;
@@ -53,7 +54,7 @@ bool TKantoniForm::ProvjeraListe()
     TDBEdit *PozBrojEdBox = EdBoxPolja("Kan_PozivNaBroj");
     int broj = 0;
     if (!TekstUCijeliBroj(Trim(PozBrojEdBox->Text()), broj))
-        return Odbij("Pozivni tel. broj nije dobro unešen !", PozBrojEdBox);
+        return Odbij(PozBrojEdBox, "Pozivni tel. broj nije dobro unešen !", mtWarning);
     return true;
 }
 

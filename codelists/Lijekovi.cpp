@@ -17,7 +17,10 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
+#include "shell/DBFje.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ProvjerePolja.h"
+#include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
 TLijekoviForm *LijekoviForm = nullptr;
@@ -187,7 +190,7 @@ TLijekoviForm::TLijekoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
     DatumRjDBEdit = EdBoxPolja("lij_odobdatum");
     spbtnDatum1 = NovoDugmeIzbora(DatumRjDBEdit, 5, "spbtnDatum1", "Kalendar");
     spbtnDatum1->SetVisible(false);
-    NaReceptChBox = static_cast<TDBCheckBox *>(FindComponent("NaReceptChBox"));
+    NaReceptChBox = Komponenta<TDBCheckBox>(this, "NaReceptChBox");
 
     SifraEdBox->OnChange = [this](TObject *s) { SifraEdBoxChange(s); };
     for (const TVeza &veza : veze_)
@@ -281,7 +284,7 @@ void TLijekoviForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
 void TLijekoviForm::SifraEdBoxChange(TObject *)
 {
     TDataSet *upit = Upit();
-    if (upit->State() != dsInsert && upit->State() != dsEdit)
+    if (!uUnosu(upit))
         return;
     const int duzina = SifraEdBox->Text().Length();
     if (duzina == 1 || duzina == 3 || duzina == 5) {
@@ -296,7 +299,7 @@ void TLijekoviForm::SifraEdBoxChange(TObject *)
 void TLijekoviForm::cijenaIzBodova()
 {
     TDataSet *upit = Upit();
-    if (upit->State() != dsInsert && upit->State() != dsEdit)
+    if (!uUnosu(upit))
         return;
     TField *cijena = upit->FieldByName("lij_cijena");
     const String bodovi = BrojBodDBEdit->Text();
@@ -363,12 +366,12 @@ bool TLijekoviForm::SifraIspravna(const String &sifra) const
 bool TLijekoviForm::ProvjeraListe()
 {
     if (Trim(DopSifraDBEdit->Text()).Length() != 3)
-        return Odbij("Dopunska šifra nije ispravno unešena !", DopSifraDBEdit);
+        return Odbij(DopSifraDBEdit, "Dopunska šifra nije ispravno unešena !", mtWarning);
     if (Trim(NazivBosanskiEdBox->Text()).IsEmpty())
-        return Odbij("Morate unijeti generički naziv lijeka !", NazivBosanskiEdBox);
+        return Odbij(NazivBosanskiEdBox, "Morate unijeti generički naziv lijeka !", mtWarning);
     if (!Trim(VrstaBodDBEdit->Text()).IsEmpty() && Trim(VrstaBodOpisDBEdit->Text()).IsEmpty())
-        return Odbij("Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !",
-                     VrstaBodDBEdit);
+        return Odbij(VrstaBodDBEdit,
+                     "Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !", mtWarning);
     const struct {
         const char *polje;
         const char *poruka;
@@ -381,7 +384,7 @@ bool TLijekoviForm::ProvjeraListe()
         TDBEdit *edit = EdBoxPolja(p.polje);
         const String tekst = Trim(edit->Text());
         if (!tekst.IsEmpty() && (StrToFloat(tekst) < 0 || StrToFloat(tekst) > 100))
-            return Odbij(p.poruka, edit);
+            return Odbij(edit, p.poruka, mtWarning);
     }
     const struct {
         const char *polje;
@@ -394,7 +397,7 @@ bool TLijekoviForm::ProvjeraListe()
         TDBEdit *edit = EdBoxPolja(i.polje);
         const String tekst = Trim(edit->Text());
         if (!tekst.IsEmpty() && (Pos("e", tekst) > 0 || StrToFloat(tekst) < 0))
-            return Odbij(i.poruka, edit);
+            return Odbij(edit, i.poruka, mtWarning);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
+#include "shell/ProvjerePolja.h"
 
 TPomagalaForm *PomagalaForm = nullptr;
 
@@ -68,7 +69,7 @@ bool TPomagalaForm::ProvjeraListe()
     if (tekst.IsEmpty())
         return true;
     if (StrToFloat(tekst) < 0 || Pos("e", tekst) > 0)
-        return Odbij("Iznos participacije zavoda nije korektno unešen !", nullptr);
+        return Odbij(nullptr, "Iznos participacije zavoda nije korektno unešen !", mtWarning);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBFje.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/StringFje.h"
 #include "shell/UvjetFiltera.h"
 #include "shell/kalendar.h"
@@ -37,26 +38,14 @@ String UvjetPretrage(TVrstaPretrage vrsta, const String &polje, TFieldType tip, 
 
 namespace {
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *name, const char *caption,
-                    const char *hint, int left)
-{
-    auto *button = new TSpeedButton(owner);
-    button->SetName(name);
-    button->SetParent(parent);
-    button->SetBounds(left, 1, 22, 22);
-    button->SetCaption(caption);
-    button->SetHint(hint);
-    button->SetShowHint(true);
-    return button;
-}
-
 }  // namespace
 
 TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
 {
     const TVrstaPretrage vrsta = forma.Opis().Pretraga;
     TWinControl *panel = forma.PrikazPanel;
-    spbtnFilter = dugme(&forma, panel, "spbtnFilter", "F", "Uključivanje i isključivanje pretraživanja", 4);
+    spbtnFilter = NovoBrzoDugme(&forma, panel, "spbtnFilter", "F",
+                                "Uključivanje i isključivanje pretraživanja", 4, 1, 22, 22);
     spbtnFilter->Tag = 999;  // the main window's F2
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);
@@ -84,7 +73,7 @@ TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
     editVrijednost->SetShowHint(true);
     editVrijednost->OnChange = [this](TObject *) { editVrijednostChange(); };
 
-    spbtnDatum = dugme(&forma, panel, "spbtnDatum", "...", "Kalendar", 272);
+    spbtnDatum = NovoBrzoDugme(&forma, panel, "spbtnDatum", "...", "Kalendar", 272, 1, 22, 22);
     spbtnDatum->SetVisible(false);
     // the prefix variant opens with its field list and value disabled
     cmboPolje->SetEnabled(vrsta != vpPocetak);

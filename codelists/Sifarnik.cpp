@@ -18,6 +18,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 #include <algorithm>
@@ -276,13 +277,9 @@ TDBEdit *TSifarnikForm::EdBoxPolja(const String &polje) const
 TSpeedButton *TSifarnikForm::NovoDugmeIzbora(TDBEdit *sifra, int tag, const String &ime, const String &hint)
 {
     sifra->Tag = tag;
-    auto *dugme = new TSpeedButton(this);
-    dugme->SetName(ime);
-    dugme->SetParent(sifra->Parent());
-    dugme->SetBounds(sifra->Left() + sifra->Width() + 2, sifra->Top(), 22, sifra->Height());
-    dugme->SetCaption("...");
-    dugme->SetHint(hint);
-    dugme->SetShowHint(true);
+    TSpeedButton *dugme =
+        NovoBrzoDugme(this, sifra->Parent(), ime, "...", hint, sifra->Left() + sifra->Width() + 2,
+                      sifra->Top(), 22, sifra->Height());
     dugme->Tag = tag;
     dugme->SetEnabled(false);  // until the row is edited
     return dugme;
@@ -324,8 +321,7 @@ void TSifarnikForm::ZaUredjivaniRed(const std::function<void()> &korak)
 {
     Screen->OnActiveControlChange = nullptr;
     try {
-        const TDataSetState stanje = Upit()->State();
-        if (stanje == dsInsert || stanje == dsEdit)
+        if (uUnosu(Upit()))
             korak();
     } catch (...) {
         Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
@@ -508,18 +504,10 @@ bool TSifarnikForm::provjera()
             else if (polje->NajvecaDuzinaTeksta > 0 && edit->Text().Length() > polje->NajvecaDuzinaTeksta)
                 poruka = polje->PorukaPredugo;
             if (!poruka.IsEmpty())
-                return Odbij(poruka, edit);
+                return Odbij(edit, poruka, mtWarning);
         }
     }
     return ProvjeraListe();
-}
-
-bool TSifarnikForm::Odbij(const String &poruka, TDBEdit *edit)
-{
-    MessageDlg(poruka, mtWarning, {mbOK});
-    if (edit && edit->CanFocus())
-        edit->SetFocus();
-    return false;
 }
 
 void TSifarnikForm::prikazi(bool aktivni)

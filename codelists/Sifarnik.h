@@ -218,8 +218,6 @@ protected:
     // A state change of the list needs nothing beyond the family's; runs before the highlighting.
     virtual void PriPromjeniStanja(TDataSetState) {}
 
-    // Warns with the message and focuses the edit (when given); always false.
-    bool Odbij(const String &poruka, TDBEdit *edit);
     // The input panel's edit of the field (by its column); null when it has none.
     TDBEdit *EdBoxPolja(const String &polje) const;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 
 TUslugeForm *UslugeForm = nullptr;
@@ -193,21 +194,22 @@ bool TUslugeForm::SifraIspravna(const String &sifra) const
 bool TUslugeForm::ProvjeraListe()
 {
     if (Trim(VrstaBodaEdBox->Text()).IsEmpty() || Trim(OpisVrBodaEdBox->Text()).IsEmpty())
-        return Odbij("Morate unijeti aktivnu vrstu boda !", VrstaBodaEdBox);
+        return Odbij(VrstaBodaEdBox, "Morate unijeti aktivnu vrstu boda !", mtWarning);
     const String bodovi = Trim(BrojBodovaEdBox->Text());
     int broj = 0;
     if (!bodovi.IsEmpty() && (!TekstUCijeliBroj(bodovi, broj) || broj < 0))
         return Odbij(
+            BrojBodovaEdBox,
             "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!",
-            BrojBodovaEdBox);
+            mtWarning);
     TDBEdit *GrupaEdBox = EdBoxPolja("zdrusl_grupa");
     const String grupa = Trim(GrupaEdBox->Text());
     if (!grupa.IsEmpty() && (StrToFloat(grupa) < 0 || StrToFloat(grupa) > 9))
-        return Odbij("Niste ispravno unijeli grupu !", GrupaEdBox);
+        return Odbij(GrupaEdBox, "Niste ispravno unijeli grupu !", mtWarning);
     TDBEdit *NapomenaEdBox = EdBoxPolja("zdrusl_napomena");
     const String napomena = Trim(NapomenaEdBox->Text());
     if (!napomena.IsEmpty() && (StrToFloat(napomena) < 0 || StrToFloat(napomena) > 999))
-        return Odbij("Niste ispravno unijeli napomenu !", NapomenaEdBox);
+        return Odbij(NapomenaEdBox, "Niste ispravno unijeli napomenu !", mtWarning);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/fields.h"
 #include "platform/core/text.h"
 #include "platform/dbui/db_edits.h"
+#include "shell/ProvjerePolja.h"
 
 TUzrokNesposobForm *UzrokNesposobForm = nullptr;
 
@@ -60,7 +61,7 @@ bool TUzrokNesposobForm::ProvjeraListe()
         return true;
     const long double postotak = StrToFloat(tekst);
     if (postotak > 100 || postotak < 0 || Pos("e", tekst) > 0)
-        return Odbij("Nepravilno unešena vrijednost postotka naknade !", VrijednostEdBox);
+        return Odbij(VrijednostEdBox, "Nepravilno unešena vrijednost postotka naknade !", mtWarning);
     return true;
 }
 

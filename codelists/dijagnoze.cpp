@@ -13,6 +13,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/UvjetFiltera.h"
 
 TDijagnozeForm *DijagnozeForm = nullptr;
@@ -214,14 +215,14 @@ bool TDijagnozeForm::ProvjeraListe()
 {
     const String sifra = SifraEdBox->Text();
     if (Trim(sifra).IsEmpty() || (sifra.Length() != 3 && sifra.Length() != 5))
-        return Odbij("Šifra bolesti nije ispravno unešena!", SifraEdBox);
+        return Odbij(SifraEdBox, "Šifra bolesti nije ispravno unešena!", mtWarning);
     const String grupa = GrupaEdBox->Text();
     if (!Trim(grupa).IsEmpty() && !aktivneGrupe()->Locate("gbol_id", grupa, {loCaseInsensitive, loPartialKey}))
-        return Odbij("Unešena grupa bolesti ne postoji!", GrupaEdBox);
+        return Odbij(GrupaEdBox, "Unešena grupa bolesti ne postoji!", mtWarning);
     if (Trim(NazivBosanskiEdBox->Text()).IsEmpty())
-        return Odbij("Morate unijeti naziv bolesti na bosanskom jeziku !", NazivBosanskiEdBox);
+        return Odbij(NazivBosanskiEdBox, "Morate unijeti naziv bolesti na bosanskom jeziku !", mtWarning);
     if (Trim(NAzivHrvatskiEdBox->Text()).IsEmpty())
-        return Odbij("Morate unijeti naziv bolesti na hrvatskom jeziku !", NAzivHrvatskiEdBox);
+        return Odbij(NAzivHrvatskiEdBox, "Morate unijeti naziv bolesti na hrvatskom jeziku !", mtWarning);
     pokaziGrupu();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/ui/buttons.h"
+#include "shell/ProvjerePolja.h"
 
 TopcineForm *opcineForm = nullptr;
 
@@ -76,7 +77,7 @@ void TopcineForm::Button5Click(TObject *)
 bool TopcineForm::ProvjeraListe()
 {
     if (Trim(NazivKantonaEdBox->Text()).IsEmpty())
-        return Odbij("Morate unijeti ispravnu šifru kantona !", Kanton_SifraEdBox);
+        return Odbij(Kanton_SifraEdBox, "Morate unijeti ispravnu šifru kantona !", mtWarning);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keyboard.h"
+#include "shell/ProvjerePolja.h"
+#include "shell/ZajednickeFje.h"
 
 TZipForm *ZipForm = nullptr;
 
@@ -59,7 +61,7 @@ TZipForm::TZipForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModI
     DataSourceImeOpcine->SetDataSet(DMNomenkl->QueryImeOpcine);
     NazivOpcineEdBox = NoviPrikazNaziva(SpeedButton1, DataSourceImeOpcine, "NazivOpcineEdBox", "opc_naziv", 260);
     NazivOpcineEdBox->SetEnabled(false);
-    DBCheckDolmark = static_cast<TDBCheckBox *>(FindComponent("DBCheckDolmark"));
+    DBCheckDolmark = Komponenta<TDBCheckBox>(this, "DBCheckDolmark");
     Opcina_SifraEdBox->OnChange = [this](TObject *s) { Opcina_SifraEdBoxChange(s); };
 }
 
@@ -86,7 +88,7 @@ void TZipForm::SpeedButton1Click(TObject *)
 bool TZipForm::ProvjeraListe()
 {
     if (Trim(NazivOpcineEdBox->Text()).IsEmpty())
-        return Odbij("Morate unijeti važeću opštinu !", Opcina_SifraEdBox);
+        return Odbij(Opcina_SifraEdBox, "Morate unijeti važeću opštinu !", mtWarning);
     return true;
 }
 

@@ -189,7 +189,7 @@ Variant TDMFakture::Vrijednost(const TUpis &upis)
 {
     // The keys are this module's; the header fields and everything else the finance module gives.
     if (upis.Izvor == TIzvor::Kljuc)
-        return static_cast<TOCISequence *>(FindComponent(upis.Tekst))->GetNextValue();
+        return Komponenta<TOCISequence>(this, upis.Tekst)->GetNextValue();
     return DMFinance->Vrijednost(upis);
 }
 

@@ -53,7 +53,7 @@ void TDMFinance::DMFinanceCreate(TObject *)
 
 TOCIQuery *TDMFinance::Zaglavlje(const TVrstaDokumenta &vrsta) const
 {
-    return static_cast<TOCIQuery *>(FindComponent(vrsta.Zaglavlje));
+    return Komponenta<TOCIQuery>(this, vrsta.Zaglavlje);
 }
 
 Variant TDMFinance::Vrijednost(const TUpis &upis)
@@ -72,13 +72,13 @@ Variant TDMFinance::Vrijednost(const TUpis &upis)
     case TIzvor::Korisnik:
         return KorisnickoIme;
     case TIzvor::Kljuc:
-        return static_cast<TOCISequence *>(FindComponent(upis.Tekst))->GetNextValue();
+        return Komponenta<TOCISequence>(this, upis.Tekst)->GetNextValue();
     case TIzvor::StranaUpisa:
         return StranaUpisa < 0 ? Variant() : Variant(StranaUpisa);
     case TIzvor::PoljeUpita: {
         const String izvor = upis.Tekst;
         const int tacka = Pos(".", izvor);
-        auto *upit = static_cast<TDataSet *>(FindComponent(Copy(izvor, 1, tacka - 1)));
+        auto *upit = Komponenta<TDataSet>(this, Copy(izvor, 1, tacka - 1));
         return std::trunc(upit->FieldByName(Copy(izvor, tacka + 1, izvor.Length()))->AsFloat());
     }
     }

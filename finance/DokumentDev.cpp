@@ -22,6 +22,7 @@
 #include "shell/Localise.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void TDokumentDevForm::gradiValutu()
 void TDokumentDevForm::DSFaktZaglavljeStateChange(TObject *Sender)
 {
     TZaglavljeDokumentaForm::DSFaktZaglavljeStateChange(Sender);
-    DBESkrnVal->SetReadOnly(!uUnosu());
+    DBESkrnVal->SetReadOnly(!uUnosu(Zaglavlje()));
 }
 
 // --- the currency -------------------------------------------------------------------------------
@@ -152,7 +153,7 @@ void TDokumentDevForm::DBESifValuteChange(TObject *)
 // currency, which the save refuses.
 void TDokumentDevForm::DBESkrnValChange(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Zaglavlje()))
         return;
     TField *valuta = Zaglavlje()->FieldByName("valute_val_id");
     const bool ima = OtvoriZa(QueryVal1, {DBESkrnVal->Text()});
@@ -172,7 +173,7 @@ void TDokumentDevForm::DBESkrnValKeyDown(TObject *, WORD &Key, TShiftState)
 
 void TDokumentDevForm::SpdBtnValutaClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Zaglavlje()))
         return;
     int id = 0;
     String naziv, skraceno;
@@ -195,28 +196,26 @@ bool TDokumentDevForm::provjera()
     TDataSet *z = Zaglavlje();
     z->FieldByName("dok_iznos")->SetAsCurrency(
         IznosUKM(z->FieldByName("dok_iznosdev")->AsFloat(), z->FieldByName("dok_kurs")->AsFloat()));
-    const auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
-    const auto obavezno = [](const char *rijec) { return Format("Polje %s mora imati vrijednost!", {rijec}); };
     const auto neispravno = [this](const char *rijec) { return Format(Opis().PorukaNeispravno, {rijec}); };
     const bool bezValute = z->FieldByName("valute_val_id")->IsNull();
-    if (prazno(DBEOrgJedSif))
-        return odbij(DBEOrgJedSif, obavezno("SIFRA ORGANIZACIONE JEDINICE"));
-    if (prazno(DBEdit3))
-        return odbij(DBEdit3, obavezno("BROJ DOKUMENTA"));
+    if (prazno(DBEOrgJedSif->Text()))
+        return Odbij(DBEOrgJedSif, moraImatiVrijednost("SIFRA ORGANIZACIONE JEDINICE"));
+    if (prazno(DBEdit3->Text()))
+        return Odbij(DBEdit3, moraImatiVrijednost("BROJ DOKUMENTA"));
     if (bezValute)
-        return odbij(DBESkrnVal, obavezno("VALUTA"));
-    if (prazno(DBEKurs))
-        return odbij(DBEKurs, obavezno("KURS"));
+        return Odbij(DBESkrnVal, moraImatiVrijednost("VALUTA"));
+    if (prazno(DBEKurs->Text()))
+        return Odbij(DBEKurs, moraImatiVrijednost("KURS"));
     if (DBEDatDok->GetDate().Value == 0)
-        return odbij(DBEDatDok, obavezno("DATUM DOKUMENTA"));
+        return Odbij(DBEDatDok, moraImatiVrijednost("DATUM DOKUMENTA"));
     if (!ProvjeriIznose())
         return false;
     if (Edit1->Text().IsEmpty())
-        return odbij(DBEOrgJedSif, neispravno("ORGANIZACIONA JEDINICA"));
-    if (!prazno(DBESifZdru) && Edit2->Text().IsEmpty())
-        return odbij(DBESifZdru, neispravno(Opis().RijecStranke));
+        return Odbij(DBEOrgJedSif, neispravno("ORGANIZACIONA JEDINICA"));
+    if (!prazno(DBESifZdru->Text()) && Edit2->Text().IsEmpty())
+        return Odbij(DBESifZdru, neispravno(Opis().RijecStranke));
     if (EditValuta->Text().IsEmpty())
-        return odbij(DBESkrnVal, neispravno("ŠIFRA VALUTE"));
+        return Odbij(DBESkrnVal, neispravno("ŠIFRA VALUTE"));
     return true;
 }
 
@@ -225,7 +224,7 @@ bool TDokumentDevForm::ProvjeriIznose()
     TDataSet *z = Zaglavlje();
     for (const char *iznos : {"dok_iznosdev", "dok_iznos"})
         if (z->FieldByName(iznos)->AsFloat() > NajveciIznosDokumenta)
-            return odbij(DBEdit15, Opis().PorukaIznos);
+            return Odbij(DBEdit15, Opis().PorukaIznos);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/PoljaStavki.h"
 #include "finance/PoslovniDokumenti.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/numeric.h"
 #include "platform/db/fields.h"
 #include "platform/ui/dialogs.h"
@@ -21,62 +21,143 @@ String nazivLijeka(const String &atc, const String &id, int mod)
     return n;
 }
 
-TPoljeStavke velikaSlova(TPoljeStavke p)
-{
-    p.VelikaSlova = true;
-    return p;
-}
-
-// The amounts take digits and one decimal separator: no minus sign.
-TPoljeStavke iznos(const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec)
-{
-    TPoljeStavke p = PoljeIznosa(labela, ime, kolona, duzina, rijec);
-    p.Tipke = TTipke::IznosBezMinusa;
-    return p;
-}
-
 std::vector<TPoljeStavke> polja()
 {
-    TPoljeStavke jedinica = PoljeSifre("Organizaciona jedinica VOZ", "DBEdit15", "ORGANIZACIONA_JEDINICA", 96, 60,
-                                       "SpeedButton3", nullptr, "Edit1", nullptr, nullptr,
-                                       NazivIz<VratiNazivOrgJedinice>, nullptr);
-    jedinica.SamoCitanje = true;
-    jedinica.IzZaglavlja = true;
-    TPoljeStavke ustanova = PoljeSifre("Zdravstvena ustanova", "DBEZdrU", "komitenti_kom_id", 2, 80, "SpeedButton4",
-                                       nullptr, "Edit2", "Naziv komitenta (ino zdravstvene ustanove)",
-                                       "ZDRAVSTVENA USTANOVA", NazivIz<VratiNazivKomitenta>, nullptr);
-    ustanova.SamoCitanje = true;
-    ustanova.DugmeOnemoguceno = true;
-    TPoljeStavke lijek = velikaSlova(PoljeSifre("Lijek", "DBELijAtc", "lijekovi_atcid", 8, 70, "SpdBtnLijek",
-                                                "Izbor iz šifarnika lijekova", "Edit5", "Zaštičeni naziv lijeka",
-                                                "ŠIFRA LIJEKA", nazivLijeka, IzborLijeka));
-    lijek.DrugoIme = "DBELijId";
-    lijek.DrugaKolona = "lijekovi_lij_id";
+    TPoljeStavke jedinica = PoljeSifre({.Labela = "Organizaciona jedinica VOZ",
+                                        .Ime = "DBEdit15",
+                                        .Kolona = "ORGANIZACIONA_JEDINICA",
+                                        .Tag = 96,
+                                        .Sirina = 60,
+                                        .ImeNaziva = "Edit1",
+                                        .ImeDugmeta = "SpeedButton3",
+                                        .Naziv = NazivIz<VratiNazivOrgJedinice>,
+                                        .SamoCitanje = true,
+                                        .IzZaglavlja = true});
+    TPoljeStavke ustanova = PoljeSifre({.Labela = "Zdravstvena ustanova",
+                                        .Ime = "DBEZdrU",
+                                        .Kolona = "komitenti_kom_id",
+                                        .Tag = 2,
+                                        .Sirina = 80,
+                                        .ImeNaziva = "Edit2",
+                                        .HintNaziva = "Naziv komitenta (ino zdravstvene ustanove)",
+                                        .ImeDugmeta = "SpeedButton4",
+                                        .Rijec = "ZDRAVSTVENA USTANOVA",
+                                        .Naziv = NazivIz<VratiNazivKomitenta>,
+                                        .SamoCitanje = true,
+                                        .DugmeOnemoguceno = true});
+    TPoljeStavke lijek = PoljeSifre({.Labela = "Lijek",
+                                     .Ime = "DBELijAtc",
+                                     .Kolona = "lijekovi_atcid",
+                                     .Tag = 8,
+                                     .Sirina = 70,
+                                     .DrugoIme = "DBELijId",
+                                     .DrugaKolona = "lijekovi_lij_id",
+                                     .ImeNaziva = "Edit5",
+                                     .HintNaziva = "Zaštičeni naziv lijeka",
+                                     .ImeDugmeta = "SpdBtnLijek",
+                                     .HintDugmeta = "Izbor iz šifarnika lijekova",
+                                     .Rijec = "ŠIFRA LIJEKA",
+                                     .Naziv = nazivLijeka,
+                                     .Izbor = IzborLijeka,
+                                     .VelikaSlova = true});
     return {
         jedinica,
         ustanova,
-        PoljeDatuma("Datum ", "DBEDatum", "upu_pocdatum", 3, "SpeedButton11"),
-        {.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde *", .Ime = "DBEBrPotvrde", .Kolona = "upu_potbroj",
-         .Tag = 15, .Sirina = 120, .ImeDugmeta = "SpeedButton2", .HintDugmeta = "Izbor iz već unesenih potvrda",
+        PoljeDatuma({.Labela = "Datum ",
+                     .Ime = "DBEDatum",
+                     .Kolona = "upu_pocdatum",
+                     .Tag = 3,
+                     .ImeDugmeta = "SpeedButton11"}),
+        {.Vrsta = TVrstaPolja::Tekst,
+         .Labela = "Broj potvrde *",
+         .Ime = "DBEBrPotvrde",
+         .Kolona = "upu_potbroj",
+         .Tag = 15,
+         .Sirina = 120,
+         .ImeDugmeta = "SpeedButton2",
+         .HintDugmeta = "Izbor iz već unesenih potvrda",
          .Izbor = IzborPotvrde},
-        PoljeBezTabulatora(PoljeDatuma("Datum izdavanja", "DBEDatIzda", "upu_izdavdatum", 5, "SpeedButton1")),
-        PoljeBezTabulatora(PoljeSifre("JMBG", "DBESifOsig", "osiguranici_osig_id", 6, 110, "SpeedButton6",
-                                 "Izbor iz šifarnika osiguranih lica", "Edit3", "Ime i prezime osiguranog lica",
-                                 "JMBG", NazivIz<VratiImeOsiguranika>, IzborOsiguranika)),
-        PoljeBezTabulatora(velikaSlova(PoljeSifre("Dijagnoza", "DBEDIT9", "bolesti_bol_id", 7, 60, "SpeedButton7",
-                                             "Izbor iz šifarnika bolesti", "Edit4", "Naziv bolesti",
-                                             "ŠIFRA DIJAGNOZE", NazivIz<VratiNazivBolesti>, IzborDijagnoze))),
-        {.Vrsta = TVrstaPolja::Prekidac, .Labela = "Usluga/lijek", .Ime = "CBUslLij", .Kolona = "upu_vrsta",
+        PoljeDatuma({.Labela = "Datum izdavanja",
+                     .Ime = "DBEDatIzda",
+                     .Kolona = "upu_izdavdatum",
+                     .Tag = 5,
+                     .ImeDugmeta = "SpeedButton1",
+                     .BezTabulatora = true}),
+        PoljeSifre({.Labela = "JMBG",
+                    .Ime = "DBESifOsig",
+                    .Kolona = "osiguranici_osig_id",
+                    .Tag = 6,
+                    .Sirina = 110,
+                    .ImeNaziva = "Edit3",
+                    .HintNaziva = "Ime i prezime osiguranog lica",
+                    .ImeDugmeta = "SpeedButton6",
+                    .HintDugmeta = "Izbor iz šifarnika osiguranih lica",
+                    .Rijec = "JMBG",
+                    .Naziv = NazivIz<VratiImeOsiguranika>,
+                    .Izbor = IzborOsiguranika,
+                    .BezTabulatora = true}),
+        PoljeSifre({.Labela = "Dijagnoza",
+                    .Ime = "DBEDIT9",
+                    .Kolona = "bolesti_bol_id",
+                    .Tag = 7,
+                    .Sirina = 60,
+                    .ImeNaziva = "Edit4",
+                    .HintNaziva = "Naziv bolesti",
+                    .ImeDugmeta = "SpeedButton7",
+                    .HintDugmeta = "Izbor iz šifarnika bolesti",
+                    .Rijec = "ŠIFRA DIJAGNOZE",
+                    .Naziv = NazivIz<VratiNazivBolesti>,
+                    .Izbor = IzborDijagnoze,
+                    .VelikaSlova = true,
+                    .BezTabulatora = true}),
+        {.Vrsta = TVrstaPolja::Prekidac,
+         .Labela = "Usluga/lijek",
+         .Ime = "CBUslLij",
+         .Kolona = "upu_vrsta",
          .Sirina = 110},
         lijek,
-        velikaSlova(PoljeSifre("Usluga", "DBEUslugaId", "zdrusluge_usl_id", 9, 70, "SpdBtnUsluga",
-                               "Izbor iz šifarnika zdravstvenih usluga", "Edit6", "Naziv zdravstvene usluge",
-                               "ŠIFRA USLUGE", NazivIz<VratiNazivUsluge>, IzborUsluge)),
-        iznos("Količina", "DBEKolicina", "upu_kol", 3, nullptr),
-        iznos(" Jed.cijena (devizno)", "DBEJedCijena", "upu_cijena", 10, "JEDINIČNA CIJENA"),
-        iznos("Jedinična cijena koju plaća VOZ po JM (dev)", "DBEUcesce", "upu_participacija", 10, "UČEŠĆE"),
-        iznos("Cijena koju plaća VOZ (dev)", "DBEIznos", "upu_iznosdev", 10, "CIJENA KOJU PLAĆA VOZ"),
-        iznos("Cijena (KM)", "DBECijena", "upu_placazavod", 10, "CIJENA"),
+        PoljeSifre({.Labela = "Usluga",
+                    .Ime = "DBEUslugaId",
+                    .Kolona = "zdrusluge_usl_id",
+                    .Tag = 9,
+                    .Sirina = 70,
+                    .ImeNaziva = "Edit6",
+                    .HintNaziva = "Naziv zdravstvene usluge",
+                    .ImeDugmeta = "SpdBtnUsluga",
+                    .HintDugmeta = "Izbor iz šifarnika zdravstvenih usluga",
+                    .Rijec = "ŠIFRA USLUGE",
+                    .Naziv = NazivIz<VratiNazivUsluge>,
+                    .Izbor = IzborUsluge,
+                    .VelikaSlova = true}),
+        PoljeIznosa({.Labela = "Količina",
+                     .Ime = "DBEKolicina",
+                     .Kolona = "upu_kol",
+                     .MaxDuzina = 3,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = " Jed.cijena (devizno)",
+                     .Ime = "DBEJedCijena",
+                     .Kolona = "upu_cijena",
+                     .Rijec = "JEDINIČNA CIJENA",
+                     .MaxDuzina = 10,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Jedinična cijena koju plaća VOZ po JM (dev)",
+                     .Ime = "DBEUcesce",
+                     .Kolona = "upu_participacija",
+                     .Rijec = "UČEŠĆE",
+                     .MaxDuzina = 10,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Cijena koju plaća VOZ (dev)",
+                     .Ime = "DBEIznos",
+                     .Kolona = "upu_iznosdev",
+                     .Rijec = "CIJENA KOJU PLAĆA VOZ",
+                     .MaxDuzina = 10,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Cijena (KM)",
+                     .Ime = "DBECijena",
+                     .Kolona = "upu_placazavod",
+                     .Rijec = "CIJENA",
+                     .MaxDuzina = 10,
+                     .Tipke = TTipke::IznosBezMinusa}),
     };
 }
 
@@ -150,7 +231,7 @@ void TInoUputniceForm::SetKurs(double kurs) { kurs_ = RoundToReal48(kurs); }
 void TInoUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
     const char *poruka = upozorenje(polje);
-    if (!poruka || !uUnosu())
+    if (!poruka || !uUnosu(Stavke()))
         return;
     if (TekstUBroj(Polje(polje.Ime)->Text()) < 0)
         MessageDlg(poruka, mtWarning, {mbOK});

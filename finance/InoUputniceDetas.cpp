@@ -17,16 +17,9 @@
 #include "shell/NoviUpit.h"
 #include "shell/StringFje.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-void ukloni(TOpisStavki &o, const char *ime)
-{
-    o.Polja.erase(std::find_if(o.Polja.begin(), o.Polja.end(),
-                               [ime](const TPoljeStavke &p) { return String(p.Ime) == String(ime); }));
-}
 
 TPoljeStavke atribut(const char *labela, const char *ime, const char *kolona)
 {
@@ -43,8 +36,8 @@ const TOpisStavki &InoUputniceDetasiranih()
         o.Ime = "InoUputnice_DetasForm";
         o.Naslov = "Pojedinačni računi fakture za detaširane radnike";
         o.VrstaZaglavlja = "BH";
-        ukloni(o, "DBEBrPotvrde");
-        ukloni(o, "DBEJedCijena");
+        Ukloni(o, "DBEBrPotvrde");
+        Ukloni(o, "DBEJedCijena");
         o.Potvrda = {};
         PoljeOpisa(o, "DBEZdrU").Labela = "Ino-komitent";
         TPoljeStavke &usluga = PoljeOpisa(o, "DBEDatum");
@@ -60,17 +53,13 @@ const TOpisStavki &InoUputniceDetasiranih()
         placanje.BezTabulatora = false;
         PoljeOpisa(o, "DBEUcesce").Labela = "Jed.cijena(dev)";
         PoljeOpisa(o, "DBEIznos").Labela = "Ukupno (dev)";
-        TPoljeStavke kurs = PoljeIznosa("Kurs", "DBEKurs", "upu_kurs", 0, nullptr);
-        kurs.BezTabulatora = true;
+        TPoljeStavke kurs =
+            PoljeIznosa({.Labela = "Kurs", .Ime = "DBEKurs", .Kolona = "upu_kurs", .BezTabulatora = true});
         kurs.Tipke = TTipke::Sve;
-        const auto iza = std::find_if(o.Polja.begin(), o.Polja.end(),
-                                      [](const TPoljeStavke &p) { return String(p.Ime) == String("DBEIznos"); });
-        o.Polja.insert(iza + 1, kurs);
-        const auto osoba = std::find_if(o.Polja.begin(), o.Polja.end(),
-                                        [](const TPoljeStavke &p) { return String(p.Ime) == String("DBESifOsig"); });
+        UmetniIza(o, "DBEIznos", {kurs});
         TPoljeStavke prijava = atribut("Broj prijave", "DBEdit1", "ATRIBUT4");
         prijava.SamoCitanje = true;
-        o.Polja.insert(osoba + 1, prijava);
+        UmetniIza(o, "DBESifOsig", {prijava});
         o.Polja.push_back(atribut("Kurs unosa", "DBEKursUnosa", "atribut1"));
         o.Polja.push_back(atribut("Kurs valute", "DBEKursValute", "atribut2"));
         o.Polja.push_back(atribut("Kurs plaćanja", "DBEKursPlacanja", "atribut3"));
@@ -116,9 +105,13 @@ const TOpisStavki &InoUputniceDjece()
         const TPoljeStavke broj{.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde", .Ime = "DBEBrojPotvrde",
                                 .Kolona = "upu_potbroj", .Tag = 15, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot",
                                 .HintDugmeta = "Izbor iz već unesenih potvrda", .Izbor = IzborPotvrde};
-        TPoljeStavke izdavanje = PoljeDatuma("Datum izdavanja", "DBDateEdit1", "upu_izdavdatum", 4, "SpeedButton2");
-        izdavanje.BezTabulatora = true;
-        o.Polja.insert(o.Polja.begin() + 2, {broj, izdavanje});
+        TPoljeStavke izdavanje = PoljeDatuma({.Labela = "Datum izdavanja",
+                                              .Ime = "DBDateEdit1",
+                                              .Kolona = "upu_izdavdatum",
+                                              .Tag = 4,
+                                              .ImeDugmeta = "SpeedButton2",
+                                              .BezTabulatora = true});
+        UmetniIza(o, "DBEZdrU", {broj, izdavanje});
         o.Potvrda = {
             .Polje = "DBEBrojPotvrde",
             .Sql = {"select  pot_broj,", "        pot_izdavdatum,", "        lijtim_ltim_id,",
@@ -189,7 +182,7 @@ void TInoUputnice_DetasForm::IznosPromijenjen(const TPoljeStavke &polje)
         return;
     }
     const String tekst = Polje(polje.Ime)->Text();
-    if (!uUnosu() || tekst.IsEmpty())
+    if (!uUnosu(Stavke()) || tekst.IsEmpty())
         return;
     if (TekstUBroj(tekst) < 0)
         MessageDlg("Kurs ne smije biti manji od 0!", mtWarning, {mbOK});
@@ -222,7 +215,7 @@ void TInoUputnice_DetasForm::PronadjiPrijavu(const String &Obveznik, const Strin
 
 void TInoUputnice_DetasForm::SpeedButton6Click(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     String obveznik, osoba, broj;
     TDateTime datum;

@@ -36,7 +36,7 @@ TOpisStavki napraviOpis()
     TPoljeStavke &ukupno = PoljeOpisa(o, "DBEUkupnaCijena");
     ukupno.Ime = "DBEdit1";
     ukupno.Rijec = "CIJENA KOJU PLAĆA VOZ";
-    o.Potvrda.Sql.insert(o.Potvrda.Sql.end() - 2, "and osiguranici_osig_id = :parKomitent");
+    UmetniUUpitIza(o.Potvrda, ":brojpotvrde", "and osiguranici_osig_id = :parKomitent");
     o.Potvrda.ImeUnosa = "SpeedButton1";
     o.FokusNakonUnosa = "DBESifKomit";
     o.BrzoSnimanje = "DBEdit1";

@@ -6,7 +6,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/IznosiStavki.h"
 #include "finance/PoljaStavki.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "shell/NoviUpit.h"
@@ -38,55 +38,138 @@ bool izborPomagala(TStavkeFaktureForm &f, String &sifra, String &)
 
 std::vector<TPoljeStavke> poljaPomagala()
 {
-    TPoljeStavke jedinica =
-        PoljeSifre("Organizaciona jedinica VOZ", "DBEOrgJedinice", "ORGJEDINICE_ORG_ID", 1, 60, "SpdBtnOrgJed",
-                   "Izbor iz šifarnika organizacionih jedinica", "Edit1", nullptr, nullptr,
-                   NazivIz<VratiNazivOrgJedinice>, nullptr);
-    jedinica.SamoCitanje = true;
-    jedinica.IzZaglavlja = true;
-    TPoljeStavke komitent = PoljeSifre("Komitent", "DBESifKomit", "komitenti_kom_id", 2, 70, "SpdBtnKomitent",
-                                       "Izbor iz šifarnika komitenata", "Edit2", "Naziv komitenta ", "SIFRA KOMITENTA",
-                                       NazivIz<VratiNazivKomitenta>, nullptr);
-    komitent.SamoCitanje = true;
-    komitent.DugmeOnemoguceno = true;
-    TPoljeStavke pomagalo =
-        PoljeBezTabulatora(PoljeSifre("Pomagalo", "DBESifPomagalo", "ORTPOMAGALA_POM_ID", 9, 60, "SpdBtnPomagalo",
-                                 "Izbor iz šifarnika ortopedskih pomagala", "Edit5", "Naziv ortopedskog pomagala",
-                                 "POMAGALO", nazivPomagala, izborPomagala));
-    pomagalo.Tipke = TTipke::Cifre;
-    pomagalo.MaxDuzina = 6;
-    TPoljeStavke kolicina = PoljeBezTabulatora(PoljeIznosa("Količina", "DBEKolicina", "ipom_kol", 3, nullptr));
-    kolicina.Tipke = TTipke::IznosBezMinusa;
-    TPoljeStavke odobreno = PoljeIznosa("Odobreni iznos po JM", "DBEOdIznos", "ipom_cijena", 0, "UČEŠĆE");
+    TPoljeStavke jedinica = PoljeSifre({.Labela = "Organizaciona jedinica VOZ",
+                                        .Ime = "DBEOrgJedinice",
+                                        .Kolona = "ORGJEDINICE_ORG_ID",
+                                        .Tag = 1,
+                                        .Sirina = 60,
+                                        .ImeNaziva = "Edit1",
+                                        .ImeDugmeta = "SpdBtnOrgJed",
+                                        .HintDugmeta = "Izbor iz šifarnika organizacionih jedinica",
+                                        .Naziv = NazivIz<VratiNazivOrgJedinice>,
+                                        .SamoCitanje = true,
+                                        .IzZaglavlja = true});
+    TPoljeStavke komitent = PoljeSifre({.Labela = "Komitent",
+                                        .Ime = "DBESifKomit",
+                                        .Kolona = "komitenti_kom_id",
+                                        .Tag = 2,
+                                        .Sirina = 70,
+                                        .ImeNaziva = "Edit2",
+                                        .HintNaziva = "Naziv komitenta ",
+                                        .ImeDugmeta = "SpdBtnKomitent",
+                                        .HintDugmeta = "Izbor iz šifarnika komitenata",
+                                        .Rijec = "SIFRA KOMITENTA",
+                                        .Naziv = NazivIz<VratiNazivKomitenta>,
+                                        .SamoCitanje = true,
+                                        .DugmeOnemoguceno = true});
+    TPoljeStavke pomagalo = PoljeSifre({.Labela = "Pomagalo",
+                                        .Ime = "DBESifPomagalo",
+                                        .Kolona = "ORTPOMAGALA_POM_ID",
+                                        .Tag = 9,
+                                        .Sirina = 60,
+                                        .ImeNaziva = "Edit5",
+                                        .HintNaziva = "Naziv ortopedskog pomagala",
+                                        .ImeDugmeta = "SpdBtnPomagalo",
+                                        .HintDugmeta = "Izbor iz šifarnika ortopedskih pomagala",
+                                        .Rijec = "POMAGALO",
+                                        .Naziv = nazivPomagala,
+                                        .Izbor = izborPomagala,
+                                        .BezTabulatora = true,
+                                        .MaxDuzina = 6,
+                                        .Tipke = TTipke::Cifre});
+    TPoljeStavke kolicina = PoljeIznosa({.Labela = "Količina",
+                                         .Ime = "DBEKolicina",
+                                         .Kolona = "ipom_kol",
+                                         .BezTabulatora = true,
+                                         .MaxDuzina = 3,
+                                         .Tipke = TTipke::IznosBezMinusa});
+    TPoljeStavke odobreno = PoljeIznosa(
+        {.Labela = "Odobreni iznos po JM", .Ime = "DBEOdIznos", .Kolona = "ipom_cijena", .Rijec = "UČEŠĆE"});
     odobreno.Tipke = TTipke::Sve;
-    TPoljeStavke participacija = PoljeIznosa("Participacija pacijenta (%)", "DBEParticipacija", "ATRIBUT3", 0,
-                                             "PARTICIPACIJA PACIJENTA");
+    TPoljeStavke participacija = PoljeIznosa({.Labela = "Participacija pacijenta (%)",
+                                              .Ime = "DBEParticipacija",
+                                              .Kolona = "ATRIBUT3",
+                                              .Rijec = "PARTICIPACIJA PACIJENTA",
+                                              .Granica = 100});
     participacija.Tipke = TTipke::Sve;
-    participacija.Granica = 100;
-    TPoljeStavke ukupno = PoljeIznosa("Cijena koju plaća VOZ", "DBEUkupnaCijena", "ipom_placazavod", 15, nullptr);
-    ukupno.Tipke = TTipke::IznosBezMinusa;
+    TPoljeStavke ukupno = PoljeIznosa({.Labela = "Cijena koju plaća VOZ",
+                                       .Ime = "DBEUkupnaCijena",
+                                       .Kolona = "ipom_placazavod",
+                                       .MaxDuzina = 15,
+                                       .Tipke = TTipke::IznosBezMinusa});
     return {
         jedinica,
         komitent,
-        PoljeDatuma("Datum izdavanja pomagala", "DBEDatPomagala", "IPOM_IZDAVPOMAGDAT", 3, "SpdBtnIzdavDatum"),
-        {.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde *", .Ime = "DBEBrPotvrde", .Kolona = "ipom_potbroj",
-         .Tag = 12, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot", .HintDugmeta = "Izbor iz već unesenih potvrda",
+        PoljeDatuma({.Labela = "Datum izdavanja pomagala",
+                     .Ime = "DBEDatPomagala",
+                     .Kolona = "IPOM_IZDAVPOMAGDAT",
+                     .Tag = 3,
+                     .ImeDugmeta = "SpdBtnIzdavDatum"}),
+        {.Vrsta = TVrstaPolja::Tekst,
+         .Labela = "Broj potvrde *",
+         .Ime = "DBEBrPotvrde",
+         .Kolona = "ipom_potbroj",
+         .Tag = 12,
+         .Sirina = 120,
+         .ImeDugmeta = "SpdBtnBrPot",
+         .HintDugmeta = "Izbor iz već unesenih potvrda",
          .Izbor = IzborPotvrde},
-        PoljeBezTabulatora(PoljeSifre("Liječnik", "DBELijecnik", "LIJECNICI_LIJEC_ID", 6, 90, "SpdBtnLijecnik",
-                                 "Izbor iz šifarnika liječnika", "Edit3", "Ime i prezime liječnika ", "SIFRA LIJEČNIKA",
-                                 NazivIz<VratiImeLijecnika>, IzborLijecnika)),
-        PoljeBezTabulatora(PoljeDatuma("Datum izdavanja", "DBEDatIzdavanja", "IPOM_IZDAVPOTVRDEDAT", 5, "SpdBtnDatPot")),
-        PoljeBezTabulatora(PoljeSifre("JMBG", "DBEJMBG", "OSIGURANICI_OSIG_ID", 7, 110, "SpdBtnOsigLice",
-                                 "Izbor iz registra osiguranih lica", "Edit4", nullptr, "JMBG",
-                                 NazivIz<VratiImeOsiguranika>, IzborOsiguranika)),
-        PoljeBezTabulatora(PoljeSifre("Dijagnoza", "DBEDijagnoza", "BOLESTI_BOL_ID", 8, 60, "SpdBtnBol",
-                                 "Izbor iz šifarnika bolesti", "Edit6", "Naziv bolesti", "DIJAGNOZA",
-                                 NazivIz<VratiNazivBolesti>, IzborDijagnoze)),
+        PoljeSifre({.Labela = "Liječnik",
+                    .Ime = "DBELijecnik",
+                    .Kolona = "LIJECNICI_LIJEC_ID",
+                    .Tag = 6,
+                    .Sirina = 90,
+                    .ImeNaziva = "Edit3",
+                    .HintNaziva = "Ime i prezime liječnika ",
+                    .ImeDugmeta = "SpdBtnLijecnik",
+                    .HintDugmeta = "Izbor iz šifarnika liječnika",
+                    .Rijec = "SIFRA LIJEČNIKA",
+                    .Naziv = NazivIz<VratiImeLijecnika>,
+                    .Izbor = IzborLijecnika,
+                    .BezTabulatora = true}),
+        PoljeDatuma({.Labela = "Datum izdavanja",
+                     .Ime = "DBEDatIzdavanja",
+                     .Kolona = "IPOM_IZDAVPOTVRDEDAT",
+                     .Tag = 5,
+                     .ImeDugmeta = "SpdBtnDatPot",
+                     .BezTabulatora = true}),
+        PoljeSifre({.Labela = "JMBG",
+                    .Ime = "DBEJMBG",
+                    .Kolona = "OSIGURANICI_OSIG_ID",
+                    .Tag = 7,
+                    .Sirina = 110,
+                    .ImeNaziva = "Edit4",
+                    .ImeDugmeta = "SpdBtnOsigLice",
+                    .HintDugmeta = "Izbor iz registra osiguranih lica",
+                    .Rijec = "JMBG",
+                    .Naziv = NazivIz<VratiImeOsiguranika>,
+                    .Izbor = IzborOsiguranika,
+                    .BezTabulatora = true}),
+        PoljeSifre({.Labela = "Dijagnoza",
+                    .Ime = "DBEDijagnoza",
+                    .Kolona = "BOLESTI_BOL_ID",
+                    .Tag = 8,
+                    .Sirina = 60,
+                    .ImeNaziva = "Edit6",
+                    .HintNaziva = "Naziv bolesti",
+                    .ImeDugmeta = "SpdBtnBol",
+                    .HintDugmeta = "Izbor iz šifarnika bolesti",
+                    .Rijec = "DIJAGNOZA",
+                    .Naziv = NazivIz<VratiNazivBolesti>,
+                    .Izbor = IzborDijagnoze,
+                    .BezTabulatora = true}),
         pomagalo,
-        {.Vrsta = TVrstaPolja::Tekst, .Labela = "Napomena", .Ime = "DBENapomena", .Kolona = "ATRIBUT4",
-         .Sirina = 390, .BezTabulatora = true},
+        {.Vrsta = TVrstaPolja::Tekst,
+         .Labela = "Napomena",
+         .Ime = "DBENapomena",
+         .Kolona = "ATRIBUT4",
+         .Sirina = 390,
+         .BezTabulatora = true},
         kolicina,
-        {.Vrsta = TVrstaPolja::Tekst, .Labela = "Stvarni iznos", .Ime = "DBEStvarnaCijena", .Kolona = "ATRIBUT1",
+        {.Vrsta = TVrstaPolja::Tekst,
+         .Labela = "Stvarni iznos",
+         .Ime = "DBEStvarnaCijena",
+         .Kolona = "ATRIBUT1",
          .Sirina = 110},
         odobreno,
         participacija,
@@ -164,7 +247,7 @@ TIzdPomForm::TIzdPomForm(TComponent *AOwner, const TOpisStavki &opis) : TStavkeF
 
 void TIzdPomForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!uUnosu() || Je(polje, "ipom_placazavod"))
+    if (!uUnosu(Stavke()) || Je(polje, "ipom_placazavod"))
         return;
     UpisiPolja();
     Kolona("ipom_placazavod")

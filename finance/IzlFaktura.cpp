@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ProvjerePolja.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void TIzlFakturaForm::dugmeStavki(TNavigateBtn Button)
 // The grid takes the keyboard for the line inserted or edited.
 void TIzlFakturaForm::FSDBNavigator2Click(TObject *, TNavigateBtn Button)
 {
-    if ((Button == nbInsert || Button == nbEdit) && stavkaUUnosu() && DBGrid1->CanFocus())
+    if ((Button == nbInsert || Button == nbEdit) && uUnosu(Stavke()) && DBGrid1->CanFocus())
         DBGrid1->SetFocus();
 }
 
@@ -172,14 +173,14 @@ bool TIzlFakturaForm::CheckFields2()
             // the column left refused: the message below still tells what is wrong
         }
         fokusiranje_ = false;
-        return odbij(DBGrid1, Format("Vrijednost u polju %s je veaa od dozvoljene!", {g.Rijec}));
+        return Odbij(DBGrid1, Format("Vrijednost u polju %s je veaa od dozvoljene!", {g.Rijec}));
     }
     return true;
 }
 
 void TIzlFakturaForm::DBGrid1ColExit(TObject *)
 {
-    if (fokusiranje_ || !stavkaUUnosu())
+    if (fokusiranje_ || !uUnosu(Stavke()))
         return;
     TDataSet *stavke = Stavke();
     if (opis_.ProvjeraNaIzlazuIznosa)

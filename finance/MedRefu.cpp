@@ -4,7 +4,7 @@
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
 #include "finance/PoslovniDokumenti.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -18,6 +18,7 @@
 #include "shell/DBDateEdit.h"
 #include "shell/DBFje.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ProvjerePolja.h"
 
 namespace {
 
@@ -280,11 +281,11 @@ bool TMedRefuForm::provjera()
     if (!provjeriObavezna())
         return false;
     if (Edit1->Text().IsEmpty())
-        return odbij(DBEOrgJedSif, Format(PorukaNeispravno, {"ŠIFRA ORGANIZACIONE JEDINICE"}));
+        return Odbij(DBEOrgJedSif, Format(PorukaNeispravno, {"ŠIFRA ORGANIZACIONE JEDINICE"}));
     if (!Trim(DBESifZdru->Text()).IsEmpty() && Edit2->Text().IsEmpty())
-        return odbij(DBESifZdru, Format(PorukaNeispravno, {Opis().RijecStranke}));
+        return Odbij(DBESifZdru, Format(PorukaNeispravno, {Opis().RijecStranke}));
     if (Zaglavlje()->FieldByName("dok_iznos")->AsFloat() > NajveciIznosDokumenta)
-        return odbij(DBEdit15, Opis().PorukaIznos);
+        return Odbij(DBEdit15, Opis().PorukaIznos);
     return true;
 }
 

@@ -6,43 +6,74 @@
 #include "codelists/PregledZdrUstanova.h"
 #include "codelists/Usluge.h"
 #include "codelists/dijagnoze.h"
+#include "platform/core/errors.h"
+#include "platform/core/text.h"
 #include "shell/EntryPoints.h"
 
 #include <algorithm>
 
-TPoljeStavke PoljeSifre(const char *labela, const char *ime, const char *kolona, int tag, int sirina,
-                        const char *dugme, const char *hintDugmeta, const char *imeNaziva, const char *hintNaziva,
-                        const char *rijec, TNazivPolja naziv, TIzborPolja izbor)
+TPoljeStavke PoljeSifre(TPoljeStavke polje)
 {
-    return {.Vrsta = TVrstaPolja::Sifra, .Labela = labela, .Ime = ime, .Kolona = kolona, .Tag = tag,
-            .Sirina = sirina, .ImeNaziva = imeNaziva, .HintNaziva = hintNaziva, .ImeDugmeta = dugme,
-            .HintDugmeta = hintDugmeta, .Rijec = rijec, .Naziv = naziv, .Izbor = izbor};
+    polje.Vrsta = TVrstaPolja::Sifra;
+    return polje;
 }
 
-TPoljeStavke PoljeDatuma(const char *labela, const char *ime, const char *kolona, int tag, const char *dugme)
+TPoljeStavke PoljeDatuma(TPoljeStavke polje)
 {
-    return {.Vrsta = TVrstaPolja::Datum, .Labela = labela, .Ime = ime, .Kolona = kolona, .Tag = tag,
-            .ImeDugmeta = dugme, .HintDugmeta = "Kalendar"};
+    polje.Vrsta = TVrstaPolja::Datum;
+    polje.HintDugmeta = "Kalendar";
+    return polje;
 }
 
-TPoljeStavke PoljeIznosa(const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec)
+TPoljeStavke PoljeIznosa(TPoljeStavke polje)
 {
-    return {.Vrsta = TVrstaPolja::Iznos, .Labela = labela, .Ime = ime, .Kolona = kolona, .Sirina = 110,
-            .Rijec = rijec, .MaxDuzina = duzina, .Tipke = TTipke::Iznos};
-}
-
-TPoljeStavke PoljeBezTabulatora(TPoljeStavke polje)
-{
-    polje.BezTabulatora = true;
+    polje.Vrsta = TVrstaPolja::Iznos;
+    polje.Sirina = 110;
+    if (polje.Tipke == TTipke::Sve)
+        polje.Tipke = TTipke::Iznos;
     return polje;
 }
 
 bool Je(const TPoljeStavke &polje, const char *kolona) { return SameText(polje.Kolona, kolona); }
 
-TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime)
+namespace {
+
+std::vector<TPoljeStavke>::iterator linija(TOpisStavki &opis, const char *ime)
 {
-    return *std::find_if(opis.Polja.begin(), opis.Polja.end(),
-                         [ime](const TPoljeStavke &p) { return String(p.Ime) == String(ime); });
+    const auto i = std::find_if(opis.Polja.begin(), opis.Polja.end(),
+                                [ime](const TPoljeStavke &p) { return String(p.Ime) == String(ime); });
+    if (i == opis.Polja.end())
+        throw Exception(String(opis.Ime) + " nema polja " + ime);
+    return i;
+}
+
+}  // namespace
+
+TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime) { return *linija(opis, ime); }
+
+void UmetniIza(TOpisStavki &opis, const char *ime, std::initializer_list<TPoljeStavke> polja)
+{
+    opis.Polja.insert(linija(opis, ime) + 1, polja);
+}
+
+void Ukloni(TOpisStavki &opis, const char *ime) { opis.Polja.erase(linija(opis, ime)); }
+
+TKolonaPregleda &KolonaOpisa(TOpisStavki &opis, const char *polje)
+{
+    const auto i = std::find_if(opis.Kolone.begin(), opis.Kolone.end(),
+                                [polje](const TKolonaPregleda &k) { return SameText(k.Polje, polje); });
+    if (i == opis.Kolone.end())
+        throw Exception(String(opis.Ime) + " nema kolone " + polje);
+    return *i;
+}
+
+void UmetniUUpitIza(TPotvrdaStavke &potvrda, const char *iza, const char *red)
+{
+    std::vector<String> &sql = potvrda.Sql;
+    const auto i = std::find_if(sql.begin(), sql.end(), [iza](const String &s) { return Pos(iza, s) > 0; });
+    if (i == sql.end())
+        throw Exception(String("Upit potvrde nema ") + iza);
+    sql.insert(i + 1, red);
 }
 
 std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom)

@@ -4,22 +4,31 @@
 
 #include "finance/StavkeFakture.h"
 
-// A code with its pick, its name beside it and, with `rijec`, its check.
-TPoljeStavke PoljeSifre(const char *labela, const char *ime, const char *kolona, int tag, int sirina,
-                        const char *dugme, const char *hintDugmeta, const char *imeNaziva, const char *hintNaziva,
-                        const char *rijec, TNazivPolja naziv, TIzborPolja izbor);
-// A date with its calendar.
-TPoljeStavke PoljeDatuma(const char *labela, const char *ime, const char *kolona, int tag, const char *dugme);
-// An amount with the amount keys; with `rijec`, its limit is checked.
-TPoljeStavke PoljeIznosa(const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec);
-// The line whose edits Tab passes over.
-TPoljeStavke PoljeBezTabulatora(TPoljeStavke polje);
+#include <initializer_list>
+
+// The lines of each kind, given by name (PoljeSifre({.Labela = ..., .Ime = ..., ...})); each
+// builder adds what its kind has.
+// A code with its pick (ImeDugmeta), its name beside it (ImeNaziva) and, with Rijec, its check.
+TPoljeStavke PoljeSifre(TPoljeStavke polje);
+// A date with its calendar, hinted "Kalendar".
+TPoljeStavke PoljeDatuma(TPoljeStavke polje);
+// An amount, 110 wide, with the amount keys unless it names others; with Rijec, its limit is
+// checked.
+TPoljeStavke PoljeIznosa(TPoljeStavke polje);
 // Whether the line is the one of that column, letter case aside.
 bool Je(const TPoljeStavke &polje, const char *kolona);
 // The grid of referral items, with the column of their kind first or without it.
 std::vector<TKolonaPregleda> KoloneUputnica(bool sVrstom);
+// Another kind's description changed by name; a name it lacks raises.
 // The description's line of that edit.
 TPoljeStavke &PoljeOpisa(TOpisStavki &opis, const char *ime);
+// The lines put after the line of edit `ime`, in their order; the line of edit `ime` taken out.
+void UmetniIza(TOpisStavki &opis, const char *ime, std::initializer_list<TPoljeStavke> polja);
+void Ukloni(TOpisStavki &opis, const char *ime);
+// The grid's column of that field, letter case aside.
+TKolonaPregleda &KolonaOpisa(TOpisStavki &opis, const char *polje);
+// The line put into the approval's statement after the one that holds `iza`.
+void UmetniUUpitIza(TPotvrdaStavke &potvrda, const char *iza, const char *red);
 // A kind's description moved onto the refund's header (DD): its own name and data set, no party
 // from the header, no total or count of the items.
 void NaRefundaciju(TOpisStavki &opis, const char *ime, TOCIQuery *(*stavke)());

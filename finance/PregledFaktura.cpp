@@ -113,16 +113,6 @@ void veziDatum(TOCIQuery *upit, const char *parametar, TDateTime d)
     }
 }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const String &caption, int left, int top)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, 22, 22);
-    b->SetCaption(caption);
-    return b;
-}
-
 TEdit *polje(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int width, int duzina)
 {
     auto *e = new TEdit(owner);
@@ -200,11 +190,11 @@ void TPregledFakturaForm::gradiPretragu()
     NovaLabela(this, PSearchBig, "Broj dokumenta", 8, 8, 110);
     EBrDok = polje(this, PSearchBig, "EBrDok", 120, 5, 160, 20);
     EBrDok->SetReadOnly(true);
-    SpeedButton2 = dugme(this, PSearchBig, "SpeedButton2", u"\u25B2", 286, 5);
+    SpeedButton2 = NovoBrzoDugme(this, PSearchBig, "SpeedButton2", u"\u25B2", "", 286, 5, 22, 22);
     SpeedButton2->SetHint("Sakrij polja pretrage");
     SpeedButton2->SetVisible(false);
     SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
-    SpdBtnSve = dugme(this, PSearchBig, "SpdBtnSve", u"\u25BC", 286, 5);
+    SpdBtnSve = NovoBrzoDugme(this, PSearchBig, "SpdBtnSve", u"\u25BC", "", 286, 5, 22, 22);
     SpdBtnSve->SetHint("Prikaži sva polja pretrage");
     SpdBtnSve->OnClick = [this](TObject *s) { SpdBtnSveClick(s); };
 
@@ -241,7 +231,7 @@ void TPregledFakturaForm::gradiPretragu()
     NovaLabela(this, PSearchBig, "Komitent", 390, 63, 110);
     EKomitent = polje(this, PSearchBig, "EKomitent", 502, 60, 104, 13);
     EKomitent->OnChange = [this](TObject *s) { EKomitentChange(s); };
-    SpdBtnKomitent = dugme(this, PSearchBig, "SpdBtnKomitent", "...", 607, 60);
+    SpdBtnKomitent = NovoBrzoDugme(this, PSearchBig, "SpdBtnKomitent", "...", "", 607, 60, 22, 22);
     SpdBtnKomitent->OnClick = [this](TObject *s) { SpdBtnKomitentClick(s); };
     Edit5 = polje(this, PSearchBig, "Edit5", 631, 60, 121, 0);
     Edit5->SetReadOnly(true);
@@ -249,7 +239,7 @@ void TPregledFakturaForm::gradiPretragu()
     Edit5->Tag = 95;
     NovaLabela(this, PSearchBig, "Transakcioni račun", 390, 91, 110);
     ERacun = polje(this, PSearchBig, "ERacun", 502, 88, 128, 16);
-    SpeedButton3 = dugme(this, PSearchBig, "SpeedButton3", "...", 631, 88);
+    SpeedButton3 = NovoBrzoDugme(this, PSearchBig, "SpeedButton3", "...", "", 631, 88, 22, 22);
     SpeedButton3->OnClick = [this](TObject *s) { SpeedButton3Click(s); };
 
     const struct {
@@ -283,7 +273,7 @@ TCustomDateEdit *TPregledFakturaForm::datum(const char *ime, const char *naslov,
     d->SetName(ime);
     d->SetParent(parent);
     d->SetBounds(x, top, 84, 22);
-    kalendar = dugme(this, parent, dugmeKalendara, "...", x + 85, top);
+    kalendar = NovoBrzoDugme(this, parent, dugmeKalendara, "...", "", x + 85, top, 22, 22);
     kalendar->SetHint("Kalendar");
     kalendar->OnClick = [this, d](TObject *) {
         TDateTime izabran = PretvoriUDatum(d->Text());

@@ -50,20 +50,11 @@ const TOpisPregledaSFilterom &TPregledUgovoraForm::OpisPregleda()
             .Visina = 460,
             .MinSirina = 586,
             .MinVisina = 440,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
-            .Isticanje = ipBez,
-            .JedinicaLoga = "",
             .Izlaz = true,
-            .DvoklikPrihvata = true,
         },
         .Upit = upitPregleda,
         .ImeIzvora = "DSpregledZdrUst",
-        .IzvorUkljucen = true,
-        .Citanje = TCitanjeRedova::Nikad,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-        .TagFiltera = 999,
     };
     return opis;
 }

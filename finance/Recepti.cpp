@@ -5,7 +5,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/IznosiStavki.h"
 #include "finance/PoljaStavki.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "platform/ui/dialogs.h"
@@ -17,57 +17,137 @@ namespace {
 
 std::vector<TPoljeStavke> poljaRecepta()
 {
-    TPoljeStavke jedinica =
-        PoljeSifre("Organizaciona jedinica VOZ", "DBESifOrgJed", "organizaciona_jedinica", 96, 60, "SpeedButton2",
-                   nullptr, "Edit1", nullptr, nullptr, NazivIz<VratiNazivOrgJedinice>, nullptr);
-    jedinica.SamoCitanje = true;
-    jedinica.IzZaglavlja = true;
-    TPoljeStavke apoteka = PoljeSifre("Apoteka", "DBESifApot", "zdrustanove_zdru_id", 2, 70, "SpeedButton3",
-                                      "Izbor iz šifarnika apoteka", "Edit2", "Naziv apoteke", "SIFRA APOTEKE",
-                                      NazivIz<VratiNazivZdrUstanove>, IzborUstanove);
-    apoteka.SamoCitanje = true;
-    apoteka.DugmeOnemoguceno = true;
+    TPoljeStavke jedinica = PoljeSifre({.Labela = "Organizaciona jedinica VOZ",
+                                        .Ime = "DBESifOrgJed",
+                                        .Kolona = "organizaciona_jedinica",
+                                        .Tag = 96,
+                                        .Sirina = 60,
+                                        .ImeNaziva = "Edit1",
+                                        .ImeDugmeta = "SpeedButton2",
+                                        .Naziv = NazivIz<VratiNazivOrgJedinice>,
+                                        .SamoCitanje = true,
+                                        .IzZaglavlja = true});
+    TPoljeStavke apoteka = PoljeSifre({.Labela = "Apoteka",
+                                       .Ime = "DBESifApot",
+                                       .Kolona = "zdrustanove_zdru_id",
+                                       .Tag = 2,
+                                       .Sirina = 70,
+                                       .ImeNaziva = "Edit2",
+                                       .HintNaziva = "Naziv apoteke",
+                                       .ImeDugmeta = "SpeedButton3",
+                                       .HintDugmeta = "Izbor iz šifarnika apoteka",
+                                       .Rijec = "SIFRA APOTEKE",
+                                       .Naziv = NazivIz<VratiNazivZdrUstanove>,
+                                       .Izbor = IzborUstanove,
+                                       .SamoCitanje = true,
+                                       .DugmeOnemoguceno = true});
     const TPoljeStavke recept{.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj recepta i serija", .Ime = "DBEdit4",
                               .Kolona = "rec_broj", .Sirina = 120, .DrugoIme = "DBEdit2", .DrugaKolona = "REC_SERIJA",
                               .MaxDuzina = 16};
-    TPoljeStavke dijagnoza = PoljeSifre("Dijagnoza", "DBESifDija", "bolesti_bol_id", 7, 60, "SpeedButton6",
-                                        "Izbor iz šifarnika bolesti", "Edit5", nullptr, "SIFRA DIJAGNOZE",
-                                        NazivIz<VratiNazivBolesti>, IzborDijagnoze);
-    dijagnoza.VelikaSlova = true;
-    TPoljeStavke lijek = PoljeSifre("Lijek", "DBEdit11", "lijekovi_atcid", 8, 70, "SpeedButton7",
-                                    "Izbor iz šifarnika lijekova", "Edit6", "Zaštičeni naziv lijeka", "SIFRA LIJEKA",
-                                    nullptr, IzborLijeka);
-    lijek.DrugoIme = "DBEdit21";
-    lijek.DrugaKolona = "lijekovi_lij_id";
-    lijek.VelikaSlova = true;
+    TPoljeStavke dijagnoza = PoljeSifre({.Labela = "Dijagnoza",
+                                         .Ime = "DBESifDija",
+                                         .Kolona = "bolesti_bol_id",
+                                         .Tag = 7,
+                                         .Sirina = 60,
+                                         .ImeNaziva = "Edit5",
+                                         .ImeDugmeta = "SpeedButton6",
+                                         .HintDugmeta = "Izbor iz šifarnika bolesti",
+                                         .Rijec = "SIFRA DIJAGNOZE",
+                                         .Naziv = NazivIz<VratiNazivBolesti>,
+                                         .Izbor = IzborDijagnoze,
+                                         .VelikaSlova = true});
+    TPoljeStavke lijek = PoljeSifre({.Labela = "Lijek",
+                                     .Ime = "DBEdit11",
+                                     .Kolona = "lijekovi_atcid",
+                                     .Tag = 8,
+                                     .Sirina = 70,
+                                     .DrugoIme = "DBEdit21",
+                                     .DrugaKolona = "lijekovi_lij_id",
+                                     .ImeNaziva = "Edit6",
+                                     .HintNaziva = "Zaštičeni naziv lijeka",
+                                     .ImeDugmeta = "SpeedButton7",
+                                     .HintDugmeta = "Izbor iz šifarnika lijekova",
+                                     .Rijec = "SIFRA LIJEKA",
+                                     .Izbor = IzborLijeka,
+                                     .VelikaSlova = true});
     // The amounts take no "-"; the fund's amount over the limit is corrected at the price.
-    const auto iznos = [](const char *labela, const char *ime, const char *kolona, int duzina, const char *rijec) {
-        TPoljeStavke p = PoljeIznosa(labela, ime, kolona, duzina, rijec);
-        p.Tipke = TTipke::IznosBezMinusa;
-        return p;
-    };
-    TPoljeStavke cijena = iznos("Cijena koju plaća VOZ", "DBEdit16", "REC_CIJENA", 15, "CIJENA KOJU PLAĆA VOZ");
-    cijena.FokusGranice = "DBEdit18";
+    TPoljeStavke cijena = PoljeIznosa({.Labela = "Cijena koju plaća VOZ",
+                                       .Ime = "DBEdit16",
+                                       .Kolona = "REC_CIJENA",
+                                       .Rijec = "CIJENA KOJU PLAĆA VOZ",
+                                       .MaxDuzina = 15,
+                                       .Tipke = TTipke::IznosBezMinusa,
+                                       .FokusGranice = "DBEdit18"});
     return {
         jedinica,
         apoteka,
-        PoljeDatuma("Datum realizacije recepta", "DBDateEdit1", "rec_izdavlijekdatum", 3, "SpeedButton11"),
-        PoljeSifre("Liječnik", "DBESifLij", "lijecnici_lijec_id", 4, 90, "SpeedButton4", "Izbor iz šifarnika liječnika",
-                   "Edit3", nullptr, "SIFRA LIJEČNIKA", NazivIz<VratiImeLijecnika>, IzborLijecnika),
+        PoljeDatuma({.Labela = "Datum realizacije recepta",
+                     .Ime = "DBDateEdit1",
+                     .Kolona = "rec_izdavlijekdatum",
+                     .Tag = 3,
+                     .ImeDugmeta = "SpeedButton11"}),
+        PoljeSifre({.Labela = "Liječnik",
+                    .Ime = "DBESifLij",
+                    .Kolona = "lijecnici_lijec_id",
+                    .Tag = 4,
+                    .Sirina = 90,
+                    .ImeNaziva = "Edit3",
+                    .ImeDugmeta = "SpeedButton4",
+                    .HintDugmeta = "Izbor iz šifarnika liječnika",
+                    .Rijec = "SIFRA LIJEČNIKA",
+                    .Naziv = NazivIz<VratiImeLijecnika>,
+                    .Izbor = IzborLijecnika}),
         recept,
-        PoljeDatuma("Datum izdavanja", "DBDateEdit2", "rec_izdavdatum", 5, "SpeedButton1"),
-        PoljeSifre("JMBG", "DBESifOsig", "osiguranici_osig_id", 6, 110, "SpeedButton5",
-                   "Izbor iz registra osiguranih lica", "EImeOsig", nullptr, "JMBG", NazivIz<VratiImeOsiguranika>,
-                   IzborOsiguranika),
+        PoljeDatuma({.Labela = "Datum izdavanja",
+                     .Ime = "DBDateEdit2",
+                     .Kolona = "rec_izdavdatum",
+                     .Tag = 5,
+                     .ImeDugmeta = "SpeedButton1"}),
+        PoljeSifre({.Labela = "JMBG",
+                    .Ime = "DBESifOsig",
+                    .Kolona = "osiguranici_osig_id",
+                    .Tag = 6,
+                    .Sirina = 110,
+                    .ImeNaziva = "EImeOsig",
+                    .ImeDugmeta = "SpeedButton5",
+                    .HintDugmeta = "Izbor iz registra osiguranih lica",
+                    .Rijec = "JMBG",
+                    .Naziv = NazivIz<VratiImeOsiguranika>,
+                    .Izbor = IzborOsiguranika}),
         dijagnoza,
         lijek,
-        iznos("Količina", "DBEdit17", "rec_kol", 5, nullptr),
-        iznos("Nabavna cijena", "DBEdit18", "rec_cijenalij", 15, "NABAVNA CIJENA"),
-        iznos("Učešće zavoda (%)", "DBEdit19", "REC_PLACAZAVOD", 6, nullptr),
+        PoljeIznosa({.Labela = "Količina",
+                     .Ime = "DBEdit17",
+                     .Kolona = "rec_kol",
+                     .MaxDuzina = 5,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Nabavna cijena",
+                     .Ime = "DBEdit18",
+                     .Kolona = "rec_cijenalij",
+                     .Rijec = "NABAVNA CIJENA",
+                     .MaxDuzina = 15,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Učešće zavoda (%)",
+                     .Ime = "DBEdit19",
+                     .Kolona = "REC_PLACAZAVOD",
+                     .MaxDuzina = 6,
+                     .Tipke = TTipke::IznosBezMinusa}),
         // as long as the other amounts: three characters cut "2,00 KM" to "2,0"
-        iznos("Participacija", "DBEdit1", "REC_PARTICIPACIJA", 15, nullptr),
-        iznos("Marža (%)", "DBEdit6", "REC_MARZA", 6, nullptr),
-        iznos("Porez (%)", "DBEdit9", "REC_POREZ", 6, nullptr),
+        PoljeIznosa({.Labela = "Participacija",
+                     .Ime = "DBEdit1",
+                     .Kolona = "REC_PARTICIPACIJA",
+                     .MaxDuzina = 15,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Marža (%)",
+                     .Ime = "DBEdit6",
+                     .Kolona = "REC_MARZA",
+                     .MaxDuzina = 6,
+                     .Tipke = TTipke::IznosBezMinusa}),
+        PoljeIznosa({.Labela = "Porez (%)",
+                     .Ime = "DBEdit9",
+                     .Kolona = "REC_POREZ",
+                     .MaxDuzina = 6,
+                     .Tipke = TTipke::IznosBezMinusa}),
         cijena,
     };
 }
@@ -167,7 +247,7 @@ void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
     const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
     Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
     maxKolicina_ = lijek.MaxKolicina;
-    if (!NovaSifra(polje) || !uUnosu())
+    if (!NovaSifra(polje) || !uUnosu(Stavke()))
         return;
     // each in turn recomputes the fund's amount
     Kolona("rec_cijenalij")->SetAsCurrency(Currency(lijek.Cijena));
@@ -187,7 +267,7 @@ void TReceptiForm::IznosPromijenjen(const TPoljeStavke &polje)
         return;  // the fund's amount itself
     upozori(Polje(polje.Ime)->Text(), *raspon);
     upozori(Polje("DBEdit19")->Text(), RasponUdjela);
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     UpisiPolja();
     try {

@@ -44,8 +44,9 @@ TOpisStavki napraviOpis()
     };
     std::stable_sort(o.Polja.begin(), o.Polja.end(),
                      [&](const TPoljeStavke &a, const TPoljeStavke &b) { return mjesto(a) < mjesto(b); });
-    std::swap(o.Kolone[12], o.Kolone[13]);  // the participation before the fund's share
-    o.Kolone[14].Naslov = "Cijena koju plaća zavod";
+    std::swap(KolonaOpisa(o, "rec_placazavod"),
+              KolonaOpisa(o, "rec_participacija"));  // the participation first
+    KolonaOpisa(o, "rec_cijena").Naslov = "Cijena koju plaća zavod";
     o.FokusNakonUnosa = "DBESifApot";
     o.ZadnjaGreska = true;
     return o;
@@ -79,7 +80,7 @@ void TReceptiRefForm::ProcentExit(TObject *Sender)
 
 void TReceptiRefForm::DBEdit17Exit(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     UpisiPolja();
     if (maxKolicina_ > 0 && Kolona("rec_kol")->AsFloat() > maxKolicina_)
@@ -89,7 +90,7 @@ void TReceptiRefForm::DBEdit17Exit(TObject *)
 
 void TReceptiRefForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!uUnosu() || SameText(polje.Kolona, "REC_CIJENA"))
+    if (!uUnosu(Stavke()) || SameText(polje.Kolona, "REC_CIJENA"))
         return;
     UpisiPolja();
     const auto broj = [this](const char *kolona) { return Kolona(kolona)->AsFloat(); };

@@ -21,6 +21,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ZajednickeFje.h"
 
 namespace {
 
@@ -81,17 +82,11 @@ TStavkeFaktureForm::~TStavkeFaktureForm() = default;
 
 TDataSet *TStavkeFaktureForm::Faktura() const { return DMFinance->Zaglavlje(VrstaDokumenta(opis_.VrstaZaglavlja)); }
 
-TCustomEdit *TStavkeFaktureForm::Polje(const char *ime) const
-{
-    return dynamic_cast<TCustomEdit *>(FindComponent(ime));
-}
+TCustomEdit *TStavkeFaktureForm::Polje(const char *ime) const { return Komponenta<TCustomEdit>(this, ime); }
 
-TEdit *TStavkeFaktureForm::Naziv(const char *ime) const { return dynamic_cast<TEdit *>(FindComponent(ime)); }
+TEdit *TStavkeFaktureForm::Naziv(const char *ime) const { return Komponenta<TEdit>(this, ime); }
 
-TSpeedButton *TStavkeFaktureForm::Dugme(const char *ime) const
-{
-    return dynamic_cast<TSpeedButton *>(FindComponent(ime));
-}
+TSpeedButton *TStavkeFaktureForm::Dugme(const char *ime) const { return Komponenta<TSpeedButton>(this, ime); }
 
 void TStavkeFaktureForm::gradi()
 {

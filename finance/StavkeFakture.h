@@ -231,7 +231,6 @@ protected:
     // Every save, on Post or by the fast entry, before the check: what the item computes.
     virtual void PrijeSnimanja() {}
 
-    bool uUnosu() const;
     TField *Kolona(const char *ime) const;
     const TPoljeStavke &OpisPolja(const char *ime) const;
     // The switch on a service (0) or a medicine (1) item, its controls following it.
@@ -268,7 +267,6 @@ private:
     void procitajUkupno();
     void izaberi(const TPoljeStavke &p);
     TZaglavljeDokumentaForm *zaglavlje() const;
-    bool odbij(TWinControl *kontrola, const String &poruka);
 
     const TOpisStavki &opis_;
     TIsticanjeFokusa *isticanje_;

@@ -11,7 +11,7 @@
 #include "finance/PoslovniDokumenti.h"
 #include "finance/SnimanjeUProzoru.h"
 #include "finance/ZaglavljeDokumenta.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -29,8 +29,9 @@
 #include "shell/FSDBNav.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/KomandniPanel.h"
-#include "shell/StringFje.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
+#include "shell/StringFje.h"
 #include "shell/kalendar.h"
 
 #include <algorithm>
@@ -65,12 +66,6 @@ char16_t KljucPolja(TTipke tipke, const String &tekst, char16_t Key)
     return 0;
 }
 
-bool TStavkeFaktureForm::uUnosu() const
-{
-    const TDataSetState s = Stavke()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
 TField *TStavkeFaktureForm::Kolona(const char *ime) const { return Stavke()->FieldByName(ime); }
 
 const TPoljeStavke &TStavkeFaktureForm::OpisPolja(const char *ime) const
@@ -79,14 +74,6 @@ const TPoljeStavke &TStavkeFaktureForm::OpisPolja(const char *ime) const
         if (String(p.Ime) == String(ime))
             return p;
     throw Exception(String("Nema polja ") + ime);
-}
-
-bool TStavkeFaktureForm::odbij(TWinControl *kontrola, const String &poruka)
-{
-    if (kontrola && kontrola->CanFocus())
-        kontrola->SetFocus();
-    MessageDlg(poruka, mtError, {mbOK});
-    return false;
 }
 
 bool TStavkeFaktureForm::uzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
@@ -161,7 +148,7 @@ void TStavkeFaktureForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 // An item being edited is saved (and the window stays, to be closed again) or dropped.
 void TStavkeFaktureForm::FormCloseQuery(TObject *, bool &CanClose)
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     if (MessageDlg("Da li želite potvrditi zadnje promjene", mtConfirmation, {mbYes, mbNo}) == mrYes) {
         snimi();
@@ -227,7 +214,7 @@ void TStavkeFaktureForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button
         primijeniVrstu(false);
     }
     // Post saves here; any other button but Cancel saves first and is then not carried out.
-    if (Button == nbPost || (Button != nbCancel && uUnosu())) {
+    if (SnimaPrvo(Button, Stavke())) {
         if (CBUslLij && CBUslLij->ItemIndex() >= 0 && (Button == nbInsert || Button == nbEdit))
             Kolona(opis_.Prekidac.Kolona)->SetAsInteger(CBUslLij->ItemIndex());
         snimi();
@@ -283,7 +270,7 @@ void TStavkeFaktureForm::usporediUkupno()
 
 void TStavkeFaktureForm::snimi()
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     UpisiPolja();
     PrijeSnimanja();
@@ -367,7 +354,7 @@ bool TStavkeFaktureForm::CheckFields()
             if (p.Vrsta == TVrstaPolja::Iznos && p.Rijec && vrijednostIznosa(Kolona(p.Kolona)) > najvise)
                 greska(Polje(p.FokusGranice ? p.FokusGranice : p.Ime), Format(opis_.PorukaGranica, {p.Rijec}));
         }
-    return poruka.IsEmpty() || odbij(fokus, poruka);
+    return poruka.IsEmpty() || Odbij(fokus, poruka);
 }
 
 // --- names, the switch, the approval ----------------------------------------------------------
@@ -400,7 +387,7 @@ void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
 
 void TStavkeFaktureForm::CBUslLijChange(TObject *)
 {
-    if (uUnosu())
+    if (uUnosu(Stavke()))
         PostaviVrstu(CBUslLij->ItemIndex());
 }
 
@@ -426,13 +413,13 @@ void TStavkeFaktureForm::primijeniVrstu(bool ocisti)
         omoguci(Naziv(p.ImeNaziva), s.Izabrana);
         if (vrsta >= 0)
             omoguci(Dugme(p.ImeDugmeta), s.Izabrana);
-        if (ocisti && vrsta >= 0 && uUnosu() && !s.Izabrana) {
+        if (ocisti && vrsta >= 0 && uUnosu(Stavke()) && !s.Izabrana) {
             Kolona(p.Kolona)->Clear();
             if (p.DrugaKolona)
                 Kolona(p.DrugaKolona)->Clear();
         }
     }
-    if (ocisti && vrsta >= 0 && uUnosu())
+    if (ocisti && vrsta >= 0 && uUnosu(Stavke()))
         Kolona(opis_.Prekidac.Kolona)->SetAsInteger(vrsta);
 }
 
@@ -455,7 +442,7 @@ void TStavkeFaktureForm::potvrda()
     QueryPotvrda->Open();
     const bool promijenjen = broj != brojPotvrde_;
     brojPotvrde_ = broj;
-    if (!uUnosu() || !promijenjen)
+    if (!uUnosu(Stavke()) || !promijenjen)
         return;
     const bool ima = !QueryPotvrda->IsEmpty();
     for (const auto &[stavka, potvrda] : p.Kopija) {
@@ -472,7 +459,7 @@ void TStavkeFaktureForm::potvrda()
 
 void TStavkeFaktureForm::izaberi(const TPoljeStavke &p)
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     if (p.Vrsta == TVrstaPolja::Datum) {
         auto *datum = static_cast<TDBDateEdit *>(Polje(p.Ime));

@@ -226,7 +226,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     OnShow = [this](TObject *s) { FormShow(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnCloseQuery = [this](TObject *, bool &) {
-        if (::uUnosu(Redovi()))
+        if (uUnosu(Redovi()))
             Redovi()->Cancel();  // a half-entered row is dropped without a question
     };
 
@@ -286,7 +286,7 @@ void TTransRacuniForm::StateChange(TObject *)
 {
     PokaziStanje(ImageStanje, Redovi());
     const TDataSetState stanje = Redovi()->State();
-    const bool unos = stanje == dsEdit || stanje == dsInsert;
+    const bool unos = uUnosu(Redovi());
     if (stanje == dsInactive)
         return;
     if (unos) {
@@ -322,14 +322,14 @@ void TTransRacuniForm::bankaChange()
     editNazivBanke->SetText(naziv);
     // The account begins with its bank's code: a new code starts the account afresh.
     TDataSet *redovi = Redovi();
-    if (::uUnosu(redovi) && Pos(banka, dbeTrRacun->Text()) != 1)
+    if (uUnosu(redovi) && Pos(banka, dbeTrRacun->Text()) != 1)
         redovi->FieldByName(opis_.Racun)->SetAsString(banka);
 }
 
 void TTransRacuniForm::izaberi(TSpeedButton *dugme)
 {
     TDataSet *redovi = Redovi();
-    if (redovi->State() != dsEdit && redovi->State() != dsInsert)
+    if (!uUnosu(redovi))
         return;
     isticanje_->Ukloni();
     String sifra, naziv;
@@ -374,7 +374,7 @@ bool TTransRacuniForm::CheckFields()
 void TTransRacuniForm::DBNavigatorBeforeAction(TObject *, TNavigateBtn Button)
 {
     TDataSet *redovi = Redovi();
-    const bool unos = ::uUnosu(redovi);
+    const bool unos = uUnosu(redovi);
     if (Button == nbCancel || !unos || (opis_.KaoKomitenti && Button != nbPost))
         return;
     if (!CheckFields())

@@ -7,7 +7,7 @@
 #include "finance/PoslovniDokumenti.h"
 #include "finance/PregledUgovora.h"
 #include "finance/UlazneFakture.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -23,10 +23,10 @@
 #include "shell/DBFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ProvjerePolja.h"
 
 namespace {
 
-const char *const PorukaObavezno = "Polje %s mora imati vrijednost!";
 const char *const PorukaNeispravno = "Vrijednost u polju %s nije validna!";
 
 // The institution, picked among those of the operator's unit; it has no accounts here.
@@ -47,8 +47,6 @@ constexpr TOpisStavkiNaProzoru StavkeUgovora{
     .MinSirina = 590,
     .MinVisina = 473,
 };
-
-bool prazno(TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); }
 
 }  // namespace
 
@@ -158,7 +156,7 @@ void TUgovoriForm::DBESifZdruChange(TObject *)
         return;
     imenovanje_ = true;
     try {
-        if (uUnosu())
+        if (uUnosu(Zaglavlje()))
             Zaglavlje()->UpdateRecord();
         String naziv, maticniBroj;
         VratiPodatkeZdrUstanove(DBESifZdru->Text(), ModRada(Zaglavlje()), naziv, maticniBroj);
@@ -178,20 +176,19 @@ bool TUgovoriForm::provjera()
     } catch (const Exception &) {
         // the checks below tell what is wrong
     }
-    const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
     const auto neispravno = [](const char *rijec) { return Format(PorukaNeispravno, {rijec}); };
-    if (prazno(DBEOrgJedSif))
-        return odbij(DBEOrgJedSif, obavezno("ŠIFRA ORGANIZACIONE JEDINICE"));
-    if (prazno(DBEdit3))
-        return odbij(DBEdit3, obavezno("BROJ DOKUMENTA"));
+    if (prazno(DBEOrgJedSif->Text()))
+        return Odbij(DBEOrgJedSif, moraImatiVrijednost("ŠIFRA ORGANIZACIONE JEDINICE"));
+    if (prazno(DBEdit3->Text()))
+        return Odbij(DBEdit3, moraImatiVrijednost("BROJ DOKUMENTA"));
     if (DBEDatDok->GetDate().Value == 0)
-        return odbij(DBEDatDok, obavezno("DATUM DOKUMENTA"));
+        return Odbij(DBEDatDok, moraImatiVrijednost("DATUM DOKUMENTA"));
     if (Edit1->Text().IsEmpty())
-        return odbij(DBEOrgJedSif, neispravno("ŠIFRA ORGANIZACIONE JEDINICE"));
-    if (!prazno(DBESifZdru) && Edit2->Text().IsEmpty())
-        return odbij(DBESifZdru, neispravno("ZDRAVSTVENA USTANOVA"));
+        return Odbij(DBEOrgJedSif, neispravno("ŠIFRA ORGANIZACIONE JEDINICE"));
+    if (!prazno(DBESifZdru->Text()) && Edit2->Text().IsEmpty())
+        return Odbij(DBESifZdru, neispravno("ZDRAVSTVENA USTANOVA"));
     if (Zaglavlje()->FieldByName("dok_iznos")->AsFloat() > NajveciIznosDokumenta)
-        return odbij(DBEdit15, OpisUgovora().PorukaIznos);
+        return Odbij(DBEdit15, OpisUgovora().PorukaIznos);
     return true;
 }
 
@@ -224,7 +221,7 @@ void TUgovoriForm::DBEZdruslugaChange(TObject *)
 
 void TUgovoriForm::IzborUslugeClick(TObject *)
 {
-    if (!stavkaUUnosu())
+    if (!uUnosu(Stavke()))
         return;
     String sifra, nazivB, nazivH, bod;
     Variant bodovi, vrijednost;
@@ -236,14 +233,14 @@ void TUgovoriForm::IzborUslugeClick(TObject *)
 bool TUgovoriForm::CheckFields2()
 {
     upisiStavku();
-    if (prazno(DBEZdrusluga))
-        return odbij(DBEZdrusluga, Format(PorukaObavezno, {"ŠIFRA ZDRAVSTVENE USLUGE"}));
-    if (prazno(DBECijena))
-        return odbij(DBECijena, Format(PorukaObavezno, {"CIJENA"}));
+    if (prazno(DBEZdrusluga->Text()))
+        return Odbij(DBEZdrusluga, moraImatiVrijednost("ŠIFRA ZDRAVSTVENE USLUGE"));
+    if (prazno(DBECijena->Text()))
+        return Odbij(DBECijena, moraImatiVrijednost("CIJENA"));
     if (ENazivZdrusluge->Text().IsEmpty())
-        return odbij(DBEZdrusluga, Format(PorukaNeispravno, {"ŠIFRA ZDRAVSTVENE USLUGE"}));
+        return Odbij(DBEZdrusluga, Format(PorukaNeispravno, {"ŠIFRA ZDRAVSTVENE USLUGE"}));
     if (Stavke()->FieldByName("ugo_cijena")->AsFloat() > NajveciIznosDokumenta)
-        return odbij(DBECijena, Format("Vrijednost u polju %s je veaa od dozvoljene", {"CIJENA"}));
+        return Odbij(DBECijena, Format("Vrijednost u polju %s je veaa od dozvoljene", {"CIJENA"}));
     return true;
 }
 

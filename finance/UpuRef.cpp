@@ -7,8 +7,6 @@
 #include "platform/db/fields.h"
 #include "platform/ui/std_controls.h"
 
-#include <algorithm>
-
 // The other canton's items without the department and the note, on the refund's header: the
 // institution typed or picked and checked after the approval, which is of kind AB only and
 // picked in any mode.
@@ -18,9 +16,8 @@ const TOpisStavki &RefundiraneUsluge()
         TOpisStavki o = UputniceDrugogKantona();
         NaRefundaciju(o, "UpuRefForm", [] { return DMFinance->QueryRefUsluge; });
         o.MinVisina = 414;
-        std::erase_if(o.Polja, [](const TPoljeStavke &p) {
-            return String(p.Ime) == String("DBEOdjel") || String(p.Ime) == String("DBENapomena");
-        });
+        Ukloni(o, "DBEOdjel");
+        Ukloni(o, "DBENapomena");
         PoljeOpisa(o, "DBEdit15").Kolona = "orgjedinice_org_id";
         TPoljeStavke &ustanova = PoljeOpisa(o, "DBEZdrU");
         Upisivo(ustanova);
@@ -53,7 +50,7 @@ void TUpuRefForm::SifraPromijenjena(const TPoljeStavke &polje)
     }
     const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
     Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
-    if (uUnosu()) {
+    if (uUnosu(Stavke())) {
         Kolona("upu_cijena")->SetAsCurrency(CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez));
         Kolona("upu_participacija")->SetAsCurrency(Currency(lijek.Participacija));
     }
@@ -61,7 +58,7 @@ void TUpuRefForm::SifraPromijenjena(const TPoljeStavke &polje)
 
 void TUpuRefForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!uUnosu() || !(Je(polje, "upu_kol") || Je(polje, "upu_participacija")))
+    if (!uUnosu(Stavke()) || !(Je(polje, "upu_kol") || Je(polje, "upu_participacija")))
         return;
     UpisiPolja();
     Kolona("upu_placazavod")

@@ -8,7 +8,7 @@
 #include "finance/DMFinansije.h"
 #include "finance/IznosiStavki.h"
 #include "finance/PoljaStavki.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "platform/ui/std_controls.h"
@@ -65,18 +65,32 @@ String odjeljenje(const String &sifra, const String &, int)
 
 std::vector<TPoljeStavke> poljaUputnice()
 {
-    TPoljeStavke jedinica =
-        PoljeSifre("Organizaciona jedinica VOZ", "DBEdit15", "ORGANIZACIONA_JEDINICA", 96, 60, "SpeedButton2",
-                   "Izbor iz šifarnika organizacionih jedinica", "Edit1", "Naziv organizacione jedinice",
-                   nullptr, NazivIz<VratiNazivOrgJedinice>, nullptr);
-    jedinica.SamoCitanje = true;
-    jedinica.IzZaglavlja = true;
-    TPoljeStavke zdrUstanova =
-        PoljeSifre("Zdravstvena ustanova", "DBEZdrU", "zdrustanove_zdru_id", 1, 70, "SpeedButton3",
-                   "Izbor iz šifarnika Zdravstvenih ustanova", "Edit2", "Naziv Zdravstvene ustanove",
-                   "ŠIFRA ZDRAVSTVENE USTANOVE", NazivIz<VratiNazivZdrUstanove>, IzborUstanove);
-    zdrUstanova.SamoCitanje = true;
-    zdrUstanova.DugmeOnemoguceno = true;
+    TPoljeStavke jedinica = PoljeSifre({.Labela = "Organizaciona jedinica VOZ",
+                                        .Ime = "DBEdit15",
+                                        .Kolona = "ORGANIZACIONA_JEDINICA",
+                                        .Tag = 96,
+                                        .Sirina = 60,
+                                        .ImeNaziva = "Edit1",
+                                        .HintNaziva = "Naziv organizacione jedinice",
+                                        .ImeDugmeta = "SpeedButton2",
+                                        .HintDugmeta = "Izbor iz šifarnika organizacionih jedinica",
+                                        .Naziv = NazivIz<VratiNazivOrgJedinice>,
+                                        .SamoCitanje = true,
+                                        .IzZaglavlja = true});
+    TPoljeStavke zdrUstanova = PoljeSifre({.Labela = "Zdravstvena ustanova",
+                                           .Ime = "DBEZdrU",
+                                           .Kolona = "zdrustanove_zdru_id",
+                                           .Tag = 1,
+                                           .Sirina = 70,
+                                           .ImeNaziva = "Edit2",
+                                           .HintNaziva = "Naziv Zdravstvene ustanove",
+                                           .ImeDugmeta = "SpeedButton3",
+                                           .HintDugmeta = "Izbor iz šifarnika Zdravstvenih ustanova",
+                                           .Rijec = "ŠIFRA ZDRAVSTVENE USTANOVE",
+                                           .Naziv = NazivIz<VratiNazivZdrUstanove>,
+                                           .Izbor = IzborUstanove,
+                                           .SamoCitanje = true,
+                                           .DugmeOnemoguceno = true});
     TPoljeStavke broj{.Vrsta = V::Tekst,
                       .Labela = "Broj uputnice",
                       .Ime = "DBEBrojPotvrde",
@@ -86,33 +100,83 @@ std::vector<TPoljeStavke> poljaUputnice()
                       .ImeDugmeta = "SpdBtnBrPot",
                       .HintDugmeta = "Izbor iz već izdatih potvrda",
                       .Izbor = IzborPotvrde};
-    TPoljeStavke dijagnozaPolje = PoljeSifre("Dijagnoza", "DBEdit9", "bolesti_bol_id", 6, 60, "SpeedButton6",
-                                             "Izbor iz šifarnika bolesti", "Edit5", "Naziv bolesti",
-                                             "ŠIFRA DIJAGNOZE", NazivIz<VratiNazivBolesti>, IzborDijagnoze);
-    dijagnozaPolje.VelikaSlova = true;
-    TPoljeStavke lijekPolje = PoljeSifre("Lijek", "DBELijAtc", "lijekovi_atcid", 7, 70, "SpdBtnLijek",
-                                         "Izbor iz šifarnika lijekova", "Edit6", "Naziv lijeka",
-                                         "ŠIFRA LIJEKA", nullptr, IzborLijeka);
-    lijekPolje.DrugoIme = "DBELijId";
-    lijekPolje.DrugaKolona = "lijekovi_lij_id";
-    lijekPolje.VelikaSlova = true;
-    TPoljeStavke uslugaPolje =
-        PoljeSifre("Usluga", "DBEUslugaId", "zdrusluge_usl_id", 8, 70, "SpdBtnUsluga",
-                   "Izbor iz šifarnika zdravstvenih usluga", "Edit7", "Naziv zdravstvene usluge",
-                   "ŠIFRA ZDRAVSTVENE USLUGE", nullptr, IzborUsluge);
-    uslugaPolje.VelikaSlova = true;
+    TPoljeStavke dijagnozaPolje = PoljeSifre({.Labela = "Dijagnoza",
+                                              .Ime = "DBEdit9",
+                                              .Kolona = "bolesti_bol_id",
+                                              .Tag = 6,
+                                              .Sirina = 60,
+                                              .ImeNaziva = "Edit5",
+                                              .HintNaziva = "Naziv bolesti",
+                                              .ImeDugmeta = "SpeedButton6",
+                                              .HintDugmeta = "Izbor iz šifarnika bolesti",
+                                              .Rijec = "ŠIFRA DIJAGNOZE",
+                                              .Naziv = NazivIz<VratiNazivBolesti>,
+                                              .Izbor = IzborDijagnoze,
+                                              .VelikaSlova = true});
+    TPoljeStavke lijekPolje = PoljeSifre({.Labela = "Lijek",
+                                          .Ime = "DBELijAtc",
+                                          .Kolona = "lijekovi_atcid",
+                                          .Tag = 7,
+                                          .Sirina = 70,
+                                          .DrugoIme = "DBELijId",
+                                          .DrugaKolona = "lijekovi_lij_id",
+                                          .ImeNaziva = "Edit6",
+                                          .HintNaziva = "Naziv lijeka",
+                                          .ImeDugmeta = "SpdBtnLijek",
+                                          .HintDugmeta = "Izbor iz šifarnika lijekova",
+                                          .Rijec = "ŠIFRA LIJEKA",
+                                          .Izbor = IzborLijeka,
+                                          .VelikaSlova = true});
+    TPoljeStavke uslugaPolje = PoljeSifre({.Labela = "Usluga",
+                                           .Ime = "DBEUslugaId",
+                                           .Kolona = "zdrusluge_usl_id",
+                                           .Tag = 8,
+                                           .Sirina = 70,
+                                           .ImeNaziva = "Edit7",
+                                           .HintNaziva = "Naziv zdravstvene usluge",
+                                           .ImeDugmeta = "SpdBtnUsluga",
+                                           .HintDugmeta = "Izbor iz šifarnika zdravstvenih usluga",
+                                           .Rijec = "ŠIFRA ZDRAVSTVENE USLUGE",
+                                           .Izbor = IzborUsluge,
+                                           .VelikaSlova = true});
     return {
         jedinica,
         zdrUstanova,
-        PoljeDatuma("Datum ", "DBEDatum", "upu_pocdatum", 2, "SpeedButton11"),
-        PoljeSifre("Liječnik (realizacija uputnice)", "DBELijecnik", "lijecnici_lijec_id", 3, 90,
-                   "SpeedButton4", "Izbor iz šifarnika liječnika", "Edit3", "Ime i prezime liječnika",
-                   "ŠIFRA LJEČNIKA", NazivIz<VratiImeLijecnika>, lijecnik),
+        PoljeDatuma({.Labela = "Datum ",
+                     .Ime = "DBEDatum",
+                     .Kolona = "upu_pocdatum",
+                     .Tag = 2,
+                     .ImeDugmeta = "SpeedButton11"}),
+        PoljeSifre({.Labela = "Liječnik (realizacija uputnice)",
+                    .Ime = "DBELijecnik",
+                    .Kolona = "lijecnici_lijec_id",
+                    .Tag = 3,
+                    .Sirina = 90,
+                    .ImeNaziva = "Edit3",
+                    .HintNaziva = "Ime i prezime liječnika",
+                    .ImeDugmeta = "SpeedButton4",
+                    .HintDugmeta = "Izbor iz šifarnika liječnika",
+                    .Rijec = "ŠIFRA LJEČNIKA",
+                    .Naziv = NazivIz<VratiImeLijecnika>,
+                    .Izbor = lijecnik}),
         broj,
-        PoljeDatuma("Datum izdavanja", "DBEDatIzda", "upu_izdavdatum", 4, "SpeedButton1"),
-        PoljeSifre("JMBG", "DBESifOsig", "osiguranici_osig_id", 5, 110, "SpeedButton5",
-                   "Izbor iz registra osiguranih lica", "Edit4", "Ime i prezime osiguranog lica", "JMBG",
-                   NazivIz<VratiImeOsiguranika>, IzborOsiguranika),
+        PoljeDatuma({.Labela = "Datum izdavanja",
+                     .Ime = "DBEDatIzda",
+                     .Kolona = "upu_izdavdatum",
+                     .Tag = 4,
+                     .ImeDugmeta = "SpeedButton1"}),
+        PoljeSifre({.Labela = "JMBG",
+                    .Ime = "DBESifOsig",
+                    .Kolona = "osiguranici_osig_id",
+                    .Tag = 5,
+                    .Sirina = 110,
+                    .ImeNaziva = "Edit4",
+                    .HintNaziva = "Ime i prezime osiguranog lica",
+                    .ImeDugmeta = "SpeedButton5",
+                    .HintDugmeta = "Izbor iz registra osiguranih lica",
+                    .Rijec = "JMBG",
+                    .Naziv = NazivIz<VratiImeOsiguranika>,
+                    .Izbor = IzborOsiguranika}),
         dijagnozaPolje,
         {.Vrsta = V::Prekidac,
          .Labela = "Usluga/lijek",
@@ -121,10 +185,22 @@ std::vector<TPoljeStavke> poljaUputnice()
          .Sirina = 110},
         lijekPolje,
         uslugaPolje,
-        PoljeIznosa("Količina", "DBEKolicina", "upu_kol", 8, nullptr),
-        PoljeIznosa("Jedinična cijena", "DBEdit18", "upu_cijena", 11, "JEDINIČNA CIJENA"),
-        PoljeIznosa("Cijena koju plaća VOZ po JM", "DBEUcesce", "upu_participacija", 11, "PARTICIPACIJA"),
-        PoljeIznosa("Cijena koju plaća VOZ", "DBEdit16", "upu_placazavod", 11, "CIJENA KOJU PLAĆA VOZ"),
+        PoljeIznosa({.Labela = "Količina", .Ime = "DBEKolicina", .Kolona = "upu_kol", .MaxDuzina = 8}),
+        PoljeIznosa({.Labela = "Jedinična cijena",
+                     .Ime = "DBEdit18",
+                     .Kolona = "upu_cijena",
+                     .Rijec = "JEDINIČNA CIJENA",
+                     .MaxDuzina = 11}),
+        PoljeIznosa({.Labela = "Cijena koju plaća VOZ po JM",
+                     .Ime = "DBEUcesce",
+                     .Kolona = "upu_participacija",
+                     .Rijec = "PARTICIPACIJA",
+                     .MaxDuzina = 11}),
+        PoljeIznosa({.Labela = "Cijena koju plaća VOZ",
+                     .Ime = "DBEdit16",
+                     .Kolona = "upu_placazavod",
+                     .Rijec = "CIJENA KOJU PLAĆA VOZ",
+                     .MaxDuzina = 11}),
     };
 }
 
@@ -198,13 +274,19 @@ const TOpisStavki &UputniceDrugogKantona()
         PoljeOpisa(o, "DBEdit18").Ime = "DBEJedCijena";
         PoljeOpisa(o, "DBEdit16").Ime = "DBEUkupno";
         o.BrzoSnimanje = "DBEUkupno";
-        TPoljeStavke odjelPolje = PoljeSifre("Odjel", "DBEOdjel", "atribut2", 10, 60, "SpeedButton7",
-                                        "Izbor iz šifarnika odjela", "EdOdjel", nullptr, nullptr, odjeljenje, odjel);
+        TPoljeStavke odjelPolje = PoljeSifre({.Labela = "Odjel",
+                                              .Ime = "DBEOdjel",
+                                              .Kolona = "atribut2",
+                                              .Tag = 10,
+                                              .Sirina = 60,
+                                              .ImeNaziva = "EdOdjel",
+                                              .ImeDugmeta = "SpeedButton7",
+                                              .HintDugmeta = "Izbor iz šifarnika odjela",
+                                              .Naziv = odjeljenje,
+                                              .Izbor = odjel});
         const TPoljeStavke napomena{.Vrsta = V::Tekst, .Labela = "Napomena", .Ime = "DBENapomena",
                                     .Kolona = "ATRIBUT4", .Tag = 11, .Sirina = 390};
-        const auto iza = std::find_if(o.Polja.begin(), o.Polja.end(),
-                                      [](const TPoljeStavke &p) { return String(p.Ime) == String("DBEUslugaId"); });
-        o.Polja.insert(o.Polja.insert(iza + 1, odjelPolje) + 1, napomena);
+        UmetniIza(o, "DBEUslugaId", {odjelPolje, napomena});
         o.Potvrda = {
             .Polje = "DBEBrojPotvrde",
             .Sql = {"select  pot_broj,", "        pot_izdavdatum,", "        lijtim_ltim_id,",
@@ -244,14 +326,14 @@ void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
         double vrijednost = 0;
         VratiUsluguIVrijednost(Polje(polje.Ime)->Text(), ModRada(Stavke()), ime, vrijednost);
         Naziv(polje.ImeNaziva)->SetText(ime);
-        if (NovaSifra(polje) && uUnosu()) {
+        if (NovaSifra(polje) && uUnosu(Stavke())) {
             postaviIznos("upu_cijena", Currency(vrijednost));
             postaviIznos("upu_participacija", Currency(vrijednost));
         }
     } else if (Je(polje, "lijekovi_atcid")) {
         const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
         Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
-        if (NovaSifra(polje) && uUnosu()) {
+        if (NovaSifra(polje) && uUnosu(Stavke())) {
             const Currency x = CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez);
             postaviIznos("upu_cijena", x);
             postaviIznos("upu_participacija", UdioZavoda(lijek.Udio, x - Currency(lijek.Participacija)));
@@ -263,7 +345,7 @@ void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
 
 void TUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     UpisiPolja();
     if (Je(polje, "upu_cijena")) {
@@ -313,7 +395,7 @@ void TUputniceForm::Prenesi()
 
 void TUputniceForm::Edit4DblClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Stavke()))
         return;
     String jmbg = Polje("DBESifOsig")->Text();
     // the registration opens for the person typed here

@@ -193,9 +193,6 @@ protected:
     virtual void SnimiDokument();
     // Writes what the boxes hold into the row; a value refused is left to the checks.
     void UpisiPolja();
-    // Tells the message as an error, focuses the control, and gives false.
-    bool odbij(TWinControl *kontrola, const String &poruka);
-    bool uUnosu() const;
     // The key of the current document bound to the parameter by its type; null without one.
     void veziKljuc(TOciParam *parametar) const;
     // Runs a pick with the focus highlight resting meanwhile.

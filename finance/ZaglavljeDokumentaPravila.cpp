@@ -31,28 +31,9 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/kalendar.h"
 #include "shell/pergledorgjed.h"
-
-namespace {
-
-const char *const PorukaObavezno = "Polje %s mora imati vrijednost!";
-
-}  // namespace
-
-bool TZaglavljeDokumentaForm::uUnosu() const
-{
-    const TDataSetState s = Zaglavlje()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
-bool TZaglavljeDokumentaForm::odbij(TWinControl *kontrola, const String &poruka)
-{
-    if (kontrola->CanFocus())
-        kontrola->SetFocus();
-    MessageDlg(poruka, mtError, {mbOK});
-    return false;
-}
 
 void TZaglavljeDokumentaForm::veziKljuc(TOciParam *parametar) const
 {
@@ -120,7 +101,7 @@ void TZaglavljeDokumentaForm::DSFaktZaglavljeStateChange(TObject *)
 {
     TDataSet *z = Zaglavlje();
     PokaziStanje(ImageStanje, z);
-    const bool unos = uUnosu();
+    const bool unos = uUnosu(z);
     Button1->SetEnabled(!unos);
     BBStorno->SetEnabled(!unos);
     Button5->SetEnabled(!unos && z->Active() && !z->IsEmpty());
@@ -139,7 +120,7 @@ void TZaglavljeDokumentaForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn B
         Abort();
     }
     // Post saves here; any other button but Cancel saves first and is then not carried out.
-    if (Button == nbPost || (Button != nbCancel && uUnosu())) {
+    if (SnimaPrvo(Button, Zaglavlje())) {
         snimi();
         Abort();
     }
@@ -175,14 +156,12 @@ void TZaglavljeDokumentaForm::UpisiPolja()
 bool TZaglavljeDokumentaForm::provjeriObavezna()
 {
     UpisiPolja();
-    const auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
-    const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
-    if (prazno(DBEOrgJedSif))
-        return odbij(DBEOrgJedSif, obavezno("SIFRA ORGANIZACIONE JEDINICE"));
-    if (prazno(DBEdit3))
-        return odbij(DBEdit3, obavezno("BROJ DOKUMENTA"));
+    if (prazno(DBEOrgJedSif->Text()))
+        return Odbij(DBEOrgJedSif, moraImatiVrijednost("SIFRA ORGANIZACIONE JEDINICE"));
+    if (prazno(DBEdit3->Text()))
+        return Odbij(DBEdit3, moraImatiVrijednost("BROJ DOKUMENTA"));
     if (DBEDatDok->GetDate().Value == 0)
-        return odbij(DBEDatDok, obavezno("DATUM DOKUMENTA"));
+        return Odbij(DBEDatDok, moraImatiVrijednost("DATUM DOKUMENTA"));
     return true;
 }
 
@@ -190,18 +169,17 @@ bool TZaglavljeDokumentaForm::provjera()
 {
     if (!provjeriObavezna())
         return false;
-    const auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
     const auto neispravno = [this](const char *rijec) { return Format(opis_.PorukaNeispravno, {rijec}); };
     if (Zaglavlje()->FieldByName("dok_iznos")->AsFloat() > NajveciIznosDokumenta)
-        return odbij(DBEdit15, opis_.PorukaIznos);
+        return Odbij(DBEdit15, opis_.PorukaIznos);
     if (Edit1->Text().IsEmpty())
-        return odbij(DBEOrgJedSif, neispravno("SIFRA ORGANIZACIONE JEDINICE"));
-    if (!prazno(DBESifZdru) && Edit2->Text().IsEmpty())
-        return odbij(DBESifZdru, neispravno(opis_.RijecStranke));
+        return Odbij(DBEOrgJedSif, neispravno("SIFRA ORGANIZACIONE JEDINICE"));
+    if (!prazno(DBESifZdru->Text()) && Edit2->Text().IsEmpty())
+        return Odbij(DBESifZdru, neispravno(opis_.RijecStranke));
     const bool imaRacun = opis_.RacunPoTekstu ? !DBLookTransRasun->Text().IsEmpty()
                                               : !Zaglavlje()->FieldByName("dok_transracun")->AsString().IsEmpty();
     if (imaRacun && Edit4->Text().IsEmpty())
-        return odbij(DBLookTransRasun, neispravno(opis_.RijecRacuna));
+        return Odbij(DBLookTransRasun, neispravno(opis_.RijecRacuna));
     return true;
 }
 
@@ -242,7 +220,7 @@ void TZaglavljeDokumentaForm::procitajStranku()
 {
     prikazanaStranka_ = DBESifZdru->Text();  // writing it into the row below comes back here
     TDataSet *z = Zaglavlje();
-    const bool unos = uUnosu();
+    const bool unos = uUnosu(z);
     if (unos)
         z->UpdateRecord();
     String ime, maticniBroj;
@@ -260,7 +238,7 @@ void TZaglavljeDokumentaForm::procitajStranku()
 
 void TZaglavljeDokumentaForm::DSTransRacunDataChange(TObject *, TField *)
 {
-    if (uUnosu())
+    if (uUnosu(Zaglavlje()))
         Zaglavlje()->UpdateRecord();
     prikaziBanku();
 }
@@ -302,7 +280,7 @@ void TZaglavljeDokumentaForm::ProcitajUkupno()
 void TZaglavljeDokumentaForm::kalendar(TDBDateEdit *polje)
 {
     TDateTime datum = polje == DBEDatPro ? Now() : PretvoriUDatum(polje->Text());
-    if (!uzIzbor([&] { return IzaberiDatum(datum); }) || !uUnosu())
+    if (!uzIzbor([&] { return IzaberiDatum(datum); }) || !uUnosu(Zaglavlje()))
         return;
     polje->GetField()->SetAsDateTime(datum);
 }
@@ -319,7 +297,7 @@ void TZaglavljeDokumentaForm::SpeedButton1Click(TObject *)
 
 void TZaglavljeDokumentaForm::SpeedButton4Click(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Zaglavlje()))
         return;
     String sifra;
     if (uzIzbor([&] { return opis_.Stranka.Izaberi(sifra); }))
@@ -328,7 +306,7 @@ void TZaglavljeDokumentaForm::SpeedButton4Click(TObject *)
 
 void TZaglavljeDokumentaForm::SpeedButton5Click(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(Zaglavlje()))
         return;
     String sifra, ime, skraceno;
     if (uzIzbor([&] { return IzaberiOrgJedinicu(sifra, ime, skraceno); }))
@@ -352,7 +330,7 @@ void TZaglavljeDokumentaForm::Button5Click(TObject *) { unosStavki(opis_.ProzorS
 
 void TZaglavljeDokumentaForm::unosStavki(const char *prozor)
 {
-    if (uUnosu()) {
+    if (uUnosu(Zaglavlje())) {
         MessageDlg("Morate prvo potvrditi promjene", mtInformation, {mbOK});
         return;
     }

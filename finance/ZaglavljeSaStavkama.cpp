@@ -16,6 +16,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 
 namespace {
 
@@ -97,12 +98,6 @@ void TZaglavljeSaStavkamaForm::unisti(TObject *Sender)
     FormDestroy(Sender);
 }
 
-bool TZaglavljeSaStavkamaForm::stavkaUUnosu() const
-{
-    const TDataSetState s = Stavke()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
 void TZaglavljeSaStavkamaForm::upisiStavku()
 {
     try {
@@ -125,13 +120,13 @@ void TZaglavljeSaStavkamaForm::DSFaktZaglavljeStateChange(TObject *Sender)
     TZaglavljeDokumentaForm::DSFaktZaglavljeStateChange(Sender);
     if (!NavigatorStavki)
         return;
-    NavigatorStavki->SetEnabled(!uUnosu());
+    NavigatorStavki->SetEnabled(!uUnosu(Zaglavlje()));
     stanjeStavki();
 }
 
 void TZaglavljeSaStavkamaForm::stanjeStavki()
 {
-    const bool moze = !uUnosu() && !stavkaUUnosu();
+    const bool moze = !uUnosu(Zaglavlje()) && !uUnosu(Stavke());
     Button1->SetEnabled(moze);
     BBStorno->SetEnabled(moze);
 }
@@ -142,7 +137,7 @@ void TZaglavljeSaStavkamaForm::NavigatorStavkiBeforeAction(TObject *, TNavigateB
         MessageDlg(PorukaLikvidiranDokument, mtInformation, {mbOK});
         Abort();
     }
-    if (Button == nbPost || (stavke_.SnimiPrijeDrugogDugmeta && Button != nbCancel && stavkaUUnosu())) {
+    if (stavke_.SnimiPrijeDrugogDugmeta ? SnimaPrvo(Button, Stavke()) : Button == nbPost) {
         snimiStavku();
         Abort();
     }
@@ -151,7 +146,7 @@ void TZaglavljeSaStavkamaForm::NavigatorStavkiBeforeAction(TObject *, TNavigateB
 
 void TZaglavljeSaStavkamaForm::snimiStavku()
 {
-    if (!stavkaUUnosu())
+    if (!uUnosu(Stavke()))
         return;
     upisiStavku();
     if (!CheckFields2())

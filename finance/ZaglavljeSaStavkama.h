@@ -39,7 +39,6 @@ public:
     void NavigatorStavkiBeforeAction(TObject *Sender, TNavigateBtn Button);
 
 protected:
-    bool stavkaUUnosu() const;
     // Writes the typed values into the item; a value that will not go in is left to the checks.
     void upisiStavku();
     // The control is not shown, nor is the label that names it.

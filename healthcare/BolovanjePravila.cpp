@@ -167,7 +167,7 @@ void TBolovanjeForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         obavijesti(PorukaZakljuceno);
         Abort();
     }
-    if (Button == nbPost || (Button != nbCancel && uUnosu(bolovanje()))) {
+    if (SnimaPrvo(Button, bolovanje())) {
         snimiBolovanje();
         Abort();
     }
@@ -249,11 +249,11 @@ bool TBolovanjeForm::ProvjeraBolovanja()
 bool TBolovanjeForm::CheckFields()
 {
     if (Trim(DBEMaticnibroj->Text()).IsEmpty())
-        return OdbijPolje(DBEMaticnibroj, moraImatiVrijednost("JMBG"));
+        return Odbij(DBEMaticnibroj, moraImatiVrijednost("JMBG"));
     if (DBEPrviDanDoz->GetDate().Value == 0)
-        return OdbijPolje(DBEPrviDanDoz, moraImatiVrijednost("PRVI DAN BOLOVANJA"));
+        return Odbij(DBEPrviDanDoz, moraImatiVrijednost("PRVI DAN BOLOVANJA"));
     if (DBEImePrezime->Text().IsEmpty())
-        return OdbijPolje(DBEMaticnibroj, nijeValidna("JMBG"));
+        return Odbij(DBEMaticnibroj, nijeValidna("JMBG"));
     return true;
 }
 
@@ -292,7 +292,7 @@ void TBolovanjeForm::DBNavigator2BeforeAction(TObject *, TNavigateBtn Button)
         obavijesti(PorukaZakljuceno);
         Abort();
     }
-    if (Button == nbPost || (Button != nbCancel && uUnosu(doznaka()))) {
+    if (SnimaPrvo(Button, doznaka())) {
         snimiDoznaku();
         Abort();
     }
@@ -363,19 +363,19 @@ bool TBolovanjeForm::snimiDoznaku()
 bool TBolovanjeForm::CheckFields2()
 {
     if (Trim(DBEBrDoznake->Text()).IsEmpty())
-        return OdbijPolje(DBEBrDoznake, moraImatiVrijednost("BROJ DOZNAKE"));
+        return Odbij(DBEBrDoznake, moraImatiVrijednost("BROJ DOZNAKE"));
     if (DBEDatPoc->GetDate().Value == 0)
-        return OdbijPolje(DBEDatPoc, moraImatiVrijednost("PRVI DAN PO DOZNACI"));
+        return Odbij(DBEDatPoc, moraImatiVrijednost("PRVI DAN PO DOZNACI"));
     if (DBEDatKraja->GetDate().Value == 0)
-        return OdbijPolje(DBEDatKraja, moraImatiVrijednost("ZADNJI DAN PO DOZNACI"));
+        return Odbij(DBEDatKraja, moraImatiVrijednost("ZADNJI DAN PO DOZNACI"));
     if (DBEImeLijec->Text().IsEmpty())
-        return OdbijPolje(DBESifLijecnika, nijeValidna("ŠIFRA LIJEENIKA"));
+        return Odbij(DBESifLijecnika, nijeValidna("ŠIFRA LIJEENIKA"));
     if (DBENazBol->Text().IsEmpty())
-        return OdbijPolje(DBESifBol, nijeValidna("ŠIFRA BOLESTI"));
+        return Odbij(DBESifBol, nijeValidna("ŠIFRA BOLESTI"));
     if (DBENazUzroka->Text().IsEmpty())
-        return OdbijPolje(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI"));
+        return Odbij(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI"));
     if (DBEDatPoc->GetDate().Value > DBEDatKraja->GetDate().Value)
-        return OdbijPolje(DBEDatKraja, "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!");
+        return Odbij(DBEDatKraja, "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!");
     return true;
 }
 

@@ -112,7 +112,7 @@ void TLijtim::FormClose(TObject *Sender, TCloseAction &Action)
 void TLijtim::DSKomisijaStateChange(TObject *)
 {
     PrebaciUredjivanje();
-    const bool unos = UUnosu();
+    const bool unos = uUnosu(Slog());
     dbeSifra->SetReadOnly(true);
     dbeOrgJed->SetReadOnly(true);
     spbtnOrgJed->SetEnabled(false);  // the unit is the operator's own and never changes here
@@ -203,7 +203,7 @@ void TLijtim::spbtnSifraClick(TObject *)
 
 void TLijtim::spbtnVrstaClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     int sifra = StrToIntDef(Trim(dbeVrsta->Text()), 0);
     String bosanski, hrvatski;
@@ -214,7 +214,7 @@ void TLijtim::spbtnVrstaClick(TObject *)
 
 void TLijtim::spbtnDodajClanaClick(TObject *)
 {
-    if (UUnosu())
+    if (uUnosu(Slog()))
         return;
     const String komisija = dbeSifra->Text();
     Izbor([&] { return PrikaziClanoveKomisija(String(), komisija); });
@@ -223,16 +223,15 @@ void TLijtim::spbtnDodajClanaClick(TObject *)
 
 bool TLijtim::CheckFields()
 {
-    auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
-    if (prazno(dbeVrsta))
-        return OdbijPolje(dbeVrsta, obavezno("VRSTA KOMISIJE"));
-    if (prazno(editNazivVrste))
-        return OdbijPolje(dbeVrsta, neispravno("VRSTA KOMISIJE"));
-    if (prazno(dbeOpis))
-        return OdbijPolje(dbeOpis, obavezno("OPIS KOMISIJE"));
-    if (prazno(dbeOrgJed))
-        return OdbijPolje(dbeOrgJed, obavezno("ORGANIZACIONA JEDINICA"));
-    if (prazno(editNazivOrgJed))
-        return OdbijPolje(dbeOrgJed, neispravno("ORGANIZACIONA JEDINICA"));
+    if (prazno(dbeVrsta->Text()))
+        return Odbij(dbeVrsta, obavezno("VRSTA KOMISIJE"));
+    if (prazno(editNazivVrste->Text()))
+        return Odbij(dbeVrsta, neispravno("VRSTA KOMISIJE"));
+    if (prazno(dbeOpis->Text()))
+        return Odbij(dbeOpis, obavezno("OPIS KOMISIJE"));
+    if (prazno(dbeOrgJed->Text()))
+        return Odbij(dbeOrgJed, obavezno("ORGANIZACIONA JEDINICA"));
+    if (prazno(editNazivOrgJed->Text()))
+        return Odbij(dbeOrgJed, neispravno("ORGANIZACIONA JEDINICA"));
     return true;
 }

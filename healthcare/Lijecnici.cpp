@@ -165,7 +165,7 @@ void Tlijecnici::FormClose(TObject *Sender, TCloseAction &Action)
 void Tlijecnici::DSLijecniciStateChange(TObject *)
 {
     PrebaciUredjivanje();
-    const bool unos = UUnosu();
+    const bool unos = uUnosu(Slog());
     const bool novi = Slog()->State() == dsInsert;
     dbeSifra->SetReadOnly(true);
     dbeKorisnik->SetReadOnly(true);
@@ -244,7 +244,7 @@ void Tlijecnici::spbtnSifraClick(TObject *)
 
 void Tlijecnici::spbtnUstanovaClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String sifra = dbeUstanova->Text(), naziv, orgJedinica, vrsta;
     if (!Izbor([&] { return ZdravstveneUstanoveIzbor(sifra, naziv, orgJedinica, vrsta); }))
@@ -256,7 +256,7 @@ void Tlijecnici::spbtnUstanovaClick(TObject *)
 
 void Tlijecnici::spbtnZanimanjeClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String sifra = dbeZanimanje->Text(), bosanski, hrvatski;
     TDateTime datum;
@@ -266,7 +266,7 @@ void Tlijecnici::spbtnZanimanjeClick(TObject *)
 
 void Tlijecnici::spbtnOdjelClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     int sifra = 0;
     String bosanski, hrvatski;
@@ -277,7 +277,7 @@ void Tlijecnici::spbtnOdjelClick(TObject *)
 
 void Tlijecnici::spbtnKomisijeClick(TObject *)
 {
-    if (UUnosu() || !Slog()->Active() || Slog()->IsEmpty())
+    if (uUnosu(Slog()) || !Slog()->Active() || Slog()->IsEmpty())
         return;
     const String jmbg = Slog()->FieldByName("LIJEC_JMBG")->AsString();
     Izbor([&] { return PrikaziClanoveKomisija(jmbg, String()); });
@@ -293,18 +293,17 @@ bool Tlijecnici::sifraPotpuna()
 
 bool Tlijecnici::CheckFields()
 {
-    auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
-    if (!prazno(dbeJMBG) && !jmbgUvjerljiv(dbeJMBG->Text()))
-        return OdbijPolje(dbeJMBG, "JMBG koji ste unijeli nije ispravan");
-    if (prazno(dbeImePrezime))
-        return OdbijPolje(dbeImePrezime, obavezno("PREZIME I IME"));
-    if (prazno(dbeUstanova))
-        return OdbijPolje(dbeUstanova, obavezno("ZDRAVSTVENA USTANOVA"));
-    if (prazno(editNazivUstanove))
-        return OdbijPolje(dbeUstanova, neispravno("ZDRAVSTVENA USTANOVA"));
-    if (!prazno(dbeZanimanje) && prazno(editNazivZanimanja))
-        return OdbijPolje(dbeZanimanje, neispravno("ZANIMANJE"));
-    if (!prazno(dbeOdjel) && prazno(editNazivOdjela))
-        return OdbijPolje(dbeOdjel, neispravno("ODJEL"));
+    if (!prazno(dbeJMBG->Text()) && !jmbgUvjerljiv(dbeJMBG->Text()))
+        return Odbij(dbeJMBG, "JMBG koji ste unijeli nije ispravan");
+    if (prazno(dbeImePrezime->Text()))
+        return Odbij(dbeImePrezime, obavezno("PREZIME I IME"));
+    if (prazno(dbeUstanova->Text()))
+        return Odbij(dbeUstanova, obavezno("ZDRAVSTVENA USTANOVA"));
+    if (prazno(editNazivUstanove->Text()))
+        return Odbij(dbeUstanova, neispravno("ZDRAVSTVENA USTANOVA"));
+    if (!prazno(dbeZanimanje->Text()) && prazno(editNazivZanimanja->Text()))
+        return Odbij(dbeZanimanje, neispravno("ZANIMANJE"));
+    if (!prazno(dbeOdjel->Text()) && prazno(editNazivOdjela->Text()))
+        return Odbij(dbeOdjel, neispravno("ODJEL"));
     return true;
 }

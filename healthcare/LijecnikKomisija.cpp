@@ -153,7 +153,7 @@ void TLijecnikKomisijaForm::FormShow(TObject *)
 // A membership left half-entered is dropped; PrikaziClanoveKomisija frees the hidden window.
 void TLijecnikKomisijaForm::FormClose(TObject *Sender, TCloseAction &Action)
 {
-    if (UUnosu())
+    if (uUnosu(Slog()))
         Slog()->Cancel();
     FormDeactivate(Sender);
     Action = caHide;
@@ -162,7 +162,7 @@ void TLijecnikKomisijaForm::FormClose(TObject *Sender, TCloseAction &Action)
 void TLijecnikKomisijaForm::DSLijecnikKomisijaStateChange(TObject *)
 {
     PrebaciUredjivanje();
-    const bool unos = UUnosu();
+    const bool unos = uUnosu(Slog());
     DBGrid1->SetEnabled(!unos);
     PretragaPanel->SetEnabled(!unos && Slog()->Active());
     if (unos) {
@@ -192,7 +192,7 @@ void TLijecnikKomisijaForm::dbeKomisijaChange(TObject *)
 // operator types it only for a number neither knows.
 void TLijecnikKomisijaForm::dbeJMBGChange(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     const String jmbg = dbeJMBG->Text();
     String ime;
@@ -206,7 +206,7 @@ void TLijecnikKomisijaForm::dbeJMBGChange(TObject *)
 
 void TLijecnikKomisijaForm::spbtnKomisijaClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String sifra = dbeKomisija->Text(), orgJedinica, opis;
     int vrsta = 0;
@@ -216,7 +216,7 @@ void TLijecnikKomisijaForm::spbtnKomisijaClick(TObject *)
 
 void TLijecnikKomisijaForm::spbtnJMBGClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String jmbg, mod = "0", ime, prezime;
     if (Izbor([&] { return OsiguraniciIzbor(jmbg, mod, ime, prezime); }) && !jmbg.IsEmpty())
@@ -225,7 +225,7 @@ void TLijecnikKomisijaForm::spbtnJMBGClick(TObject *)
 
 void TLijecnikKomisijaForm::izaberiDatum(TDBDateEdit *edit)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     TDateTime datum = edit->GetDate();
     if (datum == TDateTime(0))
@@ -258,17 +258,16 @@ bool TLijecnikKomisijaForm::clanOdranije()
 
 bool TLijecnikKomisijaForm::CheckFields()
 {
-    auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
     if (Slog()->State() == dsInsert && clanOdranije())
-        return OdbijPolje(dbeJMBG, "Osoba je odranije član iste komisije !");
-    if (prazno(dbeKomisija))
-        return OdbijPolje(dbeKomisija, obavezno("ŠIFRA KOMISIJA"));
-    if (prazno(editOpisKomisije))
-        return OdbijPolje(dbeKomisija, neispravno("ŠIFRA KOMISIJA"));
-    if (prazno(dbeJMBG))
-        return OdbijPolje(dbeJMBG, obavezno("JMBG ČLANA"));
-    if (prazno(dbeNazivClana))
-        return OdbijPolje(dbeJMBG, neispravno("JMBG ČLANA"));
+        return Odbij(dbeJMBG, "Osoba je odranije član iste komisije !");
+    if (prazno(dbeKomisija->Text()))
+        return Odbij(dbeKomisija, obavezno("ŠIFRA KOMISIJA"));
+    if (prazno(editOpisKomisije->Text()))
+        return Odbij(dbeKomisija, neispravno("ŠIFRA KOMISIJA"));
+    if (prazno(dbeJMBG->Text()))
+        return Odbij(dbeJMBG, obavezno("JMBG ČLANA"));
+    if (prazno(dbeNazivClana->Text()))
+        return Odbij(dbeJMBG, neispravno("JMBG ČLANA"));
     TField *pocetak = Slog()->FieldByName("LIJ_TIM_POCDATUM"), *kraj = Slog()->FieldByName("LIJ_TIM_KRAJDATUM");
     if (!kraj->IsNull() && !pocetak->IsNull() && pocetak->AsDateTime() > kraj->AsDateTime()) {
         MessageDlg("Datum kraja rada u komisiji mora biti\r\nveći od datuma početka rada u komisiji !!", mtWarning,

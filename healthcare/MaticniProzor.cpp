@@ -45,8 +45,6 @@ TMaticniProzor::TMaticniProzor(TComponent *AOwner, TDataSet *slog, const char *i
 
 TMaticniProzor::~TMaticniProzor() { isticanje_->Ukloni(); }
 
-bool TMaticniProzor::UUnosu() const { return ::uUnosu(slog_); }
-
 void TMaticniProzor::FormClose(TObject *, TCloseAction &Action)
 {
     isticanje_->Ukloni();
@@ -80,7 +78,7 @@ void TMaticniProzor::OtvoriSlog(const String &tabelaPrava)
 void TMaticniProzor::PrebaciUredjivanje()
 {
     PokaziStanje(ImageStanje, slog_);
-    if (UUnosu())
+    if (uUnosu(Slog()))
         OmoguciUredjivanje(this, Izvor);
     else
         OnemoguciUredjivanje(this, Izvor);

@@ -9,6 +9,7 @@
 #include "healthcare/SnimanjeMaticnihPodataka.h"
 #include "platform/core/variant.h"
 #include "platform/ui/form.h"
+#include "shell/DBFje.h"
 
 #include <functional>
 #include <initializer_list>
@@ -39,7 +40,6 @@ public:
     TPanel *PodaciPanel;
 
     TDataSet *Slog() const { return slog_; }
-    bool UUnosu() const;
 
     virtual void FormCreate(TObject *Sender) = 0;
     virtual void FormClose(TObject *Sender, TCloseAction &Action);
@@ -57,7 +57,7 @@ protected:
     // The focus highlight follows what the state change made of the controls.
     void OsvjeziIsticanje();
     // The name lookups' mode: 1 while browsing (inactive codes are named), 0 while editing.
-    int ModNaziva() const { return UUnosu() ? 0 : 1; }
+    int ModNaziva() const { return uUnosu(Slog()) ? 0 : 1; }
     // Runs a pick (or a dialog) with the focus highlight resting meanwhile; its result.
     bool Izbor(const std::function<bool()> &izbor);
     // The lookup's column for the values, into the name box (empty when nothing is found).

@@ -3,15 +3,15 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
-#include "healthcare/DMMedEvidencije.h"
 #include "healthcare/IsplateNovcanihPomoci.h"
 #include "healthcare/PregledPomoci.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_lookup.h"
-#include "platform/dbui/db_choices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
@@ -206,7 +206,7 @@ void TNovcanePomociForm::novaOdluka()
 
 void TNovcanePomociForm::RadioGroup1Click(TObject *)
 {
-    if (uUnosu())
+    if (uUnosu(potvrde()))
         potvrde()->FieldByName("Atribut1")->SetAsInteger(RadioGroup1->ItemIndex());
 }
 
@@ -249,7 +249,7 @@ void TNovcanePomociForm::prikaziUkupno()
 // Never while the decision is entered, whose number may still change.
 void TNovcanePomociForm::Button2Click(TObject *)
 {
-    if (uUnosu() || DBEBrPotvrde->Text().IsEmpty())
+    if (uUnosu(potvrde()) || DBEBrPotvrde->Text().IsEmpty())
         return;
     PrikaziIsplateNovcanePomoci(DBEBrPotvrde->Text());
     prikaziIsplate();

@@ -2,7 +2,7 @@
 
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/db/fields.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"

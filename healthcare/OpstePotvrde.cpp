@@ -5,9 +5,9 @@
 
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
-#include "healthcare/DMMedEvidencije.h"
 #include "healthcare/ObrisaniSlogovi.h"
 #include "healthcare/PregledOpstihPotvrda.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -53,7 +53,8 @@ const TOpisOpstePotvrde OpstePotvrde{
 
 TOpstPotForm::TOpstPotForm(TComponent *AOwner) : TOpstPotForm(AOwner, OpstePotvrde) {}
 
-TOpstPotForm::TOpstPotForm(TComponent *AOwner, const TOpisOpstePotvrde &opis) : TForm(AOwner), opis_(opis)
+TOpstPotForm::TOpstPotForm(TComponent *AOwner, const TOpisOpstePotvrde &opis)
+    : TProzorSIsticanjem(AOwner), opis_(opis)
 {
     NoviProzorFiksneVelicine(this, opis.Ime, opis.Naslov, 584, opis.Visina);
     DSPotvrde = NoviIzvor(this, "DSPotvrde", opis.Potvrde(), false);
@@ -148,9 +149,6 @@ void TOpstPotForm::gradi()
 void TOpstPotForm::povezi()
 {
     OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DSPotvrde->OnStateChange = [this](TObject *s) { DSPotvrdeStateChange(s); };
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
     DBNavigator1->OnClick = [this](TObject *s, TNavigateBtn b) { DBNavigator1Click(s, b); };

@@ -9,6 +9,7 @@
 // TOpisOpstePotvrde holds what the two differ in as data, and the twin's own behaviour hooks in
 // through the virtual handlers.
 
+#include "healthcare/ProzorSIsticanjem.h"
 #include "platform/core/datetime.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
@@ -53,7 +54,7 @@ struct TOpisOpstePotvrde {
     bool IzborUUnosu;
 };
 
-class TOpstPotForm : public TForm {
+class TOpstPotForm : public TProzorSIsticanjem {
 public:
     explicit TOpstPotForm(TComponent *AOwner);
     ~TOpstPotForm() override;
@@ -77,9 +78,6 @@ public:
     TRadioButton *RadioButton1, *RadioButton2;  // "Aktivni", "Obrisani"
 
     virtual void FormCreate(TObject *Sender);
-    virtual void FormActivate(TObject *Sender);
-    void FormDeactivate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
     void DSPotvrdeStateChange(TObject *Sender);
     void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
     virtual void DBNavigator1Click(TObject *Sender, TNavigateBtn Button);
@@ -97,7 +95,6 @@ protected:
 
     TPanel *Podaci;  // the panel of the fields
     TDataSet *potvrde() const;
-    bool uUnosu() const;
 
 private:
     // A pick (or the calendar) while the row is entered, with the focus highlight resting.
@@ -108,7 +105,6 @@ private:
     void kalendar(TDBDateEdit *polje);
 
     const TOpisOpstePotvrde &opis_;
-    TIsticanjeFokusa *isticanje_;
     std::unique_ptr<TObrisaniSlogovi> obrisani_;
 };
 

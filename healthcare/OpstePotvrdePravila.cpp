@@ -9,16 +9,15 @@
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
-#include "healthcare/DMMedEvidencije.h"
 #include "healthcare/ObrisaniSlogovi.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
-#include "healthcare/ZatvaranjeProzora.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
@@ -65,12 +64,6 @@ TDataSet *TOpstPotForm::potvrde() const
     return opis_.Potvrde();
 }
 
-bool TOpstPotForm::uUnosu() const
-{
-    const TDataSetState s = potvrde()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
 // --- life -------------------------------------------------------------------------------------
 
 void TOpstPotForm::FormCreate(TObject *)
@@ -87,18 +80,6 @@ void TOpstPotForm::FormCreate(TObject *)
     DBNavigator1->SetVisibleButtons(gumbi);
     DSPotvrdeStateChange(DSPotvrde);
 }
-
-void TOpstPotForm::FormActivate(TObject *)
-{
-    isticanje_->Instaliraj();
-}
-
-void TOpstPotForm::FormDeactivate(TObject *)
-{
-    isticanje_->Ukloni();
-}
-
-void TOpstPotForm::FormClose(TObject *, TCloseAction &Action) { ZatvoriProzor(this, isticanje_, Action); }
 
 void TOpstPotForm::DSPotvrdeStateChange(TObject *)
 {
@@ -128,7 +109,7 @@ void TOpstPotForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
 void TOpstPotForm::DBEdit1Enter(TObject *)
 {
     TDataSet *p = potvrde();
-    if (!uUnosu())
+    if (!uUnosu(p))
         return;
     TField *pocetak = p->FieldByName("OPP_POCDATUM");
     TField *kraj = p->FieldByName("OPP_KRAJDATUM");
@@ -140,7 +121,7 @@ void TOpstPotForm::DBEdit1Enter(TObject *)
 void TOpstPotForm::DBRadioGroup1Change(TObject *)
 {
     TDataSet *p = potvrde();
-    if (!uUnosu() || DBRadioGroup1->Value() == p->FieldByName("opp_vrstakom")->AsString())
+    if (!uUnosu(p) || DBRadioGroup1->Value() == p->FieldByName("opp_vrstakom")->AsString())
         return;
     p->UpdateRecord();
     p->FieldByName("OPP_KOMITENT")->Clear();
@@ -167,21 +148,21 @@ bool TOpstPotForm::CheckFields()
 {
     TDataSet *p = potvrde();
     if (Trim(DBEBrPotvrde->Text()).IsEmpty())
-        return OdbijPolje(DBEBrPotvrde, " " + moraImatiVrijednost(opis_.PoljeBroja));
+        return Odbij(DBEBrPotvrde, " " + moraImatiVrijednost(opis_.PoljeBroja));
     if (p->FieldByName("OPP_IZDAVDATUM")->IsNull())
-        return OdbijPolje(DBEDatum, " " + moraImatiVrijednost(opis_.PoljeDatuma));
+        return Odbij(DBEDatum, " " + moraImatiVrijednost(opis_.PoljeDatuma));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
-        return OdbijPolje(DBLookupComboBox1, " " + moraImatiVrijednost(opis_.PoljeVrste));
+        return Odbij(DBLookupComboBox1, " " + moraImatiVrijednost(opis_.PoljeVrste));
     if (Trim(DBEOsigid->Text()).IsEmpty())
-        return OdbijPolje(DBEOsigid, " " + moraImatiVrijednost(opis_.PoljeKomitenta));
+        return Odbij(DBEOsigid, " " + moraImatiVrijednost(opis_.PoljeKomitenta));
     if (EKomitent->Text().IsEmpty())
-        return OdbijPolje(DBEOsigid, Format("Pogresno unesena vrijednost u polju %s!", {"JMBG"}));
+        return Odbij(DBEOsigid, Format("Pogresno unesena vrijednost u polju %s!", {"JMBG"}));
     TField *pocetak = p->FieldByName("OPP_POCDATUM");
     TField *kraj = p->FieldByName("OPP_KRAJDATUM");
     if (!pocetak->IsNull() && kraj->IsNull())
-        return OdbijPolje(DBEdit1, "Datum 'PERIOD DO' mora imati vrijednost");
+        return Odbij(DBEdit1, "Datum 'PERIOD DO' mora imati vrijednost");
     if (!pocetak->IsNull() && pocetak->AsDateTime().Value > kraj->AsDateTime().Value)
-        return OdbijPolje(DBEdit1, "Datum 'Period do' ne smije biti manji\n\rod datuma 'Period od'!");
+        return Odbij(DBEdit1, "Datum 'Period do' ne smije biti manji\n\rod datuma 'Period od'!");
     return true;
 }
 
@@ -196,7 +177,7 @@ void TOpstPotForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         Abort();
     // A row being entered is saved first, whatever was pressed but Cancel; the pressed button
     // then waits for a second press.
-    if (Button == nbPost || (Button != nbCancel && uUnosu())) {
+    if (SnimaPrvo(Button, potvrde())) {
         snimi();
         Abort();
     }
@@ -209,7 +190,7 @@ void TOpstPotForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 void TOpstPotForm::snimi()
 {
     TDataSet *p = potvrde();
-    if (!uUnosu())
+    if (!uUnosu(p))
         return;
     p->UpdateRecord();
     if (!CheckFields())
@@ -232,7 +213,7 @@ void TOpstPotForm::snimi()
 
 bool TOpstPotForm::izbor(const std::function<bool()> &izbor)
 {
-    return uUnosu() && isticanje_->UzIzbor(izbor);
+    return uUnosu(potvrde()) && isticanje_->UzIzbor(izbor);
 }
 
 void TOpstPotForm::kalendar(TDBDateEdit *polje)
@@ -246,7 +227,7 @@ void TOpstPotForm::SpeedButton1Click(TObject *)
 {
     TDataSet *p = potvrde();
     String sifra;
-    const bool osoba = uUnosu() && fizickoLice(p);
+    const bool osoba = uUnosu(p) && fizickoLice(p);
     const bool izabrano = izbor([&] {
         String mod, ime, prezime, rb, naziv, skraceno, vrsta;
         return osoba ? OsiguraniciIzbor(sifra, mod, ime, prezime)
@@ -263,7 +244,7 @@ void TOpstPotForm::SpeedButton1Click(TObject *)
 
 void TOpstPotForm::SpdBtnBrowseClick(TObject *)
 {
-    if (uUnosu() && !opis_.IzborUUnosu)
+    if (uUnosu(potvrde()) && !opis_.IzborUUnosu)
         return;
     String broj, komitent;
     if (opis_.Izbor(broj, komitent))

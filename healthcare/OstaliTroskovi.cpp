@@ -7,15 +7,14 @@
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFinansije.h"
-#include "healthcare/DMMedEvidencije.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
 #include "healthcare/UnosIznosa.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
-#include "healthcare/ZatvaranjeProzora.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -51,7 +50,7 @@ TEdit *naziv(TComponent *owner, TWinControl *parent, const char *ime, int left, 
 
 }  // namespace
 
-TOstTrosForm::TOstTrosForm(TComponent *AOwner) : TForm(AOwner)
+TOstTrosForm::TOstTrosForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner)
 {
     SetName("OstTrosForm");
     SetCaption("Ostali troškovi");
@@ -118,9 +117,6 @@ void TOstTrosForm::gradi()
 void TOstTrosForm::povezi()
 {
     OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DSOstTrosk->OnStateChange = [this](TObject *s) { DSOstTroskStateChange(s); };
     JMBGOsiguranika->OnChange = [this](TObject *s) { JMBGOsiguranikaChange(s); };
     DBESifVrst->OnChange = [this](TObject *s) { DBESifVrstChange(s); };
@@ -146,18 +142,6 @@ void TOstTrosForm::FormCreate(TObject *)
         troskovi()->Open();
     DSOstTroskStateChange(DSOstTrosk);
 }
-
-void TOstTrosForm::FormActivate(TObject *)
-{
-    isticanje_->Instaliraj();
-}
-
-void TOstTrosForm::FormDeactivate(TObject *)
-{
-    isticanje_->Ukloni();
-}
-
-void TOstTrosForm::FormClose(TObject *, TCloseAction &Action) { ZatvoriProzor(this, isticanje_, Action); }
 
 void TOstTrosForm::DSOstTroskStateChange(TObject *)
 {
@@ -189,8 +173,7 @@ void TOstTrosForm::DBESifVrstChange(TObject *)
 
 bool TOstTrosForm::izbor(const std::function<bool()> &izbor)
 {
-    const TDataSetState s = troskovi()->State();
-    return (s == dsEdit || s == dsInsert) && isticanje_->UzIzbor(izbor);
+    return uUnosu(troskovi()) && isticanje_->UzIzbor(izbor);
 }
 
 void TOstTrosForm::SpdBtnJMBGClick(TObject *)
@@ -284,12 +267,12 @@ bool TOstTrosForm::CheckFields()
     };
     for (const auto &o : obavezna)
         if (o.Prazno)
-            return OdbijPolje(o.Polje, moraImatiVrijednost(o.Naziv));
+            return Odbij(o.Polje, moraImatiVrijednost(o.Naziv));
     if (Edit3->Text().IsEmpty())
-        return OdbijPolje(JMBGOsiguranika, nijeValidna("JMBG"));
+        return Odbij(JMBGOsiguranika, nijeValidna("JMBG"));
     if (Edit1->Text().IsEmpty())
-        return OdbijPolje(DBESifVrst, nijeValidna("ŠIFRA VRSTE POMOAI"));
+        return Odbij(DBESifVrst, nijeValidna("ŠIFRA VRSTE POMOAI"));
     if (t->FieldByName("TRO_IZNOS")->AsFloat() > NajveciIznos)
-        return OdbijPolje(DBEIznos, "Vrijednost IZNOS NAKNADE je veaa od dozvoljene!");
+        return Odbij(DBEIznos, "Vrijednost IZNOS NAKNADE je veaa od dozvoljene!");
     return true;
 }

@@ -4,6 +4,7 @@
 // "Pojedinačno" enters one payment, "Tabelarno" lists them all. The navigator's Post saves the
 // checked row with its key, taken from the sequence at the first save, in one transaction.
 
+#include "healthcare/ProzorSIsticanjem.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
 
@@ -23,7 +24,7 @@ class TPageControl;
 class TSpeedButton;
 class TTabSheet;
 
-class TOstTrosForm : public TForm {
+class TOstTrosForm : public TProzorSIsticanjem {
 public:
     explicit TOstTrosForm(TComponent *AOwner);
 
@@ -45,9 +46,6 @@ public:
     TDBGrid *DBGrid1;
 
     void FormCreate(TObject *Sender);
-    void FormActivate(TObject *Sender);
-    void FormDeactivate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
     void DSOstTroskStateChange(TObject *Sender);
     void JMBGOsiguranikaChange(TObject *Sender);
     void DBESifVrstChange(TObject *Sender);
@@ -68,5 +66,4 @@ private:
     bool izbor(const std::function<bool()> &izbor);
     void snimi();
 
-    TIsticanjeFokusa *isticanje_;
 };

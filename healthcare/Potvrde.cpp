@@ -4,8 +4,8 @@
 
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
-#include "healthcare/DMMedEvidencije.h"
 #include "healthcare/ObrisaniSlogovi.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
@@ -43,7 +43,7 @@ const TOpisStatusa StatusPotvrde{"potvrde", "pot_status", "pot_id", "PARSTATUS"}
 
 }  // namespace
 
-TIzdPotvrdeForm::TIzdPotvrdeForm(TComponent *AOwner) : TForm(AOwner)
+TIzdPotvrdeForm::TIzdPotvrdeForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner)
 {
     NoviProzorFiksneVelicine(this, "IzdPotvrdeForm", "Izdata odobrenja", 620, 384);
     DSPotvrde = NoviIzvor(this, "DSPotvrde", DMFinance->QueryPotvrde, false);
@@ -52,6 +52,7 @@ TIzdPotvrdeForm::TIzdPotvrdeForm(TComponent *AOwner) : TForm(AOwner)
                                {"select ZDRUSTANOVE_ZDRU_ID, ODJELJENJA_ODJ_ID", "from lijecnici ", "where ",
                                 "LIJEC_ID = :Lijecnik"},
                                {{"Lijecnik"}});
+    ostali_ = {OCIQueryLjekari};
     gradi();
     isticanje_ = new TIsticanjeFokusa(this);
     obrisani_ = std::make_unique<TObrisaniSlogovi>(DMFinance->QueryPotvrde, StatusPotvrde, RBAktivni, RBObrisani,

@@ -7,6 +7,7 @@
 // transaction; any other button pressed while the row is edited saves it first and is then not
 // carried out, so that nothing moves on from a row not saved.
 
+#include "healthcare/ProzorSIsticanjem.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
 
@@ -40,7 +41,7 @@ struct TPoljaVrste {
 };
 TPoljaVrste PoljaVrste(const String &vrsta);
 
-class TIzdPotvrdeForm : public TForm {
+class TIzdPotvrdeForm : public TProzorSIsticanjem {
 public:
     explicit TIzdPotvrdeForm(TComponent *AOwner);
     ~TIzdPotvrdeForm() override;
@@ -84,9 +85,6 @@ public:
     TBitBtn *BtnVrati;  // "Vrati obrisani slog"
 
     void FormCreate(TObject *Sender);
-    void FormActivate(TObject *Sender);
-    void FormDeactivate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
     void DSPotvrdeDataChange(TObject *Sender, TField *Field);
     void DSPotvrdeStateChange(TObject *Sender);
     void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
@@ -101,7 +99,6 @@ private:
     void gradi();
     void povezi();
     TDataSet *potvrde() const;
-    bool uUnosu() const;
     // The fields that the row's kind lets the clerk fill are editable, the others read-only.
     void primijeniPravila();
     // The checked save; the row stays in edit or insert when it is refused or fails.
@@ -115,7 +112,6 @@ private:
     bool izbor(const std::function<bool()> &izbor);
     void izaberiPotvrdu();
 
-    TIsticanjeFokusa *isticanje_;
     std::unique_ptr<TObrisaniSlogovi> obrisani_;
 };
 

@@ -5,27 +5,26 @@
 
 #include "codelists/BrowseOsiguranici.h"
 #include "codelists/Drzave.h"
+#include "codelists/Pomagala.h"
 #include "codelists/PregledLijecTimova.h"
 #include "codelists/PregledLijecnika.h"
 #include "codelists/PregledZdrUstanova.h"
-#include "codelists/Pomagala.h"
 #include "codelists/dijagnoze.h"
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
+#include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
-#include "healthcare/DMMedEvidencije.h"
 #include "healthcare/ObrisaniSlogovi.h"
 #include "healthcare/PotvrdePregled.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
-#include "dataaccess/OciSequence.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
-#include "healthcare/ZatvaranjeProzora.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
@@ -88,9 +87,6 @@ TPoljaVrste PoljaVrste(const String &vrsta)
 void TIzdPotvrdeForm::povezi()
 {
     OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     DSPotvrde->OnDataChange = [this](TObject *s, TField *f) { DSPotvrdeDataChange(s, f); };
     DSPotvrde->OnStateChange = [this](TObject *s) { DSPotvrdeStateChange(s); };
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
@@ -179,12 +175,6 @@ TDataSet *TIzdPotvrdeForm::potvrde() const
     return DMFinance->QueryPotvrde;
 }
 
-bool TIzdPotvrdeForm::uUnosu() const
-{
-    const TDataSetState s = potvrde()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
 // --- life -------------------------------------------------------------------------------------
 
 void TIzdPotvrdeForm::FormCreate(TObject *)
@@ -203,21 +193,6 @@ void TIzdPotvrdeForm::FormCreate(TObject *)
     primijeniPravila();
 }
 
-void TIzdPotvrdeForm::FormActivate(TObject *)
-{
-    isticanje_->Instaliraj();
-}
-
-void TIzdPotvrdeForm::FormDeactivate(TObject *)
-{
-    isticanje_->Ukloni();
-}
-
-void TIzdPotvrdeForm::FormClose(TObject *, TCloseAction &Action)
-{
-    ZatvoriProzor(this, isticanje_, Action, {OCIQueryLjekari});
-}
-
 void TIzdPotvrdeForm::DSPotvrdeDataChange(TObject *, TField *)
 {
     primijeniPravila();
@@ -233,7 +208,7 @@ void TIzdPotvrdeForm::primijeniPravila()
 {
     TDataSet *p = potvrde();
     const TPoljaVrste polja =
-        uUnosu() ? PoljaVrste(p->FieldByName("vrstepot_potv_id")->AsString()) : TPoljaVrste{};
+        uUnosu(p) ? PoljaVrste(p->FieldByName("vrstepot_potv_id")->AsString()) : TPoljaVrste{};
     dozvoli(DBEUstanova, SpdBtnUstanova, polja.Ustanova, polja.Ustanova);
     dozvoli(DBEDrzava, SpdBtnDrzava, polja.DrzavaUpisom, polja.DrzavaIzborom);
     dozvoli(DBEPomagalo, SpdBtnPomagalo, polja.Pomagalo, polja.Pomagalo);
@@ -244,7 +219,7 @@ void TIzdPotvrdeForm::primijeniPravila()
 // Also when the same kind is chosen again.
 void TIzdPotvrdeForm::DBLCBVrstaSelect(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(potvrde()))
         return;
     TDataSet *p = potvrde();
     p->FieldByName("ZDRUSTANOVE_ZDRU_ID")->Clear();
@@ -301,7 +276,7 @@ void TIzdPotvrdeForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         Abort();
     // A row being entered is saved first, whatever was pressed but Cancel; the pressed button
     // then waits for a second press.
-    if (Button == nbPost || (Button != nbCancel && uUnosu())) {
+    if (SnimaPrvo(Button, potvrde())) {
         snimi();
         Abort();
     }
@@ -320,7 +295,7 @@ void TIzdPotvrdeForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
 void TIzdPotvrdeForm::snimi()
 {
     TDataSet *p = potvrde();
-    if (!uUnosu())
+    if (!uUnosu(p))
         return;
     p->UpdateRecord();
     if (!CheckFields())
@@ -351,11 +326,11 @@ bool TIzdPotvrdeForm::CheckFields()
 {
     TDataSet *p = potvrde();
     if (Trim(DBEBrPotvrde->Text()).IsEmpty())
-        return OdbijPolje(DBEBrPotvrde, " " + moraImatiVrijednost("BROJ POTVRDE"));
+        return Odbij(DBEBrPotvrde, " " + moraImatiVrijednost("BROJ POTVRDE"));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
-        return OdbijPolje(DBLCBVrsta, " " + moraImatiVrijednost("VRSTA POTVRDE"));
+        return Odbij(DBLCBVrsta, " " + moraImatiVrijednost("VRSTA POTVRDE"));
     if (Trim(DBEOsigid->Text()).IsEmpty())
-        return OdbijPolje(DBEOsigid, " " + moraImatiVrijednost("JMBG"));
+        return Odbij(DBEOsigid, " " + moraImatiVrijednost("JMBG"));
     // A code entered must name something; the commission too, although it is not required.
     const struct {
         TDBEdit *Sifra;
@@ -372,9 +347,9 @@ bool TIzdPotvrdeForm::CheckFields()
     };
     for (const auto &s : sifre)
         if (!s.Sifra->Text().IsEmpty() && s.Naziv->Text().IsEmpty())
-            return OdbijPolje(s.Sifra, pogresno(s.Polje));
+            return Odbij(s.Sifra, pogresno(s.Polje));
     if (p->FieldByName("vrstepot_potv_id")->AsString() == String("AC") && DBEPomagalo->Text().IsEmpty())
-        return OdbijPolje(DBEPomagalo, pogresno("POMAGALO"));
+        return Odbij(DBEPomagalo, pogresno("POMAGALO"));
     return true;
 }
 
@@ -404,7 +379,7 @@ void TIzdPotvrdeForm::obrisi()
 
 bool TIzdPotvrdeForm::izbor(const std::function<bool()> &izbor)
 {
-    return uUnosu() && isticanje_->UzIzbor(izbor);
+    return uUnosu(potvrde()) && isticanje_->UzIzbor(izbor);
 }
 
 // Only while browsing: the list moves to the approval chosen.
@@ -423,7 +398,7 @@ void TIzdPotvrdeForm::izaberiPotvrdu()
 // The person registered or changed in the quick registration is named afresh.
 void TIzdPotvrdeForm::EImeOsigDblClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(potvrde()))
         return;
     String jmbg = DBEOsigid->Text();
     // the registration opens for the person typed here

@@ -39,39 +39,21 @@ TOpisPregledaSFilterom opisPregleda(const char *ime)
             .Visina = 440,
             .MinSirina = 582,
             .MinVisina = 320,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
-            .TabIzTabele = false,
-            .Isticanje = ipBez,
-            .JedinicaLoga = "",
             .Izlaz = true,
             .OslobodiPriZatvaranju = true,
             .DvoklikPrihvata = false,
         },
         .Upit = [](TComponent *) { return DMFinance->QueryPregledPotvrde; },
         .ImeIzvora = "DSPregledPotvrde",
-        .IzvorUkljucen = true,
-        .Citanje = TCitanjeRedova::Nikad,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-        .TagFiltera = 999,
     };
 }
 
 // The module's list of active approvals with their persons, narrowed further by `uslov`; the
 // parameters are texts.
 TOCIQuery *suzeniPregled(TComponent *forma, const char *ime, const char *uslov,
-                         std::initializer_list<const char *> parametri)
+                         std::initializer_list<TParametarUpita> parametri)
 {
-    TOCIQuery *upit = NoviUpit(forma, ime);
-    upit->SQL().Assign(&DMFinance->QueryPregledPotvrde->SQL());
-    upit->SQL().Add(uslov);
-    for (const char *p : parametri) {
-        TOciParam *param = upit->ParamByName(p);
-        param->SetDataType(ftString);
-        param->SetParamType(ptInput);
-        param->SetODataSize(255);
-    }
-    upit->SetReadOnly(true);
+    TOCIQuery *upit = KopijaUpita(forma, ime, DMFinance->QueryPregledPotvrde, {uslov}, parametri);
     upit->RecordCountMode = cmExactOnOpen;  // the counter counts the rows the filter lets through
     return upit;
 }
@@ -111,24 +93,8 @@ TPotvrdePregledForm::TPotvrdePregledForm(TComponent *AOwner, const TOpisPregleda
     EditJMBG->SetParent(PanelJMBG);
     EditJMBG->SetBounds(110, 6, 120, 22);
     EditJMBG->SetMaxLength(13);
-    BtnTrazi = NovoDugme(this, PanelJMBG, "Traži", 240);
-    BtnTrazi->SetName("BtnTrazi");
-    BtnTrazi->OnClick = [this](TObject *s) { BtnTraziClick(s); };
+    BtnTrazi = NovoTrazi(PanelJMBG, "BtnTrazi", 240, [this](TObject *s) { BtnTraziClick(s); });
     PanelJMBG->SetTabOrder(0);
-
-    TFilterPoPolju &f = Filter();
-    f.cmboPolje->OnChange = [this](TObject *s) {
-        prikaziListu(true);
-        cmboPoljeChange(s);
-    };
-    f.spbtnFilter->OnClick = [this](TObject *s) {
-        prikaziListu(true);
-        spbtnFilterClick(s);
-    };
-    f.editVrijednost->OnChange = [this](TObject *s) {
-        prikaziListu(false);
-        editVrijednostChange(s);
-    };
     Prikazi(DataSource1);  // nothing shows before a field is chosen or a person searched
 }
 
@@ -149,10 +115,12 @@ void TPotvrdePregledForm::FormShow(TObject *Sender)
         EditJMBG->SetFocus();
 }
 
-void TPotvrdePregledForm::prikaziListu(bool navigator)
+// The filter narrows the list of the approvals, whichever it is: the grid shows it again, and
+// the navigator too unless only the value changed.
+void TPotvrdePregledForm::PriPromjeniFiltera(TPromjenaFiltera sta)
 {
     DBGrid1->SetDataSource(Izvor);
-    if (navigator)
+    if (sta != TPromjenaFiltera::Vrijednost)
         DBNavigator1->SetDataSource(Izvor);
 }
 

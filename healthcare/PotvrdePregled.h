@@ -35,9 +35,7 @@ public:
 protected:
     TPotvrdePregledForm(TComponent *AOwner, const TOpisPregledaSFilterom &opis);
 
-private:
-    // The filter narrows the list of the approvals, whichever it is.
-    void prikaziListu(bool navigator);
+    void PriPromjeniFiltera(TPromjenaFiltera sta) override;
 };
 
 // The menu's window: a child of the main window with "Izlaz", freed when closed.

@@ -47,11 +47,7 @@ TPregledBolForm::TPregledBolForm(TComponent *AOwner) : TPregledSFilteromForm(AOw
     f.lblVrijednost->SetCaption("JMBG osiguranika:");
     f.lblVrijednost->SetLeft(8);
     f.editVrijednost->SetBounds(8, 18, 160, 22);
-    f.editVrijednost->OnChange = nullptr;
-    Button2 = NovoDugme(this, FilterPanel, "Traži", 176);
-    Button2->SetName("Button2");
-    Button2->SetTop(16);
-    Button2->OnClick = [this](TObject *s) { Button2Click(s); };
+    Button2 = NovoTrazi(FilterPanel, "Button2", 176, [this](TObject *s) { Button2Click(s); });
 }
 
 const TOpisPregledaSFilterom &TPregledBolForm::OpisPregleda()
@@ -79,19 +75,14 @@ const TOpisPregledaSFilterom &TPregledBolForm::OpisPregleda()
             .Visina = 460,
             .MinSirina = 586,
             .MinVisina = 440,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
-            .TabIzTabele = false,
-            .Isticanje = ipBez,
-            .JedinicaLoga = "",
             .Izlaz = true,
         },
         .Upit = upitPregleda,
         .ImeIzvora = "DSpregledBol",
         .IzvorUkljucen = false,
         .Citanje = TCitanjeRedova::PriKreiranju,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
         .TagFiltera = 3,
+        .FiltrirajOdmah = false,
     };
     return opis;
 }

@@ -29,20 +29,11 @@ const TOpisPregledaSFilterom &TPregledOpsteForm::OpisPregleda()
             .Visina = 420,
             .MinSirina = 1100,
             .MinVisina = 360,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
-            .Isticanje = ipBez,
-            .JedinicaLoga = "",
             .Izlaz = true,
-            .DvoklikPrihvata = true,
         },
         .Upit = [](TComponent *) { return DMFinance->QueryPregledOpsPot; },
         .ImeIzvora = "DSPregledPotvrde",
-        .IzvorUkljucen = true,
-        .Citanje = TCitanjeRedova::Nikad,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-        .TagFiltera = 999,
     };
     return opis;
 }

@@ -28,15 +28,8 @@ TOCIQuery *upitPomoci(TComponent *forma)
 // Only "Traži" narrows the rows: the filter bar's value and toggle do nothing by themselves.
 TPregledPomociForm::TPregledPomociForm(TComponent *AOwner) : TPregledSFilteromForm(AOwner, OpisPregleda())
 {
-    TFilterPoPolju &f = Filter();
-    f.editVrijednost->OnChange = nullptr;
-    f.spbtnFilter->OnClick = nullptr;
-    BtnDatOdDo->OnClick = nullptr;
     DBGrid1->SetEnabled(false);
-    Button2 = NovoDugme(this, FilterPanel, "Traži", 620);
-    Button2->SetName("Button2");
-    Button2->SetTop(16);
-    Button2->OnClick = [this](TObject *s) { Button2Click(s); };
+    Button2 = NovoTrazi(FilterPanel, "Button2", 620, [this](TObject *s) { Button2Click(s); });
 }
 
 const TOpisPregledaSFilterom &TPregledPomociForm::OpisPregleda()
@@ -61,11 +54,6 @@ const TOpisPregledaSFilterom &TPregledPomociForm::OpisPregleda()
             .Visina = 420,
             .MinSirina = 1100,
             .MinVisina = 360,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
-            .TabIzTabele = false,
-            .Isticanje = ipBez,
-            .JedinicaLoga = "",
             .Izlaz = true,
             .DvoklikPrihvata = false,
         },
@@ -73,8 +61,7 @@ const TOpisPregledaSFilterom &TPregledPomociForm::OpisPregleda()
         .ImeIzvora = "DSPregledPomoci",
         .IzvorUkljucen = false,
         .Citanje = TCitanjeRedova::PriKreiranju,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-        .TagFiltera = 999,
+        .FiltrirajOdmah = false,
     };
     return opis;
 }

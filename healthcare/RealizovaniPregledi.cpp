@@ -21,13 +21,7 @@ TOpisIzbora prozor(const char *ime, const char *naslov, std::vector<TKolonaPregl
         .Visina = 460,
         .MinSirina = minSirina,
         .MinVisina = minVisina,
-        .Pozicija = poScreenCenter,
-        .Okvir = bsSizeable,
-        .TabIzTabele = false,
-        .Isticanje = ipBez,
-        .JedinicaLoga = "",
         .Izlaz = true,
-        .OslobodiPriZatvaranju = false,
         .DvoklikPrihvata = false,
     };
 }
@@ -89,10 +83,7 @@ const TOpisPregledaSFilterom &TReceptiPregledForm::OpisPregleda()
                          582, 320),
         .Upit = [](TComponent *) { return DMFinance->QueryPregledRecepti; },
         .ImeIzvora = "DSReceptipregled",
-        .IzvorUkljucen = true,
         .Citanje = TCitanjeRedova::PriKreiranju,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-        .TagFiltera = 999,
     };
     return opis;
 }
@@ -101,13 +92,6 @@ const TOpisPregledaSFilterom &TReceptiPregledForm::OpisPregleda()
 
 TUputnicePregledForm::TUputnicePregledForm(TComponent *AOwner) : TPregledSFilteromForm(AOwner, OpisPregleda())
 {
-    // A chosen field's value is typed as for any other field, a date's too.
-    TFilterPoPolju &f = Filter();
-    f.cmboPolje->OnChange = [this, &f](TObject *Sender) {
-        cmboPoljeChange(Sender);
-        f.editVrijednost->SetReadOnly(false);
-        f.editVrijednost->SetMaxLength(0);
-    };
 }
 
 const TOpisPregledaSFilterom &TUputnicePregledForm::OpisPregleda()
@@ -136,10 +120,8 @@ const TOpisPregledaSFilterom &TUputnicePregledForm::OpisPregleda()
                          582, 320),
         .Upit = [](TComponent *) { return DMFinance->QueryUputPregled; },
         .ImeIzvora = "DSPregledPotvrde",
-        .IzvorUkljucen = true,
         .Citanje = TCitanjeRedova::PriKreiranjuIAktiviranju,
-        .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-        .TagFiltera = 999,
+        .SlobodnaVrijednost = true,
     };
     return opis;
 }
@@ -182,10 +164,7 @@ const TOpisPregledaSFilterom &TPregPomForm::OpisPregleda()
                              586, 440),
             .Upit = upitPomagala,
             .ImeIzvora = "DSPregPom",
-            .IzvorUkljucen = true,
             .Citanje = TCitanjeRedova::PriKreiranjuIAktiviranju,
-            .Tekst = TPoredjenjeTeksta::BezVelicineSlova,
-            .TagFiltera = 999,
         };
         o.Prozor.Okvir = bsDialog;
         o.Prozor.OslobodiPriZatvaranju = true;

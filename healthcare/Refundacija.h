@@ -94,7 +94,6 @@ private:
     void gradiDoznaku(TPanel *p);
     void povezi();
     TDataSet *refundacija() const;
-    bool uUnosu() const;
     // The note's first and last day (0 without a note).
     TDateTime prviDanDoznake() const;
     TDateTime zadnjiDanDoznake() const;

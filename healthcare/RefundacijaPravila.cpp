@@ -54,12 +54,6 @@ TDataSet *TRefundacijaForm::refundacija() const
     return DMBolovanja->QueryRefundacija;
 }
 
-bool TRefundacijaForm::uUnosu() const
-{
-    const TDataSetState s = refundacija()->State();
-    return s == dsEdit || s == dsInsert;
-}
-
 TDateTime TRefundacijaForm::prviDanDoznake() const
 {
     TDataSet *d = DMBolovanja->QueryDoznaka;
@@ -177,7 +171,7 @@ void TRefundacijaForm::DBEdit11Change(TObject *)
 // Pay or hours changed: the hourly base again; hours that are 0 or no number keep it.
 void TRefundacijaForm::DBEdit16Change(TObject *)
 {
-    if (!uUnosu() || racunam_)
+    if (!uUnosu(refundacija()) || racunam_)
         return;
     racunam_ = true;
     try {
@@ -192,7 +186,7 @@ void TRefundacijaForm::DBEdit16Change(TObject *)
 // Leaving hours, base or percentage: the compensation, empty fields counting 0.
 void TRefundacijaForm::DBEdit7Exit(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(refundacija()))
         return;
     TDataSet *r = refundacija();
     const auto broj = [r](const char *polje) { return r->FieldByName(polje)->AsFloat(); };
@@ -232,7 +226,7 @@ void TRefundacijaForm::DBEdit6Exit(TObject *)
 // not carried out.
 void TRefundacijaForm::FSDBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
-    if (Button == nbPost || (Button != nbCancel && uUnosu())) {
+    if (SnimaPrvo(Button, refundacija())) {
         snimi();
         Abort();
     }
@@ -261,7 +255,7 @@ void TRefundacijaForm::veziDoznaku(TOCIQuery *upit) const
 void TRefundacijaForm::snimi()
 {
     TDataSet *r = refundacija();
-    if (!uUnosu() || !CheckFields())
+    if (!uUnosu(r) || !CheckFields())
         return;
     r->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
     r->FieldByName("SYSDATUM")->SetAsDateTime(Now());
@@ -309,11 +303,11 @@ bool TRefundacijaForm::CheckFields()
         // the checks below tell what is missing
     }
     if (r->FieldByName("REF_POBOLDATUM")->IsNull())
-        return OdbijPolje(DBEdit5, moraImatiVrijednost("PRVI DAN (KOJI SE REFUNDIRA)"));
+        return Odbij(DBEdit5, moraImatiVrijednost("PRVI DAN (KOJI SE REFUNDIRA)"));
     if (r->FieldByName("REF_KRAJBOLDATUM")->IsNull())
-        return OdbijPolje(DBEdit6, moraImatiVrijednost("ZADNJI DAN (KOJI SE REFUNDIRA)"));
+        return Odbij(DBEdit6, moraImatiVrijednost("ZADNJI DAN (KOJI SE REFUNDIRA)"));
     if (r->FieldByName("REF_NACINPLAC")->AsString().IsEmpty())
-        return OdbijPolje(DBRadioGroup1, moraImatiVrijednost("NAEIN PLAAANJA"));
+        return Odbij(DBRadioGroup1, moraImatiVrijednost("NAEIN PLAAANJA"));
     return true;
 }
 
@@ -332,9 +326,9 @@ void TRefundacijaForm::NovaRefundacija(const String &jmbg, const String &brojDoz
                                        TDateTime prviDanBolovanja, TDateTime prviDanDoznake)
 {
     TDataSet *r = refundacija();
-    if (uUnosu())
+    if (uUnosu(r))
         snimi();
-    if (uUnosu())
+    if (uUnosu(r))
         return;
     try {
         r->Insert();
@@ -359,7 +353,7 @@ void TRefundacijaForm::NovaRefundacija(const String &jmbg, const String &brojDoz
 void TRefundacijaForm::UpisiPeriodRef(int n)
 {
     TDataSet *r = refundacija();
-    if (!uUnosu())
+    if (!uUnosu(r))
         return;
     double b = 0, c = 0, d = 0;
     try {
@@ -390,7 +384,7 @@ bool TRefundacijaForm::izbor(const std::function<bool()> &izbor)
 
 void TRefundacijaForm::kalendar(TDBDateEdit *polje)
 {
-    if (!uUnosu())
+    if (!uUnosu(refundacija()))
         return;
     TDateTime datum = PretvoriUDatum(polje->Text());
     if (izbor([&] { return IzaberiDatum(datum); }))

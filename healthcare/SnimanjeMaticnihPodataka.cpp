@@ -9,6 +9,7 @@
 #include "platform/db/fields.h"
 #include "platform/ui/control.h"
 #include "platform/ui/dialogs.h"
+#include "shell/DBFje.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
 
@@ -28,7 +29,7 @@ void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button)
 {
     TDataSet *slog = opis.Slog;
     const TDataSetState stanje = slog->State();
-    if ((stanje != dsEdit && stanje != dsInsert) || opis.Prolaze.Contains(Button))
+    if (!uUnosu(slog) || opis.Prolaze.Contains(Button))
         return;
     try {
         slog->UpdateRecord();
@@ -58,10 +59,3 @@ void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button)
         Abort();  // the row is saved already
 }
 
-bool OdbijPolje(TWinControl *polje, const String &poruka)
-{
-    MessageDlg(poruka, mtError, {mbOK});
-    if (polje && polje->CanFocus())
-        polje->SetFocus();
-    return false;
-}

@@ -37,6 +37,3 @@ struct TOpisSnimanja {
 
 // The navigator's BeforeAction; raises the silent abort to stop the button.
 void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button);
-
-// Shows the check's error and puts the focus on the field; always false.
-bool OdbijPolje(TWinControl *polje, const String &poruka);

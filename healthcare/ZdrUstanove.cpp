@@ -130,7 +130,7 @@ void Tzdusta::FormShow(TObject *) { DSZdrUstStateChange(DSZdrUst); }
 void Tzdusta::DSZdrUstStateChange(TObject *)
 {
     PrebaciUredjivanje();
-    const bool unos = UUnosu();
+    const bool unos = uUnosu(Slog());
     const bool novi = Slog()->State() == dsInsert;
     dbeSifra->SetReadOnly(true);
     dbeOrgJed->SetReadOnly(true);
@@ -207,7 +207,7 @@ void Tzdusta::dbeOrgJedChange(TObject *)
 // While browsing the place's key shows its postal number and place.
 void Tzdusta::dbeZipidChange(TObject *)
 {
-    if (UUnosu())
+    if (uUnosu(Slog()))
         return;
     String kod, mjesto;
     TField *zip = Slog()->Active() ? Slog()->FieldByName("ZIP_ZIP_ID") : nullptr;
@@ -221,7 +221,7 @@ void Tzdusta::dbeZipidChange(TObject *)
 // While editing the typed postal number finds its place; the institution keeps the place's key.
 void Tzdusta::editZIPkodChange(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String id, mjesto;
     if (!Trim(editZIPkod->Text()).IsEmpty())
@@ -242,7 +242,7 @@ void Tzdusta::spbtnSifraClick(TObject *)
 
 void Tzdusta::spbtnVrstaClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     int sifra = 0;
     String bosanski, hrvatski;
@@ -253,7 +253,7 @@ void Tzdusta::spbtnVrstaClick(TObject *)
 
 void Tzdusta::spbtnOpcinaClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String sifra, naziv, kanton, nazivKantona;
     TDateTime datum;
@@ -264,7 +264,7 @@ void Tzdusta::spbtnOpcinaClick(TObject *)
 // The chosen place itself, not the first place with its postal number: several share one.
 void Tzdusta::spbtnZIPkodClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     int id = 0;
     String kod, mjesto, opcina, nazivOpcine;
@@ -278,7 +278,7 @@ void Tzdusta::spbtnZIPkodClick(TObject *)
 
 void Tzdusta::spbtnDjelatnostClick(TObject *)
 {
-    if (!UUnosu())
+    if (!uUnosu(Slog()))
         return;
     String sifra = dbeDjelatnost->Text(), bosanski, hrvatski;
     TDateTime datum;
@@ -288,7 +288,7 @@ void Tzdusta::spbtnDjelatnostClick(TObject *)
 
 void Tzdusta::spbtnTrRacuniClick(TObject *)
 {
-    if (UUnosu() || !Slog()->Active() || Slog()->IsEmpty())
+    if (uUnosu(Slog()) || !Slog()->Active() || Slog()->IsEmpty())
         return;
     const String sifra = Slog()->FieldByName("ZDRU_ID")->AsString();
     if (!Izbor([&] { return EntryPoints::PrikaziTransRacuneZdrUstanove(sifra, String()); }))
@@ -299,22 +299,21 @@ void Tzdusta::spbtnTrRacuniClick(TObject *)
 
 bool Tzdusta::CheckFields()
 {
-    auto prazno = [](TCustomEdit *e) { return Trim(e->Text()).IsEmpty(); };
-    if (!prazno(dbeOrgJed) && prazno(editNazivOrgJed))
-        return OdbijPolje(dbeOrgJed, neispravno("ORGANIZACIONA JEDINICA"));
-    if (prazno(dbeNaziv))
-        return OdbijPolje(dbeNaziv, obavezno("NAZIV"));
-    if (prazno(dbeVrsta))
-        return OdbijPolje(dbeVrsta, obavezno("VRSTA USTANOVE"));
-    if (prazno(editNazivVrste))
-        return OdbijPolje(dbeVrsta, neispravno("VRSTA USTANOVE"));
-    if (prazno(dbeOpcina))
-        return OdbijPolje(dbeOpcina, obavezno("OPĆINA"));
-    if (prazno(editNazivOpcine))
-        return OdbijPolje(dbeOpcina, neispravno("OPĆINA"));
-    if (!prazno(editZIPkod) && prazno(editMjesto))
-        return OdbijPolje(editZIPkod, neispravno("MJESTO"));
-    if (!prazno(dbeDjelatnost) && prazno(editNazivDjelatnosti))
-        return OdbijPolje(dbeDjelatnost, neispravno("DJELATNOST"));
+    if (!prazno(dbeOrgJed->Text()) && prazno(editNazivOrgJed->Text()))
+        return Odbij(dbeOrgJed, neispravno("ORGANIZACIONA JEDINICA"));
+    if (prazno(dbeNaziv->Text()))
+        return Odbij(dbeNaziv, obavezno("NAZIV"));
+    if (prazno(dbeVrsta->Text()))
+        return Odbij(dbeVrsta, obavezno("VRSTA USTANOVE"));
+    if (prazno(editNazivVrste->Text()))
+        return Odbij(dbeVrsta, neispravno("VRSTA USTANOVE"));
+    if (prazno(dbeOpcina->Text()))
+        return Odbij(dbeOpcina, obavezno("OPĆINA"));
+    if (prazno(editNazivOpcine->Text()))
+        return Odbij(dbeOpcina, neispravno("OPĆINA"));
+    if (!prazno(editZIPkod->Text()) && prazno(editMjesto->Text()))
+        return Odbij(editZIPkod, neispravno("MJESTO"));
+    if (!prazno(dbeDjelatnost->Text()) && prazno(editNazivDjelatnosti->Text()))
+        return Odbij(dbeDjelatnost, neispravno("DJELATNOST"));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 #include <string>
@@ -281,19 +282,22 @@ void TDMZaPrijavuOsiguranja::UnosClanovaQueryBeforePost(TDataSet *DataSet)
 {
     if (Ucitavanje)
         return;
-    const auto odbij = [](const char *poruka) {
-        MessageDlg(poruka, mtError, {mbOK});
+    // A refused member is not posted.
+    const auto prekini = [](const char *poruka) {
+        Odbij(nullptr, poruka);
         Abort();
     };
-    const auto prazno = [DataSet](const char *polje) { return Trim(DataSet->FieldByName(polje)->AsString()).IsEmpty(); };
-    if (prazno("CLA_IME") || prazno("CLA_PREZIME"))
-        odbij("Ime i prezime osiguranog lica su obavezni podaci !!");
+    const auto bezVrijednosti = [DataSet](const char *polje) {
+        return prazno(DataSet->FieldByName(polje)->AsString());
+    };
+    if (bezVrijednosti("CLA_IME") || bezVrijednosti("CLA_PREZIME"))
+        prekini("Ime i prezime osiguranog lica su obavezni podaci !!");
     const String jmbg = DataSet->FieldByName("CLA_JMBG")->AsString();
     if (jmbg == NosiocJMBG)
-        odbij("Ne možete unijeti nosioca kao člana sopstvene porodice !!");
-    if (prazno("SRODSTVA_SRO_ID"))
-        odbij("Srodstvo osiguranog lica je obavezan podatak !!");
-    if (prazno("POTVRDA")) {
+        prekini("Ne možete unijeti nosioca kao člana sopstvene porodice !!");
+    if (bezVrijednosti("SRODSTVA_SRO_ID"))
+        prekini("Srodstvo osiguranog lica je obavezan podatak !!");
+    if (bezVrijednosti("POTVRDA")) {
         const int odgovor =
             MessageDlg("Da li je za člana porodice " + jmbg + " potrebna potvrda ?", mtInformation, {mbYes, mbNo});
         DataSet->FieldByName("POTVRDA")->SetAsString(odgovor == mrYes ? "DA" : "NE");

@@ -15,56 +15,21 @@
 #include "insured/StandIns.h"
 #include "insured/sviosig.h"
 #include "insured/UnosInoOsigLica.h"
-#include "platform/ui/app.h"
 #include "shell/EntryPoints.h"
-
-#include <typeinfo>
-
-namespace {
 
 // The registration windows are one class and its subclasses: a window of the family is found
 // again by its own class only, so that the domestic window's item never shows another kind's.
-template <typename FormClass>
-TCustomForm *prikaziProzorPrijave(bool restore)
-{
-    FormClass *found = nullptr;
-    for (int i = 0; i < Screen->FormCount() && !found; ++i) {
-        TCustomForm *form = Screen->Forms(i);
-        if (typeid(*form) == typeid(FormClass))
-            found = static_cast<FormClass *>(form);
-    }
-    if (!found)
-        Localisation->CreateLocalisedForm(found);
-    if (restore && found->WindowState() == wsMinimized)
-        found->SetWindowState(wsNormal);
-    found->Show();
-    return found;
-}
-
-template <typename FormClass>
-void RegisterRegistrationWindow()
-{
-    EntryPoints::RegisterForm(ClassNameOf(typeid(FormClass)), {prikaziProzorPrijave<FormClass>, [] {
-                                                                   FormClass *form = nullptr;
-                                                                   Localisation->CreateLocalisedForm(form);
-                                                                   form->Show();
-                                                                   return static_cast<TCustomForm *>(form);
-                                                               }});
-}
-
-}  // namespace
-
 void RegisterInsuredEntryPoints()
 {
     using namespace EntryPoints;
     RegisterForm<Tlickart>();
-    RegisterRegistrationWindow<TPrijavaOsigLicaForm>();
-    RegisterRegistrationWindow<TPrijavaDetasiranihLicaForm>();
-    RegisterRegistrationWindow<TPrijavaInoOsiguranikaForm>();
+    RegisterForm<TPrijavaOsigLicaForm>(TKlasaForme::Tacno);
+    RegisterForm<TPrijavaDetasiranihLicaForm>(TKlasaForme::Tacno);
+    RegisterForm<TPrijavaInoOsiguranikaForm>(TKlasaForme::Tacno);
     RegisterForm<TKartonInoOsiguranikaForm>();
-    RegisterRegistrationWindow<TPrijavaInoOsigForm>();
+    RegisterForm<TPrijavaInoOsigForm>(TKlasaForme::Tacno);
     RegisterForm<TInoOsigForm>();
-    RegisterRegistrationWindow<TPrijavaLicaSBolListomForm>();
+    RegisterForm<TPrijavaLicaSBolListomForm>(TKlasaForme::Tacno);
     RegisterForm<TKartonLicaSaBolListomForm>();
     RegisterForm<Tsviosig>();
     EntryPoints::BrzaPrijavaOsiguranika.Register(::BrzaPrijavaOsiguranika);

@@ -9,6 +9,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/NoviUpit.h"
 
 TfrmPregledPrijava *frmPregledPrijava = nullptr;
@@ -124,13 +125,7 @@ TfrmPregledPrijava::TfrmPregledPrijava(TComponent *AOwner) : TPretragaZaIzborFor
 
     const int top = OpisPretrage().VisinaPretrage - 34;
     const auto grupno = [this, top](const char *ime, const char *naslov, const char *hint, int left) {
-        auto *button = new TSpeedButton(this);
-        button->SetName(ime);
-        button->SetParent(pnlSearch);
-        button->SetBounds(left, top, 80, 25);
-        button->SetCaption(naslov);
-        button->SetHint(hint);
-        button->SetShowHint(true);
+        TSpeedButton *button = NovoBrzoDugme(this, pnlSearch, ime, naslov, hint, left, top, 80, 25);
         button->SetGroupIndex(1);
         return button;
     };

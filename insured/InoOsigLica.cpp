@@ -85,7 +85,6 @@ const TOpisKartona OpisKartona = {
             {"&D - Promjene podataka", 'D', Dokumenti(dokumenti, ListaPromjena()), TZapisGreske::Podaci, "tab 14"},
             {"E - Izabrani liječnik", 0, IzabraniLijecnik()},
         },
-    .StranicaPotvrda = 5,
     .PrijaveSaStanjem = true,
     .Kreirana = "Forma TInoOsigForm je kreirana.",
     .Zatvorena = "Forma TInoOsigForm je zatvorena.",

@@ -4,6 +4,7 @@
 
 #include "codelists/DMNaziviPoljaSaSifrom.h"
 #include "dataaccess/OciQuery.h"
+#include "insured/KartonPotvrde.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -277,7 +278,7 @@ void TKartonForm::DSAktTrajOsigDataChange(TObject *, TField *)
         if (opis_.PorukaPotvrde && prijava->FieldByName("ATRIBUT2")->AsString() == String("DA")) {
             lblTrebaPotvrdu->SetCaption(opis_.PorukaPotvrde);
             if (Osoba()->State() != dsEdit)
-                PageControl1->SetActivePageIndex(opis_.StranicaPotvrda);
+                PageControl1->SetActivePageIndex(StranicaDijela<TPotvrdeKartona>());
         } else {
             lblTrebaPotvrdu->SetCaption("");
         }

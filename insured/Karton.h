@@ -95,6 +95,8 @@ struct TStranicaKartona {
     TZapisGreske Greska = TZapisGreske::Podaci;
     // The data of its error line in place of the tab's; none: the tab's.
     const char *PodaciGreske = nullptr;
+    // The page shown when the card opens; without one, the first.
+    bool Pocetna = false;
 };
 
 // A grid's column: its title and field.
@@ -120,10 +122,6 @@ struct TOpisKartona {
     // The banner over a registration row that needs certificates; none: no row needs them.
     const char *PorukaPotvrde;
     std::vector<TStranicaKartona> Stranice;
-    // The page a registration that needs certificates brings forward.
-    int StranicaPotvrda = 0;
-    // The page shown when the card opens.
-    int PocetnaStranica = 0;
     // The registrations in force follow the person's state (loaded, saved, cancelled) rather
     // than every change of his data: a value typed while he is corrected reloads nothing.
     bool PrijaveSaStanjem = false;
@@ -295,6 +293,24 @@ public:
     void PonoviIsticanje();
     // What fills the page `stranica`; null where nothing does.
     TDioKartona *Dio(int stranica) const;
+    // The page the part of class T fills; -1 when none does.
+    template <typename T>
+    int StranicaDijela() const
+    {
+        for (size_t i = 0; i < dijelovi_.size(); ++i)
+            if (dynamic_cast<T *>(dijelovi_[i].get()))
+                return int(i);
+        return -1;
+    }
+    // The part of class T; a card whose description gives it none raises.
+    template <typename T>
+    T &Dio() const
+    {
+        const int stranica = StranicaDijela<T>();
+        if (stranica < 0)
+            throw Exception("Karton nema dio " + ClassNameOf(typeid(T)));
+        return static_cast<T &>(*dijelovi_[size_t(stranica)]);
+    }
     // An error line under the card's unit.
     void ZapisiGresku(const String &procedura, const String &greska, const String &podaci);
 
@@ -324,7 +340,8 @@ private:
     // --- KartonOsoba.cpp ---
     void prikaziStarost(const String &JMBG);
     void prihvatiOsobu();
-    bool pogresno(TWinControl *kontrola, const char *poruka, const char *polje);
+    // The person's tab shown, the focus on the field, then the warning; false.
+    bool pogresno(TWinControl *kontrola, const String &poruka);
     void izaberiSifru(const char *polje, const std::function<bool(String &)> &izbor);
 
     const TOpisKartona &opis_;

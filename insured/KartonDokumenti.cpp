@@ -36,14 +36,7 @@ void otvori(TOCIQuery *upit, const String &JMBG, const String &obveznik)
 
 TSpeedButton *dugmeIzdavanja(TComponent *owner, TWinControl *parent, const char *ime)
 {
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(8, 3, 140, 23);
-    b->SetCaption("Izdaj novu potvrdu");
-    b->SetHint("Izdaj novu potvrdu");
-    b->SetShowHint(true);
-    return b;
+    return NovoBrzoDugme(owner, parent, ime, "Izdaj novu potvrdu", "Izdaj novu potvrdu", 8, 3, 140, 23);
 }
 
 template <typename Dio, typename... Opisi>
@@ -61,11 +54,9 @@ void OtvoriZaOsobu(TOCIQuery *upit, const String &JMBG) { otvori(upit, JMBG, Str
 void NovaPotvrdaZaOsobu(const char *klasa, const String &JMBG)
 {
     TCustomForm *forma = EntryPoints::ShowForm(klasa, true);
-    auto *navigator = dynamic_cast<TFSDBNavigator *>(forma->FindComponent("DBNavigator1"));
-    auto *potvrde = dynamic_cast<TDataSource *>(forma->FindComponent("DSPotvrde"));
-    auto *osiguranik = dynamic_cast<TDBEdit *>(forma->FindComponent("DBEOsigid"));
-    if (!navigator || !potvrde || !osiguranik)
-        throw Exception(String(klasa) + " nema navigator, izvor potvrda i polje osiguranika.");
+    auto *navigator = Komponenta<TFSDBNavigator>(forma, "DBNavigator1");
+    auto *potvrde = Komponenta<TDataSource>(forma, "DSPotvrde");
+    auto *osiguranik = Komponenta<TDBEdit>(forma, "DBEOsigid");
     try {
         navigator->BtnClick(nbInsert);
     } catch (const EAbort &) {

@@ -8,6 +8,7 @@
 #include "insured/KartonPotvrde.h"
 #include "insured/ListeDokumenata.h"
 #include "platform/dbui/db_grid.h"
+#include "shell/ZajednickeFje.h"
 
 TKartonInoOsiguranikaForm *KartonInoOsiguranikaForm = nullptr;
 
@@ -30,19 +31,21 @@ const TOpisKartona OpisKartona = {
         {
             {"&1 - Podaci", '1'},
             {"&2 - Važeće prijave", '2'},
-            {"&3 - Sve prijave", '3',
-             SvePrijave({{"Bol.blagajna", "OBVEZNICI_OBV_ID"},
-                         {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
-                         {"Srodstvo", "SRODSTVA_SRO_ID"},
-                         {"Datum prijave", "TRA_OSIG_PRIJAVADATUM"},
-                         {"Poč.osiguranja", "TRA_OSIG_POCOSIGDATUM"},
-                         {"Kraj osiguranja", "TRA_OSIG_KRAJOSIGDATUM"},
-                         {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
-                         {"Status", "STATUSOSIG_STA_ID"},
-                         {"Osnov osiguranja", "OSNOVEZDRO_OSN_ID"},
-                         {"Broj prijave", "TRA_OSIG_BROJPRIJAVE"},
-                         {"Broj odjave", "TRA_OSIG_BROJODJAVE"},
-                         {"Zadnja promjena", "SYSDATUM"}})},
+            {.Naslov = "&3 - Sve prijave",
+             .Tipka = '3',
+             .Dio = SvePrijave({{"Bol.blagajna", "OBVEZNICI_OBV_ID"},
+                                {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
+                                {"Srodstvo", "SRODSTVA_SRO_ID"},
+                                {"Datum prijave", "TRA_OSIG_PRIJAVADATUM"},
+                                {"Poč.osiguranja", "TRA_OSIG_POCOSIGDATUM"},
+                                {"Kraj osiguranja", "TRA_OSIG_KRAJOSIGDATUM"},
+                                {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
+                                {"Status", "STATUSOSIG_STA_ID"},
+                                {"Osnov osiguranja", "OSNOVEZDRO_OSN_ID"},
+                                {"Broj prijave", "TRA_OSIG_BROJPRIJAVE"},
+                                {"Broj odjave", "TRA_OSIG_BROJODJAVE"},
+                                {"Zadnja promjena", "SYSDATUM"}}),
+             .Pocetna = true},
             {"&4 - Legitimacija", '4',
              Legitimacije([] { return DMKartonInoOsiguranika->Zapisi.Legitimacije; },
                           {.StalniGumbi = true, .NosilacPoslijeUnosa = false})},
@@ -71,8 +74,6 @@ const TOpisKartona OpisKartona = {
             {"&F - Promjene podataka", 'F', Dokumenti(dokumenti, ListaPromjena())},
             {"G - Obiteljski liječnik", 0, IzabraniLijecnik()},
         },
-    .StranicaPotvrda = 5,
-    .PocetnaStranica = 2,
     .PrijaveSaStanjem = true,
     .IspravkaIzJMBG = true,
     .OsnovIzPolja = true,
@@ -85,9 +86,9 @@ TKartonInoOsiguranikaForm::TKartonInoOsiguranikaForm(TComponent *AOwner) : TKart
     KartonInoOsiguranikaForm = this;
     // referrals and the aids issued are only looked at here
     for (const char *lista : {"dbgridUnutarKantona", "dbgridIzvanKantona", "dbgridPomagala"})
-        dynamic_cast<TDBGrid *>(FindComponent(lista))->SetEnabled(false);
+        Komponenta<TDBGrid>(this, lista)->SetEnabled(false);
     // the doctor's tab shows the choice, not the person's choices before it
-    dynamic_cast<TLijecnikKartona *>(Dio(15))->DBGridObitelj->SetVisible(false);
+    Dio<TLijecnikKartona>().DBGridObitelj->SetVisible(false);
 }
 
 TKartonInoOsiguranikaForm::~TKartonInoOsiguranikaForm()

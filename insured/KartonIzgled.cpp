@@ -110,7 +110,11 @@ void TKartonForm::gradiStranice()
     }
     gradiOsobu(PageControl1->Pages(0));
     gradiPrijave(PageControl1->Pages(1));
-    PageControl1->SetActivePageIndex(opis_.PocetnaStranica);
+    int pocetna = 0;
+    for (size_t i = 0; i < opis_.Stranice.size(); ++i)
+        if (opis_.Stranice[i].Pocetna)
+            pocetna = int(i);
+    PageControl1->SetActivePageIndex(pocetna);
 }
 
 void TKartonForm::gradiOsobu(TTabSheet *p)

@@ -124,7 +124,7 @@ TButtonSet TLegitimacijeKartona::Gumbi(bool uUnosu) const
 
 void TLegitimacijeKartona::PrijavaPromijenjena()
 {
-    if (upit_->State() != dsEdit && upit_->State() != dsInsert)
+    if (!uUnosu(upit_))
         DBNavigatorLeg->SetEnabled(smije(true));
 }
 

@@ -105,23 +105,22 @@ TKartonLicaSaBolListomForm::~TKartonLicaSaBolListomForm()
 void TKartonLicaSaBolListomForm::gradiBolListu()
 {
     TTabSheet *p = PageControl1->Pages(1);
-    constexpr int N = 8, L = 168, N2 = 470, L2 = 630;  // captions and fields of two columns
     const auto polje = [this, p](const char *natpis, int lijevo, const char *ime, const char *kolona, int left, int i,
                                  int sirina) {
-        return PoljeSaNatpisom(this, p, natpis, lijevo, ime, DSAktTrajOsig, kolona, left, 44 + i * 25, sirina);
+        return PoljeSaNatpisom(this, p, natpis, lijevo, ime, DSAktTrajOsig, kolona, left, red(i), sirina);
     };
     gradiDatumePrijave();
-    dbeSrodstvo = polje("Srodstvo", N, "dbeSrodstvo", "SRODSTVA_SRO_ID", L, 4, 30);
-    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L + 32, 44 + 4 * 25, 200);
-    dbeOsnov = polje("Osnov", N, "dbeOsnov", "TRA_OSNOV", L, 5, 50);
-    editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L + 52, 44 + 5 * 25, 240);
-    dbeKorisnikPrijava = polje("Član Operater", N, "dbeKorisnikPrijava", "KORISNIK_PRIJAVA", L, 6, 120);
+    dbeSrodstvo = polje("Srodstvo", N1, "dbeSrodstvo", "SRODSTVA_SRO_ID", L1, 4, 30);
+    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L1 + 32, red(4), 200);
+    dbeOsnov = polje("Osnov", N1, "dbeOsnov", "TRA_OSNOV", L1, 5, 50);
+    editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L1 + 52, red(5), 240);
+    dbeKorisnikPrijava = polje("Član Operater", N1, "dbeKorisnikPrijava", "KORISNIK_PRIJAVA", L1, 6, 120);
     dbeBrsati = nullptr;  // a sick list counts no hours
 
     dbeMatbrobveznika = polje("Bol.blagajna", N2, "dbeMatbrobveznika", "KRANK_KASA_ID", L2, 0, 100);
-    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L2 + 102, 44, 180);
+    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L2 + 102, red(0), 180);
     dbeNosioc = polje("Nositelj", N2, "dbeNosioc", "OSIGURANICI_NOSIOCOSIG", L2, 1, 100);
-    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, 44 + 25, 180);
+    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, red(1), 180);
     dbeBrojBolListe = polje("Bol.list", N2, "dbeBrojBolListe", "LIS_ID", L2, 2, 120);
     dbeBrojPotvrde = polje("Nosit. br. potvrde", N2, "dbeBrojPotvrde", "LIS_POTBROJ", L2, 3, 120);
     dbeDatumPotvrde = polje("Nosit. dat. izd. potvrde", N2, "dbeDatumPotvrde", "LIS_POTDATUM", L2, 4, 90);

@@ -20,6 +20,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 TLijecnikKartona::TLijecnikKartona(TKartonForm &karton, TTabSheet *stranica)
@@ -145,7 +146,7 @@ void TLijecnikKartona::btnPromjenalObiteljskeClick(TObject *)
         postoji->Close();
         if (uToku) {
             SpeedButtonObiteljs->SetEnabled(false);
-            odbij(dbeBrojDokumenta, "Greška - Već postoji liječnik - ne može se unijeti novi!");
+            Odbij(dbeBrojDokumenta, "Greška - Već postoji liječnik - ne može se unijeti novi!");
             return;
         }
         upit_->First();
@@ -167,7 +168,7 @@ bool TLijecnikKartona::provjeri()
                            "Greška - vrijednost u polju -Važi do-  nije validna!"))
         return false;
     if (Trim(upit_->FieldByName("LIJECNICI_LIJEC_ID")->AsString()).IsEmpty() || Trim(editImeLijecnika->Text()).IsEmpty())
-        return odbij(DBEditLijecnik, "Greška - vrijednost u polju -Izabrani liječnik- nije validna!");
+        return Odbij(DBEditLijecnik, "Greška - vrijednost u polju -Izabrani liječnik- nije validna!");
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "shell/DBFje.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
@@ -32,12 +33,6 @@
 
 #include <optional>
 #include <vector>
-
-namespace {
-
-bool prazno(TCustomEdit *polje) { return Trim(polje->Text()).IsEmpty(); }
-
-}  // namespace
 
 // ---- finding and loading a person ---------------------------------------------------------------
 
@@ -119,7 +114,7 @@ void TKartonForm::prikaziNaziv(const char *procedura, TCustomEdit *sifra, TOCIQu
 {
     std::vector<String> tekstovi;
     try {
-        if (!prazno(sifra) && OtvoriZa(upit, vrijednosti))
+        if (!prazno(sifra->Text()) && OtvoriZa(upit, vrijednosti))
             for (const auto &naziv : nazivi)
                 tekstovi.push_back(upit->FieldByName(naziv.first)->AsString());
         upit->Close();
@@ -184,7 +179,7 @@ void TKartonForm::editZIPkodChange(TObject *)
         return;
     String id, posta;
     try {
-        if (!prazno(editZIPkod))
+        if (!prazno(editZIPkod->Text()))
             ProcitajNazive(DMNaziviSifri->ZIPbyKODQuery, {editZIPkod->Text(), 0}, {{"ZIP_ID", &id}, {"ZIP_POSTA", &posta}});
     } catch (const Exception &e) {
         ZapisiGresku("editZIPkodChange", e.Message, "ZIPbyKODQuery");
@@ -295,35 +290,30 @@ void TKartonForm::spbtnDatRodjenjaClick(TObject *) { DatumDoDanasClick(dbeDatumR
 
 // ---- the person's correction ----------------------------------------------------------------------
 
-bool TKartonForm::pogresno(TWinControl *kontrola, const char *poruka, const char *polje)
+bool TKartonForm::pogresno(TWinControl *kontrola, const String &poruka)
 {
-    MessageDlg(Format(poruka, {String(polje)}), mtWarning, {mbOK});
     PageControl1->SetActivePageIndex(0);
-    if (kontrola->CanFocus())
-        kontrola->SetFocus();
-    return false;
+    return Odbij(kontrola, poruka, mtWarning);
 }
 
 bool TKartonForm::CheckFieldsOsiguranika()
 {
-    const char *const obavezno = "Polje %s morate unijeti !!";
-    const char *const neispravno = "Vrijednost u polju %s nije ispravna !!";
-    if (prazno(dbeSifraorgjedinice))
-        return pogresno(dbeSifraorgjedinice, obavezno, "ORGANIZACIONA JEDINICA");
-    if (prazno(dbeImeosiglica))
-        return pogresno(dbeImeosiglica, obavezno, "IME");
-    if (prazno(dbePrezimeosiglica))
-        return pogresno(dbePrezimeosiglica, obavezno, "PREZIME");
-    if (!prazno(dbeDrzava) && prazno(editNazivDrzave))
-        return pogresno(dbeDrzava, neispravno, "DRŽAVLJANSTVO");
-    if (!prazno(editZIPkod) && prazno(editMjesto))
-        return pogresno(editZIPkod, neispravno, "MJESTO");
-    if (!prazno(dbeSifraanimanja) && prazno(editNazivZanimanja))
-        return pogresno(dbeSifraanimanja, neispravno, "ZANIMANJE");
+    if (prazno(dbeSifraorgjedinice->Text()))
+        return pogresno(dbeSifraorgjedinice, obavezno("ORGANIZACIONA JEDINICA"));
+    if (prazno(dbeImeosiglica->Text()))
+        return pogresno(dbeImeosiglica, obavezno("IME"));
+    if (prazno(dbePrezimeosiglica->Text()))
+        return pogresno(dbePrezimeosiglica, obavezno("PREZIME"));
+    if (!prazno(dbeDrzava->Text()) && prazno(editNazivDrzave->Text()))
+        return pogresno(dbeDrzava, neispravno("DRŽAVLJANSTVO"));
+    if (!prazno(editZIPkod->Text()) && prazno(editMjesto->Text()))
+        return pogresno(editZIPkod, neispravno("MJESTO"));
+    if (!prazno(dbeSifraanimanja->Text()) && prazno(editNazivZanimanja->Text()))
+        return pogresno(dbeSifraanimanja, neispravno("ZANIMANJE"));
     if (rgSpol->ItemIndex() < 0)
-        return pogresno(rgSpol, obavezno, "SPOL");
-    if (prazno(dbeStatus))
-        return pogresno(dbeStatus, obavezno, "STATUS");
+        return pogresno(rgSpol, obavezno("SPOL"));
+    if (prazno(dbeStatus->Text()))
+        return pogresno(dbeStatus, obavezno("STATUS"));
     return true;
 }
 

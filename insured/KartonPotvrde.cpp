@@ -18,6 +18,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 TPotvrdeKartona::TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiPotvrda &upiti,
@@ -69,7 +70,7 @@ TPotvrdeKartona::TPotvrdeKartona(TKartonForm &karton, TTabSheet *stranica, const
 
 void TPotvrdeKartona::pocetakPromijenjen()
 {
-    if (upit_->State() != dsEdit && upit_->State() != dsInsert)
+    if (!uUnosu(upit_))
         return;
     TField *pocetak = upit_->FieldByName("STU_POCDATUM");
     upit_->FieldByName("STU_KRAJDATUM")
@@ -110,7 +111,7 @@ TButtonSet TPotvrdeKartona::Gumbi(bool) const { return PocetniGumbi(); }
 
 void TPotvrdeKartona::PrijavaPromijenjena()
 {
-    if (karton_.ImaVazecuPrijavu() && upit_->State() != dsEdit && upit_->State() != dsInsert)
+    if (karton_.ImaVazecuPrijavu() && !uUnosu(upit_))
         DBNavigatorPot->SetEnabled(SmijeUnos());
 }
 
@@ -140,11 +141,11 @@ void TPotvrdeKartona::btnOKPotvrdaClick(TObject *)
 {
     upit_->UpdateRecord();
     if (Trim(upit_->FieldByName("STU_POTBROJ")->AsString()).IsEmpty()) {
-        odbij(dbeBrojPotvrde, "Greška - vrijednost u polju BROJ POTVRDE nije validna!");
+        Odbij(dbeBrojPotvrde, "Greška - vrijednost u polju BROJ POTVRDE nije validna!");
         return;
     }
     if (upit_->FieldByName("STU_POCDATUM")->IsNull()) {
-        odbij(dbePocpotvrde, pravila_.PorukaPocetka);
+        Odbij(dbePocpotvrde, pravila_.PorukaPocetka);
         return;
     }
     // a changed certificate gets a new key too

@@ -9,17 +9,35 @@
 void TKartonSaPrijavom::gradiDatumePrijave()
 {
     TTabSheet *p = PageControl1->Pages(1);
-    constexpr int N = 8, L = 168;
-    const auto red = [](int i) { return 44 + i * 25; };
     TDataSource *izvor = DSAktTrajOsig;
-    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N, "dbeBrojPrijave", izvor, "TRA_OSIG_BROJPRIJAVE", L,
-                                     red(0), 90);
-    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N, "dbeDatumPrijave", izvor, "TRA_OSIG_PRIJAVADATUM", L,
-                                      red(1), 90);
-    dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N, "dbePocOsiguranja", izvor,
-                                       "TRA_OSIG_POCOSIGDATUM", L, red(2), 90);
-    dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N, "dbeKrajOsiguranja", izvor,
-                                        "TRA_OSIG_KRAJOSIGDATUM", L, red(3), 90);
+    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N1, "dbeBrojPrijave", izvor,
+                                     "TRA_OSIG_BROJPRIJAVE", L1, red(0), 90);
+    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N1, "dbeDatumPrijave", izvor,
+                                      "TRA_OSIG_PRIJAVADATUM", L1, red(1), 90);
+    dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N1, "dbePocOsiguranja", izvor,
+                                       "TRA_OSIG_POCOSIGDATUM", L1, red(2), 90);
+    dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N1, "dbeKrajOsiguranja", izvor,
+                                        "TRA_OSIG_KRAJOSIGDATUM", L1, red(3), 90);
+}
+
+void TKartonSaPrijavom::gradiObveznika(const char *natpisObveznika)
+{
+    TTabSheet *p = PageControl1->Pages(1);
+    dbeMatbrobveznika = PoljeSaNatpisom(this, p, natpisObveznika, N1, "dbeMatbrobveznika", DSAktTrajOsig,
+                                        "OBVEZNICI_OBV_ID", L1, red(4), 100);
+    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L1 + 102, red(4), 180);
+}
+
+void TKartonSaPrijavom::gradiNosioca(const char *natpisNosioca)
+{
+    TTabSheet *p = PageControl1->Pages(1);
+    TDataSource *izvor = DSAktTrajOsig;
+    dbeNosioc = PoljeSaNatpisom(this, p, natpisNosioca, N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2,
+                                red(0), 100);
+    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, red(0), 180);
+    dbeSrodstvo =
+        PoljeSaNatpisom(this, p, "Srodstvo ", N2, "dbeSrodstvo", izvor, "SRODSTVA_SRO_ID", L2, red(1), 30);
+    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L2 + 32, red(1), 200);
 }
 
 void TKartonSaPrijavom::poveziPrijavu()

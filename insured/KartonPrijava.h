@@ -33,8 +33,17 @@ public:
     void dbeOsnovChange(TObject *Sender);
 
 protected:
-    // The first column of tab 2: the registration's number, the date received, start and end.
+    // Tab 2 has two columns: a caption's left and its field's left in each, and the top of a row.
+    static constexpr int N1 = 8, L1 = 168, N2 = 470, L2 = 630;
+    static int red(int i) { return 44 + i * 25; }
+    // The first rows of the first column: the registration's number, the date received, start
+    // and end.
     void gradiDatumePrijave();
+    // Below them, the payer, captioned `natpisObveznika`, with his name.
+    void gradiObveznika(const char *natpisObveznika);
+    // The first rows of the second column: the holder, captioned `natpisNosioca`, and the kinship,
+    // with their names.
+    void gradiNosioca(const char *natpisNosioca);
     // The names follow the codes, once the card built its fields.
     void poveziPrijavu();
 };

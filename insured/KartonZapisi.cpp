@@ -21,6 +21,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 #include "shell/JednaTransakcija.h"
+#include "shell/ProvjerePolja.h"
 
 #include <optional>
 
@@ -163,23 +164,16 @@ bool TZapisiKartona::zapisi(const char *procedura, const char *porukaDuplikata, 
     }
 }
 
-bool TZapisiKartona::odbij(TWinControl *polje, const char *poruka)
-{
-    MessageDlg(poruka, mtError, {mbOK});
-    fokusiraj(polje);
-    return false;
-}
-
 bool TZapisiKartona::provjeriRazdoblje(const char *porukaBroja, TDBDateEdit *od, const char *porukaOd,
                                        TDBDateEdit *doDatuma, const char *porukaDo)
 {
     TField *pocetak = od->GetField(), *kraj = doDatuma->GetField();
     if (Trim(broj_->Field()->AsString()).IsEmpty())
-        return odbij(broj_, porukaBroja);
+        return Odbij(broj_, porukaBroja);
     if (pocetak->IsNull() || dan(pocetak->AsDateTime()) > dan(Date()))
-        return odbij(od, porukaOd);
+        return Odbij(od, porukaOd);
     if (!kraj->IsNull() && dan(kraj->AsDateTime()) < dan(pocetak->AsDateTime()))
-        return odbij(doDatuma, porukaDo);
+        return Odbij(doDatuma, porukaDo);
     return true;
 }
 

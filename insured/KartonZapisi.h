@@ -78,8 +78,6 @@ protected:
     // the record in entry as the clerk left it, nothing of it written.
     bool zapisi(const char *procedura, const char *porukaDuplikata, const char *porukaNeuspjeha,
                 const std::function<void()> &uzZapis = {});
-    // A check that failed: its message in an error box, the focus on the field; false.
-    bool odbij(TWinControl *polje, const char *poruka);
     // The record's checks in their order: its number typed, its start given and not after
     // today, its end (when given) not before its start. The first that fails is refused with
     // its message.

@@ -36,16 +36,8 @@ using polja::naziv;
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int tag,
                     const String &hint = "", const String &natpis = "...", int width = 22)
 {
-    auto *button = new TSpeedButton(owner);
-    button->SetName(ime);
-    button->SetParent(parent);
-    button->SetBounds(left, top, width, 21);
-    button->SetCaption(natpis);
+    TSpeedButton *button = NovoBrzoDugme(owner, parent, ime, natpis, hint, left, top, width, 21);
     button->Tag = tag;
-    if (!hint.IsEmpty()) {
-        button->SetHint(hint);
-        button->SetShowHint(true);
-    }
     return button;
 }
 

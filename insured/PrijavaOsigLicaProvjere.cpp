@@ -37,10 +37,7 @@ bool TPrijavaOsigLicaForm::pogresno(TWinControl *kontrola, const String &poruka)
     for (TWinControl *p = kontrola->Parent(); p; p = p->Parent())
         if (auto *kartica = dynamic_cast<TTabSheet *>(p))
             PageControl1->SetActivePage(kartica);
-    if (kontrola->CanFocus())
-        kontrola->SetFocus();
-    MessageDlg(poruka, mtWarning, {mbOK});
-    return false;
+    return Odbij(kontrola, poruka, mtWarning);
 }
 
 bool TPrijavaOsigLicaForm::CheckFieldsPrijave()

@@ -2,16 +2,12 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "shell/DBFje.h"
 
-namespace {
-
-bool uUnosu(TDataSetState s) { return s == dsInsert || s == dsEdit; }
-
-}  // namespace
-
-TSnimakSloga::TSnimakSloga(TDataSet *dataSet) : dataSet_(dataSet), stanje_(dataSet->State())
+TSnimakSloga::TSnimakSloga(TDataSet *dataSet)
+    : dataSet_(dataSet), stanje_(dataSet->State()), unos_(uUnosu(dataSet))
 {
-    if (!uUnosu(stanje_))
+    if (!unos_)
         return;
     for (int i = 0; i < dataSet_->FieldCount(); ++i) {
         TField *field = dataSet_->Fields(i);
@@ -25,7 +21,7 @@ TSnimakSloga::TSnimakSloga(TDataSet *dataSet) : dataSet_(dataSet), stanje_(dataS
 bool TSnimakSloga::Vrati() const
 {
     // a row whose post failed, or that was never posted, is still being entered
-    if (!uUnosu(stanje_) || dataSet_->State() == stanje_)
+    if (!unos_ || dataSet_->State() == stanje_)
         return false;
     dataSet_->Close();
     dataSet_->Open();

@@ -22,6 +22,7 @@ public:
 private:
     TDataSet *dataSet_;
     TDataSetState stanje_;
+    bool unos_;  // the row was being entered
     Variant rowid_;
     std::vector<std::pair<String, Variant>> vrijednosti_;
 };

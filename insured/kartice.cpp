@@ -63,23 +63,25 @@ const TOpisKartona OpisKartice = {
         {
             {"&1 - Podaci", '1'},
             {"&2 - Važeće prijave", '2'},
-            {"&3 - Sve prijave", '3',
-             SvePrijave({{"Org. jedinica", "ORGJEDINICE_ORGJED_ID"},
-                         {"Obveznik", "OBVEZNICI_OBV_ID"},
-                         {"Naziv obveznika", "OBV_NAZIV"},
-                         {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
-                         {"Srodstvo", "SRODSTVA_SRO_ID"},
-                         {"Osnov osiguranja", "OSNOVEZDRO_OSN_ID"},
-                         {"Datum prijave", "TRA_OSIG_PRIJAVADATUM"},
-                         {"Poč.osiguranja", "TRA_OSIG_POCOSIGDATUM"},
-                         {"Kraj osiguranja", "TRA_OSIG_KRAJOSIGDATUM"},
-                         {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
-                         {"Opis", "ATRIBUT1"},
-                         {"Zadnja promjena", "SYSDATUM"},
-                         {"Operater", "KORISNIK_PROMJENA"},
-                         {"Bruto plaća", "BRUTO_PLACA"},
-                         {"Broj rješenja (JS 3110)", "RJESENJE_BROJ"},
-                         {"Datum rješenja (JS 3110)", "RJESENJE_DATUM"}})},
+            {.Naslov = "&3 - Sve prijave",
+             .Tipka = '3',
+             .Dio = SvePrijave({{"Org. jedinica", "ORGJEDINICE_ORGJED_ID"},
+                                {"Obveznik", "OBVEZNICI_OBV_ID"},
+                                {"Naziv obveznika", "OBV_NAZIV"},
+                                {"Nosioc", "OSIGURANICI_NOSIOCOSIG"},
+                                {"Srodstvo", "SRODSTVA_SRO_ID"},
+                                {"Osnov osiguranja", "OSNOVEZDRO_OSN_ID"},
+                                {"Datum prijave", "TRA_OSIG_PRIJAVADATUM"},
+                                {"Poč.osiguranja", "TRA_OSIG_POCOSIGDATUM"},
+                                {"Kraj osiguranja", "TRA_OSIG_KRAJOSIGDATUM"},
+                                {"Datum odjave", "TRA_OSIG_ODJAVADATUM"},
+                                {"Opis", "ATRIBUT1"},
+                                {"Zadnja promjena", "SYSDATUM"},
+                                {"Operater", "KORISNIK_PROMJENA"},
+                                {"Bruto plaća", "BRUTO_PLACA"},
+                                {"Broj rješenja (JS 3110)", "RJESENJE_BROJ"},
+                                {"Datum rješenja (JS 3110)", "RJESENJE_DATUM"}}),
+             .Pocetna = true},
             {"&4 - Legitimacija", '4', Legitimacije([] { return DMOsiguranaLica->UpitiLegitimacija(); })},
             {"&5 - Članovi porodice", '5',
              ClanoviPorodice({{"JMBG", "OSIG_ID"},
@@ -137,8 +139,6 @@ const TOpisKartona OpisKartice = {
             {"&H- Bolovanja", 'H', Bolovanja(dokumenti, ListaBolovanja(), ListaRefundacija())},
             {"I-Izabrani liječnik", 'I', IzabraniLijecnik()},
         },
-    .StranicaPotvrda = 5,
-    .PocetnaStranica = 2,
 };
 
 }  // namespace
@@ -165,29 +165,22 @@ Tlickart::~Tlickart()
 
 void Tlickart::gradiPrijavu(TTabSheet *p)
 {
-    constexpr int N = 8, L = 168, N2 = 470, L2 = 630, R = 25;  // captions and fields of two columns
-    const auto red = [](int i) { return 44 + i * R; };
     TDataSource *izvor = DSAktTrajOsig;
     gradiDatumePrijave();
-    dbeMatbrobveznika =
-        PoljeSaNatpisom(this, p, "Obveznik", N, "dbeMatbrobveznika", izvor, "OBVEZNICI_OBV_ID", L, red(4), 100);
-    editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L + 102, red(4), 180);
-    editRegBrObveznika = NazivKartona(this, p, "editRegBrObveznika", L, red(5), 100);
-    polja::natpis(this, p, "Reg. br. obv.", N, red(5), L - N - 4, editRegBrObveznika);
-    editSifraDjelatnosti = NazivKartona(this, p, "editSifraDjelatnosti", L, red(6), 60);
-    polja::natpis(this, p, "Šifra djelatnosti obv.", N, red(6), L - N - 4, editSifraDjelatnosti);
-    dbeOPCID = PoljeSaNatpisom(this, p, "Općina uplatitelja doprinosa", N, "dbeOPCID", izvor, "OPC_ID", L, red(7), 40);
-    editNazivOpcine = NazivKartona(this, p, "editNazivOpcine", L + 42, red(7), 200);
-    dbeDatumRjesenja = PoljeSaNatpisom(this, p, "Datum rješenja (JS 3110)", N, "dbeDatumRjesenja", izvor,
-                                       "RJESENJE_DATUM", L, red(8), 90);
-    dbeBrojRjesenja = PoljeSaNatpisom(this, p, "Broj rješenja (JS 3110)", N, "dbeBrojRjesenja", izvor,
-                                      "RJESENJE_BROJ", L, red(9), 140);
+    gradiObveznika("Obveznik");
+    editRegBrObveznika = NazivKartona(this, p, "editRegBrObveznika", L1, red(5), 100);
+    polja::natpis(this, p, "Reg. br. obv.", N1, red(5), L1 - N1 - 4, editRegBrObveznika);
+    editSifraDjelatnosti = NazivKartona(this, p, "editSifraDjelatnosti", L1, red(6), 60);
+    polja::natpis(this, p, "Šifra djelatnosti obv.", N1, red(6), L1 - N1 - 4, editSifraDjelatnosti);
+    dbeOPCID = PoljeSaNatpisom(this, p, "Općina uplatitelja doprinosa", N1, "dbeOPCID", izvor, "OPC_ID", L1,
+                               red(7), 40);
+    editNazivOpcine = NazivKartona(this, p, "editNazivOpcine", L1 + 42, red(7), 200);
+    dbeDatumRjesenja = PoljeSaNatpisom(this, p, "Datum rješenja (JS 3110)", N1, "dbeDatumRjesenja", izvor,
+                                       "RJESENJE_DATUM", L1, red(8), 90);
+    dbeBrojRjesenja = PoljeSaNatpisom(this, p, "Broj rješenja (JS 3110)", N1, "dbeBrojRjesenja", izvor,
+                                      "RJESENJE_BROJ", L1, red(9), 140);
 
-    dbeNosioc =
-        PoljeSaNatpisom(this, p, "JMBG nosioca", N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2, red(0), 100);
-    editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, red(0), 180);
-    dbeSrodstvo = PoljeSaNatpisom(this, p, "Srodstvo ", N2, "dbeSrodstvo", izvor, "SRODSTVA_SRO_ID", L2, red(1), 30);
-    editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L2 + 32, red(1), 200);
+    gradiNosioca("JMBG nosioca");
     dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N2, "dbeBrsati", izvor, "TRA_OSIG_BROJRADSATI", L2,
                                 red(2), 60);
     dbeBrutoPlaca =

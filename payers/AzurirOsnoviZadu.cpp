@@ -24,6 +24,7 @@
 #include "shell/Localise.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
@@ -115,13 +116,8 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
 
     PretragaPanel = NoviPanel(this, this, alTop, 28, 220);
     NovaLabela(this, PretragaPanel, "PRETRAGA->", 8, 7, 70);
-    spbtnFilter = new TSpeedButton(this);
-    spbtnFilter->SetName("spbtnFilter");
-    spbtnFilter->SetParent(PretragaPanel);
-    spbtnFilter->SetBounds(80, 3, 22, 22);
-    spbtnFilter->SetCaption("F");
-    spbtnFilter->SetHint("Uključivanje i isključivanje pretraživanja");
-    spbtnFilter->SetShowHint(true);
+    spbtnFilter = NovoBrzoDugme(this, PretragaPanel, "spbtnFilter", "F",
+                                "Uključivanje i isključivanje pretraživanja", 80, 3, 22, 22);
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);
     spbtnFilter->Tag = 999;  // the main window's F2
@@ -207,11 +203,6 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
 TAzurirOsnoviZaduForm::~TAzurirOsnoviZaduForm() { isticanje_->Ukloni(); }
 
 bool TAzurirOsnoviZaduForm::developer() const { return KorisnickoIme == "DEVELOPER"; }
-
-bool TAzurirOsnoviZaduForm::uUnosu() const
-{
-    return ::uUnosu(QueryOsnovice);
-}
 
 void TAzurirOsnoviZaduForm::FormCreate(TObject *)
 {
@@ -302,7 +293,7 @@ void TAzurirOsnoviZaduForm::OsnovEdBoxChange(TObject *)
 
 void TAzurirOsnoviZaduForm::spbtnOsnovosiguranjaClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(QueryOsnovice))
         return;
     String sifra, bosanski, hrvatski;
     TDateTime datum;
@@ -310,33 +301,25 @@ void TAzurirOsnoviZaduForm::spbtnOsnovosiguranjaClick(TObject *)
         QueryOsnovice->FieldByName("OSNOVEZDRO_OSN_ID")->SetAsString(sifra);
 }
 
-bool TAzurirOsnoviZaduForm::odbij(TDBEdit *polje, const String &poruka)
-{
-    MessageDlg(poruka, mtWarning, {mbOK});
-    if (polje->CanFocus())
-        polje->SetFocus();
-    return false;
-}
-
 bool TAzurirOsnoviZaduForm::ProvjeriUnosOsnovice()
 {
     int broj = 0;
     const String godina = GodinaEdBox->Text();
     if (godina.Length() != 4 || !TekstUCijeliBroj(godina, broj) || broj < 1900 || broj > 2050)
-        return odbij(GodinaEdBox, "Morate unijeti godinu u obliku npr.: 2004 !");
+        return Odbij(GodinaEdBox, "Morate unijeti godinu u obliku npr.: 2004 !", mtWarning);
     const String mjesec = MjesecEdBox->Text();
     if (mjesec.Length() != 2 || !TekstUCijeliBroj(mjesec, broj) || broj <= 0 || broj >= 13)
-        return odbij(MjesecEdBox, "Morate unijeti mjesec u obliku(Npr.: 06)!");
+        return Odbij(MjesecEdBox, "Morate unijeti mjesec u obliku(Npr.: 06)!", mtWarning);
     if (Trim(OsnovEdBox->Text()).IsEmpty())
-        return odbij(OsnovEdBox, "Morate unijeti šifru osnova osiguranja !");
+        return Odbij(OsnovEdBox, "Morate unijeti šifru osnova osiguranja !", mtWarning);
     const String iznos = Trim(IznosEdBox->Text());
     // the test looks for the lower-case exponent only; StrToFloat raises for a text that is
     // no number
     if (!iznos.IsEmpty() && (Pos("e", iznos) > 0 || StrToFloat(iznos) < 0))
-        return odbij(IznosEdBox, "Iznos osnovice osiguranja nije korektno unešen !");
+        return Odbij(IznosEdBox, "Iznos osnovice osiguranja nije korektno unešen !", mtWarning);
     OsnovEdBoxChange(OsnovEdBox);
     if (QueryOsnov->IsEmpty())
-        return odbij(OsnovEdBox, "Šifra osnova osiguranja nije korektno unešena !");
+        return Odbij(OsnovEdBox, "Šifra osnova osiguranja nije korektno unešena !", mtWarning);
     return true;
 }
 
@@ -375,7 +358,7 @@ void TAzurirOsnoviZaduForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn But
     if (Button == nbRefresh)
         QueryOsnovice->Cancel();
     const bool pomak = Button == nbFirst || Button == nbPrior || Button == nbNext || Button == nbLast;
-    if (Button == nbPost || (pomak && uUnosu())) {
+    if (Button == nbPost || (pomak && uUnosu(QueryOsnovice))) {
         if (!sacuvaj() || Button == nbPost)
             Abort();
     }

@@ -98,10 +98,8 @@ public:
 
 private:
     bool developer() const;
-    bool uUnosu() const;
     // Saves the row being entered; false, the row still in entry, when it is refused.
     bool sacuvaj();
-    bool odbij(TDBEdit *polje, const String &poruka);
     // Both field lists back to "- Izaberi polje -".
     void bezPolja();
     // The criterion's value changed: its condition rebuilt and the filter joined anew.

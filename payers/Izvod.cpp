@@ -39,13 +39,6 @@ TOCIQuery *TIzvodForm::Ukupno() const { return opis_.Ukupno(); }
 
 bool TIzvodForm::spojeno() const { return ::spojeno(); }
 
-bool TIzvodForm::uUnosu(TDataSet *dataSet) const
-{
-    return ::uUnosu(dataSet);
-}
-
-bool TIzvodForm::zaglavljeUUnosu() const { return uUnosu(Zaglavlje()); }
-
 void TIzvodForm::preuzmiUnos(TDataSet *dataSet)
 {
     try {
@@ -98,14 +91,6 @@ void TIzvodForm::pokaziGresku(const Exception &e, const char *dupliKljuc, const 
 }
 
 bool TIzvodForm::uzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
-
-bool TIzvodForm::odbij(TWinControl *kontrola, const String &poruka)
-{
-    if (kontrola->CanFocus())
-        kontrola->SetFocus();
-    MessageDlg(poruka, mtError, {mbOK});
-    return false;
-}
 
 // --- life -------------------------------------------------------------------------------------
 
@@ -184,7 +169,7 @@ void TIzvodForm::DSStavkeDataChange(TObject *, TField *Field)
 void TIzvodForm::DSZaglavljeDataChange(TObject *, TField *)
 {
     TDataSet *z = Zaglavlje();
-    const bool postoji = z->Active() && !z->IsEmpty() && !zaglavljeUUnosu();
+    const bool postoji = z->Active() && !z->IsEmpty() && !uUnosu(z);
     if (Ukupno()->Active())
         Button2->SetEnabled(postoji && MozeSeLikvidirati(false));
     if (Korekcija)
@@ -197,7 +182,7 @@ void TIzvodForm::DSZaglavljeDataChange(TObject *, TField *)
 void TIzvodForm::DSZaglavljeStateChange(TObject *)
 {
     PokaziStanje(ImageZaglavlje, Zaglavlje());
-    DBNStavke2->SetEnabled(!zaglavljeUUnosu() && !Korekcija);
+    DBNStavke2->SetEnabled(!uUnosu(Zaglavlje()) && !Korekcija);
     DSZaglavljeDataChange(DSZaglavlje, nullptr);
 }
 
@@ -225,7 +210,7 @@ void TIzvodForm::procitajOrgJedinicu()
     racuni->Close();
     racuni->Params()[0]->SetAsString(sifra);
     racuni->Open();
-    if (zaglavljeUUnosu())
+    if (uUnosu(Zaglavlje()))
         Zaglavlje()->FieldByName("izv_transracunzzo")->Clear();
     prikaziBanku();
 }
@@ -233,7 +218,7 @@ void TIzvodForm::procitajOrgJedinicu()
 void TIzvodForm::DSUplatniRacunDataChange(TObject *, TField *)
 {
     TDataSet *z = Zaglavlje();
-    if (zaglavljeUUnosu()) {
+    if (uUnosu(z)) {
         z->UpdateRecord();
         const String racun = z->FieldByName("izv_transracunzzo")->AsString();
         QueryPretStanje->Close();

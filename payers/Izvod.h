@@ -231,8 +231,6 @@ protected:
     bool provjeriSifre(const char *sifraKomitenta);
     // Takes what is typed into the record; what cannot be read is told by the checks.
     static void preuzmiUnos(TDataSet *dataSet);
-    bool uUnosu(TDataSet *dataSet) const;
-    bool zaglavljeUUnosu() const;
     bool spojeno() const;
     // Runs the statement with the values bound to its parameters in their order.
     static void izvrsi(TOCIQuery *naredba, std::initializer_list<Variant> vrijednosti);
@@ -240,7 +238,6 @@ protected:
     // for another database error, the message of any other; an abort stays silent.
     void pokaziGresku(const Exception &e, const char *dupliKljuc, const char *procedura);
     // Tells the message as an error, focuses the control, and gives false.
-    bool odbij(TWinControl *kontrola, const String &poruka);
     // Runs a pick with the focus highlight resting meanwhile.
     bool uzIzbor(const std::function<bool()> &izbor);
     // The key of the current statement; 0 without one.
@@ -293,7 +290,6 @@ private:
 };
 
 // The words of the checks of both statement windows.
-inline const char *const PorukaObavezno = "Polje %s mora imati vrijednost!";
 inline const char *const PorukaNeispravno = "Greška - vrijednost u polju %s nije validna!";
 inline const char *const PorukaPrevelik = "Vrijednost u polju %s je veća od dozvoljene";
 inline const char *const PorukaLikvidiranIzvod = "Ne mozete mijenjati odnosno brisati sadrzaj likvidiranog dokumenta!";

@@ -16,6 +16,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
@@ -91,7 +92,7 @@ void TRasStavkaKopija::Upisi(TDataSet *s, bool negirano) const
 void TIzvodForm::DBNStavke2BeforeAction(TObject *, TNavigateBtn Button)
 {
     TOCIQuery *s = Stavke();
-    if (zaglavljeUUnosu()) {
+    if (uUnosu(Zaglavlje())) {
         MessageDlg("Morate prvo potvrditi promjene napravljene u zaglavlju izvoda!", mtInformation, {mbOK});
         Abort();
     }
@@ -106,7 +107,7 @@ void TIzvodForm::DBNStavke2BeforeAction(TObject *, TNavigateBtn Button)
         Abort();
     }
     // Post saves here; any other button but Cancel saves first and is then not carried out.
-    if (Button == nbPost || (Button != nbCancel && uUnosu(s))) {
+    if (SnimaPrvo(Button, s)) {
         if (CheckFields2())
             snimiStavku(opis_.DupliKljucStavke);
         Abort();
@@ -193,7 +194,7 @@ bool TIzvodForm::snimiStavku(const char *dupliKljuc)
 bool TIzvodForm::greskaSifre(TDBEdit *sifra, TEdit *naziv, const char *rijec)
 {
     return !Trim(sifra->Text()).IsEmpty() && naziv->Text().IsEmpty() &&
-           !odbij(sifra, Format(PorukaNeispravno, {rijec}));
+           !Odbij(sifra, Format(PorukaNeispravno, {rijec}));
 }
 
 bool TIzvodForm::provjeriSifre(const char *sifraKomitenta)
@@ -209,11 +210,11 @@ bool TIzvodForm::CheckFields2()
     TDataSet *s = Stavke();
     preuzmiUnos(s);
     if (s->FieldByName("stav_iznospot")->IsNull())
-        return odbij(DBEPotrazuje, Format(PorukaObavezno, {"POTRAZUJE"}));
+        return Odbij(DBEPotrazuje, moraImatiVrijednost("POTRAZUJE"));
     if (!provjeriSifre("JMB OBVEZNIKA"))
         return false;
     if (s->FieldByName("stav_iznospot")->AsFloat() > NajveciIznosIzvoda)
-        return odbij(DBEPotrazuje, Format(PorukaPrevelik, {"POTRAŽUJE"}));
+        return Odbij(DBEPotrazuje, Format(PorukaPrevelik, {"POTRAŽUJE"}));
     return true;
 }
 
@@ -338,7 +339,7 @@ void TIzvodForm::zavrsiKorekciju()
 void TIzvodForm::stanjeKorekcije(bool uToku)
 {
     DBNavigator3->SetEnabled(!uToku);
-    DBNStavke2->SetEnabled(!uToku && !zaglavljeUUnosu());
+    DBNStavke2->SetEnabled(!uToku && !uUnosu(Zaglavlje()));
     Button1->SetEnabled(!uToku && pravoUnosaStavki_);
     OkBtn->SetEnabled(uToku);
     CanBtn->SetEnabled(uToku);

@@ -16,6 +16,7 @@
 #include "shell/DBDateEdit.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 void TIzvodForm::DBNavigator3BeforeAction(TObject *, TNavigateBtn Button)
@@ -33,7 +34,7 @@ void TIzvodForm::DBNavigator3BeforeAction(TObject *, TNavigateBtn Button)
         Abort();
     }
     // Post saves here; any other button but Cancel saves first and is then not carried out.
-    if (Button == nbPost || (Button != nbCancel && zaglavljeUUnosu())) {
+    if (SnimaPrvo(Button, Zaglavlje())) {
         snimiZaglavlje();
         Abort();
     }
@@ -107,23 +108,22 @@ bool TIzvodForm::CheckFields1()
 {
     TDataSet *z = Zaglavlje();
     preuzmiUnos(z);
-    const auto obavezno = [](const char *rijec) { return Format(PorukaObavezno, {rijec}); };
     if (Trim(DBEBrIzvoda->Text()).IsEmpty())
-        return odbij(DBEBrIzvoda, obavezno("BROJ IZVODA"));
+        return Odbij(DBEBrIzvoda, moraImatiVrijednost("BROJ IZVODA"));
     if (DBEDatumIzvoda->GetDate().Value == 0)
-        return odbij(DBEDatumIzvoda, obavezno("DATUM IZVODA"));
+        return Odbij(DBEDatumIzvoda, moraImatiVrijednost("DATUM IZVODA"));
     if (z->FieldByName("izv_iznospot")->IsNull())
-        return odbij(DBEUKorist, obavezno("IZNOS POTRAZNO"));
+        return Odbij(DBEUKorist, moraImatiVrijednost("IZNOS POTRAZNO"));
     if (z->FieldByName("izv_iznosdug")->IsNull())
-        return odbij(DBENaTeret, obavezno("IZNOS DUGOVNO"));
+        return Odbij(DBENaTeret, moraImatiVrijednost("IZNOS DUGOVNO"));
     if (EditOrgJed->Text().IsEmpty())
-        return odbij(DBSifOrgJed, Format(PorukaNeispravno, {"ŠIFRA ORGANIZACIONE JEDINICE"}));
+        return Odbij(DBSifOrgJed, Format(PorukaNeispravno, {"ŠIFRA ORGANIZACIONE JEDINICE"}));
     if (!z->FieldByName("izv_transracunzzo")->AsString().IsEmpty() && EditBanka->Text().IsEmpty())
-        return odbij(DBLUplatniRacun, Format(PorukaNeispravno, {"TRANSAKCIONI RAČUN"}));
+        return Odbij(DBLUplatniRacun, Format(PorukaNeispravno, {"TRANSAKCIONI RAČUN"}));
     if (z->FieldByName("izv_iznosdug")->AsFloat() > NajveciIznosIzvoda)
-        return odbij(DBENaTeret, Format(PorukaPrevelik, {"NA TERET"}));
+        return Odbij(DBENaTeret, Format(PorukaPrevelik, {"NA TERET"}));
     if (z->FieldByName("izv_iznospot")->AsFloat() > NajveciIznosIzvoda)
-        return odbij(DBEUKorist, Format(PorukaPrevelik, {"U KORIST"}));
+        return Odbij(DBEUKorist, Format(PorukaPrevelik, {"U KORIST"}));
     return true;
 }
 
@@ -158,7 +158,7 @@ void TIzvodForm::Button2Click(TObject *)
 // The statement and every item become liquidated together.
 bool TIzvodForm::likvidiraj()
 {
-    if (zaglavljeUUnosu() || !MozeSeLikvidirati(false))
+    if (uUnosu(Zaglavlje()) || !MozeSeLikvidirati(false))
         return false;
     const double izv_id = kljucIzvoda();
     try {

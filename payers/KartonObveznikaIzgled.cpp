@@ -40,17 +40,6 @@ TDBEdit *prikaz(TComponent *owner, TWinControl *parent, const char *natpis, int 
     return SamoPrikaz(PoljeSaNatpisom(owner, parent, natpis, lijevoNatpisa, ime, izvor, kolona, left, top, width));
 }
 
-TSpeedButton *dugmeKartona(TComponent *owner, TWinControl *parent, const char *ime, const String &caption,
-                           int left, int top, int width)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, width, 23);
-    b->SetCaption(caption);
-    return b;
-}
-
 TEdit *broj(TComponent *owner, TWinControl *parent, const char *natpis, const char *ime, int left, int top)
 {
     auto *e = new TEdit(owner);
@@ -266,9 +255,9 @@ void TMainForm1::gradiProvjeru(TPanel *p)
 
     dbeKontrola = PoljeSaNatpisom(this, p, "Kontrola:", 8, "dbeKontrola", DSObv, "ATRIBUT1", 60, 58, 500);
     dbeKontrola->SetReadOnly(true);
-    spbtnKontrola = dugmeKartona(this, p, "spbtnKontrola", "Unos kontrole", 566, 57, 90);
-    spbtnKontrolaOK = dugmeKartona(this, p, "spbtnKontrolaOK", "Prihvati", 566, 57, 70);
-    spbtnKontrolaOtkazi = dugmeKartona(this, p, "spbtnKontrolaOtkazi", "Poništi", 640, 57, 70);
+    spbtnKontrola = NovoBrzoDugme(this, p, "spbtnKontrola", "Unos kontrole", "", 566, 57, 90, 23);
+    spbtnKontrolaOK = NovoBrzoDugme(this, p, "spbtnKontrolaOK", "Prihvati", "", 566, 57, 70, 23);
+    spbtnKontrolaOtkazi = NovoBrzoDugme(this, p, "spbtnKontrolaOtkazi", "Poništi", "", 640, 57, 70, 23);
     spbtnKontrolaOK->SetVisible(false);
     spbtnKontrolaOtkazi->SetVisible(false);
 }

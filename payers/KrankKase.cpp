@@ -136,13 +136,9 @@ void TKrankKaseForm::gradiPodatke()
         if (Key != u'\t')
             Key = 0;
     };
-    SpeedButton16 = new TSpeedButton(this);
-    SpeedButton16->SetName("SpeedButton16");
-    SpeedButton16->SetParent(p);
-    SpeedButton16->SetBounds(LijevoPolja + 304, 173, 62, 23);
-    SpeedButton16->SetCaption("&Tr. računi");
-    SpeedButton16->SetHint("Evidencija podataka o transakcionim računima bolesničke blagajne");
-    SpeedButton16->SetShowHint(true);
+    SpeedButton16 = NovoBrzoDugme(this, p, "SpeedButton16", "&Tr. računi",
+                                  "Evidencija podataka o transakcionim računima bolesničke blagajne",
+                                  LijevoPolja + 304, 173, 62, 23);
     dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", 198, 60, 8);
     SpeedButton6 = dugmeIzbora("SpeedButton6", "Izbor iz šifarnika djelatnosti", dbeSifraDjelatnosti);
     dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", LijevoPolja + 86, 198, 280);
@@ -239,12 +235,6 @@ TSpeedButton *TKrankKaseForm::dugmeIzbora(const char *ime, const char *hint, TDB
     return DugmeIzbora(this, PC->Pages(0), hint, polje->Left() + polje->Width() + 2, polje->Top(), polje->Tag, ime);
 }
 
-bool TKrankKaseForm::uUnosu() const
-{
-    const TDataSetState s = KrankKase()->State();
-    return s == dsInsert || s == dsEdit;
-}
-
 String TKrankKaseForm::broj() const { return KrankKase()->FieldByName("OBV_ID")->AsString(); }
 
 void TKrankKaseForm::prikaziNaziv(const TSifraINaziv &s)
@@ -258,7 +248,7 @@ void TKrankKaseForm::prikaziNaziv(const TSifraINaziv &s)
             if (s.Jezik)
                 upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);
             // an inactive code shows its name while browsing but cannot be chosen
-            upit->ParamByName("modrada")->SetAsInteger(uUnosu() ? 0 : 1);
+            upit->ParamByName("modrada")->SetAsInteger(uUnosu(KrankKase()) ? 0 : 1);
             upit->Open();
             if (!upit->IsEmpty()) {
                 naziv = upit->FieldByName(s.Kolona)->AsString();
@@ -301,7 +291,7 @@ void TKrankKaseForm::prikaziRacune()
 void TKrankKaseForm::prikaziKrankKasu()
 {
     TDataSet *d = KrankKase();
-    if (!d->Active() || uUnosu() || d->IsEmpty())
+    if (!d->Active() || uUnosu(d) || d->IsEmpty())
         return;
     if (!PanelSeUredjuje()) {
         TOCIQuery *periodi = DMKrankKase->AktivnoTrajKKaseQuery;
@@ -336,7 +326,7 @@ void TKrankKaseForm::DSKrankKaseStateChange(TObject *)
         prikaziNazive();
         prikazaniBroj_ = String();
         prikaziKrankKasu();
-    } else if (uUnosu()) {
+    } else if (uUnosu(d)) {
         PC->SetActivePageIndex(0);
         OmoguciUredjivanje(this, DSKrankKase);
         // both only show: the unit is the clerk's own, the operator is written by the save
@@ -372,7 +362,7 @@ void TKrankKaseForm::PCChange(TObject *)
 void TKrankKaseForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 {
     if (Shift == TShiftState{ssAlt} && Key >= '1' && Key <= '6') {
-        if (!uUnosu() && !PanelSeUredjuje()) {
+        if (!uUnosu(KrankKase()) && !PanelSeUredjuje()) {
             PC->SetActivePageIndex(Key - '1');
             PCChange(PC);
         }
@@ -385,7 +375,7 @@ void TKrankKaseForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 
 void TKrankKaseForm::izaberiSifru(TSpeedButton *dugme)
 {
-    if (!uUnosu())
+    if (!uUnosu(KrankKase()))
         return;
     String sifra, naziv, drugi, treci;
     TDateTime datum;
@@ -401,7 +391,7 @@ void TKrankKaseForm::izaberiSifru(TSpeedButton *dugme)
 void TKrankKaseForm::SpeedButton4Click(TObject *)
 {
     TDataSet *d = KrankKase();
-    if (uUnosu())
+    if (uUnosu(d))
         return;
     String id, rb, naziv, skraceni, vrsta = "IOS";
     if (!isticanje_->UzIzbor([&] { return ObvezniciIzbor(id, rb, naziv, skraceni, vrsta); }) || id.IsEmpty())
@@ -412,7 +402,7 @@ void TKrankKaseForm::SpeedButton4Click(TObject *)
 void TKrankKaseForm::SpeedButton16Click(TObject *)
 {
     TDataSet *d = KrankKase();
-    if (uUnosu() || PanelSeUredjuje() || d->IsEmpty())
+    if (uUnosu(d) || PanelSeUredjuje() || d->IsEmpty())
         return;
     if (!PrikaziTransRacuneObveznika(broj(), String()))
         return;
@@ -420,32 +410,24 @@ void TKrankKaseForm::SpeedButton16Click(TObject *)
     prikaziRacune();
 }
 
-bool TKrankKaseForm::pogresno(TWinControl *kontrola, const String &poruka)
-{
-    if (kontrola->CanFocus())
-        kontrola->SetFocus();
-    MessageDlg(poruka, mtError, {mbOK});
-    return false;
-}
-
 bool TKrankKaseForm::CheckFields()
 {
     if (prazno(dbeOrgJedinica->Text()) || prazno(dbeNazivOrgJedinice->Text()))
-        return pogresno(dbeOrgJedinica, obavezno("ORGANIZACIONA JEDINICA"));
+        return Odbij(dbeOrgJedinica, obavezno("ORGANIZACIONA JEDINICA"));
     if (prazno(dbeIDBrojKrankKase->Text()))
-        return pogresno(dbeIDBrojKrankKase, obavezno("IDENTIFIKACIONI BROJ"));
+        return Odbij(dbeIDBrojKrankKase, obavezno("IDENTIFIKACIONI BROJ"));
     if (prazno(dbeNazivKrankKase->Text()))
-        return pogresno(dbeNazivKrankKase, obavezno("NAZIV KRANK KASE"));
+        return Odbij(dbeNazivKrankKase, obavezno("NAZIV KRANK KASE"));
     if (prazno(dbeGradSaZIPkodom->Text()))
-        return pogresno(dbeGradSaZIPkodom, obavezno("GRAD"));
+        return Odbij(dbeGradSaZIPkodom, obavezno("GRAD"));
     if (prazno(dbeDrzava->Text()))
-        return pogresno(dbeDrzava, obavezno("KONVENCIJA"));
+        return Odbij(dbeDrzava, obavezno("KONVENCIJA"));
     if (prazno(dbeNazivDrzave->Text()))
-        return pogresno(dbeDrzava, neispravno("KONVENCIJA"));
+        return Odbij(dbeDrzava, neispravno("KONVENCIJA"));
     if (prazno(dbeSifraDjelatnosti->Text()))
-        return pogresno(dbeSifraDjelatnosti, obavezno("DJELATNOST"));
+        return Odbij(dbeSifraDjelatnosti, obavezno("DJELATNOST"));
     if (prazno(dbeNazivDjelatnosti->Text()))
-        return pogresno(dbeSifraDjelatnosti, neispravno("DJELATNOST"));
+        return Odbij(dbeSifraDjelatnosti, neispravno("DJELATNOST"));
     return true;
 }
 
@@ -456,7 +438,7 @@ void TKrankKaseForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         InicijalizujPanelZaPrijavu();
         Abort();
     }
-    if (Button == nbCancel || !uUnosu())
+    if (Button == nbCancel || !uUnosu(KrankKase()))
         return;
     if (!CheckFields())
         Abort();
@@ -546,7 +528,7 @@ void TKrankKaseForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 void TKrankKaseForm::FormClose(TObject *, TCloseAction &Action)
 {
     isticanje_->Ukloni();
-    if (KrankKase()->Active() && uUnosu())
+    if (KrankKase()->Active() && uUnosu(KrankKase()))
         KrankKase()->Cancel();
     if (DMKrankKase->AktivnoTrajKKaseQuery->Active())
         DMKrankKase->AktivnoTrajKKaseQuery->Cancel();

@@ -122,10 +122,8 @@ private:
     void prikaziKrankKasu();
     void prikaziRacune();
     void izaberiSifru(TSpeedButton *dugme);
-    bool pogresno(TWinControl *kontrola, const String &poruka);
     void snimi(TNavigateBtn Button);
     void ponovoProcitaj(const String &broj);
-    bool uUnosu() const;
     String broj() const;
     // The unit its log lines name and the payer's data set, for both of its source files.
     static constexpr const char *Jedinica = "KrankKase";

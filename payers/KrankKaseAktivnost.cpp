@@ -29,16 +29,12 @@ TDateTime datumPerioda(const char *polje) { return Periodi()->FieldByName(polje)
 
 }  // namespace
 
-bool TKrankKaseForm::PanelSeUredjuje() const
-{
-    const TDataSetState s = Periodi()->State();
-    return s == dsEdit || s == dsInsert;
-}
+bool TKrankKaseForm::PanelSeUredjuje() const { return uUnosu(Periodi()); }
 
 void TKrankKaseForm::stanjeDugmadi()
 {
     TDataSet *p = Periodi();
-    const bool pregled = !uUnosu() && !PanelSeUredjuje() && !KrankKase()->IsEmpty();
+    const bool pregled = !uUnosu(KrankKase()) && !PanelSeUredjuje() && !KrankKase()->IsEmpty();
     const bool prijavljena = p->Active() && !p->IsEmpty();
     bitbtnPrijava->SetEnabled(pregled && !prijavljena);
     bitbtnOdjava->SetEnabled(pregled && prijavljena);
@@ -48,8 +44,8 @@ void TKrankKaseForm::DSTrajanjeStateChange(TObject *)
 {
     const bool uredjuje = PanelSeUredjuje();
     DBNavigator1->SetEnabled(!uredjuje);
-    SpeedButton4->SetEnabled(!uredjuje && !uUnosu());
-    SpeedButton16->SetEnabled(!uredjuje && !uUnosu() && pravoUnosa_);
+    SpeedButton4->SetEnabled(!uredjuje && !uUnosu(KrankKase()));
+    SpeedButton16->SetEnabled(!uredjuje && !uUnosu(KrankKase()) && pravoUnosa_);
     stanjeDugmadi();
 }
 
@@ -58,7 +54,8 @@ void TKrankKaseForm::DSTrajanjeStateChange(TObject *)
 bool TKrankKaseForm::zapocni(bool prijava)
 {
     TDataSet *d = KrankKase();
-    if (uUnosu() || PanelSeUredjuje() || d->IsEmpty() || !Periodi()->Active() || Periodi()->IsEmpty() == !prijava)
+    if (uUnosu(d) || PanelSeUredjuje() || d->IsEmpty() || !Periodi()->Active() ||
+        Periodi()->IsEmpty() == !prijava)
         return false;
     prijava_ = prijava;
     PC->SetActivePageIndex(0);
@@ -112,7 +109,7 @@ void TKrankKaseForm::InicijalizujPanelZaPrijavu()
     Period.Vezi("Datum prijave *", "TRA_OBV_PRIJAVADATUM", "Početak rada *", "TRA_OBV_POCDATUM");
     OnemoguciUredjivanje(this, DSTrajanje);
     TDataSet *d = KrankKase();
-    if (d->Active() && !uUnosu() && !d->IsEmpty()) {
+    if (d->Active() && !uUnosu(d) && !d->IsEmpty()) {
         p->Close();
         p->ParamByName("PAROBVID")->SetAsString(broj());
         p->Open();

@@ -136,13 +136,9 @@ void TObvezniciForm::gradiPodatke()
         if (Key != u'\t')
             Key = 0;
     };
-    SpeedButton16 = new TSpeedButton(this);
-    SpeedButton16->SetName("SpeedButton16");
-    SpeedButton16->SetParent(PodaciPanel);
-    SpeedButton16->SetBounds(LijevoPolja + 304, 215, 62, 23);
-    SpeedButton16->SetCaption("&Tr. računi");
-    SpeedButton16->SetHint("Evidencija podataka o transakcionim računima obveznika");
-    SpeedButton16->SetShowHint(true);
+    SpeedButton16 = NovoBrzoDugme(this, PodaciPanel, "SpeedButton16", "&Tr. računi",
+                                  "Evidencija podataka o transakcionim računima obveznika", LijevoPolja + 304,
+                                  215, 62, 23);
     SpeedButton16->OnClick = [this](TObject *s) { SpeedButton16Click(s); };
     dbeZiroRacun = polje("Žiro račun", "dbeZiroRacun", "OBV_ZIRORN", LijevoPolja, 242, 150);
     dbeKorisnik = polje("Operater", "dbeKorisnik", "KORISNIK", LijevoPolja + 250, 242, 116);
@@ -215,20 +211,13 @@ TEdit *TObvezniciForm::naziv(const String &ime, int left, int top, int width)
 // A pick button right of its field, with the field's Tag: F9 in the field clicks it.
 TSpeedButton *TObvezniciForm::dugmeIzbora(const String &ime, const String &hint, TControl *polje)
 {
-    auto *dugme = new TSpeedButton(this);
-    dugme->SetName(ime);
-    dugme->SetParent(PodaciPanel);
-    dugme->SetBounds(polje->Left() + polje->Width() + 2, polje->Top(), 22, 21);
-    dugme->SetCaption("...");
-    dugme->SetHint(hint);
-    dugme->SetShowHint(true);
+    TSpeedButton *dugme = NovoBrzoDugme(this, PodaciPanel, ime, "...", hint,
+                                        polje->Left() + polje->Width() + 2, polje->Top(), 22, 21);
     dugme->Tag = polje->Tag;
     return dugme;
 }
 
-bool TObvezniciForm::uUnosu() const { return ::uUnosu(Obveznici()); }
-
-int TObvezniciForm::modRada() const { return uUnosu() ? 0 : 1; }
+int TObvezniciForm::modRada() const { return uUnosu(Obveznici()) ? 0 : 1; }
 
 void TObvezniciForm::prikaziNaziv(const TSifraINaziv &s)
 {
@@ -258,7 +247,7 @@ void TObvezniciForm::prikaziNazive()
 void TObvezniciForm::dbeZIPidChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (!d->Active() || uUnosu() || unosZipa_)
+    if (!d->Active() || uUnosu(d) || unosZipa_)
         return;
     TOCIQuery *upit = DMNaziviSifri->ZIPByIDQuery;
     upit->Close();
@@ -284,7 +273,7 @@ void TObvezniciForm::dbeZIPidChange(TObject *)
 void TObvezniciForm::editZIPkodChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (unosZipa_ || !uUnosu())
+    if (unosZipa_ || !uUnosu(d))
         return;
     TOCIQuery *upit = DMNaziviSifri->ZIPbyKODQuery;
     upit->Close();
@@ -323,7 +312,7 @@ void TObvezniciForm::prikaziRacune()
 void TObvezniciForm::dbeMaticniBrojChange(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (!d->Active() || uUnosu() || d->IsEmpty())
+    if (!d->Active() || uUnosu(d) || d->IsEmpty())
         return;
     if (!PanelSeUredjuje()) {
         TOCIQuery *periodi = DMObv->AktivnoTrajObvQuery;
@@ -367,7 +356,7 @@ void TObvezniciForm::postaviPolje(const char *polje, const String &vrijednost)
 
 void TObvezniciForm::izaberiSifru(TSpeedButton *dugme)
 {
-    if (!uUnosu())
+    if (!uUnosu(Obveznici()))
         return;
     String sifra, naziv, drugi, treci;
     TDateTime datum;
@@ -404,7 +393,7 @@ void TObvezniciForm::SpeedButton4Click(TObject *)
         postaviPolje("OBV_SKRN", Copy(imeIPrezime, 1, 16));  // the column's width
         return;
     }
-    if (uUnosu())
+    if (uUnosu(d))
         return;
     String broj, rb, naziv, skraceni, vrsta;
     if (!ObvezniciIzbor(broj, rb, naziv, skraceni, vrsta) || broj.IsEmpty())
@@ -422,7 +411,7 @@ void TObvezniciForm::SpeedButton4Click(TObject *)
 void TObvezniciForm::SpeedButton16Click(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (uUnosu() || d->IsEmpty())
+    if (uUnosu(d) || d->IsEmpty())
         return;
     if (!PrikaziTransRacuneObveznika(d->FieldByName("OBV_ID")->AsString(), String()))
         return;
@@ -430,32 +419,24 @@ void TObvezniciForm::SpeedButton16Click(TObject *)
     prikaziRacune();
 }
 
-bool TObvezniciForm::pogresno(TWinControl *kontrola, const String &poruka)
-{
-    if (kontrola->CanFocus())
-        kontrola->SetFocus();
-    MessageDlg(poruka, mtError, {mbOK});
-    return false;
-}
-
 bool TObvezniciForm::CheckFields()
 {
     if (prazno(dbeOrgJedinica->Text()) || prazno(dbeOrganizacionajedinica->Text()))
-        return pogresno(dbeOrgJedinica, neispravno("ORGANIZACIONA JEDINICA"));
+        return Odbij(dbeOrgJedinica, neispravno("ORGANIZACIONA JEDINICA"));
     if (prazno(dbeSifraVrstobv->Text()) || prazno(dbeVrstaObveznika->Text()))
-        return pogresno(dbeSifraVrstobv, neispravno("VRSTA OBVEZNIKA"));
+        return Odbij(dbeSifraVrstobv, neispravno("VRSTA OBVEZNIKA"));
     if (prazno(dbeMaticniBroj->Text()))
-        return pogresno(dbeMaticniBroj, obavezno("MATIČNI BROJ"));
+        return Odbij(dbeMaticniBroj, obavezno("MATIČNI BROJ"));
     if (prazno(dbeNazivObveznika->Text()))
-        return pogresno(dbeNazivObveznika, obavezno("NAZIV OBVEZNIKA"));
+        return Odbij(dbeNazivObveznika, obavezno("NAZIV OBVEZNIKA"));
     if (prazno(dbeKraciNaziv->Text()))
-        return pogresno(dbeKraciNaziv, obavezno("KRAĆI NAZIV"));
+        return Odbij(dbeKraciNaziv, obavezno("KRAĆI NAZIV"));
     if (!prazno(editZIPkod->Text()) && prazno(dbeNaselje->Text()))
-        return pogresno(editZIPkod, neispravno("MJESTO"));
+        return Odbij(editZIPkod, neispravno("MJESTO"));
     if (prazno(dbeDrzava->Text()) || prazno(dbeNazivDrzave->Text()))
-        return pogresno(dbeDrzava, neispravno("DRŽAVA"));
+        return Odbij(dbeDrzava, neispravno("DRŽAVA"));
     if (prazno(dbeSifraDjelatnosti->Text()) || prazno(dbeNazivDjelatnosti->Text()))
-        return pogresno(dbeSifraDjelatnosti, neispravno("DJELATNOST"));
+        return Odbij(dbeSifraDjelatnosti, neispravno("DJELATNOST"));
     return true;
 }
 
@@ -467,7 +448,7 @@ void TObvezniciForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         Abort();
     }
     TDataSet *d = Obveznici();
-    if (Button == nbCancel || Button == nbDelete || !uUnosu()) {
+    if (Button == nbCancel || Button == nbDelete || !uUnosu(d)) {
         if (Button == nbCancel && Rezim == rrPreregistracija) {
             d->Cancel();
             InicijalizujPanelZaPrijavu();
@@ -560,7 +541,7 @@ void TObvezniciForm::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 void TObvezniciForm::FormClose(TObject *, TCloseAction &Action)
 {
     isticanje_->Ukloni();
-    if (Obveznici()->Active() && uUnosu())
+    if (Obveznici()->Active() && uUnosu(Obveznici()))
         DBNavigator1->BtnClick(nbCancel);
     if (DMObv->AktivnoTrajObvQuery->Active())
         DMObv->AktivnoTrajObvQuery->Cancel();

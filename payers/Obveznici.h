@@ -166,9 +166,7 @@ private:
     void prikaziNazive();
     void prikaziRacune();
     void postaviPolje(const char *polje, const String &vrijednost);
-    bool pogresno(TWinControl *kontrola, const String &poruka);
     void izaberiSifru(TSpeedButton *dugme);
-    bool uUnosu() const;
     // The unit its log lines name and the payers' data set, for both of its source files.
     static constexpr const char *Jedinica = "ObvezniciUnit";
     static TOCIQuery *Obveznici();

@@ -108,18 +108,14 @@ void TObvezniciForm::gradiAktivnost()
     BitBtn2->OnClick = [this](TObject *s) { spbtnCancelClick(s); };
 }
 
-bool TObvezniciForm::PanelSeUredjuje() const
-{
-    const TDataSetState s = Periodi()->State();
-    return s == dsEdit || s == dsInsert;
-}
+bool TObvezniciForm::PanelSeUredjuje() const { return uUnosu(Periodi()); }
 
 void TObvezniciForm::StanjeDugmadiAktivnosti()
 {
     TDataSet *p = Periodi();
     const bool uredjuje = PanelSeUredjuje();
     const bool prijavljen = !uredjuje && p->Active() && !p->IsEmpty();
-    const bool pregled = !uUnosu() && !uredjuje;
+    const bool pregled = !uUnosu(Obveznici()) && !uredjuje;
     bitbtnPrijava->SetEnabled(pregled && !prijavljen);
     for (TBitBtn *b : {bitbtnOdjava, bitbtnPreregistracija, bitbtnPromRadVr})
         b->SetEnabled(pregled && prijavljen);
@@ -153,7 +149,7 @@ bool TObvezniciForm::zapocni(TRezimRada rezim)
 {
     TDataSet *d = Obveznici();
     const bool trebaPeriod = rezim != rrPrijava;
-    if (uUnosu() || d->IsEmpty() || !Periodi()->Active() || (trebaPeriod && Periodi()->IsEmpty()))
+    if (uUnosu(d) || d->IsEmpty() || !Periodi()->Active() || (trebaPeriod && Periodi()->IsEmpty()))
         return false;
     Rezim = rezim;
     PocetniBroj = d->FieldByName("OBV_ID")->AsString();
@@ -220,14 +216,14 @@ void TObvezniciForm::InicijalizujPanelZaPrijavu()
     vezi(rrNista);
     OnemoguciUredjivanje(this, DSTrajanje);
     TDataSet *d = Obveznici();
-    if (d->Active() && !uUnosu() && !d->IsEmpty()) {
+    if (d->Active() && !uUnosu(d) && !d->IsEmpty()) {
         p->Close();
         p->ParamByName("PAROBVID")->SetAsString(d->FieldByName("OBV_ID")->AsString());
         p->Open();
     }
     DBNavigator1->SetEnabled(true);
-    SpeedButton4->SetEnabled(!uUnosu());
-    SpeedButton16->SetEnabled(!uUnosu() && pravoUnosa_);
+    SpeedButton4->SetEnabled(!uUnosu(d));
+    SpeedButton16->SetEnabled(!uUnosu(d) && pravoUnosa_);
     StanjeDugmadiAktivnosti();
 }
 
@@ -571,7 +567,7 @@ std::optional<double> BrojRadnihSati(const String &tekst)
 void TObvezniciForm::bitbtnPromRadVrClick(TObject *)
 {
     TDataSet *d = Obveznici();
-    if (uUnosu() || d->IsEmpty())
+    if (uUnosu(d) || d->IsEmpty())
         return;
     String tekst;
     if (!InputQuery("Promjena radnog vremena", "Novi broj radnih sati", tekst))

@@ -10,17 +10,6 @@
 
 namespace {
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const String &ime, const String &natpis, int left,
-                    int top, int width)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, width, 24);
-    b->SetCaption(natpis);
-    return b;
-}
-
 TPanel *prihvat(TComponent *owner, TWinControl *parent, const char *ime)
 {
     TPanel *panel = NoviPanel(owner, parent, alNone, 30);
@@ -52,7 +41,7 @@ TPanelPerioda NoviPanelPerioda(TComponent *owner, TWinControl *parent, int top, 
         edit->SetDataSource(izvor);
         edit->Tag = tag;
         labela->SetFocusControl(edit);
-        kalendar = dugme(owner, p.PrijavaPanel, dugmeIme, "...", 204, y, 22);
+        kalendar = NovoBrzoDugme(owner, p.PrijavaPanel, dugmeIme, "...", "", 204, y, 22, 24);
         kalendar->SetHint("Kalendar");
         kalendar->SetShowHint(true);
         kalendar->Tag = tag;
@@ -70,10 +59,10 @@ TPanelPerioda NoviPanelPerioda(TComponent *owner, TWinControl *parent, int top, 
     p.Vezi("Datum prijave *", "TRA_OBV_PRIJAVADATUM", "Početak rada *", "TRA_OBV_POCDATUM");
 
     p.PrihvatPrijavePanel = prihvat(owner, p.PrijavaPanel, "PrihvatPrijavePanel");
-    p.spbtnOK = dugme(owner, p.PrihvatPrijavePanel, "spbtnOK", "Prihvati", 2, 3, 92);
-    p.spbtnCancel = dugme(owner, p.PrihvatPrijavePanel, "spbtnCancel", "Poništi", 100, 3, 92);
+    p.spbtnOK = NovoBrzoDugme(owner, p.PrihvatPrijavePanel, "spbtnOK", "Prihvati", "", 2, 3, 92, 24);
+    p.spbtnCancel = NovoBrzoDugme(owner, p.PrihvatPrijavePanel, "spbtnCancel", "Poništi", "", 100, 3, 92, 24);
     p.PrihvatOdjavePanel = prihvat(owner, p.PrijavaPanel, "PrihvatOdjavePanel");
-    p.spbtnOK2 = dugme(owner, p.PrihvatOdjavePanel, "spbtnOK2", "Prihvati", 2, 3, 92);
+    p.spbtnOK2 = NovoBrzoDugme(owner, p.PrihvatOdjavePanel, "spbtnOK2", "Prihvati", "", 2, 3, 92, 24);
     p.BitBtn2 = NovoDugme(owner, p.PrihvatOdjavePanel, "Poništi", 100);
     p.BitBtn2->SetName("BitBtn2");
     p.BitBtn2->SetTop(2);

@@ -81,14 +81,7 @@ TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const
 TSpeedButton *dugmeRas(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis,
                        const char *hint, int left, int top)
 {
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, natpis[0] == '.' ? 22 : 80, 23);
-    b->SetCaption(natpis);
-    b->SetHint(hint);
-    b->SetShowHint(true);
-    return b;
+    return NovoBrzoDugme(owner, parent, ime, natpis, hint, left, top, natpis[0] == '.' ? 22 : 80, 23);
 }
 
 // The colours of a row by its flag: 1 light red, 2 light blue, any other light green.

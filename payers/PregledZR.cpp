@@ -37,15 +37,6 @@ bool drugiProzor(const TPregledZRForm *ovaj)
     return false;
 }
 
-TOCIQuery *kopija(TComponent *owner, TOCIQuery *skup)
-{
-    TOCIQuery *upit = NoviUpit(owner, skup->Name().toUtf8().c_str());
-    upit->SQL().Assign(&skup->SQL());
-    upit->SetReadOnly(true);
-    upit->AfterOpen = skup->AfterOpen;
-    return upit;
-}
-
 }  // namespace
 
 const TOpisPregledaSFilterom &TPregledZRForm::OpisPregleda()
@@ -70,21 +61,15 @@ const TOpisPregledaSFilterom &TPregledZRForm::OpisPregleda()
             .Visina = 480,
             .MinSirina = 582,
             .MinVisina = 320,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
-            .TabIzTabele = false,
-            .Isticanje = ipBez,
-            .JedinicaLoga = "",
             .Izlaz = true,
             .OslobodiPriZatvaranju = true,
             .DvoklikPrihvata = false,
         },
         .Upit = [](TComponent *) { return DMFinance->QueryPregledZR; },
         .ImeIzvora = "DSPregledZR",
-        .IzvorUkljucen = true,
-        .Citanje = TCitanjeRedova::Nikad,
         .Tekst = TPoredjenjeTeksta::SVelicinomSlova,
-        .TagFiltera = 999,
+        // A date field takes its day from the calendar; a period is not offered here.
+        .PeriodDatuma = false,
     };
     return opis;
 }
@@ -92,8 +77,10 @@ const TOpisPregledaSFilterom &TPregledZRForm::OpisPregleda()
 TPregledZRForm::TPregledZRForm(TComponent *AOwner) : TPregledSFilteromForm(AOwner, OpisPregleda())
 {
     const bool drugi = drugiProzor(this);
-    for (const auto &vrsta : Vrste)
-        skupovi_.push_back(drugi ? kopija(this, vrsta.Skup()) : vrsta.Skup());
+    for (const auto &vrsta : Vrste) {
+        TOCIQuery *skup = vrsta.Skup();
+        skupovi_.push_back(drugi ? KopijaUpita(this, skup->Name().toUtf8().c_str(), skup) : skup);
+    }
     Upit = skupovi_[SveVrste];
     Izvor->SetDataSet(Upit);
 
@@ -110,12 +97,6 @@ TPregledZRForm::TPregledZRForm(TComponent *AOwner) : TPregledSFilteromForm(AOwne
     CBVrstaKomitenta->SetText("Izaberi vrstu");
     CBVrstaKomitenta->OnChange = [this](TObject *s) { CBVrstaKomitentaChange(s); };
     PanelVrsta->SetTabOrder(0);
-
-    // A date field takes its day from the calendar; a period is not offered here.
-    Filter().cmboPolje->OnChange = [this](TObject *s) {
-        cmboPoljeChange(s);
-        BtnDatOdDo->SetVisible(false);
-    };
 }
 
 void TPregledZRForm::FormCreate(TObject *Sender)

@@ -26,19 +26,6 @@ const char *const JedinicaPreregistracije = "Preregistracija";
 
 TOCIQuery *Odjavljeni() { return DMObv->OdjavljeniOsiguraniciObveznika; }
 
-TSpeedButton *dugmePreregistracije(TComponent *owner, TWinControl *parent, const char *ime,
-                                   const char *natpis, const char *hint, int left, int top, int width)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, width, 22);
-    b->SetCaption(natpis);
-    b->SetHint(hint);
-    b->SetShowHint(true);
-    return b;
-}
-
 // A parameter takes the field's value, or null.
 void uzmi(TOCIQuery *upit, const char *parametar, TField *polje)
 {
@@ -76,15 +63,15 @@ TPreregOsigForm::TPreregOsigForm(TComponent *AOwner) : TForm(AOwner)
     editDatumPrijave->SetName("editDatumPrijave");
     editDatumPrijave->SetParent(gore);
     editDatumPrijave->SetBounds(196, 35, 90, 21);
-    spbtnDatumPrijave = dugmePreregistracije(this, gore, "spbtnDatumPrijave", "...", "Kalendar", 288, 35, 22);
+    spbtnDatumPrijave = NovoBrzoDugme(this, gore, "spbtnDatumPrijave", "...", "Kalendar", 288, 35, 22, 22);
 
     TPanel *naslov = NoviPanel(this, this, alTop, 30, 62);
     Label1 = NovaLabela(this, naslov, "Označite sve osiguranike koje (sa članovima) porodica želite ponovno prijaviti",
                     8, 8, 520);
-    spbtnMarkirajsve = dugmePreregistracije(this, naslov, "spbtnMarkirajsve", "Označi sve",
-                                            "Označi sve osiguranike", 540, 4, 70);
+    spbtnMarkirajsve = NovoBrzoDugme(this, naslov, "spbtnMarkirajsve", "Označi sve", "Označi sve osiguranike",
+                                     540, 4, 70, 22);
     spbtnDemarksve =
-        dugmePreregistracije(this, naslov, "spbtnDemarksve", "Obriši sve", "Obriši sve oznake", 612, 4, 70);
+        NovoBrzoDugme(this, naslov, "spbtnDemarksve", "Obriši sve", "Obriši sve oznake", 612, 4, 70, 22);
     Prikaz = new TListView(this);
     Prikaz->SetName("Prikaz");
     Prikaz->SetParent(this);

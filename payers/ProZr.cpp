@@ -17,6 +17,7 @@
 #include "platform/dbui/db_lookup.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/pergledorgjed.h"
 
@@ -212,7 +213,7 @@ void TProZRForm::DBESifOpcinaChange(TObject *)
 // Computed to the cent from the amounts themselves; an empty amount counts 0.
 void TProZRForm::DBEIznDugExit(TObject *)
 {
-    if (!zaglavljeUUnosu())
+    if (!uUnosu(Zaglavlje()))
         return;
     TDataSet *z = Zaglavlje();
     preuzmiUnos(z);
@@ -227,25 +228,25 @@ bool TProZRForm::CheckFields2()
     preuzmiUnos(s);
     TField *potrazuje = s->FieldByName("stav_iznospot"), *duguje = s->FieldByName("stav_iznosdug");
     if (Trim(s->FieldByName("vrstedok_dokv_id")->AsString()).IsEmpty())
-        return odbij(DBLVrstaProm, Format(PorukaObavezno, {"VRSTA PROMJENE"}));
+        return Odbij(DBLVrstaProm, moraImatiVrijednost("VRSTA PROMJENE"));
     if (potrazuje->IsNull())
-        return odbij(DBEPotrazuje, Format(PorukaObavezno, {"POTRAZUJE"}));
+        return Odbij(DBEPotrazuje, moraImatiVrijednost("POTRAZUJE"));
     if (duguje->IsNull())
-        return odbij(DBEDuguje, Format(PorukaObavezno, {"DUGUJE"}));
+        return Odbij(DBEDuguje, moraImatiVrijednost("DUGUJE"));
     if (!provjeriSifre("ŠIFRA KOMITENTA"))
         return false;
     if (potrazuje->AsCurrency() != Currency() && duguje->AsCurrency() != Currency())
-        return odbij(DBEDuguje, "Stavka izvoda može biti samo uplata ili samo isplata ne oboje!");
+        return Odbij(DBEDuguje, "Stavka izvoda može biti samo uplata ili samo isplata ne oboje!");
     if (duguje->AsFloat() > NajveciIznosIzvoda)
-        return odbij(DBEDuguje, Format(PorukaPrevelik, {"DUGUJE"}));
+        return Odbij(DBEDuguje, Format(PorukaPrevelik, {"DUGUJE"}));
     if (potrazuje->AsFloat() > NajveciIznosIzvoda)
-        return odbij(DBEPotrazuje, Format(PorukaPrevelik, {"POTRAŽUJE"}));
+        return Odbij(DBEPotrazuje, Format(PorukaPrevelik, {"POTRAŽUJE"}));
     return true;
 }
 
 void TProZRForm::Button2Click(TObject *)
 {
     likvidiraj();
-    if (!zaglavljeUUnosu())
+    if (!uUnosu(Zaglavlje()))
         Zaglavlje()->Refresh();
 }

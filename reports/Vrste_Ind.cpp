@@ -25,6 +25,7 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/KomandniPanel.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
@@ -187,7 +188,7 @@ void TVrstIndikForm::DSVrsteIndikStateChange(TObject *)
     if (stanje == dsInactive)
         return;  // closing: the controls go with the window
     PokaziStanje(ImageStanje, Vrste());
-    const bool unos = stanje == dsEdit || stanje == dsInsert;
+    const bool unos = uUnosu(Vrste());
     if (unos) {
         OmoguciUredjivanje(this, DSVrsteIndik);
         DBEditSifra->SetReadOnly(true);  // the key comes from the sequence
@@ -206,7 +207,7 @@ void TVrstIndikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
     TDataSet *vrste = Vrste();
     const TDataSetState stanje = vrste->State();
-    if (Button == nbCancel || (stanje != dsEdit && stanje != dsInsert))
+    if (Button == nbCancel || !uUnosu(vrste))
         return;
     try {
         vrste->UpdateRecord();
@@ -240,16 +241,10 @@ void TVrstIndikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 
 bool TVrstIndikForm::CheckFields()
 {
-    auto odbij = [](TWinControl *polje, const String &poruka) {
-        MessageDlg(poruka, mtError, {mbOK});
-        if (polje->CanFocus())
-            polje->SetFocus();
-        return false;
-    };
-    if (Trim(Vrste()->FieldByName("INDV_NAZIV")->AsString()).IsEmpty())
-        return odbij(DBEditNaziv, Format("Polje %s morate unijeti !!", {String("NAZIV VRSTE INDIKATORA")}));
+    if (prazno(Vrste()->FieldByName("INDV_NAZIV")->AsString()))
+        return Odbij(DBEditNaziv, obavezno("NAZIV VRSTE INDIKATORA"));
     if (!TestirajUpit(Vrste()->FieldByName("INDV_SQLUPIT")->AsString()))
-        return odbij(DBMemoUpit, "Upit kojim ste definirali indikator nije ispravan !!");
+        return Odbij(DBMemoUpit, "Upit kojim ste definirali indikator nije ispravan !!");
     return true;
 }
 

@@ -58,13 +58,8 @@ TGlavnaIzvjForm::TGlavnaIzvjForm(TComponent *AOwner) : TForm(AOwner)
     cboxKategorije->SetStyle(csDropDownList);
     cboxKategorije->SetHint("Kategorije izvještaja");
     cboxKategorije->SetShowHint(true);
-    SpeedButton7 = new TSpeedButton(this);
-    SpeedButton7->SetName("SpeedButton7");
-    SpeedButton7->SetParent(vrh);
-    SpeedButton7->SetBounds(414, 7, 23, 23);
-    SpeedButton7->SetCaption("+");
-    SpeedButton7->SetHint("Nova kategorija izvještaja");
-    SpeedButton7->SetShowHint(true);
+    SpeedButton7 =
+        NovoBrzoDugme(this, vrh, "SpeedButton7", "+", "Nova kategorija izvještaja", 414, 7, 23, 23);
 
     // After the categories in the tab order.
     FLB1 = new TFileListBox(this);

@@ -50,19 +50,6 @@ TCheckBox *kvacica(TComponent *owner, TWinControl *parent, const char *ime, cons
     return box;
 }
 
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *caption, const char *hint,
-                    int left, int top)
-{
-    auto *b = new TSpeedButton(owner);
-    b->SetName(ime);
-    b->SetParent(parent);
-    b->SetBounds(left, top, 80, 23);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    b->SetShowHint(true);
-    return b;
-}
-
 TCustomDateEdit *datum(TComponent *owner, TWinControl *parent, const char *ime, int left, int top, int tag)
 {
     auto *edit = new TCustomDateEdit(owner);
@@ -121,8 +108,9 @@ TStampanjeForm::TStampanjeForm(TComponent *AOwner) : TForm(AOwner)
     editVrijednost = novoPolje(this, parametri, "editVrijednost", "Vrijednost parametra", 188, 112, 296);
     SpeedButton2 = DugmeIzbora(this, parametri, "Pokreni formu za unos", 488, 112, 1, "SpeedButton2");
     editVrijednost->Tag = SpeedButton2->Tag;
-    spbtnDodajpolje = dugme(this, parametri, "spbtnDodajpolje", "Prihvati", "Prihvati", 188, 138);
-    SpeedButton3 = dugme(this, parametri, "SpeedButton3", "Poništi", "Poništi", 272, 138);
+    spbtnDodajpolje =
+        NovoBrzoDugme(this, parametri, "spbtnDodajpolje", "Prihvati", "Prihvati", 188, 138, 80, 23);
+    SpeedButton3 = NovoBrzoDugme(this, parametri, "SpeedButton3", "Poništi", "Poništi", 272, 138, 80, 23);
 
     TGroupBox *zaglavlje = NovaGrupa(this, sredina, "Zaglavlje izvještaja", 8, 180, 524, 84);
     chboxPrikazparam = kvacica(this, zaglavlje, "chboxPrikazparam", "Prikaži info. o parametrima u zaglavlju", 10, 18);

@@ -33,16 +33,17 @@ struct TFormClass {
 // Registering a name again replaces the earlier entry.
 void RegisterForm(const String &className, TFormClass formClass);
 template <typename FormClass>
-void RegisterForm()
+void RegisterForm(TKlasaForme klasa = TKlasaForme::IliIzvedena)
 {
-    RegisterForm(ClassNameOf(typeid(FormClass)),
-                 {[](bool restore) -> TCustomForm * { return PrikaziFormu<FormClass>("", restore); },
-                  []() -> TCustomForm * {
-                      FormClass *form = nullptr;
-                      Localisation->CreateLocalisedForm(form);
-                      form->Show();
-                      return form;
-                  }});
+    RegisterForm(ClassNameOf(typeid(FormClass)), {[klasa](bool restore) -> TCustomForm * {
+                                                      return PrikaziFormu<FormClass>("", restore, klasa);
+                                                  },
+                                                  []() -> TCustomForm * {
+                                                      FormClass *form = nullptr;
+                                                      Localisation->CreateLocalisedForm(form);
+                                                      form->Show();
+                                                      return form;
+                                                  }});
 }
 void RegisterRoutine(const String &name, std::function<void()> routine);
 // PrikaziIzvjestaje of the reports: the report chooser on a category.

@@ -8,6 +8,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBFje.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/UvjetFiltera.h"
 #include "shell/kalendar.h"
 
@@ -20,19 +21,6 @@ TLabel *labela(TComponent *owner, TWinControl *parent, const char *caption, int 
     label->SetCaption(caption);
     label->SetBounds(left, 2, width, 16);
     return label;
-}
-
-TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *name, const char *caption, const char *hint,
-                    int left, int width)
-{
-    auto *button = new TSpeedButton(owner);
-    button->SetName(name);
-    button->SetParent(parent);
-    button->SetBounds(left, 16, width, 26);
-    button->SetCaption(caption);
-    button->SetHint(hint);
-    button->SetShowHint(true);
-    return button;
 }
 
 bool jeDatum(TFieldType type) { return type == ftDate || type == ftDateTime; }
@@ -56,11 +44,12 @@ TFilterPoPolju::TFilterPoPolju(TComponent *owner, TWinControl *panel, bool biloG
     editVrijednost->SetBounds(184, 18, 220, 22);
     editVrijednost->SetHint("Vrijednost koju tražite");
     editVrijednost->SetShowHint(true);
-    spbtnFilter = dugme(owner, panel, "spbtnFilter", "Filter", "Pregled po određenom polju", 440, 60);
+    spbtnFilter =
+        NovoBrzoDugme(owner, panel, "spbtnFilter", "Filter", "Pregled po određenom polju", 440, 16, 60, 26);
     spbtnFilter->Tag = 999;  // the main window's F2
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);
-    spbtnDatum = dugme(owner, panel, "spbtnDatum", "...", "Kalendar", 408, 28);
+    spbtnDatum = NovoBrzoDugme(owner, panel, "spbtnDatum", "...", "Kalendar", 408, 16, 28, 26);
     spbtnDatum->SetVisible(false);
 
     cmboPolje->OnChange = [this](TObject *) { cmboPoljeChange(); };

@@ -478,7 +478,7 @@ TMainMenu *KreirajGlavniMeni(TGlavnaApForm *form)
         {&form->KakoKoristitiHelp1, "KakoKoristitiHelp1"},
     };
     for (const auto &[member, name] : members)
-        *member = static_cast<TMenuItem *>(form->FindComponent(name));
+        *member = Komponenta<TMenuItem>(form, name);
     // Also on opening the menu: the active form changes before a closing child is gone.
     form->ProzoriMenu->OnClick = [form](TObject *sender) { form->UpdateMenuItems(sender); };
 

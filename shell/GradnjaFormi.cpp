@@ -125,13 +125,26 @@ TLabel *LabelaZa(TComponent *owner, TControl *kontrola)
     return nullptr;
 }
 
+TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption,
+                            const String &hint, int left, int top, int width, int height)
+{
+    auto *b = new TSpeedButton(owner);
+    if (!name.IsEmpty())
+        b->SetName(name);
+    b->SetParent(parent);
+    b->SetBounds(left, top, width, height);
+    b->SetCaption(caption);
+    if (!hint.IsEmpty()) {
+        b->SetHint(hint);
+        b->SetShowHint(true);
+    }
+    return b;
+}
+
 TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
                           int tag, const char *name)
 {
-    auto *b = NovaKontrola<TSpeedButton>(owner, parent, name, left, top, 23, 21);
-    b->SetCaption("...");
-    b->SetHint(hint);
-    b->SetShowHint(true);
+    TSpeedButton *b = NovoBrzoDugme(owner, parent, name ? name : "", "...", hint, left, top, 23, 21);
     b->Tag = tag;
     return b;
 }

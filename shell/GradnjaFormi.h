@@ -56,6 +56,9 @@ TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *so
                          int width);
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);
+// A speed button at that place with its caption, and its hint when one is given.
+TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption,
+                            const String &hint, int left, int top, int width, int height);
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
 TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
                           int tag, const char *name = nullptr);

@@ -41,14 +41,14 @@ struct TOpisIzbora {
     std::vector<TKolonaPregleda> Kolone;
     int Sirina, Visina;
     int MinSirina, MinVisina;
-    TPosition Pozicija;
-    TFormBorderStyle Okvir;
+    TPosition Pozicija = poScreenCenter;
+    TFormBorderStyle Okvir = bsSizeable;
     // Tab and Shift+Tab in the grid move to the next or previous control.
-    bool TabIzTabele;
+    bool TabIzTabele = false;
     // While the window is active, the focused box with a Tag below 90 is highlighted.
-    TIsticanjePolja Isticanje;
+    TIsticanjePolja Isticanje = ipBez;
     // The unit of the trace lines written on creation and closing; none when empty.
-    const char *JedinicaLoga;
+    const char *JedinicaLoga = "";
     // "Izlaz" on Panel1 over "Prihvati" and "Poništi": the window is also opened from the menu,
     // and a pick hides the panel.
     bool Izlaz = false;

@@ -301,7 +301,7 @@ bool TGlavnaApForm::clickNavigator(WORD key)
         !navigator->DataSource()->DataSet())
         return false;
     const TDataSetState state = navigator->DataSource()->DataSet()->State();
-    const bool editing = state == dsEdit || state == dsInsert;
+    const bool editing = uUnosu(navigator->DataSource()->DataSet());
     std::optional<TNavigateBtn> button;
     switch (key) {
     case VK_PRIOR: if (!editing) button = nbPrior; break;

@@ -10,12 +10,16 @@ TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<c
     return NoviUpit(owner, name, std::vector<const char *>(sql), params);
 }
 
-TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const char *> &sql,
-                    std::initializer_list<TParametarUpita> params)
+namespace {
+
+TOCIQuery *upit(TComponent *owner, const char *name, TOCIQuery *kopija, const std::vector<const char *> &sql,
+                std::initializer_list<TParametarUpita> params)
 {
     auto *query = new TOCIQuery(owner);
     query->SetName(name);
     query->SetDatabaseName(BazaZozizoviv);
+    if (kopija)
+        query->SQL().Assign(&kopija->SQL());
     for (const char *line : sql)
         query->SQL().Add(line);
     for (const TParametarUpita &p : params) {
@@ -25,6 +29,24 @@ TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const
         if (p.Tip == ftString)
             param->SetODataSize(255);
     }
+    return query;
+}
+
+}  // namespace
+
+TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const char *> &sql,
+                    std::initializer_list<TParametarUpita> params)
+{
+    return upit(owner, name, nullptr, sql, params);
+}
+
+TOCIQuery *KopijaUpita(TComponent *owner, const char *name, TOCIQuery *izvor,
+                       std::initializer_list<const char *> dodatak,
+                       std::initializer_list<TParametarUpita> params)
+{
+    TOCIQuery *query = upit(owner, name, izvor, dodatak, params);
+    query->SetReadOnly(true);
+    query->AfterOpen = izvor->AfterOpen;
     return query;
 }
 

@@ -29,6 +29,13 @@ TOCIQuery *NoviUpit(TComponent *owner, const char *name, std::initializer_list<c
 TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const char *> &sql,
                     std::initializer_list<TParametarUpita> params = {});
 
+// A read-only copy of `izvor`'s statement, with the lines of `dodatak` added and the parameters
+// typed: a window's own list beside a module's, so that neither disturbs the other's rows. It
+// shows its fields as `izvor` does (the same AfterOpen).
+TOCIQuery *KopijaUpita(TComponent *owner, const char *name, TOCIQuery *izvor,
+                       std::initializer_list<const char *> dodatak = {},
+                       std::initializer_list<TParametarUpita> params = {});
+
 // Closes the query, binds the values to its parameters in their order (whole numbers, dates and
 // otherwise text) and opens it; true when it found a row. The caller reads the row and closes the query again.
 bool OtvoriZa(TOCIQuery *query, std::initializer_list<Variant> vrijednosti);

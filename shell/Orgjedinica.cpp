@@ -194,8 +194,6 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
 
 Torgjed::~Torgjed() { isticanje_->Ukloni(); }
 
-bool Torgjed::uUnosu() const { return ::uUnosu(OrgJed()); }
-
 void Torgjed::FormCreate(TObject *)
 {
     SetMinTrackSize(520, 450);
@@ -224,7 +222,7 @@ void Torgjed::FormDeactivate(TObject *) { isticanje_->Ukloni(); }
 
 void Torgjed::FormClose(TObject *, TCloseAction &Action)
 {
-    if (uUnosu())
+    if (uUnosu(OrgJed()))
         DBNavigator->BtnClick(nbCancel);
     Screen->SetCursor(kursor_);
     isticanje_->Ukloni();
@@ -244,7 +242,7 @@ void Torgjed::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 void Torgjed::DSOrgJedStateChange(TObject *)
 {
     PokaziStanje(ImageStanje, OrgJed());
-    const bool unos = uUnosu();
+    const bool unos = uUnosu(OrgJed());
     if (unos)
         OmoguciUredjivanje(this, DSOrgJed);
     else
@@ -285,7 +283,7 @@ void Torgjed::prikaziRacune()
 void Torgjed::otvoriNaziv(TOCIQuery *upit, const char *procedura)
 {
     try {
-        upit->ParamByName("MODRADA")->SetAsInteger(uUnosu() ? 0 : 1);
+        upit->ParamByName("MODRADA")->SetAsInteger(uUnosu(OrgJed()) ? 0 : 1);
         upit->Close();
         upit->Open();
     } catch (const Exception &e) {
@@ -311,7 +309,7 @@ void Torgjed::dbeSIfradjelatnostiChange(TObject *)
 // While browsing the hidden postal-code id shows its postal number and place.
 void Torgjed::dbeZipidChange(TObject *)
 {
-    if (uUnosu())
+    if (uUnosu(OrgJed()))
         return;
     String kod, mjesto;
     const String id = Trim(dbeZipid->Text());
@@ -332,7 +330,7 @@ void Torgjed::dbeZipidChange(TObject *)
 // While editing the typed postal number finds its place; the unit keeps the place's id.
 void Torgjed::editZIPkodChange(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(OrgJed()))
         return;
     Variant id = Null;
     String mjesto;
@@ -361,7 +359,7 @@ void Torgjed::spbtnSifraOrgjedClick(TObject *)
 
 void Torgjed::spbtnSifraopcineClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(OrgJed()))
         return;
     String sifra, naziv, kanton, nazivKantona;
     TDateTime datum;
@@ -372,7 +370,7 @@ void Torgjed::spbtnSifraopcineClick(TObject *)
 // The chosen place itself, not the first place with its postal number: several share one.
 void Torgjed::spbtnZIPkodClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(OrgJed()))
         return;
     int id = 0;
     String kod, mjesto, opcina, nazivOpcine;
@@ -386,7 +384,7 @@ void Torgjed::spbtnZIPkodClick(TObject *)
 
 void Torgjed::spbtnSifradjelatnostiClick(TObject *)
 {
-    if (!uUnosu())
+    if (!uUnosu(OrgJed()))
         return;
     String sifra, bosanski, hrvatski;
     TDateTime datum;
@@ -405,35 +403,27 @@ void Torgjed::spbtnDodajTrRacOrgJedClick(TObject *)
     prikaziRacune();
 }
 
-bool Torgjed::odbij(TWinControl *polje, const String &poruka)
-{
-    if (polje->CanFocus())
-        polje->SetFocus();
-    MessageDlg(poruka, mtError, {mbOK});
-    return false;
-}
-
 bool Torgjed::CheckFields()
 {
     if (prazno(dbeSifraorgjed->Text()))
-        return odbij(dbeSifraorgjed, obavezno("ŠIFRA"));
+        return Odbij(dbeSifraorgjed, obavezno("ŠIFRA"));
     if (prazno(dbeNazivorgjed->Text()))
-        return odbij(dbeNazivorgjed, obavezno("NAZIV ORG.JEDINICE"));
+        return Odbij(dbeNazivorgjed, obavezno("NAZIV ORG.JEDINICE"));
     if (prazno(dbeSifraopcine->Text()))
-        return odbij(dbeSifraopcine, obavezno("OPĆINA"));
+        return Odbij(dbeSifraopcine, obavezno("OPĆINA"));
     if (prazno(dbeNazivopcine->Text()))
-        return odbij(dbeSifraopcine, neispravno("OPĆINA"));
+        return Odbij(dbeSifraopcine, neispravno("OPĆINA"));
     if (!prazno(editZIPkod->Text()) && prazno(dbeNaselje->Text()))
-        return odbij(editZIPkod, neispravno("MJESTO"));
+        return Odbij(editZIPkod, neispravno("MJESTO"));
     if (!prazno(dbeSIfradjelatnosti->Text()) && prazno(dbeDjelatnost->Text()))
-        return odbij(dbeSIfradjelatnosti, neispravno("DJELATNOST"));
+        return Odbij(dbeSIfradjelatnosti, neispravno("DJELATNOST"));
     return true;
 }
 
 void Torgjed::DBNavigatorBeforeAction(TObject *, TNavigateBtn Button)
 {
     TDataSet *d = OrgJed();
-    if (Button == nbCancel || !uUnosu())
+    if (Button == nbCancel || !uUnosu(d))
         return;
     if (!CheckFields())
         Abort();

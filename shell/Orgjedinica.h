@@ -85,11 +85,9 @@ public:
     void spbtnDodajTrRacOrgJedClick(TObject *Sender);
 
 private:
-    bool uUnosu() const;
     // The lookup read afresh; a failure is logged under the procedure's name and raised.
     void otvoriNaziv(TOCIQuery *upit, const char *procedura);
     void prikaziRacune();
-    bool odbij(TWinControl *polje, const String &poruka);
 
     TIsticanjeFokusa *isticanje_;
     TCursor kursor_ = crDefault;

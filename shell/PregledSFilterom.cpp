@@ -49,14 +49,27 @@ void TPregledSFilteromForm::gradiFilter()
     filter_->cmboPolje->SetShowHint(true);
     filter_->spbtnFilter->Tag = opis_.TagFiltera;
     filter_->cmboPolje->OnChange = [this](TObject *s) { cmboPoljeChange(s); };
-    filter_->editVrijednost->OnChange = [this](TObject *s) { editVrijednostChange(s); };
-    filter_->spbtnFilter->OnClick = [this](TObject *s) { spbtnFilterClick(s); };
 
     BtnDatOdDo = NovoDugme(this, FilterPanel, "Datum od - do", 506);
     BtnDatOdDo->SetName("BtnDatOdDo");
     BtnDatOdDo->SetTop(16);
     BtnDatOdDo->SetVisible(false);
+
+    if (!opis_.FiltrirajOdmah)
+        return;
+    filter_->editVrijednost->OnChange = [this](TObject *s) { editVrijednostChange(s); };
+    filter_->spbtnFilter->OnClick = [this](TObject *s) { spbtnFilterClick(s); };
     BtnDatOdDo->OnClick = [this](TObject *s) { BtnDatOdDoClick(s); };
+}
+
+TBitBtn *TPregledSFilteromForm::NovoTrazi(TWinControl *panel, const char *ime, int left, TNotifyEvent trazi)
+{
+    TBitBtn *dugme = NovoDugme(this, panel, "Traži", left);
+    dugme->SetName(ime);
+    if (panel == FilterPanel)
+        dugme->SetTop(16);
+    dugme->OnClick = std::move(trazi);
+    return dugme;
 }
 
 bool TPregledSFilteromForm::Spojeno() const
@@ -117,12 +130,18 @@ void TPregledSFilteromForm::FormClose(TObject *Sender, TCloseAction &Action)
 // Choosing a field filters nothing yet.
 void TPregledSFilteromForm::cmboPoljeChange(TObject *)
 {
+    PriPromjeniFiltera(TPromjenaFiltera::Polje);
     filter_->cmboPoljeChange();
-    BtnDatOdDo->SetVisible(filter_->spbtnDatum->Visible());
+    BtnDatOdDo->SetVisible(opis_.PeriodDatuma && filter_->spbtnDatum->Visible());
+    if (opis_.SlobodnaVrijednost) {
+        filter_->editVrijednost->SetReadOnly(false);
+        filter_->editVrijednost->SetMaxLength(0);
+    }
 }
 
 void TPregledSFilteromForm::editVrijednostChange(TObject *)
 {
+    PriPromjeniFiltera(TPromjenaFiltera::Vrijednost);
     const String field = filter_->Polje();
     const String value = filter_->editVrijednost->Text();
     // An emptied value leaves the last filter in force.
@@ -134,6 +153,7 @@ void TPregledSFilteromForm::editVrijednostChange(TObject *)
 // Down: every row under an empty filter; up: every row unfiltered.
 void TPregledSFilteromForm::spbtnFilterClick(TObject *)
 {
+    PriPromjeniFiltera(TPromjenaFiltera::Prekidac);
     if (Spojeno())
         filtriraj(String(), filter_->spbtnFilter->Down());
 }

@@ -8,8 +8,9 @@
 // operation hides it and offers "Prihvati" and "Poništi".
 //
 // A browse is a description: its query, columns, how it compares text, when it reads its rows,
-// the toggle's Tag, and the window's size, closing and double click. A browse with behaviour of
-// its own (a search box, a query bound to a caller's value) is a small subclass.
+// the toggle's Tag, what the filter bar does, and the window's size, closing and double click.
+// A browse with behaviour of its own (a search with "Traži", a query bound to a caller's value)
+// is a small subclass that uses the hooks below.
 
 #include "shell/FilterPoPolju.h"
 #include "shell/IzborForm.h"
@@ -28,6 +29,9 @@ enum class TCitanjeRedova {
     PriKreiranjuIAktiviranju,  // fetched anew under the filter in force
 };
 
+// What the clerk changed on the filter bar.
+enum class TPromjenaFiltera { Polje, Vrijednost, Prekidac };
+
 struct TOpisPregledaSFilterom {
     // Name, caption, the grid's columns (none: every column of the query, titled by its name),
     // sizes, "Izlaz", closing and double click.
@@ -37,11 +41,18 @@ struct TOpisPregledaSFilterom {
     TOCIQuery *(*Upit)(TComponent *forma);
     const char *ImeIzvora;
     // False: the grid shows nothing until the window enables its data source.
-    bool IzvorUkljucen;
-    TCitanjeRedova Citanje;
-    TPoredjenjeTeksta Tekst;
+    bool IzvorUkljucen = true;
+    TCitanjeRedova Citanje = TCitanjeRedova::Nikad;
+    TPoredjenjeTeksta Tekst = TPoredjenjeTeksta::BezVelicineSlova;
     // 999 lets the main window's F2 press the toggle.
-    int TagFiltera;
+    int TagFiltera = 999;
+    // The bar's value, toggle and period narrow the rows as they change; false: only the
+    // window's own "Traži" does, and the bar says by what.
+    bool FiltrirajOdmah = true;
+    // "Datum od - do" is offered beside a date field.
+    bool PeriodDatuma = true;
+    // A chosen field's value is typed as any other, a date's too, at any length.
+    bool SlobodnaVrijednost = false;
 };
 
 class TPregledSFilteromForm : public TIzborForm {
@@ -77,6 +88,11 @@ public:
 protected:
     // The session of the query, the program's "Zozizoviv", is connected.
     bool Spojeno() const;
+    // A "Traži" button named `ime` on `panel` at `left` that runs the window's own search; on
+    // the filter bar it stands level with the toggle.
+    TBitBtn *NovoTrazi(TWinControl *panel, const char *ime, int left, TNotifyEvent trazi);
+    // Called before the browse acts on the clerk's change of the filter bar (not on a period).
+    virtual void PriPromjeniFiltera(TPromjenaFiltera) {}
 
 private:
     void gradiFilter();

@@ -37,11 +37,7 @@ int gore(const TPoljePretrage &polje) { return 6 + polje.Red * VisinaReda; }
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption, int left,
                     int top, int tag)
 {
-    auto *button = new TSpeedButton(owner);
-    button->SetName(name);
-    button->SetParent(parent);
-    button->SetBounds(left, top, SirinaDugmeta, 22);
-    button->SetCaption(caption);
+    TSpeedButton *button = NovoBrzoDugme(owner, parent, name, caption, "", left, top, SirinaDugmeta, 22);
     button->Tag = tag;
     return button;
 }

@@ -1,6 +1,8 @@
 #include "shell/ProvjerePolja.h"
 
 #include "platform/core/text.h"
+#include "platform/ui/control.h"
+#include "shell/DBFje.h"
 
 String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
 
@@ -17,3 +19,16 @@ String nijeValidna(const char *polje)
 }
 
 bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
+
+bool Odbij(TWinControl *polje, const String &poruka, TMsgDlgType vrsta)
+{
+    if (polje && polje->CanFocus())
+        polje->SetFocus();
+    MessageDlg(poruka, vrsta, {mbOK});
+    return false;
+}
+
+bool SnimaPrvo(TNavigateBtn dugme, TDataSet *dataSet)
+{
+    return dugme == nbPost || (dugme != nbCancel && uUnosu(dataSet));
+}

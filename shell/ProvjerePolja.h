@@ -1,8 +1,14 @@
 #pragma once
-// What the entry checks of the windows share: the messages of a refused field, in the two
-// wordings the windows use, and the test for a box left empty.
+// The words the entry checks of every window share: the messages of a refused field, in the two
+// wordings the windows use, the test for a box left empty, the refusal itself, and when a
+// navigator's button saves the row first. Whether a row is being entered is uUnosu (DBFje.h).
 
 #include "platform/core/ansistring.h"
+#include "platform/dbui/nav_buttons.h"
+#include "platform/ui/dialogs.h"
+
+class TDataSet;
+class TWinControl;
 
 // "Polje <polje> morate unijeti !!"
 String obavezno(const char *polje);
@@ -14,3 +20,9 @@ String moraImatiVrijednost(const char *polje);
 String nijeValidna(const char *polje);
 // Empty, or only blanks.
 bool prazno(const String &tekst);
+// A check refuses the row: the box (if any, and when it can) takes the focus, then the clerk
+// reads the message. False, which the check returns.
+bool Odbij(TWinControl *polje, const String &poruka, TMsgDlgType vrsta = mtError);
+// The navigator saves first: Post saves the row, and so does any other button but Cancel while
+// the row is entered; the window then checks and saves it instead of the button's own action.
+bool SnimaPrvo(TNavigateBtn dugme, TDataSet *dataSet);

@@ -212,6 +212,11 @@ TCustomForm *NadjiFormuPoNaslovu(const String &caption)
     return nullptr;
 }
 
+void NemaKomponente(const TComponent *owner, const String &ime)
+{
+    throw Exception(owner->Name() + " nema komponentu " + ime + " očekivane vrste.");
+}
+
 String ImeRacunara() { return GetHostName(); }
 String LokalnaIPAdresa() { return GetLocalIPv4Address(); }
 bool CtrlPritisnut() { return CtrlDown(); }

@@ -11,6 +11,8 @@
 #include "platform/ui/form.h"
 #include "shell/Localise.h"
 
+#include <typeinfo>
+
 class TDataSet;
 
 // A log channel: UpisiULog writes, PrazanUpis does nothing.
@@ -90,15 +92,30 @@ FormClass *NadjiFormu()
 }
 TCustomForm *NadjiFormuPoNaslovu(const String &caption);
 
+// The owner's component of that name, which is a T; one missing or of another class raises.
+[[noreturn]] void NemaKomponente(const TComponent *owner, const String &ime);
+template <typename T>
+T *Komponenta(const TComponent *owner, const String &ime)
+{
+    if (auto *komponenta = dynamic_cast<T *>(owner->FindComponent(ime)))
+        return komponenta;
+    NemaKomponente(owner, ime);
+}
+
+// Which open form is the class's: any that is a FormClass (or derived from it), or only one of
+// exactly that class, for a family whose members derive from one another.
+enum class TKlasaForme { IliIzvedena, Tacno };
+
 // The open form of the class with that caption (any caption when empty), created localised
 // when there is none; restored from minimised when asked, then shown.
 template <typename FormClass>
-FormClass *PrikaziFormu(const String &caption, bool restore)
+FormClass *PrikaziFormu(const String &caption, bool restore, TKlasaForme klasa = TKlasaForme::IliIzvedena)
 {
     FormClass *found = nullptr;
     for (int i = 0; i < Screen->FormCount() && !found; ++i) {
         auto *form = dynamic_cast<FormClass *>(Screen->Forms(i));
-        if (form && (caption.IsEmpty() || form->Caption() == caption))
+        if (form && (klasa == TKlasaForme::IliIzvedena || typeid(*form) == typeid(FormClass)) &&
+            (caption.IsEmpty() || form->Caption() == caption))
             found = form;
     }
     if (!found)

@@ -4,7 +4,7 @@
 #include "zdrdb.h"
 
 #include "dataaccess/OciQuery.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/db/fields.h"
 #include "platform/ui/app.h"
 

@@ -7,7 +7,7 @@
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
 #include "healthcare/DMBolovanje.h"
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 #include "platform/testkit/testdb.h"
 #include "platform/ui/app.h"
 #include "shell/ZajednickeFje.h"

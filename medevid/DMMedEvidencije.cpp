@@ -1,4 +1,4 @@
-#include "healthcare/DMMedEvidencije.h"
+#include "medevid/DMMedEvidencije.h"
 
 #include "dataaccess/OciQuery.h"
 #include "platform/db/fields.h"
