@@ -75,6 +75,8 @@ TRepPrintPreview::TRepPrintPreview(TComponent *AOwner) : TRepCustomPreviewer(AOw
     CloseButton = new TButton(this);
     CloseButton->SetParent(Toolbar);
     CloseButton->SetBounds(left + 12, 3, 75, 24);
+    // Escape does what Close does: cancels the pages being made, else closes the preview.
+    CloseButton->SetCancel(true);
 
     StatusBar = new TStatusBar(this);
     StatusBar->SetParent(this);

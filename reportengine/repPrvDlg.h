@@ -2,7 +2,8 @@
 // The print preview: a toolbar over a viewer and a status line below it. From the toolbar the
 // user prints, chooses the zoom (whole page, page width, 100 per cent or a percentage typed in),
 // moves between pages (or types a page number) and closes the preview; Close cancels instead
-// while the report is still making pages. Ctrl with Home, End, Page Up and Page Down moves too.
+// while the report is still making pages; Escape is Close. Ctrl with Home, End, Page Up and Page
+// Down moves too.
 
 #include "reportengine/repForms.h"
 

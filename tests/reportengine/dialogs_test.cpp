@@ -207,6 +207,7 @@ protected:
         preview = Construct<TRepPrintPreview>(nullptr);
         preview->SetReport(&report);
         preview->OnActivation = [this](TObject *) { report.Publisher()->Publish(); };
+        preview->OnFormDestroy = [this](TObject *) { preview = nullptr; };
         preview->Show();
         testkit::pump();
     }
@@ -263,6 +264,20 @@ TEST_F(Preview, CloseWhileThePagesAreMadeCancelsThem)
     EXPECT_TRUE(report.Cancelled());
     EXPECT_TRUE(preview->Visible());
     report.SetGenerating(false);
+}
+
+TEST_F(Preview, EscapeIsTheCloseButton)
+{
+    preview->PageEdit->SetFocus();
+    report.SetGenerating(true);
+    testkit::pressKey(VK_ESCAPE);
+    EXPECT_TRUE(report.Cancelled()) << "while the pages are made";
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->Visible());
+    report.SetGenerating(false);
+    testkit::pressKey(VK_ESCAPE);
+    testkit::pump();
+    EXPECT_EQ(preview, nullptr) << "closed and freed";
 }
 
 TEST_F(Preview, WhileBusyTheCloseButtonCancels)
