@@ -5,6 +5,7 @@
 #include "platform/db/datasource.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_navigator.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/GradnjaFormi.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-void postaviProzor(TForm *f, const char *ime, const char *naslov)
+// The window and its way out: "Izlaz" at the bottom, which Escape presses too.
+TButton *postaviProzor(TForm *f, const char *ime, const char *naslov)
 {
     f->SetName(ime);
     f->SetCaption(naslov);
@@ -23,13 +25,19 @@ void postaviProzor(TForm *f, const char *ime, const char *naslov)
     f->SetClientHeight(400);
     f->SetMinTrackSize(484, 314);
     f->OnClose = [](TObject *, TCloseAction &Action) { Action = caFree; };
+    TPanel *dno = NoviPanel(f, f, alBottom, 37);
+    TButton *izlaz = NovoDugme(f, dno, "Izlaz", 8);
+    izlaz->SetName("btnIzlaz");
+    izlaz->SetCancel(true);
+    izlaz->SetModalResult(mrCancel);
+    return izlaz;
 }
 
 }  // namespace
 
 TSQLUpitForm::TSQLUpitForm(TComponent *AOwner) : TForm(AOwner)
 {
-    postaviProzor(this, "SQLUpitForm", "Generisani SQL upit");
+    btnIzlaz = postaviProzor(this, "SQLUpitForm", "Generisani SQL upit");
     SQLMemo = new TMemo(this);
     SQLMemo->SetName("SQLMemo");
     SQLMemo->SetParent(this);
@@ -40,7 +48,7 @@ TSQLUpitForm::TSQLUpitForm(TComponent *AOwner) : TForm(AOwner)
 
 TSQLResultForm::TSQLResultForm(TComponent *AOwner) : TForm(AOwner)
 {
-    postaviProzor(this, "SQLResultForm", "Rezultati generisanog SQL upita");
+    btnIzlaz = postaviProzor(this, "SQLResultForm", "Rezultati generisanog SQL upita");
     SetWindowState(wsMaximized);
     DataSource1 = NoviIzvor(this, "DataSource1", nullptr, false);
     TPanel *vrh = NoviPanel(this, this, alTop, 30);

@@ -1,12 +1,13 @@
 #pragma once
 // The query wizard's two looks at its query: "Generisani SQL upit" shows the generated text,
 // "Rezultati generisanog SQL upita" the rows it gives. Both are shown modally and freed when
-// closed.
+// closed, from their "Izlaz" or with Escape.
 
 #include "platform/ui/form.h"
 
 #include <vector>
 
+class TButton;
 class TDataSet;
 class TDataSource;
 class TDBGrid;
@@ -18,6 +19,7 @@ class TSQLUpitForm : public TForm {
 public:
     explicit TSQLUpitForm(TComponent *AOwner);
     TMemo *SQLMemo;
+    TButton *btnIzlaz;
 };
 
 class TSQLResultForm : public TForm {
@@ -29,6 +31,7 @@ public:
     TDBGrid *DBGrid1;
     TDBNavigator *DBNavigator1;
     TLabel *lblBrojSlogova;
+    TButton *btnIzlaz;
 
 private:
     void prikaziBroj();

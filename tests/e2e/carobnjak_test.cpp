@@ -1,7 +1,7 @@
 // The query wizard as a report author works it: "&Novi izvještaj", "Upit (master)", the persons'
-// table and two of its columns, a condition and a sort; the generated SQL and its rows looked at,
-// "Prihvati"; the designer shows the two fields, the report is saved and runs in the runner,
-// whose preview shows its rows.
+// table and two of its columns, a condition and a sort; the generated SQL and its rows looked at
+// and closed with Escape, "Prihvati"; the designer shows the two fields, the report is saved and
+// runs in the runner, whose preview shows its rows.
 #include "reports.h"
 
 #include "reports/CitanjeIzvjestaja.h"
@@ -31,8 +31,8 @@ void stranicaCarobnjaka(Window w, int i)
     }
 }
 
-// A window the wizard's button at x, y opens, looked at and closed, the wizard given the keyboard
-// again; whether it showed.
+// A window the wizard's button at x, y opens, looked at and closed with Escape, the wizard given
+// the keyboard again; whether it showed.
 bool pogledajProzorCarobnjaka(long pid, Window w, int x, int y, const std::string &naslov, const std::string &snimak)
 {
     click(w, x, y);
@@ -40,7 +40,8 @@ bool pogledajProzorCarobnjaka(long pid, Window w, int x, int y, const std::strin
     if (!prozor)
         return false;
     screenshot(snimak, prozor);
-    closeWindow(prozor);
+    focus(prozor);
+    keys({"Escape"});
     EXPECT_TRUE(waitForNoWindow(pid, naslov, StrpljenjeCarobnjaka));
     focus(w);
     return true;
@@ -129,7 +130,7 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
 
     // The report runs: the category's first report, to the screen.
     openPayersReports(main);
-    keysOneByOne({"Tab", "space"});
+    keysOneByOne({"Tab"});
     keys({"Return"});
     settle();
     keys({"alt+e"});  // "Izlaz na &ekran"

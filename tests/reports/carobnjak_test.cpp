@@ -9,6 +9,7 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
@@ -453,6 +454,39 @@ TEST_F(CarobnjakForma, AFailingQueryIsSaidSoInThePreview)
     izaberi("OSIGURANICI");
     w->LB6->Items()->Add("NEPOSTOJECA_KOLONA = 1");
     EXPECT_EQ(poruke([&] { w->PrikaziRezultat(); }), std::vector<String>{"Generisani SQL upit nije korektan!"});
+}
+
+// The generated SQL and its rows each close from "Izlaz" with Escape; a window that stays is
+// closed by the test, failing it.
+TEST(SQLUpit, TheGeneratedQueryAndItsRowsCloseOnEscape)
+{
+    stampdb::spoji();
+    const struct {
+        const char *Naslov;
+        std::function<void()> Prikazi;
+    } prozori[] = {{"Generisani SQL upit", [] { PrikaziSQLUpit({"SELECT", "      *", "FROM", "      DUAL"}); }},
+                   {"Rezultati generisanog SQL upita", [] { PrikaziRezultatUpita(nullptr); }}};
+    for (const auto &p : prozori) {
+        SCOPED_TRACE(p.Naslov);
+        TTimer timer(nullptr);
+        timer.SetInterval(20);
+        int pokusaja = 0;
+        timer.OnTimer = [&](TObject *) {
+            TCustomForm *f = Screen->ActiveForm();
+            if (!f || !f->Modal() || f->Caption() != p.Naslov)
+                return;
+            if (pokusaja++ == 0) {
+                EXPECT_NE(dynamic_cast<TButton *>(f->FindComponent("btnIzlaz")), nullptr);
+                testkit::screenshot(f, "sqlupit");
+                testkit::pressKey(VK_ESCAPE);
+                return;
+            }
+            ADD_FAILURE() << "still open after Escape";
+            f->SetModalResult(mrCancel);
+        };
+        timer.SetEnabled(true);
+        p.Prikazi();
+    }
 }
 
 TEST_F(CarobnjakForma, TheDesignerHandsItsQueryOverAndTakesTheAcceptedOneBack)
