@@ -93,6 +93,15 @@ TGlavnaIzvjForm::TGlavnaIzvjForm(TComponent *AOwner) : TForm(AOwner)
 void TGlavnaIzvjForm::PrikaziKategoriju(const String &kategorija)
 {
     FLB1->SetDirectory(MapPath(DirektorijKategorije(kategorija)));
+    izaberiIzvjestaj(String());
+}
+
+// The report of that name stays chosen, else the first one is: Enter and the buttons act on the
+// report the list shows as current.
+void TGlavnaIzvjForm::izaberiIzvjestaj(const String &naziv)
+{
+    const int i = naziv.IsEmpty() ? -1 : FLB1->Items()->IndexOf(naziv);
+    FLB1->SetItemIndex(i >= 0 ? i : FLB1->Items()->Count() > 0 ? 0 : -1);
     FLB1Change(FLB1);
 }
 
@@ -125,9 +134,7 @@ void TGlavnaIzvjForm::FormActivate(TObject *)
     // Reports the designer saved meanwhile appear.
     const String izabran = FLB1->ItemIndex() >= 0 ? FLB1->Items()->Strings(FLB1->ItemIndex()) : String();
     FLB1->Update();
-    if (const int i = FLB1->Items()->IndexOf(izabran); !izabran.IsEmpty() && i >= 0)
-        FLB1->SetItemIndex(i);
-    FLB1Change(FLB1);
+    izaberiIzvjestaj(izabran);
 }
 
 void TGlavnaIzvjForm::FormClose(TObject *, TCloseAction &Action)

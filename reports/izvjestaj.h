@@ -26,7 +26,7 @@ public:
     TBitBtn *btnNovi;
     TSpeedButton *SpeedButton7;
 
-    // Points the file list at the category's folder.
+    // Points the file list at the category's folder; its first report is chosen.
     void PrikaziKategoriju(const String &kategorija);
 
     void FormCreate(TObject *Sender);
@@ -42,6 +42,8 @@ public:
     void SpeedButton7Click(TObject *Sender);
 
 private:
+    void izaberiIzvjestaj(const String &naziv);
+
     TCursor kursor_ = crDefault;
 };
 

@@ -70,13 +70,24 @@ std::optional<TDateTime> datumIz(const TCustomDateEdit *edit)
     return d;
 }
 
+// Each loaded report has a window of its own, and the windows of reports still open (sent to the
+// printer, or not sent yet) stay beside it: the first is "StampanjeForm", the others take the
+// next free "StampanjeForm_1", "StampanjeForm_2" ..., as further instances of a form do.
+String slobodnoIme(const TComponent *owner, const String &ime)
+{
+    String slobodno = ime;
+    for (int n = 1; owner && owner->FindComponent(slobodno); ++n)
+        slobodno = ime + "_" + IntToStr(n);
+    return slobodno;
+}
+
 String nazivTipa(int tip) { return tip >= tpTekst && tip <= tpDatumIVrijeme ? NaziviTipovaParametra[tip - 1] : String(); }
 
 }  // namespace
 
 TStampanjeForm::TStampanjeForm(TComponent *AOwner) : TForm(AOwner)
 {
-    SetName("StampanjeForm");
+    SetName(slobodnoIme(AOwner, "StampanjeForm"));
     SetCaption("Izvještaj - štampanje");
     SetFormStyle(fsMDIChild);
     SetPosition(poScreenCenter);

@@ -157,15 +157,15 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     EXPECT_EQ(sacuvan.PosebnaPolja[3].Lijevo, 32);
     EXPECT_EQ(sacuvan.PosebnaPolja[3].Vrh, 14);
 
-    // "Promjeni &izgled" on the saved report, then on the municipalities for the preview.
+    // "Promjeni &izgled" on the saved report, the second of the category, then on the
+    // municipalities, its first, which the category shows chosen, for the preview.
     openPayersReports(main);
-    keysOneByOne({"Tab", "space", "Down"});
+    keysOneByOne({"Tab", "Down"});
     keysOneByOne({"alt+i"});
     settle();
     screenshot("dizajner-otvoren", main);
     EXPECT_TRUE(markeri(screen(main)).empty());
     openPayersReports(main);
-    keysOneByOne({"Tab", "space"});
     keysOneByOne({"alt+i"});
     settle();
     click(main, 81, 982);  // "Prikaz na ekranu"

@@ -1,8 +1,10 @@
-// The operators' own reports as a clerk runs them: the category from the "Izvještaji" menu, a
-// report of the municipalities of a canton picked from the cantons' list, "Izlaz na &ekran", the
-// preview, and the report printed from it on the workstation's printer (the test scheduler's
-// queue), whose PDF holds the canton's municipalities only; then a new category made in "Nova
-// kategorija izvještaja" is a folder of the reports folder.
+// The operators' own reports as a clerk runs them: the category from the "Izvještaji" menu, its
+// first report run with Return, a report of the municipalities of a canton picked from the
+// cantons' list, "Izlaz na &ekran", the preview, and the report printed from it on the
+// workstation's printer (the test scheduler's queue), whose PDF holds the canton's municipalities
+// only; Escape closes the preview and the report's window goes with it. A new category made in
+// "Nova kategorija izvještaja" is a folder of the reports folder. A report whose window stayed
+// open (its print not sent) closes from "Zatvori sve" and runs again.
 #include "printout.h"
 #include "reports.h"
 
@@ -64,7 +66,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     const Window main = startAtPayersReports(program);
     ASSERT_TRUE(main);
     screenshot("izvjestaji-izbor-kategorije");
-    keysOneByOne({"Tab", "space"});  // the category's first report
+    keysOneByOne({"Tab"});  // to the category's reports, the first one chosen
     settle();
     screenshot("izvjestaji");
     keys({"Return"});  // runs it
@@ -97,9 +99,10 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     EXPECT_EQ(tekst->find("Tuzla"), std::string::npos) << "another canton's";
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", IzvjestajiPatience));
 
-    // The preview closed, the runner goes with it; the chooser stays.
+    // Escape closes the preview, the runner goes with it; the chooser stays.
     settle();
-    click(preview, 380, 15);
+    focus(preview);
+    keys({"Escape"});
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
     focus(main);
     settle();
@@ -119,7 +122,41 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     EXPECT_TRUE(waitForNoWindow(program.pid(), InformationTitle, IzvjestajiPatience));
     EXPECT_TRUE(std::filesystem::is_directory(reportsFolder(user) / "Mjesecni pregledi"));
 
+    // "Izlaz na &printer" and the print not sent: the window stays with its output spent, and
+    // its Alt+P, no longer its own, opens "&Prozori", whose "&Zatvori sve" closes every window.
     focus(main);
+    openPayersReports(main);
+    keysOneByOne({"Tab"});
+    keys({"Return"});
+    settle();
+    keys({"alt+p"});
+    expectWindow(program.pid(), "^Print$");
+    keys({"Escape"});
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print$", IzvjestajiPatience));
+    focus(main);
+    settle();
+    screenshot("izvjestaj-ostao");
+    keysOneByOne({"alt+p", "z"});
+    settle();
+    screenshot("izvjestaji-zatvoreni");
+
+    // The report runs again, to the screen, and its window closes with the preview.
+    openPayersReports(main);
+    keysOneByOne({"Tab"});
+    keys({"Return"});
+    settle();
+    EXPECT_TRUE(windows(program.pid(), ErrorTitle).empty()) << "no complaint about the earlier window";
+    screenshot("izvjestaj-ponovo");
+    keys({"alt+e"});
+    const Window drugiPregled = expectWindow(program.pid(), "^Print Preview$");
+    ASSERT_TRUE(drugiPregled);
+    settle();
+    focus(drugiPregled);
+    keys({"Escape"});
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
+    focus(main);
+    settle();
+    screenshot("izvjestaj-ponovo-zatvoren");
     exitThroughTheMenu(main);
     EXPECT_TRUE(program.waitForExit());
 }

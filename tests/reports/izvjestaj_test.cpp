@@ -1,8 +1,8 @@
 // "Izvještaji" and "Nova kategorija izvještaja" over a reports folder of their own: categories are
 // its visible sub-folders, chosen by name in any letter case; a name no folder has keeps the list
-// where it was; a report runs from the list; a new category is a new folder, one that exists or
-// that would leave the reports folder is refused; only an operator with the insert right starts a
-// new report.
+// where it was; a category's first report is chosen and Enter runs it; a new category is a new
+// folder, one that exists or that would leave the reports folder is refused; only an operator
+// with the insert right starts a new report.
 #include "inddb.h"
 #include "stampdb.h"
 #include "tests/reports/izvfixture.h"
@@ -77,7 +77,8 @@ TEST_F(Izvjestaji, TheChooserShowsACategoryByNameAndRunsItsReports)
     EXPECT_EQ(kategorije, (std::vector<String>{"Drugi", "Izvjestaji o obveznicima"})) << "no hidden folder";
     EXPECT_EQ(f->cboxKategorije->Text(), "Izvjestaji o obveznicima");
     EXPECT_EQ(stavke(f->FLB1->Items()), std::vector<String>{"obveznici.izv"});
-    EXPECT_FALSE(f->btnPokreni->Enabled());
+    EXPECT_EQ(f->FLB1->ItemIndex(), 0) << "the first report is chosen";
+    EXPECT_TRUE(f->btnPokreni->Enabled() && f->btnEdit->Enabled());
     EXPECT_FALSE(f->btnNovi->Enabled()) << "no insert right on izvjestaji";
 
     // A name no folder has: nothing chosen, the same reports, the same window.
@@ -86,15 +87,9 @@ TEST_F(Izvjestaji, TheChooserShowsACategoryByNameAndRunsItsReports)
     EXPECT_EQ(f->cboxKategorije->ItemIndex(), -1);
     EXPECT_EQ(stavke(f->FLB1->Items()), std::vector<String>{"obveznici.izv"});
 
-    f->FLB1->SetItemIndex(0);
-    f->FLB1Change(f->FLB1);
-    EXPECT_TRUE(f->btnPokreni->Enabled() && f->btnEdit->Enabled());
     testkit::screenshot(f, "izvjestaji");
     f->FLB1->SetFocus();
-    WORD enter = VK_RETURN;
-    f->FormKeyDown(f, enter, {});
-    EXPECT_EQ(enter, 0);
-    testkit::pump();
+    testkit::pressKey(VK_RETURN);
     TStampanjeForm *runner = NadjiFormu<TStampanjeForm>();
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(runner->editNaslov->Text(), "Obveznici");
