@@ -175,10 +175,17 @@ begin
   execute format('grant %I to %I%s', rolename, grantee, case when admin_option then ' with admin option' else '' end);
 end $$;
 
+-- The operators' role stays with those who hold it with the admin option (the schema owner and
+-- ADMIN): taken from them, no new operator could ever be given it again.
 create or replace procedure sys.ora_revoke_role(rolename text, grantee text)
   language plpgsql security definer set search_path = pg_catalog as $$
 begin
   perform sys.ora_check_role_grant(rolename, grantee);
+  if rolename = 'OSNOVNA' and exists (select from pg_auth_members m
+                                      where m.roleid = to_regrole('"OSNOVNA"') and m.admin_option
+                                        and m.member = to_regrole(quote_ident(grantee))) then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
   execute format('revoke %I from %I', rolename, grantee);
 end $$;
 

@@ -1,5 +1,6 @@
 // Operators: the roles the program starts with, their korisnici rows, a demo operator logging in
 // with the upper-cased password the client library sends, and the rights the program reads.
+#include "business.h"
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
@@ -128,6 +129,39 @@ TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles) {
     const auto before = db_.value(stored);
     EXPECT_EQ(admin.errorState("call sys.ora_alter_user('ADMIN', 'ADMIN', null, null, null)"), "");
     EXPECT_NE(db_.value(stored), before);
+}
+
+// OSNOVNA stays with those who hand it out: taken from the schema owner or ADMIN, no new operator
+// could ever be given it again. Refused as a protected role's change is, through the client
+// library and the procedure alike, and nothing changes; an ordinary operator's is still the
+// administrator's to give and take.
+TEST_F(Operators, TheOperatorsRoleStaysWithThoseWhoHandItOut) {
+    db_.rows("set client_min_messages = warning; drop role if exists \"DB_T_OSN\"; create role \"DB_T_OSN\" login");
+    const std::string holders = "select grantee, admin_option from dba_role_privs where granted_role = 'OSNOVNA' "
+                                "and grantee in ('ADMIN', 'DEVELOPER', 'DB_T_OSN') order by 1";
+    const Rows before = db_.rows(holders);
+    ASSERT_EQ(before, (Rows{{"ADMIN", "YES"}, {"DEVELOPER", "YES"}}));
+    auto admin = login("ADMIN", "ADMIN");
+    ASSERT_TRUE(admin.ok()) << admin.connectError();
+    auto client = dbtest::logon("ADMIN", database_);
+    ASSERT_TRUE(client->ok()) << client->error();
+    for (const std::string grantee : {"DEVELOPER", "ADMIN"}) {
+        EXPECT_EQ(admin.errorState("call sys.ora_revoke_role('OSNOVNA', '" + grantee + "')"), "42501") << grantee;
+        EXPECT_EQ(client->run("REVOKE OSNOVNA FROM " + grantee), OCI_ERROR) << grantee;
+        EXPECT_EQ(client->errorCode(), 1031) << client->error();
+        EXPECT_EQ(db_.rows(holders), before) << grantee;
+        db_.rows("grant \"OSNOVNA\" to \"" + grantee + "\" with admin option");  // should it have gone
+    }
+
+    EXPECT_EQ(client->run("GRANT OSNOVNA TO DB_T_OSN"), OCI_SUCCESS) << client->error();
+    EXPECT_EQ(db_.value("select pg_has_role('DB_T_OSN', 'OSNOVNA', 'MEMBER')"), "t");
+    EXPECT_EQ(client->run("REVOKE OSNOVNA FROM DB_T_OSN"), OCI_SUCCESS) << client->error();
+    EXPECT_EQ(db_.value("select pg_has_role('DB_T_OSN', 'OSNOVNA', 'MEMBER')"), "f");
+    EXPECT_EQ(admin.errorState("call sys.ora_grant_role('OSNOVNA', 'DB_T_OSN', false)"), "");
+    EXPECT_EQ(admin.errorState("call sys.ora_revoke_role('OSNOVNA', 'DB_T_OSN')"), "");
+    EXPECT_EQ(db_.rows(holders), before);
+    client.reset();
+    db_.rows("drop role \"DB_T_OSN\"");
 }
 
 TEST_F(Operators, NoVerifierShowsInTheDictionary) {
