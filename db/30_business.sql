@@ -61,13 +61,38 @@ begin
   return new;
 end $$;
 
--- A journal: its columns korisnik and sysdatum are stamped on every insert.
-create or replace function zepik_oci.journal_table(t regclass) returns void
+-- A journal is only added to, whoever holds UPDATE or DELETE on it (ADMIN does, and the schema
+-- owner): its rows are never deleted, and of a row only the person's or payer's numbers named in
+-- the trigger's arguments may change, so that a key moved by hand is carried through the journal;
+-- who wrote it, when and what stay. (A superuser is exempt as for the stamp.)
+create or replace function zepik_oci.journal_unchanged() returns trigger
+  language plpgsql as $$
+begin
+  if (select rolsuper from pg_roles where rolname = session_user)
+     or (tg_op = 'UPDATE' and to_jsonb(new) - tg_argv = to_jsonb(old) - tg_argv) then
+    return case when tg_op = 'DELETE' then old else new end;
+  end if;
+  raise exception 'insufficient privileges'
+    using errcode = '42501', detail = format('%s is a journal: its rows are only added to', tg_table_name);
+end $$;
+
+drop function if exists zepik_oci.journal_table(regclass);
+-- A journal: its columns korisnik and sysdatum are stamped on every insert, and its rows stay as
+-- they were written but for the key columns given.
+create or replace function zepik_oci.journal_table(t regclass, key_columns text[]) returns void
   language plpgsql as $$
 begin
   if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_stamp') then
     execute format('create trigger journal_stamp before insert on %s for each row '
                    'execute function zepik_oci.journal_stamp()', t);
+  end if;
+  execute format('drop trigger if exists journal_unchanged on %s', t);
+  execute format('create trigger journal_unchanged before update or delete on %s for each row '
+                 'execute function zepik_oci.journal_unchanged(%s)', t,
+                 (select string_agg(quote_literal(c), ', ') from unnest(key_columns) c));
+  if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_not_truncated') then
+    execute format('create trigger journal_not_truncated before truncate on %s for each statement '
+                   'execute function zepik_oci.journal_unchanged()', t);
   end if;
 end $$;
 

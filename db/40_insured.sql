@@ -116,7 +116,7 @@ create table if not exists developer.osiguranici_promjene (
 create index if not exists osig_promjena_novi_i on developer.osiguranici_promjene (osig_novi_id, sysdatum);
 create sequence if not exists developer.s_osiguranici_promjene;
 do $$ begin
-  perform zepik_oci.journal_table('developer.osiguranici_promjene');
+  perform zepik_oci.journal_table('developer.osiguranici_promjene', array['osig_stari_id', 'osig_novi_id']);
 end $$;
 
 -- A sick list: a person insured abroad who is treated here on the foreign institution's account.

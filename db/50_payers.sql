@@ -64,7 +64,7 @@ create index if not exists obv_promjena_novi_i on developer.obveznici_promjene (
 create sequence if not exists developer.s_obveznici_promjene;
 do $$ begin
   perform zepik_oci.sequence_key('developer.obveznici_promjene', 'obv_promid', 'developer.s_obveznici_promjene');
-  perform zepik_oci.journal_table('developer.obveznici_promjene');
+  perform zepik_oci.journal_table('developer.obveznici_promjene', array['obv_stari_id', 'obv_novi_id']);
 end $$;
 
 -- A payer's activity periods.

@@ -1,6 +1,7 @@
 #include "kljucdb.h"
 
 #include "../programdb/programdb.h"
+#include "dataaccess/OciDBTransaction.h"
 #include "insured/DMPromjeneOsig.h"
 #include "insured/EntryPoints.h"
 #include "platform/core/files.h"
@@ -52,6 +53,10 @@ std::string putanjaLoga(const std::string &ime)
 void pocetak()
 {
     spoji();
+    // A test that failed with the tool's transaction open leaves nothing behind: its row locks
+    // would hold up the cleanup below.
+    if (DMPromjID->TMPromjID->InTransaction())
+        DMPromjID->TMPromjID->RollbackAll();
     for (const char *ime : {"PROMJENE_SIFRI.log", "BRISANJE_SLOGOVA.log"})
         std::filesystem::remove(putanjaLoga(ime));
     sesija().rows(

@@ -170,6 +170,27 @@ TEST_F(PromjenaKljucaTest, AStepRefusedWhereNoForeignKeyLooksLeavesNothingChange
     EXPECT_TRUE(log("PROMJENE_SIFRI.log").empty());
 }
 
+// A person with journal rows: the key change moves the key and adds its row, the deletion of data
+// deletes the person, and the rows written before stay as they were (no journal refers to the
+// person by a foreign key, so neither the change nor the deletion reaches them).
+TEST_F(PromjenaKljucaTest, KeyChangeAndDeletionWorkOnPersonsWithJournalRowsAndLeaveThem)
+{
+    const TDateTime sada = Now();
+    for (const std::string &osoba : {Osoba, Osoba2})
+        DMPromjeneOsigLica->ZapamtiPromjenu(String(osoba), "KREIRANJE I UNOS NOVOG SLOGA", 1, sada);
+    const std::string dnevnik = "select string_agg(concat_ws(' ', osig_novi_id, osig_vrstapromjene, korisnik), '; '"
+                                " order by osig_promjena_id) from osiguranici_promjene";
+    const std::string prije = vrijednost(dnevnik);
+
+    EXPECT_TRUE(DMPromjID->PromijeniKljuc(osiguranici(), "OSIG_ID", spNovaSifra, String(Osoba), String(NovaOsoba)));
+    EXPECT_EQ(vrijednost("select count(*) from osiguranici where osig_id = '" + NovaOsoba + "'"), "1");
+    EXPECT_EQ(vrijednost(dnevnik), prije + "; " + NovaOsoba + " 20 DEVELOPER");
+
+    DMPromjID->ObrisiPodatke(osiguranici(), "OSIG_ID", String(Osoba2));
+    EXPECT_EQ(vrijednost("select count(*) from osiguranici where osig_id = '" + Osoba2 + "'"), "0");
+    EXPECT_EQ(vrijednost(dnevnik), prije + "; " + NovaOsoba + " 20 DEVELOPER");
+}
+
 // The person's journal row takes its key from S_OSIGURANICI_PROMJENE and the payer's from its
 // sequence, whatever max + 1 would give; written while the tool's manager has a transaction
 // open, a row is committed at once and stays when that transaction is rolled back.
