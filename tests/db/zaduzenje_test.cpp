@@ -56,6 +56,26 @@ TEST_F(Zaduzenje, TheBakeryOwesWhatItsRegistrationsAndTheBasesGive) {
     EXPECT_EQ(db_.rows(all), first);
 }
 
+// A month is owed when the insurance covers any day of it: a row from the last day of a month to
+// the first of another owes both of them and every month between.
+TEST_F(Zaduzenje, AMonthIsOwedForAnyDayOfItsInsurance) {
+    db_.rows("set search_path = developer, oracle, pg_catalog, public;"
+             "insert into obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, orgjedinice_orgjed_id) values"
+             " ('4200000000998', '4200000000', 'Kiosk Rub d.o.o.', 'PRL', '10900');"
+             "insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_status) values"
+             " ('3011980170001', 'Amar', 'Rubić', '1');"
+             "insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+             " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, osnovezdro_osn_id) values"
+             " ('4200000000998', '3011980170001', '3011980170001', '2025-11-30', '2025-11-30', '2026-01-01', 'A')");
+    auto developer = dbtest::logon("DEVELOPER", database_);
+    ASSERT_TRUE(developer->ok()) << developer->error();
+    ASSERT_EQ(developer->run("begin DEVELOPER.ZADUZENJE; end;"), OCI_SUCCESS) << developer->error();
+    ASSERT_EQ(developer->commit(), OCI_SUCCESS);
+    EXPECT_EQ(db_.rows("select dug_godina, dug_mjesec, dug_iznos from developer.dug "
+                       "where dug_obveznik = '4200000000998' order by 1, 2"),
+              (Rows{{"2025", "11", "52.50"}, {"2025", "12", "52.50"}, {"2026", "01", "55.00"}}));
+}
+
 // The program runs the assessment through a stored-procedure data set, which has the client
 // library describe the schema DEVELOPER as a package and finds the procedure without arguments.
 TEST_F(Zaduzenje, TheRunIsDescribedAsAProcedureOfTheSchema) {

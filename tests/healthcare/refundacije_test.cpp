@@ -146,6 +146,35 @@ TEST_F(Refundacije, BaseAndCompensationAreExactAndTheSaveMarksTheNote)
         "update developer.bolovanja_stavke set bolst_imaref = 'N' where bolst_brojdoznake = 'R-2'");
 }
 
+// A half of the last place rounds away from zero: 100,01 over 32 hours is 3,1253125 an hour and
+// 3 hours of 7,125 at 100 % are 21,375.
+TEST_F(Refundacije, AHalfOfTheLastPlaceRoundsAwayFromZero)
+{
+    const struct {
+        const char *plata, *sati;
+        double osnovica;
+        const char *refundiraniSati;
+        double naknada;
+    } slucajevi[] = {
+        {"100,01", "32", 3.125313, "1", 3.13},
+        {"57", "8", 7.125, "3", 21.38},
+    };
+    TRefundacijaForm *f = unesi(Refundirani, "R-2", EncodeDate(2004, 2, 1));
+    TDataSet *r = refundacija();
+    r->FieldByName("REF_POSTOTAKNAKNADE")->SetAsFloat(100);
+    for (const auto &s : slucajevi) {
+        SCOPED_TRACE(s.plata);
+        f->DBEdit16->SetText(s.plata);
+        f->DBEdit17->SetText(s.sati);
+        EXPECT_EQ(r->FieldByName("REF_OSNOVICA")->AsFloat(), s.osnovica);
+        f->DBEdit7->SetText(s.refundiraniSati);
+        r->UpdateRecord();
+        f->DBEdit7Exit(f->DBEdit7);
+        EXPECT_EQ(r->FieldByName("REF_IZNOSNAKNADE")->AsFloat(), s.naknada);
+    }
+    r->Cancel();
+}
+
 TEST_F(Refundacije, ASecondRefundOfANoteIsRefused)
 {
     TRefundacijaForm *f = unesi(Radnik, "D-72-B", EncodeDate(2004, 3, 6), PostojeceBolovanje);

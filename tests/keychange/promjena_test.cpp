@@ -145,8 +145,9 @@ TEST_F(PromjenaKljucaTest, DeletionRemovesTheRecordWithWhatRefersToItOrNothingWh
 }
 
 // A step that fails where no foreign key would notice (the payments per person hold the number
-// without a key): the tool's own rollback leaves nothing of the change, no row moved, no journal
-// row, no log line, every foreign key on.
+// without a key, and every step before it leaves the keys whole): the tool's own rollback leaves
+// nothing of the change, no row moved, no journal row, no log line, every foreign key on, also
+// once the session commits what it still holds, as its next operation would.
 TEST_F(PromjenaKljucaTest, AStepRefusedWhereNoForeignKeyLooksLeavesNothingChanged)
 {
     const std::string gdjeJeOsoba = "select (select string_agg(osig_id, ' ' order by osig_id) from osiguranici),"
@@ -165,6 +166,7 @@ TEST_F(PromjenaKljucaTest, AStepRefusedWhereNoForeignKeyLooksLeavesNothingChange
         EXPECT_NE(Pos("kvar u testu", e.Message), 0) << e.Message.toUtf8();
     }
     redovi("drop function kvar_u_testu() cascade");
+    DMPromjID->TMPromjID->CommitAll();
     EXPECT_EQ(redovi(gdjeJeOsoba), prije);
     EXPECT_EQ(brojRedovaDnevnika(), "0");
     EXPECT_TRUE(log("PROMJENE_SIFRI.log").empty());
