@@ -85,17 +85,19 @@ TEST_F(TransakcijaTest, AcceptRefusedPartWayLeavesNothingShowsTheErrorAfterTheRo
     };
     redovi("create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception 'kvar u testu'; "
            "end $$");
+    // the server's error, whether the accept's transaction was over when it was shown; the
+    // handler lives as long as the test
+    std::vector<std::pair<bool, bool>> prikazano;
+    SetOCIExceptionHandler([&](const Exception &e) {
+        prikazano.emplace_back(Pos("kvar u testu", e.Message) > 0,
+                               !DMZaPrijavuOsiguranja->TMZaPrijavuOsiguranja->InTransaction());
+    });
     for (const auto &o : odbijanja) {
         SCOPED_TRACE(o.sta);
         const std::string ko = std::string(o.tabela) == "obveznici_promjene" ? NoviObveznik : clanovi[2];
         redovi(std::string("create trigger kvar_u_testu before insert on ") + o.tabela + " for each row when (" +
                o.kada + " = '" + ko + "') execute function kvar_u_testu()");
-        // the server's error, whether the accept's transaction was over when it was shown
-        std::vector<std::pair<bool, bool>> prikazano;
-        SetOCIExceptionHandler([&](const Exception &e) {
-            prikazano.emplace_back(Pos("kvar u testu", e.Message) > 0,
-                                   !DMZaPrijavuOsiguranja->TMZaPrijavuOsiguranja->InTransaction());
-        });
+        prikazano.clear();
         const size_t prije = poruke.requests().size();
         for (size_t i = 0; i < o.poruke.size(); ++i)
             poruke.answer(mrOk);
