@@ -3,7 +3,11 @@
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
+#include "platform/core/errors.h"
+#include "platform/core/registry.h"
+#include "platform/core/text.h"
 #include "platform/db/fields.h"
+#include "shell/ZajednickeFje.h"
 
 namespace {
 
@@ -43,22 +47,54 @@ private:
     TOCITransactionManager *tm_;
 };
 
+constexpr int PodrazumijevanoTrajanje = 300;
+
+void postaviSQL(TOCIQuery *upit, const String &sql)
+{
+    upit->Close();
+    upit->SQL().Clear();
+    upit->SQL().Add(sql);
+}
+
 }  // namespace
+
+int TrajanjeUpitaIndikatora()
+{
+    try {
+        TRegistry registry;
+        registry.SetRootKey(HKEY_CURRENT_USER);
+        if (registry.OpenKeyReadOnly(RegistryPutanja + "\\Indikatori") && registry.ValueExists("TrajanjeUpita")) {
+            const int sekunde = registry.ReadInteger("TrajanjeUpita");
+            if (sekunde > 0 && sekunde <= 24 * 3600)
+                return sekunde;
+        }
+    } catch (const Exception &) {
+        // a value of another kind counts as none
+    }
+    return PodrazumijevanoTrajanje;
+}
 
 String VrijednostUpita(TOCIQuery *upit, const String &sql)
 {
     upit->Close();
     upit->ParamCheck = false;  // a colon in the text reaches the server as written
-    upit->SQL().Clear();
-    upit->SQL().Add(sql);
+    const int trajanje = TrajanjeUpitaIndikatora();
     const TSamoCitanje samoCitanje(upit->TransactionManager());
-    upit->Open();  // a text that is no query is refused here, before it runs
+    // For this transaction only: the text cannot lift it, a limit is taken when a statement starts.
+    postaviSQL(upit, "select set_config('statement_timeout', '" + IntToStr(Int64(trajanje) * 1000) + "', true) from dual");
+    upit->Open();
+    postaviSQL(upit, sql);
     String vrijednost;
     try {
+        upit->Open();  // a text that is no query is refused here, before it runs
         if (!upit->Eof())
             vrijednost = upit->Fields(0)->AsString();
-    } catch (...) {
+    } catch (const Exception &e) {
         upit->Close();
+        // Nothing but the time limit cancels an indicator's query.
+        if (Pos("ORA-01013", e.Message) != 0)
+            throw Exception("Upit indikatora je prekinut: prekoračio je dozvoljeno vrijeme izvršavanja od " +
+                            IntToStr(trajanje) + " s.");
         throw;
     }
     upit->Close();

@@ -1,14 +1,18 @@
 // A kind's SQL runs as one query that can only read: its value is the first column of its first
 // row, and every text that would change data, draw a sequence, lock rows or run a second
-// statement is refused with nothing changed and the session as it was.
+// statement is refused with nothing changed and the session as it was; a text that runs too long
+// is stopped at the settings' time limit.
 #include "inddb.h"
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/core/errors.h"
+#include "platform/core/registry.h"
+#include "platform/testkit/temproots.h"
 #include "reports/DMIndik.h"
 #include "reports/UpitIndikatora.h"
 #include "shell/NoviUpit.h"
+#include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,46 @@ TEST_F(UpitIndikatora, TheSessionIsAsItWasAfterwards)
     izmjena->ExecSQL();
     DMIndikatori->TMIndikatori->Commit();
     EXPECT_EQ(inddb::vrijednost("select korisnik from developer.vrsteindikatora where indv_id = 103"), "CITAC");
+}
+
+// Five minutes unless the settings say otherwise; a sleep of ten minutes is stopped at the limit
+// set, with a message, and the manager's transactions go on as before. (The limit cannot be lifted
+// by the text itself: it is taken when the statement starts.)
+TEST_F(UpitIndikatora, AQueryThatRunsTooLongIsStoppedAtTheLimit)
+{
+    const testkit::TempRoots postavke;
+    EXPECT_EQ(TrajanjeUpitaIndikatora(), 300);
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey(RegistryPutanja + "\\Indikatori", true));
+    for (const int nevaljano : {0, -5})
+        registry.WriteInteger("TrajanjeUpita", nevaljano);
+    EXPECT_EQ(TrajanjeUpitaIndikatora(), 300);
+    registry.WriteInteger("TrajanjeUpita", 1);
+    EXPECT_EQ(TrajanjeUpitaIndikatora(), 1);
+
+    const std::string prije = stanje();
+    for (const char *sql : {"select pg_sleep(600) from dual",
+                            "select set_config('statement_timeout', '0', true), pg_sleep(600) from dual"}) {
+        try {
+            VrijednostUpita(upit.get(), sql);
+            ADD_FAILURE() << "ran to its end: " << sql;
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message,
+                      String("Upit indikatora je prekinut: prekoračio je dozvoljeno vrijeme izvršavanja od 1 s."))
+                << sql;
+        }
+        EXPECT_FALSE(upit->Active());
+        EXPECT_EQ(stanje(), prije);
+    }
+    EXPECT_EQ(VrijednostUpita(upit.get(), "select count(*) from vrsteindikatora where indv_id = 101"), "1");
+    EXPECT_EQ(VrijednostUpita(upit.get(), "select current_setting('statement_timeout') from dual"), "1s");
+    const std::unique_ptr<TOCIQuery> postavka(
+        NoviUpit(nullptr, "Postavka", {"select current_setting('statement_timeout') from dual"}));
+    postavka->SetTransactionManager(DMIndikatori->TMIndikatori);
+    postavka->Open();
+    EXPECT_EQ(postavka->Fields(0)->AsString(), String("0")) << "the session's own work has no limit";
+    postavka->Close();
 }
 
 }  // namespace
