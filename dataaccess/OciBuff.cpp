@@ -21,10 +21,6 @@ bool owns(TOCIRowState s) { return OwnDataStates & RowStateBit(s); }
 
 int align8(int n) { return (n + 7) & ~7; }
 
-// Blocks are carved from slabs of about this size, so that a rowset of a few rows does not
-// cost an allocation of its own.
-constexpr int SlabBytes = 64 * 1024;
-
 // Up to this size per define a block is fetched into the landing block and copied.
 constexpr int LandingBytesPerDefine = 512;
 
@@ -47,7 +43,6 @@ private:
 TOCIDeadCursor::~TOCIDeadCursor()
 {
     Close();
-    std::free(FSpareSlab);
 }
 
 // ---- set-up ---------------------------------------------------------------------------------
@@ -127,24 +122,12 @@ void TOCIDeadCursor::selectBlock(int b)
 int TOCIDeadCursor::newBlock(const char *image)
 {
     const int b = int(FBlocks.size());
-    const int inSlab = b % FBlocksPerSlab;
-    if (inSlab == 0) {
-        const size_t bytes = size_t(FBlockSize) * size_t(FBlocksPerSlab);
-        if (FSpareSlab && FSpareBytes >= bytes) {
-            FSlabs.push_back(std::exchange(FSpareSlab, nullptr));
-            FSlabBytes.push_back(FSpareBytes);
-        } else {
-            FSlabs.push_back(static_cast<char *>(std::malloc(bytes)));
-            FSlabBytes.push_back(bytes);
-        }
-    }
-    char *block = FSlabs.back() + size_t(inSlab) * size_t(FBlockSize);
+    char *block = FBlocks.add();
     // every row starts empty
     if (image)
         std::memcpy(block, image, size_t(FBlockSize));
     else
         std::memset(block, 0, size_t(FBlockSize));
-    FBlocks.push_back(block);
     return b;
 }
 
@@ -223,20 +206,22 @@ void TOCIDeadCursor::StoreFetched(int b)
     FFetched += n;
     if (n == 0 && !FUnidirectional) {
         dropBlock(b);
-        return;
+    } else {
+        TOCIRowHeader *rows = header({b, 0});
+        const int firstRecNo = GetRecordCount() - n + 1;
+        for (int r = 0; r < n; ++r) {
+            rows[r].Block = b;
+            rows[r].Row = r;
+            rows[r].RecNo = firstRecNo + r;
+            rows[r].Link = 0;
+        }
+        for (int r = n; r < FRowsetSize; ++r)
+            SetRowStateAt({b, r}, rsEmpty);
+        if (n < FRowsetSize)
+            noteEmptyRows(b);
     }
-    TOCIRowHeader *rows = header({b, 0});
-    const int firstRecNo = GetRecordCount() - n + 1;
-    for (int r = 0; r < n; ++r) {
-        rows[r].Block = b;
-        rows[r].Row = r;
-        rows[r].RecNo = firstRecNo + r;
-        rows[r].Link = 0;
-    }
-    for (int r = n; r < FRowsetSize; ++r)
-        SetRowStateAt({b, r}, rsEmpty);
-    if (n < FRowsetSize)
-        noteEmptyRows(b);
+    if (FExhausted)
+        fitBlocks();
 }
 
 void TOCIDeadCursor::fetchInto(int b, bool blank)
@@ -293,21 +278,14 @@ void TOCIDeadCursor::dropBlock(int b)
     if (FHoldResources)
         for (int r = 0; r < FRowsetSize; ++r)
             SetRowStateAt({b, r}, rsEmpty);
-    FBlocks.pop_back();
-    if (b % FBlocksPerSlab == 0) {
-        // the largest slab given back stays for the next: a cursor opened again and again
-        // allocates nothing
-        char *slab = FSlabs.back();
-        const size_t bytes = FSlabBytes.back();
-        if (bytes > FSpareBytes || !FSpareSlab) {
-            std::swap(slab, FSpareSlab);
-            FSpareBytes = bytes;
-        }
-        std::free(slab);
-        FSlabs.pop_back();
-        FSlabBytes.pop_back();
-    }
+    FBlocks.removeLast();
     FSelectedBlock = -1;
+}
+
+void TOCIDeadCursor::fitBlocks()
+{
+    if (!FBlocks.fit())
+        FSelectedBlock = -1;  // the defines follow the blocks that moved
 }
 
 // ---- open and close -------------------------------------------------------------------------
@@ -334,7 +312,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
         offset += align8(FDefines[i]->BufferSize(FRowsetSize));
     }
     FBlockSize = offset;
-    FBlocksPerSlab = std::max(1, SlabBytes / FBlockSize);
+    FBlocks.setBlockSize(size_t(FBlockSize));
     FHoldResources = std::any_of(FDefines.begin(), FDefines.end(),
                                  [](TOCIVariable *v) { return v && v->ElementsHoldResources(); });
 

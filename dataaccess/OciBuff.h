@@ -6,6 +6,7 @@
 // copy of the old values) until they are applied through the data set's callback and then
 // committed into the buffer or cancelled.
 
+#include "dataaccess/OciBlockSlabs.h"
 #include "dataaccess/OciWrapperStatement.h"
 
 #include <cstdint>
@@ -238,6 +239,8 @@ private:
     // Makes a block of empty rows ready for a fetch; `blank`: a copy of FBlank.
     void PrepareBlock(int b, bool blank);
     void StoreFetched(int b);
+    // Every row is read: the blocks' memory shrinks to what they take.
+    void fitBlocks();
     void fetchInto(int b, bool blank);
     // Fetches a rowset into a new block; false when no row came (the block is dropped again).
     bool fetchNewBlock();
@@ -276,11 +279,7 @@ private:
     std::vector<int> FOffsets;
     int FBlockSize = 0;
     int FRowsetSize = 1;
-    std::vector<char *> FBlocks;  // carved in order from the slabs
-    std::vector<char *> FSlabs;
-    std::vector<size_t> FSlabBytes;  // the size of each slab
-    char *FSpareSlab = nullptr;      // a slab given back, kept for the next block
-    size_t FSpareBytes = 0;
+    TOCIBlockSlabs FBlocks;
     // A fetched block starts as a copy of this one: empty rows, and the elements of the
     // variables that hold nothing of their own already null.
     std::vector<char> FBlank;
@@ -288,7 +287,6 @@ private:
     // Where the rowsets of small blocks arrive; empty when each block is fetched in place.
     std::vector<char> FLanding;
     bool FLandingDefined = false;  // the defines point at FLanding
-    int FBlocksPerSlab = 1;
     int FSelectedBlock = -1;
     TOCIRowPos FPos;
     int FFetched = 0;

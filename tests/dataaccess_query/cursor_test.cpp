@@ -16,13 +16,17 @@ namespace {
 
 class RowBuffer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { dataaccessdb::createNumbered("da2_rows", 25); }
+    static void SetUpTestSuite()
+    {
+        dataaccessdb::createNumbered("da2_rows", 25);
+        dataaccessdb::createNumbered("da2_many", 5000);
+    }
 
-    // Opens "select id, txt" over the rows with id <= limit.
-    void open(int rowsetSize, int limit = 25, bool unidirectional = false)
+    // Opens "select id, txt" over the rows of `table` with id <= limit.
+    void open(int rowsetSize, int limit = 25, bool unidirectional = false, const std::string &table = "da2_rows")
     {
         statement = std::make_unique<TOCIStatement>(dataaccessdb::database().Environment());
-        statement->Prepare("select id, txt from da2_rows where id <= " + std::to_string(limit) + " order by id");
+        statement->Prepare("select id, txt from " + table + " where id <= " + std::to_string(limit) + " order by id");
         for (int position : {1, 2}) {
             auto v = std::make_unique<TOCIVariable>(statement.get());
             v->SetDataType(position == 1 ? otInteger : otString);
@@ -119,6 +123,30 @@ TEST_F(RowBuffer, EveryBlockHoldsItsRowsAndTheLastRowsetLeavesEmptyNullRows)
             EXPECT_EQ(cursor.GetRecNo(), row);
         }
         EXPECT_TRUE(cursor.Eof);
+    }
+}
+
+// Thousands of rows take blocks from several slabs, the last of which shrinks once every row
+// is read; a row made after that takes a slab of its own.
+TEST_F(RowBuffer, ManyRowsKeepTheirValuesInEveryBlock)
+{
+    for (int rowsetSize : {10, 20}) {
+        SCOPED_TRACE(rowsetSize);
+        cursor.Close();
+        open(rowsetSize, 5000, false, "da2_many");
+        cursor.Last();
+        ASSERT_EQ(cursor.GetRecordCount(), 5000);
+        for (int row = 5000; row >= 1; --row, cursor.MoveBy(-1)) {
+            ASSERT_EQ(id(), row);
+            ASSERT_EQ(text(), "row " + std::to_string(row));
+        }
+        EXPECT_TRUE(cursor.Bof);
+        const TOCIRowPos work = cursor.AllocWorkRow();
+        setText(work, "nova");
+        EXPECT_EQ(text(&work), "nova");
+        const TOCIRowPos last{cursor.BlockCount() - 2, (4999 % rowsetSize)};
+        EXPECT_EQ(text(&last), "row 5000");
+        cursor.FreeRow(work);
     }
 }
 
