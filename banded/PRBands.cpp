@@ -43,8 +43,11 @@ void TPRBand::SetParent(TWinControl *parent)
 
 void TPRBand::SetBounds(int left, int top, int width, int height)
 {
-    const bool resized = height != Height();
+    const bool resized = height != Height(), widened = width != Width();
     TCustomPanel::SetBounds(left, top, width, height);
+    if (widened)
+        for (TPRCustomControl *control : PRControls())
+            control->alignInBand();
     if (TPRReport *report = Report(); report && resized)
         report->ArrangeBands();
 }

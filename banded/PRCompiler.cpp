@@ -260,8 +260,28 @@ void TPRCompiledReport::compileControl(TPRCustomControl *Control, TRepBand *Targ
                              : Control->Alignment() == taCenter     ? room / 2
                                                                     : 0);
     }
+    if (auto *memo = dynamic_cast<TPRMemo *>(Control); memo && !memo->WordWrap)
+        widenToBand(component, Target, Control->Alignment());
     frameLines(Control->Frame(), Target,
                Bounds(component->mmLeft(), component->mmTop(), component->mmWidth(), component->mmHeight()));
+}
+
+// The engine's memo breaks every line wider than its box, and the printer measures a line at its
+// own resolution, a little wider than the screen's hinted font may have: a memo that does not
+// break its lines takes the band's width beside it, on the sides its alignment lets its text
+// grow, so that its text stays where it was placed.
+void TPRCompiledReport::widenToBand(TRepComponent *Component, TRepBand *Target, TAlignment Alignment)
+{
+    const int band = Target->GetBandWidth(), left = Component->mmLeft(), right = left + Component->mmWidth();
+    const int before = Alignment == taLeftJustify ? 0 : std::max(0, left);
+    const int after = Alignment == taRightJustify ? 0 : std::max(0, band - right);
+    const int grow = Alignment == taCenter ? std::min(before, after) : std::max(before, after);
+    if (grow <= 0)
+        return;
+    const int from = Alignment == taLeftJustify ? left : left - grow;
+    const int to = Alignment == taRightJustify ? right : right + grow;
+    Component->SetmmLeft(from);
+    Component->SetmmWidth(to - from);
 }
 
 void TPRCompiledReport::frameLines(const TPRFrame &Frame, TRepBand *Target, const TRect &Box)

@@ -6,7 +6,8 @@
 //                   its parent, in the parent's engine band, so it prints right after it wherever
 //                   the parent prints (also after each record or group)
 //   groups          engine groups breaking on the column, with their header and footer bands
-//   labels, data texts, memos     the engine's labels, data texts and memos
+//   labels, data texts, memos     the engine's labels, data texts and memos; a memo that does not
+//                   break its lines has the band's width beside it for them
 //   expressions     page numbers, counts and sums of a column, data texts or fixed texts
 //                   (PRExpression.h); a count or sum reset after printing in a group footer starts
 //                   again with each group
@@ -24,6 +25,7 @@ class TPRBand;
 class TPRCustomControl;
 class TPRReport;
 class TRepBand;
+class TRepComponent;
 class TRepGroup;
 struct TPRFrame;
 
@@ -51,6 +53,7 @@ private:
     void compileControl(TPRCustomControl *Control, TRepBand *Target, int Top, TRepGroup *ResetGroup);
     // Rules along the drawn sides of a box (thousandths of a millimetre).
     void frameLines(const TPRFrame &Frame, TRepBand *Target, const TRect &Box);
+    static void widenToBand(TRepComponent *Component, TRepBand *Target, TAlignment Alignment);
     bool isColumn(const String &Name) const;
 
     TPRReport *from_;

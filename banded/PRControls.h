@@ -26,13 +26,16 @@ public:
 
     // The band the control is placed in; none when its parent is no band.
     TPRBand *Band() const;
+    void SetParent(TWinControl *parent) override;
 
+    // As wide as the text it shows (its widest line), in its font; it grows or shrinks from the
+    // side its Alignment leaves free.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool Value) { change(autoSize_, Value); }
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool Value) { change(transparent_, Value); }
     // Placed by its Alignment within the band's width: at the left edge, centred, or at the
-    // right edge; Left is then not used.
+    // right edge, and kept there when the band or the control changes its width.
     bool AlignToBand() const { return alignToBand_; }
     void SetAlignToBand(bool Value) { change(alignToBand_, Value); }
     TAlignment Alignment() const { return alignment_; }
@@ -43,13 +46,22 @@ public:
     // The text the designer shows.
     virtual String DesignText() const = 0;
 
+protected:
+    void applyFont() override;
+    void boundsChanged(bool resized) override;
+    // The text or the font changed: an automatic size follows it.
+    void fit();
+
 private:
+    friend class TPRBand;
     template <typename T>
     void change(T &field, T value)
     {
         field = value;
+        fit();
         Invalidate();
     }
+    void alignInBand();
     void paint();
 
     bool autoSize_ = false;

@@ -179,7 +179,8 @@ TPRMemo *NapraviZaglavljeIzvjestaja(TPRExpr *polje, const std::vector<String> &l
     memo->SetAlignment(polje->Alignment());
     memo->SetColor(polje->Color());
     memo->Font()->Assign(polje->Font());
-    memo->SetBounds(polje->Left(), polje->Top(), polje->Width(), int(linije.size()) * (polje->Height() + 4));
+    // As wide as its widest line: a heading line is never broken.
+    memo->SetBounds(polje->Left(), polje->Top(), memo->Width(), int(linije.size()) * (polje->Height() + 4));
     memo->SetVisible(polje->Visible());
     memo->SetEnabled(polje->Visible());
     if (TPRBand *band = polje->Band()) {

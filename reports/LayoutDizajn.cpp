@@ -6,6 +6,8 @@
 #include "platform/core/formatsettings.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/graphic.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -47,6 +49,23 @@ TButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const ch
     auto *b = NovaKontrola<TButton>(owner, parent, ime, left, top, width, 25);
     b->SetCaption(caption);
     return b;
+}
+
+// Anchor i (0 to 8, left to right, top to bottom) as a field's outline with a dot where the anchor
+// lies on it: a picture, which no font or language file can lose.
+void slikaSidra(int i, TBitmap *slika)
+{
+    slika->SetSize(16, 16);
+    TCanvas *c = slika->Canvas();
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(clOlive);  // the glyph's transparent colour, as its bottom left pixel
+    c->FillRect(Rect(0, 0, 16, 16));
+    c->Pen()->SetColor(clGray);
+    c->Brush()->SetColor(clWhite);
+    c->Rectangle(2, 2, 14, 14);
+    const int x = 3 + (i % 3) * 5, y = 3 + (i / 3) * 5;
+    c->Brush()->SetColor(clNavy);
+    c->FillRect(Rect(x - 2, y - 2, x + 2, y + 2));
 }
 
 // A sample that shows a font, a colour or a frame and is clicked to change it.
@@ -201,7 +220,9 @@ void TLayoutForm::napraviIzvjestajKarticu()
                                      20 + (i / 3) * 28, 26, 24);
         b->SetGroupIndex(1);
         b->Tag = i + 1;
-        b->SetCaption(String(1, u"↖↑↗←•→↙↓↘"[i]));
+        TBitmap slika;
+        slikaSidra(i, &slika);
+        b->Glyph()->Assign(&slika);
         b->SetHint(SavjetiSidara[i]);
         b->SetShowHint(true);
         b->OnClick = [this](TObject *s) { GB1->Tag = static_cast<TComponent *>(s)->Tag; };
@@ -454,7 +475,7 @@ void TLayoutForm::napraviListeKarticu()
     const char *nazivi[] = {"lboxPoljaizvjestaja", "lboxSumpolja", "lboxLabelepolja",
                             "lboxPosebnapolja",    "lboxTekstpolja", "lboxParametri"};
     for (int i = 0; i < 6; ++i) {
-        TPanel *panel = NovaKontrola<TPanel>(this, TS5, ("PanelListe" + std::to_string(i)).c_str(), 0, 0, 300, 170);
+        TPanel *panel = NovaKontrola<TPanel>(this, TS5, ("PanelListe" + std::to_string(i)).c_str(), 0, 0, 336, 170);
         panel->SetAlign(alLeft);
         panel->SetVisible(false);
         PaneliListi[size_t(i)] = panel;
@@ -462,11 +483,11 @@ void TLayoutForm::napraviListeKarticu()
         (*liste[i])->OnClick = [this](TObject *s) { ListaClick(s); };
         (*liste[i])->OnClickCheck = [this](TObject *s) { ListaClickCheck(s); };
     }
-    editLabela = NovaKontrola<TEdit>(this, PaneliListi[2], "editLabela", 208, 4, 88, 21);
-    btnZapamtiLabelu = dugme(this, PaneliListi[2], "btnZapamtiLabelu", "Zapamti izmjene", 208, 30, 88);
-    editTekst = NovaKontrola<TEdit>(this, PaneliListi[4], "editTekst", 208, 4, 88, 21);
-    btnDodajTekst = dugme(this, PaneliListi[4], "btnDodajTekst", "Dodaj kao novo polje", 208, 30, 88);
-    btnZapamtiTekst = dugme(this, PaneliListi[4], "btnZapamtiTekst", "Zapamti izmjene", 208, 58, 88);
+    editLabela = NovaKontrola<TEdit>(this, PaneliListi[2], "editLabela", 208, 4, 124, 21);
+    btnZapamtiLabelu = dugme(this, PaneliListi[2], "btnZapamtiLabelu", "Zapamti izmjene", 208, 30, 124);
+    editTekst = NovaKontrola<TEdit>(this, PaneliListi[4], "editTekst", 208, 4, 124, 21);
+    btnDodajTekst = dugme(this, PaneliListi[4], "btnDodajTekst", "Dodaj kao novo polje", 208, 30, 124);
+    btnZapamtiTekst = dugme(this, PaneliListi[4], "btnZapamtiTekst", "Zapamti izmjene", 208, 58, 124);
     btnZapamtiLabelu->OnClick = [this](TObject *s) { btnZapamtiLabeluClick(s); };
     btnZapamtiTekst->OnClick = [this](TObject *s) { btnZapamtiTekstClick(s); };
     btnDodajTekst->OnClick = [this](TObject *) {
@@ -497,16 +518,16 @@ void TLayoutForm::napraviListeKarticu()
         };
         Poravnanja[size_t(i)] = b;
     }
-    const auto prekidac = [&](const char *ime, const char *caption, int left) {
-        auto *b = NovaKontrola<TSpeedButton>(this, osobine, ime, left, 60, 120, 24);
+    const auto prekidac = [&](const char *ime, const char *caption, int left, int width) {
+        auto *b = NovaKontrola<TSpeedButton>(this, osobine, ime, left, 60, width, 24);
         b->SetGroupIndex(3 + int(left));
         b->SetAllowAllUp(true);
         b->SetCaption(caption);
         return b;
     };
-    btnAutosize = prekidac("btnAutosize", "Autosize", 100);
-    btnTransparentnost = prekidac("btnTransparentnost", "Transparentnost", 224);
-    btnPoravnanjeStranica = prekidac("btnPoravnanjeStranica", "Poravnanje prema stranici", 348);
+    btnAutosize = prekidac("btnAutosize", "Autosize", 100, 100);
+    btnTransparentnost = prekidac("btnTransparentnost", "Transparentnost", 204, 120);
+    btnPoravnanjeStranica = prekidac("btnPoravnanjeStranica", "Poravnanje prema stranici", 328, 180);
     btnAutosize->OnClick = [this](TObject *) {
         const bool d = btnAutosize->Down();
         if (TrenutnaKontrola)

@@ -164,7 +164,8 @@ public:
     void PrimijeniUpit(const std::vector<String> &sql, const std::vector<TSumPolje> &sumPolja,
                        const std::vector<TParametar> &parametri);
     TPRDBText *GenerisiPolje(const String &name, const String &column, TPRBand *band);
-    TPRLabel *GenerisiLabelu(const String &name, const String &caption, TPRBand *band);
+    // As wide as the data field it heads.
+    TPRLabel *GenerisiLabelu(const String &name, const String &caption, TPRBand *band, int width);
     TPRExpr *GenerisiSumPolje(const String &name, const TSumPolje &zapis, TPRBand *band);
     TPRLabel *GenerisiParamPolje(const String &name, const TParametar &zapis);
 
@@ -235,6 +236,11 @@ private:
     TPRBand *izabraniBand() const;
     // Places a sum field or parameter at the next place of its row.
     void smjesti(TPRCustomControl *kontrola, TPRBand *band);
+    // The query's columns as the server describes them, its parameters at their defaults; none
+    // when it cannot be described.
+    void opisiKolone(const std::vector<String> &sql, const std::vector<TParametar> &parametri);
+    // A new data field's width: what its column holds, and at least its label's caption.
+    int sirinaPolja(const String &kolona) const;
     void prikaziBand(TPRBand *band);
     int placementLeft_ = 30;
     int placementTop_ = 2;

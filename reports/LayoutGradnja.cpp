@@ -8,6 +8,7 @@
 #include "platform/core/cursors.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
@@ -126,16 +127,14 @@ void TLayoutForm::GenerisiReport()
     postaviFont(stranica->Font(), "Arial", 7, {fsBold, fsItalic});
     stranica->Font()->SetColor(clWhite);
     stranica->OnPrint = [this](TObject *s, String &v) { PRBrojStranicePrint(s, v); };
-    // Wide enough to show their placeholders.
+    // As wide as their placeholders.
     for (TPRExpr *polje : {posebno("ZaglavljeIzvjestaja", vbNaslov, "ZAGLAVLJE(\"Federalni zavod VOZ...\")", 2, 4),
                            posebno("ImeKorisnika", vbNaslov, "Korisnik: IME KORISNIKA", desno, 20),
                            posebno("DatumIVrijeme", vbNaslov, "Vrijeme : dd.mm.gggg, hh.mm", desno, 32)}) {
         polje->SetAutoSize(true);
-        polje->SetWidth(180);
         postaviFont(polje->Font(), "Arial", 8);
     }
     TPRExpr *period = posebno("PeriodPromjena", vbNaslov, "Podaci mijenjani u periodu od - do -", 0, 30);
-    period->SetWidth(180);
     period->SetAutoSize(true);
     period->SetAlignToBand(true);
     period->SetAlignment(taCenter);
@@ -241,6 +240,7 @@ void TLayoutForm::PrimijeniUpit(const std::vector<String> &sql, const std::vecto
     std::vector<TParametar> noviParametri = parametri;
     for (TParametar &p : noviParametri)
         p.Vrijednost = p.Default;
+    opisiKolone(Upit, noviParametri);
     ReadSQLQuery(Upit);
 
     std::vector<String> nazivi;
@@ -317,8 +317,7 @@ void TLayoutForm::ReadSQLQuery(const std::vector<String> &sql)
         const int lijevo = polje->Left(), vrh = polje->Top();
         placementLeft_ = lijevo;
         placementTop_ = vrh;
-        TPRLabel *labela = GenerisiLabelu("Labela" + kolona, kolona, Band(vbZaglavljeKolona));
-        labela->SetWidth(polje->Width());
+        GenerisiLabelu("Labela" + kolona, kolona, Band(vbZaglavljeKolona), polje->Width());
         dodajStavku(lboxPoljaizvjestaja, kolona);
         dodajStavku(lboxLabelepolja, kolona);
         KoloneLabela.push_back(kolona);
@@ -335,7 +334,7 @@ TPRDBText *TLayoutForm::GenerisiPolje(const String &name, const String &column, 
     polje->SetDataSet(PR->DataSet());
     polje->SetDataField(column);
     postaviFont(polje->Font(), "Arial", 10);
-    polje->SetBounds(0, 0, 100, 16);
+    polje->SetBounds(0, 0, sirinaPolja(column), 16);
     if (band->Width() < placementLeft_ + polje->Width() || band->Height() < placementTop_ + 12) {
         placementLeft_ = 30;
         placementTop_ += 16;
@@ -346,7 +345,42 @@ TPRDBText *TLayoutForm::GenerisiPolje(const String &name, const String &column, 
     return polje;
 }
 
-TPRLabel *TLayoutForm::GenerisiLabelu(const String &name, const String &caption, TPRBand *band)
+void TLayoutForm::opisiKolone(const std::vector<String> &sql, const std::vector<TParametar> &parametri)
+{
+    DataQuery->Close();
+    DataQuery->FieldDefs().Clear();
+    try {
+        PostaviUpit(DataQuery, VeziParametre(sql, parametri));
+        DataQuery->FieldDefs().SetUpdated(false);
+        DataQuery->FieldDefs().Update();
+    } catch (const Exception &) {
+        DataQuery->FieldDefs().Clear();  // the fields take the usual width
+    }
+}
+
+int TLayoutForm::sirinaPolja(const String &kolona) const
+{
+    // Up to forty characters: a longer text is rare in a column of a list, and the author can
+    // widen its field.
+    int znakova = 14;
+    if (const TFieldDef *def = DataQuery->FieldDefs().FindDef(kolona)) {
+        switch (def->DataType) {
+        case ftString: znakova = def->Size; break;
+        case ftDate: case ftDateTime: znakova = 10; break;
+        case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftFloat: case ftCurrency: case ftBCD:
+            znakova = def->Precision > 0 ? def->Precision + 2 : 12;
+            break;
+        default: break;
+        }
+    }
+    TCanvas platno;
+    postaviFont(platno.Font(), "Arial", 10);
+    const int podaci = std::clamp(znakova, 1, 40) * platno.TextWidth("0");
+    postaviFont(platno.Font(), "Arial", 10, {fsItalic});
+    return std::max(podaci, platno.TextWidth(kolona)) + 4;
+}
+
+TPRLabel *TLayoutForm::GenerisiLabelu(const String &name, const String &caption, TPRBand *band, int width)
 {
     auto *labela = new TPRLabel(nullptr);
     labela->SetName(name);
@@ -359,7 +393,7 @@ TPRLabel *TLayoutForm::GenerisiLabelu(const String &name, const String &caption,
     TPRFrame okvir;
     okvir.DrawBottom = true;
     labela->SetFrame(okvir);
-    labela->SetBounds(placementLeft_, placementTop_, 100, 16);
+    labela->SetBounds(placementLeft_, placementTop_, width, 16);
     if (band->Height() < placementTop_ + 16)
         band->SetHeight(placementTop_ + 16);
     placementLeft_ += labela->Width() + 6;

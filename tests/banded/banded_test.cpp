@@ -2,7 +2,9 @@
 // 2 on, groups with a new page each and their counts, the summary's functions, a child band under
 // each record, texts printed as written, frames and band colours; and the numbers that print-time
 // handlers count stay right when the engine makes pages again. In the designer the report is a
-// control whose bands and controls can be found under the mouse.
+// control whose bands and controls can be found under the mouse; a control of an automatic size
+// is as wide as its text, one aligned to its band stays where its alignment puts it, and a memo
+// that does not break its lines prints each of them whole.
 #include "banded/PRCompiler.h"
 #include "banded/PRControls.h"
 #include "banded/PRCounter.h"
@@ -11,6 +13,7 @@
 
 #include "platform/core/text.h"
 #include "platform/db/memdataset.h"
+#include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/misc.h"
@@ -373,6 +376,52 @@ TEST_F(Banded, ShowsItsBandsAndControlsInTheDesigner)
     EXPECT_EQ(detail->ChildBand()->Top(), detail->Top() + 50);
     testkit::screenshot(form.get(), "banded-report-design");
     r.report.SetParent(nullptr);
+}
+
+TEST_F(Banded, AutomaticSizeAndBandAlignmentPlaceControlsAndAMemoKeepsItsLines)
+{
+    Report r;
+    TPRBand *title = r.report.BandOfType(rbTitle);
+    title->SetHeight(110);
+    TCanvas canvas;
+    // An expression as wide as its text, grown from its right edge when right-aligned.
+    TPRExpr *korisnik = r.expr(title, "Korisnik :PERO", 300, 5);
+    korisnik->SetAlignment(taRightJustify);
+    korisnik->SetAutoSize(true);
+    canvas.Font()->Assign(korisnik->Font());
+    EXPECT_EQ(korisnik->Width(), canvas.TextWidth("Korisnik :PERO"));
+    EXPECT_EQ(korisnik->Left() + korisnik->Width(), 300 + 200) << "its right edge stays";
+    // Centred on the band, also when the text and the band's width change.
+    TPRLabel *naslov = r.label(title, "Pregled", 0, 20);
+    naslov->SetAlignment(taCenter);
+    naslov->SetAlignToBand(true);
+    EXPECT_EQ(naslov->Left(), (title->Width() - naslov->Width()) / 2);
+    naslov->SetAutoSize(true);
+    naslov->SetCaption("Pregled po općinama");
+    EXPECT_EQ(naslov->Left(), (title->Width() - naslov->Width()) / 2);
+    r.report.Page().Orientation = poLandscape;
+    r.report.ArrangeBands();
+    EXPECT_EQ(title->Width(), PixelsOf(277));
+    EXPECT_EQ(naslov->Left(), (title->Width() - naslov->Width()) / 2);
+
+    // A heading whose lines do not break: as wide as its widest line, each printed whole.
+    auto *memo = new TPRMemo(title);
+    memo->SetParent(title);
+    memo->SetAutoSize(true);
+    memo->Font()->SetName("Arial");
+    memo->Font()->SetSize(8);
+    const std::vector<std::string> lines = {"BOSNA I HERCEGOVINA", "Zavod zdravstvenog osiguranja Unsko-sanskog kantona",
+                                            "Područni ured Bihać"};
+    for (const std::string &line : lines)
+        memo->Lines()->Add(String(line));
+    memo->SetBounds(2, 40, memo->Width(), 3 * 20);
+    canvas.Font()->Assign(memo->Font());
+    EXPECT_EQ(memo->Width(), canvas.TextWidth(String(lines[1])));
+    const std::vector<PdfWord> words = printed(r).at(0);
+    const PdfWord *zavod = find(words, "Zavod"), *kantona = find(words, "kantona"), *ured = find(words, "ured");
+    ASSERT_TRUE(zavod && kantona && ured);
+    EXPECT_NEAR(kantona->yMin, zavod->yMin, 0.5) << "the long line whole";
+    EXPECT_GT(ured->yMin, zavod->yMin) << "and the last line below it";
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // first report run with Return, a report of the municipalities of a canton picked from the
 // cantons' list, "Izlaz na &ekran", the preview, and the report printed from it on the
 // workstation's printer (the test scheduler's queue), whose PDF holds the canton's municipalities
-// only; Escape closes the preview and the report's window goes with it. A new category made in
-// "Nova kategorija izvještaja" is a folder of the reports folder. A report whose window stayed
-// open (its print not sent) closes from "Zatvori sve" and runs again.
+// only, under the unit's heading with each of its lines whole; Escape closes the preview and the
+// report's window goes with it. A new category made in "Nova kategorija izvještaja" is a folder
+// of the reports folder. A report whose window stayed open (its print not sent) closes from
+// "Zatvori sve" and runs again.
 #include "printout.h"
 #include "reports.h"
 
@@ -48,7 +49,13 @@ TIzvjestaj opcineKantona()
         return k;
     };
     iz.TekstPolja = {polje("", "Općine kantona", vbNaslov, 20)};
-    iz.PosebnaPolja = {polje("RedniBroj", "", vbDetalji, 4)};
+    // The unit's heading, as the designer places it: a field of an automatic size.
+    TKontrola zaglavlje = polje("ZaglavljeIzvjestaja", "", vbNaslov, 300);
+    zaglavlje.Vrh = 4;
+    zaglavlje.Visina = 16;
+    zaglavlje.AutoSize = true;
+    zaglavlje.Font.Velicina = 8;
+    iz.PosebnaPolja = {polje("RedniBroj", "", vbDetalji, 4), zaglavlje};
     iz.Polja = {polje("SIFRA", "", vbDetalji, 40), polje("NAZIV", "", vbDetalji, 120)};
     return iz;
 }
@@ -94,7 +101,9 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     keys({"Return"});  // every page on the default printer
     const std::optional<std::string> tekst = printed.read("-layout", IzvjestajiPatience);
     ASSERT_TRUE(tekst);
-    for (const char *ocekivano : {"Općine kantona", "Bihać", "Velika Kladuša"})
+    // Every heading line whole, the cantonal unit's long name too.
+    for (const char *ocekivano : {"Općine kantona", "Bihać", "Velika Kladuša",
+                                  "Zavod zdravstvenog osiguranja Unsko-sanskog kantona", "Područni ured Bihać"})
         EXPECT_NE(tekst->find(ocekivano), std::string::npos) << ocekivano << " in " << *tekst;
     EXPECT_EQ(tekst->find("Tuzla"), std::string::npos) << "another canton's";
     EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", IzvjestajiPatience));

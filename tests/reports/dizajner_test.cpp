@@ -8,6 +8,7 @@
 #include "banded/PRReport.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keyboard.h"
@@ -99,6 +100,17 @@ TEST_F(Dizajner, ANewReportHasSixBandsTheTitleTextsAndSevenSpecialFields)
     EXPECT_EQ(kontrola("TekstPolje0")->Band(), f->Band(vbNaslov));
     EXPECT_EQ(stavke(f->lboxTekstpolja->Items()), (std::vector<String>{"Osiguranici", "- Osiguranici -"}));
     EXPECT_EQ(kontrola("TekstPolje1")->Caption(), "- Osiguranici -");
+    // The title centred on its band, clear of the heading's placeholder, which shows whole, as
+    // the user's name and the time do.
+    TPRCustomControl *naslov = kontrola("TekstPolje0"), *zaglavlje = kontrola("ZaglavljeIzvjestaja");
+    EXPECT_EQ(naslov->Left(), (f->Band(vbNaslov)->Width() - naslov->Width()) / 2);
+    EXPECT_GT(naslov->Left(), zaglavlje->Left() + zaglavlje->Width());
+    TCanvas canvas;
+    for (const char *ime : {"ZaglavljeIzvjestaja", "ImeKorisnika", "DatumIVrijeme", "PeriodPromjena"}) {
+        auto *polje = static_cast<TPRExpr *>(kontrola(ime));
+        canvas.Font()->Assign(polje->Font());
+        EXPECT_EQ(polje->Width(), canvas.TextWidth(polje->Expression())) << ime;
+    }
     testkit::screenshot(f, "dizajner-novi");
 }
 
@@ -125,6 +137,16 @@ TEST_F(Dizajner, TheQueryMakesFieldsAndLabelsAndAgainUnmakesOnlyWhatLeft)
     EXPECT_EQ(kontrola("PoljeIME")->Band(), f->Band(vbDetalji));
     EXPECT_EQ(kontrola("LabelaIME")->Band(), f->Band(vbZaglavljeKolona));
     EXPECT_EQ(kontrola("LabelaIME")->Left(), kontrola("PoljeIME")->Left());
+    // Each field as wide as what its column holds (a name of thirty letters, an amount of ten
+    // digits), its label as wide, the next one after it.
+    TCanvas canvas;
+    canvas.Font()->Assign(kontrola("PoljeIME")->Font());
+    EXPECT_GE(kontrola("PoljeIME")->Width(), canvas.TextWidth(String(30, u'a')));
+    EXPECT_LT(kontrola("PoljeIZNOS")->Width(), kontrola("PoljeIME")->Width());
+    for (const char *kolona : {"OPCINA", "IME", "IZNOS"})
+        EXPECT_EQ(kontrola(String("Labela") + kolona)->Width(), kontrola(String("Polje") + kolona)->Width()) << kolona;
+    EXPECT_GT(kontrola("PoljeIME")->Left(), kontrola("PoljeOPCINA")->Left() + kontrola("PoljeOPCINA")->Width());
+    EXPECT_GT(kontrola("LabelaIZNOS")->Left(), kontrola("LabelaIME")->Left() + kontrola("LabelaIME")->Width());
     EXPECT_EQ(static_cast<TPRExpr *>(kontrola("SumPoljeUkupno"))->Expression(),
               "FORMATNUMERIC('###.##0,00', SUM(IZNOS))");
     EXPECT_EQ(kontrola("ParamIME")->Caption(), "Ime: IME");
@@ -310,9 +332,18 @@ TEST_F(Dizajner, SavedAndOpenedAgainTheReportIsTheSame)
     ASSERT_NE(ponovo, nullptr);
     testkit::pump();
     const TIzvjestaj procitan = ponovo->Izvjestaj();
-    // The same but for the description, line by line; a parameter's label shows its value.
+    // The same but for the description, line by line; a parameter's label shows its value, and a
+    // special field of an automatic size is as wide as what it shows once read (the operator's
+    // name, the time), an aligned one placed by that width.
     TIzvjestaj ocekivan = KakoSeCita(f->Izvjestaj());
     ocekivan.Parametri.at(0).Labela = "Ime:*";
+    ASSERT_EQ(ocekivan.PosebnaPolja.size(), procitan.PosebnaPolja.size());
+    for (size_t i = 0; i < ocekivan.PosebnaPolja.size(); ++i)
+        if (TKontrola &k = ocekivan.PosebnaPolja[i]; k.AutoSize) {
+            k.Sirina = procitan.PosebnaPolja[i].Sirina;
+            if (k.PoravnajPremaStranici)
+                k.Lijevo = procitan.PosebnaPolja[i].Lijevo;
+        }
     const std::vector<String> otvoren = LinijeIzvjestaja(procitan), prvi = LinijeIzvjestaja(ocekivan);
     ASSERT_EQ(otvoren.size(), prvi.size());
     for (size_t i = 0; i < otvoren.size(); ++i)

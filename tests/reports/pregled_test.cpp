@@ -1,6 +1,7 @@
 // A stored report previewed from its runner window: the server's rows, sections and rows numbered,
 // under the unit's heading and the parameter's text, no page number when that is switched off; the
-// window closes with the preview. A report runs again while an earlier window of it stays open.
+// window closes with the preview; a long unit name keeps every heading line. A report runs again
+// while an earlier window of it stays open.
 #include "pregled.h"
 #include "stampdb.h"
 #include "tests/reports/izvfixture.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/std_controls.h"
 #include "reports/SnimanjeIzvjestaja.h"
 #include "reports/stampanje.h"
+#include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,20 @@ TEST_F(PregledIzvjestaja, ThePreviewShowsTheRowsNumberedUnderTheHeadingAndTheWin
 
     testkit::pump();
     EXPECT_EQ(stampdb::otvoreniIzvjestaj(), nullptr) << "closed with the preview";
+}
+
+TEST_F(PregledIzvjestaja, TheHeadingKeepsEveryLineHoweverLongTheUnitsName)
+{
+    NivoOrgJedinice = "OPC";
+    NazivKantonalneJedinice = "Zavod zdravstvenog osiguranja Unsko-sanskog kantona";
+    ASSERT_TRUE(PokreniIzvjestaj(datoteka));
+    testkit::pump();
+    TStampanjeForm *f = stampdb::otvoreniIzvjestaj();
+    ASSERT_NE(f, nullptr);
+    const std::string tekst = TekstPregleda(f->GR, [f] { f->bitbtnPreview->Click(); }, "stampanje-zaglavlje");
+    EXPECT_NE(tekst.find("PROBNI KANTON Zavod zdravstvenog osiguranja Unsko-sanskog kantona Probni ured"),
+              std::string::npos)
+        << tekst;
 }
 
 // The runner windows open, in the order they were made.
