@@ -156,6 +156,7 @@ void TPregledobvForm::PretraziTabelu(int kolona)
         poredak = Poredak(kolona, payerColumn ? "O." : "");
     }
     sql.SetStrings(sql.Count() - 1, poredak);
+    ZaPrvePrikazane(SearchQuery);
     for (const TPoljePretrage &polje : OpisPretrage().Polja)
         SearchQuery->ParamByName(polje.Parametar)->SetAsString(VrijednostPolja(polje));
     if (!vrsta_.IsEmpty())

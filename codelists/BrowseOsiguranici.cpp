@@ -212,6 +212,7 @@ void TPregledosigForm::PretraziTabelu(int kolona)
         poredak = Poredak(kolona, field == String("DRZ_KOD_A3") ? "D." : field == String("ZIP_KOD") ? "Z." : "O.");
     }
     // Each box that holds a value narrows the group by its condition, the value bound.
+    ZaPrvePrikazane(SearchQuery);
     DodajUslove(SearchQuery, poredak);
     SearchQuery->Open();
     ZavrsiPretragu(kolona, TrebaSortirati(), DSSearch);

@@ -169,6 +169,7 @@ void TfrmPregledPrijava::PretraziTabelu(int kolona)
     TOCIQuery *upit = Upit();
     upit->Close();
     upit->SQL().SetText(upit == BolListPrijave ? osnovaBolListova_ : osnovaPrijava_);
+    ZaPrvePrikazane(upit);
     DodajUslove(upit, TrebaSortirati() ? Poredak(kolona, "") : String());
     upit->ParamByName("vrstaprijave")->SetAsString(vrsta_);
     upit->ParamByName("statusprijave")->SetAsString(sbtnAktivne->Down() ? "A" : "N");

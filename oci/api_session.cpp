@@ -157,7 +157,9 @@ OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraT
         // the old password is checked by logging on with it
         auto checked = std::make_unique<Connection>(svc->server->address, user, oldPassword);
         checked->changePassword(user, newPassword);
-        if (!svc->server->connection) {
+        if (svc->server->connection) {
+            svc->server->connection->passwordChanged(user, newPassword);
+        } else {
             // changing the password begins the session (an expired password at logon)
             checked.reset();
             svc->server->connection =

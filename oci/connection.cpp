@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace oci {
 
@@ -104,23 +105,38 @@ unsigned long nextGeneration() {
 
 Connection::Connection(const ServerAddress &a, const std::string &user,
                        const std::string &password)
-    : catalogGeneration_(nextGeneration()) {
+    : address_(a), user_(user), password_(password), catalogGeneration_(nextGeneration()) {
+    adopt(logOn());
+}
+
+Connection::Connection(PGconn *pg) : catalogGeneration_(nextGeneration()) {
+    adopt(pg);
+}
+
+PGconn *Connection::logOn() const {
     // Every query is a cursor the program browses: its first rows are read at once, the rest as
     // the clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a
     // search matching a hundred thousand of ten million persons walks an index in the order it
     // needs instead of gathering every match before the first row.
     const char *keys[] = {"host", "port", "dbname", "user", "password", "application_name",
                           "client_encoding", "connect_timeout", "options", nullptr};
-    const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(),
-                            password.c_str(), "zepik", "UTF8", "10",
+    const char *values[] = {address_.host.c_str(), address_.port.c_str(), address_.database.c_str(),
+                            user_.c_str(), password_.c_str(), "zepik", "UTF8", "10",
                             "-c cursor_tuple_fraction=0.01", nullptr};
-    pg_ = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(pg_) != CONNECTION_OK) {
-        const OraError e = fromConnectFailure(PQerrorMessage(pg_));
-        PQfinish(pg_);
-        pg_ = nullptr;
+    PGconn *pg = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const OraError e = fromConnectFailure(PQerrorMessage(pg));
+        PQfinish(pg);
         throw e;
     }
+    Result(PQexec(pg, "SET datestyle = 'ISO, DMY'"));
+    return pg;
+}
+
+void Connection::adopt(PGconn *pg) {
+    pg_ = pg;
+    if (cancel_)
+        PQfreeCancel(cancel_);
     cancel_ = PQgetCancel(pg_);
     // The server's notices (NOTICE: ... skipping) have no Oracle counterpart and are dropped,
     // but for two: a GRANT of privileges the grantor may not give and a REVOKE of privileges the
@@ -136,10 +152,10 @@ Connection::Connection(const ServerAddress &a, const std::string &user,
                 c->notRevoked_ = true;
         },
         this);
-    Result r(PQexec(pg_, "SET datestyle = 'ISO, DMY'"));
 }
 
 Connection::~Connection() {
+    readers_.clear();
     for (Cursor *c : cursors_)
         c->connectionGone();
     if (ahead_) {
@@ -172,6 +188,7 @@ void Connection::connectionLost() {
 
 Connection::Exchange Connection::dispatch(const std::vector<Command> &commands) {
     checkAlive();
+    reapReaders();
     Exchange x;
     for (const auto &c : commands)
         x.kinds.push_back(c.kind);
@@ -327,7 +344,71 @@ void Connection::undo(const Run &run, bool toSavepoint) {
 std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
                                     bool commit, std::string_view oracleSql) {
     if (needTransaction)
-        reading_ = false;  // a change; a query says so itself afterwards (queryRan)
+        changeBegins();
+    return runStatement(body, needTransaction, commit, oracleSql);
+}
+
+std::vector<Result> Connection::runQuery(const std::vector<Command> &body, bool holdable, bool commit,
+                                         std::string_view oracleSql) {
+    if (!holdable || (inTx_ && !reading_) || beginText_ != "BEGIN")
+        return run(body, true, commit, oracleSql);
+    auto results = runStatement(body, true, commit, oracleSql);
+    reading_ = inTx_;
+    return results;
+}
+
+void Connection::changeBegins() {
+    const auto unread = [](const Cursor *c) { return c->rowsOnServer(); };
+    if (inTx_ && reading_ && std::any_of(cursors_.begin(), cursors_.end(), unread))
+        handOverReading();
+    reading_ = false;
+}
+
+void Connection::handOverReading() {
+    settleAhead();
+    PGconn *fresh = nullptr;
+    try {
+        fresh = logOn();
+    } catch (const OraError &) {
+        return;  // the change joins the reading, whose cursors its commit will keep
+    }
+    std::unique_ptr<Connection> reader(new Connection(pg_));
+    reader->inTx_ = true;
+    reader->reading_ = true;
+    reader->pendingRelease_ = pendingRelease_;
+    reader->kept_ = std::exchange(kept_, {});  // parsed on that server connection
+    reader->oracleDate_ = oracleDate_;
+    for (auto it = cursors_.begin(); it != cursors_.end();) {
+        if ((*it)->onServer()) {
+            (*it)->moveTo(reader.get());
+            reader->cursors_.insert(*it);
+            it = cursors_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    readers_.push_back(std::move(reader));
+    adopt(fresh);
+    inTx_ = false;
+    reading_ = false;
+    pendingRelease_ = false;
+    savepoints_.clear();
+}
+
+void Connection::leaveReading() {
+    if (!inTx_ || !reading_)
+        return;
+    changeBegins();
+    if (inTx_)
+        endTransaction();  // none could take it over
+}
+
+void Connection::reapReaders() {
+    std::erase_if(readers_, [](const std::unique_ptr<Connection> &r) { return r->cursors_.empty(); });
+}
+
+std::vector<Result> Connection::runStatement(const std::vector<Command> &body, bool needTransaction,
+                                             bool commit, std::string_view oracleSql) {
     for (;;) {
         settleAhead();
         if (auto text = textParams_.find(oracleSql); text != textParams_.end())
@@ -346,7 +427,7 @@ std::vector<Result> Connection::run(const std::vector<Command> &body, bool needT
 std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<Command(size_t)> &part,
                                              bool needTransaction, bool commit, std::string_view oracleSql) {
     if (needTransaction)
-        reading_ = false;
+        changeBegins();
     settleAhead();
     checkAlive();
     Run r = frame(needTransaction, commit);
@@ -410,7 +491,7 @@ std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<C
 size_t Connection::runCopy(const std::string &copy, const std::function<bool(std::string &)> &rows,
                            bool needTransaction, bool commit, std::string_view oracleSql) {
     if (needTransaction)
-        reading_ = false;
+        changeBegins();
     settleAhead();
     checkAlive();
     // COPY goes outside a pipeline, which cannot carry it: the frame is sent in its text
@@ -542,7 +623,16 @@ void Connection::detach(Cursor *c) {
 
 std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
                                        std::string_view oracleSql) {
-    commit();
+    // A reader's transaction holds its tables against a change of their shape: it ends first,
+    // its cursors kept as at any commit.
+    for (auto &reader : readers_) {
+        try {
+            reader->endTransaction();
+        } catch (const OraError &) {
+            // its server connection is gone, and its locks with it
+        }
+    }
+    endTransaction();
     origins_.clear();  // tables may change shape
     copyTables_.clear();
     catalogGeneration_ = nextGeneration();
@@ -568,12 +658,20 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
 }
 
 void Connection::runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql) {
+    leaveReading();
     if (inTx_)
         raise(Ora::SetTransactionNotFirst);
     run(body, true, false, oracleSql);
 }
 
 void Connection::commit() {
+    checkAlive();
+    if (inTx_ && reading_)
+        return;  // nothing to keep: its cursors go on, and it ends with their last rows
+    endTransaction();
+}
+
+void Connection::endTransaction() {
     checkAlive();
     if (!inTx_) {
         forgetStart();  // a transaction started and left empty
@@ -592,10 +690,8 @@ void Connection::rollback() {
         forgetStart();
         return;
     }
-    if (reading_) {  // nothing to undo: its cursors stay on the server
-        commit();
-        return;
-    }
+    if (reading_)
+        return;  // nothing to undo: its cursors go on
     drainCursors(0);
     send({query("ROLLBACK")});
     transactionEnded(false);
@@ -603,13 +699,13 @@ void Connection::rollback() {
 
 void Connection::savepoint(const std::string &name) {
     checkAlive();
+    changeBegins();
     std::vector<Command> all;
     if (!inTx_)
         all.push_back(query(beginText_));
     else if (pendingRelease_)
         all.push_back(kRelease);
     all.push_back(query("SAVEPOINT " + quotedName(name)));
-    reading_ = false;
     auto results = send(all);
     for (auto &r : results)
         if (!r.ok())
@@ -641,12 +737,19 @@ void Connection::startTransaction(unsigned flags) {
     const char *text = (flags & OCI_TRANS_READONLY)       ? "BEGIN READ ONLY"
                        : (flags & OCI_TRANS_SERIALIZABLE) ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
                                                           : "BEGIN";
+    if (text != std::string("BEGIN"))
+        leaveReading();
     if (inTx_) {
         if (text != std::string("BEGIN"))
             raise(Ora::SetTransactionNotFirst);
         return;  // a local start joins the session's running transaction
     }
     beginText_ = text;
+}
+
+void Connection::passwordChanged(const std::string &user, const std::string &newPassword) {
+    if (user == user_)
+        password_ = newPassword;
 }
 
 void Connection::changePassword(const std::string &user, const std::string &newPassword) {
@@ -658,6 +761,7 @@ void Connection::changePassword(const std::string &user, const std::string &newP
     PQfreemem(role);
     PQfreemem(secret);
     run({query(sql)}, false, false);
+    passwordChanged(user, newPassword);
 }
 
 std::string Connection::passwordVerifier(const std::string &password) {
@@ -729,7 +833,7 @@ void Connection::endReading() {
     for (const Cursor *c : cursors_)
         if (c->rowsOnServer())
             return;
-    commit();
+    endTransaction();
 }
 
 void Connection::transactionEnded(bool committed) {

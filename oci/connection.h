@@ -13,6 +13,10 @@
 //   them on the server (memory stays bounded in the client), and before a rollback the rows a
 //   cursor of that transaction still has are read into the client (PostgreSQL drops such
 //   cursors with the transaction);
+// - a change never waits for a browse: when a change begins while a transaction of queries only
+//   still has rows on the server, that transaction, its cursors and the server connection they
+//   live on go to a reader of their own (the server makes their rows as they are fetched, not
+//   at the change's commit), and the session goes on with a new server connection;
 // - a cursor read past its first batch asks for the next batch before it hands out the rows of
 //   the one it has, so the server makes the next batch while the client reads: that fetch is
 //   read (and its failure kept for the cursor) before anything else is sent.
@@ -121,6 +125,8 @@ public:
     // SET TRANSACTION: must come first in its transaction.
     void runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql);
 
+    // A transaction of queries only has nothing to commit or undo: both leave it, and its cursors,
+    // as they are.
     void commit();
     void rollback();
     void savepoint(const std::string &name);
@@ -130,15 +136,17 @@ public:
 
     // Changes the password of the logged-on user (already in the case the server keeps).
     void changePassword(const std::string &user, const std::string &newPassword);
+    // The password of `user` was changed on another connection: later logons use the new one.
+    void passwordChanged(const std::string &user, const std::string &newPassword);
     // The server's verifier of a password (SCRAM-SHA-256), computed here: a clear password
     // never travels in statement text, which the server may write to its log.
     std::string passwordVerifier(const std::string &password);
 
-    // A query is about to run: true when it belongs to a transaction of queries only (there is
-    // none yet, or the one there holds only queries).
-    bool queryAlone() const { return (!inTx_ || reading_) && beginText_ == "BEGIN"; }
-    // The query has run in a transaction of queries only.
-    void queryRan() { reading_ = inTx_; }
+    // Runs a query's cursor declaration as run() does. One that locks no rows (`holdable`),
+    // outside a transaction or in one of queries only, belongs to a transaction of queries only;
+    // any other is a change.
+    std::vector<Result> runQuery(const std::vector<Command> &body, bool holdable, bool commit,
+                                 std::string_view oracleSql);
     // Ends a transaction of queries only once no cursor of it has rows left on the server.
     void endReading();
 
@@ -192,6 +200,31 @@ public:
     void settleAhead();
 
 private:
+    // A reader: takes over the server connection `pg`, with what runs on it.
+    explicit Connection(PGconn *pg);
+    // Logs on to a new server connection; throws OraError.
+    PGconn *logOn() const;
+    void adopt(PGconn *pg);
+    // A change begins: the session's transaction is no longer one of queries only.
+    void changeBegins();
+    // Gives the transaction of queries only, with the cursors on its server connection, to a
+    // reader, and goes on with a new server connection; stays as it is when none can be had.
+    void handOverReading();
+    // A transaction is to begin anew (SET TRANSACTION, a read-only or serializable start): one of
+    // queries only is handed to a reader, or else committed.
+    void leaveReading();
+    // Ends the readers whose cursors are all gone.
+    void reapReaders();
+    // Commits what is open, a transaction of queries only too (its cursors kept on the server).
+    void endTransaction();
+    std::vector<Result> runStatement(const std::vector<Command> &body, bool needTransaction, bool commit,
+                                     std::string_view oracleSql);
+
+    ServerAddress address_;
+    std::string user_, password_;
+    // The transactions of queries only handed over, each with its own server connection.
+    std::vector<std::unique_ptr<Connection>> readers_;
+
     // The names of the statements runKeptParts parsed, by text and parameter types.
     std::map<std::pair<std::string, std::vector<Oid>>, std::string> kept_;
     int keptSerial_ = 0;
@@ -289,6 +322,10 @@ public:
     void transactionEnded(bool committed);
     void drainIntoClient();
     void connectionGone() { conn_ = nullptr; }
+    // Its server connection now belongs to `c`.
+    void moveTo(Connection *c) { conn_ = c; }
+    // The server still has it (open, or held after a commit).
+    bool onServer() const { return onServer_ && !dead_; }
     void abandon() { onServer_ = false; }  // its declaration failed: nothing to close
     bool held() const { return held_; }
     // Rows of its transaction's the server still has for it.

@@ -429,6 +429,13 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     const bool holdable = !locksRows(body[0].sql);
     body[0].sql = "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR "
                                                 : " NO SCROLL CURSOR FOR ") + body[0].sql;
+    if (s.translation.firstRows) {
+        // planned so for that declaration only, not the session's other cursors
+        body.insert(body.begin(), Command{Command::Query,
+                                          std::string("SET LOCAL cursor_tuple_fraction = ") + ocisql::kFirstRowsFraction,
+                                          nullptr});
+        body.push_back(Command{Command::Query, "SET LOCAL cursor_tuple_fraction TO DEFAULT", nullptr});
+    }
     body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name,
                            nullptr});
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
@@ -436,12 +443,9 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
         // Oracle begins a transaction with the first change: a query outside one (or in one of
         // queries only) is in a transaction that ends once its rows are read. One that locks rows
         // is a change.
-        const bool alone = holdable && c.queryAlone();
-        auto results = c.run(body, true, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
-        if (alone)
-            c.queryRan();
-        describeColumns(s, results[1].get(), c);
-        cursor->setBatch(std::move(results[1]), first);
+        auto results = c.runQuery(body, holdable, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
+        describeColumns(s, results.back().get(), c);
+        cursor->setBatch(std::move(results.back()), first);
         c.endReading();
     } catch (...) {
         cursor->abandon();

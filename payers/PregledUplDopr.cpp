@@ -144,6 +144,7 @@ void TPregledUplDoprForm::PretraziTabelu(int)
 {
     TCursorGuard hourglass(crHourGlass);
     QuerySearchUD->Close();
+    ZaPrvePrikazane(QuerySearchUD);
     for (size_t i = 0; i < Polja.size(); ++i)
         QuerySearchUD->Params()[int(i)]->SetAsString(VrijednostPolja(Polja[i]));
     QuerySearchUD->Open();

@@ -293,6 +293,20 @@ void TPretragaZaIzborForm::DodajUslove(TOCIQuery *upit, const String &poredak) c
     }
 }
 
+void TPretragaZaIzborForm::ZaPrvePrikazane(TOCIQuery *upit)
+{
+    TStrings &sql = upit->SQL();
+    for (int i = 0; i < sql.Count(); ++i) {
+        const String red = sql.Strings(i);
+        if (Trim(red).IsEmpty())
+            continue;
+        const String pocetak = TrimLeft(red);
+        if (UpperCase(Copy(pocetak, 1, 6)) == String("SELECT") && Pos("FIRST_ROWS", UpperCase(red)) == 0)
+            sql.SetStrings(i, Copy(pocetak, 1, 6) + " /*+ FIRST_ROWS */" + Copy(pocetak, 7, pocetak.Length()));
+        return;
+    }
+}
+
 void TPretragaZaIzborForm::PretraziPogled(TOCIQuery *upit, const char *pogled, int kolona, TDataSource *izvor)
 {
     TCursorGuard hourglass(crHourGlass);
@@ -302,6 +316,7 @@ void TPretragaZaIzborForm::PretraziPogled(TOCIQuery *upit, const char *pogled, i
     sql.Add("select O.*");
     sql.Add(String("from ") + pogled + " O");
     sql.Add("where 1 = 1");
+    ZaPrvePrikazane(upit);
     DodajUslove(upit, Poredak(kolona, "O."));
     try {
         upit->Open();

@@ -116,6 +116,10 @@ protected:
     // when not empty, and binds each value (a date box's as a date, an amount's as a number; an
     // amount that is not a number raises EConvertError).
     void DodajUslove(TOCIQuery *upit, const String &poredak) const;
+    // The search's statement is planned for the first rows the grid shows, not for every row it
+    // may match: a few letters of a surname match a hundred thousand of a country's persons, of
+    // which the clerk reads a page. A search whose every row is read (a count, totals) is not.
+    static void ZaPrvePrikazane(TOCIQuery *upit);
     // A search over every column of the view `pogled`, aliased O, sorted by the column: the
     // query is built afresh, a failure to open it is logged under the window's unit and raised
     // again, and the grid then shows `izvor` with the column's title white.

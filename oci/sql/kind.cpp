@@ -1,5 +1,7 @@
 #include "oci/sql/kind.h"
 
+#include <cctype>
+
 namespace ocisql {
 
 namespace {
@@ -21,6 +23,24 @@ std::string savepointName(const Token &t) {
 }
 
 }  // namespace
+
+bool hintsFirstRows(const Tokens &tokens) {
+    const size_t select = nextSignificant(tokens, 0);
+    if (select == tokens.size() || !tokens[select].isWord("SELECT"))
+        return false;
+    size_t hint = select + 1;
+    while (hint < tokens.size() && tokens[hint].is(TokenKind::Space))
+        ++hint;
+    if (hint == tokens.size() || !tokens[hint].is(TokenKind::Comment) || tokens[hint].text.rfind("/*+", 0) != 0)
+        return false;
+    const std::string text = upper(tokens[hint].text);
+    for (size_t at = text.find("FIRST_ROWS"); at != std::string::npos; at = text.find("FIRST_ROWS", at + 1)) {
+        const auto letter = [&](size_t i) { return i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'); };
+        if ((at == 0 || !letter(at - 1)) && !letter(at + 10))
+            return true;
+    }
+    return false;
+}
 
 StatementKind statementKind(const Tokens &tokens, std::string *savepoint) {
     const auto w = leadingWords(tokens, 5);

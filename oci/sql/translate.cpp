@@ -131,6 +131,7 @@ Translation translate(std::string_view oracleSql) {
     if (t.refusal)
         return t;
     t.implicitCommit = t.kind == StatementKind::Ddl || t.kind == StatementKind::Dcl;
+    t.firstRows = t.kind == StatementKind::Select && hintsFirstRows(source);
 
     if ((t.kind == StatementKind::Ddl || t.kind == StatementKind::Dcl) && translateSchemaStatement(source, t))
         return t;

@@ -29,12 +29,16 @@ struct Translation {
     std::vector<CallArgument> arguments;     // and its arguments; the OUT and IN OUT ones come back as result
                                              // columns named after the procedure's arguments
     bool implicitCommit = false;             // DDL and DCL: commit before and after
+    bool firstRows = false;                  // a query hinted /*+ FIRST_ROWS */: planned for its first rows
     std::string savepoint;                   // name for Savepoint / RollbackToSavepoint
     std::string password;                    // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
     size_t passwordAt = 0;                   // written; its verifier goes into statements[0] at passwordAt
     std::optional<oci::Ora> refusal;         // set when the translator refuses: nothing may run
 };
 Translation translate(std::string_view oracleSql);
+// The part of its rows a cursor of a query hinted FIRST_ROWS is planned for (cursor_tuple_fraction):
+// a pick's search, whose grid shows a page of what may be a country's persons.
+inline constexpr const char *kFirstRowsFraction = "0.001";
 // The first statement of a translation that carries a password, with the server's verifier of
 // that password (computed by the client) in its place.
 std::string withPasswordVerifier(const Translation &t, std::string_view verifier);

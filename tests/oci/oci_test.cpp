@@ -87,6 +87,22 @@ TEST_F(OciTest, SessionsArePlannedForTheFirstRowsWithoutJit) {
               (Rows{{"off", "0.01"}}));
 }
 
+// A query hinted FIRST_ROWS (a pick's search) is planned for fewer of its rows than any other,
+// and only that query. The function reads the setting while the query is planned (it is folded
+// into the plan).
+TEST_F(OciTest, AQueryHintedFirstRowsIsPlannedForItsFirstRows) {
+    testkit::execSql(kDatabase, "create or replace function developer.oci_planned_for() returns text immutable "
+                                "language sql as $$ select current_setting('cursor_tuple_fraction') $$");
+    const std::string hinted = "select /*+ FIRST_ROWS */ oci_planned_for() from dual";
+    const std::string plain = "select oci_planned_for() from dual";
+    EXPECT_EQ(db->rows(hinted), (Rows{{"0.001"}}));
+    EXPECT_EQ(db->rows(plain), (Rows{{"0.01"}}));
+    exec("create table oci_hinted (id numeric(10))");
+    exec("insert into oci_hinted values (1)");
+    EXPECT_EQ(db->rows(hinted), (Rows{{"0.001"}})) << "in the session's transaction too";
+    EXPECT_EQ(db->rows(plain), (Rows{{"0.01"}}));
+}
+
 TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
     exec("create table oci_parent (id numeric(5) primary key, name varchar(10) not null, "
          "amount numeric(10,2) check (amount >= 0))");
@@ -174,10 +190,11 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     exec("create table oci_idle (id numeric(10))");
     exec("insert into oci_idle select generate_series(1, 5000)");
     ASSERT_EQ(db->commit(), OCI_SUCCESS);
-    const std::string pid = db->rows("select pg_backend_pid() from dual").at(0).at(0);
-    auto state = [&] {
-        return testkit::scalarSql(kDatabase, "select state from pg_stat_activity where pid = " + pid);
+    std::string pid = db->rows("select pg_backend_pid() from dual").at(0).at(0);
+    auto stateOf = [](const std::string &backend) {
+        return testkit::scalarSql(kDatabase, "select state from pg_stat_activity where pid = " + backend);
     };
+    auto state = [&] { return stateOf(pid); };
     EXPECT_EQ(state(), "idle");
     const struct {
         const char *sql;
@@ -218,16 +235,23 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     EXPECT_EQ(state(), "idle in transaction");
     EXPECT_EQ(lib().OCIStmtFetch(query, db->err, 0, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
     EXPECT_EQ(state(), "idle");
-    // a change meanwhile makes it the session's transaction, kept until commit
+    // a change meanwhile goes on a server connection of its own, its transaction kept until
+    // commit, while the query's still ends with its last row
     ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);
     exec("delete from oci_idle where id > 10");
+    const std::string changing = db->rows("select pg_backend_pid() from dual").at(0).at(0);
+    EXPECT_NE(changing, pid);
+    EXPECT_EQ(stateOf(changing), "idle in transaction");
+    EXPECT_EQ(state(), "idle in transaction");
     while (lib().OCIStmtFetch(query, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS) {
     }
     EXPECT_EQ(id, 5000) << "the rows as they were when the query ran";
-    EXPECT_EQ(state(), "idle in transaction");
-    ASSERT_EQ(db->commit(), OCI_SUCCESS);
     EXPECT_EQ(state(), "idle");
+    EXPECT_EQ(stateOf(changing), "idle in transaction");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    EXPECT_EQ(stateOf(changing), "idle");
     lib().OCIHandleFree(query, OCI_HTYPE_STMT);
+    pid = changing;
 
     // a serializable transaction reads from one snapshot, begun by its first query
     ASSERT_EQ(lib().OCITransStart(db->svc, db->err, 0, OCI_TRANS_SERIALIZABLE), OCI_SUCCESS);
@@ -281,6 +305,72 @@ TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
         lib().OCIHandleFree(query, OCI_HTYPE_STMT);
     }
     EXPECT_EQ(committed("select count(*) from oci_many"), (Rows{{"1001"}}));
+}
+
+// A clerk accepts a registration while a pick still has most of its rows on the server: the
+// commit (or rollback) does not make the rest of them, and they are all there afterwards, each
+// made once. A row counts itself as the server makes it, through a sequence. A change of a
+// table's shape then does not wait for the pick either.
+TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade) {
+    constexpr int kRows = 100000;
+    exec("create table oci_pick (id numeric(10))");
+    exec("insert into oci_pick select generate_series(1, " + std::to_string(kRows) + ")");
+    exec("create table oci_accepted (id numeric(10))");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    auto prepared = [&](const std::string &sql) {
+        OCIStmt *s = nullptr;
+        lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&s), OCI_HTYPE_STMT, 0, nullptr);
+        lib().OCIStmtPrepare(s, db->err, reinterpret_cast<const OraText *>(sql.c_str()), ub4(sql.size()),
+                             OCI_NTV_SYNTAX, OCI_DEFAULT);
+        return s;
+    };
+    auto made = [] { return std::stol(testkit::scalarSql(kDatabase, "select last_value from developer.oci_made")); };
+    for (bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "commit" : "rollback");
+        testkit::execSql(kDatabase, "drop sequence if exists developer.oci_made; "
+                                    "create sequence developer.oci_made; grant all on developer.oci_made to public");
+        OCIStmt *pick = prepared("select id, oci_made.nextval from oci_pick");
+        int row[2] = {};
+        OCIDefine *d = nullptr;
+        lib().OCIDefineByPos(pick, &d, db->err, 1, &row[0], sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
+                             OCI_DEFAULT);
+        lib().OCIDefineByPos(pick, &d, db->err, 2, &row[1], sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
+                             OCI_DEFAULT);
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, pick, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+            << db->error();
+        long rows = 1, ids = row[0], sequence = row[1];
+        for (; rows < 300; ++rows) {  // what the grid shows, and a little scrolling
+            ASSERT_EQ(lib().OCIStmtFetch(pick, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
+            ids += row[0];
+            sequence += row[1];
+        }
+        const long before = made();
+        exec("insert into oci_accepted values (1)");
+        ASSERT_EQ(commit ? db->commit() : db->rollback(), OCI_SUCCESS) << db->error();
+        EXPECT_EQ(made(), before) << "the pick's rows are not made by the change's end";
+        EXPECT_LT(before, kRows / 10);
+        while (lib().OCIStmtFetch(pick, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS) {
+            ++rows;
+            ids += row[0];
+            sequence += row[1];
+        }
+        EXPECT_EQ(rows, kRows);
+        EXPECT_EQ(ids, long(kRows) * (kRows + 1) / 2);
+        EXPECT_EQ(sequence, ids) << "each row made once";
+        lib().OCIHandleFree(pick, OCI_HTYPE_STMT);
+    }
+    EXPECT_EQ(committed("select count(*) from oci_accepted"), (Rows{{"1"}}));
+
+    OCIStmt *pick = prepared("select id from oci_pick");
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, pick, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);
+    exec("insert into oci_accepted values (2)");
+    exec("alter table oci_pick add note varchar2(10)");  // waits for no lock of the pick's
+    EXPECT_EQ(db->rows("select count(*) from oci_pick where note is null"), (Rows{{std::to_string(kRows)}}));
+    int rows = 1;
+    while (lib().OCIStmtFetch(pick, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS)
+        ++rows;
+    EXPECT_EQ(rows, kRows);
+    lib().OCIHandleFree(pick, OCI_HTYPE_STMT);
 }
 
 // A fetch fills the arrays its defines name at that moment: a define moved to other arrays, one

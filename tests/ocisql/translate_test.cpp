@@ -68,6 +68,25 @@ TEST(StatementKinds, FromLeadingKeywords) {
     }
 }
 
+// Only the hint right after the first SELECT counts, as Oracle reads hints.
+TEST(Hints, FirstRowsRightAfterSelect) {
+    const struct {
+        const char *sql;
+        bool firstRows;
+    } cases[] = {
+        {"select /*+ FIRST_ROWS */ * from osiguranici", true},
+        {"SELECT\n  /*+ index(o) first_rows */ o.* from osiguranici o", true},
+        {"select /*+ FIRST_ROWS(20) */ * from osiguranici", true},
+        {"select * from osiguranici", false},
+        {"select /* FIRST_ROWS */ * from osiguranici", false},        // a comment, not a hint
+        {"select * /*+ FIRST_ROWS */ from osiguranici", false},       // not where a hint stands
+        {"select /*+ FIRST_ROWSET */ * from osiguranici", false},
+        {"insert into t select /*+ FIRST_ROWS */ * from osiguranici", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(translate(c.sql).firstRows, c.firstRows) << c.sql;
+}
+
 TEST(OuterJoins, BecomeLeftJoins) {
     expectTexts({
         // one join, ORDER BY kept

@@ -20,11 +20,14 @@
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "shell/DBFje.h"
+#include "shell/JednaTransakcija.h"
+#include "shell/ModulSaQueryima.h"
 #include "shell/kalendar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -79,11 +82,12 @@ Strings prikazani(TPregledosigForm *dialog)
     return shown;
 }
 
-Strings polje(TPregledosigForm *dialog, const char *field)
+// The field's value in the first `count` rows (every row by default).
+Strings polje(TPregledosigForm *dialog, const char *field, size_t count = SIZE_MAX)
 {
     Strings values;
     TDataSet *rows = dialog->SearchQuery;
-    for (rows->First(); !rows->Eof(); rows->Next())
+    for (rows->First(); !rows->Eof() && values.size() < count; rows->Next())
         values.push_back(rows->FieldByName(field)->AsString().toUtf8());
     return values;
 }
@@ -188,6 +192,39 @@ TEST_F(OsiguraniciIzborTest, SearchBoxesNarrowByTheValuesAsTyped)
         EXPECT_EQ(Pos("osig_datrodjenja", dialog->SearchQuery->SQL().Text()), 0);
         dialog->btnCancel->Click();
     });
+}
+
+// A clerk accepts a change while the pick lists thousands of persons: the commit leaves the rows
+// the pick has not read on the server, unmade (the pick's reading transaction is still open
+// beside the session's, where a commit that kept them would have ended it); the rows the grid
+// showed are there afterwards and the rest can be read.
+TEST_F(OsiguraniciIzborTest, ACommitBesideTheOpenPickLeavesItsRestUnread)
+{
+    picksdb::baza().rows("insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) "
+                         "select '98' || lpad(g::text, 11, '0'), 'Ime', 'Prezime', '1' from generate_series(1, 5000) g");
+    const std::string states = "select string_agg(state, ', ' order by state) from pg_stat_activity "
+                               "where usename = 'OPERATER' and datname = current_database()";
+    izaberi("11", [&](TPregledosigForm *dialog) {
+        upisi(dialog, {{"Edit1", "98"}});
+        dialog->bitbtnTrazi->Click();
+        const Strings shown = polje(dialog, "OSIG_ID", 30);
+        EXPECT_EQ(picksdb::baza().value(states), "idle in transaction");
+        {
+            TOCIQuery change(nullptr);
+            change.SetDatabaseName("Zozizoviv");
+            change.SQL().SetText("update osiguranici set osig_ulicaibr = 'Prihvaćeno' where osig_id = '9800000000001'");
+            TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+            change.ExecSQL();
+            transakcija.Potvrdi();
+        }
+        EXPECT_EQ(picksdb::baza().value("select osig_ulicaibr from developer.osiguranici where osig_id = '9800000000001'"),
+                  "Prihvaćeno");
+        EXPECT_EQ(picksdb::baza().value(states), "idle, idle in transaction");
+        EXPECT_EQ(polje(dialog, "OSIG_ID", 30), shown);
+        EXPECT_EQ(polje(dialog, "OSIG_ID").size(), 5000u);
+        dialog->btnCancel->Click();
+    });
+    picksdb::baza().rows("delete from developer.osiguranici where osig_id like '98%'");
 }
 
 TEST_F(OsiguraniciIzborTest, TitlesSortDescendingThenAscendingAndShowIt)
