@@ -23,6 +23,24 @@ std::string database() {
 
 void useDatabase(const std::string &name) { chosen() = name; }
 
+std::string keptDatabase(const std::string &name, const std::function<void(const std::string &)> &fill)
+{
+    const std::string schema = "select md5((select string_agg(table_name || '.' || column_name || ':' || data_type, "
+                               "',' order by table_name, column_name) from information_schema.columns where "
+                               "table_schema = 'developer') || (select string_agg(indexdef, ',' order by indexname) "
+                               "from pg_indexes where schemaname = 'developer'))";
+    const std::string stamp = testkit::scalarSql(testkit::cluster().templateDatabase, schema);
+    const std::string kept = testkit::scalarSql("postgres", "select shobj_description(oid, 'pg_database') from "
+                                                            "pg_database where datname = '" + name + "'");
+    if (kept == stamp)
+        return name;
+    testkit::freshDatabase(name);
+    fill(name);
+    testkit::execSql(name, "vacuum analyze");
+    testkit::execSql("postgres", "comment on database " + name + " is '" + stamp + "'");
+    return name;
+}
+
 void ensureUser() {
     static const bool made = [] {
         testkit::execSql(database(), std::string("do $$ begin if not exists (select from pg_roles "

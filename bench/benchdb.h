@@ -2,6 +2,7 @@
 // The benchmarks' data in the throwaway cluster that scripts/bench starts, and the clerk's
 // login that reads it.
 
+#include <functional>
 #include <string>
 
 namespace bench {
@@ -10,6 +11,10 @@ namespace bench {
 std::string database();
 // Makes `name` the database the benchmarks use, before anything connects to it.
 void useDatabase(const std::string &name);
+// A database of data too large to make on every run, kept in the bench cluster while the
+// template's tables and indexes stay as they were: made from the template and filled by `fill`
+// (given its name) when it is missing or older than them. Returns its name.
+std::string keptDatabase(const std::string &name, const std::function<void(const std::string &)> &fill);
 
 // The login of the benchmarks' readers (made on first call of ensureUser) and its password.
 inline constexpr const char *kUser = "OCI_BENCH";

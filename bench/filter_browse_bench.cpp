@@ -3,10 +3,13 @@
 // "Pregled refundacija bolovanja": one character typed into the value of the name column (the
 // window closes its query, sets the filter and reopens it, and the counter counts the rows the
 // filter lets through), and the toggle released (the query reopened unfiltered, the baseline).
-// The medians and their ratio, whose target is at most 2, go to the summary table.
+// The medians and their ratio, whose target is at most 2, go to the summary table. Over a million
+// refunds, the browse's first page is measured against the count its counter shows.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
+#include "bench/benchquery.h"
 #include "bench/summary.h"
+#include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
 #include "healthcare/PregledRefundacija.h"
 #include "platform/testkit/testdb.h"
@@ -20,33 +23,29 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Refunds = 100'000;
+constexpr int Refunds = 100'000, BigRefunds = 1'000'000;
 const char *const Payer = "4399000000001";
 
-void generateRefunds()
+// `rows` refunds of the payer's workers, each with its sick leave and doctor's note, in `db`.
+void makeRefunds(const std::string &db, int rows)
 {
-    const std::string db = bench::database();
-    if (testkit::scalarSql(db, std::string("select count(*) from developer.refundacijebol r join developer.bolovanja b"
-                                           " on b.osiguranici_osig_id = r.osiguranici_osig_id where"
-                                           " b.obveznici_obv_id = '") +
-                                   Payer + "'") == std::to_string(Refunds))
-        return;
-    const std::string rows = std::to_string(Refunds);
+    const std::string count = std::to_string(rows);
     testkit::execSql(
         db, std::string("insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) values ('") + Payer +
                 "', '4399000000', 'Rudnik Kreka d.d.', '1');"
                 "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status)"
                 " select '99' || lpad(g::text, 11, '0'), (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5],"
                 " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić','Begić','Tešić'])[1 + g % 8], '1'"
-                " from generate_series(1, " + rows + ") g;"
+                " from generate_series(1, " + count + ") g;"
                 "insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, bolov_status)"
                 " select '99' || lpad(g::text, 11, '0'), (date '2020-01-01' + g % 1000)::oracle.date, '" + Payer +
-                "', '1' from generate_series(1, " + rows + ") g;"
+                "', '1' from generate_series(1, " + count + ") g;"
                 "insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
                 " bolst_zadnjidan, bolst_brojdoznake, uzroknesposob_uzr_id)"
                 " select osiguranici_osig_id, bolov_prvidan, bolov_prvidan, bolov_prvidan + 20,"
@@ -62,6 +61,16 @@ void generateRefunds()
                 " analyze developer.refundacijebol;");
     bench::ensureUser();
     testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");
+}
+
+void generateRefunds()
+{
+    const std::string db = bench::database();
+    if (testkit::scalarSql(db, std::string("select count(*) from developer.refundacijebol r join developer.bolovanja b"
+                                           " on b.osiguranici_osig_id = r.osiguranici_osig_id where"
+                                           " b.obveznici_obv_id = '") +
+                                   Payer + "'") != std::to_string(Refunds))
+        makeRefunds(db, Refunds);
 }
 
 double seconds(const std::function<void()> &step)
@@ -119,6 +128,44 @@ static void FilterBrowse(benchmark::State &state)
 }
 BENCHMARK(FilterBrowse)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+double firstPageMedian = 0, countMedian = 0;
+
+// The browse's query over a million refunds (a database kept between runs): its first page (the
+// cursor declared and its first rows fetched) against the count its counter shows.
+static void FirstPageAndCount(benchmark::State &state)
+{
+    const std::string big = bench::keptDatabase("zepik_refunds_" + std::to_string(BigRefunds),
+                                                [](const std::string &db) { makeRefunds(db, BigRefunds); });
+    const std::string before = bench::database();
+    bench::useDatabase(big);
+    TOCIDatabase session(nullptr);
+    session.SetDatabaseName("REFUNDS");
+    bench::connect(&session, ZEPIK_BENCH_OCI_LIBRARY);
+    bench::useDatabase(before);
+    std::unique_ptr<TOCIQuery> browse(TPregledRefForm::OpisPregleda().Upit(nullptr));
+    browse->SetDatabaseName("REFUNDS");
+    browse->ParamByName("PARJEZIK")->SetAsInteger(2);
+    std::vector<double> firstPage, count;
+    int counted = 0;
+    for (auto _ : state) {
+        browse->Close();
+        browse->RecordCountMode = cmFetched;
+        firstPage.push_back(seconds([&] { browse->Open(); }));
+        browse->RecordCountMode = cmExactAllways;
+        count.push_back(seconds([&] { counted = browse->RecordCount(); }));
+    }
+    browse->Close();
+    if (counted != BigRefunds) {
+        state.SkipWithError("the count is not the number of refunds");
+        return;
+    }
+    firstPageMedian = median(firstPage);
+    countMedian = median(count);
+    state.counters["first page ms"] = firstPageMedian * 1000;
+    state.counters["count ms"] = countMedian * 1000;
+}
+BENCHMARK(FirstPageAndCount)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -127,13 +174,19 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (filteredMedian == 0)
-        return 0;
-    bench::Summary summary("Browse of " + std::to_string(Refunds) +
-                           " refunds, median of a step (target: one character typed at most 2x)");
-    summary.add({"reopened unfiltered (baseline)", bench::format("%.1f ms", unfilteredMedian * 1000), "1.00"});
-    summary.add({"one character typed", bench::format("%.1f ms", filteredMedian * 1000),
-                 bench::format("%.2f", filteredMedian / unfilteredMedian)});
-    summary.write();
+    // A part of the summary: a step against its baseline, both medians in seconds.
+    const auto part = [](const std::string &heading, const char *baseline, double base, const char *step,
+                         double median) {
+        if (base == 0)
+            return;
+        bench::Summary summary(heading);
+        summary.add({baseline, bench::format("%.1f ms", base * 1000), "1.00"});
+        summary.add({step, bench::format("%.1f ms", median * 1000), bench::format("%.2f", median / base)});
+        summary.write();
+    };
+    part("Browse of " + std::to_string(Refunds) + " refunds, median of a step (target: one character typed at most 2x)",
+         "reopened unfiltered (baseline)", unfilteredMedian, "one character typed", filteredMedian);
+    part("Browse of " + std::to_string(BigRefunds) + " refunds, median (target: the count at most 1x the first page)",
+         "first page (baseline)", firstPageMedian, "the count \"Broj slogova: \" shows", countMedian);
     return 0;
 }

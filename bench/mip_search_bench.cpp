@@ -1,9 +1,10 @@
 // The MIP search over 100,000 payments: "Traži" with a JMBG prefix that all of them share, until
-// the window shows the count and the two totals (every row fetched and summed). The baseline
-// reads the same rows with the same statement through libpq in one PQexecParams, each value
-// parsed from its text as a careful libpq program would, and sums the same amounts in cents.
-// The two run in turn, one pair per iteration; the summary gives the rate of the window against
-// the baseline's, whose target is at least 0.5.
+// the window shows the count and the two totals (every row fetched and summed). The baselines
+// read the same rows with the same statement through libpq and sum the same amounts in cents:
+// the first makes every value a string as a careful program reading by name would, the lean ones
+// convert nothing per row, in one PQexecParams and streamed a row at a time. They run in turn
+// with the window, once each per iteration; the summary gives the rates against the careful
+// baseline (target for the window at least 0.5) and against the lean streaming one.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
 #include "bench/summary.h"
@@ -92,9 +93,14 @@ std::int64_t cents(const char *text, int length)
     return negative ? -value : value;
 }
 
-// The search's statement as the server runs it, every row read and its texts made the
-// program's strings, the two amounts summed in cents.
+// The search's statement as the server runs it through libpq, every row read and the two
+// amounts summed in cents. The careful reader makes every value and every column's name the
+// program's string on every row, as a program that reads by name might; the lean one finds the
+// two amounts' columns once and reads each cell where libpq holds it. The lean reader runs the
+// statement in one PQexecParams or streams it a row at a time (single-row mode).
 struct LibpqSearch {
+    enum Reading { Careful, Lean, LeanStreaming };
+
     PGconn *conn;
     std::string statement;
     std::int64_t rows = 0, osig = 0, obv = 0;
@@ -109,17 +115,40 @@ struct LibpqSearch {
     }
     ~LibpqSearch() { PQfinish(conn); }
 
-    void run()
+    static void check(const PGresult *r, ExecStatusType expected)
+    {
+        if (PQresultStatus(r) != expected)
+            throw std::runtime_error(PQresultErrorMessage(r));
+    }
+
+    void run(Reading reading)
     {
         const char *value = Prefix;
-        PGresult *r = PQexecParams(conn, statement.c_str(), 1, nullptr, &value, nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-            const std::string error = PQresultErrorMessage(r);
+        rows = osig = obv = 0;
+        if (reading != LeanStreaming) {
+            PGresult *r = PQexecParams(conn, statement.c_str(), 1, nullptr, &value, nullptr, nullptr, 0);
+            check(r, PGRES_TUPLES_OK);
+            if (reading == Careful)
+                readCarefully(r);
+            else
+                readLean(r);
             PQclear(r);
-            throw std::runtime_error(error);
+            return;
         }
+        if (!PQsendQueryParams(conn, statement.c_str(), 1, nullptr, &value, nullptr, nullptr, 0) ||
+            !PQsetSingleRowMode(conn))
+            throw std::runtime_error(PQerrorMessage(conn));
+        for (PGresult *r; (r = PQgetResult(conn)); PQclear(r)) {
+            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE)
+                readLean(r);
+            else if (PQresultStatus(r) != PGRES_TUPLES_OK)
+                check(r, PGRES_TUPLES_OK);
+        }
+    }
+
+    void readCarefully(const PGresult *r)
+    {
         rows = PQntuples(r);
-        osig = obv = 0;
         std::int64_t units = 0;
         const int columns = PQnfields(r);
         for (int i = 0; i < rows; ++i)
@@ -134,11 +163,30 @@ struct LibpqSearch {
                     units += String(text).Length();
             }
         benchmark::DoNotOptimize(units);
-        PQclear(r);
+    }
+
+    // Every cell is looked at (its length), as the window reads every column.
+    void readLean(const PGresult *r)
+    {
+        const int osigColumn = PQfnumber(r, "iznos_doprinosa"), obvColumn = PQfnumber(r, "iznos_doprinosa_obv");
+        const int count = PQntuples(r), columns = PQnfields(r);
+        std::int64_t bytes = 0;
+        for (int i = 0; i < count; ++i) {
+            for (int c = 0; c < columns; ++c)
+                bytes += PQgetlength(r, i, c);
+            osig += cents(PQgetvalue(r, i, osigColumn), PQgetlength(r, i, osigColumn));
+            obv += cents(PQgetvalue(r, i, obvColumn), PQgetlength(r, i, obvColumn));
+        }
+        rows += count;
+        benchmark::DoNotOptimize(bytes);
     }
 };
 
-double windowMedian = 0, libpqMedian = 0;
+double windowMedian = 0;
+// By the reader's kind: careful, lean, lean streaming.
+double libpqMedian[3] = {};
+const char *const ReaderNames[3] = {"libpq, one PQexecParams, every cell made a string (baseline)",
+                                    "libpq, one PQexecParams, lean", "libpq, single-row streaming, lean"};
 
 }  // namespace
 
@@ -152,10 +200,11 @@ static void MipSearch(benchmark::State &state)
     f->Polje("editJMBG")->SetText(Prefix);
     f->bitbtnTrazi->Click();
     LibpqSearch baseline(f->SearchQuery->SQL().Text());
-    std::vector<double> window, raw;
+    std::vector<double> window, raw[3];
     for (auto _ : state) {
         window.push_back(seconds([f] { f->bitbtnTrazi->Click(); }));
-        raw.push_back(seconds([&baseline] { baseline.run(); }));
+        for (int reading = 0; reading < 3; ++reading)
+            raw[reading].push_back(seconds([&] { baseline.run(LibpqSearch::Reading(reading)); }));
     }
     const std::string shown = f->editBrojSlogova->Text().toUtf8();
     const std::string total = f->editUkupno->Text().toUtf8();
@@ -169,10 +218,12 @@ static void MipSearch(benchmark::State &state)
         return;
     }
     windowMedian = median(window);
-    libpqMedian = median(raw);
+    for (int reading = 0; reading < 3; ++reading)
+        libpqMedian[reading] = median(raw[reading]);
     state.counters["window ms"] = windowMedian * 1000;
-    state.counters["libpq ms"] = libpqMedian * 1000;
-    state.counters["x libpq rate"] = libpqMedian / windowMedian;
+    state.counters["libpq ms"] = libpqMedian[0] * 1000;
+    state.counters["lean streaming ms"] = libpqMedian[2] * 1000;
+    state.counters["x libpq rate"] = libpqMedian[0] / windowMedian;
 }
 BENCHMARK(MipSearch)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -188,9 +239,13 @@ int main(int argc, char **argv)
         return 0;
     bench::Summary summary("MIP search over " + std::to_string(Payments) +
                            " payments with count and totals, rows per second (target: at least 0.5x libpq)");
-    summary.add({"libpq, one PQexecParams (baseline)", bench::format("%.0f rows/s", Payments / libpqMedian), "1.00"});
+    for (int reading = 0; reading < 3; ++reading)
+        summary.add({ReaderNames[reading], bench::format("%.0f rows/s", Payments / libpqMedian[reading]),
+                     bench::format("%.2f", libpqMedian[0] / libpqMedian[reading]), "",
+                     bench::format("%.2f", libpqMedian[2] / libpqMedian[reading])});
     summary.add({"Traži in the MIP window", bench::format("%.0f rows/s", Payments / windowMedian),
-                 bench::format("%.2f", libpqMedian / windowMedian)});
+                 bench::format("%.2f", libpqMedian[0] / windowMedian), "",
+                 bench::format("%.2f", libpqMedian[2] / windowMedian)});
     summary.write();
     return 0;
 }

@@ -18,6 +18,8 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
+#include "shell/JednaTransakcija.h"
+#include "shell/ModulSaQueryima.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -57,51 +59,39 @@ const std::vector<const char *> Prefixes = {"had", "hodž", "kova", "mujan", "be
 // Person g's personal number: spread over the whole range, so that its order is not theirs.
 const std::string PersonNumber = "lpad((g::bigint * 7919 % 10000000000000)::text, 13, '0')";
 
-// The data set's database: kept while its tables and indexes are those of the bootstrapped
-// template.
+// The data set's database, made once.
 std::string personsDatabase()
 {
     const std::string name = "zepik_persons_" + std::to_string(Persons) + (Cards ? "_cards" : "");
-    const std::string schema = "select md5((select string_agg(table_name || '.' || column_name || ':' || data_type, "
-                               "',' order by table_name, column_name) from information_schema.columns where "
-                               "table_schema = 'developer') || (select string_agg(indexdef, ',' order by indexname) "
-                               "from pg_indexes where schemaname = 'developer'))";
-    const std::string stamp = testkit::scalarSql(testkit::cluster().templateDatabase, schema);
-    const std::string kept = testkit::scalarSql("postgres", "select shobj_description(oid, 'pg_database') from "
-                                                            "pg_database where datname = '" + name + "'");
-    if (kept == stamp)
-        return name;
-    std::printf("person search: making %ld persons%s (once)\n", Persons, Cards ? " with a card each" : "");
-    std::fflush(stdout);
-    testkit::freshDatabase(name);
-    const std::string persons = std::to_string(Persons);
-    testkit::execSql(name, "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, "
-                           "osig_spol, drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, "
-                           "orgjedinice_orgjed_id, korisnik, sysdatum) select " + PersonNumber + ", " +
-                               FirstNames + "[1 + g % 16], " + Roots + "[1 + (g * 31) % 40] || " + Endings +
-                               "[1 + (g * 17) % 12], (date '1930-01-01' + g % 32000)::oracle.date, "
-                               "case when g % 2 = 0 then 'M' else 'Z' end, '070', 1 + g % 3, 'Ulica ' || g % 500, "
-                               "'1', '10900', 'BENCH', now()::oracle.date from generate_series(1, " + persons + ") g");
-    if (Cards)
-        testkit::execSql(name, "insert into developer.legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, "
-                               "leg_status) select 'L' || lpad(g::text, 9, '0'), " + PersonNumber +
-                                   ", (date '2015-01-01' + g % 3000)::oracle.date, '1' "
+    return bench::keptDatabase(name, [](const std::string &db) {
+        std::printf("person search: making %ld persons%s (once)\n", Persons, Cards ? " with a card each" : "");
+        std::fflush(stdout);
+        const std::string persons = std::to_string(Persons);
+        testkit::execSql(db, "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, "
+                               "osig_spol, drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, "
+                               "orgjedinice_orgjed_id, korisnik, sysdatum) select " + PersonNumber + ", " +
+                                   FirstNames + "[1 + g % 16], " + Roots + "[1 + (g * 31) % 40] || " + Endings +
+                                   "[1 + (g * 17) % 12], (date '1930-01-01' + g % 32000)::oracle.date, "
+                                   "case when g % 2 = 0 then 'M' else 'Z' end, '070', 1 + g % 3, 'Ulica ' || g % 500, "
+                                   "'1', '10900', 'BENCH', now()::oracle.date from generate_series(1, " + persons + ") g");
+        if (Cards)
+            testkit::execSql(db, "insert into developer.legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, "
+                                   "leg_status) select 'L' || lpad(g::text, 9, '0'), " + PersonNumber +
+                                       ", (date '2015-01-01' + g % 3000)::oracle.date, '1' "
+                                       "from generate_series(1, " + persons + ") g");
+        // A thousand payers, each with the registrations of a thousandth of the persons.
+        testkit::execSql(db, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) select "
+                               "'42' || lpad(g::text, 11, '0'), '42' || lpad(g::text, 8, '0'), 'Obveznik ' || g, '1' "
+                               "from generate_series(0, 999) g");
+        testkit::execSql(db, "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
+                               "osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, "
+                               "statusosig_sta_id, korisnik_prijava, sysdatum, atribut1) select "
+                               "'42' || lpad((g % 1000)::text, 11, '0'), " + PersonNumber + ", " + PersonNumber +
+                                   ", (date '2010-01-01' + g % 5000)::oracle.date, "
+                                   "(date '2010-01-01' + g % 5000)::oracle.date, lpad((g % 100000)::text, 5, '0'), 1, "
+                                   "'BENCH', now()::oracle.date, 'BH OSIGURANO LICE' "
                                    "from generate_series(1, " + persons + ") g");
-    // A thousand payers, each with the registrations of a thousandth of the persons.
-    testkit::execSql(name, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) select "
-                           "'42' || lpad(g::text, 11, '0'), '42' || lpad(g::text, 8, '0'), 'Obveznik ' || g, '1' "
-                           "from generate_series(0, 999) g");
-    testkit::execSql(name, "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
-                           "osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, "
-                           "statusosig_sta_id, korisnik_prijava, sysdatum, atribut1) select "
-                           "'42' || lpad((g % 1000)::text, 11, '0'), " + PersonNumber + ", " + PersonNumber +
-                               ", (date '2010-01-01' + g % 5000)::oracle.date, "
-                               "(date '2010-01-01' + g % 5000)::oracle.date, lpad((g % 100000)::text, 5, '0'), 1, "
-                               "'BENCH', now()::oracle.date, 'BH OSIGURANO LICE' "
-                               "from generate_series(1, " + persons + ") g");
-    testkit::execSql(name, "vacuum analyze");
-    testkit::execSql("postgres", "comment on database " + name + " is '" + stamp + "'");
-    return name;
+    });
 }
 
 // The plan the server chooses for the search the pick last ran, as the client library declares
@@ -113,8 +103,8 @@ std::string planOf(TOCIQuery *query, const std::map<std::string, std::string> &b
     setting->SetDatabaseName("Zozizoviv");
     setting->SQL().SetText("select current_setting('cursor_tuple_fraction') from dual");
     setting->Open();
-    const std::string fraction = setting->Fields(0)->AsString().toUtf8();
     const ocisql::Translation t = ocisql::translate(query->SQL().Text().toUtf8());
+    const std::string fraction = t.firstRows ? ocisql::kFirstRowsFraction : setting->Fields(0)->AsString().toUtf8();
     std::vector<const char *> params;
     for (const std::string &name : t.params)
         params.push_back(binds.at(name).c_str());
@@ -159,11 +149,19 @@ struct Kind {
 };
 
 Kind byPrefix{"surname prefix, person pick"}, byNumber{"personal number, person pick"},
-    byRegistration{"personal number, registration pick"};
+    byRegistration{"personal number, registration pick"}, besidePick{"a change's commit beside the pick of everyone"};
 
-}  // namespace
+// The keys of the pick's rows from the current one on, `count` of them.
+std::vector<std::string> keys(TDataSet *rows, int count)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < count && !rows->Eof(); ++i, rows->Next())
+        out.push_back(rows->FieldByName("OSIG_ID")->AsString().toUtf8());
+    return out;
+}
 
-static void PersonSearch(benchmark::State &state)
+// The persons' database, with the program's session on it as a clerk; returns its name.
+std::string clerkOnPersons()
 {
     const std::string db = personsDatabase();
     bench::useDatabase(db);
@@ -171,6 +169,14 @@ static void PersonSearch(benchmark::State &state)
     testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");
     bench::programConnection(ZEPIK_BENCH_OCI_LIBRARY);
     testkit::uiApplication();
+    return db;
+}
+
+}  // namespace
+
+static void PersonSearch(benchmark::State &state)
+{
+    const std::string db = clerkOnPersons();
     auto *persons = Construct<TPregledosigForm>(Application);
     persons->PostaviModIzbora("11");
     auto *registrations = Construct<TfrmPregledPrijava>(Application);
@@ -213,6 +219,40 @@ static void PersonSearch(benchmark::State &state)
 }
 BENCHMARK(PersonSearch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// A clerk accepts a change while the pick lists every person and the grid has shown its first
+// page: from the change until its commit returns, through the program's transaction manager.
+// The rows the grid showed are there afterwards, and those after them can be read.
+static void CommitBesidePick(benchmark::State &state)
+{
+    clerkOnPersons();
+    auto *persons = Construct<TPregledosigForm>(Application);
+    persons->PostaviModIzbora("11");
+    TOCIQuery change(nullptr);
+    change.SetDatabaseName("Zozizoviv");
+    change.SQL().SetText("update osiguranici set osig_ulicaibr = osig_ulicaibr where osig_id = :osig_id");
+    for (auto _ : state) {
+        persons->bitbtnTrazi->Click();
+        TDataSet *rows = persons->SearchQuery;
+        const std::vector<std::string> shown = keys(rows, 40);
+        change.ParamByName("osig_id")->SetAsString(String(shown.front().c_str()));
+        const auto start = std::chrono::steady_clock::now();
+        {
+            TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+            change.ExecSQL();
+            transakcija.Potvrdi();
+        }
+        besidePick.times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rows->First();
+        if (keys(rows, 40) != shown || rows->MoveBy(10000) != 10000) {
+            state.SkipWithError("the pick's rows changed with the commit");
+            break;
+        }
+        rows->Close();
+    }
+    delete persons;
+}
+BENCHMARK(CommitBesidePick)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -226,11 +266,17 @@ int main(int argc, char **argv)
     for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
         std::printf("plan of the %s:\n%s", k->name, k->plan.c_str());
     bench::Summary summary("Person and registration picks over " + std::to_string(Persons) + " persons" +
-                           (Cards ? " with a card each" : "") + ": p50 / p95 of each search, p95 against 100 ms");
-    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
+                           (Cards ? " with a card each" : "") +
+                           ": p50 / p95 / max of each, p95 against 30 ms (a commit's against 100 ms)");
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &besidePick}) {
+        if (k->times.empty())
+            continue;
+        const double target = k == &besidePick ? 0.1 : 0.03;
         summary.add({k->name, bench::format("%.1f", k->percentile(50) * 1000) + " / " +
-                                  bench::format("%.1f ms", k->percentile(95) * 1000),
-                     bench::format("%.2f", k->percentile(95) / 0.1)});
+                                  bench::format("%.1f", k->percentile(95) * 1000) + " / " +
+                                  bench::format("%.1f ms", k->percentile(100) * 1000),
+                     bench::format("%.2f", k->percentile(95) / target)});
+    }
     summary.write();
     return 0;
 }
