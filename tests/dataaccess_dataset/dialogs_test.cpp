@@ -24,6 +24,15 @@ TEST(ErrorDialog, StepsThroughTheRecordsAndNeverNests)
 {
     testkit::uiApplication();
     std::vector<String> passedOn;
+    // The handlers capture this test's locals: they go with the test however it ends, so a
+    // failed assertion leaves nothing for the next test to call.
+    struct Restore {
+        ~Restore()
+        {
+            RemoveErrorDialog();
+            Application->OnException = nullptr;
+        }
+    } restore;
     Application->OnException = [&](TObject *, Exception &e) { passedOn.push_back(e.Message); };
     InstallErrorDialog();
     TOciErrorFrm *form = OciErrorFrm();
@@ -76,7 +85,6 @@ TEST(ErrorDialog, StepsThroughTheRecordsAndNeverNests)
     EXPECT_EQ(OciErrorFrm(), nullptr);
     Application->HandleException(nullptr, error);
     EXPECT_EQ(passedOn.size(), 3u) << "the previous handler is back";
-    Application->OnException = nullptr;
 }
 
 TEST(CancelDialog, ShowsAndHides)
