@@ -193,7 +193,7 @@ TKreiranjeIzrazaForm::TKreiranjeIzrazaForm(TComponent *AOwner) : TForm(AOwner)
     // An entry of the trees inserts; a group does not.
     for (auto [tree, button] : {std::pair{tvOperator, spbtnDodajoperator}, std::pair{tvFunkcija, spbtnDodajfunkciju}}) {
         button->SetEnabled(false);
-        tree->OnChange = [button](TObject *, TTreeNode *n) { button->SetEnabled(vrsta(n) >= 10); };
+        tree->OnChange = [button = button](TObject *, TTreeNode *n) { button->SetEnabled(vrsta(n) >= 10); };
     }
     spbtnDodajoperator->OnClick = [this](TObject *) { DodajOperator(); };
     spbtnDodajfunkciju->OnClick = [this](TObject *) { DodajFunkciju(); };

@@ -203,7 +203,7 @@ void TReportwizardForm::povezi()
                                      std::tuple{LB6, btnIzbrisiUslov, btnIzbrisiUslove},
                                      std::tuple{lboxParametri, btnIzbrisiParametar, btnIzbrisiParametre},
                                      std::tuple{lboxPoljasumarna, btnIzbrisiSumarno, btnIzbrisiSumarna}}) {
-        auto brisi = [this, lista](bool sve) {
+        auto brisi = [this, lista = lista](bool sve) {
             for (int i = lista->Items()->Count() - 1; i >= 0; --i) {
                 if (!sve && i != lista->ItemIndex())
                     continue;

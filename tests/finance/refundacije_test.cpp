@@ -426,7 +426,7 @@ TEST_F(Refundacije, PrescriptionIsPricedPerUnitAndWarnsOnLeaving)
          {std::tuple{"DBEdit9", "Vrijednost poreza ne smije biti veća od 100!", "17"},
           {"DBEdit19", "Vrijednost učešće zavoda ne smije biti veća od 100!", nullptr}}) {
         f->Polje(ime)->SetText("150");
-        EXPECT_EQ(poruka([&] { izadji(f, ime); }), tekst);
+        EXPECT_EQ(poruka([&, ime = ime] { izadji(f, ime); }), tekst);
         EXPECT_EQ(f->ActiveControl(), f->Polje(ime));
         if (ispravno)
             f->Polje(ime)->SetText(ispravno);

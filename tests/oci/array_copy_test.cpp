@@ -105,7 +105,7 @@ TEST_F(OciTest, AnArrayInsertAsCopyStoresWhatOneRowAtATimeStores) {
         SCOPED_TRACE(sql);
         exec("delete from copy_values");
         exec("delete from copy_seen");
-        auto columnsFrom = [&](int id) -> std::vector<CopyColumn> {
+        auto columnsFrom = [&, copied = copied](int id) -> std::vector<CopyColumn> {
             if (copied)
                 return {CopyColumn::integers(":ID", copyIds(id, n)), CopyColumn::texts(":T", texts),
                         CopyColumn::texts(":N", numbers), CopyColumn::dates(":D", dates)};

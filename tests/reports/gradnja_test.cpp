@@ -141,7 +141,7 @@ TEST_F(Gradnja, AStoredReportPrintsEachControlWhereTheFilePlacesIt)
     // The title opens the first page at the top margin: its texts at their tops.
     const double naslov = 10;
     for (const auto &[text, top] : {std::pair{"Pregled", 6}, std::pair{"Korisnik", 30}, std::pair{"Od:01.01.2001", 60}}) {
-        const auto word = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == text; });
+        const auto word = std::find_if(words.begin(), words.end(), [&, text = text](const PdfWord &w) { return w.text == text; });
         ASSERT_NE(word, words.end()) << text;
         EXPECT_NEAR(word->yMin, points(naslov + top * 25.4 / 96), 1.5) << text;
     }
