@@ -5,6 +5,7 @@
 #include "platform/core/qtstring_p.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <csetjmp>
 
@@ -22,8 +23,17 @@ void onError(j_common_ptr info)
 
 void onMessage(j_common_ptr) {}
 
-// Returns a null image when the data is not a readable JPEG. Kept free of C++ objects with
-// destructors between setjmp and the decoding calls, as longjmp requires.
+// Whether the decoded picture stays within what Qt's own readers allocate for one (a few bytes
+// of header may claim 65500 by 65500 pixels).
+bool allowedSize(JDIMENSION width, JDIMENSION height)
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit <= 0 || qint64(width) * qint64(height) * 4 <= limit;
+}
+
+// Returns a null image when the data is not a readable JPEG, or a larger one than the limit.
+// Kept free of C++ objects with destructors between setjmp and the decoding calls, as longjmp
+// requires; the image is reached through a volatile pointer, whose value a longjmp keeps.
 QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long size)
 {
     jpeg_decompress_struct info;
@@ -31,7 +41,7 @@ QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long siz
     info.err = jpeg.std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.output_message = onMessage;
-    QImage *image = nullptr;
+    QImage *volatile image = nullptr;
     if (setjmp(errors.jump)) {
         jpeg.destroy_decompress(&info);
         delete image;
@@ -42,7 +52,10 @@ QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long siz
     jpeg.read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg.start_decompress(&info);
-    image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (allowedSize(info.output_width, info.output_height))
+        image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (!image || image->isNull())
+        std::longjmp(errors.jump, 1);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->scanLine(int(info.output_scanline));
         jpeg.read_scanlines(&info, &row, 1);

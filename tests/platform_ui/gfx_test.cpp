@@ -118,6 +118,15 @@ TEST(Gfx, JpegDecodesAndBadDataRaises)
     EXPECT_EQ(bitmap->Width(), 32);
     EXPECT_THROW(jpeg.LoadFromBytes("not a picture"), EInvalidGraphic);
     EXPECT_EQ(jpeg.Width(), 32) << "a failed load keeps the old picture";
+
+    // A header may claim any size: one larger than Qt's readers allocate is refused before its
+    // pixels are made (this one would take 160 MB).
+    std::string huge(bytes.constData(), size_t(bytes.size()));
+    const size_t frame = huge.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    huge.replace(frame + 5, 4, std::string("\x0F\xA0\x27\x10", 4));  // 4000 rows of 10000
+    EXPECT_THROW(jpeg.LoadFromBytes(huge), EInvalidGraphic);
+    EXPECT_EQ(jpeg.Width(), 32);
 }
 
 TEST(Gfx, ImageListCutsStripsAndHandsOutCopies)
