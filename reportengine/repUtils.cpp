@@ -14,8 +14,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,14 +121,14 @@ String FitTextToLength(const String &Text, int Length, int Alignment)
 
 void ParsePageRanges(const String &Text, TStrings *List)
 {
-    std::set<int> pages;
+    // The ranges typed, each from its first page to its last; a single page is a range of one,
+    // and a range written backwards ("12-5") its end alone.
+    std::vector<std::pair<int, int>> ranges;
     int number = -1;      // the number being read, -1 between numbers
     int finished = -1;    // the last finished number while only blanks follow it
     int rangeStart = -1;  // the start of an open range
     const auto finish = [&] {
-        pages.insert(number);
-        for (int page = rangeStart + 1; rangeStart >= 0 && page < number; ++page)
-            pages.insert(page);
+        ranges.emplace_back(rangeStart >= 0 ? std::min(rangeStart + 1, number) : number, number);
         rangeStart = -1;
         finished = number;
         number = -1;
@@ -148,10 +148,16 @@ void ParsePageRanges(const String &Text, TStrings *List)
     if (number >= 0)
         finish();
 
+    // Each page once, in ascending order.
+    std::sort(ranges.begin(), ranges.end());
     TUpdateGuard<TStrings> update(*List);
     List->Clear();
-    for (const int page : pages)
-        List->Add(IntToStr(page));
+    int next = 0;  // the first page not listed yet
+    for (const auto &[first, last] : ranges) {
+        for (int page = std::max(first, next); page <= last; ++page)
+            List->Add(IntToStr(page));
+        next = std::max(next, last + 1);
+    }
 }
 
 float AspectScale(int SourceWidth, int SourceHeight, int TargetWidth, int TargetHeight)
