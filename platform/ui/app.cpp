@@ -66,6 +66,25 @@ TWinControl *windowedControlOf(QWidget *widget)
     return nullptr;
 }
 
+// Where a key goes: the focused control and its form. While the focus sits on a frame itself (its
+// client area or a child's window frame), the frame's active child has it, as on the platform; a
+// dialog of the frame's, such as a message box, is a window of its own and keeps its keys.
+struct KeyTarget {
+    TWinControl *control = nullptr;
+    TCustomForm *form = nullptr;
+};
+
+KeyTarget keyTargetOf(QWidget *widget)
+{
+    KeyTarget target;
+    target.control = windowedControlOf(widget);
+    target.form = target.control ? GetParentForm(target.control) : nullptr;
+    if (target.form && target.control == target.form && widget->window() == widgetOf(target.form)->window())
+        if (TCustomForm *child = target.form->ActiveMDIChild())
+            target.control = target.form = child;
+    return target;
+}
+
 HWND handleOf(QWidget *widget)
 {
     TWinControl *c = windowedControlOf(widget);
@@ -187,8 +206,7 @@ bool ZApplicationPrivate::contextHelp(QWidget *widget, QEvent *event)
 bool ZApplicationPrivate::shortcutOverride(QWidget *widget, QKeyEvent *event)
 {
     earlyKeyDown_.reset();
-    TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? GetParentForm(control) : nullptr;
+    const auto [control, form] = keyTargetOf(widget);
     if (!form || !isMnemonicKey(event))
         return false;
     // the captions are looked at before a handler may close the form
@@ -208,8 +226,7 @@ bool ZApplicationPrivate::keyDown(QWidget *widget, QKeyEvent *event)
         return true;
     if (!event->isAutoRepeat())
         trackLockKey(event->key());
-    TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? GetParentForm(control) : nullptr;
+    const auto [control, form] = keyTargetOf(widget);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
     // keys without a virtual-key code of ours (letters of other alphabets) only type
     return form && key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); });
@@ -223,8 +240,7 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         return true;
     if (!keyDownSent && keyDown(widget, event))
         return true;
-    TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? GetParentForm(control) : nullptr;
+    const auto [control, form] = keyTargetOf(widget);
     if (!form)
         return guarded(widget, event);
     const WORD key = vkFromQtKey(event->key());
@@ -269,8 +285,7 @@ bool ZApplicationPrivate::keyRelease(QWidget *widget, QKeyEvent *event)
     TMsg msg{handleOf(widget), WM_KEYUP, key, 0};
     if (Application->dispatchMessage(msg))
         return true;
-    TWinControl *control = windowedControlOf(widget);
-    TCustomForm *form = control ? GetParentForm(control) : nullptr;
+    const auto [control, form] = keyTargetOf(widget);
     if (form && key) {
         const TShiftState shift = shiftStateFromQt(event->modifiers());
         if (keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyUp(k, shift); }))

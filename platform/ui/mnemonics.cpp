@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QWidget>
 
 namespace {
@@ -50,6 +51,18 @@ bool formMnemonic(QWidget *form, const QKeyEvent *event, bool act)
                 button->click();
         }
         return true;
+    }
+    // a page's tab, chosen as a click on it chooses it
+    for (QTabBar *bar : form->findChildren<QTabBar *>()) {
+        if (!reachable(bar, form))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || QKeySequence::mnemonic(bar->tabText(i)) != key)
+                continue;
+            if (act)
+                bar->setCurrentIndex(i);
+            return true;
+        }
     }
     for (QLabel *label : form->findChildren<QLabel *>()) {
         QWidget *buddy = label->buddy();

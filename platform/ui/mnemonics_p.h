@@ -9,6 +9,6 @@ class QWidget;
 bool isMnemonicKey(const QKeyEvent *event);
 
 // Whether the form shown by `form` has a visible, enabled control whose caption underlines the
-// key's letter; with `act` the control is pressed (a button), checked (a check or radio box) or
-// its label's control focused.
+// key's letter; with `act` the control is pressed (a button), checked (a check or radio box), its
+// tab chosen (a page) or its label's control focused.
 bool formMnemonic(QWidget *form, const QKeyEvent *event, bool act);

@@ -7,6 +7,7 @@
 #include "platform/gfx/graphicsobject_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/control_p.h"
 #include "platform/ui/desklanguage.h"
 #include "platform/ui/dialogs.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -64,7 +66,9 @@ TEST_F(DeskTest, AnEditShowsATextSetFromCodeFromItsFirstLetter)
 }
 
 // The registration window's "&Prijava" under a main menu with "&Prozori": Alt+P is the window's;
-// so is Alt+I that a card previewing its keys takes for a tab, under "&Izvještaji".
+// so is Alt+I that a card previewing its keys takes for a tab, under "&Izvještaji", and Alt+L of
+// its tab "&Liječnik" under "&Ljekari". The window keeps its keys while the focus sits on its
+// frame rather than on one of its controls.
 TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
 {
     auto *frame = Construct<TForm>(Application);
@@ -74,6 +78,7 @@ TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
     int menuChosen = 0;
     NewItem(NewItem(menu->Items(), "&Prozori"), "&Kaskada", 0, [&](TObject *) { ++menuChosen; });
     NewItem(NewItem(menu->Items(), "&Izvještaji"), "&Pregled", 0, [&](TObject *) { ++menuChosen; });
+    NewItem(NewItem(menu->Items(), "&Ljekari"), "&Unos", 0, [&](TObject *) { ++menuChosen; });
     frame->SetMenu(menu);
     frame->Show();
     auto *child = Construct<TForm>(Application);
@@ -88,6 +93,16 @@ TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
     auto *napomena = new TEdit(child);
     napomena->SetParent(child);
     napomena->SetBounds(10, 50, 90, 21);
+    auto *stranice = new TPageControl(child);
+    stranice->SetParent(child);
+    stranice->SetBounds(110, 10, 180, 100);
+    for (const char *naslov : {"&Osoba", "&Liječnik"}) {
+        auto *stranica = new TTabSheet(child);
+        stranica->SetPageControl(stranice);
+        stranica->SetCaption(naslov);
+    }
+    int changes = 0;
+    stranice->OnChange = [&](TObject *) { ++changes; };
     int tabKeys = 0;
     child->KeyPreview = true;
     child->OnKeyDown = [&](TObject *, WORD &key, TShiftState shift) {
@@ -118,6 +133,22 @@ TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
     testkit::pump();
     EXPECT_EQ(tabKeys, 1) << "the form's key-down, once";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    testkit::pump();
+    EXPECT_EQ(stranice->ActivePageIndex(), 1);
+    EXPECT_EQ(changes, 1) << "chosen as a click chooses it";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+
+    prijava->SetEnabled(true);
+    QWidget *sub = widgetOf(child);
+    while (sub && !qobject_cast<QMdiSubWindow *>(sub))
+        sub = sub->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    QTest::keyClick(sub, Qt::Key_P, Qt::AltModifier);
+    testkit::pump();
+    EXPECT_EQ(pressed, 2) << "the window's button, from its frame";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
     EXPECT_EQ(menuChosen, 0);
 }
