@@ -1,15 +1,18 @@
 // A simple list report printed to PDF: 20,000 rows of a query on A4, a page header with the
 // title, a column header with the four names, a 6 mm detail band of four data texts and a page
-// footer, made by the engine and drawn by its export device. The baseline reads the same rows
-// through the same query and draws the same texts, in the same fonts and places, straight into
-// the platform's PDF context, with no engine. Each iteration is a round that runs both, in an
-// order that turns every round; the medians of their pages per second go to the summary table.
+// footer, made by the engine and drawn by its export device. Two baselines read the same rows
+// through the same query and draw the same texts, in the same fonts and places, with no engine:
+// one through the platform's canvas into its PDF context, one with Qt alone (a QPainter on a
+// QPdfWriter), which is what a PDF of these texts costs at the least. Each iteration is a round
+// that runs all three, in an order that turns every round; the medians of their pages per second
+// and of the report's ratios to each baseline go to the summary table.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
 #include "bench/summary.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/db/fields.h"
 #include "platform/gfx/canvas.h"
+#include "platform/core/qtstring_p.h"
 #include "platform/print/devicecontext.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
@@ -21,9 +24,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -185,15 +198,105 @@ private:
     TCanvas canvas_;
 };
 
-template <typename Print>
-double pagesPerSecond(Print print, int &pages)
-{
-    const auto start = std::chrono::steady_clock::now();
-    pages = print();
-    return pages / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// The same texts drawn by Qt alone: a QPainter on a QPdfWriter, each font set when the text
+// before had another.
+class BareWriter {
+public:
+    int draw(TOCIQuery &query, const String &file)
+    {
+        query.Open();
+        std::vector<TField *> fields;
+        for (const char *name : Fields)
+            fields.push_back(query.FieldByName(name));
+        QPdfWriter writer(toQString(file));
+        writer.setResolution(Resolution);
+        writer.setCreator(QStringLiteral("ZEPIK"));
+        writer.setTitle(QString::fromUtf8(Title));
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PaperWidth / 1000.0, PaperHeight / 1000.0), QPageSize::Millimeter),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        fonts_.clear();
+        for (Style style : {TitleFont, NameFont, ValueFont, FooterFont})
+            fonts_.push_back(fontFor(style, writer));
+        current_ = nullptr;
+        int pages = 0, row = 0;
+        for (query.First(); !query.Eof(); query.Next(), ++row) {
+            if (row % RowsPerPage == 0) {
+                if (pages) {
+                    footer(painter);
+                    writer.newPage();
+                } else {
+                    painter.begin(&writer);
+                }
+                ++pages;
+                text(painter, 0, Margin, QString::fromUtf8(Title), fonts_[0]);
+                for (int i = 0; i < 4; ++i)
+                    text(painter, i * ColumnWidth, Margin + HeaderHeight, QString::fromUtf8(Fields[i]), fonts_[1]);
+            }
+            const int top = DetailTop + (row % RowsPerPage) * DetailHeight;
+            for (int i = 0; i < 4; ++i)
+                text(painter, i * ColumnWidth, top, toQString(fields[size_t(i)]->AsString()), fonts_[2]);
+        }
+        if (pages) {
+            footer(painter);
+            painter.end();
+        }
+        query.Close();
+        return pages;
+    }
 
-std::vector<double> reportRates, baselineRates, ratios;
+private:
+    struct Font {
+        QFont font;
+        int ascent;
+    };
+
+    static Font fontFor(Style style, QPdfWriter &writer)
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(int(std::lround(style.size * double(Resolution) / 72)));
+        font.setBold(style.style.Contains(fsBold));
+        return {font, QFontMetrics(font, &writer).ascent()};
+    }
+
+    void footer(QPainter &painter)
+    {
+        text(painter, 0, FooterTop, QString::fromUtf8(Title), fonts_[3]);
+    }
+
+    void text(QPainter &painter, int left, int bandTop, const QString &value, const Font &font)
+    {
+        if (current_ != &font) {
+            painter.setFont(font.font);
+            current_ = &font;
+        }
+        painter.drawText(pixels(Margin + left), pixels(bandTop + TextTop) + font.ascent, value);
+    }
+
+    std::vector<Font> fonts_;
+    const Font *current_ = nullptr;
+};
+
+// One of the three that print in a round, with its pages per second in every round: by the
+// clock, and by the time this process spent on the processor, which neighbours on a shared
+// machine disturb less.
+struct Printer {
+    std::function<int()> print;
+    std::vector<double> rates, cpuRates;
+    int pages = 0;
+
+    void run()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
+        pages = print();
+        rates.push_back(pages / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpuRates.push_back(pages / (double(std::clock() - cpu) / CLOCKS_PER_SEC));
+    }
+};
+
+Printer report, canvas, bare;
+std::vector<double> canvasRatios, bareRatios;
 
 double median(std::vector<double> values)
 {
@@ -216,37 +319,41 @@ static void ReportToPdf(benchmark::State &state)
     device.SetFileName(String(folder + "/report.pdf"));
     device.SetPublisher(list.Report->Publisher());
     StraightToPdf straight;
-
-    auto report = [&] {
+    BareWriter writer;
+    report.print = [&] {
         list.Report->Produce();
         return list.Report->GetAbsolutePageCount();
     };
-    auto baseline = [&] { return straight.draw(query, String(folder + "/baseline.pdf")); };
+    canvas.print = [&] { return straight.draw(query, String(folder + "/canvas.pdf")); };
+    bare.print = [&] { return writer.draw(query, String(folder + "/bare.pdf")); };
 
-    bool reportFirst = false;
+    const std::array<Printer *, 3> printers{&report, &canvas, &bare};
+    size_t round = 0;
     for (auto _ : state) {
-        int reportPages = 0, baselinePages = 0;
-        double reportRate, baselineRate;
-        if (reportFirst) {
-            reportRate = pagesPerSecond(report, reportPages);
-            baselineRate = pagesPerSecond(baseline, baselinePages);
-        } else {
-            baselineRate = pagesPerSecond(baseline, baselinePages);
-            reportRate = pagesPerSecond(report, reportPages);
-        }
-        if (reportPages != baselinePages || baselinePages != (Rows + RowsPerPage - 1) / RowsPerPage) {
-            state.SkipWithError("the report and the baseline made different pages");
+        for (size_t i = 0; i < printers.size(); ++i)
+            printers[(i + round) % printers.size()]->run();
+        ++round;
+        const int expected = (Rows + RowsPerPage - 1) / RowsPerPage;
+        if (report.pages != expected || canvas.pages != expected || bare.pages != expected) {
+            state.SkipWithError("the report and the baselines made different pages");
             return;
         }
-        reportFirst = !reportFirst;
-        reportRates.push_back(reportRate);
-        baselineRates.push_back(baselineRate);
-        ratios.push_back(reportRate / baselineRate);
+        canvasRatios.push_back(report.rates.back() / canvas.rates.back());
+        bareRatios.push_back(report.rates.back() / bare.rates.back());
     }
-    state.counters["report pages/s"] = median(reportRates);
-    state.counters["baseline pages/s"] = median(baselineRates);
-    state.counters["x baseline"] = median(ratios);
+    namespace fs = std::filesystem;
+    state.counters["report pages/s"] = median(report.rates);
+    state.counters["canvas pages/s"] = median(canvas.rates);
+    state.counters["bare pages/s"] = median(bare.rates);
+    state.counters["report pages/CPU s"] = median(report.cpuRates);
+    state.counters["canvas pages/CPU s"] = median(canvas.cpuRates);
+    state.counters["bare pages/CPU s"] = median(bare.cpuRates);
+    state.counters["x canvas"] = median(canvasRatios);
+    state.counters["x bare"] = median(bareRatios);
+    state.counters["report KB"] = double(fs::file_size(folder + "/report.pdf")) / 1024;
+    state.counters["bare KB"] = double(fs::file_size(folder + "/bare.pdf")) / 1024;
 }
+
 BENCHMARK(ReportToPdf)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -257,13 +364,15 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (ratios.empty())
+    if (report.rates.empty())
         return 0;
     bench::Summary summary("List report of " + std::to_string(Rows) + " rows to PDF, median of " +
-                           std::to_string(ratios.size()) + " rounds");
-    summary.add({"report to PDF, pages/s", bench::format("%.0f", median(reportRates)),
-                 bench::format("%.2f", median(ratios))});
-    summary.add({"baseline: drawn straight to PDF, pages/s", bench::format("%.0f", median(baselineRates))});
+                           std::to_string(report.rates.size()) + " rounds");
+    summary.add({"report to PDF, pages/s", bench::format("%.0f", median(report.rates)),
+                 bench::format("%.2f", median(canvasRatios))});
+    summary.add({"baseline: drawn through the canvas, pages/s", bench::format("%.0f", median(canvas.rates))});
+    summary.add({"report to PDF against a bare QPdfWriter", "", bench::format("%.2f", median(bareRatios))});
+    summary.add({"baseline: a bare QPdfWriter with QPainter, pages/s", bench::format("%.0f", median(bare.rates))});
     summary.write();
     return 0;
 }
