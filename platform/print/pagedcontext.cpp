@@ -2,9 +2,33 @@
 
 #include "platform/core/qtstring_p.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Qt's PDF engine, behind the PDF file and the printer alike (a print job goes to CUPS as PDF),
+// compresses each page through two buffers of 16 MB that it takes and frees again. glibc serves
+// them from the top of its heap and, finding that much free there afterwards, gives it back to
+// the kernel: every page then paid for growing and shrinking the heap by 32 MB and for the page
+// faults after, more than for drawing and compressing it. The heap keeps up to 64 MB free at its
+// top instead, and serves blocks up to 32 MB (where glibc's own adjustment stops), so that the
+// buffers stay from one page to the next.
+void keepPageBuffers()
+{
+#ifdef __GLIBC__
+    static const bool kept = mallopt(M_MMAP_THRESHOLD, 32 << 20) && mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    (void)kept;
+#endif
+}
+
+}  // namespace
+
 TPagedContext::TPagedContext(std::unique_ptr<QPagedPaintDevice> device, bool monochrome)
     : device_(std::move(device)), monochrome_(monochrome)
 {
+    keepPageBuffers();
 }
 
 TPagedContext::~TPagedContext()
