@@ -55,31 +55,77 @@ QPainter::CompositionMode compositionFor(TCopyMode mode)
 TCanvas::TCanvas() : d_(std::make_unique<TCanvasPrivate>(this)) {}
 TCanvas::~TCanvas() = default;
 
-void TCanvasPrivate::paint(const std::function<void(QPainter &)> &draw, bool usePen, bool useBrush) const
+void TCanvasPrivate::setUp(QPainter &p, Stroke stroke, bool useBrush) const
 {
-    auto setup = [&](QPainter &p) {
-        p.setPen(usePen ? toQPen(q->pen_) : QPen(Qt::NoPen));
-        p.setBrush(useBrush ? toQBrush(q->brush_) : QBrush(Qt::NoBrush));
-        p.setFont(toQFont(q->font_));
-        if (q->pen_.Mode() == pmXor)
-            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    };
+    // Each is set only when it differs: a painter takes every setting as a change of its state.
+    const QPen pen = stroke == Stroke::Pen ? toQPen(q->pen_)
+                     : stroke == Stroke::Text ? QPen(toQColor(q->font_.Color()))
+                                              : QPen(Qt::NoPen);
+    if (p.pen() != pen)
+        p.setPen(pen);
+    const QBrush brush = useBrush ? toQBrush(q->brush_) : QBrush(Qt::NoBrush);
+    if (p.brush() != brush)
+        p.setBrush(brush);
+    if (p.font() != font())
+        p.setFont(font());
+    const auto composition =
+        q->pen_.Mode() == pmXor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
+    if (p.compositionMode() != composition)
+        p.setCompositionMode(composition);
+}
+
+void TCanvasPrivate::paint(const std::function<void(QPainter &)> &draw, Stroke stroke, bool useBrush) const
+{
     if (painter) {
-        painter->save();
-        setup(*painter);
+        if (!painterAlone)
+            painter->save();
+        setUp(*painter, stroke, useBrush);
         draw(*painter);
-        painter->restore();
+        if (!painterAlone)
+            painter->restore();
         return;
     }
     if (!image || image->isNull())
         return;
     {
         QPainter p(image);
-        setup(p);
+        setUp(p, stroke, useBrush);
         draw(p);
     }
     if (imageChanged)
         imageChanged();
+}
+
+void TCanvasPrivate::refreshFont() const
+{
+    const TFont &f = q->font_;
+    QPaintDevice *on = device();
+    const FontKey key{f.Name(), f.Height(), f.Style(), f.Pitch(), on, on ? on->logicalDpiY() : 0};
+    if (font_ && key == fontKey_)
+        return;
+    fontKey_ = key;
+    font_ = toQFont(f);
+    fit_.reset();
+    metrics_.emplace(*font_, on);
+    fit_.emplace(*metrics_);
+}
+
+const QFont &TCanvasPrivate::font() const
+{
+    refreshFont();
+    return *font_;
+}
+
+const QFontMetrics &TCanvasPrivate::metrics() const
+{
+    refreshFont();
+    return *metrics_;
+}
+
+bool TCanvasPrivate::fits(const QString &text, QPoint origin, const QRect &box) const
+{
+    refreshFont();
+    return fit_->inside(text, origin, box);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -137,68 +183,82 @@ void TCanvas::DrawFocusRect(const TRect &r)
 void TCanvas::TextOut(int x, int y, const String &text)
 {
     d_->paint([&](QPainter &p) {
-        const QFontMetrics fm(p.font(), p.device());
-        const QRect box(0, 0, fm.horizontalAdvance(toQString(text)), fm.height());
+        const QString s = toQString(text);
+        const QFontMetrics &fm = d_->metrics();
+        const QRect box(0, 0, fm.horizontalAdvance(s), fm.height());
+        penPos_ = {x + box.width(), y};
+        if (font_.Orientation() == 0) {
+            if (brush_.Style() != bsClear)
+                p.fillRect(box.translated(x, y), toQColor(brush_.Color()));
+            p.drawText(x, y + fm.ascent(), s);
+            return;
+        }
+        p.save();
         p.translate(x, y);
-        if (font_.Orientation() != 0)
-            p.rotate(-font_.Orientation() / 10.0);
+        p.rotate(-font_.Orientation() / 10.0);
         if (brush_.Style() != bsClear)
             p.fillRect(box, toQColor(brush_.Color()));
-        p.setPen(toQColor(font_.Color()));
-        p.drawText(0, fm.ascent(), toQString(text));
-        penPos_ = {x + box.width(), y};
-    }, false, false);
+        p.drawText(0, fm.ascent(), s);
+        p.restore();
+    }, TCanvasPrivate::Stroke::Text, false);
 }
 
 void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
 {
     d_->paint([&](QPainter &p) {
-        p.setClipRect(toQRect(r));
+        const QString s = toQString(text);
+        const QFontMetrics &fm = d_->metrics();
+        const QRect box = toQRect(r);
         if (brush_.Style() != bsClear)
-            p.fillRect(toQRect(r), toQColor(brush_.Color()));
-        p.setPen(toQColor(font_.Color()));
-        p.drawText(x, y + QFontMetrics(p.font(), p.device()).ascent(), toQString(text));
-    }, false, false);
+            p.fillRect(box, toQColor(brush_.Color()));
+        const QPoint origin(x, y + fm.ascent());
+        // Only a text that reaches out of its rectangle needs the clip: a PDF or a printer
+        // writes every clip into the page, and most texts fit. Lines under or through a text
+        // run on over its blanks, which its glyphs' box leaves out.
+        const bool lined = font_.Style().Contains(fsUnderline) || font_.Style().Contains(fsStrikeOut);
+        if (!lined && d_->fits(s, origin, box)) {
+            p.drawText(origin, s);
+            return;
+        }
+        p.save();
+        p.setClipRect(box);
+        p.drawText(origin, s);
+        p.restore();
+    }, TCanvasPrivate::Stroke::Text, false);
 }
 
 void TCanvas::DrawText(const TRect &r, const String &text, TAlignment alignment, bool wordBreak)
 {
     int flags = Qt::AlignTop | Qt::TextExpandTabs | (wordBreak ? Qt::TextWordWrap : 0);
     flags |= alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    d_->paint([&](QPainter &p) {
-        p.setPen(toQColor(font_.Color()));
-        p.drawText(toQRect(r), flags, toQString(text));
-    }, false, false);
+    d_->paint([&](QPainter &p) { p.drawText(toQRect(r), flags, toQString(text)); }, TCanvasPrivate::Stroke::Text,
+              false);
 }
 
 QPaintDevice *TCanvasPrivate::device() const { return painter ? painter->device() : image; }
 
-int TCanvas::TextWidth(const String &text) const
-{
-    return QFontMetrics(toQFont(font_), d_->device()).horizontalAdvance(toQString(text));
-}
+int TCanvas::TextWidth(const String &text) const { return d_->metrics().horizontalAdvance(toQString(text)); }
 
-int TCanvas::TextHeight(const String &) const { return QFontMetrics(toQFont(font_), d_->device()).height(); }
+int TCanvas::TextHeight(const String &) const { return d_->metrics().height(); }
 
 TTextMetric TCanvas::TextMetrics() const
 {
-    const QFontMetrics metrics(toQFont(font_), d_->device());
+    const QFontMetrics &metrics = d_->metrics();
     return {metrics.height(), metrics.ascent(), metrics.descent(), metrics.leading()};
 }
 
 void TCanvas::TabbedTextOut(int x, int y, const String &text, const std::vector<int> &tabStops)
 {
     d_->paint([&](QPainter &p) {
-        const QFontMetrics metrics(p.font(), p.device());
-        p.setPen(toQColor(font_.Color()));
+        const QFontMetrics &metrics = d_->metrics();
         layoutTabbed(metrics, toQString(text), tabStops,
                      [&](const QString &piece, int offset) { p.drawText(x + offset, y + metrics.ascent(), piece); });
-    }, false, false);
+    }, TCanvasPrivate::Stroke::Text, false);
 }
 
 int TCanvas::TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const
 {
-    return layoutTabbed(QFontMetrics(toQFont(font_), d_->device()), toQString(text), tabStops, nullptr);
+    return layoutTabbed(d_->metrics(), toQString(text), tabStops, nullptr);
 }
 
 void TCanvas::Draw(int x, int y, TGraphic *graphic)

@@ -23,26 +23,38 @@ int TPaintContext::GetDeviceCaps(int index) const
     }
 }
 
+namespace {
+
+// The page's painter draws for the canvas alone while a page is open.
+void lendTo(TCanvas *canvas, QPainter *painter)
+{
+    TCanvasPrivate *d = TCanvasPrivate::get(canvas);
+    d->painter = painter;
+    d->painterAlone = painter != nullptr;
+}
+
+}  // namespace
+
 TPaintContext::~TPaintContext()
 {
     if (canvas_ && lent_)
-        TCanvasPrivate::get(canvas_)->painter = nullptr;
+        lendTo(canvas_, nullptr);
 }
 
 void TPaintContext::SelectCanvas(TCanvas *canvas)
 {
     if (canvas_ && lent_)
-        TCanvasPrivate::get(canvas_)->painter = nullptr;
+        lendTo(canvas_, nullptr);
     canvas_ = canvas;
     if (canvas_ && lent_)
-        TCanvasPrivate::get(canvas_)->painter = &painter_;
+        lendTo(canvas_, &painter_);
 }
 
 void TPaintContext::lendPainter(bool lend)
 {
     lent_ = lend;
     if (canvas_)
-        TCanvasPrivate::get(canvas_)->painter = lend ? &painter_ : nullptr;
+        lendTo(canvas_, lend ? &painter_ : nullptr);
 }
 
 TPoint DeviceModePaperSize(const TDeviceMode &mode)

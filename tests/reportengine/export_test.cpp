@@ -1,11 +1,14 @@
 // Pages printed to files: the page of repdemo as a PDF (its texts where the page put them, as
 // text in embedded fonts, its shapes and lines as vectors) and as a PNG picture that matches
-// the one kept with the tests; and the error of a file that cannot be written.
+// the one kept with the tests; texts cut at their boxes; and the error of a file that cannot
+// be written.
 #include "commands.h"
 #include "pdfwords.h"
+#include "printing.h"
 
 #include "platform/gfx/graphic.h"
 #include "platform/testkit/uiapp.h"
+#include "reportengine/repDrwCmd.h"
 #include "reportengine/repExport.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repPublisher.h"
@@ -198,6 +201,65 @@ TEST_F(Export, APdfOfNoPageIsNoFile)
     device.SetPublisher(&publisher);
     publisher.Publish();
     EXPECT_FALSE(fs::exists(file));
+}
+
+// Dark pixels of a picture of the page within a rectangle given in millimetres.
+int inkWithin(TBitmap &page, int dpi, double left, double top, double right, double bottom)
+{
+    const auto px = [dpi](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+    int dark = 0;
+    for (int y = px(top); y < px(bottom); ++y)
+        for (int x = px(left); x < px(right); ++x)
+            dark += grey(page.Canvas()->Pixel(x, y)) < 128;
+    return dark;
+}
+
+TEST_F(Export, ATextIsCutAtItsBoxAndTheTextsAfterItAreWhole)
+{
+    // A long text in a box of 20 mm, cut at its right edge; then the same text in a box wide
+    // enough for it, and a short one: each whole, however the one before was drawn.
+    const auto text = [&](int top, int width, const char *caption) {
+        auto *command = new TRepDrawText(&page);
+        command->Left = 20000;
+        command->Top = top;
+        command->Width = width;
+        command->Height = 8000;
+        command->Transparent = true;
+        command->Text = caption;
+        command->Font()->SetSize(14);
+        command->SetPage(&page);
+    };
+    const char *longText = "Objedinjena naplata doprinosa";
+    text(20000, 20000, longText);
+    text(40000, 150000, longText);
+    text(60000, 150000, "Ukupno");
+
+    const fs::path folder = fs::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine" / "cut";
+    fs::create_directories(folder);
+    constexpr int dpi = 100;
+    for (const TRepExportFormat format : {efPNG, efPDF}) {
+        const fs::path file = folder / (format == efPDF ? "cut.pdf" : "cut.png");
+        TRepExportDevice device(nullptr);
+        device.SetFormat(format);
+        device.SetResolution(dpi);
+        device.SetFileName(String(file.string()));
+        device.SetPublisher(&publisher);
+        publisher.Publish();
+        device.SetPublisher(nullptr);
+
+        TBitmap printed;
+        printed.LoadFromFile(String(format == efPDF ? pdfPagePicture(file.string(), 1, dpi, folder) : file.string()));
+        ASSERT_GT(printed.Width(), 0) << int(format);
+        const char *what = format == efPDF ? "PDF" : "PNG";
+        EXPECT_GT(inkWithin(printed, dpi, 20, 20, 40, 28), 50) << what;
+        EXPECT_EQ(inkWithin(printed, dpi, 40.5, 19, 120, 29), 0) << what << ": nothing beyond the box";
+        // The whole text reaches as far as the cut one would have.
+        EXPECT_GT(inkWithin(printed, dpi, 60, 40, 120, 48), 50) << what;
+        EXPECT_GT(inkWithin(printed, dpi, 20, 60, 40, 68), 50) << what;
+    }
+    // The cut text is still there whole for a reader of the file.
+    EXPECT_EQ(pdfPageTexts((folder / "cut.pdf").string()),
+              std::vector<std::string>{std::string(longText) + " " + longText + " Ukupno"});
 }
 
 }  // namespace
