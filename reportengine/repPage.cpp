@@ -118,12 +118,27 @@ void TRepPage::RemoveDrawCommand(TRepDrawCommand *Command)
 
 void TRepPage::ClearDrawCommands()
 {
-    const CommandList doomed = drawCommands_;
-    for (TRepDrawCommand *command : doomed)
-        delete command;
+    // The lists are emptied first, and each command leaves the page's components while it is
+    // still a command (see Notification): a command that goes finds nothing to take itself out of.
+    const CommandList doomed = std::move(drawCommands_);
     drawCommands_.clear();
     calcCommands_.reset();
     clickable_.reset();
+    for (TRepDrawCommand *command : doomed) {
+        if (command->Owner() == this)
+            RemoveComponent(command);
+        delete command;
+    }
+}
+
+void TRepPage::Notification(TComponent *AComponent, TOperation Operation)
+{
+    if (!dynamic_cast<TRepDrawCommand *>(AComponent)) {
+        TComponent::Notification(AComponent, Operation);
+        return;
+    }
+    if (Operation == opRemove)
+        RemoveFreeNotification(AComponent);
 }
 
 TRepDrawCommand *TRepPage::ClickableCommands(int Index) const

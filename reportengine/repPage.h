@@ -65,6 +65,9 @@ public:
     void UpdateCalcCommands(TRepDevice *Device);
 
     void GetChildren(const TGetChildProc &Proc, TComponent *Root) override;
+    // A command coming or going is not passed on to the other commands, which listen for
+    // nothing: a page of n commands would make n² calls.
+    void Notification(TComponent *AComponent, TOperation Operation) override;
 
 private:
     using CommandList = std::vector<TRepDrawCommand *>;
