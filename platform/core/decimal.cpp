@@ -1,6 +1,7 @@
 #include "platform/core/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,13 @@ Decimal Decimal::of(long double v)
     if (v == 0)
         return d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.16Le", std::fabs(v));
+    // A value a double holds exactly (nearly every value there is to show) takes the exact
+    // conversion of doubles, which writes the same digits as printf's of long doubles in a
+    // fraction of its time.
+    if (const double exact = double(std::fabs(v)); exact == std::fabs(v))
+        *std::to_chars(buf, buf + sizeof buf - 1, exact, std::chars_format::scientific, 16).ptr = '\0';
+    else
+        std::snprintf(buf, sizeof buf, "%.16Le", std::fabs(v));
     d.digits = std::string(1, buf[0]) + std::string(buf + 2, 16);
     d.exponent = std::atoi(std::strchr(buf, 'e') + 1) + 1;
     stripTrailingZeros(d);

@@ -18,8 +18,9 @@ Int64 checkedInt64(long double r)
 
 Int64 Round(long double x)
 {
-    // Round-to-nearest is the default rounding mode, which ties to even.
-    return checkedInt64(std::nearbyintl(x));
+    // Round-to-nearest is the default rounding mode, which ties to even. rintl rounds as
+    // nearbyintl does, without saving and restoring the floating-point state around it.
+    return checkedInt64(std::rintl(x));
 }
 
 Int64 Trunc(long double x)
