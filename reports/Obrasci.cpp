@@ -184,7 +184,8 @@ void TFRMObrasci::FormClose(TObject *, TCloseAction &Action)
 {
     isticanje_->Ukloni();
     Screen->SetCursor(crDefault);
-    Action = AkcijaZatvaranja;
+    // the close box, "Zatvori sve" and Ctrl+F4 end the window as "Izlaz" does
+    Action = caFree;
 }
 
 void TFRMObrasci::RadioGroup1Click(TObject *)

@@ -47,7 +47,6 @@ public:
 
     TDateTime PocetakPerioda = 0;
     TDateTime KrajPerioda = 0;
-    TCloseAction AkcijaZatvaranja = caNone;
 
     void FormCreate(TObject *Sender);
     void FormShow(TObject *Sender);

@@ -354,7 +354,7 @@ const std::vector<TStavka> &stavke()
              f->ZaSvakiProzor([](TCustomForm *child) { child->SetWindowState(wsMinimized); });
          }},
         {1, "ZatvoriSve1", "&Zatvori sve", -1,
-         [](TGlavnaApForm *f, TMenuItem *) { f->ZaSvakiProzor([](TCustomForm *child) { child->Close(); }); }},
+         [](TGlavnaApForm *f, TMenuItem *) { f->ZatvoriSve(); }},
 
         {0, "HelpMenu", "&Help", -1},
         {1, "SadrzajHelpa1", "&Sadržaj Helpa", -1,

@@ -85,6 +85,9 @@ void TIzborForm::gradiDno()
         Button1 = NovoDugme(this, Panel1, "Izlaz", 52);
         Button1->SetName("Button1");
         Button1->OnClick = [this](TObject *) { Close(); };
+        // Escape is the button the clerk sees: "Poništi" under it would end no window
+        Button1->SetCancel(true);
+        btnCancel->SetCancel(false);
     }
 
     NavigatorPanel = NoviPanel(this, this, alBottom, 44);
@@ -135,8 +138,10 @@ TDataSet *TIzborForm::Izabrano() const
 
 void TIzborForm::SakrijIzlaz()
 {
-    if (Panel1)
+    if (Panel1) {
         Panel1->SetVisible(false);
+        btnCancel->SetCancel(true);
+    }
 }
 
 void TIzborForm::FormCreate(TObject *)

@@ -91,6 +91,17 @@ bool isDesigner(const TCustomForm *form)
     return entry->second;
 }
 
+// Runs the action on each window of the list as it was when called; one that an earlier
+// action freed meanwhile (its close answered a question) is gone and passed by.
+void zaSvaki(const std::function<std::vector<TCustomForm *>()> &lista, const std::function<void(TCustomForm *)> &akcija)
+{
+    for (TCustomForm *form : lista()) {
+        const std::vector<TCustomForm *> sada = lista();
+        if (std::find(sada.begin(), sada.end(), form) != sada.end())
+            akcija(form);
+    }
+}
+
 }  // namespace
 
 bool EnterKaoTab(TWinControl *control)
@@ -207,24 +218,35 @@ void TGlavnaApForm::FormShow(TObject *)
 
 void TGlavnaApForm::FormCloseQuery(TObject *, bool &CanClose)
 {
-    ZaSvakiProzor([](TCustomForm *child) { child->Close(); });
+    ZatvoriSve();
     CanClose = true;
+}
+
+void TGlavnaApForm::ZatvoriSve()
+{
+    ZaSvakiProzor([](TCustomForm *child) { child->Close(); });
+    zaSvaki(
+        [this] {
+            std::vector<TCustomForm *> svi;
+            for (int i = 0; i < Screen->FormCount(); ++i)
+                if (TCustomForm *form = Screen->Forms(i);
+                    form != this && form->Visible() && form->FormStyle() != fsMDIChild && !form->Modal())
+                    svi.push_back(form);
+            return svi;
+        },
+        [](TCustomForm *form) { form->Close(); });
 }
 
 void TGlavnaApForm::ZaSvakiProzor(const std::function<void(TCustomForm *)> &akcija)
 {
-    auto djeca = [this] {
-        std::vector<TCustomForm *> sva;
-        for (int i = MDIChildCount() - 1; i >= 0; --i)
-            sva.push_back(MDIChildren(i));
-        return sva;
-    };
-    for (TCustomForm *child : djeca()) {
-        // a child an earlier one freed meanwhile (its close answered a question) is gone
-        const std::vector<TCustomForm *> sada = djeca();
-        if (std::find(sada.begin(), sada.end(), child) != sada.end())
-            akcija(child);
-    }
+    zaSvaki(
+        [this] {
+            std::vector<TCustomForm *> sva;
+            for (int i = MDIChildCount() - 1; i >= 0; --i)
+                sva.push_back(MDIChildren(i));
+            return sva;
+        },
+        akcija);
 }
 
 void TGlavnaApForm::FormClose(TObject *, TCloseAction &)

@@ -47,6 +47,9 @@ public:
     // MDIChildren follows the activation order, which closing or minimising a child changes:
     // walked by index while acting, it would pass some children by and reach others twice.
     void ZaSvakiProzor(const std::function<void(TCustomForm *)> &akcija);
+    // "Zatvori sve": closes every child, then the windows of their own that are shown and not
+    // modal (the browses the menu opens beside the frame).
+    void ZatvoriSve();
     // Disables the items the operator's menu-rights mask does not allow.
     void AzurirajOpcijeMenija();
     // Hides "Operateri" and "Administracija prava" from an operator without every right on

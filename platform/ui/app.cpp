@@ -109,6 +109,17 @@ bool keyHandled(TCustomForm *form, TWinControl *control, Key &key, Handler handl
     return raised || !key;
 }
 
+// Ctrl+F4 closes the window it is typed in before the window sees the key, as the MDI frame
+// closes its active child; a window of its own closes the same way unless it is modal (its
+// buttons end it) or the main window.
+bool closesWindow(TCustomForm *form, WORD key, TShiftState shift)
+{
+    if (key != VK_F4 || shift != TShiftState{ssCtrl} || form->Modal() || form == Application->MainForm())
+        return false;
+    Application->SafeCall(form, [form] { form->Close(); });
+    return true;
+}
+
 }  // namespace
 
 bool ZApplicationPrivate::guarded(QObject *receiver, QEvent *event)
@@ -228,6 +239,8 @@ bool ZApplicationPrivate::keyDown(QWidget *widget, QKeyEvent *event)
         trackLockKey(event->key());
     const auto [control, form] = keyTargetOf(widget);
     const TShiftState shift = shiftStateFromQt(event->modifiers());
+    if (form && closesWindow(form, key, shift))
+        return true;
     // keys without a virtual-key code of ours (letters of other alphabets) only type
     return form && key && keyHandled(form, control, key, [&](TWinControl *c, WORD &k) { c->KeyDown(k, shift); });
 }

@@ -44,6 +44,7 @@ protected:
         program = new Zepik(*user);
         mainWindow = startToMainWindow(*program, "OPERATER", "OPERATER");
         settle();
+        emptyDesk = desk(mainWindow);
     }
     static void TearDownTestSuite()
     {
@@ -73,6 +74,7 @@ protected:
     static inline User *user = nullptr;
     static inline Zepik *program = nullptr;
     static inline Window mainWindow;
+    static inline QImage emptyDesk;
 };
 
 TEST_F(Desk, AKnownHolderIsAskedOnceAboveTheWindowAndYesEndsTheEntry)
@@ -117,6 +119,39 @@ TEST_F(Desk, AKnownHolderIsAskedOnceAboveTheWindowAndYesEndsTheEntry)
     keys({"F7"});  // "Poništi"
     settle();
     choose("ZatvoriSve1");
+}
+
+// "Zatvori sve" closes every window, whatever its family does on its close, and the browses the
+// menu opens as windows of their own.
+TEST_F(Desk, ZatvoriSveClosesEveryWindow)
+{
+    for (const char *item : {"PromjenaM3ZO1", "PrijavaInoOsiguranika1", "ClanoviPorodice1", "PrijavaBolList1",
+                             "SviOsiguranici1", "SviObveznici1", "PregledMIP1", "InoObrasci2", "KartonDomacih1",
+                             "FaktureZdrUstanove1", "PregledFaktura1", "PregledBolovanja1", "Drzave1"})
+        choose(item);
+    screenshot("desk-all-open");
+    choose("ZatvoriSve1");
+    EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, 30s));
+    screenshot("desk-all-closed");
+}
+
+// A window closes from the keyboard: Ctrl+F4 closes a child of the frame and a window of its own,
+// Escape a browse's "Izlaz".
+TEST_F(Desk, KeysCloseTheWindows)
+{
+    const struct {
+        const char *item, *title, *key;
+    } windows[] = {{"Drzave1", "", "ctrl+F4"},
+                   {"PregledFaktura1", "^Pregled Faktura$", "ctrl+F4"},
+                   {"PregledStanjaZR1", "^Pregled stanja žiro računa$", "Escape"}};
+    for (const auto &w : windows) {
+        choose(w.item);
+        if (*w.title)
+            focus(expectWindow(program->pid(), w.title, 30s));
+        keys({w.key});
+        EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, 30s))
+            << w.item << " " << screenshot(std::string("desk-closed-") + w.item);
+    }
 }
 
 // "Import iz datoteke" starts its file dialog in the workstation's import folder, which leads to

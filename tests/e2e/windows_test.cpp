@@ -2374,7 +2374,7 @@ protected:
             program = new Zepik(*user);
             mainWindow = startToMainWindow(*program, path.user, path.password ? path.password : path.user);
             settle();
-            emptyDesk = desk();
+            emptyDesk = desk(mainWindow);
         }
         ASSERT_TRUE(mainWindow) << path.user << " reaches the main window";
     }
@@ -2406,24 +2406,6 @@ protected:
     static inline Window mainWindow;
     static inline QImage emptyDesk;
 
-    // The main window above its status bar, whose clock moves on.
-    static QImage desk()
-    {
-        const QImage whole = screen(mainWindow);
-        return whole.copy(0, 0, whole.width(), whole.height() - 30);
-    }
-
-    // The windows close one after another: on a loaded machine the screen may look settled
-    // between two.
-    static bool deskEmptyWithin(std::chrono::seconds timeout)
-    {
-        for (auto end = std::chrono::steady_clock::now() + timeout;; std::this_thread::sleep_for(100ms)) {
-            if (!differs(desk(), emptyDesk))
-                return true;
-            if (std::chrono::steady_clock::now() >= end)
-                return false;
-        }
-    }
 };
 
 long programPid() { return MainMenu::program->pid(); }
@@ -2453,13 +2435,14 @@ TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
     settle();
     screenshot(std::string(path.name) + "-saved");
 
-    if (!differs(desk(), emptyDesk))
+    if (!differs(desk(mainWindow), emptyDesk))
         return;  // a dialog of its own, closed by the path
     // The keyboard back to the main window: with no window manager, a dialog closed leaves it
     // nowhere.
     focus(mainWindow);
     keysOneByOne(menuKeys(path.user, "ZatvoriSve1"));  // "Prozori", "Zatvori sve"
-    EXPECT_TRUE(deskEmptyWithin(Patience)) << "every window closed: " << screenshot(std::string(path.name) + "-closed");
+    EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, Patience))
+        << "every window closed: " << screenshot(std::string(path.name) + "-closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenu, ::testing::ValuesIn(paths),

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace e2e {
 
@@ -175,6 +176,22 @@ void exitThroughTheMenu(Window mainWindow)
 {
     focus(mainWindow);
     keysOneByOne({"alt+s", "Up", "Return"});  // "Izlaz" is the last item
+}
+
+QImage desk(Window mainWindow)
+{
+    const QImage whole = screen(mainWindow);
+    return whole.copy(0, 0, whole.width(), whole.height() - 30);
+}
+
+bool deskLooksLike(Window mainWindow, const QImage &empty, std::chrono::milliseconds timeout)
+{
+    for (auto end = std::chrono::steady_clock::now() + timeout;; std::this_thread::sleep_for(100ms)) {
+        if (!differs(desk(mainWindow), empty))
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+    }
 }
 
 }  // namespace e2e

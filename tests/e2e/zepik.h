@@ -7,6 +7,8 @@
 
 #include "desktop.h"
 
+#include <QImage>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,5 +75,11 @@ void acceptFirstRun(Window form);
 Window startToMainWindow(const Zepik &program, const std::string &user, const std::string &password);
 // Ends the program through its menu ("Sistemski poslovi", "Izlaz"), as its users do.
 void exitThroughTheMenu(Window mainWindow);
+
+// The main window above its status bar, whose clock moves on.
+QImage desk(Window mainWindow);
+// Waits until the desk looks as `empty` again; false after the time-out. Windows close one after
+// another: on a loaded machine the screen may look settled between two.
+bool deskLooksLike(Window mainWindow, const QImage &empty, std::chrono::milliseconds timeout);
 
 }  // namespace e2e

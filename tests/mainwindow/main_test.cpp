@@ -379,9 +379,14 @@ TEST_F(MainWindow, WindowMenuFollowsTheChildren)
 }
 
 // "Zatvori sve" closes every child, whatever each does on its close: freed, minimised (a child
-// without a handler), one that was the active one and one that activates another as it goes.
+// without a handler), one that was the active one and one that activates another as it goes;
+// and a browse the menu opened as a window of its own.
 TEST_F(MainWindow, CloseAllClosesEveryChild)
 {
+    auto *browse = Construct<TForm>(Application);
+    browse->SetCaption("Pregled");
+    browse->OnClose = [](TObject *, TCloseAction &action) { action = caFree; };
+    browse->Show();
     std::vector<TForm *> children;
     for (int i = 0; i < 5; ++i) {
         auto *form = Construct<TForm>(Application);
@@ -404,8 +409,10 @@ TEST_F(MainWindow, CloseAllClosesEveryChild)
     children[1]->Show();  // the activation order is no longer the creation order
     testkit::pump();
 
+    const int forms = Screen->FormCount();
     GlavnaApForm->ZatvoriSve1->Click();
     testkit::pump();
+    EXPECT_EQ(Screen->FormCount(), forms - 4) << "the browse is gone too";
     ASSERT_EQ(GlavnaApForm->MDIChildCount(), 2) << "the freed ones are gone";
     for (int i = 0; i < GlavnaApForm->MDIChildCount(); ++i)
         EXPECT_EQ(GlavnaApForm->MDIChildren(i)->WindowState(), wsMinimized) << i;

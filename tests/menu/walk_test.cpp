@@ -9,7 +9,6 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/buttons.h"
-#include "reports/Obrasci.h"
 #include "shell/FSDBNav.h"
 #include "shell/PromjeneID.h"
 #include "shell/StandInForm.h"
@@ -263,9 +262,6 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
             if (!shownBefore.count(form)) {
                 opened.push_back(form->Caption().toUtf8());
                 form->Close();
-                // "Ino-Obrasci" stays open on its close box: "Izlaz" is its way out
-                if (auto *obrasci = dynamic_cast<TFRMObrasci *>(form))
-                    obrasci->Button2->Click();
             }
         if (dialogs.requests().size() > dialogsBefore && dialogs.requests().back().kind == DialogRequest::PrinterSetup)
             opened.push_back(PrinterSetup);

@@ -6,6 +6,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/graphicsobject_p.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/app_p.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/control_p.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +71,56 @@ TEST_F(DeskTest, AnEditShowsATextSetFromCodeFromItsFirstLetter)
 // so is Alt+I that a card previewing its keys takes for a tab, under "&Izvještaji", and Alt+L of
 // its tab "&Liječnik" under "&Ljekari". The window keeps its keys while the focus sits on its
 // frame rather than on one of its controls.
+// Ctrl+F4 closes the window it is typed in, before the window's own keys see it: a child of the
+// frame, and a window of its own; neither the main window nor a modal dialog, which its buttons
+// end.
+TEST_F(DeskTest, CtrlF4ClosesTheWindowItIsTypedIn)
+{
+    auto *frame = Construct<TForm>(Application);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    frame->Show();
+    TApplicationPrivate::registerMainForm(frame);
+    int previewed = 0;
+    const auto window = [&](TFormStyle style) {
+        auto *form = Construct<TForm>(Application);
+        form->SetFormStyle(style);
+        form->SetBounds(10, 10, 300, 200);
+        auto *edit = new TEdit(form);
+        edit->SetParent(form);
+        edit->SetBounds(10, 10, 90, 21);
+        form->KeyPreview = true;
+        form->OnKeyDown = [&](TObject *, WORD &key, TShiftState) { previewed += key == VK_F4; };
+        form->OnClose = [](TObject *, TCloseAction &action) { action = caFree; };
+        return std::pair{form, edit};
+    };
+    const auto ctrlF4 = [](TWinControl *control) {
+        QTest::keyClick(widgetOf(control), Qt::Key_F4, Qt::ControlModifier);
+        testkit::pump();
+    };
+    for (TFormStyle style : {fsMDIChild, fsNormal}) {
+        const auto [form, edit] = window(style);
+        form->Show();
+        testkit::pump();
+        const int before = Screen->FormCount();
+        ctrlF4(edit);
+        EXPECT_EQ(Screen->FormCount(), before - 1) << "style " << int(style);
+    }
+    EXPECT_EQ(previewed, 0);
+
+    ctrlF4(frame);
+    EXPECT_TRUE(frame->Visible()) << "the main window stays";
+
+    const auto [dialog, edit] = window(fsNormal);
+    QTimer::singleShot(0, [&, edit = edit] {
+        ctrlF4(edit);
+        EXPECT_TRUE(dialog->Visible()) << "a modal dialog stays";
+        dialog->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    TApplicationPrivate::forgetForm(frame);
+}
+
 TEST_F(DeskTest, AltLetterPressesTheActiveFormsButtonBeforeTheMainMenusItem)
 {
     auto *frame = Construct<TForm>(Application);

@@ -81,10 +81,12 @@ TEST_F(InoObrasci, ThePeriodShowsWithTheFormAndTheUnitWithItsChoice)
     EXPECT_EQ(f->KrajPerioda, EncodeDate(2026, 12, 31));
     testkit::screenshot(f, "ino-obrasci");
 
-    // the close box leaves the window; "Izlaz" frees it
+    // the close box frees the window, as "Izlaz" does
+    const int forms = Screen->FormCount();
     f->Close();
+    f = nullptr;
     testkit::pump();
-    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(Screen->FormCount(), forms - 1);
 }
 
 // The months of each right in the period: the start month always, the end month when the right
