@@ -45,8 +45,6 @@ const TOpisPretrage &TPregledobvForm::OpisPretrage()
             .Visina = 560,
             .MinSirina = 508,
             .MinVisina = 256,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
             .Isticanje = ipObicno,
             .JedinicaLoga = Jedinica,

@@ -118,8 +118,6 @@ const TOpisPretrage &TPregledosigForm::OpisPretrage()
             .Visina = 620,
             .MinSirina = 492,
             .MinVisina = 320,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
             .Isticanje = ipObicno,
             .JedinicaLoga = "BrowseOsiguranici",

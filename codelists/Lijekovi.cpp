@@ -367,9 +367,9 @@ bool TLijekoviForm::ProvjeraListe()
 {
     if (Trim(DopSifraDBEdit->Text()).Length() != 3)
         return Odbij(DopSifraDBEdit, "Dopunska šifra nije ispravno unešena !", mtWarning);
-    if (Trim(NazivBosanskiEdBox->Text()).IsEmpty())
+    if (prazno(NazivBosanskiEdBox->Text()))
         return Odbij(NazivBosanskiEdBox, "Morate unijeti generički naziv lijeka !", mtWarning);
-    if (!Trim(VrstaBodDBEdit->Text()).IsEmpty() && Trim(VrstaBodOpisDBEdit->Text()).IsEmpty())
+    if (!prazno(VrstaBodDBEdit->Text()) && prazno(VrstaBodOpisDBEdit->Text()))
         return Odbij(VrstaBodDBEdit,
                      "Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !", mtWarning);
     const struct {

@@ -52,8 +52,6 @@ const TOpisPregleda &TLijeTimForm::OpisPregleda()
             .MinSirina = 424,
             .MinVisina = 360,
             .Pozicija = poDefault,
-            .Okvir = bsSizeable,
-            .TabIzTabele = false,
             .Isticanje = ipKaoZaUnos,
             .JedinicaLoga = "PregledLijecTimova",
         },

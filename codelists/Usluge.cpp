@@ -193,7 +193,7 @@ bool TUslugeForm::SifraIspravna(const String &sifra) const
 // own error.
 bool TUslugeForm::ProvjeraListe()
 {
-    if (Trim(VrstaBodaEdBox->Text()).IsEmpty() || Trim(OpisVrBodaEdBox->Text()).IsEmpty())
+    if (prazno(VrstaBodaEdBox->Text()) || prazno(OpisVrBodaEdBox->Text()))
         return Odbij(VrstaBodaEdBox, "Morate unijeti aktivnu vrstu boda !", mtWarning);
     const String bodovi = Trim(BrojBodovaEdBox->Text());
     int broj = 0;

@@ -214,14 +214,14 @@ void TDijagnozeForm::SpeedButton1Click(TObject *)
 bool TDijagnozeForm::ProvjeraListe()
 {
     const String sifra = SifraEdBox->Text();
-    if (Trim(sifra).IsEmpty() || (sifra.Length() != 3 && sifra.Length() != 5))
+    if (prazno(sifra) || (sifra.Length() != 3 && sifra.Length() != 5))
         return Odbij(SifraEdBox, "Šifra bolesti nije ispravno unešena!", mtWarning);
     const String grupa = GrupaEdBox->Text();
-    if (!Trim(grupa).IsEmpty() && !aktivneGrupe()->Locate("gbol_id", grupa, {loCaseInsensitive, loPartialKey}))
+    if (!prazno(grupa) && !aktivneGrupe()->Locate("gbol_id", grupa, {loCaseInsensitive, loPartialKey}))
         return Odbij(GrupaEdBox, "Unešena grupa bolesti ne postoji!", mtWarning);
-    if (Trim(NazivBosanskiEdBox->Text()).IsEmpty())
+    if (prazno(NazivBosanskiEdBox->Text()))
         return Odbij(NazivBosanskiEdBox, "Morate unijeti naziv bolesti na bosanskom jeziku !", mtWarning);
-    if (Trim(NAzivHrvatskiEdBox->Text()).IsEmpty())
+    if (prazno(NAzivHrvatskiEdBox->Text()))
         return Odbij(NAzivHrvatskiEdBox, "Morate unijeti naziv bolesti na hrvatskom jeziku !", mtWarning);
     pokaziGrupu();
     return true;

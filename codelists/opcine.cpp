@@ -76,7 +76,7 @@ void TopcineForm::Button5Click(TObject *)
 
 bool TopcineForm::ProvjeraListe()
 {
-    if (Trim(NazivKantonaEdBox->Text()).IsEmpty())
+    if (prazno(NazivKantonaEdBox->Text()))
         return Odbij(Kanton_SifraEdBox, "Morate unijeti ispravnu šifru kantona !", mtWarning);
     return true;
 }

@@ -87,7 +87,7 @@ void TZipForm::SpeedButton1Click(TObject *)
 
 bool TZipForm::ProvjeraListe()
 {
-    if (Trim(NazivOpcineEdBox->Text()).IsEmpty())
+    if (prazno(NazivOpcineEdBox->Text()))
         return Odbij(Opcina_SifraEdBox, "Morate unijeti važeću opštinu !", mtWarning);
     return true;
 }

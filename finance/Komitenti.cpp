@@ -27,6 +27,7 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 
 namespace {
@@ -280,7 +281,7 @@ void TKontoKomitent::SpeedButton1Click(TObject *)
 bool TKontoKomitent::CheckFields()
 {
     for (const auto &[edit, naziv] : {std::pair{DBESifraKom, "ŠIFRA KOMITENTA"}, std::pair{DBENaziv, "NAZIV KOMITENTA"}}) {
-        if (!Trim(edit->Text()).IsEmpty())
+        if (!prazno(edit->Text()))
             continue;
         if (edit->CanFocus())
             edit->SetFocus();

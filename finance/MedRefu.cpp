@@ -282,7 +282,7 @@ bool TMedRefuForm::provjera()
         return false;
     if (Edit1->Text().IsEmpty())
         return Odbij(DBEOrgJedSif, Format(PorukaNeispravno, {"ŠIFRA ORGANIZACIONE JEDINICE"}));
-    if (!Trim(DBESifZdru->Text()).IsEmpty() && Edit2->Text().IsEmpty())
+    if (!prazno(DBESifZdru->Text()) && Edit2->Text().IsEmpty())
         return Odbij(DBESifZdru, Format(PorukaNeispravno, {Opis().RijecStranke}));
     if (Zaglavlje()->FieldByName("dok_iznos")->AsFloat() > NajveciIznosDokumenta)
         return Odbij(DBEdit15, Opis().PorukaIznos);

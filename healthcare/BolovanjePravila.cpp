@@ -248,7 +248,7 @@ bool TBolovanjeForm::ProvjeraBolovanja()
 
 bool TBolovanjeForm::CheckFields()
 {
-    if (Trim(DBEMaticnibroj->Text()).IsEmpty())
+    if (prazno(DBEMaticnibroj->Text()))
         return Odbij(DBEMaticnibroj, moraImatiVrijednost("JMBG"));
     if (DBEPrviDanDoz->GetDate().Value == 0)
         return Odbij(DBEPrviDanDoz, moraImatiVrijednost("PRVI DAN BOLOVANJA"));
@@ -362,7 +362,7 @@ bool TBolovanjeForm::snimiDoznaku()
 
 bool TBolovanjeForm::CheckFields2()
 {
-    if (Trim(DBEBrDoznake->Text()).IsEmpty())
+    if (prazno(DBEBrDoznake->Text()))
         return Odbij(DBEBrDoznake, moraImatiVrijednost("BROJ DOZNAKE"));
     if (DBEDatPoc->GetDate().Value == 0)
         return Odbij(DBEDatPoc, moraImatiVrijednost("PRVI DAN PO DOZNACI"));

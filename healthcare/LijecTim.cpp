@@ -73,7 +73,7 @@ TLijtim::TLijtim(TComponent *AOwner) : TMaticniProzor(AOwner, DMLijecnici->Komis
     Snimanje.Transakcija = DMLijecnici->TMLijecnici;
     Snimanje.Provjera = [this] { return CheckFields(); };
     Snimanje.NoviSlog = [this] {
-        if (Trim(dbeSifra->Text()).IsEmpty())
+        if (prazno(dbeSifra->Text()))
             SastaviSifru();
         return true;
     };
@@ -121,7 +121,7 @@ void TLijtim::DSKomisijaStateChange(TObject *)
     spbtnDodajClana->SetEnabled(!unos && pravoUnosa_);
     if (unos)
         prikaziClanove(false);
-    btnClanovi->SetEnabled(!unos && !Trim(dbeSifra->Text()).IsEmpty());
+    btnClanovi->SetEnabled(!unos && !prazno(dbeSifra->Text()));
     if (Slog()->State() == dsInsert) {
         // the code is composed as the new row's unit and kind show in their edits
         if (dbeVrsta->CanFocus())
@@ -139,7 +139,7 @@ void TLijtim::DSKomisijaDataChange(TObject *, TField *)
 {
     if (Slog()->State() != dsBrowse)
         return;
-    btnClanovi->SetEnabled(!Trim(dbeSifra->Text()).IsEmpty());
+    btnClanovi->SetEnabled(!prazno(dbeSifra->Text()));
     if (ClanoviPanel->Visible())
         otvoriClanove();
 }
@@ -159,7 +159,7 @@ void TLijtim::otvoriClanove() { OtvoriZa(DMLijecnici->ClanoviKomisijeQuery, {dbe
 
 void TLijtim::btnClanoviClick(TObject *)
 {
-    if (Slog()->State() == dsBrowse && !Trim(dbeSifra->Text()).IsEmpty())
+    if (Slog()->State() == dsBrowse && !prazno(dbeSifra->Text()))
         prikaziClanove(!ClanoviPanel->Visible());
 }
 

@@ -147,13 +147,13 @@ void TOpstPotForm::DBEOsigidChange(TObject *)
 bool TOpstPotForm::CheckFields()
 {
     TDataSet *p = potvrde();
-    if (Trim(DBEBrPotvrde->Text()).IsEmpty())
+    if (prazno(DBEBrPotvrde->Text()))
         return Odbij(DBEBrPotvrde, " " + moraImatiVrijednost(opis_.PoljeBroja));
     if (p->FieldByName("OPP_IZDAVDATUM")->IsNull())
         return Odbij(DBEDatum, " " + moraImatiVrijednost(opis_.PoljeDatuma));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
         return Odbij(DBLookupComboBox1, " " + moraImatiVrijednost(opis_.PoljeVrste));
-    if (Trim(DBEOsigid->Text()).IsEmpty())
+    if (prazno(DBEOsigid->Text()))
         return Odbij(DBEOsigid, " " + moraImatiVrijednost(opis_.PoljeKomitenta));
     if (EKomitent->Text().IsEmpty())
         return Odbij(DBEOsigid, Format("Pogresno unesena vrijednost u polju %s!", {"JMBG"}));

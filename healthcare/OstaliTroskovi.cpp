@@ -260,10 +260,10 @@ bool TOstTrosForm::CheckFields()
         bool Prazno;
         const char *Naziv;
     } obavezna[] = {
-        {JMBGOsiguranika, Trim(JMBGOsiguranika->Text()).IsEmpty(), "JMBG"},
-        {DBESifVrst, Trim(DBESifVrst->Text()).IsEmpty(), "ŠIFRA VRSTE TROŠKA"},
+        {JMBGOsiguranika, prazno(JMBGOsiguranika->Text()), "JMBG"},
+        {DBESifVrst, prazno(DBESifVrst->Text()), "ŠIFRA VRSTE TROŠKA"},
         {DBEDatIsplate, t->FieldByName("TRO_DATUM")->IsNull(), "DATUM ISPLATE"},
-        {DBEIznos, Trim(DBEIznos->Text()).IsEmpty(), "IZNOS NAKNADE"},
+        {DBEIznos, prazno(DBEIznos->Text()), "IZNOS NAKNADE"},
     };
     for (const auto &o : obavezna)
         if (o.Prazno)

@@ -325,11 +325,11 @@ void TIzdPotvrdeForm::snimi()
 bool TIzdPotvrdeForm::CheckFields()
 {
     TDataSet *p = potvrde();
-    if (Trim(DBEBrPotvrde->Text()).IsEmpty())
+    if (prazno(DBEBrPotvrde->Text()))
         return Odbij(DBEBrPotvrde, " " + moraImatiVrijednost("BROJ POTVRDE"));
     if (p->FieldByName("vrstepot_potv_id")->AsString().IsEmpty())
         return Odbij(DBLCBVrsta, " " + moraImatiVrijednost("VRSTA POTVRDE"));
-    if (Trim(DBEOsigid->Text()).IsEmpty())
+    if (prazno(DBEOsigid->Text()))
         return Odbij(DBEOsigid, " " + moraImatiVrijednost("JMBG"));
     // A code entered must name something; the commission too, although it is not required.
     const struct {

@@ -152,7 +152,7 @@ void Tzdusta::DSZdrUstStateChange(TObject *)
 
 void Tzdusta::DSZdrUstDataChange(TObject *, TField *)
 {
-    if (Slog()->State() == dsBrowse && !Trim(dbeSifra->Text()).IsEmpty())
+    if (Slog()->State() == dsBrowse && !prazno(dbeSifra->Text()))
         prikaziRacune();
 }
 
@@ -224,7 +224,7 @@ void Tzdusta::editZIPkodChange(TObject *)
     if (!uUnosu(Slog()))
         return;
     String id, mjesto;
-    if (!Trim(editZIPkod->Text()).IsEmpty())
+    if (!prazno(editZIPkod->Text()))
         ProcitajNazive(DMNaziviSifri->ZIPbyKODQuery, {editZIPkod->Text(), ModNaziva()},
                        {{"ZIP_ID", &id}, {"ZIP_POSTA", &mjesto}});
     Slog()->FieldByName("ZIP_ZIP_ID")->SetAsString(id);

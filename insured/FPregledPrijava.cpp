@@ -76,8 +76,6 @@ const TOpisPretrage &TfrmPregledPrijava::OpisPretrage()
             .Visina = 520,
             .MinSirina = 416,
             .MinVisina = 248,
-            .Pozicija = poScreenCenter,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
             .Isticanje = ipKaoZaUnos,
             .JedinicaLoga = "FPregledPrijava",

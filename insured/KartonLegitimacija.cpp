@@ -25,6 +25,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 TLegitimacijeKartona::TLegitimacijeKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiLegitimacija &upiti,
@@ -227,7 +228,7 @@ void TLegitimacijeKartona::OsvjeziDatumeOvjera()
 void TLegitimacijeKartona::btnOvjeralegitimacijeClick(TObject *)
 {
     const String broj = dbeBrojLegitimacije->Text();
-    if (Trim(broj).IsEmpty())
+    if (prazno(broj))
         return;
     TOCIQuery *sve = upiti_.SveOvjereQuery;
     try {

@@ -167,7 +167,7 @@ bool TLijecnikKartona::provjeri()
                            "Greška - vrijednost u polju  -Važi od-  nije validna!", dbeVaziDo,
                            "Greška - vrijednost u polju -Važi do-  nije validna!"))
         return false;
-    if (Trim(upit_->FieldByName("LIJECNICI_LIJEC_ID")->AsString()).IsEmpty() || Trim(editImeLijecnika->Text()).IsEmpty())
+    if (prazno(upit_->FieldByName("LIJECNICI_LIJEC_ID")->AsString()) || prazno(editImeLijecnika->Text()))
         return Odbij(DBEditLijecnik, "Greška - vrijednost u polju -Izabrani liječnik- nije validna!");
     return true;
 }

@@ -140,7 +140,7 @@ void TPotvrdeKartona::btnNovapotvrdaClick(TObject *)
 void TPotvrdeKartona::btnOKPotvrdaClick(TObject *)
 {
     upit_->UpdateRecord();
-    if (Trim(upit_->FieldByName("STU_POTBROJ")->AsString()).IsEmpty()) {
+    if (prazno(upit_->FieldByName("STU_POTBROJ")->AsString())) {
         Odbij(dbeBrojPotvrde, "Greška - vrijednost u polju BROJ POTVRDE nije validna!");
         return;
     }

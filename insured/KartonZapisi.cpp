@@ -168,7 +168,7 @@ bool TZapisiKartona::provjeriRazdoblje(const char *porukaBroja, TDBDateEdit *od,
                                        TDBDateEdit *doDatuma, const char *porukaDo)
 {
     TField *pocetak = od->GetField(), *kraj = doDatuma->GetField();
-    if (Trim(broj_->Field()->AsString()).IsEmpty())
+    if (prazno(broj_->Field()->AsString()))
         return Odbij(broj_, porukaBroja);
     if (pocetak->IsNull() || dan(pocetak->AsDateTime()) > dan(Date()))
         return Odbij(od, porukaOd);

@@ -25,11 +25,7 @@ const TOpisIzbora &TPregledPrijavaForm::Opis()
         .Visina = 300,
         .MinSirina = 564,
         .MinVisina = 314,
-        .Pozicija = poScreenCenter,
-        .Okvir = bsSizeable,
         .TabIzTabele = true,
-        .Isticanje = ipBez,
-        .JedinicaLoga = "",
     };
     return opis;
 }

@@ -30,6 +30,7 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
@@ -302,7 +303,7 @@ void TPrijavaOsigLicaForm::prikaziNaziv(const TSifraINaziv &s)
 {
     const String sifra = s.Sifra->Text();
     String naziv;
-    if (!Trim(sifra).IsEmpty()) {
+    if (!prazno(sifra)) {
         const int mod = modRadaNaziva(s.Sifra->DataSource());
         try {
             if (s.Jezik)
@@ -364,7 +365,7 @@ void TPrijavaOsigLicaForm::zipPoKodu(TDataSource *izvor, TEdit *kod, TEdit *mjes
         return;
     String posta, id;
     try {
-        if (!Trim(kod->Text()).IsEmpty())
+        if (!prazno(kod->Text()))
             ProcitajNazive(DMNaziviSifri->ZIPbyKODQuery, {kod->Text(), modRadaNaziva(izvor)},
                            {{"ZIP_ID", &id}, {"ZIP_POSTA", &posta}});
     } catch (const Exception &e) {

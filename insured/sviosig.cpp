@@ -33,7 +33,6 @@ const TOpisPretrage &Tsviosig::OpisPretrage()
             .MinSirina = 750,
             .MinVisina = 450,
             .Pozicija = poDefault,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
             .Isticanje = ipObicno,
             .JedinicaLoga = "Svi_Osig",

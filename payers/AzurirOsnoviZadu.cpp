@@ -310,7 +310,7 @@ bool TAzurirOsnoviZaduForm::ProvjeriUnosOsnovice()
     const String mjesec = MjesecEdBox->Text();
     if (mjesec.Length() != 2 || !TekstUCijeliBroj(mjesec, broj) || broj <= 0 || broj >= 13)
         return Odbij(MjesecEdBox, "Morate unijeti mjesec u obliku(Npr.: 06)!", mtWarning);
-    if (Trim(OsnovEdBox->Text()).IsEmpty())
+    if (prazno(OsnovEdBox->Text()))
         return Odbij(OsnovEdBox, "Morate unijeti šifru osnova osiguranja !", mtWarning);
     const String iznos = Trim(IznosEdBox->Text());
     // the test looks for the lower-case exponent only; StrToFloat raises for a text that is

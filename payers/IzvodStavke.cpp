@@ -193,7 +193,7 @@ bool TIzvodForm::snimiStavku(const char *dupliKljuc)
 
 bool TIzvodForm::greskaSifre(TDBEdit *sifra, TEdit *naziv, const char *rijec)
 {
-    return !Trim(sifra->Text()).IsEmpty() && naziv->Text().IsEmpty() &&
+    return !prazno(sifra->Text()) && naziv->Text().IsEmpty() &&
            !Odbij(sifra, Format(PorukaNeispravno, {rijec}));
 }
 

@@ -108,7 +108,7 @@ bool TIzvodForm::CheckFields1()
 {
     TDataSet *z = Zaglavlje();
     preuzmiUnos(z);
-    if (Trim(DBEBrIzvoda->Text()).IsEmpty())
+    if (prazno(DBEBrIzvoda->Text()))
         return Odbij(DBEBrIzvoda, moraImatiVrijednost("BROJ IZVODA"));
     if (DBEDatumIzvoda->GetDate().Value == 0)
         return Odbij(DBEDatumIzvoda, moraImatiVrijednost("DATUM IZVODA"));

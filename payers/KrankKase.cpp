@@ -243,7 +243,7 @@ void TKrankKaseForm::prikaziNaziv(const TSifraINaziv &s)
     try {
         TOCIQuery *upit = DMNaziviSifri->*s.Upit;
         upit->Close();
-        if (!Trim(s.Sifra->Text()).IsEmpty()) {
+        if (!prazno(s.Sifra->Text())) {
             upit->ParamByName(s.Parametar)->SetAsString(s.Sifra->Text());
             if (s.Jezik)
                 upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);

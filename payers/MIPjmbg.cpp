@@ -53,7 +53,6 @@ const TOpisPretrage &TfrmMIPjmbg::OpisPretrage()
             .MinSirina = 1129,
             .MinVisina = 643,
             .Pozicija = poDefault,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
             .Isticanje = ipObicno,
             .JedinicaLoga = "MIPjmbg",

@@ -224,7 +224,7 @@ void TObvezniciForm::prikaziNaziv(const TSifraINaziv &s)
     TOCIQuery *upit = DMNaziviSifri->*s.Upit;
     upit->Close();
     String naziv;
-    if (!Trim(s.Sifra->Text()).IsEmpty()) {
+    if (!prazno(s.Sifra->Text())) {
         upit->ParamByName(s.Parametar)->SetAsString(s.Sifra->Text());
         if (s.Jezik)
             upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);
@@ -253,7 +253,7 @@ void TObvezniciForm::dbeZIPidChange(TObject *)
     upit->Close();
     String kod, posta;
     const String id = d->FieldByName("ZIP_ZIP_ID")->AsString();
-    if (!Trim(id).IsEmpty()) {
+    if (!prazno(id)) {
         upit->ParamByName("parZIPID")->SetAsInteger(StrToInt(id));
         upit->ParamByName("modrada")->SetAsInteger(1);
         upit->Open();
@@ -279,7 +279,7 @@ void TObvezniciForm::editZIPkodChange(TObject *)
     upit->Close();
     Variant id;
     String posta;
-    if (!Trim(editZIPkod->Text()).IsEmpty()) {
+    if (!prazno(editZIPkod->Text())) {
         upit->ParamByName("parZIPKOD")->SetAsString(editZIPkod->Text());
         upit->ParamByName("modrada")->SetAsInteger(0);
         upit->Open();

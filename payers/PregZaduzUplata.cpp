@@ -21,6 +21,7 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/Localise.h"
 #include "shell/NoviUpit.h"
+#include "shell/ProvjerePolja.h"
 
 #include <initializer_list>
 #include <optional>
@@ -66,7 +67,7 @@ TOCIQuery *upit(TComponent *owner, const char *ime, const char *select, const ch
 // raises the conversion error.
 std::optional<TDateTime> datum(const String &tekst)
 {
-    if (Trim(tekst).IsEmpty())
+    if (prazno(tekst))
         return std::nullopt;
     return StrToDate(Trim(tekst));
 }

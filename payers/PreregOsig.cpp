@@ -17,6 +17,7 @@
 #include "shell/JednaTransakcija.h"
 #include "shell/Localise.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
@@ -188,7 +189,7 @@ void TPreregOsigForm::PrikazClick(TObject *) { StanjeZaDugmePrijavi(); }
 
 void TPreregOsigForm::spbtnDatumPrijaveClick(TObject *)
 {
-    TDateTime datum = Trim(editDatumPrijave->Text()).IsEmpty() ? Date() : editDatumPrijave->GetDate();
+    TDateTime datum = prazno(editDatumPrijave->Text()) ? Date() : editDatumPrijave->GetDate();
     if (IzaberiDatum(datum))
         editDatumPrijave->SetDate(datum);
 }

@@ -227,7 +227,7 @@ bool TProZRForm::CheckFields2()
     TDataSet *s = Stavke();
     preuzmiUnos(s);
     TField *potrazuje = s->FieldByName("stav_iznospot"), *duguje = s->FieldByName("stav_iznosdug");
-    if (Trim(s->FieldByName("vrstedok_dokv_id")->AsString()).IsEmpty())
+    if (prazno(s->FieldByName("vrstedok_dokv_id")->AsString()))
         return Odbij(DBLVrstaProm, moraImatiVrijednost("VRSTA PROMJENE"));
     if (potrazuje->IsNull())
         return Odbij(DBEPotrazuje, moraImatiVrijednost("POTRAZUJE"));

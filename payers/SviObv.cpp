@@ -27,7 +27,6 @@ const TOpisPretrage &TSviObvForm::OpisPretrage()
             .MinSirina = 750,
             .MinVisina = 450,
             .Pozicija = poDefault,
-            .Okvir = bsSizeable,
             .TabIzTabele = true,
             .Isticanje = ipObicno,
             .JedinicaLoga = "Svi_Obv",

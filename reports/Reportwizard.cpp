@@ -18,6 +18,7 @@
 #include "reports/SifarnikIzbor.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/Localise.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/kalendar.h"
 
@@ -596,7 +597,7 @@ void TReportwizardForm::DodajPolje()
 {
     TTreeNode *n = TV1->Selected();
     const String tabela = !n ? String() : n->Level() == 1 ? n->Parent()->Text() : n->Text();
-    if (!Trim(editSelekcija->Text()).IsEmpty() && !Trim(editNazivkolone->Text()).IsEmpty()) {
+    if (!prazno(editSelekcija->Text()) && !prazno(editNazivkolone->Text())) {
         dodajPolje(editSelekcija->Text(), editNazivkolone->Text(), tabela);
     } else if (n && n->Level() == 1) {
         dodajPolje(tabela + "." + n->Text(), n->Text(), tabela);
@@ -753,7 +754,7 @@ void TReportwizardForm::PozivForme()
     const bool izabrano = isticanje_->UzIzbor([&] {
         if (tip == tpDatum || tip == tpDatumIVrijeme) {
             TDateTime d;
-            if (Trim(vrijednost).IsEmpty() || !TryStrToDateTime(vrijednost, d))
+            if (prazno(vrijednost) || !TryStrToDateTime(vrijednost, d))
                 d = Now();
             const bool ok = tip == tpDatum ? IzaberiDatum(d) : IzaberiDatumIVrijeme(d);
             if (ok)
@@ -786,7 +787,7 @@ void TReportwizardForm::OcistiParametar()
 
 void TReportwizardForm::DodajUslov()
 {
-    if (Trim(editUslov->Text()).IsEmpty())
+    if (prazno(editUslov->Text()))
         return;
     LB6->Items()->Add(TekstUslova(editUslov->Text(), spbtnOR->Down(), spbtnNOT->Down(), LB6->Items()->Count() == 0));
     osvjeziDugmad();

@@ -250,7 +250,7 @@ bool TVrstIndikForm::CheckFields()
 
 bool TVrstIndikForm::TestirajUpit(const String &upit)
 {
-    if (Trim(upit).IsEmpty())
+    if (prazno(upit))
         return false;
     const std::unique_ptr<TOCIQuery> test(NoviUpit(nullptr, "TestUpit"));
     test->SetTransactionManager(DMIndikatori->TMIndikatori);

@@ -266,7 +266,7 @@ void Torgjed::DSOrgJedStateChange(TObject *)
 
 void Torgjed::DSOrgJedDataChange(TObject *, TField *)
 {
-    if (OrgJed()->State() == dsBrowse && !Trim(dbeSifraorgjed->Text()).IsEmpty())
+    if (OrgJed()->State() == dsBrowse && !prazno(dbeSifraorgjed->Text()))
         prikaziRacune();
 }
 
@@ -334,7 +334,7 @@ void Torgjed::editZIPkodChange(TObject *)
         return;
     Variant id = Null;
     String mjesto;
-    if (!Trim(editZIPkod->Text()).IsEmpty()) {
+    if (!prazno(editZIPkod->Text())) {
         TOCIQuery *upit = DMOrgJed->ZipByKODQuery;
         upit->ParamByName("PARZIPKOD")->SetAsString(editZIPkod->Text());
         otvoriNaziv(upit, "editZIPkodChange");

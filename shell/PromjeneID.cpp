@@ -10,6 +10,7 @@
 #include "platform/ui/std_controls.h"
 #include "shell/DMPromjeneID.h"
 #include "shell/IsticanjeFokusa.h"
+#include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
@@ -198,7 +199,7 @@ void TPromjIDForm::editVrijednostChange(TObject *)
     const String stara = Trim(editStaraVrijednost->Text());
     const String nova = Trim(editNovaVrijednost->Text());
     btnPrihvatiPromjenu->SetEnabled(!stara.IsEmpty() && !nova.IsEmpty() && stara != nova);
-    btnPrihvatiBrisanje->SetEnabled(!Trim(editPodatakZaBrisanje->Text()).IsEmpty());
+    btnPrihvatiBrisanje->SetEnabled(!prazno(editPodatakZaBrisanje->Text()));
 }
 
 void TPromjIDForm::btnPrihvatiPromjenuClick(TObject *)
