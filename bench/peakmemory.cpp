@@ -19,11 +19,10 @@ long statusBytes(const std::string &key) {
     return 0;
 }
 
-// What the heap has handed out and not taken back: exact, where the resident set moves in steps
-// of many pages.
-long heapBytes() {
-    const struct mallinfo2 info = mallinfo2();
-    return long(info.uordblks + info.hblkhd);
+// The anonymous memory resident: the heap's pages and what a reader maps for itself besides
+// (the row buffer's slabs of huge pages are not the heap's).
+long anonymousBytes() {
+    return statusBytes("RssAnon");
 }
 
 std::optional<long> &heldMark() {
@@ -34,20 +33,20 @@ std::optional<long> &heldMark() {
 }  // namespace
 
 void markHeld() {
-    heldMark() = heapBytes();
+    heldMark() = anonymousBytes();
 }
 
 MemoryUse memoryOf(const std::function<void()> &work) {
     malloc_trim(0);
     const long before = statusBytes("VmRSS");
-    const long heapBefore = heapBytes();
+    const long anonymousBefore = anonymousBytes();
     heldMark().reset();
     // "5" resets the high-water mark to the current resident set
     std::ofstream("/proc/self/clear_refs") << "5";
     work();
     MemoryUse use;
     use.peak = std::max(0L, statusBytes("VmHWM") - before);
-    use.held = heldMark() ? std::max(0L, *heldMark() - heapBefore) : use.peak;
+    use.held = heldMark() ? std::max(0L, *heldMark() - anonymousBefore) : use.peak;
     return use;
 }
 

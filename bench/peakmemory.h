@@ -1,8 +1,9 @@
 #pragma once
 // The memory of one piece of work: the process's resident set at its highest while the work
-// ran, and the heap it held when it said it held what it had built (a reader at the end of its
-// walk, its rows still open), each above what the process held before. Freed heap is given back
-// to the system first, so that the work cannot hide in memory an earlier one left behind.
+// ran, and the anonymous memory (heap and private mappings) resident when it said it held what
+// it had built (a reader at the end of its walk, its rows still open), each above what the
+// process held before. Freed heap is given back to the system first, so that the work cannot
+// hide in memory an earlier one left behind.
 
 #include <functional>
 
@@ -10,7 +11,7 @@ namespace bench {
 
 struct MemoryUse {
     long peak = 0;  // bytes; 0 where /proc cannot tell
-    long held = 0;  // heap bytes in use at the work's markHeld(); the peak if it never called it
+    long held = 0;  // anonymous bytes resident at the work's markHeld(); the peak if it never called it
 };
 
 MemoryUse memoryOf(const std::function<void()> &work);

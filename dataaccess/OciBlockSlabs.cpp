@@ -14,23 +14,24 @@ constexpr size_t FirstSlabBytes = 64 * 1024;
 constexpr size_t LargestSlabBytes = 4 * 1024 * 1024;
 constexpr std::uintptr_t PageBytes = 4096, HugePageBytes = 2 * 1024 * 1024;
 
-// The whole pages and the whole huge pages within [memory, memory + bytes).
 std::uintptr_t roundUp(std::uintptr_t p, std::uintptr_t to) { return (p + to - 1) & ~(to - 1); }
-std::uintptr_t roundDown(std::uintptr_t p, std::uintptr_t to) { return p & ~(to - 1); }
 
-// Advice only: a kernel that does not know it leaves the pages to be faulted in as they are
-// touched.
-void makeResident(char *memory, size_t bytes)
+// Mapped on a huge page's boundary, so that every huge page of it can be one: the heap would give
+// an address where only the middle of a slab could. The huge pages are advice; a kernel without
+// them gives ordinary pages.
+char *mapHuge(size_t bytes)
 {
-    const auto begin = reinterpret_cast<std::uintptr_t>(memory), end = begin + bytes;
-    const std::uintptr_t hugeBegin = roundUp(begin, HugePageBytes), hugeEnd = roundDown(end, HugePageBytes);
-    if (hugeEnd > hugeBegin)
-        madvise(reinterpret_cast<void *>(hugeBegin), hugeEnd - hugeBegin, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-    const std::uintptr_t pagesBegin = roundUp(begin, PageBytes), pagesEnd = roundDown(end, PageBytes);
-    if (pagesEnd > pagesBegin)
-        madvise(reinterpret_cast<void *>(pagesBegin), pagesEnd - pagesBegin, MADV_POPULATE_WRITE);
-#endif
+    void *mapped = mmap(nullptr, bytes + HugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto begin = reinterpret_cast<std::uintptr_t>(mapped), end = begin + bytes + HugePageBytes;
+    const std::uintptr_t start = roundUp(begin, HugePageBytes);
+    if (start > begin)
+        munmap(mapped, start - begin);
+    if (end > start + bytes)
+        munmap(reinterpret_cast<void *>(start + bytes), end - start - bytes);
+    madvise(reinterpret_cast<void *>(start), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<char *>(start);
 }
 
 }  // namespace
@@ -38,8 +39,33 @@ void makeResident(char *memory, size_t bytes)
 TOCIBlockSlabs::~TOCIBlockSlabs()
 {
     for (Slab &slab : slabs_)
+        unmake(slab);
+    unmake(spare_);
+}
+
+TOCIBlockSlabs::Slab TOCIBlockSlabs::make(size_t bytes, bool first)
+{
+    Slab slab;
+    slab.mapped = !first;
+    if (slab.mapped) {
+        slab.bytes = roundUp(bytes, PageBytes);
+        slab.memory = mapHuge(slab.bytes);
+    } else {
+        slab.bytes = bytes;
+        slab.memory = static_cast<char *>(std::malloc(bytes));
+        if (!slab.memory)
+            throw std::bad_alloc();
+    }
+    return slab;
+}
+
+void TOCIBlockSlabs::unmake(Slab &slab)
+{
+    if (slab.mapped)
+        munmap(slab.memory, slab.bytes);
+    else
         std::free(slab.memory);
-    std::free(spare_.memory);
+    slab = Slab{};
 }
 
 void TOCIBlockSlabs::setBlockSize(size_t bytes)
@@ -53,20 +79,14 @@ char *TOCIBlockSlabs::add()
     if (slabs_.empty() || slabs_.back().used == slabs_.back().blocks) {
         Slab slab;
         const bool first = slabs_.empty();
-        if (first && spare_.memory && spare_.bytes >= nextBytes_) {
+        if (first && spare_.memory && spare_.bytes >= nextBytes_)
             slab = std::exchange(spare_, Slab{});
-        } else {
-            slab.bytes = nextBytes_;
-            slab.memory = static_cast<char *>(std::malloc(slab.bytes));
-            if (!slab.memory)
-                throw std::bad_alloc();
-            if (!first)
-                makeResident(slab.memory, slab.bytes);
-        }
+        else
+            slab = make(nextBytes_, first);
         slab.blocks = slab.bytes / blockSize_;
         slab.used = 0;
         slabs_.push_back(slab);
-        nextBytes_ = std::max(std::min(2 * slab.bytes, LargestSlabBytes), blockSize_);
+        nextBytes_ = std::max(std::clamp(2 * slab.bytes, size_t(HugePageBytes), LargestSlabBytes), blockSize_);
     }
     Slab &slab = slabs_.back();
     char *block = slab.memory + slab.used++ * blockSize_;
@@ -90,31 +110,23 @@ void TOCIBlockSlabs::release(Slab &slab)
 {
     // the first slab stays, unless it is smaller than the one kept already
     if (slabs_.size() == 1 && slab.bytes >= spare_.bytes) {
-        std::free(spare_.memory);
+        unmake(spare_);
         spare_ = slab;
     } else {
-        std::free(slab.memory);
+        unmake(slab);
     }
 }
 
-bool TOCIBlockSlabs::fit()
+void TOCIBlockSlabs::fit()
 {
     if (slabs_.size() < 2 || slabs_.back().used == slabs_.back().blocks)
-        return true;
+        return;
     Slab &slab = slabs_.back();
-    const size_t bytes = slab.used * blockSize_;
+    const size_t kept = roundUp(slab.used * blockSize_, PageBytes);
+    if (kept < slab.bytes)
+        munmap(slab.memory + kept, slab.bytes - kept);
+    slab.bytes = kept;
+    slab.blocks = slab.used;
     // a slab made after this one starts small again
     nextBytes_ = std::max(FirstSlabBytes, blockSize_);
-    char *memory = static_cast<char *>(std::realloc(slab.memory, bytes));
-    if (!memory)
-        return true;  // the room stays
-    slab.bytes = bytes;
-    slab.blocks = slab.used;
-    if (memory == slab.memory)
-        return true;
-    slab.memory = memory;
-    const size_t first = blocks_.size() - slab.used;
-    for (size_t k = 0; k < slab.used; ++k)
-        blocks_[first + k] = memory + k * blockSize_;
-    return false;
 }

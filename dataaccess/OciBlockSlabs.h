@@ -1,9 +1,10 @@
 #pragma once
-// The memory of a row buffer's blocks: blocks of one size carved in order from slabs that
-// double from 64 KB up to 4 MB, so that a browse of many rows asks the system for memory a few
-// dozen times, not once per page. A slab past the first is made resident in one call (large
-// ones in huge pages): touching fresh memory a page at a time costs far more, above all on a
-// virtual machine. Once every row is read, fit() gives back the room after the last block.
+// The memory of a row buffer's blocks: blocks of one size carved in order from slabs, a first one
+// of 64 KB from the heap, which is all most browses need, then slabs of huge pages of 2 MB and
+// 4 MB, so that a browse of many rows asks the system for memory a few times, not once per page.
+// Fresh memory touched a page at a time costs far more than in huge pages, above all on a virtual
+// machine: ten times as much on ours. Once every row is read, fit() gives back the room after the
+// last block; blocks never move.
 
 #include <cstddef>
 #include <vector>
@@ -26,9 +27,8 @@ public:
     // Gives back the last block; a slab left empty goes, except the first, which stays for the
     // next blocks: a cursor opened again and again allocates nothing.
     void removeLast();
-    // Gives back the room after the last block, when it stands in a slab past the first; false
-    // when that moved the blocks of that slab (they keep their bytes).
-    bool fit();
+    // Gives back the room after the last block, when it stands in a slab past the first.
+    void fit();
 
 private:
     struct Slab {
@@ -36,7 +36,11 @@ private:
         size_t bytes = 0;
         size_t blocks = 0;  // room for
         size_t used = 0;
+        bool mapped = false;  // huge pages of its own; the first comes from the heap
     };
+    // A slab of `bytes` (or a little more).
+    static Slab make(size_t bytes, bool first);
+    static void unmake(Slab &slab);
     void release(Slab &slab);
 
     std::vector<Slab> slabs_;

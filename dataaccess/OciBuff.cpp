@@ -221,7 +221,7 @@ void TOCIDeadCursor::StoreFetched(int b)
             noteEmptyRows(b);
     }
     if (FExhausted)
-        fitBlocks();
+        FBlocks.fit();  // every row is read: the blocks' memory shrinks to what they take
 }
 
 void TOCIDeadCursor::fetchInto(int b, bool blank)
@@ -280,12 +280,6 @@ void TOCIDeadCursor::dropBlock(int b)
             SetRowStateAt({b, r}, rsEmpty);
     FBlocks.removeLast();
     FSelectedBlock = -1;
-}
-
-void TOCIDeadCursor::fitBlocks()
-{
-    if (!FBlocks.fit())
-        FSelectedBlock = -1;  // the defines follow the blocks that moved
 }
 
 // ---- open and close -------------------------------------------------------------------------

@@ -239,8 +239,6 @@ private:
     // Makes a block of empty rows ready for a fetch; `blank`: a copy of FBlank.
     void PrepareBlock(int b, bool blank);
     void StoreFetched(int b);
-    // Every row is read: the blocks' memory shrinks to what they take.
-    void fitBlocks();
     void fetchInto(int b, bool blank);
     // Fetches a rowset into a new block; false when no row came (the block is dropped again).
     bool fetchNewBlock();
