@@ -21,7 +21,7 @@ const TOpisSifarnika &TBudzOrgForm::OpisListe()
         o.MinVisina = 424;
         o.Polja = {
             {.Uloga = upSifra, .Polje = "budz_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
+             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !", .MaxDuzina = 7},
             {.Uloga = upNazivBosanski, .Polje = "budz_vrsta_b", .ImeKontrole = "NazivBosanskiEdBox",
              .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti naziv budžetske organizacije na bosanskom jeziku !"},

@@ -6,6 +6,7 @@
 #include "prozor.h"
 #include "sifdb.h"
 
+#include "codelists/BudzOrg.h"
 #include "codelists/Drzave.h"
 #include "codelists/OblikLijeka.h"
 #include "codelists/SrodOsig.h"
@@ -19,6 +20,7 @@
 #include "platform/dbui/db_choices.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
+#include "platform/gfx/graphicsobject_p.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -28,6 +30,8 @@
 #include "dataaccess/OciShowException.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 
 #include <filesystem>
 #include <fstream>
@@ -245,6 +249,17 @@ TEST_F(SifarnikTest, TheLastColumnShowsWhereTheWindowHasRoom)
         f->Close();
         testkit::pump();
     }
+}
+
+// A budget organisation's code, seven digits, shows whole in its column.
+TEST_F(SifarnikTest, ABudgetOrganisationsCodeShowsWhole)
+{
+    ASSERT_TRUE(BudzetskeOrganizacijeAzuriranje());
+    testkit::pump();
+    const QFontMetrics metrics(toQFont(*BudzOrgForm->DBGrid1->Font()));
+    EXPECT_GT(BudzOrgForm->DBGrid1->Columns()->Items(0)->Width(), metrics.horizontalAdvance("1101001") + 4);
+    BudzOrgForm->Close();
+    testkit::pump();
 }
 
 TEST_F(SifarnikTest, ScreenshotOfTheMaintainWindow)
