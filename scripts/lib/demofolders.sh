@@ -3,7 +3,11 @@
 # names a user types for this machine: "localhost" and its host name.
 # The workstation's own import folder ("d:\imports", where the RAS import's file dialog starts)
 # leads to the RAS files of the demo server.
+# The reports folder gets the demo's reports (db/demo/izvjestaji), one category folder each, where
+# a report of that name is not there yet: an operator's changes to them are kept.
 # Source this file; demo_folders BASE makes them under the program's data folder BASE.
+
+DEMO_REPORTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../db/demo/izvjestaji" && pwd)
 
 demo_folders() {
   local base=$1 host share
@@ -11,6 +15,7 @@ demo_folders() {
     for share in Izvjestaji Exporti Importi; do
       mkdir -p "$base/net/$host/$share"
     done
+    cp -R -n "$DEMO_REPORTS/." "$base/net/$host/Izvjestaji/"
   done
   mkdir -p "$base/net/localhost/Importi/ras"
   [ -e "$base/imports" ] || ln -s net/localhost/Importi/ras "$base/imports"

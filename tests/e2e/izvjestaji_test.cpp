@@ -5,7 +5,9 @@
 // only, under the unit's heading with each of its lines whole; Escape closes the preview and the
 // report's window goes with it. A new category made in "Nova kategorija izvještaja" is a folder
 // of the reports folder. A report whose window stayed open (its print not sent) closes from
-// "Zatvori sve" and runs again.
+// "Zatvori sve" and runs again. On a fresh install the menu's categories hold the demo's reports:
+// one with a parameter picked from its code list runs to the screen again and again, each window
+// gone with its preview, and "Zatvori sve" after it brings none of them back.
 #include "printout.h"
 #include "reports.h"
 
@@ -60,6 +62,21 @@ TIzvjestaj opcineKantona()
     return iz;
 }
 
+// The runner's first parameter from its list: F9 in the value, Return takes the list's first
+// row, Return accepts it.
+void pickTheFirst(const Zepik &program, Window main, const std::string &list, const std::string &shot)
+{
+    keys({"Tab", "F9"});
+    expectWindow(program.pid(), list);
+    screenshot(shot);
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(program.pid(), list, IzvjestajiPatience));
+    focus(main);
+    settle();
+    keys({"Return"});
+    settle();
+}
+
 TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
 {
     User user("izvjestaji");
@@ -80,16 +97,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     settle();
     screenshot("izvjestaj-stampanje");
 
-    // The canton from its list: F9 in the value, Return takes the first canton.
-    keys({"Tab", "F9"});
-    expectWindow(program.pid(), "^Kantoni");
-    screenshot("izvjestaj-izbor-kantona");
-    keys({"Return"});
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Kantoni", IzvjestajiPatience));
-    focus(main);
-    settle();
-    keys({"Return"});  // accepted
-    settle();
+    pickTheFirst(program, main, "^Kantoni", "izvjestaj-izbor-kantona");
     screenshot("izvjestaj-parametar");
     keys({"alt+e"});  // "Izlaz na &ekran"
     const Window preview = expectWindow(program.pid(), "^Print Preview$");
@@ -168,6 +176,45 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     screenshot("izvjestaj-ponovo-zatvoren");
     exitThroughTheMenu(main);
     EXPECT_TRUE(program.waitForExit());
+}
+
+TEST(Izvjestaji, AShippedReportRunsAgainAndAgainAndItsWindowsStayClosed)
+{
+    User user("izvjestaji-demo");
+    Zepik program(user);
+    const Window main = startToMainWindow(program, "OPERATER", "OPERATER");
+    ASSERT_TRUE(main);
+    settle();
+    for (int put = 0; put < 3; ++put) {
+        SCOPED_TRACE(put);
+        openReports(main, "IzvjestajiSifarnici1");  // "Izvjestaji o šifarnicima"
+        if (put == 0)
+            screenshot("izvjestaji-demo");
+        keysOneByOne({"Tab"});  // its report, chosen
+        keys({"Return"});
+        settle();
+        if (put == 0) {
+            pickTheFirst(program, main, "^Grupe bolesti", "izvjestaj-izbor-grupe");
+            screenshot("izvjestaj-demo-parametar");
+        }
+        keys({"alt+e"});
+        const Window pregled = expectWindow(program.pid(), "^Print Preview$");
+        ASSERT_TRUE(pregled);
+        settle();
+        if (put == 0)
+            screenshot("izvjestaj-demo-pregled");
+        focus(pregled);
+        keys({"Escape"});
+        EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
+        EXPECT_TRUE(windows(program.pid(), ErrorTitle).empty());
+        focus(main);
+        settle();
+        // "&Prozori", "&Zatvori sve": the chooser goes, no report window comes back.
+        keysOneByOne({"alt+p", "z"});
+        settle();
+        if (put == 0)
+            screenshot("izvjestaji-demo-zatvoreni");
+    }
 }
 
 }  // namespace

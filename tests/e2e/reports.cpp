@@ -8,11 +8,13 @@ namespace {
 
 const std::string ReportsOperator = "OPERATER";
 
-void choosePayersReports()
+void chooseReports(const std::string &item)
 {
-    keysOneByOne(menuKeys(ReportsOperator, "IzvjestajiObveznici1"));
+    keysOneByOne(menuKeys(ReportsOperator, item));
     settle();
 }
+
+void choosePayersReports() { chooseReports("IzvjestajiObveznici1"); }
 
 }  // namespace
 
@@ -25,6 +27,9 @@ std::filesystem::path payersReports(const User &user)
 {
     const std::filesystem::path category = reportsFolder(user) / "Izvjestaji o obveznicima";
     std::filesystem::create_directories(category);
+    for (const std::filesystem::directory_entry &other : std::filesystem::directory_iterator(reportsFolder(user)))
+        if (other.path() != category)
+            std::filesystem::remove_all(other.path());
     return category;
 }
 
@@ -48,6 +53,12 @@ void openPayersReports(Window main)
 {
     focus(main);
     choosePayersReports();
+}
+
+void openReports(Window main, const std::string &item)
+{
+    focus(main);
+    chooseReports(item);
 }
 
 Window startWithNewReport(const Zepik &program)
