@@ -112,7 +112,7 @@ TEST_F(DeskTest, CtrlF4ClosesTheWindowItIsTypedIn)
     EXPECT_TRUE(frame->Visible()) << "the main window stays";
 
     const auto [dialog, edit] = window(fsNormal);
-    QTimer::singleShot(0, [&, edit = edit] {
+    QTimer::singleShot(0, [&, dialog = dialog, edit = edit] {
         ctrlF4(edit);
         EXPECT_TRUE(dialog->Visible()) << "a modal dialog stays";
         dialog->SetModalResult(mrCancel);
