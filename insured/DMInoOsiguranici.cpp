@@ -19,19 +19,18 @@ const char *const Jedinica = "DMInoOSiguranici";
 }  // namespace
 
 const TOpisModulaPrijave OpisPrijaveClanovaInoRadnika = {
-    "DMUnosInoOsiguranika",
-    Jedinica,
-    "CLAN PORODICE ZAPOSLENOG U INO",
-    "PrijavaQuery",
-    "UpdatePrijava",
-    "NadjiPrvogObveznika",
-    "= 'IOS'",
-    "and O.osig_status <>'6'",
-    true,
-    {},
-    false,
-    false,
-    KoloneTrajanja,
+    .Ime = "DMUnosInoOsiguranika",
+    .Jedinica = Jedinica,
+    .Vrsta = "CLAN PORODICE ZAPOSLENOG U INO",
+    .ImePrijave = "PrijavaQuery",
+    .ImeAzuriranjaPrijave = "UpdatePrijava",
+    .ImePrvogObveznika = "NadjiPrvogObveznika",
+    .VrstaObveznika = "= 'IOS'",
+    .UvjetNosioca = "and O.osig_status <>'6'",
+    .SamoVrsta = true,
+    .RedClana = false,
+    .PrijaveOsobe = false,
+    .Kolone = KoloneTrajanja,
 };
 
 TDMUnosInoOsiguranika::TDMUnosInoOsiguranika(TComponent *AOwner)

@@ -39,19 +39,18 @@ void zamijeni(TOCIQuery *&upit, const std::function<TOCIQuery *()> &novi)
 }  // namespace
 
 const TOpisModulaPrijave OpisPrijaveSaBolListom = {
-    "DMPrijavaLicaSBolesnickimListom",
-    Jedinica,
-    "LICE S BOLESNICKIM LISTOM",
-    "PrijavaQuery",
-    "UpdatePrijava",
-    "NadjiPrvogObveznika",
-    "= 'IOS'",
-    "and O.osig_status not in ('3', '6')",
-    true,
-    {},
-    false,
-    false,
-    KoloneBolListe,
+    .Ime = "DMPrijavaLicaSBolesnickimListom",
+    .Jedinica = Jedinica,
+    .Vrsta = "LICE S BOLESNICKIM LISTOM",
+    .ImePrijave = "PrijavaQuery",
+    .ImeAzuriranjaPrijave = "UpdatePrijava",
+    .ImePrvogObveznika = "NadjiPrvogObveznika",
+    .VrstaObveznika = "= 'IOS'",
+    .UvjetNosioca = "and O.osig_status not in ('3', '6')",
+    .SamoVrsta = true,
+    .RedClana = false,
+    .PrijaveOsobe = false,
+    .Kolone = KoloneBolListe,
 };
 
 String DatumBolListe(TDateTime datum) { return FormatDateTime("dd.mm.yyyy", datum); }

@@ -8,19 +8,19 @@
 TDMZaPrijavuInoOsiguranja *DMZaPrijavuInoOsiguranja = nullptr;
 
 const TOpisModulaPrijave OpisInoPrijave = {
-    "DMZaPrijavuInoOsiguranja",
-    "DMZaPrijavuInoOsigLica",
-    "INO OSIGURANO LICE",
-    "InoPrijavaQuery",
-    "UpdateInoPrijave",
-    "NadjiPrvuKKasu",
-    "= 'IOS'",
-    "and O.osig_status not in ('6')",
-    true,
-    {"and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE + 1))"},
-    false,
-    false,
-    KoloneTrajanja,
+    .Ime = "DMZaPrijavuInoOsiguranja",
+    .Jedinica = "DMZaPrijavuInoOsigLica",
+    .Vrsta = "INO OSIGURANO LICE",
+    .ImePrijave = "InoPrijavaQuery",
+    .ImeAzuriranjaPrijave = "UpdateInoPrijave",
+    .ImePrvogObveznika = "NadjiPrvuKKasu",
+    .VrstaObveznika = "= 'IOS'",
+    .UvjetNosioca = "and O.osig_status not in ('6')",
+    .SamoVrsta = true,
+    .UvjetSati = {"and (SYSDATE between T.TRA_OSIG_POCOSIGDATUM and NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE + 1))"},
+    .RedClana = false,
+    .PrijaveOsobe = false,
+    .Kolone = KoloneTrajanja,
 };
 
 TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner)

@@ -22,20 +22,20 @@ const TKolonePrijave KoloneTrajanja = {
 };
 
 const TOpisModulaPrijave OpisDomacePrijave = {
-    "DMZaPrijavuOsiguranja",
-    "DMZaPrijavuOsigLica",
-    "BH OSIGURANO LICE",
-    "PrijavaQuery",
-    "UpdatePrijava",
-    "NadjiPrvogObveznika",
-    "<> 'IOS'",
-    "",
-    false,
-    {"and T.atribut1 = 'BH OSIGURANO LICE'", "and ((T.TRA_OSIG_KRAJOSIGDATUM IS NULL) or",
-     "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
-    true,
-    true,
-    KoloneTrajanja,
+    .Ime = "DMZaPrijavuOsiguranja",
+    .Jedinica = "DMZaPrijavuOsigLica",
+    .Vrsta = "BH OSIGURANO LICE",
+    .ImePrijave = "PrijavaQuery",
+    .ImeAzuriranjaPrijave = "UpdatePrijava",
+    .ImePrvogObveznika = "NadjiPrvogObveznika",
+    .VrstaObveznika = "<> 'IOS'",
+    .UvjetNosioca = "",
+    .SamoVrsta = false,
+    .UvjetSati = {"and T.atribut1 = 'BH OSIGURANO LICE'", "and ((T.TRA_OSIG_KRAJOSIGDATUM IS NULL) or",
+                  "(SYSDATE BETWEEN T.TRA_OSIG_POCOSIGDATUM AND T.TRA_OSIG_KRAJOSIGDATUM))"},
+    .RedClana = true,
+    .PrijaveOsobe = true,
+    .Kolone = KoloneTrajanja,
 };
 
 namespace {
