@@ -75,10 +75,21 @@ const TOpisKartona OpisKartona = {
                       .Poslovnica = false,
                       .NosilacNeUnosi = true}),
              TZapisGreske::NivoJedan},
-            {"&7 - Uplate", '7', Dokumenti(dokumenti, ListaUplataInoUstanova())},
-            {"&8 - Bolovanja", '8', BolovanjaBezRefundacija(dokumenti, ListaBolovanja(), ListaRefundacija()),
-             TZapisGreske::NivoJedan},
-            {"&9 - Liječenje unutar kantona", '9', Dokumenti(dokumenti, ListaUnutarKantona()), TZapisGreske::NivoJedan},
+            // payments, sick leaves and referrals within the canton are shown, never entered here
+            {.Naslov = "&7 - Uplate",
+             .Tipka = '7',
+             .Dio = Dokumenti(dokumenti, ListaUplataInoUstanova()),
+             .Onemogucena = true},
+            {.Naslov = "&8 - Bolovanja",
+             .Tipka = '8',
+             .Dio = BolovanjaBezRefundacija(dokumenti, ListaBolovanja(), ListaRefundacija()),
+             .Greska = TZapisGreske::NivoJedan,
+             .Onemogucena = true},
+            {.Naslov = "&9 - Liječenje unutar kantona",
+             .Tipka = '9',
+             .Dio = Dokumenti(dokumenti, ListaUnutarKantona()),
+             .Greska = TZapisGreske::NivoJedan,
+             .Onemogucena = true},
             {"&A - Lijekovi", 'A', Dokumenti(dokumenti, ListaLijekova()), TZapisGreske::NivoJedan},
             {"&B - Ortopedska pomagala", 'B', Pomagala(dokumenti, ListaPomPotvrda(), ListaPomagala())},
             {"&C - Opšte potvrde", 'C', OpstePotvrde(dokumenti, ListaOpstihPotvrda()), TZapisGreske::NivoJedan},
@@ -96,14 +107,11 @@ TInoOsigForm::TInoOsigForm(TComponent *AOwner) : TKartonSaInoPrijavom(AOwner, Op
 {
     InoOsigForm = this;
     dbeNosioc->OnChange = [this](TObject *s) { dbeNosiocOsiguranjaChange(s); };
-    // payments, sick leaves and referrals within the canton are shown, never entered here
-    for (int stranica : {6, 7, 8})
-        PageControl1->Pages(stranica)->SetEnabled(false);
 }
 
 void TInoOsigForm::dbeNosiocOsiguranjaChange(TObject *Sender)
 {
-    if (PageControl1->ActivePageIndex() == 1)
+    if (PageControl1->ActivePage() == StranicaPrijava())
         dbeNosiocChange(Sender);
 }
 

@@ -97,6 +97,8 @@ struct TStranicaKartona {
     const char *PodaciGreske = nullptr;
     // The page shown when the card opens; without one, the first.
     bool Pocetna = false;
+    // The page is shown but not entered from this card: it stays disabled.
+    bool Onemogucena = false;
 };
 
 // A grid's column: its title and field.
@@ -177,6 +179,9 @@ public:
     TFSDBNavigator *DBNavigator1;
 
     TPageControl *PageControl1;
+    // The two pages the card builds itself: the person's and his registrations'.
+    TTabSheet *StranicaOsobe() const;
+    TTabSheet *StranicaPrijava() const;
 
     // --- the person's tab ---
     TDBEdit *dbeSifraorgjedinice;

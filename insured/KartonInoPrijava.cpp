@@ -9,7 +9,7 @@
 TKartonSaInoPrijavom::TKartonSaInoPrijavom(TComponent *AOwner, const TOpisKartona &opis)
     : TKartonSaPrijavom(AOwner, opis)
 {
-    TTabSheet *p = PageControl1->Pages(1);
+    TTabSheet *p = StranicaPrijava();
     TDataSource *izvor = DSAktTrajOsig;
     gradiDatumePrijave();
     gradiObveznika("Bol.blagajna");

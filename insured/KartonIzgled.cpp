@@ -106,16 +106,22 @@ void TKartonForm::gradiStranice()
         auto *stranica = new TTabSheet(this);
         stranica->SetParent(PageControl1);
         stranica->SetCaption(opisStranice.Naslov);
+        stranica->SetEnabled(!opisStranice.Onemogucena);
         dijelovi_.push_back(opisStranice.Dio ? opisStranice.Dio(*this, stranica) : nullptr);
     }
-    gradiOsobu(PageControl1->Pages(0));
-    gradiPrijave(PageControl1->Pages(1));
+    gradiOsobu(StranicaOsobe());
+    gradiPrijave(StranicaPrijava());
     int pocetna = 0;
     for (size_t i = 0; i < opis_.Stranice.size(); ++i)
         if (opis_.Stranice[i].Pocetna)
             pocetna = int(i);
     PageControl1->SetActivePageIndex(pocetna);
 }
+
+// The description's first two pages.
+TTabSheet *TKartonForm::StranicaOsobe() const { return PageControl1->Pages(0); }
+
+TTabSheet *TKartonForm::StranicaPrijava() const { return PageControl1->Pages(1); }
 
 void TKartonForm::gradiOsobu(TTabSheet *p)
 {

@@ -104,7 +104,7 @@ TKartonLicaSaBolListomForm::~TKartonLicaSaBolListomForm()
 // The member's row on the left under its number and dates, the sick list on the right.
 void TKartonLicaSaBolListomForm::gradiBolListu()
 {
-    TTabSheet *p = PageControl1->Pages(1);
+    TTabSheet *p = StranicaPrijava();
     const auto polje = [this, p](const char *natpis, int lijevo, const char *ime, const char *kolona, int left, int i,
                                  int sirina) {
         return PoljeSaNatpisom(this, p, natpis, lijevo, ime, DSAktTrajOsig, kolona, left, red(i), sirina);

@@ -292,7 +292,7 @@ void TKartonForm::spbtnDatRodjenjaClick(TObject *) { DatumDoDanasClick(dbeDatumR
 
 bool TKartonForm::pogresno(TWinControl *kontrola, const String &poruka)
 {
-    PageControl1->SetActivePageIndex(0);
+    PageControl1->SetActivePage(StranicaOsobe());
     return Odbij(kontrola, poruka, mtWarning);
 }
 

@@ -8,7 +8,7 @@
 
 void TKartonSaPrijavom::gradiDatumePrijave()
 {
-    TTabSheet *p = PageControl1->Pages(1);
+    TTabSheet *p = StranicaPrijava();
     TDataSource *izvor = DSAktTrajOsig;
     dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N1, "dbeBrojPrijave", izvor,
                                      "TRA_OSIG_BROJPRIJAVE", L1, red(0), 90);
@@ -22,7 +22,7 @@ void TKartonSaPrijavom::gradiDatumePrijave()
 
 void TKartonSaPrijavom::gradiObveznika(const char *natpisObveznika)
 {
-    TTabSheet *p = PageControl1->Pages(1);
+    TTabSheet *p = StranicaPrijava();
     dbeMatbrobveznika = PoljeSaNatpisom(this, p, natpisObveznika, N1, "dbeMatbrobveznika", DSAktTrajOsig,
                                         "OBVEZNICI_OBV_ID", L1, red(4), 100);
     editNazivObveznika = NazivKartona(this, p, "editNazivObveznika", L1 + 102, red(4), 180);
@@ -30,7 +30,7 @@ void TKartonSaPrijavom::gradiObveznika(const char *natpisObveznika)
 
 void TKartonSaPrijavom::gradiNosioca(const char *natpisNosioca)
 {
-    TTabSheet *p = PageControl1->Pages(1);
+    TTabSheet *p = StranicaPrijava();
     TDataSource *izvor = DSAktTrajOsig;
     dbeNosioc = PoljeSaNatpisom(this, p, natpisNosioca, N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2,
                                 red(0), 100);

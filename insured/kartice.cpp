@@ -154,7 +154,7 @@ Tlickart::Tlickart(TComponent *AOwner) : TKartonSaPrijavom(AOwner, OpisKartice)
     Uplate->Font()->SetColor(clRed);
     Uplate->Font()->SetStyle({fsBold});
     Uplate->OnClick = [this](TObject *s) { UplateClick(s); };
-    gradiPrijavu(PageControl1->Pages(1));
+    gradiPrijavu(StranicaPrijava());
 }
 
 Tlickart::~Tlickart()
