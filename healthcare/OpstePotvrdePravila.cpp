@@ -156,7 +156,7 @@ bool TOpstPotForm::CheckFields()
     if (prazno(DBEOsigid->Text()))
         return Odbij(DBEOsigid, " " + moraImatiVrijednost(opis_.PoljeKomitenta));
     if (EKomitent->Text().IsEmpty())
-        return Odbij(DBEOsigid, Format("Pogresno unesena vrijednost u polju %s!", {"JMBG"}));
+        return Odbij(DBEOsigid, pogresnoUneseno("JMBG"));
     TField *pocetak = p->FieldByName("OPP_POCDATUM");
     TField *kraj = p->FieldByName("OPP_KRAJDATUM");
     if (!pocetak->IsNull() && kraj->IsNull())

@@ -61,11 +61,6 @@ const struct {
 
 const char *const DomacaDrzava = "070";
 
-String pogresno(const char *polje)
-{
-    return Format("Pogresno unesena vrijednost u polju %s!", {polje});
-}
-
 void dozvoli(TDBEdit *polje, TSpeedButton *dugme, bool upis, bool izbor)
 {
     polje->SetReadOnly(!upis);
@@ -347,9 +342,9 @@ bool TIzdPotvrdeForm::CheckFields()
     };
     for (const auto &s : sifre)
         if (!s.Sifra->Text().IsEmpty() && s.Naziv->Text().IsEmpty())
-            return Odbij(s.Sifra, pogresno(s.Polje));
+            return Odbij(s.Sifra, pogresnoUneseno(s.Polje));
     if (p->FieldByName("vrstepot_potv_id")->AsString() == String("AC") && DBEPomagalo->Text().IsEmpty())
-        return Odbij(DBEPomagalo, pogresno("POMAGALO"));
+        return Odbij(DBEPomagalo, pogresnoUneseno("POMAGALO"));
     return true;
 }
 

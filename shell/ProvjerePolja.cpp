@@ -18,6 +18,11 @@ String nijeValidna(const char *polje)
     return Format("Greska - vrijednost u polju %s nije validna!", {polje});
 }
 
+String pogresnoUneseno(const char *polje)
+{
+    return Format("Pogresno unesena vrijednost u polju %s!", {polje});
+}
+
 bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
 
 bool Odbij(TWinControl *polje, const String &poruka, TMsgDlgType vrsta)

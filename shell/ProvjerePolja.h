@@ -18,6 +18,8 @@ String neispravno(const char *polje);
 String moraImatiVrijednost(const char *polje);
 // "Greska - vrijednost u polju <polje> nije validna!"
 String nijeValidna(const char *polje);
+// "Pogresno unesena vrijednost u polju <polje>!"
+String pogresnoUneseno(const char *polje);
 // Empty, or only blanks.
 bool prazno(const String &tekst);
 // A check refuses the row: the box (if any, and when it can) takes the focus, then the clerk
