@@ -52,7 +52,7 @@ TDBDateEdit *datum(TComponent *owner, TWinControl *parent, TDataSource *izvor, c
 
 }  // namespace
 
-TBolovanjeForm::TBolovanjeForm(TComponent *AOwner) : TForm(AOwner)
+TBolovanjeForm::TBolovanjeForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner)
 {
     NoviProzorFiksneVelicine(this, "BolovanjeForm", "Evidencija bolovanja", 640, 720);
 
@@ -204,9 +204,6 @@ void TBolovanjeForm::gradiDoznaku()
 void TBolovanjeForm::povezi()
 {
     OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnDestroy = [this](TObject *s) { FormDestroy(s); };
     DSBolovanja->OnDataChange = [this](TObject *s, TField *f) { DSBolovanjaDataChange(s, f); };
     DSBolovanja->OnStateChange = [this](TObject *s) { DSBolovanjaStateChange(s); };

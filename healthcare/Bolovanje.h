@@ -8,9 +8,9 @@
 // "Unos Refundacije" starts the refund of the current note's pay (Refundacija.h), or shows the
 // refunds when the note has one. Each save is one transaction.
 
+#include "healthcare/ProzorSIsticanjem.h"
 #include "platform/core/datetime.h"
 #include "platform/dbui/nav_buttons.h"
-#include "platform/ui/form.h"
 
 #include <functional>
 
@@ -25,11 +25,10 @@ class TField;
 class TFSDBNavigator;
 class TGroupBox;
 class TImage;
-class TIsticanjeFokusa;
 class TOCIQuery;
 class TSpeedButton;
 
-class TBolovanjeForm : public TForm {
+class TBolovanjeForm : public TProzorSIsticanjem {
 public:
     explicit TBolovanjeForm(TComponent *AOwner);
     ~TBolovanjeForm() override;
@@ -77,9 +76,7 @@ public:
     TDBGrid *DBGrid1;
 
     void FormCreate(TObject *Sender);
-    void FormActivate(TObject *Sender);
-    void FormDeactivate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
+    void FormClose(TObject *Sender, TCloseAction &Action) override;
     void FormDestroy(TObject *Sender);
     void DSBolovanjaDataChange(TObject *Sender, TField *Field);
     void DSBolovanjaStateChange(TObject *Sender);
@@ -127,6 +124,5 @@ private:
     void izaberiDijagnozu();
     void izaberiUzrok();
 
-    TIsticanjeFokusa *isticanje_;
     bool snimam_ = false;
 };

@@ -93,16 +93,6 @@ void TBolovanjeForm::FormCreate(TObject *)
     DSBolovanjaStateChange(DSBolovanja);
 }
 
-void TBolovanjeForm::FormActivate(TObject *)
-{
-    isticanje_->Instaliraj();
-}
-
-void TBolovanjeForm::FormDeactivate(TObject *)
-{
-    isticanje_->Ukloni();
-}
-
 void TBolovanjeForm::FormClose(TObject *, TCloseAction &Action)
 {
     try {

@@ -1,6 +1,6 @@
 #pragma once
-// What health care's windows of approvals, certificates and other costs share in their life: the
-// focus highlight while the window is active, and how it closes.
+// What health care's windows of approvals, certificates, other costs, sick leaves and refunds
+// share in their life: the focus highlight while the window is active, and how it closes.
 
 #include "platform/ui/form.h"
 
@@ -18,7 +18,7 @@ public:
     // The focus highlight removed, the cursor back to the default, the data sets behind the
     // window's sources closed and then those of ostali_ (one that fails to close keeps the
     // window open no longer), and the window freed.
-    void FormClose(TObject *Sender, TCloseAction &Action);
+    virtual void FormClose(TObject *Sender, TCloseAction &Action);
 
 protected:
     // Made by the window with its controls.

@@ -61,7 +61,7 @@ TDBDateEdit *datumRefundacije(TComponent *owner, TWinControl *parent, TDataSourc
 
 }  // namespace
 
-TRefundacijaForm::TRefundacijaForm(TComponent *AOwner) : TForm(AOwner)
+TRefundacijaForm::TRefundacijaForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner)
 {
     objavi();
     NoviProzorFiksneVelicine(this, "RefundacijaForm", "Evidencija refundacije bolovanja", 612, 440);
@@ -201,9 +201,6 @@ void TRefundacijaForm::gradiRefundaciju(TPanel *p)
 void TRefundacijaForm::povezi()
 {
     OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnActivate = [this](TObject *s) { FormActivate(s); };
-    OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
-    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnDestroy = [this](TObject *s) { FormDestroy(s); };
     DSRefundacija->OnDataChange = [this](TObject *s, TField *f) { DSRefundacijaDataChange(s, f); };
     DSRefundacija->OnStateChange = [this](TObject *s) { DSRefundacijaStateChange(s); };

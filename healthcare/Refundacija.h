@@ -6,9 +6,9 @@
 // the hourly base and the compensation. Saving a refund marks its note "D", deleting it marks
 // the note "N" again, each in the one transaction of the save or the deletion.
 
+#include "healthcare/ProzorSIsticanjem.h"
 #include "platform/core/datetime.h"
 #include "platform/dbui/nav_buttons.h"
-#include "platform/ui/form.h"
 
 #include <functional>
 
@@ -22,13 +22,12 @@ class TEdit;
 class TField;
 class TFSDBNavigator;
 class TImage;
-class TIsticanjeFokusa;
 class TLabel;
 class TOCIQuery;
 class TPanel;
 class TSpeedButton;
 
-class TRefundacijaForm : public TForm {
+class TRefundacijaForm : public TProzorSIsticanjem {
 public:
     explicit TRefundacijaForm(TComponent *AOwner);
     ~TRefundacijaForm() override;
@@ -60,9 +59,7 @@ public:
     int Mod = 0;
 
     void FormCreate(TObject *Sender);
-    void FormActivate(TObject *Sender);
-    void FormDeactivate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
+    void FormClose(TObject *Sender, TCloseAction &Action) override;
     void FormDestroy(TObject *Sender);
     void DSRefundacijaDataChange(TObject *Sender, TField *Field);
     void DSRefundacijaStateChange(TObject *Sender);
@@ -104,7 +101,6 @@ private:
     void kalendar(TDBDateEdit *polje);
     bool izbor(const std::function<bool()> &izbor);
 
-    TIsticanjeFokusa *isticanje_;
     bool racunam_ = false;
 };
 

@@ -83,16 +83,6 @@ void TRefundacijaForm::FormCreate(TObject *)
     DSRefundacijaStateChange(DSRefundacija);
 }
 
-void TRefundacijaForm::FormActivate(TObject *)
-{
-    isticanje_->Instaliraj();
-}
-
-void TRefundacijaForm::FormDeactivate(TObject *)
-{
-    isticanje_->Ukloni();
-}
-
 void TRefundacijaForm::FormClose(TObject *, TCloseAction &Action)
 {
     isticanje_->Ukloni();
