@@ -4,6 +4,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/kalendar.h"
 
 TFilterDatumForm *FilterDatumForm = nullptr;
@@ -38,9 +39,7 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
     KrajDatumLabel = new TLabel(this);
     PocDatumEdit = new TCustomDateEdit(this);
     KrajDatumEdit = new TCustomDateEdit(this);
-    SpdBtnPocDatum = new TSpeedButton(this);
-    SpdBtnKrajDatum = new TSpeedButton(this);
-    struct Red { TLabel *label; const char *caption; TCustomDateEdit *edit; TSpeedButton *button; int top; };
+    struct Red { TLabel *label; const char *caption; TCustomDateEdit *edit; TSpeedButton *&button; int top; };
     for (const Red &r : {Red{PocDatumLabel, "Pocetni datum", PocDatumEdit, SpdBtnPocDatum, 40},
                          Red{KrajDatumLabel, "Krajnji datum", KrajDatumEdit, SpdBtnKrajDatum, 72}}) {
         r.label->SetParent(this);
@@ -50,9 +49,7 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
         r.edit->SetBounds(112, r.top, 100, 21);
         r.edit->AutoExit = true;
         r.edit->CheckOnExit = true;
-        r.button->SetParent(this);
-        r.button->SetBounds(216, r.top, 22, 21);
-        r.button->SetCaption("...");
+        r.button = NovoBrzoDugme(this, this, "", "...", "", 216, r.top, 22, 21);
     }
     SpdBtnPocDatum->OnClick = [this](TObject *s) { SpdBtnPocDatumClick(s); };
     SpdBtnKrajDatum->OnClick = [this](TObject *s) { SpdBtnKrajDatumClick(s); };

@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
+#include "shell/GradnjaFormi.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
@@ -136,10 +137,7 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
         label->SetCaption(u.caption);
         label->SetBounds(12, top + 4, 170, 16);
         u.code = edit(tsOrgJedinice, u.codeName, 186, top, 70, false);
-        u.pick = new TSpeedButton(this);
-        u.pick->SetParent(tsOrgJedinice);
-        u.pick->SetCaption("...");
-        u.pick->SetBounds(258, top, 24, 24);
+        u.pick = NovoBrzoDugme(this, tsOrgJedinice, "", "...", "", 258, top, 24, 24);
         u.pick->Tag = tag++;
         u.name = edit(tsOrgJedinice, u.nameName, 288, top, 270, true);
         top += 40;

@@ -8,6 +8,7 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
+#include "shell/GradnjaFormi.h"
 
 #include <cmath>
 #include <memory>
@@ -29,20 +30,12 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     DatumPanel->SetHeight(32);
     DatumPanel->SetCaption("");
 
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton2 = new TSpeedButton(this);
-    SpeedButton3 = new TSpeedButton(this);
-    SpeedButton4 = new TSpeedButton(this);
-    struct Korak { TSpeedButton *button; const char *caption; const char *hint; int left; };
+    struct Korak { TSpeedButton *&button; const char *caption; const char *hint; int left; };
     for (const Korak &k : {Korak{SpeedButton1, "<<", "Godinu natrag", 4},
                            Korak{SpeedButton2, "<", "Mjesec natrag", 30},
                            Korak{SpeedButton3, ">", "Mjesec naprijed", 184},
                            Korak{SpeedButton4, ">>", "Godinu naprijed", 210}}) {
-        k.button->SetParent(DatumPanel);
-        k.button->SetBounds(k.left, 4, 24, 24);
-        k.button->SetCaption(k.caption);
-        k.button->SetHint(k.hint);
-        k.button->SetShowHint(true);
+        k.button = NovoBrzoDugme(this, DatumPanel, "", k.caption, k.hint, k.left, 4, 24, 24);
         k.button->SetFlat(true);
     }
     SpeedButton1->OnClick = [this](TObject *s) { SpeedButton1Click(s); };
