@@ -149,7 +149,11 @@ struct Kind {
 };
 
 Kind byPrefix{"surname prefix, person pick"}, byNumber{"personal number, person pick"},
-    byRegistration{"personal number, registration pick"}, besidePick{"a change's commit beside the pick of everyone"};
+    byRegistration{"personal number, registration pick"}, besidePick{"a change's commit beside the pick of everyone"},
+    alone{"the same change's commit, no pick open"};
+
+// How each surname prefix reaches the persons: the plan's line that reads their table.
+std::string prefixScans;
 
 // The keys of the pick's rows from the current one on, `count` of them.
 std::vector<std::string> keys(TDataSet *rows, int count)
@@ -203,6 +207,12 @@ static void PersonSearch(benchmark::State &state)
     persons->Polje("Edit2")->SetText(Prefixes.front());
     persons->bitbtnTrazi->Click();
     byPrefix.plan = planOf(persons->SearchQuery, {{"OSIG_PREZIME", Prefixes.front()}});
+    for (const char *prefix : Prefixes) {
+        const std::string plan = planOf(persons->SearchQuery, {{"OSIG_PREZIME", prefix}});
+        const size_t table = plan.find(" on osiguranici o ");
+        const size_t from = plan.find_first_not_of(" ->", plan.rfind('\n', table) + 1);
+        prefixScans += std::string("    ") + prefix + ": " + plan.substr(from, plan.find('\n', table) - from) + "\n";
+    }
     persons->Polje("Edit2")->SetText("");
     persons->Polje("Edit1")->SetText(String(numbers.front().c_str()));
     persons->bitbtnTrazi->Click();
@@ -221,7 +231,8 @@ BENCHMARK(PersonSearch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisec
 
 // A clerk accepts a change while the pick lists every person and the grid has shown its first
 // page: from the change until its commit returns, through the program's transaction manager.
-// The rows the grid showed are there afterwards, and those after them can be read.
+// The rows the grid showed are there afterwards, and those after them can be read. The baseline
+// is the same change once the pick is closed.
 static void CommitBesidePick(benchmark::State &state)
 {
     clerkOnPersons();
@@ -230,24 +241,26 @@ static void CommitBesidePick(benchmark::State &state)
     TOCIQuery change(nullptr);
     change.SetDatabaseName("Zozizoviv");
     change.SQL().SetText("update osiguranici set osig_ulicaibr = osig_ulicaibr where osig_id = :osig_id");
+    const auto committed = [&change] {
+        const auto start = std::chrono::steady_clock::now();
+        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+        change.ExecSQL();
+        transakcija.Potvrdi();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     for (auto _ : state) {
         persons->bitbtnTrazi->Click();
         TDataSet *rows = persons->SearchQuery;
         const std::vector<std::string> shown = keys(rows, 40);
         change.ParamByName("osig_id")->SetAsString(String(shown.front().c_str()));
-        const auto start = std::chrono::steady_clock::now();
-        {
-            TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-            change.ExecSQL();
-            transakcija.Potvrdi();
-        }
-        besidePick.times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        besidePick.times.push_back(committed());
         rows->First();
         if (keys(rows, 40) != shown || rows->MoveBy(10000) != 10000) {
             state.SkipWithError("the pick's rows changed with the commit");
             break;
         }
         rows->Close();
+        alone.times.push_back(committed());
     }
     delete persons;
 }
@@ -261,17 +274,20 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (byNumber.times.empty())
+    if (byNumber.times.empty() && besidePick.times.empty())
         return 0;
     for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
-        std::printf("plan of the %s:\n%s", k->name, k->plan.c_str());
+        if (!k->plan.empty())
+            std::printf("plan of the %s:\n%s", k->name, k->plan.c_str());
+    if (!prefixScans.empty())
+        std::printf("the persons' scan of each surname prefix:\n%s", prefixScans.c_str());
     bench::Summary summary("Person and registration picks over " + std::to_string(Persons) + " persons" +
                            (Cards ? " with a card each" : "") +
                            ": p50 / p95 / max of each, p95 against 30 ms (a commit's against 100 ms)");
-    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &besidePick}) {
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &besidePick, &alone}) {
         if (k->times.empty())
             continue;
-        const double target = k == &besidePick ? 0.1 : 0.03;
+        const double target = k == &besidePick || k == &alone ? 0.1 : 0.03;
         summary.add({k->name, bench::format("%.1f", k->percentile(50) * 1000) + " / " +
                                   bench::format("%.1f", k->percentile(95) * 1000) + " / " +
                                   bench::format("%.1f ms", k->percentile(100) * 1000),

@@ -171,6 +171,7 @@ Connection::~Connection() {
     if (pg_ && !lost_ && inTx_)
         Result(PQexec(pg_, "ROLLBACK"));  // Oracle rolls back what a session leaves uncommitted
     PQfinish(pg_);
+    PQfinish(spare_.pg);
 }
 
 void Connection::checkAlive() {
@@ -366,17 +367,24 @@ void Connection::changeBegins() {
 
 void Connection::handOverReading() {
     settleAhead();
-    PGconn *fresh = nullptr;
-    try {
-        fresh = logOn();
-    } catch (const OraError &) {
-        return;  // the change joins the reading, whose cursors its commit will keep
+    Spare fresh = std::exchange(spare_, {});
+    // A spare the server has closed meanwhile says so once its input is read.
+    if (fresh.pg && (!PQconsumeInput(fresh.pg) || PQstatus(fresh.pg) != CONNECTION_OK)) {
+        PQfinish(fresh.pg);
+        fresh = {};
+    }
+    if (!fresh.pg) {
+        try {
+            fresh.pg = logOn();
+        } catch (const OraError &) {
+            return;  // the change joins the reading, whose cursors its commit will keep
+        }
     }
     std::unique_ptr<Connection> reader(new Connection(pg_));
     reader->inTx_ = true;
     reader->reading_ = true;
     reader->pendingRelease_ = pendingRelease_;
-    reader->kept_ = std::exchange(kept_, {});  // parsed on that server connection
+    reader->kept_ = std::exchange(kept_, std::move(fresh.kept));  // each parsed on its server connection
     reader->oracleDate_ = oracleDate_;
     for (auto it = cursors_.begin(); it != cursors_.end();) {
         if ((*it)->onServer()) {
@@ -388,7 +396,7 @@ void Connection::handOverReading() {
         }
     }
     readers_.push_back(std::move(reader));
-    adopt(fresh);
+    adopt(fresh.pg);
     inTx_ = false;
     reading_ = false;
     pendingRelease_ = false;
@@ -404,7 +412,15 @@ void Connection::leaveReading() {
 }
 
 void Connection::reapReaders() {
-    std::erase_if(readers_, [](const std::unique_ptr<Connection> &r) { return r->cursors_.empty(); });
+    std::erase_if(readers_, [this](const std::unique_ptr<Connection> &r) {
+        if (!r->cursors_.empty())
+            return false;
+        if (!spare_.pg && !r->lost_ && !r->inTx_ && !r->ahead_ && PQtransactionStatus(r->pg_) == PQTRANS_IDLE) {
+            spare_ = {std::exchange(r->pg_, nullptr), std::exchange(r->kept_, {})};
+            PQsetNoticeProcessor(spare_.pg, [](void *, const char *) {}, nullptr);  // the reader goes
+        }
+        return true;
+    });
 }
 
 std::vector<Result> Connection::runStatement(const std::vector<Command> &body, bool needTransaction,

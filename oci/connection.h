@@ -213,20 +213,29 @@ private:
     // A transaction is to begin anew (SET TRANSACTION, a read-only or serializable start): one of
     // queries only is handed to a reader, or else committed.
     void leaveReading();
-    // Ends the readers whose cursors are all gone.
+    // Ends the readers whose cursors are all gone, keeping one's server connection as the spare.
     void reapReaders();
     // Commits what is open, a transaction of queries only too (its cursors kept on the server).
     void endTransaction();
     std::vector<Result> runStatement(const std::vector<Command> &body, bool needTransaction, bool commit,
                                      std::string_view oracleSql);
 
+    using KeptStatements = std::map<std::pair<std::string, std::vector<Oid>>, std::string>;
+
     ServerAddress address_;
     std::string user_, password_;
     // The transactions of queries only handed over, each with its own server connection.
     std::vector<std::unique_ptr<Connection>> readers_;
+    // The server connection of a reader whose cursors are all gone, idle, with the statements
+    // parsed on it: the next hand-over takes it instead of logging on (a logon costs many times
+    // a change), so a clerk who changes beside a pick again and again logs on once.
+    struct Spare {
+        PGconn *pg = nullptr;
+        KeptStatements kept;
+    } spare_;
 
     // The names of the statements runKeptParts parsed, by text and parameter types.
-    std::map<std::pair<std::string, std::vector<Oid>>, std::string> kept_;
+    KeptStatements kept_;
     int keptSerial_ = 0;
 
     // Commands sent in one round trip whose results are being read.

@@ -325,6 +325,9 @@ TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade) {
         return s;
     };
     auto made = [] { return std::stol(testkit::scalarSql(kDatabase, "select last_value from developer.oci_made")); };
+    auto backend = [&] { return db->rows("select pg_backend_pid() from dual").at(0).at(0); };
+    const std::string first = backend();
+    std::vector<std::string> changing;
     for (bool commit : {true, false}) {
         SCOPED_TRACE(commit ? "commit" : "rollback");
         testkit::execSql(kDatabase, "drop sequence if exists developer.oci_made; "
@@ -346,6 +349,7 @@ TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade) {
         }
         const long before = made();
         exec("insert into oci_accepted values (1)");
+        changing.push_back(backend());
         ASSERT_EQ(commit ? db->commit() : db->rollback(), OCI_SUCCESS) << db->error();
         EXPECT_EQ(made(), before) << "the pick's rows are not made by the change's end";
         EXPECT_LT(before, kRows / 10);
@@ -360,6 +364,8 @@ TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade) {
         lib().OCIHandleFree(pick, OCI_HTYPE_STMT);
     }
     EXPECT_EQ(committed("select count(*) from oci_accepted"), (Rows{{"1"}}));
+    EXPECT_NE(changing.at(0), first);
+    EXPECT_EQ(changing.at(1), first) << "the second hand-over takes the server connection the first reader left";
 
     OCIStmt *pick = prepared("select id from oci_pick");
     ASSERT_EQ(lib().OCIStmtExecute(db->svc, pick, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);
