@@ -82,8 +82,10 @@ void TBolovanjeForm::FormCreate(TObject *)
     DBNavigator2->Tag = 1;
     if (spojeno()) {
         try {
-            bolovanje()->Open();
+            // The person's lookup opens empty first: opening the sick leaves then looks up the
+            // person of the first one, whose name would otherwise stay blank.
             OtvoriZa(DMBolovanja->QueryOsigD, {String(), String()});
+            bolovanje()->Open();
             DBNavigator1->SetVisibleButtons(GumbiPoPravima("BOLOVANJA"));
         } catch (const EOCINativeError &e) {
             MessageDlg(e.Message, mtError, {mbOK});

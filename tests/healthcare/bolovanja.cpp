@@ -25,6 +25,8 @@ const char *const Podaci = R"(
                       '7200000000077', '7200000000088']) j;
     insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status, orgjedinice_orgjed_id)
     values ('7200000000011', 'Adna', 'Kadić', '1', '10902');
+    update developer.osiguranici set osig_datrodjenja = date '1980-05-17', osig_ulicaibr = 'Titova 7'
+    where osig_id = '7200000000022';
     insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
                                                tra_osig_prijavadatum)
     select case j when '7200000000033' then '4290000000722' else '4290000000721' end, j, j, date '2003-01-01'

@@ -132,6 +132,29 @@ TEST_F(Bolovanja, ANewSickLeaveIsSavedOnLeavingItsFirstDayAndItsNotesFollowOneAn
     testkit::screenshot(f, "bolovanje-nova-doznaka");
 }
 
+// The person of the sick leave shown is named, born and addressed from the moment the window
+// opens, and again on every move: a lookup by JMBG and payer.
+TEST_F(Bolovanja, TheSickLeaveShownNamesItsPerson)
+{
+    TBolovanjeForm *f = otvori();
+    ASSERT_FALSE(bolovanje()->IsEmpty());
+    const auto osoba = [&] {
+        const std::string jmbg = bolovanje()->FieldByName("OSIGURANICI_OSIG_ID")->AsString().toUtf8();
+        const std::string obveznik = bolovanje()->FieldByName("OBVEZNICI_OBV_ID")->AsString().toUtf8();
+        return zdrdb::vrijednost("select distinct osig_ime || '  ' || osig_prezime from developer.osiguranici o "
+                                 "join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = o.osig_id "
+                                 "where osig_id = '" + jmbg + "' and t.obveznici_obv_id = '" + obveznik + "'");
+    };
+    const std::string prvi = osoba();
+    ASSERT_FALSE(prvi.empty()) << "the first sick leave's person is registered with its payer";
+    EXPECT_EQ(f->DBEImePrezime->Text(), String(prvi)) << "on opening";
+
+    ASSERT_TRUE(bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({Radnik, PostojeceBolovanje}), {}));
+    EXPECT_EQ(f->DBEImePrezime->Text(), String("Ime22  Prezime22"));
+    EXPECT_EQ(f->DBEDatRodjenja->Text(), String("17.05.1980"));
+    EXPECT_EQ(f->DBEAdresa->Text(), String("Titova 7"));
+}
+
 // Leaving the first day checks the sick leave before it is saved: a person not registered with
 // the payer is refused and nothing is stored; Post checks alike.
 TEST_F(Bolovanja, TheSickLeaveIsCheckedBeforeItIsSaved)
