@@ -265,6 +265,7 @@ const TOpisStavki &UputniceDrugogKantona()
         o.Stavke = [] { return DMFinance->QueryUput1; };
         o.VrstaZaglavlja = "BD";
         o.NoviRed = {{"Atribut1", "BD"}};
+        o.PorukaUkupno = "Iznos stavki na fakturi je veći od iznosa fakture!";
         PoljeOpisa(o, "DBEBrojPotvrde").Labela = "Broj potvrde";
         PoljeOpisa(o, "DBEBrojPotvrde").HintDugmeta = "Izbor iz već unesenih potvrda";
         PoljeOpisa(o, "DBEDatIzda").BezTabulatora = true;

@@ -307,6 +307,16 @@ TEST_F(Uputnice, TotalNavigatorAndApprovedInvoice)
     }
 }
 
+// The other canton's window tells items over the invoice amount in words of its own.
+TEST_F(Uputnice, OtherCantonsItemsOverTheInvoiceAreTold)
+{
+    fakturaUputnica(9708, "BD", "100.00", {"60", "40.01"});
+    auto *f = stavke<TFaktDrKZDruForm, TUputDrKantForm>(9708);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(poruka([&] { pritisni(f, nbInsert); }), "Iznos stavki na fakturi je veći od iznosa fakture!");
+    pritisni(f, nbCancel);
+}
+
 // Closing while an item is edited asks: Yes saves it and the window stays, No drops it and the
 // window closes.
 TEST_F(Uputnice, ClosingWhileEditingAsks)
