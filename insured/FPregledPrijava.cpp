@@ -79,6 +79,8 @@ const TOpisPretrage &TfrmPregledPrijava::OpisPretrage()
             .TabIzTabele = true,
             .Isticanje = ipKaoZaUnos,
             .JedinicaLoga = "FPregledPrijava",
+            .Kreirana = "Forma frmPregledPrijava je kreirana.",
+            .Zatvorena = "Forma TfrmPregledPrijava je zatvorena.",
         },
         .Polja = {
             {.Ime = "Edit1", .Naslov = "JMBG", .Duzina = 13, .Kolona = 0, .Red = 0,

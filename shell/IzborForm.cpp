@@ -147,7 +147,7 @@ void TIzborForm::SakrijIzlaz()
 void TIzborForm::FormCreate(TObject *)
 {
     SetMinTrackSize(opis_.MinSirina, opis_.MinVisina);
-    zapisiULog("FormCreate", "kreirana");
+    zapisiULog("FormCreate", "kreirana", opis_.Kreirana);
 }
 
 void TIzborForm::FormShow(TObject *) { FormResize(this); }
@@ -160,7 +160,7 @@ void TIzborForm::FormClose(TObject *, TCloseAction &Action)
 {
     istici(false);
     Screen->OnActiveControlChange = nullptr;
-    zapisiULog("FormClose", "zatvorena");
+    zapisiULog("FormClose", "zatvorena", opis_.Zatvorena);
     Action = opis_.OslobodiPriZatvaranju && !Modal() ? caFree : caHide;
 }
 
@@ -189,10 +189,11 @@ void TIzborForm::istici(bool ukljuci)
         isticanje_->Ukloni();
 }
 
-void TIzborForm::zapisiULog(const char *procedure, const char *event)
+void TIzborForm::zapisiULog(const char *procedure, const char *event, const char *tekst)
 {
     if (opis_.JedinicaLoga[0])
-        ZapisiPodatkeULog(opis_.JedinicaLoga, procedure, "Forma " + ClassName() + " je " + event + ".");
+        ZapisiPodatkeULog(opis_.JedinicaLoga, procedure,
+                          tekst ? String(tekst) : "Forma " + ClassName() + " je " + event + ".");
 }
 
 namespace pregled {

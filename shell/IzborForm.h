@@ -49,6 +49,10 @@ struct TOpisIzbora {
     TIsticanjePolja Isticanje = ipBez;
     // The unit of the trace lines written on creation and closing; none when empty.
     const char *JedinicaLoga = "";
+    // The trace lines themselves where a window words them otherwise than "Forma <class> je
+    // kreirana." and "... je zatvorena.".
+    const char *Kreirana = nullptr;
+    const char *Zatvorena = nullptr;
     // "Izlaz" on Panel1 over "Prihvati" and "Poništi": the window is also opened from the menu,
     // and a pick hides the panel.
     bool Izlaz = false;
@@ -99,7 +103,7 @@ protected:
 private:
     void gradiDno();
     void gradiTabelu();
-    void zapisiULog(const char *procedure, const char *event);
+    void zapisiULog(const char *procedure, const char *event, const char *tekst);
 
     const TOpisIzbora &opis_;
     TIsticanjeFokusa *isticanje_ = nullptr;

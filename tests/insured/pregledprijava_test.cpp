@@ -107,6 +107,20 @@ bool uDijalogu(const char *vrsta, const std::function<void(TfrmPregledPrijava *)
     return IzaberiPrijavu(obveznik, nosioc, datum, vrsta, prikazi);
 }
 
+// The dialog's trace lines as the fund's log readers know them: created under the window's
+// name, closed under its class.
+TEST_F(PregledPrijavaTest, TheDialogTracesItsCreationAndClosing)
+{
+    const size_t prije = prijavedb::tekstLoga().size();
+    uDijalogu(BH, [](TfrmPregledPrijava *dialog) { dialog->btnCancel->Click(); });
+    const std::string log = prijavedb::tekstLoga().substr(prije);
+    const size_t kreirana = log.find("Forma frmPregledPrijava je kreirana.");
+    const size_t zatvorena = log.find("Forma TfrmPregledPrijava je zatvorena.");
+    ASSERT_NE(kreirana, std::string::npos) << log;
+    ASSERT_NE(zatvorena, std::string::npos) << log;
+    EXPECT_LT(kreirana, zatvorena);
+}
+
 TEST_F(PregledPrijavaTest, EmptyBoxesListTheRowsInForceOrTheOthersOfTheKind)
 {
     struct Slucaj {
