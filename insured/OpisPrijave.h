@@ -9,7 +9,8 @@
 class TDMPromjeneOsigLica;
 class TDMZaPrijavuOsiguranja;
 
-// What an accept tells the clerk of a step that failed; %s is the number named.
+// What the window tells the clerk of a step that failed, mostly of an accept; %s is the number
+// named.
 struct TPorukePrijave {
     const char *Sati;              // the weekly hours beyond what is left, in a new registration
     const char *NoviObveznik;      // a new payer
@@ -23,6 +24,7 @@ struct TPorukePrijave {
     const char *IzmjenaObveznika = "Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!";
     const char *IzmjenaPrijave = "Ažuriranje prijave za osiguranika %s nije izvršeno !!";
     const char *IzmjenaClana = "Ažuriranje podataka za člana porodice %s nije izvršeno !!";  // a member's row changed
+    const char *NovaPrijava = "Greška - unos prijave na osiguranje nije moguć !!";  // a new one cannot start
 };
 
 struct TOpisPrijave {
@@ -69,4 +71,13 @@ struct TOpisPrijave {
     bool PeriodObveznikaOdPrihvata = false;
     // The holder's row keeps his weekly hours, at most 40 over his registrations in force.
     bool RadniSati = true;
+    // The captions of the holder's number, of the payer's street and of the members'
+    // certificate column.
+    const char *NatpisNosioca = "&JMBG *";
+    const char *NatpisUliceSjedista = "Ulica i broj";
+    const char *NatpisPotvrde = "Treba pot. *";
+    // The deregistration's operator: the caption of its box, and the column the box shows; with
+    // none the box shows the operator deregistering.
+    const char *NatpisOdjavio = "Operator";
+    const char *KolonaOdjavio = nullptr;
 };

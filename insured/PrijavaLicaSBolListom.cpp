@@ -63,11 +63,14 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
         .NosiocKaoClan = "Unijeli ste ID/JMBG nosioca bolesničkog lista !",
         .IzmjenaObveznika = "Ažuriranje podataka krank kase %s nije izvršeno !!",
         .IzmjenaPrijave = "Ažuriranje prijave za osobu %s nije izvršeno !!",
+        .NovaPrijava = "Greška - unos prijave nije moguć !!",
     },
     .StatusClana = "4",
     .NatpisDatumaPrijave = "Datum prijave *",
     .NatpisKraja = "Prestanak osiguranja",
     .RadniSati = false,
+    .NatpisNosioca = "JMBG / ID *",
+    .NatpisUliceSjedista = "Ulica i broj sjedišta",
 };
 
 namespace {

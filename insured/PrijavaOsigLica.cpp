@@ -214,7 +214,7 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
         if (dbeBrojPrijave->CanFocus())
             dbeBrojPrijave->SetFocus();
     } catch (const Exception &e) {
-        MessageDlg("Greška - unos prijave na osiguranje nije moguć !!", mtError, {mbOK});
+        MessageDlg(opis_.Poruke.NovaPrijava, mtError, {mbOK});
         prijava()->Cancel();
         mod_ = mrMiruje;
         ZapisiGreskuULog(opis_.Jedinica, "NovaPrijava", e.Message, "");
@@ -376,7 +376,10 @@ void TPrijavaOsigLicaForm::Odjava(TObject *)
     DBNavigator1->SetEnabled(true);
     for (const TZip &z : zipovi_)
         z.Kod->SetReadOnly(true);
-    editPotpisOdjave->SetText(KorisnickoIme);
+    if (opis_.KolonaOdjavio)
+        red->FieldByName(opis_.KolonaOdjavio)->SetAsString(KorisnickoIme);
+    else
+        editPotpisOdjave->SetText(KorisnickoIme);
     for (TDBEdit *e : {dbeBrojOdjave})
         e->SetReadOnly(false);
     for (TDBDateEdit *e : {dbeDatumPrestankaRada, dbeDatumOdjave})

@@ -143,7 +143,7 @@ public:
     TPanel *pnlOdjava;
     TDBDateEdit *dbeDatumOdjave;
     TSpeedButton *spbtnDatumOdjave;
-    TEdit *editPotpisOdjave;
+    TCustomEdit *editPotpisOdjave;  // bound to the operator's column where the kind keeps it
 
     // --- lifecycle and modes ---
     void FormCreate(TObject *Sender);

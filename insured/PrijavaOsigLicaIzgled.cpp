@@ -69,6 +69,20 @@ TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, const char *im
     return nav;
 }
 
+// A caption of the header's right column, where the column's captions stand; a longer one
+// reaches further left, so that it ends clear of its field.
+TLabel *natpisDesno(TComponent *owner, TWinControl *parent, const String &tekst, int left, int top,
+                    TWinControl *polje)
+{
+    constexpr int razmak = 6;
+    TLabel *label = natpis(owner, parent, tekst, left, top, polje->Left() - razmak - left, polje);
+    label->SetAutoSize(true);
+    const int kraj = polje->Left() - razmak;
+    if (label->Left() + label->Width() > kraj)
+        label->SetLeft(kraj - label->Width());
+    return label;
+}
+
 TBitBtn *modDugme(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, const char *hint,
                   int left)
 {
@@ -184,7 +198,7 @@ void TPrijavaOsigLicaForm::gradiGlavu()
     natpis(this, p, opis_.NatpisNaziva, 8, y, 124, dbeNazivObveznika);
     y = sljedeciRedObveznika();
     dbeUlicaSjedista = dbPolje(this, p, "dbeUlicaSjedista", DSPrivObveznik, "OBV_ULICAIBR", 136, y, 242);
-    natpis(this, p, "Ulica i broj", 8, y, 124, dbeUlicaSjedista);
+    natpis(this, p, opis_.NatpisUliceSjedista, 8, y, 124, dbeUlicaSjedista);
     if (opis_.SjedisteObveznika) {
         y = sljedeciRedObveznika();
         editZIPkodSjedista = naziv(this, p, "editZIPkodSjedista", 136, y, 56);
@@ -206,7 +220,7 @@ void TPrijavaOsigLicaForm::gradiGlavu()
 
     // ... the holder on the right.
     dbeJMBG = dbPolje(this, p, "dbeJMBG", DSUnosPrijave, dm_->Kolone().Nosilac, 482, 34, 110, tagJMBG);
-    natpis(this, p, "&JMBG *", 392, 34, 86, dbeJMBG);
+    natpisDesno(this, p, opis_.NatpisNosioca, 392, 34, dbeJMBG);
     spbtnJMBG = dugme(this, p, "spbtnJMBG", 594, 34, tagJMBG);
     spbtnGoTo = dugme(this, p, "spbtnGoTo", 620, 34, 0, "Traži nosioca", "Traži", 54);
     dbePrezime = dbPolje(this, p, "dbePrezime", DSPrivOsigLice, "OSIG_PREZIME", 482, 58, 264);
@@ -295,9 +309,10 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     const int xOsnova = opis_.OsnovUGlavi ? 482 : L, yOsnova = opis_.OsnovUGlavi ? 130 : 56;
     dbeOsnov = dbPolje(this, osnov, "dbeOsnov", DSUnosPrijave, "OSNOVEZDRO_OSN_ID", xOsnova, yOsnova, 40, tagOsnov);
     dbeOsnov->SetCharCase(ecUpperCase);
-    // in the header a longer caption reaches a little further left than the holder's
-    natpis(this, osnov, opis_.NatpisOsnova, opis_.OsnovUGlavi ? 386 : 372, yOsnova, opis_.OsnovUGlavi ? 94 : 184,
-           dbeOsnov);
+    if (opis_.OsnovUGlavi)
+        natpisDesno(this, osnov, opis_.NatpisOsnova, 392, yOsnova, dbeOsnov);
+    else
+        natpis(this, osnov, opis_.NatpisOsnova, 372, yOsnova, 184, dbeOsnov);
     spbtnOsnovosiguranja = dugme(this, osnov, "spbtnOsnovosiguranja", xOsnova + 42, yOsnova, tagOsnov);
     editNazivOsnova = naziv(this, osnov, "editNazivOsnova", xOsnova + 66, yOsnova, opis_.OsnovUGlavi ? 198 : 118);
     dbeDatumStupanjaNaRad = datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, dm_->Kolone().Pocetak, L, 80,
@@ -346,7 +361,7 @@ void TPrijavaOsigLicaForm::gradiClanove()
     for (const Kolona &k : {Kolona{"CLA_JMBG", "JMBG *", 110, true}, Kolona{"CLA_PREZIME", "Prezime *", 150, false},
                             Kolona{"CLA_IME", "Ime *", 120, false}, Kolona{"SRODSTVA_SRO_ID", "Srod. *", 50, true},
                             Kolona{"CLA_OD", "Od", 84, true}, Kolona{"CLA_DO", "Do", 84, true},
-                            Kolona{"POTVRDA", "Treba pot. *", 70, false}}) {
+                            Kolona{"POTVRDA", opis_.NatpisPotvrde, 70, false}}) {
         TColumn *column = DBGrid1->Columns()->Add();
         column->SetFieldName(k.Polje);
         column->Title()->SetCaption(k.Naslov);
@@ -382,8 +397,13 @@ void TPrijavaOsigLicaForm::gradiDno()
                            tagDatumOdjave);
     natpis(this, pnlOdjava, "Datum prijema odjave *", 4, 4, 110, dbeDatumOdjave);
     spbtnDatumOdjave = dugme(this, pnlOdjava, "spbtnDatumOdjave", 208, 4, tagDatumOdjave);
-    editPotpisOdjave = naziv(this, pnlOdjava, "editPotpisOdjave", 116, 32, 90);
-    natpis(this, pnlOdjava, "Operator", 4, 32, 110, editPotpisOdjave);
+    if (opis_.KolonaOdjavio) {
+        editPotpisOdjave = dbPolje(this, pnlOdjava, "editPotpisOdjave", DSUnosPrijave, opis_.KolonaOdjavio, 116, 32, 90);
+        editPotpisOdjave->SetTabStop(false);
+    } else {
+        editPotpisOdjave = naziv(this, pnlOdjava, "editPotpisOdjave", 116, 32, 90);
+    }
+    natpis(this, pnlOdjava, opis_.NatpisOdjavio, 4, 32, 110, editPotpisOdjave);
     pnlOdjava->SetVisible(false);
 }
 

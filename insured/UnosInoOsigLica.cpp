@@ -60,10 +60,15 @@ const TOpisPrijave OpisPrijaveClanovaInoRadnikaForme = {
         .IzmjenaObveznika = "Ažuriranje podataka krank kase %s nije izvršeno !!",
         .IzmjenaPrijave = "Ažuriranje prijave za osobu %s nije izvršeno !!",
         .IzmjenaClana = "Ažuriranje prijave za člana porodice %s nije izvršeno !!",
+        .NovaPrijava = "Greška - unos prijave nije moguć !!",
     },
     .NatpisDatumaPrijave = "Datum prijave *",
     .NatpisKraja = "Prestanak osiguranja",
     .RadniSati = false,
+    .NatpisNosioca = "JMBG zaposl. u inostr. *",
+    .NatpisPotvrde = "Treba potv. *",
+    .NatpisOdjavio = "Odjavu unio",
+    .KolonaOdjavio = "KORISNIK_ODJAVA",
 };
 
 TPrijavaInoOsigForm::TPrijavaInoOsigForm(TComponent *AOwner)

@@ -45,11 +45,13 @@ std::string readWithin(const std::string &sql, const std::string &expected, std:
     return value;
 }
 
-// "&JMBG" and a person the fund does not know: the number (the birth date and sex follow from
-// it), the surname and the name.
-void noviNosilac(const std::string &jmbg, const std::string &prezime, const std::string &ime)
+// "&JMBG" (or the keys that reach the holder's number where its caption has no letter of its
+// own) and a person the fund does not know: the number (the birth date and sex follow from it),
+// the surname and the name.
+void noviNosilac(const std::string &jmbg, const std::string &prezime, const std::string &ime,
+                 const std::vector<std::string> &doNosioca = {"alt+j"})
 {
-    keys({"alt+j"});
+    keys(doNosioca);
     type(jmbg);
     keys({"Return"});
     settle();
@@ -180,7 +182,8 @@ void prijavaLicaSaBolListom()
     type("BL-0042");
     keys({"Return"});  // on to the institution's id
     type("AT0000000077");
-    noviNosilac("2208975170012", "Kovac", "Adnan");
+    // past the institution's name, street and activity
+    noviNosilac("2208975170012", "Kovac", "Adnan", {"Return", "Return", "Return", "Return"});
     keys({"Return", "Return"});  // past the parent's name to the basis
     type("LA");
     screenshot("prijava-lica-sa-bol-listom-nosilac");
@@ -197,7 +200,7 @@ void clanoviPorodiceInoRadnika()
 {
     keysOneByOne({"space"});  // "&Prijava": the institution's id takes the keyboard, one not known yet
     novaInoUstanova("DE0000000088", "BKK Rheinland", "Bonn", "276");
-    noviNosilac("1103978170013", "Zukic", "Haris");  // the holder abroad
+    noviNosilac("1103978170013", "Zukic", "Haris", {"Return", "Return"});  // past the activity to the holder abroad
     keys({"Return", "Return"});  // past the parent's name to the basis
     type("LN");
     screenshot("clanovi-porodice-ino-radnika-nosilac");

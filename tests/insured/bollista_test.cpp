@@ -60,6 +60,13 @@ protected:
     }
 };
 
+TEST_F(BolLista, TheWindowsOwnWords)
+{
+    EXPECT_EQ(rijeci(), (std::vector<std::string>{"JMBG / ID *", "Ulica i broj sjedišta", "Treba pot. *", "Operator",
+                                                  "Greška - unos prijave nije moguć !!"}));
+    EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
+}
+
 TEST_F(BolLista, NewSickListReceivedYesterdayRegistersItsMembersUnderThatDate)
 {
     const std::string dijete = ispravan("010101517501"), supruga = ispravan("101098517502");

@@ -56,6 +56,15 @@ protected:
     TPrijavaInoOsigForm *forma = nullptr;
 };
 
+// The holder is the person abroad; who deregisters is the row's own operator column.
+TEST_F(ClanoviIno, TheWindowsOwnWords)
+{
+    EXPECT_EQ(rijeci(), (std::vector<std::string>{"JMBG zaposl. u inostr. *", "Ulica i broj", "Treba potv. *",
+                                                  "Odjavu unio", "Greška - unos prijave nije moguć !!"}));
+    EXPECT_EQ(dynamic_cast<TDBEdit *>(f->editPotpisOdjave)->DataField(), String("KORISNIK_ODJAVA"));
+    EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
+}
+
 TEST_F(ClanoviIno, NewHolderAbroadWithANewInstitutionAndHisMembers)
 {
     const std::string kasa = "DE7700000042", supruga = ispravan("101098517502"), sin = ispravan("010101517501");
@@ -300,6 +309,8 @@ TEST_F(ClanoviInoUBazi, DeregistrationNeedsAnEndAndItsDateReceived)
     ASSERT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrOdjava);
     EXPECT_TRUE(prijava()->FieldByName("TRA_OSIG_ODJAVADATUM")->IsNull());
     EXPECT_TRUE(f->dbeBrojOdjave->ReadOnly());
+    EXPECT_EQ(f->editPotpisOdjave->Text(), String("OPERATER")) << "\"Odjavu unio\": who deregisters";
+    EXPECT_TRUE(f->editPotpisOdjave->ReadOnly());
     prijava()->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->Clear();
     poruke.answer(mrOk).answer(mrOk);
     prihvati();

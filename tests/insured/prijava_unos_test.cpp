@@ -30,6 +30,13 @@ using prijavedb::Obveznik2;
 
 class UnosPrijave : public ProzorPrijave {};
 
+TEST_F(UnosPrijave, TheWindowsOwnWords)
+{
+    EXPECT_EQ(rijeci(), (std::vector<std::string>{"&JMBG *", "Ulica i broj", "Treba pot. *", "Operator",
+                                                  "Greška - unos prijave na osiguranje nije moguć !!"}));
+    EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
+}
+
 TEST_F(UnosPrijave, HolderRegisteredElsewhereIsAskedRefusedAtFortyHoursAndAMemberElsewhereRefused)
 {
     const std::string sati39 = ispravan("010198017002"), sati40 = ispravan("020298017003"),

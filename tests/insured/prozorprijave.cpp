@@ -12,12 +12,15 @@
 #include "insured/PrijavaOsigLica.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
 #include "platform/ui/app.h"
 #include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
 #include "shell/Localise.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
+
+#include <algorithm>
 
 namespace prozor {
 
@@ -109,6 +112,54 @@ void ProzorPrijave::TearDown()
         testkit::pump();
     }
     bezNeocekivanihPoruka(poruke);
+}
+
+std::vector<std::string> ProzorPrijave::rijeci()
+{
+    const auto natpis = [&](TWinControl *polje) -> std::string {
+        for (int i = 0; i < f->ComponentCount(); ++i)
+            if (auto *label = dynamic_cast<TLabel *>(f->Components(i)); label && label->FocusControl() == polje)
+                return label->Caption().toUtf8();
+        return "";
+    };
+    std::vector<std::string> r{natpis(f->dbeJMBG), natpis(f->dbeUlicaSjedista),
+                               f->DBGrid1->Columns()->Items(6)->Title()->Caption().toUtf8(),
+                               natpis(f->editPotpisOdjave)};
+    TDataSet *red = prijava();
+    const TDataSetNotifyEvent prije = red->BeforeInsert;
+    red->BeforeInsert = [](TDataSet *) { throw Exception("no row today"); };
+    poruke.answer(mrOk);
+    f->NovaPrijava(f);
+    red->BeforeInsert = prije;
+    EXPECT_EQ(red->State(), dsBrowse);
+    r.push_back(tekstovi(poruke).back());
+    return r;
+}
+
+std::vector<std::string> ProzorPrijave::natpisiUzKutije()
+{
+    std::vector<std::string> r;
+    TWinControl *glava = f->GlavaPanel;
+    for (int i = 0; i < glava->ControlCount(); ++i) {
+        auto *label = dynamic_cast<TLabel *>(glava->Controls(i));
+        if (!label || !label->Visible())
+            continue;
+        // where its text ends: a label wider than its text leaves the rest empty
+        TLabel mjera(nullptr);
+        mjera.SetParent(glava);
+        mjera.SetAutoSize(true);
+        mjera.SetCaption(label->Caption());
+        const int lijevo = label->Left(), desno = lijevo + std::min(label->Width(), mjera.Width());
+        for (int j = 0; j < glava->ControlCount(); ++j) {
+            auto *kutija = dynamic_cast<TWinControl *>(glava->Controls(j));
+            if (!kutija || !kutija->Visible() || kutija->Top() >= label->Top() + label->Height() ||
+                label->Top() >= kutija->Top() + kutija->Height())
+                continue;
+            if (kutija->Left() < desno + 3 && lijevo < kutija->Left() + kutija->Width() + 3)
+                r.push_back(label->Caption().toUtf8() + " ~ " + kutija->Name().toUtf8());
+        }
+    }
+    return r;
 }
 
 TDataSet *ProzorPrijave::prijava() const { return f->DSUnosPrijave->DataSet(); }

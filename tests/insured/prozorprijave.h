@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class TCustomEdit;
 class TDataSet;
@@ -70,6 +71,13 @@ protected:
     void dodajClana(const std::string &jmbg, const std::string &ime, int srodstvo);
     // A new holder's data as the clerk types them (Emir Hadžić of Titova 10, 75000).
     void podaciNosioca();
+    // The window's own words: the captions of the holder's number, of the payer's street, of the
+    // members' certificate column and of the deregistration's operator, and what "&Prijava" tells
+    // when a registration cannot start.
+    std::vector<std::string> rijeci();
+    // The captions of the header whose text comes within three pixels of a box on its row,
+    // each with that box's name.
+    std::vector<std::string> natpisiUzKutije();
     // In a new registration of `nosilac`: the holder, a person deleted (status 3) and one merged
     // (status 6), each typed as a member, are refused when posted and stay in entry.
     void odbijeniClanovi(const std::string &nosilac);
