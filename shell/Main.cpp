@@ -167,6 +167,13 @@ TGlavnaApForm::TGlavnaApForm(TComponent *AOwner) : TForm(AOwner)
         Timer2->SetEnabled(false);
         Timer2->SetEnabled(true);
     };
+    // Enter and Escape are the keyboard's double click.
+    lboxWallpapers->OnKeyDown = [this](TObject *sender, WORD &key, TShiftState) {
+        if (key != VK_RETURN && key != VK_ESCAPE)
+            return;
+        key = 0;
+        Timer2Timer(sender);
+    };
     Timer2 = new TTimer(this);
     Timer2->SetInterval(3000);
     Timer2->SetEnabled(false);
@@ -259,6 +266,10 @@ void TGlavnaApForm::FormClose(TObject *, TCloseAction &)
 
 void TGlavnaApForm::AppMessage(TMsg &Msg, bool &Handled)
 {
+    // A wallpaper chooser waiting while the clerk works elsewhere slides away as after a choice.
+    if ((Msg.message == WM_KEYDOWN || Msg.message == WM_LBUTTONDOWN) && pnlWallpaper->Visible() &&
+        !Timer2->Enabled() && !lboxWallpapers->Focused())
+        Timer2->SetEnabled(true);
     if (const int kind = designerMouseKind(Msg.message); kind) {
         TCustomForm *child = MDIChildCount() > 0 ? ActiveMDIChild() : nullptr;
         if (child && isDesigner(child))
@@ -432,6 +443,9 @@ void TGlavnaApForm::Promjenapozadine1Click(TObject *)
         Application->ProcessMessages();
     }
     Timer2->SetEnabled(false);
+    // the list takes the keyboard, so that a clerk without the mouse chooses too
+    if (lboxWallpapers->CanFocus())
+        lboxWallpapers->SetFocus();
 }
 
 void TGlavnaApForm::lboxWallpapersChange(TObject *)
@@ -448,7 +462,13 @@ void TGlavnaApForm::Timer2Timer(TObject *)
         pnlWallpaper->SetWidth(int(std::lround(double(WallpaperPanelWidth) * n / SlideSteps)));
         Application->ProcessMessages();
     }
+    // the keyboard goes back to where it was in the window the clerk works in (hiding the list
+    // would hand it to the next control Qt finds)
+    TCustomForm *child = lboxWallpapers->Focused() && MDIChildCount() > 0 ? ActiveMDIChild() : nullptr;
+    TWinControl *povratak = child ? child->ActiveControl() : nullptr;
     pnlWallpaper->SetVisible(false);
     pnlWallpaper->SetWidth(WallpaperPanelWidth);
     Timer2->SetEnabled(false);
+    if (povratak && povratak->CanFocus())
+        povratak->SetFocus();
 }

@@ -200,6 +200,21 @@ TEST_F(Desk, TheWallpaperChooserGoesAfterAChoice)
     EXPECT_GT(colourCount(screen(mainWindow).copy(strip)), 20) << "the wallpaper, not the chooser, at the right";
 }
 
+// Without the mouse: the chooser's list has the keyboard, an arrow chooses, Escape sends the
+// chooser away at once.
+TEST_F(Desk, TheWallpaperChooserGoesFromTheKeyboard)
+{
+    choose("Promjenapozadine1");
+    settle();
+    const QImage before = screen(mainWindow);
+    const QRect strip(before.width() - 90, before.height() / 4, 86, before.height() / 2);
+    keysOneByOne({"Down"});
+    keys({"Escape"});
+    settle();
+    screenshot("desk-wallpaper-keyboard");
+    EXPECT_GT(colourCount(screen(mainWindow).copy(strip)), 20) << "the wallpaper, not the chooser, at the right";
+}
+
 TEST_F(Desk, EscapeClosesTheDialogs)
 {
     const struct {

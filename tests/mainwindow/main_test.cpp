@@ -450,6 +450,41 @@ TEST_F(MainWindow, ChosenWallpaperShowsAtOnce)
     EXPECT_NE(shown(), gradient);
 }
 
+// A clerk without the mouse: the chooser takes the keyboard, an arrow chooses a picture, and
+// Escape or Enter sends the chooser away with the keyboard back in the window worked in; a
+// chooser left waiting while the clerk types elsewhere slides away as after a choice.
+TEST_F(MainWindow, TheWallpaperChooserGoesFromTheKeyboard)
+{
+    openChild();
+    child->SetActiveControl(second);
+    for (WORD key : {VK_ESCAPE, VK_RETURN}) {
+        SCOPED_TRACE(key);
+        GlavnaApForm->Promjenapozadine1Click(nullptr);
+        testkit::pump();
+        ASSERT_EQ(Screen->ActiveControl(), GlavnaApForm->lboxWallpapers);
+        testkit::pressKey(VK_DOWN);
+        EXPECT_GE(GlavnaApForm->lboxWallpapers->ItemIndex(), 0);
+        EXPECT_TRUE(GlavnaApForm->Timer2->Enabled()) << "a choice: the chooser slides away";
+        testkit::pressKey(key);
+        EXPECT_FALSE(GlavnaApForm->pnlWallpaper->Visible());
+        EXPECT_FALSE(GlavnaApForm->Timer2->Enabled());
+        EXPECT_EQ(Screen->ActiveControl(), second);
+    }
+
+    GlavnaApForm->Promjenapozadine1Click(nullptr);
+    testkit::pump();
+    EXPECT_FALSE(GlavnaApForm->Timer2->Enabled()) << "nothing chosen yet";
+    child->SetActiveControl(first);  // back to the window worked in
+    testkit::pump();
+    ASSERT_FALSE(GlavnaApForm->lboxWallpapers->Focused());
+    TWinControl *radi = Screen->ActiveControl();
+    testkit::typeText("a");
+    EXPECT_TRUE(GlavnaApForm->Timer2->Enabled()) << "typing elsewhere";
+    GlavnaApForm->Timer2Timer(nullptr);
+    EXPECT_FALSE(GlavnaApForm->pnlWallpaper->Visible());
+    EXPECT_EQ(Screen->ActiveControl(), radi);
+}
+
 TEST_F(MainWindow, DailyWallpaperNameAndBackground)
 {
     EXPECT_EQ(DnevnaPozadina("A", EncodeDate(2004, 3, 5)), String("ZEPIK28.JPG"));
