@@ -9,7 +9,6 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
-#include "platform/gfx/imagelist.h"
 #include "platform/ui/app.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
@@ -18,6 +17,7 @@
 #include "shell/DBFje.h"
 #include "shell/FSDBNav.h"
 #include "shell/IsticanjeFokusa.h"
+#include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
@@ -173,20 +173,9 @@ void TKartonForm::ZapisiGresku(const String &procedura, const String &greska, co
 
 // ---- the person's state -----------------------------------------------------------------------
 
-void TKartonForm::prikaziSlikuStanja()
-{
-    if (!DataModule1)
-        return;
-    TBitmap slika;
-    DataModule1->SlikeZaStanjeDS->GetBitmap(IndeksSlikeStanja(Osoba()), &slika);
-    const TRect rect(0, 0, 64, 28);
-    ImageStanje->Canvas()->CopyRect(rect, slika.Canvas(), rect);
-    ImageStanje->Invalidate();
-}
-
 void TKartonForm::DSOsigLicaStateChange(TObject *)
 {
-    prikaziSlikuStanja();
+    PokaziStanje(ImageStanje, Osoba());
     const bool uredjuje = Osoba()->State() == dsEdit;
     if (uredjuje) {
         OmoguciUredjivanje(this, DSOsigLica);

@@ -340,7 +340,6 @@ private:
     // shown filled.
     void ucitajVazecePrijave();
     void otvoriVazecePrijave();
-    void prikaziSlikuStanja();
 
     // --- KartonOsoba.cpp ---
     void prikaziStarost(const String &JMBG);

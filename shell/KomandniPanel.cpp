@@ -41,7 +41,6 @@ void PokaziStanje(TImage *slika, TDataSet *dataSet)
     DataModule1->SlikeZaStanjeDS->GetBitmap(IndeksSlikeStanja(dataSet), bitmap.get());
     const TRect rect(0, 0, 64, 28);
     slika->Canvas()->CopyRect(rect, bitmap->Canvas(), rect);
-    slika->Invalidate();  // drawing on the picture's canvas repaints nothing by itself
 }
 
 TButtonSet GumbiPoPravima(const String &tabela, bool sBrisanjem)

@@ -88,11 +88,28 @@ void noviClan(const std::string &jmbg, const std::string &ime, const std::string
     keysOneByOne({"shift+F8"});  // the member is kept in the list
 }
 
+// How many pixels of the screen have the colour.
+int pikselaBoje(QRgb boja)
+{
+    const QImage image = screen();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == boja;
+    return n;
+}
+
 // A card's correction: its person's tab (by that key), Shift+Ctrl+I, the street typed over and
-// shown, then "Prihvati", which journals the field.
+// shown, then "Prihvati", which journals the field. The state picture turns to "Izmjena" as
+// the person is edited.
 void ispravkaUlice(const std::string &tab, const std::string &ulica, const std::string &karton)
 {
-    keysOneByOne({tab, "shift+ctrl+i"});
+    const QRgb izmjena = qRgb(244, 245, 194);
+    keysOneByOne({tab});
+    const int prije = pikselaBoje(izmjena);
+    keysOneByOne({"shift+ctrl+i"});
+    settle();
+    EXPECT_GT(pikselaBoje(izmjena), prije + 800) << "the state picture shows \"Izmjena\"";
     click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
     keys({"End", "shift+Home"});
     type(ulica);
@@ -726,19 +743,11 @@ void zaduzenjaIUplate()
     keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
     keys({"space"});  // "< Pretraži >"
     // The balance turns green once both lists are read, as late as two loaded cores make it.
-    const auto zelenih = [] {
-        const QImage image = screen();
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixel(x, y) == qRgb(0, 128, 0);
-        return n;
-    };
     const auto rok = std::chrono::steady_clock::now() + Patience;
     int n = 0;
     do {
         settle();
-        n = zelenih();
+        n = pikselaBoje(qRgb(0, 128, 0));
     } while (n <= 1000 && std::chrono::steady_clock::now() < rok);
     EXPECT_GT(n, 1000) << "\"Stanje:\" 250 in green";
 }
