@@ -4,7 +4,6 @@
 #include "reportengine/repBands.h"
 
 #include "platform/core/text.h"
-#include "platform/ui/app.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repEngine.h"
@@ -111,8 +110,7 @@ void TRepCustomBand::Generate()
             skip_ = true;
         }
         EndRecordPass();
-        if (Application)
-            Application->ProcessMessages();
+        engine()->KeepResponsive();
     }
     FinishGenerate();
     generating_ = false;

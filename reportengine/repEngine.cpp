@@ -40,12 +40,6 @@ constexpr TRepGenerationState SavedStates[] = {gsReportStarted, gsFirstPass, gsN
 constexpr TRepBandKinds SavedKinds[] = {kbTitle,    kbHeader,      kbColumnHeader, kbGroupHeader, kbDetail,
                                         kbGroupFooter, kbColumnFooter, kbFooter,     kbSummary};
 
-void processMessages()
-{
-    if (Application)
-        Application->ProcessMessages();
-}
-
 }  // namespace
 
 TRepEngine::TRepEngine(TComponent *AOwner) : TRepCustomEngine(AOwner) { SetRecordSize(EngineRecordSize); }
@@ -168,8 +162,19 @@ void TRepEngine::generateLoop()
         generatePage();
         checkEndOfPass();
         nextRequestedPage();
-        processMessages();
+        KeepResponsive();
     }
+}
+
+void TRepEngine::KeepResponsive()
+{
+    // Each time the events are taken, every source of them is polled: after every band, that
+    // was a twentieth of a list report's time. Fifty times a second answers a click as well.
+    const auto now = std::chrono::steady_clock::now();
+    if (!Application || now - eventsTaken_ < std::chrono::milliseconds(20))
+        return;
+    eventsTaken_ = now;
+    Application->ProcessMessages();
 }
 
 void TRepEngine::startReport()
@@ -416,7 +421,7 @@ void TRepEngine::processBands(int stage, int index, bool keepIndex)
             LastPage = true;
         if (!full)
             ++index;
-        processMessages();
+        KeepResponsive();
     }
     if (stage == stGroupHeader && !full)
         disable(kbTitle | kbHeader | kbColumnHeader);

@@ -20,6 +20,7 @@
 #include "reportengine/repGenerator.h"
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 class TRepCustomBand;
@@ -60,6 +61,8 @@ public:
     int PageBandNo() const { return pageBandNo_; }
     // A band prints: counted on the page always, in the run unless it continues.
     void CountBandPrint(bool NewPrint);
+    // Lets the program take its events (a click on Cancel, a repaint) while the report is made.
+    void KeepResponsive();
     bool PageCountKnown() const { return pageCountKnown_; }
     // The current page is the report's last, as far as it is known now.
     bool IsLastPage() const;
@@ -90,6 +93,9 @@ public:
     void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
 
 private:
+    // When KeepResponsive last took the events.
+    std::chrono::steady_clock::time_point eventsTaken_{};
+
     // --- pages (repEngine.cpp; requests and columns in their own files) ---
     void generateLoop();
     void startReport();
