@@ -284,7 +284,7 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
 
     // Tab follows the platform's tab order, not Qt's focus chain.
     if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && !wantsTab(control)) {
-        Application->SafeCall(form, [&] {
+        Application->SafeCall(form, [&, form = form, control = control] {
             form->SelectNext(control == form ? nullptr : control, !shift.Contains(ssShift), true);
         });
         return true;
