@@ -3,9 +3,9 @@
 #include "banded/PRControls.h"
 #include "banded/PRReport.h"
 
-const char *const PRBandTypeNames[rbChild + 1] = {"Title",        "Page Header", "Detail",    "Page Footer",
-                                                  "Summary",      "Group Header", "Group Footer", "Sub Detail",
-                                                  "Column Header", "Overlay",     "Child"};
+const char *const PRBandTypeNames[rbChild + 1] = {"Title",         "Page Header",  "Detail",       "Page Footer",
+                                                  "Summary",       "Group Header", "Group Footer", "Sub Detail",
+                                                  "Column Header", "Overlay",      "Child"};
 
 TPRBand::TPRBand(TComponent *AOwner) : TCustomPanel(AOwner)
 {

@@ -204,7 +204,8 @@ void TPRCompiledReport::compileControl(TPRCustomControl *Control, TRepBand *Targ
         lines->SetStretch(memo->AutoStretch);
         component = lines;
     } else if (auto *expr = dynamic_cast<TPRExpr *>(Control)) {
-        const TPRExpression e = ParseExpression(expr->Expression(), [this](const String &name) { return isColumn(name); });
+        const TPRExpression e =
+            ParseExpression(expr->Expression(), [this](const String &name) { return isColumn(name); });
         TRepCustomText *text = nullptr;
         switch (e.Kind) {
         case TPRExpression::ekPageNo: {
@@ -291,7 +292,8 @@ void TPRCompiledReport::frameLines(const TPRFrame &Frame, TRepBand *Target, cons
     const struct {
         bool Drawn;
         TRepLinePositionType Position;
-    } sides[] = {{Frame.DrawTop, lpTop}, {Frame.DrawBottom, lpBottom}, {Frame.DrawLeft, lpLeft}, {Frame.DrawRight, lpRight}};
+    } sides[] = {
+        {Frame.DrawTop, lpTop}, {Frame.DrawBottom, lpBottom}, {Frame.DrawLeft, lpLeft}, {Frame.DrawRight, lpRight}};
     for (const auto &side : sides) {
         if (!side.Drawn)
             continue;

@@ -96,7 +96,8 @@ bool aggregateOf(const String &name, TRepDBCalcType &type)
     static const struct {
         const char *Name;
         TRepDBCalcType Type;
-    } functions[] = {{"COUNT", dcCount}, {"SUM", dcSum}, {"AVERAGE", dcAverage}, {"MIN", dcMinimum}, {"MAX", dcMaximum}};
+    } functions[] = {
+        {"COUNT", dcCount}, {"SUM", dcSum}, {"AVERAGE", dcAverage}, {"MIN", dcMinimum}, {"MAX", dcMaximum}};
     for (const auto &f : functions)
         if (SameText(name, f.Name)) {
             type = f.Type;

@@ -199,5 +199,5 @@ String TPRPrinter::PrinterName() const
 {
     const TRepPrinterList &printers = PrinterList();
     return PrinterIndex >= 0 && PrinterIndex + 1 < printers.Count() ? printers.Name(PrinterIndex + 1)
-                                                                     : printers.DefaultPrinterName();
+                                                                    : printers.DefaultPrinterName();
 }

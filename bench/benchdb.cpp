@@ -8,14 +8,16 @@ namespace bench {
 
 namespace {
 
-std::string &chosen() {
+std::string &chosen()
+{
     static std::string name;
     return name;
 }
 
 }  // namespace
 
-std::string database() {
+std::string database()
+{
     if (chosen().empty())
         chosen() = testkit::freshDatabase("zepik_bench");
     return chosen();
@@ -31,7 +33,8 @@ std::string keptDatabase(const std::string &name, const std::function<void(const
                                "from pg_indexes where schemaname = 'developer'))";
     const std::string stamp = testkit::scalarSql(testkit::cluster().templateDatabase, schema);
     const std::string kept = testkit::scalarSql("postgres", "select shobj_description(oid, 'pg_database') from "
-                                                            "pg_database where datname = '" + name + "'");
+                                                            "pg_database where datname = '" +
+                                                                name + "'");
     if (kept == stamp)
         return name;
     testkit::freshDatabase(name);
@@ -41,29 +44,33 @@ std::string keptDatabase(const std::string &name, const std::function<void(const
     return name;
 }
 
-void ensureUser() {
+void ensureUser()
+{
     static const bool made = [] {
         testkit::execSql(database(), std::string("do $$ begin if not exists (select from pg_roles "
-                                                 "where rolname = '") + kUser + "') then create role \"" +
-                                         kUser + "\" login password '" + kPassword + "'; end if; end $$");
+                                                 "where rolname = '") +
+                                         kUser + "') then create role \"" + kUser + "\" login password '" + kPassword +
+                                         "'; end if; end $$");
         return true;
     }();
     (void)made;
 }
 
-std::string userConninfo() {
+std::string userConninfo()
+{
     const auto &c = testkit::cluster();
-    return "host='" + c.host + "' port='" + c.port + "' user='" + kUser + "' password='" + kPassword +
-           "' dbname='" + database() + "'";
+    return "host='" + c.host + "' port='" + c.port + "' user='" + kUser + "' password='" + kPassword + "' dbname='" +
+           database() + "'";
 }
 
-std::string narrowTable(int rows) {
+std::string narrowTable(int rows)
+{
     static std::set<int> made;
     const std::string table = "bench_narrow_" + std::to_string(rows);
     if (made.insert(rows).second) {
         testkit::execSql(database(), "drop table if exists " + table);
-        testkit::execSql(database(), "create table " + table +
-                                         " (id integer primary key, name varchar(20), amount numeric(12,2))");
+        testkit::execSql(database(),
+                         "create table " + table + " (id integer primary key, name varchar(20), amount numeric(12,2))");
         testkit::execSql(database(), "insert into " + table +
                                          " select g, 'name ' || g, g * 1.25 from generate_series(1, " +
                                          std::to_string(rows) + ") g");
@@ -72,7 +79,8 @@ std::string narrowTable(int rows) {
     return table;
 }
 
-std::string readTable(int rows) {
+std::string readTable(int rows)
+{
     static std::set<int> made;
     const std::string table = "bench_read_" + std::to_string(rows);
     if (made.insert(rows).second) {
@@ -82,15 +90,22 @@ std::string readTable(int rows) {
         testkit::execSql(database(), "drop table if exists " + table + "; create table " + table +
                                          " (id integer primary key, name varchar(30), born oracle.date,"
                                          " amount numeric(12,2));"
-                                         " insert into " + table + " select g,"
+                                         " insert into " +
+                                         table +
+                                         " select g,"
                                          " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić'])[1 + g % 6]"
                                          " || ' ' || (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5]"
                                          " || ' ' || g,"
                                          " (date '1930-01-01' + (g::bigint * 7919 % 32000)::integer)::oracle.date,"
                                          " case when g % 20 <> 0 then round((g % 100000) * 1.37, 2) end"
-                                         " from generate_series(1, " + std::to_string(rows) + ") g;"
-                                         " analyze " + table + ";"
-                                         " grant select on " + table + " to \"" + kUser + "\"");
+                                         " from generate_series(1, " +
+                                         std::to_string(rows) +
+                                         ") g;"
+                                         " analyze " +
+                                         table +
+                                         ";"
+                                         " grant select on " +
+                                         table + " to \"" + kUser + "\"");
     }
     return table;
 }

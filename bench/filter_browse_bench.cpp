@@ -42,15 +42,20 @@ void makeRefunds(const std::string &db, int rows)
                 "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status)"
                 " select '99' || lpad(g::text, 11, '0'), (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5],"
                 " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić','Begić','Tešić'])[1 + g % 8], '1'"
-                " from generate_series(1, " + count + ") g;"
+                " from generate_series(1, " +
+                count +
+                ") g;"
                 "insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, bolov_status)"
-                " select '99' || lpad(g::text, 11, '0'), (date '2020-01-01' + g % 1000)::oracle.date, '" + Payer +
-                "', '1' from generate_series(1, " + count + ") g;"
+                " select '99' || lpad(g::text, 11, '0'), (date '2020-01-01' + g % 1000)::oracle.date, '" +
+                Payer + "', '1' from generate_series(1, " + count +
+                ") g;"
                 "insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
                 " bolst_zadnjidan, bolst_brojdoznake, uzroknesposob_uzr_id)"
                 " select osiguranici_osig_id, bolov_prvidan, bolov_prvidan, bolov_prvidan + 20,"
                 " 'D-' || substr(osiguranici_osig_id, 3), (select min(uzr_id) from developer.uzroknesposob)"
-                " from developer.bolovanja where obveznici_obv_id = '" + Payer + "';"
+                " from developer.bolovanja where obveznici_obv_id = '" +
+                Payer +
+                "';"
                 "insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan,"
                 " bolst_brojdoznake, ref_poboldatum, ref_krajboldatum, ref_brojsati, ref_osnovica,"
                 " ref_postotaknaknade, ref_iznosnaknade, atribut2)"

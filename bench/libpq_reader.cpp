@@ -17,20 +17,23 @@ namespace bench {
 
 namespace {
 
-int digits(const char *text, int count) {
+int digits(const char *text, int count)
+{
     int n = 0;
     std::from_chars(text, text + count, n);
     return n;
 }
 
 // "YYYY-MM-DD HH:MM:SS"
-TDateTime isoDateTime(const char *t) {
+TDateTime isoDateTime(const char *t)
+{
     return EncodeDate(digits(t, 4), digits(t + 5, 2), digits(t + 8, 2)) +
            EncodeTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2), 0);
 }
 
 // Adds row i of a result, each value parsed from libpq's text.
-void addRow(const PGresult *res, int i, Totals &totals) {
+void addRow(const PGresult *res, int i, Totals &totals)
+{
     const char *id = PQgetvalue(res, i, 0);
     const String name(PQgetvalue(res, i, 1));
     const TDateTime born = isoDateTime(PQgetvalue(res, i, 2));
@@ -46,7 +49,8 @@ std::string query(const std::string &table) { return "select id, name, born, amo
 
 class Connected : public Reader {
 public:
-    Connected() : conn_(PQconnectdb(userConninfo().c_str())) {
+    Connected() : conn_(PQconnectdb(userConninfo().c_str()))
+    {
         if (PQstatus(conn_) != CONNECTION_OK)
             throw std::runtime_error(PQerrorMessage(conn_));
     }
@@ -54,7 +58,8 @@ public:
 
 protected:
     // Throws the error of a result that is not `status`, clearing it.
-    static void expect(PGresult *res, ExecStatusType status) {
+    static void expect(PGresult *res, ExecStatusType status)
+    {
         if (PQresultStatus(res) == status)
             return;
         const std::string error = PQresultErrorMessage(res);
@@ -67,7 +72,8 @@ protected:
 
 class LibpqReader : public Connected {
 public:
-    Totals read(const std::string &table) override {
+    Totals read(const std::string &table) override
+    {
         PGresult *res = PQexec(conn_, query(table).c_str());
         expect(res, PGRES_TUPLES_OK);
         Totals totals;
@@ -83,7 +89,8 @@ public:
 // A forward-only read as it streams: libpq hands each row over as it arrives and none is kept.
 class StreamingReader : public Connected {
 public:
-    Totals read(const std::string &table) override {
+    Totals read(const std::string &table) override
+    {
         if (!PQsendQuery(conn_, query(table).c_str()) || !PQsetSingleRowMode(conn_))
             throw std::runtime_error(PQerrorMessage(conn_));
         Totals totals;

@@ -44,24 +44,27 @@ void generatePayments()
                                " like '77%'") == std::to_string(Payments))
         return;
     testkit::execSql(
-        db, "delete from developer.uplate_po_osiguranicima where osiguranici_osig_id like '77%';"
-            "delete from developer.osiguranici where osig_id like '77%';"
-            "delete from developer.obveznici where obv_id like '4377%';"
-            "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status)"
-            " select '4377' || lpad(g::text, 9, '0'), '4377' || lpad(g::text, 6, '0'), 'Obveznik ' || g, '1'"
-            " from generate_series(1, 100) g;"
-            "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status)"
-            " select '77' || lpad(g::text, 11, '0'), (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5],"
-            " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić','Begić','Tešić'])[1 + g % 8], '1'"
-            " from generate_series(1, 10000) g;"
-            "insert into developer.uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id, porezni_period,"
-            " isplata_za_mjesec, isplata_za_godinu, datum_isplate, iznos_doprinosa, iznos_doprinosa_obv, korisnik,"
-            " sysdatum)"
-            " select '4377' || lpad((1 + g % 101)::text, 9, '0'), '77' || lpad((1 + g % 10050)::text, 11, '0'),"
-            " lpad((1 + g % 12)::text, 2, '0') || '.2026', lpad((1 + g % 12)::text, 2, '0'), '2026',"
-            " (date '2026-01-10' + g % 300)::oracle.date, round(50 + (g % 500000) / 100.0, 2),"
-            " round(16 + (g % 160000) / 100.0, 2), 'IMPORT', (timestamp '2026-01-20 08:00' + g * interval '1 minute')"
-            "::oracle.date from generate_series(1, " + std::to_string(Payments) + ") g;"
+        db,
+        "delete from developer.uplate_po_osiguranicima where osiguranici_osig_id like '77%';"
+        "delete from developer.osiguranici where osig_id like '77%';"
+        "delete from developer.obveznici where obv_id like '4377%';"
+        "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status)"
+        " select '4377' || lpad(g::text, 9, '0'), '4377' || lpad(g::text, 6, '0'), 'Obveznik ' || g, '1'"
+        " from generate_series(1, 100) g;"
+        "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status)"
+        " select '77' || lpad(g::text, 11, '0'), (array['Emina','Adnan','Selma','Mirza','Ana'])[1 + g % 5],"
+        " (array['Hodžić','Kovač','Zec','Alibegović','Marić','Lukić','Begić','Tešić'])[1 + g % 8], '1'"
+        " from generate_series(1, 10000) g;"
+        "insert into developer.uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id, porezni_period,"
+        " isplata_za_mjesec, isplata_za_godinu, datum_isplate, iznos_doprinosa, iznos_doprinosa_obv, korisnik,"
+        " sysdatum)"
+        " select '4377' || lpad((1 + g % 101)::text, 9, '0'), '77' || lpad((1 + g % 10050)::text, 11, '0'),"
+        " lpad((1 + g % 12)::text, 2, '0') || '.2026', lpad((1 + g % 12)::text, 2, '0'), '2026',"
+        " (date '2026-01-10' + g % 300)::oracle.date, round(50 + (g % 500000) / 100.0, 2),"
+        " round(16 + (g % 160000) / 100.0, 2), 'IMPORT', (timestamp '2026-01-20 08:00' + g * interval '1 minute')"
+        "::oracle.date from generate_series(1, " +
+            std::to_string(Payments) +
+            ") g;"
             "analyze developer.uplate_po_osiguranicima; analyze developer.osiguranici; analyze developer.obveznici;");
     bench::ensureUser();
     testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");

@@ -34,7 +34,8 @@ struct Entries {
     OCIFn<decltype(OCIDefineByPos)> define;
     OCIFn<decltype(OCIErrorGet)> errorGet;
 
-    Entries() {
+    Entries()
+    {
         if (!module)
             throw std::runtime_error(dlerror());
         auto get = [this](auto &slot, const char *name) {
@@ -58,7 +59,8 @@ struct Entries {
 
 class OciArrayReader : public Reader {
 public:
-    OciArrayReader() {
+    OciArrayReader()
+    {
         const auto &cluster = testkit::cluster();
         ::setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);
         ::setenv("ZEPIK_DB_PORT", cluster.port.c_str(), 1);
@@ -69,17 +71,18 @@ public:
         alloc(session_, OCI_HTYPE_SESSION);
         alloc(stmt_, OCI_HTYPE_STMT);
         const std::string name = "(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)"
-                                 "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" + database() + ")))";
+                                 "(PORT=1521)))(CONNECT_DATA=(SERVICE_NAME=" +
+                                 database() + ")))";
         std::string user = kUser, password = kPassword;
         check(oci_.serverAttach(server_, err_, text(name), sb4(name.size()), OCI_DEFAULT));
         oci_.attrSet(svc_, OCI_HTYPE_SVCCTX, server_, 0, OCI_ATTR_SERVER, err_);
         oci_.attrSet(session_, OCI_HTYPE_SESSION, user.data(), ub4(user.size()), OCI_ATTR_USERNAME, err_);
-        oci_.attrSet(session_, OCI_HTYPE_SESSION, password.data(), ub4(password.size()),
-                     OCI_ATTR_PASSWORD, err_);
+        oci_.attrSet(session_, OCI_HTYPE_SESSION, password.data(), ub4(password.size()), OCI_ATTR_PASSWORD, err_);
         check(oci_.sessionBegin(svc_, err_, session_, OCI_CRED_RDBMS, OCI_DEFAULT));
         oci_.attrSet(svc_, OCI_HTYPE_SVCCTX, session_, 0, OCI_ATTR_SESSION, err_);
     }
-    ~OciArrayReader() override {
+    ~OciArrayReader() override
+    {
         oci_.sessionEnd(svc_, err_, session_, OCI_DEFAULT);
         oci_.handleFree(stmt_, OCI_HTYPE_STMT);
         oci_.handleFree(session_, OCI_HTYPE_SESSION);
@@ -89,7 +92,8 @@ public:
         oci_.handleFree(env_, OCI_HTYPE_ENV);
     }
 
-    Totals read(const std::string &table) override {
+    Totals read(const std::string &table) override
+    {
         constexpr int kArray = 100;
         const std::string sql = "select id, name, born, amount from " + table;
         int ids[kArray];
@@ -99,14 +103,12 @@ public:
         sb2 indicators[4][kArray];
         check(oci_.prepare(stmt_, err_, text(sql), ub4(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT));
         OCIDefine *defines[4] = {};
-        oci_.define(stmt_, &defines[0], err_, 1, ids, sizeof(int), SQLT_INT, indicators[0], nullptr,
-                    nullptr, OCI_DEFAULT);
-        oci_.define(stmt_, &defines[1], err_, 2, names, 61, SQLT_STR, indicators[1], nullptr, nullptr,
+        oci_.define(stmt_, &defines[0], err_, 1, ids, sizeof(int), SQLT_INT, indicators[0], nullptr, nullptr,
                     OCI_DEFAULT);
-        oci_.define(stmt_, &defines[2], err_, 3, dates, 7, SQLT_DAT, indicators[2], nullptr, nullptr,
+        oci_.define(stmt_, &defines[1], err_, 2, names, 61, SQLT_STR, indicators[1], nullptr, nullptr, OCI_DEFAULT);
+        oci_.define(stmt_, &defines[2], err_, 3, dates, 7, SQLT_DAT, indicators[2], nullptr, nullptr, OCI_DEFAULT);
+        oci_.define(stmt_, &defines[3], err_, 4, amounts, sizeof(double), SQLT_FLT, indicators[3], nullptr, nullptr,
                     OCI_DEFAULT);
-        oci_.define(stmt_, &defines[3], err_, 4, amounts, sizeof(double), SQLT_FLT, indicators[3],
-                    nullptr, nullptr, OCI_DEFAULT);
         Totals totals;
         ub4 fetched = 0;
         for (sword r = oci_.execute(svc_, stmt_, err_, kArray, 0, nullptr, nullptr, OCI_DEFAULT);;
@@ -130,17 +132,18 @@ public:
 
 private:
     template <typename Handle>
-    void alloc(Handle *&handle, ub4 type) {
+    void alloc(Handle *&handle, ub4 type)
+    {
         oci_.handleAlloc(env_, reinterpret_cast<void **>(&handle), type, 0, nullptr);
     }
     static const OraText *text(const std::string &s) { return reinterpret_cast<const OraText *>(s.c_str()); }
-    void check(sword status) {
+    void check(sword status)
+    {
         if (status == OCI_SUCCESS)
             return;
         char message[512] = {};
         sb4 code = 0;
-        oci_.errorGet(err_, 1, nullptr, &code, reinterpret_cast<OraText *>(message), sizeof message,
-                      OCI_HTYPE_ERROR);
+        oci_.errorGet(err_, 1, nullptr, &code, reinterpret_cast<OraText *>(message), sizeof message, OCI_HTYPE_ERROR);
         throw std::runtime_error(message);
     }
 

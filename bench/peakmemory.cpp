@@ -11,7 +11,8 @@ namespace bench {
 namespace {
 
 // A "Vm...:  123 kB" line of /proc/self/status, in bytes.
-long statusBytes(const std::string &key) {
+long statusBytes(const std::string &key)
+{
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.compare(0, key.size(), key) == 0)
@@ -21,22 +22,20 @@ long statusBytes(const std::string &key) {
 
 // The anonymous memory resident: the heap's pages and what a reader maps for itself besides
 // (the row buffer's slabs of huge pages are not the heap's).
-long anonymousBytes() {
-    return statusBytes("RssAnon");
-}
+long anonymousBytes() { return statusBytes("RssAnon"); }
 
-std::optional<long> &heldMark() {
+std::optional<long> &heldMark()
+{
     static std::optional<long> mark;
     return mark;
 }
 
 }  // namespace
 
-void markHeld() {
-    heldMark() = anonymousBytes();
-}
+void markHeld() { heldMark() = anonymousBytes(); }
 
-MemoryUse memoryOf(const std::function<void()> &work) {
+MemoryUse memoryOf(const std::function<void()> &work)
+{
     malloc_trim(0);
     const long before = statusBytes("VmRSS");
     const long anonymousBefore = anonymousBytes();

@@ -53,8 +53,8 @@ const char *const FirstNames = "(array['Emir','Amra','Adnan','Selma','Mirza','Le
                                "'Marko','Ivana','Nermin','Dženana','Kenan','Sara'])";
 
 // The prefixes an operator types: from three letters of a common root to six of one surname.
-const std::vector<const char *> Prefixes = {"had", "hodž", "kova", "mujan", "beg",  "ćat", "šab",
-                                            "pašal", "đur", "ivanov", "musa", "karah", "tah", "luk"};
+const std::vector<const char *> Prefixes = {"had",   "hodž", "kova",   "mujan", "beg",   "ćat", "šab",
+                                            "pašal", "đur",  "ivanov", "musa",  "karah", "tah", "luk"};
 
 // Person g's personal number: spread over the whole range, so that its order is not theirs.
 const std::string PersonNumber = "lpad((g::bigint * 7919 % 10000000000000)::text, 13, '0')";
@@ -68,29 +68,36 @@ std::string personsDatabase()
         std::fflush(stdout);
         const std::string persons = std::to_string(Persons);
         testkit::execSql(db, "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, "
-                               "osig_spol, drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, "
-                               "orgjedinice_orgjed_id, korisnik, sysdatum) select " + PersonNumber + ", " +
-                                   FirstNames + "[1 + g % 16], " + Roots + "[1 + (g * 31) % 40] || " + Endings +
-                                   "[1 + (g * 17) % 12], (date '1930-01-01' + g % 32000)::oracle.date, "
-                                   "case when g % 2 = 0 then 'M' else 'Z' end, '070', 1 + g % 3, 'Ulica ' || g % 500, "
-                                   "'1', '10900', 'BENCH', now()::oracle.date from generate_series(1, " + persons + ") g");
+                             "osig_spol, drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, "
+                             "orgjedinice_orgjed_id, korisnik, sysdatum) select " +
+                                 PersonNumber + ", " + FirstNames + "[1 + g % 16], " + Roots +
+                                 "[1 + (g * 31) % 40] || " + Endings +
+                                 "[1 + (g * 17) % 12], (date '1930-01-01' + g % 32000)::oracle.date, "
+                                 "case when g % 2 = 0 then 'M' else 'Z' end, '070', 1 + g % 3, 'Ulica ' || g % 500, "
+                                 "'1', '10900', 'BENCH', now()::oracle.date from generate_series(1, " +
+                                 persons + ") g");
         if (Cards)
             testkit::execSql(db, "insert into developer.legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, "
-                                   "leg_status) select 'L' || lpad(g::text, 9, '0'), " + PersonNumber +
-                                       ", (date '2015-01-01' + g % 3000)::oracle.date, '1' "
-                                       "from generate_series(1, " + persons + ") g");
+                                 "leg_status) select 'L' || lpad(g::text, 9, '0'), " +
+                                     PersonNumber +
+                                     ", (date '2015-01-01' + g % 3000)::oracle.date, '1' "
+                                     "from generate_series(1, " +
+                                     persons + ") g");
         // A thousand payers, each with the registrations of a thousandth of the persons.
         testkit::execSql(db, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) select "
-                               "'42' || lpad(g::text, 11, '0'), '42' || lpad(g::text, 8, '0'), 'Obveznik ' || g, '1' "
-                               "from generate_series(0, 999) g");
-        testkit::execSql(db, "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
-                               "osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, "
-                               "statusosig_sta_id, korisnik_prijava, sysdatum, atribut1) select "
-                               "'42' || lpad((g % 1000)::text, 11, '0'), " + PersonNumber + ", " + PersonNumber +
-                                   ", (date '2010-01-01' + g % 5000)::oracle.date, "
-                                   "(date '2010-01-01' + g % 5000)::oracle.date, lpad((g % 100000)::text, 5, '0'), 1, "
-                                   "'BENCH', now()::oracle.date, 'BH OSIGURANO LICE' "
-                                   "from generate_series(1, " + persons + ") g");
+                             "'42' || lpad(g::text, 11, '0'), '42' || lpad(g::text, 8, '0'), 'Obveznik ' || g, '1' "
+                             "from generate_series(0, 999) g");
+        testkit::execSql(db,
+                         "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
+                         "osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, "
+                         "statusosig_sta_id, korisnik_prijava, sysdatum, atribut1) select "
+                         "'42' || lpad((g % 1000)::text, 11, '0'), " +
+                             PersonNumber + ", " + PersonNumber +
+                             ", (date '2010-01-01' + g % 5000)::oracle.date, "
+                             "(date '2010-01-01' + g % 5000)::oracle.date, lpad((g % 100000)::text, 5, '0'), 1, "
+                             "'BENCH', now()::oracle.date, 'BH OSIGURANO LICE' "
+                             "from generate_series(1, " +
+                             persons + ") g");
     });
 }
 
@@ -110,10 +117,12 @@ std::string planOf(TOCIQuery *query, const std::map<std::string, std::string> &b
         params.push_back(binds.at(name).c_str());
     PGconn *c = PQconnectdb(bench::userConninfo().c_str());
     PQclear(PQexec(c, ("set search_path = \"$user\", developer, oracle, pg_catalog, public; "
-                       "set cursor_tuple_fraction = " + fraction).c_str()));
-    PGresult *r = PQexecParams(c, ("explain declare plan no scroll cursor with hold for " +
-                                   t.statements.front()).c_str(),
-                               int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
+                       "set cursor_tuple_fraction = " +
+                       fraction)
+                          .c_str()));
+    PGresult *r =
+        PQexecParams(c, ("explain declare plan no scroll cursor with hold for " + t.statements.front()).c_str(),
+                     int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
     std::string plan = PQresultStatus(r) == PGRES_TUPLES_OK ? "" : PQresultErrorMessage(r);
     for (int i = 0; i < PQntuples(r); ++i)
         plan += std::string("    ") + PQgetvalue(r, i, 0) + "\n";
@@ -188,7 +197,8 @@ static void PersonSearch(benchmark::State &state)
     std::vector<std::string> numbers;
     for (size_t i = 0; i < Prefixes.size(); ++i)
         numbers.push_back(testkit::scalarSql(db, "select osig_id from developer.osiguranici order by osig_id "
-                                                 "offset " + std::to_string(i * (Persons / 15)) + " limit 1"));
+                                                 "offset " +
+                                                     std::to_string(i * (Persons / 15)) + " limit 1"));
     for (auto _ : state) {
         for (size_t i = 0; i < Prefixes.size(); ++i) {
             const double prefix = seconds(persons, persons->SearchQuery, "Edit2", Prefixes[i]);
@@ -219,9 +229,9 @@ static void PersonSearch(benchmark::State &state)
     byNumber.plan = planOf(persons->SearchQuery, {{"OSIG_ID", numbers.front()}});
     registrations->Polje("Edit1")->SetText(String(numbers.front().c_str()));
     registrations->bitbtnTrazi->Click();
-    byRegistration.plan = planOf(registrations->Upit(), {{"OSIGLICE", numbers.front()},
-                                                         {"VRSTAPRIJAVE", "BH OSIGURANO LICE"},
-                                                         {"STATUSPRIJAVE", "A"}});
+    byRegistration.plan =
+        planOf(registrations->Upit(),
+               {{"OSIGLICE", numbers.front()}, {"VRSTAPRIJAVE", "BH OSIGURANO LICE"}, {"STATUSPRIJAVE", "A"}});
     delete persons;
     delete registrations;
     for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
@@ -288,9 +298,10 @@ int main(int argc, char **argv)
         if (k->times.empty())
             continue;
         const double target = k == &besidePick || k == &alone ? 0.1 : 0.03;
-        summary.add({k->name, bench::format("%.1f", k->percentile(50) * 1000) + " / " +
-                                  bench::format("%.1f", k->percentile(95) * 1000) + " / " +
-                                  bench::format("%.1f ms", k->percentile(100) * 1000),
+        summary.add({k->name,
+                     bench::format("%.1f", k->percentile(50) * 1000) + " / " +
+                         bench::format("%.1f", k->percentile(95) * 1000) + " / " +
+                         bench::format("%.1f ms", k->percentile(100) * 1000),
                      bench::format("%.2f", k->percentile(95) / target)});
     }
     summary.write();

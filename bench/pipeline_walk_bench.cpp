@@ -103,8 +103,8 @@ int main(int argc, char **argv)
         return 0;
     bench::Summary summary("Report pipeline walking " + std::to_string(Rows) + " rows, median of " +
                            std::to_string(ratios.size()) + " rounds");
-    summary.add({"pipeline over the query, x the query's own walk", "",
-                 bench::format("%.2f", ratios[ratios.size() / 2])});
+    summary.add(
+        {"pipeline over the query, x the query's own walk", "", bench::format("%.2f", ratios[ratios.size() / 2])});
     summary.write();
     return 0;
 }

@@ -20,7 +20,8 @@ const QDate kDayZero(1899, 12, 30);
 
 class QSqlReader : public Reader {
 public:
-    QSqlReader() {
+    QSqlReader()
+    {
         auto db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench"));
         const auto &c = testkit::cluster();
         db.setHostName(QString::fromStdString(c.host));
@@ -33,7 +34,8 @@ public:
     }
     ~QSqlReader() override { QSqlDatabase::removeDatabase(QStringLiteral("bench")); }
 
-    Totals read(const std::string &table) override {
+    Totals read(const std::string &table) override
+    {
         QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench"), false));
         query.setForwardOnly(true);
         if (!query.exec(QString::fromStdString("select id, name, born, amount from " + table)))
@@ -44,8 +46,7 @@ public:
             const QString name = query.value(1).toString();
             const QDateTime born = query.value(2).toDateTime();
             const double amount = query.value(3).toDouble();
-            const double date = double(kDayZero.daysTo(born.date())) +
-                                born.time().msecsSinceStartOfDay() / 86400000.0;
+            const double date = double(kDayZero.daysTo(born.date())) + born.time().msecsSinceStartOfDay() / 86400000.0;
             totals.add(id, name.size(), date, amount);
         }
         markHeld();

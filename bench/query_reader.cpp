@@ -13,22 +13,22 @@ namespace {
 
 class QueryReader : public Reader {
 public:
-    QueryReader(int rowsetSize, bool unidirectional) {
+    QueryReader(int rowsetSize, bool unidirectional)
+    {
         query_.SetDatabaseName(queryConnection(ZEPIK_BENCH_OCI_LIBRARY)->GetDatabaseName());
         query_.FetchParams().SetRowsetSize(rowsetSize);
         query_.SetUnidirectional(unidirectional);
     }
 
-    Totals read(const std::string &table) override {
+    Totals read(const std::string &table) override
+    {
         query_.SQL().Clear();
         query_.SQL().Add(String("select id, name, born, amount from " + table));
         query_.Open();
-        TField *id = query_.Fields(0), *name = query_.Fields(1), *born = query_.Fields(2),
-               *amount = query_.Fields(3);
+        TField *id = query_.Fields(0), *name = query_.Fields(1), *born = query_.Fields(2), *amount = query_.Fields(3);
         Totals totals;
         for (; !query_.Eof(); query_.Next())
-            totals.add(id->AsInteger(), name->AsString().Length(), born->AsDateTime().Value,
-                       amount->AsFloat());
+            totals.add(id->AsInteger(), name->AsString().Length(), born->AsDateTime().Value, amount->AsFloat());
         markHeld();
         query_.Close();
         return totals;

@@ -12,7 +12,6 @@
 #include "platform/testkit/testdb.h"
 #include "rasgen.h"
 
-
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -44,15 +43,17 @@ std::vector<std::pair<std::string, std::string>> makePayers()
     const std::string db = bench::database();
     if (testkit::scalarSql(db, "select count(*) from developer.obveznici where obv_id like '43%'") !=
         std::to_string(Payers)) {
-        testkit::execSql(db, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, "
-                             "djelatnosti_dje_id, drzave_drz_id, orgjedinice_orgjed_id, obv_status) "
-                             "select '43' || lpad(g::text, 11, '0'), lpad(g::text, 10, '0'), 'Obveznik ' || g, 'OBV' || g,"
-                             " 'PRL', '41200', '070', '10900', '1' from generate_series(0, " +
-                                 std::to_string(Payers - 1) + ") g;"
+        testkit::execSql(db,
+                         "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, "
+                         "djelatnosti_dje_id, drzave_drz_id, orgjedinice_orgjed_id, obv_status) "
+                         "select '43' || lpad(g::text, 11, '0'), lpad(g::text, 10, '0'), 'Obveznik ' || g, 'OBV' || g,"
+                         " 'PRL', '41200', '070', '10900', '1' from generate_series(0, " +
+                             std::to_string(Payers - 1) +
+                             ") g;"
                              "insert into developer.obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, banke_ban_id, "
                              "obveznici_obv_id) select 4300000 + g, '161' || lpad(g::text, 13, '0'), '0', '161', "
                              "'43' || lpad(g::text, 11, '0') from generate_series(0, " +
-                                 std::to_string(Payers - 1) + ") g;");
+                             std::to_string(Payers - 1) + ") g;");
     }
     bench::ensureUser();
     testkit::execSql(db, std::string("grant \"OSNOVNA\" to \"") + bench::kUser + "\"");
@@ -153,17 +154,20 @@ double copySeconds(PGconn *c, const CopyRows &rows)
 {
     const auto start = Clock::now();
     exec(c, "begin");
-    copyInto(c, "copy developer.ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id, "
-                "rast_iznosukupno, rast_brojsumzapisa, rast_komentar, sysdatum, rast_mijenjan, rast_greska) from stdin",
+    copyInto(c,
+             "copy developer.ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id, "
+             "rast_iznosukupno, rast_brojsumzapisa, rast_komentar, sysdatum, rast_mijenjan, rast_greska) from stdin",
              rows.t);
-    copyInto(c, "copy developer.ras_file_s (ras_file_t_rast_datotekaime, rass_redbroj, rass_tipzapisa, rass_opcine_id, "
-                "rass_vrsteprihoda_id, rass_iznosukupno, rass_brojdetzapisa, sysdatum, rass_greska) from stdin",
+    copyInto(c,
+             "copy developer.ras_file_s (ras_file_t_rast_datotekaime, rass_redbroj, rass_tipzapisa, rass_opcine_id, "
+             "rass_vrsteprihoda_id, rass_iznosukupno, rass_brojdetzapisa, sysdatum, rass_greska) from stdin",
              rows.s);
-    copyInto(c, "copy developer.ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj, "
-                "rasp_tipzapisa, rasp_posiljaoc_id, rasp_uputnibrojtrans, rasp_obveznici_id, rasp_pocetakdatum, "
-                "rasp_krajdatum, rasp_uplatadatum, rasp_uplataiznos, rasp_transracunpos, rasp_uplatniracun, "
-                "rasp_vrstauplate, rasp_budzetskaorg, rasp_posiljaocime, rasp_pozivnabroj, rasp_importovan, sysdatum, "
-                "rasp_mijenjan, rasp_greska) from stdin",
+    copyInto(c,
+             "copy developer.ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj, "
+             "rasp_tipzapisa, rasp_posiljaoc_id, rasp_uputnibrojtrans, rasp_obveznici_id, rasp_pocetakdatum, "
+             "rasp_krajdatum, rasp_uplatadatum, rasp_uplataiznos, rasp_transracunpos, rasp_uplatniracun, "
+             "rasp_vrstauplate, rasp_budzetskaorg, rasp_posiljaocime, rasp_pozivnabroj, rasp_importovan, sysdatum, "
+             "rasp_mijenjan, rasp_greska) from stdin",
              rows.p);
     exec(c, "commit");
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -171,8 +175,8 @@ double copySeconds(PGconn *c, const CopyRows &rows)
 
 void removeFile()
 {
-    testkit::execSql(bench::database(), std::string("delete from developer.ras_file_t where rast_datotekaime = '") +
-                                            Key + "'");
+    testkit::execSql(bench::database(),
+                     std::string("delete from developer.ras_file_t where rast_datotekaime = '") + Key + "'");
     testkit::execSql(bench::database(), "vacuum developer.ras_file_p, developer.ras_file_s, developer.ras_file_t");
 }
 
@@ -247,7 +251,8 @@ int main(int argc, char **argv)
     bench::Summary summary("RAS import of " + std::to_string(Payments) + " payments, median of paired runs");
     summary.add({"import rows/s", bench::format("%.0f", importRate), bench::format("%.2f", ratio)});
     summary.add({"COPY of the same rows, rows/s", bench::format("%.0f", copyRate)});
-    summary.add({"pairs' ratios, lowest to highest", bench::format("%.2f", lowest) + "-" + bench::format("%.2f", highest)});
+    summary.add(
+        {"pairs' ratios, lowest to highest", bench::format("%.2f", lowest) + "-" + bench::format("%.2f", highest)});
     summary.write();
     return 0;
 }

@@ -26,7 +26,8 @@
 
 namespace bench {
 
-void Totals::add(std::int64_t id, std::int64_t nameLength, double dateValue, double amount) {
+void Totals::add(std::int64_t id, std::int64_t nameLength, double dateValue, double amount)
+{
     ++rows;
     ids += id;
     nameUnits += nameLength;
@@ -43,7 +44,8 @@ struct Contender {
     std::unique_ptr<Reader> reader;
 };
 
-std::vector<Contender> &contenders() {
+std::vector<Contender> &contenders()
+{
     static std::vector<Contender> all = [] {
         std::vector<Contender> list;
         list.push_back({"libpq", "libpq (baseline)", libpqReader, nullptr});
@@ -67,13 +69,15 @@ std::vector<Contender> &contenders() {
     return all;
 }
 
-double processCpuSeconds() {
+double processCpuSeconds()
+{
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-double median(std::vector<double> v) {
+double median(std::vector<double> v)
+{
     if (v.empty())
         return std::nan("");
     std::sort(v.begin(), v.end());
@@ -91,12 +95,14 @@ struct SizeResult {
     std::vector<std::pair<const char *, Measured>> readers;  // in the contenders' order
 };
 
-std::vector<SizeResult> &results() {
+std::vector<SizeResult> &results()
+{
     static std::vector<SizeResult> all;
     return all;
 }
 
-int indexOf(const char *key) {
+int indexOf(const char *key)
+{
     const auto &list = contenders();
     for (size_t i = 0; i < list.size(); ++i)
         if (std::string(list[i].key) == key)
@@ -104,7 +110,8 @@ int indexOf(const char *key) {
     return -1;
 }
 
-void Read(benchmark::State &state) {
+void Read(benchmark::State &state)
+{
     const int rows = int(state.range(0));
     const std::string table = readTable(rows);
     auto &list = contenders();
@@ -153,8 +160,8 @@ void Read(benchmark::State &state) {
     SizeResult result{rows, round, {}};
     for (int i = 0; i < n; ++i) {
         result.readers.emplace_back(list[size_t(i)].label, measured[size_t(i)]);
-        state.counters[list[size_t(i)].key] = libpq >= 0 ? median(measured[size_t(i)].vsLibpq)
-                                                         : median(measured[size_t(i)].rate);
+        state.counters[list[size_t(i)].key] =
+            libpq >= 0 ? median(measured[size_t(i)].vsLibpq) : median(measured[size_t(i)].rate);
     }
     results().push_back(std::move(result));
     state.SetItemsProcessed(state.iterations() * rows * n);
@@ -163,15 +170,17 @@ BENCHMARK(Read)->Arg(10'000)->Iterations(21)->UseRealTime()->Unit(benchmark::kMi
 BENCHMARK(Read)->Arg(100'000)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Read)->Arg(1'000'000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void writeSummary() {
+void writeSummary()
+{
     for (const auto &r : results()) {
         Summary summary("Reading " + std::to_string(r.rows) + " rows: medians of " + std::to_string(r.rounds) +
                         " rounds, ratios paired within each round");
         for (const auto &[label, m] : r.readers) {
             const double peak = median(m.peak), held = median(m.held);
             summary.add({label, format("%.0f rows/s", median(m.rate)), format("%.2f", median(m.vsLibpq)),
-                         format("%.2f", median(m.vsQsql)), format("%.2f", median(m.vsStream)), format("%.0f", 100 * median(m.cpuShare)),
-                         format("%.1f", peak / 1e6), format("%.0f", peak / r.rows), format("%.0f", held / r.rows)});
+                         format("%.2f", median(m.vsQsql)), format("%.2f", median(m.vsStream)),
+                         format("%.0f", 100 * median(m.cpuShare)), format("%.1f", peak / 1e6),
+                         format("%.0f", peak / r.rows), format("%.0f", held / r.rows)});
         }
         summary.write();
     }
@@ -181,7 +190,8 @@ void writeSummary() {
 
 }  // namespace bench
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -212,8 +212,9 @@ public:
         writer.setResolution(Resolution);
         writer.setCreator(QStringLiteral("ZEPIK"));
         writer.setTitle(QString::fromUtf8(Title));
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PaperWidth / 1000.0, PaperHeight / 1000.0), QPageSize::Millimeter),
-                                         QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(PaperWidth / 1000.0, PaperHeight / 1000.0), QPageSize::Millimeter),
+                        QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         fonts_.clear();
         for (Style style : {TitleFont, NameFont, ValueFont, FooterFont})
@@ -259,10 +260,7 @@ private:
         return {font, QFontMetrics(font, &writer).ascent()};
     }
 
-    void footer(QPainter &painter)
-    {
-        text(painter, 0, FooterTop, QString::fromUtf8(Title), fonts_[3]);
-    }
+    void footer(QPainter &painter) { text(painter, 0, FooterTop, QString::fromUtf8(Title), fonts_[3]); }
 
     void text(QPainter &painter, int left, int bandTop, const QString &value, const Font &font)
     {

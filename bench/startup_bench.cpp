@@ -40,8 +40,8 @@ std::string startXServer()
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::close(ready[0]);
         const std::string fd = std::to_string(ready[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                 "tcp", "-noreset", static_cast<char *>(nullptr));
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                 "-noreset", static_cast<char *>(nullptr));
         ::_exit(127);
     }
     ::close(ready[1]);
@@ -111,8 +111,8 @@ private:
                 if (e.type == MapNotify && ownedBy(e.xmap.window, child) && titled(e.xmap.window))
                     return true;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             int status = 0;
             if (left.count() <= 0 || ::waitpid(child, &status, WNOHANG) == child)
                 return false;
@@ -126,8 +126,8 @@ private:
         int format;
         unsigned long count, after;
         unsigned char *data = nullptr;
-        const bool read = XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type,
-                                             &format, &count, &after, &data) == Success &&
+        const bool read = XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
+                                             &count, &after, &data) == Success &&
                           data && count == 1;
         const bool owned = read && pid_t(*reinterpret_cast<unsigned long *>(data)) == pid;
         if (data)
@@ -197,8 +197,8 @@ void StartUp(benchmark::State &state)
     }
     std::filesystem::remove_all(environment.front().substr(5));  // the user's home
     state.counters["x bare Qt"] = median(ratio);
-    bench::Summary summary("Start-up to the first dialog under Xvfb, median of " +
-                           std::to_string(ratio.size()) + " rounds");
+    bench::Summary summary("Start-up to the first dialog under Xvfb, median of " + std::to_string(ratio.size()) +
+                           " rounds");
     summary.add({contenders[0].label, bench::format("%.0f ms", 1e3 * median(seconds[0])), "1.00"});
     summary.add({contenders[1].label, bench::format("%.0f ms", 1e3 * median(seconds[1])),
                  bench::format("%.2f", median(ratio))});

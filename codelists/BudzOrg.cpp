@@ -20,13 +20,24 @@ const TOpisSifarnika &TBudzOrgForm::OpisListe()
         o.MinSirina = 648;
         o.MinVisina = 424;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "budz_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !", .MaxDuzina = 7},
-            {.Uloga = upNazivBosanski, .Polje = "budz_vrsta_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "budz_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !",
+             .MaxDuzina = 7},
+            {.Uloga = upNazivBosanski,
+             .Polje = "budz_vrsta_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti naziv budžetske organizacije na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "budz_vrsta_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "budz_vrsta_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti naziv budžetske organizacije na hrvatskom jeziku !"},
         };
         o.BrojacAktivni = "select count(*) as brojac from budzorg where budz_status = '1'";
@@ -37,9 +48,7 @@ const TOpisSifarnika &TBudzOrgForm::OpisListe()
     return opis;
 }
 
-TBudzOrgForm::TBudzOrgForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TBudzOrgForm::TBudzOrgForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TBudzOrgForm::~TBudzOrgForm()
 {
@@ -47,10 +56,7 @@ TBudzOrgForm::~TBudzOrgForm()
         BudzOrgForm = nullptr;
 }
 
-bool BudzetskeOrganizacijeAzuriranje()
-{
-    return AzuriranjeSifarnika(BudzOrgForm);
-}
+bool BudzetskeOrganizacijeAzuriranje() { return AzuriranjeSifarnika(BudzOrgForm); }
 
 bool BudzetskeOrganizacijeIzbor(String &budz_id, String &budz_vrsta_b, String &budz_vrsta_h, TDateTime &sysdatum)
 {

@@ -17,9 +17,8 @@ constexpr TParametarUpita Jezik{"parJEZIK", ftInteger};
 constexpr TParametarUpita ModRada{"modrada", ftInteger};
 
 // The doctor pick list's restrictions, shared by the list and its counter.
-#define USLOVI_PREGLEDA_LIJECNIKA                                                                                  \
-    "and LIJECNICI.LIJEC_STATUS = :parAKTIVAN",                                                                    \
-        "and ((ZDRUSTANOVE.ZDRU_ID = :parZDRUID) or (1 = :svezdru))"
+#define USLOVI_PREGLEDA_LIJECNIKA                                                                                      \
+    "and LIJECNICI.LIJEC_STATUS = :parAKTIVAN", "and ((ZDRUSTANOVE.ZDRU_ID = :parZDRUID) or (1 = :svezdru))"
 
 constexpr std::initializer_list<TParametarUpita> ParametriPregledaLijecnika = {
     {"parAKTIVAN", ftInteger}, {"parZDRUID"}, {"svezdru", ftInteger}};
@@ -43,7 +42,8 @@ TDMLijecnici::TDMLijecnici(TComponent *AOwner) : TDataModule(AOwner)
     LijecniciQuery->SetUpdateObject(UpdateLijecnici);
     LijecniciQuery->OnNewRecord = [this](TDataSet *d) { LijecniciQueryNewRecord(d); };
     LijecniciQuery->AfterOpen = [this](TDataSet *d) { LijecniciQueryAfterOpen(d); };
-    LijecnikKomisijaQuery = NoviUpit(this, "LijecnikKomisijaQuery", {"select LT.*, LT.rowid", "from LIJECNICI_LIJTIM LT"});
+    LijecnikKomisijaQuery =
+        NoviUpit(this, "LijecnikKomisijaQuery", {"select LT.*, LT.rowid", "from LIJECNICI_LIJTIM LT"});
     UpdateClanoviKomisije = NoviUpdateSQL(this, "UpdateClanoviKomisije", "lijecnici_lijtim");
     LijecnikKomisijaQuery->SetUpdateObject(UpdateClanoviKomisije);
     LijecnikKomisijaQuery->RecordCountMode = cmExactOnOpen;
@@ -51,7 +51,9 @@ TDMLijecnici::TDMLijecnici(TComponent *AOwner) : TDataModule(AOwner)
     for (TOCIQuery *table : {KomisijeQuery, LijecniciQuery, LijecnikKomisijaQuery}) {
         table->SetTransactionManager(TMLijecnici);
         table->AfterPost = [this](TDataSet *d) { KomisijeQueryAfterPost(d); };
-        table->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { KomisijeQueryPostError(d, e, a); };
+        table->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {
+            KomisijeQueryPostError(d, e, a);
+        };
     }
     SLijecnikKomisija = new TOCISequence(this);
     SLijecnikKomisija->SetName("SLijecnikKomisija");
@@ -64,30 +66,33 @@ TDMLijecnici::TDMLijecnici(TComponent *AOwner) : TDataModule(AOwner)
                                      "NVL(LIJECNICI_LIJTIM.LIJ_TIM_POCDATUM, SYSDATE-1) AND "
                                      "NVL(LIJECNICI_LIJTIM.LIJ_TIM_KRAJDATUM, SYSDATE+1)"},
                                     {{"parLTIM"}});
-    ClanKomisije = NoviUpit(this, "ClanKomisije",
-                            {"select COUNT(*) as brojveza", "from LIJECNICI_LIJTIM LL", "where LL.LTIM_JMBGCLANA = :parCLAN",
-                             "and LL.LIJTIM_LTIM_ID = :parKOMISIJA", "and SYSDATE BETWEEN",
-                             "NVL(LL.LIJ_TIM_POCDATUM, SYSDATE-1) AND NVL(LL.LIJ_TIM_KRAJDATUM, SYSDATE+1)"},
-                            {{"parCLAN"}, {"parKOMISIJA"}});
+    ClanKomisije =
+        NoviUpit(this, "ClanKomisije",
+                 {"select COUNT(*) as brojveza", "from LIJECNICI_LIJTIM LL", "where LL.LTIM_JMBGCLANA = :parCLAN",
+                  "and LL.LIJTIM_LTIM_ID = :parKOMISIJA", "and SYSDATE BETWEEN",
+                  "NVL(LL.LIJ_TIM_POCDATUM, SYSDATE-1) AND NVL(LL.LIJ_TIM_KRAJDATUM, SYSDATE+1)"},
+                 {{"parCLAN"}, {"parKOMISIJA"}});
 
-    ZaPregledQuery = NoviUpit(this, "ZaPregledQuery",
-                              {"select LIJTIM.*, LIJTIM.ORGJEDINICE_ORGJED_ID,",
-                               "       decode(:parJEZIK, 2, SPECIJALNOSTI.SPE_NAZIV_H, SPECIJALNOSTI.SPE_NAZIV_B) as SPE_NAZIV",
-                               "from LIJTIM, SPECIJALNOSTI", "where LIJTIM.SPECIJALNOSTI_SPE_ID = SPECIJALNOSTI.SPE_ID (+)",
-                               "order by LIJTIM.LTIM_ID"},
-                              {Jezik});
+    ZaPregledQuery =
+        NoviUpit(this, "ZaPregledQuery",
+                 {"select LIJTIM.*, LIJTIM.ORGJEDINICE_ORGJED_ID,",
+                  "       decode(:parJEZIK, 2, SPECIJALNOSTI.SPE_NAZIV_H, SPECIJALNOSTI.SPE_NAZIV_B) as SPE_NAZIV",
+                  "from LIJTIM, SPECIJALNOSTI", "where LIJTIM.SPECIJALNOSTI_SPE_ID = SPECIJALNOSTI.SPE_ID (+)",
+                  "order by LIJTIM.LTIM_ID"},
+                 {Jezik});
     NoviFilter(ZaPregledQuery, "ORGJEDFilter", {foCaseInsensitive});
     BrojSlogovaZaPregled = NoviUpit(this, "BrojSlogovaZaPregled",
                                     {"select count(1) as brojslogova", "from LIJTIM, SPECIJALNOSTI",
                                      "where LIJTIM.SPECIJALNOSTI_SPE_ID = SPECIJALNOSTI.SPE_ID (+)"});
-    ZaPregledLijecnikaQuery = NoviUpit(
-        this, "ZaPregledLijecnikaQuery",
-        {"select LIJECNICI.*, ODJELJENJA.ODJ_ID,",
-         "       decode(:parJEZIK, 2, ODJELJENJA.ODJ_NAZIV_H, ODJELJENJA.ODJ_NAZIV_B) as ODJ_NAZIV,",
-         "       ZDRUSTANOVE.ORGJEDINICE_ORGJED_ID",
-         "from LIJECNICI, ZDRUSTANOVE, ODJELJENJA", "where LIJECNICI.ZDRUSTANOVE_ZDRU_ID = ZDRUSTANOVE.ZDRU_ID (+)",
-         "and LIJECNICI.ODJELJENJA_ODJ_ID = ODJELJENJA.ODJ_ID (+)", USLOVI_PREGLEDA_LIJECNIKA, "order by LIJECNICI.LIJEC_ID"},
-        {Jezik, {"parAKTIVAN", ftInteger}, {"parZDRUID"}, {"svezdru", ftInteger}});
+    ZaPregledLijecnikaQuery =
+        NoviUpit(this, "ZaPregledLijecnikaQuery",
+                 {"select LIJECNICI.*, ODJELJENJA.ODJ_ID,",
+                  "       decode(:parJEZIK, 2, ODJELJENJA.ODJ_NAZIV_H, ODJELJENJA.ODJ_NAZIV_B) as ODJ_NAZIV,",
+                  "       ZDRUSTANOVE.ORGJEDINICE_ORGJED_ID", "from LIJECNICI, ZDRUSTANOVE, ODJELJENJA",
+                  "where LIJECNICI.ZDRUSTANOVE_ZDRU_ID = ZDRUSTANOVE.ZDRU_ID (+)",
+                  "and LIJECNICI.ODJELJENJA_ODJ_ID = ODJELJENJA.ODJ_ID (+)", USLOVI_PREGLEDA_LIJECNIKA,
+                  "order by LIJECNICI.LIJEC_ID"},
+                 {Jezik, {"parAKTIVAN", ftInteger}, {"parZDRUID"}, {"svezdru", ftInteger}});
     NoviFilter(ZaPregledLijecnikaQuery, "ORGJEDFilter");
     BrojSlogovaZaPregledLijecnika =
         NoviUpit(this, "BrojSlogovaZaPregledLijecnika",
@@ -105,18 +110,19 @@ TDMLijecnici::TDMLijecnici(TComponent *AOwner) : TDataModule(AOwner)
                               "and ((osig_status not in ('3', '6')) or", "(1 = :modrada))"},
                              {{"parOSIG"}, ModRada});
     ImeLjekaraQuery = NoviUpit(this, "ImeLjekaraQuery",
-                               {"select *", "from lijecnici", "where lijec_jmbg = :parOSIG", "and ((lijec_status = '1') or",
-                                "(1 = :modrada))"},
+                               {"select *", "from lijecnici", "where lijec_jmbg = :parOSIG",
+                                "and ((lijec_status = '1') or", "(1 = :modrada))"},
                                {{"parOSIG"}, ModRada});
     ImeLjekaraNaOsnovuIDQuery = NoviUpit(this, "ImeLjekaraNaOsnovuIDQuery",
                                          {"select *", "from lijecnici", "where LIJEC_ID= :parIDLijecnika",
                                           "and ((lijec_status = '1') or", "(1 = :modrada))"},
                                          {{"parIDLijecnika"}, ModRada});
-    RedniBrojZaSifru = NoviUpit(this, "RedniBrojZaSifru",
-                                {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(LIJEC_ID, '000000000'), 7, 3), '000')))+1), "
-                                 "3, '0') as sljedeci",
-                                 "from LIJECNICI", "where LIJEC_ID LIKE :sifra||'%'"},
-                                {{"sifra"}});
+    RedniBrojZaSifru =
+        NoviUpit(this, "RedniBrojZaSifru",
+                 {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(LIJEC_ID, '000000000'), 7, 3), '000')))+1), "
+                  "3, '0') as sljedeci",
+                  "from LIJECNICI", "where LIJEC_ID LIKE :sifra||'%'"},
+                 {{"sifra"}});
 }
 
 void TDMLijecnici::KomisijeQueryNewRecord(TDataSet *DataSet)
@@ -148,10 +154,7 @@ void TDMLijecnici::LijecnikKomisijaQueryNewRecord(TDataSet *DataSet)
     DataSet->FieldByName("LIJ_TIM_POCDATUM")->SetAsDateTime(Date());
 }
 
-void TDMLijecnici::KomisijeQueryAfterPost(TDataSet *DataSet)
-{
-    ZapisiSlogULog(DataSet);
-}
+void TDMLijecnici::KomisijeQueryAfterPost(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
 
 void TDMLijecnici::KomisijeQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)
 {

@@ -23,7 +23,10 @@ struct Lookup {
 // The bilingual lookups take the name by one of two rules: decode(:parJEZIK, 2, Croatian,
 // Bosnian) gives the Bosnian name for every language but Croatian, decode(:parJEZIK, 1,
 // Bosnian, 2, Croatian) no name for a third language.
-#define LOOKUP(query, ...) {&TDMNaziviSifri::query, #query, __VA_ARGS__}
+#define LOOKUP(query, ...)                                                                                             \
+    {                                                                                                                  \
+        &TDMNaziviSifri::query, #query, __VA_ARGS__                                                                    \
+    }
 const Lookup lookups[] = {
     LOOKUP(SrodstvaQuery,
            {"select decode(:parJEZIK, 2, srodstva.sro_naziv_h, srodstva.sro_naziv_b) as sro_naziv", "from srodstva",
@@ -55,9 +58,10 @@ const Lookup lookups[] = {
            {"select DECODE(:parJEZIK, 2, DJE_NAZIV_H, DJE_NAZIV_B) as DJE_NAZIV", "from djelatnosti",
             "where dje_id = :parDJEID", "and ((dje_status = '1')", "      or (1 = :modrada))"},
            {Jezik, {"parDJEID"}, ModRada}),
-    LOOKUP(ZIPByIDQuery,
-           {"select ZIP.*", "from ZIP", "where ZIP_ID = :parZIPID", "and ((ZIP_STATUS = '1')", "    or (1 = :modrada))"},
-           {{"parZIPID", ftInteger}, ModRada}),
+    LOOKUP(
+        ZIPByIDQuery,
+        {"select ZIP.*", "from ZIP", "where ZIP_ID = :parZIPID", "and ((ZIP_STATUS = '1')", "    or (1 = :modrada))"},
+        {{"parZIPID", ftInteger}, ModRada}),
     LOOKUP(VrstaUstanoveQuery,
            {"select DECODE(:parJEZIK, 1, VUST_NAZIV_B, 2, VUST_NAZIV_H) NAZIV", "from VRSTAUST",
             "where VUST_ID = :parVUSTID", "and  ((VUST_STATUS = '1')", "    or (1 = :modrada))"},

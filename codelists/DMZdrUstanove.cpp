@@ -13,8 +13,8 @@ TDMZdrUstanove *DMZdrUstanove = nullptr;
 namespace {
 
 // The pick list's restrictions, shared by the list and its counter.
-#define USLOVI_PREGLEDA                                                                                              \
-    "where (ZU.ZIP_ZIP_ID = ZIP.ZIP_ID (+))", "and ((ZU.ORGJEDINICE_ORGJED_ID LIKE :parORGJEDID||'%') or",            \
+#define USLOVI_PREGLEDA                                                                                                \
+    "where (ZU.ZIP_ZIP_ID = ZIP.ZIP_ID (+))", "and ((ZU.ORGJEDINICE_ORGJED_ID LIKE :parORGJEDID||'%') or",             \
         "        (1 = :svipodaci))", "and ((ZU.VRSTAUST_VUST_ID = :parVRSTA) or", "        (1 = :svezdru))"
 
 constexpr std::initializer_list<TParametarUpita> ParametriPregleda = {
@@ -36,14 +36,14 @@ TDMZdrUstanove::TDMZdrUstanove(TComponent *AOwner) : TDataModule(AOwner)
     ZdrUstQuery->OnNewRecord = [this](TDataSet *d) { ZdrUstQueryNewRecord(d); };
     ZdrUstQuery->AfterOpen = [this](TDataSet *d) { ZdrUstQueryAfterOpen(d); };
 
-    RacunJedneZdrUstQuery =
-        NoviUpit(this, "RacunJedneZdrUstQuery",
-                 {"select TR.ZDRUTR_ID, TR.ZDRUTR_RACUN||'  ('||banke.ban_naziv||')' RACUN",
-                  "from ZDRUTRANSRACUNI TR, banke", "where TR.BANKE_BAN_ID = banke.BAN_ID (+)",
-                  "and TR.ZDRUSTANOVE_ZDRU_ID = :parZDRUID", "order by TR.SYSDATUM desc"},
-                 {{"parZDRUID"}});
+    RacunJedneZdrUstQuery = NoviUpit(this, "RacunJedneZdrUstQuery",
+                                     {"select TR.ZDRUTR_ID, TR.ZDRUTR_RACUN||'  ('||banke.ban_naziv||')' RACUN",
+                                      "from ZDRUTRANSRACUNI TR, banke", "where TR.BANKE_BAN_ID = banke.BAN_ID (+)",
+                                      "and TR.ZDRUSTANOVE_ZDRU_ID = :parZDRUID", "order by TR.SYSDATUM desc"},
+                                     {{"parZDRUID"}});
 
-    TransRacunZdrUstQuery = NoviUpit(this, "TransRacunZdrUstQuery", {"select TR.*, TR.ROWID", "from ZDRUTRANSRACUNI TR"});
+    TransRacunZdrUstQuery =
+        NoviUpit(this, "TransRacunZdrUstQuery", {"select TR.*, TR.ROWID", "from ZDRUTRANSRACUNI TR"});
     UpdateTransRacunZdrUst = NoviUpdateSQL(this, "UpdateTransRacunZdrUst", "ZDRUTRANSRACUNI");
     TransRacunZdrUstQuery->SetUpdateObject(UpdateTransRacunZdrUst);
     TransRacunZdrUstQuery->SetTransactionManager(TMZdrUst);
@@ -62,21 +62,22 @@ TDMZdrUstanove::TDMZdrUstanove(TComponent *AOwner) : TDataModule(AOwner)
     ZaPregledQuery = NoviUpit(this, "ZaPregledQuery",
                               {"select ZU.ZDRU_ID, ZU.ZDRU_MATICNIBROJ, ZU.ZDRU_NAZIV, ZU.VRSTAUST_VUST_ID,",
                                "       ZU.ORGJEDINICE_ORGJED_ID as ORGJED_ID, ZIP.ZIP_KOD, ZU.ZDRU_STATUS,",
-                               "       ZU.SYSDATUM, ZU.KORISNIK",
-                               "from ZDRUSTANOVE ZU, ZIP", USLOVI_PREGLEDA, "order by ZU.ZDRU_ID"},
+                               "       ZU.SYSDATUM, ZU.KORISNIK", "from ZDRUSTANOVE ZU, ZIP", USLOVI_PREGLEDA,
+                               "order by ZU.ZDRU_ID"},
                               ParametriPregleda);
     NoviFilter(ZaPregledQuery, "ORGJEDFilter", {foCaseInsensitive});
-    BrojSlogovaZaPregled = NoviUpit(this, "BrojSlogovaZaPregled",
-                                    {"select count(1) as brojslogova", "from ZDRUSTANOVE ZU, ZIP", USLOVI_PREGLEDA},
-                                    ParametriPregleda);
+    BrojSlogovaZaPregled =
+        NoviUpit(this, "BrojSlogovaZaPregled",
+                 {"select count(1) as brojslogova", "from ZDRUSTANOVE ZU, ZIP", USLOVI_PREGLEDA}, ParametriPregleda);
     BrojSlogovaZaTransRacunZdrUst =
         NoviUpit(this, "BrojSlogovaZaTransRacunZdrUst", {"select count(1) as brojslogova", "from ZDRUTRANSRACUNI"});
     BrojSlogovaZaTransRacunZdrUst->SetTransactionManager(TMZdrUst);
-    RedniBrojZaSifru = NoviUpit(this, "RedniBrojZaSifru",
-                                {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, "
-                                 "'0') as sljedeci",
-                                 "from ZDRUSTANOVE", "where ZDRU_ID LIKE :sifra||'%'"},
-                                {{"sifra"}});
+    RedniBrojZaSifru =
+        NoviUpit(this, "RedniBrojZaSifru",
+                 {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, "
+                  "'0') as sljedeci",
+                  "from ZDRUSTANOVE", "where ZDRU_ID LIKE :sifra||'%'"},
+                 {{"sifra"}});
 }
 
 void TDMZdrUstanove::ZdrUstQueryNewRecord(TDataSet *DataSet)
@@ -104,10 +105,7 @@ void TDMZdrUstanove::TransRacunZdrUstQueryAfterOpen(TDataSet *DataSet)
     DataSet->FieldByName("ZDRUTR_RACUN")->SetValidChars(TFieldChars("0123456789"));
 }
 
-void TDMZdrUstanove::ZdrUstQueryAfterPost(TDataSet *DataSet)
-{
-    ZapisiSlogULog(DataSet);
-}
+void TDMZdrUstanove::ZdrUstQueryAfterPost(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
 
 void TDMZdrUstanove::ZdrUstQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)
 {

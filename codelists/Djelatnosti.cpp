@@ -21,13 +21,24 @@ const TOpisSifarnika &TDjelatnostiForm::OpisListe()
         o.MinSirina = 0;  // only the system's smallest window size applies
         o.MinVisina = 0;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "dje_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Šifra djelatnosti nije ispravno unešena!", .MaxDuzina = 5},
-            {.Uloga = upNazivBosanski, .Polje = "dje_naziv_b", .ImeKontrole = "NazivEdBoxBos",
-             .Labela = "Naziv djelatnosti (bosanski) *", .NaslovKolone = "Djelatnost (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "dje_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Šifra djelatnosti nije ispravno unešena!",
+             .MaxDuzina = 5},
+            {.Uloga = upNazivBosanski,
+             .Polje = "dje_naziv_b",
+             .ImeKontrole = "NazivEdBoxBos",
+             .Labela = "Naziv djelatnosti (bosanski) *",
+             .NaslovKolone = "Djelatnost (bosanski)",
              .Poruka = "Morate unijeti naziv djelatnosti na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "dje_naziv_h", .ImeKontrole = "NazivEdBoxHrv",
-             .Labela = "Naziv djelatnosti (hrvatski) *", .NaslovKolone = "Djelatnost (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "dje_naziv_h",
+             .ImeKontrole = "NazivEdBoxHrv",
+             .Labela = "Naziv djelatnosti (hrvatski) *",
+             .NaslovKolone = "Djelatnost (hrvatski)",
              .Poruka = "Morate unijeti naziv djelatnosti na hrvatskom jeziku !"},
         };
         o.Pretraga = vpSadrzi;
@@ -38,13 +49,17 @@ const TOpisSifarnika &TDjelatnostiForm::OpisListe()
             .NazivBosanski = "dje_naziv_b",
             .NazivHrvatski = "dje_naziv_h",
             .HintSifre = "Pozicioniranje na šifru djelatnosti",
-            .Nivoi = {
-                {.Naslov = "Osnovna grupa:", .Upit = &TDMNomenkl::QueryDjelatnostiNivo1,
-                 .HintNaziva = "Pozicioniranje na djelatnost"},
-                {.Naslov = "Prva podgrupa:", .Upit = &TDMNomenkl::QueryDjelatnostiNivo2, .Parametar = "ParNivo1"},
-                {.Naslov = "Djelatnost:", .Upit = &TDMNomenkl::QueryDjelatnostiNivo3, .Parametar = "ParNivo2",
-                 .HintNaziva = "Lociranje na djelatnost"},
-            },
+            .Nivoi =
+                {
+                    {.Naslov = "Osnovna grupa:",
+                     .Upit = &TDMNomenkl::QueryDjelatnostiNivo1,
+                     .HintNaziva = "Pozicioniranje na djelatnost"},
+                    {.Naslov = "Prva podgrupa:", .Upit = &TDMNomenkl::QueryDjelatnostiNivo2, .Parametar = "ParNivo1"},
+                    {.Naslov = "Djelatnost:",
+                     .Upit = &TDMNomenkl::QueryDjelatnostiNivo3,
+                     .Parametar = "ParNivo2",
+                     .HintNaziva = "Lociranje na djelatnost"},
+                },
         };
         o.TabIzTabele = true;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
@@ -73,10 +88,7 @@ bool TDjelatnostiForm::SifraIspravna(const String &sifra) const
     return (duzina == 2 || duzina == 3 || duzina == 5) && TekstUCijeliBroj(sifra, broj);
 }
 
-bool DjelatnostiAzuriranje()
-{
-    return AzuriranjeSifarnika(DjelatnostiForm);
-}
+bool DjelatnostiAzuriranje() { return AzuriranjeSifarnika(DjelatnostiForm); }
 
 bool DjelatnostiIzbor(String &dje_id, String &dje_naziv_b, String &dje_naziv_h, TDateTime &sysdatum)
 {

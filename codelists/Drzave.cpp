@@ -20,14 +20,31 @@ const TOpisSifarnika &Tdrzavaform::OpisListe()
         o.MinSirina = 554;
         o.MinVisina = 436;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "drz_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru države !", .MaxDuzina = 3},
-            {.Polje = "drz_kod_a3", .ImeKontrole = "KodA3EdBox", .Labela = "Troslovna oznaka*",
-             .NaslovKolone = "Oznaka-3", .Poruka = "Morate unijeti troslovnu oznaku države !", .MaxDuzina = 3},
-            {.Polje = "drz_kod_a2", .ImeKontrole = "KodA2EdBox", .Labela = "Dvoslovna oznaka*",
-             .NaslovKolone = "Oznaka-2", .Poruka = "Morate unijeti dvoslovnu oznaku države !", .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "drz_naziv", .ImeKontrole = "NazivEdBox",
-             .Labela = "Naziv države *", .NaslovKolone = "Država", .Poruka = "Morate unijeti naziv države !"},
+            {.Uloga = upSifra,
+             .Polje = "drz_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru države !",
+             .MaxDuzina = 3},
+            {.Polje = "drz_kod_a3",
+             .ImeKontrole = "KodA3EdBox",
+             .Labela = "Troslovna oznaka*",
+             .NaslovKolone = "Oznaka-3",
+             .Poruka = "Morate unijeti troslovnu oznaku države !",
+             .MaxDuzina = 3},
+            {.Polje = "drz_kod_a2",
+             .ImeKontrole = "KodA2EdBox",
+             .Labela = "Dvoslovna oznaka*",
+             .NaslovKolone = "Oznaka-2",
+             .Poruka = "Morate unijeti dvoslovnu oznaku države !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski,
+             .Polje = "drz_naziv",
+             .ImeKontrole = "NazivEdBox",
+             .Labela = "Naziv države *",
+             .NaslovKolone = "Država",
+             .Poruka = "Morate unijeti naziv države !"},
         };
         o.NaslovDatuma = "Ažuirano";
         o.OsvjeziOdbacuje = false;
@@ -38,9 +55,7 @@ const TOpisSifarnika &Tdrzavaform::OpisListe()
     return opis;
 }
 
-Tdrzavaform::Tdrzavaform(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+Tdrzavaform::Tdrzavaform(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 void Tdrzavaform::PriPromjeniStanja(TDataSetState stanje)
 {
@@ -54,10 +69,7 @@ Tdrzavaform::~Tdrzavaform()
         drzavaform = nullptr;
 }
 
-bool DrzaveAzuriranje()
-{
-    return AzuriranjeSifarnika(drzavaform);
-}
+bool DrzaveAzuriranje() { return AzuriranjeSifarnika(drzavaform); }
 
 bool DrzaveIzbor(String &drz_id, String &drz_naziv, String &drz_kod_a2, String &drz_kod_a3, TDateTime &sysdatum)
 {

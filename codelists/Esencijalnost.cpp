@@ -20,16 +20,31 @@ const TOpisSifarnika &TEsencijalnostForm::OpisListe()
         o.MinSirina = 730;
         o.MinVisina = 432;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "ese_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
-            {.Uloga = upNazivBosanski, .Polje = "ese_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
-             .Poruka = "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "ese_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
-             .Poruka = "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na hrvatskom jeziku !"},
-            {.Polje = "ese_skrn", .ImeKontrole = "SkrnEdBox", .Labela = "Kratka oznaka * ",
-             .NaslovKolone = "Oznaka", .Poruka = "Morate unijeti kratku oznaku esencijalnosti !"},
+            {.Uloga = upSifra,
+             .Polje = "ese_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "ese_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *",
+             .NaslovKolone = "Opis(bosanski)",
+             .Poruka =
+                 "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na bosanskom jeziku !"},
+            {.Uloga = upNazivHrvatski,
+             .Polje = "ese_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *",
+             .NaslovKolone = "Opis(hrvatski)",
+             .Poruka =
+                 "Morate unijeti vid zdravstvene zaštite na koji se odnosi obaveza davanja lijeka - na hrvatskom jeziku !"},
+            {.Polje = "ese_skrn",
+             .ImeKontrole = "SkrnEdBox",
+             .Labela = "Kratka oznaka * ",
+             .NaslovKolone = "Oznaka",
+             .Poruka = "Morate unijeti kratku oznaku esencijalnosti !"},
         };
         o.BrojacSvi = "select count(1) as brojac from Esencijalnost";
         o.StanjeIstice = false;
@@ -38,9 +53,7 @@ const TOpisSifarnika &TEsencijalnostForm::OpisListe()
     return opis;
 }
 
-TEsencijalnostForm::TEsencijalnostForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TEsencijalnostForm::TEsencijalnostForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TEsencijalnostForm::~TEsencijalnostForm()
 {
@@ -48,10 +61,7 @@ TEsencijalnostForm::~TEsencijalnostForm()
         EsencijalnostForm = nullptr;
 }
 
-bool EsencijalnostAzuriranje()
-{
-    return AzuriranjeSifarnika(EsencijalnostForm);
-}
+bool EsencijalnostAzuriranje() { return AzuriranjeSifarnika(EsencijalnostForm); }
 
 bool EsencijalnostIzbor(String &ese_id, String &ese_opis_b, String &ese_opis_h, String &ese_skrn, TDateTime &sysdatum)
 {

@@ -20,15 +20,29 @@ const TOpisSifarnika &TGrupeBolForm::OpisListe()
         o.MinSirina = 638;
         o.MinVisina = 418;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "gbol_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru grupe bolesti !", .MaxDuzina = 5},
-            {.Uloga = upNazivBosanski, .Polje = "gbol_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis grupe bolesti (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "gbol_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru grupe bolesti !",
+             .MaxDuzina = 5},
+            {.Uloga = upNazivBosanski,
+             .Polje = "gbol_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *",
+             .NaslovKolone = "Opis grupe bolesti (bosanski)",
              .Poruka = "Morate unijeti opis grupa bolesti na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "gbol_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis grupe bolesti (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "gbol_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *",
+             .NaslovKolone = "Opis grupe bolesti (hrvatski)",
              .Poruka = "Morate unijeti opis grupa bolesti na hrvatskom jeziku !"},
-            {.Polje = "gbol_opseg", .ImeKontrole = "OpsegEdBox", .Labela = "Opseg *", .NaslovKolone = "Opseg",
+            {.Polje = "gbol_opseg",
+             .ImeKontrole = "OpsegEdBox",
+             .Labela = "Opseg *",
+             .NaslovKolone = "Opseg",
              .Poruka = "Morate unijeti opseg grupe bolesti !"},
         };
         o.StanjeIstice = false;
@@ -38,9 +52,7 @@ const TOpisSifarnika &TGrupeBolForm::OpisListe()
     return opis;
 }
 
-TGrupeBolForm::TGrupeBolForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TGrupeBolForm::TGrupeBolForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TGrupeBolForm::~TGrupeBolForm()
 {
@@ -48,12 +60,10 @@ TGrupeBolForm::~TGrupeBolForm()
         GrupeBolForm = nullptr;
 }
 
-bool GrupeBolestiAzuriranje()
-{
-    return AzuriranjeSifarnika(GrupeBolForm);
-}
+bool GrupeBolestiAzuriranje() { return AzuriranjeSifarnika(GrupeBolForm); }
 
-bool GrupeBolestiIzbor(String &gbol_id, String &gbol_naziv_b, String &gbol_naziv_h, String &gbol_opseg, TDateTime &sysdatum)
+bool GrupeBolestiIzbor(String &gbol_id, String &gbol_naziv_b, String &gbol_naziv_h, String &gbol_opseg,
+                       TDateTime &sysdatum)
 {
     return IzborSifarnika(GrupeBolForm, [&](TDataSet *red) {
         gbol_id = red->FieldByName("gbol_id")->AsString();

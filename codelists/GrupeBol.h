@@ -15,4 +15,5 @@ public:
 extern TGrupeBolForm *GrupeBolForm;
 
 bool GrupeBolestiAzuriranje();
-bool GrupeBolestiIzbor(String &gbol_id, String &gbol_naziv_b, String &gbol_naziv_h, String &gbol_opseg, TDateTime &sysdatum);
+bool GrupeBolestiIzbor(String &gbol_id, String &gbol_naziv_b, String &gbol_naziv_h, String &gbol_opseg,
+                       TDateTime &sysdatum);

@@ -9,8 +9,11 @@
 
 // The name of a search box's code: a lookup of the shared module, its code parameter, the
 // field it names the code by, and its language rule.
-#define NAZIV_SIFRE(upit, parametar, polje, ...)                                                                      \
-    TNazivSifre { [] { return DMNaziviSifri->upit; }, parametar, polje __VA_OPT__(, ) __VA_ARGS__ }
+#define NAZIV_SIFRE(upit, parametar, polje, ...)                                                                       \
+    TNazivSifre                                                                                                        \
+    {                                                                                                                  \
+        [] { return DMNaziviSifri->upit; }, parametar, polje __VA_OPT__(, ) __VA_ARGS__                                \
+    }
 
 bool IzborOrgJedinice(String &sifra);
 bool IzborZipKoda(String &sifra);

@@ -24,13 +24,25 @@ const TOpisSifarnika &TKantoniForm::OpisListe()
         o.MinSirina = 534;
         o.MinVisina = 390;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "kan_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru kantona !", .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "kan_naziv", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv kantona/županije *", .NaslovKolone = "Ime kantona/županije",
+            {.Uloga = upSifra,
+             .Polje = "kan_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru kantona !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski,
+             .Polje = "kan_naziv",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv kantona/županije *",
+             .NaslovKolone = "Ime kantona/županije",
              .Poruka = "Morate unijeti naziv kantona !"},
-            {.Polje = "Kan_PozivNaBroj", .ImeKontrole = "PozBrojEdBox", .Labela = "Pozivni telefonski broj *",
-             .NaslovKolone = "Pozivni broj", .Poruka = "Morate unijeti pozivni broj kantona !", .MaxDuzina = 5},
+            {.Polje = "Kan_PozivNaBroj",
+             .ImeKontrole = "PozBrojEdBox",
+             .Labela = "Pozivni telefonski broj *",
+             .NaslovKolone = "Pozivni broj",
+             .Poruka = "Morate unijeti pozivni broj kantona !",
+             .MaxDuzina = 5},
         };
         o.KursorPriZatvaranju = true;
         return o;
@@ -38,9 +50,7 @@ const TOpisSifarnika &TKantoniForm::OpisListe()
     return opis;
 }
 
-TKantoniForm::TKantoniForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TKantoniForm::TKantoniForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TKantoniForm::~TKantoniForm()
 {
@@ -58,10 +68,7 @@ bool TKantoniForm::ProvjeraListe()
     return true;
 }
 
-bool KantoniAzuriranje()
-{
-    return AzuriranjeSifarnika(KantoniForm);
-}
+bool KantoniAzuriranje() { return AzuriranjeSifarnika(KantoniForm); }
 
 bool KantoniIzbor(String &kan_id, String &kan_naziv, String &Kan_PozivNaBroj, TDateTime &sysdatum)
 {

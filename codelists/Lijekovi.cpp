@@ -29,14 +29,10 @@ int TLijekoviForm::ModIzbora = 0;
 
 namespace {
 
-const char *const SviLijekovi =
-    "select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi";
+const char *const SviLijekovi = "select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi";
 
 // The description of a linked row in the operator's language.
-String opis(const char *prefiks)
-{
-    return String(prefiks) + (JezikKorisnika == 1 ? "_opis_b" : "_opis_h");
-}
+String opis(const char *prefiks) { return String(prefiks) + (JezikKorisnika == 1 ? "_opis_b" : "_opis_h"); }
 
 }  // namespace
 
@@ -55,55 +51,186 @@ const TOpisSifarnika &TLijekoviForm::OpisListe()
         // in the grid's order; the input panel is laid out in rows
         o.Polja = {
             {.Polje = "id", .NaslovKolone = "Šifra", .Vrsta = vkSamoTabela},
-            {.Uloga = upSifra, .Polje = "LIJ_ATCID", .ImeKontrole = "SifraEdBox", .Labela = "ATC šifra *",
-             .NaslovKolone = "ATC šifra", .Poruka = "ATC šifra nije ispravno unešena!", .MaxDuzina = 7, .Red = 0,
-             .SirinaLabele = 100, .Sirina = 70},
-            {.Polje = "LIJ_ID", .ImeKontrole = "DopSifraDBEdit", .Labela = "Dop.šifra *", .NaslovKolone = "Dop.šifra",
-             .MaxDuzina = 3, .Red = 0, .Lijevo = 196, .SirinaLabele = 70, .Sirina = 40},
-            {.Uloga = upNazivBosanski, .Polje = "lij_nazivg", .ImeKontrole = "GenericDBEdit",
-             .Labela = "Generički naziv lijeka *", .NaslovKolone = "Generički naziv lijeka", .Red = 0, .Lijevo = 330,
-             .SirinaLabele = 140, .Sirina = 400},
-            {.Polje = "proizlijekova_pro_id", .ImeKontrole = "ProizvDBEdit", .Labela = "Proizvođač:",
-             .NaslovKolone = "Šifra proiz.", .Red = 2, .SirinaLabele = 100, .Sirina = 40},
-            {.Polje = "lij_nazivz", .ImeKontrole = "ZasticDBEdit", .Labela = "Zaštićeni naziv:",
-             .NaslovKolone = "Zaštićeni naziv lijeka", .Red = 1, .SirinaLabele = 100, .Sirina = 310},
-            {.Polje = "obliklijeka_obl_id", .ImeKontrole = "OblikDBEdit", .Labela = "Oblik:",
-             .NaslovKolone = "Oblik lijeka", .Red = 2, .Lijevo = 440, .SirinaLabele = 60, .Sirina = 40},
-            {.Polje = "lij_jacina", .ImeKontrole = "JacinaDBEdit", .Labela = "Jačina:", .NaslovKolone = "Jačina",
-             .Red = 1, .Lijevo = 440, .SirinaLabele = 60, .Sirina = 130},
-            {.Polje = "lij_pakovanje", .ImeKontrole = "PakovDBEdit", .Labela = "Pakovanje:",
-             .NaslovKolone = "Pakovanje", .Red = 1, .Lijevo = 650, .SirinaLabele = 70, .Sirina = 150},
-            {.Polje = "nacinprimjene_nacp_id", .ImeKontrole = "NacprimDBEdit", .Labela = "Primjena:",
-             .NaslovKolone = "Način primjene", .Red = 3, .SirinaLabele = 100, .Sirina = 40},
+            {.Uloga = upSifra,
+             .Polje = "LIJ_ATCID",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "ATC šifra *",
+             .NaslovKolone = "ATC šifra",
+             .Poruka = "ATC šifra nije ispravno unešena!",
+             .MaxDuzina = 7,
+             .Red = 0,
+             .SirinaLabele = 100,
+             .Sirina = 70},
+            {.Polje = "LIJ_ID",
+             .ImeKontrole = "DopSifraDBEdit",
+             .Labela = "Dop.šifra *",
+             .NaslovKolone = "Dop.šifra",
+             .MaxDuzina = 3,
+             .Red = 0,
+             .Lijevo = 196,
+             .SirinaLabele = 70,
+             .Sirina = 40},
+            {.Uloga = upNazivBosanski,
+             .Polje = "lij_nazivg",
+             .ImeKontrole = "GenericDBEdit",
+             .Labela = "Generički naziv lijeka *",
+             .NaslovKolone = "Generički naziv lijeka",
+             .Red = 0,
+             .Lijevo = 330,
+             .SirinaLabele = 140,
+             .Sirina = 400},
+            {.Polje = "proizlijekova_pro_id",
+             .ImeKontrole = "ProizvDBEdit",
+             .Labela = "Proizvođač:",
+             .NaslovKolone = "Šifra proiz.",
+             .Red = 2,
+             .SirinaLabele = 100,
+             .Sirina = 40},
+            {.Polje = "lij_nazivz",
+             .ImeKontrole = "ZasticDBEdit",
+             .Labela = "Zaštićeni naziv:",
+             .NaslovKolone = "Zaštićeni naziv lijeka",
+             .Red = 1,
+             .SirinaLabele = 100,
+             .Sirina = 310},
+            {.Polje = "obliklijeka_obl_id",
+             .ImeKontrole = "OblikDBEdit",
+             .Labela = "Oblik:",
+             .NaslovKolone = "Oblik lijeka",
+             .Red = 2,
+             .Lijevo = 440,
+             .SirinaLabele = 60,
+             .Sirina = 40},
+            {.Polje = "lij_jacina",
+             .ImeKontrole = "JacinaDBEdit",
+             .Labela = "Jačina:",
+             .NaslovKolone = "Jačina",
+             .Red = 1,
+             .Lijevo = 440,
+             .SirinaLabele = 60,
+             .Sirina = 130},
+            {.Polje = "lij_pakovanje",
+             .ImeKontrole = "PakovDBEdit",
+             .Labela = "Pakovanje:",
+             .NaslovKolone = "Pakovanje",
+             .Red = 1,
+             .Lijevo = 650,
+             .SirinaLabele = 70,
+             .Sirina = 150},
+            {.Polje = "nacinprimjene_nacp_id",
+             .ImeKontrole = "NacprimDBEdit",
+             .Labela = "Primjena:",
+             .NaslovKolone = "Način primjene",
+             .Red = 3,
+             .SirinaLabele = 100,
+             .Sirina = 40},
             {.Polje = "lij_odobrenje", .NaslovKolone = "Ima odobrenje", .Vrsta = vkSamoTabela},
-            {.Polje = "lij_brojodobrenja", .ImeKontrole = "BrojOdobDBEdit", .Labela = "Broj odobrenja lijeka:",
-             .NaslovKolone = "Broj odobrenja", .Red = 4, .SirinaLabele = 130, .Sirina = 120},
-            {.Polje = "lij_odobdatum", .ImeKontrole = "DatumRjDBEdit", .Labela = "Datum rješenja o odobrenju:",
-             .NaslovKolone = "Datum odobrenja", .Red = 4, .Lijevo = 276, .SirinaLabele = 160, .Sirina = 80},
-            {.Polje = "lij_narecept", .ImeKontrole = "NaReceptChBox", .Labela = "Izdaje se na recept",
-             .NaslovKolone = "Na recept", .Vrsta = vkKvacica, .Red = 4, .Lijevo = 730, .Sirina = 140},
-            {.Polje = "lij_maxkol", .ImeKontrole = "MakskolDBEdit", .Labela = "Maks.količina:",
-             .NaslovKolone = "Maks. kol.", .Red = 4, .Lijevo = 560, .SirinaLabele = 90, .Sirina = 60},
-            {.Polje = "esencijalnost_ese_id", .ImeKontrole = "EsencDBEdit", .Labela = "Esenc.:",
-             .NaslovKolone = "Esencijalnost", .Red = 3, .Lijevo = 440, .SirinaLabele = 60, .Sirina = 40},
-            {.Polje = "lij_brbodova", .ImeKontrole = "BrojBodDBEdit", .Labela = "Broj bodova:",
-             .NaslovKolone = "Broj bodova", .MaxDuzina = 10, .Red = 5, .SirinaLabele = 100, .Sirina = 80},
-            {.Polje = "bodovi_bod_id", .ImeKontrole = "VrstaBodDBEdit", .Labela = "Vrsta boda:",
-             .NaslovKolone = "Vrsta boda", .Red = 5, .Lijevo = 440, .SirinaLabele = 80, .Sirina = 40},
-            {.Polje = "lij_cijena", .ImeKontrole = "CijenalijDBEdit", .Labela = "Nab. cij.:",
-             .NaslovKolone = "Nabavna cijena", .MaxDuzina = 10, .Red = 6, .SirinaLabele = 100, .Sirina = 80},
-            {.Polje = "lij_marza", .ImeKontrole = "MarzaDBEdit", .Labela = "Marža(%):", .NaslovKolone = "Marža(%)",
-             .MaxDuzina = 11, .Red = 6, .Lijevo = 210, .SirinaLabele = 70, .Sirina = 60},
-            {.Polje = "lij_porez", .ImeKontrole = "PorezDBEdit", .Labela = "Porez(%):", .NaslovKolone = "Porez(%)",
-             .MaxDuzina = 6, .Red = 6, .Lijevo = 360, .SirinaLabele = 64, .Sirina = 50},
-            {.Polje = "lij_participacija", .ImeKontrole = "ParticDBEdit", .Labela = "Partic.(KM):",
-             .NaslovKolone = "Participacija", .MaxDuzina = 3, .Red = 6, .Lijevo = 494, .SirinaLabele = 80,
+            {.Polje = "lij_brojodobrenja",
+             .ImeKontrole = "BrojOdobDBEdit",
+             .Labela = "Broj odobrenja lijeka:",
+             .NaslovKolone = "Broj odobrenja",
+             .Red = 4,
+             .SirinaLabele = 130,
+             .Sirina = 120},
+            {.Polje = "lij_odobdatum",
+             .ImeKontrole = "DatumRjDBEdit",
+             .Labela = "Datum rješenja o odobrenju:",
+             .NaslovKolone = "Datum odobrenja",
+             .Red = 4,
+             .Lijevo = 276,
+             .SirinaLabele = 160,
+             .Sirina = 80},
+            {.Polje = "lij_narecept",
+             .ImeKontrole = "NaReceptChBox",
+             .Labela = "Izdaje se na recept",
+             .NaslovKolone = "Na recept",
+             .Vrsta = vkKvacica,
+             .Red = 4,
+             .Lijevo = 730,
+             .Sirina = 140},
+            {.Polje = "lij_maxkol",
+             .ImeKontrole = "MakskolDBEdit",
+             .Labela = "Maks.količina:",
+             .NaslovKolone = "Maks. kol.",
+             .Red = 4,
+             .Lijevo = 560,
+             .SirinaLabele = 90,
+             .Sirina = 60},
+            {.Polje = "esencijalnost_ese_id",
+             .ImeKontrole = "EsencDBEdit",
+             .Labela = "Esenc.:",
+             .NaslovKolone = "Esencijalnost",
+             .Red = 3,
+             .Lijevo = 440,
+             .SirinaLabele = 60,
+             .Sirina = 40},
+            {.Polje = "lij_brbodova",
+             .ImeKontrole = "BrojBodDBEdit",
+             .Labela = "Broj bodova:",
+             .NaslovKolone = "Broj bodova",
+             .MaxDuzina = 10,
+             .Red = 5,
+             .SirinaLabele = 100,
+             .Sirina = 80},
+            {.Polje = "bodovi_bod_id",
+             .ImeKontrole = "VrstaBodDBEdit",
+             .Labela = "Vrsta boda:",
+             .NaslovKolone = "Vrsta boda",
+             .Red = 5,
+             .Lijevo = 440,
+             .SirinaLabele = 80,
+             .Sirina = 40},
+            {.Polje = "lij_cijena",
+             .ImeKontrole = "CijenalijDBEdit",
+             .Labela = "Nab. cij.:",
+             .NaslovKolone = "Nabavna cijena",
+             .MaxDuzina = 10,
+             .Red = 6,
+             .SirinaLabele = 100,
+             .Sirina = 80},
+            {.Polje = "lij_marza",
+             .ImeKontrole = "MarzaDBEdit",
+             .Labela = "Marža(%):",
+             .NaslovKolone = "Marža(%)",
+             .MaxDuzina = 11,
+             .Red = 6,
+             .Lijevo = 210,
+             .SirinaLabele = 70,
+             .Sirina = 60},
+            {.Polje = "lij_porez",
+             .ImeKontrole = "PorezDBEdit",
+             .Labela = "Porez(%):",
+             .NaslovKolone = "Porez(%)",
+             .MaxDuzina = 6,
+             .Red = 6,
+             .Lijevo = 360,
+             .SirinaLabele = 64,
              .Sirina = 50},
-            {.Polje = "lij_placazavod", .ImeKontrole = "UcesceDBEdit", .Labela = "Učešće zavoda(%):",
-             .NaslovKolone = "Učešće zavoda %", .MaxDuzina = 6, .Red = 6, .Lijevo = 644, .SirinaLabele = 120,
+            {.Polje = "lij_participacija",
+             .ImeKontrole = "ParticDBEdit",
+             .Labela = "Partic.(KM):",
+             .NaslovKolone = "Participacija",
+             .MaxDuzina = 3,
+             .Red = 6,
+             .Lijevo = 494,
+             .SirinaLabele = 80,
              .Sirina = 50},
-            {.Polje = "lij_napomena", .ImeKontrole = "NapomenaDBEdit", .Labela = "Napomena:",
-             .NaslovKolone = "Napomena", .Red = 7, .SirinaLabele = 100, .Sirina = 560},
+            {.Polje = "lij_placazavod",
+             .ImeKontrole = "UcesceDBEdit",
+             .Labela = "Učešće zavoda(%):",
+             .NaslovKolone = "Učešće zavoda %",
+             .MaxDuzina = 6,
+             .Red = 6,
+             .Lijevo = 644,
+             .SirinaLabele = 120,
+             .Sirina = 50},
+            {.Polje = "lij_napomena",
+             .ImeKontrole = "NapomenaDBEdit",
+             .Labela = "Napomena:",
+             .NaslovKolone = "Napomena",
+             .Red = 7,
+             .SirinaLabele = 100,
+             .Sirina = 560},
         };
         o.NaslovDatuma = "Zadnja izmjena";
         o.Pretraga = vpPocetakSaIzborom;
@@ -119,22 +246,35 @@ const TOpisSifarnika &TLijekoviForm::OpisListe()
             .NazivHrvatski = "lij_nazivg",
             .HintSifre = "Pozicioniranje na šifru lijeka",
             .PozicionirajNivoe = false,
-            .Nivoi = {
-                {.Naslov = "Grupa:", .Upit = &TDMNomenkl::QueryLijekoviNivo1, .NaslovNaziva = "Naziv grupe:",
-                 .HintNaziva = hint},
-                {.Naslov = "1. podgrupa:", .Upit = &TDMNomenkl::QueryLijekoviNivo2, .Parametar = "ParamNivo1",
-                 .NaslovNaziva = "Naziv 1. podgr.:", .HintNaziva = hint},
-                {.Naslov = "2. podgrupa:", .Upit = &TDMNomenkl::QueryLijekoviNivo3, .Parametar = "ParamNivo2",
-                 .NaslovNaziva = "Naziv 2. podgr.:", .HintNaziva = hint},
-                // one ATC code may carry several medicines: the boxes are keyed by the row's id
-                {.Naslov = "3. podgrupa:", .Upit = &TDMNomenkl::testQuery, .Parametar = "ParamNivo3",
-                 .NaslovNaziva = "Generički naziv:", .Kljuc = "id", .ImeSifre = "DBLookupComboBox9",
-                 .ImeNaziva = "DBLookupComboBox10",
-                 .Azuriranje = {lijekovi + "5) = :ParamNivo3 order by lij_atcid,lij_id ",
-                                lijekovi + "3) = :ParamNivo3  order by lij_atcid,lij_id "},
-                 .Izbor = {lijekovi + "5) = :ParamNivo3 and lij_id <> '000' order by lij_atcid,lij_id ",
-                           lijekovi + "3) = :ParamNivo3 and lij_id <> '000' order by lij_atcid,lij_id "}},
-            },
+            .Nivoi =
+                {
+                    {.Naslov = "Grupa:",
+                     .Upit = &TDMNomenkl::QueryLijekoviNivo1,
+                     .NaslovNaziva = "Naziv grupe:",
+                     .HintNaziva = hint},
+                    {.Naslov = "1. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryLijekoviNivo2,
+                     .Parametar = "ParamNivo1",
+                     .NaslovNaziva = "Naziv 1. podgr.:",
+                     .HintNaziva = hint},
+                    {.Naslov = "2. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryLijekoviNivo3,
+                     .Parametar = "ParamNivo2",
+                     .NaslovNaziva = "Naziv 2. podgr.:",
+                     .HintNaziva = hint},
+                    // one ATC code may carry several medicines: the boxes are keyed by the row's id
+                    {.Naslov = "3. podgrupa:",
+                     .Upit = &TDMNomenkl::testQuery,
+                     .Parametar = "ParamNivo3",
+                     .NaslovNaziva = "Generički naziv:",
+                     .Kljuc = "id",
+                     .ImeSifre = "DBLookupComboBox9",
+                     .ImeNaziva = "DBLookupComboBox10",
+                     .Azuriranje = {lijekovi + "5) = :ParamNivo3 order by lij_atcid,lij_id ",
+                                    lijekovi + "3) = :ParamNivo3  order by lij_atcid,lij_id "},
+                     .Izbor = {lijekovi + "5) = :ParamNivo3 and lij_id <> '000' order by lij_atcid,lij_id ",
+                               lijekovi + "3) = :ParamNivo3 and lij_id <> '000' order by lij_atcid,lij_id "}},
+                },
         };
         o.TabIzTabele = true;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
@@ -156,29 +296,27 @@ TLijekoviForm::TLijekoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
                                "Izbor iz šifarnika proizvođača lijekova", DMNomenkl->QueryLijekoviProizv);
     ProizvNazivDBEdit = NoviPrikazNaziva(SpeedButton1, izvor("DataSource5", DMNomenkl->QueryLijekoviProizv),
                                          "ProizvNazivDBEdit", "pro_naziv", 250);
-    OblikDBEdit = vezanaSifra("obliklijeka_obl_id", 8, SpeedButton5, "SpeedButton5",
-                              "Izbor iz šifarnika oblika lijeka", DMNomenkl->QueryLijekoviOblik);
+    OblikDBEdit = vezanaSifra("obliklijeka_obl_id", 8, SpeedButton5, "SpeedButton5", "Izbor iz šifarnika oblika lijeka",
+                              DMNomenkl->QueryLijekoviOblik);
     OblikOpisDBEdit = NoviPrikazNaziva(SpeedButton5, izvor("DataSource6", DMNomenkl->QueryLijekoviOblik),
                                        "OblikOpisDBEdit", opis("obl"), 300);
     NacprimDBEdit = vezanaSifra("nacinprimjene_nacp_id", 3, SpeedButton4, "SpeedButton4",
                                 "Izbor iz šifarnika načina primjene", DMNomenkl->QueryLijekoviPrimjena);
     NacprimOpisDBEdit = NoviPrikazNaziva(SpeedButton4, izvor("DataSource7", DMNomenkl->QueryLijekoviPrimjena),
                                          "NacprimOpisDBEdit", opis("nacp"), 250);
-    EsencDBEdit =
-        vezanaSifra("esencijalnost_ese_id", 4, SpeedButton3, "SpeedButton3",
-                    "Izbor iz šifarnika mjesta esencijalnosti", DMNomenkl->QueryLijekoviEsencijalni);
+    EsencDBEdit = vezanaSifra("esencijalnost_ese_id", 4, SpeedButton3, "SpeedButton3",
+                              "Izbor iz šifarnika mjesta esencijalnosti", DMNomenkl->QueryLijekoviEsencijalni);
     TDataSource *esencijalnost = izvor("DataSource8", DMNomenkl->QueryLijekoviEsencijalni);
     EsencOpisDBEdit = NoviPrikazNaziva(SpeedButton3, esencijalnost, "EsencOpisDBEdit", opis("ese"), 230);
     EsencKrOznDBEdit = NoviPrikazNaziva(EsencOpisDBEdit, esencijalnost, "EsencKrOznDBEdit", "ese_skrn", 66);
-    VrstaBodDBEdit = vezanaSifra("bodovi_bod_id", 7, SpeedButton2, "SpeedButton2",
-                                 "Izbor iz šifarnika vrsta boda", DMNomenkl->QueryLijekoviVrstaBoda);
+    VrstaBodDBEdit = vezanaSifra("bodovi_bod_id", 7, SpeedButton2, "SpeedButton2", "Izbor iz šifarnika vrsta boda",
+                                 DMNomenkl->QueryLijekoviVrstaBoda);
     TDataSource *vrstaBoda = izvor("DataSource9", DMNomenkl->QueryLijekoviVrstaBoda);
     VrstaBodOpisDBEdit = NoviPrikazNaziva(SpeedButton2, vrstaBoda, "VrstaBodOpisDBEdit", opis("bod"), 190);
     VrijBodaDBEdit = NoviPrikazNaziva(VrstaBodOpisDBEdit, vrstaBoda, "VrijBodaDBEdit", "bod_vri", 86);
 
     BrojBodDBEdit = EdBoxPolja("lij_brbodova");
-    SpeedButton6 =
-        NovoDugmeIzbora(BrojBodDBEdit, 6, "SpeedButton6", "Izbor iz šifarnika zdravstvenih usluga");
+    SpeedButton6 = NovoDugmeIzbora(BrojBodDBEdit, 6, "SpeedButton6", "Izbor iz šifarnika zdravstvenih usluga");
     Opis_bodaEdit = new TEdit(this);
     Opis_bodaEdit->SetName("Opis_bodaEdit");
     Opis_bodaEdit->SetParent(UnosPanel);
@@ -249,8 +387,8 @@ TLijekoviForm::~TLijekoviForm()
         LijekoviForm = nullptr;
 }
 
-TDBEdit *TLijekoviForm::vezanaSifra(const String &polje, int tag, TSpeedButton *&dugme,
-                                    const String &imeDugmeta, const String &hint, TOCIQuery *lookup)
+TDBEdit *TLijekoviForm::vezanaSifra(const String &polje, int tag, TSpeedButton *&dugme, const String &imeDugmeta,
+                                    const String &hint, TOCIQuery *lookup)
 {
     TDBEdit *sifra = EdBoxPolja(polje);
     dugme = NovoDugmeIzbora(sifra, tag, imeDugmeta, hint);
@@ -266,10 +404,7 @@ TDataSource *TLijekoviForm::izvor(const String &ime, TOCIQuery *lookup)
     return source;
 }
 
-void TLijekoviForm::osvjeziVezu(const TVeza &veza)
-{
-    OsvjeziNaziv(veza.Lookup, veza.Sifra->Text());
-}
+void TLijekoviForm::osvjeziVezu(const TVeza &veza) { OsvjeziNaziv(veza.Lookup, veza.Sifra->Text()); }
 
 void TLijekoviForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
 {
@@ -319,10 +454,7 @@ void TLijekoviForm::VrstaBodDBEditChange(TObject *)
     cijenaIzBodova();
 }
 
-void TLijekoviForm::BrojBodDBEditChange(TObject *)
-{
-    cijenaIzBodova();
-}
+void TLijekoviForm::BrojBodDBEditChange(TObject *) { cijenaIzBodova(); }
 
 void TLijekoviForm::SpeedButton6Click(TObject *)
 {
@@ -370,8 +502,8 @@ bool TLijekoviForm::ProvjeraListe()
     if (prazno(NazivBosanskiEdBox->Text()))
         return Odbij(NazivBosanskiEdBox, "Morate unijeti generički naziv lijeka !", mtWarning);
     if (!prazno(VrstaBodDBEdit->Text()) && prazno(VrstaBodOpisDBEdit->Text()))
-        return Odbij(VrstaBodDBEdit,
-                     "Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !", mtWarning);
+        return Odbij(VrstaBodDBEdit, "Izaberite postojeću vrstu boda ili polje za vrstu boda ostavite prazno !",
+                     mtWarning);
     const struct {
         const char *polje;
         const char *poruka;
@@ -409,9 +541,8 @@ void TLijekoviForm::PriOtvaranju()
     if (!UIzboru())
         return;
     KomandePanel->Hide();
-    for (TControl *kontrola :
-         std::initializer_list<TControl *>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
-                                           SpeedButton5, SpeedButton6, spbtnDatum1, NaReceptChBox})
+    for (TControl *kontrola : std::initializer_list<TControl *>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
+                                                                SpeedButton5, SpeedButton6, spbtnDatum1, NaReceptChBox})
         kontrola->SetEnabled(false);
 }
 
@@ -422,10 +553,7 @@ void TLijekoviForm::PriPromjeniStanja(TDataSetState stanje)
         SifraEdBox->SetReadOnly(false);  // a medicine may move in the tree
 }
 
-bool LijekoviAzuriranje()
-{
-    return AzuriranjeSifarnika(LijekoviForm);
-}
+bool LijekoviAzuriranje() { return AzuriranjeSifarnika(LijekoviForm); }
 
 bool LijekoviIzbor(String &lij_atcid, String &lij_id, String &lij_nazivg, String &lij_nazivz,
                    String &proizlijekova_pro_id, Variant &lij_participacija, Variant &lij_placazavod,

@@ -20,13 +20,23 @@ const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
         o.MinSirina = 526;
         o.MinVisina = 358;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "nacp_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
-            {.Uloga = upNazivBosanski, .Polje = "nacp_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "nacp_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "nacp_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *",
+             .NaslovKolone = "Opis(bosanski)",
              .Poruka = "Morate unijeti način primjene lijeka na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "nacp_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "nacp_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *",
+             .NaslovKolone = "Opis(hrvatski)",
              .Poruka = "Morate unijeti način primjene lijeka na hrvatskom jeziku !"},
         };
         o.BrojacSvi = "select count(1) as brojac from NacinPrimjene";
@@ -36,9 +46,7 @@ const TOpisSifarnika &TNacinPrimjeneForm::OpisListe()
     return opis;
 }
 
-TNacinPrimjeneForm::TNacinPrimjeneForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TNacinPrimjeneForm::TNacinPrimjeneForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TNacinPrimjeneForm::~TNacinPrimjeneForm()
 {
@@ -46,10 +54,7 @@ TNacinPrimjeneForm::~TNacinPrimjeneForm()
         NacinPrimjeneForm = nullptr;
 }
 
-bool NaciniPrimjeneAzuriranje()
-{
-    return AzuriranjeSifarnika(NacinPrimjeneForm);
-}
+bool NaciniPrimjeneAzuriranje() { return AzuriranjeSifarnika(NacinPrimjeneForm); }
 
 bool NaciniPrimjeneIzbor(String &nacp_id, String &nacp_opis_b, String &nacp_opis_h, TDateTime &sysdatum)
 {

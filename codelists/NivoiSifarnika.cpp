@@ -57,10 +57,8 @@ TNivoiSifarnika::TNivoiSifarnika(TSifarnikForm &forma) : forma_(forma), opis_(fo
         izvor->SetName("DataSourceNivo" + IntToStr(int(k) + 1));
         izvor->SetDataSet(DMNomenkl->*nivo.Upit);
         naslov(&forma, Panel, nivo.Naslov, 8, top);
-        const String imeSifre =
-            nivo.ImeSifre.IsEmpty() ? "DBLookupComboBox" + IntToStr(int(n + k) + 1) : nivo.ImeSifre;
-        const String imeNaziva =
-            nivo.ImeNaziva.IsEmpty() ? "DBLookupComboBox" + IntToStr(int(k) + 1) : nivo.ImeNaziva;
+        const String imeSifre = nivo.ImeSifre.IsEmpty() ? "DBLookupComboBox" + IntToStr(int(n + k) + 1) : nivo.ImeSifre;
+        const String imeNaziva = nivo.ImeNaziva.IsEmpty() ? "DBLookupComboBox" + IntToStr(int(k) + 1) : nivo.ImeNaziva;
         TKutije kutije{izvor, kutija(&forma, Panel, imeSifre, opis_.HintSifre, izvor, kljuc(k), kljuc(k)),
                        kutija(&forma, Panel, imeNaziva, nivo.HintNaziva, izvor, kljuc(k), naziv)};
         kutije.Sifra->SetBounds(LijevoSifre, top, SirinaSifre, 21);
@@ -85,10 +83,7 @@ void TNivoiSifarnika::rasporedi()
     }
 }
 
-TOCIQuery *TNivoiSifarnika::upit(size_t k) const
-{
-    return DMNomenkl->*opis_.Nivoi[k].Upit;
-}
+TOCIQuery *TNivoiSifarnika::upit(size_t k) const { return DMNomenkl->*opis_.Nivoi[k].Upit; }
 
 String TNivoiSifarnika::kljuc(size_t k) const
 {

@@ -20,13 +20,24 @@ const TOpisSifarnika &TOblikLijekaForm::OpisListe()
         o.MinSirina = 542;
         o.MinVisina = 346;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "obl_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !", .MaxDuzina = 3},
-            {.Uloga = upNazivBosanski, .Polje = "obl_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Oblik lijeka: (bosanski) *", .NaslovKolone = "Oblik lijeka (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "obl_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !",
+             .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski,
+             .Polje = "obl_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Oblik lijeka: (bosanski) *",
+             .NaslovKolone = "Oblik lijeka (bosanski)",
              .Poruka = "Morate unijeti oblik lijeka na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "obl_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Oblik lijeka: (hrvatski) *", .NaslovKolone = "Oblik lijeka (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "obl_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Oblik lijeka: (hrvatski) *",
+             .NaslovKolone = "Oblik lijeka (hrvatski)",
              .Poruka = "Morate unijeti oblik lijeka na hrvatskom jeziku !"},
         };
         o.Pretraga = vpSadrzi;
@@ -35,9 +46,7 @@ const TOpisSifarnika &TOblikLijekaForm::OpisListe()
     return opis;
 }
 
-TOblikLijekaForm::TOblikLijekaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TOblikLijekaForm::TOblikLijekaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TOblikLijekaForm::~TOblikLijekaForm()
 {
@@ -45,10 +54,7 @@ TOblikLijekaForm::~TOblikLijekaForm()
         OblikLijekaForm = nullptr;
 }
 
-bool OblikLijekaAzuriranje()
-{
-    return AzuriranjeSifarnika(OblikLijekaForm);
-}
+bool OblikLijekaAzuriranje() { return AzuriranjeSifarnika(OblikLijekaForm); }
 
 bool OblikLijekaIzbor(String &obl_id, String &obl_opis_b, String &obl_opis_h, TDateTime &sysdatum)
 {

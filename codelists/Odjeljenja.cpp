@@ -20,13 +20,24 @@ const TOpisSifarnika &TOdjeljenjaForm::OpisListe()
         o.MinSirina = 542;
         o.MinVisina = 350;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "odj_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Šifra odjeljenja nije korektna !", .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "odj_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "odj_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Šifra odjeljenja nije korektna !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski,
+             .Polje = "odj_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti naziv odjeljenja na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "odj_naziv_h", .ImeKontrole = "NazivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "odj_naziv_h",
+             .ImeKontrole = "NazivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti naziv odjeljenja na hrvatskom jeziku !"},
         };
         o.BrojacSvi = "select count(1) as brojac from Odjeljenja";
@@ -35,9 +46,7 @@ const TOpisSifarnika &TOdjeljenjaForm::OpisListe()
     return opis;
 }
 
-TOdjeljenjaForm::TOdjeljenjaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TOdjeljenjaForm::TOdjeljenjaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TOdjeljenjaForm::~TOdjeljenjaForm()
 {
@@ -45,10 +54,7 @@ TOdjeljenjaForm::~TOdjeljenjaForm()
         OdjeljenjaForm = nullptr;
 }
 
-bool OdjeljenjaAzuriranje()
-{
-    return AzuriranjeSifarnika(OdjeljenjaForm);
-}
+bool OdjeljenjaAzuriranje() { return AzuriranjeSifarnika(OdjeljenjaForm); }
 
 bool OdjeljenjaIzbor(int &odj_id, String &odj_naziv_b, String &odj_naziv_h, TDateTime &sysdatum)
 {

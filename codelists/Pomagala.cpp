@@ -24,20 +24,36 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
         o.MinSirina = 562;
         o.MinVisina = 496;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "pom_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra pomagala *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru ortopedskog pomagala !", .MaxDuzina = 10},
-            {.Uloga = upNazivBosanski, .Polje = "pom_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski)*", .NaslovKolone = "Naziv (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "pom_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra pomagala *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru ortopedskog pomagala !",
+             .MaxDuzina = 10},
+            {.Uloga = upNazivBosanski,
+             .Polje = "pom_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski)*",
+             .NaslovKolone = "Naziv (bosanski)",
              .Poruka = "Morate unijeti naziv ortopedskog pomagala na bosanskom jeziku!"},
-            {.Uloga = upNazivHrvatski, .Polje = "pom_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "pom_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv (hrvatski)",
              .Poruka = "Morate unijeti naziv ortopedskog pomagala na hrvatskom jeziku !"},
-            {.Polje = "pom_trajanje", .ImeKontrole = "TrajanjeEdBox", .Labela = "Trajanje (mjeseci):",
-             .NaslovKolone = "Trajanje(mj.)", .MaxDuzina = 30},
-            {.Polje = "atribut1", .ImeKontrole = "KolicinaEdBox", .Labela = "Količina",
-             .NaslovKolone = "Količina"},
-            {.Polje = "pom_participacija", .ImeKontrole = "ParticipacijaEdBox",
-             .Labela = "Participira zavod (KM):", .NaslovKolone = "Participacija", .MaxDuzina = 12},
+            {.Polje = "pom_trajanje",
+             .ImeKontrole = "TrajanjeEdBox",
+             .Labela = "Trajanje (mjeseci):",
+             .NaslovKolone = "Trajanje(mj.)",
+             .MaxDuzina = 30},
+            {.Polje = "atribut1", .ImeKontrole = "KolicinaEdBox", .Labela = "Količina", .NaslovKolone = "Količina"},
+            {.Polje = "pom_participacija",
+             .ImeKontrole = "ParticipacijaEdBox",
+             .Labela = "Participira zavod (KM):",
+             .NaslovKolone = "Participacija",
+             .MaxDuzina = 12},
         };
         o.NaslovDatuma = "Zadnja izmjena";
         o.IzborSamoCitanje = true;
@@ -73,12 +89,10 @@ bool TPomagalaForm::ProvjeraListe()
     return true;
 }
 
-bool PomagalaAzuriranje()
-{
-    return AzuriranjeSifarnika(PomagalaForm);
-}
+bool PomagalaAzuriranje() { return AzuriranjeSifarnika(PomagalaForm); }
 
-bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija, TDateTime &sysdatum)
+bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija,
+                   TDateTime &sysdatum)
 {
     return IzborSifarnika(PomagalaForm, [&](TDataSet *red) {
         pom_id = red->FieldByName("pom_id")->AsInteger();

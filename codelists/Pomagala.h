@@ -20,4 +20,5 @@ protected:
 extern TPomagalaForm *PomagalaForm;
 
 bool PomagalaAzuriranje();
-bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija, TDateTime &sysdatum);
+bool PomagalaIzbor(int &pom_id, int &pom_trajanje, String &pom_naziv_b, String &pom_naziv_h, double &pom_participacija,
+                   TDateTime &sysdatum);

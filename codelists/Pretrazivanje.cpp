@@ -23,16 +23,14 @@ String UvjetPretrage(TVrstaPretrage vrsta, const String &polje, TFieldType tip, 
         const String uzorak = vrsta == vpSadrzi ? "%" + v + "%" : v + "%";
         return "UPPER(" + polje + ") LIKE UPPER('" + uzorak + "')" + (aktivni.IsEmpty() ? "" : " and " + aktivni);
     }
-    case ftDateTime:
-        return polje + " > TO_DATE('" + v + "', 'dd.mm.yyyy hh24:mi:sec')";
+    case ftDateTime: return polje + " > TO_DATE('" + v + "', 'dd.mm.yyyy hh24:mi:sec')";
     case ftFloat: {
         int cijeli = 0;
         if (!TekstUCijeliBroj(vrijednost, cijeli))
             return {};
         return polje + " = " + vrijednost;
     }
-    default:
-        return polje + " = " + vrijednost;
+    default: return polje + " = " + vrijednost;
     }
 }
 
@@ -44,8 +42,8 @@ TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
 {
     const TVrstaPretrage vrsta = forma.Opis().Pretraga;
     TWinControl *panel = forma.PrikazPanel;
-    spbtnFilter = NovoBrzoDugme(&forma, panel, "spbtnFilter", "F",
-                                "Uključivanje i isključivanje pretraživanja", 4, 1, 22, 22);
+    spbtnFilter =
+        NovoBrzoDugme(&forma, panel, "spbtnFilter", "F", "Uključivanje i isključivanje pretraživanja", 4, 1, 22, 22);
     spbtnFilter->Tag = 999;  // the main window's F2
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);

@@ -20,10 +20,18 @@ const TOpisSifarnika &TProizlijekovaForm::OpisListe()
         o.MinSirina = 560;
         o.MinVisina = 308;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "pro_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra proizv. *",
-             .NaslovKolone = "Šifra ", .Poruka = "Morate unijeti šifru proizvođača lijekova !", .MaxDuzina = 3},
-            {.Uloga = upNazivBosanski, .Polje = "pro_naziv", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv *", .NaslovKolone = "Naziv proizvođača lijeka",
+            {.Uloga = upSifra,
+             .Polje = "pro_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra proizv. *",
+             .NaslovKolone = "Šifra ",
+             .Poruka = "Morate unijeti šifru proizvođača lijekova !",
+             .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski,
+             .Polje = "pro_naziv",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv *",
+             .NaslovKolone = "Naziv proizvođača lijeka",
              .Poruka = "Morate unijeti Naziv proizvođača lijekova !"},
         };
         o.NaslovDatuma = "Zadnja promjena";
@@ -33,9 +41,7 @@ const TOpisSifarnika &TProizlijekovaForm::OpisListe()
     return opis;
 }
 
-TProizlijekovaForm::TProizlijekovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TProizlijekovaForm::TProizlijekovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TProizlijekovaForm::~TProizlijekovaForm()
 {
@@ -43,10 +49,7 @@ TProizlijekovaForm::~TProizlijekovaForm()
         ProizlijekovaForm = nullptr;
 }
 
-bool ProizvodjaciLijekovaAzuriranje()
-{
-    return AzuriranjeSifarnika(ProizlijekovaForm);
-}
+bool ProizvodjaciLijekovaAzuriranje() { return AzuriranjeSifarnika(ProizlijekovaForm); }
 
 bool ProizvodjaciLijekovaIzbor(int &pro_id, String &pro_naziv, TDateTime &sysdatum)
 {

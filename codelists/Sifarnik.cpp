@@ -161,13 +161,12 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DBGrid1->SetParent(TabelaPanel);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
-                         dgAlwaysShowSelection});
+    DBGrid1->SetOptions(
+        {dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
     DBGrid1->SetColor(SivaPozadina);
     DBGrid1->SetDataSource(DataSource1);
     DBGrid1->OnDblClick = [this](TObject *s) { DBGrid1DblClick(s); };
-    auto kolona = [this](const String &polje, const String &naslov, int sirina,
-                         TAlignment poravnanje = taLeftJustify) {
+    auto kolona = [this](const String &polje, const String &naslov, int sirina, TAlignment poravnanje = taLeftJustify) {
         TColumn *column = DBGrid1->Columns()->Add();
         column->SetWidth(sirina);
         column->SetFieldName(polje);
@@ -180,7 +179,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
                    polje.Uloga == upSifra ? taRightJustify : taLeftJustify);
     // the status column closes the list's own columns unless the list places it itself
     const bool statusMedjuPoljima = std::any_of(opis.Polja.begin(), opis.Polja.end(),
-                                                 [&](const TPoljeSifarnika &p) { return p.Polje == opis.StatusPolje; });
+                                                [&](const TPoljeSifarnika &p) { return p.Polje == opis.StatusPolje; });
     if (imaStatus && !statusMedjuPoljima)
         kolona(opis.StatusPolje, "Aktivan", 45);
     kolona("korisnik", "Ažurirao", 70);
@@ -250,7 +249,11 @@ void TSifarnikForm::novoPolje(const TPoljeSifarnika &polje, int &top)
     if (uRedu)
         edit->SetBounds(polje.Lijevo + polje.SirinaLabele, gore, polje.Sirina, 21);
     else
-        edit->SetBounds(160, top, polje.Sirina ? polje.Sirina : polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60 : 360, 21);
+        edit->SetBounds(160, top,
+                        polje.Sirina                                   ? polje.Sirina
+                        : polje.MaxDuzina > 0 && polje.MaxDuzina <= 10 ? 60
+                                                                       : 360,
+                        21);
     edit->SetDataSource(DataSource1);
     edit->SetDataField(polje.Polje);
     edit->SetMaxLength(polje.MaxDuzina);
@@ -277,16 +280,15 @@ TDBEdit *TSifarnikForm::EdBoxPolja(const String &polje) const
 TSpeedButton *TSifarnikForm::NovoDugmeIzbora(TDBEdit *sifra, int tag, const String &ime, const String &hint)
 {
     sifra->Tag = tag;
-    TSpeedButton *dugme =
-        NovoBrzoDugme(this, sifra->Parent(), ime, "...", hint, sifra->Left() + sifra->Width() + 2,
-                      sifra->Top(), 22, sifra->Height());
+    TSpeedButton *dugme = NovoBrzoDugme(this, sifra->Parent(), ime, "...", hint, sifra->Left() + sifra->Width() + 2,
+                                        sifra->Top(), 22, sifra->Height());
     dugme->Tag = tag;
     dugme->SetEnabled(false);  // until the row is edited
     return dugme;
 }
 
-TDBEdit *TSifarnikForm::NoviPrikazNaziva(TControl *lijevo, TDataSource *izvor, const String &ime,
-                                         const String &polje, int sirina)
+TDBEdit *TSifarnikForm::NoviPrikazNaziva(TControl *lijevo, TDataSource *izvor, const String &ime, const String &polje,
+                                         int sirina)
 {
     auto *prikaz = new TDBEdit(this);
     prikaz->SetName(ime);
@@ -358,10 +360,7 @@ void TSifarnikForm::FormActivate(TObject *)
     Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
 }
 
-void TSifarnikForm::FormDeactivate(TObject *)
-{
-    Screen->OnActiveControlChange = nullptr;
-}
+void TSifarnikForm::FormDeactivate(TObject *) { Screen->OnActiveControlChange = nullptr; }
 
 void TSifarnikForm::FormClose(TObject *, TCloseAction &Action)
 {
@@ -444,8 +443,7 @@ void TSifarnikForm::DataSource1StateChange(TObject *)
             if (!polje.NaUnosu.IsEmpty())
                 upit->FieldByName(polje.Polje)->SetAsString(polje.NaUnosu);
         break;
-    default:
-        return;  // closing, also while the window is destroyed: no hook may run
+    default: return;  // closing, also while the window is destroyed: no hook may run
     }
     PriPromjeniStanja(upit->State());
     if (opis_.StanjeIstice)
@@ -636,10 +634,7 @@ void TSifarnikForm::PripremiAzuriranje()
     Show();
 }
 
-void TSifarnikForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
-{
-    sifarnik::ponovoOtvori(opis, true);
-}
+void TSifarnikForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis) { sifarnik::ponovoOtvori(opis, true); }
 
 void TSifarnikForm::OtvoriZaIzbor(const TOpisSifarnika &opis)
 {
@@ -663,20 +658,11 @@ void TSifarnikForm::PrikazZaIzbor()
     prikazi(true);
 }
 
-TControl *TSifarnikForm::SkrivenoPriUredjivanju()
-{
-    return TabelaPanel;
-}
+TControl *TSifarnikForm::SkrivenoPriUredjivanju() { return TabelaPanel; }
 
-void TSifarnikForm::UnosPriPregledu()
-{
-    OnemoguciUredjivanje(this, DataSource1);
-}
+void TSifarnikForm::UnosPriPregledu() { OnemoguciUredjivanje(this, DataSource1); }
 
-String TSifarnikForm::PorukaDuplikata() const
-{
-    return "Unešena šifra već postoji. Unesite drugu šifru !!";
-}
+String TSifarnikForm::PorukaDuplikata() const { return "Unešena šifra već postoji. Unesite drugu šifru !!"; }
 
 const TPoljeSifarnika *TOpisSifarnika::PoljeUloge(TUlogaPolja uloga) const
 {
@@ -688,10 +674,7 @@ const TPoljeSifarnika *TOpisSifarnika::PoljeUloge(TUlogaPolja uloga) const
 
 namespace sifarnik {
 
-bool sesijaPovezana()
-{
-    return DataModule1 && DataModule1->DBZozizoviv->GetConnected();
-}
+bool sesijaPovezana() { return DataModule1 && DataModule1->DBZozizoviv->GetConnected(); }
 
 void ponovoOtvori(const TOpisSifarnika &opis, bool brojac)
 {

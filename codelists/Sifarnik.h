@@ -60,7 +60,7 @@ struct TPoljeSifarnika {
     String ImeKontrole;  // the component's name
     String Labela;
     String NaslovKolone;
-    String Poruka;       // the check's message when the edit is empty; empty: not checked
+    String Poruka;  // the check's message when the edit is empty; empty: not checked
     int MaxDuzina = 0;
     TVrstaKontrole Vrsta = vkUnos;
     // A longer text is refused with PorukaPredugo (0: any length).
@@ -225,8 +225,7 @@ protected:
     // edit's Tag, so it is enabled with the edit and F9 in the edit clicks it) and the grey,
     // read-only name right of the button (or of another display), shown from a lookup's field.
     TSpeedButton *NovoDugmeIzbora(TDBEdit *sifra, int tag, const String &ime, const String &hint);
-    TDBEdit *NoviPrikazNaziva(TControl *lijevo, TDataSource *izvor, const String &ime, const String &polje,
-                              int sirina);
+    TDBEdit *NoviPrikazNaziva(TControl *lijevo, TDataSource *izvor, const String &ime, const String &polje, int sirina);
     // The lookup read afresh for the code (its first parameter, as text); its errors are not
     // caught.
     static void OsvjeziNaziv(TOCIQuery *lookup, const String &sifra);
@@ -295,8 +294,7 @@ template <typename T>
 bool IzborSifarnika(T *&forma, const TKopirajRed &kopiraj)
 {
     if (NadjiFormu<T>()) {
-        MessageDlg("Morate prethodno zatvoriti traženi šifarnik, koji je otvoren za ažuriranje !",
-                   mtWarning, {mbOK});
+        MessageDlg("Morate prethodno zatvoriti traženi šifarnik, koji je otvoren za ažuriranje !", mtWarning, {mbOK});
         return false;
     }
     T::OtvoriZaIzbor(T::OpisListe());

@@ -20,13 +20,24 @@ const TOpisSifarnika &TSpecijalnostiForm::OpisListe()
         o.MinSirina = 556;
         o.MinVisina = 384;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "spe_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru komisije !", .MaxDuzina = 3},
-            {.Uloga = upNazivBosanski, .Polje = "spe_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv komisije:(bosanski) *", .NaslovKolone = "Naziv komisije (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "spe_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru komisije !",
+             .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski,
+             .Polje = "spe_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv komisije:(bosanski) *",
+             .NaslovKolone = "Naziv komisije (bosanski)",
              .Poruka = "Morate unijeti naziv komisije na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "spe_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv komisije (hrvatski) *", .NaslovKolone = "Naziv komisije (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "spe_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv komisije (hrvatski) *",
+             .NaslovKolone = "Naziv komisije (hrvatski)",
              .Poruka = "Morate unijeti naziv komisije na hrvatskom jeziku !"},
         };
         o.ProvjeraPriUpisu = true;
@@ -35,9 +46,7 @@ const TOpisSifarnika &TSpecijalnostiForm::OpisListe()
     return opis;
 }
 
-TSpecijalnostiForm::TSpecijalnostiForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TSpecijalnostiForm::TSpecijalnostiForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TSpecijalnostiForm::~TSpecijalnostiForm()
 {
@@ -45,10 +54,7 @@ TSpecijalnostiForm::~TSpecijalnostiForm()
         SpecijalnostiForm = nullptr;
 }
 
-bool SpecijalnostiAzuriranje()
-{
-    return AzuriranjeSifarnika(SpecijalnostiForm);
-}
+bool SpecijalnostiAzuriranje() { return AzuriranjeSifarnika(SpecijalnostiForm); }
 
 bool SpecijalnostiIzbor(int &spe_id, String &spe_naziv_b, String &spe_naziv_h, TDateTime &sysdatum)
 {

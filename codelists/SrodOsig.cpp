@@ -20,13 +20,24 @@ const TOpisSifarnika &TSrodstvoForm::OpisListe()
         o.MinSirina = 532;
         o.MinVisina = 440;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "sro_id", .ImeKontrole = "SifraSrodstvaEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Šifra srodstva nije korektna !", .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "sro_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "sro_id",
+             .ImeKontrole = "SifraSrodstvaEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Šifra srodstva nije korektna !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski,
+             .Polje = "sro_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti vrstu srodstva na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "sro_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "sro_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti vrstu srodstva na hrvatskom jeziku !"},
         };
         return o;
@@ -34,9 +45,7 @@ const TOpisSifarnika &TSrodstvoForm::OpisListe()
     return opis;
 }
 
-TSrodstvoForm::TSrodstvoForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TSrodstvoForm::TSrodstvoForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TSrodstvoForm::~TSrodstvoForm()
 {
@@ -44,10 +53,7 @@ TSrodstvoForm::~TSrodstvoForm()
         SrodstvoForm = nullptr;
 }
 
-bool SrodstvoAzuriranje()
-{
-    return AzuriranjeSifarnika(SrodstvoForm);
-}
+bool SrodstvoAzuriranje() { return AzuriranjeSifarnika(SrodstvoForm); }
 
 bool SrodstvoIzbor(int &sro_id, String &sro_naziv_b, String &sro_naziv_h, TDateTime &sysdatum)
 {

@@ -20,14 +20,24 @@ const TOpisSifarnika &TStatusosigForm::OpisListe()
         o.MinSirina = 550;
         o.MinVisina = 356;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "sta_id", .ImeKontrole = "SifraStatusaEdBox",
-             .Labela = "Šifra statusa: *", .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru statusa !",
+            {.Uloga = upSifra,
+             .Polje = "sta_id",
+             .ImeKontrole = "SifraStatusaEdBox",
+             .Labela = "Šifra statusa: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru statusa !",
              .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "sta_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Status (bosanski) *", .NaslovKolone = "Status(bosanski)",
+            {.Uloga = upNazivBosanski,
+             .Polje = "sta_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Status (bosanski) *",
+             .NaslovKolone = "Status(bosanski)",
              .Poruka = "Morate unijeti naziv statusa na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "sta_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Status (hrvatski) *", .NaslovKolone = "Status(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "sta_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Status (hrvatski) *",
+             .NaslovKolone = "Status(hrvatski)",
              .Poruka = "Morate unijeti naziv statusa na hrvatskom jeziku !"},
         };
         return o;
@@ -35,9 +45,7 @@ const TOpisSifarnika &TStatusosigForm::OpisListe()
     return opis;
 }
 
-TStatusosigForm::TStatusosigForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TStatusosigForm::TStatusosigForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TStatusosigForm::~TStatusosigForm()
 {
@@ -45,10 +53,7 @@ TStatusosigForm::~TStatusosigForm()
         StatusosigForm = nullptr;
 }
 
-bool StatusOsiguranikaAzuriranje()
-{
-    return AzuriranjeSifarnika(StatusosigForm);
-}
+bool StatusOsiguranikaAzuriranje() { return AzuriranjeSifarnika(StatusosigForm); }
 
 bool StatusOsiguranikaIzbor(int &sta_id, String &sta_naziv_b, String &sta_naziv_h, TDateTime &sysdatum)
 {

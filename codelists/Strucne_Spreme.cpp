@@ -16,12 +16,21 @@ const TOpisSifarnika &TStrucne_SpremeForm::OpisListe()
         o.MinSirina = 542;
         o.MinVisina = 480;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "id", .ImeKontrole = "SifraEdBox", .Labela = "ID stručne spreme *",
-             .NaslovKolone = "ID", .Poruka = "Morate unijeti šifru stručne spreme !"},
-            {.Polje = "sifra", .ImeKontrole = "SifraSSEdBox", .Labela = "Šifra stručne spreme *",
+            {.Uloga = upSifra,
+             .Polje = "id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "ID stručne spreme *",
+             .NaslovKolone = "ID",
+             .Poruka = "Morate unijeti šifru stručne spreme !"},
+            {.Polje = "sifra",
+             .ImeKontrole = "SifraSSEdBox",
+             .Labela = "Šifra stručne spreme *",
              .NaslovKolone = "Šifra"},
-            {.Uloga = upNazivBosanski, .Polje = "naziv", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv stručne spreme *", .NaslovKolone = "Naziv stručne spreme",
+            {.Uloga = upNazivBosanski,
+             .Polje = "naziv",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv stručne spreme *",
+             .NaslovKolone = "Naziv stručne spreme",
              .Poruka = "Morate unijeti naziv stručne spreme !"},
         };
         o.BrojacSvi = "select count(*) as brojac from Strucne_Spreme";
@@ -32,9 +41,7 @@ const TOpisSifarnika &TStrucne_SpremeForm::OpisListe()
     return opis;
 }
 
-TStrucne_SpremeForm::TStrucne_SpremeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TStrucne_SpremeForm::TStrucne_SpremeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TStrucne_SpremeForm::~TStrucne_SpremeForm()
 {
@@ -42,7 +49,4 @@ TStrucne_SpremeForm::~TStrucne_SpremeForm()
         Strucne_SpremeForm = nullptr;
 }
 
-bool StrucneSpremeAzuriranje()
-{
-    return AzuriranjeSifarnika(Strucne_SpremeForm);
-}
+bool StrucneSpremeAzuriranje() { return AzuriranjeSifarnika(Strucne_SpremeForm); }

@@ -43,25 +43,67 @@ const TOpisSifarnika &TUslugeForm::OpisListe()
         o.MinSirina = 650;
         o.MinVisina = 478;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "zdrusl_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Šifra zdravstvene usluge nije ispravno unešena!", .MaxDuzina = 6,
-             .Red = 0, .SirinaLabele = 120, .Sirina = 60},
-            {.Uloga = upNazivBosanski, .Polje = "zdrusl_nazivb", .ImeKontrole = "NazivEdBoxBos",
-             .Labela = "Usluga (bosanski) *", .NaslovKolone = "Naziv usluge (bosanski)",
-             .Poruka = "Morate unijeti naziv zdravstvene usluge na bosanskom jeziku !", .Red = 1, .SirinaLabele = 120,
+            {.Uloga = upSifra,
+             .Polje = "zdrusl_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Šifra zdravstvene usluge nije ispravno unešena!",
+             .MaxDuzina = 6,
+             .Red = 0,
+             .SirinaLabele = 120,
+             .Sirina = 60},
+            {.Uloga = upNazivBosanski,
+             .Polje = "zdrusl_nazivb",
+             .ImeKontrole = "NazivEdBoxBos",
+             .Labela = "Usluga (bosanski) *",
+             .NaslovKolone = "Naziv usluge (bosanski)",
+             .Poruka = "Morate unijeti naziv zdravstvene usluge na bosanskom jeziku !",
+             .Red = 1,
+             .SirinaLabele = 120,
              .Sirina = 500},
-            {.Uloga = upNazivHrvatski, .Polje = "zdrusl_nazivh", .ImeKontrole = "NazivEdBoxHrv",
-             .Labela = "Usluga (hrvatski) *", .NaslovKolone = "Naziv usluge (hrvatski)",
-             .Poruka = "Morate unijeti naziv zdravstvene usluge na hrvatskom jeziku !", .Red = 2, .SirinaLabele = 120,
+            {.Uloga = upNazivHrvatski,
+             .Polje = "zdrusl_nazivh",
+             .ImeKontrole = "NazivEdBoxHrv",
+             .Labela = "Usluga (hrvatski) *",
+             .NaslovKolone = "Naziv usluge (hrvatski)",
+             .Poruka = "Morate unijeti naziv zdravstvene usluge na hrvatskom jeziku !",
+             .Red = 2,
+             .SirinaLabele = 120,
              .Sirina = 500},
-            {.Polje = "zdrusl_grupa", .ImeKontrole = "GrupaEdBox", .Labela = "Grupa", .NaslovKolone = "Grupa",
-             .MaxDuzina = 1, .Red = 3, .SirinaLabele = 120, .Sirina = 24},
-            {.Polje = "zdrusl_napomena", .ImeKontrole = "NapomenaEdBox", .Labela = "Nap.", .NaslovKolone = "Nap.",
-             .MaxDuzina = 3, .Red = 3, .Lijevo = 170, .SirinaLabele = 34, .Sirina = 36},
-            {.Polje = "zdrusl_brbodova", .ImeKontrole = "BrojBodovaEdBox", .Labela = "Broj bodova",
-             .NaslovKolone = "Br. bodova", .MaxDuzina = 7, .Red = 4, .SirinaLabele = 120, .Sirina = 70},
-            {.Polje = "bodovi_bod_id", .ImeKontrole = "VrstaBodaEdBox", .Labela = "Vrsta boda*",
-             .MaxDuzina = 3, .Vrsta = vkSamoUnos, .Red = 5, .SirinaLabele = 120, .Sirina = 40},
+            {.Polje = "zdrusl_grupa",
+             .ImeKontrole = "GrupaEdBox",
+             .Labela = "Grupa",
+             .NaslovKolone = "Grupa",
+             .MaxDuzina = 1,
+             .Red = 3,
+             .SirinaLabele = 120,
+             .Sirina = 24},
+            {.Polje = "zdrusl_napomena",
+             .ImeKontrole = "NapomenaEdBox",
+             .Labela = "Nap.",
+             .NaslovKolone = "Nap.",
+             .MaxDuzina = 3,
+             .Red = 3,
+             .Lijevo = 170,
+             .SirinaLabele = 34,
+             .Sirina = 36},
+            {.Polje = "zdrusl_brbodova",
+             .ImeKontrole = "BrojBodovaEdBox",
+             .Labela = "Broj bodova",
+             .NaslovKolone = "Br. bodova",
+             .MaxDuzina = 7,
+             .Red = 4,
+             .SirinaLabele = 120,
+             .Sirina = 70},
+            {.Polje = "bodovi_bod_id",
+             .ImeKontrole = "VrstaBodaEdBox",
+             .Labela = "Vrsta boda*",
+             .MaxDuzina = 3,
+             .Vrsta = vkSamoUnos,
+             .Red = 5,
+             .SirinaLabele = 120,
+             .Sirina = 40},
         };
         o.NaslovDatuma = "Zadnja izmjena";
         o.Pretraga = vpSadrzi;
@@ -78,15 +120,24 @@ const TOpisSifarnika &TUslugeForm::OpisListe()
             .NazivBosanski = "zdrusl_nazivb",
             .NazivHrvatski = "zdrusl_nazivh",
             .HintSifre = "Pozicioniranje na šifru usluge",
-            .Nivoi = {
-                {.Naslov = "Grupa:", .Upit = &TDMNomenkl::QueryUslugeNivo1, .HintNaziva = hint},
-                {.Naslov = "1. podgrupa:", .Upit = &TDMNomenkl::QueryUslugeNivo2, .Parametar = "ParamNivo1",
-                 .HintNaziva = hint},
-                {.Naslov = "2. podgrupa:", .Upit = &TDMNomenkl::QueryUslugeNivo3, .Parametar = "ParamNivo2",
-                 .HintNaziva = hint},
-                {.Naslov = "3. podgrupa:", .Upit = &TDMNomenkl::QueryUslugeNivo4, .Parametar = "ParamNivo3",
-                 .HintNaziva = hint, .Azuriranje = cetvrti, .Izbor = cetvrti},
-            },
+            .Nivoi =
+                {
+                    {.Naslov = "Grupa:", .Upit = &TDMNomenkl::QueryUslugeNivo1, .HintNaziva = hint},
+                    {.Naslov = "1. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryUslugeNivo2,
+                     .Parametar = "ParamNivo1",
+                     .HintNaziva = hint},
+                    {.Naslov = "2. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryUslugeNivo3,
+                     .Parametar = "ParamNivo2",
+                     .HintNaziva = hint},
+                    {.Naslov = "3. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryUslugeNivo4,
+                     .Parametar = "ParamNivo3",
+                     .HintNaziva = hint,
+                     .Azuriranje = cetvrti,
+                     .Izbor = cetvrti},
+                },
         };
         o.TabIzTabele = true;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
@@ -128,8 +179,8 @@ TUslugeForm::TUslugeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe()
     IznosEdBox->SetTabStop(false);
     IznosEdBox->SetColor(SivaPozadina);
     IznosEdBox->Tag = 99;
-    for (auto [kontrola, naslov] : {std::pair<TControl *, const char *>{OpisVrBodaEdBox, "Opis vrste boda"},
-                                    {IznosEdBox, "Iznos (KM):"}}) {
+    for (auto [kontrola, naslov] :
+         {std::pair<TControl *, const char *>{OpisVrBodaEdBox, "Opis vrste boda"}, {IznosEdBox, "Iznos (KM):"}}) {
         auto *label = new TLabel(this);
         label->SetParent(BodoviGroupBox);
         label->SetBounds(8, kontrola->Top() + 3, 100, 14);
@@ -168,10 +219,7 @@ void TUslugeForm::VrstaBodaEdBoxChange(TObject *)
     prikaziIznos(true);
 }
 
-void TUslugeForm::BrojBodovaEdBoxChange(TObject *)
-{
-    prikaziIznos(false);
-}
+void TUslugeForm::BrojBodovaEdBoxChange(TObject *) { prikaziIznos(false); }
 
 void TUslugeForm::SpeedButton1Click(TObject *)
 {
@@ -198,10 +246,9 @@ bool TUslugeForm::ProvjeraListe()
     const String bodovi = Trim(BrojBodovaEdBox->Text());
     int broj = 0;
     if (!bodovi.IsEmpty() && (!TekstUCijeliBroj(bodovi, broj) || broj < 0))
-        return Odbij(
-            BrojBodovaEdBox,
-            "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!",
-            mtWarning);
+        return Odbij(BrojBodovaEdBox,
+                     "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!",
+                     mtWarning);
     TDBEdit *GrupaEdBox = EdBoxPolja("zdrusl_grupa");
     const String grupa = Trim(GrupaEdBox->Text());
     if (!grupa.IsEmpty() && (StrToFloat(grupa) < 0 || StrToFloat(grupa) > 9))
@@ -220,10 +267,7 @@ void TUslugeForm::PriOtvaranju()
         DBCheckSlogAktivan->SetEnabled(false);
 }
 
-bool UslugeAzuriranje()
-{
-    return AzuriranjeSifarnika(UslugeForm);
-}
+bool UslugeAzuriranje() { return AzuriranjeSifarnika(UslugeForm); }
 
 bool UslugeIzbor(String &zdrusl_id, String &zdrusl_nazivb, String &zdrusl_nazivh, String &bodovi_bod_id,
                  Variant &zdrusl_brbodova, Variant &bod_vri, TDateTime &sysdatum)

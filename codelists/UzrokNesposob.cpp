@@ -23,17 +23,33 @@ const TOpisSifarnika &TUzrokNesposobForm::OpisListe()
         o.MinSirina = 664;
         o.MinVisina = 388;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "uzr_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru uzroka nesposobnosti !", .MaxDuzina = 5},
-            {.Uloga = upNazivBosanski, .Polje = "uzr_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Uzrok nesp. (bos.)*", .NaslovKolone = "Uzrok nesposobnosti (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "uzr_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru uzroka nesposobnosti !",
+             .MaxDuzina = 5},
+            {.Uloga = upNazivBosanski,
+             .Polje = "uzr_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Uzrok nesp. (bos.)*",
+             .NaslovKolone = "Uzrok nesposobnosti (bosanski)",
              .Poruka = "Morate unijeti opis uzroka nesposobnosti na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "uzr_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Uzrok nesp. (hrv.) *", .NaslovKolone = "Uzrok nesposobnosti (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "uzr_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Uzrok nesp. (hrv.) *",
+             .NaslovKolone = "Uzrok nesposobnosti (hrvatski)",
              .Poruka = "Morate unijeti opis uzroka nesposobnosti na hrvatskom jeziku !"},
-            {.Polje = "uzr_postotak", .ImeKontrole = "VrijednostEdBox", .Labela = "Postotak nadoknade(%):",
-             .NaslovKolone = "Postotak nadoknade", .MaxDuzina = 5},
-            {.Polje = "atribut1", .ImeKontrole = "DanaEdBox", .Labela = "Refundira se od dana:",
+            {.Polje = "uzr_postotak",
+             .ImeKontrole = "VrijednostEdBox",
+             .Labela = "Postotak nadoknade(%):",
+             .NaslovKolone = "Postotak nadoknade",
+             .MaxDuzina = 5},
+            {.Polje = "atribut1",
+             .ImeKontrole = "DanaEdBox",
+             .Labela = "Refundira se od dana:",
              .NaslovKolone = "Refundira se od dana"},
         };
         return o;
@@ -41,9 +57,7 @@ const TOpisSifarnika &TUzrokNesposobForm::OpisListe()
     return opis;
 }
 
-TUzrokNesposobForm::TUzrokNesposobForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TUzrokNesposobForm::TUzrokNesposobForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TUzrokNesposobForm::~TUzrokNesposobForm()
 {
@@ -65,12 +79,10 @@ bool TUzrokNesposobForm::ProvjeraListe()
     return true;
 }
 
-bool UzrociNesposobnostiAzuriranje()
-{
-    return AzuriranjeSifarnika(UzrokNesposobForm);
-}
+bool UzrociNesposobnostiAzuriranje() { return AzuriranjeSifarnika(UzrokNesposobForm); }
 
-bool UzrociNesposobnostiIzbor(int &uzr_id, String &uzr_opis_b, String &uzr_opis_h, double &uzr_postotak, String &atribut1, TDateTime &sysdatum)
+bool UzrociNesposobnostiIzbor(int &uzr_id, String &uzr_opis_b, String &uzr_opis_h, double &uzr_postotak,
+                              String &atribut1, TDateTime &sysdatum)
 {
     return IzborSifarnika(UzrokNesposobForm, [&](TDataSet *red) {
         uzr_id = red->FieldByName("uzr_id")->AsInteger();

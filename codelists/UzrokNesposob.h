@@ -18,4 +18,5 @@ protected:
 extern TUzrokNesposobForm *UzrokNesposobForm;
 
 bool UzrociNesposobnostiAzuriranje();
-bool UzrociNesposobnostiIzbor(int &uzr_id, String &uzr_opis_b, String &uzr_opis_h, double &uzr_postotak, String &atribut1, TDateTime &sysdatum);
+bool UzrociNesposobnostiIzbor(int &uzr_id, String &uzr_opis_b, String &uzr_opis_h, double &uzr_postotak,
+                              String &atribut1, TDateTime &sysdatum);

@@ -20,13 +20,25 @@ const TOpisSifarnika &TValuteForm::OpisListe()
         o.MinSirina = 542;
         o.MinVisina = 480;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "val_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru valute !", .MaxDuzina = 4},
-            {.Uloga = upNazivBosanski, .Polje = "val_naziv", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv valute *", .NaslovKolone = "Naziv valute",
+            {.Uloga = upSifra,
+             .Polje = "val_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru valute !",
+             .MaxDuzina = 4},
+            {.Uloga = upNazivBosanski,
+             .Polje = "val_naziv",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv valute *",
+             .NaslovKolone = "Naziv valute",
              .Poruka = "Morate unijeti opis valute !"},
-            {.Polje = "val_skrn", .ImeKontrole = "NAzivSkraceniEdBox", .Labela = "Skraćeni naziv *",
-             .NaslovKolone = "Skr. naziv", .Poruka = "Morate unijeti skracenu oznaku valute !", .MaxDuzina = 3},
+            {.Polje = "val_skrn",
+             .ImeKontrole = "NAzivSkraceniEdBox",
+             .Labela = "Skraćeni naziv *",
+             .NaslovKolone = "Skr. naziv",
+             .Poruka = "Morate unijeti skracenu oznaku valute !",
+             .MaxDuzina = 3},
         };
         o.Pretraga = vpPocetak;
         return o;
@@ -34,9 +46,7 @@ const TOpisSifarnika &TValuteForm::OpisListe()
     return opis;
 }
 
-TValuteForm::TValuteForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TValuteForm::TValuteForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TValuteForm::~TValuteForm()
 {
@@ -44,10 +54,7 @@ TValuteForm::~TValuteForm()
         ValuteForm = nullptr;
 }
 
-bool ValuteAzuriranje()
-{
-    return AzuriranjeSifarnika(ValuteForm);
-}
+bool ValuteAzuriranje() { return AzuriranjeSifarnika(ValuteForm); }
 
 bool ValuteIzbor(int &val_id, String &val_naziv, String &val_skrn, TDateTime &sysdatum)
 {

@@ -20,13 +20,23 @@ const TOpisSifarnika &TVrstadokForm::OpisListe()
         o.MinSirina = 654;
         o.MinVisina = 454;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "dokv_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
-            {.Uloga = upNazivBosanski, .Polje = "dokv_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "dokv_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "dokv_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti opis vrste dokumenta na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "dokv_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "dokv_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti opis vrste dokumenta na hrvatskom jeziku !"},
             {.Polje = "vrsteprihoda_id", .NaslovKolone = "Vrsta prihoda", .Vrsta = vkSamoTabela},
         };
@@ -35,9 +45,7 @@ const TOpisSifarnika &TVrstadokForm::OpisListe()
     return opis;
 }
 
-TVrstadokForm::TVrstadokForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TVrstadokForm::TVrstadokForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TVrstadokForm::~TVrstadokForm()
 {
@@ -45,10 +53,7 @@ TVrstadokForm::~TVrstadokForm()
         VrstadokForm = nullptr;
 }
 
-bool VrstaDokumentaAzuriranje()
-{
-    return AzuriranjeSifarnika(VrstadokForm);
-}
+bool VrstaDokumentaAzuriranje() { return AzuriranjeSifarnika(VrstadokForm); }
 
 bool VrstaDokumentaIzbor(String &dokv_id, String &dokv_naziv_b, String &dokv_naziv_h, TDateTime &sysdatum)
 {

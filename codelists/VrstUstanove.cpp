@@ -22,13 +22,24 @@ const TOpisSifarnika &TVrstUstanForm::OpisListe()
         o.MinSirina = 590;
         o.MinVisina = 380;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "vust_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !", .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "vust_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "vust_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski,
+             .Polje = "vust_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti opis za vrstu ustanove (bosanski) !"},
-            {.Uloga = upNazivHrvatski, .Polje = "vust_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "vust_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti opis za vrstu ustanove (hrvatski) !"},
         };
         return o;
@@ -36,9 +47,7 @@ const TOpisSifarnika &TVrstUstanForm::OpisListe()
     return opis;
 }
 
-TVrstUstanForm::TVrstUstanForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TVrstUstanForm::TVrstUstanForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TVrstUstanForm::~TVrstUstanForm()
 {
@@ -46,10 +55,7 @@ TVrstUstanForm::~TVrstUstanForm()
         VrstUstanForm = nullptr;
 }
 
-bool VrstaUstanoveAzuriranje()
-{
-    return AzuriranjeSifarnika(VrstUstanForm);
-}
+bool VrstaUstanoveAzuriranje() { return AzuriranjeSifarnika(VrstUstanForm); }
 
 bool VrstaUstanoveIzbor(int &vust_id, String &vust_naziv_b, String &vust_naziv_h, TDateTime &sysdatum)
 {

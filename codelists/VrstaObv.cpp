@@ -20,13 +20,23 @@ const TOpisSifarnika &TVrstaObvForm::OpisListe()
         o.MinSirina = 586;
         o.MinVisina = 412;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "vob_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru  !"},
-            {.Uloga = upNazivBosanski, .Polje = "vob_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "vob_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru  !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "vob_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti Vrstu obveznika na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "vob_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "vob_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti Vrstu obveznika na hrvatskom jeziku !"},
         };
         return o;
@@ -34,9 +44,7 @@ const TOpisSifarnika &TVrstaObvForm::OpisListe()
     return opis;
 }
 
-TVrstaObvForm::TVrstaObvForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TVrstaObvForm::TVrstaObvForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TVrstaObvForm::~TVrstaObvForm()
 {
@@ -44,10 +52,7 @@ TVrstaObvForm::~TVrstaObvForm()
         VrstaObvForm = nullptr;
 }
 
-bool VrstaObveznikaAzuriranje()
-{
-    return AzuriranjeSifarnika(VrstaObvForm);
-}
+bool VrstaObveznikaAzuriranje() { return AzuriranjeSifarnika(VrstaObvForm); }
 
 bool VrstaObveznikaIzbor(String &vob_id, String &vob_naziv_b, String &vob_naziv_h, TDateTime &sysdatum)
 {

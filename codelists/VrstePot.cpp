@@ -21,13 +21,24 @@ const TOpisSifarnika &TVrstePotForm::OpisListe()
         o.MinSirina = 630;
         o.MinVisina = 380;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "potv_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru za vrstu potvrde !", .MaxDuzina = 2},
-            {.Uloga = upNazivBosanski, .Polje = "potv_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "potv_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru za vrstu potvrde !",
+             .MaxDuzina = 2},
+            {.Uloga = upNazivBosanski,
+             .Polje = "potv_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
              .Poruka = "Morate unijeti naziv potvrde na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "potv_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "potv_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti naziv potvrde na hrvatskom jeziku !"},
         };
         return o;
@@ -35,14 +46,9 @@ const TOpisSifarnika &TVrstePotForm::OpisListe()
     return opis;
 }
 
-TVrstePotForm::TVrstePotForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TVrstePotForm::TVrstePotForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
-TControl *TVrstePotForm::SkrivenoPriUredjivanju()
-{
-    return DBGrid1;
-}
+TControl *TVrstePotForm::SkrivenoPriUredjivanju() { return DBGrid1; }
 
 TVrstePotForm::~TVrstePotForm()
 {
@@ -50,10 +56,7 @@ TVrstePotForm::~TVrstePotForm()
         VrstePotForm = nullptr;
 }
 
-bool VrstePotvrdaAzuriranje()
-{
-    return AzuriranjeSifarnika(VrstePotForm);
-}
+bool VrstePotvrdaAzuriranje() { return AzuriranjeSifarnika(VrstePotForm); }
 
 bool VrstePotvrdaIzbor(String &potv_id, String &potv_naziv_b, String &potv_naziv_h, TDateTime &sysdatum)
 {

@@ -20,16 +20,29 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
         o.MinSirina = 532;
         o.MinVisina = 440;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "prv_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Šifra vrste prihoda nije korektna !"},
-            {.Uloga = upNazivBosanski, .Polje = "prv_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "prv_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Šifra vrste prihoda nije korektna !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "prv_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *",
+             .NaslovKolone = "Opis(bosanski)",
              .Poruka = "Morate unijeti naziv prihoda na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "prv_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "prv_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *",
+             .NaslovKolone = "Opis(hrvatski)",
              .Poruka = "Morate unijeti naziv prihoda na hrvatskom jeziku !"},
-            {.Polje = "prv_javni", .ImeKontrole = "DBCheckJavni", .Labela = "Javni prihod",
-             .NaslovKolone = "Javni prihod", .Vrsta = vkKvacica},
+            {.Polje = "prv_javni",
+             .ImeKontrole = "DBCheckJavni",
+             .Labela = "Javni prihod",
+             .NaslovKolone = "Javni prihod",
+             .Vrsta = vkKvacica},
         };
         o.BrojacSvi = "select count(1) as brojac from VrstePrihoda";
         o.IzborSamoCitanje = true;
@@ -38,14 +51,9 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
     return opis;
 }
 
-TVrstePrihodaForm::TVrstePrihodaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TVrstePrihodaForm::TVrstePrihodaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
-void TVrstePrihodaForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis)
-{
-    sifarnik::ponovoOtvori(opis, false);
-}
+void TVrstePrihodaForm::OtvoriZaAzuriranje(const TOpisSifarnika &opis) { sifarnik::ponovoOtvori(opis, false); }
 
 TVrstePrihodaForm::~TVrstePrihodaForm()
 {
@@ -53,10 +61,7 @@ TVrstePrihodaForm::~TVrstePrihodaForm()
         VrstePrihodaForm = nullptr;
 }
 
-bool VrstePrihodaAzuriranje()
-{
-    return AzuriranjeSifarnika(VrstePrihodaForm);
-}
+bool VrstePrihodaAzuriranje() { return AzuriranjeSifarnika(VrstePrihodaForm); }
 
 bool VrstePrihodaIzbor(String &prv_id, String &prv_opis_b, String &prv_opis_h, String &prv_javni, TDateTime &sysdatum)
 {

@@ -21,13 +21,24 @@ const TOpisSifarnika &TZanimanjaForm::OpisListe()
         o.MinSirina = 628;
         o.MinVisina = 484;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "zan_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra zanimanja *",
-             .NaslovKolone = "Šifra", .Poruka = "Šifra zanimanja nije ispravno unešena!", .MaxDuzina = 8},
-            {.Uloga = upNazivBosanski, .Polje = "zan_naziv_b", .ImeKontrole = "NazivEdBoxBos",
-             .Labela = "Naziv zanimanja (bosanski)*", .NaslovKolone = "Naziv zanimanja (bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "zan_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra zanimanja *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Šifra zanimanja nije ispravno unešena!",
+             .MaxDuzina = 8},
+            {.Uloga = upNazivBosanski,
+             .Polje = "zan_naziv_b",
+             .ImeKontrole = "NazivEdBoxBos",
+             .Labela = "Naziv zanimanja (bosanski)*",
+             .NaslovKolone = "Naziv zanimanja (bosanski)",
              .Poruka = "Morate unijeti opis zanimanja na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "zan_naziv_h", .ImeKontrole = "NazivEdBoxHrv",
-             .Labela = "Naziv zanimanja (hrvatski) *", .NaslovKolone = "Naziv zanimanja (hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "zan_naziv_h",
+             .ImeKontrole = "NazivEdBoxHrv",
+             .Labela = "Naziv zanimanja (hrvatski) *",
+             .NaslovKolone = "Naziv zanimanja (hrvatski)",
              .Poruka = "Morate unijeti opis zanimanja na hrvatskom jeziku !"},
         };
         o.Pretraga = vpSadrzi;
@@ -39,17 +50,26 @@ const TOpisSifarnika &TZanimanjaForm::OpisListe()
             .NazivBosanski = "zan_naziv_b",
             .NazivHrvatski = "zan_naziv_h",
             .HintSifre = "Pozicioniranje na šifru zanimanja",
-            .Nivoi = {
-                {.Naslov = "Grupa:", .Upit = &TDMNomenkl::QueryZanimanjaNivo1, .HintNaziva = hint},
-                {.Naslov = "1. podgrupa:", .Upit = &TDMNomenkl::QueryZanimanjaNivo2, .Parametar = "ParNivo1",
-                 .HintNaziva = hint},
-                {.Naslov = "2. podgrupa:", .Upit = &TDMNomenkl::QueryZanimanjaNivo3, .Parametar = "ParNivo2",
-                 .HintNaziva = hint},
-                {.Naslov = "3. podgrupa:", .Upit = &TDMNomenkl::QueryZanimanjaNivo4, .Parametar = "ParNivo3",
-                 .HintNaziva = hint},
-                {.Naslov = "4. podgrupa:", .Upit = &TDMNomenkl::QueryZanimanjaNivo5, .Parametar = "ParNivo4",
-                 .HintNaziva = hint},
-            },
+            .Nivoi =
+                {
+                    {.Naslov = "Grupa:", .Upit = &TDMNomenkl::QueryZanimanjaNivo1, .HintNaziva = hint},
+                    {.Naslov = "1. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryZanimanjaNivo2,
+                     .Parametar = "ParNivo1",
+                     .HintNaziva = hint},
+                    {.Naslov = "2. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryZanimanjaNivo3,
+                     .Parametar = "ParNivo2",
+                     .HintNaziva = hint},
+                    {.Naslov = "3. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryZanimanjaNivo4,
+                     .Parametar = "ParNivo3",
+                     .HintNaziva = hint},
+                    {.Naslov = "4. podgrupa:",
+                     .Upit = &TDMNomenkl::QueryZanimanjaNivo5,
+                     .Parametar = "ParNivo4",
+                     .HintNaziva = hint},
+                },
         };
         o.TabIzTabele = true;
         o.KursorPriZatvaranju = true;
@@ -79,10 +99,7 @@ bool TZanimanjaForm::SifraIspravna(const String &sifra) const
     return (duzina == 7 || duzina == 8) && sifra[5] == u'.';
 }
 
-bool ZanimanjaAzuriranje()
-{
-    return AzuriranjeSifarnika(ZanimanjaForm);
-}
+bool ZanimanjaAzuriranje() { return AzuriranjeSifarnika(ZanimanjaForm); }
 
 bool ZanimanjaIzbor(String &zan_id, String &zan_naziv_b, String &zan_naziv_h, TDateTime &sysdatum)
 {

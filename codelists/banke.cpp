@@ -21,10 +21,17 @@ const TOpisSifarnika &TBankeForm::OpisListe()
         o.MinSirina = 542;
         o.MinVisina = 480;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "ban_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra banke: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru banke !"},
-            {.Uloga = upNazivBosanski, .Polje = "ban_naziv", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv banke *", .NaslovKolone = "Naziv banke",
+            {.Uloga = upSifra,
+             .Polje = "ban_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra banke: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru banke !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "ban_naziv",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv banke *",
+             .NaslovKolone = "Naziv banke",
              .Poruka = "Morate unijeti naziv banke !"},
         };
         o.BrojacAktivni = "select count(*) as brojac from banke";
@@ -37,9 +44,7 @@ const TOpisSifarnika &TBankeForm::OpisListe()
     return opis;
 }
 
-TBankeForm::TBankeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TBankeForm::TBankeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TBankeForm::~TBankeForm()
 {
@@ -47,10 +52,7 @@ TBankeForm::~TBankeForm()
         BankeForm = nullptr;
 }
 
-bool BankeAzuriranje()
-{
-    return AzuriranjeSifarnika(BankeForm);
-}
+bool BankeAzuriranje() { return AzuriranjeSifarnika(BankeForm); }
 
 bool Banke_Izbor(String &ban_id, String &ban_naziv, TDateTime &sysdatum)
 {
@@ -63,8 +65,8 @@ bool Banke_Izbor(String &ban_id, String &ban_naziv, TDateTime &sysdatum)
     } catch (const Exception &e) {
         MessageDlg(e.Message, mtWarning, {mbOK});
         ZapisiGreskuULog("banke", "Banke_Izbor()", e.Message,
-                         "Sifra: " + ban_id + ", " + "Naziv banke: " + ban_naziv + ", " + "Azurirano: " +
-                             DateToStr(sysdatum));
+                         "Sifra: " + ban_id + ", " + "Naziv banke: " + ban_naziv + ", " +
+                             "Azurirano: " + DateToStr(sysdatum));
         return false;
     }
 }

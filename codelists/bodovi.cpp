@@ -20,16 +20,30 @@ const TOpisSifarnika &TBodoviForm::OpisListe()
         o.MinSirina = 700;
         o.MinVisina = 388;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "bod_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru boda !"},
-            {.Uloga = upNazivBosanski, .Polje = "bod_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "bod_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru boda !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "bod_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *",
+             .NaslovKolone = "Opis(bosanski)",
              .Poruka = "Morate unijeti opis vrste boda na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "bod_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "bod_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *",
+             .NaslovKolone = "Opis(hrvatski)",
              .Poruka = "Morate unijeti opis vrste boda na hrvatskom jeziku !"},
-            {.Polje = "bod_vri", .ImeKontrole = "VrijednostEdBox", .Labela = "Vrijednost boda *",
-             .NaslovKolone = "Vrijednost ", .Poruka = "Morate unijeti vrijednost boda !", .MaxDuzina = 8,
+            {.Polje = "bod_vri",
+             .ImeKontrole = "VrijednostEdBox",
+             .Labela = "Vrijednost boda *",
+             .NaslovKolone = "Vrijednost ",
+             .Poruka = "Morate unijeti vrijednost boda !",
+             .MaxDuzina = 8,
              .NajvecaDuzinaTeksta = 10,
              .PorukaPredugo = "Unešena je prevelika vrijednost za vrijednost boda !"},
         };
@@ -41,9 +55,7 @@ const TOpisSifarnika &TBodoviForm::OpisListe()
     return opis;
 }
 
-TBodoviForm::TBodoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TBodoviForm::TBodoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TBodoviForm::~TBodoviForm()
 {
@@ -51,10 +63,7 @@ TBodoviForm::~TBodoviForm()
         BodoviForm = nullptr;
 }
 
-bool BodoviAzuriranje()
-{
-    return AzuriranjeSifarnika(BodoviForm);
-}
+bool BodoviAzuriranje() { return AzuriranjeSifarnika(BodoviForm); }
 
 bool BodoviIzbor(String &bod_id, String &bod_opis_b, String &bod_opis_h, double &bod_vri, TDateTime &sysdatum)
 {

@@ -46,20 +46,39 @@ const TOpisSifarnika &TDijagnozeForm::OpisListe()
         o.MinVisina = 490;
         // the window's own check tests the code, the group and the names, in that order
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "bol_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra bolesti *",
-             .NaslovKolone = "Šifra", .Sirina = 60},
-            {.Polje = "grupebol_gbol_id", .ImeKontrole = "GrupaEdBox", .Labela = "Grupa *", .NaslovKolone = "Grupa",
+            {.Uloga = upSifra,
+             .Polje = "bol_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra bolesti *",
+             .NaslovKolone = "Šifra",
+             .Sirina = 60},
+            {.Polje = "grupebol_gbol_id",
+             .ImeKontrole = "GrupaEdBox",
+             .Labela = "Grupa *",
+             .NaslovKolone = "Grupa",
              .MaxDuzina = 5},
-            {.Uloga = upNazivBosanski, .Polje = "bol_naziv_b", .ImeKontrole = "NazivEdBoxBos",
-             .Labela = "Naziv bolesti (bosanski) *", .NaslovKolone = "Naziv bolesti (bosanski)"},
-            {.Uloga = upNazivHrvatski, .Polje = "bol_naziv_h", .ImeKontrole = "NazivEdBoxHrv",
-             .Labela = "Naziv bolesti (hrvatski) *", .NaslovKolone = "Naziv bolesti (hrvatski)"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "bol_naziv_b",
+             .ImeKontrole = "NazivEdBoxBos",
+             .Labela = "Naziv bolesti (bosanski) *",
+             .NaslovKolone = "Naziv bolesti (bosanski)"},
+            {.Uloga = upNazivHrvatski,
+             .Polje = "bol_naziv_h",
+             .ImeKontrole = "NazivEdBoxHrv",
+             .Labela = "Naziv bolesti (hrvatski) *",
+             .NaslovKolone = "Naziv bolesti (hrvatski)"},
             {.Polje = "bol_domen", .ImeKontrole = "DomenEdBox", .Labela = "Domen:", .NaslovKolone = "Domen"},
-            {.Polje = "bol_napomena", .ImeKontrole = "NapomenaEdBox", .Labela = "Napomena:",
+            {.Polje = "bol_napomena",
+             .ImeKontrole = "NapomenaEdBox",
+             .Labela = "Napomena:",
              .NaslovKolone = "Napomena"},
-            {.Polje = "bol_ukljucuje", .ImeKontrole = "UkljucujeEdBox", .Labela = "Uključuje: ",
+            {.Polje = "bol_ukljucuje",
+             .ImeKontrole = "UkljucujeEdBox",
+             .Labela = "Uključuje: ",
              .NaslovKolone = "Uključuje"},
-            {.Polje = "bol_iskljucuje", .ImeKontrole = "IskljucujeEdBox", .Labela = "Isključuje: ",
+            {.Polje = "bol_iskljucuje",
+             .ImeKontrole = "IskljucujeEdBox",
+             .Labela = "Isključuje: ",
              .NaslovKolone = "Isključuje"},
         };
         o.NaslovDatuma = "Zadnja izmjena";
@@ -197,10 +216,7 @@ void TDijagnozeForm::izaberiGrupu(TDBLookupComboBox *drugi)
     upit->EnableControls();
 }
 
-void TDijagnozeForm::GrupaEdBoxChange(TObject *)
-{
-    OsvjeziNaziv(DMNomenkl->QueryGRBolIzbor, GrupaEdBox->Text());
-}
+void TDijagnozeForm::GrupaEdBoxChange(TObject *) { OsvjeziNaziv(DMNomenkl->QueryGRBolIzbor, GrupaEdBox->Text()); }
 
 void TDijagnozeForm::SpeedButton1Click(TObject *)
 {

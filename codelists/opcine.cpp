@@ -27,13 +27,25 @@ const TOpisSifarnika &TopcineForm::OpisListe()
         o.MinSirina = 542;
         o.MinVisina = 410;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "opc_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra općine *",
-             .NaslovKolone = "Sifra", .Poruka = "Morate unijeti šifru općine !", .MaxDuzina = 4},
-            {.Uloga = upNazivBosanski, .Polje = "opc_naziv", .ImeKontrole = "NazivEdBox", .Labela = "Naziv *",
-             .NaslovKolone = "Naziv općine", .Poruka = "Morate unijeti naziv općine !"},
+            {.Uloga = upSifra,
+             .Polje = "opc_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra općine *",
+             .NaslovKolone = "Sifra",
+             .Poruka = "Morate unijeti šifru općine !",
+             .MaxDuzina = 4},
+            {.Uloga = upNazivBosanski,
+             .Polje = "opc_naziv",
+             .ImeKontrole = "NazivEdBox",
+             .Labela = "Naziv *",
+             .NaslovKolone = "Naziv općine",
+             .Poruka = "Morate unijeti naziv općine !"},
             {.Polje = "opc_status", .NaslovKolone = "Aktivan", .Vrsta = vkSamoTabela},
-            {.Polje = "kantoni_kan_id", .ImeKontrole = "Kanton_SifraEdBox", .Labela = "Kanton/županija *",
-             .NaslovKolone = "Šifra kantona", .MaxDuzina = 2},
+            {.Polje = "kantoni_kan_id",
+             .ImeKontrole = "Kanton_SifraEdBox",
+             .Labela = "Kanton/županija *",
+             .NaslovKolone = "Šifra kantona",
+             .MaxDuzina = 2},
         };
         o.Pretraga = vpPocetak;
         o.UpitIzbora = "select opcine.* ,opcine.rowid  from opcine order by kantoni_kan_id";
@@ -81,10 +93,7 @@ bool TopcineForm::ProvjeraListe()
     return true;
 }
 
-bool OpcineAzuriranje()
-{
-    return AzuriranjeSifarnika(opcineForm);
-}
+bool OpcineAzuriranje() { return AzuriranjeSifarnika(opcineForm); }
 
 bool OpcineIzbor(String &opc_id, String &opc_naziv, String &kantoni_kan_id, String &kan_naziv, TDateTime &sysdatum)
 {

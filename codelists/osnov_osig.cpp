@@ -20,13 +20,24 @@ const TOpisSifarnika &TFRMOsnovOsig::OpisListe()
         o.MinSirina = 684;
         o.MinVisina = 422;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "osn_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru !"},
-            {.Uloga = upNazivBosanski, .Polje = "osn_naziv_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Naziv (bosanski) *", .NaslovKolone = "Naziv(bosanski)",
-             .Poruka = "Morate unijeti Osnov osiguranja na bosanskom jeziku !", .MaxDuzina = 96},
-            {.Uloga = upNazivHrvatski, .Polje = "osn_naziv_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Naziv (hrvatski) *", .NaslovKolone = "Naziv(hrvatski)",
+            {.Uloga = upSifra,
+             .Polje = "osn_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru !"},
+            {.Uloga = upNazivBosanski,
+             .Polje = "osn_naziv_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Naziv (bosanski) *",
+             .NaslovKolone = "Naziv(bosanski)",
+             .Poruka = "Morate unijeti Osnov osiguranja na bosanskom jeziku !",
+             .MaxDuzina = 96},
+            {.Uloga = upNazivHrvatski,
+             .Polje = "osn_naziv_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Naziv (hrvatski) *",
+             .NaslovKolone = "Naziv(hrvatski)",
              .Poruka = "Morate unijeti Osnov osiguranja na hrvatskom jeziku !"},
         };
         return o;
@@ -34,9 +45,7 @@ const TOpisSifarnika &TFRMOsnovOsig::OpisListe()
     return opis;
 }
 
-TFRMOsnovOsig::TFRMOsnovOsig(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TFRMOsnovOsig::TFRMOsnovOsig(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 TFRMOsnovOsig::~TFRMOsnovOsig()
 {
@@ -44,10 +53,7 @@ TFRMOsnovOsig::~TFRMOsnovOsig()
         FRMOsnovOsig = nullptr;
 }
 
-bool OsnovOsiguranjaAzuriranje()
-{
-    return AzuriranjeSifarnika(FRMOsnovOsig);
-}
+bool OsnovOsiguranjaAzuriranje() { return AzuriranjeSifarnika(FRMOsnovOsig); }
 
 bool OsnovOsiguranjaIzbor(String &osn_id, String &osn_naziv_b, String &osn_naziv_h, TDateTime &sysdatum)
 {

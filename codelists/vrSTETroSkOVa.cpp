@@ -20,13 +20,24 @@ const TOpisSifarnika &TVrsteTroskovaForm::OpisListe()
         o.MinSirina = 630;
         o.MinVisina = 380;
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "trov_id", .ImeKontrole = "SifraEdBox", .Labela = "Šifra: *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru vrste troška !", .MaxDuzina = 3},
-            {.Uloga = upNazivBosanski, .Polje = "trov_opis_b", .ImeKontrole = "NazivBosanskiEdBox",
-             .Labela = "Opis (bosanski) *", .NaslovKolone = "Opis(bosanski)",
+            {.Uloga = upSifra,
+             .Polje = "trov_id",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Šifra: *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru vrste troška !",
+             .MaxDuzina = 3},
+            {.Uloga = upNazivBosanski,
+             .Polje = "trov_opis_b",
+             .ImeKontrole = "NazivBosanskiEdBox",
+             .Labela = "Opis (bosanski) *",
+             .NaslovKolone = "Opis(bosanski)",
              .Poruka = "Morate unijeti opis vrste troška na bosanskom jeziku !"},
-            {.Uloga = upNazivHrvatski, .Polje = "trov_opis_h", .ImeKontrole = "NAzivHrvatskiEdBox",
-             .Labela = "Opis (hrvatski) *", .NaslovKolone = "Opis(hrvatski)",
+            {.Uloga = upNazivHrvatski,
+             .Polje = "trov_opis_h",
+             .ImeKontrole = "NAzivHrvatskiEdBox",
+             .Labela = "Opis (hrvatski) *",
+             .NaslovKolone = "Opis(hrvatski)",
              .Poruka = "Morate unijeti opis vrste troška na hrvatskom jeziku !"},
         };
         return o;
@@ -34,15 +45,10 @@ const TOpisSifarnika &TVrsteTroskovaForm::OpisListe()
     return opis;
 }
 
-TVrsteTroskovaForm::TVrsteTroskovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora)
-{
-}
+TVrsteTroskovaForm::TVrsteTroskovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 // The list's own wording, as its users know it.
-String TVrsteTroskovaForm::PorukaDuplikata() const
-{
-    return "Unešena šifra vea postoji. Unesite drugu šifru !!";
-}
+String TVrsteTroskovaForm::PorukaDuplikata() const { return "Unešena šifra vea postoji. Unesite drugu šifru !!"; }
 
 TVrsteTroskovaForm::~TVrsteTroskovaForm()
 {
@@ -50,10 +56,7 @@ TVrsteTroskovaForm::~TVrsteTroskovaForm()
         VrsteTroskovaForm = nullptr;
 }
 
-bool VrsteTroskovaAzuriranje()
-{
-    return AzuriranjeSifarnika(VrsteTroskovaForm);
-}
+bool VrsteTroskovaAzuriranje() { return AzuriranjeSifarnika(VrsteTroskovaForm); }
 
 bool VrsteTroskovaIzbor(int &trov_id, String &trov_opis_b, String &trov_opis_h, TDateTime &sysdatum)
 {

@@ -32,16 +32,35 @@ const TOpisSifarnika &TZipForm::OpisListe()
         o.MinVisina = 460;
         // The place's name is one more field, so the checks go code, postal number, place.
         o.Polja = {
-            {.Uloga = upSifra, .Polje = "zip_id", .ImeKontrole = "IDEdBox", .Labela = "Šifra *",
-             .NaslovKolone = "Šifra", .Poruka = "Morate unijeti šifru mjesta !", .MaxDuzina = 3},
-            {.Polje = "zip_kod", .ImeKontrole = "SifraEdBox", .Labela = "Pošt. broj*", .NaslovKolone = "Poštanski broj",
-             .Poruka = "Morate unijeti broj pošte (ZIP broj) !", .MaxDuzina = 5},
-            {.Polje = "zip_posta", .ImeKontrole = "NazivEdBox", .Labela = "Mjesto *", .NaslovKolone = "Mjesto",
+            {.Uloga = upSifra,
+             .Polje = "zip_id",
+             .ImeKontrole = "IDEdBox",
+             .Labela = "Šifra *",
+             .NaslovKolone = "Šifra",
+             .Poruka = "Morate unijeti šifru mjesta !",
+             .MaxDuzina = 3},
+            {.Polje = "zip_kod",
+             .ImeKontrole = "SifraEdBox",
+             .Labela = "Pošt. broj*",
+             .NaslovKolone = "Poštanski broj",
+             .Poruka = "Morate unijeti broj pošte (ZIP broj) !",
+             .MaxDuzina = 5},
+            {.Polje = "zip_posta",
+             .ImeKontrole = "NazivEdBox",
+             .Labela = "Mjesto *",
+             .NaslovKolone = "Mjesto",
              .Poruka = "Morate unijeti naziv mjesta !"},
-            {.Polje = "opcine_opc_id", .ImeKontrole = "Opcina_SifraEdBox", .Labela = "Općina *",
-             .NaslovKolone = "Šifra općine", .MaxDuzina = 4},
-            {.Polje = "zip_entitet", .ImeKontrole = "DBCheckDolmark", .Labela = "Dolmark", .NaslovKolone = "Dolmark",
-             .Vrsta = vkKvacica, .NaUnosu = "1"},
+            {.Polje = "opcine_opc_id",
+             .ImeKontrole = "Opcina_SifraEdBox",
+             .Labela = "Općina *",
+             .NaslovKolone = "Šifra općine",
+             .MaxDuzina = 4},
+            {.Polje = "zip_entitet",
+             .ImeKontrole = "DBCheckDolmark",
+             .Labela = "Dolmark",
+             .NaslovKolone = "Dolmark",
+             .Vrsta = vkKvacica,
+             .NaUnosu = "1"},
         };
         o.Pretraga = vpPocetak;
         o.UpitIzbora = "select zip.* ,zip.rowid from zip order by zip_entitet desc";
@@ -92,15 +111,9 @@ bool TZipForm::ProvjeraListe()
     return true;
 }
 
-TDBEdit *TZipForm::FokusPriIzmjeni()
-{
-    return EdBoxPolja("zip_kod");
-}
+TDBEdit *TZipForm::FokusPriIzmjeni() { return EdBoxPolja("zip_kod"); }
 
-bool ZipKodoviAzuriranje()
-{
-    return AzuriranjeSifarnika(ZipForm);
-}
+bool ZipKodoviAzuriranje() { return AzuriranjeSifarnika(ZipForm); }
 
 bool ZipKodoviIzbor(int &ZIP_id, String &zip_kod, String &zip_posta, String &opcine_opc_id, String &opc_naziv,
                     TDateTime &sysdatum)

@@ -125,10 +125,7 @@ TOCIClient &OCIClient()
     return client;
 }
 
-void RaiseEntryPointMissing(const char *name)
-{
-    RaiseDBErrorFmt(SNOE15, {name});
-}
+void RaiseEntryPointMissing(const char *name) { RaiseDBErrorFmt(SNOE15, {name}); }
 
 void FindOracleHome()
 {
@@ -155,8 +152,8 @@ void FindOracleHome()
         useProgramFolder();
     if (client.OCIDllName.IsEmpty()) {
         const String bin = client.OracleHome + "/bin/";
-        client.OCIDllName = FileExists(bin + ZEPIK_OCI_LIBRARY) ? bin + ZEPIK_OCI_LIBRARY
-                                                                : bin + ZEPIK_OCI_LIBRARY_ALIAS;
+        client.OCIDllName =
+            FileExists(bin + ZEPIK_OCI_LIBRARY) ? bin + ZEPIK_OCI_LIBRARY : bin + ZEPIK_OCI_LIBRARY_ALIAS;
     }
 }
 

@@ -36,7 +36,8 @@ private:
     R (*FProc)(Args...) = nullptr;
 };
 
-#define OCI_ENTRY(fn) TOCIEntryPoint<decltype(::fn)> fn{#fn}
+#define OCI_ENTRY(fn)                                                                                                  \
+    TOCIEntryPoint<decltype(::fn)> fn { #fn }
 
 // One slot per OCI function the layer calls. OCILobOpen, OCILobClose and OCILobIsOpen hold
 // OCILobFileOpen, OCILobFileClose and OCILobFileIsOpen with a client older than 8.1.

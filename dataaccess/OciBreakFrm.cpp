@@ -56,10 +56,7 @@ void HideCancelDialog()
         breakForm->Hide();
 }
 
-TOciBreakFrm *OciBreakFrm()
-{
-    return breakForm;
-}
+TOciBreakFrm *OciBreakFrm() { return breakForm; }
 
 void InstallOCIDialogs()
 {

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr TOCIRowStates OwnDataStates = RowStateBit(rsFetched) | RowStateBit(rsOldCopy) |
-                                        RowStateBit(rsNewInserted) | RowStateBit(rsNewDeleted) |
-                                        RowStateBit(rsNewInsApplyed) | RowStateBit(rsNewDelApplyed);
+constexpr TOCIRowStates OwnDataStates = RowStateBit(rsFetched) | RowStateBit(rsOldCopy) | RowStateBit(rsNewInserted) |
+                                        RowStateBit(rsNewDeleted) | RowStateBit(rsNewInsApplyed) |
+                                        RowStateBit(rsNewDelApplyed);
 constexpr TOCIRowStates AllStates = 0xFFFF;
 constexpr TOCIRowStates PendingStates =
     RowStateBit(rsNewInserted) | RowStateBit(rsNewUpdated) | RowStateBit(rsNewDeleted);
@@ -40,10 +40,7 @@ private:
 
 }  // namespace
 
-TOCIDeadCursor::~TOCIDeadCursor()
-{
-    Close();
-}
+TOCIDeadCursor::~TOCIDeadCursor() { Close(); }
 
 // ---- set-up ---------------------------------------------------------------------------------
 
@@ -71,10 +68,7 @@ TOCIVariable *TOCIDeadCursor::GetDefine(int position) const
     return FDefines[size_t(position - 1)];
 }
 
-void TOCIDeadCursor::noDefine()
-{
-    RaiseDBError(SNOE53);
-}
+void TOCIDeadCursor::noDefine() { RaiseDBError(SNOE53); }
 
 void TOCIDeadCursor::RemoveDefine(int position)
 {
@@ -104,10 +98,7 @@ void TOCIDeadCursor::SetCachedUpdates(bool value)
 
 // ---- blocks ---------------------------------------------------------------------------------
 
-void TOCIDeadCursor::badRow()
-{
-    RaiseDBError(SNOE56);
-}
+void TOCIDeadCursor::badRow() { RaiseDBError(SNOE56); }
 
 void TOCIDeadCursor::selectBlock(int b)
 {
@@ -182,8 +173,7 @@ void TOCIDeadCursor::PrepareBlock(int b, bool blank)
     // A block of empty rows (a new one, or the one a unidirectional cursor reuses) is made
     // ready one variable at a time rather than one row at a time.
     TOCIRowHeader *rows = header({b, 0});
-    if (blank ||
-        std::all_of(rows, rows + FRowsetSize, [](const TOCIRowHeader &h) { return h.State == rsEmpty; })) {
+    if (blank || std::all_of(rows, rows + FRowsetSize, [](const TOCIRowHeader &h) { return h.State == rsEmpty; })) {
         for (TOCIVariable *v : FDefines)
             if (v && (!blank || v->ElementsHoldResources()))
                 v->InitElements(-1, true);
@@ -284,8 +274,8 @@ void TOCIDeadCursor::dropBlock(int b)
 
 // ---- open and close -------------------------------------------------------------------------
 
-void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool unidirectional,
-                          int exactCount, int rowsetSize)
+void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool unidirectional, int exactCount,
+                          int rowsetSize)
 {
     checkClosed();
     FRowsetSize = exactCount > 0 ? exactCount : rowsetSize > 0 ? rowsetSize : 1;
@@ -307,8 +297,8 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
     }
     FBlockSize = offset;
     FBlocks.setBlockSize(size_t(FBlockSize));
-    FHoldResources = std::any_of(FDefines.begin(), FDefines.end(),
-                                 [](TOCIVariable *v) { return v && v->ElementsHoldResources(); });
+    FHoldResources =
+        std::any_of(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v && v->ElementsHoldResources(); });
 
     FStatement = statement;
     try {
@@ -322,8 +312,7 @@ void TOCIDeadCursor::Open(TOCIStatement *statement, TOCIService *service, bool u
         // A small block is fetched where the defines stay and copied: that costs less than a
         // define call for each variable. Elements that hold pieces or descriptors stay where
         // they were fetched.
-        const int defines =
-            int(std::count_if(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v; }));
+        const int defines = int(std::count_if(FDefines.begin(), FDefines.end(), [](TOCIVariable *v) { return v; }));
         FLandingDefined = false;
         if (!FHoldResources && FBlockSize <= LandingBytesPerDefine * defines)
             FLanding.assign(size_t(FBlockSize), 0);
@@ -394,9 +383,9 @@ int TOCIDeadCursor::MoveBy(int n)
         return 0;
     }
     // The usual step, to a visible next row of the same block, in short.
-    if (n == 1 && FPos.Block >= 0 && FPos.Block < int(FBlocks.size()) && FPos.Row + 1 < FRowsetSize &&
-        !OnFilter &&
-        (VisibleStates & RowStateBit(reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(FPos.Block)])[FPos.Row + 1].State))) {
+    if (n == 1 && FPos.Block >= 0 && FPos.Block < int(FBlocks.size()) && FPos.Row + 1 < FRowsetSize && !OnFilter &&
+        (VisibleStates &
+         RowStateBit(reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(FPos.Block)])[FPos.Row + 1].State))) {
         ++FPos.Row;
         Bof = Eof = false;
         return 1;
@@ -560,10 +549,7 @@ TOCIRowState TOCIDeadCursor::GetRowState()
     return header(FPos)->State;
 }
 
-TOCIRowHeader *TOCIDeadCursor::GetRowHeader(const TOCIRowPos *pos)
-{
-    return header(at(pos));
-}
+TOCIRowHeader *TOCIDeadCursor::GetRowHeader(const TOCIRowPos *pos) { return header(at(pos)); }
 
 void TOCIDeadCursor::SetPosition(const TOCIRowPos *bookmark, bool resync)
 {
@@ -578,8 +564,7 @@ void TOCIDeadCursor::SetPosition(const TOCIRowPos *bookmark, bool resync)
 
 void TOCIDeadCursor::GotoBookmark(const TOCIRowPos &bookmark)
 {
-    if (bookmark.Block < -1 || bookmark.Block > int(FBlocks.size()) || bookmark.Row < 0 ||
-        bookmark.Row >= FRowsetSize)
+    if (bookmark.Block < -1 || bookmark.Block > int(FBlocks.size()) || bookmark.Row < 0 || bookmark.Row >= FRowsetSize)
         RaiseDBError(SNOE56);
     SetPosition(&bookmark, false);
     if (!Eof && !Bof) {
@@ -769,8 +754,7 @@ void TOCIDeadCursor::FreeRow(const TOCIRowPos &pos)
     noteEmptyRows(pos.Block);
 }
 
-void TOCIDeadCursor::LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark, TOCIRowState &state,
-                                 int &recNo)
+void TOCIDeadCursor::LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark, TOCIRowState &state, int &recNo)
 {
     TOCIRowHeader *current = header(FPos);
     header(workRow)->Link = linkTo(FPos);
@@ -825,8 +809,7 @@ void TOCIDeadCursor::ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source)
     try {
         switch (h->State) {
         case rsNewInserted:
-        case rsNewUpdated:
-            break;
+        case rsNewUpdated: break;
         case rsNewUpdApplyed:
             CopyRow(p, linked(h->Link), false);
             h->State = rsNewUpdated;
@@ -871,17 +854,14 @@ void TOCIDeadCursor::DeleteRow(const TOCIRowPos *pos)
     TOCIRowHeader *h = header(p);
     switch (h->State) {
     case rsEmpty:
-    case rsWorkBuff:
-        RaiseDBError(SNOE55);
+    case rsWorkBuff: RaiseDBError(SNOE55);
     case rsNewInserted:
         --FInserted;
         FreeRow(p);
         return;
     case rsNewDeleted:
-    case rsNewDelApplyed:
-        return;
-    default:
-        break;
+    case rsNewDelApplyed: return;
+    default: break;
     }
     if (h->State > rsWorkBuff) {
         RecordChanged(p);
@@ -918,13 +898,10 @@ TOCIRowPos TOCIDeadCursor::valuesRow(const TOCIRowPos &pos, TOCIRowStates viaLin
 {
     const TOCIRowHeader *h = header(pos);
     switch (h->State) {
-    case rsWorkBuff:
-        return h->Link ? valuesRow(linked(h->Link), viaLink) : TOCIRowPos{-2, 0};
+    case rsWorkBuff: return h->Link ? valuesRow(linked(h->Link), viaLink) : TOCIRowPos{-2, 0};
     case rsEmpty:
-    case rsBorrowed:
-        return {-2, 0};
-    default:
-        return (viaLink & RowStateBit(h->State)) && h->Link ? linked(h->Link) : pos;
+    case rsBorrowed: return {-2, 0};
+    default: return (viaLink & RowStateBit(h->State)) && h->Link ? linked(h->Link) : pos;
     }
 }
 
@@ -994,17 +971,11 @@ bool TOCIDeadCursor::settleCurrentRow(TOCIApplyAction action)
     TOCIRowHeader *h = header(FPos);
     switch (action) {
     case aaFail:
-    case aaFailCancel:
-        CancelUpdates(&FPos);
-        RaiseDBError(SNOE57);
-    case aaAbort:
-        CancelUpdates(&FPos);
-        Abort();
-    case aaSkip:
-        return false;
+    case aaFailCancel: CancelUpdates(&FPos); RaiseDBError(SNOE57);
+    case aaAbort: CancelUpdates(&FPos); Abort();
+    case aaSkip: return false;
     case aaRetry:  // never here: the row was asked again until it said something else
-    case aaApplied:
-        break;
+    case aaApplied: break;
     }
     if (h->State == rsNewInserted)
         h->State = rsNewInsApplyed;
@@ -1055,9 +1026,7 @@ void TOCIDeadCursor::CancelUpdates(const TOCIRowPos *pos)
                 --FInserted;
                 FreeRow(p);
                 return;
-            case rsNewUpdated:
-                kept = revertToCopy(p);
-                break;
+            case rsNewUpdated: kept = revertToCopy(p); break;
             case rsNewDeleted:
                 --FDeleted;
                 if (h->Link)
@@ -1065,8 +1034,7 @@ void TOCIDeadCursor::CancelUpdates(const TOCIRowPos *pos)
                 else
                     h->State = rsFetched;
                 break;
-            default:
-                return;
+            default: return;
             }
             if (FCachedUpdates)
                 header(kept)->Flag = 0;
@@ -1091,9 +1059,7 @@ void TOCIDeadCursor::CommitUpdates(const TOCIRowPos *pos)
         forEachRow(pos, [&](const TOCIRowPos &p) {
             TOCIRowHeader *h = header(p);
             switch (h->State) {
-            case rsNewInsApplyed:
-                h->State = rsFetched;
-                break;
+            case rsNewInsApplyed: h->State = rsFetched; break;
             case rsNewUpdApplyed: {
                 // The row keeps its own values; the copy goes without freeing what it shares.
                 const TOCIRowPos copy = linked(h->Link);
@@ -1108,8 +1074,7 @@ void TOCIDeadCursor::CommitUpdates(const TOCIRowPos *pos)
                     FreeRow(linked(h->Link));
                 FreeRow(p);
                 break;
-            default:
-                return;
+            default: return;
             }
             if (FCachedUpdates && h->State != rsEmpty)
                 h->Flag = 0;

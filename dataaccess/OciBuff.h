@@ -16,8 +16,17 @@
 #include <vector>
 
 enum TOCIRowState : std::uint8_t {
-    rsEmpty, rsFetched, rsOldCopy, rsNewInserted, rsNewUpdated, rsNewDeleted, rsNewInsApplyed,
-    rsNewUpdApplyed, rsNewDelApplyed, rsWorkBuff, rsBorrowed
+    rsEmpty,
+    rsFetched,
+    rsOldCopy,
+    rsNewInserted,
+    rsNewUpdated,
+    rsNewDeleted,
+    rsNewInsApplyed,
+    rsNewUpdApplyed,
+    rsNewDelApplyed,
+    rsWorkBuff,
+    rsBorrowed
 };
 using TOCIRowStates = std::uint16_t;  // one bit per TOCIRowState
 constexpr TOCIRowStates RowStateBit(TOCIRowState s) { return TOCIRowStates(1u << s); }
@@ -41,7 +50,7 @@ struct TOCIRowHeader {
     // Another row of the same cursor: its block × rows per block + its row + 1; 0 for none.
     std::int32_t Link;
     TOCIRowState State;
-    std::uint8_t Flag;   // kept for the data set
+    std::uint8_t Flag;  // kept for the data set
 };
 static_assert(sizeof(TOCIRowHeader) == 20);
 
@@ -87,8 +96,7 @@ public:
     virtual TOCIRowPos AllocWorkRow() = 0;
     virtual void FreeRow(const TOCIRowPos &pos) = 0;
     virtual void ClearRow(const TOCIRowPos &pos) = 0;
-    virtual void LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark, TOCIRowState &state,
-                             int &recNo) = 0;
+    virtual void LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark, TOCIRowState &state, int &recNo) = 0;
     virtual void DeleteRow(const TOCIRowPos *pos) = 0;
     virtual void ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source) = 0;
     virtual void InsertRow(const TOCIRowPos &source) = 0;
@@ -130,8 +138,7 @@ public:
     int DefineCount() const { return int(FDefines.size()); }
     void SetCachedUpdates(bool value);
 
-    void Open(TOCIStatement *statement, TOCIService *service, bool unidirectional, int exactCount,
-              int rowsetSize);
+    void Open(TOCIStatement *statement, TOCIService *service, bool unidirectional, int exactCount, int rowsetSize);
     void Close() override;
 
     int RowsetSize() const { return FRowsetSize; }
@@ -171,8 +178,7 @@ public:
     TOCIRowPos AllocWorkRow() override { return AllocRow(rsWorkBuff); }
     void FreeRow(const TOCIRowPos &pos) override;
     void ClearRow(const TOCIRowPos &pos) override;
-    void LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark, TOCIRowState &state,
-                     int &recNo) override;
+    void LinkWorkRow(const TOCIRowPos &workRow, TOCIRowPos &bookmark, TOCIRowState &state, int &recNo) override;
     void DeleteRow(const TOCIRowPos *pos) override;
     void ModifyRow(const TOCIRowPos *pos, const TOCIRowPos &source) override;
     void InsertRow(const TOCIRowPos &source) override;
@@ -201,8 +207,7 @@ private:
     TOCIRowHeader *header(const TOCIRowPos &pos) const
     {
         // one unsigned comparison each takes a negative number too
-        if (std::uint32_t(pos.Block) >= FBlocks.size() ||
-            std::uint32_t(pos.Row) >= std::uint32_t(FRowsetSize))
+        if (std::uint32_t(pos.Block) >= FBlocks.size() || std::uint32_t(pos.Row) >= std::uint32_t(FRowsetSize))
             badRow();
         return reinterpret_cast<TOCIRowHeader *>(FBlocks[size_t(pos.Block)]) + pos.Row;
     }

@@ -228,20 +228,11 @@ void TOCIDatabase::SetKeepConnection(bool value)
         DisConnect();
 }
 
-bool TOCIDatabase::GetAutoCommit() const
-{
-    return CurrentTransactionManager()->GetAutoCommit();
-}
+bool TOCIDatabase::GetAutoCommit() const { return CurrentTransactionManager()->GetAutoCommit(); }
 
-void TOCIDatabase::SetAutoCommit(bool value)
-{
-    CurrentTransactionManager()->SetAutoCommit(value);
-}
+void TOCIDatabase::SetAutoCommit(bool value) { CurrentTransactionManager()->SetAutoCommit(value); }
 
-TOCITransactionMode TOCIDatabase::GetTransIsolation() const
-{
-    return CurrentTransactionManager()->GetTransIsolation();
-}
+TOCITransactionMode TOCIDatabase::GetTransIsolation() const { return CurrentTransactionManager()->GetTransIsolation(); }
 
 void TOCIDatabase::SetTransIsolation(TOCITransactionMode value)
 {
@@ -387,8 +378,7 @@ void TOCIDatabase::loginLoop()
                 FSession->SetIntoService();
                 if (OnChangePassword)
                     OnChangePassword(this);
-                else if (OCIDatabaseHooks().LoginDialog &&
-                         !OCIDatabaseHooks().LoginDialog(this, lmChangePassword))
+                else if (OCIDatabaseHooks().LoginDialog && !OCIDatabaseHooks().LoginDialog(this, lmChangePassword))
                     Abort();
                 FSession->BeginSession(FUserName, FPassword, FAuthentMode);
                 done = true;
@@ -435,10 +425,7 @@ void TOCIDatabase::releaseDataSets()
         FDataSets.back()->Disconnect();
 }
 
-void TOCIDatabase::freeSequenceCache()
-{
-    FSequences.clear();
-}
+void TOCIDatabase::freeSequenceCache() { FSequences.clear(); }
 
 TOCISequence *TOCIDatabase::GetSequence(const String &sequenceName)
 {
@@ -488,12 +475,11 @@ void TOCIDatabase::DetachDataSet(TOCIAttachedDataSet *dataSet)
 void TOCIDatabase::ReleaseCursors(TOCIAttachedDataSet *requester)
 {
     ConnectionTrace(tfStmt, "ReleaseCursors start, CRS = " + IntToStr(int(FDataSets.size())));
-    std::stable_sort(FDataSets.begin(), FDataSets.end(),
-                     [](TOCIAttachedDataSet *a, TOCIAttachedDataSet *b) {
-                         if (a->Disconnectable() != b->Disconnectable())
-                             return a->Disconnectable();
-                         return a->UsageCount() > b->UsageCount();
-                     });
+    std::stable_sort(FDataSets.begin(), FDataSets.end(), [](TOCIAttachedDataSet *a, TOCIAttachedDataSet *b) {
+        if (a->Disconnectable() != b->Disconnectable())
+            return a->Disconnectable();
+        return a->UsageCount() > b->UsageCount();
+    });
     const int limit = int(std::lround(MaxCursors * 80.0 / 100.0));
     const std::vector<TOCIAttachedDataSet *> sorted = FDataSets;
     for (int i = int(sorted.size()) - 1; i > limit; --i)
@@ -562,9 +548,7 @@ void TOCIDatabase::GetNamesList(int kind, const String &databaseName, TStrings *
 {
     list->Clear();
     switch (kind) {
-    case 0:
-        ListTNSAliases(list);
-        break;
+    case 0: ListTNSAliases(list); break;
     case 1:
         for (int i = 0; i < databaseNames().Count(); ++i)
             list->Add(databaseNames()[i]);
@@ -576,8 +560,7 @@ void TOCIDatabase::GetNamesList(int kind, const String &databaseName, TStrings *
         if (OCIDatabaseHooks().CatalogList)
             OCIDatabaseHooks().CatalogList(kind, databaseName, list, withSystem, name);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -634,7 +617,6 @@ void TOCIDatabase::DoYield()
     const TOCIDatabaseHooks &hooks = OCIDatabaseHooks();
     fire(hooks.ProcessMessages);
     const std::uint32_t waited = waitTicks() - FWaitStart;  // wraps like the tick count
-    if (FWaitCount > 0 && waited > 50 &&
-        !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
+    if (FWaitCount > 0 && waited > 50 && !(hooks.CancelDialogVisible && hooks.CancelDialogVisible()))
         fire(hooks.ShowCancelDialog, this);
 }

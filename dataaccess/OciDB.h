@@ -118,8 +118,8 @@ public:
 
     static TOCIDatabase *FindDatabase(const String &name);
     // Kinds 0 (server aliases) and 1 (connection names).
-    static void GetNamesList(int kind, const String &databaseName, TStrings *list,
-                             bool withSystemObjects, const String &name);
+    static void GetNamesList(int kind, const String &databaseName, TStrings *list, bool withSystemObjects,
+                             const String &name);
     static void ListTNSAliases(TStrings *list);
 
     bool InTransaction();

@@ -21,10 +21,7 @@ std::vector<TOCITransactionManager *> &attachedManagers()
     return managers;
 }
 
-bool isDefaultName(const String &name)
-{
-    return name.IsEmpty() || name == String("Default");
-}
+bool isDefaultName(const String &name) { return name.IsEmpty() || name == String("Default"); }
 
 }  // namespace
 
@@ -105,10 +102,7 @@ void TOCITransactionManager::SetRollbackSegment(const String &value)
     }
 }
 
-void TOCITransactionManager::SetXID(TOCIXid *value)
-{
-    FXid->Assign(value);
-}
+void TOCITransactionManager::SetXID(TOCIXid *value) { FXid->Assign(value); }
 
 void TOCITransactionManager::MakeLocal()
 {
@@ -201,8 +195,8 @@ void TOCITransactionManager::Detach()
 // ---- operations -----------------------------------------------------------------------------
 
 template <typename Body>
-void TOCITransactionManager::operation(const TNotifyEvent &before, const TNotifyEvent &after,
-                                       const char *traceName, Body body, bool fireEvents)
+void TOCITransactionManager::operation(const TNotifyEvent &before, const TNotifyEvent &after, const char *traceName,
+                                       Body body, bool fireEvents)
 {
     Attach();
     std::lock_guard lock(FDatabase->CriticalSection());
@@ -282,12 +276,14 @@ void TOCITransactionManager::rollbackBody(bool dropSavepoints)
 
 void TOCITransactionManager::Rollback()
 {
-    operation(BeforeRollback, AfterRollback, "Rollback", [this] { rollbackBody(false); }, !IsDestroying());
+    operation(
+        BeforeRollback, AfterRollback, "Rollback", [this] { rollbackBody(false); }, !IsDestroying());
 }
 
 void TOCITransactionManager::RollbackAll()
 {
-    operation(BeforeRollback, AfterRollback, "Rollback", [this] { rollbackBody(true); }, !IsDestroying());
+    operation(
+        BeforeRollback, AfterRollback, "Rollback", [this] { rollbackBody(true); }, !IsDestroying());
 }
 
 void TOCITransactionManager::Suspend()
@@ -340,15 +336,9 @@ void TOCITransactionManager::DoConnectAction()
         return;
     trace("Connect");
     switch (ConnectAction) {
-    case tcNone:
-        FTransaction->BindToService();
-        break;
-    case tcResume:
-        Resume();
-        break;
-    case tcStartTransaction:
-        StartTransaction();
-        break;
+    case tcNone: FTransaction->BindToService(); break;
+    case tcResume: Resume(); break;
+    case tcStartTransaction: StartTransaction(); break;
     case tcSmart:
         if (FXid->IsNull()) {
             if (FState == tsInactive)
@@ -374,23 +364,16 @@ void TOCITransactionManager::DoDisConnectAction()
         if (Attached() && FState == tsActive) {
             trace("Disconnect");
             switch (DisConnectAction) {
-            case tdSuspend:
-                Suspend();
-                break;
-            case tdCommit:
-                CommitAll();
-                break;
-            case tdRollback:
-                RollbackAll();
-                break;
+            case tdSuspend: Suspend(); break;
+            case tdCommit: CommitAll(); break;
+            case tdRollback: RollbackAll(); break;
             case tdSmart:
                 if (FXid->IsNull())
                     CommitAll();
                 else
                     Suspend();
                 break;
-            case tdNone:
-                break;
+            case tdNone: break;
             }
         }
     } catch (...) {

@@ -76,8 +76,8 @@ public:
 
 private:
     template <typename Body>
-    void operation(const TNotifyEvent &before, const TNotifyEvent &after, const char *traceName,
-                   Body body, bool fireEvents = true);
+    void operation(const TNotifyEvent &before, const TNotifyEvent &after, const char *traceName, Body body,
+                   bool fireEvents = true);
     void commitBody(bool twoPhase, bool dropSavepoints);
     void rollbackBody(bool dropSavepoints);
     void SetState(TOCITransactionState state);

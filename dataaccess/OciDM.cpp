@@ -19,19 +19,15 @@ TOCIQuery *objectQuery(TOCIDM *owner, const char *types)
 {
     auto *query = new TOCIQuery(owner);
     const String list(types);
-    for (const String &line : {
-             String("select /*+ALL_ROWS*/ Decode(owner, USER, '', OWNER || '.') || OBJECT_NAME as object_name"),
-             String("from all_objects"),
-             "where object_type in " + list + " &system",
-             String("union all"),
-             String("select /*+ALL_ROWS*/ Decode(owner, 'PUBLIC', '', USER, '', OWNER || '.') || SYNONYM_NAME as object_name"),
-             String("from all_synonyms"),
-             String("where (table_owner, table_name) in ("),
-             String("\tselect owner, object_name"),
-             String("\tfrom all_objects"),
-             "\twhere object_type in " + list + "  &system",
-             String(")"),
-             String("order by 1")})
+    for (
+        const String &line :
+        {String("select /*+ALL_ROWS*/ Decode(owner, USER, '', OWNER || '.') || OBJECT_NAME as object_name"),
+         String("from all_objects"), "where object_type in " + list + " &system", String("union all"),
+         String(
+             "select /*+ALL_ROWS*/ Decode(owner, 'PUBLIC', '', USER, '', OWNER || '.') || SYNONYM_NAME as object_name"),
+         String("from all_synonyms"), String("where (table_owner, table_name) in ("),
+         String("\tselect owner, object_name"), String("\tfrom all_objects"),
+         "\twhere object_type in " + list + "  &system", String(")"), String("order by 1")})
         query->SQL().Add(line);
     return query;
 }
@@ -70,13 +66,11 @@ TOCIDM::TOCIDM(TComponent *AOwner) : TDataModule(AOwner)
     qrProcs = objectQuery(this, "('FUNCTION', 'PROCEDURE')");
     qrSeqs = objectQuery(this, "('SEQUENCE')");
     qrPackProcs = new TOCIQuery(this);
-    for (const char *line : {"select /*+ALL_ROWS*/ distinct object_name", "from (",
+    for (const char *line : {"select /*+ALL_ROWS*/ distinct object_name", "from (", "select /*+PUSH_SUBQ*/ object_name",
+                             "from all_arguments", "where owner = nvl(:O, user) and package_name = :P", "union all",
                              "select /*+PUSH_SUBQ*/ object_name", "from all_arguments",
-                             "where owner = nvl(:O, user) and package_name = :P", "union all",
-                             "select /*+PUSH_SUBQ*/ object_name", "from all_arguments",
-                             "where (owner, package_name) in (", "select table_owner, table_name",
-                             "from all_synonyms", "where (owner in ('PUBLIC', user) or owner = :O) and",
-                             "synonym_name = :P", ")", ")"})
+                             "where (owner, package_name) in (", "select table_owner, table_name", "from all_synonyms",
+                             "where (owner in ('PUBLIC', user) or owner = :O) and", "synonym_name = :P", ")", ")"})
         qrPackProcs->SQL().Add(line);
     for (const char *name : {"O", "P"})
         qrPackProcs->ParamByName(name)->SetDataType(ftString);

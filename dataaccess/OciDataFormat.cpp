@@ -82,9 +82,9 @@ TOCITypeSwitches TOCIDataFormat::Switches() const
 
 String TOCIDataFormat::BoolOutCode(const String &bind, const String &variable) const
 {
-    return "if " + variable + " is null then " + bind + " := null; " + "elsif " + variable + " then " +
-           bind + " := " + OCIValueLiteral(OBoolTrue(), this) + "; " + "else " + bind + " := " +
-           OCIValueLiteral(OBoolFalse(), this) + "; end if;";
+    return "if " + variable + " is null then " + bind + " := null; " + "elsif " + variable + " then " + bind +
+           " := " + OCIValueLiteral(OBoolTrue(), this) + "; " + "else " + bind +
+           " := " + OCIValueLiteral(OBoolFalse(), this) + "; end if;";
 }
 
 String TOCIDataFormat::BoolInCode(const String &variable, const String &bind) const
@@ -92,8 +92,7 @@ String TOCIDataFormat::BoolInCode(const String &variable, const String &bind) co
     const auto blank = [](const Variant &v) { return v.IsNull() || v.IsEmpty() || v.AsString().IsEmpty(); };
     if (blank(OBoolTrue()))
         return variable + " := " + bind + " is null;";
-    const String test = "else " + variable + " := (" + bind + " = " + OCIValueLiteral(OBoolTrue(), this) +
-                        "); end if;";
+    const String test = "else " + variable + " := (" + bind + " = " + OCIValueLiteral(OBoolTrue(), this) + "); end if;";
     if (!blank(OBoolFalse()))
         return "if " + bind + " is null then " + variable + " := null; " + test;
     return "if " + bind + " is null then " + variable + " := False; " + test;
@@ -128,8 +127,7 @@ String OCIValueLiteral(const Variant &value, const TOCIDataFormat *format)
 {
     switch (value.VarType()) {
     case varSmallint:
-    case varInteger:
-        return IntToStr(value.AsInteger());
+    case varInteger: return IntToStr(value.AsInteger());
     case varDouble:
     case varCurrency: {
         ScopedFormatSettings saved;
@@ -145,7 +143,6 @@ String OCIValueLiteral(const Variant &value, const TOCIDataFormat *format)
             return String();
         return "to_date('" + FormatDateTime(format->DateTimeFormat(), value.AsDateTime()) + "', '" +
                format->AssignDateTimeFormat() + "')";
-    default:
-        return QuotedStr(value.AsString());
+    default: return QuotedStr(value.AsString());
     }
 }

@@ -4,13 +4,15 @@
 inline constexpr const char *SNOE51 = "NOE51/DEADCRS - OCI kursor mora bit zatvoren";
 inline constexpr const char *SNOE52 = "NOE52/DEADCRS - Neispravan broj zapisa";
 inline constexpr const char *SNOE53 = "NOE53/DEADCRS - Pogresno definisana pozicija varijable";
-inline constexpr const char *SNOE55 = "NOE55/DEADCRS - Ne može se brisati/editovati [rsEmpty, rsNew*Applyed, rsWorkBuff] buffer";
+inline constexpr const char *SNOE55 =
+    "NOE55/DEADCRS - Ne može se brisati/editovati [rsEmpty, rsNew*Applyed, rsWorkBuff] buffer";
 inline constexpr const char *SNOE56 = "NOE56/DEADCRS - Pogrešan bookmark";
 inline constexpr const char *SNOE57 = "NOE57/DEADCRS - Apply of cached updates failed";
 inline constexpr const char *SNOE58 = "NOE58/DEADCRS - Cannot recurse apply cached updates";
 inline constexpr const char *SNOE59 = "NOE59/DEADCRS - To apply updates need callback";
 inline constexpr const char *SNOE60 = "NOE60/DEADCRS - OCI kursor mora biti dvosmjeran";
-inline constexpr const char *SNOE61 = "NOE61/DEADCRS - Cannot use cached updates for OCI cursor with BLOB define variables";
+inline constexpr const char *SNOE61 =
+    "NOE61/DEADCRS - Cannot use cached updates for OCI cursor with BLOB define variables";
 inline constexpr const char *SNOE80 = "NOE80/PAR - Parametru ne može biti pridružena vrijednost";
 inline constexpr const char *SNOE81 = "NOE81/PAR - For complex type params use specific methods";
 inline constexpr const char *SNOE82 = "NOE82/PAR - Macro [%s] nije pronađen";

@@ -26,10 +26,7 @@ TUpdateStatus statusOf(TOCIRowState state)
     }
 }
 
-bool isCalculated(const TField *field)
-{
-    return field->FieldKind() == fkCalculated || field->FieldKind() == fkLookup;
-}
+bool isCalculated(const TField *field) { return field->FieldKind() == fkCalculated || field->FieldKind() == fkLookup; }
 
 }  // namespace
 
@@ -172,15 +169,9 @@ void TOCIDataSet::AttachTransactionManager()
     FDatabase->SetTransactionManager(FTransactionManager);
 }
 
-void TOCIDataSet::Disconnect()
-{
-    Close();
-}
+void TOCIDataSet::Disconnect() { Close(); }
 
-void TOCIDataSet::CountRecords()
-{
-    FRecordCount = -1;
-}
+void TOCIDataSet::CountRecords() { FRecordCount = -1; }
 
 const TOCIFieldDef &TOCIDataSet::column(int fieldNo)
 {
@@ -238,10 +229,17 @@ void TOCIDataSet::InternalInitFieldDefs()
             name = column->Name + "_" + IntToStr(n);
         int size = 0;
         switch (column->DataType) {
-        case otBCD: case otNumber: case otString: case otChar: case otRaw: case otLong: case otLongRaw:
-            size = column->DataSize;
-            break;
-        case otCLOB: case otBLOB: case otCFile: case otBFile:
+        case otBCD:
+        case otNumber:
+        case otString:
+        case otChar:
+        case otRaw:
+        case otLong:
+        case otLongRaw: size = column->DataSize; break;
+        case otCLOB:
+        case otBLOB:
+        case otCFile:
+        case otBFile:
             size = column->DataSize;
             FHasLobs = true;
             break;
@@ -250,8 +248,7 @@ void TOCIDataSet::InternalInitFieldDefs()
             if (FRowIdColumn < 0)
                 FRowIdColumn = column->Position;
             break;
-        default:
-            break;
+        default: break;
         }
         TFieldDef &def = FieldDefs().Add(name, OCITypeToFieldType(column->DataType), size, !column->Nullable);
         def.FieldNo = column->Position;
@@ -312,17 +309,11 @@ void TOCIDataSet::InternalClose()
         DestroyFields();
 }
 
-void TOCIDataSet::InternalHandleException()
-{
-    throw;
-}
+void TOCIDataSet::InternalHandleException() { throw; }
 
 // ---- record buffers -------------------------------------------------------------------------
 
-char *TOCIDataSet::calcArea(TRecordBuffer buffer) const
-{
-    return buffer + 2 * sizeof(TOCIRowPos);
-}
+char *TOCIDataSet::calcArea(TRecordBuffer buffer) const { return buffer + 2 * sizeof(TOCIRowPos); }
 
 TRecordBuffer TOCIDataSet::AllocRecordBuffer()
 {
@@ -351,10 +342,7 @@ void TOCIDataSet::InternalInitRecord(TRecordBuffer buffer)
     i.HoldsOwnValues = 0;
 }
 
-void TOCIDataSet::ClearCalcFields(TRecordBuffer buffer)
-{
-    std::memset(calcArea(buffer), 0, size_t(CalcFieldsSize()));
-}
+void TOCIDataSet::ClearCalcFields(TRecordBuffer buffer) { std::memset(calcArea(buffer), 0, size_t(CalcFieldsSize())); }
 
 TGetResult TOCIDataSet::GetRecord(TRecordBuffer buffer, TGetMode getMode, bool doCheck)
 {
@@ -415,10 +403,7 @@ void TOCIDataSet::InternalGotoBookmark(const void *bookmark)
     FCursor->GotoBookmark(pos);
 }
 
-void TOCIDataSet::InternalSetToRecord(TRecordBuffer buffer)
-{
-    InternalGotoBookmark(&shownRow(buffer));
-}
+void TOCIDataSet::InternalSetToRecord(TRecordBuffer buffer) { InternalGotoBookmark(&shownRow(buffer)); }
 
 void TOCIDataSet::InternalFirst()
 {
@@ -434,34 +419,24 @@ void TOCIDataSet::InternalLast()
 
 // ---- field values ---------------------------------------------------------------------------
 
-TOCIRowPos TOCIDataSet::lockRow() const
-{
-    return IsApplyingUpdates() ? FCursor->Position() : shownRow(ActiveBuffer());
-}
+TOCIRowPos TOCIDataSet::lockRow() const { return IsApplyingUpdates() ? FCursor->Position() : shownRow(ActiveBuffer()); }
 
 TRecordBuffer TOCIDataSet::stateBuffer() const
 {
     switch (State()) {
-    case dsBrowse:
-        return IsEmpty() ? nullptr : ActiveBuffer();
+    case dsBrowse: return IsEmpty() ? nullptr : ActiveBuffer();
     case dsEdit:
-    case dsInsert:
-        return ActiveBuffer();
-    case dsCalcFields:
-        return CalcBuffer();
-    case dsFilter:
-        return TempBuffer();
-    default:
-        return nullptr;
+    case dsInsert: return ActiveBuffer();
+    case dsCalcFields: return CalcBuffer();
+    case dsFilter: return TempBuffer();
+    default: return nullptr;
     }
 }
 
 bool TOCIDataSet::otherStateRow(TOCIRowPos &row)
 {
     switch (State()) {
-    case dsFilter:
-        row = FFilterRow;
-        return true;
+    case dsFilter: row = FFilterRow; return true;
     case dsNewValue:
     case dsOldValue: {
         TRecordBuffer buffer = IsEmpty() ? nullptr : ActiveBuffer();
@@ -586,14 +561,17 @@ std::unique_ptr<TStream> TOCIDataSet::CreateBlobStream(TField *field, TBlobStrea
 {
     const TOCIVarDataType type = field->FieldNo() > 0 ? GetFieldODataType(field->FieldNo()) : otUnknown;
     switch (type) {
-    case otString: case otChar: case otRaw: case otLong: case otLongRaw: case otROWID:
-        return std::make_unique<TOCILongStream>(field, mode);
-    case otCLOB: case otBLOB:
-        return std::make_unique<TOCIILOBStream>(field, mode);
-    case otCFile: case otBFile:
-        return std::make_unique<TOCIFILEStream>(field, mode);
-    default:
-        RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
+    case otString:
+    case otChar:
+    case otRaw:
+    case otLong:
+    case otLongRaw:
+    case otROWID: return std::make_unique<TOCILongStream>(field, mode);
+    case otCLOB:
+    case otBLOB: return std::make_unique<TOCIILOBStream>(field, mode);
+    case otCFile:
+    case otBFile: return std::make_unique<TOCIFILEStream>(field, mode);
+    default: RaiseDBErrorFmt(SNOE120, {field->DisplayName()});
     }
 }
 
@@ -624,10 +602,7 @@ void TOCIDataSet::InternalEdit()
     ExecuteUpdate(skLock, {uoOnEdit});
 }
 
-void TOCIDataSet::InternalInsert()
-{
-    info(ActiveBuffer()).HoldsOwnValues = 1;
-}
+void TOCIDataSet::InternalInsert() { info(ActiveBuffer()).HoldsOwnValues = 1; }
 
 void TOCIDataSet::InternalCancel()
 {
@@ -754,10 +729,7 @@ int TOCIDataSet::RecordCount()
     return result;
 }
 
-bool TOCIDataSet::IsSequenced()
-{
-    return !filtering() && Active() && FCursor->VisibleStates == DefaultVisibleStates;
-}
+bool TOCIDataSet::IsSequenced() { return !filtering() && Active() && FCursor->VisibleStates == DefaultVisibleStates; }
 
 void TOCIDataSet::Resync(TResyncMode mode)
 {

@@ -22,10 +22,10 @@ using TFieldKinds = TEnumSet<TFieldKind>;
 enum TOCIRecordCountMode { cmFetched, cmExactOnOpen, cmExactAllways };
 
 class TOCIDataSet;
-using TOCIUpdateRecordEvent = std::function<void(TOCIDataSet *DataSet, TOCISQLKind UpdateKind,
-                                                 TOCIUpdateAction &UpdateAction)>;
-using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E,
-                                                TOCISQLKind UpdateKind, TOCIUpdateAction &UpdateAction)>;
+using TOCIUpdateRecordEvent =
+    std::function<void(TOCIDataSet *DataSet, TOCISQLKind UpdateKind, TOCIUpdateAction &UpdateAction)>;
+using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E, TOCISQLKind UpdateKind,
+                                                TOCIUpdateAction &UpdateAction)>;
 
 class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
 public:
@@ -197,10 +197,7 @@ private:
         std::uint8_t BookmarkFlag;
         std::uint8_t HoldsOwnValues;
     };
-    RecordInfo &info(TRecordBuffer buffer) const
-    {
-        return *reinterpret_cast<RecordInfo *>(buffer + FRecordInfoOffset);
-    }
+    RecordInfo &info(TRecordBuffer buffer) const { return *reinterpret_cast<RecordInfo *>(buffer + FRecordInfoOffset); }
     // A record buffer's own work row, and the row it shows.
     static TOCIRowPos &ownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[0]; }
     static TOCIRowPos &shownRow(TRecordBuffer buffer) { return reinterpret_cast<TOCIRowPos *>(buffer)[1]; }

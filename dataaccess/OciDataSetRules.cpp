@@ -40,14 +40,19 @@ void TOCIDataSet::CompileExpressions()
     };
     for (int n = 0; n < Constraints().Count(); ++n) {
         const TCheckConstraint &constraint = Constraints()[n];
-        FHasRecordConstraints |= compile(recordKey(n, false), constraint.CustomConstraint, String(), ConstraintFlags, SNOE113);
-        FHasRecordConstraints |= compile(recordKey(n, true), constraint.ImportedConstraint, String(), ConstraintFlags, SNOE113);
+        FHasRecordConstraints |=
+            compile(recordKey(n, false), constraint.CustomConstraint, String(), ConstraintFlags, SNOE113);
+        FHasRecordConstraints |=
+            compile(recordKey(n, true), constraint.ImportedConstraint, String(), ConstraintFlags, SNOE113);
     }
     for (int i = 0; i < FieldCount(); ++i) {
         TField *field = Fields(i);
-        const bool custom = compile(fieldKey(field, false), field->CustomConstraint(), field->FieldName(), ConstraintFlags, SNOE114);
-        const bool imported = compile(fieldKey(field, true), field->ImportedConstraint(), field->FieldName(), ConstraintFlags, SNOE114);
-        FHasDefaults |= compile(defaultKey(field), field->DefaultExpression(), field->FieldName(), DefaultFlags, SNOE115);
+        const bool custom =
+            compile(fieldKey(field, false), field->CustomConstraint(), field->FieldName(), ConstraintFlags, SNOE114);
+        const bool imported =
+            compile(fieldKey(field, true), field->ImportedConstraint(), field->FieldName(), ConstraintFlags, SNOE114);
+        FHasDefaults |=
+            compile(defaultKey(field), field->DefaultExpression(), field->FieldName(), DefaultFlags, SNOE115);
         if (custom || imported) {
             FHasFieldConstraints = true;
             // the data set checks the field's constraints, then runs the field's own handler

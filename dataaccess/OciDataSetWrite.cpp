@@ -38,17 +38,10 @@ void TOCIDataSet::ApplyRow(TOCICursor *, TOCIApplyAction &action)
         DoUpdateRecord(kind, {}, action);
     };
     switch (FCursor->GetRowState()) {
-    case rsNewInserted:
-        DoUpdateRecord(skInsert, {}, action);
-        break;
-    case rsNewUpdated:
-        lockThen(skUpdate);
-        break;
-    case rsNewDeleted:
-        lockThen(skDelete);
-        break;
-    default:
-        break;
+    case rsNewInserted: DoUpdateRecord(skInsert, {}, action); break;
+    case rsNewUpdated: lockThen(skUpdate); break;
+    case rsNewDeleted: lockThen(skDelete); break;
+    default: break;
     }
 }
 

@@ -123,8 +123,8 @@ void TOciErrorFrm::formResized()
     FLastWidth = ClientWidth();
     if (delta == 0)
         return;
-    for (TControl *button : {static_cast<TControl *>(OKBtn), static_cast<TControl *>(DetailsBtn),
-                             static_cast<TControl *>(NextBtn)})
+    for (TControl *button :
+         {static_cast<TControl *>(OKBtn), static_cast<TControl *>(DetailsBtn), static_cast<TControl *>(NextBtn)})
         button->SetLeft(button->Left() + delta);
     BackBtn->SetLeft(BackBtn->Left() + delta);
     ErrorText->SetWidth(ErrorText->Width() + delta);
@@ -178,7 +178,4 @@ void RemoveErrorDialog()
     errorForm = nullptr;
 }
 
-TOciErrorFrm *OciErrorFrm()
-{
-    return errorForm;
-}
+TOciErrorFrm *OciErrorFrm() { return errorForm; }

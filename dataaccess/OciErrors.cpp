@@ -27,9 +27,8 @@ namespace {
     for (ub4 record = 1;; ++record) {
         char buffer[512] = {};
         sb4 code = 0;
-        const sword status = OCI().OCIErrorGet(handle, record, nullptr, &code,
-                                               reinterpret_cast<OraText *>(buffer), sizeof buffer,
-                                               OCI_HTYPE_ERROR);
+        const sword status = OCI().OCIErrorGet(handle, record, nullptr, &code, reinterpret_cast<OraText *>(buffer),
+                                               sizeof buffer, OCI_HTYPE_ERROR);
         if (status != OCI_SUCCESS)  // OCI_NO_DATA after the last record
             break;
         const String text = FromOCIText(buffer, strnlen(buffer, sizeof buffer));
@@ -47,22 +46,14 @@ namespace {
 void CheckStatus(TOCIHandle *errorHandle, sword status)
 {
     switch (status) {
-    case OCI_ERROR:
-        raiseNativeError(errorHandle);
-    case OCI_SUCCESS_WITH_INFO:
-        throw EOCISystemError(status, "OCI_SUCCESS_WITH_INFO");
-    case OCI_NEED_DATA:
-        throw EOCISystemError(status, "OCI_NEED_DATA");
-    case OCI_NO_DATA:
-        throw EOCISystemError(status, "OCI_NO_DATA");
-    case OCI_INVALID_HANDLE:
-        throw EOCISystemError(status, "OCI_INVALID_HANDLE");
-    case OCI_STILL_EXECUTING:
-        throw EOCISystemError(status, "OCI_STILL_EXECUTING");
-    case OCI_CONTINUE:
-        throw EOCISystemError(status, "OCI_CONTINUE");
-    default:
-        return;
+    case OCI_ERROR: raiseNativeError(errorHandle);
+    case OCI_SUCCESS_WITH_INFO: throw EOCISystemError(status, "OCI_SUCCESS_WITH_INFO");
+    case OCI_NEED_DATA: throw EOCISystemError(status, "OCI_NEED_DATA");
+    case OCI_NO_DATA: throw EOCISystemError(status, "OCI_NO_DATA");
+    case OCI_INVALID_HANDLE: throw EOCISystemError(status, "OCI_INVALID_HANDLE");
+    case OCI_STILL_EXECUTING: throw EOCISystemError(status, "OCI_STILL_EXECUTING");
+    case OCI_CONTINUE: throw EOCISystemError(status, "OCI_CONTINUE");
+    default: return;
     }
 }
 
@@ -73,8 +64,7 @@ void RaiseDBError(const String &text, const TComponent *component)
     throw EOCIDBError(text);
 }
 
-void RaiseDBErrorFmt(const String &format, std::initializer_list<TVarRec> args,
-                     const TComponent *component)
+void RaiseDBErrorFmt(const String &format, std::initializer_list<TVarRec> args, const TComponent *component)
 {
     RaiseDBError(Format(format, args), component);
 }

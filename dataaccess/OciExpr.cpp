@@ -13,10 +13,7 @@
 
 namespace {
 
-bool isString(const Variant &v)
-{
-    return v.VarType() == varString;
-}
+bool isString(const Variant &v) { return v.VarType() == varString; }
 
 // Whether the text begins with the prefix.
 bool startsWith(const String &text, const String &prefix)
@@ -24,15 +21,9 @@ bool startsWith(const String &text, const String &prefix)
     return text.utf16().compare(0, prefix.utf16().size(), prefix.utf16()) == 0;
 }
 
-String withoutStar(const String &s)
-{
-    return Copy(s, 1, s.Length() - 1);
-}
+String withoutStar(const String &s) { return Copy(s, 1, s.Length() - 1); }
 
-bool endsWithStar(const String &s)
-{
-    return !s.IsEmpty() && s[s.Length()] == u'*';
-}
+bool endsWithStar(const String &s) { return !s.IsEmpty() && s[s.Length()] == u'*'; }
 
 }  // namespace
 
@@ -87,18 +78,13 @@ TOCIExpressionNode *TOCIExpression::AddFieldCompare(TField *field, TOCIExprOpera
     return compare;
 }
 
-Variant TOCIExpression::Evaluate()
-{
-    return root_ ? EvaluateNode(root_) : Variant();
-}
+Variant TOCIExpression::Evaluate() { return root_ ? EvaluateNode(root_) : Variant(); }
 
 Variant TOCIExpression::EvaluateNode(TOCIExpressionNode *node)
 {
     switch (node->Kind) {
-    case enField:
-        return node->Field->AsVariant();
-    case enConst:
-        return node->Value;
+    case enField: return node->Field->AsVariant();
+    case enConst: return node->Value;
     case enFunc: {
         std::vector<Variant> args;
         args.reserve(node->Args.size());
@@ -106,10 +92,8 @@ Variant TOCIExpression::EvaluateNode(TOCIExpressionNode *node)
             args.push_back(EvaluateNode(arg));
         return OCICallFunction(node->FuncIndex, args, this);
     }
-    case enOperator:
-        break;
-    default:
-        return Variant();
+    case enOperator: break;
+    default: return Variant();
     }
 
     switch (node->Operator) {
@@ -118,48 +102,44 @@ Variant TOCIExpression::EvaluateNode(TOCIExpressionNode *node)
         node->Right->Field->SetAsVariant(value);
         return value;
     }
-    case canOR:
-        return EvaluateNode(node->Left).AsBoolean() || EvaluateNode(node->Right).AsBoolean();
-    case canAND:
-        return EvaluateNode(node->Left).AsBoolean() && EvaluateNode(node->Right).AsBoolean();
-    case canNOT:
-        return !EvaluateNode(node->Left).AsBoolean();
-    case canEQ: case canNE: case canGE: case canLE: case canGT: case canLT: {
+    case canOR: return EvaluateNode(node->Left).AsBoolean() || EvaluateNode(node->Right).AsBoolean();
+    case canAND: return EvaluateNode(node->Left).AsBoolean() && EvaluateNode(node->Right).AsBoolean();
+    case canNOT: return !EvaluateNode(node->Left).AsBoolean();
+    case canEQ:
+    case canNE:
+    case canGE:
+    case canLE:
+    case canGT:
+    case canLT: {
         const Variant left = EvaluateNode(node->Left);
-        const TOCIExprOperator list = node->Right->Kind == enOperator ? node->Right->Operator
-                                                                       : canNOTDEFINED;
+        const TOCIExprOperator list = node->Right->Kind == enOperator ? node->Right->Operator : canNOTDEFINED;
         if (list == canANY || list == canALL)
             return CompareWithList(node, left);
         return Compare(node->Operator, left, EvaluateNode(node->Right), node->Partial);
     }
-    case canLIKE:
-        return Like(node);
-    case canNOTLIKE:
-        return !Like(node);
-    case canISBLANK:
-        return IsBlank(node->Left);
-    case canNOTBLANK:
-        return !IsBlank(node->Left);
-    case canIN: case canNOTIN: {
+    case canLIKE: return Like(node);
+    case canNOTLIKE: return !Like(node);
+    case canISBLANK: return IsBlank(node->Left);
+    case canNOTBLANK: return !IsBlank(node->Left);
+    case canIN:
+    case canNOTIN: {
         const Variant left = EvaluateNode(node->Left);
         bool found = false;
         for (size_t i = 0; i < node->Args.size() && !found; ++i)
             found = left == EvaluateNode(node->Args[i]);
         return node->Operator == canIN ? found : !found;
     }
-    case canBETWEEN: case canNOTBETWEEN: {
+    case canBETWEEN:
+    case canNOTBETWEEN: {
         const Variant left = EvaluateNode(node->Left);
         const bool inside = left >= EvaluateNode(node->Args[0]) && left <= EvaluateNode(node->Args[1]);
         return node->Operator == canBETWEEN ? inside : !inside;
     }
-    case canCONCAT: case canADD:
-        return OCIVarAdd(EvaluateNode(node->Left), EvaluateNode(node->Right));
-    case canSUB:
-        return OCIVarSub(EvaluateNode(node->Left), EvaluateNode(node->Right));
-    case canMUL:
-        return OCIVarMul(EvaluateNode(node->Left), EvaluateNode(node->Right));
-    case canDIV:
-        return OCIVarDiv(EvaluateNode(node->Left), EvaluateNode(node->Right));
+    case canCONCAT:
+    case canADD: return OCIVarAdd(EvaluateNode(node->Left), EvaluateNode(node->Right));
+    case canSUB: return OCIVarSub(EvaluateNode(node->Left), EvaluateNode(node->Right));
+    case canMUL: return OCIVarMul(EvaluateNode(node->Left), EvaluateNode(node->Right));
+    case canDIV: return OCIVarDiv(EvaluateNode(node->Left), EvaluateNode(node->Right));
     default:  // canNOTDEFINED, and ANY/ALL standing alone
         return Variant();
     }
@@ -222,8 +202,7 @@ bool TOCIExpression::Like(TOCIExpressionNode *node)
         if (!text.IsEmpty())
             escape = text[1];
     }
-    return MatchMask(value.AsString(), pattern.AsString(), options_.Contains(foCaseInsensitive),
-                     u'%', u'_', escape);
+    return MatchMask(value.AsString(), pattern.AsString(), options_.Contains(foCaseInsensitive), u'%', u'_', escape);
 }
 
 bool TOCIExpression::IsBlank(TOCIExpressionNode *node)

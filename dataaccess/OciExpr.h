@@ -19,9 +19,32 @@ enum TOCIExprScope : std::uint8_t { skUnknown, skField, skAgg, skConst };
 enum TOCIExprKind : std::uint8_t { enUnknown, enField, enConst, enOperator, enFunc };
 
 enum TOCIExprOperator : std::uint8_t {
-    canNOTDEFINED, canASSIGN, canOR, canAND, canNOT, canEQ, canNE, canGE, canLE, canGT, canLT,
-    canLIKE, canISBLANK, canNOTBLANK, canIN, canCONCAT, canADD, canSUB, canMUL, canDIV, canNOTIN,
-    canANY, canALL, canNOTLIKE, canBETWEEN, canNOTBETWEEN
+    canNOTDEFINED,
+    canASSIGN,
+    canOR,
+    canAND,
+    canNOT,
+    canEQ,
+    canNE,
+    canGE,
+    canLE,
+    canGT,
+    canLT,
+    canLIKE,
+    canISBLANK,
+    canNOTBLANK,
+    canIN,
+    canCONCAT,
+    canADD,
+    canSUB,
+    canMUL,
+    canDIV,
+    canNOTIN,
+    canANY,
+    canALL,
+    canNOTLIKE,
+    canBETWEEN,
+    canNOTBETWEEN
 };
 
 // Parser flags; callers pass their sums.
@@ -82,8 +105,7 @@ public:
     // and the operator node over them. An expression that already has a root becomes
     // "root AND comparison". The field is reported to the data set as a parsed one is.
     // Returns the comparison node, whose Right holds the constant.
-    TOCIExpressionNode *AddFieldCompare(TField *field, TOCIExprOperator op, bool partial,
-                                        const Variant &value);
+    TOCIExpressionNode *AddFieldCompare(TField *field, TOCIExprOperator op, bool partial, const Variant &value);
     // Frees every node.
     void Clear();
 

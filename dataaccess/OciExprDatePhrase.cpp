@@ -22,14 +22,14 @@ enum Row { rYear, rQuarter, rMonthOfQuarter, rMonth, rDayOfMonth, rDayOfQuarter,
 #define YEAR_START "TO_DATE('01%D01%D' || TO_CHAR(YEAR(%P)), 'DD/MM/YYYY')"
 
 const char *const replacements[7][6] = {
-    {"ADD_MONTHS(%P, - (12 * 2000))", "ADD_MONTHS(%P, 12 * 2000)", "ADD_MONTHS(%P, 12)",
-     "ADD_MONTHS(%P, -12)", "%P", "ADD_MONTHS(%P, (%n - YEAR(%P)) * 12)"},
-    {"ADD_MONTHS(%P, 1 - MONTH(%P))", "ADD_MONTHS(%P, 12 - MONTH(%P))", "ADD_MONTHS(%P, 3)",
-     "ADD_MONTHS(%P, -3)", "%P", "ADD_MONTHS(%P, %n * 3 - MONTH(%P))"},
+    {"ADD_MONTHS(%P, - (12 * 2000))", "ADD_MONTHS(%P, 12 * 2000)", "ADD_MONTHS(%P, 12)", "ADD_MONTHS(%P, -12)", "%P",
+     "ADD_MONTHS(%P, (%n - YEAR(%P)) * 12)"},
+    {"ADD_MONTHS(%P, 1 - MONTH(%P))", "ADD_MONTHS(%P, 12 - MONTH(%P))", "ADD_MONTHS(%P, 3)", "ADD_MONTHS(%P, -3)", "%P",
+     "ADD_MONTHS(%P, %n * 3 - MONTH(%P))"},
     {QUARTER_START, QUARTER_END, "ADD_MONTHS(%P, 1)", "ADD_MONTHS(%P, -1)", "%P",
      "ADD_MONTHS(%P, TRUNC((MONTH(%P) - 1) / 3) * 3 - MONTH(%P) + %n)"},  // n = 1 is the first month
-    {"ADD_MONTHS(%P, 1 - MONTH(%P))", "ADD_MONTHS(%P, 12 - MONTH(%P))", "ADD_MONTHS(%P, 1)",
-     "ADD_MONTHS(%P, -1)", "%P", "ADD_MONTHS(%P, %n - MONTH(%P))"},
+    {"ADD_MONTHS(%P, 1 - MONTH(%P))", "ADD_MONTHS(%P, 12 - MONTH(%P))", "ADD_MONTHS(%P, 1)", "ADD_MONTHS(%P, -1)", "%P",
+     "ADD_MONTHS(%P, %n - MONTH(%P))"},
     {"FIRST_DAY(%P)", "LAST_DAY(%P)", "%P + 1", "%P - 1", "%P", "FIRST_DAY(%P) - 1 + %n"},
     {"FIRST_DAY(" QUARTER_START ")", "LAST_DAY(" QUARTER_END ")", "%P + 1", "%P - 1", "%P",
      "FIRST_DAY(" QUARTER_START ") - 1 + %n"},
@@ -123,8 +123,8 @@ TOCIExpressionNode *TOCIExpressionParser::ParseDatePhrase(TOCIExpressionNode *op
     // ADD_MONTHS refuses a day the target month lacks (31 January plus a month), so the months
     // are counted from the first of this month; the day comes back at the end, cut to the
     // length of the month reached, unless the phrase names the day itself.
-    const bool monthsMove = items[uYear].modifier != mNone || items[uQuarter].modifier != mNone ||
-                            items[uMonth].modifier != mNone;
+    const bool monthsMove =
+        items[uYear].modifier != mNone || items[uQuarter].modifier != mNone || items[uMonth].modifier != mNone;
     const Modifier day = items[uDay].modifier;
     const bool dayKept = day == mNone || day == mNext || day == mPrior || day == mThis;
     String built;
@@ -147,8 +147,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParseDatePhrase(TOCIExpressionNode *op
     if (monthsMove && dayKept)
         built = built + " - 1 + LEAST(DAY(SYSDATE), DAY(LAST_DAY(" + built + ")))";
     if (items[uDay].modifier != mNone)
-        apply(dayContext == uMonth ? rDayOfMonth : dayContext == uQuarter ? rDayOfQuarter : rDayOfYear,
-              items[uDay]);
+        apply(dayContext == uMonth ? rDayOfMonth : dayContext == uQuarter ? rDayOfQuarter : rDayOfYear, items[uDay]);
     return ParseRewritten(built);
 }
 

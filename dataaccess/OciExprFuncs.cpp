@@ -15,15 +15,9 @@
 
 using namespace OciExprRoutines;
 
-bool OciExprRoutines::Given(const Args &a, size_t index)
-{
-    return index < a.size() && !OCIVarIsBlank(a[index]);
-}
+bool OciExprRoutines::Given(const Args &a, size_t index) { return index < a.size() && !OCIVarIsBlank(a[index]); }
 
-int OciExprRoutines::WholeArg(const Variant &v)
-{
-    return int(Trunc(v.AsFloat()));
-}
+int OciExprRoutines::WholeArg(const Variant &v) { return int(Trunc(v.AsFloat())); }
 
 namespace {
 
@@ -55,10 +49,7 @@ double roundF(double x) { return double(Round(x)); }
 double truncF(double x) { return std::trunc(x); }
 double signF(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 
-void Log(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = std::log(a[1].AsFloat()) / std::log(a[0].AsFloat());
-}
+void Log(const Args &a, TOCIExpression *, Variant &r) { r = std::log(a[1].AsFloat()) / std::log(a[0].AsFloat()); }
 
 void Mod(const Args &a, TOCIExpression *, Variant &r)
 {
@@ -66,20 +57,11 @@ void Mod(const Args &a, TOCIExpression *, Variant &r)
     r = y == 0 ? x : x % y;
 }
 
-void Power(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = std::pow(a[0].AsFloat(), a[1].AsFloat());
-}
+void Power(const Args &a, TOCIExpression *, Variant &r) { r = std::pow(a[0].AsFloat(), a[1].AsFloat()); }
 
-void RowNum(const Args &, TOCIExpression *e, Variant &r)
-{
-    r = e->DataSet() ? Variant(e->DataSet()->RecNo()) : Null;
-}
+void RowNum(const Args &, TOCIExpression *e, Variant &r) { r = e->DataSet() ? Variant(e->DataSet()->RecNo()) : Null; }
 
-void Aggregate(const Args &, TOCIExpression *, Variant &)
-{
-    throw Exception(SExprAggregatesNotReady);
-}
+void Aggregate(const Args &, TOCIExpression *, Variant &) { throw Exception(SExprAggregatesNotReady); }
 
 void Decode(const Args &a, TOCIExpression *, Variant &r)
 {
@@ -93,15 +75,9 @@ void Decode(const Args &a, TOCIExpression *, Variant &r)
     r = count % 2 == 0 ? a[count - 1] : a[0];
 }
 
-void Iif(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = a[0].AsBoolean() ? a[1] : a[2];
-}
+void Iif(const Args &a, TOCIExpression *, Variant &r) { r = a[0].AsBoolean() ? a[1] : a[2]; }
 
-void Nvl(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = OCIVarIsBlank(a[0]) ? a[1] : a[0];
-}
+void Nvl(const Args &a, TOCIExpression *, Variant &r) { r = OCIVarIsBlank(a[0]) ? a[1] : a[0]; }
 
 // The first argument that no later one beats (sign 1: greatest, -1: least).
 template <int Sign>
@@ -148,8 +124,8 @@ struct Entry {
     TOCIFuncRoutine routine;
     int minArgs, maxArgs;
     TFieldType type;
-    int typeArg;               // with ftUnknown
-    TOCIExprScope scope;       // skUnknown: the scope of argument scopeArg
+    int typeArg;          // with ftUnknown
+    TOCIExprScope scope;  // skUnknown: the scope of argument scopeArg
     int scopeArg;
     int nullArgs = Required;
 };
@@ -262,10 +238,7 @@ const FunctionTable &table()
 
 }  // namespace
 
-const TStringList &OCIFunctionTable()
-{
-    return table().names;
-}
+const TStringList &OCIFunctionTable() { return table().names; }
 
 int OCIFindFunction(const String &name)
 {
@@ -273,10 +246,7 @@ int OCIFindFunction(const String &name)
     return table().names.Find(UpperCase(name), index) ? index : -1;
 }
 
-const TOCIFuncDesc &OCIFunction(int index)
-{
-    return *static_cast<const TOCIFuncDesc *>(table().names.Objects(index));
-}
+const TOCIFuncDesc &OCIFunction(int index) { return *static_cast<const TOCIFuncDesc *>(table().names.Objects(index)); }
 
 Variant OCICallFunction(int index, const std::vector<Variant> &args, TOCIExpression *expression)
 {

@@ -10,8 +10,7 @@
 #include <climits>
 #include <vector>
 
-using TOCIFuncRoutine = void (*)(const std::vector<Variant> &args, TOCIExpression *expression,
-                                 Variant &result);
+using TOCIFuncRoutine = void (*)(const std::vector<Variant> &args, TOCIExpression *expression, Variant &result);
 
 class TOCIFuncDesc : public TObject {
 public:

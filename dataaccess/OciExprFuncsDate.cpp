@@ -12,16 +12,10 @@ namespace OciExprRoutines {
 
 namespace {
 
-TDateTime dateArg(const Variant &v)
-{
-    return v.AsDateTime();
-}
+TDateTime dateArg(const Variant &v) { return v.AsDateTime(); }
 
 // The time of day of d, to carry over to another day.
-double timeOfDay(TDateTime d)
-{
-    return Frac(d.Value);
-}
+double timeOfDay(TDateTime d) { return Frac(d.Value); }
 
 }  // namespace
 
@@ -42,20 +36,11 @@ template void DatePart<dpHour>(const Args &, TOCIExpression *, Variant &);
 template void DatePart<dpMinute>(const Args &, TOCIExpression *, Variant &);
 template void DatePart<dpSecond>(const Args &, TOCIExpression *, Variant &);
 
-void Today(const Args &, TOCIExpression *, Variant &r)
-{
-    r = Date();
-}
+void Today(const Args &, TOCIExpression *, Variant &r) { r = Date(); }
 
-void DateOnly(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = TDateTime(Int(dateArg(a[0]).Value));
-}
+void DateOnly(const Args &a, TOCIExpression *, Variant &r) { r = TDateTime(Int(dateArg(a[0]).Value)); }
 
-void TimeOnly(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = TDateTime(timeOfDay(dateArg(a[0])));
-}
+void TimeOnly(const Args &a, TOCIExpression *, Variant &r) { r = TDateTime(timeOfDay(dateArg(a[0]))); }
 
 void AddMonths(const Args &a, TOCIExpression *, Variant &r)
 {
@@ -113,14 +98,12 @@ void ToChar(const Args &a, TOCIExpression *, Variant &r)
     }
     const String format = VarToStr(a[1]);
     switch (a[0].VarType()) {
-    case varSmallint: case varInteger: case varDouble: case varCurrency:
-        r = FormatFloat(format, a[0].AsFloat());
-        break;
-    case varDate:
-        r = FormatDateTime(format, a[0].AsDateTime());
-        break;
-    default:
-        r = VarToStr(a[0]);
+    case varSmallint:
+    case varInteger:
+    case varDouble:
+    case varCurrency: r = FormatFloat(format, a[0].AsFloat()); break;
+    case varDate: r = FormatDateTime(format, a[0].AsDateTime()); break;
+    default: r = VarToStr(a[0]);
     }
 }
 
@@ -133,9 +116,6 @@ void ToDate(const Args &a, TOCIExpression *, Variant &r)
     r = StrToDate(VarToStr(a[0]));
 }
 
-void ToNumber(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = a[0].AsFloat();
-}
+void ToNumber(const Args &a, TOCIExpression *, Variant &r) { r = a[0].AsFloat(); }
 
 }  // namespace OciExprRoutines

@@ -11,15 +11,9 @@ namespace OciExprRoutines {
 
 namespace {
 
-String str(const Variant &v)
-{
-    return VarToStr(v);
-}
+String str(const Variant &v) { return VarToStr(v); }
 
-bool isAsciiLetter(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+bool isAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 // Drops the characters of set from the chosen ends of s.
 String trimSet(const Args &a, bool left, bool right)
@@ -57,15 +51,9 @@ char16_t soundexCode(char16_t upper)
 
 }  // namespace
 
-void Upper(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = AnsiUpperCase(str(a[0]));
-}
+void Upper(const Args &a, TOCIExpression *, Variant &r) { r = AnsiUpperCase(str(a[0])); }
 
-void Lower(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = AnsiLowerCase(str(a[0]));
-}
+void Lower(const Args &a, TOCIExpression *, Variant &r) { r = AnsiLowerCase(str(a[0])); }
 
 void Substr(const Args &a, TOCIExpression *, Variant &r)
 {
@@ -85,27 +73,17 @@ void Substr(const Args &a, TOCIExpression *, Variant &r)
     r = Copy(s, from, count);
 }
 
-void Trim(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = trimSet(a, true, true);
-}
+void Trim(const Args &a, TOCIExpression *, Variant &r) { r = trimSet(a, true, true); }
 
-void TrimLeft(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = trimSet(a, true, false);
-}
+void TrimLeft(const Args &a, TOCIExpression *, Variant &r) { r = trimSet(a, true, false); }
 
-void TrimRight(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = trimSet(a, false, true);
-}
+void TrimRight(const Args &a, TOCIExpression *, Variant &r) { r = trimSet(a, false, true); }
 
 void Chr(const Args &a, TOCIExpression *, Variant &r)
 {
     const int code = WholeArg(a[0]);
     // Codes up to 255 are the system's code page; above it the character itself.
-    r = code >= 0 && code <= 255 ? FromCp1250(std::string(1, char(code)))
-                                 : String(1, char16_t(code));
+    r = code >= 0 && code <= 255 ? FromCp1250(std::string(1, char(code))) : String(1, char16_t(code));
 }
 
 void Concat(const Args &a, TOCIExpression *, Variant &r)
@@ -131,15 +109,9 @@ void InitCap(const Args &a, TOCIExpression *, Variant &r)
     r = s;
 }
 
-void LPad(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = padding(a) + str(a[0]);
-}
+void LPad(const Args &a, TOCIExpression *, Variant &r) { r = padding(a) + str(a[0]); }
 
-void RPad(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = str(a[0]) + padding(a);
-}
+void RPad(const Args &a, TOCIExpression *, Variant &r) { r = str(a[0]) + padding(a); }
 
 void Replace(const Args &a, TOCIExpression *, Variant &r)
 {
@@ -230,9 +202,6 @@ void InStr(const Args &a, TOCIExpression *, Variant &r)
     r = n == 0 && found != std::u16string::npos ? int(found) + 1 : 0;
 }
 
-void Length(const Args &a, TOCIExpression *, Variant &r)
-{
-    r = str(a[0]).Length();
-}
+void Length(const Args &a, TOCIExpression *, Variant &r) { r = str(a[0]).Length(); }
 
 }  // namespace OciExprRoutines

@@ -11,26 +11,16 @@
 
 namespace {
 
-bool isLetter(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= 192;
-}
+bool isLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= 192; }
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool isNameChar(char16_t c)
-{
-    return isLetter(c) || isDigit(c) || c == u'_' || c == u'#' || c == u'$' || c == u'.';
-}
+bool isNameChar(char16_t c) { return isLetter(c) || isDigit(c) || c == u'_' || c == u'#' || c == u'$' || c == u'.'; }
 
 // Tokens after which "+" and "-" are operators rather than signs.
 bool endsOperand(TOCIExprToken token)
 {
-    return token == etName || token == etFieldName || token == etLiteral || token == etRParen
-        || token == etReference;
+    return token == etName || token == etFieldName || token == etLiteral || token == etRParen || token == etReference;
 }
 
 constexpr int MaxStringLiteral = 256;
@@ -88,10 +78,7 @@ String TOCIExpressionParser::TokenDescription() const
     return token_ == etEnd ? String(SExprNothing) : "'" + tokenText_ + "'";
 }
 
-void TOCIExpressionParser::Error(const char *message) const
-{
-    throw EDatabaseError(message);
-}
+void TOCIExpressionParser::Error(const char *message) const { throw EDatabaseError(message); }
 
 void TOCIExpressionParser::ErrorAtToken(const char *format) const
 {
@@ -150,7 +137,8 @@ void TOCIExpressionParser::NextToken()
         case u'=': single(etEQ); break;
         case u'<': d == u'>' ? single(etNE, 2) : d == u'=' ? single(etLE, 2) : single(etLT); break;
         case u'>': d == u'=' ? single(etGE, 2) : single(etGT); break;
-        case u'!': case u'^':
+        case u'!':
+        case u'^':
             if (d != u'=')
                 throw EDatabaseError(Format(SExprInvalidChar, {String(1, c)}));
             single(etNE, 2);
@@ -160,7 +148,8 @@ void TOCIExpressionParser::NextToken()
                 throw EDatabaseError(Format(SExprInvalidChar, {String(1, c)}));
             single(etConcat, 2);
             break;
-        case u'+': case u'-': {
+        case u'+':
+        case u'-': {
             if (endsOperand(prevToken_)) {
                 single(c == u'+' ? etPlus : etMinus);
                 break;
@@ -185,8 +174,7 @@ void TOCIExpressionParser::NextToken()
             pos_ = p;
             break;
         }
-        default:
-            throw EDatabaseError(Format(SExprInvalidChar, {String(1, c)}));
+        default: throw EDatabaseError(Format(SExprInvalidChar, {String(1, c)}));
         }
     }
     if (token_ != etFieldName && token_ != etLiteral)
@@ -296,11 +284,13 @@ void TOCIExpressionParser::ClassifyWord()
     } else if (flags_ & pfWordMode) {
         if (ReadWordOperator(word) || rewriting_)
             return;
-        static const struct { const char *word; TOCIExprToken token; } dateWords[] = {
-            {"FIRST", etFIRST}, {"LAST", etLAST}, {"NEXT", etNEXT}, {"FOLLOWS", etNEXT},
-            {"PRIOR", etPRIOR}, {"PREVIOS", etPRIOR}, {"THIS", etTHIS}, {"CURRENT", etTHIS},
-            {"DAY", etDAY}, {"MONTH", etMONTH}, {"QUARTER", etQUARTER}, {"YEAR", etYEAR},
-            {"OF", etOF}};
+        static const struct {
+            const char *word;
+            TOCIExprToken token;
+        } dateWords[] = {{"FIRST", etFIRST}, {"LAST", etLAST},     {"NEXT", etNEXT},       {"FOLLOWS", etNEXT},
+                         {"PRIOR", etPRIOR}, {"PREVIOS", etPRIOR}, {"THIS", etTHIS},       {"CURRENT", etTHIS},
+                         {"DAY", etDAY},     {"MONTH", etMONTH},   {"QUARTER", etQUARTER}, {"YEAR", etYEAR},
+                         {"OF", etOF}};
         for (const auto &w : dateWords) {
             if (word == w.word) {
                 // DAY(x), MONTH(x) and YEAR(x) stay function calls.

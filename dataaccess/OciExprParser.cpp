@@ -12,15 +12,9 @@
 
 namespace {
 
-bool isBlobType(TFieldType type)
-{
-    return type >= ftBlob && type <= ftTypedBinary;
-}
+bool isBlobType(TFieldType type) { return type >= ftBlob && type <= ftTypedBinary; }
 
-bool isComparison(TOCIExprToken token)
-{
-    return token >= etEQ && token <= etLT;
-}
+bool isComparison(TOCIExprToken token) { return token >= etEQ && token <= etLT; }
 
 TOCIExprOperator comparisonOperator(TOCIExprToken token)
 {
@@ -40,10 +34,7 @@ TOCIExprOperator arithmeticOperator(TOCIExprToken token, bool sum)
     }
 }
 
-bool isDateWord(TOCIExprToken token)
-{
-    return token >= etFIRST && token <= etYEAR;
-}
+bool isDateWord(TOCIExprToken token) { return token >= etFIRST && token <= etYEAR; }
 
 // Far beyond any filter or default a person writes; the grammar recurses once per level, so a
 // limit keeps a hostile text from exhausting the stack.
@@ -68,8 +59,7 @@ private:
 };
 
 std::unique_ptr<TOCIExpression> TOCIExpressionParser::Parse(TDataSet *dataSet, const String &text,
-                                                            const String &fieldName,
-                                                            TOCIParserFlags flags,
+                                                            const String &fieldName, TOCIParserFlags flags,
                                                             TFilterOptions options)
 {
     expr_ = std::make_unique<TOCIExpression>(dataSet, options, fieldName, flags);
@@ -105,10 +95,9 @@ void TOCIExpressionParser::Complete()
         if ((OCIIsDateType(type) || type == ftBoolean) && root->DataType == ftString)
             Retype(root, type);
         const TFieldType value = root->DataType;
-        const bool matches = (OCIIsDateType(type) && OCIIsDateType(value))
-            || (OCIIsNumericType(type) && OCIIsNumericType(value))
-            || ((type == ftString || type == ftMemo) && value == ftString)
-            || (type == ftBoolean && value == ftBoolean);
+        const bool matches =
+            (OCIIsDateType(type) && OCIIsDateType(value)) || (OCIIsNumericType(type) && OCIIsNumericType(value)) ||
+            ((type == ftString || type == ftMemo) && value == ftString) || (type == ftBoolean && value == ftBoolean);
         if (!matches)
             Error(SExprTypeMismatch);
         TOCIExpressionNode *assign = MakeOperator(canASSIGN, root, field);
@@ -165,7 +154,8 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
         return MakeCompare(comparisonOperator(token), left, ParseOperand());
     }
     switch (token) {
-    case etLIKE: case etNOTLIKE: {
+    case etLIKE:
+    case etNOTLIKE: {
         NextToken();
         TOCIExpressionNode *pattern = ParseOperand();
         if (pattern->Kind == enConst)
@@ -177,10 +167,10 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
         }
         return like;
     }
-    case etISNULL: case etISNOTNULL:
-        NextToken();
-        return MakeOperator(token == etISNULL ? canISBLANK : canNOTBLANK, left, nullptr);
-    case etIN: case etNOTIN: {
+    case etISNULL:
+    case etISNOTNULL: NextToken(); return MakeOperator(token == etISNULL ? canISBLANK : canNOTBLANK, left, nullptr);
+    case etIN:
+    case etNOTIN: {
         CheckNotBlob(left);
         NextToken();
         TOCIExpressionNode *in = MakeOperator(token == etIN ? canIN : canNOTIN, left, nullptr);
@@ -190,7 +180,8 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
                 Retype(item, left->DataType);
         return in;
     }
-    case etBETWEEN: case etNOTBETWEEN: {
+    case etBETWEEN:
+    case etNOTBETWEEN: {
         CheckNotBlob(left);
         NextToken();
         TOCIExpressionNode *low = ParseOperand();
@@ -206,8 +197,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParsePredicate()
         }
         return between;
     }
-    default:
-        return left;
+    default: return left;
     }
 }
 
@@ -243,10 +233,7 @@ TOCIExpressionNode *TOCIExpressionParser::ParseOperand()
     return operand;
 }
 
-TOCIExpressionNode *TOCIExpressionParser::ParseSum()
-{
-    return ParseTerms(true);
-}
+TOCIExpressionNode *TOCIExpressionParser::ParseSum() { return ParseTerms(true); }
 
 // Sum: Product { ("||" | "+" | "-") Product }; Product: Factor { ("*" | "/") Factor }.
 TOCIExpressionNode *TOCIExpressionParser::ParseTerms(bool sum)
@@ -282,12 +269,8 @@ TOCIExpressionNode *TOCIExpressionParser::ParseFactor()
         else
             node = MakeField(tokenText_);
         break;
-    case etFieldName:
-        node = MakeField(literal_.AsString());
-        break;
-    case etLiteral:
-        node = MakeConst(literal_, literal_.VarType() == varString ? ftString : ftFloat);
-        break;
+    case etFieldName: node = MakeField(literal_.AsString()); break;
+    case etLiteral: node = MakeConst(literal_, literal_.VarType() == varString ? ftString : ftFloat); break;
     case etReference: {
         const int index = literal_.AsInteger();
         if (index < 0 || index >= int(references_.size()))
@@ -349,10 +332,12 @@ TOCIExpressionNode *TOCIExpressionParser::ParseFunction()
     const int count_ = int(node->Args.size());
     if (count_ < desc.MinArgs || count_ > desc.MaxArgs)
         Error(SExprTypeMismatch);
-    node->DataType = desc.DataType != ftUnknown ? desc.DataType
-        : desc.DataTypeArg < count_ ? node->Args[size_t(desc.DataTypeArg)]->DataType : ftUnknown;
-    node->Scope = desc.Scope != skUnknown ? desc.Scope
-        : desc.ScopeArg < count_ ? node->Args[size_t(desc.ScopeArg)]->Scope : skConst;
+    node->DataType = desc.DataType != ftUnknown  ? desc.DataType
+                     : desc.DataTypeArg < count_ ? node->Args[size_t(desc.DataTypeArg)]->DataType
+                                                 : ftUnknown;
+    node->Scope = desc.Scope != skUnknown  ? desc.Scope
+                  : desc.ScopeArg < count_ ? node->Args[size_t(desc.ScopeArg)]->Scope
+                                           : skConst;
     return node;
 }
 

@@ -10,13 +10,50 @@
 #include <vector>
 
 enum TOCIExprToken : std::uint8_t {
-    etEnd, etName, etFieldName, etLiteral, etReference, etLParen, etRParen, etComma,
-    etStar, etSlash, etConcat, etPlus, etMinus, etSign,
-    etEQ, etNE, etGE, etLE, etGT, etLT,
-    etOR, etAND, etNOT, etLIKE, etNOTLIKE, etIN, etNOTIN, etANY, etALL, etBETWEEN, etNOTBETWEEN,
-    etISNULL, etISNOTNULL,
+    etEnd,
+    etName,
+    etFieldName,
+    etLiteral,
+    etReference,
+    etLParen,
+    etRParen,
+    etComma,
+    etStar,
+    etSlash,
+    etConcat,
+    etPlus,
+    etMinus,
+    etSign,
+    etEQ,
+    etNE,
+    etGE,
+    etLE,
+    etGT,
+    etLT,
+    etOR,
+    etAND,
+    etNOT,
+    etLIKE,
+    etNOTLIKE,
+    etIN,
+    etNOTIN,
+    etANY,
+    etALL,
+    etBETWEEN,
+    etNOTBETWEEN,
+    etISNULL,
+    etISNOTNULL,
     // Date phrases (word mode): modifiers, units and OF.
-    etFIRST, etLAST, etNEXT, etPRIOR, etTHIS, etDAY, etMONTH, etQUARTER, etYEAR, etOF
+    etFIRST,
+    etLAST,
+    etNEXT,
+    etPRIOR,
+    etTHIS,
+    etDAY,
+    etMONTH,
+    etQUARTER,
+    etYEAR,
+    etOF
 };
 
 // A point the parser can return to.
@@ -32,9 +69,8 @@ struct TOCIExprParserBmk {
 class TOCIExpressionParser : public TObject {
 public:
     // Parses text into a new expression that belongs to the caller; raises on any error.
-    std::unique_ptr<TOCIExpression> Parse(TDataSet *dataSet, const String &text,
-                                          const String &fieldName, TOCIParserFlags flags,
-                                          TFilterOptions options);
+    std::unique_ptr<TOCIExpression> Parse(TDataSet *dataSet, const String &text, const String &fieldName,
+                                          TOCIParserFlags flags, TFilterOptions options);
 
 private:
     // Lexer
@@ -75,12 +111,9 @@ private:
     TOCIExpressionNode *NewNode(TOCIExprKind kind);
     TOCIExpressionNode *MakeConst(const Variant &value, TFieldType type);
     TOCIExpressionNode *MakeField(const String &name);
-    TOCIExpressionNode *MakeOperator(TOCIExprOperator op, TOCIExpressionNode *left,
-                                     TOCIExpressionNode *right);
-    TOCIExpressionNode *MakeCompare(TOCIExprOperator op, TOCIExpressionNode *left,
-                                    TOCIExpressionNode *right);
-    TOCIExpressionNode *MakeArithmetic(TOCIExprOperator op, TOCIExpressionNode *left,
-                                       TOCIExpressionNode *right);
+    TOCIExpressionNode *MakeOperator(TOCIExprOperator op, TOCIExpressionNode *left, TOCIExpressionNode *right);
+    TOCIExpressionNode *MakeCompare(TOCIExprOperator op, TOCIExpressionNode *left, TOCIExpressionNode *right);
+    TOCIExpressionNode *MakeArithmetic(TOCIExprOperator op, TOCIExpressionNode *left, TOCIExpressionNode *right);
     void TypeLikeField(TOCIExpressionNode *a, TOCIExpressionNode *b);
     void Retype(TOCIExpressionNode *node, TFieldType type);
     void CheckNotBlob(TOCIExpressionNode *node) const;
@@ -93,10 +126,10 @@ private:
     int tokenStart_ = 0;  // 0-based start of the current token
     TOCIExprToken token_ = etEnd;
     TOCIExprToken prevToken_ = etEnd;
-    String tokenText_;    // as written
+    String tokenText_;  // as written
     String tokenUpper_;
-    Variant literal_;     // a literal's value
+    Variant literal_;  // a literal's value
     bool rewriting_ = false;
-    int depth_ = 0;       // levels of parentheses, function arguments and signs open now
+    int depth_ = 0;                                 // levels of parentheses, function arguments and signs open now
     std::vector<TOCIExpressionNode *> references_;  // the operands "@@n" of a date phrase
 };

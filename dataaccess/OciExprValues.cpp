@@ -14,34 +14,30 @@ bool isIntegral(const Variant &v)
 }
 
 // A date operand's day number; a text beside a date is read as a date.
-double dayNumber(const Variant &v)
-{
-    return v.VarType() == varString ? v.AsDateTime().Value : v.AsFloat();
-}
+double dayNumber(const Variant &v) { return v.VarType() == varString ? v.AsDateTime().Value : v.AsFloat(); }
 
 }  // namespace
 
 bool OCIVarIsBlank(const Variant &value)
 {
-    return value.IsEmpty() || value.IsNull()
-        || (value.VarType() == varString && value.AsString().IsEmpty());
+    return value.IsEmpty() || value.IsNull() || (value.VarType() == varString && value.AsString().IsEmpty());
 }
 
 bool OCIIsNumericType(TFieldType type)
 {
     switch (type) {
-    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc:
-    case ftFloat: case ftCurrency: case ftBCD:
-        return true;
-    default:
-        return false;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD: return true;
+    default: return false;
     }
 }
 
-bool OCIIsDateType(TFieldType type)
-{
-    return type == ftDateTime || type == ftDate || type == ftTime;
-}
+bool OCIIsDateType(TFieldType type) { return type == ftDateTime || type == ftDate || type == ftTime; }
 
 Variant OCIVarAsFieldType(const Variant &value, TFieldType type)
 {

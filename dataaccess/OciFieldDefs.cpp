@@ -28,9 +28,9 @@ TOCIFieldDef *TOCIFieldDefs::FindByPosition(int position) const
 
 TFieldType OCITypeToFieldType(TOCIVarDataType type)
 {
-    static const TFieldType map[] = {
-        ftUnknown, ftSmallint, ftInteger, ftFloat, ftBCD, ftString, ftString, ftString, ftVarBytes,
-        ftDateTime, ftMemo, ftBlob, ftCursor, ftMemo, ftBlob, ftMemo, ftBlob, ftString};
+    static const TFieldType map[] = {ftUnknown, ftSmallint, ftInteger,  ftFloat,    ftBCD,  ftString,
+                                     ftString,  ftString,   ftVarBytes, ftDateTime, ftMemo, ftBlob,
+                                     ftCursor,  ftMemo,     ftBlob,     ftMemo,     ftBlob, ftString};
     static_assert(std::size(map) == otROWID + 1);
     return map[type];
 }
@@ -40,11 +40,17 @@ TOCIVarDataType FieldTypeToOCIType(TFieldType type)
     switch (type) {
     case ftString: return otString;
     case ftSmallint: return otSmallInt;
-    case ftInteger: case ftWord: case ftAutoInc: return otInteger;
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc: return otInteger;
     case ftFloat: return otFloat;
-    case ftCurrency: case ftBCD: return otBCD;
-    case ftDate: case ftTime: case ftDateTime: return otDateTime;
-    case ftBytes: case ftVarBytes: return otRaw;
+    case ftCurrency:
+    case ftBCD: return otBCD;
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return otDateTime;
+    case ftBytes:
+    case ftVarBytes: return otRaw;
     case ftBlob: return otLongRaw;
     case ftMemo: return otLong;
     case ftCursor: return otCursor;

@@ -27,10 +27,7 @@ TDataSet *TOCIFilter::DataSet() const
     return filters ? filters->DataSet() : nullptr;
 }
 
-bool TOCIFilter::isDefault() const
-{
-    return AnsiSameText(FName, OciSysDefaultFilter);
-}
+bool TOCIFilter::isDefault() const { return AnsiSameText(FName, OciSysDefaultFilter); }
 
 bool TOCIFilter::Active() const
 {
@@ -203,10 +200,7 @@ void TOCIFilter::Assign(TPersistent *Source)
     Collection()->EndUpdate();
 }
 
-String TOCIFilter::DisplayName() const
-{
-    return FName.IsEmpty() ? TCollectionItem::DisplayName() : FName;
-}
+String TOCIFilter::DisplayName() const { return FName.IsEmpty() ? TCollectionItem::DisplayName() : FName; }
 
 // ---- TOCIFilters -----------------------------------------------------------------------------
 
@@ -250,15 +244,9 @@ TOCIFilter *TOCIFilters::named(const char *name)
     return filter;
 }
 
-TOCIFilter *TOCIFilters::DefaultFilter()
-{
-    return named(OciSysDefaultFilter);
-}
+TOCIFilter *TOCIFilters::DefaultFilter() { return named(OciSysDefaultFilter); }
 
-TOCIFilter *TOCIFilters::LookupFilter()
-{
-    return named(OciSysLookupFilter);
-}
+TOCIFilter *TOCIFilters::LookupFilter() { return named(OciSysLookupFilter); }
 
 bool TOCIFilters::AcceptRecord() const
 {

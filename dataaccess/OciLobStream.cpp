@@ -46,7 +46,8 @@ TOCILOBStream::TOCILOBStream(TOciParam *param, int index, TBlobStreamMode mode, 
     if (!FDataSet)
         RaiseDBErrorFmt(SNOE122, {param->Name()});
     // the owner need not be open yet: its parameters are filled before it runs
-    TOCIDatabase *database = FDataSet->Database() ? FDataSet->Database() : TOCIDatabase::FindDatabase(FDataSet->DatabaseName());
+    TOCIDatabase *database =
+        FDataSet->Database() ? FDataSet->Database() : TOCIDatabase::FindDatabase(FDataSet->DatabaseName());
     if (!database->GetConnected())
         RaiseDBErrorFmt(SNOE122, {param->Name()});
     makeLocator(database->Service(), param->ElementHandle(index), internal);
@@ -65,10 +66,7 @@ void TOCILOBStream::makeLocator(TOCIService *service, void *locator, bool intern
     }
 }
 
-String TOCILOBStream::name() const
-{
-    return FField ? FField->DisplayName() : FParam->Name();
-}
+String TOCILOBStream::name() const { return FField ? FField->DisplayName() : FParam->Name(); }
 
 TOCILOBStream::~TOCILOBStream()
 {
@@ -84,10 +82,7 @@ TOCILOBStream::~TOCILOBStream()
     }
 }
 
-bool TOCILOBStream::Empty()
-{
-    return !FLocator || !FLocator->Locator() || !FLocator->LobIsInit();
-}
+bool TOCILOBStream::Empty() { return !FLocator || !FLocator->Locator() || !FLocator->LobIsInit(); }
 
 void TOCILOBStream::ensureOpen()
 {
@@ -129,15 +124,9 @@ Int64 TOCILOBStream::Seek(Int64 offset, TSeekOrigin origin)
 {
     ensureOpen();
     switch (origin) {
-    case soFromBeginning:
-        FPosition = offset;
-        break;
-    case soFromCurrent:
-        FPosition += offset;
-        break;
-    case soFromEnd:
-        FPosition = offset + Size();
-        break;
+    case soFromBeginning: FPosition = offset; break;
+    case soFromCurrent: FPosition += offset; break;
+    case soFromEnd: FPosition = offset + Size(); break;
     }
     return FPosition;
 }
@@ -150,10 +139,7 @@ Int64 TOCILOBStream::Size()
     return FLocator->LobLength();
 }
 
-void TOCILOBStream::SetSize(Int64)
-{
-    checkWritable();
-}
+void TOCILOBStream::SetSize(Int64) { checkWritable(); }
 
 TOCIILOBStream::TOCIILOBStream(TField *field, TBlobStreamMode mode) : TOCILOBStream(field, mode, true) {}
 

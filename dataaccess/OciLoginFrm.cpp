@@ -31,17 +31,11 @@ void label(TWinControl *parent, const char *caption, int top, TWinControl *focus
     text->SetFocusControl(focus);
 }
 
-String profileKey(const String &name)
-{
-    return String(OCIProfilesKey) + "\\" + name;
-}
+String profileKey(const String &name) { return String(OCIProfilesKey) + "\\" + name; }
 
 }  // namespace
 
-String OCIProfileName(const String &service, const String &user)
-{
-    return AnsiUpperCase(service + " - " + user);
-}
+String OCIProfileName(const String &service, const String &user) { return AnsiUpperCase(service + " - " + user); }
 
 TOciLoginFrm::TOciLoginFrm(TComponent *AOwner) : TForm(AOwner)
 {
@@ -119,10 +113,7 @@ void TOciLoginFrm::placeButtons()
                               buttons[i]->Width(), buttons[i]->Height());
 }
 
-bool TOciLoginFrm::hasField(TOCILoginField field) const
-{
-    return FDatabase->LoginFields & (1u << field);
-}
+bool TOciLoginFrm::hasField(TOCILoginField field) const { return FDatabase->LoginFields & (1u << field); }
 
 void TOciLoginFrm::Prepare(TOCIDatabase *database, bool loginMode)
 {

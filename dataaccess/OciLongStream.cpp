@@ -38,8 +38,7 @@ TOCILongStream::TOCILongStream(TOciParam *param, int index, TBlobStreamMode mode
     const TOCIVarType direction = param->OParamType();
     if (mode != bmRead && (direction == odOut || direction == odRet || direction == odDefine))
         RaiseDBErrorFmt(SNOE120, {param->Name()});
-    if (type != otString && type != otChar && type != otRaw && type != otLong && type != otLongRaw &&
-        type != otROWID)
+    if (type != otString && type != otChar && type != otRaw && type != otLong && type != otLongRaw && type != otROWID)
         RaiseDBErrorFmt(SNOE121, {param->Name()});
     FText = type != otRaw && type != otLongRaw;
     void *data = nullptr;
@@ -95,10 +94,7 @@ void TOCILongStream::writeBack()
     FDataSet->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(FField));
 }
 
-String TOCILongStream::name() const
-{
-    return FField ? FField->DisplayName() : FParam->Name();
-}
+String TOCILongStream::name() const { return FField ? FField->DisplayName() : FParam->Name(); }
 
 void TOCILongStream::checkWritable() const
 {

@@ -19,8 +19,7 @@ bool isComplex(TOCIVarDataType t) { return IsOCIHandleType(t); }
 
 bool isTextual(TOCIVarDataType t)
 {
-    return t == otNumber || t == otString || t == otChar || t == otRaw || t == otLong ||
-           t == otLongRaw || t == otROWID;
+    return t == otNumber || t == otString || t == otChar || t == otRaw || t == otLong || t == otLongRaw || t == otROWID;
 }
 
 // The value as the variant type of a parameter type.
@@ -61,15 +60,9 @@ TOciParam::TOciParam(TCollection *collection) : TCollectionItem(collection) {}
 
 TOciParam::~TOciParam() = default;
 
-TOciParams *TOciParam::params() const
-{
-    return static_cast<TOciParams *>(Collection());
-}
+TOciParams *TOciParam::params() const { return static_cast<TOciParams *>(Collection()); }
 
-String TOciParam::Name() const
-{
-    return Copy(FVar.Name, 2, FVar.Name.Length());
-}
+String TOciParam::Name() const { return Copy(FVar.Name, 2, FVar.Name.Length()); }
 
 String TOciParam::DisplayName() const
 {
@@ -77,10 +70,7 @@ String TOciParam::DisplayName() const
     return name.IsEmpty() ? TCollectionItem::DisplayName() : name;
 }
 
-TFieldType TOciParam::DataType() const
-{
-    return OCITypeToFieldType(FVar.DataType());
-}
+TFieldType TOciParam::DataType() const { return OCITypeToFieldType(FVar.DataType()); }
 
 TParamType TOciParam::ParamType() const
 {
@@ -131,10 +121,7 @@ void TOciParam::Clear()
         FVar.SetNull(i, true);
 }
 
-void TOciParam::dropReferences()
-{
-    FReferences.clear();
-}
+void TOciParam::dropReferences() { FReferences.clear(); }
 
 Variant TOciParam::GetElementValue(int index) const
 {
@@ -163,8 +150,7 @@ Variant TOciParam::GetElementValue(int index) const
         FVar.GetValue(index, &v, ckValue);
         return Variant(TDateTime(v));
     }
-    case otNumber:
-        return Variant();
+    case otNumber: return Variant();
     default: {
         void *data = nullptr;
         int length = 0;
@@ -219,9 +205,7 @@ void TOciParam::SetElementValue(int index, const Variant &value)
         FVar.SetValue(index, &d, ckValue);
         return;
     }
-    default:
-        setText(index, ToOCIText(v.AsString()));
-        return;
+    default: setText(index, ToOCIText(v.AsString())); return;
     }
 }
 
@@ -413,12 +397,12 @@ void TOciParam::AssignByRef(TPersistent *source, int index)
 std::unique_ptr<TStream> TOciParam::CreateStream(TBlobStreamMode mode, int index)
 {
     switch (ODataType()) {
-    case otCLOB: case otBLOB: case otCursor:
-        return std::make_unique<TOCIILOBStream>(this, index, mode);
-    case otCFile: case otBFile:
-        return std::make_unique<TOCIFILEStream>(this, index, mode);
-    default:
-        return std::make_unique<TOCILongStream>(this, index, mode);
+    case otCLOB:
+    case otBLOB:
+    case otCursor: return std::make_unique<TOCIILOBStream>(this, index, mode);
+    case otCFile:
+    case otBFile: return std::make_unique<TOCIFILEStream>(this, index, mode);
+    default: return std::make_unique<TOCILongStream>(this, index, mode);
     }
 }
 
@@ -516,8 +500,7 @@ void TOciParams::AssignValues(TOciParams *source)
             mine->Assign(source->GetItem(i));
 }
 
-TOciParam *TOciParams::CreateParam(TOCIVarDataType dataType, int size, TOCIVarType direction,
-                                   const String &bindName)
+TOciParam *TOciParams::CreateParam(TOCIVarDataType dataType, int size, TOCIVarType direction, const String &bindName)
 {
     TOciParam *param = Add();
     param->SetODataType(dataType);
@@ -600,15 +583,9 @@ void TOciParams::LoadLegacyData(TStream *stream)
 
 // ---- TOCIMacro ------------------------------------------------------------------------------
 
-TOCIMacros *TOCIMacro::macros() const
-{
-    return static_cast<TOCIMacros *>(Collection());
-}
+TOCIMacros *TOCIMacro::macros() const { return static_cast<TOCIMacros *>(Collection()); }
 
-String TOCIMacro::DisplayName() const
-{
-    return Name.IsEmpty() ? TCollectionItem::DisplayName() : Name;
-}
+String TOCIMacro::DisplayName() const { return Name.IsEmpty() ? TCollectionItem::DisplayName() : Name; }
 
 void TOCIMacro::SetValue(const Variant &value)
 {
@@ -616,8 +593,10 @@ void TOCIMacro::SetValue(const Variant &value)
         return;
     FValue = value;
     switch (value.VarType()) {
-    case varSmallint: case varInteger: FDataType = mdInteger; break;
-    case varDouble: case varCurrency: FDataType = mdFloat; break;
+    case varSmallint:
+    case varInteger: FDataType = mdInteger; break;
+    case varDouble:
+    case varCurrency: FDataType = mdFloat; break;
     case varDate: FDataType = mdDateTime; break;
     case varString: FDataType = mdString; break;
     case varBoolean: FDataType = mdBoolean; break;
@@ -645,19 +624,15 @@ String TOCIMacro::GetSubstitution() const
         return "NULL";
     const TOCIDataFormat *format = macros() && macros()->DataFormat ? macros()->DataFormat() : nullptr;
     switch (FDataType) {
-    case mdInteger:
-        return IntToStr(FValue.AsInteger());
-    case mdFloat:
-        return OCIValueLiteral(Variant(FValue.AsFloat()), format);
-    case mdBoolean:
-        return OCIValueLiteral(Variant(FValue.AsBoolean()), format);
+    case mdInteger: return IntToStr(FValue.AsInteger());
+    case mdFloat: return OCIValueLiteral(Variant(FValue.AsFloat()), format);
+    case mdBoolean: return OCIValueLiteral(Variant(FValue.AsBoolean()), format);
     case mdDate:
         if (!format)
             return String();
         return "to_date('" + FormatDateTime(format->DateFormat(), FValue.AsDateTime()) + "', '" +
                format->AssignDateFormat() + "')";
-    case mdDateTime:
-        return OCIValueLiteral(Variant(FValue.AsDateTime()), format);
+    case mdDateTime: return OCIValueLiteral(Variant(FValue.AsDateTime()), format);
     default:
         // Inner quotes doubled: a value can neither end the literal nor add SQL of its own.
         return QuotedStr(FValue.AsString());

@@ -189,5 +189,5 @@ public:
 // Scans an SQL text for parameters and macros (outside quotes and comments): creates the
 // parameters and macros asked for and returns the text with every macro replaced by its
 // substitution (values taken from `values`) and carriage returns made blanks.
-String OCIScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros,
-                  bool createParams, const String &sql, TOCIMacros *values, bool designing = false);
+String OCIScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros, bool createParams,
+                  const String &sql, TOCIMacros *values, bool designing = false);

@@ -8,8 +8,8 @@ namespace {
 
 bool isNameChar(char16_t c)
 {
-    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-        c == u'#' || c == u'$')
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
+        c == u'$')
         return true;
     // the national letters: bytes 0xC0 to 0xFF of code page 1250
     if (c < 0x80 || !InCp1250(c))
@@ -20,8 +20,8 @@ bool isNameChar(char16_t c)
 
 }  // namespace
 
-String OCIScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros,
-                  bool createParams, const String &sql, TOCIMacros *values, bool designing)
+String OCIScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros, bool createParams,
+                  const String &sql, TOCIMacros *values, bool designing)
 {
     const std::u16string &text = sql.utf16();
     std::u16string result;

@@ -6,10 +6,7 @@
 
 // ---- the master link ------------------------------------------------------------------------
 
-TDataSet *TOCIQueryDataLink::GetDetailDataSet() const
-{
-    return FQuery;
-}
+TDataSet *TOCIQueryDataLink::GetDetailDataSet() const { return FQuery; }
 
 void TOCIQueryDataLink::refreshDetail()
 {
@@ -272,10 +269,7 @@ void TOCICustomQuery::InternalUnprepare()
     FStatement.reset();
 }
 
-int TOCICustomQuery::StatementType()
-{
-    return FStatement ? FStatement->GetUB2Attr(OCI_ATTR_STMT_TYPE) : 0;
-}
+int TOCICustomQuery::StatementType() { return FStatement ? FStatement->GetUB2Attr(OCI_ATTR_STMT_TYPE) : 0; }
 
 void TOCICustomQuery::bindMasterFields()
 {

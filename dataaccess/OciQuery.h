@@ -70,8 +70,8 @@ public:
     void Disconnect() override;
     void CountRecords() override;
     TDataSource *GetDataSource() const override { return DataSource(); }
-    static String ScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros,
-                          bool createParams, const String &sql, TOCIMacros *values)
+    static String ScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros, bool createParams,
+                          const String &sql, TOCIMacros *values)
     {
         return OCIScanSQL(params, macros, byName, createMacros, createParams, sql, values);
     }

@@ -70,25 +70,13 @@ const char *const defaultTitle = "ROVOR8";
 
 }  // namespace
 
-void SetSQLMonitorServer(TOciSQLMonitorFactory factory)
-{
-    monitorFactory() = std::move(factory);
-}
+void SetSQLMonitorServer(TOciSQLMonitorFactory factory) { monitorFactory() = std::move(factory); }
 
-bool SQLMonitorRunning()
-{
-    return static_cast<bool>(monitorFactory());
-}
+bool SQLMonitorRunning() { return static_cast<bool>(monitorFactory()); }
 
-TOciSQLMonitorClient::TOciSQLMonitorClient(TComponent *owner)
-    : TComponent(owner), FClientObjName(noObjectName)
-{
-}
+TOciSQLMonitorClient::TOciSQLMonitorClient(TComponent *owner) : TComponent(owner), FClientObjName(noObjectName) {}
 
-TOciSQLMonitorClient::~TOciSQLMonitorClient()
-{
-    Stop();
-}
+TOciSQLMonitorClient::~TOciSQLMonitorClient() { Stop(); }
 
 String TOciSQLMonitorClient::categoryName(int category)
 {
@@ -97,15 +85,9 @@ String TOciSQLMonitorClient::categoryName(int category)
     return String(categoryNames[category]);
 }
 
-String TOciSQLMonitorClient::defaultTraceFormat()
-{
-    return String("SQL %s: ROVOR8 - %s");
-}
+String TOciSQLMonitorClient::defaultTraceFormat() { return String("SQL %s: ROVOR8 - %s"); }
 
-bool TOciSQLMonitorClient::GetActive() const
-{
-    return FServer != nullptr && !FStartFailed;
-}
+bool TOciSQLMonitorClient::GetActive() const { return FServer != nullptr && !FStartFailed; }
 
 void TOciSQLMonitorClient::SetActive(bool value)
 {

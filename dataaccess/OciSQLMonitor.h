@@ -13,8 +13,17 @@
 #include <functional>
 
 enum TOCITraceFlag {
-    tfPrepare, tfExecute, tfError, tfStmt, tfConnect, tfTransact,
-    tfBlob, tfMisc, tfVendor, tfDataIn, tfDataOut
+    tfPrepare,
+    tfExecute,
+    tfError,
+    tfStmt,
+    tfConnect,
+    tfTransact,
+    tfBlob,
+    tfMisc,
+    tfVendor,
+    tfDataIn,
+    tfDataOut
 };
 
 // The 16-bit set of categories the monitor asked for, one bit per TOCITraceFlag.

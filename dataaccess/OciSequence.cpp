@@ -2,10 +2,7 @@
 
 #include "platform/db/fields.h"
 
-TOCISequence::TOCISequence(TComponent *AOwner) : TComponent(AOwner)
-{
-    FQuery.SetDisconnectable(true);
-}
+TOCISequence::TOCISequence(TComponent *AOwner) : TComponent(AOwner) { FQuery.SetDisconnectable(true); }
 
 TOCISequence::~TOCISequence() = default;
 

@@ -44,9 +44,7 @@ void TOCIStoredProc::SetStoredProcName(const String &value)
     }
     FStoredProcName = value;
     switch (parts.size()) {
-    case 0:
-        FPackageName = FProcedureName = String();
-        break;
+    case 0: FPackageName = FProcedureName = String(); break;
     case 1:
         FPackageName = String();
         FProcedureName = parts[0];

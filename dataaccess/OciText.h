@@ -5,12 +5,6 @@
 
 #include <string>
 
-inline std::string ToOCIText(const String &text)
-{
-    return text.toUtf8();
-}
+inline std::string ToOCIText(const String &text) { return text.toUtf8(); }
 
-inline String FromOCIText(const char *bytes, size_t length)
-{
-    return String(std::string(bytes, length));
-}
+inline String FromOCIText(const char *bytes, size_t length) { return String(std::string(bytes, length)); }

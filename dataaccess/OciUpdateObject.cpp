@@ -5,10 +5,7 @@
 TOCIUpdateObject::TOCIUpdateObject(TComponent *AOwner) : TComponent(AOwner) {}
 
 // The data set hears of the destruction through its free notification and forgets this object.
-TOCIUpdateObject::~TOCIUpdateObject()
-{
-    SetDataSet(nullptr);
-}
+TOCIUpdateObject::~TOCIUpdateObject() { SetDataSet(nullptr); }
 
 void TOCIUpdateObject::SetDataSet(TOCIDataSet *value)
 {

@@ -17,20 +17,14 @@ bool isLobType(TOCIVarDataType type)
 }
 
 // Columns that the lock check and the read-back leave alone.
-bool isLongOrLobType(TOCIVarDataType type)
-{
-    return isLobType(type) || type == otLong || type == otLongRaw;
-}
+bool isLongOrLobType(TOCIVarDataType type) { return isLobType(type) || type == otLong || type == otLongRaw; }
 
 bool isDml(int statementType)
 {
     return statementType == OCI_STMT_UPDATE || statementType == OCI_STMT_DELETE || statementType == OCI_STMT_INSERT;
 }
 
-bool isBlock(int statementType)
-{
-    return statementType == OCI_STMT_BEGIN || statementType == OCI_STMT_DECLARE;
-}
+bool isBlock(int statementType) { return statementType == OCI_STMT_BEGIN || statementType == OCI_STMT_DECLARE; }
 
 String join(const std::vector<String> &items, const char *separator)
 {
@@ -40,10 +34,7 @@ String join(const std::vector<String> &items, const char *separator)
     return result;
 }
 
-String quoted(const String &name)
-{
-    return "\"" + name + "\"";
-}
+String quoted(const String &name) { return "\"" + name + "\""; }
 
 }  // namespace
 
@@ -66,10 +57,7 @@ TOCIUpdateSQL::~TOCIUpdateSQL() = default;
 
 // ---- properties ------------------------------------------------------------------------------
 
-void TOCIUpdateSQL::changeProperty()
-{
-    CheckNoPendingUpdates();
-}
+void TOCIUpdateSQL::changeProperty() { CheckNoPendingUpdates(); }
 
 void TOCIUpdateSQL::SetLockMode(TOCILockMode value)
 {
@@ -139,10 +127,7 @@ TOCIVarDataType TOCIUpdateSQL::columnType(TField *field)
     return field->FieldNo() > 0 ? DataSet()->GetFieldODataType(field->FieldNo()) : otUnknown;
 }
 
-bool TOCIUpdateSQL::isLobField(TField *field)
-{
-    return isLobType(columnType(field));
-}
+bool TOCIUpdateSQL::isLobField(TField *field) { return isLobType(columnType(field)); }
 
 bool TOCIUpdateSQL::hasLobs()
 {
@@ -179,10 +164,7 @@ String TOCIUpdateSQL::GetUpdateTable()
 
 // ---- field tests -----------------------------------------------------------------------------
 
-bool TOCIUpdateSQL::IsDataField(TField *field)
-{
-    return field->FieldKind() == fkData && !field->Origin().IsEmpty();
-}
+bool TOCIUpdateSQL::IsDataField(TField *field) { return field->FieldKind() == fkData && !field->Origin().IsEmpty(); }
 
 bool TOCIUpdateSQL::IsKeyField(TField *field)
 {
@@ -190,10 +172,7 @@ bool TOCIUpdateSQL::IsKeyField(TField *field)
     return IsDataField(field) && !isLongOrLobType(type) && type == otROWID;
 }
 
-bool TOCIUpdateSQL::IsFieldChanged(TField *field)
-{
-    return !VariantsEqual(field->NewValue(), field->OldValue());
-}
+bool TOCIUpdateSQL::IsFieldChanged(TField *field) { return !VariantsEqual(field->NewValue(), field->OldValue()); }
 
 // ---- generation ------------------------------------------------------------------------------
 
@@ -225,15 +204,9 @@ String TOCIUpdateSQL::buildWhere(TOCISQLKind kind, bool quotedName)
         TField *field = DataSet()->Fields(i);
         bool take = false;
         switch (UpdateMode()) {
-        case upWhereAll:
-            take = true;
-            break;
-        case upWhereChanged:
-            take = IsKeyField(field) && (IsFieldChanged(field) || IsRowIdField(field));
-            break;
-        case upWhereKeyOnly:
-            take = IsKeyField(field) && IsRowIdField(field);
-            break;
+        case upWhereAll: take = true; break;
+        case upWhereChanged: take = IsKeyField(field) && (IsFieldChanged(field) || IsRowIdField(field)); break;
+        case upWhereKeyOnly: take = IsKeyField(field) && IsRowIdField(field); break;
         }
         if (!take)
             continue;
@@ -329,8 +302,8 @@ bool TOCIUpdateSQL::GenerateInsert()
         }
         values = {"NULL"};
     }
-    fill(skInsert, {"insert into " + GetUpdateTable(), "(" + join(columns, ", ") + ")",
-                    "values (" + join(values, ", ") + ")"});
+    fill(skInsert,
+         {"insert into " + GetUpdateTable(), "(" + join(columns, ", ") + ")", "values (" + join(values, ", ") + ")"});
     if (usesReturning()) {
         const String returning = buildReturning(skInsert);
         if (!returning.IsEmpty())
@@ -412,14 +385,12 @@ bool TOCIUpdateSQL::CanGenerate(TOCISQLKind kind)
     if (!DataSet()->Database() && DataSet()->DatabaseName().IsEmpty())
         return false;
     switch (kind) {
-    case skUnlock:
-        return FLockMode != lmNone && !DataSet()->CachedUpdates();
+    case skUnlock: return FLockMode != lmNone && !DataSet()->CachedUpdates();
     case skLock:
         if (Options().Contains(uoOnEdit))
             return FLockMode != lmNone && FLockPoint != lpDefered;
         return FLockMode == lmPesimistic && FLockPoint == lpDefered;
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -68,8 +68,8 @@ struct Matcher {
 
 }  // namespace
 
-bool MatchMask(const String &value, const String &mask, bool ignoreCase, char16_t anyString,
-               char16_t anyChar, char16_t escape)
+bool MatchMask(const String &value, const String &mask, bool ignoreCase, char16_t anyString, char16_t anyChar,
+               char16_t escape)
 {
     if (mask == String(1, anyString))
         return true;
@@ -98,14 +98,10 @@ bool VariantsEqual(const Variant &a, const Variant &b)
     if (typeA != typeB)
         return false;
     switch (typeA) {
-    case varDate:
-        return std::fabs(double(a.AsDateTime()) - double(b.AsDateTime())) <= 1.1574074074074073e-05;
-    case varDouble:
-        return std::fabs(a.AsFloat() - b.AsFloat()) <= 1e-10;
+    case varDate: return std::fabs(double(a.AsDateTime()) - double(b.AsDateTime())) <= 1.1574074074074073e-05;
+    case varDouble: return std::fabs(a.AsFloat() - b.AsFloat()) <= 1e-10;
     case varEmpty:
-    case varNull:
-        return true;
-    default:
-        return a == b;
+    case varNull: return true;
+    default: return a == b;
     }
 }

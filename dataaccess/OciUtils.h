@@ -11,8 +11,8 @@ int VersionToNumber(const String &text);
 
 // The LIKE pattern match of the expression engine: `anyString` matches any run of
 // characters, `anyChar` one character, and `escape` takes the next mask character literally.
-bool MatchMask(const String &value, const String &mask, bool ignoreCase, char16_t anyString,
-               char16_t anyChar, char16_t escape);
+bool MatchMask(const String &value, const String &mask, bool ignoreCase, char16_t anyString, char16_t anyChar,
+               char16_t escape);
 
 // 1-based start of the last occurrence of `sub` in `text`; 0 when there is none.
 int LastPos(const String &text, const String &sub);

@@ -4,20 +4,39 @@
 
 namespace {
 
-const char *const handleTypeNames[] = {
-    "OCI_HTYPE_ENV",          "OCI_HTYPE_ERROR",         "OCI_HTYPE_SVCCTX",
-    "OCI_HTYPE_STMT",         "OCI_HTYPE_BIND",          "OCI_HTYPE_DEFINE",
-    "OCI_HTYPE_DESCRIBE",     "OCI_HTYPE_SERVER",        "OCI_HTYPE_SESSION",
-    "OCI_HTYPE_TRANS",        "OCI_HTYPE_COMPLEXOBJECT", "OCI_HTYPE_SECURITY",
-    "OCI_HTYPE_SUBSCRIPTION", "OCI_HTYPE_DIRPATH_CTX",   "OCI_HTYPE_DIRPATH_COLUMN_ARRAY",
-    "OCI_HTYPE_DIRPATH_STREAM", "OCI_HTYPE_PROC"};
+const char *const handleTypeNames[] = {"OCI_HTYPE_ENV",
+                                       "OCI_HTYPE_ERROR",
+                                       "OCI_HTYPE_SVCCTX",
+                                       "OCI_HTYPE_STMT",
+                                       "OCI_HTYPE_BIND",
+                                       "OCI_HTYPE_DEFINE",
+                                       "OCI_HTYPE_DESCRIBE",
+                                       "OCI_HTYPE_SERVER",
+                                       "OCI_HTYPE_SESSION",
+                                       "OCI_HTYPE_TRANS",
+                                       "OCI_HTYPE_COMPLEXOBJECT",
+                                       "OCI_HTYPE_SECURITY",
+                                       "OCI_HTYPE_SUBSCRIPTION",
+                                       "OCI_HTYPE_DIRPATH_CTX",
+                                       "OCI_HTYPE_DIRPATH_COLUMN_ARRAY",
+                                       "OCI_HTYPE_DIRPATH_STREAM",
+                                       "OCI_HTYPE_PROC"};
 
-const char *const descriptorTypeNames[] = {
-    "OCI_DTYPE_LOB",        "OCI_DTYPE_SNAP",           "OCI_DTYPE_RSET",
-    "OCI_DTYPE_PARAM",      "OCI_DTYPE_ROWID",          "OCI_DTYPE_COMPLEXOBJECTCOMP",
-    "OCI_DTYPE_FILE",       "OCI_DTYPE_AQENQ_OPTIONS",  "OCI_DTYPE_AQDEQ_OPTIONS",
-    "OCI_DTYPE_AQMSG_PROPERTIES", "OCI_DTYPE_AQAGENT",  "OCI_DTYPE_LOCATOR",
-    "OCI_DTYPE_DATETIME",   "OCI_DTYPE_INTERVAL",       "OCI_DTYPE_AQNFY_DESCRIPTOR"};
+const char *const descriptorTypeNames[] = {"OCI_DTYPE_LOB",
+                                           "OCI_DTYPE_SNAP",
+                                           "OCI_DTYPE_RSET",
+                                           "OCI_DTYPE_PARAM",
+                                           "OCI_DTYPE_ROWID",
+                                           "OCI_DTYPE_COMPLEXOBJECTCOMP",
+                                           "OCI_DTYPE_FILE",
+                                           "OCI_DTYPE_AQENQ_OPTIONS",
+                                           "OCI_DTYPE_AQDEQ_OPTIONS",
+                                           "OCI_DTYPE_AQMSG_PROPERTIES",
+                                           "OCI_DTYPE_AQAGENT",
+                                           "OCI_DTYPE_LOCATOR",
+                                           "OCI_DTYPE_DATETIME",
+                                           "OCI_DTYPE_INTERVAL",
+                                           "OCI_DTYPE_AQNFY_DESCRIPTOR"};
 
 }  // namespace
 
@@ -52,31 +71,28 @@ void TOCIHandle::AllocHandle(TOCIEnvironment *environment, ub4 handleType)
 void TOCIHandle::SetStrAttr(ub4 attribute, const String &text)
 {
     std::string bytes = ToOCIText(text);
-    Check("OCIAttrSet Str", OCI().OCIAttrSet(FHandle, FHandleType, bytes.data(), ub4(bytes.size()),
-                                             attribute, ErrorHandlePtr()));
+    Check("OCIAttrSet Str",
+          OCI().OCIAttrSet(FHandle, FHandleType, bytes.data(), ub4(bytes.size()), attribute, ErrorHandlePtr()));
 }
 
 String TOCIHandle::GetStrAttr(ub4 attribute)
 {
     char *text = nullptr;
     ub4 length = 0;
-    Check("OCIAttrGet Str",
-          OCI().OCIAttrGet(FHandle, FHandleType, &text, &length, attribute, ErrorHandlePtr()));
+    Check("OCIAttrGet Str", OCI().OCIAttrGet(FHandle, FHandleType, &text, &length, attribute, ErrorHandlePtr()));
     return text ? FromOCIText(text, length) : String();
 }
 
 void TOCIHandle::SetHandleAttr(ub4 attribute, void *value)
 {
-    Check("OCIAttrSet Hndl",
-          OCI().OCIAttrSet(FHandle, FHandleType, value, 0, attribute, ErrorHandlePtr()));
+    Check("OCIAttrSet Hndl", OCI().OCIAttrSet(FHandle, FHandleType, value, 0, attribute, ErrorHandlePtr()));
 }
 
 template <typename T>
 T TOCIHandle::getAttr(ub4 attribute, const char *traceName)
 {
     T value{};
-    Check(traceName,
-          OCI().OCIAttrGet(FHandle, FHandleType, &value, nullptr, attribute, ErrorHandlePtr()));
+    Check(traceName, OCI().OCIAttrGet(FHandle, FHandleType, &value, nullptr, attribute, ErrorHandlePtr()));
     return value;
 }
 
@@ -121,10 +137,7 @@ void TOCIHandle::SetOwner(TOCIHandle *owner)
     FErrorHandle = nullptr;
 }
 
-void TOCIHandle::checkStatus(sword status)
-{
-    CheckStatus(ErrorHandle(), status);
-}
+void TOCIHandle::checkStatus(sword status) { CheckStatus(ErrorHandle(), status); }
 
 void TOCIHandle::Trace(int category, const String &text)
 {

@@ -26,8 +26,7 @@ TOCISelectItem::TOCISelectItem(TOCIHandle *owner) : TOCIDescriptor(owner)
 void TOCISelectItem::DescribeColumn()
 {
     Check([&] { return "OCIParamGet(" + IntToStr(Position) + ")"; },
-          OCI().OCIParamGet(FOwner->Handle(), OCI_HTYPE_STMT, ErrorHandlePtr(), &FHandle,
-                            ub4(Position)));
+          OCI().OCIParamGet(FOwner->Handle(), OCI_HTYPE_STMT, ErrorHandlePtr(), &FHandle, ub4(Position)));
 }
 
 TOCIVarDataType OCITypeToVarDataType(ub4 ociType, int dataSize, int precision, int scale,
@@ -35,10 +34,8 @@ TOCIVarDataType OCITypeToVarDataType(ub4 ociType, int dataSize, int precision, i
 {
     switch (ociType) {
     case SQLT_CHR:
-    case SQLT_VCS:
-        return (switches.EnableLongString || dataSize <= 255) && dataSize <= 8192 ? otString : otLong;
-    case SQLT_LNG:
-        return otLong;
+    case SQLT_VCS: return (switches.EnableLongString || dataSize <= 255) && dataSize <= 8192 ? otString : otLong;
+    case SQLT_LNG: return otLong;
     case SQLT_NUM:
         if (switches.EnableInteger && scale == 0 && precision >= 1 && precision <= 5)
             return otSmallInt;
@@ -50,33 +47,22 @@ TOCIVarDataType OCITypeToVarDataType(ub4 ociType, int dataSize, int precision, i
             return otFloat;
         return otNumber;
     case SQLT_INT:
-    case 29:
-        return otInteger;
+    case 29: return otInteger;
     case SQLT_RID:
-    case SQLT_RDD:
-        return otROWID;
-    case SQLT_DAT:
-        return otDateTime;
-    case SQLT_BIN:
-        return otRaw;
-    case SQLT_LBI:
-        return otLongRaw;
+    case SQLT_RDD: return otROWID;
+    case SQLT_DAT: return otDateTime;
+    case SQLT_BIN: return otRaw;
+    case SQLT_LBI: return otLongRaw;
     case SQLT_AFC:
         if (switches.EnableFixedString)
             return otChar;
         return switches.EnableLongString || dataSize <= 255 ? otString : otLong;
-    case SQLT_CUR:
-        return otCursor;
-    case SQLT_CLOB:
-        return otCLOB;
-    case SQLT_BLOB:
-        return otBLOB;
-    case SQLT_BFILEE:
-        return otBFile;
-    case SQLT_CFILEE:
-        return otCFile;
-    default:
-        return otUnknown;
+    case SQLT_CUR: return otCursor;
+    case SQLT_CLOB: return otCLOB;
+    case SQLT_BLOB: return otBLOB;
+    case SQLT_BFILEE: return otBFile;
+    case SQLT_CFILEE: return otCFile;
+    default: return otUnknown;
     }
 }
 
@@ -97,49 +83,40 @@ int TOCISelectItem::ColumnDataSize()
 {
     const TOCIVarDataType type = ColumnDataType();
     switch (type) {
-    case otNumber:
-        return int(GetUB4Attr(OCI_ATTR_DISP_SIZE));
+    case otNumber: return int(GetUB4Attr(OCI_ATTR_DISP_SIZE));
     case otString:
     case otChar:
     case otRaw:
     case otLong:
-    case otLongRaw:
-        return int(GetUB4Attr(OCI_ATTR_DATA_SIZE));
-    default:
-        return OCIDefaultDataSize(type);
+    case otLongRaw: return int(GetUB4Attr(OCI_ATTR_DATA_SIZE));
+    default: return OCIDefaultDataSize(type);
     }
 }
 
 // ---- LOB locators ---------------------------------------------------------------------------
 
-TOCILobLocator::TOCILobLocator(TOCIService *service, void *locator)
-    : TOCIDescriptor(service), FService(service)
+TOCILobLocator::TOCILobLocator(TOCIService *service, void *locator) : TOCIDescriptor(service), FService(service)
 {
     FHandle = locator;
     FOwnsDescriptor = false;
 }
 
-TOCILobLocator::~TOCILobLocator()
-{
-    FOwnsDescriptor = OwnsLocator;
-}
+TOCILobLocator::~TOCILobLocator() { FOwnsDescriptor = OwnsLocator; }
 
-TOCIIntLocator::TOCIIntLocator(TOCIService *service, void *locator)
-    : TOCILobLocator(service, locator)
+TOCIIntLocator::TOCIIntLocator(TOCIService *service, void *locator) : TOCILobLocator(service, locator)
 {
     FHandleType = OCI_DTYPE_LOB;
 }
 
-TOCIExtLocator::TOCIExtLocator(TOCIService *service, void *locator)
-    : TOCILobLocator(service, locator)
+TOCIExtLocator::TOCIExtLocator(TOCIService *service, void *locator) : TOCILobLocator(service, locator)
 {
     FHandleType = OCI_DTYPE_FILE;
 }
 
 void TOCILobLocator::LobAssign(OCILobLocator *source)
 {
-    Check("OCILobAssign", OCI().OCILobAssign(environment(), ErrorHandlePtr(), source,
-                                             reinterpret_cast<OCILobLocator **>(&FHandle)));
+    Check("OCILobAssign",
+          OCI().OCILobAssign(environment(), ErrorHandlePtr(), source, reinterpret_cast<OCILobLocator **>(&FHandle)));
 }
 
 void TOCILobLocator::LobOpen(int mode)
@@ -149,8 +126,7 @@ void TOCILobLocator::LobOpen(int mode)
                                              mode == 0 ? OCI_LOB_READWRITE : OCI_LOB_READONLY));
     } else if (isFile()) {
         // before 8.1 the slot holds OCILobFileOpen
-        Check("OCILobFileOpen",
-              OCI().OCILobOpen(service(), ErrorHandlePtr(), Locator(), OCI_FILE_READONLY));
+        Check("OCILobFileOpen", OCI().OCILobOpen(service(), ErrorHandlePtr(), Locator(), OCI_FILE_READONLY));
     }
 }
 
@@ -172,22 +148,20 @@ ub4 TOCILobLocator::LobLength()
 bool TOCILobLocator::LobIsInit()
 {
     boolean initialised = 0;
-    Check("OCILobLocatorIsInit",
-          OCI().OCILobLocatorIsInit(environment(), ErrorHandlePtr(), Locator(), &initialised));
+    Check("OCILobLocatorIsInit", OCI().OCILobLocatorIsInit(environment(), ErrorHandlePtr(), Locator(), &initialised));
     return initialised != 0;
 }
 
 void TOCILobLocator::LobRead(void *buffer, ub4 bufferLength, ub4 offset, ub4 &amount)
 {
-    Check("OCILobRead", OCI().OCILobRead(service(), ErrorHandlePtr(), Locator(), &amount, offset,
-                                         buffer, bufferLength, nullptr, nullptr, 0, SQLCS_IMPLICIT));
+    Check("OCILobRead", OCI().OCILobRead(service(), ErrorHandlePtr(), Locator(), &amount, offset, buffer, bufferLength,
+                                         nullptr, nullptr, 0, SQLCS_IMPLICIT));
 }
 
 void TOCILobLocator::LobWrite(void *buffer, ub4 bufferLength, ub4 offset, ub4 &amount)
 {
-    Check("OCILobWrite",
-          OCI().OCILobWrite(service(), ErrorHandlePtr(), Locator(), &amount, offset, buffer,
-                            bufferLength, OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT));
+    Check("OCILobWrite", OCI().OCILobWrite(service(), ErrorHandlePtr(), Locator(), &amount, offset, buffer,
+                                           bufferLength, OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT));
 }
 
 void TOCILobLocator::LobTrim(ub4 newLength)
@@ -197,8 +171,7 @@ void TOCILobLocator::LobTrim(ub4 newLength)
 
 // ---- TOCIDescribe ---------------------------------------------------------------------------
 
-TOCIDescribe::TOCIDescribe(TOCIService *service)
-    : TOCIHandle(service), FService(service), FParam(this)
+TOCIDescribe::TOCIDescribe(TOCIService *service) : TOCIHandle(service), FService(service), FParam(this)
 {
     AllocHandle(service->Environment(), OCI_HTYPE_DESCRIBE);
 }
@@ -208,9 +181,9 @@ void TOCIDescribe::DescribeObject(const String &name)
     std::string text = ToOCIText(name);
     sword status;
     do {
-        status = OCI().OCIDescribeAny(static_cast<OCISvcCtx *>(FService->Handle()), ErrorHandlePtr(),
-                                      text.data(), ub4(text.size()), OCI_OTYPE_NAME, OCI_DEFAULT,
-                                      OCI_PTYPE_UNK, static_cast<OCIDescribe *>(FHandle));
+        status = OCI().OCIDescribeAny(static_cast<OCISvcCtx *>(FService->Handle()), ErrorHandlePtr(), text.data(),
+                                      ub4(text.size()), OCI_OTYPE_NAME, OCI_DEFAULT, OCI_PTYPE_UNK,
+                                      static_cast<OCIDescribe *>(FHandle));
         if (status == OCI_STILL_EXECUTING)
             FService->Yield();
     } while (status == OCI_STILL_EXECUTING);
@@ -240,8 +213,7 @@ void TOCIDescribe::CloseParamList()
 void TOCIDescribe::SelectParam(int index)
 {
     void *param = nullptr;
-    Check("OCIParamGet", OCI().OCIParamGet(FStack.back(), OCI_DTYPE_PARAM, ErrorHandlePtr(), &param,
-                                           ub4(index)));
+    Check("OCIParamGet", OCI().OCIParamGet(FStack.back(), OCI_DTYPE_PARAM, ErrorHandlePtr(), &param, ub4(index)));
     FParam.Set(param);
 }
 
@@ -257,13 +229,9 @@ TOCISelectItem *TOCIDescribe::GetParamItem(int index)
 TOCIVarType ParamModeToVarType(TOCIHandle &parameter)
 {
     switch (parameter.GetUB1Attr(OCI_ATTR_IOMODE)) {
-    case OCI_TYPEPARAM_IN:
-        return odIn;
-    case OCI_TYPEPARAM_OUT:
-        return odOut;
-    case OCI_TYPEPARAM_INOUT:
-        return odInOut;
-    default:
-        return odUnknown;
+    case OCI_TYPEPARAM_IN: return odIn;
+    case OCI_TYPEPARAM_OUT: return odOut;
+    case OCI_TYPEPARAM_INOUT: return odInOut;
+    default: return odUnknown;
     }
 }

@@ -100,7 +100,11 @@ private:
     public:
         using TOCIHandle::TOCIHandle;
         ~ParamHandle() override { FHandle = nullptr; }
-        void Set(void *handle) { FHandle = handle; FHandleType = OCI_DTYPE_PARAM; }
+        void Set(void *handle)
+        {
+            FHandle = handle;
+            FHandleType = OCI_DTYPE_PARAM;
+        }
     };
 
     TOCIService *FService;

@@ -9,10 +9,7 @@ namespace {
 
 constexpr int maxXidPart = 64;
 
-OCISvcCtx *serviceHandle(TOCIService *service)
-{
-    return static_cast<OCISvcCtx *>(service->Handle());
-}
+OCISvcCtx *serviceHandle(TOCIService *service) { return static_cast<OCISvcCtx *>(service->Handle()); }
 
 }  // namespace
 
@@ -48,8 +45,8 @@ void TOCIService::ToggleNonBlocking()
 {
     if (OCIClient().ClientVersion < OCIVersion805)
         return;
-    Check("OCIAttrSet none", OCI().OCIAttrSet(FHandle, OCI_HTYPE_SVCCTX, nullptr, 0,
-                                              OCI_ATTR_NONBLOCKING_MODE, ErrorHandlePtr()));
+    Check("OCIAttrSet none",
+          OCI().OCIAttrSet(FHandle, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, ErrorHandlePtr()));
 }
 
 void TOCIService::RefreshNonBlocking()
@@ -87,8 +84,7 @@ void TOCIServer::Attach(const String &name)
     const std::string bytes = ToOCIText(name);
     Check([&] { return "OCIServerAttach(" + name + ")"; },
           OCI().OCIServerAttach(static_cast<OCIServer *>(FHandle), ErrorHandlePtr(),
-                                reinterpret_cast<const OraText *>(bytes.c_str()),
-                                sb4(bytes.size()), OCI_DEFAULT));
+                                reinterpret_cast<const OraText *>(bytes.c_str()), sb4(bytes.size()), OCI_DEFAULT));
     Attached = true;
     FService->SetHandleAttr(OCI_ATTR_SERVER, FHandle);
 }
@@ -98,15 +94,14 @@ void TOCIServer::Detach()
     if (!FHandle || !Attached)
         return;
     Attached = false;
-    Check("OCIServerDetach",
-          OCI().OCIServerDetach(static_cast<OCIServer *>(FHandle), ErrorHandlePtr(), OCI_DEFAULT));
+    Check("OCIServerDetach", OCI().OCIServerDetach(static_cast<OCIServer *>(FHandle), ErrorHandlePtr(), OCI_DEFAULT));
 }
 
 String TOCIServer::ServerVersionText()
 {
     char buffer[1024] = {};
-    OCI().OCIServerVersion(FHandle, ErrorHandlePtr(), reinterpret_cast<OraText *>(buffer),
-                           sizeof buffer, OCI_HTYPE_SERVER);
+    OCI().OCIServerVersion(FHandle, ErrorHandlePtr(), reinterpret_cast<OraText *>(buffer), sizeof buffer,
+                           OCI_HTYPE_SERVER);
     return FromOCIText(buffer, strnlen(buffer, sizeof buffer));
 }
 
@@ -126,8 +121,7 @@ TOCISession::~TOCISession()
     }
 }
 
-void TOCISession::BeginSession(const String &userName, const String &password,
-                               TOCIAuthentMode mode)
+void TOCISession::BeginSession(const String &userName, const String &password, TOCIAuthentMode mode)
 {
     ub4 credentials = OCI_CRED_EXT;
     if (!userName.IsEmpty() || !password.IsEmpty()) {
@@ -137,27 +131,21 @@ void TOCISession::BeginSession(const String &userName, const String &password,
     }
     const ub4 ociMode = mode == amSysDba ? OCI_SYSDBA : mode == amSysOper ? OCI_SYSOPER : OCI_DEFAULT;
     Check([&] { return "OCISessionBegin(" + userName + ")"; },
-          OCI().OCISessionBegin(serviceHandle(FService), ErrorHandlePtr(),
-                                static_cast<OCISession *>(FHandle), credentials, ociMode));
+          OCI().OCISessionBegin(serviceHandle(FService), ErrorHandlePtr(), static_cast<OCISession *>(FHandle),
+                                credentials, ociMode));
     Began = true;
     SetIntoService();
 }
 
-void TOCISession::SetIntoService()
-{
-    FService->SetHandleAttr(OCI_ATTR_SESSION, FHandle);
-}
+void TOCISession::SetIntoService() { FService->SetHandleAttr(OCI_ATTR_SESSION, FHandle); }
 
-void TOCISession::ChangePassword(const String &userName, const String &oldPassword,
-                                 const String &newPassword)
+void TOCISession::ChangePassword(const String &userName, const String &oldPassword, const String &newPassword)
 {
-    const std::string user = ToOCIText(userName), oldPw = ToOCIText(oldPassword),
-                      newPw = ToOCIText(newPassword);
+    const std::string user = ToOCIText(userName), oldPw = ToOCIText(oldPassword), newPw = ToOCIText(newPassword);
     auto text = [](const std::string &s) { return reinterpret_cast<const OraText *>(s.c_str()); };
     Check("OCIPasswordChange",
-          OCI().OCIPasswordChange(serviceHandle(FService), ErrorHandlePtr(), text(user),
-                                  ub4(user.size()), text(oldPw), ub4(oldPw.size()), text(newPw),
-                                  ub4(newPw.size()), OCI_DEFAULT));
+          OCI().OCIPasswordChange(serviceHandle(FService), ErrorHandlePtr(), text(user), ub4(user.size()), text(oldPw),
+                                  ub4(oldPw.size()), text(newPw), ub4(newPw.size()), OCI_DEFAULT));
     Began = true;
 }
 
@@ -172,10 +160,7 @@ void TOCISession::EndSession()
 
 // ---- TOCIXid --------------------------------------------------------------------------------
 
-TOCIXid::TOCIXid()
-{
-    Clear();
-}
+TOCIXid::TOCIXid() { Clear(); }
 
 void TOCIXid::Clear()
 {
@@ -187,10 +172,7 @@ void TOCIXid::Clear()
     changed();
 }
 
-String TOCIXid::GetGTRID() const
-{
-    return String(std::string(FRecord.Data, size_t(FRecord.GTRIDLength)));
-}
+String TOCIXid::GetGTRID() const { return String(std::string(FRecord.Data, size_t(FRecord.GTRIDLength))); }
 
 String TOCIXid::GetBQUAL() const
 {
@@ -266,12 +248,9 @@ ub4 IsolationFlags(TOCITransactionMode mode)
     case tmReadWrite:
     case tmDiscrete:  // the discrete transaction itself is begun by a PL/SQL block
         return OCI_TRANS_READWRITE;
-    case tmSerializable:
-        return OCI_TRANS_SERIALIZABLE;
-    case tmReadOnly:
-        return OCI_TRANS_READONLY;
-    case tmDefault:
-        break;
+    case tmSerializable: return OCI_TRANS_SERIALIZABLE;
+    case tmReadOnly: return OCI_TRANS_READONLY;
+    case tmDefault: break;
     }
     return 0;
 }
@@ -282,10 +261,7 @@ TOCITransaction::TOCITransaction(TOCIService *service) : TOCIHandle(service), FS
     BindToService();
 }
 
-OCISvcCtx *TOCITransaction::service() const
-{
-    return serviceHandle(FService);
-}
+OCISvcCtx *TOCITransaction::service() const { return serviceHandle(FService); }
 
 void TOCITransaction::BindToService()
 {
@@ -295,12 +271,10 @@ void TOCITransaction::BindToService()
 
 void TOCITransaction::StartLocal(TOCITransactionMode isolation)
 {
-    Check("OCITransStart",
-          OCI().OCITransStart(service(), ErrorHandlePtr(), 0, IsolationFlags(isolation)));
+    Check("OCITransStart", OCI().OCITransStart(service(), ErrorHandlePtr(), 0, IsolationFlags(isolation)));
 }
 
-void TOCITransaction::StartGlobal(TOCITransactionMode isolation, int timeout, bool newBranch,
-                                  TOCICoupleMode coupleMode)
+void TOCITransaction::StartGlobal(TOCITransactionMode isolation, int timeout, bool newBranch, TOCICoupleMode coupleMode)
 {
     ub4 coupling = 0;
     if (coupleMode == omTightly)
@@ -346,7 +320,6 @@ void TOCITransaction::Forget()
 
 void TOCITransaction::SetXid(const TOCIXidRecord &record)
 {
-    Check("OCIAttrSet XID", OCI().OCIAttrSet(FHandle, OCI_HTYPE_TRANS,
-                                             const_cast<TOCIXidRecord *>(&record),
+    Check("OCIAttrSet XID", OCI().OCIAttrSet(FHandle, OCI_HTYPE_TRANS, const_cast<TOCIXidRecord *>(&record),
                                              sizeof(TOCIXidRecord), OCI_ATTR_XID, ErrorHandlePtr()));
 }

@@ -57,8 +57,7 @@ public:
 
     void BeginSession(const String &userName, const String &password, TOCIAuthentMode mode);
     void SetIntoService();
-    void ChangePassword(const String &userName, const String &oldPassword,
-                        const String &newPassword);
+    void ChangePassword(const String &userName, const String &oldPassword, const String &newPassword);
     void EndSession();
 
 private:
@@ -110,8 +109,7 @@ public:
 
     void BindToService();
     void StartLocal(TOCITransactionMode isolation);
-    void StartGlobal(TOCITransactionMode isolation, int timeout, bool newBranch,
-                     TOCICoupleMode coupleMode);
+    void StartGlobal(TOCITransactionMode isolation, int timeout, bool newBranch, TOCICoupleMode coupleMode);
     void Detach();
     void Commit();
     void CommitTwoPhase();

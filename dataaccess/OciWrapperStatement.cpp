@@ -82,10 +82,7 @@ void TOCIStatement::AddVariable(TOCIVariable *variable)
         FVariables.push_back(variable);
 }
 
-void TOCIStatement::RemoveVariable(TOCIVariable *variable)
-{
-    removeFrom(FVariables, variable);
-}
+void TOCIStatement::RemoveVariable(TOCIVariable *variable) { removeFrom(FVariables, variable); }
 
 void TOCIStatement::AddPiecedVariable(TOCIVariable *variable)
 {
@@ -111,8 +108,8 @@ void TOCIStatement::Prepare(const String &sql)
     FRowCount = -1;
     Check([&] { return "OCIStmtPrepare(" + sql + ")"; },
           OCI().OCIStmtPrepare(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(),
-                               reinterpret_cast<const OraText *>(text.c_str()), ub4(text.size()),
-                               OCI_NTV_SYNTAX, OCI_DEFAULT));
+                               reinterpret_cast<const OraText *>(text.c_str()), ub4(text.size()), OCI_NTV_SYNTAX,
+                               OCI_DEFAULT));
 }
 
 void TOCIStatement::Describe(TOCIService *service)
@@ -123,9 +120,8 @@ void TOCIStatement::Describe(TOCIService *service)
     service->RefreshNonBlocking();
     sword status;
     for (;;) {
-        status = OCI().OCIStmtExecute(static_cast<OCISvcCtx *>(service->Handle()),
-                                      static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), 0, 0,
-                                      nullptr, nullptr, OCI_DESCRIBE_ONLY);
+        status = OCI().OCIStmtExecute(static_cast<OCISvcCtx *>(service->Handle()), static_cast<OCIStmt *>(FHandle),
+                                      ErrorHandlePtr(), 0, 0, nullptr, nullptr, OCI_DESCRIBE_ONLY);
         if (status == OCI_STILL_EXECUTING)
             service->Yield();
         else if (status != OCI_NEED_DATA)
@@ -175,8 +171,7 @@ void TOCIStatement::abandonPieces()
     FService->Reset();
 }
 
-void TOCIStatement::Execute(TOCIService *service, int iterations, bool exactFetch,
-                            bool commitOnSuccess)
+void TOCIStatement::Execute(TOCIService *service, int iterations, bool exactFetch, bool commitOnSuccess)
 {
     if (Tracing())
         Trace(tfStmt, "Execute");
@@ -194,9 +189,8 @@ void TOCIStatement::Execute(TOCIService *service, int iterations, bool exactFetc
     FRowCount = -1;
     InitPiecedFetch();
     runPieced("OCIStmtExecute", exactFetch, [&] {
-        return OCI().OCIStmtExecute(static_cast<OCISvcCtx *>(service->Handle()),
-                                    static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(),
-                                    ub4(iterations), 0, nullptr, nullptr, mode);
+        return OCI().OCIStmtExecute(static_cast<OCISvcCtx *>(service->Handle()), static_cast<OCIStmt *>(FHandle),
+                                    ErrorHandlePtr(), ub4(iterations), 0, nullptr, nullptr, mode);
     });
     RowsProcessed = FRowCount = int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
     Eof = iterations != RowsProcessed;
@@ -215,8 +209,8 @@ void TOCIStatement::Fetch(int rows, ub2 orientation)
     FRowCount = -1;
     InitPiecedFetch();
     runPieced("OCIStmtFetch", false, [&] {
-        return OCI().OCIStmtFetch(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), ub4(rows),
-                                  orientation, OCI_DEFAULT);
+        return OCI().OCIStmtFetch(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), ub4(rows), orientation,
+                                  OCI_DEFAULT);
     });
     FRowCount = int(GetUB4Attr(OCI_ATTR_ROW_COUNT));
     RowsProcessed = FRowCount - before;
@@ -231,8 +225,8 @@ void TOCIStatement::Cancel()
     if (Tracing())
         Trace(tfStmt, "Cancel");
     FRowCount = -1;
-    Check("OCIStmtFetch", OCI().OCIStmtFetch(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), 0,
-                                             OCI_FETCH_NEXT, OCI_DEFAULT));
+    Check("OCIStmtFetch",
+          OCI().OCIStmtFetch(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), 0, OCI_FETCH_NEXT, OCI_DEFAULT));
 }
 
 // ---- pieces ---------------------------------------------------------------------------------
@@ -278,9 +272,8 @@ void TOCIStatement::ProcessPiece(sword status)
     }
     void *handle = nullptr;
     Check("OCIStmtGetPieceInfo",
-          OCI().OCIStmtGetPieceInfo(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), &handle,
-                                    &FPiece.type, &FPiece.inOut, &FPiece.iteration, &FPiece.index,
-                                    &FPiece.piece));
+          OCI().OCIStmtGetPieceInfo(static_cast<OCIStmt *>(FHandle), ErrorHandlePtr(), &handle, &FPiece.type,
+                                    &FPiece.inOut, &FPiece.iteration, &FPiece.index, &FPiece.piece));
     if (handle != FPiece.handle || !FPiece.variable) {
         FPiece.variable = FindPiecedVariable(handle);
         FPiece.handle = handle;
@@ -292,17 +285,16 @@ void TOCIStatement::ProcessPiece(sword status)
         AcquirePieceBuffer();
         FPiece.length = ub4(FPieceBuffSize);
         Check("OCIStmtSetPieceInfo",
-              OCI().OCIStmtSetPieceInfo(handle, FPiece.type, ErrorHandlePtr(), FPieceBuffer,
-                                        &FPiece.length, FPiece.piece, &FPiece.indicator,
-                                        &FPiece.returnCode));
+              OCI().OCIStmtSetPieceInfo(handle, FPiece.type, ErrorHandlePtr(), FPieceBuffer, &FPiece.length,
+                                        FPiece.piece, &FPiece.indicator, &FPiece.returnCode));
     } else {
         void *data = nullptr;
         int length = 0;
         FPiece.indicator = variable->GetData(element, data, length) ? 1 : -1;
         FPiece.length = ub4(length);
         Check("OCIStmtSetPieceInfo",
-              OCI().OCIStmtSetPieceInfo(handle, FPiece.type, ErrorHandlePtr(), data, &FPiece.length,
-                                        OCI_LAST_PIECE, &FPiece.indicator, &FPiece.returnCode));
+              OCI().OCIStmtSetPieceInfo(handle, FPiece.type, ErrorHandlePtr(), data, &FPiece.length, OCI_LAST_PIECE,
+                                        &FPiece.indicator, &FPiece.returnCode));
     }
 }
 
@@ -344,10 +336,10 @@ void TOCIStatement::TraceParams(std::initializer_list<TOCIVarType> directions)
         const String name = !variable->DumpLabel.IsEmpty() ? variable->DumpLabel
                             : !variable->Name.IsEmpty()    ? variable->Name
                                                            : IntToStr(variable->Position);
-        Trace(tfDataIn, Format("Param: %d, Name: %s, Mode: %s, Type: %s, Size: %d, Data(0): %s",
-                               {number, name, OCIVarTypeName(variable->VarType()),
-                                OCIVarDataTypeName(variable->DataType()), variable->DataSize(),
-                                variable->ValueAsText(0)}));
+        Trace(tfDataIn,
+              Format("Param: %d, Name: %s, Mode: %s, Type: %s, Size: %d, Data(0): %s",
+                     {number, name, OCIVarTypeName(variable->VarType()), OCIVarDataTypeName(variable->DataType()),
+                      variable->DataSize(), variable->ValueAsText(0)}));
         for (int i = 1; i < variable->ArrayLen(); ++i)
             Trace(tfDataIn, Format("    Data(%d): %s", {i, variable->ValueAsText(i)}));
     }

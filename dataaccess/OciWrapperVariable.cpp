@@ -51,8 +51,7 @@ constexpr double dateDelta = 693594;  // days from 01.01.0001 to 30.12.1899
 
 bool isTextType(TOCIVarDataType t)
 {
-    return t == otNumber || t == otString || t == otChar || t == otRaw || t == otLong ||
-           t == otLongRaw || t == otROWID;
+    return t == otNumber || t == otString || t == otChar || t == otRaw || t == otLong || t == otLongRaw || t == otROWID;
 }
 
 bool trimmedType(TOCIVarDataType t, bool strsTrim)
@@ -60,10 +59,7 @@ bool trimmedType(TOCIVarDataType t, bool strsTrim)
     return t == otNumber || (strsTrim && (t == otString || t == otChar || t == otLong));
 }
 
-bool isTrailingBlank(char c)
-{
-    return c == 7 || c == 10 || c == 13 || c == 32;
-}
+bool isTrailingBlank(char c) { return c == 7 || c == 10 || c == 13 || c == 32; }
 
 }  // namespace
 
@@ -137,17 +133,14 @@ TOCIVariable::~TOCIVariable()
     FreeBuffer();
 }
 
-TOCIStatement *TOCIVariable::Statement() const
-{
-    return static_cast<TOCIStatement *>(FOwner);
-}
+TOCIStatement *TOCIVariable::Statement() const { return static_cast<TOCIStatement *>(FOwner); }
 
 void TOCIVariable::shapeChanged()
 {
     const bool longType = IsOCILongType(FDataType);
     const bool stringType = FDataType == otString || FDataType == otChar || FDataType == otRaw;
-    FIsPieced = (stringType && FDataSize > FInrecDataSize) ||
-                (longType && (FDataSize == 0 || FDataSize > FInrecDataSize));
+    FIsPieced =
+        (stringType && FDataSize > FInrecDataSize) || (longType && (FDataSize == 0 || FDataSize > FInrecDataSize));
 }
 
 // A change of shape frees the buffer first: values must be set after the shape.
@@ -168,10 +161,7 @@ void TOCIVariable::SetArrayLen(int value)
         FCurArrayLen = ub4(std::max(value, 0));
 }
 
-void TOCIVariable::SetDataSize(int value)
-{
-    reshape(FDataSize, value);
-}
+void TOCIVariable::SetDataSize(int value) { reshape(FDataSize, value); }
 
 void TOCIVariable::SetDataType(TOCIVarDataType value)
 {
@@ -190,10 +180,7 @@ void TOCIVariable::SetVarType(TOCIVarType value)
     reshape(FVarType, value);
 }
 
-void TOCIVariable::SetInrecDataSize(int value)
-{
-    reshape(FInrecDataSize, value);
-}
+void TOCIVariable::SetInrecDataSize(int value) { reshape(FInrecDataSize, value); }
 
 // ---- buffer ---------------------------------------------------------------------------------
 
@@ -281,8 +268,8 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
                 RaiseDBError(SNOE11);
             void *descriptor = nullptr;
             Check([&] { return "OCIDescriptorAlloc(" + OCIHandleTypeName(descriptorType()) + ")"; },
-                  OCI().OCIDescriptorAlloc(Statement()->Environment()->Handle(), &descriptor,
-                                           descriptorType(), 0, nullptr));
+                  OCI().OCIDescriptorAlloc(Statement()->Environment()->Handle(), &descriptor, descriptorType(), 0,
+                                           nullptr));
             std::memcpy(ElementData(i), &descriptor, sizeof descriptor);
         }
     }
@@ -339,13 +326,10 @@ void TOCIVariable::FreeBuffer()
 ub4 TOCIVariable::descriptorType() const
 {
     switch (FDataType) {
-    case otCursor:
-        return OCI_DTYPE_RSET;
+    case otCursor: return OCI_DTYPE_RSET;
     case otCLOB:
-    case otBLOB:
-        return OCI_DTYPE_LOB;
-    default:
-        return OCI_DTYPE_FILE;
+    case otBLOB: return OCI_DTYPE_LOB;
+    default: return OCI_DTYPE_FILE;
     }
 }
 
@@ -401,8 +385,8 @@ void TOCIVariable::bindAfresh()
         if (FIsPieced) {
             FDefined = DefinedArrays();
             Check([&] { return "OCIDefineByPos(" + IntToStr(Position) + ")"; },
-                  OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), nullptr, size,
-                                       type, nullptr, nullptr, nullptr, OCI_DYNAMIC_FETCH));
+                  OCI().OCIDefineByPos(stmt, define, ErrorHandlePtr(), ub4(Position), nullptr, size, type, nullptr,
+                                       nullptr, nullptr, OCI_DYNAMIC_FETCH));
             statement->AddPiecedVariable(this);
         } else {
             // A forward-only cursor fetches every rowset into the same block: its defines
@@ -435,15 +419,14 @@ void TOCIVariable::bindAfresh()
             auto **bind = reinterpret_cast<OCIBind **>(&FHandle);
             if (Position != 0) {
                 Check([&] { return "OCIBindByPos(" + IntToStr(Position) + ")"; },
-                      OCI().OCIBindByPos(stmt, bind, ErrorHandlePtr(), ub4(Position), value, size, type,
-                                         indicators, lengths, nullptr, maxArrayLen, curArrayLen, mode));
+                      OCI().OCIBindByPos(stmt, bind, ErrorHandlePtr(), ub4(Position), value, size, type, indicators,
+                                         lengths, nullptr, maxArrayLen, curArrayLen, mode));
             } else {
                 const std::string name = ToOCIText(Name);
                 Check([&] { return "OCIBindByName(" + Name + ")"; },
-                      OCI().OCIBindByName(stmt, bind, ErrorHandlePtr(),
-                                          reinterpret_cast<const OraText *>(name.c_str()),
-                                          sb4(name.size()), value, size, type, indicators, lengths,
-                                          nullptr, maxArrayLen, curArrayLen, mode));
+                      OCI().OCIBindByName(stmt, bind, ErrorHandlePtr(), reinterpret_cast<const OraText *>(name.c_str()),
+                                          sb4(name.size()), value, size, type, indicators, lengths, nullptr,
+                                          maxArrayLen, curArrayLen, mode));
             }
             FLastBindAddress = h.data;
             if (FIsPieced)
@@ -500,19 +483,11 @@ bool TOCIVariable::GetData(int index, void *&data, int &length)
     data = ElementData(index);
     switch (FDataType) {
     case otSmallInt:
-    case otInteger:
-        length = 4;
-        return true;
+    case otInteger: length = 4; return true;
     case otFloat:
-    case otBCD:
-        length = 8;
-        return true;
-    case otDateTime:
-        length = 7;
-        return true;
-    case otROWID:
-        length = Length(index);
-        return true;
+    case otBCD: length = 8; return true;
+    case otDateTime: length = 7; return true;
+    case otROWID: length = Length(index); return true;
     case otNumber:
     case otString:
     case otChar:
@@ -530,11 +505,8 @@ bool TOCIVariable::GetData(int index, void *&data, int &length)
     case otCLOB:
     case otBLOB:
     case otCFile:
-    case otBFile:
-        length = pointerSize;
-        return IsNotNull(index);
-    default:
-        RaiseDBError(SNOE8);
+    case otBFile: length = pointerSize; return IsNotNull(index);
+    default: RaiseDBError(SNOE8);
     }
 }
 
@@ -554,12 +526,8 @@ bool TOCIVariable::GetValue(int index, void *destination, TOCIConversionKind kin
         std::memcpy(destination, &s, 2);
         break;
     }
-    case otInteger:
-        std::memcpy(destination, data, 4);
-        break;
-    case otFloat:
-        std::memcpy(destination, data, 8);
-        break;
+    case otInteger: std::memcpy(destination, data, 4); break;
+    case otFloat: std::memcpy(destination, data, 8); break;
     case otBCD: {
         double v;
         std::memcpy(&v, data, 8);
@@ -585,9 +553,7 @@ bool TOCIVariable::GetValue(int index, void *destination, TOCIConversionKind kin
     case otCLOB:
     case otBLOB:
     case otCFile:
-    case otBFile:
-        std::memcpy(destination, data, sizeof(void *));
-        break;
+    case otBFile: std::memcpy(destination, data, sizeof(void *)); break;
     case otNumber:
     case otString:
     case otChar:
@@ -598,8 +564,7 @@ bool TOCIVariable::GetValue(int index, void *destination, TOCIConversionKind kin
         if (length > 0)
             std::memcpy(destination, data, size_t(length));
         break;
-    default:
-        RaiseDBError(SNOE8);
+    default: RaiseDBError(SNOE8);
     }
     return true;
 }
@@ -640,12 +605,8 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
         std::memcpy(element, &v, 4);
         return;
     }
-    case otInteger:
-        std::memcpy(element, data, 4);
-        return;
-    case otFloat:
-        std::memcpy(element, data, 8);
-        return;
+    case otInteger: std::memcpy(element, data, 4); return;
+    case otFloat: std::memcpy(element, data, 8); return;
     case otBCD: {
         double v;
         if (kind == ckOCI) {
@@ -668,8 +629,7 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
         }
         return;
     }
-    default:
-        break;
+    default: break;
     }
     if (!isTextType(FDataType))
         RaiseDBError(SNOE8);
@@ -749,8 +709,7 @@ bool TOCIVariable::IsNotNull(int index)
             boolean isInit = 0;
             Check("OCILobLocatorIsInit",
                   OCI().OCILobLocatorIsInit(static_cast<OCIEnv *>(Statement()->Environment()->Handle()),
-                                            ErrorHandlePtr(), static_cast<OCILobLocator *>(locator),
-                                            &isInit));
+                                            ErrorHandlePtr(), static_cast<OCILobLocator *>(locator), &isInit));
             initialised = isInit != 0;
         }
         Indicator(index) = initialised ? 0 : -1;
@@ -766,8 +725,7 @@ String TOCIVariable::ValueAsText(int index)
         return "NULL";
     const char *bytes = static_cast<const char *>(data);
     switch (FDataType) {
-    case otNumber:
-        return FromOCIText(bytes, size_t(length));
+    case otNumber: return FromOCIText(bytes, size_t(length));
     case otString:
     case otChar:
     case otLong:
@@ -803,8 +761,7 @@ String TOCIVariable::ValueAsText(int index)
         std::memcpy(&v, bytes, 8);
         return CurrToStr(Currency(v));
     }
-    case otDateTime:
-        return DateTimeToStr(OCIDateToDateTime(reinterpret_cast<const ub1 *>(bytes)));
+    case otDateTime: return DateTimeToStr(OCIDateToDateTime(reinterpret_cast<const ub1 *>(bytes)));
     default: {
         void *handle;
         std::memcpy(&handle, bytes, sizeof handle);

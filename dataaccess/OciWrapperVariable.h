@@ -10,17 +10,33 @@
 #include <utility>
 
 enum TOCIVarDataType {
-    otUnknown, otSmallInt, otInteger, otFloat, otBCD, otNumber, otString, otChar, otRaw,
-    otDateTime, otLong, otLongRaw, otCursor, otCLOB, otBLOB, otCFile, otBFile, otROWID
+    otUnknown,
+    otSmallInt,
+    otInteger,
+    otFloat,
+    otBCD,
+    otNumber,
+    otString,
+    otChar,
+    otRaw,
+    otDateTime,
+    otLong,
+    otLongRaw,
+    otCursor,
+    otCLOB,
+    otBLOB,
+    otCFile,
+    otBFile,
+    otROWID
 };
 
 enum TOCIVarType { odUnknown, odIn, odOut, odInOut, odRet, odDefine };
 
 // How a value crosses SetValue and GetValue.
 enum TOCIConversionKind {
-    ckOCI = 0,     // the OCI form: 7-byte DATE, double for BCD
-    ckField = 1,   // field buffers: date-time as time-stamp milliseconds, BCD as currency
-    ckValue = 2,   // values: date-time as TDateTime, BCD as currency
+    ckOCI = 0,    // the OCI form: 7-byte DATE, double for BCD
+    ckField = 1,  // field buffers: date-time as time-stamp milliseconds, BCD as currency
+    ckValue = 2,  // values: date-time as TDateTime, BCD as currency
 };
 
 enum TOCIBufferOwnership { boOwn, boExtNotInit, boExtInit };
@@ -136,8 +152,7 @@ private:
 
     static bool hasFixedLength(TOCIVarDataType type)
     {
-        return type == otSmallInt || type == otInteger || type == otFloat || type == otBCD ||
-               type == otDateTime;
+        return type == otSmallInt || type == otInteger || type == otFloat || type == otBCD || type == otDateTime;
     }
 
     bool bufferReady() const { return FOwnership == boExtInit || (FBuffer && FOwnership == boOwn); }

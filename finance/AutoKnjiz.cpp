@@ -73,10 +73,7 @@ TAutoKnjizForm::TAutoKnjizForm(TComponent *AOwner) : TForm(AOwner)
 
 TDataSet *TAutoKnjizForm::Redovi() const { return DMFinance->QueryAutoKnj; }
 
-void TAutoKnjizForm::FormCreate(TObject *)
-{
-    OtvoriSaVrstama(DSAutoKnj, DSVrsteDok);
-}
+void TAutoKnjizForm::FormCreate(TObject *) { OtvoriSaVrstama(DSAutoKnj, DSVrsteDok); }
 
 // Closing the module's scheme under another open scheme window would drop the row it is
 // entering, so the last window closes it.

@@ -28,7 +28,10 @@ struct TUpitNaziva {
     bool UTransakciji = false;
 };
 
-#define UPIT(clan, ...) {&D::clan, #clan, __VA_ARGS__}
+#define UPIT(clan, ...)                                                                                                \
+    {                                                                                                                  \
+        &D::clan, #clan, __VA_ARGS__                                                                                   \
+    }
 const TUpitNaziva UpitiNaziva[] = {
     UPIT(QueryOrgJed,
          {"select orgjed_naziv from orgjedinice where orgjed_id = :orgjedinca", "and ((orgjed_status = '1')",
@@ -52,10 +55,10 @@ const TUpitNaziva UpitiNaziva[] = {
          {"select obv_naziv ", "from obveznici ", "where obv_id = :obveznik", "and ((obv_status = '1')",
           "or (1 = :modrada))"},
          {{"obveznik"}, ModRada}),
-    UPIT(QueryOpcina,
-         {"select OPC_NAZIV ", "from OPCINE", "where OPC_ID = :parOpc", "and ((opc_status = '1')",
-          "or (1 = :modrada))"},
-         {{"parOpc"}, ModRada}),
+    UPIT(
+        QueryOpcina,
+        {"select OPC_NAZIV ", "from OPCINE", "where OPC_ID = :parOpc", "and ((opc_status = '1')", "or (1 = :modrada))"},
+        {{"parOpc"}, ModRada}),
     UPIT(QueryVrstaPrihoda,
          {"select decode(:parJezik, 1, prv_opis_h, prv_opis_b) vrsta", "from vrsteprihoda", "where prv_id = :sifra",
           "and ((prv_status = '1')", "or (1 = :modrada))"},
@@ -76,15 +79,12 @@ const TUpitNaziva UpitiNaziva[] = {
 #undef UPIT
 
 // The account lists: the statements over the client accounts and over the institution accounts.
-const std::initializer_list<const char *> RacuniKomitenta = {"select komtr_racun, komtr_id, banke_ban_id ",
-                                                              "from komtransracuni",
-                                                              "where komitenti_kom_id = :ustanova"};
-const std::initializer_list<const char *> RacuniDobavljaca = {"select komtr_racun, komtr_id, banke_ban_id ",
-                                                               "from komtransracuni",
-                                                               "where komitenti_kom_id = :komitent"};
-const std::initializer_list<const char *> RacuniUstanove = {"select zdrutr_racun, zdrutr_id, banke_ban_id ",
-                                                             "from zdrutransracuni",
-                                                             "where zdrustanove_zdru_id = :ustanova"};
+const std::initializer_list<const char *> RacuniKomitenta = {
+    "select komtr_racun, komtr_id, banke_ban_id ", "from komtransracuni", "where komitenti_kom_id = :ustanova"};
+const std::initializer_list<const char *> RacuniDobavljaca = {
+    "select komtr_racun, komtr_id, banke_ban_id ", "from komtransracuni", "where komitenti_kom_id = :komitent"};
+const std::initializer_list<const char *> RacuniUstanove = {
+    "select zdrutr_racun, zdrutr_id, banke_ban_id ", "from zdrutransracuni", "where zdrustanove_zdru_id = :ustanova"};
 
 struct TListaRacuna {
     TOCIQuery *TDMFakture::*Clan;
@@ -108,10 +108,15 @@ const TListaRacuna ListeRacuna[] = {
 // document key.
 TOpisUpita stavkeFakture(const char *ime, const char *zaglavlje)
 {
-    TOpisUpita o{ime, {"select IZLFAKTURE_STAVKE.*, IZLFAKTURE_STAVKE.rowid", "from IZLFAKTURE_STAVKE",
-                       "where DOKUMENTI_DOK_ID = :parDok"}, {{"parDok", ftFloat}}};
-    o.NoviRed = {{"IZL_ID", I::Kljuc, "SeqStavke"}, {"DOKUMENTI_DOK_ID", I::PoljeUpita, zaglavlje},
-                 {"IZL_STATUS", 1}, {"KORISNIK", I::Korisnik}, {"SYSDATUM", I::Sada}};
+    TOpisUpita o{ime,
+                 {"select IZLFAKTURE_STAVKE.*, IZLFAKTURE_STAVKE.rowid", "from IZLFAKTURE_STAVKE",
+                  "where DOKUMENTI_DOK_ID = :parDok"},
+                 {{"parDok", ftFloat}}};
+    o.NoviRed = {{"IZL_ID", I::Kljuc, "SeqStavke"},
+                 {"DOKUMENTI_DOK_ID", I::PoljeUpita, zaglavlje},
+                 {"IZL_STATUS", 1},
+                 {"KORISNIK", I::Korisnik},
+                 {"SYSDATUM", I::Sada}};
     o.NakonPocetkaIzmjene = {{"KORISNIK", I::Korisnik}, {"SYSDATUM", I::Sada}};
     o.Iznosi = {"izl_cijenajed", "izl_cijenaukupno"};
     return o;
@@ -165,24 +170,25 @@ TDMFakture::TDMFakture(TComponent *AOwner) : TDataModule(AOwner)
                 SeqStavke->Refresh();
         };
     }
-    QueryStavukup = NapraviUpit(this, *this,
-                                zbir("QueryStavukup",
-                                     {"select sum(IZL_CIJENAUKUPNO)  cijena", "from izlfakture_stavke ",
-                                      "where dokumenti_dok_id = :pardok"},
-                                     true, "cijena"));
+    QueryStavukup = NapraviUpit(
+        this, *this,
+        zbir("QueryStavukup",
+             {"select sum(IZL_CIJENAUKUPNO)  cijena", "from izlfakture_stavke ", "where dokumenti_dok_id = :pardok"},
+             true, "cijena"));
 
-    TOpisUpita ugovor{"QuerySpecUgovora",
-                      {"select ugovorstavke.*, ugovorstavke.rowid", "from ugovorstavke", "where dokumenti_dok_id = :parDok"},
-                      {{"parDok", ftFloat}}};
+    TOpisUpita ugovor{
+        "QuerySpecUgovora",
+        {"select ugovorstavke.*, ugovorstavke.rowid", "from ugovorstavke", "where dokumenti_dok_id = :parDok"},
+        {{"parDok", ftFloat}}};
     ugovor.NoviRed = {{"korisnik", I::Korisnik}, {"ugo_status", "1"}, {"sysdatum", I::Sada}};
     ugovor.NakonPocetkaIzmjene = {{"korisnik", I::Korisnik}, {"sysdatum", I::Sada}};
     ugovor.Iznosi = {"ugo_cijena"};
     QuerySpecUgovora = NapraviUpit(this, *this, ugovor);
-    QuerySpecUgoUkupno = NapraviUpit(this, *this,
-                                     zbir("QuerySpecUgoUkupno",
-                                          {"select sum(ugo_cijena) iznos", "from ugovorstavke",
-                                           "where dokumenti_dok_id = :parDok"},
-                                          false, "iznos"));
+    QuerySpecUgoUkupno =
+        NapraviUpit(this, *this,
+                    zbir("QuerySpecUgoUkupno",
+                         {"select sum(ugo_cijena) iznos", "from ugovorstavke", "where dokumenti_dok_id = :parDok"},
+                         false, "iznos"));
 }
 
 Variant TDMFakture::Vrijednost(const TUpis &upis)

@@ -18,7 +18,7 @@ TDMFinance *DMFinance = nullptr;
 namespace {
 
 // The header data set of each kind.
-const std::pair<const char *, TOCIQuery *TDMFinance::*> ZaglavljaVrsta[] = {
+const std::pair<const char *, TOCIQuery * TDMFinance::*> ZaglavljaVrsta[] = {
     {"BA", &TDMFinance::QueryFaktApoteka},   {"BB", &TDMFinance::QueryFaktZdrU},
     {"BC", &TDMFinance::QueryFaktPomagalo},  {"BD", &TDMFinance::QueryFZdru},
     {"BF", &TDMFinance::QueryFaktDev},       {"BG", &TDMFinance::QueryFaktOstalo},
@@ -46,10 +46,7 @@ TDMFinance::TDMFinance(TComponent *AOwner) : TDataModule(AOwner)
     OnCreate = [this](TObject *sender) { DMFinanceCreate(sender); };
 }
 
-void TDMFinance::DMFinanceCreate(TObject *)
-{
-    FZnakoviIznosa = ",0123456789";
-}
+void TDMFinance::DMFinanceCreate(TObject *) { FZnakoviIznosa = ",0123456789"; }
 
 TOCIQuery *TDMFinance::Zaglavlje(const TVrstaDokumenta &vrsta) const
 {
@@ -59,22 +56,14 @@ TOCIQuery *TDMFinance::Zaglavlje(const TVrstaDokumenta &vrsta) const
 Variant TDMFinance::Vrijednost(const TUpis &upis)
 {
     switch (upis.Izvor) {
-    case TIzvor::Tekst:
-        return String(upis.Tekst);
-    case TIzvor::Broj:
-        return upis.Broj;
-    case TIzvor::Sada:
-        return Now();
-    case TIzvor::Danas:
-        return Date();
-    case TIzvor::OrgJedinica:
-        return SifraOrgJedinice;
-    case TIzvor::Korisnik:
-        return KorisnickoIme;
-    case TIzvor::Kljuc:
-        return Komponenta<TOCISequence>(this, upis.Tekst)->GetNextValue();
-    case TIzvor::StranaUpisa:
-        return StranaUpisa < 0 ? Variant() : Variant(StranaUpisa);
+    case TIzvor::Tekst: return String(upis.Tekst);
+    case TIzvor::Broj: return upis.Broj;
+    case TIzvor::Sada: return Now();
+    case TIzvor::Danas: return Date();
+    case TIzvor::OrgJedinica: return SifraOrgJedinice;
+    case TIzvor::Korisnik: return KorisnickoIme;
+    case TIzvor::Kljuc: return Komponenta<TOCISequence>(this, upis.Tekst)->GetNextValue();
+    case TIzvor::StranaUpisa: return StranaUpisa < 0 ? Variant() : Variant(StranaUpisa);
     case TIzvor::PoljeUpita: {
         const String izvor = upis.Tekst;
         const int tacka = Pos(".", izvor);

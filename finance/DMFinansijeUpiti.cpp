@@ -13,7 +13,8 @@ using D = TDMFinance;
 const std::vector<TUpis> Zig = {{"sysdatum", I::Sada}, {"korisnik", I::Korisnik}};
 const std::vector<TUpis> ZigKorisnikom = {{"korisnik", I::Korisnik}, {"sysdatum", I::Sada}};
 
-const std::vector<String> Recepti = {"select recepti.*, recepti.rowid from recepti", "where Dokumenti_dok_id= :dokument"};
+const std::vector<String> Recepti = {"select recepti.*, recepti.rowid from recepti",
+                                     "where Dokumenti_dok_id= :dokument"};
 const std::vector<String> Uputnice = {"select uputnice.*, uputnice.rowid ", "from uputnice",
                                       "where dokumenti_dok_id = :dok"};
 const std::vector<String> Pomagala = {"select izdatapomagala.* , izdatapomagala.rowid", "from izdatapomagala ",
@@ -23,10 +24,10 @@ const std::vector<const char *> IznosiUputnica = {"upu_cijena", "upu_participaci
 const std::vector<const char *> IznosiPomagala = {"ipom_cijena", "ipom_placazavod"};
 
 // A new statement header and a new header made from a RAS file start the same way.
-const std::vector<TUpis> NoviIzvod = {
-    {"sysdatum", I::Sada},  {"KORISNICI_KOR_USERNAME", I::Korisnik}, {"izv_likvidiran", 0},
-    {"izv_zakljucen", 0},   {"izv_status", 1},                        {"valute_val_id", 4},
-    {"kurs_kurs_id", 1},    {"orgjedinice_orgjed_id", I::OrgJedinica}};
+const std::vector<TUpis> NoviIzvod = {{"sysdatum", I::Sada}, {"KORISNICI_KOR_USERNAME", I::Korisnik},
+                                      {"izv_likvidiran", 0}, {"izv_zakljucen", 0},
+                                      {"izv_status", 1},     {"valute_val_id", 4},
+                                      {"kurs_kurs_id", 1},   {"orgjedinice_orgjed_id", I::OrgJedinica}};
 const std::vector<const char *> IznosiIzvoda = {"izv_iznosdug", "izv_iznospot", "izv_pocbilkon", "izv_zavbilkon"};
 const std::vector<const char *> IznosiStavkiIzvoda = {"stav_iznosdug", "stav_iznospot"};
 
@@ -88,14 +89,16 @@ std::vector<String> pregledOpstihPotvrda()
 {
     std::vector<String> sql;
     for (const auto &[naziv, tabela, uvjet] :
-         {std::tuple{"o.osig_ime || ' ' || o.osig_prezime", "osiguranici o", "p.OPP_KOMITENT = o.osig_id (+) and p.OPP_VRSTAKOM = 1"},
+         {std::tuple{"o.osig_ime || ' ' || o.osig_prezime", "osiguranici o",
+                     "p.OPP_KOMITENT = o.osig_id (+) and p.OPP_VRSTAKOM = 1"},
           std::tuple{"o.OBV_NAZIV", "obveznici o", "p.OPP_KOMITENT = o.obv_id (+) and p.OPP_VRSTAKOM = 0"}}) {
         if (!sql.empty())
             sql.push_back("union");
-        sql.insert(sql.end(), {"select p.OPP_POTBROJ, p.OPP_IZDAVDATUM, p.VRSTEPOT_POTV_ID, p.OPP_KOMITENT,",
-                               String(naziv) + " komitent, p.OPP_OPIS, p.OPP_VRSTAKOM, p.OPP_POCDATUM, p.OPP_KRAJDATUM,",
-                               "p.atribut1, p.atribut2, p.atribut3", String("from opstepotvrde p, ") + tabela,
-                               String("where ") + uvjet + " and p.OPP_STATUS = 1"});
+        sql.insert(sql.end(),
+                   {"select p.OPP_POTBROJ, p.OPP_IZDAVDATUM, p.VRSTEPOT_POTV_ID, p.OPP_KOMITENT,",
+                    String(naziv) + " komitent, p.OPP_OPIS, p.OPP_VRSTAKOM, p.OPP_POCDATUM, p.OPP_KRAJDATUM,",
+                    "p.atribut1, p.atribut2, p.atribut3", String("from opstepotvrde p, ") + tabela,
+                    String("where ") + uvjet + " and p.OPP_STATUS = 1"});
     }
     return sql;
 }
@@ -114,13 +117,15 @@ std::vector<TUpitFinansija> napraviUpite()
     // --- items of invoices and refunds ---
     TOpisUpita *o = &upit(&D::QueryRecepti, "QueryRecepti", Recepti);
     o->Parametri = {{"DOKUMENT", ftString}};
-    o->NoviRed = {{"Dokumenti_dok_id", I::PoljeUpita, "QueryFaktApoteka.dok_id"}, {"Rec_status", 1},
-                  {"sysdatum", I::Sada}, {"rec_kol", 1}};
+    o->NoviRed = {{"Dokumenti_dok_id", I::PoljeUpita, "QueryFaktApoteka.dok_id"},
+                  {"Rec_status", 1},
+                  {"sysdatum", I::Sada},
+                  {"rec_kol", 1}};
     o->PrijeSnimanja = Zig;
     o->Iznosi = IznosiRecepata;
 
-    for (auto [clan, ime, potvrdi] : {std::tuple{&D::QueryUputnice, "QueryUputnice", true},
-                                      std::tuple{&D::QueryUput1, "QueryUput1", false}}) {
+    for (auto [clan, ime, potvrdi] :
+         {std::tuple{&D::QueryUputnice, "QueryUputnice", true}, std::tuple{&D::QueryUput1, "QueryUput1", false}}) {
         o = &upit(clan, ime, Uputnice);
         o->Parametri = {{"DOK", ftString}};
         o->NoviRed = {{"upu_status", 1}, {"sysdatum", I::Sada}};
@@ -161,7 +166,8 @@ std::vector<TUpitFinansija> napraviUpite()
     o->Iznosi = IznosiPomagala;
 
     // --- payment area ---
-    o = &upit(&D::QueryIzvodHead, "QueryIzvodHead", {"select ras_sporno_head.*, ras_sporno_head.rowid ", "from ras_sporno_head"});
+    o = &upit(&D::QueryIzvodHead, "QueryIzvodHead",
+              {"select ras_sporno_head.*, ras_sporno_head.rowid ", "from ras_sporno_head"});
     o->NakonUnosa = {{"sysdatum", I::Sada}, {"izv_likvidiran", 0}, {"izv_iznosdug", 0}};
     o->PrijeSnimanja = Zig;
     o->Iznosi = {"izv_iznosdug", "izv_iznospot"};
@@ -170,11 +176,15 @@ std::vector<TUpitFinansija> napraviUpite()
               {"select ras_sporno_stavke.*, ras_sporno_stavke.rowid", "from ras_sporno_stavke",
                "where RASSP_HEAD_IZV_BROJ = :brojizvoda "});
     o->Parametri = {{"BROJIZVODA", ftString}};
-    o->NakonUnosa = {{"drzave_drz_id", "070"}, {"stav_kurs", 1}, {"sysdatum", I::Sada},
-                     {"izvod_head_izv_id", I::PoljeUpita, "QueryIzvodHead.izv_id"}, {"stav_iznosdug", 0}};
+    o->NakonUnosa = {{"drzave_drz_id", "070"},
+                     {"stav_kurs", 1},
+                     {"sysdatum", I::Sada},
+                     {"izvod_head_izv_id", I::PoljeUpita, "QueryIzvodHead.izv_id"},
+                     {"stav_iznosdug", 0}};
     o->Iznosi = IznosiStavkiIzvoda;
 
-    o = &upit(&D::QueryPZrHead, "QueryPZrHead", {"select izvod_head.*, izvod_head.rowid ", "from izvod_head", "where ras_izvod = '0'"});
+    o = &upit(&D::QueryPZrHead, "QueryPZrHead",
+              {"select izvod_head.*, izvod_head.rowid ", "from izvod_head", "where ras_izvod = '0'"});
     o->NakonUnosa = NoviIzvod;
     o->PrijeSnimanja = Zig;
     o->Iznosi = IznosiIzvoda;
@@ -183,12 +193,16 @@ std::vector<TUpitFinansija> napraviUpite()
               {"select izvod_stavke.*, izvod_stavke.rowid", "from izvod_stavke ",
                "where (vrstedok_dokv_id like 'E%')  and", "           izvod_head_izv_id = :brojizvoda"});
     o->Parametri = {{"BROJIZVODA", ftString}};
-    o->NakonUnosa = {{"sysdatum", I::Sada}, {"izvod_head_izv_id", I::PoljeUpita, "QueryPZrHead.izv_id"},
-                     {"stav_iznosdug", 0}, {"stav_iznospot", 0}, {"stav_zakljucen", "0"}};
+    o->NakonUnosa = {{"sysdatum", I::Sada},
+                     {"izvod_head_izv_id", I::PoljeUpita, "QueryPZrHead.izv_id"},
+                     {"stav_iznosdug", 0},
+                     {"stav_iznospot", 0},
+                     {"stav_zakljucen", "0"}};
     o->PrijeSnimanja = Zig;
     o->Iznosi = IznosiStavkiIzvoda;
 
-    o = &upit(&D::QueryRasIzvod, "QueryRasIzvod", {"select izvod_head.*, izvod_head.rowid ", "from izvod_head", "where ras_izvod = '1' "});
+    o = &upit(&D::QueryRasIzvod, "QueryRasIzvod",
+              {"select izvod_head.*, izvod_head.rowid ", "from izvod_head", "where ras_izvod = '1' "});
     o->NoviRed = NoviIzvod;
     o->NakonPocetkaIzmjene = Zig;
     o->Iznosi = IznosiIzvoda;
@@ -197,9 +211,9 @@ std::vector<TUpitFinansija> napraviUpite()
               {"select izvod_stavke.*, izvod_stavke.rowid", "from izvod_stavke ",
                "where (vrstedok_dokv_id = 'AA')  and", "           izvod_head_izv_id = :brojizvoda"});
     o->Parametri = {{"BROJIZVODA", ftFloat}};
-    o->NoviRed = {{"sysdatum", I::Sada}, {"korisnik", I::Korisnik},
-                  {"izvod_head_izv_id", I::PoljeUpita, "QueryRasIzvod.izv_id"}, {"stav_iznosdug", 0},
-                  {"stav_iznospot", 0}, {"stav_zakljucen", "0"}};
+    o->NoviRed = {
+        {"sysdatum", I::Sada}, {"korisnik", I::Korisnik}, {"izvod_head_izv_id", I::PoljeUpita, "QueryRasIzvod.izv_id"},
+        {"stav_iznosdug", 0},  {"stav_iznospot", 0},      {"stav_zakljucen", "0"}};
     o->NakonPocetkaIzmjene = Zig;
     o->Iznosi = IznosiStavkiIzvoda;
 
@@ -210,18 +224,21 @@ std::vector<TUpitFinansija> napraviUpite()
 
     upit(&D::QueryTTip, "QueryTTip", {"select ras_file_t.*, ras_file_t.rowid ", "from ras_file_t"}).Iznosi = {
         "rast_iznosukupno"};
-    o = &upit(&D::QuerySTip, "QuerySTip",
-              {"select ras_file_s.*, ras_file_s.rowid ", "from ras_file_s", "where ras_file_t_rast_datotekaime = :imedat"});
+    o = &upit(
+        &D::QuerySTip, "QuerySTip",
+        {"select ras_file_s.*, ras_file_s.rowid ", "from ras_file_s", "where ras_file_t_rast_datotekaime = :imedat"});
     o->Parametri = {{"IMEDAT", ftString}};
     o->Iznosi = {"rass_iznosUkupno"};
     o = &upit(&D::QueryPTip, "QueryPTip",
-              {"select ras_file_p.*, ras_file_p.rowid ", "from ras_file_p", "where ras_file_t_rast_datotekaime = :imedat and",
-               "ras_file_s_rassredbroj = :redBroj", "order by RASP_GRESKA desc"});
+              {"select ras_file_p.*, ras_file_p.rowid ", "from ras_file_p",
+               "where ras_file_t_rast_datotekaime = :imedat and", "ras_file_s_rassredbroj = :redBroj",
+               "order by RASP_GRESKA desc"});
     o->Parametri = {{"IMEDAT", ftString}, {"REDBROJ", ftInteger}};
     o->Iznosi = {"rasp_uplataiznos"};
 
     // --- health care ---
-    o = &upit(&D::QueryPotvrde, "QueryPotvrde", {"select potvrde.*, potvrde.rowid from potvrde", "where (pot_status = :parStatus) "});
+    o = &upit(&D::QueryPotvrde, "QueryPotvrde",
+              {"select potvrde.*, potvrde.rowid from potvrde", "where (pot_status = :parStatus) "});
     o->Parametri = {{"PARSTATUS", ftInteger}};
     o->NakonUnosa = {{"pot_status", 1}, {"sysdatum", I::Sada}, {"ATRIBUT3", "NE"}};
     o->PrijeSnimanja = Zig;
@@ -259,7 +276,8 @@ std::vector<TUpitFinansija> napraviUpite()
     // --- clients and bookkeeping ---
     upit(&D::QueryKomitent, "QueryKomitent", {"select komitenti.*, komitenti.rowid from komitenti"}).NoviRed = {
         {"kom_status", 1}, {"sysdatum", I::Danas}};
-    o = &upit(&D::QueryTrKomitenta, "QueryTrKomitenta", {"select komtransracuni.*, komtransracuni.rowid", "from komtransracuni"});
+    o = &upit(&D::QueryTrKomitenta, "QueryTrKomitenta",
+              {"select komtransracuni.*, komtransracuni.rowid", "from komtransracuni"});
     o->NoviRed = {{"KOMTR_VRSTA", "0"}};
     o->PrijeSnimanja = Zig;
     o->SamoCifre = {"KOMTR_RACUN"};

@@ -194,8 +194,8 @@ bool TDokumentDevForm::provjera()
 {
     UpisiPolja();
     TDataSet *z = Zaglavlje();
-    z->FieldByName("dok_iznos")->SetAsCurrency(
-        IznosUKM(z->FieldByName("dok_iznosdev")->AsFloat(), z->FieldByName("dok_kurs")->AsFloat()));
+    z->FieldByName("dok_iznos")
+        ->SetAsCurrency(IznosUKM(z->FieldByName("dok_iznosdev")->AsFloat(), z->FieldByName("dok_kurs")->AsFloat()));
     const auto neispravno = [this](const char *rijec) { return Format(Opis().PorukaNeispravno, {rijec}); };
     const bool bezValute = z->FieldByName("valute_val_id")->IsNull();
     if (prazno(DBEOrgJedSif->Text()))

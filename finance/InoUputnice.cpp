@@ -63,11 +63,8 @@ std::vector<TPoljeStavke> polja()
     return {
         jedinica,
         ustanova,
-        PoljeDatuma({.Labela = "Datum ",
-                     .Ime = "DBEDatum",
-                     .Kolona = "upu_pocdatum",
-                     .Tag = 3,
-                     .ImeDugmeta = "SpeedButton11"}),
+        PoljeDatuma(
+            {.Labela = "Datum ", .Ime = "DBEDatum", .Kolona = "upu_pocdatum", .Tag = 3, .ImeDugmeta = "SpeedButton11"}),
         {.Vrsta = TVrstaPolja::Tekst,
          .Labela = "Broj potvrde *",
          .Ime = "DBEBrPotvrde",
@@ -196,8 +193,7 @@ const TOpisStavki &InoUputnice()
         .Potvrda =
             {
                 .Polje = "DBEBrPotvrde",
-                .Sql = {"select * ", "from potvrde ",
-                        "where pot_broj = :brojpotvrde and ",
+                .Sql = {"select * ", "from potvrde ", "where pot_broj = :brojpotvrde and ",
                         "           ((vrstepot_potv_id = 'AA') or (vrstepot_potv_id =  'AG'))",
                         "and ((pot_status = '1')", "    or (1 = :modrada))"},
                 .Vrsta = nullptr,
@@ -248,8 +244,8 @@ void TInoUputniceForm::Izracunaj()
 
 void TInoUputniceForm::PrijeSnimanja()
 {
-    const Currency iznosDev = NaPare(static_cast<long double>(Kolona("upu_kol")->AsFloat()) *
-                                     Kolona("upu_participacija")->AsFloat());
+    const Currency iznosDev =
+        NaPare(static_cast<long double>(Kolona("upu_kol")->AsFloat()) * Kolona("upu_participacija")->AsFloat());
     Kolona("upu_iznosdev")->SetAsCurrency(iznosDev);
     Kolona("upu_placazavod")->SetAsCurrency(IznosUKM(iznosDev.toDouble(), kurs_));
 }

@@ -23,7 +23,11 @@ namespace {
 
 TPoljeStavke atribut(const char *labela, const char *ime, const char *kolona)
 {
-    return {.Vrsta = TVrstaPolja::Tekst, .Labela = labela, .Ime = ime, .Kolona = kolona, .Sirina = 110,
+    return {.Vrsta = TVrstaPolja::Tekst,
+            .Labela = labela,
+            .Ime = ime,
+            .Kolona = kolona,
+            .Sirina = 110,
             .BezTabulatora = true};
 }
 
@@ -102,9 +106,15 @@ const TOpisStavki &InoUputniceDjece()
         dijete.Labela = "JMBG djeteta";
         dijete.BezTabulatora = true;
         dijete.DugmeOnemoguceno = true;
-        const TPoljeStavke broj{.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj potvrde", .Ime = "DBEBrojPotvrde",
-                                .Kolona = "upu_potbroj", .Tag = 15, .Sirina = 120, .ImeDugmeta = "SpdBtnBrPot",
-                                .HintDugmeta = "Izbor iz već unesenih potvrda", .Izbor = IzborPotvrde};
+        const TPoljeStavke broj{.Vrsta = TVrstaPolja::Tekst,
+                                .Labela = "Broj potvrde",
+                                .Ime = "DBEBrojPotvrde",
+                                .Kolona = "upu_potbroj",
+                                .Tag = 15,
+                                .Sirina = 120,
+                                .ImeDugmeta = "SpdBtnBrPot",
+                                .HintDugmeta = "Izbor iz već unesenih potvrda",
+                                .Izbor = IzborPotvrde};
         TPoljeStavke izdavanje = PoljeDatuma({.Labela = "Datum izdavanja",
                                               .Ime = "DBDateEdit1",
                                               .Kolona = "upu_izdavdatum",

@@ -92,8 +92,9 @@ const struct {
 const TOpisFakture &OpisIzlaznihFaktura()
 {
     static const TOpisFakture opis = [] {
-        TOpisFakture o{zaglavlje("IzlFakturaForm", "Izlazna faktura", "CA", [] { return DMFakture->QueryStavke; },
-                                 [] { return DMFakture->QueryTransRacun; }),
+        TOpisFakture o{zaglavlje(
+                           "IzlFakturaForm", "Izlazna faktura", "CA", [] { return DMFakture->QueryStavke; },
+                           [] { return DMFakture->QueryTransRacun; }),
                        StavkeFakture, "Izbor iz već unesenih faktura", true, false};
         o.Zaglavlje.UkupnoModula = [] { return DMFakture->QueryStavukup; };
         return o;
@@ -105,15 +106,16 @@ const TOpisFakture &OpisIzlaznihFaktura()
 const TOpisFakture &OpisOstalihFaktura()
 {
     static const TOpisFakture opis = [] {
-        TOpisFakture o{zaglavlje("FakturaForm", "Ulazna faktura", "BG", [] { return DMFakture->QueryStavke1; },
-                                 [] { return DMFakture->QueryTransRacun1; }),
+        TOpisFakture o{zaglavlje(
+                           "FakturaForm", "Ulazna faktura", "BG", [] { return DMFakture->QueryStavke1; },
+                           [] { return DMFakture->QueryTransRacun1; }),
                        StavkeFakture, "Izbor već unesene fakture", false, true};
-        o.Zaglavlje.Ukupno = {"QueryStavukup",
-                              {"select sum(IZL_CIJENAUKUPNO)  cijena", "from izlfakture_stavke ",
-                               "where dokumenti_dok_id = :pardok"},
-                              {{"PARDOK", ftFloat}},
-                              false,
-                              true};
+        o.Zaglavlje.Ukupno = {
+            "QueryStavukup",
+            {"select sum(IZL_CIJENAUKUPNO)  cijena", "from izlfakture_stavke ", "where dokumenti_dok_id = :pardok"},
+            {{"PARDOK", ftFloat}},
+            false,
+            true};
         o.Zaglavlje.Ukupno.Iznosi = {"cijena"};
         return o;
     }();

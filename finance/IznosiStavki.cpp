@@ -71,15 +71,15 @@ Currency iznosRecepta(double kolicina, double cijena, double marza, double porez
     preveliko = __builtin_sub_overflow(iznos, raw(participacija) * (KM / Jedan), &iznos) || preveliko;
     if (!preveliko)
         return Currency::fromRaw(naKorak(iznos, KM / koraka) * (Currency::Scale / koraka));
-    const long double p = static_cast<long double>(kolicina) * cijena * (1 + marza / 100.0L) * (1 + porez / 100.0L) *
-                          udio / 100.0L - participacija;
+    const long double p =
+        static_cast<long double>(kolicina) * cijena * (1 + marza / 100.0L) * (1 + porez / 100.0L) * udio / 100.0L -
+        participacija;
     return Currency(double(std::clamp(p, -9e14L, 9e14L)));
 }
 
 }  // namespace
 
-Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio,
-                       double participacija)
+Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio, double participacija)
 {
     return iznosRecepta(kolicina, cijena, marza, porez, udio, participacija, podijeliParno, 20);  // 0,05 KM
 }

@@ -17,8 +17,7 @@ Currency PlacaZavod(double kolicina, double cijenaZavoda);
 // What the fund pays for a prescription: the quantity times the purchase price with its margin
 // and tax, the fund's share of that less the participation once, in steps of 0,05 KM, a half to
 // the even step.
-Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio,
-                       double participacija);
+Currency CijenaRecepta(double kolicina, double cijena, double marza, double porez, double udio, double participacija);
 // What the fund pays for a refunded prescription: one unit of the purchase price with its margin
 // and tax, the fund's share of that less the participation, to the cent.
 Currency CijenaReceptaRefundacije(double cijena, double marza, double porez, double udio, double participacija);

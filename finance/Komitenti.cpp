@@ -55,16 +55,14 @@ TKontoKomitent::TKontoKomitent(TComponent *AOwner) : TForm(AOwner)
     SetHeight(330);
     KeyPreview = true;
 
-    QueryTransRacun = NoviUpit(this, "QueryTransRacun",
-                               {"select racun.komtr_id,",
-                                "       racun.komtr_racun || '  ' || banka.ban_naziv ziro_racun,",
-                                "       racun.banke_ban_id",
-                                "from komtransracuni racun, banke banka",
-                                "where racun.komitenti_kom_id = :parKomitent and ",
-                                "           banka.ban_id (+)= racun.banke_ban_id"},
-                               {{"parKomitent"}});
-    QueryDrzave = NoviUpit(this, "QueryDrzave", {"select drz_naziv ", "from drzave ", "where drz_id = :drzava"},
-                           {{"drzava"}});
+    QueryTransRacun = NoviUpit(
+        this, "QueryTransRacun",
+        {"select racun.komtr_id,", "       racun.komtr_racun || '  ' || banka.ban_naziv ziro_racun,",
+         "       racun.banke_ban_id", "from komtransracuni racun, banke banka",
+         "where racun.komitenti_kom_id = :parKomitent and ", "           banka.ban_id (+)= racun.banke_ban_id"},
+        {{"parKomitent"}});
+    QueryDrzave =
+        NoviUpit(this, "QueryDrzave", {"select drz_naziv ", "from drzave ", "where drz_id = :drzava"}, {{"drzava"}});
     QueryKomitent = NoviUpit(this, "QueryKomitent", {"select count(1) as brojslogova", "from komitenti"});
 
     DSKomitent = izvor(this, "DSKomitent", DMFinance->QueryKomitent);
@@ -227,10 +225,7 @@ void TKontoKomitent::DSKomitentStateChange(TObject *)
 }
 
 // Typing never starts an edit, so the code can be typed only into a new client.
-void TKontoKomitent::DBNavigator1Click(TObject *, TNavigateBtn Button)
-{
-    DBESifraKom->SetReadOnly(Button == nbEdit);
-}
+void TKontoKomitent::DBNavigator1Click(TObject *, TNavigateBtn Button) { DBESifraKom->SetReadOnly(Button == nbEdit); }
 
 void TKontoKomitent::DBESifraKomChange(TObject *)
 {
@@ -280,7 +275,8 @@ void TKontoKomitent::SpeedButton1Click(TObject *)
 
 bool TKontoKomitent::CheckFields()
 {
-    for (const auto &[edit, naziv] : {std::pair{DBESifraKom, "ŠIFRA KOMITENTA"}, std::pair{DBENaziv, "NAZIV KOMITENTA"}}) {
+    for (const auto &[edit, naziv] :
+         {std::pair{DBESifraKom, "ŠIFRA KOMITENTA"}, std::pair{DBENaziv, "NAZIV KOMITENTA"}}) {
         if (!prazno(edit->Text()))
             continue;
         if (edit->CanFocus())

@@ -34,8 +34,7 @@ TKontSpajanjeForm::TKontSpajanjeForm(TComponent *AOwner)
     SpdBtnKontoSint = DugmeIzbora(this, UnosPanel, "Izbor sintetičkog konta", 232, 36, 0, "SpdBtnKontoSint");
     DBEKontoAnalitik = NovoPolje(this, UnosPanel, "DBEKontoAnalitik", DSRedovi, "kontovrpet_konp_id", 150, 62, 80);
     NovaLabela(this, UnosPanel, "Šifra konto analitički", 8, 65, 138)->SetFocusControl(DBEKontoAnalitik);
-    SpdBtnKontoAnalitik =
-        DugmeIzbora(this, UnosPanel, "Izbor analitičkog konta", 232, 62, 0, "SpdBtnKontoAnalitik");
+    SpdBtnKontoAnalitik = DugmeIzbora(this, UnosPanel, "Izbor analitičkog konta", 232, 62, 0, "SpdBtnKontoAnalitik");
     RBPotrazna = NoviRadio(this, UnosPanel, "RBPotrazna", "Upis na potraznu stranu", 300, 38);
     RBDugovna = NoviRadio(this, UnosPanel, "RBDugovna", "Upis na dugovnu stranu", 300, 64);
     for (TRadioButton *rb : {RBPotrazna, RBDugovna})

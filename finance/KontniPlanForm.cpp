@@ -117,8 +117,7 @@ TDBNavigator *NoviNavigator(TComponent *owner, TWinControl *parent, TDataSource 
     return navigator;
 }
 
-TDBLookupComboBox *NovaVrstaDokumenta(TComponent *owner, TWinControl *parent, TDataSource *redovi,
-                                      TDataSource *vrste)
+TDBLookupComboBox *NovaVrstaDokumenta(TComponent *owner, TWinControl *parent, TDataSource *redovi, TDataSource *vrste)
 {
     auto *vrsta = new TDBLookupComboBox(owner);
     vrsta->SetName("DBLCBVrstaDok");

@@ -77,8 +77,7 @@ void ImenujProzor(TForm *forma, const String &ime);
 // The platform's plain navigator of the rows, in a panel at the top.
 TDBNavigator *NoviNavigator(TComponent *owner, TWinControl *parent, TDataSource *redovi);
 // "Vrsta dokumenta": the row's kind chosen by its name from the list `vrste`.
-TDBLookupComboBox *NovaVrstaDokumenta(TComponent *owner, TWinControl *parent, TDataSource *redovi,
-                                      TDataSource *vrste);
+TDBLookupComboBox *NovaVrstaDokumenta(TComponent *owner, TWinControl *parent, TDataSource *redovi, TDataSource *vrste);
 
 // The pairing's and the scheme's start: with a session, the rows and the kind list open; both
 // data sources are enabled.

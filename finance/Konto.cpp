@@ -56,15 +56,15 @@ void TKontoForm::FormActivate(TObject *) { DSRedovi->SetEnabled(true); }
 
 const TOpisKonta &KontoSintetika()
 {
-    static const TOpisKonta opis{"KontoSint", "Konto sinteticki", [] { return DMFinance->QueryKontSint; }, "KONT_ID",
-                                 "KONT_OPIS", "Šifra konto sintetički"};
+    static const TOpisKonta opis{"KontoSint", "Konto sinteticki", [] { return DMFinance->QueryKontSint; },
+                                 "KONT_ID",   "KONT_OPIS",        "Šifra konto sintetički"};
     return opis;
 }
 
 const TOpisKonta &KontoAnalitika()
 {
     static const TOpisKonta opis{"KontoAnalitik", "Konto analiticki", [] { return DMFinance->QueryKontAnalitik; },
-                                 "KONP_ID", "KONP_OPIS", "Šifra konto analitički"};
+                                 "KONP_ID",       "KONP_OPIS",        "Šifra konto analitički"};
     return opis;
 }
 

@@ -38,8 +38,11 @@ TStrankaDokumenta osiguranik()
                 String mod, ime, prezime;
                 return OsiguraniciIzbor(jmbg, mod, ime, prezime);
             },
-            [](const String &jmbg, int mod, String &ime, String &) { VratiImeOsiguranika(jmbg, mod, ime); }, false,
-            []() -> TOCIQuery * { return nullptr; }, "", [](const String &) { return false; }};
+            [](const String &jmbg, int mod, String &ime, String &) { VratiImeOsiguranika(jmbg, mod, ime); },
+            false,
+            []() -> TOCIQuery * { return nullptr; },
+            "",
+            [](const String &) { return false; }};
 }
 
 // The amount of a total query: a sum over no rows counts 0.

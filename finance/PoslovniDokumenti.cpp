@@ -23,10 +23,7 @@ void izvrsi(const char *naredba, const String &kljuc)
     upit->ExecSQL();
 }
 
-double kljucZaglavlja(TDataSet *zaglavlje)
-{
-    return zaglavlje->FieldByName("dok_id")->AsFloat();
-}
+double kljucZaglavlja(TDataSet *zaglavlje) { return zaglavlje->FieldByName("dok_id")->AsFloat(); }
 
 }  // namespace
 
@@ -35,7 +32,7 @@ TStanjeDokumenta StanjeDokumenta(TDataSet *zaglavlje)
     if (zaglavlje->FieldByName("dok_likvidiran")->AsString() != String("1"))
         return TStanjeDokumenta::Novi;
     return zaglavlje->FieldByName("dok_storno")->AsString() == String("Y") ? TStanjeDokumenta::Storniran
-                                                                          : TStanjeDokumenta::Likvidiran;
+                                                                           : TStanjeDokumenta::Likvidiran;
 }
 
 Currency NaPare(long double iznos)
@@ -48,20 +45,14 @@ Currency NaPare(long double iznos)
     return Currency::fromRaw((d.negative ? -pare : pare) * (Currency::Scale / 100));
 }
 
-Currency IznosUKM(double iznosDev, double kurs)
-{
-    return NaPare(static_cast<long double>(iznosDev) * kurs);
-}
+Currency IznosUKM(double iznosDev, double kurs) { return NaPare(static_cast<long double>(iznosDev) * kurs); }
 
 bool MozeSeLikvidirati(Currency iznos, Currency ukupnoStavki)
 {
     return NaPare(iznos.toDouble()) == NaPare(ukupnoStavki.toDouble());
 }
 
-String KljucUTekst(double kljuc)
-{
-    return FloatToStr(RoundToReal48(kljuc));
-}
+String KljucUTekst(double kljuc) { return FloatToStr(RoundToReal48(kljuc)); }
 
 TStavkeDokumenta StavkeDokumenta(const TVrstaDokumenta &vrsta, double kljuc)
 {

@@ -78,10 +78,17 @@ TOpisUpita upitPregleda()
     TOpisUpita o{"QueryPregledFaktura",
                  selectZa("USTANOVA.ZDRU_NAZIV", "ZDRUSTANOVE", "(DOK.KOMITENTI_KOM_ID = USTANOVA.ZDRU_ID (+))",
                           "'BA', 'BB', 'BD'"),
-                 {{"PARDOK"}, {"PARKOMITENT"}, {"PARRACUN"}, {"PARDOKDATUM", ftDateTime}, {"PARDATUMOD", ftDateTime},
-                  {"PARDATUMDO", ftDateTime}, {"PARDOSPDATUM", ftDateTime}, {"PARKNJIZDATUM", ftDateTime},
+                 {{"PARDOK"},
+                  {"PARKOMITENT"},
+                  {"PARRACUN"},
+                  {"PARDOKDATUM", ftDateTime},
+                  {"PARDATUMOD", ftDateTime},
+                  {"PARDATUMDO", ftDateTime},
+                  {"PARDOSPDATUM", ftDateTime},
+                  {"PARKNJIZDATUM", ftDateTime},
                   {"PARBRDOK"}},
-                 false, true};
+                 false,
+                 true};
     o.Sql.push_back("UNION");
     for (const String &red : selectZa("USTANOVA.KOM_OPIS", "KOMITENTI", "DOK.KOMITENTI_KOM_ID = USTANOVA.KOM_ID (+)",
                                       "'BC', 'BF', 'BH', 'BG', 'CA', 'BI'"))
@@ -259,8 +266,8 @@ void TPregledFakturaForm::gradiPretragu()
 }
 
 // A date box with its calendar, which starts at the box's date (today when it holds none).
-TCustomDateEdit *TPregledFakturaForm::datum(const char *ime, const char *naslov, TWinControl *parent, int left,
-                                            int top, const char *dugmeKalendara, TSpeedButton *&kalendar)
+TCustomDateEdit *TPregledFakturaForm::datum(const char *ime, const char *naslov, TWinControl *parent, int left, int top,
+                                            const char *dugmeKalendara, TSpeedButton *&kalendar)
 {
     if (naslov)
         NovaLabela(this, parent, naslov, left, top + 3, 64);
@@ -317,7 +324,9 @@ void TPregledFakturaForm::Pretrazi(const TFilterFaktura &filter)
 TPregledFakturaForm::TStranaPretrage TPregledFakturaForm::strana() const
 {
     const int i = ComboBox1->ItemIndex();
-    return i <= 0 ? TStranaPretrage::Sve : i < PrvaVrstaKomitenata ? TStranaPretrage::Ustanove : TStranaPretrage::Komitenti;
+    return i <= 0                    ? TStranaPretrage::Sve
+           : i < PrvaVrstaKomitenata ? TStranaPretrage::Ustanove
+                                     : TStranaPretrage::Komitenti;
 }
 
 void TPregledFakturaForm::ComboBox1Change(TObject *)

@@ -17,7 +17,7 @@ class TSpeedButton;
 
 // What a search narrows by; an empty text or a zero date narrows nothing.
 struct TFilterFaktura {
-    String Vrsta, Komitent, Racun, BrojDokumenta;  // prefixes, but the account is matched whole
+    String Vrsta, Komitent, Racun, BrojDokumenta;                 // prefixes, but the account is matched whole
     TDateTime DokDatum, DatumOd, DatumDo, DospDatum, KnjizDatum;  // the period excludes both ends
 };
 

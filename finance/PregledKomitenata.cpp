@@ -14,13 +14,11 @@ namespace {
 // The dialog's list and counter, made once on the program's connection.
 TOCIQuery *pregledKomitenata()
 {
-    static TOCIQuery *upit = NoviUpit(Application, "QueryPregKomit",
-                                      {"select kom.kom_id, kom.kom_opis, kom.kom_adresa, kom.kom_grad,",
-                                       "       kom.drzave_drz_id, drz.drz_naziv",
-                                       "from komitenti kom, drzave drz",
-                                       "where kom_status = 1 and",
-                                       "      drz.drz_id (+)= kom.drzave_drz_id",
-                                       "order by kom.kom_id"});
+    static TOCIQuery *upit =
+        NoviUpit(Application, "QueryPregKomit",
+                 {"select kom.kom_id, kom.kom_opis, kom.kom_adresa, kom.kom_grad,",
+                  "       kom.drzave_drz_id, drz.drz_naziv", "from komitenti kom, drzave drz",
+                  "where kom_status = 1 and", "      drz.drz_id (+)= kom.drzave_drz_id", "order by kom.kom_id"});
     return upit;
 }
 
@@ -38,20 +36,21 @@ TPregKomForm::TPregKomForm(TComponent *AOwner) : TPregledZaIzborForm(AOwner, Opi
 const TOpisPregleda &TPregKomForm::OpisPregleda()
 {
     static const TOpisPregleda opis{
-        .Prozor = {
-            .Ime = "PregKomForm",
-            .Naslov = "Pregled komitenata",
-            .Kolone = {{"KOM_ID", "Šifra komitenta", 100},
-                       {"KOM_OPIS", "Naziv komitenta", 220},
-                       {"KOM_ADRESA", "Adresa", 160},
-                       {"KOM_GRAD", "Grad", 100},
-                       {"DRZAVE_DRZ_ID", "Šifra države", 80}},
-            .Sirina = 700,
-            .Visina = 400,
-            .MinSirina = 646,
-            .MinVisina = 378,
-            .Okvir = bsDialog,
-        },
+        .Prozor =
+            {
+                .Ime = "PregKomForm",
+                .Naslov = "Pregled komitenata",
+                .Kolone = {{"KOM_ID", "Šifra komitenta", 100},
+                           {"KOM_OPIS", "Naziv komitenta", 220},
+                           {"KOM_ADRESA", "Adresa", 160},
+                           {"KOM_GRAD", "Grad", 100},
+                           {"DRZAVE_DRZ_ID", "Šifra države", 80}},
+                .Sirina = 700,
+                .Visina = 400,
+                .MinSirina = 646,
+                .MinVisina = 378,
+                .Okvir = bsDialog,
+            },
         .Lista = pregledKomitenata,
         .Brojac = brojKomitenata,
         .NaslovBrojaca = "Broj slogova: ",
@@ -90,12 +89,14 @@ void TPregKomForm::FormClose(TObject *Sender, TCloseAction &Action)
 
 bool KomitentIzbor(String &kom_id, String &kom_opis, String &kom_adresa, String &kom_grad, String &drzave_drz_id)
 {
-    return pregled::izaberi<TPregKomForm>(PregKomForm, [](TPregKomForm *) {}, "KOM_ID", String(), [&](TDataSet *red) {
-        kom_id = red->FieldByName("kom_id")->AsString();
-        kom_opis = red->FieldByName("kom_opis")->AsString();
-        kom_adresa = red->FieldByName("kom_adresa")->AsString();
-        kom_grad = red->FieldByName("kom_grad")->AsString();
-        drzave_drz_id = red->FieldByName("drzave_drz_id")->AsString();
-        return true;
-    });
+    return pregled::izaberi<TPregKomForm>(
+        PregKomForm, [](TPregKomForm *) {}, "KOM_ID", String(),
+        [&](TDataSet *red) {
+            kom_id = red->FieldByName("kom_id")->AsString();
+            kom_opis = red->FieldByName("kom_opis")->AsString();
+            kom_adresa = red->FieldByName("kom_adresa")->AsString();
+            kom_grad = red->FieldByName("kom_grad")->AsString();
+            drzave_drz_id = red->FieldByName("drzave_drz_id")->AsString();
+            return true;
+        });
 }

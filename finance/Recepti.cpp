@@ -41,8 +41,13 @@ std::vector<TPoljeStavke> poljaRecepta()
                                        .Izbor = IzborUstanove,
                                        .SamoCitanje = true,
                                        .DugmeOnemoguceno = true});
-    const TPoljeStavke recept{.Vrsta = TVrstaPolja::Tekst, .Labela = "Broj recepta i serija", .Ime = "DBEdit4",
-                              .Kolona = "rec_broj", .Sirina = 120, .DrugoIme = "DBEdit2", .DrugaKolona = "REC_SERIJA",
+    const TPoljeStavke recept{.Vrsta = TVrstaPolja::Tekst,
+                              .Labela = "Broj recepta i serija",
+                              .Ime = "DBEdit4",
+                              .Kolona = "rec_broj",
+                              .Sirina = 120,
+                              .DrugoIme = "DBEdit2",
+                              .DrugaKolona = "REC_SERIJA",
                               .MaxDuzina = 16};
     TPoljeStavke dijagnoza = PoljeSifre({.Labela = "Dijagnoza",
                                          .Ime = "DBESifDija",
@@ -272,9 +277,9 @@ void TReceptiForm::IznosPromijenjen(const TPoljeStavke &polje)
     UpisiPolja();
     try {
         const auto broj = [this](const char *kolona) { return Kolona(kolona)->AsFloat(); };
-        Kolona("REC_CIJENA")->SetAsCurrency(CijenaRecepta(broj("REC_KOL"), broj("rec_cijenalij"), broj("REC_MARZA"),
-                                                          broj("REC_POREZ"), broj("REC_PLACAZAVOD"),
-                                                          broj("rec_participacija")));
+        Kolona("REC_CIJENA")
+            ->SetAsCurrency(CijenaRecepta(broj("REC_KOL"), broj("rec_cijenalij"), broj("REC_MARZA"), broj("REC_POREZ"),
+                                          broj("REC_PLACAZAVOD"), broj("rec_participacija")));
     } catch (const Exception &e) {
         MessageDlg(e.Message, mtError, {mbOK});
     }

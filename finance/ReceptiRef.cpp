@@ -44,8 +44,7 @@ TOpisStavki napraviOpis()
     };
     std::stable_sort(o.Polja.begin(), o.Polja.end(),
                      [&](const TPoljeStavke &a, const TPoljeStavke &b) { return mjesto(a) < mjesto(b); });
-    std::swap(KolonaOpisa(o, "rec_placazavod"),
-              KolonaOpisa(o, "rec_participacija"));  // the participation first
+    std::swap(KolonaOpisa(o, "rec_placazavod"), KolonaOpisa(o, "rec_participacija"));  // the participation first
     KolonaOpisa(o, "rec_cijena").Naslov = "Cijena koju plaća zavod";
     o.FokusNakonUnosa = "DBESifApot";
     o.ZadnjaGreska = true;

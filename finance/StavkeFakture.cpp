@@ -114,7 +114,8 @@ void TStavkeFaktureForm::gradi()
     }
     DBEdit11 = nullptr;
     if (opis_.ImeUkupno) {
-        DBEdit11 = SamoPrikaz(NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
+        DBEdit11 =
+            SamoPrikaz(NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
         DBEdit11->Tag = 0;  // the total is highlighted as a read-only box
         NovaLabela(this, TSPojedinacno, "Stavke ukupno", Lijevo + 110, top + 9, 86)->SetFocusControl(DBEdit11);
     }
@@ -188,8 +189,8 @@ void TStavkeFaktureForm::gradiPolje(TWinControl *stranica, const TPoljeStavke &p
         dugme->SetEnabled(!p.DugmeOnemoguceno);
         lijevo += 24;
         if (opis_.Potvrda.Polje && String(p.Ime) == String(opis_.Potvrda.Polje) && opis_.Potvrda.ImeUnosa) {
-            SpeedButton10 = DugmeIzbora(this, stranica, opis_.Potvrda.HintUnosa, lijevo, top, 0,
-                                        opis_.Potvrda.ImeUnosa);
+            SpeedButton10 =
+                DugmeIzbora(this, stranica, opis_.Potvrda.HintUnosa, lijevo, top, 0, opis_.Potvrda.ImeUnosa);
             SpeedButton10->SetCaption("+");
             lijevo += 24;
         }
@@ -236,7 +237,9 @@ void TStavkeFaktureForm::povezi()
         if (p.Vrsta == TVrstaPolja::Iznos)
             polje->OnChange = [this, &p](TObject *) { IznosPromijenjen(p); };
         if (p.Tipke != TTipke::Sve)
-            polje->OnKeyPress = [polje, &p](TObject *, char16_t &Key) { Key = KljucPolja(p.Tipke, polje->Text(), Key); };
+            polje->OnKeyPress = [polje, &p](TObject *, char16_t &Key) {
+                Key = KljucPolja(p.Tipke, polje->Text(), Key);
+            };
         if (opis_.Potvrda.Polje && String(p.Ime) == String(opis_.Potvrda.Polje))
             polje->OnChange = [this](TObject *) { potvrda(); };
         if (p.ImeDugmeta)

@@ -46,10 +46,10 @@ class TWinControl;
 class TZaglavljeDokumentaForm;
 
 enum class TVrstaPolja {
-    Sifra,  // a code with its name beside it and its pick
-    Datum,  // a date with its calendar
-    Tekst,  // plain text, with a pick when one is given
-    Iznos,  // an amount: numeric keys, the limit
+    Sifra,     // a code with its name beside it and its pick
+    Datum,     // a date with its calendar
+    Tekst,     // plain text, with a pick when one is given
+    Iznos,     // an amount: numeric keys, the limit
     Prekidac,  // the "Usluga/lijek" switch
 };
 
@@ -108,10 +108,10 @@ struct TPrekidacVrste {
 struct TPotvrdaStavke {
     const char *Polje;  // the number's edit
     std::vector<String> Sql;
-    const char *Vrsta;  // bound to :vrstaPotvrde
+    const char *Vrsta;                                          // bound to :vrstaPotvrde
     std::vector<std::pair<const char *, const char *>> Kopija;  // item column, approval column
-    std::vector<TUpis> Postavi;  // what an item takes when its approval is found
-    const char *Poruka;  // with %s for the number
+    std::vector<TUpis> Postavi;                                 // what an item takes when its approval is found
+    const char *Poruka;                                         // with %s for the number
     // The approvals window with a new approval.
     const char *ImeUnosa;
     const char *HintUnosa;
@@ -137,7 +137,7 @@ struct TOpisStavki {
     TPrekidacVrste Prekidac;  // no switch when Kolona is null
     // The approval number's edit, whose pick only the switch 1 offers.
     const char *BrojPotvrde;
-    TPotvrdaStavke Potvrda;   // no approval lookup when Polje is null
+    TPotvrdaStavke Potvrda;  // no approval lookup when Polje is null
     std::vector<TKolonaPregleda> Kolone;
     const char *FokusNakonUnosa;  // the edit that a new item starts in
     const char *BrzoSnimanje;     // leaving it saves a new item
@@ -189,7 +189,7 @@ public:
     TPageControl *PageControl1;
     TTabSheet *TSPojedinacno, *TSTabelarno;
     TComboBox *CBUslLij;
-    TBitBtn *Button1;  // "&Završi unos", when the kind has it
+    TBitBtn *Button1;   // "&Završi unos", when the kind has it
     TDBEdit *DBEdit11;  // "Stavke ukupno", named by the description, when the kind has it
     TEdit *BrSlogova;   // the number of items, when the kind shows it
     TDBGrid *DBGrid1;
@@ -270,6 +270,6 @@ private:
 
     const TOpisStavki &opis_;
     TIsticanjeFokusa *isticanje_;
-    String brojPotvrde_;  // the approval's number the item holds the columns of
+    String brojPotvrde_;                            // the approval's number the item holds the columns of
     std::map<const TPoljeStavke *, String> sifre_;  // NovaSifra's codes by line
 };

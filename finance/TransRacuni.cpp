@@ -100,8 +100,7 @@ TEdit *nazivBox(TForm *owner, TWinControl *parent, int left, int top)
 
 }  // namespace
 
-TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &opis)
-    : TForm(AOwner), opis_(opis)
+TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &opis) : TForm(AOwner), opis_(opis)
 {
     SetName(Copy(String(opis.Klasa), 2, 100));
     SetCaption(opis.Naslov);
@@ -196,8 +195,8 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
-                         dgAlwaysShowSelection});
+    DBGrid1->SetOptions(
+        {dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
     DBGrid1->SetColor(SivaPozadina);
     DBGrid1->SetDataSource(DSRacuni);
     for (const auto &[field, title] : opis.Kolone) {
@@ -475,70 +474,164 @@ bool prikazi(bool izbor, const String &sifra, const String &racun, String *izabr
 
 const TOpisTransRacuna &TransRacuniZdrUstanova()
 {
-    static const O opis{"TTRZdrUstForm", "Transakcioni računi zdravstvenih ustanova",
+    static const O opis{"TTRZdrUstForm",
+                        "Transakcioni računi zdravstvenih ustanova",
                         [] { return DMZdrUstanove->TransRacunZdrUstQuery; },
                         [] { return DMZdrUstanove->BrojSlogovaZaTransRacunZdrUst; },
-                        [] { return DMZdrUstanove->STransRacunZdrUst; }, [] { return DMZdrUstanove->TMZdrUst; },
-                        "ZDRUSTANOVE_ZDRU_ID", "ZDRUTR_ID", "ZDRUTR_RACUN", "ZDRUTR_VRSTA", "ZDRUTR_OPIS",
-                        "Zdravstvena ustanova *", "Izbor iz šifarnika zdravstvenih ustanova", "Opis tr. računa",
-                        [] { return DMNaziviSifri->NazivZdrUstQuery; }, "ZDRU_NAZIV", nazivBankeSifri,
-                        izaberiUstanovu, "ZDRAVSTVENA USTANOVA", Nedostaje, Neispravno,
+                        [] { return DMZdrUstanove->STransRacunZdrUst; },
+                        [] { return DMZdrUstanove->TMZdrUst; },
+                        "ZDRUSTANOVE_ZDRU_ID",
+                        "ZDRUTR_ID",
+                        "ZDRUTR_RACUN",
+                        "ZDRUTR_VRSTA",
+                        "ZDRUTR_OPIS",
+                        "Zdravstvena ustanova *",
+                        "Izbor iz šifarnika zdravstvenih ustanova",
+                        "Opis tr. računa",
+                        [] { return DMNaziviSifri->NazivZdrUstQuery; },
+                        "ZDRU_NAZIV",
+                        nazivBankeSifri,
+                        izaberiUstanovu,
+                        "ZDRAVSTVENA USTANOVA",
+                        Nedostaje,
+                        Neispravno,
                         "Dupli ključ za transakcioni račun u bazi !! ",
                         "Dodavanje novog transakcionog računa nije izvršeno !!",
-                        {{"zdrutr_id", "Broj"}, {"ZDRUSTANOVE_ZDRU_ID", "Zdr.ustanova"}, {"BANKE_BAN_ID", "Banka"},
-                         {"ZDRUTR_RACUN", "Broj računa"}, {"ZDRUTR_VRSTA", "Vrsta"}, {"ZDRUTR_OPIS", "Opis"},
-                         {"sysdatum", "Datum ažuriranja"}, {"korisnik", "Operater"}},
-                        "zdrutransracuni", false, "TranracunZdrUst", 564, 414};
+                        {{"zdrutr_id", "Broj"},
+                         {"ZDRUSTANOVE_ZDRU_ID", "Zdr.ustanova"},
+                         {"BANKE_BAN_ID", "Banka"},
+                         {"ZDRUTR_RACUN", "Broj računa"},
+                         {"ZDRUTR_VRSTA", "Vrsta"},
+                         {"ZDRUTR_OPIS", "Opis"},
+                         {"sysdatum", "Datum ažuriranja"},
+                         {"korisnik", "Operater"}},
+                        "zdrutransracuni",
+                        false,
+                        "TranracunZdrUst",
+                        564,
+                        414};
     return opis;
 }
 
 const TOpisTransRacuna &TransRacuniKomitenata()
 {
-    static const O opis{"TTRKomitForm", "Transakcioni račun komitenta", [] { return DMFinance->QueryTrKomitenta; },
-                        brojacKomitenata, [] { return DMFinance->SeqTrKomitenta; },
-                        [] { return DataModule1->TMZozizoviv; }, "KOMITENTI_KOM_ID", "KOMTR_ID", "KOMTR_RACUN",
-                        "KOMTR_VRSTA", "KOMTR_OPIS", "Komitent *", "Izbor obveznika", "Opis računa",
-                        [] { return DMFakture->QueryKomitent; }, "kom_opis", nazivBankeSifri, izaberiKomitenta, "KOMITENT",
-                        "Polje %s mora imati vrijednost!", "Vrijednost u polju %s nije validna!", nullptr, "",
-                        {{"KOMTR_ID", "Broj"}, {"KOMITENTI_KOM_ID", "Komitent"}, {"BANKE_BAN_ID", "Banka"},
-                         {"KOMTR_RACUN", "Broj računa"}, {"KOMTR_VRSTA", "Vrsta"}, {"KOMTR_OPIS", "Opis"},
+    static const O opis{"TTRKomitForm",
+                        "Transakcioni račun komitenta",
+                        [] { return DMFinance->QueryTrKomitenta; },
+                        brojacKomitenata,
+                        [] { return DMFinance->SeqTrKomitenta; },
+                        [] { return DataModule1->TMZozizoviv; },
+                        "KOMITENTI_KOM_ID",
+                        "KOMTR_ID",
+                        "KOMTR_RACUN",
+                        "KOMTR_VRSTA",
+                        "KOMTR_OPIS",
+                        "Komitent *",
+                        "Izbor obveznika",
+                        "Opis računa",
+                        [] { return DMFakture->QueryKomitent; },
+                        "kom_opis",
+                        nazivBankeSifri,
+                        izaberiKomitenta,
+                        "KOMITENT",
+                        "Polje %s mora imati vrijednost!",
+                        "Vrijednost u polju %s nije validna!",
+                        nullptr,
+                        "",
+                        {{"KOMTR_ID", "Broj"},
+                         {"KOMITENTI_KOM_ID", "Komitent"},
+                         {"BANKE_BAN_ID", "Banka"},
+                         {"KOMTR_RACUN", "Broj računa"},
+                         {"KOMTR_VRSTA", "Vrsta"},
+                         {"KOMTR_OPIS", "Opis"},
                          {"SYSDATUM", "Datum"}},
-                        "KOMTRANSRACUNI", true, nullptr, 582, 344};
+                        "KOMTRANSRACUNI",
+                        true,
+                        nullptr,
+                        582,
+                        344};
     return opis;
 }
 
 const TOpisTransRacuna &TransRacuniObveznika()
 {
-    static const O opis{"TTrRacObvForm", "Transakcioni računi obveznika", [] { return DMObv->TransRacunQuery; },
-                        [] { return DMObv->BrojSlogovaTrRacun; }, [] { return DMObv->STransRacun; },
-                        [] { return DMObv->TMObveznici; }, "OBVEZNICI_OBV_ID", "OBVTR_ID", "OBVTR_RACUN",
-                        "OBVTR_VRSTA", "OBVTR_OPIS", "Obveznik *", "Izbor iz šifarnika obveznika", "Opis računa",
-                        [] { return DMNaziviSifri->ImeObveznikaQuery; }, "obv_naziv", nazivBankeSifri,
-                        izaberiObveznika, "OBVEZNIK PLAĆANJA DOPRINOSA", Nedostaje, Neispravno,
+    static const O opis{"TTrRacObvForm",
+                        "Transakcioni računi obveznika",
+                        [] { return DMObv->TransRacunQuery; },
+                        [] { return DMObv->BrojSlogovaTrRacun; },
+                        [] { return DMObv->STransRacun; },
+                        [] { return DMObv->TMObveznici; },
+                        "OBVEZNICI_OBV_ID",
+                        "OBVTR_ID",
+                        "OBVTR_RACUN",
+                        "OBVTR_VRSTA",
+                        "OBVTR_OPIS",
+                        "Obveznik *",
+                        "Izbor iz šifarnika obveznika",
+                        "Opis računa",
+                        [] { return DMNaziviSifri->ImeObveznikaQuery; },
+                        "obv_naziv",
+                        nazivBankeSifri,
+                        izaberiObveznika,
+                        "OBVEZNIK PLAĆANJA DOPRINOSA",
+                        Nedostaje,
+                        Neispravno,
                         "Dupli ključ za transakcioni račun u bazi !!",
                         "Dodavanje podataka za transakcioni račun nije izvršeno !!",
-                        {{"OBVTR_ID", "Broj"}, {"OBVEZNICI_OBV_ID", "Obveznik"}, {"BANKE_BAN_ID", "Banka"},
-                         {"OBVTR_RACUN", "Račun"}, {"OBVTR_VRSTA", "Vrsta"}, {"OBVTR_OPIS", "Opis"},
-                         {"sysdatum", "Ažurirano"}, {"korisnik", "Operater"}},
-                        "obvtransracuni", false, "TransRacunObveznika", 576, 376};
+                        {{"OBVTR_ID", "Broj"},
+                         {"OBVEZNICI_OBV_ID", "Obveznik"},
+                         {"BANKE_BAN_ID", "Banka"},
+                         {"OBVTR_RACUN", "Račun"},
+                         {"OBVTR_VRSTA", "Vrsta"},
+                         {"OBVTR_OPIS", "Opis"},
+                         {"sysdatum", "Ažurirano"},
+                         {"korisnik", "Operater"}},
+                        "obvtransracuni",
+                        false,
+                        "TransRacunObveznika",
+                        576,
+                        376};
     return opis;
 }
 
 const TOpisTransRacuna &TransRacuniOrgJedinica()
 {
-    static const O opis{"TTROrgJedForm", "Transakcioni računi organizacionih jedinica",
-                        [] { return DMOrgJed->TransRacunOrgjedQuery; }, [] { return DMOrgJed->BrojSlogovaTrRacun; },
-                        [] { return DMOrgJed->STransRacunOrgjed; }, [] { return DMOrgJed->TMOrgJed; },
-                        "ORGJEDINICE_ORGJED_ID", "ZAVTR_ID", "ZAVTR_RACUN", "ZAVTR_VRSTA", "ZAVTR_OPIS",
-                        "Organizaciona jedinica *", "Izbor iz šifarnika organizacionih jedinica",
-                        "Opis transakcionog računa", [] { return DMOrgJed->OrgJedNaziv; }, "orgjed_naziv",
-                        [] { return DMOrgJed->NazivBankeQuery; }, izaberiOrgJedinicu, "ORGANIZACIONA JEDINICA",
-                        Nedostaje, Neispravno, "Dupli ključ za transakcioni račun u bazi !!",
+    static const O opis{"TTROrgJedForm",
+                        "Transakcioni računi organizacionih jedinica",
+                        [] { return DMOrgJed->TransRacunOrgjedQuery; },
+                        [] { return DMOrgJed->BrojSlogovaTrRacun; },
+                        [] { return DMOrgJed->STransRacunOrgjed; },
+                        [] { return DMOrgJed->TMOrgJed; },
+                        "ORGJEDINICE_ORGJED_ID",
+                        "ZAVTR_ID",
+                        "ZAVTR_RACUN",
+                        "ZAVTR_VRSTA",
+                        "ZAVTR_OPIS",
+                        "Organizaciona jedinica *",
+                        "Izbor iz šifarnika organizacionih jedinica",
+                        "Opis transakcionog računa",
+                        [] { return DMOrgJed->OrgJedNaziv; },
+                        "orgjed_naziv",
+                        [] { return DMOrgJed->NazivBankeQuery; },
+                        izaberiOrgJedinicu,
+                        "ORGANIZACIONA JEDINICA",
+                        Nedostaje,
+                        Neispravno,
+                        "Dupli ključ za transakcioni račun u bazi !!",
                         "Dodavanje transakcionog računa nije izvršeno !!",
-                        {{"ZAVTR_ID", "Broj"}, {"ORGJEDINICE_ORGJED_ID", "Org.jedinica"}, {"BANKE_BAN_ID", "Banka"},
-                         {"ZAVTR_RACUN", "Broj računa"}, {"ZAVTR_VRSTA", "Vrsta"}, {"ZAVTR_OPIS", "Opis"},
-                         {"sysdatum", "Ažurirano"}, {"korisnik", "Operater"}},
-                        "zavtransracuni", false, "TROrgJed", 582, 440};
+                        {{"ZAVTR_ID", "Broj"},
+                         {"ORGJEDINICE_ORGJED_ID", "Org.jedinica"},
+                         {"BANKE_BAN_ID", "Banka"},
+                         {"ZAVTR_RACUN", "Broj računa"},
+                         {"ZAVTR_VRSTA", "Vrsta"},
+                         {"ZAVTR_OPIS", "Opis"},
+                         {"sysdatum", "Ažurirano"},
+                         {"korisnik", "Operater"}},
+                        "zavtransracuni",
+                        false,
+                        "TROrgJed",
+                        582,
+                        440};
     return opis;
 }
 
@@ -547,10 +640,7 @@ bool PrikaziTransRacuneZdrUstanove(const String &sifra, const String &racun)
     return prikazi<TTRZdrUstForm>(false, sifra, racun, nullptr);
 }
 
-bool PrikaziTransRacuneKomitenta(const String &sifra)
-{
-    return prikazi<TTRKomitForm>(false, sifra, String(), nullptr);
-}
+bool PrikaziTransRacuneKomitenta(const String &sifra) { return prikazi<TTRKomitForm>(false, sifra, String(), nullptr); }
 
 bool PrikaziTransRacuneObveznika(const String &sifra, const String &racun)
 {

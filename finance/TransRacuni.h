@@ -109,10 +109,10 @@ private:
 };
 
 // The windows of the four tables.
-#define TRANS_RACUNI(klasa, opis)                                                                               \
-    class klasa : public TTransRacuniForm {                                                                    \
-    public:                                                                                                    \
-        explicit klasa(TComponent *AOwner) : TTransRacuniForm(AOwner, opis()) {}                               \
+#define TRANS_RACUNI(klasa, opis)                                                                                      \
+    class klasa : public TTransRacuniForm {                                                                            \
+    public:                                                                                                            \
+        explicit klasa(TComponent *AOwner) : TTransRacuniForm(AOwner, opis()) {}                                       \
     };
 TRANS_RACUNI(TTRZdrUstForm, TransRacuniZdrUstanova)
 TRANS_RACUNI(TTRKomitForm, TransRacuniKomitenata)

@@ -94,14 +94,14 @@ const TOpisZaglavlja &OpisUgovora()
 TUgovoriForm::TUgovoriForm(TComponent *AOwner) : TZaglavljeSaStavkamaForm(AOwner, OpisUgovora(), StavkeUgovora)
 {
     // A contract has no due date and no account.
-    for (TControl *c : std::initializer_list<TControl *>{DBEDatDospijeca, SpeedButton11, DBLookTransRasun,
-                                                         SpeedButton6, Edit4})
+    for (TControl *c :
+         std::initializer_list<TControl *>{DBEDatDospijeca, SpeedButton11, DBLookTransRasun, SpeedButton6, Edit4})
         sakrij(c);
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto *l = dynamic_cast<TLabel *>(Components(i)); l && l->Caption() == String("Banka"))
             l->SetVisible(false);
     StrankaPanel->SetHeight(86);
-    SetHeight(640);  // the item's four boxes under the header
+    SetHeight(640);          // the item's four boxes under the header
     SpeedButton11->Tag = 0;  // F9 in the item's service reaches its own pick
     SpeedButton1->SetHint("Izbor već unesenog ugovora");
     Button1->SetHint("Likvidacija unesenog ugovora");
@@ -129,8 +129,8 @@ void TUgovoriForm::gradiStavke()
 
     DBEZdrusluga = poljeStavke("Zdravstvena usluga *", "DBEZdrusluga", "zdrusluge_zdrusl_id", 10, 70);
     DBEZdrusluga->Tag = 2;
-    IzborUsluge = DugmeIzbora(this, TSPojedinacno, "Izbor iz šifarnika zdravstvenih usluga", 311, 10, 2,
-                              "SpeedButton6");
+    IzborUsluge =
+        DugmeIzbora(this, TSPojedinacno, "Izbor iz šifarnika zdravstvenih usluga", 311, 10, 2, "SpeedButton6");
     ENazivZdrusluge = SamoPrikaz(new TEdit(this));
     ENazivZdrusluge->SetName("ENazivZdrusluge");
     ENazivZdrusluge->SetParent(TSPojedinacno);
@@ -138,8 +138,8 @@ void TUgovoriForm::gradiStavke()
     ENazivZdrusluge->SetHint("Naziv zdravstvene ustanove");
     ENazivZdrusluge->SetShowHint(true);
     DBEBrUsluga = poljeStavke("Broj ugovorneih usluga", "DBEBrUsluga", "ugo_brojusluga", 36, 100);
-    DBEBRPacijenata = poljeStavke("Broj pacijenata koji će biti obuhvaćeni ", "DBEBRPacijenata", "ugo_brojosiglica",
-                                  62, 100);
+    DBEBRPacijenata =
+        poljeStavke("Broj pacijenata koji će biti obuhvaćeni ", "DBEBRPacijenata", "ugo_brojosiglica", 62, 100);
     DBECijena = poljeStavke("Cijena *", "DBECijena", "ugo_cijena", 88, 100);
 
     DBEZdrusluga->OnChange = [this](TObject *s) { DBEZdruslugaChange(s); };

@@ -18,8 +18,9 @@ bool ustanova(String &sifra, const char *vrsta)
 
 TStrankaDokumenta zdravstvenaUstanova(bool (*izaberi)(String &), TOCIQuery *(*racuni)())
 {
-    return {izaberi, VratiPodatkeZdrUstanove, true, racuni, "zdrutr_racun",
-            [](const String &sifra) { return PrikaziTransRacuneZdrUstanove(sifra, ""); }};
+    return {izaberi,        VratiPodatkeZdrUstanove,
+            true,           racuni,
+            "zdrutr_racun", [](const String &sifra) { return PrikaziTransRacuneZdrUstanove(sifra, ""); }};
 }
 
 // --- the items -----------------------------------------------------------------------------------
@@ -57,8 +58,6 @@ TOpisUpita ukupno(const char *ime, std::vector<String> sql, TParametarUpita klju
     return o;
 }
 
-
-
 }  // namespace
 
 TStrankaDokumenta Komitent(TOCIQuery *(*racuni)())
@@ -68,7 +67,10 @@ TStrankaDokumenta Komitent(TOCIQuery *(*racuni)())
                 return KomitentIzbor(sifra, naziv, adresa, grad, drzava);
             },
             [](const String &sifra, int mod, String &naziv, String &) { VratiNazivKomitenta(sifra, mod, naziv); },
-            false, racuni, "komtr_racun", PrikaziTransRacuneKomitenta};
+            false,
+            racuni,
+            "komtr_racun",
+            PrikaziTransRacuneKomitenta};
 }
 
 const TOpisZaglavlja &FaktureZdrUstanove()
@@ -123,7 +125,8 @@ const TOpisZaglavlja &FaktureApoteke()
         .ImeTabele = "DBGrid2",
         .Kolone = KoloneRecepti,
         .ProzorStavki = "TReceptiForm",
-        .Ukupno = ukupno("QueryStavkeUkupno", {"select sum(REC_CIJENA) iznos from recepti", "where Dokumenti_dok_id = :dokum"},
+        .Ukupno = ukupno("QueryStavkeUkupno",
+                         {"select sum(REC_CIJENA) iznos from recepti", "where Dokumenti_dok_id = :dokum"},
                          {"DOKUM", ftString}, "iznos"),
         .PoljeUkupno = "iznos",
         .ImePoljaUkupno = "DBEdit5",
@@ -162,9 +165,10 @@ const TOpisZaglavlja &FakturePomagala()
         .ImeTabele = "DBGrid1",
         .Kolone = {},  // every column of the items
         .ProzorStavki = "TIzdPomForm",
-        .Ukupno = ukupno("QueryStavkeUkupno",
-                         {"select sum(ipom_placazavod) iznos ", "from izdatapomagala", "where Dokumenti_dok_id = :dokum"},
-                         {"DOKUM", ftInteger}, "iznos"),
+        .Ukupno =
+            ukupno("QueryStavkeUkupno",
+                   {"select sum(ipom_placazavod) iznos ", "from izdatapomagala", "where Dokumenti_dok_id = :dokum"},
+                   {"DOKUM", ftInteger}, "iznos"),
         .PoljeUkupno = "iznos",
         .ImePoljaUkupno = "DBEdit1",
         .ImePoljaKljuca = "DBEdit2",

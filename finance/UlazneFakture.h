@@ -13,10 +13,10 @@ const TOpisZaglavlja &FaktureApoteke();
 const TOpisZaglavlja &FakturePomagala();
 const TOpisZaglavlja &FaktureDrugogKantona();
 
-#define ZAGLAVLJE_FAKTURE(klasa, opis)                                                                          \
-    class klasa : public TZaglavljeDokumentaForm {                                                             \
-    public:                                                                                                    \
-        explicit klasa(TComponent *AOwner) : TZaglavljeDokumentaForm(AOwner, opis()) {}                        \
+#define ZAGLAVLJE_FAKTURE(klasa, opis)                                                                                 \
+    class klasa : public TZaglavljeDokumentaForm {                                                                     \
+    public:                                                                                                            \
+        explicit klasa(TComponent *AOwner) : TZaglavljeDokumentaForm(AOwner, opis()) {}                                \
     };
 ZAGLAVLJE_FAKTURE(TFaktZdrUstaForm, FaktureZdrUstanove)
 ZAGLAVLJE_FAKTURE(TFaktApoteForm, FaktureApoteke)

@@ -31,8 +31,8 @@ bool lijecnik(TStavkeFaktureForm &f, String &sifra, String &)
 {
     String jmbg, ime, opis, zanimanje;
     int odjel = 0;
-    return LijecniciIzbor(sifra, jmbg, ime, f.Stavke()->FieldByName("zdrustanove_zdru_id")->AsString(), opis,
-                          zanimanje, odjel);
+    return LijecniciIzbor(sifra, jmbg, ime, f.Stavke()->FieldByName("zdrustanove_zdru_id")->AsString(), opis, zanimanje,
+                          odjel);
 }
 
 bool odjel(TStavkeFaktureForm &, String &sifra, String &)
@@ -142,11 +142,8 @@ std::vector<TPoljeStavke> poljaUputnice()
     return {
         jedinica,
         zdrUstanova,
-        PoljeDatuma({.Labela = "Datum ",
-                     .Ime = "DBEDatum",
-                     .Kolona = "upu_pocdatum",
-                     .Tag = 2,
-                     .ImeDugmeta = "SpeedButton11"}),
+        PoljeDatuma(
+            {.Labela = "Datum ", .Ime = "DBEDatum", .Kolona = "upu_pocdatum", .Tag = 2, .ImeDugmeta = "SpeedButton11"}),
         PoljeSifre({.Labela = "Liječnik (realizacija uputnice)",
                     .Ime = "DBELijecnik",
                     .Kolona = "lijecnici_lijec_id",
@@ -178,11 +175,7 @@ std::vector<TPoljeStavke> poljaUputnice()
                     .Naziv = NazivIz<VratiImeOsiguranika>,
                     .Izbor = IzborOsiguranika}),
         dijagnozaPolje,
-        {.Vrsta = V::Prekidac,
-         .Labela = "Usluga/lijek",
-         .Ime = "CBUslLij",
-         .Kolona = "upu_vrsta",
-         .Sirina = 110},
+        {.Vrsta = V::Prekidac, .Labela = "Usluga/lijek", .Ime = "CBUslLij", .Kolona = "upu_vrsta", .Sirina = 110},
         lijekPolje,
         uslugaPolje,
         PoljeIznosa({.Labela = "Količina", .Ime = "DBEKolicina", .Kolona = "upu_kol", .MaxDuzina = 8}),
@@ -207,7 +200,7 @@ std::vector<TPoljeStavke> poljaUputnice()
 // --- the amounts --------------------------------------------------------------------------------
 
 // The seven services of the nomenclature whose price is carried over.
-constexpr std::array<const char *, 7> UslugeSPrijenosom = {"701101", "7011", "7013", "701201",
+constexpr std::array<const char *, 7> UslugeSPrijenosom = {"701101", "7011",   "7013", "701201",
                                                            "701202", "701203", "7180"};
 
 // "7011" takes its price from the nomenclature again.
@@ -285,8 +278,12 @@ const TOpisStavki &UputniceDrugogKantona()
                                               .HintDugmeta = "Izbor iz šifarnika odjela",
                                               .Naziv = odjeljenje,
                                               .Izbor = odjel});
-        const TPoljeStavke napomena{.Vrsta = V::Tekst, .Labela = "Napomena", .Ime = "DBENapomena",
-                                    .Kolona = "ATRIBUT4", .Tag = 11, .Sirina = 390};
+        const TPoljeStavke napomena{.Vrsta = V::Tekst,
+                                    .Labela = "Napomena",
+                                    .Ime = "DBENapomena",
+                                    .Kolona = "ATRIBUT4",
+                                    .Tag = 11,
+                                    .Sirina = 390};
         UmetniIza(o, "DBEUslugaId", {odjelPolje, napomena});
         o.Potvrda = {
             .Polje = "DBEBrojPotvrde",

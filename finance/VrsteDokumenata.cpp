@@ -14,9 +14,9 @@ const char *const StornoDokumenta = "Update DOKUMENTI set DOK_STORNO = 'Y' where
 
 const TStavkeVrste Recepti = {"recepti", "rec_cijena", "Update RECEPTI set REC_STORNO = 'Y' where dokumenti_dok_id =",
                               "delete from recepti where DOKUMENTI_DOK_ID = "};
-const TStavkeVrste Uputnice = {"uputnice", "upu_placazavod",
-                               "Update UPUTNICE set UPU_STORNO = 'Y' where dokumenti_dok_id =",
-                               "delete from uputnice where DOKUMENTI_DOK_ID = "};
+const TStavkeVrste Uputnice = {
+    "uputnice", "upu_placazavod",
+    "Update UPUTNICE set UPU_STORNO = 'Y' where dokumenti_dok_id =", "delete from uputnice where DOKUMENTI_DOK_ID = "};
 const TStavkeVrste Pomagala = {"izdatapomagala", "ipom_placazavod",
                                "Update IZDATAPOMAGALA set IPOM_STORNO = 'Y' where dokumenti_dok_id =",
                                "delete from izdatapomagala where DOKUMENTI_DOK_ID = "};
@@ -32,8 +32,8 @@ const TStavkeVrste UgovorStavke = {"ugovorstavke", "ugo_cijena", nullptr,
 const std::vector<TStavkeVrste> RefundacijaStavke = {
     {"uputnice", "upu_placazavod", "Update UPUTNICE set UPU_STORNO = 'Y' where dokumenti_dok_id = ",
      "delete from uputnice where DOKUMENTI_DOK_ID = "},
-    {"recepti", "rec_cijena", "Update RECEPTI set REC_STORNO = 'Y' where dokumenti_dok_id = ",
-     "delete from recepti where DOKUMENTI_DOK_ID = "},
+    {"recepti", "rec_cijena",
+     "Update RECEPTI set REC_STORNO = 'Y' where dokumenti_dok_id = ", "delete from recepti where DOKUMENTI_DOK_ID = "},
     {"izdatapomagala", "ipom_placazavod", "Update IZDATAPOMAGALA set IPOM_STORNO = 'Y' where dokumenti_dok_id = ",
      "delete from izdatapomagala where DOKUMENTI_DOK_ID = "},
 };
@@ -41,68 +41,160 @@ const std::vector<TStavkeVrste> RefundacijaStavke = {
 // The defaults of the domestic institution invoices (BB, BD).
 std::vector<TUpis> zdravstvenaUstanova(const char *vrsta)
 {
-    return {{"valute_val_id", 4}, {"dok_kurs", 1}, {"dok_iznos", 0}, {"dok_likvidiran", 0},
-            {"dok_storno", "N"}, {"vrstedok_dokv_id", vrsta}, {"DATUM_PROMJENE", I::Sada},
-            {"DOK_KNJIZENJEDATUM", I::Danas}, {"Organizaciona_jedinica", I::OrgJedinica}};
+    return {{"valute_val_id", 4},
+            {"dok_kurs", 1},
+            {"dok_iznos", 0},
+            {"dok_likvidiran", 0},
+            {"dok_storno", "N"},
+            {"vrstedok_dokv_id", vrsta},
+            {"DATUM_PROMJENE", I::Sada},
+            {"DOK_KNJIZENJEDATUM", I::Danas},
+            {"Organizaciona_jedinica", I::OrgJedinica}};
 }
 
 // The defaults of the foreign-currency invoices (BF, BH, BI): no currency, rate or KM amount.
 std::vector<TUpis> devizna(const char *vrsta)
 {
-    return {{"datum_promjene", I::Sada}, {"dok_likvidiran", 0}, {"dok_storno", "N"},
-            {"DOK_KNJIZENJEDATUM", I::Danas}, {"vrstedok_dokv_id", vrsta}, {"dok_iznosdev", 0},
+    return {{"datum_promjene", I::Sada},
+            {"dok_likvidiran", 0},
+            {"dok_storno", "N"},
+            {"DOK_KNJIZENJEDATUM", I::Danas},
+            {"vrstedok_dokv_id", vrsta},
+            {"dok_iznosdev", 0},
             {"Organizaciona_jedinica", I::OrgJedinica}};
 }
 
 // The defaults of the other incoming and the outgoing invoices (BG, CA).
 std::vector<TUpis> ostala(const char *vrsta)
 {
-    return {{"orgjedinice_org_id", I::OrgJedinica}, {"dok_likvidiran", 0}, {"sysdatum", I::Sada},
-            {"DOK_KNJIZENJEDATUM", I::Danas}, {"dok_iznos", 0}, {"korisnik", I::Korisnik},
-            {"vrstedok_dokv_id", vrsta}, {"dok_storno", "N"}, {"valute_val_id", 4}, {"dok_kurs", 1}};
+    return {{"orgjedinice_org_id", I::OrgJedinica},
+            {"dok_likvidiran", 0},
+            {"sysdatum", I::Sada},
+            {"DOK_KNJIZENJEDATUM", I::Danas},
+            {"dok_iznos", 0},
+            {"korisnik", I::Korisnik},
+            {"vrstedok_dokv_id", vrsta},
+            {"dok_storno", "N"},
+            {"valute_val_id", 4},
+            {"dok_kurs", 1}};
 }
 
 std::vector<TVrstaDokumenta> napraviVrste()
 {
     using O = TOblikZaglavlja;
     auto devizniDokument = [](const char *vrsta, const char *zaglavlje, O oblik) {
-        return TVrstaDokumenta{vrsta, zaglavlje, oblik, devizna(vrsta), false, false, false, "dok_iznosdev", false,
-                               StornoFakture, {InoUputnice}};
+        return TVrstaDokumenta{vrsta, zaglavlje,      oblik, devizna(vrsta), false,        false,
+                               false, "dok_iznosdev", false, StornoFakture,  {InoUputnice}};
     };
     auto ostaliDokument = [](const char *vrsta, const char *zaglavlje, bool bezStavki) {
-        return TVrstaDokumenta{vrsta, zaglavlje, O::SviStupci, ostala(vrsta), true, false, true, "dok_iznos",
-                               bezStavki, StornoFakture, {IzlFakture}};
+        return TVrstaDokumenta{vrsta, zaglavlje,   O::SviStupci, ostala(vrsta), true,        false,
+                               true,  "dok_iznos", bezStavki,    StornoFakture, {IzlFakture}};
     };
     return {
-        {"BA", "QueryFaktApoteka", O::Aliasi,
-         {{"valute_val_id", 4}, {"dok_kurs", 1}, {"dok_likvidiran", 0}, {"dok_storno", "N"},
-          {"vrstedok_dokv_id", "BA"}, {"dok_id", I::Kljuc, "SeqDokument"}, {"Datum_promjene", I::Sada},
-          {"DOK_KNJIZENJEDATUM", I::Danas}, {"dok_iznos", 0}, {"Organizaciona_jedinica", I::OrgJedinica}},
-         false, false, true, "dok_iznos", false, StornoFakture, {Recepti}},
-        {"BB", "QueryFaktZdrU", O::Aliasi, zdravstvenaUstanova("BB"), false, false, true, "dok_iznos", false,
-         StornoFakture, {Uputnice}},
-        {"BC", "QueryFaktPomagalo", O::SviStupci,
-         {{"valute_val_id", 4}, {"dok_kurs", 1}, {"dok_likvidiran", 0}, {"dok_storno", "N"}, {"sysdatum", I::Sada},
-          {"DOK_KNJIZENJEDATUM", I::Danas}, {"dok_iznos", 0}, {"vrstedok_dokv_id", "BC"},
+        {"BA",
+         "QueryFaktApoteka",
+         O::Aliasi,
+         {{"valute_val_id", 4},
+          {"dok_kurs", 1},
+          {"dok_likvidiran", 0},
+          {"dok_storno", "N"},
+          {"vrstedok_dokv_id", "BA"},
+          {"dok_id", I::Kljuc, "SeqDokument"},
+          {"Datum_promjene", I::Sada},
+          {"DOK_KNJIZENJEDATUM", I::Danas},
+          {"dok_iznos", 0},
+          {"Organizaciona_jedinica", I::OrgJedinica}},
+         false,
+         false,
+         true,
+         "dok_iznos",
+         false,
+         StornoFakture,
+         {Recepti}},
+        {"BB",
+         "QueryFaktZdrU",
+         O::Aliasi,
+         zdravstvenaUstanova("BB"),
+         false,
+         false,
+         true,
+         "dok_iznos",
+         false,
+         StornoFakture,
+         {Uputnice}},
+        {"BC",
+         "QueryFaktPomagalo",
+         O::SviStupci,
+         {{"valute_val_id", 4},
+          {"dok_kurs", 1},
+          {"dok_likvidiran", 0},
+          {"dok_storno", "N"},
+          {"sysdatum", I::Sada},
+          {"DOK_KNJIZENJEDATUM", I::Danas},
+          {"dok_iznos", 0},
+          {"vrstedok_dokv_id", "BC"},
           {"orgjedinice_org_id", I::OrgJedinica}},
-         false, false, true, "dok_iznos", false, StornoFakture, {Pomagala}},
-        {"BD", "QueryFZdru", O::Aliasi, zdravstvenaUstanova("BD"), false, false, true, "dok_iznos", false,
-         StornoFakture, {Uputnice}},
+         false,
+         false,
+         true,
+         "dok_iznos",
+         false,
+         StornoFakture,
+         {Pomagala}},
+        {"BD",
+         "QueryFZdru",
+         O::Aliasi,
+         zdravstvenaUstanova("BD"),
+         false,
+         false,
+         true,
+         "dok_iznos",
+         false,
+         StornoFakture,
+         {Uputnice}},
         devizniDokument("BF", "QueryFaktDev", O::Aliasi),
         ostaliDokument("BG", "QueryFaktOstalo", true),
         devizniDokument("BH", "QueryFaktDev_Detas", O::AliasiIAtributi),
         devizniDokument("BI", "QueryFaktDev_Djeca", O::AliasiIAtributi),
         ostaliDokument("CA", "QueryIzlFakt", false),
-        {"DD", "QueryMedRef", O::SviStupci,
-         {{"valute_val_id", 4}, {"dok_kurs", 1}, {"dok_likvidiran", 0}, {"dok_storno", "N"},
-          {"vrstedok_dokv_id", "DD"}, {"sysdatum", I::Danas}, {"DOK_KNJIZENJEDATUM", I::Danas},
+        {"DD",
+         "QueryMedRef",
+         O::SviStupci,
+         {{"valute_val_id", 4},
+          {"dok_kurs", 1},
+          {"dok_likvidiran", 0},
+          {"dok_storno", "N"},
+          {"vrstedok_dokv_id", "DD"},
+          {"sysdatum", I::Danas},
+          {"DOK_KNJIZENJEDATUM", I::Danas},
           {"Orgjedinice_org_id", I::OrgJedinica}},
-         false, true, true, "dok_iznos", false, StornoDokumenta, RefundacijaStavke},
-        {"GA", "QueryUgovori", O::SviStupci,
-         {{"valute_val_id", 4}, {"dok_kurs", 1}, {"dok_likvidiran", 0}, {"dok_storno", "N"}, {"sysdatum", I::Sada},
-          {"DOK_KNJIZENJEDATUM", I::Danas}, {"dok_iznos", 0}, {"vrstedok_dokv_id", "GA"},
-          {"orgjedinice_org_id", I::OrgJedinica}, {"korisnik", I::Korisnik}},
-         true, false, true, "dok_iznos", false, StornoDokumenta, {UgovorStavke}},
+         false,
+         true,
+         true,
+         "dok_iznos",
+         false,
+         StornoDokumenta,
+         RefundacijaStavke},
+        {"GA",
+         "QueryUgovori",
+         O::SviStupci,
+         {{"valute_val_id", 4},
+          {"dok_kurs", 1},
+          {"dok_likvidiran", 0},
+          {"dok_storno", "N"},
+          {"sysdatum", I::Sada},
+          {"DOK_KNJIZENJEDATUM", I::Danas},
+          {"dok_iznos", 0},
+          {"vrstedok_dokv_id", "GA"},
+          {"orgjedinice_org_id", I::OrgJedinica},
+          {"korisnik", I::Korisnik}},
+         true,
+         false,
+         true,
+         "dok_iznos",
+         false,
+         StornoDokumenta,
+         {UgovorStavke}},
     };
 }
 

@@ -22,14 +22,14 @@ struct TStavkeVrste {
 };
 
 struct TVrstaDokumenta {
-    const char *Sifra;       // "BB"
-    const char *Zaglavlje;   // the header data set of DMFinance
+    const char *Sifra;      // "BB"
+    const char *Zaglavlje;  // the header data set of DMFinance
     TOblikZaglavlja Oblik;
     std::vector<TUpis> NoviRed;  // a new header's defaults, in their order
     // BG, CA and GA are stamped when an edit starts; the others when they are saved.
     bool ZigosanjeNakonPocetkaIzmjene;
-    bool ZigDanom;           // DD is stamped with the day only
-    bool PrikazIznosa;       // "KM" and dok_iznos as an amount after opening
+    bool ZigDanom;      // DD is stamped with the day only
+    bool PrikazIznosa;  // "KM" and dok_iznos as an amount after opening
     // The header amount that approval compares with the items' total: dok_iznos, or the
     // amount in the currency for the foreign-currency kinds.
     const char *IznosZaglavlja;

@@ -149,8 +149,8 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
 {
     ZaglavljePanel = NoviPanel(this, this, alTop, 90, 76);
     const bool aliasi = Vrsta().Oblik != TOblikZaglavlja::SviStupci;
-    DBEdit3 = polje(ZaglavljePanel, "Broj dokumenta *", opis_.ImeBrojaDokumenta,
-                    aliasi ? "BROJ_DOKUMENTA" : "dok_broj", Lijevo, 6, 140, 10);
+    DBEdit3 = polje(ZaglavljePanel, "Broj dokumenta *", opis_.ImeBrojaDokumenta, aliasi ? "BROJ_DOKUMENTA" : "dok_broj",
+                    Lijevo, 6, 140, 10);
     SpeedButton1 = DugmeIzbora(this, ZaglavljePanel, "Izbor već unesene fakture", Lijevo + 141, 6, 10);
     SpeedButton1->SetName("SpeedButton1");
     DBEDatDok = datum(ZaglavljePanel, "Datum dokumenta *", "DBEDatDok", aliasi ? "DATUM_DOKUMENTA" : "dok_dokdatum",
@@ -160,9 +160,9 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
     DBEDatPro->SetReadOnly(true);
     SpeedButton3->SetHint("");
     SpeedButton3->SetEnabled(false);
-    DBEDatDospijeca = datum(ZaglavljePanel, "Datum dospijeća", "DBEDatDospijeca",
-                            aliasi ? "DATUM_DOSPIJECA" : "DOK_DOSPJECEDATUM", 430, 32, 2, "SpeedButton11",
-                            SpeedButton11);
+    DBEDatDospijeca =
+        datum(ZaglavljePanel, "Datum dospijeća", "DBEDatDospijeca", aliasi ? "DATUM_DOSPIJECA" : "DOK_DOSPJECEDATUM",
+              430, 32, 2, "SpeedButton11", SpeedButton11);
     DBCBLikvidiran = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCBLikvidiran", opis_.NaslovLikvidiran,
                                  "dok_likvidiran", "1", "0", Lijevo, 62, 96);
     DBCheckBox1 = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCheckBox1", "Storniran", "DOK_STORNO", "Y", "N",

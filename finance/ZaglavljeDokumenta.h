@@ -210,8 +210,8 @@ private:
     void gradiIznos();
     void gradiStavke();
     void povezi();
-    TDBEdit *polje(TPanel *panel, const char *labela, const char *ime, const char *kolona, int left, int top,
-                   int width, int tag = 0);
+    TDBEdit *polje(TPanel *panel, const char *labela, const char *ime, const char *kolona, int left, int top, int width,
+                   int tag = 0);
     TEdit *naziv(TPanel *panel, const char *ime, int left, int top, int width, const char *hint = nullptr);
     TDBDateEdit *datum(TPanel *panel, const char *labela, const char *ime, const char *kolona, int left, int top,
                        int tag, const char *dugme, TSpeedButton *&kalendar);

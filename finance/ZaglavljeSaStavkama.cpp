@@ -76,7 +76,7 @@ void TZaglavljeSaStavkamaForm::stvori(TObject *Sender)
 {
     try {
         FormCreate(Sender);
-        NavigatorStavki->SetVisibleButtons(!spojeno()             ? SamoPregled
+        NavigatorStavki->SetVisibleButtons(!spojeno()            ? SamoPregled
                                            : stavke_.TabelaPrava ? GumbiPoPravima(stavke_.TabelaPrava)
                                                                  : NavigatorStavki->VisibleButtons());
     } catch (const Exception &e) {

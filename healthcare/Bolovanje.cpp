@@ -26,8 +26,8 @@ namespace {
 constexpr int Lijevo = 150;  // where the boxes begin, right of their labels
 constexpr int Desno = 616;   // where the name boxes end
 
-TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela,
-               const char *ime, const char *kolona, int left, int top, int width, int tag = 0)
+TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime,
+               const char *kolona, int left, int top, int width, int tag = 0)
 {
     if (labela)
         NovaLabela(owner, parent, labela, left == Lijevo ? 8 : left - 140, top + 3, 136);
@@ -37,14 +37,14 @@ TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const
 }
 
 // A grey box showing a lookup's column, from `left` to the group's right margin.
-TDBEdit *naziv(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *ime,
-               const char *kolona, int left, int top)
+TDBEdit *naziv(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *ime, const char *kolona,
+               int left, int top)
 {
     return SamoPrikaz(NovoPolje(owner, parent, ime, izvor, kolona, left, top, Desno - left));
 }
 
-TDBDateEdit *datum(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela,
-                   const char *ime, const char *kolona, int left, int top, int tag)
+TDBDateEdit *datum(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime,
+                   const char *kolona, int left, int top, int tag)
 {
     NovaLabela(owner, parent, labela, left == Lijevo ? 8 : left - 140, top + 3, 136);
     return NoviDatum(owner, parent, ime, izvor, kolona, left, top, tag);
@@ -66,16 +66,14 @@ TBolovanjeForm::TBolovanjeForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner)
     DSBolest = NoviIzvor(this, "DSBolest", dm->QueryStavBol, false);
     DSUzrok = NoviIzvor(this, "DSUzrok", dm->queryUzrok, false);
 
-    QueryKrajBol =
-        NoviUpit(this, "QueryKrajBol",
-                 {"select max(BOLST_ZADNJIDAN) maks", "from bolovanja_stavke ",
-                  "where OSIGURANICI_OSIG_ID = :parOsig and", "BOLOVANJA_BOLOV_PRVIDAN = :parBolov"},
-                 {{"parOsig"}, {"parBolov", ftDateTime}});
-    UpdateBolovanja =
-        NoviUpit(this, "UpdateBolovanja",
-                 {"update bolovanja set BOLOV_ZAKLJUCENO = '1', ", "BOLOV_ZADNJIDAN = :parBolov",
-                  "where OSIGURANICI_OSIG_ID = :parOsig and", "BOLOV_PRVIDAN = :parBolovanja  "},
-                 {{"parBolov", ftDateTime}, {"parOsig"}, {"parBolovanja", ftDateTime}});
+    QueryKrajBol = NoviUpit(this, "QueryKrajBol",
+                            {"select max(BOLST_ZADNJIDAN) maks", "from bolovanja_stavke ",
+                             "where OSIGURANICI_OSIG_ID = :parOsig and", "BOLOVANJA_BOLOV_PRVIDAN = :parBolov"},
+                            {{"parOsig"}, {"parBolov", ftDateTime}});
+    UpdateBolovanja = NoviUpit(this, "UpdateBolovanja",
+                               {"update bolovanja set BOLOV_ZAKLJUCENO = '1', ", "BOLOV_ZADNJIDAN = :parBolov",
+                                "where OSIGURANICI_OSIG_ID = :parOsig and", "BOLOV_PRVIDAN = :parBolovanja  "},
+                               {{"parBolov", ftDateTime}, {"parOsig"}, {"parBolovanja", ftDateTime}});
     for (TOCIQuery *upit : {QueryKrajBol, UpdateBolovanja})
         upit->SetTransactionManager(DataModule1->TMZozizoviv);
 
@@ -91,29 +89,26 @@ void TBolovanjeForm::gradiBolovanje()
 {
     GroupBox1 = NovaGrupa(this, this, "Bolovanja", 4, 2, 632, 272);
     GroupBox1->SetName("GroupBox1");
-    const TKomandniPanel komande =
-        NoviKomandniPanel(this, GroupBox1, DSBolovanja, "DBNavigator1", "ImageStanje1");
+    const TKomandniPanel komande = NoviKomandniPanel(this, GroupBox1, DSBolovanja, "DBNavigator1", "ImageStanje1");
     komande.Panel->SetHeight(76);
     DBNavigator1 = komande.Navigator;
     DBNavigator1->SetTwoRows(true);
     ImageStanje1 = komande.Stanje;
 
     TGroupBox *g = GroupBox1;
-    DBESifOrgJed = polje(this, g, DSBolovanja, "Organizaciona jedinica", "DBESifOrgJed",
-                         "ORGJEDINICE_ORGJED_ID", Lijevo, 96, 60, 4);
-    SpeedButton4 = DugmeIzbora(this, g, "Izbor iz šifarnika organizacionih jedinica", Lijevo + 61, 96, 4,
-                               "SpeedButton4");
+    DBESifOrgJed = polje(this, g, DSBolovanja, "Organizaciona jedinica", "DBESifOrgJed", "ORGJEDINICE_ORGJED_ID",
+                         Lijevo, 96, 60, 4);
+    SpeedButton4 =
+        DugmeIzbora(this, g, "Izbor iz šifarnika organizacionih jedinica", Lijevo + 61, 96, 4, "SpeedButton4");
     DBENazivOrgJed = naziv(this, g, DSOrgJed, "DBENazivOrgJed", "orgjed_naziv", Lijevo + 86, 96);
     DBEdit1 = polje(this, g, DSBolovanja, "Obveznik", "DBEdit1", "obveznici_obv_id", Lijevo, 122, 100, 11);
-    SpeedButton11 =
-        DugmeIzbora(this, g, "Izbor iz registra obveznika", Lijevo + 101, 122, 11, "SpeedButton11");
+    SpeedButton11 = DugmeIzbora(this, g, "Izbor iz registra obveznika", Lijevo + 101, 122, 11, "SpeedButton11");
     DBENazivObv = naziv(this, g, DSObveznik, "DBENazivObv", "obveznik", Lijevo + 126, 122);
     NovaLabela(this, g, "Šifra djelatnosti", 8, 151, 136);
     DBEDjelatnost = naziv(this, g, DSObveznik, "DBEDjelatnost", "djelatnost", Lijevo, 148);
-    DBEMaticnibroj = polje(this, g, DSBolovanja, "JMBG osiguranika", "DBEMaticnibroj", "OSIGURANICI_OSIG_ID",
-                           Lijevo, 174, 100, 1);
-    SpeedButton1 =
-        DugmeIzbora(this, g, "Izbor iz registra osiguranih lica", Lijevo + 101, 174, 1, "SpeedButton1");
+    DBEMaticnibroj =
+        polje(this, g, DSBolovanja, "JMBG osiguranika", "DBEMaticnibroj", "OSIGURANICI_OSIG_ID", Lijevo, 174, 100, 1);
+    SpeedButton1 = DugmeIzbora(this, g, "Izbor iz registra osiguranih lica", Lijevo + 101, 174, 1, "SpeedButton1");
     DBEImePrezime = naziv(this, g, DSOsiguranik, "DBEImePrezime", "osiguranik", Lijevo + 126, 174);
     NovaLabela(this, g, "Datum rođenja", 8, 203, 136);
     DBEDatRodjenja =
@@ -124,21 +119,20 @@ void TBolovanjeForm::gradiBolovanje()
         datum(this, g, DSBolovanja, "Prvi dan bolovanja ", "DBEPrviDanDoz", "BOLOV_PRVIDAN", Lijevo, 226, 2);
     DBEPrviDanDoz->CheckOnExit = true;
     SpeedButton2 = DugmeIzbora(this, g, "Kalendar", Lijevo + 85, 226, 2, "SpeedButton2");
-    DBEZadDanDoz = datum(this, g, DSBolovanja, "Zadnji dan bolovanja", "DBEZadDanDoz", "BOLOV_ZADNJIDAN",
-                         Lijevo + 290, 226, 0);
+    DBEZadDanDoz =
+        datum(this, g, DSBolovanja, "Zadnji dan bolovanja", "DBEZadDanDoz", "BOLOV_ZADNJIDAN", Lijevo + 290, 226, 0);
     SamoPrikaz(DBEZadDanDoz);
-    DBCheckBox1 = NovaKvacica(this, g, DSBolovanja, "DBCheckBox1", "Bolovanje zaključeno", "BOLOV_ZAKLJUCENO",
-                              "1", "0", Lijevo, 250, 150);
-    BtnZakljuci = NovoDugmeNa(this, g, "BtnZakljuci", "Zaključi bolovanje", "Zaključi tekuće bolovanje",
-                              Desno - 140, 244, 140);
+    DBCheckBox1 = NovaKvacica(this, g, DSBolovanja, "DBCheckBox1", "Bolovanje zaključeno", "BOLOV_ZAKLJUCENO", "1", "0",
+                              Lijevo, 250, 150);
+    BtnZakljuci =
+        NovoDugmeNa(this, g, "BtnZakljuci", "Zaključi bolovanje", "Zaključi tekuće bolovanje", Desno - 140, 244, 140);
 }
 
 void TBolovanjeForm::gradiDoznaku()
 {
     GroupBox2 = NovaGrupa(this, this, "Bolovanja pojedinačno", 4, 278, 632, 282);
     GroupBox2->SetName("GroupBox2");
-    const TKomandniPanel komande =
-        NoviKomandniPanel(this, GroupBox2, DSBolovStavke, "DBNavigator2", "ImageStanje2");
+    const TKomandniPanel komande = NoviKomandniPanel(this, GroupBox2, DSBolovStavke, "DBNavigator2", "ImageStanje2");
     DBNavigator2 = komande.Navigator;
     ImageStanje2 = komande.Stanje;
     for (int i = 0; i < NavButtonCount; ++i) {
@@ -149,21 +143,20 @@ void TBolovanjeForm::gradiDoznaku()
     }
 
     TGroupBox *g = GroupBox2;
-    DBEBrDoznake = polje(this, g, DSBolovStavke, "Broj doznake", "DBEBrDoznake", "BOLST_BROJDOZNAKE", Lijevo,
-                         62, 120, 13);
-    SpdBtnDoznaka =
-        DugmeIzbora(this, g, "Izbor već unesenog bolovanja", Lijevo + 121, 62, 13, "SpdBtnDoznaka");
-    DBCheckBox2 = NovaKvacica(this, g, DSBolovStavke, "DBCheckBox2", "Refundacija unesena", "bolst_imaref",
-                              "D", "N", Lijevo + 160, 64, 150);
+    DBEBrDoznake =
+        polje(this, g, DSBolovStavke, "Broj doznake", "DBEBrDoznake", "BOLST_BROJDOZNAKE", Lijevo, 62, 120, 13);
+    SpdBtnDoznaka = DugmeIzbora(this, g, "Izbor već unesenog bolovanja", Lijevo + 121, 62, 13, "SpdBtnDoznaka");
+    DBCheckBox2 = NovaKvacica(this, g, DSBolovStavke, "DBCheckBox2", "Refundacija unesena", "bolst_imaref", "D", "N",
+                              Lijevo + 160, 64, 150);
     BtnRef = NovoDugmeNa(this, g, "BtnRef", "Unos Refundacije", nullptr, Desno - 140, 60, 140);
     DBEDatDoznake =
         datum(this, g, DSBolovStavke, "Datum doznake", "DBEDatDoznake", "BOLST_DATUMDOZNAKE", Lijevo, 88, 10);
     SpeedButton10 = DugmeIzbora(this, g, "Kalendar", Lijevo + 85, 88, 10, "SpeedButton10");
-    DBEDatZaprimanja = datum(this, g, DSBolovStavke, "Datum zaprim. u podr.ured", "DBEDatZaprimanja",
-                             "atribut1", Lijevo + 360, 88, 12);
+    DBEDatZaprimanja = datum(this, g, DSBolovStavke, "Datum zaprim. u podr.ured", "DBEDatZaprimanja", "atribut1",
+                             Lijevo + 360, 88, 12);
     SpeedButton12 = DugmeIzbora(this, g, "Kalendar", Lijevo + 445, 88, 12, "SpeedButton12");
-    DBESifLijecnika = polje(this, g, DSBolovStavke, "Liječnik", "DBESifLijecnika", "LIJECNICI_LIJEC_ID",
-                            Lijevo, 114, 80, 9);
+    DBESifLijecnika =
+        polje(this, g, DSBolovStavke, "Liječnik", "DBESifLijecnika", "LIJECNICI_LIJEC_ID", Lijevo, 114, 80, 9);
     SpeedButton9 = DugmeIzbora(this, g, "Izbor iz šifarnika liječnika", Lijevo + 81, 114, 9, "SpeedButton9");
     DBEImeLijec = naziv(this, g, DSLijecnik, "DBEImeLijec", "lijec_imeprezime", Lijevo + 106, 114);
     NovaLabela(this, g, "Ustanova", 8, 143, 136);
@@ -171,19 +164,18 @@ void TBolovanjeForm::gradiDoznaku()
     DBESifBol = polje(this, g, DSBolovStavke, "Dijagnoza", "DBESifBol", "BOLESTI_BOL_ID", Lijevo, 166, 60, 8);
     SpeedButton8 = DugmeIzbora(this, g, "Izbor iz šifarnika bolesti", Lijevo + 61, 166, 8, "SpeedButton8");
     DBENazBol = naziv(this, g, DSBolest, "DBENazBol", "bolest", Lijevo + 86, 166);
-    DBESifUzroka = polje(this, g, DSBolovStavke, "Uzrok spriječenosti na rad", "DBESifUzroka",
-                         "UZROKNESPOSOB_UZR_ID", Lijevo, 192, 60, 5);
+    DBESifUzroka = polje(this, g, DSBolovStavke, "Uzrok spriječenosti na rad", "DBESifUzroka", "UZROKNESPOSOB_UZR_ID",
+                         Lijevo, 192, 60, 5);
     DBESifUzroka->SetMaxLength(4);
-    SpeedButton5 = DugmeIzbora(this, g, "Izbor iz šifarnika uzroka spriječenosti na rad", Lijevo + 61, 192, 5,
-                               "SpeedButton5");
+    SpeedButton5 =
+        DugmeIzbora(this, g, "Izbor iz šifarnika uzroka spriječenosti na rad", Lijevo + 61, 192, 5, "SpeedButton5");
     DBENazUzroka = naziv(this, g, DSUzrok, "DBENazUzroka", "uzrok", Lijevo + 86, 192);
 
     TGroupBox *trajanje = NovaGrupa(this, g, "Trajanje bolovanja", 8, 222, 608, 50);
-    DBEDatPoc =
-        datum(this, trajanje, DSBolovStavke, "Prvi dan po doznaci", "DBEDatPoc", "BOLST_PRVIDAN", 142, 20, 6);
+    DBEDatPoc = datum(this, trajanje, DSBolovStavke, "Prvi dan po doznaci", "DBEDatPoc", "BOLST_PRVIDAN", 142, 20, 6);
     SpeedButton6 = DugmeIzbora(this, trajanje, "Kalendar", 227, 20, 6, "SpeedButton6");
-    DBEDatKraja = datum(this, trajanje, DSBolovStavke, "Zadnji dan po doznaci", "DBEDatKraja",
-                        "BOLST_ZADNJIDAN", 454, 20, 7);
+    DBEDatKraja =
+        datum(this, trajanje, DSBolovStavke, "Zadnji dan po doznaci", "DBEDatKraja", "BOLST_ZADNJIDAN", 454, 20, 7);
     SpeedButton7 = DugmeIzbora(this, trajanje, "Kalendar", 539, 20, 7, "SpeedButton7");
 
     DBGrid1 = NovaTabela(this, this, DSBolovStavke,

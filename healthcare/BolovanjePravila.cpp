@@ -38,8 +38,7 @@
 namespace {
 
 const char *const PorukaZakljuceno = "Nemate pravo mijenjati zakljueena bolovanja!";
-const char *const PorukaPrijeBolovanja =
-    "Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!";
+const char *const PorukaPrijeBolovanja = "Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!";
 
 // A date edit holds something once a digit is typed; its empty mask has none.
 bool imaCifru(const String &tekst)
@@ -50,22 +49,13 @@ bool imaCifru(const String &tekst)
     return false;
 }
 
-void obavijesti(const String &poruka)
-{
-    MessageDlg(poruka, mtInformation, {mbOK});
-}
+void obavijesti(const String &poruka) { MessageDlg(poruka, mtInformation, {mbOK}); }
 
 }  // namespace
 
-TDataSet *TBolovanjeForm::bolovanje() const
-{
-    return DMBolovanja->QueryBolovanja;
-}
+TDataSet *TBolovanjeForm::bolovanje() const { return DMBolovanja->QueryBolovanja; }
 
-TDataSet *TBolovanjeForm::doznaka() const
-{
-    return DMBolovanja->QueryBolStav;
-}
+TDataSet *TBolovanjeForm::doznaka() const { return DMBolovanja->QueryBolStav; }
 
 bool TBolovanjeForm::zakljuceno() const
 {
@@ -126,8 +116,8 @@ void TBolovanjeForm::DSBolovanjaDataChange(TObject *, TField *)
     if (!b->Active())
         return;
     try {
-        OtvoriZa(DMBolovanja->QueryBolStav, {b->FieldByName("OSIGURANICI_OSIG_ID")->AsString(),
-                                             b->FieldByName("BOLOV_PRVIDAN")->AsDateTime()});
+        OtvoriZa(DMBolovanja->QueryBolStav,
+                 {b->FieldByName("OSIGURANICI_OSIG_ID")->AsString(), b->FieldByName("BOLOV_PRVIDAN")->AsDateTime()});
     } catch (const Exception &) {
         // no notes shown
     }
@@ -308,8 +298,7 @@ void TBolovanjeForm::DBNavigator2Click(TObject *, TNavigateBtn Button)
     }
     try {
         d->FieldByName("OSIGURANICI_OSIG_ID")->SetAsString(b->FieldByName("OSIGURANICI_OSIG_ID")->AsString());
-        d->FieldByName("BOLOVANJA_BOLOV_PRVIDAN")
-            ->SetAsDateTime(b->FieldByName("BOLOV_PRVIDAN")->AsDateTime());
+        d->FieldByName("BOLOVANJA_BOLOV_PRVIDAN")->SetAsDateTime(b->FieldByName("BOLOV_PRVIDAN")->AsDateTime());
         d->FieldByName("BOLST_STATUS")->SetAsString("1");
         d->FieldByName("SYSDATUM")->SetAsDateTime(Now());
         d->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
@@ -425,11 +414,10 @@ void TBolovanjeForm::SpdBtnDoznakaClick(TObject *)
     if (!isticanje_->UzIzbor(
             [&] { return BolovanjaIzbor(uzrok, broj, jmbg, obveznik, prviDan, datum, odDana, doDana); }))
         return;
-    bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({jmbg, prviDan}),
-                        {loCaseInsensitive});
+    bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({jmbg, prviDan}), {loCaseInsensitive});
     DBNavigator1->BtnClick(nbRefresh);
-    doznaka()->Locate("OSIGURANICI_OSIG_ID;BOLOVANJA_BOLOV_PRVIDAN;BOLST_PRVIDAN",
-                      VarArrayOf({jmbg, prviDan, odDana}), {loCaseInsensitive});
+    doznaka()->Locate("OSIGURANICI_OSIG_ID;BOLOVANJA_BOLOV_PRVIDAN;BOLST_PRVIDAN", VarArrayOf({jmbg, prviDan, odDana}),
+                      {loCaseInsensitive});
     DBNavigator2->BtnClick(nbRefresh);
 }
 
@@ -441,11 +429,10 @@ void TBolovanjeForm::BtnRefClick(TObject *)
     if (b->State() != dsBrowse || d->State() != dsBrowse)
         return;
     if (d->FieldByName("BOLST_IMAREF")->AsString() == String("N"))
-        UnesiRefundaciju(b->FieldByName("OBVEZNICI_OBV_ID")->AsString(),
-                         d->FieldByName("OSIGURANICI_OSIG_ID")->AsString(),
-                         d->FieldByName("BOLST_BROJDOZNAKE")->AsString(),
-                         d->FieldByName("BOLOVANJA_BOLOV_PRVIDAN")->AsDateTime(),
-                         d->FieldByName("BOLST_PRVIDAN")->AsDateTime());
+        UnesiRefundaciju(
+            b->FieldByName("OBVEZNICI_OBV_ID")->AsString(), d->FieldByName("OSIGURANICI_OSIG_ID")->AsString(),
+            d->FieldByName("BOLST_BROJDOZNAKE")->AsString(), d->FieldByName("BOLOVANJA_BOLOV_PRVIDAN")->AsDateTime(),
+            d->FieldByName("BOLST_PRVIDAN")->AsDateTime());
     else
         PrikaziFormu<TRefundacijaForm>("", true);
 }
@@ -536,8 +523,7 @@ void TBolovanjeForm::izaberiUzrok()
     String bosanski, hrvatski, atribut;
     double postotak = 0;
     TDateTime promjena;
-    if (izbor(doznaka(), [&] {
-            return UzrociNesposobnostiIzbor(sifra, bosanski, hrvatski, postotak, atribut, promjena);
-        }))
+    if (izbor(doznaka(),
+              [&] { return UzrociNesposobnostiIzbor(sifra, bosanski, hrvatski, postotak, atribut, promjena); }))
         doznaka()->FieldByName("UZROKNESPOSOB_UZR_ID")->SetAsInteger(sifra);
 }

@@ -27,9 +27,9 @@ struct TUpitBolovanja {
     const char *Azuriranje = nullptr;
 };
 
-#define UPIT(clan, ...)                                                                                      \
-    {                                                                                                        \
-        &D::clan, #clan, __VA_ARGS__                                                                         \
+#define UPIT(clan, ...)                                                                                                \
+    {                                                                                                                  \
+        &D::clan, #clan, __VA_ARGS__                                                                                   \
     }
 const TUpitBolovanja Upiti[] = {
     UPIT(QueryBolovanja, {"select BOLOVANJA.*, BOLOVANJA.rowid", "from BOLOVANJA"}, {}, "BOLOVANJA",
@@ -38,8 +38,7 @@ const TUpitBolovanja Upiti[] = {
          {"select BOLOVANJA_STAVKE.*, BOLOVANJA_STAVKE.rowid", "from BOLOVANJA_STAVKE",
           "where OSIGURANICI_OSIG_ID = :parOSIG AND ", "BOLOVANJA_BOLOV_PRVIDAN = :PARBOLOV"},
          {Osiguranik, {"PARBOLOV", ftDateTime}}, "BOLOVANJA_STAVKE", "UpdateBolStavSQL"),
-    UPIT(QueryDozOrgJed, {"select orgjed_naziv ", "from orgjedinice", "where orgjed_id = :parOrgJed"},
-         {{"parOrgJed"}}),
+    UPIT(QueryDozOrgJed, {"select orgjed_naziv ", "from orgjedinice", "where orgjed_id = :parOrgJed"}, {{"parOrgJed"}}),
     UPIT(QueryDozObv,
          {"select obv.obv_naziv obveznik,", "obv.djelatnosti_dje_id || '   '|| dje.dje_naziv_b djelatnost",
           "from obveznici obv, djelatnosti dje", "where obv.obv_id = :parOBV and",
@@ -56,31 +55,29 @@ const TUpitBolovanja Upiti[] = {
           "lij.zdrustanove_zdru_id ||'  '|| zdru.zdru_naziv ustanova", "from lijecnici lij, zdrustanove zdru",
           "where lijec_id = :parLijecnik and", "lij.zdrustanove_zdru_id = zdru.zdru_id"},
          {{"parLijecnik"}}),
-    UPIT(QueryStavBol,
-         {"select decode(:parJezik, 1, bol_naziv_h, bol_naziv_b) bolest ", "from bolesti ",
-          "where bol_id = :parBolest"},
-         {Jezik, {"parBolest"}}),
-    UPIT(queryUzrok,
-         {"select decode(:parJezik, 1, uzr_opis_h, uzr_opis_b) uzrok", "from uzroknesposob",
-          "where uzr_id = :parUzrok"},
-         {Jezik, {"parUzrok"}}),
+    UPIT(
+        QueryStavBol,
+        {"select decode(:parJezik, 1, bol_naziv_h, bol_naziv_b) bolest ", "from bolesti ", "where bol_id = :parBolest"},
+        {Jezik, {"parBolest"}}),
+    UPIT(
+        queryUzrok,
+        {"select decode(:parJezik, 1, uzr_opis_h, uzr_opis_b) uzrok", "from uzroknesposob", "where uzr_id = :parUzrok"},
+        {Jezik, {"parUzrok"}}),
     UPIT(QueryDat,
          {"select max(BOLST_ZADNJIDAN)  + 1 datum", "from BOLOVANJA_STAVKE",
           "where (OSIGURANICI_OSIG_ID = :parosig and", "BOLOVANJA_BOLOV_PRVIDAN = :parprvi)"},
          {Osiguranik, {"parprvi", ftDateTime}}),
     UPIT(QueryProvjera,
-         {"select * ", "from bolovanja ", "where OSIGURANICI_OSIG_ID = :parOsig and ",
-          "BOLOV_PRVIDAN = :parDatum"},
+         {"select * ", "from bolovanja ", "where OSIGURANICI_OSIG_ID = :parOsig and ", "BOLOV_PRVIDAN = :parDatum"},
          {Osiguranik, {"parDatum", ftDateTime}}),
-    UPIT(QueryRefundacija, {"select refundacijebol.*, refundacijebol.rowid from refundacijebol"}, {},
-         "REFUNDACIJEBOL", "UpdateRefundacijaSQL"),
+    UPIT(QueryRefundacija, {"select refundacijebol.*, refundacijebol.rowid from refundacijebol"}, {}, "REFUNDACIJEBOL",
+         "UpdateRefundacijaSQL"),
     UPIT(QueryDoznaka,
-         {"select bolst_datumdoznake, uzroknesposob_uzr_id, BOLST_PRVIDAN, BOLST_ZADNJIDAN",
-          "from bolovanja_stavke ", "where ", "osiguranici_osig_id = :parOsig and",
-          "bolovanja_bolov_prvidan = :parBolov and", "bolst_prvidan = :parPrviDan"},
+         {"select bolst_datumdoznake, uzroknesposob_uzr_id, BOLST_PRVIDAN, BOLST_ZADNJIDAN", "from bolovanja_stavke ",
+          "where ", "osiguranici_osig_id = :parOsig and", "bolovanja_bolov_prvidan = :parBolov and",
+          "bolst_prvidan = :parPrviDan"},
          {Osiguranik, {"parBolov", ftDateTime}, {"parPrviDan", ftDateTime}}),
-    UPIT(QueryOsig,
-         {"select osig_prezime || '  '|| osig_ime osiguranik", "from osiguranici where osig_id = :parOsig"},
+    UPIT(QueryOsig, {"select osig_prezime || '  '|| osig_ime osiguranik", "from osiguranici where osig_id = :parOsig"},
          {Osiguranik}),
     UPIT(QueryObveznik, {"select obv_naziv ", "from obveznici ", "where obv_id = :parObv"}, {{"parObv"}}),
     UPIT(QueryObvRef,
@@ -89,9 +86,8 @@ const TUpitBolovanja Upiti[] = {
          {{"parBolov", ftDateTime}, Osiguranik}),
     // The pay and hours a new refund proposes: those of the sick leave's latest refunded note.
     UPIT(QueryOsnovSata,
-         {"select ATRIBUT1, ", "REF_IZNOSISPLATE", "from REFUNDACIJEBOL",
-          "where OSIGURANICI_OSIG_ID = :parOsig and", "BOLOVANJA_BOLOV_PRVIDAN = :parBolov",
-          "order by BOLST_PRVIDAN desc"},
+         {"select ATRIBUT1, ", "REF_IZNOSISPLATE", "from REFUNDACIJEBOL", "where OSIGURANICI_OSIG_ID = :parOsig and",
+          "BOLOVANJA_BOLOV_PRVIDAN = :parBolov", "order by BOLST_PRVIDAN desc"},
          {Osiguranik, {"parBolov", ftDateTime}}),
     UPIT(QueryPostotak,
          {"select uzr_postotak, decode(:parJezik, 1, uzr_opis_h, uzr_opis_b) uzrok", "from uzroknesposob",
@@ -141,10 +137,7 @@ void TDMBolovanja::QueryBolStavBeforePost(TDataSet *DataSet)
     ZapisiSlogULog(DataSet);
 }
 
-void TDMBolovanja::QueryBolStavAfterPost(TDataSet *DataSet)
-{
-    ZapisiSlogULog(DataSet);
-}
+void TDMBolovanja::QueryBolStavAfterPost(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
 
 void TDMBolovanja::QueryBolStavPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)
 {

@@ -86,10 +86,7 @@ void TNovcane_pomoci_FRM::FormCreate(TObject *)
     DataSource1StateChange(DataSource1);
 }
 
-void TNovcane_pomoci_FRM::DataSource1StateChange(TObject *)
-{
-    PokaziStanje(ImageStanje, QueryNovcanePomoci);
-}
+void TNovcane_pomoci_FRM::DataSource1StateChange(TObject *) { PokaziStanje(ImageStanje, QueryNovcanePomoci); }
 
 void TNovcane_pomoci_FRM::DBNavigator1Click(TObject *, TNavigateBtn Button)
 {
@@ -111,10 +108,7 @@ void TNovcane_pomoci_FRM::QueryNovcanePomociBeforePost(TDataSet *DataSet)
     DataSet->FieldByName("ATRIBUT1")->SetAsString(DateToStr(Date()));
 }
 
-void TNovcane_pomoci_FRM::QueryNovcanePomociAfterPost(TDataSet *)
-{
-    QueryNovcanePomoci->Database()->Commit();
-}
+void TNovcane_pomoci_FRM::QueryNovcanePomociAfterPost(TDataSet *) { QueryNovcanePomoci->Database()->Commit(); }
 
 bool PrikaziIsplateNovcanePomoci(const String &brojRjesenja)
 {

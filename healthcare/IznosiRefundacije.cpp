@@ -54,8 +54,7 @@ std::optional<double> OsnovicaSata(const String &iznosPlate, const String &brojS
     if (!plata || !sati || sati->vrijednost == 0)
         return std::nullopt;
     // (plata / 10^a) / (sati / 10^b) = plata × 10^b / (sati × 10^a)
-    return zaokruzeno(plata->vrijednost * DesetNa(sati->decimale + 6),
-                      sati->vrijednost * DesetNa(plata->decimale), 6);
+    return zaokruzeno(plata->vrijednost * DesetNa(sati->decimale + 6), sati->vrijednost * DesetNa(plata->decimale), 6);
 }
 
 double IznosNaknade(double brojSati, double osnovica, double postotak)

@@ -34,7 +34,7 @@ namespace {
 const char *const JedinicaLijecnika = "Lijecnici";
 
 // The category's digit is the first character of its line.
-constexpr const char *Kategorije[] = {"1 LJEKAR",          "2 SPECIJALISTA", "3 STOMATOLOG",
+constexpr const char *Kategorije[] = {"1 LJEKAR",           "2 SPECIJALISTA", "3 STOMATOLOG",
                                       "4 VANJSKI_SURADNIK", "5 FARMACEUT",    "9 OSTALI"};
 
 // A birth date and a sex can be read from the number, the person is born by the server's date,
@@ -58,13 +58,13 @@ Tlijecnici::Tlijecnici(TComponent *AOwner) : TMaticniProzor(AOwner, DMLijecnici-
     SetHeight(400);
     LijeviRub = 150;
     DSLijecnici = Izvor;
-    KomisijeQuery =
-        NoviUpit(this, "KomisijeQuery",
-                 {"select LIJ_TIM_ID, LTIM_OPIS||' počev od '||TO_CHAR(LIJ_TIM_POCDATUM) AS KOMISIJA",
-                  "from LIJTIM, LIJECNICI_LIJTIM", "where LIJECNICI_LIJTIM.LIJTIM_LTIM_ID = LIJTIM.LTIM_ID",
-                  "and LIJECNICI_LIJTIM.LTIM_JMBGCLANA = :parJMBG", "and (LIJECNICI_LIJTIM.LIJ_TIM_KRAJDATUM IS NULL or",
-                  "(SYSDATE BETWEEN", "LIJECNICI_LIJTIM.LIJ_TIM_POCDATUM and LIJECNICI_LIJTIM.LIJ_TIM_KRAJDATUM))"},
-                 {{"parJMBG"}});
+    KomisijeQuery = NoviUpit(this, "KomisijeQuery",
+                             {"select LIJ_TIM_ID, LTIM_OPIS||' počev od '||TO_CHAR(LIJ_TIM_POCDATUM) AS KOMISIJA",
+                              "from LIJTIM, LIJECNICI_LIJTIM", "where LIJECNICI_LIJTIM.LIJTIM_LTIM_ID = LIJTIM.LTIM_ID",
+                              "and LIJECNICI_LIJTIM.LTIM_JMBGCLANA = :parJMBG",
+                              "and (LIJECNICI_LIJTIM.LIJ_TIM_KRAJDATUM IS NULL or", "(SYSDATE BETWEEN",
+                              "LIJECNICI_LIJTIM.LIJ_TIM_POCDATUM and LIJECNICI_LIJTIM.LIJ_TIM_KRAJDATUM))"},
+                             {{"parJMBG"}});
     DSKomisije = NoviIzvor(this, "DSKomisije", KomisijeQuery, false);
 
     const int L = LijeviRub;
@@ -104,8 +104,8 @@ Tlijecnici::Tlijecnici(TComponent *AOwner) : TMaticniProzor(AOwner, DMLijecnici-
     dbeZanimanje = Sifra(p, "Specijalnost", "dbeZanimanje", "ZANIMANJA_ZAN_ID", 156, 70, 3,
                          "Izbor iz šifarnika zanimanja", spbtnZanimanje);
     editNazivZanimanja = NazivDesno(spbtnZanimanje);
-    dbeOdjel = Sifra(p, "Odjel", "dbeOdjel", "ODJELJENJA_ODJ_ID", 182, 40, 4, "Izbor iz šifarnika odjeljenja",
-                     spbtnOdjel);
+    dbeOdjel =
+        Sifra(p, "Odjel", "dbeOdjel", "ODJELJENJA_ODJ_ID", 182, 40, 4, "Izbor iz šifarnika odjeljenja", spbtnOdjel);
     editNazivOdjela = NazivDesno(spbtnOdjel);
     dbeTelefon = Polje(p, "Telefon", "dbeTelefon", "LIJEC_BRTELEFONA", 208, 160);
     dbeOpis = Polje(p, "Opis", "dbeOpis", "LIJEC_OPIS", 234, 346);
@@ -122,8 +122,10 @@ Tlijecnici::Tlijecnici(TComponent *AOwner) : TMaticniProzor(AOwner, DMLijecnici-
             MessageDlg("Niste unijeli sva polja potrebna za definiciju šifre ljekara !!", mtWarning, {mbOK});
             return false;
         }
-        Slog()->FieldByName("LIJEC_ID")->SetAsString(editOpcinaSifre->Text() + editVrstaSifre->Text() +
-                                                      Copy(cmbKategorija->Text(), 1, 1) + editRedniBroj->Text());
+        Slog()
+            ->FieldByName("LIJEC_ID")
+            ->SetAsString(editOpcinaSifre->Text() + editVrstaSifre->Text() + Copy(cmbKategorija->Text(), 1, 1) +
+                          editRedniBroj->Text());
         return true;
     };
     Snimanje.PorukaDuplikata = [this] { return "Ljekar " + dbeSifra->Text() + " već postoji u bazi !!"; };

@@ -55,7 +55,8 @@ TLijecnikKomisijaForm::TLijecnikKomisijaForm(TComponent *AOwner)
     editOpisKomisije = NazivDesno(spbtnKomisija);
     dbeJMBG = Sifra(unos, "JMBG člana *", "dbeJMBG", "LTIM_JMBGCLANA", 32, 120, 2, "Izbor osiguranog lica", spbtnJMBG);
     const int ime = spbtnJMBG->Left() + spbtnJMBG->Width() + 4;
-    dbeNazivClana = NovoPolje(this, unos, "dbeNazivClana", Izvor, "LTIM_NAZIVCLANA", ime, 32, unos->ClientWidth() - ime - 8);
+    dbeNazivClana =
+        NovoPolje(this, unos, "dbeNazivClana", Izvor, "LTIM_NAZIVCLANA", ime, 32, unos->ClientWidth() - ime - 8);
     auto datum = [this, unos](const char *labela, int lijevoLabele, const char *ime, const char *kolona, int left,
                               int tag, TSpeedButton *&kalendar) {
         NovaLabela(this, unos, labela, lijevoLabele, 61, left - lijevoLabele - 4);
@@ -114,7 +115,9 @@ TLijecnikKomisijaForm::TLijecnikKomisijaForm(TComponent *AOwner)
     dbeJMBG->OnChange = [this](TObject *s) { dbeJMBGChange(s); };
     spbtnKomisija->OnClick = [this](TObject *s) { spbtnKomisijaClick(s); };
     spbtnJMBG->OnClick = [this](TObject *s) { spbtnJMBGClick(s); };
-    filter_->editVrijednost->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { editVrijednostKeyDown(s, k, sh); };
+    filter_->editVrijednost->OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) {
+        editVrijednostKeyDown(s, k, sh);
+    };
     DSLijecnikKomisija->OnStateChange = [this](TObject *s) { DSLijecnikKomisijaStateChange(s); };
     OnShow = [this](TObject *s) { FormShow(s); };
 }

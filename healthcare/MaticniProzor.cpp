@@ -176,8 +176,8 @@ TDBGrid *TMaticniProzor::Tabela(TWinControl *parent, TDataSource *izvor, std::in
     grid->SetParent(parent);
     grid->SetAlign(alClient);
     grid->SetReadOnly(true);
-    grid->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
-                      dgAlwaysShowSelection});
+    grid->SetOptions(
+        {dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
     grid->SetColor(SivaPozadina);
     grid->SetDataSource(izvor);
     for (const TKolona &k : kolone) {

@@ -168,10 +168,7 @@ void TNovcanePomociForm::FormActivate(TObject *Sender)
         ponovoOtvori(QueryClanak);
 }
 
-void TNovcanePomociForm::Button3Click(TObject *)
-{
-    Close();
-}
+void TNovcanePomociForm::Button3Click(TObject *) { Close(); }
 
 // --- the decision -----------------------------------------------------------------------------
 

@@ -53,16 +53,15 @@ const TOpisOpstePotvrde OpstePotvrde{
 
 TOpstPotForm::TOpstPotForm(TComponent *AOwner) : TOpstPotForm(AOwner, OpstePotvrde) {}
 
-TOpstPotForm::TOpstPotForm(TComponent *AOwner, const TOpisOpstePotvrde &opis)
-    : TProzorSIsticanjem(AOwner), opis_(opis)
+TOpstPotForm::TOpstPotForm(TComponent *AOwner, const TOpisOpstePotvrde &opis) : TProzorSIsticanjem(AOwner), opis_(opis)
 {
     NoviProzorFiksneVelicine(this, opis.Ime, opis.Naslov, 584, opis.Visina);
     DSPotvrde = NoviIzvor(this, "DSPotvrde", opis.Potvrde(), false);
     DSVrste = NoviIzvor(this, "DSVrste", opis.Vrste(), false);
     gradi();
     isticanje_ = new TIsticanjeFokusa(this);
-    obrisani_ = std::make_unique<TObrisaniSlogovi>(opis.Potvrde(), StatusPotvrde, RadioButton1, RadioButton2,
-                                                   Button1, DBNavigator1);
+    obrisani_ = std::make_unique<TObrisaniSlogovi>(opis.Potvrde(), StatusPotvrde, RadioButton1, RadioButton2, Button1,
+                                                   DBNavigator1);
     povezi();
 }
 
@@ -76,15 +75,12 @@ void TOpstPotForm::gradi()
 
     TPanel *p = Podaci = NoviPanel(this, this, alClient, 0);
     p->SetName("PodaciPanel");
-    const auto labela = [&](const char *tekst, int top) {
-        NovaLabela(this, p, tekst, 8, top + 3, LijevoPotvrde - 12);
-    };
+    const auto labela = [&](const char *tekst, int top) { NovaLabela(this, p, tekst, 8, top + 3, LijevoPotvrde - 12); };
 
     labela(opis_.Broj, 8);
     DBEBrPotvrde = NovoPolje(this, p, "DBEBrPotvrde", DSPotvrde, "OPP_POTBROJ", LijevoPotvrde, 8, 120);
     DBEBrPotvrde->Tag = 1;
-    SpdBtnBrowse =
-        DugmeIzbora(this, p, "Izbor iz već unesenih potvrda", LijevoPotvrde + 121, 8, 1, "SpdBtnBrowse");
+    SpdBtnBrowse = DugmeIzbora(this, p, "Izbor iz već unesenih potvrda", LijevoPotvrde + 121, 8, 1, "SpdBtnBrowse");
     NovaLabela(this, p, opis_.Datum, 300, 11, 160);
     DBEDatum = NoviDatum(this, p, "DBEDatum", DSPotvrde, "OPP_IZDAVDATUM", 464, 8, 2);
     SpeedButton11 = DugmeIzbora(this, p, "Kalendar", 549, 8, 2, "SpeedButton11");
@@ -99,8 +95,8 @@ void TOpstPotForm::gradi()
     DBLookupComboBox1->SetListSource(DSVrste);
     DBLookupComboBox1->SetKeyField("potv_id");
     DBLookupComboBox1->SetListField("potvrda");
-    Button1 = NovoDugmeNa(this, p, "Button1", "Vrati obrisani slog", "Vrati izabrani obrisani slog u aktivne",
-                          426, 32, 150);
+    Button1 =
+        NovoDugmeNa(this, p, "Button1", "Vrati obrisani slog", "Vrati izabrani obrisani slog u aktivne", 426, 32, 150);
 
     DBRadioGroup1 = new TDBRadioGroup(this);
     DBRadioGroup1->SetName("DBRadioGroup1");
@@ -118,16 +114,14 @@ void TOpstPotForm::gradi()
     labela(opis_.Komitent, 106);
     DBEOsigid = NovoPolje(this, p, "DBEOsigid", DSPotvrde, "OPP_KOMITENT", LijevoPotvrde, 106, 110);
     DBEOsigid->Tag = 3;
-    SpeedButton1 =
-        DugmeIzbora(this, p, "Izbor iz šifarnika komitenata", LijevoPotvrde + 111, 106, 3, "SpeedButton1");
+    SpeedButton1 = DugmeIzbora(this, p, "Izbor iz šifarnika komitenata", LijevoPotvrde + 111, 106, 3, "SpeedButton1");
     EKomitent = SamoPrikaz(new TEdit(this));
     EKomitent->SetName("EKomitent");
     EKomitent->SetParent(p);
     EKomitent->SetBounds(LijevoPotvrde + 136, 106, DesnoPotvrde - LijevoPotvrde - 136, 21);
 
     labela(opis_.Opis, 132);
-    DBEOpis = NovoPolje(this, p, "DBEOpis", DSPotvrde, "OPP_OPIS", LijevoPotvrde, 132,
-                        DesnoPotvrde - LijevoPotvrde);
+    DBEOpis = NovoPolje(this, p, "DBEOpis", DSPotvrde, "OPP_OPIS", LijevoPotvrde, 132, DesnoPotvrde - LijevoPotvrde);
 
     TGroupBox *period = NovaGrupa(this, p, "Period za koji važi potvrda", 8, 158, DesnoPotvrde - 8, 48);
     NovaLabela(this, period, "Period od:", 8, 21, 70);

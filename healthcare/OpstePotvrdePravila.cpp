@@ -37,10 +37,7 @@
 
 namespace {
 
-bool fizickoLice(TDataSet *potvrde)
-{
-    return potvrde->FieldByName("opp_vrstakom")->AsString() == String("1");
-}
+bool fizickoLice(TDataSet *potvrde) { return potvrde->FieldByName("opp_vrstakom")->AsString() == String("1"); }
 
 }  // namespace
 
@@ -54,15 +51,9 @@ void PeriodMarkice(TDateTime danas, TDateTime &pocetak, TDateTime &kraj)
     kraj = EncodeDate(godina, 12, 31);
 }
 
-TDateTime KrajPerioda(TDateTime pocetak)
-{
-    return pocetak + 364;
-}
+TDateTime KrajPerioda(TDateTime pocetak) { return pocetak + 364; }
 
-TDataSet *TOpstPotForm::potvrde() const
-{
-    return opis_.Potvrde();
-}
+TDataSet *TOpstPotForm::potvrde() const { return opis_.Potvrde(); }
 
 // --- life -------------------------------------------------------------------------------------
 
@@ -81,10 +72,7 @@ void TOpstPotForm::FormCreate(TObject *)
     DSPotvrdeStateChange(DSPotvrde);
 }
 
-void TOpstPotForm::DSPotvrdeStateChange(TObject *)
-{
-    PokaziStanje(ImageStanje, potvrde());
-}
+void TOpstPotForm::DSPotvrdeStateChange(TObject *) { PokaziStanje(ImageStanje, potvrde()); }
 
 // --- the row ----------------------------------------------------------------------------------
 
@@ -211,10 +199,7 @@ void TOpstPotForm::snimi()
 
 // --- picks ------------------------------------------------------------------------------------
 
-bool TOpstPotForm::izbor(const std::function<bool()> &izbor)
-{
-    return uUnosu(potvrde()) && isticanje_->UzIzbor(izbor);
-}
+bool TOpstPotForm::izbor(const std::function<bool()> &izbor) { return uUnosu(potvrde()) && isticanje_->UzIzbor(izbor); }
 
 void TOpstPotForm::kalendar(TDBDateEdit *polje)
 {
@@ -230,8 +215,7 @@ void TOpstPotForm::SpeedButton1Click(TObject *)
     const bool osoba = uUnosu(p) && fizickoLice(p);
     const bool izabrano = izbor([&] {
         String mod, ime, prezime, rb, naziv, skraceno, vrsta;
-        return osoba ? OsiguraniciIzbor(sifra, mod, ime, prezime)
-                     : ObvezniciIzbor(sifra, rb, naziv, skraceno, vrsta);
+        return osoba ? OsiguraniciIzbor(sifra, mod, ime, prezime) : ObvezniciIzbor(sifra, rb, naziv, skraceno, vrsta);
     });
     if (!izabrano)
         return;

@@ -86,14 +86,12 @@ void TOstTrosForm::gradi()
     JMBGOsiguranika = polje("JMBG *", "JMBGOsiguranika", "OSIGURANICI_OSIG_ID", 12, 110);
     JMBGOsiguranika->SetMaxLength(13);
     JMBGOsiguranika->Tag = 1;
-    SpdBtnJMBG =
-        DugmeIzbora(this, p, "Izbor iz registra osiguranih lica", LijevoTroskova + 111, 12, 1, "SpdBtnJMBG");
+    SpdBtnJMBG = DugmeIzbora(this, p, "Izbor iz registra osiguranih lica", LijevoTroskova + 111, 12, 1, "SpdBtnJMBG");
     Edit3 = naziv(this, p, "Edit3", LijevoTroskova + 136, 12, 270);
     DBESifVrst = polje("Vrsta naknade *", "DBESifVrst", "VRSTETROSKOVA_TROV_ID", 40, 50);
     DBESifVrst->SetMaxLength(3);
     DBESifVrst->Tag = 2;
-    SpeedButton2 =
-        DugmeIzbora(this, p, "Izbor iz šifarnika vrsta naknade", LijevoTroskova + 51, 40, 2, "SpeedButton2");
+    SpeedButton2 = DugmeIzbora(this, p, "Izbor iz šifarnika vrsta naknade", LijevoTroskova + 51, 40, 2, "SpeedButton2");
     Edit1 = naziv(this, p, "Edit1", LijevoTroskova + 76, 40, 330);
     NovaLabela(this, p, "Datum isplate *", 8, 71, LijevoTroskova - 12);
     DBEDatIsplate = NoviDatum(this, p, "DBEDatIsplate", DSOstTrosk, "TRO_DATUM", LijevoTroskova, 68, 3);
@@ -128,10 +126,7 @@ void TOstTrosForm::povezi()
     DBEIznos->OnKeyPress = [this](TObject *s, char16_t &k) { DBEIznosKeyPress(s, k); };
 }
 
-TDataSet *TOstTrosForm::troskovi() const
-{
-    return DMFinance->QueryOstTrosk;
-}
+TDataSet *TOstTrosForm::troskovi() const { return DMFinance->QueryOstTrosk; }
 
 // --- life -------------------------------------------------------------------------------------
 
@@ -143,10 +138,7 @@ void TOstTrosForm::FormCreate(TObject *)
     DSOstTroskStateChange(DSOstTrosk);
 }
 
-void TOstTrosForm::DSOstTroskStateChange(TObject *)
-{
-    PokaziStanje(ImageStanje, troskovi());
-}
+void TOstTrosForm::DSOstTroskStateChange(TObject *) { PokaziStanje(ImageStanje, troskovi()); }
 
 // --- names beside the codes -------------------------------------------------------------------
 
@@ -199,10 +191,7 @@ void TOstTrosForm::SpeedButton3Click(TObject *)
         troskovi()->FieldByName("TRO_DATUM")->SetAsDateTime(datum);
 }
 
-void TOstTrosForm::DBEIznosKeyPress(TObject *, char16_t &Key)
-{
-    ZnakIznosa(DBEIznos->Text(), Key);
-}
+void TOstTrosForm::DBEIznosKeyPress(TObject *, char16_t &Key) { ZnakIznosa(DBEIznos->Text(), Key); }
 
 // --- the navigator ----------------------------------------------------------------------------
 

@@ -65,5 +65,4 @@ private:
     TDataSet *troskovi() const;
     bool izbor(const std::function<bool()> &izbor);
     void snimi();
-
 };

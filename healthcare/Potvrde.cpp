@@ -48,10 +48,10 @@ TIzdPotvrdeForm::TIzdPotvrdeForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner
     NoviProzorFiksneVelicine(this, "IzdPotvrdeForm", "Izdata odobrenja", 620, 384);
     DSPotvrde = NoviIzvor(this, "DSPotvrde", DMFinance->QueryPotvrde, false);
     DSVrstaPot = NoviIzvor(this, "DSVrstaPot", DMMedEvid->QueryVrstaPot, false);
-    OCIQueryLjekari = NoviUpit(this, "OCIQueryLjekari",
-                               {"select ZDRUSTANOVE_ZDRU_ID, ODJELJENJA_ODJ_ID", "from lijecnici ", "where ",
-                                "LIJEC_ID = :Lijecnik"},
-                               {{"Lijecnik"}});
+    OCIQueryLjekari =
+        NoviUpit(this, "OCIQueryLjekari",
+                 {"select ZDRUSTANOVE_ZDRU_ID, ODJELJENJA_ODJ_ID", "from lijecnici ", "where ", "LIJEC_ID = :Lijecnik"},
+                 {{"Lijecnik"}});
     ostali_ = {OCIQueryLjekari};
     gradi();
     isticanje_ = new TIsticanjeFokusa(this);
@@ -104,16 +104,16 @@ void TIzdPotvrdeForm::gradi()
     DBLCBVrsta->SetListField("potvrda");
     DBCBOdobren = NovaKvacica(this, p, DSPotvrde, "DBCBOdobren", "Odobren", "ATRIBUT3", "DA", "NE", 500, 36, 100);
 
-    DBEOsigid = sifra("JMBG *", "DBEOsigid", "osiguranici_osig_id", 60, 100, 3,
-                      "Izbor iz registra osiguranih lica", SpdBtnOsig, EImeOsig);
+    DBEOsigid = sifra("JMBG *", "DBEOsigid", "osiguranici_osig_id", 60, 100, 3, "Izbor iz registra osiguranih lica",
+                      SpdBtnOsig, EImeOsig);
     EImeOsig->SetHint("Dvostruki klik: prijava ili promjena osiguranika");
     EImeOsig->SetShowHint(true);
-    DBEBolest = sifra("Dijagnoza", "DBEBolest", "bolesti_bol_id", 86, 60, 4, "Izbor iz šifarnika bolesti",
-                      SpdBtnBolest, ENazivBolesti);
+    DBEBolest = sifra("Dijagnoza", "DBEBolest", "bolesti_bol_id", 86, 60, 4, "Izbor iz šifarnika bolesti", SpdBtnBolest,
+                      ENazivBolesti);
     DBELijTim = sifra("Ljekarska komisija *", "DBELijTim", "lijtim_ltim_id", 112, 80, 5,
                       "Izbor iz registra ljekarskih komisija", SpdBtnLijTim, ENazivLijTim);
-    DBELjekar = sifra("Ljekar", "DBELjekar", "ATRIBUT1", 138, 80, 6, "Izbor iz registra ljekara", SpdBtnLjekar,
-                      EImeLjekara);
+    DBELjekar =
+        sifra("Ljekar", "DBELjekar", "ATRIBUT1", 138, 80, 6, "Izbor iz registra ljekara", SpdBtnLjekar, EImeLjekara);
     EImeLjekara->SetWidth(180);
     NovaLabela(this, p, "Ust.", 442, 141, 24);
     EUstLjekara = naziv(this, p, 468, 138, 64);
@@ -122,8 +122,8 @@ void TIzdPotvrdeForm::gradi()
     DBEBrUputnice = polje("Broj uputnice / potvrde", "DBEBrUputnice", "ATRIBUT2", 164, 200, 0);
     DBEUstanova = sifra("Ustanova", "DBEUstanova", "ZDRUSTANOVE_ZDRU_ID", 190, 70, 7,
                         "Izbor iz registra zdravstvenih ustanova", SpdBtnUstanova, ENazivUstanove);
-    DBEDrzava = sifra("Država", "DBEDrzava", "drzave_drz_id", 216, 40, 8, "Izbor iz šifarnika država",
-                      SpdBtnDrzava, ENazivDrzave);
+    DBEDrzava = sifra("Država", "DBEDrzava", "drzave_drz_id", 216, 40, 8, "Izbor iz šifarnika država", SpdBtnDrzava,
+                      ENazivDrzave);
     DBEPomagalo = sifra("Pomagalo", "DBEPomagalo", "ORTPOMAGALA_POM_ID", 242, 80, 9,
                         "Izbor iz šifarnika ortopedskih pomagala", SpdBtnPomagalo, ENazivPomagala);
     DBEPomagalo->SetMaxLength(9);

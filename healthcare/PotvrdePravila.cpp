@@ -165,10 +165,7 @@ void TIzdPotvrdeForm::povezi()
     });
 }
 
-TDataSet *TIzdPotvrdeForm::potvrde() const
-{
-    return DMFinance->QueryPotvrde;
-}
+TDataSet *TIzdPotvrdeForm::potvrde() const { return DMFinance->QueryPotvrde; }
 
 // --- life -------------------------------------------------------------------------------------
 
@@ -188,10 +185,7 @@ void TIzdPotvrdeForm::FormCreate(TObject *)
     primijeniPravila();
 }
 
-void TIzdPotvrdeForm::DSPotvrdeDataChange(TObject *, TField *)
-{
-    primijeniPravila();
-}
+void TIzdPotvrdeForm::DSPotvrdeDataChange(TObject *, TField *) { primijeniPravila(); }
 
 void TIzdPotvrdeForm::DSPotvrdeStateChange(TObject *)
 {
@@ -202,8 +196,7 @@ void TIzdPotvrdeForm::DSPotvrdeStateChange(TObject *)
 void TIzdPotvrdeForm::primijeniPravila()
 {
     TDataSet *p = potvrde();
-    const TPoljaVrste polja =
-        uUnosu(p) ? PoljaVrste(p->FieldByName("vrstepot_potv_id")->AsString()) : TPoljaVrste{};
+    const TPoljaVrste polja = uUnosu(p) ? PoljaVrste(p->FieldByName("vrstepot_potv_id")->AsString()) : TPoljaVrste{};
     dozvoli(DBEUstanova, SpdBtnUstanova, polja.Ustanova, polja.Ustanova);
     dozvoli(DBEDrzava, SpdBtnDrzava, polja.DrzavaUpisom, polja.DrzavaIzborom);
     dozvoli(DBEPomagalo, SpdBtnPomagalo, polja.Pomagalo, polja.Pomagalo);
@@ -240,8 +233,8 @@ void TIzdPotvrdeForm::prikaziNaziv(TEdit *naziv, const std::function<void(const 
 void TIzdPotvrdeForm::prikaziLjekara()
 {
     const String sifra = DBELjekar->Text();
-    prikaziNaziv(EImeLjekara, [this](const String &s, String &n) { VratiImeLijecnika(s, ModRada(potvrde()), n); },
-                 DBELjekar);
+    prikaziNaziv(
+        EImeLjekara, [this](const String &s, String &n) { VratiImeLijecnika(s, ModRada(potvrde()), n); }, DBELjekar);
     String ustanova, odjel;
     if (!sifra.IsEmpty()) {
         try {
@@ -363,8 +356,7 @@ void TIzdPotvrdeForm::obrisi()
     const bool upotrijebljeno = !upotreba->IsEmpty();
     upotreba->Close();
     if (upotrijebljeno) {
-        MessageDlg("Ne možete obrisati izabrano odobrenje jer je \r\nisto već upotrijebljeno!", mtInformation,
-                   {mbOK});
+        MessageDlg("Ne možete obrisati izabrano odobrenje jer je \r\nisto već upotrijebljeno!", mtInformation, {mbOK});
         return;
     }
     obrisani_->Obrisi();

@@ -15,25 +15,21 @@ namespace {
 // Without a JMBG bound, :PARJMBG || '%' is '%': the notes of every person.
 TOCIQuery *upitPregleda(TComponent *forma)
 {
-    return NoviUpit(forma, "QueryPregledBol",
-                    {"SELECT STAV.BOLST_BROJDOZNAKE, STAV.BOLST_DATUMDOZNAKE, BOL.BOLOV_PRVIDAN,",
-                     "BOL.OSIGURANICI_OSIG_ID, OSIG.OSIG_PREZIME ||'  '||OSIG.OSIG_IME OSIGURANIK,",
-                     "BOL.OBVEZNICI_OBV_ID, OBV.OBV_NAZIV, STAV.LIJECNICI_LIJEC_ID, LIJ.LIJEC_IMEPREZIME,",
-                     "STAV.BOLESTI_BOL_ID, DECODE(:PARJEZIK, 1, BOLESTI.BOL_NAZIV_H, BOLESTI.BOL_NAZIV_B) BOLEST,",
-                     "STAV.UZROKNESPOSOB_UZR_ID, DECODE(:PARJEZIK, 1, UZR.UZR_OPIS_H, UZR.UZR_OPIS_B) UZROK,",
-                     "STAV.BOLST_PRVIDAN, STAV.BOLST_ZADNJIDAN",
-                     "FROM BOLOVANJA BOL, BOLOVANJA_STAVKE STAV, OSIGURANICI OSIG, OBVEZNICI OBV, ",
-                     "LIJECNICI LIJ, BOLESTI, UZROKNESPOSOB UZR",
-                     "WHERE BOLOV_STATUS = 1 AND",
-                     "BOL.OSIGURANICI_OSIG_ID = STAV.OSIGURANICI_OSIG_ID AND",
-                     "BOL.OSIGURANICI_OSIG_ID  like  :PARJMBG || '%' and",
-                     "BOL.BOLOV_PRVIDAN = STAV.BOLOVANJA_BOLOV_PRVIDAN AND",
-                     "BOL.OSIGURANICI_OSIG_ID = OSIG.OSIG_ID(+) AND",
-                     "BOL.OBVEZNICI_OBV_ID = OBV.OBV_ID(+) AND",
-                     "STAV.LIJECNICI_LIJEC_ID = LIJ.LIJEC_ID(+) AND",
-                     "STAV.BOLESTI_BOL_ID = BOLESTI.BOL_ID(+) AND",
-                     "STAV.UZROKNESPOSOB_UZR_ID = UZR.UZR_ID(+)"},
-                    {{"PARJEZIK", ftInteger}, {"PARJMBG"}});
+    return NoviUpit(
+        forma, "QueryPregledBol",
+        {"SELECT STAV.BOLST_BROJDOZNAKE, STAV.BOLST_DATUMDOZNAKE, BOL.BOLOV_PRVIDAN,",
+         "BOL.OSIGURANICI_OSIG_ID, OSIG.OSIG_PREZIME ||'  '||OSIG.OSIG_IME OSIGURANIK,",
+         "BOL.OBVEZNICI_OBV_ID, OBV.OBV_NAZIV, STAV.LIJECNICI_LIJEC_ID, LIJ.LIJEC_IMEPREZIME,",
+         "STAV.BOLESTI_BOL_ID, DECODE(:PARJEZIK, 1, BOLESTI.BOL_NAZIV_H, BOLESTI.BOL_NAZIV_B) BOLEST,",
+         "STAV.UZROKNESPOSOB_UZR_ID, DECODE(:PARJEZIK, 1, UZR.UZR_OPIS_H, UZR.UZR_OPIS_B) UZROK,",
+         "STAV.BOLST_PRVIDAN, STAV.BOLST_ZADNJIDAN",
+         "FROM BOLOVANJA BOL, BOLOVANJA_STAVKE STAV, OSIGURANICI OSIG, OBVEZNICI OBV, ",
+         "LIJECNICI LIJ, BOLESTI, UZROKNESPOSOB UZR", "WHERE BOLOV_STATUS = 1 AND",
+         "BOL.OSIGURANICI_OSIG_ID = STAV.OSIGURANICI_OSIG_ID AND", "BOL.OSIGURANICI_OSIG_ID  like  :PARJMBG || '%' and",
+         "BOL.BOLOV_PRVIDAN = STAV.BOLOVANJA_BOLOV_PRVIDAN AND", "BOL.OSIGURANICI_OSIG_ID = OSIG.OSIG_ID(+) AND",
+         "BOL.OBVEZNICI_OBV_ID = OBV.OBV_ID(+) AND", "STAV.LIJECNICI_LIJEC_ID = LIJ.LIJEC_ID(+) AND",
+         "STAV.BOLESTI_BOL_ID = BOLESTI.BOL_ID(+) AND", "STAV.UZROKNESPOSOB_UZR_ID = UZR.UZR_ID(+)"},
+        {{"PARJEZIK", ftInteger}, {"PARJMBG"}});
 }
 
 }  // namespace
@@ -42,7 +38,8 @@ TPregledBolForm::TPregledBolForm(TComponent *AOwner) : TPregledSFilteromForm(AOw
 {
     // Only the JMBG box of the filter bar, with "Traži".
     TFilterPoPolju &f = Filter();
-    for (TControl *c : std::initializer_list<TControl *>{f.lblPolje, f.cmboPolje, f.spbtnFilter, f.spbtnDatum, BtnDatOdDo})
+    for (TControl *c :
+         std::initializer_list<TControl *>{f.lblPolje, f.cmboPolje, f.spbtnFilter, f.spbtnDatum, BtnDatOdDo})
         c->SetVisible(false);
     f.lblVrijednost->SetCaption("JMBG osiguranika:");
     f.lblVrijednost->SetLeft(8);
@@ -53,30 +50,31 @@ TPregledBolForm::TPregledBolForm(TComponent *AOwner) : TPregledSFilteromForm(AOw
 const TOpisPregledaSFilterom &TPregledBolForm::OpisPregleda()
 {
     static const TOpisPregledaSFilterom opis{
-        .Prozor = {
-            .Ime = "PregledBolForm",
-            .Naslov = "Pregled bolovanja",
-            .Kolone = {{"OSIGURANICI_OSIG_ID", "JMBG", 100},
-                       {"osiguranik", "Ime i prezime osiguranika", 170},
-                       {"BOLOV_PRVIDAN", "Prvi dan bolovanja", 80},
-                       {"BOLST_PRVIDAN", "Prvi dan nastavka bolovanja", 80},
-                       {"BOLST_ZADNJIDAN", "Zadnji dan nastavka bolovanja", 80},
-                       {"OBVEZNICI_OBV_ID", "JMB obveznika", 100},
-                       {"obv_naziv", "Obveznik", 170},
-                       {"BOLST_BROJDOZNAKE", "Broj doznake", 110},
-                       {"BOLST_DATUMDOZNAKE", "datum doznake", 80},
-                       {"LIJECNICI_LIJEC_ID", "Šifra liječnika", 80},
-                       {"LIJEC_IMEPREZIME", "Ime i prezime lijecnika", 150},
-                       {"BOLESTI_BOL_ID", "Šifra bolesti", 60},
-                       {"BOLEST", "Bolest", 170},
-                       {"UZROKNESPOSOB_UZR_ID", "Šifra uzroka nesposobnosti", 60},
-                       {"UZROK", "Naziv uzroka nesposobnosti", 200}},
-            .Sirina = 780,
-            .Visina = 460,
-            .MinSirina = 586,
-            .MinVisina = 440,
-            .Izlaz = true,
-        },
+        .Prozor =
+            {
+                .Ime = "PregledBolForm",
+                .Naslov = "Pregled bolovanja",
+                .Kolone = {{"OSIGURANICI_OSIG_ID", "JMBG", 100},
+                           {"osiguranik", "Ime i prezime osiguranika", 170},
+                           {"BOLOV_PRVIDAN", "Prvi dan bolovanja", 80},
+                           {"BOLST_PRVIDAN", "Prvi dan nastavka bolovanja", 80},
+                           {"BOLST_ZADNJIDAN", "Zadnji dan nastavka bolovanja", 80},
+                           {"OBVEZNICI_OBV_ID", "JMB obveznika", 100},
+                           {"obv_naziv", "Obveznik", 170},
+                           {"BOLST_BROJDOZNAKE", "Broj doznake", 110},
+                           {"BOLST_DATUMDOZNAKE", "datum doznake", 80},
+                           {"LIJECNICI_LIJEC_ID", "Šifra liječnika", 80},
+                           {"LIJEC_IMEPREZIME", "Ime i prezime lijecnika", 150},
+                           {"BOLESTI_BOL_ID", "Šifra bolesti", 60},
+                           {"BOLEST", "Bolest", 170},
+                           {"UZROKNESPOSOB_UZR_ID", "Šifra uzroka nesposobnosti", 60},
+                           {"UZROK", "Naziv uzroka nesposobnosti", 200}},
+                .Sirina = 780,
+                .Visina = 460,
+                .MinSirina = 586,
+                .MinVisina = 440,
+                .Izlaz = true,
+            },
         .Upit = upitPregleda,
         .ImeIzvora = "DSpregledBol",
         .IzvorUkljucen = false,

@@ -15,16 +15,12 @@ TOCIQuery *upitPregleda(TComponent *forma)
                      "osig.osig_imeroditelja, osig.orgjedinice_orgjed_id, osig.osig_spol, osig.zanimanja_zan_id,",
                      "osig.osig_ulicaibr, osig.zip_zip_id, osig_datrodjenja, osig_status, traosig.obveznici_obv_id",
                      "from osiguranici osig,trajanje_osiguranja traosig",
-                     "where osig.osig_id = traosig.osiguranici_osig_lice and",
-                     "osig.osig_id in (",
+                     "where osig.osig_id = traosig.osiguranici_osig_lice and", "osig.osig_id in (",
                      "select distinct tra.osiguranici_osig_lice",
                      "from trajanje_osiguranja tra, trajanje_osiguranja tra1",
-                     "where tra.osiguranici_osig_lice = tra1.osiguranici_nosiocosig",
-                     ") and",
-                     "(traosig.tra_osig_krajosigdatum is null or",
-                     "traosig.tra_osig_krajosigdatum > sysdate) and",
-                     "traosig.obveznici_obv_id = :parObv and ",
-                     "osig.osig_status not in ('3', '6')"},
+                     "where tra.osiguranici_osig_lice = tra1.osiguranici_nosiocosig", ") and",
+                     "(traosig.tra_osig_krajosigdatum is null or", "traosig.tra_osig_krajosigdatum > sysdate) and",
+                     "traosig.obveznici_obv_id = :parObv and ", "osig.osig_status not in ('3', '6')"},
                     {{"PAROBV"}});
 }
 
@@ -35,16 +31,17 @@ TPregledOsigLicaForm::TPregledOsigLicaForm(TComponent *AOwner) : TPregledSFilter
 const TOpisPregledaSFilterom &TPregledOsigLicaForm::OpisPregleda()
 {
     static const TOpisPregledaSFilterom opis{
-        .Prozor = {
-            .Ime = "PregledOsigLicaForm",
-            .Naslov = "Pregled osiguranih lica (po obvezniku)",
-            .Kolone = {},
-            .Sirina = 780,
-            .Visina = 460,
-            .MinSirina = 586,
-            .MinVisina = 440,
-            .DvoklikPrihvata = false,
-        },
+        .Prozor =
+            {
+                .Ime = "PregledOsigLicaForm",
+                .Naslov = "Pregled osiguranih lica (po obvezniku)",
+                .Kolone = {},
+                .Sirina = 780,
+                .Visina = 460,
+                .MinSirina = 586,
+                .MinVisina = 440,
+                .DvoklikPrihvata = false,
+            },
         .Upit = upitPregleda,
         .ImeIzvora = "DSpregledOsigLica",
         .Tekst = TPoredjenjeTeksta::SVelicinomSlova,

@@ -35,28 +35,29 @@ TPregledPomociForm::TPregledPomociForm(TComponent *AOwner) : TPregledSFilteromFo
 const TOpisPregledaSFilterom &TPregledPomociForm::OpisPregleda()
 {
     static const TOpisPregledaSFilterom opis{
-        .Prozor = {
-            .Ime = "PregledPomociForm",
-            .Naslov = "Pregled odobrenja za novčane pomoći",
-            .Kolone = {{"OPP_POTBROJ", "Broj potvrde", 90},
-                       {"OPP_IZDAVDATUM", "Datum izdavanja", 80},
-                       {"OPP_KOMITENT", "Id komitenta", 100},
-                       {"osig_ime", "Ime", 100},
-                       {"osig_prezime", "Prezime", 120},
-                       {"OPP_POCDATUM", "Period od:", 80},
-                       {"OPP_KRAJDATUM", "Period do:", 80},
-                       {"atribut1", "Odobreno", 60},
-                       {"atribut2", "Čl.pavilnika", 80},
-                       {"atribut3", "Iznos", 80},
-                       {"OPP_OPIS", "Opis", 160},
-                       {"VRSTEPOT_POTV_ID", "Vrsta potvrde", 60}},
-            .Sirina = 1100,
-            .Visina = 420,
-            .MinSirina = 1100,
-            .MinVisina = 360,
-            .Izlaz = true,
-            .DvoklikPrihvata = false,
-        },
+        .Prozor =
+            {
+                .Ime = "PregledPomociForm",
+                .Naslov = "Pregled odobrenja za novčane pomoći",
+                .Kolone = {{"OPP_POTBROJ", "Broj potvrde", 90},
+                           {"OPP_IZDAVDATUM", "Datum izdavanja", 80},
+                           {"OPP_KOMITENT", "Id komitenta", 100},
+                           {"osig_ime", "Ime", 100},
+                           {"osig_prezime", "Prezime", 120},
+                           {"OPP_POCDATUM", "Period od:", 80},
+                           {"OPP_KRAJDATUM", "Period do:", 80},
+                           {"atribut1", "Odobreno", 60},
+                           {"atribut2", "Čl.pavilnika", 80},
+                           {"atribut3", "Iznos", 80},
+                           {"OPP_OPIS", "Opis", 160},
+                           {"VRSTEPOT_POTV_ID", "Vrsta potvrde", 60}},
+                .Sirina = 1100,
+                .Visina = 420,
+                .MinSirina = 1100,
+                .MinVisina = 360,
+                .Izlaz = true,
+                .DvoklikPrihvata = false,
+            },
         .Upit = upitPomoci,
         .ImeIzvora = "DSPregledPomoci",
         .IzvorUkljucen = false,
@@ -78,10 +79,11 @@ void TPregledPomociForm::Button2Click(TObject *Sender)
 
 bool NovcanePomociIzbor(String &opp_potbroj, String &OPP_KOMITENT)
 {
-    return pregled::izaberi<TPregledPomociForm>(PregledPomociForm, [](TPregledPomociForm *) {}, "", String(),
-                                                [&](TDataSet *red) {
-                                                    opp_potbroj = red->FieldByName("opp_potbroj")->AsString();
-                                                    OPP_KOMITENT = red->FieldByName("OPP_KOMITENT")->AsString();
-                                                    return true;
-                                                });
+    return pregled::izaberi<TPregledPomociForm>(
+        PregledPomociForm, [](TPregledPomociForm *) {}, "", String(),
+        [&](TDataSet *red) {
+            opp_potbroj = red->FieldByName("opp_potbroj")->AsString();
+            OPP_KOMITENT = red->FieldByName("OPP_KOMITENT")->AsString();
+            return true;
+        });
 }

@@ -29,23 +29,19 @@ TOpisIzbora prozor(const char *ime, const char *naslov, std::vector<TKolonaPregl
 // The issued aids in force; :PARJEZIK 1 takes the Croatian names.
 TOCIQuery *upitPomagala(TComponent *forma)
 {
-    TOCIQuery *upit = NoviUpit(
-        forma, "QueryPregPom",
-        {"SELECT POM.KOMITENTI_KOM_ID, KOM.KOM_OPIS, POM.IPOM_IZDAVPOMAGDAT, POM.LIJECNICI_LIJEC_ID,",
-         "LIJ.LIJEC_IMEPREZIME, POM.IPOM_POTBROJ, POM.IPOM_IZDAVPOTVRDEDAT, POM.OSIGURANICI_OSIG_ID,",
-         "OSIG.OSIG_PREZIME ||' '|| OSIG_IME OSIGURANIK, POM.BOLESTI_BOL_ID,",
-         "DECODE(:PARJEZIK, 1,BOL.BOL_NAZIV_H, BOL.BOL_NAZIV_B) BOLEST, POM.ORTPOMAGALA_POM_ID,",
-         "DECODE(:PARJEZIK, 1,ORTPOM.POM_NAZIV_H, ORTPOM.POM_NAZIV_B) NAZIV, POM.IPOM_KOL, POM.IPOM_CIJENA,",
-         "POM.IPOM_PLACAZAVOD",
-         "FROM IZDATAPOMAGALA POM, KOMITENTI KOM, LIJECNICI LIJ, OSIGURANICI OSIG, BOLESTI BOL, ",
-         "\tORTPOMAGALA ORTPOM",
-         "WHERE POM.IPOM_STATUS = 1 AND",
-         "POM.KOMITENTI_KOM_ID = KOM.KOM_ID(+) AND",
-         "POM.LIJECNICI_LIJEC_ID = LIJ.LIJEC_ID(+) AND",
-         "POM.OSIGURANICI_OSIG_ID = OSIG.OSIG_ID (+) AND",
-         "POM.BOLESTI_BOL_ID = BOL.BOL_ID (+) AND",
-         "POM.ORTPOMAGALA_POM_ID = ORTPOM.POM_ID (+)"},
-        {{"PARJEZIK", ftInteger}});
+    TOCIQuery *upit =
+        NoviUpit(forma, "QueryPregPom",
+                 {"SELECT POM.KOMITENTI_KOM_ID, KOM.KOM_OPIS, POM.IPOM_IZDAVPOMAGDAT, POM.LIJECNICI_LIJEC_ID,",
+                  "LIJ.LIJEC_IMEPREZIME, POM.IPOM_POTBROJ, POM.IPOM_IZDAVPOTVRDEDAT, POM.OSIGURANICI_OSIG_ID,",
+                  "OSIG.OSIG_PREZIME ||' '|| OSIG_IME OSIGURANIK, POM.BOLESTI_BOL_ID,",
+                  "DECODE(:PARJEZIK, 1,BOL.BOL_NAZIV_H, BOL.BOL_NAZIV_B) BOLEST, POM.ORTPOMAGALA_POM_ID,",
+                  "DECODE(:PARJEZIK, 1,ORTPOM.POM_NAZIV_H, ORTPOM.POM_NAZIV_B) NAZIV, POM.IPOM_KOL, POM.IPOM_CIJENA,",
+                  "POM.IPOM_PLACAZAVOD",
+                  "FROM IZDATAPOMAGALA POM, KOMITENTI KOM, LIJECNICI LIJ, OSIGURANICI OSIG, BOLESTI BOL, ",
+                  "\tORTPOMAGALA ORTPOM", "WHERE POM.IPOM_STATUS = 1 AND", "POM.KOMITENTI_KOM_ID = KOM.KOM_ID(+) AND",
+                  "POM.LIJECNICI_LIJEC_ID = LIJ.LIJEC_ID(+) AND", "POM.OSIGURANICI_OSIG_ID = OSIG.OSIG_ID (+) AND",
+                  "POM.BOLESTI_BOL_ID = BOL.BOL_ID (+) AND", "POM.ORTPOMAGALA_POM_ID = ORTPOM.POM_ID (+)"},
+                 {{"PARJEZIK", ftInteger}});
     upit->AfterOpen = [](TDataSet *DataSet) { PrikaziIznose(DataSet, {"ipom_cijena", "ipom_placazavod"}); };
     return upit;
 }
@@ -90,9 +86,7 @@ const TOpisPregledaSFilterom &TReceptiPregledForm::OpisPregleda()
 
 // --- TUputnicePregledForm ---------------------------------------------------------------------
 
-TUputnicePregledForm::TUputnicePregledForm(TComponent *AOwner) : TPregledSFilteromForm(AOwner, OpisPregleda())
-{
-}
+TUputnicePregledForm::TUputnicePregledForm(TComponent *AOwner) : TPregledSFilteromForm(AOwner, OpisPregleda()) {}
 
 const TOpisPregledaSFilterom &TUputnicePregledForm::OpisPregleda()
 {

@@ -44,16 +44,14 @@ TDBEdit *poljeRefundacije(TComponent *owner, TWinControl *parent, TDataSource *i
     return NovoPolje(owner, parent, ime, izvor, kolona, left, top, width);
 }
 
-TDBEdit *prikaz(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela,
-                const char *ime, const char *kolona, int labelaLijevo, int left, int top, int width)
+TDBEdit *prikaz(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime,
+                const char *kolona, int labelaLijevo, int left, int top, int width)
 {
-    return SamoPrikaz(
-        poljeRefundacije(owner, parent, izvor, labela, ime, kolona, labelaLijevo, left, top, width));
+    return SamoPrikaz(poljeRefundacije(owner, parent, izvor, labela, ime, kolona, labelaLijevo, left, top, width));
 }
 
 TDBDateEdit *datumRefundacije(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *labela,
-                              const char *ime, const char *kolona, int labelaLijevo, int left, int top,
-                              int tag)
+                              const char *ime, const char *kolona, int labelaLijevo, int left, int top, int tag)
 {
     NovaLabela(owner, parent, labela, labelaLijevo, top + 3, left - labelaLijevo - 4);
     return NoviDatum(owner, parent, ime, izvor, kolona, left, top, tag);
@@ -73,11 +71,10 @@ TRefundacijaForm::TRefundacijaForm(TComponent *AOwner) : TProzorSIsticanjem(AOwn
     DSObveznik = NoviIzvor(this, "DSObveznik", dm->QueryObveznik, false);
     DSUzrok = NoviIzvor(this, "DSUzrok", dm->QueryPostotak, false);
     const auto zastavica = [this](const char *ime, const char *vrijednost) {
-        TOCIQuery *upit =
-            NoviUpit(this, ime,
-                     {"update bolovanja_stavke ", vrijednost, "where osiguranici_osig_id = :parOsig and ",
-                      "BOLOVANJA_BOLOV_PRVIDAN = :parPrviDan and", "BOLST_PRVIDAN = :parPrviNast"},
-                     {{"parOsig"}, {"parPrviDan", ftDateTime}, {"parPrviNast", ftDateTime}});
+        TOCIQuery *upit = NoviUpit(this, ime,
+                                   {"update bolovanja_stavke ", vrijednost, "where osiguranici_osig_id = :parOsig and ",
+                                    "BOLOVANJA_BOLOV_PRVIDAN = :parPrviDan and", "BOLST_PRVIDAN = :parPrviNast"},
+                                   {{"parOsig"}, {"parPrviDan", ftDateTime}, {"parPrviNast", ftDateTime}});
         upit->SetTransactionManager(DataModule1->TMZozizoviv);
         return upit;
     };
@@ -115,65 +112,58 @@ void TRefundacijaForm::gradiDoznaku(TPanel *p)
     EObveznik->SetName("EObveznik");
     EObveznik->SetParent(p);
     EObveznik->SetBounds(LijevoDoznake, 8, 110, 21);
-    DBENazivObveznika = prikaz(this, p, DSObveznik, nullptr, "DBENazivObveznika", "obv_naziv", 0,
-                               LijevoDoznake + 114, 8, 360);
-    DBEJMBG = prikaz(this, p, DSRefundacija, "Osiguranik", "DBEJMBG", "OSIGURANICI_OSIG_ID", 8, LijevoDoznake,
-                     34, 110);
-    DBEImeOsiguranika = prikaz(this, p, DSOsiguranik, nullptr, "DBEImeOsiguranika", "osiguranik", 0,
-                               LijevoDoznake + 114, 34, 360);
-    DBEBrDoznake = prikaz(this, p, DSRefundacija, "Broj doznake", "DBEBrDoznake", "BOLST_BROJDOZNAKE", 8,
-                          LijevoDoznake, 60, 110);
+    DBENazivObveznika =
+        prikaz(this, p, DSObveznik, nullptr, "DBENazivObveznika", "obv_naziv", 0, LijevoDoznake + 114, 8, 360);
+    DBEJMBG = prikaz(this, p, DSRefundacija, "Osiguranik", "DBEJMBG", "OSIGURANICI_OSIG_ID", 8, LijevoDoznake, 34, 110);
+    DBEImeOsiguranika =
+        prikaz(this, p, DSOsiguranik, nullptr, "DBEImeOsiguranika", "osiguranik", 0, LijevoDoznake + 114, 34, 360);
+    DBEBrDoznake =
+        prikaz(this, p, DSRefundacija, "Broj doznake", "DBEBrDoznake", "BOLST_BROJDOZNAKE", 8, LijevoDoznake, 60, 110);
     SpdBtnDoznaka = DugmeIzbora(this, p, "Izbor doznake", LijevoDoznake + 111, 60, 1, "SpdBtnDoznaka");
     SpdBtnDoznaka->SetEnabled(false);
-    SpdBtnRefundacija = DugmeIzbora(this, p, "Izbor iz već unesenih refundacija", LijevoDoznake + 135, 60, 0,
-                                    "SpdBtnRefundacija");
+    SpdBtnRefundacija =
+        DugmeIzbora(this, p, "Izbor iz već unesenih refundacija", LijevoDoznake + 135, 60, 0, "SpdBtnRefundacija");
     DBEdit4 = prikaz(this, p, DSRefundacija, "Prvi dan bolovanja", "DBEdit4", "BOLOVANJA_BOLOV_PRVIDAN", 8,
                      LijevoDoznake, 86, 84);
-    DBEdit2 =
-        prikaz(this, p, DSRefundacija, "Prvi dan po doznaci", "DBEdit2", "BOLST_PRVIDAN", 240, 360, 86, 84);
-    DBEDatDoznake = prikaz(this, p, DSDoznaka, "Datum doznake", "DBEDatDoznake", "BOLST_DATUMDOZNAKE", 8,
-                           LijevoDoznake, 112, 84);
-    DBEZadnjiDanDoznake = prikaz(this, p, DSDoznaka, "Zadnji dan po doznaci", "DBEZadnjiDanDoznake",
-                                 "BOLST_ZADNJIDAN", 240, 360, 112, 84);
-    DBEdit11 = prikaz(this, p, DSDoznaka, "Uzrok nesp.", "DBEdit11", "uzroknesposob_uzr_id", 8, LijevoDoznake,
-                      138, 50);
-    DBENazivUzroka =
-        prikaz(this, p, DSUzrok, nullptr, "DBENazivUzroka", "uzrok", 0, LijevoDoznake + 54, 138, 420);
+    DBEdit2 = prikaz(this, p, DSRefundacija, "Prvi dan po doznaci", "DBEdit2", "BOLST_PRVIDAN", 240, 360, 86, 84);
+    DBEDatDoznake =
+        prikaz(this, p, DSDoznaka, "Datum doznake", "DBEDatDoznake", "BOLST_DATUMDOZNAKE", 8, LijevoDoznake, 112, 84);
+    DBEZadnjiDanDoznake = prikaz(this, p, DSDoznaka, "Zadnji dan po doznaci", "DBEZadnjiDanDoznake", "BOLST_ZADNJIDAN",
+                                 240, 360, 112, 84);
+    DBEdit11 = prikaz(this, p, DSDoznaka, "Uzrok nesp.", "DBEdit11", "uzroknesposob_uzr_id", 8, LijevoDoznake, 138, 50);
+    DBENazivUzroka = prikaz(this, p, DSUzrok, nullptr, "DBENazivUzroka", "uzrok", 0, LijevoDoznake + 54, 138, 420);
 }
 
 void TRefundacijaForm::gradiRefundaciju(TPanel *p)
 {
     TGroupBox *plata = NovaGrupa(this, p, "Podaci o zadnjoj plati prije bolovanja", 8, 166, 596, 50);
-    DBEdit16 = poljeRefundacije(this, plata, DSRefundacija, "Iznos plate", "DBEdit16", "REF_IZNOSISPLATE", 8,
-                                152, 20, 110);
-    DBEdit17 = poljeRefundacije(this, plata, DSRefundacija, "Broj radnih sati", "DBEdit17", "ATRIBUT1", 300,
-                                444, 20, 80);
+    DBEdit16 =
+        poljeRefundacije(this, plata, DSRefundacija, "Iznos plate", "DBEdit16", "REF_IZNOSISPLATE", 8, 152, 20, 110);
+    DBEdit17 =
+        poljeRefundacije(this, plata, DSRefundacija, "Broj radnih sati", "DBEdit17", "ATRIBUT1", 300, 444, 20, 80);
 
     TGroupBox *r = NovaGrupa(this, p, "Podaci o refundacijama", 8, 220, 596, 126);
-    DBEdit5 = datumRefundacije(this, r, DSRefundacija, "Prvi dan (koji se refundira)", "DBEdit5",
-                               "REF_POBOLDATUM", 8, 152, 20, 5);
+    DBEdit5 = datumRefundacije(this, r, DSRefundacija, "Prvi dan (koji se refundira)", "DBEdit5", "REF_POBOLDATUM", 8,
+                               152, 20, 5);
     SpeedButton1 = DugmeIzbora(this, r, "Kalendar", 237, 20, 5, "SpeedButton1");
-    DBEdit6 = datumRefundacije(this, r, DSRefundacija, "Zadnji dan (koji se refundira)", "DBEdit6",
-                               "REF_KRAJBOLDATUM", 300, 444, 20, 6);
+    DBEdit6 = datumRefundacije(this, r, DSRefundacija, "Zadnji dan (koji se refundira)", "DBEdit6", "REF_KRAJBOLDATUM",
+                               300, 444, 20, 6);
     SpeedButton2 = DugmeIzbora(this, r, "Kalendar", 529, 20, 6, "SpeedButton2");
-    DBEdit7 =
-        poljeRefundacije(this, r, DSRefundacija, "Broj sati", "DBEdit7", "REF_BROJSATI", 8, 152, 46, 84);
-    DBEdit8 = poljeRefundacije(this, r, DSRefundacija, "Osnovica sata", "DBEdit8", "REF_OSNOVICA", 300, 444,
-                               46, 110);
+    DBEdit7 = poljeRefundacije(this, r, DSRefundacija, "Broj sati", "DBEdit7", "REF_BROJSATI", 8, 152, 46, 84);
+    DBEdit8 = poljeRefundacije(this, r, DSRefundacija, "Osnovica sata", "DBEdit8", "REF_OSNOVICA", 300, 444, 46, 110);
     DBEdit8->SetMaxLength(10);
-    DBEdit9 = poljeRefundacije(this, r, DSRefundacija, "Postotak naknade", "DBEdit9", "REF_POSTOTAKNAKNADE",
-                               8, 152, 72, 60);
+    DBEdit9 =
+        poljeRefundacije(this, r, DSRefundacija, "Postotak naknade", "DBEdit9", "REF_POSTOTAKNAKNADE", 8, 152, 72, 60);
     DBEdit9->SetMaxLength(6);
-    DBEdit10 =
-        prikaz(this, r, DSRefundacija, "Iznos naknade", "DBEdit10", "REF_IZNOSNAKNADE", 300, 444, 72, 110);
+    DBEdit10 = prikaz(this, r, DSRefundacija, "Iznos naknade", "DBEdit10", "REF_IZNOSNAKNADE", 300, 444, 72, 110);
     DBEdit10->SetMaxLength(15);
     LPoruka = NovaLabela(this, r, "", 8, 102, 580);
     LPoruka->SetName("LPoruka");
     LPoruka->Font()->SetColor(clRed);
     LPoruka->Font()->SetStyle({fsBold});
 
-    DBEdit14 = datumRefundacije(this, p, DSRefundacija, "Datum isplate", "DBEdit14", "REF_ISPLATADATUM", 8,
-                                96, 362, 14);
+    DBEdit14 =
+        datumRefundacije(this, p, DSRefundacija, "Datum isplate", "DBEdit14", "REF_ISPLATADATUM", 8, 96, 362, 14);
     SpeedButton3 = DugmeIzbora(this, p, "Kalendar", 181, 362, 14, "SpeedButton3");
     DBRadioGroup1 = new TDBRadioGroup(this);
     DBRadioGroup1->SetName("DBRadioGroup1");

@@ -40,8 +40,8 @@ public:
     TImage *ImageStanje;
     // --- the note, read-only ---
     TEdit *EObveznik;
-    TDBEdit *DBENazivObveznika, *DBEJMBG, *DBEImeOsiguranika, *DBEBrDoznake, *DBEDatDoznake, *DBEdit4,
-        *DBEdit2, *DBEZadnjiDanDoznake, *DBEdit11, *DBENazivUzroka;
+    TDBEdit *DBENazivObveznika, *DBEJMBG, *DBEImeOsiguranika, *DBEBrDoznake, *DBEDatDoznake, *DBEdit4, *DBEdit2,
+        *DBEZadnjiDanDoznake, *DBEdit11, *DBENazivUzroka;
     TSpeedButton *SpdBtnDoznaka, *SpdBtnRefundacija;
     // --- the last pay before the sick leave ---
     TDBEdit *DBEdit16, *DBEdit17;
@@ -107,5 +107,5 @@ private:
 extern TRefundacijaForm *RefundacijaForm;
 
 // Shows the refund window and starts a new refund of the note there; the payer is shown.
-void UnesiRefundaciju(const String &obveznik, const String &jmbg, const String &brojDoznake,
-                      TDateTime prviDanBolovanja, TDateTime prviDanDoznake);
+void UnesiRefundaciju(const String &obveznik, const String &jmbg, const String &brojDoznake, TDateTime prviDanBolovanja,
+                      TDateTime prviDanDoznake);

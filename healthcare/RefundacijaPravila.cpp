@@ -36,10 +36,7 @@
 
 namespace {
 
-void upozori(const char *poruka)
-{
-    MessageDlg(poruka, mtWarning, {mbOK});
-}
+void upozori(const char *poruka) { MessageDlg(poruka, mtWarning, {mbOK}); }
 
 // What the edit holds: the text typed into it, or its field's value.
 String tekst(TDBEdit *polje)
@@ -49,10 +46,7 @@ String tekst(TDBEdit *polje)
 
 }  // namespace
 
-TDataSet *TRefundacijaForm::refundacija() const
-{
-    return DMBolovanja->QueryRefundacija;
-}
+TDataSet *TRefundacijaForm::refundacija() const { return DMBolovanja->QueryRefundacija; }
 
 TDateTime TRefundacijaForm::prviDanDoznake() const
 {
@@ -100,10 +94,7 @@ void TRefundacijaForm::FormDestroy(TObject *)
     }
 }
 
-void TRefundacijaForm::DSRefundacijaStateChange(TObject *)
-{
-    PokaziStanje(ImageStanje, refundacija());
-}
+void TRefundacijaForm::DSRefundacijaStateChange(TObject *) { PokaziStanje(ImageStanje, refundacija()); }
 
 // The payer is the refund's sick leave's.
 void TRefundacijaForm::DSRefundacijaDataChange(TObject *, TField *)
@@ -153,9 +144,7 @@ void TRefundacijaForm::DBEdit11Change(TObject *)
         return;
     }
     if (refundacija()->State() == dsInsert && !postotak->IsEmpty())
-        refundacija()
-            ->FieldByName("REF_POSTOTAKNAKNADE")
-            ->SetAsFloat(postotak->FieldByName("uzr_postotak")->AsFloat());
+        refundacija()->FieldByName("REF_POSTOTAKNAKNADE")->SetAsFloat(postotak->FieldByName("uzr_postotak")->AsFloat());
 }
 
 // Pay or hours changed: the hourly base again; hours that are 0 or no number keep it.
@@ -303,8 +292,8 @@ bool TRefundacijaForm::CheckFields()
 
 // --- a new refund and its period --------------------------------------------------------------
 
-void UnesiRefundaciju(const String &obveznik, const String &jmbg, const String &brojDoznake,
-                      TDateTime prviDanBolovanja, TDateTime prviDanDoznake)
+void UnesiRefundaciju(const String &obveznik, const String &jmbg, const String &brojDoznake, TDateTime prviDanBolovanja,
+                      TDateTime prviDanDoznake)
 {
     TRefundacijaForm *f = PrikaziFormu<TRefundacijaForm>("", true);
     f->EObveznik->SetText(obveznik);
@@ -312,8 +301,8 @@ void UnesiRefundaciju(const String &obveznik, const String &jmbg, const String &
 }
 
 // A refund being entered is saved first; one that cannot be stays, and no new one starts.
-void TRefundacijaForm::NovaRefundacija(const String &jmbg, const String &brojDoznake,
-                                       TDateTime prviDanBolovanja, TDateTime prviDanDoznake)
+void TRefundacijaForm::NovaRefundacija(const String &jmbg, const String &brojDoznake, TDateTime prviDanBolovanja,
+                                       TDateTime prviDanDoznake)
 {
     TDataSet *r = refundacija();
     if (uUnosu(r))
@@ -367,10 +356,7 @@ void TRefundacijaForm::UpisiPeriodRef(int n)
 
 // --- pickers and calendars --------------------------------------------------------------------
 
-bool TRefundacijaForm::izbor(const std::function<bool()> &izbor)
-{
-    return isticanje_->UzIzbor(izbor);
-}
+bool TRefundacijaForm::izbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
 
 void TRefundacijaForm::kalendar(TDBDateEdit *polje)
 {
@@ -390,8 +376,7 @@ void TRefundacijaForm::SpdBtnDoznakaClick(TObject *)
     String uzrok, broj, jmbg, obveznik;
     TDateTime prviDan, datum, odDana, doDana;
     try {
-        if (!izbor(
-                [&] { return BolovanjaIzbor(uzrok, broj, jmbg, obveznik, prviDan, datum, odDana, doDana); }))
+        if (!izbor([&] { return BolovanjaIzbor(uzrok, broj, jmbg, obveznik, prviDan, datum, odDana, doDana); }))
             return;
         r->FieldByName("OSIGURANICI_OSIG_ID")->SetAsString(jmbg);
         r->FieldByName("BOLOVANJA_BOLOV_PRVIDAN")->SetAsDateTime(prviDan);
@@ -410,8 +395,8 @@ void TRefundacijaForm::SpdBtnRefundacijaClick(TObject *)
     String jmbg;
     TDateTime prviDan, odDana;
     if (izbor([&] { return RefundacijeBolovanjaIzbor(jmbg, prviDan, odDana); }))
-        r->Locate("OSIGURANICI_OSIG_ID;BOLOVANJA_BOLOV_PRVIDAN;BOLST_PRVIDAN",
-                  VarArrayOf({jmbg, prviDan, odDana}), {loCaseInsensitive});
+        r->Locate("OSIGURANICI_OSIG_ID;BOLOVANJA_BOLOV_PRVIDAN;BOLST_PRVIDAN", VarArrayOf({jmbg, prviDan, odDana}),
+                  {loCaseInsensitive});
     try {
         FSDBNavigator1->BtnClick(nbRefresh);
     } catch (const Exception &) {

@@ -58,4 +58,3 @@ void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button)
     if (Button == nbPost)
         Abort();  // the row is saved already
 }
-

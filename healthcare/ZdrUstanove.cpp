@@ -37,8 +37,8 @@ Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->Zdr
 
     const int L = LijeviRub;
     TPanel *p = PodaciPanel;
-    dbeSifra = Sifra(p, "Šifra *", "dbeSifra", "ZDRU_ID", 8, 70, 1, "Izbor iz šifarnika zdravstvenih ustanova",
-                     spbtnSifra);
+    dbeSifra =
+        Sifra(p, "Šifra *", "dbeSifra", "ZDRU_ID", 8, 70, 1, "Izbor iz šifarnika zdravstvenih ustanova", spbtnSifra);
     dbcbStatus = Status(p, "Slog aktivan", "ZDRU_STATUS", L + 150);
 
     SifraPanel = NoviPanel(this, p, alNone, 40);
@@ -59,7 +59,8 @@ Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->Zdr
     dbeVrsta = Sifra(p, "Vrsta ustanove *", "dbeVrsta", "VRSTAUST_VUST_ID", 104, 40, 2,
                      "Izbor iz šifarnika vrsta ustanova", spbtnVrsta);
     editNazivVrste = NazivDesno(spbtnVrsta);
-    dbeOpcina = Sifra(p, "Općina *", "dbeOpcina", "OPCINE_OPC_ID", 130, 40, 3, "Izbor iz šifarnika općina", spbtnOpcina);
+    dbeOpcina =
+        Sifra(p, "Općina *", "dbeOpcina", "OPCINE_OPC_ID", 130, 40, 3, "Izbor iz šifarnika općina", spbtnOpcina);
     editNazivOpcine = NazivDesno(spbtnOpcina);
     dbeMaticniBroj = Polje(p, "Matični/poreski broj", "dbeMaticniBroj", "ZDRU_MATICNIBROJ", 156, 120);
     dbeUlica = Polje(p, "Ulica i broj", "dbeUlica", "ZDRU_ULICAIBR", 182, 346);
@@ -92,7 +93,7 @@ Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->Zdr
     Snimanje.Provjera = [this] { return CheckFields(); };
     Snimanje.NoviSlog = [this] {
         Slog()->FieldByName("ZDRU_ID")->SetAsString(editOpcinaSifre->Text() + editVrstaSifre->Text() +
-                                                     editRedniBroj->Text());
+                                                    editRedniBroj->Text());
         return true;
     };
     Snimanje.PorukaDuplikata = [this] {

@@ -44,29 +44,36 @@ TDMUnosInoOsiguranika::TDMUnosInoOsiguranika(TComponent *AOwner)
     // A person deleted or merged (status 3 or 6) is no one a member's number names, unless the
     // caller asks for every person (`modrada` 1).
     delete ImeiprezimeQuery;
-    ImeiprezimeQuery = NoviUpit(this, "ImeiPrezimeQuery",
-                                {"select O.OSIG_PREZIME||' '||O.OSIG_IME as OSIG_PREZIMEIIME, O.*",
-                                 "from osiguranici O", "where O.OSIG_ID = :parOSIGID",
-                                 "and ((O.OSIG_STATUS not in ('3', '6'))", "or (1 = :modrada))"},
-                                {"parOSIGID", {"modrada", ftInteger}});
+    ImeiprezimeQuery =
+        NoviUpit(this, "ImeiPrezimeQuery",
+                 {"select O.OSIG_PREZIME||' '||O.OSIG_IME as OSIG_PREZIMEIIME, O.*", "from osiguranici O",
+                  "where O.OSIG_ID = :parOSIGID", "and ((O.OSIG_STATUS not in ('3', '6'))", "or (1 = :modrada))"},
+                 {"parOSIGID", {"modrada", ftInteger}});
     // Every row of the registration still in force ends at once, on whole days, keeping the
     // time the holder's row was written last.
     delete OdjaviClanoveQuery;
-    OdjaviClanoveQuery = NoviUpit(this, "OdjaviClanoveQuery",
-                                  {"update trajanje_osiguranja", "set", "tra_osig_krajosigdatum = TRUNC(:kraj),",
-                                   "tra_osig_odjavadatum = TRUNC(:datumpromjene),", "tra_osig_brojodjave = :broj,",
-                                   "korisnik_odjava = :korisnik,", "sysdatum = :datum",
-                                   "where osiguranici_nosiocosig = :nosioc", "and obveznici_obv_id = :obveznik",
-                                   "and tra_osig_prijavadatum = :parPRIJAVA",
-                                   "and NVL(tra_osig_krajosigdatum, SYSDATE + 1) > SYSDATE",
-                                   "and atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'"},
-                                  {{"kraj", ftDateTime}, {"datumpromjene", ftDateTime}, "broj", "korisnik",
-                                   {"datum", ftDateTime}, "nosioc", "obveznik", {"parPRIJAVA", ftDateTime}});
+    OdjaviClanoveQuery = NoviUpit(
+        this, "OdjaviClanoveQuery",
+        {"update trajanje_osiguranja", "set", "tra_osig_krajosigdatum = TRUNC(:kraj),",
+         "tra_osig_odjavadatum = TRUNC(:datumpromjene),", "tra_osig_brojodjave = :broj,",
+         "korisnik_odjava = :korisnik,", "sysdatum = :datum", "where osiguranici_nosiocosig = :nosioc",
+         "and obveznici_obv_id = :obveznik", "and tra_osig_prijavadatum = :parPRIJAVA",
+         "and NVL(tra_osig_krajosigdatum, SYSDATE + 1) > SYSDATE", "and atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'"},
+        {{"kraj", ftDateTime},
+         {"datumpromjene", ftDateTime},
+         "broj",
+         "korisnik",
+         {"datum", ftDateTime},
+         "nosioc",
+         "obveznik",
+         {"parPRIJAVA", ftDateTime}});
     OdjaviClanoveQuery->SetTransactionManager(TMZaPrijavuOsiguranja);
     NosiocOsiguranjaQuery->OnNewRecord = [this](TDataSet *d) { NosiocOsiguranjaQueryNewRecord(d); };
     UnosClanovaQuery->BeforePost = [this](TDataSet *d) { UnosClanovaQueryBeforePost(d); };
     for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery, NosiocOsiguranjaQuery, ObveznikOsiguranjaQuery})
-        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { NosiocOsiguranjaQueryPostError(d, e, a); };
+        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {
+            NosiocOsiguranjaQueryPostError(d, e, a);
+        };
 }
 
 void TDMUnosInoOsiguranika::NosiocOsiguranjaQueryNewRecord(TDataSet *DataSet)

@@ -13,7 +13,9 @@ TDMInoKarton *DMInoKarton = nullptr;
 TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMInoKarton");
-    const auto greska = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { OsiguranaLicaQueryPostError(d, e, a); };
+    const auto greska = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {
+        OsiguranaLicaQueryPostError(d, e, a);
+    };
 
     const TOsobaKartona osoba = NovaOsobaKartona(
         this, "TMInoOsigLica", "OsiguranaLicaQuery",
@@ -24,20 +26,20 @@ TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
     OsiguranaLicaQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
     OsiguranaLicaQuery->OnPostError = greska;
 
-    InoTrajOsigQuery = NoviUpit(this, "InoTrajOsigQuery",
-                                {"select T.*, T.rowid, D.DRZ_KOD_A3", "from trajanje_osiguranja T, obveznici O, drzave D",
-                                 "where T.OSIGURANICI_OSIG_LICE = :parJMBG", "and T.obveznici_obv_id = O.obv_id (+)",
-                                 "and O.drzave_drz_id = D.drz_id (+)", "and T.atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'",
-                                 "and (SYSDATE BETWEEN",
-                                 "T.TRA_OSIG_POCOSIGDATUM AND NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE+1))"},
-                                {"parJMBG"});
+    InoTrajOsigQuery =
+        NoviUpit(this, "InoTrajOsigQuery",
+                 {"select T.*, T.rowid, D.DRZ_KOD_A3", "from trajanje_osiguranja T, obveznici O, drzave D",
+                  "where T.OSIGURANICI_OSIG_LICE = :parJMBG", "and T.obveznici_obv_id = O.obv_id (+)",
+                  "and O.drzave_drz_id = D.drz_id (+)", "and T.atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'",
+                  "and (SYSDATE BETWEEN", "T.TRA_OSIG_POCOSIGDATUM AND NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE+1))"},
+                 {"parJMBG"});
     InoTrajOsigQuery->SetReadOnly(true);
 
-    SveInoPrijaveQuery = NoviUpit(this, "SveInoPrijaveQuery",
-                                  {"select TROS.*", "from trajanje_osiguranja TROS",
-                                   "where TROS.OSIGURANICI_OSIG_LICE = :parJMBG",
-                                   "order by TROS.TRA_OSIG_POCOSIGDATUM desc"},
-                                  {"parJMBG"});
+    SveInoPrijaveQuery =
+        NoviUpit(this, "SveInoPrijaveQuery",
+                 {"select TROS.*", "from trajanje_osiguranja TROS", "where TROS.OSIGURANICI_OSIG_LICE = :parJMBG",
+                  "order by TROS.TRA_OSIG_POCOSIGDATUM desc"},
+                 {"parJMBG"});
     SveInoPrijaveQuery->SetReadOnly(true);
 
     // Which of several numbers comes first is ours to choose: the lowest.
@@ -49,25 +51,25 @@ TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
                               {"parPOCETAK"});
     NadjiPrviQuery->SetReadOnly(true);
 
-    DatumZadnjePrijaveQuery = NoviUpit(this, "DatumZadnjePrijaveQuery",
-                                       {"select t.obveznici_obv_id,", "t.osiguranici_nosiocosig,",
-                                        "t.tra_osig_prijavadatum", "from trajanje_osiguranja t",
-                                        "where t.osiguranici_osig_lice = :parOSIGID", "and t.tra_osig_prijavadatum = (",
-                                        "select max(t1.tra_osig_prijavadatum)", "from trajanje_osiguranja t1",
-                                        "where t1.osiguranici_osig_lice = :parOSIGID)"},
-                                       {"parOSIGID"});
+    DatumZadnjePrijaveQuery =
+        NoviUpit(this, "DatumZadnjePrijaveQuery",
+                 {"select t.obveznici_obv_id,", "t.osiguranici_nosiocosig,", "t.tra_osig_prijavadatum",
+                  "from trajanje_osiguranja t", "where t.osiguranici_osig_lice = :parOSIGID",
+                  "and t.tra_osig_prijavadatum = (", "select max(t1.tra_osig_prijavadatum)",
+                  "from trajanje_osiguranja t1", "where t1.osiguranici_osig_lice = :parOSIGID)"},
+                 {"parOSIGID"});
     DatumZadnjePrijaveQuery->SetReadOnly(true);
 
-    ClanoviPorodiceQuery = NoviUpit(
-        this, "ClanoviPorodiceQuery",
-        {"select osiguranici.*, trajanje_osiguranja.*", "from osiguranici, trajanje_osiguranja",
-         "where osiguranici.osig_id = trajanje_osiguranja.osiguranici_osig_lice",
-         "and trajanje_osiguranja.atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'",
-         "and trajanje_osiguranja.obveznici_obv_id = :parOBVEZNIK",
-         "and  trajanje_osiguranja.osiguranici_nosiocosig = :parNOSIOC ",
-         "and  trajanje_osiguranja.tra_osig_prijavadatum = :parPRIJAVA",
-         "and trajanje_osiguranja.osiguranici_osig_lice <> :parOSIGID", "and osiguranici.osig_status <> '6'"},
-        {"parOSIGID", "parNOSIOC", "parOBVEZNIK", {"parPRIJAVA", ftDateTime}});
+    ClanoviPorodiceQuery =
+        NoviUpit(this, "ClanoviPorodiceQuery",
+                 {"select osiguranici.*, trajanje_osiguranja.*", "from osiguranici, trajanje_osiguranja",
+                  "where osiguranici.osig_id = trajanje_osiguranja.osiguranici_osig_lice",
+                  "and trajanje_osiguranja.atribut1 = 'CLAN PORODICE ZAPOSLENOG U INO'",
+                  "and trajanje_osiguranja.obveznici_obv_id = :parOBVEZNIK",
+                  "and  trajanje_osiguranja.osiguranici_nosiocosig = :parNOSIOC ",
+                  "and  trajanje_osiguranja.tra_osig_prijavadatum = :parPRIJAVA",
+                  "and trajanje_osiguranja.osiguranici_osig_lice <> :parOSIGID", "and osiguranici.osig_status <> '6'"},
+                 {"parOSIGID", "parNOSIOC", "parOBVEZNIK", {"parPRIJAVA", ftDateTime}});
     ClanoviPorodiceQuery->SetReadOnly(true);
 
     // the end of insurance a certificate sets leaves the row's time as it was

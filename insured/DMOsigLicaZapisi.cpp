@@ -27,30 +27,30 @@ void TDMOsiguranaLica::gradiZapise()
     UpdatePrijavuQuery = zapisi.Potvrde.UpdatePrijavuQuery;
 
     ObiteljskaQuery = NoviUpit(this, "ObiteljskaQuery",
-                               {"select OBI.*, OBI.rowid", "from OBITELJSKA OBI", "where OBI.osiguranici_osig_id = :parOBIID",
-                                "order by OBI_IZDAV_DATUM desc"},
+                               {"select OBI.*, OBI.rowid", "from OBITELJSKA OBI",
+                                "where OBI.osiguranici_osig_id = :parOBIID", "order by OBI_IZDAV_DATUM desc"},
                                {"parOBIID"});
     UpdateObiteljske = NoviUpdateSQL(this, "UpdateObiteljske", "obiteljska");
     ObiteljskaQuery->SetUpdateObject(UpdateObiteljske);
     ObiteljskaQuery->SetTransactionManager(TMOsigLica);
 
-    PostojiObiteljskaQuery = NoviUpit(this, "PostojiObiteljskaQuery",
-                                      {"select o.*,o.rowid", "from", "obiteljska o", "where",
-                                       "(o.OSIGURANICI_OSIG_ID = :parJMBG) and",
-                                       "(sysdate between o.OBI_IZDAV_DATUM and nvl(o.OBI_PRESTANAKDATUM,sysdate+1))"},
-                                      {"parJMBG"});
+    PostojiObiteljskaQuery =
+        NoviUpit(this, "PostojiObiteljskaQuery",
+                 {"select o.*,o.rowid", "from", "obiteljska o", "where", "(o.OSIGURANICI_OSIG_ID = :parJMBG) and",
+                  "(sysdate between o.OBI_IZDAV_DATUM and nvl(o.OBI_PRESTANAKDATUM,sysdate+1))"},
+                 {"parJMBG"});
     PostojiObiteljskaQuery->SetReadOnly(true);
 
-    Lijecnici_PacijentiQuery = NoviUpit(
-        this, "Lijecnici_PacijentiQuery",
-        {"select nvl(o.osig_prezime,'NN') as PREZIME,nvl(o.osig_ime,'-NN') AS IME,",
-         "b.OSIGURANICI_OSIG_ID AS jmbg, b.OBI_IZDAV_DATUM AS POCETAK,",
-         "b.OBI_PRESTANAKDATUM AS KRAJ, b.OBI_STATUS AS STATUS,", "b.korisnik AS OPERATER, b.LIJECNICI_LIJEC_ID  AS LIJECNIK",
-         "from", "osiguranici o, obiteljska b", "where", "o.osig_id = b.OSIGURANICI_OSIG_ID and",
-         "b.LIJECNICI_LIJEC_ID = :parLijecnik and",
-         "sysdate between b.OBI_IZDAV_DATUM and nvl(b.OBI_PRESTANAKDATUM,sysdate+1)", "order by",
-         "o.osig_prezime,o.osig_ime"},
-        {"parLijecnik"});
+    Lijecnici_PacijentiQuery =
+        NoviUpit(this, "Lijecnici_PacijentiQuery",
+                 {"select nvl(o.osig_prezime,'NN') as PREZIME,nvl(o.osig_ime,'-NN') AS IME,",
+                  "b.OSIGURANICI_OSIG_ID AS jmbg, b.OBI_IZDAV_DATUM AS POCETAK,",
+                  "b.OBI_PRESTANAKDATUM AS KRAJ, b.OBI_STATUS AS STATUS,",
+                  "b.korisnik AS OPERATER, b.LIJECNICI_LIJEC_ID  AS LIJECNIK", "from", "osiguranici o, obiteljska b",
+                  "where", "o.osig_id = b.OSIGURANICI_OSIG_ID and", "b.LIJECNICI_LIJEC_ID = :parLijecnik and",
+                  "sysdate between b.OBI_IZDAV_DATUM and nvl(b.OBI_PRESTANAKDATUM,sysdate+1)", "order by",
+                  "o.osig_prezime,o.osig_ime"},
+                 {"parLijecnik"});
     Lijecnici_PacijentiQuery->SetReadOnly(true);
 
     Broj_obiteljskaQuery = NoviUpit(this, "Broj_obiteljskaQuery",

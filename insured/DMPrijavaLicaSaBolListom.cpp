@@ -17,8 +17,8 @@ TDMPrijavaLicaSBolesnickimListom *DMPrijavaLicaSBolesnickimListom = nullptr;
 namespace {
 
 const TKolonePrijave KoloneBolListe = {
-    "OSIGURANICI_OSIG_INOID", "KRANK_KASA_ID", "LIS_ID", "LIS_POCOSIGDATUM", "LIS_KRAJOSIGDATUM",
-    "SYSDATUM", "KORISNIK", "KORISNIK",
+    "OSIGURANICI_OSIG_INOID", "KRANK_KASA_ID", "LIS_ID",   "LIS_POCOSIGDATUM",
+    "LIS_KRAJOSIGDATUM",      "SYSDATUM",      "KORISNIK", "KORISNIK",
 };
 
 const char *const Jedinica = "DMPrijavaLicaSBolListom";
@@ -71,29 +71,39 @@ TDMPrijavaLicaSBolesnickimListom::TDMPrijavaLicaSBolesnickimListom(TComponent *A
 {
     DMPrijavaLicaSBolesnickimListom = this;
     TMZaPrijavuOsiguranja->SetName("TMInoOsigLica");
-    zamijeni(AktivnePrijaveQuery, [this] { return NoviUpit(this, "OsigBolListQuery",
-                                           {"select BL.*, BL.ROWID", "from bolesnickilist BL",
-                                            "where (BL.ATRIBUT1 = 'LICE S BOLESNICKIM LISTOM')",
-                                            "and (SYSDATUM >= TRUNC(SYSDATE))"}); });
-    zamijeni(PrijavaQuery, [this] { return NoviUpit(this, "PrijavaQuery",
-                                    {"select T.*, T.rowid", "from bolesnickilist T",
-                                     "where T.atribut1 = 'LICE S BOLESNICKIM LISTOM'",
-                                     "and (T.OSIGURANICI_OSIG_INOID = :nosioc)", "and (T.KRANK_KASA_ID = :obveznik)",
-                                     "and (TO_DATE(T.ATRIBUT2) = :prijavadatum)"},
-                                    {"nosioc", "obveznik", {"prijavadatum", ftDateTime}}); });
-    zamijeni(ImeiprezimeQuery, [this] { return NoviUpit(this, "ImeiPrezimeQuery",
-                                        {"select O.OSIG_PREZIME||' '||O.OSIG_IME as OSIG_PREZIMEIIME, O.*",
-                                         "from osiguranici O", "where O.OSIG_ID = :parOSIGID"},
-                                        {"parOSIGID"}); });
-    zamijeni(OdjaviClanoveQuery,
-             [this] { return NoviUpit(this, "OdjaviClanoveQuery",
-                      {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj,",
-                       "tra_osig_odjavadatum = :datum,", "korisnik_odjava = :korisnik,", "sysdatum = :datumpromjene",
-                       "where tra_osig_prijavadatum = :parPRIJAVA", "and osiguranici_nosiocosig = :nosioc",
-                       "and obveznici_obv_id = :obveznik", "and atribut1 = 'LICE S BOLESNICKIM LISTOM'",
-                       "and NVL(tra_osig_krajosigdatum, SYSDATE + 1) > SYSDATE"},
-                      {{"kraj", ftDateTime}, {"datum", ftDateTime}, "korisnik", {"datumpromjene", ftDateTime},
-                       {"parPRIJAVA", ftDateTime}, "nosioc", "obveznik"}); });
+    zamijeni(AktivnePrijaveQuery, [this] {
+        return NoviUpit(this, "OsigBolListQuery",
+                        {"select BL.*, BL.ROWID", "from bolesnickilist BL",
+                         "where (BL.ATRIBUT1 = 'LICE S BOLESNICKIM LISTOM')", "and (SYSDATUM >= TRUNC(SYSDATE))"});
+    });
+    zamijeni(PrijavaQuery, [this] {
+        return NoviUpit(this, "PrijavaQuery",
+                        {"select T.*, T.rowid", "from bolesnickilist T",
+                         "where T.atribut1 = 'LICE S BOLESNICKIM LISTOM'", "and (T.OSIGURANICI_OSIG_INOID = :nosioc)",
+                         "and (T.KRANK_KASA_ID = :obveznik)", "and (TO_DATE(T.ATRIBUT2) = :prijavadatum)"},
+                        {"nosioc", "obveznik", {"prijavadatum", ftDateTime}});
+    });
+    zamijeni(ImeiprezimeQuery, [this] {
+        return NoviUpit(this, "ImeiPrezimeQuery",
+                        {"select O.OSIG_PREZIME||' '||O.OSIG_IME as OSIG_PREZIMEIIME, O.*", "from osiguranici O",
+                         "where O.OSIG_ID = :parOSIGID"},
+                        {"parOSIGID"});
+    });
+    zamijeni(OdjaviClanoveQuery, [this] {
+        return NoviUpit(this, "OdjaviClanoveQuery",
+                        {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj,",
+                         "tra_osig_odjavadatum = :datum,", "korisnik_odjava = :korisnik,", "sysdatum = :datumpromjene",
+                         "where tra_osig_prijavadatum = :parPRIJAVA", "and osiguranici_nosiocosig = :nosioc",
+                         "and obveznici_obv_id = :obveznik", "and atribut1 = 'LICE S BOLESNICKIM LISTOM'",
+                         "and NVL(tra_osig_krajosigdatum, SYSDATE + 1) > SYSDATE"},
+                        {{"kraj", ftDateTime},
+                         {"datum", ftDateTime},
+                         "korisnik",
+                         {"datumpromjene", ftDateTime},
+                         {"parPRIJAVA", ftDateTime},
+                         "nosioc",
+                         "obveznik"});
+    });
     for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery, ImeiprezimeQuery, OdjaviClanoveQuery})
         q->SetTransactionManager(TMZaPrijavuOsiguranja);
     for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery})
@@ -102,7 +112,9 @@ TDMPrijavaLicaSBolesnickimListom::TDMPrijavaLicaSBolesnickimListom(TComponent *A
     NosiocOsiguranjaQuery->OnNewRecord = [this](TDataSet *d) { NosiocOsiguranjaQueryNewRecord(d); };
     UnosClanovaQuery->BeforePost = [this](TDataSet *d) { UnosClanovaQueryBeforePost(d); };
     for (TOCIQuery *q : {AktivnePrijaveQuery, NosiocOsiguranjaQuery, ObveznikOsiguranjaQuery})
-        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { NosiocOsiguranjaQueryPostError(d, e, a); };
+        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {
+            NosiocOsiguranjaQueryPostError(d, e, a);
+        };
 }
 
 // A sick list whose text is no date finds no members.

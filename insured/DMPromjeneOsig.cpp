@@ -72,77 +72,76 @@ TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner, const TOpisServisaP
     for (TOCIQuery *q : {SvePrijaveQuery, OsigLicaQuery, OsigLicaPromjene, ObvezniciPromjene})
         q->AfterPost = [this](TDataSet *d) { SvePrijaveQueryAfterPost(d); };
 
-    ImeiprezimeQuery = NoviUpit(this, "ImeiprezimeQuery",
-                                {"select O.OSIG_IME, O.OSIG_PREZIME", "from osiguranici O", "where O.OSIG_ID = :parOSIGID"},
-                                {"parOSIGID"});
-    PromjenePodatakaQuery = NoviUpit(this, "PromjenePodatakaQuery",
-                                     {"select *", "from osiguranici_promjene", "where osig_novi_id = :parOSIGID",
-                                      "order by SYSDATUM desc"},
-                                     {"parOSIGID"});
-    StatusZaOsigLice = NoviUpit(this, "StatusZaOsigLice",
-                                {"update osiguranici", "set osig_status = :status", "where osig_id = :nosioc"},
-                                {"status", "nosioc"});
+    ImeiprezimeQuery = NoviUpit(
+        this, "ImeiprezimeQuery",
+        {"select O.OSIG_IME, O.OSIG_PREZIME", "from osiguranici O", "where O.OSIG_ID = :parOSIGID"}, {"parOSIGID"});
+    PromjenePodatakaQuery =
+        NoviUpit(this, "PromjenePodatakaQuery",
+                 {"select *", "from osiguranici_promjene", "where osig_novi_id = :parOSIGID", "order by SYSDATUM desc"},
+                 {"parOSIGID"});
+    StatusZaOsigLice =
+        NoviUpit(this, "StatusZaOsigLice",
+                 {"update osiguranici", "set osig_status = :status", "where osig_id = :nosioc"}, {"status", "nosioc"});
 
     // The lists name each person once, so that one status change writes one journal row.
-    ClanoviPorodice = NoviUpit(this, "ClanoviPorodice",
-                               {"select distinct osiguranici_osig_lice as osig_id", "from trajanje_osiguranja",
-                                "where osiguranici_nosiocosig = :nosioc",
-                                "and osiguranici_osig_lice <> osiguranici_nosiocosig",
-                                "and obveznici_obv_id = :obveznik", FOpis.AktivnaUListi},
-                               {"nosioc", "obveznik"});
+    ClanoviPorodice =
+        NoviUpit(this, "ClanoviPorodice",
+                 {"select distinct osiguranici_osig_lice as osig_id", "from trajanje_osiguranja",
+                  "where osiguranici_nosiocosig = :nosioc", "and osiguranici_osig_lice <> osiguranici_nosiocosig",
+                  "and obveznici_obv_id = :obveznik", FOpis.AktivnaUListi},
+                 {"nosioc", "obveznik"});
     // A holder's old row without the person's number is his own row as well.
-    NosiociClanovi = NoviUpit(this, "NosiociClanovi",
-                              {"select distinct NVL(osiguranici_osig_lice, osiguranici_nosiocosig) as osig_id",
-                               "from trajanje_osiguranja", "where osiguranici_nosiocosig = :nosioc",
-                               "and obveznici_obv_id = :obveznik", FOpis.AktivnaUListi, "union",
-                               "select distinct osiguranici_osig_inoid", "from bolesnickilist",
-                               "where osiguranici_osig_inoid = :nosioc", "and krank_kasa_id = :obveznik",
-                               BolesnickiListAktivan},
-                              {"nosioc", "obveznik"});
-    OdjavljeniClanovi = NoviUpit(this, "OdjavljeniClanovi",
-                                 {"select distinct osiguranici_osig_lice as osig_id", "from trajanje_osiguranja",
-                                  "where osiguranici_nosiocosig = :nosioc", "and obveznici_obv_id = :obveznik",
-                                  "and osiguranici_osig_lice <> :nosioc", "and osiguranici_osig_lice not in",
-                                  NisuUListiClanova[0], NisuUListiClanova[1], NisuUListiClanova[2],
-                                  FOpis.AktivnaUListi},
-                                 {"nosioc", "obveznik", "korisnik"});
+    NosiociClanovi = NoviUpit(
+        this, "NosiociClanovi",
+        {"select distinct NVL(osiguranici_osig_lice, osiguranici_nosiocosig) as osig_id", "from trajanje_osiguranja",
+         "where osiguranici_nosiocosig = :nosioc", "and obveznici_obv_id = :obveznik", FOpis.AktivnaUListi, "union",
+         "select distinct osiguranici_osig_inoid", "from bolesnickilist", "where osiguranici_osig_inoid = :nosioc",
+         "and krank_kasa_id = :obveznik", BolesnickiListAktivan},
+        {"nosioc", "obveznik"});
+    OdjavljeniClanovi =
+        NoviUpit(this, "OdjavljeniClanovi",
+                 {"select distinct osiguranici_osig_lice as osig_id", "from trajanje_osiguranja",
+                  "where osiguranici_nosiocosig = :nosioc", "and obveznici_obv_id = :obveznik",
+                  "and osiguranici_osig_lice <> :nosioc", "and osiguranici_osig_lice not in", NisuUListiClanova[0],
+                  NisuUListiClanova[1], NisuUListiClanova[2], FOpis.AktivnaUListi},
+                 {"nosioc", "obveznik", "korisnik"});
     OdjaviClanoveZaPromjenu = NoviUpit(
         this, "OdjaviClanoveZaPromjenu",
-        {"update trajanje_osiguranja",
-         "set tra_osig_krajosigdatum =DECODE( :kraj, TO_DATE('30.12.1899'),NULL,:kraj),", "korisnik_odjava = :korisnik,",
-         "tra_osig_odjavadatum = :datumpromjene,", "sysdatum = :datumpromjene", "where osiguranici_nosiocosig = :nosioc",
-         "and obveznici_obv_id = :obveznik", "and tra_osig_prijavadatum = :parPRIJAVA",
-         "and osiguranici_osig_lice <> :nosioc", "and osiguranici_osig_lice NOT in", NisuUListiClanova[0],
-         NisuUListiClanova[1], NisuUListiClanova[2]},
+        {"update trajanje_osiguranja", "set tra_osig_krajosigdatum =DECODE( :kraj, TO_DATE('30.12.1899'),NULL,:kraj),",
+         "korisnik_odjava = :korisnik,", "tra_osig_odjavadatum = :datumpromjene,", "sysdatum = :datumpromjene",
+         "where osiguranici_nosiocosig = :nosioc", "and obveznici_obv_id = :obveznik",
+         "and tra_osig_prijavadatum = :parPRIJAVA", "and osiguranici_osig_lice <> :nosioc",
+         "and osiguranici_osig_lice NOT in", NisuUListiClanova[0], NisuUListiClanova[1], NisuUListiClanova[2]},
         {datumski("kraj"), "korisnik", datumski("datumpromjene"), "nosioc", "obveznik", datumski("parPRIJAVA")});
-    UpdateOsigLica = NoviUpit(this, "UpdateOsigLica",
-                              {"update osiguranici", "set osig_ime = :ime,", "osig_prezime = :prezime,",
-                               "drzave_drz_id = :drzava,", "zip_zip_id = :zip,", "osig_ulicaibr = :ulicaibr,",
-                               "korisnik = :korisnik,", "sysdatum = :datum", "where osig_id       = :parOSIGID"},
-                              {"ime", "prezime", "drzava", {"zip", ftInteger}, "ulicaibr", "korisnik",
-                               datumski("datum"), "parOSIGID"});
+    UpdateOsigLica = NoviUpit(
+        this, "UpdateOsigLica",
+        {"update osiguranici", "set osig_ime = :ime,", "osig_prezime = :prezime,", "drzave_drz_id = :drzava,",
+         "zip_zip_id = :zip,", "osig_ulicaibr = :ulicaibr,", "korisnik = :korisnik,", "sysdatum = :datum",
+         "where osig_id       = :parOSIGID"},
+        {"ime", "prezime", "drzava", {"zip", ftInteger}, "ulicaibr", "korisnik", datumski("datum"), "parOSIGID"});
 
-    TrajanjeObveznika = NoviUpit(this, "TrajanjeObveznika",
-                                 {"select T.*, T.rowid", "from trajanja_obveznika T", "where T.OBVEZNICI_OBV_ID = :parOBVID",
-                                  "and (SYSDATE between T.TRA_OBV_POCDATUM and NVL(T.TRA_OBV_KRAJDATUM, SYSDATE + 1))",
-                                  "order by T.TRA_OBV_PRIJAVADATUM desc"},
-                                 {"parOBVID"});
+    TrajanjeObveznika =
+        NoviUpit(this, "TrajanjeObveznika",
+                 {"select T.*, T.rowid", "from trajanja_obveznika T", "where T.OBVEZNICI_OBV_ID = :parOBVID",
+                  "and (SYSDATE between T.TRA_OBV_POCDATUM and NVL(T.TRA_OBV_KRAJDATUM, SYSDATE + 1))",
+                  "order by T.TRA_OBV_PRIJAVADATUM desc"},
+                 {"parOBVID"});
     UpdateTrajanjeObveznika = noviUpdate(this, "UpdateTrajanjeObveznika", "TRAJANJA_OBVEZNIKA", TrajanjeObveznika);
-    ObrisiClanoviPrivremeni = NoviUpit(this, "ObrisiClanoviPrivremeni",
-                                       {"delete from clanovi_privremeni", "where UPPER(korisnik) = UPPER(:username)"},
-                                       {"username"});
+    ObrisiClanoviPrivremeni =
+        NoviUpit(this, "ObrisiClanoviPrivremeni",
+                 {"delete from clanovi_privremeni", "where UPPER(korisnik) = UPPER(:username)"}, {"username"});
 
-    BrojPrijavaZaNosioca = NoviUpit(this, "BrojPrijavaZaNosioca",
-                                    {"select count(1) as broj", "from trajanje_osiguranja T",
-                                     "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC",
-                                     "and NVL(T.OSIGURANICI_OSIG_LICE, T.OSIGURANICI_NOSIOCOSIG) = T.OSIGURANICI_NOSIOCOSIG",
-                                     FOpis.AktivnaUBrojanju},
-                                    {"parNOSIOC"});
-    BrojPrijavaZaClana = NoviUpit(this, "BrojPrijavaZaClana",
-                                  {"select count(1) as broj", "from trajanje_osiguranja T",
-                                   "where T.OSIGURANICI_OSIG_LICE = :parNOSIOC",
-                                   "and T.OSIGURANICI_OSIG_LICE <> T.OSIGURANICI_NOSIOCOSIG", FOpis.AktivnaUBrojanju},
-                                  {"parNOSIOC"});
+    BrojPrijavaZaNosioca = NoviUpit(
+        this, "BrojPrijavaZaNosioca",
+        {"select count(1) as broj", "from trajanje_osiguranja T", "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC",
+         "and NVL(T.OSIGURANICI_OSIG_LICE, T.OSIGURANICI_NOSIOCOSIG) = T.OSIGURANICI_NOSIOCOSIG",
+         FOpis.AktivnaUBrojanju},
+        {"parNOSIOC"});
+    BrojPrijavaZaClana =
+        NoviUpit(this, "BrojPrijavaZaClana",
+                 {"select count(1) as broj", "from trajanje_osiguranja T", "where T.OSIGURANICI_OSIG_LICE = :parNOSIOC",
+                  "and T.OSIGURANICI_OSIG_LICE <> T.OSIGURANICI_NOSIOCOSIG", FOpis.AktivnaUBrojanju},
+                 {"parNOSIOC"});
     UkupanBrojPrijavaZaOsobu = NoviUpit(
         this, "UkupanBrojPrijavaZaOsobu",
         {"select (select count(1) from trajanje_osiguranja T", "where T.OSIGURANICI_OSIG_LICE = :parNOSIOC",
@@ -151,21 +150,19 @@ TDMPromjeneOsigLica::TDMPromjeneOsigLica(TComponent *AOwner, const TOpisServisaP
          "and (SYSDATE between NVL(L.LIS_POCOSIGDATUM, SYSDATE - 1) and NVL(L.LIS_KRAJOSIGDATUM, SYSDATE + 1))) as broj",
          "from dual"},
         {"parNOSIOC"});
-    ObrisiOvjereZaLegitimaciju = NoviUpit(this, "ObrisiOvjereZaLegitimaciju",
-                                          {"delete from ovjerelegitimacija", "where LEGITIMACIJE_LEG_ID = :parLEGID"},
-                                          {"parLEGID"});
+    ObrisiOvjereZaLegitimaciju =
+        NoviUpit(this, "ObrisiOvjereZaLegitimaciju",
+                 {"delete from ovjerelegitimacija", "where LEGITIMACIJE_LEG_ID = :parLEGID"}, {"parLEGID"});
 
-    FUTransakciji = {SvePrijaveQuery, OsigLicaQuery, OsigLicaPromjene, ObvezniciPromjene, StatusZaOsigLice,
-                     ClanoviPorodice, NosiociClanovi, OdjavljeniClanovi, OdjaviClanoveZaPromjenu, UpdateOsigLica,
-                     TrajanjeObveznika, ObrisiClanoviPrivremeni, ObrisiOvjereZaLegitimaciju};
+    FUTransakciji = {SvePrijaveQuery,           OsigLicaQuery,   OsigLicaPromjene,  ObvezniciPromjene,
+                     StatusZaOsigLice,          ClanoviPorodice, NosiociClanovi,    OdjavljeniClanovi,
+                     OdjaviClanoveZaPromjenu,   UpdateOsigLica,  TrajanjeObveznika, ObrisiClanoviPrivremeni,
+                     ObrisiOvjereZaLegitimaciju};
     for (TOCIDataSet *d : FUTransakciji)
         d->SetTransactionManager(TMPromjeneOsigLica);
 }
 
-void TDMPromjeneOsigLica::SvePrijaveQueryAfterPost(TDataSet *DataSet)
-{
-    ZapisiSlogULog(DataSet);
-}
+void TDMPromjeneOsigLica::SvePrijaveQueryAfterPost(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
 
 void TDMPromjeneOsigLica::OsigLicaQueryNewRecord(TDataSet *DataSet)
 {
@@ -190,10 +187,7 @@ void TDMPromjeneOsigLica::PridruziTransakciji(TOCITransactionManager *tm)
     }
 }
 
-TDMPromjeneOsigLica::TKorak::TKorak(TOCITransactionManager *tm) : tm_(tm)
-{
-    tm_->StartTransaction();
-}
+TDMPromjeneOsigLica::TKorak::TKorak(TOCITransactionManager *tm) : tm_(tm) { tm_->StartTransaction(); }
 
 TDMPromjeneOsigLica::TKorak::~TKorak()
 {
@@ -245,27 +239,18 @@ int TDMPromjeneOsigLica::broj(TOCIQuery *query, const String &JMBG)
     }
 }
 
-int TDMPromjeneOsigLica::BrojAktivnihPrijavaNosioca(const String &JMBG)
-{
-    return broj(BrojPrijavaZaNosioca, JMBG);
-}
+int TDMPromjeneOsigLica::BrojAktivnihPrijavaNosioca(const String &JMBG) { return broj(BrojPrijavaZaNosioca, JMBG); }
 
-int TDMPromjeneOsigLica::BrojAktivnihPrijavaClana(const String &JMBG)
-{
-    return broj(BrojPrijavaZaClana, JMBG);
-}
+int TDMPromjeneOsigLica::BrojAktivnihPrijavaClana(const String &JMBG) { return broj(BrojPrijavaZaClana, JMBG); }
 
-int TDMPromjeneOsigLica::UkupanBrojAktivnihPrijava(const String &JMBG)
-{
-    return broj(UkupanBrojPrijavaZaOsobu, JMBG);
-}
+int TDMPromjeneOsigLica::UkupanBrojAktivnihPrijava(const String &JMBG) { return broj(UkupanBrojPrijavaZaOsobu, JMBG); }
 
 // ---- persons and registration rows --------------------------------------------------------------
 
 bool TDMPromjeneOsigLica::NovoOsiguranoLice(const String &JMBG, const String &Ime, const String &Prezime,
-                                            const String &Spol, TDateTime DatumRodjenja, const String &Drzava,
-                                            int ZIP, const String &UlicaIBroj, const String &Korisnik,
-                                            const String &Status, TDateTime Sysdatum)
+                                            const String &Spol, TDateTime DatumRodjenja, const String &Drzava, int ZIP,
+                                            const String &UlicaIBroj, const String &Korisnik, const String &Status,
+                                            TDateTime Sysdatum)
 {
     try {
         TKorak korak(FTransakcija);
@@ -386,8 +371,7 @@ void TDMPromjeneOsigLica::ObrisiClanovePorodice()
 }
 
 void TDMPromjeneOsigLica::ProvjeriTrajanjeObveznika(const String &ObvID, const String &RB, const String &Korisnik,
-                                                    TDateTime PocetniDatum, TDateTime DatumPrijave,
-                                                    TDateTime Sysdatum)
+                                                    TDateTime PocetniDatum, TDateTime DatumPrijave, TDateTime Sysdatum)
 {
     try {
         TKorak korak(FTransakcija);

@@ -96,18 +96,17 @@ public:
     // The zero date leaves the start or the end empty, hours of 0 leave the hours empty.
     bool DodajNovuPrijavu(const String &Obveznik, const String &OsigLice, TDateTime DatumPrijave,
                           TDateTime PocetakOsiguranja, TDateTime KrajOsiguranja, const String &OrgJedinica,
-                          const String &BrojPrijave, const String &Nosioc, int Srodstvo,
-                          const String &StatusOsiguranja, int BrojRadnihSati, const String &Osnov,
-                          TDateTime Sysdatum, const String &KorisnikPrijava, const String &KorisnikPromjena,
-                          const String &Atribut1, const String &Atribut2);
+                          const String &BrojPrijave, const String &Nosioc, int Srodstvo, const String &StatusOsiguranja,
+                          int BrojRadnihSati, const String &Osnov, TDateTime Sysdatum, const String &KorisnikPrijava,
+                          const String &KorisnikPromjena, const String &Atribut1, const String &Atribut2);
     void AzurirajSlogZaOsobu(const String &JMBG, const String &Ime, const String &Prezime, const String &Drzava,
                              int ZIP, const String &UlicaIBroj, const String &Korisnik, TDateTime Datum);
 
     // --- journals: a failure is logged and raised, so that the operation it journals fails with
     // it; the payer journal's key comes from its sequence (the schema draws it) ---
     void ZapamtiPromjenu(const String &JMBG, const String &Opis, int VrstaPromjene, TDateTime Datum);
-    void ZapamtiPromjenuObveznika(const String &StariID, const String &NoviID, const String &Opis,
-                                  int VrstaPromjene, const String &StariRB, TDateTime Datum);
+    void ZapamtiPromjenuObveznika(const String &StariID, const String &NoviID, const String &Opis, int VrstaPromjene,
+                                  const String &StariRB, TDateTime Datum);
     // Field journals in two steps, so that no row is written for a change that was not saved:
     // IzmjenePolja reads "FIELD: old -> new" for every changed field while the data set is
     // edited (nothing for an inserted row, nor for KORISNIK and SYSDATUM), and once the data set

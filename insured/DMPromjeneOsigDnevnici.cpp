@@ -22,18 +22,12 @@ String vrstaPromjene(int vrsta)
 String opisPromjeneObveznika(int vrsta, const String &opis, const String &stariID, const String &noviID)
 {
     switch (vrsta) {
-    case 1:
-        return "KREIRANJE I UNOS NOVOG SLOGA";
-    case 10:
-        return "PRIJAVA OBVEZNIKA : ";
-    case 11:
-        return "PREREGISTRACIJA   : " + stariID + " -> " + noviID;
-    case 12:
-        return "ODJAVA OBVEZNIKA  : ";
-    case 40:
-        return "PR. BR. RAD. SATI : " + opis;
-    default:
-        return opis;
+    case 1: return "KREIRANJE I UNOS NOVOG SLOGA";
+    case 10: return "PRIJAVA OBVEZNIKA : ";
+    case 11: return "PREREGISTRACIJA   : " + stariID + " -> " + noviID;
+    case 12: return "ODJAVA OBVEZNIKA  : ";
+    case 40: return "PR. BR. RAD. SATI : " + opis;
+    default: return opis;
     }
 }
 
@@ -56,8 +50,7 @@ void TDMPromjeneOsigLica::zapamtiImenaOsobe(const String &JMBG, String &Ime, Str
     }
 }
 
-void TDMPromjeneOsigLica::ZapamtiPromjenu(const String &JMBG, const String &Opis, int VrstaPromjene,
-                                          TDateTime Datum)
+void TDMPromjeneOsigLica::ZapamtiPromjenu(const String &JMBG, const String &Opis, int VrstaPromjene, TDateTime Datum)
 {
     String ime, prezime;
     zapamtiImenaOsobe(JMBG, ime, prezime);
@@ -95,7 +88,8 @@ void TDMPromjeneOsigLica::ZapamtiPromjenuObveznika(const String &StariID, const 
             q->FieldByName("OBV_NOVI_ID")->SetAsString(NoviID);
             q->FieldByName("OBV_VRSTAPROMJENE")->SetAsString(vrstaPromjene(VrstaPromjene));
             q->FieldByName("OBV_STARI_RB")->SetAsString(StariRB);
-            q->FieldByName("OBV_OPISPROMJENE")->SetAsString(opisPromjeneObveznika(VrstaPromjene, Opis, StariID, NoviID));
+            q->FieldByName("OBV_OPISPROMJENE")
+                ->SetAsString(opisPromjeneObveznika(VrstaPromjene, Opis, StariID, NoviID));
             q->FieldByName("SYSDATUM")->SetAsDateTime(Datum);
             q->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
         });

@@ -65,8 +65,7 @@ TPripremljeniStatusi TDMPromjeneOsigLica::PripremiStatusClanovima(const String &
     return pripremi(ClanoviPorodice, Nosioc, Obveznik, nullptr, Status);
 }
 
-TPripremljeniStatusi TDMPromjeneOsigLica::PripremiStatusSvimOsobamaPrijave(const String &Nosioc,
-                                                                           const String &Obveznik,
+TPripremljeniStatusi TDMPromjeneOsigLica::PripremiStatusSvimOsobamaPrijave(const String &Nosioc, const String &Obveznik,
                                                                            const String &Status)
 {
     return pripremi(NosiociClanovi, Nosioc, Obveznik, nullptr, Status);
@@ -93,20 +92,19 @@ bool TDMPromjeneOsigLica::PostaviStatusClanovima(const String &Nosioc, const Str
 }
 
 bool TDMPromjeneOsigLica::PostaviStatusSvimOsobamaPrijave(const String &Nosioc, const String &Obveznik,
-                                                         const String &Status)
+                                                          const String &Status)
 {
     return PostaviPripremljeneStatuse(PripremiStatusSvimOsobamaPrijave(Nosioc, Obveznik, Status));
 }
 
 bool TDMPromjeneOsigLica::PostaviStatusOdjavljenimClanovima(const String &Nosioc, const String &Obveznik,
-                                                           const String &Korisnik, const String &Status)
+                                                            const String &Korisnik, const String &Status)
 {
     return PostaviPripremljeneStatuse(PripremiStatusOdjavljenimClanovima(Nosioc, Obveznik, Korisnik, Status));
 }
 
-void TDMPromjeneOsigLica::OdjaviOdjavljeneClanove(const String &Korisnik, const String &Nosioc,
-                                                  const String &Obveznik, TDateTime Kraj, TDateTime DatumPromjene,
-                                                  TDateTime DatumPrijave)
+void TDMPromjeneOsigLica::OdjaviOdjavljeneClanove(const String &Korisnik, const String &Nosioc, const String &Obveznik,
+                                                  TDateTime Kraj, TDateTime DatumPromjene, TDateTime DatumPrijave)
 {
     try {
         TKorak korak(FTransakcija);

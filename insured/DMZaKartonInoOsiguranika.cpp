@@ -13,9 +13,9 @@ TDMKartonInoOsiguranika *DMKartonInoOsiguranika = nullptr;
 TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModule(AOwner)
 {
     SetName("DMKartonInoOsiguranika");
-    const TOsobaKartona osoba =
-        NovaOsobaKartona(this, "TMOsigLica", "OsigLicaQuery",
-                         {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik"}, "UpdateOsigLica");
+    const TOsobaKartona osoba = NovaOsobaKartona(
+        this, "TMOsigLica", "OsigLicaQuery",
+        {"select O.*,", "O.rowid", "from osiguranici O", "where O.osig_id = :osiguranik"}, "UpdateOsigLica");
     TMOsigLica = osoba.TM;
     OsigLicaQuery = osoba.Osoba;
     UpdateOsigLica = osoba.Azuriranje;
@@ -23,13 +23,13 @@ TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModu
     OsigLicaQuery->AfterEdit = [this](TDataSet *d) { OsigLicaQueryNewRecord(d); };
     OsigLicaQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
 
-    TrajOsigQuery = NoviUpit(this, "TrajOsigQuery",
-                             {"select T.*, T.rowid, D.DRZ_KOD_A3", "from trajanje_osiguranja T, obveznici O, drzave D",
-                              "where T.OSIGURANICI_OSIG_LICE = :parJMBG", "and T.obveznici_obv_id = O.obv_id (+)",
-                              "and O.drzave_drz_id = D.drz_id (+)", "and T.atribut1 = 'INO OSIGURANO LICE'",
-                              "and (SYSDATE BETWEEN",
-                              "T.TRA_OSIG_POCOSIGDATUM AND NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE+1))"},
-                             {"parJMBG"});
+    TrajOsigQuery =
+        NoviUpit(this, "TrajOsigQuery",
+                 {"select T.*, T.rowid, D.DRZ_KOD_A3", "from trajanje_osiguranja T, obveznici O, drzave D",
+                  "where T.OSIGURANICI_OSIG_LICE = :parJMBG", "and T.obveznici_obv_id = O.obv_id (+)",
+                  "and O.drzave_drz_id = D.drz_id (+)", "and T.atribut1 = 'INO OSIGURANO LICE'", "and (SYSDATE BETWEEN",
+                  "T.TRA_OSIG_POCOSIGDATUM AND NVL(T.TRA_OSIG_KRAJOSIGDATUM, SYSDATE+1))"},
+                 {"parJMBG"});
     TrajOsigQuery->SetReadOnly(true);
 
     // Which of several numbers comes first is ours to choose: the lowest.
@@ -41,33 +41,33 @@ TDMKartonInoOsiguranika::TDMKartonInoOsiguranika(TComponent *AOwner) : TDataModu
                               {"parPOCETAK"});
     NadjiPrviQuery->SetReadOnly(true);
 
-    SvePrijaveOsigLicaQuery = NoviUpit(this, "SvePrijaveOsigLicaQuery",
-                                       {"select TROS.*", "from trajanje_osiguranja TROS",
-                                        "where TROS.OSIGURANICI_OSIG_LICE = :parJMBG",
-                                        "and TROS.atribut1 = 'INO OSIGURANO LICE'",
-                                        "order by TROS.TRA_OSIG_POCOSIGDATUM desc"},
-                                       {"parJMBG"});
+    SvePrijaveOsigLicaQuery =
+        NoviUpit(this, "SvePrijaveOsigLicaQuery",
+                 {"select TROS.*", "from trajanje_osiguranja TROS", "where TROS.OSIGURANICI_OSIG_LICE = :parJMBG",
+                  "and TROS.atribut1 = 'INO OSIGURANO LICE'", "order by TROS.TRA_OSIG_POCOSIGDATUM desc"},
+                 {"parJMBG"});
     SvePrijaveOsigLicaQuery->SetReadOnly(true);
 
-    DatumZadnjePrijaveQuery = NoviUpit(this, "DatumZadnjePrijaveQuery",
-                                       {"select t.obveznici_obv_id,", "t.osiguranici_nosiocosig,",
-                                        "t.tra_osig_prijavadatum", "from trajanje_osiguranja t",
-                                        "where t.osiguranici_osig_lice = :parOSIGID", "and t.tra_osig_prijavadatum = (",
-                                        "select max(t1.tra_osig_prijavadatum)", "from trajanje_osiguranja t1",
-                                        "where t1.osiguranici_osig_lice = :parOSIGID)"},
-                                       {"parOSIGID"});
+    DatumZadnjePrijaveQuery =
+        NoviUpit(this, "DatumZadnjePrijaveQuery",
+                 {"select t.obveznici_obv_id,", "t.osiguranici_nosiocosig,", "t.tra_osig_prijavadatum",
+                  "from trajanje_osiguranja t", "where t.osiguranici_osig_lice = :parOSIGID",
+                  "and t.tra_osig_prijavadatum = (", "select max(t1.tra_osig_prijavadatum)",
+                  "from trajanje_osiguranja t1", "where t1.osiguranici_osig_lice = :parOSIGID)"},
+                 {"parOSIGID"});
     DatumZadnjePrijaveQuery->SetReadOnly(true);
 
-    PrikazClanovaQuery = NoviUpit(
-        this, "PrikazClanovaQuery",
-        {"select osiguranici.*, trajanje_osiguranja.*", "from osiguranici, trajanje_osiguranja",
-         "where osiguranici.osig_id = trajanje_osiguranja.osiguranici_osig_lice",
-         "and trajanje_osiguranja.atribut1 = 'INO OSIGURANO LICE'",
-         "and trajanje_osiguranja.obveznici_obv_id = :parOBVEZNIK",
-         "and  trajanje_osiguranja.osiguranici_nosiocosig = :parNOSIOC",
-         "and trajanje_osiguranja.tra_osig_prijavadatum = :parPRIJAVA",
-         "and trajanje_osiguranja.osiguranici_osig_lice <> :parOSIGID", "and osiguranici.osig_status not in ('3', '6')"},
-        {"parOSIGID", "parNOSIOC", "parOBVEZNIK", {"parPRIJAVA", ftDateTime}});
+    PrikazClanovaQuery =
+        NoviUpit(this, "PrikazClanovaQuery",
+                 {"select osiguranici.*, trajanje_osiguranja.*", "from osiguranici, trajanje_osiguranja",
+                  "where osiguranici.osig_id = trajanje_osiguranja.osiguranici_osig_lice",
+                  "and trajanje_osiguranja.atribut1 = 'INO OSIGURANO LICE'",
+                  "and trajanje_osiguranja.obveznici_obv_id = :parOBVEZNIK",
+                  "and  trajanje_osiguranja.osiguranici_nosiocosig = :parNOSIOC",
+                  "and trajanje_osiguranja.tra_osig_prijavadatum = :parPRIJAVA",
+                  "and trajanje_osiguranja.osiguranici_osig_lice <> :parOSIGID",
+                  "and osiguranici.osig_status not in ('3', '6')"},
+                 {"parOSIGID", "parNOSIOC", "parOBVEZNIK", {"parPRIJAVA", ftDateTime}});
     PrikazClanovaQuery->SetReadOnly(true);
 
     // the end of insurance a certificate sets leaves the row's time as it was
@@ -90,6 +90,7 @@ void TDMKartonInoOsiguranika::OsigLicaQueryNewRecord(TDataSet *DataSet)
 
 TUpitiKartona TDMKartonInoOsiguranika::Upiti() const
 {
-    return {TMOsigLica,         OsigLicaQuery,           TrajOsigQuery,     NadjiPrviQuery,
-            SvePrijaveOsigLicaQuery, DatumZadnjePrijaveQuery, PrikazClanovaQuery};
+    return {TMOsigLica,        OsigLicaQuery,           TrajOsigQuery,
+            NadjiPrviQuery,    SvePrijaveOsigLicaQuery, DatumZadnjePrijaveQuery,
+            PrikazClanovaQuery};
 }

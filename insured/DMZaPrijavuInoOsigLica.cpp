@@ -24,11 +24,12 @@ const TOpisModulaPrijave OpisInoPrijave = {
 };
 
 TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner)
-    : TDMZaPrijavuOsiguranja(AOwner, OpisInoPrijave), InoPrijavaQuery(PrijavaQuery),
-      NadjiPrvuKKasu(NadjiPrvogObveznika)
+    : TDMZaPrijavuOsiguranja(AOwner, OpisInoPrijave), InoPrijavaQuery(PrijavaQuery), NadjiPrvuKKasu(NadjiPrvogObveznika)
 {
     for (TOCIQuery *q : {AktivnePrijaveQuery, PrijavaQuery, NosiocOsiguranjaQuery, ObveznikOsiguranjaQuery})
-        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) { AktivnePrijaveQueryPostError(d, e, a); };
+        q->OnPostError = [this](TDataSet *d, EDatabaseError &e, TDataAction &a) {
+            AktivnePrijaveQueryPostError(d, e, a);
+        };
 }
 
 // A new institution is a payer of kind "IOS" in the activity of insurance, of no country yet.

@@ -17,8 +17,8 @@
 TDMZaPrijavuOsiguranja *DMZaPrijavuOsiguranja = nullptr;
 
 const TKolonePrijave KoloneTrajanja = {
-    "OSIGURANICI_NOSIOCOSIG", "OBVEZNICI_OBV_ID", "TRA_OSIG_BROJPRIJAVE", "TRA_OSIG_POCOSIGDATUM",
-    "TRA_OSIG_KRAJOSIGDATUM", "TRA_OSIG_PRIJAVADATUM", "KORISNIK_PRIJAVA", "KORISNIK_PROMJENA",
+    "OSIGURANICI_NOSIOCOSIG", "OBVEZNICI_OBV_ID",      "TRA_OSIG_BROJPRIJAVE", "TRA_OSIG_POCOSIGDATUM",
+    "TRA_OSIG_KRAJOSIGDATUM", "TRA_OSIG_PRIJAVADATUM", "KORISNIK_PRIJAVA",     "KORISNIK_PROMJENA",
 };
 
 const TOpisModulaPrijave OpisDomacePrijave = {
@@ -54,10 +54,7 @@ TOCIUpdateSQL *azurira(TComponent *owner, const char *ime, const char *tabela, T
     return update;
 }
 
-void lijevo(TDataSet *DataSet, const char *polje)
-{
-    DataSet->FieldByName(polje)->SetAlignment(taLeftJustify);
-}
+void lijevo(TDataSet *DataSet, const char *polje) { DataSet->FieldByName(polje)->SetAlignment(taLeftJustify); }
 
 // Lines that follow a statement's own, with no parameters of their own.
 void dodaj(TOCIQuery *upit, std::initializer_list<const char *> redovi)
@@ -96,27 +93,27 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
                              "and (T.TRA_OSIG_PRIJAVADATUM = :prijavadatum)", VLASTITI_RED},
                             {"nosioc", "obveznik", Datum("prijavadatum")});
     UpdatePrijava = azurira(this, Opis.ImeAzuriranjaPrijave, "TRAJANJE_OSIGURANJA", PrijavaQuery, tm);
-    NosiocOsiguranjaQuery = NoviUpit(this, "NosiocOsiguranjaQuery",
-                                     {"select O.*, O.rowid", "from osiguranici O", "where O.osig_id = :parOSIG"},
-                                     {"parOSIG"});
+    NosiocOsiguranjaQuery =
+        NoviUpit(this, "NosiocOsiguranjaQuery",
+                 {"select O.*, O.rowid", "from osiguranici O", "where O.osig_id = :parOSIG"}, {"parOSIG"});
     dodaj(NosiocOsiguranjaQuery, {Opis.UvjetNosioca});
     UpdateNosioc = azurira(this, "UpdateNosioc", "OSIGURANICI", NosiocOsiguranjaQuery, tm);
-    ObveznikOsiguranjaQuery = NoviUpit(this, "ObveznikOsiguranjaQuery",
-                                       {"select O.*, O.rowid", "from obveznici O", "where O.obv_id = :parOBVID"},
-                                       {"parOBVID"});
+    ObveznikOsiguranjaQuery =
+        NoviUpit(this, "ObveznikOsiguranjaQuery",
+                 {"select O.*, O.rowid", "from obveznici O", "where O.obv_id = :parOBVID"}, {"parOBVID"});
     UpdateObveznikOsiguranja = azurira(this, "UpdateObveznikOsiguranja", "OBVEZNICI", ObveznikOsiguranjaQuery, tm);
     const std::string samoVrsta = Opis.SamoVrsta ? "and atribut1 = " + vrsta : std::string();
     const std::string clanoviVrste = Opis.SamoVrsta ? "and T.atribut1 = " + vrsta : std::string();
-    PrikazClanovaQuery = NoviUpit(
-        this, "PrikazClanovaQuery",
-        {"select T.osiguranici_osig_lice cla_jmbg, O.osig_ime cla_ime, O.osig_prezime cla_prezime,",
-         "       T.srodstva_sro_id, T.tra_osig_pocosigdatum cla_od, T.tra_osig_krajosigdatum cla_do,",
-         Opis.RedClana ? "       O.osig_status cla_status, T.atribut2 potvrda, T.rowid rowid_trajanja"
-                       : "       O.osig_status cla_status, T.atribut2 potvrda",
-         "from trajanje_osiguranja T, osiguranici O", "where (T.osiguranici_osig_lice = O.osig_id)",
-         "and T.osiguranici_osig_lice <> :parNOSIOC", "and T.osiguranici_nosiocosig = :parNOSIOC",
-         "and T.obveznici_obv_id = :parOBVEZNIK", "and T.tra_osig_prijavadatum = :parPRIJAVA"},
-        {"parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
+    PrikazClanovaQuery =
+        NoviUpit(this, "PrikazClanovaQuery",
+                 {"select T.osiguranici_osig_lice cla_jmbg, O.osig_ime cla_ime, O.osig_prezime cla_prezime,",
+                  "       T.srodstva_sro_id, T.tra_osig_pocosigdatum cla_od, T.tra_osig_krajosigdatum cla_do,",
+                  Opis.RedClana ? "       O.osig_status cla_status, T.atribut2 potvrda, T.rowid rowid_trajanja"
+                                : "       O.osig_status cla_status, T.atribut2 potvrda",
+                  "from trajanje_osiguranja T, osiguranici O", "where (T.osiguranici_osig_lice = O.osig_id)",
+                  "and T.osiguranici_osig_lice <> :parNOSIOC", "and T.osiguranici_nosiocosig = :parNOSIOC",
+                  "and T.obveznici_obv_id = :parOBVEZNIK", "and T.tra_osig_prijavadatum = :parPRIJAVA"},
+                 {"parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
     dodaj(PrikazClanovaQuery, {clanoviVrste.c_str(), "and O.osig_status <> '6'", "order by T.srodstva_sro_id asc"});
     PrikazClanovaQuery->SetReadOnly(true);
     UnosClanovaQuery = NoviUpit(this, "UnosClanovaQuery",
@@ -124,17 +121,16 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
                                  "where UPPER(korisnik) = UPPER(:username)", "order by CP.srodstva_sro_id asc"},
                                 {"username"});
     UpdateUnosClanova = azurira(this, "UpdateUnosClanova", "CLANOVI_PRIVREMENI", UnosClanovaQuery, tm);
-    ImeiprezimeQuery = NoviUpit(this, "ImeiprezimeQuery",
-                                {"select O.OSIG_IME, O.OSIG_PREZIME", "from osiguranici O",
-                                 "where O.OSIG_ID = :parOSIGID"},
-                                {"parOSIGID"});
+    ImeiprezimeQuery = NoviUpit(
+        this, "ImeiprezimeQuery",
+        {"select O.OSIG_IME, O.OSIG_PREZIME", "from osiguranici O", "where O.OSIG_ID = :parOSIGID"}, {"parOSIGID"});
     ImeiprezimeQuery->SetTransactionManager(tm);
-    UkupnoRadnihSatiQuery = NoviUpit(
-        this, "UkupnoRadnihSatiQuery",
-        {"select SUM(T.tra_osig_brojradsati) as ukupnoradnihsati", "from trajanje_osiguranja T",
-         "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC", "and (T.OSIGURANICI_OSIG_LICE IS NULL",
-         "or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG))"},
-        {"parNOSIOC"});
+    UkupnoRadnihSatiQuery =
+        NoviUpit(this, "UkupnoRadnihSatiQuery",
+                 {"select SUM(T.tra_osig_brojradsati) as ukupnoradnihsati", "from trajanje_osiguranja T",
+                  "where T.OSIGURANICI_NOSIOCOSIG = :parNOSIOC", "and (T.OSIGURANICI_OSIG_LICE IS NULL",
+                  "or (T.OSIGURANICI_OSIG_LICE = T.OSIGURANICI_NOSIOCOSIG))"},
+                 {"parNOSIOC"});
     for (const char *red : Opis.UvjetSati)
         UkupnoRadnihSatiQuery->SQL().Add(red);
     // Which of several numbers comes first is ours to choose: the lowest.
@@ -145,8 +141,8 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
     const std::string vrstaObveznika = std::string("where O1.vrsteobv_vob_id ") + Opis.VrstaObveznika + ")";
     NadjiPrvogObveznika = NoviUpit(this, Opis.ImePrvogObveznika,
                                    {"select O.OBV_ID", "from obveznici O", "where O.obv_id LIKE :parPOCETAK||'%'",
-                                    "and O.obv_status = '1'", "and O.obv_id in (select O1.obv_id",
-                                    "from obveznici O1", vrstaObveznika.c_str(), "order by O.OBV_ID"},
+                                    "and O.obv_status = '1'", "and O.obv_id in (select O1.obv_id", "from obveznici O1",
+                                    vrstaObveznika.c_str(), "order by O.OBV_ID"},
                                    {"parPOCETAK"});
     UpdateTrajOsigLica = NoviUpit(
         this, "UpdateTrajOsigLica",
@@ -156,20 +152,28 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
          "atribut2 = :potvrda,", "osnovezdro_osn_id = :osnov,", "korisnik_promjena = :korisnik",
          "where osiguranici_osig_lice = :parOSIGID", "and osiguranici_nosiocosig = :parNOSIOC",
          "and obveznici_obv_id = :parOBVEZNIK", "and tra_osig_prijavadatum = :parPRIJAVA"},
-        {Datum("datum"), Datum("pocetak"), Datum("kraj"), {"srodstvo", ftInteger}, "potvrda", "osnov", "korisnik",
-         "parOSIGID", "parNOSIOC", "parOBVEZNIK", Datum("parPRIJAVA")});
+        {Datum("datum"),
+         Datum("pocetak"),
+         Datum("kraj"),
+         {"srodstvo", ftInteger},
+         "potvrda",
+         "osnov",
+         "korisnik",
+         "parOSIGID",
+         "parNOSIOC",
+         "parOBVEZNIK",
+         Datum("parPRIJAVA")});
     if (Opis.RedClana)
         UpdateTrajOsigLica->SQL().Add(" and rowid  = :parROWID");
     UpdateTrajOsigLica->SetTransactionManager(tm);
-    OdjaviClanoveQuery = NoviUpit(this, "OdjaviClanoveQuery",
-                                  {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj,",
-                                   "tra_osig_brojodjave = :broj,", "tra_osig_odjavadatum = :datum,",
-                                   "korisnik_odjava = :korisnik,", "sysdatum = :datumpromjene",
-                                   "where  tra_osig_prijavadatum = :parPRIJAVA", "and osiguranici_nosiocosig = :nosioc",
-                                   "and obveznici_obv_id = :obveznik",
-                                   "and NVL(tra_osig_krajosigdatum, SYSDATE+1) > SYSDATE"},
-                                  {Datum("kraj"), "broj", Datum("datum"), "korisnik", Datum("datumpromjene"),
-                                   Datum("parPRIJAVA"), "nosioc", "obveznik"});
+    OdjaviClanoveQuery =
+        NoviUpit(this, "OdjaviClanoveQuery",
+                 {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj,", "tra_osig_brojodjave = :broj,",
+                  "tra_osig_odjavadatum = :datum,", "korisnik_odjava = :korisnik,", "sysdatum = :datumpromjene",
+                  "where  tra_osig_prijavadatum = :parPRIJAVA", "and osiguranici_nosiocosig = :nosioc",
+                  "and obveznici_obv_id = :obveznik", "and NVL(tra_osig_krajosigdatum, SYSDATE+1) > SYSDATE"},
+                 {Datum("kraj"), "broj", Datum("datum"), "korisnik", Datum("datumpromjene"), Datum("parPRIJAVA"),
+                  "nosioc", "obveznik"});
     dodaj(OdjaviClanoveQuery, {samoVrsta.c_str()});
     OdjaviClanoveQuery->SetTransactionManager(tm);
     if (Opis.PrijaveOsobe) {
@@ -205,10 +209,7 @@ TDMZaPrijavuOsiguranja::TDMZaPrijavuOsiguranja(TComponent *AOwner, const TOpisMo
     DMZaPrijavuOsiguranjaCreate(this);
 }
 
-void TDMZaPrijavuOsiguranja::DMZaPrijavuOsiguranjaCreate(TObject *)
-{
-    Ucitavanje = false;
-}
+void TDMZaPrijavuOsiguranja::DMZaPrijavuOsiguranjaCreate(TObject *) { Ucitavanje = false; }
 
 void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryAfterOpen(TDataSet *DataSet)
 {
@@ -232,10 +233,7 @@ void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryNewRecord(TDataSet *DataSet)
     DataSet->FieldByName("ATRIBUT1")->SetAsString(opis_.Vrsta);
 }
 
-void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryAfterPost(TDataSet *DataSet)
-{
-    ZapisiSlogULog(DataSet);
-}
+void TDMZaPrijavuOsiguranja::AktivnePrijaveQueryAfterPost(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
 
 void TDMZaPrijavuOsiguranja::NosiocOsiguranjaQueryNewRecord(TDataSet *DataSet)
 {
@@ -257,15 +255,9 @@ void TDMZaPrijavuOsiguranja::ObveznikOsiguranjaQueryNewRecord(TDataSet *DataSet)
     DataSet->FieldByName("OBV_STATUS")->SetAsString("1");
 }
 
-void TDMZaPrijavuOsiguranja::UnosClanovaQueryAfterOpen(TDataSet *DataSet)
-{
-    lijevo(DataSet, "SRODSTVA_SRO_ID");
-}
+void TDMZaPrijavuOsiguranja::UnosClanovaQueryAfterOpen(TDataSet *DataSet) { lijevo(DataSet, "SRODSTVA_SRO_ID"); }
 
-void TDMZaPrijavuOsiguranja::PrikazClanovaQueryAfterOpen(TDataSet *DataSet)
-{
-    lijevo(DataSet, "SRODSTVA_SRO_ID");
-}
+void TDMZaPrijavuOsiguranja::PrikazClanovaQueryAfterOpen(TDataSet *DataSet) { lijevo(DataSet, "SRODSTVA_SRO_ID"); }
 
 void TDMZaPrijavuOsiguranja::UnosClanovaQueryNewRecord(TDataSet *DataSet)
 {
@@ -343,22 +335,13 @@ String prvi(TOCIQuery *upit, const String &pocetak)
 
 }  // namespace
 
-String TDMZaPrijavuOsiguranja::PrviOsiguranik(const String &pocetak)
-{
-    return prvi(NadjiPrvogOsigQuery, pocetak);
-}
+String TDMZaPrijavuOsiguranja::PrviOsiguranik(const String &pocetak) { return prvi(NadjiPrvogOsigQuery, pocetak); }
 
-String TDMZaPrijavuOsiguranja::PrviObveznik(const String &pocetak)
-{
-    return prvi(NadjiPrvogObveznika, pocetak);
-}
+String TDMZaPrijavuOsiguranja::PrviObveznik(const String &pocetak) { return prvi(NadjiPrvogObveznika, pocetak); }
 
 TDateTime TDMZaPrijavuOsiguranja::DatumPrijave(TDataSet *red) const
 {
     return red->FieldByName(opis_.Kolone.DatumPrijema)->AsDateTime();
 }
 
-void TDMZaPrijavuOsiguranja::OtvoriClanove()
-{
-    OtvoriZa(UnosClanovaQuery, {KorisnickoIme});
-}
+void TDMZaPrijavuOsiguranja::OtvoriClanove() { OtvoriZa(UnosClanovaQuery, {KorisnickoIme}); }

@@ -24,13 +24,13 @@ class TOCIUpdateSQL;
 // The columns of the row that stands for a registration: the holder's own registration row, or
 // the sick list of a sick-list registration.
 struct TKolonePrijave {
-    const char *Nosilac;          // the holder
-    const char *Obveznik;         // the payer
-    const char *Broj;             // the registration's number
-    const char *Pocetak;          // the start and end of insurance
+    const char *Nosilac;   // the holder
+    const char *Obveznik;  // the payer
+    const char *Broj;      // the registration's number
+    const char *Pocetak;   // the start and end of insurance
     const char *Kraj;
-    const char *DatumPrijema;     // the date received the window shows
-    const char *Unio;             // the operator who registered, and who changed it last
+    const char *DatumPrijema;  // the date received the window shows
+    const char *Unio;          // the operator who registered, and who changed it last
     const char *Promijenio;
 };
 
@@ -38,21 +38,21 @@ extern const TKolonePrijave KoloneTrajanja;
 
 // What one kind of registration reads and writes differently.
 struct TOpisModulaPrijave {
-    const char *Ime;              // the module's component name
-    const char *Jedinica;         // the unit its error log lines name
-    const char *Vrsta;            // the kind: ATRIBUT1 of every registration row it reads and writes
-    const char *ImePrijave;       // the names of the query of one picked registration and of its
+    const char *Ime;                   // the module's component name
+    const char *Jedinica;              // the unit its error log lines name
+    const char *Vrsta;                 // the kind: ATRIBUT1 of every registration row it reads and writes
+    const char *ImePrijave;            // the names of the query of one picked registration and of its
     const char *ImeAzuriranjaPrijave;  // update object
-    const char *ImePrvogObveznika;  // the name of the payer number's completion
-    const char *VrstaObveznika;   // which payers complete, as a condition on their kind
-    const char *UvjetNosioca;     // more on the holder shown (after his number), or ""
+    const char *ImePrvogObveznika;     // the name of the payer number's completion
+    const char *VrstaObveznika;        // which payers complete, as a condition on their kind
+    const char *UvjetNosioca;          // more on the holder shown (after his number), or ""
     // A registration's members are only its rows of the kind (shown, and ended by a
     // deregistration); else every row of its holder, payer and date received.
     bool SamoVrsta;
     // The holder's rows whose weekly hours count (after his own rows are chosen); the alias is T.
     std::vector<const char *> UvjetSati;
-    bool RedClana;                // a member's row is also found by its row id
-    bool PrijaveOsobe;            // the module lists a person's registrations in force
+    bool RedClana;      // a member's row is also found by its row id
+    bool PrijaveOsobe;  // the module lists a person's registrations in force
     const TKolonePrijave &Kolone;
     // A registration that begins in the future is in force in the person's list.
     bool BuducePrijaveVaze = false;

@@ -63,10 +63,9 @@ TFormPrijava::TFormPrijava(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(460);
     SetClientHeight(300);
 
-    QueryOsiguranici = NoviUpit(this, "QueryOsiguranici",
-                                {"select osiguranici.*  , osiguranici.rowid from osiguranici",
-                                 "where osig_id = :osigid"},
-                                {{"OSIGID"}});
+    QueryOsiguranici = NoviUpit(
+        this, "QueryOsiguranici",
+        {"select osiguranici.*  , osiguranici.rowid from osiguranici", "where osig_id = :osigid"}, {{"OSIGID"}});
     QueryOsiguranici->SetUpdateObject(NoviUpdateSQL(this, "UpdateOsiguranici", "osiguranici"));
     QueryOsiguranici->SetTransactionManager(DataModule1->TMZozizoviv);
     QueryOsiguranici->AfterPost = [this](TDataSet *d) { QueryOsiguraniciAfterPost(d); };
@@ -93,16 +92,15 @@ TFormPrijava::TFormPrijava(TComponent *AOwner) : TForm(AOwner)
     QueryJS = new TOCIQuery(this);
     QueryJS->SetName("QueryJS");
     QueryJS->SetDatabaseName("js");
-    for (const char *line : {"select T.tra_osig_pocosigdatum POCOSIG, T.tra_osig_krajosigdatum KRAJOSIG,",
-                             "OSL.osig_id JMBG, nvl(OSL.osig_prezime, '') prezime, nvl(OSL.osig_ime, '') ime,",
-                             "nvl(OSL.osig_djevprezime, '') djevojacko, nvl(OSL.osig_ulicaibr, '') adresa,",
-                             "OSL.osig_datrodjenja rodjen, OSL.zip_zip_id zip,",
-                             "nvl(OSL.orgjedinice_orgjed_id, '') orgjedinica",
-                             "from trajanje_osiguranja T, osiguranici OSL",
-                             "where T.osiguranici_osig_lice = OSL.osig_id",
-                             "and T.osiguranici_osig_lice LIKE :osigid||'%'",
-                             "and SYSDATE BETWEEN NVL(T.tra_osig_pocosigdatum, SYSDATE-1)",
-                             "and NVL(T.tra_osig_krajosigdatum, SYSDATE+1)"})
+    for (const char *line :
+         {"select T.tra_osig_pocosigdatum POCOSIG, T.tra_osig_krajosigdatum KRAJOSIG,",
+          "OSL.osig_id JMBG, nvl(OSL.osig_prezime, '') prezime, nvl(OSL.osig_ime, '') ime,",
+          "nvl(OSL.osig_djevprezime, '') djevojacko, nvl(OSL.osig_ulicaibr, '') adresa,",
+          "OSL.osig_datrodjenja rodjen, OSL.zip_zip_id zip,", "nvl(OSL.orgjedinice_orgjed_id, '') orgjedinica",
+          "from trajanje_osiguranja T, osiguranici OSL", "where T.osiguranici_osig_lice = OSL.osig_id",
+          "and T.osiguranici_osig_lice LIKE :osigid||'%'",
+          "and SYSDATE BETWEEN NVL(T.tra_osig_pocosigdatum, SYSDATE-1)",
+          "and NVL(T.tra_osig_krajosigdatum, SYSDATE+1)"})
         QueryJS->SQL().Add(line);
     QueryJS->ParamByName("OSIGID")->SetDataType(ftString);
 
@@ -146,8 +144,8 @@ TFormPrijava::TFormPrijava(TComponent *AOwner) : TForm(AOwner)
         c->SetListField(prikaz);
         return c;
     };
-    DBLookupComboBox1 = lookup("DBLookupComboBox1", DataSource1, "ZIP_ZIP_ID", DataSourceMjesto, "ZIP_ID", "ZIP_POSTA",
-                               red("Mjesto"));
+    DBLookupComboBox1 =
+        lookup("DBLookupComboBox1", DataSource1, "ZIP_ZIP_ID", DataSourceMjesto, "ZIP_ID", "ZIP_POSTA", red("Mjesto"));
     DBLookupComboBox2 = lookup("DBLookupComboBox2", DataSource2, "OBVEZNICI_OBV_ID", DataSourceKanton, "OBV_ID",
                                "OBV_NAZIV", red("Institucija"));
     DBEdit1 = NovoPolje(this, this, "DBEdit1", DataSource1, "ATRIBUT3", L, red("Napomena"), 330);
@@ -275,11 +273,8 @@ void TFormPrijava::DataSource1StateChange(TObject *)
         t->Insert();
         urediIzvore(true);
         break;
-    case dsBrowse:
-        DBNavigator1->SetEnabled(true);
-        break;
-    default:
-        break;
+    case dsBrowse: DBNavigator1->SetEnabled(true); break;
+    default: break;
     }
 }
 
@@ -287,18 +282,10 @@ void TFormPrijava::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
     postaviNovuOsobu();
     switch (Button) {
-    case nbPost:
-        prihvati();
-        Abort();  // the person is posted, or the failure raised
-    case nbCancel:
-        ponisti();
-        break;
-    case nbInsert:
-        ModPrijave = "NOVI";
-        break;
-    default:
-        ModPrijave = "";
-        break;
+    case nbPost: prihvati(); Abort();  // the person is posted, or the failure raised
+    case nbCancel: ponisti(); break;
+    case nbInsert: ModPrijave = "NOVI"; break;
+    default: ModPrijave = ""; break;
     }
 }
 

@@ -145,12 +145,12 @@ struct TPravaKartona {
     bool Osiguranici = false;   // insert and update: the person may be corrected
     bool Legitimacije = false;  // insert and update
     bool BrisanjeLegitimacija = false;
-    bool Obiteljska = false;    // insert and update
+    bool Obiteljska = false;  // insert and update
     bool BrisanjeObiteljske = false;
-    bool Ovjere = false;        // insert and update on ovjerelegitimacija
-    bool Studpotvrde = false;   // insert and update
+    bool Ovjere = false;       // insert and update on ovjerelegitimacija
+    bool Studpotvrde = false;  // insert and update
     bool BrisanjeStudpotvrda = false;
-    bool Potvrde = false;       // insert or update: new approvals
+    bool Potvrde = false;  // insert or update: new approvals
 };
 
 class TKartonForm : public TForm {

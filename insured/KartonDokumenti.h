@@ -122,8 +122,7 @@ TGradnjaDijela OpstePotvrde(TDohvatDokumenata upiti, TListaDokumenata potvrde);
 class TBolovanjaKartona : public TListeDokumenata {
 public:
     TBolovanjaKartona(TKartonForm &karton, TTabSheet *stranica, const TUpitiDokumenata &upiti,
-                      const TListaDokumenata &bolovanja, const TListaDokumenata &refundacije,
-                      bool saRefundacijama);
+                      const TListaDokumenata &bolovanja, const TListaDokumenata &refundacije, bool saRefundacijama);
 
     TDataSource *DSBolovanja;
     TDBGrid *TabelaBolovanja;

@@ -13,11 +13,10 @@ TKartonSaInoPrijavom::TKartonSaInoPrijavom(TComponent *AOwner, const TOpisKarton
     TDataSource *izvor = DSAktTrajOsig;
     gradiDatumePrijave();
     gradiObveznika("Bol.blagajna");
-    dbeOsnov =
-        PoljeSaNatpisom(this, p, "Osnov osig.", N1, "dbeOsnov", izvor, "OSNOVEZDRO_OSN_ID", L1, red(5), 40);
+    dbeOsnov = PoljeSaNatpisom(this, p, "Osnov osig.", N1, "dbeOsnov", izvor, "OSNOVEZDRO_OSN_ID", L1, red(5), 40);
     editNazivOsnova = NazivKartona(this, p, "editNazivOsnova", L1 + 42, red(5), 200);
-    dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N1, "dbeBrsati", izvor,
-                                "TRA_OSIG_BROJRADSATI", L1, red(6), 60);
+    dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N1, "dbeBrsati", izvor, "TRA_OSIG_BROJRADSATI",
+                                L1, red(6), 60);
 
     gradiNosioca("Nosioc");
     dbeKorisnikPrijava =

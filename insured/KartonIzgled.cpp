@@ -33,8 +33,7 @@ TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, int
 }  // namespace
 
 TKartonForm::TKartonForm(TComponent *AOwner, const TOpisKartona &opis)
-    : TForm(AOwner), opis_(opis), upiti_(opis.Upiti()),
-      dopunaJMBG_([this](const String &pocetak) {
+    : TForm(AOwner), opis_(opis), upiti_(opis.Upiti()), dopunaJMBG_([this](const String &pocetak) {
           TOCIQuery *prvi = upiti_.NadjiPrviQuery;
           String broj;
           ProcitajNazive(prvi, {pocetak}, {{"OSIG_ID", &broj}});
@@ -131,8 +130,8 @@ void TKartonForm::gradiOsobu(TTabSheet *p)
                                           "ORGJEDINICE_ORGJED_ID", L, red(0), 60, tagOrgJedinica);
     spbtnSifraorgjedinice = dugme(this, p, "spbtnSifraorgjedinice", L + 62, red(0), tagOrgJedinica);
     editNazivOrgJedinice = NazivKartona(this, p, "editNazivOrgJedinice", L + 87, red(0), 220);
-    dbeImeroditelja =
-        PoljeSaNatpisom(this, p, "Ime roditelja", N, "dbeImeroditelja", DSOsigLica, "OSIG_IMERODITELJA", L, red(1), 180);
+    dbeImeroditelja = PoljeSaNatpisom(this, p, "Ime roditelja", N, "dbeImeroditelja", DSOsigLica, "OSIG_IMERODITELJA",
+                                      L, red(1), 180);
     dbeDatumRodjenja =
         polja::datum(this, p, "dbeDatumRodjenja", DSOsigLica, "OSIG_DATRODJENJA", L, red(2), tagDatumRodjenja);
     polja::natpis(this, p, "Datum rođenja", N, red(2), L - N - 4, dbeDatumRodjenja);
@@ -159,7 +158,8 @@ void TKartonForm::gradiOsobu(TTabSheet *p)
     editSifraSS = NazivKartona(this, p, "editSifraSS", L, red(8), 40);
     polja::natpis(this, p, "Struč.sprema", N, red(8), L - N - 4, editSifraSS);
     editNazivSS = NazivKartona(this, p, "editNazivSS", L + 42, red(8), 220);
-    dbeStrucnaSprema = polja::dbPolje(this, p, "dbeStrucnaSprema", DSOsigLica, "STRUCNE_SPREME_ID", L + 270, red(8), 40);
+    dbeStrucnaSprema =
+        polja::dbPolje(this, p, "dbeStrucnaSprema", DSOsigLica, "STRUCNE_SPREME_ID", L + 270, red(8), 40);
     dbeStrucnaSprema->SetVisible(false);
     dbeStatus =
         PoljeSaNatpisom(this, p, "Status *", N, "dbeStatus", DSOsigLica, "OSIG_STATUS", L, red(9), 30, tagStatus);
@@ -174,13 +174,13 @@ void TKartonForm::gradiOsobu(TTabSheet *p)
     constexpr int K = 130;
     dbeKontaktUlica = PoljeSaNatpisom(this, kontakt, "Adresa (ulica i br.)", 8, "dbeKontaktUlica", DSOsigLica,
                                       "KONTAKT_ADRESA_ULICA", K, 20, 190);
-    dbeKontaktBroj = PoljeSaNatpisom(this, kontakt, "Broj pošte", 8, "dbeKontaktBroj", DSOsigLica,
-                                     "KONTAKT_ADRESA_BROJ", K, 46, 60);
+    dbeKontaktBroj =
+        PoljeSaNatpisom(this, kontakt, "Broj pošte", 8, "dbeKontaktBroj", DSOsigLica, "KONTAKT_ADRESA_BROJ", K, 46, 60);
     dbeKontaktMjesto = PoljeSaNatpisom(this, kontakt, "Mjesto", 8, "dbeKontaktMjesto", DSOsigLica,
                                        "KONTAKT_ADRESA_MJESTO", K, 72, 190);
     dbeEmail = PoljeSaNatpisom(this, kontakt, "Telefon , e-mail", 8, "dbeEmail", DSOsigLica, "EMAIL", K, 98, 190);
-    dbeOperater = PoljeSaNatpisom(this, p, "Operater", D, "dbeOperater", DSOsigLica, "KORISNIK", D + 60, 198, 120,
-                                  TagPrikaza);
+    dbeOperater =
+        PoljeSaNatpisom(this, p, "Operater", D, "dbeOperater", DSOsigLica, "KORISNIK", D + 60, 198, 120, TagPrikaza);
 }
 
 void TKartonForm::gradiPrijave(TTabSheet *p)

@@ -57,8 +57,8 @@ TLijecnikKartona::TLijecnikKartona(TKartonForm &karton, TTabSheet *stranica)
     lblBrojPacijenata->SetName("lblBrojPacijenata");
     lblBrojPacijenata->Font()->SetStyle({fsBold});
     DBNavigatorObiteljska = navigator("DBNavigatorObiteljska", 3, karton.Prava().BrisanjeObiteljske,
-                                      {"Prvi", "Prethodni", "Naredni", "Zadnji", "Novi liječ.", "Brisanje",
-                                       "Promjena", "Prihvati", "Poništi", "Osvježi"},
+                                      {"Prvi", "Prethodni", "Naredni", "Zadnji", "Novi liječ.", "Brisanje", "Promjena",
+                                       "Prihvati", "Poništi", "Osvježi"},
                                       8, 166, 330);
 
     TOCIQuery *pacijenti = DMOsiguranaLica->Lijecnici_PacijentiQuery;
@@ -76,7 +76,9 @@ TLijecnikKartona::TLijecnikKartona(TKartonForm &karton, TTabSheet *stranica)
 
     dsLijecnik_.reset(NoviIzvor(nullptr, "DSLijecnik", DMLijecnici->LijecniciQuery, false));
     dsLijecnik_->OnStateChange = [this](TObject *s) { DSLijecnikStateChange(s); };
-    DBNavigatorObiteljska->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigatorObiteljskaBeforeAction(s, b); };
+    DBNavigatorObiteljska->BeforeAction = [this](TObject *s, TNavigateBtn b) {
+        DBNavigatorObiteljskaBeforeAction(s, b);
+    };
     DBEditLijecnik->OnChange = [this](TObject *s) { DBEditLijecnikChange(s); };
     SpeedButtonObiteljs->OnClick = [this](TObject *s) { SpeedButtonObiteljsClick(s); };
     spbtnVaziOd->OnClick = [this](TObject *s) { spbtnVaziOdClick(s); };
@@ -120,9 +122,7 @@ void TLijecnikKartona::DBNavigatorObiteljskaBeforeAction(TObject *Sender, TNavig
         otvoriListu();
         SpeedButtonObiteljs->SetEnabled(true);
         return;
-    case nbDelete:
-        SpeedButtonObiteljs->SetEnabled(false);
-        return;
+    case nbDelete: SpeedButtonObiteljs->SetEnabled(false); return;
     case nbPost:
         SpeedButtonObiteljs->SetEnabled(false);
         btnOKObiteljskaClick(Sender);

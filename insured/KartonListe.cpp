@@ -25,10 +25,7 @@ public:
 
 protected:
     // The query opened for `vrijednosti`; the grid takes the focus only when it shows rows.
-    void otvori(std::initializer_list<Variant> vrijednosti)
-    {
-        tabela_->SetEnabled(OtvoriZa(upit_, vrijednosti));
-    }
+    void otvori(std::initializer_list<Variant> vrijednosti) { tabela_->SetEnabled(OtvoriZa(upit_, vrijednosti)); }
     void isprazni()
     {
         upit_->Close();

@@ -180,7 +180,8 @@ void TKartonForm::editZIPkodChange(TObject *)
     String id, posta;
     try {
         if (!prazno(editZIPkod->Text()))
-            ProcitajNazive(DMNaziviSifri->ZIPbyKODQuery, {editZIPkod->Text(), 0}, {{"ZIP_ID", &id}, {"ZIP_POSTA", &posta}});
+            ProcitajNazive(DMNaziviSifri->ZIPbyKODQuery, {editZIPkod->Text(), 0},
+                           {{"ZIP_ID", &id}, {"ZIP_POSTA", &posta}});
     } catch (const Exception &e) {
         ZapisiGresku("editZIPkodChange", e.Message, "ZIPbyKODQuery");
         throw;

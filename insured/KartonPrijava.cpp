@@ -10,10 +10,10 @@ void TKartonSaPrijavom::gradiDatumePrijave()
 {
     TTabSheet *p = StranicaPrijava();
     TDataSource *izvor = DSAktTrajOsig;
-    dbeBrojPrijave = PoljeSaNatpisom(this, p, "Broj prijave", N1, "dbeBrojPrijave", izvor,
-                                     "TRA_OSIG_BROJPRIJAVE", L1, red(0), 90);
-    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N1, "dbeDatumPrijave", izvor,
-                                      "TRA_OSIG_PRIJAVADATUM", L1, red(1), 90);
+    dbeBrojPrijave =
+        PoljeSaNatpisom(this, p, "Broj prijave", N1, "dbeBrojPrijave", izvor, "TRA_OSIG_BROJPRIJAVE", L1, red(0), 90);
+    dbeDatumPrijave = PoljeSaNatpisom(this, p, "Datum prijave", N1, "dbeDatumPrijave", izvor, "TRA_OSIG_PRIJAVADATUM",
+                                      L1, red(1), 90);
     dbePocOsiguranja = PoljeSaNatpisom(this, p, "Poč. osiguranja", N1, "dbePocOsiguranja", izvor,
                                        "TRA_OSIG_POCOSIGDATUM", L1, red(2), 90);
     dbeKrajOsiguranja = PoljeSaNatpisom(this, p, "Kraj osiguranja", N1, "dbeKrajOsiguranja", izvor,
@@ -32,11 +32,10 @@ void TKartonSaPrijavom::gradiNosioca(const char *natpisNosioca)
 {
     TTabSheet *p = StranicaPrijava();
     TDataSource *izvor = DSAktTrajOsig;
-    dbeNosioc = PoljeSaNatpisom(this, p, natpisNosioca, N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2,
-                                red(0), 100);
+    dbeNosioc =
+        PoljeSaNatpisom(this, p, natpisNosioca, N2, "dbeNosioc", izvor, "OSIGURANICI_NOSIOCOSIG", L2, red(0), 100);
     editImeNosioca = NazivKartona(this, p, "editImeNosioca", L2 + 102, red(0), 180);
-    dbeSrodstvo =
-        PoljeSaNatpisom(this, p, "Srodstvo ", N2, "dbeSrodstvo", izvor, "SRODSTVA_SRO_ID", L2, red(1), 30);
+    dbeSrodstvo = PoljeSaNatpisom(this, p, "Srodstvo ", N2, "dbeSrodstvo", izvor, "SRODSTVA_SRO_ID", L2, red(1), 30);
     editNazivSrodstva = NazivKartona(this, p, "editNazivSrodstva", L2 + 32, red(1), 200);
 }
 

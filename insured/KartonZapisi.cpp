@@ -41,8 +41,8 @@ TDBEdit *TZapisiKartona::polje(const char *natpis, const char *ime, const char *
     return PoljeSaNatpisom(&karton_, polja_, natpis, 8, ime, izvor_, kolona, left, top, width);
 }
 
-TDBDateEdit *TZapisiKartona::datum(const char *natpis, const char *ime, const char *kolona, int left, int top,
-                                   int tag, TSpeedButton *&kalendar, const char *imeKalendara)
+TDBDateEdit *TZapisiKartona::datum(const char *natpis, const char *ime, const char *kolona, int left, int top, int tag,
+                                   TSpeedButton *&kalendar, const char *imeKalendara)
 {
     TDBDateEdit *edit = polja::datum(&karton_, polja_, ime, izvor_, kolona, left, top, tag);
     polja::natpis(&karton_, polja_, natpis, 8, top, left - 12, edit);

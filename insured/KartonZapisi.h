@@ -24,7 +24,15 @@ class TOCITransactionManager;
 
 // The Tags that pair a date or a code with its button (F9 in the field presses it); apart from
 // those of the person's tab.
-enum TTagZapisa { tagIzdavanje = 41, tagPrestanak, tagPocetakPotvrde, tagKrajPotvrde, tagVaziOd, tagVaziDo, tagLijecnik };
+enum TTagZapisa {
+    tagIzdavanje = 41,
+    tagPrestanak,
+    tagPocetakPotvrde,
+    tagKrajPotvrde,
+    tagVaziOd,
+    tagVaziDo,
+    tagLijecnik
+};
 
 class TZapisiKartona : public TDioKartona {
 public:
@@ -53,8 +61,8 @@ protected:
     // work it.
     TFSDBNavigator *navigator(const char *ime, int tag, bool brisanje, std::initializer_list<const char *> natpisi,
                               int left, int top, int width);
-    TDBGrid *lista(TWinControl *parent, const char *ime, const std::vector<TKolonaKartona> &kolone,
-                   const char *pocetak, const char *kraj);
+    TDBGrid *lista(TWinControl *parent, const char *ime, const std::vector<TKolonaKartona> &kolone, const char *pocetak,
+                   const char *kraj);
 
     // --- what differs from tab to tab ---
     // The navigator may be used (after an accept, a cancel, and while browsing).
@@ -95,7 +103,7 @@ protected:
     TDataSource *izvor_;
     TPanel *polja_;
     TFSDBNavigator *navigator_ = nullptr;
-    TDBEdit *broj_ = nullptr;       // the record's number
-    TDBEdit *operater_ = nullptr;   // who entered it; never typed
+    TDBEdit *broj_ = nullptr;      // the record's number
+    TDBEdit *operater_ = nullptr;  // who entered it; never typed
     bool brisanje_ = false;
 };

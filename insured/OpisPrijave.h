@@ -12,47 +12,47 @@ class TDMZaPrijavuOsiguranja;
 // What the window tells the clerk of a step that failed, mostly of an accept; %s is the number
 // named.
 struct TPorukePrijave {
-    const char *Sati;              // the weekly hours beyond what is left, in a new registration
-    const char *NoviObveznik;      // a new payer
-    const char *NoviNosilac;       // a new holder
-    const char *NoviClan;          // a new member's person, in a new registration
-    const char *NoviClanPromjene;  // the same, in a change
-    const char *IzmjenaNosioca;    // the holder's person changed
-    const char *Odjava;            // the deregistration's statement
+    const char *Sati;                // the weekly hours beyond what is left, in a new registration
+    const char *NoviObveznik;        // a new payer
+    const char *NoviNosilac;         // a new holder
+    const char *NoviClan;            // a new member's person, in a new registration
+    const char *NoviClanPromjene;    // the same, in a change
+    const char *IzmjenaNosioca;      // the holder's person changed
+    const char *Odjava;              // the deregistration's statement
     const char *OdjavaNijeIzvrsena;  // after a deregistration rolled back; "" tells nothing more
-    const char *NosiocKaoClan;     // the holder picked as his own member; "" passes over it silently
+    const char *NosiocKaoClan;       // the holder picked as his own member; "" passes over it silently
     const char *IzmjenaObveznika = "Ažuriranje podataka obveznika osiguranja %s nije izvršeno !!";
     const char *IzmjenaPrijave = "Ažuriranje prijave za osiguranika %s nije izvršeno !!";
     const char *IzmjenaClana = "Ažuriranje podataka za člana porodice %s nije izvršeno !!";  // a member's row changed
-    const char *NovaPrijava = "Greška - unos prijave na osiguranje nije moguć !!";  // a new one cannot start
+    const char *NovaPrijava = "Greška - unos prijave na osiguranje nije moguć !!";           // a new one cannot start
 };
 
 struct TOpisPrijave {
-    const char *Ime;               // the window's component name
-    const char *Naslov;            // its caption
-    const char *Jedinica;          // the unit its log lines name
-    const char *Kreirana;          // its trace lines of creating and closing
+    const char *Ime;       // the window's component name
+    const char *Naslov;    // its caption
+    const char *Jedinica;  // the unit its log lines name
+    const char *Kreirana;  // its trace lines of creating and closing
     const char *Zatvorena;
-    int MinVisina;                 // its minimum height; the minimum width is the family's
+    int MinVisina;  // its minimum height; the minimum width is the family's
     TDMZaPrijavuOsiguranja *(*Modul)();
     TDMPromjeneOsigLica *(*Servis)();
-    const char *VrstaObveznika;    // the kind the payer pick lists; "" every payer but the foreign ones
+    const char *VrstaObveznika;  // the kind the payer pick lists; "" every payer but the foreign ones
 
-    const char *NatpisObveznika;   // captions of the payer's number and name, of the basis and of
-    const char *NatpisNaziva;      // the start of insurance
+    const char *NatpisObveznika;  // captions of the payer's number and name, of the basis and of
+    const char *NatpisNaziva;     // the start of insurance
     const char *NatpisOsnova;
     const char *NatpisPocetka;
-    bool SjedisteObveznika;        // the payer shows its registration number and seat
-    bool OsnovUGlavi;              // the basis sits in the header, not on the holder's tab
+    bool SjedisteObveznika;  // the payer shows its registration number and seat
+    bool OsnovUGlavi;        // the basis sits in the header, not on the holder's tab
 
     // The holder's basis a registration may have; the pick refuses others, the check names the
     // basis field `PoljeOsnova`.
     bool (*OsnovDozvoljen)(const String &osnov);
     const char *PoljeOsnova;
-    bool ProvjeraKraja;            // an end of work before its start is refused
-    bool BrojPrijaveUPromjeni;     // a change may correct the registration's number
-    bool KalendarSamoZaNovu;       // the calendars of the start, the birth and the date received
-                                   // only for a new registration
+    bool ProvjeraKraja;         // an end of work before its start is refused
+    bool BrojPrijaveUPromjeni;  // a change may correct the registration's number
+    bool KalendarSamoZaNovu;    // the calendars of the start, the birth and the date received
+                                // only for a new registration
     // A change goes on without a member whose person could not be created; the member is told
     // of once the change is confirmed.
     bool PromjenaBezNeuspjelogClana;

@@ -58,8 +58,8 @@ void TPregledPrijavaForm::FormCreate(TObject *Sender)
 void TPregledPrijavaForm::FormShow(TObject *Sender)
 {
     TIzborForm::FormShow(Sender);
-    UpisULogNivo1("Forma PREGLEDPRIJAVA je pokrenuta sa parametrima: jmbg = " + jmbg_ + "; forma=" +
-                  IntToStr(forma_) + ".");
+    UpisULogNivo1("Forma PREGLEDPRIJAVA je pokrenuta sa parametrima: jmbg = " + jmbg_ + "; forma=" + IntToStr(forma_) +
+                  ".");
     auto *prijave = static_cast<TOCIQuery *>(DSPrijave->DataSet());
     try {
         prijave->Close();

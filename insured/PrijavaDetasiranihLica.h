@@ -16,8 +16,8 @@ public:
     explicit TPrijavaDetasiranihLicaForm(TComponent *AOwner);
     ~TPrijavaDetasiranihLicaForm() override;
 
-    TDBEdit *dbeMBObveznika1;   // the foreign institution's number (ATRIBUT3)
-    TEdit *dbeInoUstanova;      // and its name
+    TDBEdit *dbeMBObveznika1;  // the foreign institution's number (ATRIBUT3)
+    TEdit *dbeInoUstanova;     // and its name
     TSpeedButton *spbtnInoUstanove;
     TDBEdit *INO_POSLODAVAC;
     TDBEdit *INO_ADRESA;

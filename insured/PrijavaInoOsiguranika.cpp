@@ -48,17 +48,18 @@ const TOpisPrijave OpisInoPrijaveForme = {
     .KalendarSamoZaNovu = true,
     .PromjenaBezNeuspjelogClana = true,
     .RodjenClanaPromjene = EncodeDate(1899, 1, 1),
-    .Poruke = {
-        .Sati = "Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!",
-        .NoviObveznik = "Dodavanje nove osiguravajuće institucije iz inostranstva %s nije izvršeno !!",
-        .NoviNosilac = "Dodavanje novog ino osiguranika %s nije izvršeno !!",
-        .NoviClan = "Dodavanje člana porodice %s ino osiguranika nije izvršeno !!",
-        .NoviClanPromjene = "Dodavanje clana porodice %s ino osiguranika nije izvršeno !!",
-        .IzmjenaNosioca = "Ažuriranje podataka osobe %s nije izvršeno !!",
-        .Odjava = "Odjava članova porodice nije izvršena !!",
-        .OdjavaNijeIzvrsena = "",
-        .NosiocKaoClan = "",
-    },
+    .Poruke =
+        {
+            .Sati = "Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!",
+            .NoviObveznik = "Dodavanje nove osiguravajuće institucije iz inostranstva %s nije izvršeno !!",
+            .NoviNosilac = "Dodavanje novog ino osiguranika %s nije izvršeno !!",
+            .NoviClan = "Dodavanje člana porodice %s ino osiguranika nije izvršeno !!",
+            .NoviClanPromjene = "Dodavanje clana porodice %s ino osiguranika nije izvršeno !!",
+            .IzmjenaNosioca = "Ažuriranje podataka osobe %s nije izvršeno !!",
+            .Odjava = "Odjava članova porodice nije izvršena !!",
+            .OdjavaNijeIzvrsena = "",
+            .NosiocKaoClan = "",
+        },
 };
 
 namespace {

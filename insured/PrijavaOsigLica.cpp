@@ -50,17 +50,18 @@ const TOpisPrijave OpisDomacePrijaveForme = {
     .KalendarSamoZaNovu = false,
     .PromjenaBezNeuspjelogClana = false,
     .RodjenClanaPromjene = EncodeDate(1899, 12, 31),
-    .Poruke = {
-        .Sati = "%s je prevelik (maks. %.3f) !!",
-        .NoviObveznik = "Dodavanje novog obveznika osiguranja %s nije izvršeno !!",
-        .NoviNosilac = "Dodavanje novog osiguranika %s nije izvršeno !!",
-        .NoviClan = "Dodavanje novog osiguranika %s nije izvršeno !!",
-        .NoviClanPromjene = "Dodavanje novog člana porodice %s nije izvršeno !!",
-        .IzmjenaNosioca = "Ažuriranje podataka osiguranika %s nije izvršeno !!",
-        .Odjava = "Odjava osiguranika i članova porodice nije izvršena !!",
-        .OdjavaNijeIzvrsena = "Odjava nije izvršena !!",
-        .NosiocKaoClan = "Unijeli ste JMBG nosioca osiguranja !",
-    },
+    .Poruke =
+        {
+            .Sati = "%s je prevelik (maks. %.3f) !!",
+            .NoviObveznik = "Dodavanje novog obveznika osiguranja %s nije izvršeno !!",
+            .NoviNosilac = "Dodavanje novog osiguranika %s nije izvršeno !!",
+            .NoviClan = "Dodavanje novog osiguranika %s nije izvršeno !!",
+            .NoviClanPromjene = "Dodavanje novog člana porodice %s nije izvršeno !!",
+            .IzmjenaNosioca = "Ažuriranje podataka osiguranika %s nije izvršeno !!",
+            .Odjava = "Odjava osiguranika i članova porodice nije izvršena !!",
+            .OdjavaNijeIzvrsena = "Odjava nije izvršena !!",
+            .NosiocKaoClan = "Unijeli ste JMBG nosioca osiguranja !",
+        },
 };
 
 namespace {
@@ -223,10 +224,7 @@ void TPrijavaOsigLicaForm::NovaPrijava(TObject *)
 
 void TPrijavaOsigLicaForm::PopuniNovuPrijavu(TDataSet *) {}
 
-bool TPrijavaOsigLicaForm::uzIzbor(const std::function<bool()> &izbor)
-{
-    return isticanje_->UzIzbor(izbor);
-}
+bool TPrijavaOsigLicaForm::uzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }
 
 void TPrijavaOsigLicaForm::PronadjiPrijavu(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave)
 {
@@ -263,8 +261,7 @@ bool TPrijavaOsigLicaForm::izaberiZaPromjenu(TModRada mod)
     PronadjiPrijavu(obveznik, nosioc, datum);
     if (prijava()->IsEmpty()) {
         // a member's row without the holder's own row is no registration this window changes
-        MessageDlg("Prijava nosioca " + nosioc + " kod obveznika " + obveznik + " nije pronađena !", mtWarning,
-                   {mbOK});
+        MessageDlg("Prijava nosioca " + nosioc + " kod obveznika " + obveznik + " nije pronađena !", mtWarning, {mbOK});
         otvoriAktivnePrijave();
         return false;
     }

@@ -203,8 +203,7 @@ public:
     void DBGrid1ColExit(TObject *Sender);
     void DBGrid1EditButtonClick(TObject *Sender);
     void DBGrid1KeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
-    void DBGrid1DrawColumnCell(TObject *Sender, const TRect &Rect, int DataCol, TColumn *Column,
-                               TGridDrawState State);
+    void DBGrid1DrawColumnCell(TObject *Sender, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State);
     void DSUnosClanovaStateChange(TObject *Sender);
 
     // --- checks ---
@@ -336,8 +335,8 @@ private:
     void pokaziPanelOdjave(bool odjava);
 
     // --- fields (PrijavaOsigLicaPolja.cpp) ---
-    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit,
-                         const char *parametar, bool &poznat);
+    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit, const char *parametar,
+                         bool &poznat);
     bool noviNosilac(const String &jmbg);
     bool upisiNovogNosioca(const String &jmbg, TDateTime rodjen, const String &spol);
     void isprazniZip(TEdit *kod, TEdit *mjesto);

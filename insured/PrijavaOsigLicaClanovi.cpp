@@ -50,8 +50,7 @@ void TPrijavaOsigLicaForm::FSDBNavigator2BeforeAction(TObject *, TNavigateBtn Bu
         if (!c->IsEmpty())
             OdjaviClana(c);
         Abort();
-    default:
-        Abort();
+    default: Abort();
     }
 }
 
@@ -111,14 +110,11 @@ void TPrijavaOsigLicaForm::DBGrid1ColExit(TObject *)
     case kSrodstvo: {
         const String srodstvo = Trim(c->FieldByName("SRODSTVA_SRO_ID")->AsString());
         if (!srodstvo.IsEmpty())
-            c->FieldByName("POTVRDA")->SetAsString(srodstvo.Length() == 1 && srodstvo[1] >= u'1' &&
-                                                            srodstvo[1] <= u'4'
-                                                        ? "NE"
-                                                        : "DA");
+            c->FieldByName("POTVRDA")->SetAsString(
+                srodstvo.Length() == 1 && srodstvo[1] >= u'1' && srodstvo[1] <= u'4' ? "NE" : "DA");
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -212,16 +208,13 @@ void TPrijavaOsigLicaForm::izaberiClana(int kolona)
         break;
     }
     case kOd:
-    case kDo:
-        izaberiDatum(DSUnosClanova, kolona == kOd ? "CLA_OD" : "CLA_DO");
-        break;
+    case kDo: izaberiDatum(DSUnosClanova, kolona == kOd ? "CLA_OD" : "CLA_DO"); break;
     case kPotvrda: {
         TField *potvrda = c->FieldByName("POTVRDA");
         potvrda->SetAsString(potvrda->AsString() == String("DA") ? "NE" : "DA");
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

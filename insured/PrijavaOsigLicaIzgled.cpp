@@ -23,8 +23,20 @@ namespace {
 
 // The Tags that pair a field with its pick button (F9 in the field clicks it).
 enum TTag {
-    tagJMBG = 1, tagObveznik, tagZipSjedista, tagDjelatnost, tagZip, tagZanimanje, tagDrzava, tagOsnov,
-    tagOrgJedinica, tagDatumRodjenja, tagStupanjeNaRad, tagPrestanakRada, tagDatumPrijave, tagDatumOdjave,
+    tagJMBG = 1,
+    tagObveznik,
+    tagZipSjedista,
+    tagDjelatnost,
+    tagZip,
+    tagZanimanje,
+    tagDrzava,
+    tagOsnov,
+    tagOrgJedinica,
+    tagDatumRodjenja,
+    tagStupanjeNaRad,
+    tagPrestanakRada,
+    tagDatumPrijave,
+    tagDatumOdjave,
     tagDrzavaKrankKase = 20
 };
 
@@ -71,8 +83,7 @@ TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, const char *im
 
 // A caption of the header's right column, where the column's captions stand; a longer one
 // reaches further left, so that it ends clear of its field.
-TLabel *natpisDesno(TComponent *owner, TWinControl *parent, const String &tekst, int left, int top,
-                    TWinControl *polje)
+TLabel *natpisDesno(TComponent *owner, TWinControl *parent, const String &tekst, int left, int top, TWinControl *polje)
 {
     constexpr int razmak = 6;
     TLabel *label = natpis(owner, parent, tekst, left, top, polje->Left() - razmak - left, polje);
@@ -162,8 +173,8 @@ void TPrijavaOsigLicaForm::gradiGlavu()
 {
     GlavaPanel = NoviPanel(this, this, alTop, 182, 46);
     TWinControl *p = GlavaPanel;
-    dbeSifraorgjedinice = dbPolje(this, p, "dbeSifraorgjedinice", DSUnosPrijave, "ORGJEDINICE_ORGJED_ID", 136, 6, 56,
-                                  tagOrgJedinica);
+    dbeSifraorgjedinice =
+        dbPolje(this, p, "dbeSifraorgjedinice", DSUnosPrijave, "ORGJEDINICE_ORGJED_ID", 136, 6, 56, tagOrgJedinica);
     natpis(this, p, "Org. jedinica *", 8, 6, 124, dbeSifraorgjedinice);
     spbtnSifraorgjedinice = dugme(this, p, "spbtnSifraorgjedinice", 194, 6, tagOrgJedinica);
     editNazivOrgJedinice = naziv(this, p, "editNazivOrgJedinice", 218, 6, 160);
@@ -183,7 +194,8 @@ void TPrijavaOsigLicaForm::gradiGlavu()
     pnlBrojOdjave->SetVisible(false);
 
     // The payer on the left ...
-    dbeMBObveznika = dbPolje(this, p, "dbeMBObveznika", DSUnosPrijave, dm_->Kolone().Obveznik, 136, 34, 110, tagObveznik);
+    dbeMBObveznika =
+        dbPolje(this, p, "dbeMBObveznika", DSUnosPrijave, dm_->Kolone().Obveznik, 136, 34, 110, tagObveznik);
     natpis(this, p, opis_.NatpisObveznika, 8, 34, 126, dbeMBObveznika);
     spbbtnRegbrobveznika = dugme(this, p, "spbbtnRegbrobveznika", 248, 34, tagObveznik);
     redObveznika_ = 58;
@@ -239,9 +251,9 @@ int TPrijavaOsigLicaForm::sljedeciRedObveznika()
 }
 
 TPrijavaOsigLicaForm::TSjedisteKrankKase TPrijavaOsigLicaForm::dodajSjedisteKrankKase(const char *grad,
-                                                                                     const char *drzava,
-                                                                                     const char *nazivDrzave,
-                                                                                     const char *dugmeDrzave)
+                                                                                      const char *drzava,
+                                                                                      const char *nazivDrzave,
+                                                                                      const char *dugmeDrzave)
 {
     TWinControl *p = GlavaPanel;
     TSjedisteKrankKase s{};
@@ -258,7 +270,8 @@ TPrijavaOsigLicaForm::TSjedisteKrankKase TPrijavaOsigLicaForm::dodajSjedisteKran
     // the clerk types the institution's data in the order they stand
     s.Grad->SetTabOrder(dbeUlicaSjedista->TabOrder() + 1);
     s.Drzava->SetTabOrder(s.Grad->TabOrder() + 1);
-    dodajSifru(s.Drzava, s.NazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
+    dodajSifru(
+        s.Drzava, s.NazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
     s.Dugme->OnClick = [this](TObject *) { izaberiDrzavu(DSPrivObveznik); };
     return s;
 }
@@ -283,13 +296,13 @@ void TPrijavaOsigLicaForm::gradiNosioca()
     dbeZIPid = dbPolje(this, p, "dbeZIPid", DSPrivOsigLice, "ZIP_ZIP_ID", 0, 0, 10);
     dbeZIPid->SetVisible(false);
     zipovi_.insert(zipovi_.begin(), {DSPrivOsigLice, editZIPkod, editMjesto});
-    dbeSifraanimanja = dbPolje(this, p, "dbeSifraanimanja", DSPrivOsigLice, "ZANIMANJA_ZAN_ID", 130, 80, 64,
-                               tagZanimanje);
+    dbeSifraanimanja =
+        dbPolje(this, p, "dbeSifraanimanja", DSPrivOsigLice, "ZANIMANJA_ZAN_ID", 130, 80, 64, tagZanimanje);
     natpis(this, p, "Zanimanje", 8, 80, 118, dbeSifraanimanja);
     spbtnZanimanja = dugme(this, p, "spbtnZanimanja", 196, 80, tagZanimanje);
     editNazivZanimanja = naziv(this, p, "editNazivZanimanja", 220, 80, 130);
-    dbeDatumRodjenja = datum(this, p, "dbeDatumRodjenja", DSPrivOsigLice, "OSIG_DATRODJENJA", 130, 104,
-                             tagDatumRodjenja);
+    dbeDatumRodjenja =
+        datum(this, p, "dbeDatumRodjenja", DSPrivOsigLice, "OSIG_DATRODJENJA", 130, 104, tagDatumRodjenja);
     natpis(this, p, "Datum rođenja", 8, 104, 118, dbeDatumRodjenja);
     spbtnDatumRodjenja = dugme(this, p, "spbtnDatumRodjenja", 222, 104, tagDatumRodjenja);
     rgSpol = polja::spol(this, p, "Spol", DSPrivOsigLice, 130, 128, 220, 38);
@@ -315,12 +328,12 @@ void TPrijavaOsigLicaForm::gradiNosioca()
         natpis(this, osnov, opis_.NatpisOsnova, 372, yOsnova, 184, dbeOsnov);
     spbtnOsnovosiguranja = dugme(this, osnov, "spbtnOsnovosiguranja", xOsnova + 42, yOsnova, tagOsnov);
     editNazivOsnova = naziv(this, osnov, "editNazivOsnova", xOsnova + 66, yOsnova, opis_.OsnovUGlavi ? 198 : 118);
-    dbeDatumStupanjaNaRad = datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, dm_->Kolone().Pocetak, L, 80,
-                                  tagStupanjeNaRad);
+    dbeDatumStupanjaNaRad =
+        datum(this, p, "dbeDatumStupanjaNaRad", DSUnosPrijave, dm_->Kolone().Pocetak, L, 80, tagStupanjeNaRad);
     natpis(this, p, opis_.NatpisPocetka, 372, 80, 184, dbeDatumStupanjaNaRad);
     spbtnDatumStupanjaNaRad = dugme(this, p, "spbtnDatumStupanjaNaRad", L + 92, 80, tagStupanjeNaRad);
-    dbeDatumPrestankaRada = datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, dm_->Kolone().Kraj, L, 104,
-                                  tagPrestanakRada);
+    dbeDatumPrestankaRada =
+        datum(this, p, "dbeDatumPrestankaRada", DSUnosPrijave, dm_->Kolone().Kraj, L, 104, tagPrestanakRada);
     natpis(this, p, opis_.NatpisKraja, 372, 104, 184, dbeDatumPrestankaRada);
     spbtnDatumPrestankaRada = dugme(this, p, "spbtnDatumPrestankaRada", L + 92, 104, tagPrestanakRada);
 }
@@ -379,8 +392,8 @@ void TPrijavaOsigLicaForm::gradiDno()
     TWinControl *p = DnoPanel;
     dbeNapomena = dbPolje(this, p, "dbeNapomena", DSPrivOsigLice, "OSIG_NAPOMENA", 136, 6, 376);
     natpis(this, p, "Napomena", 8, 6, 124, dbeNapomena);
-    dbeDatumPrijave = datum(this, p, "dbeDatumPrijave", DSUnosPrijave, dm_->Kolone().DatumPrijema, 136, 34,
-                            tagDatumPrijave);
+    dbeDatumPrijave =
+        datum(this, p, "dbeDatumPrijave", DSUnosPrijave, dm_->Kolone().DatumPrijema, 136, 34, tagDatumPrijave);
     Label21 = natpis(this, p, opis_.NatpisDatumaPrijave, 8, 34, 124, dbeDatumPrijave);
     Label21->SetName("Label21");
     spbtnDatumPrijave = dugme(this, p, "spbtnDatumPrijave", 228, 34, tagDatumPrijave);
@@ -393,12 +406,13 @@ void TPrijavaOsigLicaForm::gradiDno()
     pnlOdjava->SetName("pnlOdjava");
     pnlOdjava->SetBevelOuter(bvNone);
     pnlOdjava->SetBounds(520, 2, 236, 58);
-    dbeDatumOdjave = datum(this, pnlOdjava, "dbeDatumOdjave", DSUnosPrijave, "TRA_OSIG_ODJAVADATUM", 116, 4,
-                           tagDatumOdjave);
+    dbeDatumOdjave =
+        datum(this, pnlOdjava, "dbeDatumOdjave", DSUnosPrijave, "TRA_OSIG_ODJAVADATUM", 116, 4, tagDatumOdjave);
     natpis(this, pnlOdjava, "Datum prijema odjave *", 4, 4, 110, dbeDatumOdjave);
     spbtnDatumOdjave = dugme(this, pnlOdjava, "spbtnDatumOdjave", 208, 4, tagDatumOdjave);
     if (opis_.KolonaOdjavio) {
-        editPotpisOdjave = dbPolje(this, pnlOdjava, "editPotpisOdjave", DSUnosPrijave, opis_.KolonaOdjavio, 116, 32, 90);
+        editPotpisOdjave =
+            dbPolje(this, pnlOdjava, "editPotpisOdjave", DSUnosPrijave, opis_.KolonaOdjavio, 116, 32, 90);
         editPotpisOdjave->SetTabStop(false);
     } else {
         editPotpisOdjave = naziv(this, pnlOdjava, "editPotpisOdjave", 116, 32, 90);
@@ -444,13 +458,17 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
         spbtnMjestoSjedista->OnClick = [this](TObject *s) { spbtnMjestoSjedistaClick(s); };
     }
 
-    dodajSifru(dbeOsnov, editNazivOsnova, [] { return DMNaziviSifri->OsnovOsigQuery; }, "NAZIV", true);
-    dodajSifru(dbeDrzava, editNazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
-    dodajSifru(dbeSifraanimanja, editNazivZanimanja, [] { return DMNaziviSifri->NazivZanimanjaQuery; }, "NAZIV", true);
-    dodajSifru(dbeSifraDjelatnosti, editNazivDjelatnosti, [] { return DMNaziviSifri->DjelatnostQuery; }, "DJE_NAZIV",
-               true);
-    dodajSifru(dbeSifraorgjedinice, editNazivOrgJedinice, [] { return DMNaziviSifri->OrgjedNazivQuery; },
-               "ORGJED_NAZIV", false);
+    dodajSifru(
+        dbeOsnov, editNazivOsnova, [] { return DMNaziviSifri->OsnovOsigQuery; }, "NAZIV", true);
+    dodajSifru(
+        dbeDrzava, editNazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
+    dodajSifru(
+        dbeSifraanimanja, editNazivZanimanja, [] { return DMNaziviSifri->NazivZanimanjaQuery; }, "NAZIV", true);
+    dodajSifru(
+        dbeSifraDjelatnosti, editNazivDjelatnosti, [] { return DMNaziviSifri->DjelatnostQuery; }, "DJE_NAZIV", true);
+    dodajSifru(
+        dbeSifraorgjedinice, editNazivOrgJedinice, [] { return DMNaziviSifri->OrgjedNazivQuery; }, "ORGJED_NAZIV",
+        false);
 
     spbtnJMBG->OnClick = [this](TObject *s) { spbtnJMBGClick(s); };
     spbbtnRegbrobveznika->OnClick = [this](TObject *s) { spbbtnRegbrobveznikaClick(s); };
@@ -486,7 +504,8 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
     };
 }
 
-void TPrijavaOsigLicaForm::dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona, bool jezik)
+void TPrijavaOsigLicaForm::dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona,
+                                      bool jezik)
 {
     const TSifraINaziv s{sifra, naziv, upit, kolona, jezik};
     sifre_.push_back(s);

@@ -166,10 +166,9 @@ bool TPrijavaOsigLicaForm::JMBGNovogNosioca(const String &jmbg, TDateTime &rodje
         MessageDlg("\"" + jmbg + "\" nije ispravna vrijednost za JMBG.", mtError, {mbOK});
         return false;
     }
-    return JMBGIspravan(jmbg) ||
-           MessageDlg("JMBG koji ste unijeli nije ispravan (provjera po modulu 11).\r\n"
-                      "Želite li uprkos tome nastaviti sa unosom ?",
-                      mtWarning, {mbYes, mbNo}) == mrYes;
+    return JMBGIspravan(jmbg) || MessageDlg("JMBG koji ste unijeli nije ispravan (provjera po modulu 11).\r\n"
+                                            "Želite li uprkos tome nastaviti sa unosom ?",
+                                            mtWarning, {mbYes, mbNo}) == mrYes;
 }
 
 bool TPrijavaOsigLicaForm::ProvjeraPostojanjaPrijava(const String &JMBG, bool zaNosioca)
@@ -242,7 +241,7 @@ void TPrijavaOsigLicaForm::PrikazPostojecihPrijava(const String &JMBG, const Str
 // A registration of the person's list, shown while the window browses: the holder's data for his
 // own registration, the family for one where he is a member.
 void TPrijavaOsigLicaForm::prikaziPrijavuOsobe(const String &Obveznik, const String &Nosioc, TDateTime DatumPrijave,
-                                                bool Nosilac)
+                                               bool Nosilac)
 {
     TDataSet *red = prijava();
     if (red->State() != dsBrowse)
@@ -423,7 +422,8 @@ void TPrijavaOsigLicaForm::DSPrivObveznikStateChange(TObject *)
 // ---- picks --------------------------------------------------------------------------------------
 
 // A code picked into a field of `izvor` while that data set is entered.
-void TPrijavaOsigLicaForm::izaberiSifru(TDataSource *izvor, const char *polje, const std::function<bool(String &)> &izbor)
+void TPrijavaOsigLicaForm::izaberiSifru(TDataSource *izvor, const char *polje,
+                                        const std::function<bool(String &)> &izbor)
 {
     TDataSet *d = izvor->DataSet();
     if (!uUnosu(d))

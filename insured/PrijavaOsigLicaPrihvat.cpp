@@ -99,9 +99,7 @@ void TPrijavaOsigLicaForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Butt
             Abort();
     }
     switch (mod_) {
-    case mrOdjava:
-        PrihvatiUnosOdjave();
-        break;
+    case mrOdjava: PrihvatiUnosOdjave(); break;
     case mrPromjena:
         posaljiClanove();
         PrihvatiUnosPromjene();
@@ -364,18 +362,16 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
     };
     prihvatiJednom(procedura, provjere, [&](TDateTime t) {
         if (!obveznikPoznat_)
-            korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery",
-                  Format(opis_.Poruke.NoviObveznik, {broj}), [&] {
-                      TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
-                      posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); }, {});
-                      servis->ZapamtiPromjenuObveznika(broj, broj, "", 1, "", t);
-                  });
+            korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery", Format(opis_.Poruke.NoviObveznik, {broj}), [&] {
+                TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
+                posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); }, {});
+                servis->ZapamtiPromjenuObveznika(broj, broj, "", 1, "", t);
+            });
         if (!nosiocPoznat_)
-            korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.NoviNosilac, {jmbg}),
-                  [&] {
-                      posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, {});
-                      servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
-                  });
+            korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.NoviNosilac, {jmbg}), [&] {
+                posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, {});
+                servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
+            });
         const TDateTime pocetak =
             opis_.PeriodObveznikaOdPrihvata ? t : red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime();
         servis->ProvjeriTrajanjeObveznika(broj, broj, KorisnickoIme, pocetak, dm()->DatumPrijave(red), t);
@@ -417,7 +413,8 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
     String osnovClanova;
     const auto provjere = [&] {
         if (!CheckFieldsPrijave() ||
-            (SatiOgranicena(true) && !satiUGranicama("Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!")) ||
+            (SatiOgranicena(true) &&
+             !satiUGranicama("Polje %s sadrži vrijednost veću od dozvoljene (maks. %.3f) !!")) ||
             !CheckFieldsObveznika() || !CheckFieldsOsiguranika())
             return false;
         if (clanovi()->IsEmpty())
@@ -427,18 +424,18 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
     };
     prihvatiJednom(procedura, provjere, [&](TDateTime t) {
         korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery", Format(opis_.Poruke.IzmjenaObveznika, {broj}), [&] {
-                  TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
-                  posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); },
-                              [&](const std::vector<String> &izmjene) {
-                      servis->ZapamtiIzmjenePoljaObveznika(broj, broj, izmjene, t);
-                  });
-              });
-        korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.IzmjenaNosioca, {jmbg}),
-              [&] {
-                  posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
-                      servis->ZapamtiIzmjenePoljaOsobe(jmbg, izmjene, t);
-                  });
-              });
+            TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
+            posaljiSlog(
+                obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); },
+                [&](const std::vector<String> &izmjene) {
+                    servis->ZapamtiIzmjenePoljaObveznika(broj, broj, izmjene, t);
+                });
+        });
+        korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.IzmjenaNosioca, {jmbg}), [&] {
+            posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
+                servis->ZapamtiIzmjenePoljaOsobe(jmbg, izmjene, t);
+            });
+        });
         clanoviUPrijavu(t, osnovClanova, true);
         korak(opis_.Jedinica, procedura, "PrijavaQuery", Format(opis_.Poruke.IzmjenaPrijave, {jmbg}), [&] {
             if (TDMPromjeneOsigLica::IzmjenePolja(red).empty())

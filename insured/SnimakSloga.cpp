@@ -4,8 +4,7 @@
 #include "platform/db/fields.h"
 #include "shell/DBFje.h"
 
-TSnimakSloga::TSnimakSloga(TDataSet *dataSet)
-    : dataSet_(dataSet), stanje_(dataSet->State()), unos_(uUnosu(dataSet))
+TSnimakSloga::TSnimakSloga(TDataSet *dataSet) : dataSet_(dataSet), stanje_(dataSet->State()), unos_(uUnosu(dataSet))
 {
     if (!unos_)
         return;

@@ -2,4 +2,3 @@
 // The windows of insured persons that are not built yet.
 
 #include "shell/StandInForm.h"
-

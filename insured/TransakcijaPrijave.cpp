@@ -70,10 +70,7 @@ void PonoviGreskuPrijave(const String &poruka, const String &porukaUzOracle)
     }
 }
 
-void PonoviGreskuPrijave(const String &poruka)
-{
-    PonoviGreskuPrijave(poruka, poruka);
-}
+void PonoviGreskuPrijave(const String &poruka) { PonoviGreskuPrijave(poruka, poruka); }
 
 void PrijaviGreskuPrijave(const String &poruka)
 {

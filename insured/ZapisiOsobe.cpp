@@ -56,11 +56,11 @@ TZapisiOsobe NoviZapisiOsobe(TComponent *modul, TOCITransactionManager *tm, bool
 
     TUpitiPotvrda &p = z.Potvrde;
     p.TMOsigLica = tm;
-    p.OsigPotvrdeQuery = NoviUpit(modul, "OsigPotvrdeQuery",
-                                  {"select studpotvrde.*, studpotvrde.rowid", "from studpotvrde",
-                                   "where studpotvrde.osiguranici_osig_id = :parSTUID",
-                                   "order by studpotvrde.stu_pocdatum desc"},
-                                  {"parSTUID"});
+    p.OsigPotvrdeQuery =
+        NoviUpit(modul, "OsigPotvrdeQuery",
+                 {"select studpotvrde.*, studpotvrde.rowid", "from studpotvrde",
+                  "where studpotvrde.osiguranici_osig_id = :parSTUID", "order by studpotvrde.stu_pocdatum desc"},
+                 {"parSTUID"});
     z.UpdatePotvrde = NoviUpdateSQL(modul, "UpdatePotvrde", "studpotvrde");
     p.OsigPotvrdeQuery->SetUpdateObject(z.UpdatePotvrde);
     p.OsigPotvrdeQuery->SetTransactionManager(tm);
@@ -74,16 +74,15 @@ TZapisiOsobe NoviZapisiOsobe(TComponent *modul, TOCITransactionManager *tm, bool
     p.VrstePotvrdaQuery->SetReadOnly(true);
 
     // A row a deregistration ended stays ended: a certificate neither moves nor reopens it.
-    p.UpdatePrijavuQuery = NoviUpit(modul, "UpdatePrijavuQuery",
-                                    {"update trajanje_osiguranja t",
-                                     krajSaVremenom ? "set t.tra_osig_krajosigdatum = :parKRAJOSIG, t.sysdatum=sysdate"
-                                                    : "set t.tra_osig_krajosigdatum = :parKRAJOSIG",
-                                     "where t.osiguranici_osig_lice = :parOSIGID",
-                                     "and t.obveznici_obv_id = :parOBVEZNIK", "and t.osiguranici_nosiocosig = :parNOSIOC",
-                                     "and t.tra_osig_prijavadatum = :parPRIJAVA", "and upper(t.atribut2) = 'DA'",
-                                     "and t.tra_osig_odjavadatum is null"},
-                                    {{"parKRAJOSIG", ftDateTime}, "parOSIGID", "parOBVEZNIK", "parNOSIOC",
-                                     {"parPRIJAVA", ftDateTime}});
+    p.UpdatePrijavuQuery =
+        NoviUpit(modul, "UpdatePrijavuQuery",
+                 {"update trajanje_osiguranja t",
+                  krajSaVremenom ? "set t.tra_osig_krajosigdatum = :parKRAJOSIG, t.sysdatum=sysdate"
+                                 : "set t.tra_osig_krajosigdatum = :parKRAJOSIG",
+                  "where t.osiguranici_osig_lice = :parOSIGID", "and t.obveznici_obv_id = :parOBVEZNIK",
+                  "and t.osiguranici_nosiocosig = :parNOSIOC", "and t.tra_osig_prijavadatum = :parPRIJAVA",
+                  "and upper(t.atribut2) = 'DA'", "and t.tra_osig_odjavadatum is null"},
+                 {{"parKRAJOSIG", ftDateTime}, "parOSIGID", "parOBVEZNIK", "parNOSIOC", {"parPRIJAVA", ftDateTime}});
     p.UpdatePrijavuQuery->SetTransactionManager(tm);
     return z;
 }

@@ -93,7 +93,8 @@ const TOpisKartona OpisKartice = {
                               {"Operater", "KORISNIK_PRIJAVA"}})},
             {"&6 - Potvrde", '6', Potvrde([] { return DMOsiguranaLica->UpitiPotvrda(); })},
             {"&7 - Sve uplate", '7',
-             Dokumenti(dokumenti, {&TUpitiDokumenata::UplateDoprinosaSvihObveznika, "DBGrid3",
+             Dokumenti(dokumenti, {&TUpitiDokumenata::UplateDoprinosaSvihObveznika,
+                                   "DBGrid3",
                                    {{"Obveznik", "OBVEZNIK"},
                                     {"Naziv obveznika", "OBV_NAZIV"},
                                     {"Broj izvoda", "BROJIZVODA"},
@@ -109,7 +110,8 @@ const TOpisKartona OpisKartice = {
                                    "IZNOS"})},
             {"&8 - Uplate važećeg(ih) obveznika", '8',
              UplateVazecihObveznika(dokumenti,
-                                    {&TUpitiDokumenata::QueryUplateAktivni, "DBGrid15",
+                                    {&TUpitiDokumenata::QueryUplateAktivni,
+                                     "DBGrid15",
                                      {{"OBVEZNIK", "OBVEZNIK"},
                                       {"OBV_NAZIV", "OBV_NAZIV"},
                                       {"BROJIZVODA", "BROJIZVODA"},
@@ -124,7 +126,8 @@ const TOpisKartona OpisKartice = {
                                       {"Operater", "UNIO"}},
                                      "IZNOS"},
                                     "chboxPrvih9cifara")},
-            {"&9 - Sve Uplate JS", '9', Dokumenti(dokumenti, {&TUpitiDokumenata::Uplate_PU_sve, "dbgridUplateJS", UplateJS})},
+            {"&9 - Sve Uplate JS", '9',
+             Dokumenti(dokumenti, {&TUpitiDokumenata::Uplate_PU_sve, "dbgridUplateJS", UplateJS})},
             {"1&0 - Uplate važećeg(ih) obv. JS", 0,
              UplateVazecihObveznika(dokumenti,
                                     {&TUpitiDokumenata::Uplate_PU_Akt, "dbgridUplateVazecihJS", mjesecPrijeGodine()},
@@ -172,17 +175,17 @@ void Tlickart::gradiPrijavu(TTabSheet *p)
     polja::natpis(this, p, "Reg. br. obv.", N1, red(5), L1 - N1 - 4, editRegBrObveznika);
     editSifraDjelatnosti = NazivKartona(this, p, "editSifraDjelatnosti", L1, red(6), 60);
     polja::natpis(this, p, "Šifra djelatnosti obv.", N1, red(6), L1 - N1 - 4, editSifraDjelatnosti);
-    dbeOPCID = PoljeSaNatpisom(this, p, "Općina uplatitelja doprinosa", N1, "dbeOPCID", izvor, "OPC_ID", L1,
-                               red(7), 40);
+    dbeOPCID =
+        PoljeSaNatpisom(this, p, "Općina uplatitelja doprinosa", N1, "dbeOPCID", izvor, "OPC_ID", L1, red(7), 40);
     editNazivOpcine = NazivKartona(this, p, "editNazivOpcine", L1 + 42, red(7), 200);
     dbeDatumRjesenja = PoljeSaNatpisom(this, p, "Datum rješenja (JS 3110)", N1, "dbeDatumRjesenja", izvor,
                                        "RJESENJE_DATUM", L1, red(8), 90);
-    dbeBrojRjesenja = PoljeSaNatpisom(this, p, "Broj rješenja (JS 3110)", N1, "dbeBrojRjesenja", izvor,
-                                      "RJESENJE_BROJ", L1, red(9), 140);
+    dbeBrojRjesenja = PoljeSaNatpisom(this, p, "Broj rješenja (JS 3110)", N1, "dbeBrojRjesenja", izvor, "RJESENJE_BROJ",
+                                      L1, red(9), 140);
 
     gradiNosioca("JMBG nosioca");
-    dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N2, "dbeBrsati", izvor, "TRA_OSIG_BROJRADSATI", L2,
-                                red(2), 60);
+    dbeBrsati = PoljeSaNatpisom(this, p, "Broj radnih sati sedmično", N2, "dbeBrsati", izvor, "TRA_OSIG_BROJRADSATI",
+                                L2, red(2), 60);
     dbeBrutoPlaca =
         PoljeSaNatpisom(this, p, "Bruto plaća po prijavi", N2, "dbeBrutoPlaca", izvor, "BRUTO_PLACA", L2, red(3), 100);
     dbeOsnov = PoljeSaNatpisom(this, p, "Osnov osig.", N2, "dbeOsnov", izvor, "OSNOVEZDRO_OSN_ID", L2, red(4), 40);
@@ -208,7 +211,8 @@ void Tlickart::dbeMatbrobveznikaChange(TObject *)
 {
     prikaziNaziv("dbeMatbrobveznikaChange", dbeMatbrobveznika, DMNaziviSifri->ImeObveznikaQuery,
                  {dbeMatbrobveznika->Text(), 1},
-                 {{"OBV_NAZIV", editNazivObveznika}, {"OBV_RB", editRegBrObveznika},
+                 {{"OBV_NAZIV", editNazivObveznika},
+                  {"OBV_RB", editRegBrObveznika},
                   {"DJELATNOSTI_DJE_ID", editSifraDjelatnosti}});
 }
 

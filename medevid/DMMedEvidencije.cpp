@@ -26,9 +26,13 @@ struct TUpitEvidencije {
 const char *const Lijek[] = {"where lij_atcid = :lijek", "and lij_id = :id", "and ((lij_status = '1')",
                              "or (1 = :modrada))"};
 
-#define UPIT(clan, ...) {&D::clan, #clan, __VA_ARGS__}
+#define UPIT(clan, ...)                                                                                                \
+    {                                                                                                                  \
+        &D::clan, #clan, __VA_ARGS__                                                                                   \
+    }
 const TUpitEvidencije Upiti[] = {
-    UPIT(QueryOsig, {"select osig_prezime ||'  '|| osig_ime osiguranik from osiguranici", "where osig_id = :osiguranik"},
+    UPIT(QueryOsig,
+         {"select osig_prezime ||'  '|| osig_ime osiguranik from osiguranici", "where osig_id = :osiguranik"},
          {{"osiguranik"}}),
     UPIT(QueryBolesti,
          {"select decode(:parJezik, 1, bol_naziv_h, bol_naziv_b) bolest from bolesti", "where bol_id =:bolesti",

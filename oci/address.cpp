@@ -20,12 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lower(std::string s) {
+std::string lower(std::string s)
+{
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
-std::string trim(std::string_view s) {
+std::string trim(std::string_view s)
+{
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string_view::npos)
         return {};
@@ -33,40 +35,38 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::string env(const char *name) {
+std::string env(const char *name)
+{
     const char *v = std::getenv(name);
     return v ? v : "";
 }
 
-fs::path libraryFolder() {
+fs::path libraryFolder()
+{
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&resolveServer), &info) && info.dli_fname)
         return fs::path(info.dli_fname).parent_path();
     return {};
 }
 
-[[noreturn]] void unresolved() {
-    raise(Ora::CannotResolveService);
-}
+[[noreturn]] void unresolved() { raise(Ora::CannotResolveService); }
 
 struct Settings {
     std::string socketDir;
     std::string port = "54329";
     std::string database = "zepik";
     std::string tnsnames;
-    std::map<std::string, std::string> ports;  // descriptor port -> server port
+    std::map<std::string, std::string> ports;     // descriptor port -> server port
     std::map<std::string, std::string> services;  // descriptor service -> database
 };
 
-Settings loadSettings() {
+Settings loadSettings()
+{
     Settings s;
-    const std::string dataHome = !env("XDG_DATA_HOME").empty()
-                                     ? env("XDG_DATA_HOME")
-                                     : env("HOME") + "/.local/share";
+    const std::string dataHome = !env("XDG_DATA_HOME").empty() ? env("XDG_DATA_HOME") : env("HOME") + "/.local/share";
     s.socketDir = dataHome + "/zepik/run";
-    const fs::path file = !env("ZEPIK_OCI_CONFIG").empty()
-                              ? fs::path(env("ZEPIK_OCI_CONFIG"))
-                              : libraryFolder() / "zepik-oci.conf";
+    const fs::path file =
+        !env("ZEPIK_OCI_CONFIG").empty() ? fs::path(env("ZEPIK_OCI_CONFIG")) : libraryFolder() / "zepik-oci.conf";
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
@@ -101,7 +101,8 @@ struct Descriptor {
     std::map<std::string, std::string> values;  // first occurrence of each key, key upper-case
 };
 
-Descriptor parseDescriptor(std::string_view text) {
+Descriptor parseDescriptor(std::string_view text)
+{
     Descriptor d;
     int depth = 0;
     std::string key, value;
@@ -117,8 +118,7 @@ Descriptor parseDescriptor(std::string_view text) {
                 unresolved();
             if (inValue && !key.empty()) {
                 std::string k = trim(key);
-                std::transform(k.begin(), k.end(), k.begin(),
-                               [](unsigned char ch) { return std::toupper(ch); });
+                std::transform(k.begin(), k.end(), k.begin(), [](unsigned char ch) { return std::toupper(ch); });
                 d.values.emplace(k, trim(value));
             }
             inValue = false;
@@ -137,14 +137,16 @@ Descriptor parseDescriptor(std::string_view text) {
     return d;
 }
 
-std::string readFile(const fs::path &p) {
+std::string readFile(const fs::path &p)
+{
     std::ifstream in(p);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
 
-fs::path tnsNamesFile(const Settings &s) {
+fs::path tnsNamesFile(const Settings &s)
+{
     std::vector<fs::path> folders;
     if (!s.tnsnames.empty())
         return s.tnsnames;
@@ -167,7 +169,8 @@ fs::path tnsNamesFile(const Settings &s) {
 }
 
 // The descriptor of an alias: "ALIAS[, ALIAS2] = (DESCRIPTION = ...)" at depth 0, # comments.
-std::string lookUpAlias(std::string_view alias, const Settings &s) {
+std::string lookUpAlias(std::string_view alias, const Settings &s)
+{
     const fs::path file = tnsNamesFile(s);
     if (file.empty())
         unresolved();
@@ -215,7 +218,8 @@ std::string lookUpAlias(std::string_view alias, const Settings &s) {
     unresolved();
 }
 
-bool isLocalHost(const std::string &host) {
+bool isLocalHost(const std::string &host)
+{
     const std::string h = lower(host);
     if (h.empty() || h == "localhost" || h == "127.0.0.1" || h == "::1" || h == ".")
         return true;
@@ -226,7 +230,8 @@ bool isLocalHost(const std::string &host) {
 
 }  // namespace
 
-ServerAddress resolveServer(std::string_view name) {
+ServerAddress resolveServer(std::string_view name)
+{
     const Settings s = loadSettings();
     const std::string given = trim(name);
     ServerAddress a;

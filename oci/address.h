@@ -21,10 +21,10 @@
 namespace oci {
 
 struct ServerAddress {
-    std::string host;      // host name or Unix-socket folder, as libpq takes it
+    std::string host;  // host name or Unix-socket folder, as libpq takes it
     std::string port;
     std::string database;
-    std::string display;   // what the caller gave, for messages
+    std::string display;  // what the caller gave, for messages
 };
 
 // Throws OraError ORA-12154 when the name cannot be resolved.

@@ -8,37 +8,40 @@ using namespace oci;
 
 namespace {
 
-[[noreturn]] void illegal() {
-    raise(Ora::IllegalAttribute);
-}
+[[noreturn]] void illegal() { raise(Ora::IllegalAttribute); }
 
 template <class T>
-void put(dvoid *attributep, ub4 *sizep, T value) {
+void put(dvoid *attributep, ub4 *sizep, T value)
+{
     if (attributep)
         std::memcpy(attributep, &value, sizeof value);
     if (sizep)
         *sizep = sizeof value;
 }
 
-void putText(dvoid *attributep, ub4 *sizep, const std::string &text) {
+void putText(dvoid *attributep, ub4 *sizep, const std::string &text)
+{
     if (attributep)
         *static_cast<const OraText **>(attributep) = reinterpret_cast<const OraText *>(text.c_str());
     if (sizep)
         *sizep = static_cast<ub4>(text.size());
 }
 
-void putHandle(dvoid *attributep, ub4 *sizep, const void *h) {
+void putHandle(dvoid *attributep, ub4 *sizep, const void *h)
+{
     if (attributep)
         *static_cast<const void **>(attributep) = h;
     if (sizep)
         *sizep = sizeof(void *);
 }
 
-std::string textOf(const dvoid *p, ub4 size) {
+std::string textOf(const dvoid *p, ub4 size)
+{
     return p ? std::string(static_cast<const char *>(p), size) : std::string();
 }
 
-void getParam(const OCIParam &p, dvoid *a, ub4 *size, ub4 attribute) {
+void getParam(const OCIParam &p, dvoid *a, ub4 *size, ub4 attribute)
+{
     switch (attribute) {
     case OCI_ATTR_DATA_SIZE: return put<ub4>(a, size, p.dataSize);
     case OCI_ATTR_DATA_TYPE: return put<ub4>(a, size, p.dataType);
@@ -58,8 +61,9 @@ void getParam(const OCIParam &p, dvoid *a, ub4 *size, ub4 attribute) {
     case OCI_ATTR_NUM_PARAMS:
     case OCI_ATTR_NUM_COLS:
     case OCI_ATTR_NUM_ARGS: {
-        const OCIParam *list = attribute == OCI_ATTR_NUM_COLS ? p.columns.get()
-                               : attribute == OCI_ATTR_NUM_ARGS ? p.arguments.get() : &p;
+        const OCIParam *list = attribute == OCI_ATTR_NUM_COLS   ? p.columns.get()
+                               : attribute == OCI_ATTR_NUM_ARGS ? p.arguments.get()
+                                                                : &p;
         return put<ub2>(a, size, static_cast<ub2>(list ? list->items.size() : 0));
     }
     case OCI_ATTR_LIST_ARGUMENTS:
@@ -80,8 +84,9 @@ void getParam(const OCIParam &p, dvoid *a, ub4 *size, ub4 attribute) {
 
 }  // namespace
 
-OCI_EXPORT sword OCIAttrGet(const dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep,
-                            ub4 *sizep, ub4 attrtype, OCIError *errhp) {
+OCI_EXPORT sword OCIAttrGet(const dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep, ub4 *sizep, ub4 attrtype,
+                            OCIError *errhp)
+{
     OCI_HANDLE(Handle, target, trgthndlp, trghndltyp);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -123,9 +128,7 @@ OCI_EXPORT sword OCIAttrGet(const dvoid *trgthndlp, ub4 trghndltyp, dvoid *attri
             case OCI_ATTR_ROW_COUNT: put<ub4>(attributep, sizep, s.rowCount); break;
             case OCI_ATTR_STMT_TYPE: put<ub2>(attributep, sizep, statementType(s)); break;
             case OCI_ATTR_PARSE_ERROR_OFFSET: put<ub2>(attributep, sizep, s.errorOffset); break;
-            case OCI_ATTR_PARAM_COUNT:
-                put<ub4>(attributep, sizep, static_cast<ub4>(s.columns.size()));
-                break;
+            case OCI_ATTR_PARAM_COUNT: put<ub4>(attributep, sizep, static_cast<ub4>(s.columns.size())); break;
             case OCI_ATTR_PREFETCH_ROWS: put<ub4>(attributep, sizep, s.prefetchRows); break;
             default: illegal();
             }
@@ -138,17 +141,16 @@ OCI_EXPORT sword OCIAttrGet(const dvoid *trgthndlp, ub4 trghndltyp, dvoid *attri
             putHandle(attributep, sizep, d.object.get());
             break;
         }
-        case OCI_DTYPE_PARAM:
-            getParam(static_cast<OCIParam &>(*target), attributep, sizep, attrtype);
-            break;
+        case OCI_DTYPE_PARAM: getParam(static_cast<OCIParam &>(*target), attributep, sizep, attrtype); break;
         default: illegal();
         }
         return OCI_SUCCESS;
     });
 }
 
-OCI_EXPORT sword OCIAttrSet(dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep, ub4 size,
-                            ub4 attrtype, OCIError *errhp) {
+OCI_EXPORT sword OCIAttrSet(dvoid *trgthndlp, ub4 trghndltyp, dvoid *attributep, ub4 size, ub4 attrtype,
+                            OCIError *errhp)
+{
     OCI_HANDLE(Handle, target, trgthndlp, trghndltyp);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {

@@ -5,13 +5,12 @@
 
 using namespace oci;
 
-OCI_EXPORT const char *zepik_oci_file_version(void) {
-    return ZEPIK_OCI_FILE_VERSION;
-}
+OCI_EXPORT const char *zepik_oci_file_version(void) { return ZEPIK_OCI_FILE_VERSION; }
 
 OCI_EXPORT sword OCIEnvCreate(OCIEnv **envhpp, ub4 mode, const dvoid *, dvoid *(*)(dvoid *, size_t),
-                              dvoid *(*)(dvoid *, dvoid *, size_t), void (*)(dvoid *, dvoid *),
-                              size_t, dvoid **usrmempp) {
+                              dvoid *(*)(dvoid *, dvoid *, size_t), void (*)(dvoid *, dvoid *), size_t,
+                              dvoid **usrmempp)
+{
     if (!envhpp)
         return OCI_INVALID_HANDLE;
     try {
@@ -26,17 +25,19 @@ OCI_EXPORT sword OCIEnvCreate(OCIEnv **envhpp, ub4 mode, const dvoid *, dvoid *(
     }
 }
 
-OCI_EXPORT sword OCIInitialize(ub4, const dvoid *, dvoid *(*)(dvoid *, size_t),
-                               dvoid *(*)(dvoid *, dvoid *, size_t), void (*)(dvoid *, dvoid *)) {
+OCI_EXPORT sword OCIInitialize(ub4, const dvoid *, dvoid *(*)(dvoid *, size_t), dvoid *(*)(dvoid *, dvoid *, size_t),
+                               void (*)(dvoid *, dvoid *))
+{
     return OCI_SUCCESS;
 }
 
-OCI_EXPORT sword OCIEnvInit(OCIEnv **envp, ub4 mode, size_t, dvoid **usrmempp) {
+OCI_EXPORT sword OCIEnvInit(OCIEnv **envp, ub4 mode, size_t, dvoid **usrmempp)
+{
     return OCIEnvCreate(envp, mode, nullptr, nullptr, nullptr, nullptr, 0, usrmempp);
 }
 
-OCI_EXPORT sword OCIHandleAlloc(const dvoid *parenth, dvoid **hndlpp, ub4 type, size_t,
-                                dvoid **usrmempp) {
+OCI_EXPORT sword OCIHandleAlloc(const dvoid *parenth, dvoid **hndlpp, ub4 type, size_t, dvoid **usrmempp)
+{
     OCI_HANDLE(OCIEnv, env, parenth, OCI_HTYPE_ENV);
     (void)env;
     if (!hndlpp)
@@ -62,7 +63,8 @@ OCI_EXPORT sword OCIHandleAlloc(const dvoid *parenth, dvoid **hndlpp, ub4 type, 
     }
 }
 
-OCI_EXPORT sword OCIHandleFree(dvoid *hndlp, ub4 type) {
+OCI_EXPORT sword OCIHandleFree(dvoid *hndlp, ub4 type)
+{
     auto *h = static_cast<Handle *>(hndlp);
     if (!h || h->marker != kMarker || h->type != type)
         return OCI_INVALID_HANDLE;
@@ -77,8 +79,8 @@ OCI_EXPORT sword OCIHandleFree(dvoid *hndlp, ub4 type) {
     return OCI_SUCCESS;
 }
 
-OCI_EXPORT sword OCIDescriptorAlloc(const dvoid *parenth, dvoid **descpp, ub4 type, size_t,
-                                    dvoid **usrmempp) {
+OCI_EXPORT sword OCIDescriptorAlloc(const dvoid *parenth, dvoid **descpp, ub4 type, size_t, dvoid **usrmempp)
+{
     OCI_HANDLE(OCIEnv, env, parenth, OCI_HTYPE_ENV);
     (void)env;
     if (!descpp)
@@ -101,7 +103,8 @@ OCI_EXPORT sword OCIDescriptorAlloc(const dvoid *parenth, dvoid **descpp, ub4 ty
     }
 }
 
-OCI_EXPORT sword OCIDescriptorFree(dvoid *descp, ub4 type) {
+OCI_EXPORT sword OCIDescriptorFree(dvoid *descp, ub4 type)
+{
     auto *h = static_cast<Handle *>(descp);
     if (!h || h->marker != kMarker || h->type != type)
         return OCI_INVALID_HANDLE;
@@ -111,8 +114,8 @@ OCI_EXPORT sword OCIDescriptorFree(dvoid *descp, ub4 type) {
     return OCI_SUCCESS;
 }
 
-OCI_EXPORT sword OCIErrorGet(dvoid *hndlp, ub4 recordno, OraText *, sb4 *errcodep, OraText *bufp,
-                             ub4 bufsiz, ub4 type) {
+OCI_EXPORT sword OCIErrorGet(dvoid *hndlp, ub4 recordno, OraText *, sb4 *errcodep, OraText *bufp, ub4 bufsiz, ub4 type)
+{
     if (type == OCI_HTYPE_ENV) {
         OCI_HANDLE(OCIEnv, env, hndlp, OCI_HTYPE_ENV);
         (void)env;

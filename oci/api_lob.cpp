@@ -9,30 +9,31 @@ using namespace oci;
 
 namespace {
 
-OCILobLocator *lobOf(const void *p) {
+OCILobLocator *lobOf(const void *p)
+{
     auto *lob = handleOf<OCILobLocator>(p, OCI_DTYPE_LOB);
     return lob ? lob : handleOf<OCILobLocator>(p, OCI_DTYPE_FILE);
 }
 
-void checkInternal(const OCILobLocator &lob) {
+void checkInternal(const OCILobLocator &lob)
+{
     if (lob.type == OCI_DTYPE_FILE)
         raise(Ora::Unimplemented, {"BFILE"});
     if (!lob.initialized)
         raise(Ora::InvalidLobLocator);
 }
 
-void changed(OCISvcCtx &svc, OCILobLocator &lob) {
-    writeThrough(lob, connectionOf(svc));
-}
+void changed(OCISvcCtx &svc, OCILobLocator &lob) { writeThrough(lob, connectionOf(svc)); }
 
 }  // namespace
 
-#define OCI_LOB(var, ptr)                  \
-    OCILobLocator *var = lobOf(ptr);       \
-    if (!var)                              \
-        return OCI_INVALID_HANDLE
+#define OCI_LOB(var, ptr)                                                                                              \
+    OCILobLocator *var = lobOf(ptr);                                                                                   \
+    if (!var)                                                                                                          \
+    return OCI_INVALID_HANDLE
 
-OCI_EXPORT sword OCILobGetLength(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *lenp) {
+OCI_EXPORT sword OCILobGetLength(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *lenp)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -45,9 +46,9 @@ OCI_EXPORT sword OCILobGetLength(OCISvcCtx *svchp, OCIError *errhp, OCILobLocato
     });
 }
 
-OCI_EXPORT sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp,
-                            ub4 offset, dvoid *bufp, ub4 bufl, dvoid *ctxp,
-                            OCICallbackLobRead cbfp, ub2, ub1) {
+OCI_EXPORT sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp, ub4 offset, dvoid *bufp,
+                            ub4 bufl, dvoid *ctxp, OCICallbackLobRead cbfp, ub2, ub1)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -80,9 +81,9 @@ OCI_EXPORT sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     });
 }
 
-OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp,
-                             ub4 offset, dvoid *bufp, ub4 buflen, ub1 piece, dvoid *,
-                             OCICallbackLobWrite, ub2, ub1) {
+OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp, ub4 offset, dvoid *bufp,
+                             ub4 buflen, ub1 piece, dvoid *, OCICallbackLobWrite, ub2, ub1)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -105,7 +106,8 @@ OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
     });
 }
 
-OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 newlen) {
+OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 newlen)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -119,8 +121,8 @@ OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     });
 }
 
-OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amount,
-                             ub4 offset) {
+OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amount, ub4 offset)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -137,8 +139,8 @@ OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
     });
 }
 
-OCI_EXPORT sword OCILobAppend(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *dst_locp,
-                              OCILobLocator *src_locp) {
+OCI_EXPORT sword OCILobAppend(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *dst_locp, OCILobLocator *src_locp)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(dst, dst_locp);
@@ -152,8 +154,9 @@ OCI_EXPORT sword OCILobAppend(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *
     });
 }
 
-OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *dst_locp,
-                            OCILobLocator *src_locp, ub4 amount, ub4 dst_offset, ub4 src_offset) {
+OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *dst_locp, OCILobLocator *src_locp,
+                            ub4 amount, ub4 dst_offset, ub4 src_offset)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(dst, dst_locp);
@@ -174,8 +177,8 @@ OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *ds
     });
 }
 
-OCI_EXPORT sword OCILobAssign(OCIEnv *envhp, OCIError *errhp, const OCILobLocator *src_locp,
-                              OCILobLocator **dst_locpp) {
+OCI_EXPORT sword OCILobAssign(OCIEnv *envhp, OCIError *errhp, const OCILobLocator *src_locp, OCILobLocator **dst_locpp)
+{
     OCI_HANDLE(OCIEnv, env, envhp, OCI_HTYPE_ENV);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(src, src_locp);
@@ -194,8 +197,8 @@ OCI_EXPORT sword OCILobAssign(OCIEnv *envhp, OCIError *errhp, const OCILobLocato
     });
 }
 
-OCI_EXPORT sword OCILobLocatorIsInit(OCIEnv *envhp, OCIError *errhp, const OCILobLocator *locp,
-                                     boolean *is_initialized) {
+OCI_EXPORT sword OCILobLocatorIsInit(OCIEnv *envhp, OCIError *errhp, const OCILobLocator *locp, boolean *is_initialized)
+{
     OCI_HANDLE(OCIEnv, env, envhp, OCI_HTYPE_ENV);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -206,7 +209,8 @@ OCI_EXPORT sword OCILobLocatorIsInit(OCIEnv *envhp, OCIError *errhp, const OCILo
     return OCI_SUCCESS;
 }
 
-OCI_EXPORT sword OCILobOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub1) {
+OCI_EXPORT sword OCILobOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub1)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -220,7 +224,8 @@ OCI_EXPORT sword OCILobOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     });
 }
 
-OCI_EXPORT sword OCILobClose(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp) {
+OCI_EXPORT sword OCILobClose(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -234,8 +239,8 @@ OCI_EXPORT sword OCILobClose(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
     });
 }
 
-OCI_EXPORT sword OCILobIsOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp,
-                              boolean *flag) {
+OCI_EXPORT sword OCILobIsOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, boolean *flag)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -249,7 +254,8 @@ OCI_EXPORT sword OCILobIsOpen(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *
 }
 
 // Buffering only changes when writes reach the server; here each write goes at once.
-OCI_EXPORT sword OCILobEnableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp) {
+OCI_EXPORT sword OCILobEnableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_LOB(lob, locp);
@@ -257,11 +263,13 @@ OCI_EXPORT sword OCILobEnableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILob
     return OCI_SUCCESS;
 }
 
-OCI_EXPORT sword OCILobDisableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp) {
+OCI_EXPORT sword OCILobDisableBuffering(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp)
+{
     return OCILobEnableBuffering(svchp, errhp, locp);
 }
 
-OCI_EXPORT sword OCILobFlushBuffer(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4) {
+OCI_EXPORT sword OCILobFlushBuffer(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4)
+{
     return OCILobEnableBuffering(svchp, errhp, locp);
 }
 
@@ -269,40 +277,34 @@ OCI_EXPORT sword OCILobFlushBuffer(OCISvcCtx *svchp, OCIError *errhp, OCILobLoca
 
 namespace {
 
-sword noFiles(OCIError *errhp) {
+sword noFiles(OCIError *errhp)
+{
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, []() -> sword { raise(Ora::Unimplemented, {"BFILE"}); });
 }
 
 }  // namespace
 
-OCI_EXPORT sword OCILobFileOpen(OCISvcCtx *, OCIError *errhp, OCILobLocator *, ub1) {
+OCI_EXPORT sword OCILobFileOpen(OCISvcCtx *, OCIError *errhp, OCILobLocator *, ub1) { return noFiles(errhp); }
+
+OCI_EXPORT sword OCILobFileClose(OCISvcCtx *, OCIError *errhp, OCILobLocator *) { return noFiles(errhp); }
+
+OCI_EXPORT sword OCILobFileIsOpen(OCISvcCtx *, OCIError *errhp, OCILobLocator *, boolean *) { return noFiles(errhp); }
+
+OCI_EXPORT sword OCILobFileExists(OCISvcCtx *, OCIError *errhp, OCILobLocator *, boolean *) { return noFiles(errhp); }
+
+OCI_EXPORT sword OCILobFileGetName(OCIEnv *, OCIError *errhp, const OCILobLocator *, OraText *, ub2 *, OraText *, ub2 *)
+{
     return noFiles(errhp);
 }
 
-OCI_EXPORT sword OCILobFileClose(OCISvcCtx *, OCIError *errhp, OCILobLocator *) {
+OCI_EXPORT sword OCILobFileSetName(OCIEnv *, OCIError *errhp, OCILobLocator **, const OraText *, ub2, const OraText *,
+                                   ub2)
+{
     return noFiles(errhp);
 }
 
-OCI_EXPORT sword OCILobFileIsOpen(OCISvcCtx *, OCIError *errhp, OCILobLocator *, boolean *) {
-    return noFiles(errhp);
-}
-
-OCI_EXPORT sword OCILobFileExists(OCISvcCtx *, OCIError *errhp, OCILobLocator *, boolean *) {
-    return noFiles(errhp);
-}
-
-OCI_EXPORT sword OCILobFileGetName(OCIEnv *, OCIError *errhp, const OCILobLocator *, OraText *,
-                                   ub2 *, OraText *, ub2 *) {
-    return noFiles(errhp);
-}
-
-OCI_EXPORT sword OCILobFileSetName(OCIEnv *, OCIError *errhp, OCILobLocator **, const OraText *,
-                                   ub2, const OraText *, ub2) {
-    return noFiles(errhp);
-}
-
-OCI_EXPORT sword OCILobLoadFromFile(OCISvcCtx *, OCIError *errhp, OCILobLocator *, OCILobLocator *,
-                                    ub4, ub4, ub4) {
+OCI_EXPORT sword OCILobLoadFromFile(OCISvcCtx *, OCIError *errhp, OCILobLocator *, OCILobLocator *, ub4, ub4, ub4)
+{
     return noFiles(errhp);
 }

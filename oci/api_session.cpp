@@ -9,7 +9,8 @@ using namespace oci;
 
 namespace {
 
-void copyText(const std::string &text, OraText *buf, ub4 size) {
+void copyText(const std::string &text, OraText *buf, ub4 size)
+{
     if (!buf || size == 0)
         return;
     const size_t n = std::min<size_t>(text.size(), size - 1);
@@ -17,7 +18,8 @@ void copyText(const std::string &text, OraText *buf, ub4 size) {
     buf[n] = 0;
 }
 
-std::string textOf(const OraText *p, sb4 length) {
+std::string textOf(const OraText *p, sb4 length)
+{
     if (!p)
         return {};
     const auto *c = reinterpret_cast<const char *>(p);
@@ -26,8 +28,8 @@ std::string textOf(const OraText *p, sb4 length) {
 
 }  // namespace
 
-OCI_EXPORT sword OCIServerAttach(OCIServer *srvhp, OCIError *errhp, const OraText *dblink,
-                                 sb4 dblink_len, ub4) {
+OCI_EXPORT sword OCIServerAttach(OCIServer *srvhp, OCIError *errhp, const OraText *dblink, sb4 dblink_len, ub4)
+{
     OCI_HANDLE(OCIServer, server, srvhp, OCI_HTYPE_SERVER);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -44,7 +46,8 @@ OCI_EXPORT sword OCIServerAttach(OCIServer *srvhp, OCIError *errhp, const OraTex
     });
 }
 
-OCI_EXPORT sword OCIServerDetach(OCIServer *srvhp, OCIError *errhp, ub4) {
+OCI_EXPORT sword OCIServerDetach(OCIServer *srvhp, OCIError *errhp, ub4)
+{
     OCI_HANDLE(OCIServer, server, srvhp, OCI_HTYPE_SERVER);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -56,8 +59,8 @@ OCI_EXPORT sword OCIServerDetach(OCIServer *srvhp, OCIError *errhp, ub4) {
     });
 }
 
-OCI_EXPORT sword OCIServerVersion(dvoid *hndlp, OCIError *errhp, OraText *bufp, ub4 bufsz,
-                                  ub1 hndltype) {
+OCI_EXPORT sword OCIServerVersion(dvoid *hndlp, OCIError *errhp, OraText *bufp, ub4 bufsz, ub1 hndltype)
+{
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     const OCIServer *server = nullptr;
     if (hndltype == OCI_HTYPE_SVCCTX) {
@@ -80,7 +83,8 @@ OCI_EXPORT sword OCIServerVersion(dvoid *hndlp, OCIError *errhp, OraText *bufp, 
     });
 }
 
-OCI_EXPORT sword OCIBreak(dvoid *hndlp, OCIError *errhp) {
+OCI_EXPORT sword OCIBreak(dvoid *hndlp, OCIError *errhp)
+{
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     auto *h = static_cast<Handle *>(hndlp);
     OCIServer *server = nullptr;
@@ -97,7 +101,8 @@ OCI_EXPORT sword OCIBreak(dvoid *hndlp, OCIError *errhp) {
     });
 }
 
-OCI_EXPORT sword OCIReset(dvoid *hndlp, OCIError *errhp) {
+OCI_EXPORT sword OCIReset(dvoid *hndlp, OCIError *errhp)
+{
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     auto *h = static_cast<Handle *>(hndlp);
     if (!handleOf<OCISvcCtx>(h, OCI_HTYPE_SVCCTX) && !handleOf<OCIServer>(h, OCI_HTYPE_SERVER))
@@ -106,8 +111,8 @@ OCI_EXPORT sword OCIReset(dvoid *hndlp, OCIError *errhp) {
     return OCI_SUCCESS;  // calls run to their end here: nothing is left half-done to reset
 }
 
-OCI_EXPORT sword OCISessionBegin(OCISvcCtx *svchp, OCIError *errhp, OCISession *usrhp, ub4 credt,
-                                 ub4 mode) {
+OCI_EXPORT sword OCISessionBegin(OCISvcCtx *svchp, OCIError *errhp, OCISession *usrhp, ub4 credt, ub4 mode)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     OCI_HANDLE(OCISession, session, usrhp, OCI_HTYPE_SESSION);
@@ -118,15 +123,16 @@ OCI_EXPORT sword OCISessionBegin(OCISvcCtx *svchp, OCIError *errhp, OCISession *
             raise(Ora::InvalidLogon);
         if (mode & (OCI_SYSDBA | OCI_SYSOPER))
             raise(Ora::InsufficientPrivileges);
-        svc->server->connection = std::make_unique<Connection>(
-            svc->server->address, userNameCase(session->user), passwordCase(session->password));
+        svc->server->connection = std::make_unique<Connection>(svc->server->address, userNameCase(session->user),
+                                                               passwordCase(session->password));
         session->server = svc->server;
         svc->session = session;
         return OCI_SUCCESS;
     });
 }
 
-OCI_EXPORT sword OCISessionEnd(OCISvcCtx *svchp, OCIError *errhp, OCISession *usrhp, ub4) {
+OCI_EXPORT sword OCISessionEnd(OCISvcCtx *svchp, OCIError *errhp, OCISession *usrhp, ub4)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -141,9 +147,10 @@ OCI_EXPORT sword OCISessionEnd(OCISvcCtx *svchp, OCIError *errhp, OCISession *us
     });
 }
 
-OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraText *user_name,
-                                   ub4 usernm_len, const OraText *opasswd, ub4 opasswd_len,
-                                   const OraText *npasswd, ub4 npasswd_len, ub4) {
+OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraText *user_name, ub4 usernm_len,
+                                   const OraText *opasswd, ub4 opasswd_len, const OraText *npasswd, ub4 npasswd_len,
+                                   ub4)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -162,8 +169,7 @@ OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraT
         } else {
             // changing the password begins the session (an expired password at logon)
             checked.reset();
-            svc->server->connection =
-                std::make_unique<Connection>(svc->server->address, user, newPassword);
+            svc->server->connection = std::make_unique<Connection>(svc->server->address, user, newPassword);
             if (svc->session) {
                 svc->session->server = svc->server;
             }
@@ -172,7 +178,8 @@ OCI_EXPORT sword OCIPasswordChange(OCISvcCtx *svchp, OCIError *errhp, const OraT
     });
 }
 
-OCI_EXPORT sword OCITransStart(OCISvcCtx *svchp, OCIError *errhp, uword, ub4 flags) {
+OCI_EXPORT sword OCITransStart(OCISvcCtx *svchp, OCIError *errhp, uword, ub4 flags)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -183,7 +190,8 @@ OCI_EXPORT sword OCITransStart(OCISvcCtx *svchp, OCIError *errhp, uword, ub4 fla
     });
 }
 
-OCI_EXPORT sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags) {
+OCI_EXPORT sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -194,7 +202,8 @@ OCI_EXPORT sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags) {
     });
 }
 
-OCI_EXPORT sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4) {
+OCI_EXPORT sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -204,14 +213,13 @@ OCI_EXPORT sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4) {
 }
 
 // Global (XA) transactions have no counterpart here.
-#define OCI_NO_GLOBAL_TRANSACTIONS(name)                                              \
-    OCI_EXPORT sword name(OCISvcCtx *svchp, OCIError *errhp, ub4) {                  \
-        OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);                         \
-        OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);                         \
-        (void)svc;                                                                   \
-        return guarded(error, []() -> sword {                                        \
-            raise(Ora::Unimplemented, {"global (XA) transactions"});          \
-        });                                                                          \
+#define OCI_NO_GLOBAL_TRANSACTIONS(name)                                                                               \
+    OCI_EXPORT sword name(OCISvcCtx *svchp, OCIError *errhp, ub4)                                                      \
+    {                                                                                                                  \
+        OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);                                                           \
+        OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);                                                           \
+        (void)svc;                                                                                                     \
+        return guarded(error, []() -> sword { raise(Ora::Unimplemented, {"global (XA) transactions"}); });             \
     }
 
 OCI_NO_GLOBAL_TRANSACTIONS(OCITransDetach)

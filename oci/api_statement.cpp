@@ -6,8 +6,8 @@
 
 using namespace oci;
 
-OCI_EXPORT sword OCIStmtPrepare(OCIStmt *stmtp, OCIError *errhp, const OraText *stmt,
-                                ub4 stmt_len, ub4, ub4) {
+OCI_EXPORT sword OCIStmtPrepare(OCIStmt *stmtp, OCIError *errhp, const OraText *stmt, ub4 stmt_len, ub4, ub4)
+{
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -18,8 +18,9 @@ OCI_EXPORT sword OCIStmtPrepare(OCIStmt *stmtp, OCIError *errhp, const OraText *
     });
 }
 
-OCI_EXPORT sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iters,
-                                ub4, const OCISnapshot *, OCISnapshot *, ub4 mode) {
+OCI_EXPORT sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iters, ub4, const OCISnapshot *,
+                                OCISnapshot *, ub4 mode)
+{
     OCI_HANDLE(OCISvcCtx, svc, svchp, OCI_HTYPE_SVCCTX);
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
@@ -29,7 +30,8 @@ OCI_EXPORT sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errh
     return status;
 }
 
-OCI_EXPORT sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 orientation, ub4) {
+OCI_EXPORT sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 orientation, ub4)
+{
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     const sword status = guarded(error, [&] {
@@ -42,17 +44,17 @@ OCI_EXPORT sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 or
     return status;
 }
 
-OCI_EXPORT sword OCIStmtGetPieceInfo(OCIStmt *stmtp, OCIError *errhp, dvoid **hndlpp, ub4 *typep,
-                                     ub1 *in_outp, ub4 *iterp, ub4 *idxp, ub1 *piecep) {
+OCI_EXPORT sword OCIStmtGetPieceInfo(OCIStmt *stmtp, OCIError *errhp, dvoid **hndlpp, ub4 *typep, ub1 *in_outp,
+                                     ub4 *iterp, ub4 *idxp, ub1 *piecep)
+{
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
-    return guarded(error, [&] {
-        return getPieceInfo(*s, hndlpp, typep, in_outp, iterp, idxp, piecep);
-    });
+    return guarded(error, [&] { return getPieceInfo(*s, hndlpp, typep, in_outp, iterp, idxp, piecep); });
 }
 
-OCI_EXPORT sword OCIStmtSetPieceInfo(dvoid *hndlp, ub4 type, OCIError *errhp, const dvoid *bufp,
-                                     ub4 *alenp, ub1 piece, const dvoid *indp, ub2 *rcodep) {
+OCI_EXPORT sword OCIStmtSetPieceInfo(dvoid *hndlp, ub4 type, OCIError *errhp, const dvoid *bufp, ub4 *alenp, ub1 piece,
+                                     const dvoid *indp, ub2 *rcodep)
+{
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (type != OCI_HTYPE_BIND && type != OCI_HTYPE_DEFINE)
         return OCI_INVALID_HANDLE;
@@ -63,8 +65,8 @@ OCI_EXPORT sword OCIStmtSetPieceInfo(dvoid *hndlp, ub4 type, OCIError *errhp, co
     });
 }
 
-OCI_EXPORT sword OCIParamGet(const dvoid *hndlp, ub4 htype, OCIError *errhp, dvoid **parmdpp,
-                             ub4 pos) {
+OCI_EXPORT sword OCIParamGet(const dvoid *hndlp, ub4 htype, OCIError *errhp, dvoid **parmdpp, ub4 pos)
+{
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (!parmdpp)
         return OCI_INVALID_HANDLE;
@@ -88,9 +90,9 @@ OCI_EXPORT sword OCIParamGet(const dvoid *hndlp, ub4 htype, OCIError *errhp, dvo
     });
 }
 
-OCI_EXPORT sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *errhp, ub4 position,
-                                dvoid *valuep, sb4 value_sz, ub2 dty, dvoid *indp, ub2 *rlenp,
-                                ub2 *rcodep, ub4 mode) {
+OCI_EXPORT sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *errhp, ub4 position, dvoid *valuep,
+                                sb4 value_sz, ub2 dty, dvoid *indp, ub2 *rlenp, ub2 *rcodep, ub4 mode)
+{
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     return guarded(error, [&] {
@@ -119,8 +121,9 @@ OCI_EXPORT sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *err
     });
 }
 
-OCI_EXPORT sword OCIDefineArrayOfStruct(OCIDefine *defnp, OCIError *errhp, ub4 pvskip,
-                                        ub4 indskip, ub4 rlskip, ub4 rcskip) {
+OCI_EXPORT sword OCIDefineArrayOfStruct(OCIDefine *defnp, OCIError *errhp, ub4 pvskip, ub4 indskip, ub4 rlskip,
+                                        ub4 rcskip)
+{
     OCI_HANDLE(OCIDefine, d, defnp, OCI_HTYPE_DEFINE);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     (void)error;
@@ -133,8 +136,9 @@ OCI_EXPORT sword OCIDefineArrayOfStruct(OCIDefine *defnp, OCIError *errhp, ub4 p
 
 namespace {
 
-sword bindPlaceholder(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string name, ub4 position,
-           dvoid *valuep, sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp, ub2 *rcodep, ub4 mode) {
+sword bindPlaceholder(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string name, ub4 position, dvoid *valuep,
+                      sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp, ub2 *rcodep, ub4 mode)
+{
     return guarded(error, [&] {
         const auto &t = s->translation;
         if (position) {
@@ -172,9 +176,9 @@ sword bindPlaceholder(OCIStmt *s, OCIBind **bindp, OCIError *error, std::string 
 
 }  // namespace
 
-OCI_EXPORT sword OCIBindByPos(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, ub4 position,
-                              dvoid *valuep, sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp,
-                              ub2 *rcodep, ub4, ub4 *, ub4 mode) {
+OCI_EXPORT sword OCIBindByPos(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, ub4 position, dvoid *valuep,
+                              sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp, ub2 *rcodep, ub4, ub4 *, ub4 mode)
+{
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (position == 0)
@@ -182,23 +186,22 @@ OCI_EXPORT sword OCIBindByPos(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, 
     return bindPlaceholder(s, bindp, error, {}, position, valuep, value_sz, dty, indp, alenp, rcodep, mode);
 }
 
-OCI_EXPORT sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp,
-                               const OraText *placeholder, sb4 placeh_len, dvoid *valuep,
-                               sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp, ub2 *rcodep, ub4,
-                               ub4 *, ub4 mode) {
+OCI_EXPORT sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, const OraText *placeholder,
+                               sb4 placeh_len, dvoid *valuep, sb4 value_sz, ub2 dty, dvoid *indp, ub2 *alenp,
+                               ub2 *rcodep, ub4, ub4 *, ub4 mode)
+{
     OCI_HANDLE(OCIStmt, s, stmtp, OCI_HTYPE_STMT);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     if (!placeholder)
         return guarded(error, []() -> sword { raise(Ora::IllegalVariable); });
     const auto *text = reinterpret_cast<const char *>(placeholder);
-    const std::string_view name = placeh_len < 0 ? std::string_view(text)
-                                                 : std::string_view(text, placeh_len);
-    return bindPlaceholder(s, bindp, error, placeholderName(name), 0, valuep, value_sz, dty, indp, alenp,
-                           rcodep, mode);
+    const std::string_view name = placeh_len < 0 ? std::string_view(text) : std::string_view(text, placeh_len);
+    return bindPlaceholder(s, bindp, error, placeholderName(name), 0, valuep, value_sz, dty, indp, alenp, rcodep, mode);
 }
 
-OCI_EXPORT sword OCIBindDynamic(OCIBind *bindp, OCIError *errhp, dvoid *ictxp,
-                                OCICallbackInBind icbfp, dvoid *octxp, OCICallbackOutBind ocbfp) {
+OCI_EXPORT sword OCIBindDynamic(OCIBind *bindp, OCIError *errhp, dvoid *ictxp, OCICallbackInBind icbfp, dvoid *octxp,
+                                OCICallbackOutBind ocbfp)
+{
     OCI_HANDLE(OCIBind, b, bindp, OCI_HTYPE_BIND);
     OCI_HANDLE(OCIError, error, errhp, OCI_HTYPE_ERROR);
     (void)error;

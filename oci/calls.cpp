@@ -26,7 +26,8 @@ struct Signature {
 // The argument names of the procedure that answered with these columns. Of overloads with the
 // same outputs, the one taking as many arguments as the call gives.
 std::vector<std::string> signatureOf(Connection &c, const ocisql::Translation &t,
-                                     const std::vector<std::string> &columns) {
+                                     const std::vector<std::string> &columns)
+{
     Params name;
     name.resize(1);
     name.values[0] = t.procedure;
@@ -51,15 +52,16 @@ std::vector<std::string> signatureOf(Connection &c, const ocisql::Translation &t
 
 }  // namespace
 
-std::vector<std::string> callOutputs(Connection &c, const ocisql::Translation &t, const PGresult *row) {
+std::vector<std::string> callOutputs(Connection &c, const ocisql::Translation &t, const PGresult *row)
+{
     std::vector<std::string> columns;
     for (int j = 0; j < PQnfields(row); ++j)
         columns.emplace_back(PQfname(row, j));
     std::vector<std::string> binds(columns.size());
     bool positional = false;
     for (size_t j = 0; j < columns.size(); ++j) {
-        auto named = std::find_if(t.arguments.begin(), t.arguments.end(),
-                                  [&](const auto &a) { return a.name == columns[j]; });
+        auto named =
+            std::find_if(t.arguments.begin(), t.arguments.end(), [&](const auto &a) { return a.name == columns[j]; });
         if (named != t.arguments.end())
             binds[j] = named->bind;
         else

@@ -9,24 +9,25 @@ namespace {
 
 constexpr Oid kText = 25, kBpchar = 1042, kVarchar = 1043, kName = 19;
 
-bool hasCapitals(const std::string &s) {
+bool hasCapitals(const std::string &s)
+{
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c); });
 }
 
-std::string upper(std::string s) {
+std::string upper(std::string s)
+{
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
 }
 
 // Bytes a character column needs: n characters of Latin or Cyrillic text take up to 2n bytes
 // in UTF-8. Columns up to 255 characters keep within 255 bytes so that they stay strings.
-ub4 characterBytes(int chars) {
-    return chars > 255 ? 2 * chars : std::min(2 * chars, 255);
-}
+ub4 characterBytes(int chars) { return chars > 255 ? 2 * chars : std::min(2 * chars, 255); }
 
 }  // namespace
 
-void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
+void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin)
+{
     const PgKind kind = pgKind(type);
     const std::string declared = origin ? origin->typeName : std::string();
     p.isNull = origin && origin->notNull ? 0 : 1;
@@ -66,8 +67,7 @@ void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
         p.dataType = declared == "blob" ? SQLT_BLOB : SQLT_LBI;
         p.dataSize = declared == "blob" ? 4000 : 0;
         return;
-    case PgKind::Text:
-        break;
+    case PgKind::Text: break;
     }
     if (declared == "clob") {
         p.dataType = SQLT_CLOB;
@@ -88,7 +88,8 @@ void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin) {
     p.dispSize = p.dataSize;
 }
 
-void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
+void describeColumns(OCIStmt &s, const PGresult *r, Connection &c)
+{
     const int n = PQnfields(r);
     std::vector<Oid> tables;
     for (int i = 0; i < n; ++i)
@@ -106,8 +107,7 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c) {
         p.name = hasCapitals(name) ? name : upper(name);
         p.position = static_cast<ub2>(k + 1);
         p.ptype = OCI_PTYPE_COL;
-        const ColumnOrigin *origin = PQftable(r, i) ? c.origin(PQftable(r, i), PQftablecol(r, i))
-                                                    : nullptr;
+        const ColumnOrigin *origin = PQftable(r, i) ? c.origin(PQftable(r, i), PQftablecol(r, i)) : nullptr;
         describeType(p, PQftype(r, i), PQfmod(r, i), origin);
         if (k == s.columns.size())
             s.columns.push_back(Column{0, PgKind::Text, std::make_unique<OCIParam>()});

@@ -22,11 +22,10 @@ const Command kCommit{Command::Query, "COMMIT", nullptr};
 // ahead, about two of them are in memory besides the rows already handed out.
 constexpr int kMaxBatchRows = 2048;
 
-Command query(std::string sql) {
-    return Command{Command::Query, std::move(sql), nullptr};
-}
+Command query(std::string sql) { return Command{Command::Query, std::move(sql), nullptr}; }
 
-std::string quotedName(const std::string &name) {
+std::string quotedName(const std::string &name)
+{
     std::string out = "\"";
     for (char c : name) {
         out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -36,7 +35,8 @@ std::string quotedName(const std::string &name) {
     return out + "\"";
 }
 
-void sendOne(PGconn *pg, const Command &c, bool parsed = false) {
+void sendOne(PGconn *pg, const Command &c, bool parsed = false)
+{
     const Params *p = c.params;
     const int n = p ? static_cast<int>(p->values.size()) : 0;
     std::vector<const char *> values(n);
@@ -55,14 +55,15 @@ void sendOne(PGconn *pg, const Command &c, bool parsed = false) {
     } else if (parsed) {
         PQsendQueryPrepared(pg, "", n, values.data(), lengths.data(), p->formats.data(), 0);
     } else {
-        PQsendQueryParams(pg, c.sql.c_str(), n, p ? p->types.data() : nullptr, values.data(),
-                          lengths.data(), p ? p->formats.data() : nullptr, 0);
+        PQsendQueryParams(pg, c.sql.c_str(), n, p ? p->types.data() : nullptr, values.data(), lengths.data(),
+                          p ? p->formats.data() : nullptr, 0);
     }
 }
 
 // The unnamed statement the server parsed for `before` serves `c` as well: the same text with
 // parameters of the same types.
-bool sameStatement(const Command &before, const Command &c) {
+bool sameStatement(const Command &before, const Command &c)
+{
     return before.kind == Command::Query && c.kind == Command::Query && before.statement.empty() &&
            c.statement.empty() && before.params && c.params && before.sql == c.sql &&
            before.params->types == c.params->types;
@@ -71,7 +72,8 @@ bool sameStatement(const Command &before, const Command &c) {
 // The parameter (from 1) whose type the server could not deduce, or 0 for any other failure:
 // parsing a query says so at once; a cursor over such a query plans it with the type unknown
 // and says so when it is fetched.
-int undeterminedParameter(const PGresult *r) {
+int undeterminedParameter(const PGresult *r)
+{
     const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
     const char *text = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
     if (!state || !text)
@@ -81,48 +83,57 @@ int undeterminedParameter(const PGresult *r) {
     if ((code == "42P08" || code == "42P18") && message.find('$') != std::string_view::npos)
         return std::atoi(text + message.find('$') + 1);
     constexpr std::string_view planned = "type of parameter ";
-    if (code == "42804" && message.substr(0, planned.size()) == planned &&
-        message.size() > 9 && message.substr(message.size() - 9) == "(unknown)")
+    if (code == "42804" && message.substr(0, planned.size()) == planned && message.size() > 9 &&
+        message.substr(message.size() - 9) == "(unknown)")
         return std::atoi(text + planned.size());
     return 0;
 }
 
 // Sends parameter i as text when the server could not tell its type; in a command of many
 // rows, the same column of every row.
-void textTyped(Params &p, size_t i) {
+void textTyped(Params &p, size_t i)
+{
     const size_t step = p.rowWidth ? p.rowWidth : p.types.size() + 1;
     for (size_t j = p.rowWidth ? i % step : i; j < p.types.size(); j += step)
         if (p.types[j] == 0)
             p.types[j] = 25;  // text
 }
 
-unsigned long nextGeneration() {
+unsigned long nextGeneration()
+{
     static std::atomic<unsigned long> last{0};
     return ++last;
 }
 
 }  // namespace
 
-Connection::Connection(const ServerAddress &a, const std::string &user,
-                       const std::string &password)
-    : address_(a), user_(user), password_(password), catalogGeneration_(nextGeneration()) {
+Connection::Connection(const ServerAddress &a, const std::string &user, const std::string &password)
+    : address_(a), user_(user), password_(password), catalogGeneration_(nextGeneration())
+{
     adopt(logOn());
 }
 
-Connection::Connection(PGconn *pg) : catalogGeneration_(nextGeneration()) {
-    adopt(pg);
-}
+Connection::Connection(PGconn *pg) : catalogGeneration_(nextGeneration()) { adopt(pg); }
 
-PGconn *Connection::logOn() const {
+PGconn *Connection::logOn() const
+{
     // Every query is a cursor the program browses: its first rows are read at once, the rest as
     // the clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a
     // search matching a hundred thousand of ten million persons walks an index in the order it
     // needs instead of gathering every match before the first row.
-    const char *keys[] = {"host", "port", "dbname", "user", "password", "application_name",
-                          "client_encoding", "connect_timeout", "options", nullptr};
-    const char *values[] = {address_.host.c_str(), address_.port.c_str(), address_.database.c_str(),
-                            user_.c_str(), password_.c_str(), "zepik", "UTF8", "10",
-                            "-c cursor_tuple_fraction=0.01", nullptr};
+    const char *keys[] = {
+        "host",    "port", "dbname", "user", "password", "application_name", "client_encoding", "connect_timeout",
+        "options", nullptr};
+    const char *values[] = {address_.host.c_str(),
+                            address_.port.c_str(),
+                            address_.database.c_str(),
+                            user_.c_str(),
+                            password_.c_str(),
+                            "zepik",
+                            "UTF8",
+                            "10",
+                            "-c cursor_tuple_fraction=0.01",
+                            nullptr};
     PGconn *pg = PQconnectdbParams(keys, values, 0);
     if (PQstatus(pg) != CONNECTION_OK) {
         const OraError e = fromConnectFailure(PQerrorMessage(pg));
@@ -133,7 +144,8 @@ PGconn *Connection::logOn() const {
     return pg;
 }
 
-void Connection::adopt(PGconn *pg) {
+void Connection::adopt(PGconn *pg)
+{
     pg_ = pg;
     if (cancel_)
         PQfreeCancel(cancel_);
@@ -154,7 +166,8 @@ void Connection::adopt(PGconn *pg) {
         this);
 }
 
-Connection::~Connection() {
+Connection::~Connection()
+{
     readers_.clear();
     for (Cursor *c : cursors_)
         c->connectionGone();
@@ -174,12 +187,14 @@ Connection::~Connection() {
     PQfinish(spare_.pg);
 }
 
-void Connection::checkAlive() {
+void Connection::checkAlive()
+{
     if (lost_)
         raise(Ora::NotConnected);
 }
 
-void Connection::connectionLost() {
+void Connection::connectionLost()
+{
     lost_ = true;
     inTx_ = false;
     for (Cursor *c : cursors_)
@@ -187,7 +202,8 @@ void Connection::connectionLost() {
     raise(Ora::EndOfFile);
 }
 
-Connection::Exchange Connection::dispatch(const std::vector<Command> &commands) {
+Connection::Exchange Connection::dispatch(const std::vector<Command> &commands)
+{
     checkAlive();
     reapReaders();
     Exchange x;
@@ -203,7 +219,8 @@ Connection::Exchange Connection::dispatch(const std::vector<Command> &commands) 
     return x;
 }
 
-bool Connection::read(Exchange &x, bool wait) {
+bool Connection::read(Exchange &x, bool wait)
+{
     while (!x.done) {
         if (!wait && (!PQconsumeInput(pg_) || PQisBusy(pg_)))
             return false;
@@ -244,7 +261,8 @@ bool Connection::read(Exchange &x, bool wait) {
     return true;
 }
 
-std::vector<Result> Connection::finish(Exchange &x) {
+std::vector<Result> Connection::finish(Exchange &x)
+{
     read(x, true);
     if (x.pipeline)
         PQexitPipelineMode(pg_);
@@ -256,13 +274,15 @@ std::vector<Result> Connection::finish(Exchange &x) {
     return std::move(x.results);
 }
 
-std::vector<Result> Connection::send(const std::vector<Command> &commands) {
+std::vector<Result> Connection::send(const std::vector<Command> &commands)
+{
     settleAhead();
     Exchange x = dispatch(commands);
     return finish(x);
 }
 
-Connection::Run Connection::frame(bool needTransaction, bool commit) const {
+Connection::Run Connection::frame(bool needTransaction, bool commit) const
+{
     Run r;
     r.guard = inTx_;
     r.inBlock = inTx_ || needTransaction;
@@ -270,7 +290,8 @@ Connection::Run Connection::frame(bool needTransaction, bool commit) const {
     return r;
 }
 
-std::vector<Command> Connection::opening(const Run &r) const {
+std::vector<Command> Connection::opening(const Run &r) const
+{
     std::vector<Command> commands;
     if (r.inBlock && !r.guard)
         commands.push_back(query(beginText_));
@@ -282,15 +303,16 @@ std::vector<Command> Connection::opening(const Run &r) const {
     return commands;
 }
 
-void Connection::framedStatementDone(const Run &r) {
+void Connection::framedStatementDone(const Run &r)
+{
     if (r.inBlock) {
         inTx_ = true;
         pendingRelease_ = r.guard;
     }
 }
 
-Connection::Run Connection::start(const std::vector<Command> &body, bool needTransaction,
-                                  bool commit) {
+Connection::Run Connection::start(const std::vector<Command> &body, bool needTransaction, bool commit)
+{
     checkAlive();
     Run r = frame(needTransaction, commit);
     std::vector<Command> all = opening(r);
@@ -303,7 +325,8 @@ Connection::Run Connection::start(const std::vector<Command> &body, bool needTra
     return r;
 }
 
-std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool &retry) {
+std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool &retry)
+{
     auto results = finish(run.exchange);
     size_t failed = results.size();
     for (size_t i = 0; i < results.size() && failed == results.size(); ++i)
@@ -329,7 +352,8 @@ std::vector<Result> Connection::land(Run &run, std::string_view oracleSql, bool 
     throw error;
 }
 
-void Connection::undo(const Run &run, bool toSavepoint) {
+void Connection::undo(const Run &run, bool toSavepoint)
+{
     if (run.guard && toSavepoint) {
         auto undone = send({query("ROLLBACK TO SAVEPOINT ora_stmt")});
         pendingRelease_ = true;
@@ -342,15 +366,17 @@ void Connection::undo(const Run &run, bool toSavepoint) {
     transactionEnded(false);
 }
 
-std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction,
-                                    bool commit, std::string_view oracleSql) {
+std::vector<Result> Connection::run(const std::vector<Command> &body, bool needTransaction, bool commit,
+                                    std::string_view oracleSql)
+{
     if (needTransaction)
         changeBegins();
     return runStatement(body, needTransaction, commit, oracleSql);
 }
 
 std::vector<Result> Connection::runQuery(const std::vector<Command> &body, bool holdable, bool commit,
-                                         std::string_view oracleSql) {
+                                         std::string_view oracleSql)
+{
     if (!holdable || (inTx_ && !reading_) || beginText_ != "BEGIN")
         return run(body, true, commit, oracleSql);
     auto results = runStatement(body, true, commit, oracleSql);
@@ -358,14 +384,16 @@ std::vector<Result> Connection::runQuery(const std::vector<Command> &body, bool 
     return results;
 }
 
-void Connection::changeBegins() {
+void Connection::changeBegins()
+{
     const auto unread = [](const Cursor *c) { return c->rowsOnServer(); };
     if (inTx_ && reading_ && std::any_of(cursors_.begin(), cursors_.end(), unread))
         handOverReading();
     reading_ = false;
 }
 
-void Connection::handOverReading() {
+void Connection::handOverReading()
+{
     settleAhead();
     Spare fresh = std::exchange(spare_, {});
     // A spare the server has closed meanwhile says so once its input is read.
@@ -403,7 +431,8 @@ void Connection::handOverReading() {
     savepoints_.clear();
 }
 
-void Connection::leaveReading() {
+void Connection::leaveReading()
+{
     if (!inTx_ || !reading_)
         return;
     changeBegins();
@@ -411,20 +440,23 @@ void Connection::leaveReading() {
         endTransaction();  // none could take it over
 }
 
-void Connection::reapReaders() {
+void Connection::reapReaders()
+{
     std::erase_if(readers_, [this](const std::unique_ptr<Connection> &r) {
         if (!r->cursors_.empty())
             return false;
         if (!spare_.pg && !r->lost_ && !r->inTx_ && !r->ahead_ && PQtransactionStatus(r->pg_) == PQTRANS_IDLE) {
             spare_ = {std::exchange(r->pg_, nullptr), std::exchange(r->kept_, {})};
-            PQsetNoticeProcessor(spare_.pg, [](void *, const char *) {}, nullptr);  // the reader goes
+            PQsetNoticeProcessor(
+                spare_.pg, [](void *, const char *) {}, nullptr);  // the reader goes
         }
         return true;
     });
 }
 
-std::vector<Result> Connection::runStatement(const std::vector<Command> &body, bool needTransaction,
-                                             bool commit, std::string_view oracleSql) {
+std::vector<Result> Connection::runStatement(const std::vector<Command> &body, bool needTransaction, bool commit,
+                                             std::string_view oracleSql)
+{
     for (;;) {
         settleAhead();
         if (auto text = textParams_.find(oracleSql); text != textParams_.end())
@@ -441,7 +473,8 @@ std::vector<Result> Connection::runStatement(const std::vector<Command> &body, b
 }
 
 std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<Command(size_t)> &part,
-                                             bool needTransaction, bool commit, std::string_view oracleSql) {
+                                             bool needTransaction, bool commit, std::string_view oracleSql)
+{
     if (needTransaction)
         changeBegins();
     settleAhead();
@@ -505,7 +538,8 @@ std::vector<Result> Connection::runKeptParts(size_t parts, const std::function<C
 }
 
 size_t Connection::runCopy(const std::string &copy, const std::function<bool(std::string &)> &rows,
-                           bool needTransaction, bool commit, std::string_view oracleSql) {
+                           bool needTransaction, bool commit, std::string_view oracleSql)
+{
     if (needTransaction)
         changeBegins();
     settleAhead();
@@ -565,7 +599,8 @@ size_t Connection::runCopy(const std::string &copy, const std::function<bool(std
     return stored;
 }
 
-const CopyTable &Connection::copyTable(const std::string &table) {
+const CopyTable &Connection::copyTable(const std::string &table)
+{
     if (const auto found = copyTables_.find(table); found != copyTables_.end())
         return found->second;
     static const std::string sql =
@@ -601,19 +636,21 @@ const CopyTable &Connection::copyTable(const std::string &table) {
     return copyTables_.emplace(table, std::move(t)).first->second;
 }
 
-void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows) {
+void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows)
+{
     settleAhead();
-    Run r = start({query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName)}, false,
-                  false);
+    Run r = start({query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName)}, false, false);
     ahead_.emplace(Ahead{cursor, rows, std::move(r)});
 }
 
-void Connection::readAhead() {
+void Connection::readAhead()
+{
     if (ahead_)
         read(ahead_->run.exchange, false);
 }
 
-void Connection::settleAhead() {
+void Connection::settleAhead()
+{
     if (!ahead_)
         return;
     Ahead a = std::move(*ahead_);
@@ -631,14 +668,15 @@ void Connection::settleAhead() {
     }
 }
 
-void Connection::detach(Cursor *c) {
+void Connection::detach(Cursor *c)
+{
     cursors_.erase(c);
     if (ahead_ && ahead_->cursor == c)
         ahead_->cursor = nullptr;  // its rows are read and dropped before the next command
 }
 
-std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
-                                       std::string_view oracleSql) {
+std::vector<Result> Connection::runDdl(const std::vector<Command> &body, std::string_view oracleSql)
+{
     // A reader's transaction holds its tables against a change of their shape: it ends first,
     // its cursors kept as at any commit.
     for (auto &reader : readers_) {
@@ -673,21 +711,24 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body,
     return {std::make_move_iterator(results.begin() + 1), std::make_move_iterator(results.end())};
 }
 
-void Connection::runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql) {
+void Connection::runSetTransaction(const std::vector<Command> &body, std::string_view oracleSql)
+{
     leaveReading();
     if (inTx_)
         raise(Ora::SetTransactionNotFirst);
     run(body, true, false, oracleSql);
 }
 
-void Connection::commit() {
+void Connection::commit()
+{
     checkAlive();
     if (inTx_ && reading_)
         return;  // nothing to keep: its cursors go on, and it ends with their last rows
     endTransaction();
 }
 
-void Connection::endTransaction() {
+void Connection::endTransaction()
+{
     checkAlive();
     if (!inTx_) {
         forgetStart();  // a transaction started and left empty
@@ -700,7 +741,8 @@ void Connection::endTransaction() {
         throw fromResult(r[0].get());
 }
 
-void Connection::rollback() {
+void Connection::rollback()
+{
     checkAlive();
     if (!inTx_) {
         forgetStart();
@@ -713,7 +755,8 @@ void Connection::rollback() {
     transactionEnded(false);
 }
 
-void Connection::savepoint(const std::string &name) {
+void Connection::savepoint(const std::string &name)
+{
     checkAlive();
     changeBegins();
     std::vector<Command> all;
@@ -731,7 +774,8 @@ void Connection::savepoint(const std::string &name) {
     savepoints_.push_back(name);
 }
 
-void Connection::rollbackToSavepoint(const std::string &name) {
+void Connection::rollbackToSavepoint(const std::string &name)
+{
     checkAlive();
     auto same = [&](const std::string &s) {
         return std::equal(s.begin(), s.end(), name.begin(), name.end(),
@@ -749,7 +793,8 @@ void Connection::rollbackToSavepoint(const std::string &name) {
     savepoints_.resize(index + 1);
 }
 
-void Connection::startTransaction(unsigned flags) {
+void Connection::startTransaction(unsigned flags)
+{
     const char *text = (flags & OCI_TRANS_READONLY)       ? "BEGIN READ ONLY"
                        : (flags & OCI_TRANS_SERIALIZABLE) ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
                                                           : "BEGIN";
@@ -763,12 +808,14 @@ void Connection::startTransaction(unsigned flags) {
     beginText_ = text;
 }
 
-void Connection::passwordChanged(const std::string &user, const std::string &newPassword) {
+void Connection::passwordChanged(const std::string &user, const std::string &newPassword)
+{
     if (user == user_)
         password_ = newPassword;
 }
 
-void Connection::changePassword(const std::string &user, const std::string &newPassword) {
+void Connection::changePassword(const std::string &user, const std::string &newPassword)
+{
     checkAlive();
     const std::string verifier = passwordVerifier(newPassword);
     char *role = PQescapeIdentifier(pg_, user.c_str(), user.size());
@@ -780,7 +827,8 @@ void Connection::changePassword(const std::string &user, const std::string &newP
     passwordChanged(user, newPassword);
 }
 
-std::string Connection::passwordVerifier(const std::string &password) {
+std::string Connection::passwordVerifier(const std::string &password)
+{
     char *verifier = PQencryptPasswordConn(pg_, password.c_str(), "", "scram-sha-256");
     if (!verifier)
         raise(Ora::InvalidPassword);
@@ -789,7 +837,8 @@ std::string Connection::passwordVerifier(const std::string &password) {
     return out;
 }
 
-void Connection::cancel() {
+void Connection::cancel()
+{
     char message[256];
     // Only a fetch sent ahead can be running now (all else waits for its results): it is no
     // statement of the caller's and is left to finish.
@@ -797,17 +846,18 @@ void Connection::cancel() {
         PQcancel(cancel_, message, sizeof message);
 }
 
-Oid Connection::oracleDateType() {
+Oid Connection::oracleDateType()
+{
     if (!oracleDate_) {
         auto r = send({query("SELECT 'oracle.date'::regtype::oid")});
-        oracleDate_ = r[0].ok() && PQntuples(r[0].get()) == 1
-                          ? static_cast<Oid>(std::stoul(PQgetvalue(r[0].get(), 0, 0)))
-                          : 1114;
+        oracleDate_ =
+            r[0].ok() && PQntuples(r[0].get()) == 1 ? static_cast<Oid>(std::stoul(PQgetvalue(r[0].get(), 0, 0))) : 1114;
     }
     return oracleDate_;
 }
 
-void Connection::loadOrigins(const std::vector<Oid> &tables) {
+void Connection::loadOrigins(const std::vector<Oid> &tables)
+{
     std::string list;
     for (Oid t : tables) {
         if (t == 0 || origins_.count(t))
@@ -819,19 +869,20 @@ void Connection::loadOrigins(const std::vector<Oid> &tables) {
         return;
     auto r = send({query("SELECT a.attrelid, a.attnum, a.attnotnull, t.typname FROM pg_attribute a "
                          "JOIN pg_type t ON t.oid = a.atttypid WHERE a.attnum > 0 AND "
-                         "a.attrelid IN (" + list + ")")});
+                         "a.attrelid IN (" +
+                         list + ")")});
     if (!r[0].ok())
         return;
     const PGresult *res = r[0].get();
     for (int i = 0; i < PQntuples(res); ++i) {
-        auto &o = origins_[static_cast<Oid>(std::stoul(PQgetvalue(res, i, 0)))]
-                          [std::atoi(PQgetvalue(res, i, 1))];
+        auto &o = origins_[static_cast<Oid>(std::stoul(PQgetvalue(res, i, 0)))][std::atoi(PQgetvalue(res, i, 1))];
         o.notNull = PQgetvalue(res, i, 2)[0] == 't';
         o.typeName = PQgetvalue(res, i, 3);
     }
 }
 
-const ColumnOrigin *Connection::origin(Oid table, int column) {
+const ColumnOrigin *Connection::origin(Oid table, int column)
+{
     auto t = origins_.find(table);
     if (t == origins_.end())
         return nullptr;
@@ -839,11 +890,10 @@ const ColumnOrigin *Connection::origin(Oid table, int column) {
     return c == t->second.end() ? nullptr : &c->second;
 }
 
-void Connection::forgetStart() {
-    beginText_ = "BEGIN";
-}
+void Connection::forgetStart() { beginText_ = "BEGIN"; }
 
-void Connection::endReading() {
+void Connection::endReading()
+{
     if (!inTx_ || !reading_)
         return;
     for (const Cursor *c : cursors_)
@@ -852,7 +902,8 @@ void Connection::endReading() {
     endTransaction();
 }
 
-void Connection::transactionEnded(bool committed) {
+void Connection::transactionEnded(bool committed)
+{
     inTx_ = false;
     reading_ = false;
     pendingRelease_ = false;
@@ -862,7 +913,8 @@ void Connection::transactionEnded(bool committed) {
         c->transactionEnded(committed);
 }
 
-void Connection::drainCursors(size_t fromDepth) {
+void Connection::drainCursors(size_t fromDepth)
+{
     for (Cursor *c : cursors_)
         if (!c->held() && c->bornDepth() >= fromDepth)
             c->drainIntoClient();
@@ -871,17 +923,20 @@ void Connection::drainCursors(size_t fromDepth) {
 // ---- Cursor ------------------------------------------------------------------------------
 
 Cursor::Cursor(Connection &c, std::string name, size_t savepointDepth, bool holdable)
-    : conn_(&c), name_(std::move(name)), bornDepth_(savepointDepth), holdable_(holdable) {
+    : conn_(&c), name_(std::move(name)), bornDepth_(savepointDepth), holdable_(holdable)
+{
     conn_->attach(this);
 }
 
-Cursor::~Cursor() {
+Cursor::~Cursor()
+{
     closeOnServer();
     if (conn_)
         conn_->detach(this);
 }
 
-void Cursor::closeOnServer() {
+void Cursor::closeOnServer()
+{
     if (!conn_ || !onServer_ || dead_ || conn_->isLost())
         return;
     onServer_ = false;
@@ -893,14 +948,16 @@ void Cursor::closeOnServer() {
     }
 }
 
-void Cursor::setBatch(Result batch, int asked) {
+void Cursor::setBatch(Result batch, int asked)
+{
     batch_ = std::move(batch);
     row_ = -1;
     serverDone_ = PQntuples(batch_.get()) < asked;
     nextBatch_ = std::max(asked * 2, 100);
 }
 
-bool Cursor::next() {
+bool Cursor::next()
+{
     if (batch_.get() && row_ + 1 < PQntuples(batch_.get())) {
         ++row_;
         if (ahead_ && (row_ & 1023) == 0)
@@ -946,7 +1003,8 @@ bool Cursor::next() {
     return true;
 }
 
-void Cursor::askAhead() {
+void Cursor::askAhead()
+{
     const int asked = std::min(nextBatch_, kMaxBatchRows);
     try {
         conn_->fetchAhead(this, name_, asked);
@@ -957,23 +1015,24 @@ void Cursor::askAhead() {
     ahead_ = true;
 }
 
-void Cursor::arrived(Result batch, int asked) {
+void Cursor::arrived(Result batch, int asked)
+{
     arrivedBatch_ = std::move(batch);
     arrivedAsked_ = asked;
 }
 
-void Cursor::arrivedError(OraError error) {
-    arrivedError_ = std::move(error);
-}
+void Cursor::arrivedError(OraError error) { arrivedError_ = std::move(error); }
 
-void Cursor::transactionEnded(bool committed) {
+void Cursor::transactionEnded(bool committed)
+{
     if (committed && holdable_)
         held_ = true;
     else if (!held_ && onServer_)
         dead_ = true;  // gone with its transaction
 }
 
-void Cursor::drainIntoClient() {
+void Cursor::drainIntoClient()
+{
     if (!onServer_ || serverDone_ || dead_ || !conn_ || !holdable_)
         return;
     auto r = conn_->send({query("FETCH ALL FROM " + name_)});  // takes a fetch sent ahead first
@@ -993,8 +1052,7 @@ void Cursor::drainIntoClient() {
         auto copyRows = [&](const PGresult *from, int start) {
             for (int i = start; i < PQntuples(from); ++i, ++out)
                 for (int f = 0; f < PQnfields(from); ++f)
-                    PQsetvalue(merged, out, f,
-                               PQgetisnull(from, i, f) ? nullptr : PQgetvalue(from, i, f),
+                    PQsetvalue(merged, out, f, PQgetisnull(from, i, f) ? nullptr : PQgetvalue(from, i, f),
                                PQgetisnull(from, i, f) ? -1 : PQgetlength(from, i, f));
         };
         if (have > 0)

@@ -41,14 +41,16 @@ class Result {
 public:
     Result(PGresult *r = nullptr) : r_(r) {}
     Result(Result &&o) noexcept : r_(o.r_) { o.r_ = nullptr; }
-    Result &operator=(Result &&o) noexcept {
+    Result &operator=(Result &&o) noexcept
+    {
         std::swap(r_, o.r_);
         return *this;
     }
     Result(const Result &) = delete;
     ~Result() { PQclear(r_); }
     PGresult *get() const { return r_; }
-    bool ok() const {
+    bool ok() const
+    {
         const auto s = PQresultStatus(r_);
         return r_ && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK);
     }
@@ -64,7 +66,8 @@ struct Params {
     std::vector<char> nulls;
     std::vector<int> formats;  // 0 text, 1 binary
     size_t rowWidth = 0;       // the values of one row, when the command carries many rows
-    void resize(size_t n) {
+    void resize(size_t n)
+    {
         types.assign(n, 0);
         values.assign(n, {});
         nulls.assign(n, 1);
@@ -93,8 +96,8 @@ struct CopyTable {
         std::string name;    // as the server keeps it
         std::string quoted;  // as a statement writes it
         Oid type = 0;
-        bool numeric = false;   // NUMERIC, or a domain over it
-        bool settable = true;   // no identity always, not generated
+        bool numeric = false;  // NUMERIC, or a domain over it
+        bool settable = true;  // no identity always, not generated
     };
     // An ordinary table into which COPY stores rows as INSERT does: COPY ignores rules, is
     // refused under row security, and fires statement triggers once for all its rows.
@@ -150,7 +153,7 @@ public:
     // Ends a transaction of queries only once no cursor of it has rows left on the server.
     void endReading();
 
-    void cancel();               // OCIBreak: cancels what runs now
+    void cancel();  // OCIBreak: cancels what runs now
     bool isLost() const { return lost_; }
     int serverVersion() const { return PQserverVersion(pg_); }
     Oid oracleDateType();
@@ -290,13 +293,13 @@ private:
 
     PGconn *pg_ = nullptr;
     PGcancel *cancel_ = nullptr;
-    bool notGranted_ = false;        // the server warned that a GRANT granted nothing (or not all)
-    bool notRevoked_ = false;        // ... that a REVOKE revoked nothing (or not all)
+    bool notGranted_ = false;  // the server warned that a GRANT granted nothing (or not all)
+    bool notRevoked_ = false;  // ... that a REVOKE revoked nothing (or not all)
     bool lost_ = false;
     bool inTx_ = false;
-    bool pendingRelease_ = false;    // the last statement's savepoint still stands
+    bool pendingRelease_ = false;  // the last statement's savepoint still stands
     std::string beginText_ = "BEGIN";
-    bool reading_ = false;           // the transaction holds queries only
+    bool reading_ = false;  // the transaction holds queries only
     std::vector<std::string> savepoints_;
     std::set<Cursor *> cursors_;
     unsigned cursorSerial_ = 0;

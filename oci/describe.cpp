@@ -10,18 +10,21 @@ namespace oci {
 
 namespace {
 
-std::string lower(std::string s) {
+std::string lower(std::string s)
+{
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
-std::string upper(std::string s) {
+std::string upper(std::string s)
+{
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
 }
 
 // "a.b" -> {a, b}; quoted parts keep their case, unquoted ones become PostgreSQL's lower case.
-std::vector<std::string> nameParts(const std::string &name) {
+std::vector<std::string> nameParts(const std::string &name)
+{
     std::vector<std::string> parts(1);
     bool quoted = false, wasQuoted = false;
     for (char c : name) {
@@ -42,7 +45,8 @@ std::vector<std::string> nameParts(const std::string &name) {
 
 // The elements of a PostgreSQL array text "{a,b}" (names without special characters); none of
 // "{}" (a procedure without arguments).
-std::vector<std::string> arrayItems(const std::string &text) {
+std::vector<std::string> arrayItems(const std::string &text)
+{
     std::vector<std::string> items;
     if (text.size() <= 2)
         return items;
@@ -62,13 +66,14 @@ std::vector<std::string> arrayItems(const std::string &text) {
     return items;
 }
 
-std::string shown(const std::string &pgName) {
-    return std::any_of(pgName.begin(), pgName.end(), [](unsigned char c) { return std::isupper(c); })
-               ? pgName
-               : upper(pgName);
+std::string shown(const std::string &pgName)
+{
+    return std::any_of(pgName.begin(), pgName.end(), [](unsigned char c) { return std::isupper(c); }) ? pgName
+                                                                                                      : upper(pgName);
 }
 
-std::vector<Result> query(Connection &c, const std::string &sql, std::vector<std::string> args) {
+std::vector<Result> query(Connection &c, const std::string &sql, std::vector<std::string> args)
+{
     Params p;
     p.resize(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
@@ -78,7 +83,8 @@ std::vector<Result> query(Connection &c, const std::string &sql, std::vector<std
     return c.run({Command{Command::Query, sql, &p}}, false, false);
 }
 
-std::unique_ptr<OCIParam> list(ub4 first) {
+std::unique_ptr<OCIParam> list(ub4 first)
+{
     auto l = std::make_unique<OCIParam>();
     l->ptype = OCI_PTYPE_LIST;
     l->firstPosition = first;
@@ -87,7 +93,8 @@ std::unique_ptr<OCIParam> list(ub4 first) {
 
 // An argument's or a result's type as the query below gives it, "base oid:declared name": a
 // domain is described by its base type unless it is one of the LOB domains.
-void describeDeclared(OCIParam &p, const std::string &type) {
+void describeDeclared(OCIParam &p, const std::string &type)
+{
     const size_t colon = type.find(':');
     ColumnOrigin declared;
     declared.typeName = type.substr(colon + 1);
@@ -95,7 +102,8 @@ void describeDeclared(OCIParam &p, const std::string &type) {
     describeType(p, static_cast<Oid>(std::stoul(type.substr(0, colon))), -1, lob ? &declared : nullptr);
 }
 
-std::vector<std::string> split(const std::string &text) {
+std::vector<std::string> split(const std::string &text)
+{
     std::vector<std::string> items;
     for (size_t from = 0; !text.empty() && from <= text.size();) {
         const size_t comma = std::min(text.find(',', from), text.size());
@@ -106,7 +114,8 @@ std::vector<std::string> split(const std::string &text) {
 }
 
 // One procedure or function from a row of the pg_proc query below.
-std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row) {
+std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row)
+{
     auto p = std::make_unique<OCIParam>();
     p->name = shown(PQgetvalue(r, row, 0));
     p->schemaName = shown(PQgetvalue(r, row, 6));
@@ -137,8 +146,7 @@ std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row) {
         a->ptype = OCI_PTYPE_ARG;
         a->name = i < names.size() ? shown(names[i]) : std::string();
         a->position = static_cast<ub2>(i + 1);
-        a->ioMode = mode == "o" ? OCI_TYPEPARAM_OUT : mode == "b" ? OCI_TYPEPARAM_INOUT
-                                                                  : OCI_TYPEPARAM_IN;
+        a->ioMode = mode == "o" ? OCI_TYPEPARAM_OUT : mode == "b" ? OCI_TYPEPARAM_INOUT : OCI_TYPEPARAM_IN;
         describeDeclared(*a, types[i]);
         p->arguments->items.push_back(std::move(a));
     }
@@ -158,15 +166,15 @@ const char *kProcedures =
 
 }  // namespace
 
-std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name) {
+std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
+{
     const auto parts = nameParts(name);
     if (parts.size() > 2 || parts.back().empty())
         raise(Ora::ObjectMissing, {name});
 
     // a schema is described as a package of its procedures and functions
     if (parts.size() == 1) {
-        auto r = query(c, std::string(kProcedures) + "n.nspname = $1 ORDER BY p.proname, p.oid",
-                       {parts[0]});
+        auto r = query(c, std::string(kProcedures) + "n.nspname = $1 ORDER BY p.proname, p.oid", {parts[0]});
         auto n = query(c, "SELECT 1 FROM pg_namespace WHERE nspname = $1", {parts[0]});
         if (PQntuples(n[0].get()) == 1) {
             auto package = std::make_unique<OCIParam>();
@@ -189,36 +197,37 @@ std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
     }
 
     const bool qualified = parts.size() == 2;
-    const std::string where = qualified ? "n.nspname = $1 AND p.proname = $2"
-                                        : "p.proname = $1 AND pg_function_is_visible(p.oid)";
+    const std::string where =
+        qualified ? "n.nspname = $1 AND p.proname = $2" : "p.proname = $1 AND pg_function_is_visible(p.oid)";
     std::vector<std::string> args = parts;
     auto procs = query(c, std::string(kProcedures) + where + " ORDER BY p.oid", args);
     if (PQntuples(procs[0].get()) > 0)
         return subprogram(procs[0].get(), 0);
 
-    auto rel = query(c,
-                     std::string("SELECT c.oid, c.relkind, n.nspname, c.relname FROM pg_class c JOIN "
-                                 "pg_namespace n ON n.oid = c.relnamespace WHERE ") +
-                         (qualified ? "n.nspname = $1 AND c.relname = $2"
-                                    : "c.relname = $1 AND pg_table_is_visible(c.oid)") +
-                         " AND c.relkind IN ('r', 'v', 'm', 'p', 'S')",
-                     args);
+    auto rel =
+        query(c,
+              std::string("SELECT c.oid, c.relkind, n.nspname, c.relname FROM pg_class c JOIN "
+                          "pg_namespace n ON n.oid = c.relnamespace WHERE ") +
+                  (qualified ? "n.nspname = $1 AND c.relname = $2" : "c.relname = $1 AND pg_table_is_visible(c.oid)") +
+                  " AND c.relkind IN ('r', 'v', 'm', 'p', 'S')",
+              args);
     const PGresult *r = rel[0].get();
     if (PQntuples(r) == 0)
         raise(Ora::ObjectMissing, {name});
     auto object = std::make_unique<OCIParam>();
     const char kind = PQgetvalue(r, 0, 1)[0];
-    object->ptype = kind == 'S' ? OCI_PTYPE_SEQ : kind == 'r' || kind == 'p' ? OCI_PTYPE_TABLE
-                                                                            : OCI_PTYPE_VIEW;
+    object->ptype = kind == 'S' ? OCI_PTYPE_SEQ : kind == 'r' || kind == 'p' ? OCI_PTYPE_TABLE : OCI_PTYPE_VIEW;
     object->schemaName = shown(PQgetvalue(r, 0, 2));
     object->name = shown(PQgetvalue(r, 0, 3));
     if (kind == 'S')
         return object;
     const std::string table = PQgetvalue(r, 0, 0);
     c.loadOrigins({static_cast<Oid>(std::stoul(table))});
-    auto cols = query(c, "SELECT attname, atttypid, atttypmod, attnum FROM pg_attribute WHERE "
-                         "attrelid = $1 AND attnum > 0 AND NOT attisdropped AND "
-                         "attname <> 'ora_rowid' ORDER BY attnum", {table});
+    auto cols = query(c,
+                      "SELECT attname, atttypid, atttypmod, attnum FROM pg_attribute WHERE "
+                      "attrelid = $1 AND attnum > 0 AND NOT attisdropped AND "
+                      "attname <> 'ora_rowid' ORDER BY attnum",
+                      {table});
     object->columns = list(1);
     const PGresult *cr = cols[0].get();
     for (int i = 0; i < PQntuples(cr); ++i) {
@@ -226,8 +235,7 @@ std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
         col->ptype = OCI_PTYPE_COL;
         col->name = shown(PQgetvalue(cr, i, 0));
         col->position = static_cast<ub2>(i + 1);
-        describeType(*col, static_cast<Oid>(std::stoul(PQgetvalue(cr, i, 1))),
-                     std::atoi(PQgetvalue(cr, i, 2)),
+        describeType(*col, static_cast<Oid>(std::stoul(PQgetvalue(cr, i, 1))), std::atoi(PQgetvalue(cr, i, 2)),
                      c.origin(static_cast<Oid>(std::stoul(table)), std::atoi(PQgetvalue(cr, i, 3))));
         object->columns->items.push_back(std::move(col));
     }

@@ -12,7 +12,8 @@
 namespace oci {
 
 template <class F>
-sword guarded(OCIError *error, F &&work) {
+sword guarded(OCIError *error, F &&work)
+{
     auto fail = [error](OraError e) {
         if (error)
             error->records = {std::move(e)};
@@ -34,7 +35,7 @@ sword guarded(OCIError *error, F &&work) {
 }  // namespace oci
 
 // Declares `var` as the handle behind `ptr` of the given type, or returns OCI_INVALID_HANDLE.
-#define OCI_HANDLE(T, var, ptr, htype)                      \
-    T *var = oci::handleOf<T>((ptr), (htype));              \
-    if (!var)                                               \
-        return OCI_INVALID_HANDLE
+#define OCI_HANDLE(T, var, ptr, htype)                                                                                 \
+    T *var = oci::handleOf<T>((ptr), (htype));                                                                         \
+    if (!var)                                                                                                          \
+    return OCI_INVALID_HANDLE

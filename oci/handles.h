@@ -29,7 +29,8 @@ struct Handle {
 
 // The handle behind `p` when it is one of type `type`, else null.
 template <class T>
-T *handleOf(const void *p, ub4 type) {
+T *handleOf(const void *p, ub4 type)
+{
     auto *h = static_cast<Handle *>(const_cast<void *>(p));
     if (!h || h->marker != kMarker || h->type != type)
         return nullptr;
@@ -58,8 +59,8 @@ struct OCIServer : oci::Handle {
 
 struct OCISession : oci::Handle {
     OCISession() : Handle(OCI_HTYPE_SESSION) {}
-    std::string user, password;  // as given; never logged
-    OCIServer *server = nullptr; // where it began
+    std::string user, password;   // as given; never logged
+    OCIServer *server = nullptr;  // where it began
 };
 
 struct OCITrans : oci::Handle {
@@ -124,7 +125,7 @@ struct OCIBind : oci::Handle {
     dvoid *inContext = nullptr, *outContext = nullptr;
     OCICallbackInBind inCallback = nullptr;
     OCICallbackOutBind outCallback = nullptr;
-    std::vector<std::string> pieces;    // values given piecewise, one per iteration
+    std::vector<std::string> pieces;  // values given piecewise, one per iteration
     std::vector<char> pieceDone, pieceNull;
 };
 
@@ -139,8 +140,7 @@ struct OCIDefine : oci::Handle {
     ub2 *lengths = nullptr;
     ub2 *returnCodes = nullptr;
     ub4 mode = 0;
-    ub4 valueSkip = 0, indicatorSkip = sizeof(sb2), lengthSkip = sizeof(ub2),
-        codeSkip = sizeof(ub2);
+    ub4 valueSkip = 0, indicatorSkip = sizeof(sb2), lengthSkip = sizeof(ub2), codeSkip = sizeof(ub2);
     bool dynamic() const { return mode & OCI_DYNAMIC_FETCH; }
 };
 
@@ -165,7 +165,8 @@ struct RowDefine {
     // Starts at row 0 of the define's arrays as they are now: a caller moves them between
     // fetches.
     void aim();
-    void advance() {
+    void advance()
+    {
         next.data = static_cast<char *>(next.data) + valueStep;
         next.indicator = reinterpret_cast<sb2 *>(reinterpret_cast<char *>(next.indicator) + indicatorStep);
         next.length = reinterpret_cast<ub2 *>(reinterpret_cast<char *>(next.length) + lengthStep);

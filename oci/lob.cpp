@@ -8,7 +8,8 @@ namespace {
 
 // The row address that came with `field`'s row: a field of the same table named ora_rowid (from
 // "*" or added by the translator) or ROWID (named in the statement).
-std::string rowAddress(const PGresult *r, int row, int field) {
+std::string rowAddress(const PGresult *r, int row, int field)
+{
     const Oid table = PQftable(r, field);
     if (table == InvalidOid)
         return {};
@@ -23,7 +24,8 @@ std::string rowAddress(const PGresult *r, int row, int field) {
 
 }  // namespace
 
-void fillLocator(OCILobLocator *lob, const PGresult *r, int row, int field) {
+void fillLocator(OCILobLocator *lob, const PGresult *r, int row, int field)
+{
     if (!lob)
         raise(Ora::InvalidLobLocator);
     const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
@@ -35,14 +37,15 @@ void fillLocator(OCILobLocator *lob, const PGresult *r, int row, int field) {
     lob->column = PQftablecol(r, field);
 }
 
-void writeThrough(OCILobLocator &lob, Connection &c) {
+void writeThrough(OCILobLocator &lob, Connection &c)
+{
     if (!lob.table || lob.rowid.empty())
         raise(Ora::LobRowNotLocked);
     auto r = c.send({Command{Command::Query,
                              "SELECT format('UPDATE %s SET %I = $1 WHERE ora_rowid = $2', "
                              "a.attrelid::regclass, a.attname) FROM pg_attribute a WHERE "
-                             "a.attrelid = " + std::to_string(lob.table) +
-                                 " AND a.attnum = " + std::to_string(lob.column),
+                             "a.attrelid = " +
+                                 std::to_string(lob.table) + " AND a.attnum = " + std::to_string(lob.column),
                              nullptr}});
     if (!r[0].ok() || PQntuples(r[0].get()) != 1)
         raise(Ora::InvalidLobLocator);

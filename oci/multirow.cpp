@@ -9,11 +9,10 @@ namespace oci {
 
 namespace {
 
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-}
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
-bool wordAt(const std::string &sql, size_t i, const char *word) {
+bool wordAt(const std::string &sql, size_t i, const char *word)
+{
     size_t n = 0;
     for (; word[n]; ++n)
         if (i + n >= sql.size() || std::toupper(static_cast<unsigned char>(sql[i + n])) != word[n])
@@ -22,7 +21,8 @@ bool wordAt(const std::string &sql, size_t i, const char *word) {
 }
 
 // Where the quoted text or name that opens at `i` ends (one past its closing quote).
-size_t pastQuoted(const std::string &sql, size_t i) {
+size_t pastQuoted(const std::string &sql, size_t i)
+{
     const char quote = sql[i];
     for (++i; i < sql.size(); ++i)
         if (sql[i] == quote) {
@@ -34,13 +34,15 @@ size_t pastQuoted(const std::string &sql, size_t i) {
     return std::string::npos;
 }
 
-void skipSpace(const std::string &sql, size_t &i) {
+void skipSpace(const std::string &sql, size_t &i)
+{
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
         ++i;
 }
 
 // One name as written at `i` (bare or quoted), moving past it; empty when there is none.
-std::string nameAt(const std::string &sql, size_t &i) {
+std::string nameAt(const std::string &sql, size_t &i)
+{
     const size_t from = i;
     if (i < sql.size() && sql[i] == '"')
         i = pastQuoted(sql, i);
@@ -55,7 +57,8 @@ std::string nameAt(const std::string &sql, size_t &i) {
 }
 
 // What a quoted text or name stands for: without its quotes, a doubled quote once.
-std::string unquoted(const std::string &quoted) {
+std::string unquoted(const std::string &quoted)
+{
     std::string out;
     for (size_t i = 1; i + 1 < quoted.size(); ++i)
         if (quoted[i] != quoted.front() || quoted[++i] == quoted.front())
@@ -64,7 +67,8 @@ std::string unquoted(const std::string &quoted) {
 }
 
 // A name as the server keeps it: a bare one in lower case, a quoted one as written.
-std::string folded(const std::string &name) {
+std::string folded(const std::string &name)
+{
     if (name.front() == '"')
         return unquoted(name);
     std::string out;
@@ -74,7 +78,8 @@ std::string folded(const std::string &name) {
 }
 
 // A constant of a row as COPY takes it: quoted text, a plain number or NULL.
-std::optional<CopyShape::Value> constantOf(const std::string &item) {
+std::optional<CopyShape::Value> constantOf(const std::string &item)
+{
     CopyShape::Value v;
     if (item.size() >= 2 && item.front() == '\'' && pastQuoted(item, 0) == item.size()) {
         v.constant = unquoted(item);
@@ -100,10 +105,12 @@ std::optional<CopyShape::Value> constantOf(const std::string &item) {
 
 }  // namespace
 
-std::optional<MultiRowInsert> MultiRowInsert::of(const std::string &sql) {
+std::optional<MultiRowInsert> MultiRowInsert::of(const std::string &sql)
+{
     // escapes and dollar quotes are not the translator's: a text with them keeps to one row
     for (size_t i = 0; i < sql.size(); ++i)
-        if (sql[i] == '\\' || (sql[i] == '$' && !(i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1])))))
+        if (sql[i] == '\\' ||
+            (sql[i] == '$' && !(i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1])))))
             return std::nullopt;
     size_t start = 0;
     while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql[start])))
@@ -157,7 +164,8 @@ std::optional<MultiRowInsert> MultiRowInsert::of(const std::string &sql) {
     return insert;
 }
 
-std::string MultiRowInsert::text(size_t rows, size_t perRow) const {
+std::string MultiRowInsert::text(size_t rows, size_t perRow) const
+{
     std::string out = head_;
     out.reserve(head_.size() + rows * (row_.size() + 8));
     for (size_t r = 0; r < rows; ++r) {
@@ -183,7 +191,8 @@ std::string MultiRowInsert::text(size_t rows, size_t perRow) const {
     return out;
 }
 
-std::optional<CopyShape> MultiRowInsert::copyShape() const {
+std::optional<CopyShape> MultiRowInsert::copyShape() const
+{
     CopyShape shape;
     size_t i = 0;
     skipSpace(head_, i);
@@ -234,7 +243,8 @@ std::optional<CopyShape> MultiRowInsert::copyShape() const {
         const std::string value = item.substr(from, to - from);
         item.clear();
         if (value.size() > 1 && value.size() < 10 && value[0] == '$' &&
-            std::all_of(value.begin() + 1, value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            std::all_of(value.begin() + 1, value.end(),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
             CopyShape::Value v;
             v.placeholder = std::stoul(value.substr(1));
             shape.values.push_back(v);
@@ -265,7 +275,8 @@ std::optional<CopyShape> MultiRowInsert::copyShape() const {
     return shape;
 }
 
-std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const CopyTable &table) {
+std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const CopyTable &table)
+{
     if (!table.plain)
         return std::nullopt;
     std::vector<const CopyTable::Column *> columns;
@@ -307,7 +318,8 @@ std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const CopyTable
     return copy;
 }
 
-void CopyInsert::appendText(std::string &out, std::string_view text) {
+void CopyInsert::appendText(std::string &out, std::string_view text)
+{
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -62,7 +62,8 @@ public:
     // Appends one row; `value(k)` gives the value of placeholder $(k + 1). Throws NotCopyable for
     // a value sent in binary or typed other than its column.
     template <class ValueOf>
-    void appendRow(std::string &out, ValueOf &&value) const {
+    void appendRow(std::string &out, ValueOf &&value) const
+    {
         for (size_t i = 0; i < fields_.size(); ++i) {
             const Field &f = fields_[i];
             if (i)

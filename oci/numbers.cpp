@@ -13,13 +13,12 @@ namespace {
 constexpr size_t kSignificantDigits = 40;
 constexpr long kFixedWidth = 64;
 
-bool isDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Rounds the digits to `keep`, half away from zero; a carry out of the first digit moves the
 // point one place on.
-void roundDigits(std::string &digits, long &point, size_t keep) {
+void roundDigits(std::string &digits, long &point, size_t keep)
+{
     if (digits.size() <= keep)
         return;
     const bool up = digits[keep] >= '5';
@@ -39,14 +38,16 @@ void roundDigits(std::string &digits, long &point, size_t keep) {
 }
 
 template <typename T>
-void storeBits(void *out, unsigned long long bits) {
+void storeBits(void *out, unsigned long long bits)
+{
     const auto x = static_cast<T>(bits);
     std::memcpy(out, &x, sizeof x);
 }
 
 }  // namespace
 
-std::string oracleNumberText(std::string_view t) {
+std::string oracleNumberText(std::string_view t)
+{
     // The value is 0.<digits> × 10^point, the digits without leading zeros.
     size_t i = 0;
     const bool negative = i < t.size() && t[i] == '-';
@@ -122,7 +123,8 @@ std::string oracleNumberText(std::string_view t) {
     return out;
 }
 
-bool WholeNumber::fits(int bytes, bool isUnsigned) const {
+bool WholeNumber::fits(int bytes, bool isUnsigned) const
+{
     if (tooLarge)
         return false;
     const int bits = 8 * bytes;
@@ -133,7 +135,8 @@ bool WholeNumber::fits(int bytes, bool isUnsigned) const {
     return negative ? magnitude <= high + 1 : magnitude <= high;
 }
 
-void WholeNumber::store(void *out, int bytes) const {
+void WholeNumber::store(void *out, int bytes) const
+{
     const unsigned long long bits = negative ? 0ull - magnitude : magnitude;
     switch (bytes) {
     case 1: storeBits<std::uint8_t>(out, bits); break;
@@ -143,7 +146,8 @@ void WholeNumber::store(void *out, int bytes) const {
     }
 }
 
-bool wholeNumberOf(std::string_view t, WholeNumber &n) {
+bool wholeNumberOf(std::string_view t, WholeNumber &n)
+{
     n = WholeNumber{};
     size_t i = 0;
     if (i < t.size() && t[i] == '-') {
@@ -174,7 +178,8 @@ bool wholeNumberOf(std::string_view t, WholeNumber &n) {
     return any && i == t.size();
 }
 
-WholeNumber wholeNumberOf(double d) {
+WholeNumber wholeNumberOf(double d)
+{
     WholeNumber n;
     n.negative = d < 0;
     const double m = std::round(std::fabs(d));

@@ -126,10 +126,7 @@ const Entry &entry(Ora name) { return errors[size_t(name)]; }
 
 }  // namespace
 
-sb4 oraCode(Ora name)
-{
-    return entry(name).code;
-}
+sb4 oraCode(Ora name) { return entry(name).code; }
 
 OraError oraError(Ora name, std::initializer_list<std::string_view> details)
 {
@@ -151,9 +148,6 @@ OraError oraError(Ora name, std::initializer_list<std::string_view> details)
     return OraError{e.code, std::move(text), 0};
 }
 
-void raise(Ora name, std::initializer_list<std::string_view> details)
-{
-    throw oraError(name, details);
-}
+void raise(Ora name, std::initializer_list<std::string_view> details) { throw oraError(name, details); }
 
 }  // namespace oci

@@ -113,8 +113,8 @@ enum class Ora {
 // An Oracle error on its way to the caller's error handle.
 struct OraError {
     sb4 code = 0;
-    std::string text;   // "ORA-nnnnn: ..."
-    ub2 offset = 0;     // parse-error offset in the statement text, when known
+    std::string text;  // "ORA-nnnnn: ..."
+    ub2 offset = 0;    // parse-error offset in the statement text, when known
 };
 
 // Oracle's number for the error.

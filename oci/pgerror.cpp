@@ -10,41 +10,41 @@ namespace oci {
 
 namespace {
 
-std::string upperCase(std::string_view s) {
+std::string upperCase(std::string_view s)
+{
     std::string out(s);
     for (auto &c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::string field(const PGresult *r, int code) {
+std::string field(const PGresult *r, int code)
+{
     const char *v = PQresultErrorField(r, code);
     return v ? v : "";
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-bool contains(std::string_view s, std::string_view part) {
-    return s.find(part) != std::string_view::npos;
-}
+bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // "(SCHEMA.NAME)" as Oracle names a constraint.
-std::string constraintName(const PGresult *r) {
-    return "(" + upperCase(field(r, PG_DIAG_SCHEMA_NAME)) + "." +
-           upperCase(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
+std::string constraintName(const PGresult *r)
+{
+    return "(" + upperCase(field(r, PG_DIAG_SCHEMA_NAME)) + "." + upperCase(field(r, PG_DIAG_CONSTRAINT_NAME)) + ")";
 }
 
 // The first double-quoted name of a server message.
-std::string quotedRole(std::string_view message) {
+std::string quotedRole(std::string_view message)
+{
     const auto a = message.find('"');
     const auto b = a == std::string_view::npos ? a : message.find('"', a + 1);
     return b == std::string_view::npos ? std::string() : std::string(message.substr(a + 1, b - a - 1));
 }
 
 // The statement's first two words in upper case ("CREATE USER").
-std::string firstWords(std::string_view sql) {
+std::string firstWords(std::string_view sql)
+{
     std::string words;
     int count = 0;
     for (char c : sql) {
@@ -64,7 +64,8 @@ std::string firstWords(std::string_view sql) {
 }
 
 // SQLSTATE 42704, by what is missing. The procedures of schema sys say it in Oracle's words.
-OraError missingObject(const std::string &message) {
+OraError missingObject(const std::string &message)
+{
     static const struct {
         const char *start;
         Ora name;
@@ -92,30 +93,22 @@ constexpr struct {
     const char *state;
     Ora name;
 } plainStates[] = {
-    {"22001", Ora::ValueTooLarge},
-    {"22003", Ora::PrecisionTooLarge},
-    {"22P02", Ora::InvalidNumber},
-    {"22007", Ora::LiteralMismatch},
-    {"22008", Ora::LiteralMismatch},
-    {"22012", Ora::DivisorIsZero},
-    {"21000", Ora::SubqueryTooManyRows},
-    {"42501", Ora::InsufficientPrivileges},
-    {"55P03", Ora::ResourceBusy},
-    {"42P01", Ora::TableOrViewMissing},
-    {"42703", Ora::InvalidColumnName},
-    {"42883", Ora::InvalidColumnName},
-    {"42601", Ora::InvalidStatement},
-    {"42P07", Ora::NameAlreadyUsed},
-    {"57014", Ora::UserRequestedCancel},
-    {"40P01", Ora::Deadlock},
-    {"40001", Ora::CannotSerialize},
-    {"25006", Ora::ReadOnlyTransaction},
+    {"22001", Ora::ValueTooLarge},       {"22003", Ora::PrecisionTooLarge},
+    {"22P02", Ora::InvalidNumber},       {"22007", Ora::LiteralMismatch},
+    {"22008", Ora::LiteralMismatch},     {"22012", Ora::DivisorIsZero},
+    {"21000", Ora::SubqueryTooManyRows}, {"42501", Ora::InsufficientPrivileges},
+    {"55P03", Ora::ResourceBusy},        {"42P01", Ora::TableOrViewMissing},
+    {"42703", Ora::InvalidColumnName},   {"42883", Ora::InvalidColumnName},
+    {"42601", Ora::InvalidStatement},    {"42P07", Ora::NameAlreadyUsed},
+    {"57014", Ora::UserRequestedCancel}, {"40P01", Ora::Deadlock},
+    {"40001", Ora::CannotSerialize},     {"25006", Ora::ReadOnlyTransaction},
 };
 
 // The errors whose name or wording needs more than the SQLSTATE: the constraint, the role, the
 // statement. None when the SQLSTATE says it all.
 std::optional<OraError> detailedError(const PGresult *r, const std::string &state, const std::string &message,
-                                      std::string_view oracleSql) {
+                                      std::string_view oracleSql)
+{
     const std::string statement = firstWords(oracleSql);
     if (state == "23505" || state == "23503" || state == "23514") {
         const std::string constraint = constraintName(r);
@@ -124,8 +117,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                             : state == "23503" ? Ora::CannotValidateParentKeys
                                                : Ora::CannotValidateCheck,
                             {constraint});
-        return oraError(state == "23505"                        ? Ora::UniqueConstraint
-                        : state == "23514"                      ? Ora::CheckConstraint
+        return oraError(state == "23505"                          ? Ora::UniqueConstraint
+                        : state == "23514"                        ? Ora::CheckConstraint
                         : startsWith(message, "insert or update") ? Ora::ParentKeyNotFound
                                                                   : Ora::ChildRecordFound,
                         {constraint});
@@ -152,7 +145,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
     return std::nullopt;
 }
 
-OraError errorOf(const PGresult *r, std::string_view oracleSql) {
+OraError errorOf(const PGresult *r, std::string_view oracleSql)
+{
     const std::string state = field(r, PG_DIAG_SQLSTATE);
     const std::string message = field(r, PG_DIAG_MESSAGE_PRIMARY);
     if (auto e = detailedError(r, state, message, oracleSql))
@@ -169,7 +163,8 @@ OraError errorOf(const PGresult *r, std::string_view oracleSql) {
 
 }  // namespace
 
-OraError fromResult(const PGresult *r, std::string_view oracleSql) {
+OraError fromResult(const PGresult *r, std::string_view oracleSql)
+{
     OraError e = errorOf(r, oracleSql);
     const std::string position = field(r, PG_DIAG_STATEMENT_POSITION);
     if (!position.empty())
@@ -177,7 +172,8 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql) {
     return e;
 }
 
-OraError fromConnectFailure(std::string_view m) {
+OraError fromConnectFailure(std::string_view m)
+{
     if (contains(m, "password authentication failed") || contains(m, "no password supplied") ||
         (contains(m, "role \"") && contains(m, "does not exist")))
         return oraError(Ora::InvalidLogon);

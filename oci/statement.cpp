@@ -12,7 +12,8 @@ OCIStmt::~OCIStmt() = default;
 
 namespace oci {
 
-void RowDefine::aim() {
+void RowDefine::aim()
+{
     const OCIDefine &d = *define;
     auto step = [](const void *base, ub4 skip) { return base ? size_t(skip) : 0; };
     next = Element{d.value, d.size, d.dataType, d.indicators, d.lengths, d.returnCodes};
@@ -28,7 +29,8 @@ namespace oci {
 
 using ocisql::StatementKind;
 
-ub2 statementType(const OCIStmt &s) {
+ub2 statementType(const OCIStmt &s)
+{
     const auto &t = s.translation;
     const auto &sql = s.sql;
     std::string first;
@@ -45,8 +47,10 @@ ub2 statementType(const OCIStmt &s) {
     case StatementKind::Insert: return OCI_STMT_INSERT;
     case StatementKind::PlSqlBlock: return first == "DECLARE" ? OCI_STMT_DECLARE : OCI_STMT_BEGIN;
     case StatementKind::Ddl:
-        return first == "CREATE" ? OCI_STMT_CREATE : first == "DROP" ? OCI_STMT_DROP
-               : first == "ALTER" ? OCI_STMT_ALTER : 0;
+        return first == "CREATE"  ? OCI_STMT_CREATE
+               : first == "DROP"  ? OCI_STMT_DROP
+               : first == "ALTER" ? OCI_STMT_ALTER
+                                  : 0;
     default: return 0;
     }
 }
@@ -55,7 +59,8 @@ namespace {
 
 // The highest $n a PostgreSQL text uses (outside quotes and comments is close enough: the
 // translator writes placeholders only as $n).
-size_t highestPlaceholder(const std::string &sql) {
+size_t highestPlaceholder(const std::string &sql)
+{
     size_t highest = 0;
     for (size_t i = 0; i + 1 < sql.size(); ++i) {
         if (sql[i] == '$' && std::isdigit(static_cast<unsigned char>(sql[i + 1])) &&
@@ -70,7 +75,8 @@ size_t highestPlaceholder(const std::string &sql) {
 }
 
 // The bind of each $n (1-based in the translation's params).
-std::vector<OCIBind *> bindsOfParams(OCIStmt &s) {
+std::vector<OCIBind *> bindsOfParams(OCIStmt &s)
+{
     const auto &t = s.translation;
     std::vector<OCIBind *> of(t.params.size(), nullptr);
     for (const auto &b : s.binds) {
@@ -91,7 +97,8 @@ std::vector<OCIBind *> bindsOfParams(OCIStmt &s) {
 }
 
 // The position (1-based) of the j-th placeholder that only receives a value, or 0.
-ub4 outPosition(const ocisql::Translation &t, size_t j) {
+ub4 outPosition(const ocisql::Translation &t, size_t j)
+{
     for (size_t p = 0; p < t.occurrences.size(); ++p)
         if (t.occurrences[p] == 0 && j-- == 0)
             return static_cast<ub4>(p + 1);
@@ -99,7 +106,8 @@ ub4 outPosition(const ocisql::Translation &t, size_t j) {
 }
 
 // The bind of a placeholder the statement sends, by its name or its position; null when none.
-OCIBind *inputBind(OCIStmt &s, const std::string &name) {
+OCIBind *inputBind(OCIStmt &s, const std::string &name)
+{
     const auto &t = s.translation;
     for (const auto &b : s.binds)
         if (b->position ? b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0 &&
@@ -111,7 +119,8 @@ OCIBind *inputBind(OCIStmt &s, const std::string &name) {
 
 // The bind that receives result column j of a RETURNING, a function or a block's SELECT: by
 // name, or by the position of that placeholder.
-OCIBind *outBind(OCIStmt &s, size_t j) {
+OCIBind *outBind(OCIStmt &s, size_t j)
+{
     const auto &t = s.translation;
     const ub4 position = outPosition(t, j);
     for (const auto &b : s.binds)
@@ -120,7 +129,8 @@ OCIBind *outBind(OCIStmt &s, size_t j) {
     raise(Ora::NotAllVariablesBound);
 }
 
-ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
+ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
+{
     if (b.mode & OCI_DATA_AT_EXEC) {
         if (b.inCallback) {
             std::string value;
@@ -139,15 +149,13 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
                              static_cast<long>(value.size()), c.oracleDateType());
         }
         const std::string &v = b.pieces.at(iteration);
-        return loadValue(v.data(), static_cast<sb4>(v.size()), b.dataType,
-                         b.pieceNull.at(iteration), static_cast<long>(v.size()),
-                         c.oracleDateType());
+        return loadValue(v.data(), static_cast<sb4>(v.size()), b.dataType, b.pieceNull.at(iteration),
+                         static_cast<long>(v.size()), c.oracleDateType());
     }
     if (b.dataType == SQLT_CUR || b.dataType == SQLT_RSET)
         return ParamValue{};  // a cursor variable goes in empty and comes back open
-    const char *element = b.value ? static_cast<const char *>(b.value) +
-                                        static_cast<size_t>(iteration) * std::max(b.size, 0)
-                                  : nullptr;
+    const char *element =
+        b.value ? static_cast<const char *>(b.value) + static_cast<size_t>(iteration) * std::max(b.size, 0) : nullptr;
     const bool null = !element || (b.indicators && b.indicators[iteration] < 0);
     if (b.dataType == SQLT_CLOB || b.dataType == SQLT_BLOB) {
         const auto *lob = null ? nullptr : *reinterpret_cast<OCILobLocator *const *>(element);
@@ -166,7 +174,8 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c) {
     return loadValue(element, b.size, b.dataType, null, length, c.oracleDateType());
 }
 
-Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &c) {
+Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &c)
+{
     Params p;
     p.resize(of.size());
     for (size_t k = 0; k < of.size(); ++k) {
@@ -179,14 +188,13 @@ Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &
     return p;
 }
 
-bool isCursor(ub2 type) {
-    return type == SQLT_CUR || type == SQLT_RSET;
-}
+bool isCursor(ub2 type) { return type == SQLT_CUR || type == SQLT_RSET; }
 
 // A cursor variable returned by a procedure becomes the result of the statement handle the
 // caller bound for it. Its rows are read at once: the server's cursor ends with the
 // transaction, the caller's may be fetched later.
-void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
+void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal)
+{
     target.cursor.reset();
     target.binds.clear();
     target.defines.clear();
@@ -205,8 +213,9 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
     for (char ch : portal)
         name += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     name += "\"";
-    auto rows = c.run({Command{Command::Query, "FETCH ALL FROM " + name, nullptr},
-                       Command{Command::Query, "CLOSE " + name, nullptr}}, false, false);
+    auto rows = c.run(
+        {Command{Command::Query, "FETCH ALL FROM " + name, nullptr}, Command{Command::Query, "CLOSE " + name, nullptr}},
+        false, false);
     describeColumns(target, rows[0].get(), c);
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), false);
     cursor->setBatch(std::move(rows[0]), PQntuples(rows[0].get()) + 1);
@@ -215,7 +224,8 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal) {
 }
 
 // Stores a result value into the out bind's element `iteration`.
-void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, Connection &c) {
+void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, Connection &c)
+{
     const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
     if (isCursor(b.dataType)) {
         void *element = b.value ? *static_cast<void **>(b.value) : nullptr;
@@ -253,13 +263,17 @@ void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, 
             b.indicators[iteration] = v.null ? -1 : 0;
         return;
     }
-    Element e{element, b.size, b.dataType, b.indicators ? b.indicators + iteration : nullptr,
+    Element e{element,
+              b.size,
+              b.dataType,
+              b.indicators ? b.indicators + iteration : nullptr,
               b.lengths ? b.lengths + iteration : nullptr,
               b.returnCodes ? b.returnCodes + iteration : nullptr};
     storeValue(v, e);
 }
 
-std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<Params> &cut) {
+std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<Params> &cut)
+{
     std::vector<Command> out;
     cut.clear();
     cut.reserve(s.translation.statements.size());
@@ -280,7 +294,8 @@ std::vector<Command> commandsOf(const OCIStmt &s, const Params &p, std::vector<P
 
 // Stores the cursor's row into the next elements of the defines: the rows of a fetch go to
 // elements 0, 1, 2...
-void storeRow(OCIStmt &s, PieceState &state) {
+void storeRow(OCIStmt &s, PieceState &state)
+{
     const PGresult *r = s.cursor->batch();
     const int row = s.cursor->row();
     for (RowDefine &d : s.rowDefines) {
@@ -300,7 +315,8 @@ void storeRow(OCIStmt &s, PieceState &state) {
     }
 }
 
-OCIDefine *nextDynamic(OCIStmt &s, size_t &from) {
+OCIDefine *nextDynamic(OCIStmt &s, size_t &from)
+{
     size_t i = 0;
     for (auto &[position, d] : s.defines) {
         if (i++ < from || !d->dynamic())
@@ -313,7 +329,8 @@ OCIDefine *nextDynamic(OCIStmt &s, size_t &from) {
 }
 
 // Fills the define buffers with up to `want` rows (continuing a call that waited for a piece).
-sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
+sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase)
+{
     PieceState &p = s.pieces;
     for (;;) {
         if (p.define) {
@@ -347,9 +364,9 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
                 const int row = s.cursor->row();
                 const PgValue v = valueAt(r, row, col.field, col.kind);
                 p.valueNull = v.null;
-                p.value = v.null ? std::string()
+                p.value = v.null                                                 ? std::string()
                           : (d->dataType == SQLT_LBI || d->dataType == SQLT_BIN) ? binaryForm(v)
-                          : characterForm(v);
+                                                                                 : characterForm(v);
                 p.offset = 0;
                 p.define = d;
                 p.piece = OCI_FIRST_PIECE;
@@ -376,17 +393,19 @@ sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase) {
     return OCI_SUCCESS;
 }
 
-sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) {
+sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase)
+{
     PieceState &p = s.pieces;
     p = PieceState{};
     p.want = want;
     if (s.rowDefinesStale) {
-        s.anyDynamic = std::any_of(s.defines.begin(), s.defines.end(),
-                                   [](const auto &d) { return d.second->dynamic(); });
+        s.anyDynamic =
+            std::any_of(s.defines.begin(), s.defines.end(), [](const auto &d) { return d.second->dynamic(); });
         s.rowDefines.clear();
         for (const auto &[position, d] : s.defines)
             if (!d->dynamic())
-                s.rowDefines.push_back(RowDefine{d.get(), position <= s.columns.size() ? &s.columns[position - 1] : nullptr});
+                s.rowDefines.push_back(
+                    RowDefine{d.get(), position <= s.columns.size() ? &s.columns[position - 1] : nullptr});
         s.rowDefinesStale = false;
     }
     p.anyDynamic = s.anyDynamic;
@@ -396,7 +415,8 @@ sword startRows(OCIStmt &s, OCIError &error, ub4 want, PieceState::Phase phase) 
 }
 
 // SELECT ... FOR UPDATE / FOR SHARE (outside quoted text): such a cursor cannot be held.
-bool locksRows(const std::string &sql) {
+bool locksRows(const std::string &sql)
+{
     std::string words;
     bool quoted = false;
     for (char c : sql) {
@@ -415,29 +435,29 @@ bool locksRows(const std::string &sql) {
     return false;
 }
 
-void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
+void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
+{
     auto of = bindsOfParams(s);
     Params params = buildParams(of, 0, c);
     s.cursor.reset();
     const std::string name = c.newCursorName();
-    const int first = (mode & OCI_EXACT_FETCH) ? static_cast<int>(iters) + 1
-                                               : std::max<int>(static_cast<int>(iters), 100);
+    const int first =
+        (mode & OCI_EXACT_FETCH) ? static_cast<int>(iters) + 1 : std::max<int>(static_cast<int>(iters), 100);
     std::vector<Params> cut;
     auto body = commandsOf(s, params, cut);
     if (body.size() != 1)
         raise(Ora::InvalidStatement);
     const bool holdable = !locksRows(body[0].sql);
-    body[0].sql = "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR "
-                                                : " NO SCROLL CURSOR FOR ") + body[0].sql;
+    body[0].sql =
+        "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR " : " NO SCROLL CURSOR FOR ") + body[0].sql;
     if (s.translation.firstRows) {
         // planned so for that declaration only, not the session's other cursors
-        body.insert(body.begin(), Command{Command::Query,
-                                          std::string("SET LOCAL cursor_tuple_fraction = ") + ocisql::kFirstRowsFraction,
-                                          nullptr});
+        body.insert(body.begin(),
+                    Command{Command::Query,
+                            std::string("SET LOCAL cursor_tuple_fraction = ") + ocisql::kFirstRowsFraction, nullptr});
         body.push_back(Command{Command::Query, "SET LOCAL cursor_tuple_fraction TO DEFAULT", nullptr});
     }
-    body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name,
-                           nullptr});
+    body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name, nullptr});
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
     try {
         // Oracle begins a transaction with the first change: a query outside one (or in one of
@@ -456,7 +476,8 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
 
 // The statement as COPY, worked out once per statement and connection: its shape, then its
 // table from the catalog.
-const CopyInsert *copyInsertOf(OCIStmt &s, const MultiRowInsert &insert, Connection &c) {
+const CopyInsert *copyInsertOf(OCIStmt &s, const MultiRowInsert &insert, Connection &c)
+{
     if (s.copyCheckedIn != c.catalogGeneration()) {
         s.copyCheckedIn = c.catalogGeneration();
         s.copyInsert.reset();
@@ -473,7 +494,8 @@ const CopyInsert *copyInsertOf(OCIStmt &s, const MultiRowInsert &insert, Connect
 // caller runs its rows again one at a time from its first, so that the rows before the failing
 // one stay and its error is raised with the count of the rows done, as Oracle does. Returns the
 // rows done in parts.
-ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode) {
+ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 iters, ub4 mode)
+{
     const std::string &sql = s.translation.statements.front();
     const std::optional<MultiRowInsert> insert = MultiRowInsert::of(sql);
     const size_t perRow = highestPlaceholder(sql);
@@ -526,8 +548,8 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
         try {
             if (copy) {
                 try {
-                    s.rowCount += static_cast<ub4>(c.runCopy(copy->command(), copyRows(first, first + rows), true,
-                                                             commit, s.sql));
+                    s.rowCount += static_cast<ub4>(
+                        c.runCopy(copy->command(), copyRows(first, first + rows), true, commit, s.sql));
                     continue;
                 } catch (const NotCopyable &) {
                     copy = nullptr;  // a value of another type than its column: as statements from here
@@ -536,14 +558,14 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
             }
             if (insert && rows > 1 && c.mayKeep()) {
                 Params values;
-                results = c.runKeptParts(
-                    (rows + piece - 1) / piece,
-                    [&](size_t k) {
-                        const ub4 from = first + static_cast<ub4>(k) * piece, n = std::min(piece, first + rows - from);
-                        values = valuesOf(from, n);
-                        return Command{Command::Query, n > 1 ? textOf(n) : sql, &values};
-                    },
-                    true, commit, s.sql);
+                results = c.runKeptParts((rows + piece - 1) / piece,
+                                         [&](size_t k) {
+                                             const ub4 from = first + static_cast<ub4>(k) * piece,
+                                                       n = std::min(piece, first + rows - from);
+                                             values = valuesOf(from, n);
+                                             return Command{Command::Query, n > 1 ? textOf(n) : sql, &values};
+                                         },
+                                         true, commit, s.sql);
             } else {
                 std::vector<Params> values;
                 if (insert)
@@ -567,7 +589,8 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     return iters;
 }
 
-void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
+void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
+{
     auto of = bindsOfParams(s);
     const auto &t = s.translation;
     bool cursorsOut = false;  // read before the commit that would end them
@@ -576,8 +599,8 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
     for (const auto &a : t.arguments)
         if (OCIBind *b = a.bind.empty() ? nullptr : inputBind(s, a.bind))
             cursorsOut |= isCursor(b->dataType);
-    const bool plain = t.statements.size() == 1 && t.outParams.empty() && t.procedure.empty() &&
-                       t.password.empty() && !t.implicitCommit && !cursorsOut;
+    const bool plain = t.statements.size() == 1 && t.outParams.empty() && t.procedure.empty() && t.password.empty() &&
+                       !t.implicitCommit && !cursorsOut;
     const ub4 done = iters > 1 && plain ? runArray(s, c, of, iters, mode) : 0;
     for (ub4 i = done; i < iters; ++i) {
         Params params = buildParams(of, i, c);
@@ -595,8 +618,9 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
             continue;
         const PGresult *last = results.back().get();
         const char *tuples = PQcmdTuples(const_cast<PGresult *>(last));
-        s.rowCount += tuples && *tuples ? static_cast<ub4>(std::atoi(tuples))
-                      : PQresultStatus(last) == PGRES_TUPLES_OK ? PQntuples(last) : 0;
+        s.rowCount += tuples && *tuples                         ? static_cast<ub4>(std::atoi(tuples))
+                      : PQresultStatus(last) == PGRES_TUPLES_OK ? PQntuples(last)
+                                                                : 0;
         if (!t.outParams.empty() && PQresultStatus(last) == PGRES_TUPLES_OK) {
             if (PQntuples(last) == 0 && t.kind == StatementKind::PlSqlBlock)
                 raise(Ora::NoDataFound);
@@ -617,13 +641,12 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode) {
 }
 
 // Collects the values of binds given at execution, asking for each (OCI_NEED_DATA).
-bool awaitBindPieces(OCIStmt &s, ub4 iters) {
+bool awaitBindPieces(OCIStmt &s, ub4 iters)
+{
     const auto &t = s.translation;
     for (auto &b : s.binds) {
-        const bool input = b->position ? b->position <= t.occurrences.size() &&
-                                             t.occurrences[b->position - 1] > 0
-                                       : std::find(t.params.begin(), t.params.end(), b->name) !=
-                                             t.params.end();
+        const bool input = b->position ? b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0
+                                       : std::find(t.params.begin(), t.params.end(), b->name) != t.params.end();
         if (!(b->mode & OCI_DATA_AT_EXEC) || b->inCallback || !input)
             continue;
         if (b->pieces.size() != iters) {
@@ -644,7 +667,8 @@ bool awaitBindPieces(OCIStmt &s, ub4 iters) {
     return true;
 }
 
-void resetBindPieces(OCIStmt &s) {
+void resetBindPieces(OCIStmt &s)
+{
     for (auto &b : s.binds) {
         b->pieces.clear();
         b->pieceDone.clear();
@@ -654,13 +678,15 @@ void resetBindPieces(OCIStmt &s) {
 
 }  // namespace
 
-Connection &connectionOf(const OCISvcCtx &svc) {
+Connection &connectionOf(const OCISvcCtx &svc)
+{
     if (!svc.server || !svc.server->connection)
         raise(Ora::NotLoggedOn);
     return *svc.server->connection;
 }
 
-std::string placeholderName(std::string_view p) {
+std::string placeholderName(std::string_view p)
+{
     if (!p.empty() && p.front() == ':')
         p.remove_prefix(1);
     if (p.size() >= 2 && p.front() == '"' && p.back() == '"')
@@ -671,7 +697,8 @@ std::string placeholderName(std::string_view p) {
     return out;
 }
 
-void prepareStatement(OCIStmt &s, std::string_view text) {
+void prepareStatement(OCIStmt &s, std::string_view text)
+{
     s.cursor.reset();
     s.binds.clear();
     s.defines.clear();
@@ -690,7 +717,8 @@ void prepareStatement(OCIStmt &s, std::string_view text) {
     s.prepared = true;
 }
 
-sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, ub4 mode) {
+sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, ub4 mode)
+{
     if (!s.prepared)
         raise(Ora::NotPrepared);
     const auto &t = s.translation;
@@ -712,8 +740,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         if (select && !t.statements.empty()) {
             Params types;
             types.resize(t.params.size());
-            auto r = c.run({Command{Command::Describe, t.statements.front(), &types}}, false, false,
-                           s.sql);
+            auto r = c.run({Command{Command::Describe, t.statements.front(), &types}}, false, false, s.sql);
             describeColumns(s, r[0].get(), c);
         }
         return OCI_SUCCESS;
@@ -732,21 +759,11 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
 
     try {
         switch (t.kind) {
-        case StatementKind::Select:
-            runSelect(s, c, iters, mode);
-            break;
-        case StatementKind::Commit:
-            c.commit();
-            return OCI_SUCCESS;
-        case StatementKind::Rollback:
-            c.rollback();
-            return OCI_SUCCESS;
-        case StatementKind::Savepoint:
-            c.savepoint(t.savepoint);
-            return OCI_SUCCESS;
-        case StatementKind::RollbackToSavepoint:
-            c.rollbackToSavepoint(t.savepoint);
-            return OCI_SUCCESS;
+        case StatementKind::Select: runSelect(s, c, iters, mode); break;
+        case StatementKind::Commit: c.commit(); return OCI_SUCCESS;
+        case StatementKind::Rollback: c.rollback(); return OCI_SUCCESS;
+        case StatementKind::Savepoint: c.savepoint(t.savepoint); return OCI_SUCCESS;
+        case StatementKind::RollbackToSavepoint: c.rollbackToSavepoint(t.savepoint); return OCI_SUCCESS;
         case StatementKind::SetTransaction:
             if (!t.statements.empty()) {
                 std::vector<Command> body;
@@ -777,7 +794,8 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     return status;
 }
 
-sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows) {
+sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows)
+{
     if (s.pieces.phase == PieceState::Rows)
         return fillRows(s, error, PieceState::Rows);
     if (!s.cursor)
@@ -789,8 +807,8 @@ sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows) {
     return startRows(s, error, rows, PieceState::Rows);
 }
 
-sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *iteration,
-                   ub4 *index, ub1 *piece) {
+sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *iteration, ub4 *index, ub1 *piece)
+{
     const PieceState &p = s.pieces;
     if (p.phase == PieceState::None)
         raise(Ora::FetchOutOfSequence);
@@ -810,8 +828,8 @@ sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *itera
     return OCI_SUCCESS;
 }
 
-void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece,
-                  const dvoid *indicator, ub2 *returnCode) {
+void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece, const dvoid *indicator, ub2 *returnCode)
+{
     if (target.type == OCI_HTYPE_BIND) {
         auto &b = static_cast<OCIBind &>(target);
         PieceState &p = b.statement->pieces;

@@ -19,9 +19,8 @@ sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows);
 // The translator's name of a placeholder: ":abc" -> "ABC", ':"Abc"' -> "Abc".
 std::string placeholderName(std::string_view placeholder);
 
-sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *iteration,
-                   ub4 *index, ub1 *piece);
-void setPieceInfo(oci::Handle &target, const dvoid *buffer, ub4 *length, ub1 piece,
-                  const dvoid *indicator, ub2 *returnCode);
+sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *iteration, ub4 *index, ub1 *piece);
+void setPieceInfo(oci::Handle &target, const dvoid *buffer, ub4 *length, ub1 piece, const dvoid *indicator,
+                  ub2 *returnCode);
 
 }  // namespace oci

@@ -13,11 +13,11 @@ namespace oci {
 
 namespace {
 
-constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26,
-              kFloat4 = 700, kFloat8 = 701, kDate = 1082, kTimestamp = 1114,
-              kTimestampTz = 1184, kNumeric = 1700;
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
 
-int hexDigit(char c) {
+int hexDigit(char c)
+{
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -27,7 +27,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-std::string decodeBytea(const char *t, int n) {
+std::string decodeBytea(const char *t, int n)
+{
     std::string out;
     if (n >= 2 && t[0] == '\\' && t[1] == 'x') {
         out.reserve((n - 2) / 2);
@@ -42,7 +43,8 @@ std::string decodeBytea(const char *t, int n) {
 // A plain decimal text ("-1234.56") of at most 15 digits as the nearest double; false for
 // anything else. Its digits and the power of ten are exact doubles, so one division rounds
 // as a full decimal reader would.
-bool plainDecimal(const char *t, const char *end, double &d) {
+bool plainDecimal(const char *t, const char *end, double &d)
+{
     static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = t < end && *t == '-';
@@ -69,7 +71,8 @@ bool plainDecimal(const char *t, const char *end, double &d) {
 }
 
 // A number from the value's text; Bool counts as 1 / 0.
-double numberOf(const PgValue &v) {
+double numberOf(const PgValue &v)
+{
     if (v.kind == PgKind::Bool)
         return v.text[0] == 't' ? 1 : 0;
     // The server's own number texts are read where they lie; an integer as an integer.
@@ -99,11 +102,10 @@ double numberOf(const PgValue &v) {
     return d;
 }
 
-[[noreturn]] void badSize() {
-    raise(Ora::UnsupportedDatatype);
-}
+[[noreturn]] void badSize() { raise(Ora::UnsupportedDatatype); }
 
-void setLength(const Element &e, size_t n) {
+void setLength(const Element &e, size_t n)
+{
     if (e.length)
         *e.length = static_cast<ub2>(std::min<size_t>(n, 65535));
 }
@@ -112,7 +114,8 @@ void setLength(const Element &e, size_t n) {
 // its own type up to the text: a signed and an unsigned int met in one expression become
 // unsigned, and -1 would reach the server as 4294967295.
 template <typename Signed>
-std::string integerText(const char *in, bool isUnsigned) {
+std::string integerText(const char *in, bool isUnsigned)
+{
     if (isUnsigned) {
         std::make_unsigned_t<Signed> x;
         std::memcpy(&x, in, sizeof x);
@@ -125,7 +128,8 @@ std::string integerText(const char *in, bool isUnsigned) {
 
 // "YYYY-MM-DD HH:MI:SS" of a date of our era, written digit by digit: an array insert makes
 // one for every row and date column.
-std::string dateText(int year, const unsigned char *b) {
+std::string dateText(int year, const unsigned char *b)
+{
     std::string out = "0000-00-00 00:00:00";
     auto put = [&out](size_t at, int value, int digits) {
         for (int i = digits - 1; i >= 0; --i, value /= 10)
@@ -142,14 +146,20 @@ std::string dateText(int year, const unsigned char *b) {
 
 }  // namespace
 
-PgKind pgKind(Oid type) {
+PgKind pgKind(Oid type)
+{
     switch (type) {
-    case kInt2: case kInt4: case kInt8: case kOid: return PgKind::Integer;
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return PgKind::Integer;
     case kNumeric: return PgKind::Numeric;
-    case kFloat4: case kFloat8: return PgKind::Float;
+    case kFloat4:
+    case kFloat8: return PgKind::Float;
     case kBool: return PgKind::Bool;
     case kDate: return PgKind::Date;
-    case kTimestamp: case kTimestampTz: return PgKind::Timestamp;
+    case kTimestamp:
+    case kTimestampTz: return PgKind::Timestamp;
     case kBytea: return PgKind::Bytea;
     default: return PgKind::Text;
     }
@@ -158,7 +168,8 @@ PgKind pgKind(Oid type) {
 namespace {
 
 // `count` digits at `t` as a number; -1 when one of them is no digit.
-int fixedDigits(const char *t, int count) {
+int fixedDigits(const char *t, int count)
+{
     int n = 0;
     for (int i = 0; i < count; ++i) {
         if (t[i] < '0' || t[i] > '9')
@@ -171,7 +182,8 @@ int fixedDigits(const char *t, int count) {
 // The text the server writes for a date or timestamp in ISO style: "YYYY-MM-DD", optionally
 // followed by " HH:MM:SS" and a fraction or a time zone. Anything else (another style, a
 // text value, a date before Christ) is left to the general reader.
-bool isoDate(const char *t, int n, int parts[6]) {
+bool isoDate(const char *t, int n, int parts[6])
+{
     if (n < 10 || t[4] != '-' || t[7] != '-')
         return false;
     parts[0] = fixedDigits(t, 4);
@@ -188,13 +200,13 @@ bool isoDate(const char *t, int n, int parts[6]) {
             if ((t[i] < '0' || t[i] > '9') && t[i] != '.' && t[i] != ':' && t[i] != '+' && t[i] != '-')
                 return false;
     }
-    return parts[0] >= 0 && parts[1] >= 0 && parts[2] >= 0 && parts[3] >= 0 && parts[4] >= 0 &&
-           parts[5] >= 0;
+    return parts[0] >= 0 && parts[1] >= 0 && parts[2] >= 0 && parts[3] >= 0 && parts[4] >= 0 && parts[5] >= 0;
 }
 
 }  // namespace
 
-bool toOracleDate(const char *text, int length, unsigned char out[7]) {
+bool toOracleDate(const char *text, int length, unsigned char out[7])
+{
     int p[6];
     if (!isoDate(text, length, p)) {
         p[3] = p[4] = p[5] = 0;
@@ -218,7 +230,8 @@ bool toOracleDate(const char *text, int length, unsigned char out[7]) {
     return true;
 }
 
-std::string characterForm(const PgValue &v) {
+std::string characterForm(const PgValue &v)
+{
     switch (v.kind) {
     case PgKind::Numeric:
     case PgKind::Float: return oracleNumberText({v.text, size_t(v.length)});
@@ -244,19 +257,21 @@ std::string characterForm(const PgValue &v) {
         if (d[4] == 1 && d[5] == 1 && d[6] == 1)
             std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d[3], d[2], year);
         else
-            std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d[3], d[2], year,
-                          d[4] - 1, d[5] - 1, d[6] - 1);
+            std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d[3], d[2], year, d[4] - 1, d[5] - 1,
+                          d[6] - 1);
         return buf;
     }
     default: return std::string(v.text, v.length);
     }
 }
 
-std::string binaryForm(const PgValue &v) {
+std::string binaryForm(const PgValue &v)
+{
     return v.kind == PgKind::Bytea ? decodeBytea(v.text, v.length) : characterForm(v);
 }
 
-ub2 storeValue(const PgValue &v, const Element &e) {
+ub2 storeValue(const PgValue &v, const Element &e)
+{
     if (v.null) {
         if (!e.indicator)
             raise(Ora::FetchedNull);
@@ -362,15 +377,15 @@ ub2 storeValue(const PgValue &v, const Element &e) {
         }
         break;
     }
-    default:
-        raise(Ora::UnsupportedDatatype);
+    default: raise(Ora::UnsupportedDatatype);
     }
     if (e.returnCode)
         *e.returnCode = code;
     return code;
 }
 
-ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long length, Oid dateType) {
+ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long length, Oid dateType)
+{
     ParamValue p;
     if (null || !data)
         return p;
@@ -385,9 +400,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
     case SQLT_RDD:
         p.bytes.assign(in, strnlen(in, n));  // text cannot hold NUL: it ends the value
         break;
-    case SQLT_STR:
-        p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0))));
-        break;
+    case SQLT_STR: p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0)))); break;
     case SQLT_VCS: {
         if (size < 2)
             badSize();
@@ -429,15 +442,15 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
             badSize();
         const auto *b = reinterpret_cast<const unsigned char *>(in);
         const int year = (b[0] - 100) * 100 + (b[1] - 100);
-        if (b[0] == 0 || b[2] < 1 || b[2] > 12 || b[3] < 1 || b[3] > 31 || b[4] < 1 || b[4] > 24 ||
-            b[5] < 1 || b[5] > 60 || b[6] < 1 || b[6] > 60)
+        if (b[0] == 0 || b[2] < 1 || b[2] > 12 || b[3] < 1 || b[3] > 31 || b[4] < 1 || b[4] > 24 || b[5] < 1 ||
+            b[5] > 60 || b[6] < 1 || b[6] > 60)
             raise(Ora::NotNumeric);
         if (year >= 1 && year <= 9999) {
             p.bytes = dateText(year, b);
         } else {
             char buf[40];
-            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%s", year > 0 ? year : 1 - year,
-                          b[2], b[3], b[4] - 1, b[5] - 1, b[6] - 1, year > 0 ? "" : " BC");
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d%s", year > 0 ? year : 1 - year, b[2], b[3],
+                          b[4] - 1, b[5] - 1, b[6] - 1, year > 0 ? "" : " BC");
             p.bytes = buf;
         }
         p.type = dateType;
@@ -449,8 +462,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         p.type = 17;
         p.format = 1;
         break;
-    default:
-        raise(Ora::UnsupportedDatatype);
+    default: raise(Ora::UnsupportedDatatype);
     }
     p.null = p.bytes.empty();  // Oracle: an empty string is NULL
     return p;

@@ -24,7 +24,8 @@ struct PgValue {
 };
 
 // Field `field` of row `row`; an empty string is NULL, as in Oracle.
-inline PgValue valueAt(const PGresult *r, int row, int field, PgKind kind) {
+inline PgValue valueAt(const PGresult *r, int row, int field, PgKind kind)
+{
     // NULL and the empty string both have length 0, and both are NULL
     const int length = PQgetlength(r, row, field);
     return PgValue{PQgetvalue(r, row, field), length, length == 0, kind};
@@ -55,8 +56,8 @@ ub2 storeValue(const PgValue &v, const Element &e);
 struct ParamValue {
     bool null = true;
     std::string bytes;
-    Oid type = 0;       // 0: let the server decide
-    int format = 0;     // 1: binary (bytea)
+    Oid type = 0;    // 0: let the server decide
+    int format = 0;  // 1: binary (bytea)
 };
 
 // Reads a caller's element for a bind; `length` is the actual length when given (else `size`).

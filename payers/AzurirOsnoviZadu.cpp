@@ -87,8 +87,7 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
     ImageStanje = komande.Stanje;
 
     UnosPanel = NoviPanel(this, this, alTop, 176, 44);
-    auto polje = [this](const char *ime, const char *kolona, const char *labela, int top, int width,
-                        int duzina) {
+    auto polje = [this](const char *ime, const char *kolona, const char *labela, int top, int width, int duzina) {
         NovaLabela(this, UnosPanel, labela, 8, top + 3, LijevoUnosa - 12);
         TDBEdit *e = NovoPolje(this, UnosPanel, ime, DataSource1, kolona, LijevoUnosa, top, width);
         e->SetMaxLength(duzina);
@@ -102,8 +101,8 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
         DugmeIzbora(this, UnosPanel, "Izbor iz šifarnika osnova osiguranja", LijevoUnosa + 52, 60, 1);
     spbtnOsnovosiguranja->SetName("spbtnOsnovosiguranja");
     // its field is the name in the operator's language, chosen when the window opens
-    NazivOsnovaEdBox = SamoPrikaz(
-        NovoPolje(this, UnosPanel, "NazivOsnovaEdBox", DataSource3, "", LijevoUnosa + 78, 60, 440));
+    NazivOsnovaEdBox =
+        SamoPrikaz(NovoPolje(this, UnosPanel, "NazivOsnovaEdBox", DataSource3, "", LijevoUnosa + 78, 60, 440));
     IznosEdBox = polje("IznosEdBox", "OSNOVICA_IZNOS", "Iznos min. osnov.:", 86, 100, 12);
     NapomenaEdBox = polje("NapomenaEdBox", "OSNOVICA_NAPOM", "Napomena:", 112, 518, 50);
     Button1 = new TBitBtn(this);
@@ -116,8 +115,8 @@ TAzurirOsnoviZaduForm::TAzurirOsnoviZaduForm(TComponent *AOwner) : TForm(AOwner)
 
     PretragaPanel = NoviPanel(this, this, alTop, 28, 220);
     NovaLabela(this, PretragaPanel, "PRETRAGA->", 8, 7, 70);
-    spbtnFilter = NovoBrzoDugme(this, PretragaPanel, "spbtnFilter", "F",
-                                "Uključivanje i isključivanje pretraživanja", 80, 3, 22, 22);
+    spbtnFilter = NovoBrzoDugme(this, PretragaPanel, "spbtnFilter", "F", "Uključivanje i isključivanje pretraživanja",
+                                80, 3, 22, 22);
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);
     spbtnFilter->Tag = 999;  // the main window's F2

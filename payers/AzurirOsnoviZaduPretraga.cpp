@@ -14,7 +14,8 @@ void TAzurirOsnoviZaduForm::spbtnFilterClick(TObject *)
 {
     if (spbtnFilter->Down()) {
         QueryOsnovice->Cancel();
-        for (TWinControl *c : std::initializer_list<TWinControl *>{CmboPolje, editVrijednost, cmboPolje1, editVrijednost1})
+        for (TWinControl *c :
+             std::initializer_list<TWinControl *>{CmboPolje, editVrijednost, cmboPolje1, editVrijednost1})
             c->SetEnabled(true);
         return;
     }

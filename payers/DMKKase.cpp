@@ -21,17 +21,16 @@ TParametarUpita datum(const char *ime) { return {ime, ftDateTime}; }
 
 // The persons of the institution's sick lists and of its holders' own registrations, with the
 // start, end and writer of each; `uslov` chooses those in force or not.
-#define OSIGURANICI_KKASE(uslovListe, uslovPrijave, status)                                                          \
-    "select O.osig_id, O.osig_prezime||' '||O.osig_ime as punoime, L.lis_pocosigdatum as pocosigdatum,",          \
-        "       L.lis_krajosigdatum as krajosigdatum, L.korisnik as operater",                                       \
-        "from bolesnickilist L, osiguranici O", "where L.osiguranici_osig_inoid = O.osig_id",                      \
-        "and L.krank_kasa_id = :KRANKKASA", "and " uslovListe, "and NVL(O.osig_status, '0') not in " status,        \
-        "union all",                                                                                               \
-        "select O.osig_id, O.osig_prezime||' '||O.osig_ime, T.tra_osig_pocosigdatum, T.tra_osig_krajosigdatum,",   \
-        "       T.korisnik_prijava", "from trajanje_osiguranja T, osiguranici O",                                   \
-        "where T.osiguranici_nosiocosig = O.osig_id",                                                              \
-        "and T.osiguranici_nosiocosig = NVL(T.osiguranici_osig_lice, T.osiguranici_nosiocosig)",                   \
-        "and T.obveznici_obv_id = :KRANKKASA", "and " uslovPrijave, "and NVL(O.osig_status, '0') not in " status,  \
+#define OSIGURANICI_KKASE(uslovListe, uslovPrijave, status)                                                            \
+    "select O.osig_id, O.osig_prezime||' '||O.osig_ime as punoime, L.lis_pocosigdatum as pocosigdatum,",               \
+        "       L.lis_krajosigdatum as krajosigdatum, L.korisnik as operater", "from bolesnickilist L, osiguranici O", \
+        "where L.osiguranici_osig_inoid = O.osig_id", "and L.krank_kasa_id = :KRANKKASA", "and " uslovListe,           \
+        "and NVL(O.osig_status, '0') not in " status, "union all",                                                     \
+        "select O.osig_id, O.osig_prezime||' '||O.osig_ime, T.tra_osig_pocosigdatum, T.tra_osig_krajosigdatum,",       \
+        "       T.korisnik_prijava", "from trajanje_osiguranja T, osiguranici O",                                      \
+        "where T.osiguranici_nosiocosig = O.osig_id",                                                                  \
+        "and T.osiguranici_nosiocosig = NVL(T.osiguranici_osig_lice, T.osiguranici_nosiocosig)",                       \
+        "and T.obveznici_obv_id = :KRANKKASA", "and " uslovPrijave, "and NVL(O.osig_status, '0') not in " status,      \
         "order by 3, 1, 2"
 
 #define LISTA_U_TOKU UTOKU("L.lis_pocosigdatum", "L.lis_krajosigdatum")
@@ -61,12 +60,11 @@ TDMKrankKase::TDMKrankKase(TComponent *AOwner) : TDataModule(AOwner)
     UpdateKrankKase = noviUpdate(this, "UpdateKrankKase", "OBVEZNICI", KrankKaseQuery);
     KrankKaseQuery->OnNewRecord = [this](TDataSet *d) { KrankKaseQueryNewRecord(d); };
 
-    AktivnoTrajKKaseQuery = NoviUpit(this, "AktivnoTrajKKaseQuery",
-                                     {"select T.*, T.rowid", "from trajanja_obveznika T",
-                                      "where T.OBVEZNICI_OBV_ID = :PAROBVID",
-                                      "and " NIJE_ZAVRSENO("T.TRA_OBV_POCDATUM", "T.TRA_OBV_KRAJDATUM"),
-                                      "order by T.TRA_OBV_POCDATUM desc"},
-                                     {{"PAROBVID"}});
+    AktivnoTrajKKaseQuery = NoviUpit(
+        this, "AktivnoTrajKKaseQuery",
+        {"select T.*, T.rowid", "from trajanja_obveznika T", "where T.OBVEZNICI_OBV_ID = :PAROBVID",
+         "and " NIJE_ZAVRSENO("T.TRA_OBV_POCDATUM", "T.TRA_OBV_KRAJDATUM"), "order by T.TRA_OBV_POCDATUM desc"},
+        {{"PAROBVID"}});
     UpdateTrajKKase = noviUpdate(this, "UpdateTrajKKase", "TRAJANJA_OBVEZNIKA", AktivnoTrajKKaseQuery);
     TrRacunKrankKaseQuery = NoviUpit(this, "TrRacunKrankKaseQuery",
                                      {"select TR.OBVTR_ID, TR.OBVTR_RACUN||'  ('||banke.ban_naziv||')' as NAZIV",
@@ -77,17 +75,16 @@ TDMKrankKase::TDMKrankKase(TComponent *AOwner) : TDataModule(AOwner)
     UplateKKQuery = NoviUpit(
         this, "UplateKKQuery",
         {"select ZAGL.izv_izvoddatum, STAV.stav_periodod, STAV.stav_perioddo, NVL(STAV.stav_iznospot, 0) as iznos,",
-         "       STAV.korisnik",
-         "from izvod_head ZAGL, izvod_stavke STAV", "where STAV.izvod_head_izv_id = ZAGL.izv_id",
-         "and STAV.komitenti_kom_id = :KRANKKASA",
+         "       STAV.korisnik", "from izvod_head ZAGL, izvod_stavke STAV",
+         "where STAV.izvod_head_izv_id = ZAGL.izv_id", "and STAV.komitenti_kom_id = :KRANKKASA",
          "order by NVL(ZAGL.izv_izvoddatum, TO_DATE('31.12.1899', 'DD.MM.YYYY')) desc,",
          "         NVL(STAV.stav_periodod, TO_DATE('31.12.1899', 'DD.MM.YYYY')) desc"},
         {{"KRANKKASA"}});
-    PromjenePodatakaKrankase = NoviUpit(this, "PromjenePodatakaKrankase",
-                                        {"select P.obv_novi_id, P.obv_opispromjene, P.sysdatum, P.korisnik",
-                                         "from obveznici_promjene P", "where P.obv_novi_id = :KRANKKASA",
-                                         "order by P.sysdatum desc, P.obv_promid desc"},
-                                        {{"KRANKKASA"}});
+    PromjenePodatakaKrankase =
+        NoviUpit(this, "PromjenePodatakaKrankase",
+                 {"select P.obv_novi_id, P.obv_opispromjene, P.sysdatum, P.korisnik", "from obveznici_promjene P",
+                  "where P.obv_novi_id = :KRANKKASA", "order by P.sysdatum desc, P.obv_promid desc"},
+                 {{"KRANKKASA"}});
     SvaTrajKKaseQuery = NoviUpit(this, "SvaTrajKKaseQuery",
                                  {"select T.*", "from trajanja_obveznika T", "where T.OBVEZNICI_OBV_ID = :KRANKKASA",
                                   "order by T.TRA_OBV_POCDATUM desc"},
@@ -99,32 +96,31 @@ TDMKrankKase::TDMKrankKase(TComponent *AOwner) : TDataModule(AOwner)
         NoviUpit(this, "OsiguranaLicaObveznikaNeaktivna",
                  {OSIGURANICI_KKASE("not " LISTA_U_TOKU, "not " PRIJAVA_U_TOKU, "('6')")}, {{"KRANKKASA"}});
 
-    OdjaviOsigLicaZaKKasu = NoviUpit(
-        this, "OdjaviOsigLicaZaKKasu",
-        {"update trajanje_osiguranja T", "set tra_osig_krajosigdatum = :kraj,", "    tra_osig_odjavadatum = :odjavadatum,",
-         "    korisnik_promjena = :korisnik,", "    sysdatum = :datumpromjene", "where T.obveznici_obv_id = :KRANKKASA",
-         "and " VRSTE_ZA_ODJAVU, "and " NIJE_ZAVRSENO("T.tra_osig_pocosigdatum", "T.tra_osig_krajosigdatum")},
-        {datum("kraj"), datum("odjavadatum"), {"korisnik"}, datum("datumpromjene"), {"KRANKKASA"}});
-    OdjaviBolListoveZaKKasu = NoviUpit(
-        this, "OdjaviBolListoveZaKKasu",
-        {"update bolesnickilist L", "set lis_krajosigdatum = :kraj,", "    korisnik = :korisnik,",
-         "    sysdatum = :datumpromjene", "where L.krank_kasa_id = :KRANKKASA",
-         "and " NIJE_ZAVRSENO("L.lis_pocosigdatum", "L.lis_krajosigdatum")},
-        {datum("kraj"), {"korisnik"}, datum("datumpromjene"), {"KRANKKASA"}});
+    OdjaviOsigLicaZaKKasu =
+        NoviUpit(this, "OdjaviOsigLicaZaKKasu",
+                 {"update trajanje_osiguranja T", "set tra_osig_krajosigdatum = :kraj,",
+                  "    tra_osig_odjavadatum = :odjavadatum,", "    korisnik_promjena = :korisnik,",
+                  "    sysdatum = :datumpromjene", "where T.obveznici_obv_id = :KRANKKASA", "and " VRSTE_ZA_ODJAVU,
+                  "and " NIJE_ZAVRSENO("T.tra_osig_pocosigdatum", "T.tra_osig_krajosigdatum")},
+                 {datum("kraj"), datum("odjavadatum"), {"korisnik"}, datum("datumpromjene"), {"KRANKKASA"}});
+    OdjaviBolListoveZaKKasu =
+        NoviUpit(this, "OdjaviBolListoveZaKKasu",
+                 {"update bolesnickilist L", "set lis_krajosigdatum = :kraj,", "    korisnik = :korisnik,",
+                  "    sysdatum = :datumpromjene", "where L.krank_kasa_id = :KRANKKASA",
+                  "and " NIJE_ZAVRSENO("L.lis_pocosigdatum", "L.lis_krajosigdatum")},
+                 {datum("kraj"), {"korisnik"}, datum("datumpromjene"), {"KRANKKASA"}});
     OstaleAktivnePrijave = NoviUpit(
         this, "OstaleAktivnePrijave",
         {"select (select count(1) from trajanje_osiguranja T", "         where T.osiguranici_osig_lice = :OSOBA",
-         "         and " PRIJAVA_U_TOKU,
-         "         and not (T.obveznici_obv_id = :KRANKKASA and " VRSTE_ZA_ODJAVU "))",
+         "         and " PRIJAVA_U_TOKU, "         and not (T.obveznici_obv_id = :KRANKKASA and " VRSTE_ZA_ODJAVU "))",
          "     + (select count(1) from bolesnickilist L", "         where L.osiguranici_osig_inoid = :OSOBA",
-         "         and " LISTA_U_TOKU, "         and L.krank_kasa_id <> :KRANKKASA) as broj",
-         "from dual"},
+         "         and " LISTA_U_TOKU, "         and L.krank_kasa_id <> :KRANKKASA) as broj", "from dual"},
         {{"OSOBA"}, {"KRANKKASA"}});
 
-    for (TOCIQuery *q : {KrankKaseQuery, AktivnoTrajKKaseQuery, TrRacunKrankKaseQuery, UplateKKQuery,
-                         PromjenePodatakaKrankase, SvaTrajKKaseQuery, OsiguranaLicaObveznikaAktivna,
-                         OsiguranaLicaObveznikaNeaktivna, OdjaviOsigLicaZaKKasu, OdjaviBolListoveZaKKasu,
-                         OstaleAktivnePrijave})
+    for (TOCIQuery *q :
+         {KrankKaseQuery, AktivnoTrajKKaseQuery, TrRacunKrankKaseQuery, UplateKKQuery, PromjenePodatakaKrankase,
+          SvaTrajKKaseQuery, OsiguranaLicaObveznikaAktivna, OsiguranaLicaObveznikaNeaktivna, OdjaviOsigLicaZaKKasu,
+          OdjaviBolListoveZaKKasu, OstaleAktivnePrijave})
         q->SetTransactionManager(TMKrankKase);
     for (TOCIQuery *q : {KrankKaseQuery, AktivnoTrajKKaseQuery})
         q->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };

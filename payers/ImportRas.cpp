@@ -26,8 +26,7 @@
 
 namespace {
 
-TButton *dugmeUvoza(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, int left,
-                    int top)
+TButton *dugmeUvoza(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, int left, int top)
 {
     auto *b = new TButton(owner);
     b->SetName(ime);
@@ -88,8 +87,9 @@ TImportRASFileForm::TImportRASFileForm(TComponent *AOwner) : TForm(AOwner)
     SetHeight(420);
 
     Uvoz = new TUvozRas(this);
-    QueryPregRas = NoviUpit(this, "QueryPregRas",
-                            {"select rast_datotekaime, sysdatum, rast_komentar from ras_file_t order by sysdatum desc"});
+    QueryPregRas =
+        NoviUpit(this, "QueryPregRas",
+                 {"select rast_datotekaime, sysdatum, rast_komentar from ras_file_t order by sysdatum desc"});
     DSPregledRas = new TDataSource(this);
     DSPregledRas->SetName("DSPregledRas");
     DSPregledRas->SetDataSet(QueryPregRas);
@@ -144,11 +144,12 @@ TImportRASFileForm::TImportRASFileForm(TComponent *AOwner) : TForm(AOwner)
     DBGrid1->SetParent(TabSheet2);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
-                         dgAlwaysShowSelection});
+    DBGrid1->SetOptions(
+        {dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
     DBGrid1->SetDataSource(DSPregledRas);
     for (auto [polje, naslov, sirina] : {std::tuple{"RAST_DATOTEKAIME", "Naziv Datoteke", 110},
-                                         {"SYSDATUM", "Datum importa", 130}, {"RAST_KOMENTAR", "Komentar", 260}}) {
+                                         {"SYSDATUM", "Datum importa", 130},
+                                         {"RAST_KOMENTAR", "Komentar", 260}}) {
         TColumn *kolona = DBGrid1->Columns()->Add();
         kolona->SetFieldName(polje);
         kolona->Title()->SetCaption(naslov);
@@ -342,7 +343,8 @@ bool IzaberiRasDatoteku(String &kljuc, TDateTime &datum)
     Localisation->CreateLocalisedForm(forma);
     forma->PostaviIzbor();
     // closing frees the dialog once the events are processed again
-    const bool izabrana = forma->ShowModal() == mrOk && forma->QueryPregRas->Active() && !forma->QueryPregRas->IsEmpty();
+    const bool izabrana =
+        forma->ShowModal() == mrOk && forma->QueryPregRas->Active() && !forma->QueryPregRas->IsEmpty();
     if (izabrana) {
         kljuc = forma->QueryPregRas->FieldByName("RAST_DATOTEKAIME")->AsString();
         const std::optional<TDateTime> d = DatumDatoteke(kljuc, Date());

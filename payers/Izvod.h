@@ -257,10 +257,10 @@ private:
     TEdit *naziv(TWinControl *parent, const char *ime, int left, int top, int width);
     // A code's box with its pick button and the grey box of its name beside it.
     TDBEdit *sifra(TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime, const char *kolona,
-                   int left, int top, int width, int tag, const char *hint, const char *imeDugmeta, TSpeedButton *&dugme,
-                   const char *imeNaziva, int sirinaNaziva, TEdit *&nazivPolje);
-    TDBDateEdit *datum(TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime,
-                       const char *kolona, int left, int top, int tag, TSpeedButton *&kalendar);
+                   int left, int top, int width, int tag, const char *hint, const char *imeDugmeta,
+                   TSpeedButton *&dugme, const char *imeNaziva, int sirinaNaziva, TEdit *&nazivPolje);
+    TDBDateEdit *datum(TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime, const char *kolona,
+                       int left, int top, int tag, TSpeedButton *&kalendar);
     TDBLookupComboBox *lista(TWinControl *parent, TDataSource *izvor, const char *labela, const char *ime,
                              const char *kolona, TDataSource *racuni, const char *kljuc, int top);
 

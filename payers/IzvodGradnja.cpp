@@ -63,10 +63,12 @@ TIzvodForm::TIzvodForm(TComponent *AOwner, const TOpisIzvoda &opis) : TForm(AOwn
                                 "where izv_id = (select max(izv_id) from izvod_head where IZV_TRANSRACUNZZO = :racun)"},
                                {{"racun"}});
     QueryDelete = naredba(this, "QueryDelete", "delete from izvod_stavke where IZVOD_HEAD_IZV_ID = :izv_id");
-    QueryZakljuciIzvod = naredba(this, "QueryZakljuciIzvod", "Update IZVOD_HEAD set IZV_ZAKLJUCEN = :stanje where IZV_ID = :izv_id");
-    QueryZakljuciStavke =
-        naredba(this, "QueryZakljuciStavke", "Update IZVOD_STAVKE set STAV_ZAKLJUCEN = 1 where IZVOD_HEAD_IZV_ID = :izv_id");
-    QueryOznaciStavku = naredba(this, "QueryOznaciStavku", "Update IZVOD_STAVKE set ATRIBUT1 = :oznaka where STAV_ID = :stav_id");
+    QueryZakljuciIzvod =
+        naredba(this, "QueryZakljuciIzvod", "Update IZVOD_HEAD set IZV_ZAKLJUCEN = :stanje where IZV_ID = :izv_id");
+    QueryZakljuciStavke = naredba(this, "QueryZakljuciStavke",
+                                  "Update IZVOD_STAVKE set STAV_ZAKLJUCEN = 1 where IZVOD_HEAD_IZV_ID = :izv_id");
+    QueryOznaciStavku =
+        naredba(this, "QueryOznaciStavku", "Update IZVOD_STAVKE set ATRIBUT1 = :oznaka where STAV_ID = :stav_id");
     QueryObrisiStavku = naredba(this, "QueryObrisiStavku", "Delete from IZVOD_STAVKE where STAV_ID = :stav_id");
 
     gradiZaglavlje();
@@ -154,12 +156,12 @@ void TIzvodForm::gradiZaglavlje()
     GBZaglavlje->SetName("GBZaglavlje");
     TGroupBox *g = GBZaglavlje;
 
-    DBSifOrgJed = sifra(g, DSZaglavlje, "Organizaciona jedinica", "DBSifOrgJed", "orgjedinice_orgjed_id", L, 18, 60,
-                        tOrgJed, "Izbor organizacione jedinice", "SpdBtnOrgJed", SpdBtnOrgJed, "EditOrgJed", 340,
-                        EditOrgJed);
+    DBSifOrgJed =
+        sifra(g, DSZaglavlje, "Organizaciona jedinica", "DBSifOrgJed", "orgjedinice_orgjed_id", L, 18, 60, tOrgJed,
+              "Izbor organizacione jedinice", "SpdBtnOrgJed", SpdBtnOrgJed, "EditOrgJed", 340, EditOrgJed);
 
-    DBEBrIzvoda = polje(g, DSZaglavlje, "Br.izvoda / naziv datoteke *", "DBEBrIzvoda", "izv_broj", L, 44, 120,
-                        tBrojIzvoda);
+    DBEBrIzvoda =
+        polje(g, DSZaglavlje, "Br.izvoda / naziv datoteke *", "DBEBrIzvoda", "izv_broj", L, 44, 120, tBrojIzvoda);
     SpeedButton9 = DugmeIzbora(this, g, "Izbor već unesenog izvoda", L + 121, 44, tBrojIzvoda);
     SpeedButton9->SetName("SpeedButton9");
     DBEDatumIzvoda = datum(g, DSZaglavlje, "Datum izvoda / datoteke *", "DBEDatumIzvoda", "izv_izvoddatum", D, 44,
@@ -226,7 +228,8 @@ void TIzvodForm::gradiStavke()
 
     if (rucni) {
         DSVrstaProm = NoviIzvor(this, "DSVrstaProm", DMZrRacun->QueryVrstaProm, false);
-        DBLVrstaProm = lista(g, DSStavke, "Vrsta promjene", "DBLVrstaProm", "vrstedok_dokv_id", DSVrstaProm, "dokv_id", 18);
+        DBLVrstaProm =
+            lista(g, DSStavke, "Vrsta promjene", "DBLVrstaProm", "vrstedok_dokv_id", DSVrstaProm, "dokv_id", 18);
         DBLVrstaProm->SetListField("jezik");
         DBLVrstaProm->SetWidth(170);
     }
@@ -244,10 +247,9 @@ void TIzvodForm::gradiStavke()
 
     DBLRacunObv = lista(g, DSStavke, rucni ? "Račun komitenta" : "Račun obveznika", "DBLRacunObv", "stav_transracunkom",
                         DSTrobv, "obvtr_racun", 44 + r);
-    SpdBtnRacunObv = DugmeIzbora(this, g,
-                                 rucni ? "Dodavanje transakcionog računa komitenta"
-                                       : "Unos novog transakcionog računa obveznika",
-                                 L + 151, 44 + r, 0);
+    SpdBtnRacunObv = DugmeIzbora(
+        this, g, rucni ? "Dodavanje transakcionog računa komitenta" : "Unos novog transakcionog računa obveznika",
+        L + 151, 44 + r, 0);
     SpdBtnRacunObv->SetName("SpdBtnRacunObv");
     SpdBtnRacunObv->SetCaption("+");
     DBEOpis = polje(g, DSStavke, "Svrha doznake", "DBEOpis", "stav_opis", D, 44 + r, 300);
@@ -260,18 +262,18 @@ void TIzvodForm::gradiStavke()
         vrstaPrihoda(70);
     }
 
-    DBDateEdit1 = datum(g, DSStavke, "Period plaćanja od", "DBDateEdit1", "stav_periodod", L, 96 + r, tPeriodOd,
-                        SpdBtnPeriodOd);
+    DBDateEdit1 =
+        datum(g, DSStavke, "Period plaćanja od", "DBDateEdit1", "stav_periodod", L, 96 + r, tPeriodOd, SpdBtnPeriodOd);
     SpdBtnPeriodOd->SetName("SpdBtnPeriodOd");
-    DBDateEdit2 = datum(g, DSStavke, "Period plaćanja do", "DBDateEdit2", "stav_perioddo", D, 96 + r, tPeriodDo,
-                        SpdBtnPeriodDo);
+    DBDateEdit2 =
+        datum(g, DSStavke, "Period plaćanja do", "DBDateEdit2", "stav_perioddo", D, 96 + r, tPeriodDo, SpdBtnPeriodDo);
     SpdBtnPeriodDo->SetName("SpdBtnPeriodDo");
 
-    DBESifOpcina = sifra(g, DSStavke, "Općina", "DBESifOpcina", "opcine_opc_id", L, 122 + r, 40, tOpcina, "Izbor općine",
-                         "SpdBtnOpcina", SpdBtnOpcina, "EditOpcina", 110, EditOpcina);
-    DBEBudzOrgan = sifra(g, DSStavke, "Budžetska organizacija", "DBEBudzOrgan", "budzorg_budz_id", D, 122 + r, 70,
-                         tBudzOrg, "Izbor budžetske organizacije", "SpdBtnBudzOrgan", SpdBtnBudzOrgan, "EditBudzOrgan",
-                         204, EditBudzOrgan);
+    DBESifOpcina = sifra(g, DSStavke, "Općina", "DBESifOpcina", "opcine_opc_id", L, 122 + r, 40, tOpcina,
+                         "Izbor općine", "SpdBtnOpcina", SpdBtnOpcina, "EditOpcina", 110, EditOpcina);
+    DBEBudzOrgan =
+        sifra(g, DSStavke, "Budžetska organizacija", "DBEBudzOrgan", "budzorg_budz_id", D, 122 + r, 70, tBudzOrg,
+              "Izbor budžetske organizacije", "SpdBtnBudzOrgan", SpdBtnBudzOrgan, "EditBudzOrgan", 204, EditBudzOrgan);
 
     if (rucni) {
         DBEPozNaBroj =

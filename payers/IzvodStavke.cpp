@@ -43,7 +43,9 @@ void oznaciKorekciju(TDataSet *stavke, double stavka)
 
 void TRasStavkaKopija::Spremi(TDataSet *s)
 {
-    const auto tekst = [s](const char *polje, int sirina) { return Copy(s->FieldByName(polje)->AsString(), 1, sirina); };
+    const auto tekst = [s](const char *polje, int sirina) {
+        return Copy(s->FieldByName(polje)->AsString(), 1, sirina);
+    };
     STAV_ID = s->FieldByName("STAV_ID")->AsFloat();
     IZVOD_HEAD_IZV_ID = s->FieldByName("IZVOD_HEAD_IZV_ID")->AsFloat();
     VRSTEDOK_DOKV_ID = tekst("VRSTEDOK_DOKV_ID", 3);
@@ -52,7 +54,8 @@ void TRasStavkaKopija::Spremi(TDataSet *s)
     KOMITENTI_KOM_ID = tekst("KOMITENTI_KOM_ID", 13);
     STAV_IZNOSDUG = s->FieldByName("STAV_IZNOSDUG")->AsFloat();
     STAV_IZNOSPOT = s->FieldByName("STAV_IZNOSPOT")->AsFloat();
-    for (auto [polje, datum] : {std::pair{"STAV_PERIODOD", &STAV_PERIODOD}, std::pair{"STAV_PERIODDO", &STAV_PERIODDO}}) {
+    for (auto [polje, datum] :
+         {std::pair{"STAV_PERIODOD", &STAV_PERIODOD}, std::pair{"STAV_PERIODDO", &STAV_PERIODDO}}) {
         TField *f = s->FieldByName(polje);
         *datum = f->IsNull() ? Variant(Null) : Variant(f->AsDateTime());
     }
@@ -69,16 +72,22 @@ void TRasStavkaKopija::Upisi(TDataSet *s, bool negirano) const
 {
     const auto iznos = [negirano](double v) { return negirano && v != 0 ? -v : v; };
     s->FieldByName("IZVOD_HEAD_IZV_ID")->SetAsFloat(IZVOD_HEAD_IZV_ID);
-    for (auto [polje, vrijednost] : {std::pair{"VRSTEDOK_DOKV_ID", &VRSTEDOK_DOKV_ID}, {"STAV_OPIS", &STAV_OPIS},
-                                     {"STAV_TRANSRACUNKOM", &STAV_TRANSRACUNKOM}, {"KOMITENTI_KOM_ID", &KOMITENTI_KOM_ID},
-                                     {"STAV_POZIVNABROJR", &STAV_POZIVNABROJR}, {"STAV_POZIVNABROJ", &STAV_POZIVNABROJ},
-                                     {"OPCINE_OPC_ID", &OPCINE_OPC_ID}, {"BUDZORG_BUDZ_ID", &BUDZORG_BUDZ_ID},
-                                     {"STAV_ZAKLJUCEN", &STAV_ZAKLJUCEN}, {"STAV_IZRAS", &STAV_IZRAS},
+    for (auto [polje, vrijednost] : {std::pair{"VRSTEDOK_DOKV_ID", &VRSTEDOK_DOKV_ID},
+                                     {"STAV_OPIS", &STAV_OPIS},
+                                     {"STAV_TRANSRACUNKOM", &STAV_TRANSRACUNKOM},
+                                     {"KOMITENTI_KOM_ID", &KOMITENTI_KOM_ID},
+                                     {"STAV_POZIVNABROJR", &STAV_POZIVNABROJR},
+                                     {"STAV_POZIVNABROJ", &STAV_POZIVNABROJ},
+                                     {"OPCINE_OPC_ID", &OPCINE_OPC_ID},
+                                     {"BUDZORG_BUDZ_ID", &BUDZORG_BUDZ_ID},
+                                     {"STAV_ZAKLJUCEN", &STAV_ZAKLJUCEN},
+                                     {"STAV_IZRAS", &STAV_IZRAS},
                                      {"VRSTEPRIHODA_PRV_ID", &VRSTEPRIHODA_PRV_ID}})
         s->FieldByName(polje)->SetAsString(*vrijednost);
     s->FieldByName("STAV_IZNOSDUG")->SetAsFloat(iznos(STAV_IZNOSDUG));
     s->FieldByName("STAV_IZNOSPOT")->SetAsFloat(iznos(STAV_IZNOSPOT));
-    for (auto [polje, datum] : {std::pair{"STAV_PERIODOD", &STAV_PERIODOD}, std::pair{"STAV_PERIODDO", &STAV_PERIODDO}}) {
+    for (auto [polje, datum] :
+         {std::pair{"STAV_PERIODOD", &STAV_PERIODOD}, std::pair{"STAV_PERIODDO", &STAV_PERIODDO}}) {
         TField *f = s->FieldByName(polje);
         if (VarIsNull(*datum))
             f->Clear();
@@ -193,8 +202,7 @@ bool TIzvodForm::snimiStavku(const char *dupliKljuc)
 
 bool TIzvodForm::greskaSifre(TDBEdit *sifra, TEdit *naziv, const char *rijec)
 {
-    return !prazno(sifra->Text()) && naziv->Text().IsEmpty() &&
-           !Odbij(sifra, Format(PorukaNeispravno, {rijec}));
+    return !prazno(sifra->Text()) && naziv->Text().IsEmpty() && !Odbij(sifra, Format(PorukaNeispravno, {rijec}));
 }
 
 bool TIzvodForm::provjeriSifre(const char *sifraKomitenta)

@@ -28,9 +28,14 @@ namespace {
 constexpr int TagBroja = 5;
 
 const char *const NasloviStranicaKartona[] = {
-    "&1-Podaci o obvezniku",      "&2-Uplate doprinosa",       "&3-Uplate doprinosa iz PU",
-    "&4-Promjene podataka",       "&5-Sve prijave",            "&6-Osiguranici - aktivni",
-    "&7-Osiguranici - odjavljeni", "&8-Osiguranici unaprijed prijavljeni",
+    "&1-Podaci o obvezniku",
+    "&2-Uplate doprinosa",
+    "&3-Uplate doprinosa iz PU",
+    "&4-Promjene podataka",
+    "&5-Sve prijave",
+    "&6-Osiguranici - aktivni",
+    "&7-Osiguranici - odjavljeni",
+    "&8-Osiguranici unaprijed prijavljeni",
 };
 
 // A bound box that only shows, with its caption to the left.
@@ -121,8 +126,8 @@ void TMainForm1::gradiZaglavlje()
     chboxPrvih9cifara->SetParent(p);
     chboxPrvih9cifara->SetBounds(110, 34, 300, 17);
     chboxPrvih9cifara->SetCaption("traži podatke na osnovu prvih 9 cifara ID obveznika");
-    DBNavigator1 = NavigatorKartona(this, p, "DBNavigator1", DSMB, {nbFirst, nbPrior, nbNext, nbLast, nbRefresh}, 540,
-                                    2, 270);
+    DBNavigator1 =
+        NavigatorKartona(this, p, "DBNavigator1", DSMB, {nbFirst, nbPrior, nbNext, nbLast, nbRefresh}, 540, 2, 270);
 
     dbeSifraVrstobv = prikaz(this, p, "Vrsta obveznika", 8, "dbeSifraVrstobv", DSObv, "VRSTEOBV_VOB_ID", 110, 58, 50);
     editVrstaObveznika = NazivKartona(this, p, "editVrstaObveznika", 164, 58, 200);
@@ -137,8 +142,8 @@ void TMainForm1::gradiZaglavlje()
     SamoPrikaz(dbmNazivObveznika);
     NovaLabela(this, p, "Naziv", 8, 87, 98);
 
-    dbeBrojOsig = prikaz(this, p, "Broj aktivnih prijava osiguranika", 540, "dbeBrojOsig", DSBrojOsig, "UKUPANBROJ",
-                         750, 58, 60);
+    dbeBrojOsig =
+        prikaz(this, p, "Broj aktivnih prijava osiguranika", 540, "dbeBrojOsig", DSBrojOsig, "UKUPANBROJ", 750, 58, 60);
     dbeBrojZaposlenih = prikaz(this, p, "Broj zaposlenih prema podacima iz PU", 540, "dbeBrojZaposlenih",
                                DSBrojZaposlenih, "UKUPANBROJZAP", 750, 84, 60);
     bitbtnStanjeUplata = new TBitBtn(this);
@@ -163,8 +168,8 @@ void TMainForm1::gradiPodatke(TTabSheet *p)
     editNazivOpcine = NazivKartona(this, p, "editNazivOpcine", L + 64, red(3), 302);
     dbeNaselje = prikaz(this, p, "Naselje", N, "dbeNaselje", DSObv, "NASELJE", L, red(4), 366);
     dbeTelefon = prikaz(this, p, "Telefon", N, "dbeTelefon", DSObv, "TELEFON", L, red(5), 200);
-    dbeDatumDjelatnosti = prikaz(this, p, "Datum početka, promjene ili završetka djelatnosti", N,
-                                 "dbeDatumDjelatnosti", DSObv, "DATUM_DJELATNOSTI", L + 250, red(6), 116);
+    dbeDatumDjelatnosti = prikaz(this, p, "Datum početka, promjene ili završetka djelatnosti", N, "dbeDatumDjelatnosti",
+                                 DSObv, "DATUM_DJELATNOSTI", L + 250, red(6), 116);
     dbeDrzava = prikaz(this, p, "Država", N, "dbeDrzava", DSObv, "DRZAVE_DRZ_ID", L, red(7), 60);
     editNazivDrzave = NazivKartona(this, p, "editNazivDrzave", L + 64, red(7), 302);
     cmboTransRacun = new TComboBox(this);
@@ -174,11 +179,11 @@ void TMainForm1::gradiPodatke(TTabSheet *p)
     cmboTransRacun->SetBounds(L, red(8), 366, 21);
     polja::natpis(this, p, "Transakcioni računi", N, red(8), L - N - 4, cmboTransRacun);
     dbeZiroRacun = prikaz(this, p, "Žiro račun", N, "dbeZiroRacun", DSObv, "OBV_ZIRORN", L, red(9), 200);
-    dbeSifraDjelatnosti = prikaz(this, p, "Djelatnost", N, "dbeSifraDjelatnosti", DSObv, "DJELATNOSTI_DJE_ID", L,
-                                 red(10), 60);
+    dbeSifraDjelatnosti =
+        prikaz(this, p, "Djelatnost", N, "dbeSifraDjelatnosti", DSObv, "DJELATNOSTI_DJE_ID", L, red(10), 60);
     editNazivDjelatnosti = NazivKartona(this, p, "editNazivDjelatnosti", L + 64, red(10), 302);
-    dbeOrgJedinica = prikaz(this, p, "Org. jedinica", N, "dbeOrgJedinica", DSObv, "ORGJEDINICE_ORGJED_ID", L, red(11),
-                            60);
+    dbeOrgJedinica =
+        prikaz(this, p, "Org. jedinica", N, "dbeOrgJedinica", DSObv, "ORGJEDINICE_ORGJED_ID", L, red(11), 60);
     editNazivOrgJedinice = NazivKartona(this, p, "editNazivOrgJedinice", L + 64, red(11), 302);
     dbeKorisnik = prikaz(this, p, "Operater", N, "dbeKorisnik", DSObv, "KORISNIK", L, red(12), 160);
     ckboxStatus = new TDBCheckBox(this);
@@ -192,13 +197,13 @@ void TMainForm1::gradiPodatke(TTabSheet *p)
     ckboxStatus->SetValueUnchecked("0");
     ckboxStatus->SetReadOnly(true);
 
-    sifre_ = {{"VRSTEOBV_VOB_ID", &TDMNaziviSifri::VrstaObvQuery, true, {{"VOB_NAZIV", editVrstaObveznika}}},
-              {"ZIP_ZIP_ID", &TDMNaziviSifri::ZIPByIDQuery, false, {{"ZIP_KOD", editZIPkod}, {"ZIP_POSTA", editPosta}}},
-              {"OPC_ID", &TDMNaziviSifri::OpcinaQuery, false, {{"OPC_NAZIV", editNazivOpcine}}},
-              {"DRZAVE_DRZ_ID", &TDMNaziviSifri::DrzavaQuery, false, {{"DRZ_NAZIV", editNazivDrzave}}},
-              {"DJELATNOSTI_DJE_ID", &TDMNaziviSifri::DjelatnostQuery, true, {{"DJE_NAZIV", editNazivDjelatnosti}}},
-              {"ORGJEDINICE_ORGJED_ID", &TDMNaziviSifri::OrgjedNazivQuery, false,
-               {{"ORGJED_NAZIV", editNazivOrgJedinice}}}};
+    sifre_ = {
+        {"VRSTEOBV_VOB_ID", &TDMNaziviSifri::VrstaObvQuery, true, {{"VOB_NAZIV", editVrstaObveznika}}},
+        {"ZIP_ZIP_ID", &TDMNaziviSifri::ZIPByIDQuery, false, {{"ZIP_KOD", editZIPkod}, {"ZIP_POSTA", editPosta}}},
+        {"OPC_ID", &TDMNaziviSifri::OpcinaQuery, false, {{"OPC_NAZIV", editNazivOpcine}}},
+        {"DRZAVE_DRZ_ID", &TDMNaziviSifri::DrzavaQuery, false, {{"DRZ_NAZIV", editNazivDrzave}}},
+        {"DJELATNOSTI_DJE_ID", &TDMNaziviSifri::DjelatnostQuery, true, {{"DJE_NAZIV", editNazivDjelatnosti}}},
+        {"ORGJEDINICE_ORGJED_ID", &TDMNaziviSifri::OrgjedNazivQuery, false, {{"ORGJED_NAZIV", editNazivOrgJedinice}}}};
 }
 
 void TMainForm1::gradiUplate(TTabSheet *stranica)

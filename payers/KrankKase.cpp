@@ -38,15 +38,16 @@ namespace {
 
 constexpr int LijevoPolja = 150;  // the left edge of the input column
 
-const char *const NasloviStranica[] = {"&1 - Podaci o bolesničkoj blagajni", "&2 - Uplate", "&3 - Promjene podataka",
-                                       "&4 - Sve prijave", "&5 - Osiguranici aktivni", "&6 - Osiguranici odjavljeni"};
+const char *const NasloviStranica[] = {"&1 - Podaci o bolesničkoj blagajni",
+                                       "&2 - Uplate",
+                                       "&3 - Promjene podataka",
+                                       "&4 - Sve prijave",
+                                       "&5 - Osiguranici aktivni",
+                                       "&6 - Osiguranici odjavljeni"};
 
 }  // namespace
 
-TOCIQuery *TKrankKaseForm::KrankKase()
-{
-    return DMKrankKase->KrankKaseQuery;
-}
+TOCIQuery *TKrankKaseForm::KrankKase() { return DMKrankKase->KrankKaseQuery; }
 
 TKrankKaseForm::TKrankKaseForm(TComponent *AOwner) : TForm(AOwner)
 {
@@ -66,8 +67,8 @@ TKrankKaseForm::TKrankKaseForm(TComponent *AOwner) : TForm(AOwner)
     ImageStanje = komande.Stanje;
     DBNavigator1 = komande.Navigator;
     auto natpisi = std::make_unique<TStringList>();
-    for (const char *natpis : {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati",
-                               "Poništi", "Osvježi"})
+    for (const char *natpis :
+         {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati", "Poništi", "Osvježi"})
         natpisi->Add(natpis);
     DBNavigator1->SetCaptions(natpisi.get());
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
@@ -103,16 +104,15 @@ TKrankKaseForm::~TKrankKaseForm() { isticanje_->Ukloni(); }
 void TKrankKaseForm::gradiPodatke()
 {
     TTabSheet *p = PC->Pages(0);
-    auto polje = [&](const char *natpis, const char *ime, const char *kolona, int top, int width,
-                     int tag = 0) {
+    auto polje = [&](const char *natpis, const char *ime, const char *kolona, int top, int width, int tag = 0) {
         return PoljeSaNatpisom(this, p, natpis, 8, ime, DSKrankKase, kolona, LijevoPolja, top, width, tag);
     };
     dbeOrgJedinica = polje("Organizaciona jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", 6, 60);
     dbeNazivOrgJedinice = naziv("dbeNazivOrgJedinice", LijevoPolja + 64, 6, 302);
     dbeIDBrojKrankKase = polje("&Identifikacioni broj *", "dbeIDBrojKrankKase", "OBV_ID", 30, 120, 5);
     SpeedButton4 = dugmeIzbora("SpeedButton4", "Izbor iz šifarnika bolesničkih blagajni", dbeIDBrojKrankKase);
-    ckboxStatusSloga = NovaKvacica(this, p, DSKrankKase, "ckboxStatusSloga", "Slog aktivan", "OBV_STATUS",
-                                   "1", "0", LijevoPolja + 256, 32, 110);
+    ckboxStatusSloga = NovaKvacica(this, p, DSKrankKase, "ckboxStatusSloga", "Slog aktivan", "OBV_STATUS", "1", "0",
+                                   LijevoPolja + 256, 32, 110);
     ckboxStatusSloga->SetEnabled(false);
     dbeNazivKrankKase = polje("Naziv bol. blagajne *", "dbeNazivKrankKase", "OBV_NAZIV", 54, 366);
     dbeSkraceniNazivKKase = polje("Skraćeni naziv *", "dbeSkraceniNazivKKase", "OBV_SKRN", 78, 160);
@@ -137,8 +137,8 @@ void TKrankKaseForm::gradiPodatke()
             Key = 0;
     };
     SpeedButton16 = NovoBrzoDugme(this, p, "SpeedButton16", "&Tr. računi",
-                                  "Evidencija podataka o transakcionim računima bolesničke blagajne",
-                                  LijevoPolja + 304, 173, 62, 23);
+                                  "Evidencija podataka o transakcionim računima bolesničke blagajne", LijevoPolja + 304,
+                                  173, 62, 23);
     dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", 198, 60, 8);
     SpeedButton6 = dugmeIzbora("SpeedButton6", "Izbor iz šifarnika djelatnosti", dbeSifraDjelatnosti);
     dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", LijevoPolja + 86, 198, 280);
@@ -147,7 +147,8 @@ void TKrankKaseForm::gradiPodatke()
 
     bitbtnPrijava = NovoDugmeNa(this, p, "bitbtnPrijava", "&Prijava", nullptr, 16, 250, 92);
     bitbtnOdjava = NovoDugmeNa(this, p, "bitbtnOdjava", "&Odjava", nullptr, 112, 250, 92);
-    Period = NoviPanelPerioda(this, p, 278, DSTrajanje, [this] { return PanelSeUredjuje(); }, DatumServera);
+    Period = NoviPanelPerioda(
+        this, p, 278, DSTrajanje, [this] { return PanelSeUredjuje(); }, DatumServera);
 
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
     SpeedButton16->OnClick = [this](TObject *s) { SpeedButton16Click(s); };
@@ -164,12 +165,12 @@ void TKrankKaseForm::gradiPodatke()
         dbeIDBrojKrankKase->SetReadOnly(KrankKase()->State() != dsInsert);
     };
 
-    sifre_ = {{dbeOrgJedinica, dbeNazivOrgJedinice, &TDMNaziviSifri::OrgjedNazivQuery, "parORGID", "ORGJED_NAZIV",
-               false, "dbeOrgJedinicaChange"},
-              {dbeSifraDjelatnosti, dbeNazivDjelatnosti, &TDMNaziviSifri::DjelatnostQuery, "parDJEID", "DJE_NAZIV",
-               true, "dbeSifraDjelatnostiChange"},
-              {dbeDrzava, dbeNazivDrzave, &TDMNaziviSifri::DrzavaQuery, "parDRZID", "DRZ_NAZIV", false,
-               "dbeDrzavaChange"}};
+    sifre_ = {
+        {dbeOrgJedinica, dbeNazivOrgJedinice, &TDMNaziviSifri::OrgjedNazivQuery, "parORGID", "ORGJED_NAZIV", false,
+         "dbeOrgJedinicaChange"},
+        {dbeSifraDjelatnosti, dbeNazivDjelatnosti, &TDMNaziviSifri::DjelatnostQuery, "parDJEID", "DJE_NAZIV", true,
+         "dbeSifraDjelatnostiChange"},
+        {dbeDrzava, dbeNazivDrzave, &TDMNaziviSifri::DrzavaQuery, "parDRZID", "DRZ_NAZIV", false, "dbeDrzavaChange"}};
     for (const TSifraINaziv &s : sifre_)
         s.Sifra->OnChange = [this, &s](TObject *) { prikaziNaziv(s); };
 }

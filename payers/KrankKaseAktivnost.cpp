@@ -54,8 +54,7 @@ void TKrankKaseForm::DSTrajanjeStateChange(TObject *)
 bool TKrankKaseForm::zapocni(bool prijava)
 {
     TDataSet *d = KrankKase();
-    if (uUnosu(d) || PanelSeUredjuje() || d->IsEmpty() || !Periodi()->Active() ||
-        Periodi()->IsEmpty() == !prijava)
+    if (uUnosu(d) || PanelSeUredjuje() || d->IsEmpty() || !Periodi()->Active() || Periodi()->IsEmpty() == !prijava)
         return false;
     prijava_ = prijava;
     PC->SetActivePageIndex(0);
@@ -190,8 +189,8 @@ void TKrankKaseForm::spbtnOK2Click(TObject *)
         // asked before the transaction starts: no question waits while it holds rows
         const bool odjaviOsobe =
             !aktivneOsobe().empty() &&
-            MessageDlg("Jeste li sigurni?\n(SVE osobe prijavljene kod ove\nkrank kase biće odjavljene)",
-                       mtConfirmation, {mbYes, mbNo}) == mrYes;
+            MessageDlg("Jeste li sigurni?\n(SVE osobe prijavljene kod ove\nkrank kase biće odjavljene)", mtConfirmation,
+                       {mbYes, mbNo}) == mrYes;
         TTransakcijaPrijave transakcija(DMKrankKase->TMKrankKase, DMPromjeneOsigLica);
         prihvatOdjave(odjaviOsobe);
         transakcija.Potvrdi();

@@ -38,10 +38,7 @@ constexpr int LijevoPolja = 150;  // the left edge of the input column
 
 }  // namespace
 
-TOCIQuery *TObvezniciForm::Obveznici()
-{
-    return DMObv->ObvezniciQuery;
-}
+TOCIQuery *TObvezniciForm::Obveznici() { return DMObv->ObvezniciQuery; }
 
 TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
 {
@@ -65,8 +62,8 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
     DBNavigator1 = komande.Navigator;
     DBNavigator1->SetName("DBNavigator1");
     auto natpisi = std::make_unique<TStringList>();
-    for (const char *natpis : {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati",
-                               "Poništi", "Osvježi"})
+    for (const char *natpis :
+         {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati", "Poništi", "Osvježi"})
         natpisi->Add(natpis);
     DBNavigator1->SetCaptions(natpisi.get());
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
@@ -90,12 +87,10 @@ TObvezniciForm::~TObvezniciForm() { isticanje_->Ukloni(); }
 void TObvezniciForm::gradiPodatke()
 {
     PodaciPanel = NoviPanel(this, this, alTop, 326, 44);
-    dbeOrgJedinica =
-        polje("Org. jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", LijevoPolja, 8, 60, 1);
+    dbeOrgJedinica = polje("Org. jedinica *", "dbeOrgJedinica", "ORGJEDINICE_ORGJED_ID", LijevoPolja, 8, 60, 1);
     SpeedButton1 = dugmeIzbora("SpeedButton1", "Izbor iz šifarnika organizacionih jedinica", dbeOrgJedinica);
     dbeOrganizacionajedinica = naziv("dbeOrganizacionajedinica", LijevoPolja + 86, 8, 280);
-    dbeSifraVrstobv =
-        polje("Vrsta obveznika *", "dbeSifraVrstobv", "VRSTEOBV_VOB_ID", LijevoPolja, 34, 60, 4);
+    dbeSifraVrstobv = polje("Vrsta obveznika *", "dbeSifraVrstobv", "VRSTEOBV_VOB_ID", LijevoPolja, 34, 60, 4);
     dbeSifraVrstobv->SetCharCase(ecUpperCase);
     SpeedButton3 = dugmeIzbora("SpeedButton3", "Izbor iz šifarnika vrsta obveznika", dbeSifraVrstobv);
     dbeVrstaObveznika = naziv("dbeVrstaObveznika", LijevoPolja + 86, 34, 280);
@@ -136,15 +131,14 @@ void TObvezniciForm::gradiPodatke()
         if (Key != u'\t')
             Key = 0;
     };
-    SpeedButton16 = NovoBrzoDugme(this, PodaciPanel, "SpeedButton16", "&Tr. računi",
-                                  "Evidencija podataka o transakcionim računima obveznika", LijevoPolja + 304,
-                                  215, 62, 23);
+    SpeedButton16 =
+        NovoBrzoDugme(this, PodaciPanel, "SpeedButton16", "&Tr. računi",
+                      "Evidencija podataka o transakcionim računima obveznika", LijevoPolja + 304, 215, 62, 23);
     SpeedButton16->OnClick = [this](TObject *s) { SpeedButton16Click(s); };
     dbeZiroRacun = polje("Žiro račun", "dbeZiroRacun", "OBV_ZIRORN", LijevoPolja, 242, 150);
     dbeKorisnik = polje("Operater", "dbeKorisnik", "KORISNIK", LijevoPolja + 250, 242, 116);
     dbeKorisnik->SetTabStop(false);
-    dbeSifraDjelatnosti =
-        polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", LijevoPolja, 268, 60, 8);
+    dbeSifraDjelatnosti = polje("Djelatnost *", "dbeSifraDjelatnosti", "DJELATNOSTI_DJE_ID", LijevoPolja, 268, 60, 8);
     SpeedButton6 = dugmeIzbora("SpeedButton6", "Izbor iz šifarnika djelatnosti", dbeSifraDjelatnosti);
     dbeNazivDjelatnosti = naziv("dbeNazivDjelatnosti", LijevoPolja + 86, 268, 280);
     DBEdit1 = polje("Telefon", "DBEdit1", "TELEFON", LijevoPolja, 294, 200);
@@ -167,11 +161,12 @@ void TObvezniciForm::gradiPodatke()
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
     for (TSpeedButton *dugme : {SpeedButton1, SpeedButton3, SpeedButton6, spbtnDrzava, SpeedButton2})
         dugme->OnClick = [this, dugme](TObject *) { izaberiSifru(dugme); };
-    sifre_ = {{dbeOrgJedinica, dbeOrganizacionajedinica, &TDMNaziviSifri::OrgjedNazivQuery, "parORGID", "ORGJED_NAZIV", false},
-              {dbeSifraVrstobv, dbeVrstaObveznika, &TDMNaziviSifri::VrstaObvQuery, "parVOBID", "VOB_NAZIV", true},
-              {dbeDrzava, dbeNazivDrzave, &TDMNaziviSifri::DrzavaQuery, "parDRZID", "DRZ_NAZIV", false},
-              {dbeSifraDjelatnosti, dbeNazivDjelatnosti, &TDMNaziviSifri::DjelatnostQuery, "parDJEID", "DJE_NAZIV",
-               true}};
+    sifre_ = {
+        {dbeOrgJedinica, dbeOrganizacionajedinica, &TDMNaziviSifri::OrgjedNazivQuery, "parORGID", "ORGJED_NAZIV",
+         false},
+        {dbeSifraVrstobv, dbeVrstaObveznika, &TDMNaziviSifri::VrstaObvQuery, "parVOBID", "VOB_NAZIV", true},
+        {dbeDrzava, dbeNazivDrzave, &TDMNaziviSifri::DrzavaQuery, "parDRZID", "DRZ_NAZIV", false},
+        {dbeSifraDjelatnosti, dbeNazivDjelatnosti, &TDMNaziviSifri::DjelatnostQuery, "parDJEID", "DJE_NAZIV", true}};
     for (const TSifraINaziv &s : sifre_)
         s.Sifra->OnChange = [this, &s](TObject *) { prikaziNaziv(s); };
 }
@@ -211,8 +206,8 @@ TEdit *TObvezniciForm::naziv(const String &ime, int left, int top, int width)
 // A pick button right of its field, with the field's Tag: F9 in the field clicks it.
 TSpeedButton *TObvezniciForm::dugmeIzbora(const String &ime, const String &hint, TControl *polje)
 {
-    TSpeedButton *dugme = NovoBrzoDugme(this, PodaciPanel, ime, "...", hint,
-                                        polje->Left() + polje->Width() + 2, polje->Top(), 22, 21);
+    TSpeedButton *dugme =
+        NovoBrzoDugme(this, PodaciPanel, ime, "...", hint, polje->Left() + polje->Width() + 2, polje->Top(), 22, 21);
     dugme->Tag = polje->Tag;
     return dugme;
 }
@@ -500,8 +495,7 @@ void TObvezniciForm::DSObvezniciStateChange(TObject *)
         if (dbeSifraVrstobv->CanFocus())
             dbeSifraVrstobv->SetFocus();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

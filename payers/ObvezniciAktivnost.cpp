@@ -37,8 +37,9 @@ TDateTime datumPerioda(const char *polje) { return Periodi()->FieldByName(polje)
 // The values of a re-registered payer that the new record takes over, and those that an
 // unchanged number puts into the existing payer.
 const std::vector<const char *> PoljaPreregistracije = {
-    "OBV_ID", "OBV_RB", "OBV_NAZIV", "OBV_SKRN", "OBV_ULICAIBR", "ZIP_ZIP_ID", "DRZAVE_DRZ_ID",
-    "DJELATNOSTI_DJE_ID", "VRSTEOBV_VOB_ID", "ORGJEDINICE_ORGJED_ID", "OBV_ZIRORN", "OBV_IMAPROMJENE"};
+    "OBV_ID",     "OBV_RB",         "OBV_NAZIV",          "OBV_SKRN",        "OBV_ULICAIBR",
+    "ZIP_ZIP_ID", "DRZAVE_DRZ_ID",  "DJELATNOSTI_DJE_ID", "VRSTEOBV_VOB_ID", "ORGJEDINICE_ORGJED_ID",
+    "OBV_ZIRORN", "OBV_IMAPROMJENE"};
 
 std::vector<Variant> vrijednosti(TDataSet *d, size_t od)
 {
@@ -79,7 +80,8 @@ void TObvezniciForm::gradiAktivnost()
     lblNijePrijavljen->Font()->SetColor(clRed);
     lblNijePrijavljen->Font()->SetStyle({fsBold});
 
-    period_ = NoviPanelPerioda(this, AktivnostPanel, 36, DSTrajanje, [this] { return PanelSeUredjuje(); }, Date);
+    period_ = NoviPanelPerioda(
+        this, AktivnostPanel, 36, DSTrajanje, [this] { return PanelSeUredjuje(); }, Date);
     const TPanelPerioda &p = period_;
     PrijavaPanel = p.PrijavaPanel;
     lblDatumPrijave = p.lblDatumPrijave;
@@ -131,8 +133,7 @@ void TObvezniciForm::vezi(TRezimRada rezim)
     };
     static const Veza prijava{"Datum prijave *", "TRA_OBV_PRIJAVADATUM", "Početak rada *", "TRA_OBV_POCDATUM"};
     static const Veza odjava{"Datum odjave *", "TRA_OBV_ODJAVADATUM", "Kraj rada *", "TRA_OBV_KRAJDATUM"};
-    static const Veza prereg{"Datum prereg. *", "TRA_OBV_ODJAVADATUM", "Početak rada *",
-                                      "TRA_OBV_KRAJDATUM"};
+    static const Veza prereg{"Datum prereg. *", "TRA_OBV_ODJAVADATUM", "Početak rada *", "TRA_OBV_KRAJDATUM"};
     const Veza &v = rezim == rrOdjava ? odjava : rezim == rrPreregistracija ? prereg : prijava;
     period_.Vezi(v.Labela1, v.Kolona1, v.Labela2, v.Kolona2);
 }
@@ -381,8 +382,8 @@ String TObvezniciForm::pitanjeOdjave()
             }
             uplata = "Datum zadnje uplate doprinosa\t: " + DateToStr(datum) + kraj +
                      "Period zadnje uplate doprinosa\t: od " + period->FieldByName("periodod")->AsString() + " do " +
-                     period->FieldByName("perioddo")->AsString() + kraj + "Iznos zadnje uplate doprinosa\t: " +
-                     iznos->FieldByName("iznoszadnjeuplate")->AsString() + kraj;
+                     period->FieldByName("perioddo")->AsString() + kraj +
+                     "Iznos zadnje uplate doprinosa\t: " + iznos->FieldByName("iznoszadnjeuplate")->AsString() + kraj;
             iznos->Close();
             period->Close();
         }
@@ -480,8 +481,7 @@ void TObvezniciForm::preregistracija(std::optional<TPonovnaPrijava> &ponuda, std
             }
         }
     }
-    DMPromjeneOsigLica->ZapamtiPromjenuObveznika(PocetniBroj, PrihvaceniBroj, String(), 11, String(),
-                                                 noviPocetak - 1);
+    DMPromjeneOsigLica->ZapamtiPromjenuObveznika(PocetniBroj, PrihvaceniBroj, String(), 11, String(), noviPocetak - 1);
     p->Insert();
     p->FieldByName("TRA_OBV_POCDATUM")->SetAsDateTime(noviPocetak);
     p->FieldByName("TRA_OBV_PRIJAVADATUM")->SetAsDateTime(datumPrereg);

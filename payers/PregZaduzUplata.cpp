@@ -51,10 +51,10 @@ const char *const Uplate =
     " and (cast(:datumdo as date) is null or izvod_stavke.stav_perioddo <= cast(:datumdo as date))"
     " and (:prihod is null or izvod_stavke.vrsteprihoda_prv_id = :prihod)";
 
-const std::initializer_list<TParametarUpita> ParametriZaduzenja{{"obveznik"}, {"mjesec"}, {"godina"}, {"osnov1"},
-                                                                {"osnov2"}};
-const std::initializer_list<TParametarUpita> ParametriUplata{{"obveznik"}, {"datumod", ftDateTime},
-                                                             {"datumdo", ftDateTime}, {"prihod"}};
+const std::initializer_list<TParametarUpita> ParametriZaduzenja{
+    {"obveznik"}, {"mjesec"}, {"godina"}, {"osnov1"}, {"osnov2"}};
+const std::initializer_list<TParametarUpita> ParametriUplata{
+    {"obveznik"}, {"datumod", ftDateTime}, {"datumdo", ftDateTime}, {"prihod"}};
 
 TOCIQuery *upit(TComponent *owner, const char *ime, const char *select, const char *uvjeti, const char *kraj,
                 std::initializer_list<TParametarUpita> parametri)
@@ -114,10 +114,10 @@ TPregZaduz_UplataForm::TPregZaduz_UplataForm(TComponent *AOwner) : TForm(AOwner)
                      Uplate, " order by izvod_stavke.komitenti_kom_id, izvod_stavke.stav_periodod", ParametriUplata);
     OCIQuery4 = upit(this, "OCIQuery4", "select sum(nvl(izvod_stavke.stav_iznospot, 0)) as ukupno", Uplate, "",
                      ParametriUplata);
-    QueryObveznik = NoviUpit(this, "QueryObveznik", {"select obv_naziv from obveznici where obv_id = :obveznik"},
-                             {{"obveznik"}});
-    QueryPrihodi = NoviUpit(this, "QueryPrihodi", {"select prv_opis_b from vrsteprihoda where prv_id = :prihod"},
-                            {{"prihod"}});
+    QueryObveznik =
+        NoviUpit(this, "QueryObveznik", {"select obv_naziv from obveznici where obv_id = :obveznik"}, {{"obveznik"}});
+    QueryPrihodi =
+        NoviUpit(this, "QueryPrihodi", {"select prv_opis_b from vrsteprihoda where prv_id = :prihod"}, {{"prihod"}});
     DataSource1 = NoviIzvor(this, "DataSource1", OCIQuery1, false);
     DataSource2 = NoviIzvor(this, "DataSource2", OCIQuery2, false);
     DataSource3 = NoviIzvor(this, "DataSource3", OCIQuery3, false);
@@ -204,14 +204,21 @@ TPregZaduz_UplataForm::TPregZaduz_UplataForm(TComponent *AOwner) : TForm(AOwner)
     dbeUkupnoUplaceno = SamoPrikaz(NovoPolje(this, ukupnoD, "dbeUkupnoUplaceno", DataSource4, "UKUPNO", 170, 6, 150));
 
     DBGrid1 = NovaTabela(this, lijevo, DataSource1,
-                         {{"DUG_OBVEZNIK", "ID", 86}, {"OBV_NAZIV", "Naziv obveznika", 104}, {"DUG_GODINA", "Godina", 42},
-                          {"DUG_MJESEC", "Mjesec", 42}, {"DUG_OSNOV", "Osnov", 40}, {"IZNOS", "Iznos obaveze", 80}});
+                         {{"DUG_OBVEZNIK", "ID", 86},
+                          {"OBV_NAZIV", "Naziv obveznika", 104},
+                          {"DUG_GODINA", "Godina", 42},
+                          {"DUG_MJESEC", "Mjesec", 42},
+                          {"DUG_OSNOV", "Osnov", 40},
+                          {"IZNOS", "Iznos obaveze", 80}});
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetAlign(alClient);
     DBGrid2 = NovaTabela(this, desno, DataSource3,
-                         {{"KOMITENTI_KOM_ID", "ID", 86}, {"OBV_NAZIV", "Naziv obveznika", 84},
-                          {"STAV_PERIODOD", "Uplata od", 66}, {"STAV_PERIODDO", "Uplata do", 66},
-                          {"PRV_OPIS_B", "Vrsta prihoda", 60}, {"STAV_IZNOSPOT", "Uplate", 68}});
+                         {{"KOMITENTI_KOM_ID", "ID", 86},
+                          {"OBV_NAZIV", "Naziv obveznika", 84},
+                          {"STAV_PERIODOD", "Uplata od", 66},
+                          {"STAV_PERIODDO", "Uplata do", 66},
+                          {"PRV_OPIS_B", "Vrsta prihoda", 60},
+                          {"STAV_IZNOSPOT", "Uplate", 68}});
     DBGrid2->SetName("DBGrid2");
     DBGrid2->SetAlign(alClient);
 

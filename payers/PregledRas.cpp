@@ -55,8 +55,8 @@ TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, TDataSource *i
     n->SetBounds(8, top, 320, 40);
     n->SetFlat(true);
     std::unique_ptr<TStringList> natpisi(new TStringList);
-    for (const char *natpis : {"Prvi", "Preth.", "Naredni", "Zadnji", "Novi", "Briši", "Izmjene", "Prihvati",
-                               "Poništi", "Osvježi"})
+    for (const char *natpis :
+         {"Prvi", "Preth.", "Naredni", "Zadnji", "Novi", "Briši", "Izmjene", "Prihvati", "Poništi", "Osvježi"})
         natpisi->Add(natpis);
     n->SetCaptions(natpisi.get());
     n->SetDataSource(izvor);
@@ -78,8 +78,8 @@ TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const
     return e;
 }
 
-TSpeedButton *dugmeRas(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis,
-                       const char *hint, int left, int top)
+TSpeedButton *dugmeRas(TComponent *owner, TWinControl *parent, const char *ime, const char *natpis, const char *hint,
+                       int left, int top)
 {
     return NovoBrzoDugme(owner, parent, ime, natpis, hint, left, top, natpis[0] == '.' ? 22 : 80, 23);
 }
@@ -118,8 +118,8 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
                            "where ras_file_t_rast_datotekaime = :imedat and ras_file_s_rassredbroj = :redBroj"},
                           {{"imedat"}, {"redBroj", ftInteger}});
     QuerySumaS->AfterOpen = [](TDataSet *d) { prikaziKaoIznos(d, "ukupnoP"); };
-    QueryObveznik = NoviUpit(this, "QueryObveznik", {"select obv_naziv from obveznici where obv_id = :obveznik"},
-                             {{"obveznik"}});
+    QueryObveznik =
+        NoviUpit(this, "QueryObveznik", {"select obv_naziv from obveznici where obv_id = :obveznik"}, {{"obveznik"}});
     NoveProvjereSifaraRas(this, QuerySifBanke, QuerySifKantona, QuerySifOpcine, QueryVrstaPrihoda);
     QueryTRObv = NoviUpit(this, "QueryTRObv",
                           {"select obvtr_id, obvtr_racun, banke_ban_id from obvtransracuni",
@@ -158,9 +158,12 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     TPanel *s = NoviPanel(this, this, alTop, 186, 122);
     DBNavigatorS = navigator(this, s, DSSTip, 4);
     DBGridS = NovaTabela(this, s, DSSTip,
-                     {{"RASS_REDBROJ", "R.br.", 36}, {"RASS_OPCINE_ID", "Općina", 46},
-                      {"RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 80}, {"RASS_IZNOSUKUPNO", "Ukupno", 110},
-                      {"RASS_BROJDETZAPISA", "Broj P", 46}, {"RASS_GRESKA", "Greška", 44}});
+                         {{"RASS_REDBROJ", "R.br.", 36},
+                          {"RASS_OPCINE_ID", "Općina", 46},
+                          {"RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 80},
+                          {"RASS_IZNOSUKUPNO", "Ukupno", 110},
+                          {"RASS_BROJDETZAPISA", "Broj P", 46},
+                          {"RASS_GRESKA", "Greška", 44}});
     DBGridS->SetBounds(8, 48, 420, 132);
     lblBrojS = NovaLabela(this, s, "", 440, 8, 120);
     dbeOpcina = polje(this, s, DSSTip, "RASS_OPCINE_ID", "Općina", 440, 48, 50);
@@ -170,18 +173,21 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     dbeIzracunatoS = polje(this, GroupBoxS, DSSumaS, "UKUPNOP", "Izracunato", 150, 36, 130);
     dbeBrojP = polje(this, GroupBoxS, DSSTip, "RASS_BROJDETZAPISA", "Broj P zapisa", 10, 76, 60);
     dbeIzracunatBrojP = polje(this, GroupBoxS, DSSumaS, "BROJP", nullptr, 150, 76, 60);
-    SpdBtnProvjeriS =
-        dugmeRas(this, s, "SpdBtnProvjeriS", "Provjera", "Provjera ispravnosti podataka", 660, 4);
+    SpdBtnProvjeriS = dugmeRas(this, s, "SpdBtnProvjeriS", "Provjera", "Provjera ispravnosti podataka", 660, 4);
 
     // --- the payments ---
     TPanel *p = NoviPanel(this, this, alClient, 0);
     DBNavigatorP = navigator(this, p, DSPTip, 4);
     DBNavigatorP->SetVisibleButtons(Kretanje + TButtonSet{nbEdit, nbPost, nbCancel});
     DBGridP = NovaTabela(this, p, DSPTip,
-                     {{"RASP_REDBROJ", "R.br.", 36}, {"RASP_OBVEZNICI_ID", "Obveznik", 100},
-                      {"RASP_POSILJAOCIME", "Pošiljalac", 150}, {"RASP_UPLATAIZNOS", "Iznos", 100},
-                      {"RASP_TRANSRACUNPOS", "Račun pošiljaoca", 120}, {"RASP_UPLATADATUM", "Datum uplate", 80},
-                      {"RASP_BUDZETSKAORG", "Budž. org.", 60}, {"RASP_GRESKA", "Greška", 44}});
+                         {{"RASP_REDBROJ", "R.br.", 36},
+                          {"RASP_OBVEZNICI_ID", "Obveznik", 100},
+                          {"RASP_POSILJAOCIME", "Pošiljalac", 150},
+                          {"RASP_UPLATAIZNOS", "Iznos", 100},
+                          {"RASP_TRANSRACUNPOS", "Račun pošiljaoca", 120},
+                          {"RASP_UPLATADATUM", "Datum uplate", 80},
+                          {"RASP_BUDZETSKAORG", "Budž. org.", 60},
+                          {"RASP_GRESKA", "Greška", 44}});
     DBGridP->SetBounds(8, 48, 732, 150);
     dbeObveznik = polje(this, p, DSPTip, "RASP_OBVEZNICI_ID", "Obveznik", 8, 220, 110);
     dbeObveznik->SetReadOnly(false);
@@ -195,8 +201,7 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     SpeedButton17 = dugmeRas(this, p, "SpeedButton17", "...", "Unos računa obveznika iz uplate", 552, 219);
     dbeUplatniRacun = polje(this, p, DSPTip, "RASP_UPLATNIRACUN", "Uplatni račun", 8, 262, 130);
     dbeBudzetskaOrg = polje(this, p, DSPTip, "RASP_BUDZETSKAORG", "Budžetska org.", 150, 262, 70);
-    SpdBtnProvjeriP =
-        dugmeRas(this, p, "SpdBtnProvjeriP", "Provjera", "Provjera ispravnosti podataka", 660, 4);
+    SpdBtnProvjeriP = dugmeRas(this, p, "SpdBtnProvjeriP", "Provjera", "Provjera ispravnosti podataka", 660, 4);
 
     DBGridS->DefaultDrawing = false;
     DBGridS->OnDrawColumnCell = [this](TObject *, const TRect &r, int k, TColumn *c, TGridDrawState st) {
@@ -375,10 +380,9 @@ bool TRASFileForm::ProvjeraT(bool sPorukama)
 
 bool TRASFileForm::ProvjeraS(bool sPorukama)
 {
-    return provjeraZbirnog(sPorukama,
-                           {{QuerySifOpcine, dbeOpcina, "SIFRA OPCINE"},
-                            {QueryVrstaPrihoda, dbeVrstaPrihoda, "VRSTA PRIHODA"}},
-                           dbeUkupnoS, dbeIzracunatoS, dbeBrojP, dbeIzracunatBrojP, "S", "P");
+    return provjeraZbirnog(
+        sPorukama, {{QuerySifOpcine, dbeOpcina, "SIFRA OPCINE"}, {QueryVrstaPrihoda, dbeVrstaPrihoda, "VRSTA PRIHODA"}},
+        dbeUkupnoS, dbeIzracunatoS, dbeBrojP, dbeIzracunatBrojP, "S", "P");
 }
 
 bool TRASFileForm::ProvjeraP(bool sPorukama)
@@ -456,9 +460,13 @@ void TRASFileForm::SpeedButton6Click(TObject *)
     TDataSet *d = DMObv->ObvezniciQuery;
     if (d->State() != dsInsert)
         return;
-    for (auto [polje, vrijednost] : {std::pair<const char *, String>{"OBV_ID", obveznik}, {"OBV_NAZIV", ime},
-                                     {"OBV_MZZO", "1"}, {"OBV_RB", "0000000000"}, {"VRSTEOBV_VOB_ID", "NN"},
-                                     {"OBV_SKRN", "XXXXXX"}, {"DJELATNOSTI_DJE_ID", "00"}})
+    for (auto [polje, vrijednost] : {std::pair<const char *, String>{"OBV_ID", obveznik},
+                                     {"OBV_NAZIV", ime},
+                                     {"OBV_MZZO", "1"},
+                                     {"OBV_RB", "0000000000"},
+                                     {"VRSTEOBV_VOB_ID", "NN"},
+                                     {"OBV_SKRN", "XXXXXX"},
+                                     {"DJELATNOSTI_DJE_ID", "00"}})
         d->FieldByName(polje)->SetAsString(vrijednost);
 }
 

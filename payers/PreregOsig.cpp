@@ -68,11 +68,10 @@ TPreregOsigForm::TPreregOsigForm(TComponent *AOwner) : TForm(AOwner)
 
     TPanel *naslov = NoviPanel(this, this, alTop, 30, 62);
     Label1 = NovaLabela(this, naslov, "Označite sve osiguranike koje (sa članovima) porodica želite ponovno prijaviti",
-                    8, 8, 520);
-    spbtnMarkirajsve = NovoBrzoDugme(this, naslov, "spbtnMarkirajsve", "Označi sve", "Označi sve osiguranike",
-                                     540, 4, 70, 22);
-    spbtnDemarksve =
-        NovoBrzoDugme(this, naslov, "spbtnDemarksve", "Obriši sve", "Obriši sve oznake", 612, 4, 70, 22);
+                        8, 8, 520);
+    spbtnMarkirajsve =
+        NovoBrzoDugme(this, naslov, "spbtnMarkirajsve", "Označi sve", "Označi sve osiguranike", 540, 4, 70, 22);
+    spbtnDemarksve = NovoBrzoDugme(this, naslov, "spbtnDemarksve", "Obriši sve", "Obriši sve oznake", 612, 4, 70, 22);
     Prikaz = new TListView(this);
     Prikaz->SetName("Prikaz");
     Prikaz->SetParent(this);
@@ -82,8 +81,11 @@ TPreregOsigForm::TPreregOsigForm(TComponent *AOwner) : TForm(AOwner)
     Prikaz->SetRowSelect(true);
     Prikaz->SetHint("Osiguranici za datog obveznika");
     Prikaz->SetShowHint(true);
-    for (auto [naslov, sirina] : {std::pair{"JMBG", 120}, {"Prezime i ime nosioca", 220}, {"Osnov osiguranja", 100},
-                                  {"Početak osiguranja", 110}, {"Kraj osiguranja", 110}})
+    for (auto [naslov, sirina] : {std::pair{"JMBG", 120},
+                                  {"Prezime i ime nosioca", 220},
+                                  {"Osnov osiguranja", 100},
+                                  {"Početak osiguranja", 110},
+                                  {"Kraj osiguranja", 110}})
         Prikaz->AddColumn(naslov, sirina);
 
     TPanel *dno = NoviPanel(this, this, alBottom, 38);
@@ -224,7 +226,8 @@ void TPreregOsigForm::prijavi(const String &osoba, const String &nosilac, TDataS
 void TPreregOsigForm::bitbtnPrijaviClick(TObject *)
 {
     if (!(editDatumPrijave->GetDate() > KrajPerioda)) {
-        MessageDlg("Početak novog perioda osiguranja mora\nbiti veći od kraja posljednjeg perioda ?", mtWarning, {mbOK});
+        MessageDlg("Početak novog perioda osiguranja mora\nbiti veći od kraja posljednjeg perioda ?", mtWarning,
+                   {mbOK});
         return;
     }
     TOCIQuery *nosioci = Odjavljeni();
@@ -252,8 +255,7 @@ void TPreregOsigForm::bitbtnPrijaviClick(TObject *)
         transakcija.Potvrdi();
     } catch (const Exception &e) {
         clanovi->Close();
-        ZapisiGreskuULog(JedinicaPreregistracije, "bitbtnPrijaviClick", e.Message,
-                         "OBVEZNIK = " + NoviObveznik);
+        ZapisiGreskuULog(JedinicaPreregistracije, "bitbtnPrijaviClick", e.Message, "OBVEZNIK = " + NoviObveznik);
         PrikaziGreskuPrijave(e);
         return;
     }

@@ -57,8 +57,7 @@ public:
 private:
     // The insert of one new row from an old one: the person's own values from `red`, the
     // registration's from the holder's row.
-    void prijavi(const String &osoba, const String &nosilac, TDataSet *red, TDataSet *nosioc,
-                 const String &potvrda);
+    void prijavi(const String &osoba, const String &nosilac, TDataSet *red, TDataSet *nosioc, const String &potvrda);
 
     TIsticanjeFokusa *isticanje_;
 };

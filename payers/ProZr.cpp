@@ -105,7 +105,7 @@ TProZRForm::TProZRForm(TComponent *AOwner) : TIzvodForm(AOwner, OpisIzvoda())
 int TProZRForm::Provjera(const String &vrsta)
 {
     static const std::pair<const char *, int> klase[] = {{"ED", 1}, {"EA", 2}, {"EC", 3},
-                                                          {"EF", 3}, {"EE", 4}, {"EB", 5}};
+                                                         {"EF", 3}, {"EE", 4}, {"EB", 5}};
     const String pocetak = Copy(vrsta, 1, 2);
     for (auto [p, klasa] : klase)
         if (pocetak == String(p))

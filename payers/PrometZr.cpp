@@ -45,8 +45,9 @@ TOCIQuery *upit(TComponent *owner, const char *ime, std::initializer_list<String
 
 TOCIQuery *brojRedova(TComponent *owner, const char *ime, const char *tabela, const char *kljuc, const char *greska)
 {
-    return upit(owner, ime,
-                {String("select count(*) from ") + tabela, String("where ") + kljuc + " = :kljuc and " + greska + " = 1"});
+    return upit(
+        owner, ime,
+        {String("select count(*) from ") + tabela, String("where ") + kljuc + " = :kljuc and " + greska + " = 1"});
 }
 
 int broj(TOCIQuery *q, const String &kljuc)
@@ -91,8 +92,8 @@ void TPrometZRForm::gradiUpite()
                           {"select distinct t.rast_datotekaime, t.rast_iznosukupno, p.rasp_uplatniracun,",
                            "z.orgjedinice_orgjed_id", UplateZavoduSDatotekom, "and nvl(t.rast_greska, 0) <> 1"});
     // A file makes one statement at most: a second account fails its booking.
-    QueryProvjera = upit(this, "QueryProvjera",
-                         {"select count(*) from izvod_head", "where izv_broj = :kljuc and ras_izvod = '1'"});
+    QueryProvjera =
+        upit(this, "QueryProvjera", {"select count(*) from izvod_head", "where izv_broj = :kljuc and ras_izvod = '1'"});
     QueryBrojSlogova = upit(this, "QueryBrojSlogova",
                             {"select count(*) from ras_file_p", "where ras_file_t_rast_datotekaime = :kljuc"});
     ProvjeraT = brojRedova(this, "ProvjeraT", "ras_file_t", "rast_datotekaime", "rast_greska");

@@ -15,10 +15,7 @@ constexpr int NajviseCifara = 16;
 
 bool cifra(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-TDecimalni iliNula(const String &tekst)
-{
-    return ProcitajDecimalni(tekst, NajviseCifara, true).value_or(TDecimalni{});
-}
+TDecimalni iliNula(const String &tekst) { return ProcitajDecimalni(tekst, NajviseCifara, true).value_or(TDecimalni{}); }
 
 TDecimalni puta(TDecimalni a, TDecimalni b) { return {a.vrijednost * b.vrijednost, a.decimale + b.decimale}; }
 

@@ -170,11 +170,8 @@ TIshodCitanja CitajRas(std::string_view bajtovi, TOdredisteRas &odrediste, std::
             if (!citanje.S(linija))
                 return TIshodCitanja::Prekinuta;
             break;
-        case u'P':
-            citanje.P(linija);
-            break;
-        default:
-            break;
+        case u'P': citanje.P(linija); break;
+        default: break;
         }
     }
     citanje.Kraj();

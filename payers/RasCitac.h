@@ -22,7 +22,7 @@ struct TZapisS {
 };
 struct TZapisP {
     TRasP Polja;
-    int RedBrojS, RedBroj;  // the S record's ordinal, and the payment's within it
+    int RedBrojS, RedBroj;                      // the S record's ordinal, and the payment's within it
     TDateTime PeriodOd, PeriodDo, DatumUplate;  // a wrong date is 1 January 1111
     TIznosRas Iznos;                            // 0 when the field is no number
 };

@@ -65,9 +65,9 @@ TRasS RastaviS(const String &l)
 
 TRasP RastaviP(const String &l)
 {
-    return {PoljeLinije(l, 1, 1),    PoljeLinije(l, 2, 12),   PoljeLinije(l, 14, 16), PoljeLinije(l, 30, 13),
-            PoljeLinije(l, 43, 8),   PoljeLinije(l, 51, 8),   PoljeLinije(l, 59, 8),  PoljeLinije(l, 67, 20),
-            PoljeLinije(l, 87, 16),  PoljeLinije(l, 103, 16), PoljeLinije(l, 119, 1), PoljeLinije(l, 120, 7),
+    return {PoljeLinije(l, 1, 1),     PoljeLinije(l, 2, 12),   PoljeLinije(l, 14, 16), PoljeLinije(l, 30, 13),
+            PoljeLinije(l, 43, 8),    PoljeLinije(l, 51, 8),   PoljeLinije(l, 59, 8),  PoljeLinije(l, 67, 20),
+            PoljeLinije(l, 87, 16),   PoljeLinije(l, 103, 16), PoljeLinije(l, 119, 1), PoljeLinije(l, 120, 7),
             PoljeLinije(l, 127, 100), PoljeLinije(l, 227, 10)};
 }
 
@@ -97,8 +97,7 @@ std::optional<TDateTime> DatumRas(const String &tekst, String &poruka)
     TDateTime datum;
     if (dan && mjesec && godina && *godina > 0 && TryEncodeDate(*godina, *mjesec, *dan, datum))
         return datum;
-    poruka = Copy(tekst, 7, 2) + "." + Copy(tekst, 5, 2) + "." + Copy(tekst, 1, 4) +
-             "je pogresna vrijednost za datum";
+    poruka = Copy(tekst, 7, 2) + "." + Copy(tekst, 5, 2) + "." + Copy(tekst, 1, 4) + "je pogresna vrijednost za datum";
     return std::nullopt;
 }
 

@@ -19,8 +19,8 @@ struct TRasS {
     String Tip, Opcina, VrstaPrihoda, Iznos, BrojP;
 };
 struct TRasP {
-    String Tip, Posiljaoc, UputniBroj, Obveznik, PeriodOd, PeriodDo, DatumUplate, Iznos, RacunPosiljaoca,
-        UplatniRacun, VrstaUplate, BudzetskaOrg, ImePosiljaoca, PozivNaBroj;
+    String Tip, Posiljaoc, UputniBroj, Obveznik, PeriodOd, PeriodDo, DatumUplate, Iznos, RacunPosiljaoca, UplatniRacun,
+        VrstaUplate, BudzetskaOrg, ImePosiljaoca, PozivNaBroj;
 };
 TRasT RastaviT(const String &linija);
 TRasS RastaviS(const String &linija);

@@ -42,14 +42,14 @@ private:
 class TPisanje : public TOdredisteRas {
 public:
     TPisanje(TUvozRas &uvoz, const String &kljuc)
-        : uvoz_(uvoz), kljuc_(kljuc), sada_(DatumIVrijemeServera()), banke_(uvoz.QuerySifBanke), kantoni_(uvoz.QuerySifKantona),
-          opcine_(uvoz.QuerySifOpcine), prihodi_(uvoz.QueryVrstaPrihoda)
+        : uvoz_(uvoz), kljuc_(kljuc), sada_(DatumIVrijemeServera()), banke_(uvoz.QuerySifBanke),
+          kantoni_(uvoz.QuerySifKantona), opcine_(uvoz.QuerySifOpcine), prihodi_(uvoz.QueryVrstaPrihoda)
     {
         auto param = [&](const char *ime) { return uvoz.QueryPTip->ParamByName(ime); };
-        p_ = {param("datoteka"), param("SRBr"),     param("RBr"),     param("TipZapisa"), param("PosId"),
-              param("UpTransRac"), param("Obveznik"), param("periodOd"), param("periodDo"), param("datumUpl"),
-              param("Iznos"),    param("RacPos"),   param("UplRac"),  param("vrstaUpl"),  param("BudzOrg"),
-              param("ImePos"),   param("PozNaBr"),  param("datum")};
+        p_ = {param("datoteka"),   param("SRBr"),     param("RBr"),      param("TipZapisa"), param("PosId"),
+              param("UpTransRac"), param("Obveznik"), param("periodOd"), param("periodDo"),  param("datumUpl"),
+              param("Iznos"),      param("RacPos"),   param("UplRac"),   param("vrstaUpl"),  param("BudzOrg"),
+              param("ImePos"),     param("PozNaBr"),  param("datum")};
     }
 
     void T(const TZapisT &t) override
@@ -87,11 +87,17 @@ public:
     {
         const int i = uPaketu_++;
         const TRasP &f = p.Polja;
-        for (auto [param, vrijednost] : {std::pair{p_.Datoteka, &kljuc_}, {p_.Tip, &f.Tip}, {p_.Posiljaoc, &f.Posiljaoc},
-                                         {p_.UputniBroj, &f.UputniBroj}, {p_.Obveznik, &f.Obveznik},
-                                         {p_.RacunPosiljaoca, &f.RacunPosiljaoca}, {p_.UplatniRacun, &f.UplatniRacun},
-                                         {p_.VrstaUplate, &f.VrstaUplate}, {p_.BudzetskaOrg, &f.BudzetskaOrg},
-                                         {p_.ImePosiljaoca, &f.ImePosiljaoca}, {p_.PozivNaBroj, &f.PozivNaBroj}})
+        for (auto [param, vrijednost] : {std::pair{p_.Datoteka, &kljuc_},
+                                         {p_.Tip, &f.Tip},
+                                         {p_.Posiljaoc, &f.Posiljaoc},
+                                         {p_.UputniBroj, &f.UputniBroj},
+                                         {p_.Obveznik, &f.Obveznik},
+                                         {p_.RacunPosiljaoca, &f.RacunPosiljaoca},
+                                         {p_.UplatniRacun, &f.UplatniRacun},
+                                         {p_.VrstaUplate, &f.VrstaUplate},
+                                         {p_.BudzetskaOrg, &f.BudzetskaOrg},
+                                         {p_.ImePosiljaoca, &f.ImePosiljaoca},
+                                         {p_.PozivNaBroj, &f.PozivNaBroj}})
             param->SetAsString(i, TrimRight(*vrijednost));
         p_.RedBrojS->SetAsInteger(i, p.RedBrojS);
         p_.RedBroj->SetAsInteger(i, p.RedBroj);
@@ -158,24 +164,29 @@ std::string ProcitajDatoteku(const String &putanja)
 
 TUvozRas::TUvozRas(TComponent *AOwner) : TComponent(AOwner)
 {
-    QueryProvjera = NoviUpit(this, "QueryProvjera",
-                             {"select rast_datotekaime from ras_file_t where rast_datotekaime = :parDatoteka"},
-                             {{"parDatoteka"}});
-    QueryTZagl = NoviUpit(this, "QueryTZagl",
-                          {"insert into ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id,",
-                           "  rast_iznosukupno, rast_brojsumzapisa, rast_komentar, sysdatum, rast_mijenjan, rast_greska)",
-                           "values (:datoteka, :tip, :banka, :kanton, :iznos, :broj, 'automatski unos', :datum, 0,",
-                           "  :greska)"},
-                          {{"datoteka"}, {"tip"}, {"banka"}, {"kanton"}, {"iznos"}, Cijeli("broj"), Datum("datum"),
-                           Cijeli("greska")});
-    QuerySZagl = NoviUpit(this, "QuerySZagl",
-                          {"Insert into ras_file_s (RAS_FILE_T_RAST_DATOTEKAIME, RASS_REDBROJ, RASS_TIPZAPISA,",
-                           "  RASS_OPCINE_ID, RASS_VRSTEPRIHODA_ID, RASS_IZNOSUKUPNO, RASS_BROJDETZAPISA, SYSDATUM,",
-                           "  RASS_GRESKA)",
-                           "values (:imedat, :Rbr, :Tip, :SifOpc, :VrstaPrihoda, :UkuPrimljeno, :BroZapisa, :datum,",
-                           "  :greska)"},
-                          {{"imedat"}, Cijeli("Rbr"), {"Tip"}, {"SifOpc"}, {"VrstaPrihoda"}, {"UkuPrimljeno"},
-                           Cijeli("BroZapisa"), Datum("datum"), Cijeli("greska")});
+    QueryProvjera =
+        NoviUpit(this, "QueryProvjera",
+                 {"select rast_datotekaime from ras_file_t where rast_datotekaime = :parDatoteka"}, {{"parDatoteka"}});
+    QueryTZagl = NoviUpit(
+        this, "QueryTZagl",
+        {"insert into ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id,",
+         "  rast_iznosukupno, rast_brojsumzapisa, rast_komentar, sysdatum, rast_mijenjan, rast_greska)",
+         "values (:datoteka, :tip, :banka, :kanton, :iznos, :broj, 'automatski unos', :datum, 0,", "  :greska)"},
+        {{"datoteka"}, {"tip"}, {"banka"}, {"kanton"}, {"iznos"}, Cijeli("broj"), Datum("datum"), Cijeli("greska")});
+    QuerySZagl = NoviUpit(
+        this, "QuerySZagl",
+        {"Insert into ras_file_s (RAS_FILE_T_RAST_DATOTEKAIME, RASS_REDBROJ, RASS_TIPZAPISA,",
+         "  RASS_OPCINE_ID, RASS_VRSTEPRIHODA_ID, RASS_IZNOSUKUPNO, RASS_BROJDETZAPISA, SYSDATUM,", "  RASS_GRESKA)",
+         "values (:imedat, :Rbr, :Tip, :SifOpc, :VrstaPrihoda, :UkuPrimljeno, :BroZapisa, :datum,", "  :greska)"},
+        {{"imedat"},
+         Cijeli("Rbr"),
+         {"Tip"},
+         {"SifOpc"},
+         {"VrstaPrihoda"},
+         {"UkuPrimljeno"},
+         Cijeli("BroZapisa"),
+         Datum("datum"),
+         Cijeli("greska")});
     QueryPTip = NoviUpit(
         this, "QueryPTip",
         {"Insert into ras_file_p (RAS_FILE_T_RAST_DATOTEKAIME, RAS_FILE_S_RASSREDBROJ, RASP_REDBROJ,",
@@ -184,26 +195,40 @@ TUvozRas::TUvozRas(TComponent *AOwner) : TComponent(AOwner)
          "  RASP_VRSTAUPLATE, RASP_BUDZETSKAORG, RASP_POSILJAOCIME, RASP_POZIVNABROJ, RASP_IMPORTOVAN, SYSDATUM,",
          "  RASP_MIJENJAN, RASP_GRESKA)",
          "values (:datoteka, :SRBr, :RBr, :TipZapisa, :PosId, :UpTransRac, :Obveznik, :periodOd, :periodDo,",
-         "  :datumUpl, :Iznos, :RacPos, :UplRac, :vrstaUpl, :BudzOrg, :ImePos, :PozNaBr, '0', :datum, 0,",
-         "  0)"},
-        {{"datoteka"}, Cijeli("SRBr"), Cijeli("RBr"), {"TipZapisa"}, {"PosId"}, {"UpTransRac"}, {"Obveznik"},
-         Datum("periodOd"), Datum("periodDo"), Datum("datumUpl"), {"Iznos"}, {"RacPos"}, {"UplRac"}, {"vrstaUpl"},
-         {"BudzOrg"}, {"ImePos"}, {"PozNaBr"}, Datum("datum")});
+         "  :datumUpl, :Iznos, :RacPos, :UplRac, :vrstaUpl, :BudzOrg, :ImePos, :PozNaBr, '0', :datum, 0,", "  0)"},
+        {{"datoteka"},
+         Cijeli("SRBr"),
+         Cijeli("RBr"),
+         {"TipZapisa"},
+         {"PosId"},
+         {"UpTransRac"},
+         {"Obveznik"},
+         Datum("periodOd"),
+         Datum("periodDo"),
+         Datum("datumUpl"),
+         {"Iznos"},
+         {"RacPos"},
+         {"UplRac"},
+         {"vrstaUpl"},
+         {"BudzOrg"},
+         {"ImePos"},
+         {"PozNaBr"},
+         Datum("datum")});
     for (int i = 0; i < QueryPTip->Params().Count(); ++i)
         QueryPTip->Params()[i]->SetArrayLen(VelicinaPaketa);
     // The payments' checks, for the whole file at once: the payer exists; a sender's account
     // other than sixteen zeros is the payer's; a budget organisation that is not blank exists.
-    QueryGreskeP = NoviUpit(
-        this, "QueryGreskeP",
-        {"update ras_file_p P set rasp_greska = 1", "where P.ras_file_t_rast_datotekaime = :datoteka",
-         "and (not exists (select 1 from obveznici O where O.obv_id = P.rasp_obveznici_id)",
-         "     or (NVL(P.rasp_transracunpos, ' ') <> '0000000000000000'",
-         "         and not exists (select 1 from obvtransracuni R",
-         "                         where R.obveznici_obv_id = P.rasp_obveznici_id",
-         "                         and R.obvtr_racun = P.rasp_transracunpos))",
-         "     or (P.rasp_budzetskaorg is not null",
-         "         and not exists (select 1 from budzorg B where B.budz_id = P.rasp_budzetskaorg)))"},
-        {{"datoteka"}});
+    QueryGreskeP =
+        NoviUpit(this, "QueryGreskeP",
+                 {"update ras_file_p P set rasp_greska = 1", "where P.ras_file_t_rast_datotekaime = :datoteka",
+                  "and (not exists (select 1 from obveznici O where O.obv_id = P.rasp_obveznici_id)",
+                  "     or (NVL(P.rasp_transracunpos, ' ') <> '0000000000000000'",
+                  "         and not exists (select 1 from obvtransracuni R",
+                  "                         where R.obveznici_obv_id = P.rasp_obveznici_id",
+                  "                         and R.obvtr_racun = P.rasp_transracunpos))",
+                  "     or (P.rasp_budzetskaorg is not null",
+                  "         and not exists (select 1 from budzorg B where B.budz_id = P.rasp_budzetskaorg)))"},
+                 {{"datoteka"}});
     QueryT = NoviUpit(this, "QueryT", {"update ras_file_t set rast_greska = 1", "where rast_datotekaime = :datoteka"},
                       {{"datoteka"}});
     QueryS = NoviUpit(this, "QueryS",
@@ -220,8 +245,7 @@ void NoveProvjereSifaraRas(TComponent *owner, TOCIQuery *&banka, TOCIQuery *&kan
     kanton = NoviUpit(owner, "QuerySifKantona", {"select kan_naziv from kantoni where kan_id = :sifra"}, {{"sifra"}});
     opcina = NoviUpit(owner, "QuerySifOpcine", {"select opc_naziv from opcine where opc_id = :sifra"}, {{"sifra"}});
     vrstaPrihoda = NoviUpit(owner, "QueryVrstaPrihoda",
-                            {"select prv_id from vrsteprihoda where prv_id = :sifra and prv_javni = '1'"},
-                            {{"sifra"}});
+                            {"select prv_id from vrsteprihoda where prv_id = :sifra and prv_javni = '1'"}, {{"sifra"}});
 }
 
 TRezultatUvoza TUvozRas::Ucitaj(const String &putanja)
@@ -242,14 +266,9 @@ TRezultatUvoza TUvozRas::Ucitaj(const String &putanja)
     TJednaTransakcija transakcija(tm);
     TPisanje pisanje(*this, rezultat.Kljuc);
     switch (CitajRas(bajtovi, pisanje, rezultat.Poruke)) {
-    case TIshodCitanja::BezZaglavlja:
-        rezultat.Ishod = TIshodUvoza::BezZaglavlja;
-        return rezultat;
-    case TIshodCitanja::Prekinuta:
-        rezultat.Ishod = TIshodUvoza::Prekinuta;
-        return rezultat;
-    case TIshodCitanja::Procitana:
-        break;
+    case TIshodCitanja::BezZaglavlja: rezultat.Ishod = TIshodUvoza::BezZaglavlja; return rezultat;
+    case TIshodCitanja::Prekinuta: rezultat.Ishod = TIshodUvoza::Prekinuta; return rezultat;
+    case TIshodCitanja::Procitana: break;
     }
     pisanje.Posalji();
     QueryGreskeP->ParamByName("datoteka")->SetAsString(rezultat.Kljuc);

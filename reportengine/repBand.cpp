@@ -218,8 +218,8 @@ int TRepBand::IndexOfComponent(const TRepComponent *Component) const
 
 bool TRepBand::FindComponentByName(const String &Name, int &Index) const
 {
-    const auto found = std::find_if(components_.begin(), components_.end(),
-                                    [&](const TRepComponent *c) { return c->Name() == Name; });
+    const auto found =
+        std::find_if(components_.begin(), components_.end(), [&](const TRepComponent *c) { return c->Name() == Name; });
     Index = found == components_.end() ? -1 : int(found - components_.begin());
     return Index >= 0;
 }

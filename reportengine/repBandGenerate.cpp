@@ -266,9 +266,8 @@ void TRepCustomBand::drawToPage()
 {
     if (!DrawEnabled)
         return;
-    std::stable_sort(printed_.begin(), printed_.end(), [this](TRepComponent *a, TRepComponent *b) {
-        return IndexOfComponent(a) < IndexOfComponent(b);
-    });
+    std::stable_sort(printed_.begin(), printed_.end(),
+                     [this](TRepComponent *a, TRepComponent *b) { return IndexOfComponent(a) < IndexOfComponent(b); });
     for (TRepComponent *component : printed_)
         if (!cut_ || component->PrintRect.Top < printRect_.Bottom)
             component->DrawToPage(engine()->GetPage());

@@ -221,10 +221,7 @@ void TRepSummaryBand::ComputePosition()
 
 TRepDetailBand::TRepDetailBand(TComponent *AOwner) : TRepBasicBand(AOwner, Detail) {}
 
-TRepDetailBand::~TRepDetailBand()
-{
-    SetClientPipeline(this, dataPipeline_, nullptr);
-}
+TRepDetailBand::~TRepDetailBand() { SetClientPipeline(this, dataPipeline_, nullptr); }
 
 TRepDataPipeline *TRepDetailBand::GetDataPipeline() const
 {
@@ -303,7 +300,8 @@ int TRepGroupBand::groupIndex() const { return group_ ? group_->GroupIndex() : -
 String TRepGroupBand::GetSortKey() const
 {
     const int index = groupIndex();
-    return TRepCustomBand::GetSortKey() + Format("%8d", {info_.Kind == bkGroupFooter ? GroupFooterKeyBase - index : index});
+    return TRepCustomBand::GetSortKey() +
+           Format("%8d", {info_.Kind == bkGroupFooter ? GroupFooterKeyBase - index : index});
 }
 
 String TRepGroupBand::GetDescription() const
@@ -312,9 +310,9 @@ String TRepGroupBand::GetDescription() const
     if (group_ && !group_->BreakName().IsEmpty())
         breakText = group_->BreakName();
     else
-        breakText = LanguageText(GetLanguageIndex() + (group_ && group_->BreakType() == btCustomField
-                                                           ? NoCustomFieldMessage
-                                                           : NoDataFieldMessage));
+        breakText =
+            LanguageText(GetLanguageIndex() +
+                         (group_ && group_->BreakType() == btCustomField ? NoCustomFieldMessage : NoDataFieldMessage));
     return IntToStr(groupIndex() + 1) + ". " + Caption() + ": " + breakText;
 }
 
@@ -366,8 +364,8 @@ void TRepGroupHeaderBand::CheckPrintable()
     TRepGroup *group = Group();
     bool reprint = false;
     if (!BreakPending && group) {
-        const bool page = (e->ControlFlags & kbHeader) && group->ReprintOnSubsequentPage() &&
-                          e->PageNo >= group->GroupStartPage;
+        const bool page =
+            (e->ControlFlags & kbHeader) && group->ReprintOnSubsequentPage() && e->PageNo >= group->GroupStartPage;
         const bool column = (e->ControlFlags & kbColumnHeader) && group->ReprintOnSubsequentColumn() &&
                             (group->GroupStartPage < e->PageNo || group->GroupStartColumn < e->CurrentColumn);
         reprint = page || column;

@@ -19,7 +19,7 @@ struct TRepBandKindInfo {
     TRepBandKinds ActiveStates;  // the kinds of band it generates as
     int CaptionOffset;           // its caption in the language block
     bool UsesColumnWidth;
-    bool StartsEmpty;  // a new band is 0 high
+    bool StartsEmpty;   // a new band is 0 high
     bool AlwaysStatic;  // its PrintHeight stays phStatic
 };
 

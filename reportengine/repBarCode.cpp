@@ -81,8 +81,9 @@ const bool repBarCodePublished = [] {
     using D = TRepDBBarCode;
     publishBarCode<D>()
         .string("DataField", &D::DataField, &D::SetDataField)
-        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
-                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](D *d) { return d->DataPipeline(); },
+            [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;
@@ -147,7 +148,11 @@ String TRepCustomBarCode::SampleData()
     case bcUPC_A: return calcCheckDigit_ ? "01234567890" : "012345678905";
     case bcEAN_13: return "0012345678905";
     case bcInt2of5: return "0123456789";
-    case bcCode128: return FromCp1250("\xD2" "1234" "\xCD" " abcd");
+    case bcCode128:
+        return FromCp1250("\xD2"
+                          "1234"
+                          "\xCD"
+                          " abcd");
     case bcCode39: return IsDataAware() ? "DBBarCode" : "BarCode";
     case bcPostnet: return "012345678";
     }

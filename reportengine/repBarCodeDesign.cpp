@@ -50,8 +50,8 @@ TRepDesignMenuItems TRepCustomBarCode::DesignMenuItems()
 {
     TRepDesignMenuItems items = orderItems();
     // The bar code's own setter, which refuses to turn it off for POSTNET.
-    items.push_back({"mniAutoSize", AutoSizeMessage, [this] { return AutoSize(); },
-                     [this] { SetAutoSize(!AutoSize()); }, {}});
+    items.push_back(
+        {"mniAutoSize", AutoSizeMessage, [this] { return AutoSize(); }, [this] { SetAutoSize(!AutoSize()); }, {}});
     items.push_back(ToggleItem("mniAutoSizeFont", AutoSizeFontMessage, this, &TRepCustomBarCode::AutoSizeFont,
                                &TRepCustomBarCode::SetAutoSizeFont));
     items.push_back({"mniConfigure", ConfigureMessage, {}, [this] { showConfigureDialog(); }, {}});

@@ -50,8 +50,8 @@ const bool repCalcPublished = [] {
         .integer("Color", &C::Color, [](C *c, int v) { c->SetColor(TColor(v)); })
         .byDefault(int(clWhite))
         .enumeration("CustomType", &C::CustomType, &C::SetCustomType,
-                     {"dtBoolean", "dtDate", "dtTime", "dtDateTime", "dtInteger", "dtLongint", "dtDouble",
-                      "dtString", "dtBLOB", "dtNotKnown", "dtMemo", "dtGraphic"})
+                     {"dtBoolean", "dtDate", "dtTime", "dtDateTime", "dtInteger", "dtLongint", "dtDouble", "dtString",
+                      "dtBLOB", "dtNotKnown", "dtMemo", "dtGraphic"})
         .string("DisplayFormat", &C::DisplayFormat, &C::SetDisplayFormat)
         .object("Font", [](C *c) -> TPersistent * { return c->Font(); })
         .boolean("Transparent", &C::Transparent, &C::SetTransparent)
@@ -66,10 +66,10 @@ const bool repCalcPublished = [] {
         .floating("Width", &C::Width, &C::SetWidth)
         // Read from old layouts, never written.
         .enumeration("DataType", [](C *) { return int(ftUnknown); }, &C::SetLegacyDataType,
-                     {"ftUnknown", "ftString", "ftSmallint", "ftInteger", "ftWord", "ftBoolean", "ftFloat",
-                      "ftCurrency", "ftBCD", "ftDate", "ftTime", "ftDateTime", "ftBytes", "ftVarBytes",
-                      "ftAutoInc", "ftBlob", "ftMemo", "ftGraphic", "ftFmtMemo", "ftParadoxOle", "ftDBaseOle",
-                      "ftTypedBinary", "ftCursor"})
+                     {"ftUnknown", "ftString",     "ftSmallint", "ftInteger",     "ftWord",  "ftBoolean",
+                      "ftFloat",   "ftCurrency",   "ftBCD",      "ftDate",        "ftTime",  "ftDateTime",
+                      "ftBytes",   "ftVarBytes",   "ftAutoInc",  "ftBlob",        "ftMemo",  "ftGraphic",
+                      "ftFmtMemo", "ftParadoxOle", "ftDBaseOle", "ftTypedBinary", "ftCursor"})
         .notStored();
 
     using D = TRepDBCalc;
@@ -77,8 +77,8 @@ const bool repCalcPublished = [] {
         .enumeration("DBCalcType", &D::DBCalcType, &D::SetDBCalcType,
                      {"dcCount", "dcSum", "dcMinimum", "dcMaximum", "dcAverage"})
         .byDefault(dcSum)
-        .component<TRepGroup>("ResetGroup", [](D *d) { return d->ResetGroup(); },
-                              [](D *d, TRepGroup *g) { d->SetResetGroup(g); });
+        .component<TRepGroup>(
+            "ResetGroup", [](D *d) { return d->ResetGroup(); }, [](D *d, TRepGroup *g) { d->SetResetGroup(g); });
     return true;
 }();
 
@@ -206,8 +206,8 @@ String TRepCalc::GetRawText()
         break;
     case ctCustom: value = customValue(); break;
     }
-    const bool plain = calcType_ == ctCustom && ((ComponentState() & csDesigning) ||
-                                                 ((States() & rsDesigning) && !PrintingPages()));
+    const bool plain =
+        calcType_ == ctCustom && ((ComponentState() & csDesigning) || ((States() & rsDesigning) && !PrintingPages()));
     if (plain)
         text = value.AsString();
     else if (calcType_ != ctPageSet && calcType_ != ctPageSetDesc && calcType_ != ctPageNoDesc)
@@ -328,8 +328,7 @@ void TRepDBCalc::AfterPlace()
 void TRepDBCalc::Calculate()
 {
     TRepDataPipeline *pipeline = DataPipeline();
-    if (!pipeline || (DataField().IsEmpty() && dbCalcType_ != dcCount) ||
-        (pipeline->TraversalState() & tsNoRecords)) {
+    if (!pipeline || (DataField().IsEmpty() && dbCalcType_ != dcCount) || (pipeline->TraversalState() & tsNoRecords)) {
         value_ = 0;
         count_ = 0;
         return;

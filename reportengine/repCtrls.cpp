@@ -22,7 +22,6 @@ namespace {
 constexpr int CustomComponentRecordSize = 1;
 constexpr int DBTextRecordSize = 12;
 
-
 // The properties both texts publish, in the order stored layouts list them.
 template <typename C>
 TPropertyPublisher<C> publishText()
@@ -75,8 +74,9 @@ const bool repCtrlsPublished = [] {
         .boolean("BlankWhenZero", &D::BlankWhenZero, &D::SetBlankWhenZero)
         .byDefault(false)
         .string("DataField", &D::DataField, &D::SetDataField)
-        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
-                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](D *d) { return d->DataPipeline(); },
+            [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .string("DisplayFormat", &D::DisplayFormat, &D::SetDisplayFormat)
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true)
@@ -116,7 +116,8 @@ void TRepCustomComponent::ComputeSize()
     if (ShiftWithParent()) {
         // Keeps the designed distance below the stretching component that reached lowest.
         if (TRepComponent *tallest = grew ? area->Tallest() : nullptr)
-            top = tallest->PrintRect.Top + tallest->PrintedHeight() + mmTop() - (tallest->mmTop() + tallest->mmHeight());
+            top =
+                tallest->PrintRect.Top + tallest->PrintedHeight() + mmTop() - (tallest->mmTop() + tallest->mmHeight());
         else if (grew)
             top += area->UsedHeight() - area->DesignHeight();
     }
@@ -305,8 +306,8 @@ void TRepCustomText::FillDrawCommand(TRepDrawCommand *DrawCommand)
     TRepCustomReport *report = Band() ? Band()->Report() : nullptr;
     if (WordWrap()) {
         int position = 0;
-        WrapTextLines(command->Text, PrintRect, Font(), 0, true, command->WrappedText(), nullptr,
-                      GetPrinter(), position, charWrap_);
+        WrapTextLines(command->Text, PrintRect, Font(), 0, true, command->WrappedText(), nullptr, GetPrinter(),
+                      position, charWrap_);
     }
     command->BandSave = Band() && Band()->Save();
     command->BandSaveNo = report ? report->GetBandSaveNo() : 0;

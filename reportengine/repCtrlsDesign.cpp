@@ -21,7 +21,10 @@ enum : int {
 
 TRepDesignMenuItem TRepCustomText::formatItem(const char *Name)
 {
-    return {Name, DisplayFormatMessage, {}, [this] {
+    return {Name,
+            DisplayFormatMessage,
+            {},
+            [this] {
                 RunDesignDialog<TRepCustomFormatDialog>(
                     GetLanguageIndex(),
                     [this](TRepCustomFormatDialog *dialog) {
@@ -41,8 +44,7 @@ TRepDesignMenuItems TRepCustomText::DesignMenuItems()
     items.push_back(flagItem("Label", dfReprintOnOverFlow));
     items.push_back(flagItem("Label", dfShiftWithParent));
     items.push_back(flagItem("Label", dfTransparent));
-    items.push_back(
-        flagItem("Label", dfVisible));
+    items.push_back(flagItem("Label", dfVisible));
     items.push_back(flagItem("Label", dfWordWrap));
     return items;
 }
@@ -74,8 +76,7 @@ TRepDesignMenuItems TRepDBText::DesignMenuItems()
     items.push_back(ToggleItem("mniDBTextSuppressRepeatedValues", SuppressRepeatedValuesMessage, this,
                                &TRepDBText::SuppressRepeatedValues, &TRepDBText::SetSuppressRepeatedValues));
     items.push_back(flagItem("DBText", dfTransparent));
-    items.push_back(
-        flagItem("DBText", dfVisible));
+    items.push_back(flagItem("DBText", dfVisible));
     items.push_back(flagItem("DBText", dfWordWrap));
     return items;
 }

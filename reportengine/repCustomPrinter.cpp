@@ -209,7 +209,8 @@ void TRepCustomPrinter::UpdateMetrics()
     physicalOffset_ = {dc_->GetDeviceCaps(PHYSICALOFFSETX), dc_->GetDeviceCaps(PHYSICALOFFSETY)};
     gutters_ = {physicalOffset_.X, physicalOffset_.Y, printableSize_.X - physicalOffset_.X - physicalSize_.X,
                 printableSize_.Y - physicalOffset_.Y - physicalSize_.Y};
-    color_ = !(PrintSpooler().IsNTFamily() && dc_->GetDeviceCaps(SIZEPALETTE) == 2 && dc_->GetDeviceCaps(NUMCOLORS) == 2);
+    color_ =
+        !(PrintSpooler().IsNTFamily() && dc_->GetDeviceCaps(SIZEPALETTE) == 2 && dc_->GetDeviceCaps(NUMCOLORS) == 2);
 }
 
 TPoint TRepCustomPrinter::GetPixelsPerInch()

@@ -38,8 +38,9 @@ const bool repCustomReportRegistered = [] {
         .byDefault(1)
         .object("ColumnPositions", [](R *r) -> TPersistent * { return r->ColumnPositions(); })
         .floating("ColumnWidth", &R::ColumnWidth, &R::SetColumnWidth)
-        .component<TRepDataPipeline>("DataPipeline", [](R *r) { return r->DataPipeline(); },
-                                     [](R *r, TRepDataPipeline *p) { r->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](R *r) { return r->DataPipeline(); },
+            [](R *r, TRepDataPipeline *p) { r->SetDataPipeline(p); })
         .event("OnEndColumn", &R::OnEndColumn)
         .event("OnEndFirstPass", &R::OnEndFirstPass)
         .event("OnEndPage", &R::OnEndPage)
@@ -64,8 +65,7 @@ const bool repCustomReportRegistered = [] {
 }  // namespace
 
 TRepCustomReport::TRepCustomReport(TComponent *AOwner)
-    : TRepProducer(AOwner),
-      DefaultBands(kindBit(bkHeader) | kindBit(bkDetail) | kindBit(bkFooter)),
+    : TRepProducer(AOwner), DefaultBands(kindBit(bkHeader) | kindBit(bkDetail) | kindBit(bkFooter)),
       engine_(new TRepEngine(this))
 {
     engine_->PageEndedHook = [this](TObject *) { EnginePageEnded(); };
@@ -179,7 +179,8 @@ bool TRepCustomReport::FindComponentByName(const String &Name, int &BandIndex, i
 
 TRepBand *TRepCustomReport::createNamedBand(int Kind)
 {
-    const TPersistentClass bandClass{String(), [Kind](TComponent *) -> TPersistent * { return CreateBandOfKind(Kind, nullptr); }};
+    const TPersistentClass bandClass{String(),
+                                     [Kind](TComponent *) -> TPersistent * { return CreateBandOfKind(Kind, nullptr); }};
     auto *band = static_cast<TRepBand *>(CreateReportComponent(this, bandClass));
     band->SetReport(this);
     return band;
@@ -234,8 +235,9 @@ bool TRepCustomReport::confirmColumnBands()
     const bool footerUsed = footer && footer->ComponentCount() > 0;
     if (!headerUsed && !footerUsed)
         return true;
-    const int message = headerUsed && footerUsed ? ColumnBandsMessage : headerUsed ? ColumnHeaderMessage
-                                                                                    : ColumnFooterMessage;
+    const int message = headerUsed && footerUsed ? ColumnBandsMessage
+                        : headerUsed             ? ColumnHeaderMessage
+                                                 : ColumnFooterMessage;
     if (MessageDlg(LanguageText(LanguageIndex() + message), mtWarning, {mbOK, mbCancel}) != mrOk)
         return false;
     if (!(States() & rsDesigning)) {
@@ -536,9 +538,10 @@ void TRepCustomReport::ConvertFromVersion(int Version)
             if (columnPositions_[i].IsEmpty())
                 continue;
             double value = 0;
-            columnPositions_.SetStrings(i, TryStrToFloat(columnPositions_[i], value)
-                                        ? IntToStr(UnitsToMMThousandths(units_, false, unitPrinter(), float(value)))
-                                        : String());
+            columnPositions_.SetStrings(i,
+                                        TryStrToFloat(columnPositions_[i], value)
+                                            ? IntToStr(UnitsToMMThousandths(units_, false, unitPrinter(), float(value)))
+                                            : String());
         }
         mmColumnWidth_ = UnitsToMMThousandths(units_, false, unitPrinter(), legacyColumnWidth_);
         const int printable = PageDef()->PrintableWidth();

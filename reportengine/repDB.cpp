@@ -25,12 +25,14 @@ int rangeDirection(TRepRangeBeginType begin, TRepRangeEndType end)
 
 const bool repDBRegistered = [] {
     PublishProperties<TRepField>()
-        .integer("Alignment", [](TRepField *f) { return int(f->Alignment); },
-                 [](TRepField *f, int v) { f->Alignment = TAlignment(v); })
+        .integer(
+            "Alignment", [](TRepField *f) { return int(f->Alignment); },
+            [](TRepField *f, int v) { f->Alignment = TAlignment(v); })
         .string("FieldName", &TRepField::FieldName, &TRepField::SetFieldName)
         .integer("FieldLength", &TRepField::FieldLength, &TRepField::FieldLength)
-        .integer("DataType", [](TRepField *f) { return int(f->DataType()); },
-                 [](TRepField *f, int v) { f->SetDataType(TRepDataType(v)); })
+        .integer(
+            "DataType", [](TRepField *f) { return int(f->DataType()); },
+            [](TRepField *f, int v) { f->SetDataType(TRepDataType(v)); })
         .integer("DisplayWidth", &TRepField::DisplayWidth, &TRepField::DisplayWidth)
         .integer("Position", &TRepField::Position, &TRepField::SetPosition);
     RegisterClass<TRepField>();
@@ -406,8 +408,8 @@ bool TRepCustomDataPipeline::GetFieldNames(TStrings *List)
 
 bool TRepCustomDataPipeline::SelectField(const String &FieldName)
 {
-    const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                    [&](TRepField *f) { return f->FieldName() == FieldName; });
+    const auto found =
+        std::find_if(fields_.begin(), fields_.end(), [&](TRepField *f) { return f->FieldName() == FieldName; });
     if (found == fields_.end())
         return false;
     currentField_ = *found;
@@ -473,10 +475,7 @@ void TRepCustomDataPipeline::MoveField(TRepField *Field, int Index)
     fields_.insert(fields_.begin() + Index, Field);
 }
 
-void TRepCustomDataPipeline::FieldChanged(TRepField *Field)
-{
-    SendDesignNotice(OwnerLink(), dnPropertyChanged, Field);
-}
+void TRepCustomDataPipeline::FieldChanged(TRepField *Field) { SendDesignNotice(OwnerLink(), dnPropertyChanged, Field); }
 
 // --- TRepField ---------------------------------------------------------------------------------
 

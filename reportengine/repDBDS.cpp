@@ -41,11 +41,13 @@ const bool repDBDSRegistered = [] {
         .boolean("CloseDataSource", &P::CloseDataSource, &P::CloseDataSource)
         .boolean("OpenDataSource", &P::OpenDataSource, &P::OpenDataSource)
         .integer("MoveBy", &P::MoveBy, &P::SetMoveBy)
-        .integer("RangeEnd", [](P *p) { return int(p->RangeEnd()); },
-                 [](P *p, int v) { p->SetRangeEnd(TRepRangeEndType(v)); })
+        .integer(
+            "RangeEnd", [](P *p) { return int(p->RangeEnd()); },
+            [](P *p, int v) { p->SetRangeEnd(TRepRangeEndType(v)); })
         .integer("RangeEndCount", &P::RangeEndCount, &P::SetRangeEndCount)
-        .integer("RangeBegin", [](P *p) { return int(p->RangeBegin()); },
-                 [](P *p, int v) { p->SetRangeBegin(TRepRangeBeginType(v)); })
+        .integer(
+            "RangeBegin", [](P *p) { return int(p->RangeBegin()); },
+            [](P *p, int v) { p->SetRangeBegin(TRepRangeBeginType(v)); })
         .boolean("SkipWhenNoRecords", &P::SkipWhenNoRecords, &P::SetSkipWhenNoRecords);
     RegisterClass<TRepDSPipeline>();
     return true;
@@ -245,7 +247,10 @@ double TRepDSPipeline::GetFieldAsDouble(const String &FieldName)
     return f ? f->AsFloat() : 0;
 }
 
-TBlobField *TRepDSPipeline::GetBlobField(const String &FieldName) { return dynamic_cast<TBlobField *>(field(FieldName)); }
+TBlobField *TRepDSPipeline::GetBlobField(const String &FieldName)
+{
+    return dynamic_cast<TBlobField *>(field(FieldName));
+}
 
 String TRepDSPipeline::GetFieldAsString(const String &FieldName)
 {

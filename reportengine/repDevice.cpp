@@ -126,7 +126,8 @@ String progressText(TRepDevice *device, TRepPage *page, const String &target)
     const bool counted = device->PageSetting() == psAllPages && page->PassSetting == psTwoPass;
     const String message = MessageToFormat(LanguageText(page->LanguageIndex + (counted ? 28 : 27)));
     if (counted)
-        return Format(message, {IntToStr(page->AbsolutePageNo), IntToStr(page->AbsolutePageCount), page->DocumentName, target});
+        return Format(message,
+                      {IntToStr(page->AbsolutePageNo), IntToStr(page->AbsolutePageCount), page->DocumentName, target});
     return Format(message, {IntToStr(page->AbsolutePageNo), page->DocumentName, target});
 }
 

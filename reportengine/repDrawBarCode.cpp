@@ -50,7 +50,10 @@ const bool repDrawBarCodeRegistered = [] {
     return true;
 }();
 
-bool vertical(TRepBarCodeOrientation orientation) { return orientation == orTopToBottom || orientation == orBottomToTop; }
+bool vertical(TRepBarCodeOrientation orientation)
+{
+    return orientation == orTopToBottom || orientation == orBottomToTop;
+}
 
 // The angle of the human-readable text, tenths of a degree counter-clockwise.
 int textAngle(TRepBarCodeOrientation orientation)
@@ -348,7 +351,9 @@ void TRepDrawBarCode::Render(TCanvas *Canvas, int X, bool DoDraw, TPoint PixelsP
         } else {
             const String text = BarCodeType == bcCode128 ? printableCode128(data) : data;
             const int w = textWidth(text);
-            const int x = Alignment == taRightJustify ? SymbolWidth - w : Alignment == taCenter ? (SymbolWidth - w) / 2 : 0;
+            const int x = Alignment == taRightJustify ? SymbolWidth - w
+                          : Alignment == taCenter     ? (SymbolWidth - w) / 2
+                                                      : 0;
             place.text(x, b, text);
         }
     }
@@ -378,8 +383,8 @@ bool TRepDrawBarCode::Draw(TRepDevice *Device)
     if (!target.Screen) {
         const bool printing = Printing;
         Printing = true;
-        const TPoint resolution = target.Device ? target.Device->GetPixelsPerInch()
-                                                : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
+        const TPoint resolution =
+            target.Device ? target.Device->GetPixelsPerInch() : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
         Encode(resolution);
         EncodeAddOn(resolution);
         Render(target.Canvas, 0, false, resolution, 0);

@@ -33,8 +33,8 @@ bool TRepDrawRichText::Draw(TRepDevice *Device)
     }
     const TRepCharRange range{StartCharPos, EndCharPos};
     if (!target.Screen) {
-        const TPoint resolution = target.Device ? target.Device->GetPixelsPerInch()
-                                                : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
+        const TPoint resolution =
+            target.Device ? target.Device->GetPixelsPerInch() : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
         RichTextDraw(edit, target.Canvas, resolution, range, rect, rect);
         return true;
     }

@@ -37,7 +37,15 @@ TRepDesignMenuItem ToggleItem(const String &Name, int Message, Component *Target
 inline TRepDesignMenuItem SeparatorItem(const String &Name) { return {Name, 0, {}, {}, {}}; }
 
 // The properties every printable object has, as menu items "mni" + a prefix + the property.
-enum TRepDesignFlag { dfAutoSize, dfReprintOnOverFlow, dfShiftWithParent, dfStretchWithParent, dfTransparent, dfVisible, dfWordWrap };
+enum TRepDesignFlag {
+    dfAutoSize,
+    dfReprintOnOverFlow,
+    dfShiftWithParent,
+    dfStretchWithParent,
+    dfTransparent,
+    dfVisible,
+    dfWordWrap
+};
 
 // Inserts Item at Index of the list.
 inline void InsertItem(TRepDesignMenuItems &Items, int Index, TRepDesignMenuItem Item)

@@ -36,9 +36,9 @@ constexpr std::pair<TRepBandKinds, TRepStage> StageOfKind[] = {
 
 // The state bits and enabled kinds that a page record keeps, in its order.
 constexpr TRepGenerationState SavedStates[] = {gsReportStarted, gsFirstPass, gsNoData, gsSummaryPrinting,
-                                               gsTitlePrinting, 64, 128};
-constexpr TRepBandKinds SavedKinds[] = {kbTitle,    kbHeader,      kbColumnHeader, kbGroupHeader, kbDetail,
-                                        kbGroupFooter, kbColumnFooter, kbFooter,     kbSummary};
+                                               gsTitlePrinting, 64,          128};
+constexpr TRepBandKinds SavedKinds[] = {kbTitle,       kbHeader,       kbColumnHeader, kbGroupHeader, kbDetail,
+                                        kbGroupFooter, kbColumnFooter, kbFooter,       kbSummary};
 
 }  // namespace
 
@@ -68,8 +68,8 @@ bool TRepEngine::IsLastPage() const
 
 void TRepEngine::PrintError(int Offset)
 {
-    String text = StringReplace(LanguageText(Report()->LanguageIndex() + Offset), "<columnno>",
-                                IntToStr(CurrentColumn), rfReplaceAll);
+    String text = StringReplace(LanguageText(Report()->LanguageIndex() + Offset), "<columnno>", IntToStr(CurrentColumn),
+                                rfReplaceAll);
     if (!text.IsEmpty() && text[text.Length()] != '.')
         text += ".";
     const EPrintError error(text);
@@ -322,8 +322,7 @@ void TRepEngine::startPage()
     const TRepPageDef *page = report->PageDef();
     if (PageNo == 1)
         enable(kbDetail);
-    SetPrintArea(page->mmMarginLeft, page->mmMarginTop, page->mmMarginLeft + page->PrintableWidth(),
-                 page->mmMarginTop);
+    SetPrintArea(page->mmMarginLeft, page->mmMarginTop, page->mmMarginLeft + page->PrintableWidth(), page->mmMarginTop);
     DetailPrinted = false;
     CurrentColumn = 0;
     columnTop_ = 0;

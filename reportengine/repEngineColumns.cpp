@@ -83,4 +83,3 @@ void TRepEngine::endColumn()
         endPage();
     }
 }
-

@@ -197,8 +197,8 @@ void TRepEngine::openComponentPipelines()
             if (!component->IsDataAware() || !pipeline)
                 continue;
             component->ReadsForeignPipeline = pipeline != reportPipeline_ && pipeline != detailPipeline_;
-            if (!component->ReadsForeignPipeline ||
-                std::find(componentPipelines_.begin(), componentPipelines_.end(), pipeline) != componentPipelines_.end())
+            if (!component->ReadsForeignPipeline || std::find(componentPipelines_.begin(), componentPipelines_.end(),
+                                                              pipeline) != componentPipelines_.end())
                 continue;
             openPipeline(pipeline);
             componentPipelines_.push_back(pipeline);

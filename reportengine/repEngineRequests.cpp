@@ -108,4 +108,3 @@ void TRepEngine::decidePageOutput()
     }
     pageOutput_ = output;
 }
-

@@ -140,7 +140,10 @@ void TRepExportDevice::CancelJob()
     TRepRasterDevice::CancelJob();
 }
 
-bool TRepExportDevice::DrawCommand(TRepDrawCommand *Command) { return RasterDrawCommand(Command, CommandTarget(Command)); }
+bool TRepExportDevice::DrawCommand(TRepDrawCommand *Command)
+{
+    return RasterDrawCommand(Command, CommandTarget(Command));
+}
 
 TRepRasterTarget TRepExportDevice::CommandTarget(TRepDrawCommand *Command)
 {

@@ -4,5 +4,4 @@
 
 #include "platform/gfx/font.h"
 
-class TRepFont : public TFont {
-};
+class TRepFont : public TFont {};

@@ -5,9 +5,7 @@
 #include "reportengine/repPage.h"
 
 TRepGenerator::TRepGenerator(TComponent *AOwner)
-    : TRepCacheable(AOwner),
-      PrintDateTime(Now()),
-      report_(dynamic_cast<TRepCustomReport *>(AOwner)),
+    : TRepCacheable(AOwner), PrintDateTime(Now()), report_(dynamic_cast<TRepCustomReport *>(AOwner)),
       page_(std::make_unique<TRepPage>(nullptr))
 {
 }

@@ -21,7 +21,6 @@ constexpr int ShapeTypesMenu = 118;
 constexpr int ShapeNames = 318;
 constexpr int LinePositionNames[] = {182, 325, 181, 327};
 
-
 // What shapes and lines share of the published properties, in the order stored layouts list
 // them, around their own.
 template <typename C>
@@ -47,9 +46,11 @@ const bool repGraphicPublished = [] {
     shape.object("Brush", [](TRepShape *s) -> TPersistent * { return s->Brush(); });
     publishPlacement(shape);
     shape.object("Pen", [](TRepShape *s) -> TPersistent * { return s->Pen(); });
-    shape.boolean("ReprintOnOverFlow", &TRepShape::ReprintOnOverFlow, &TRepShape::SetReprintOnOverFlow).byDefault(false);
-    shape.enumeration("Shape", &TRepShape::Shape, &TRepShape::SetShape,
-                      {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"})
+    shape.boolean("ReprintOnOverFlow", &TRepShape::ReprintOnOverFlow, &TRepShape::SetReprintOnOverFlow)
+        .byDefault(false);
+    shape
+        .enumeration("Shape", &TRepShape::Shape, &TRepShape::SetShape,
+                     {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"})
         .byDefault(stRectangle);
     publishShiftAndStretch(shape);
     shape.boolean("Visible", &TRepShape::Visible, &TRepShape::SetVisible).byDefault(true);
@@ -58,7 +59,8 @@ const bool repGraphicPublished = [] {
     auto line = PublishProperties<TRepLine, TRepCustomComponent>();
     line.object("Pen", [](TRepLine *l) -> TPersistent * { return l->Pen(); });
     publishPlacement(line);
-    line.enumeration("Position", &TRepLine::Position, &TRepLine::SetPosition, {"lpTop", "lpBottom", "lpLeft", "lpRight"})
+    line.enumeration("Position", &TRepLine::Position, &TRepLine::SetPosition,
+                     {"lpTop", "lpBottom", "lpLeft", "lpRight"})
         .byDefault(lpTop);
     line.boolean("ReprintOnOverFlow", &TRepLine::ReprintOnOverFlow, &TRepLine::SetReprintOnOverFlow).byDefault(false);
     publishShiftAndStretch(line);
@@ -133,7 +135,10 @@ TRepShapeGeometry ShapeGeometry(TShapeType Shape, int PenWidth, int Width, int H
     return g;
 }
 
-TRepShape::TRepShape(TComponent *AOwner) : TRepCustomGraphic(AOwner) { DrawCommandClass = NewDrawCommand<TRepDrawShape>; }
+TRepShape::TRepShape(TComponent *AOwner) : TRepCustomGraphic(AOwner)
+{
+    DrawCommandClass = NewDrawCommand<TRepDrawShape>;
+}
 
 void TRepShape::SetShape(TShapeType Value)
 {

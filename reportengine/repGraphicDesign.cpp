@@ -38,10 +38,12 @@ TRepDesignMenuItems TRepShape::DesignMenuItems()
 TRepDesignMenuItems TRepLine::DesignMenuItems()
 {
     TRepDesignMenuItems items = graphicItems("Line");
-    InsertItem(items, 3, {"mniLineSingle", SingleMessage, [this] { return style_ == lsSingle; },
-                          [this] { SetStyle(lsSingle); }, {}});
-    InsertItem(items, 4, {"mniLineDouble", DoubleMessage, [this] { return style_ == lsDouble; },
-                          [this] { SetStyle(lsDouble); }, {}});
+    InsertItem(
+        items, 3,
+        {"mniLineSingle", SingleMessage, [this] { return style_ == lsSingle; }, [this] { SetStyle(lsSingle); }, {}});
+    InsertItem(
+        items, 4,
+        {"mniLineDouble", DoubleMessage, [this] { return style_ == lsDouble; }, [this] { SetStyle(lsDouble); }, {}});
     InsertItem(items, 5, SeparatorItem("mniLineLine1"));
     InsertItem(items, 9, flagItem("Line", dfReprintOnOverFlow));
     return items;

@@ -27,10 +27,12 @@ const bool repGroupRegistered = [] {
     using G = TRepGroup;
     PublishProperties<G>()
         .string("BreakName", &G::BreakName, &G::SetBreakName)
-        .integer("BreakType", [](G *g) { return int(g->BreakType()); },
-                 [](G *g, int v) { g->SetBreakType(TRepGroupBreakType(v)); })
-        .component<TRepDataPipeline>("DataPipeline", [](G *g) { return g->DataPipeline(); },
-                                     [](G *g, TRepDataPipeline *p) { g->SetDataPipeline(p); })
+        .integer(
+            "BreakType", [](G *g) { return int(g->BreakType()); },
+            [](G *g, int v) { g->SetBreakType(TRepGroupBreakType(v)); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](G *g) { return g->DataPipeline(); },
+            [](G *g, TRepDataPipeline *p) { g->SetDataPipeline(p); })
         .boolean("HeaderForOrphanedFooter", &G::HeaderForOrphanedFooter, &G::SetHeaderForOrphanedFooter)
         .boolean("NewColumn", &G::NewColumn, &G::SetNewColumn)
         .floating("NewColumnThreshold", &G::NewColumnThreshold, &G::SetNewColumnThreshold)
@@ -304,7 +306,10 @@ TRepMeasuringDevice *TRepGroup::unitPrinter() const
     return units_ == utPrinterPixels && report_ ? report_->GetPrinter() : nullptr;
 }
 
-float TRepGroup::NewColumnThreshold() { return MMThousandthsToUnits(mmNewColumnThreshold_, units_, true, unitPrinter()); }
+float TRepGroup::NewColumnThreshold()
+{
+    return MMThousandthsToUnits(mmNewColumnThreshold_, units_, true, unitPrinter());
+}
 
 void TRepGroup::SetNewColumnThreshold(float Value)
 {
@@ -391,7 +396,8 @@ String TRepGroup::GetDescription()
 {
     if (!report_)
         return String();
-    String description = LanguageText(report_->GetLanguageIndex() + GroupMessage) + " " + IntToStr(GroupIndex() + 1) + ": ";
+    String description =
+        LanguageText(report_->GetLanguageIndex() + GroupMessage) + " " + IntToStr(GroupIndex() + 1) + ": ";
     if (breakType_ == btCustomField) {
         if (TRepComponent *component = GetBreakComponent())
             description += component->GetDescription();
@@ -437,5 +443,6 @@ void TRepGroup::DefineProperties(TFiler *Filer)
     auto *ancestor = dynamic_cast<TRepGroup *>(Filer->Ancestor());
     DefineMeasure(Filer, "mmNewColumnThreshold", mmNewColumnThreshold_,
                   ancestor ? &ancestor->mmNewColumnThreshold_ : nullptr);
-    DefineMeasure(Filer, "mmNewPageThreshold", mmNewPageThreshold_, ancestor ? &ancestor->mmNewPageThreshold_ : nullptr);
+    DefineMeasure(Filer, "mmNewPageThreshold", mmNewPageThreshold_,
+                  ancestor ? &ancestor->mmNewPageThreshold_ : nullptr);
 }

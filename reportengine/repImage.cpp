@@ -13,7 +13,6 @@ namespace {
 constexpr int NewImagePixels = 50;
 constexpr int InvalidImageMessage = 290;
 
-
 // What every picture control publishes, in the order stored layouts list it.
 template <typename C>
 TPropertyPublisher<C> publishImage()
@@ -52,8 +51,9 @@ const bool repImagePublished = [] {
         .boolean("AutoDisplay", &D::AutoDisplay, &D::SetAutoDisplay)
         .byDefault(true)
         .string("DataField", &D::DataField, &D::SetDataField)
-        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
-                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](D *d) { return d->DataPipeline(); },
+            [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;

@@ -56,18 +56,17 @@ void TRepDBImage::PaintDesign(TCanvas *Canvas)
 TRepDesignMenuItems TRepCustomImage::DesignMenuItems()
 {
     TRepDesignMenuItems items = orderItems();
-    items.push_back(ToggleItem("mniImageCenter", CenterMessage, this, &TRepCustomImage::Center,
-                               &TRepCustomImage::SetCenter));
+    items.push_back(
+        ToggleItem("mniImageCenter", CenterMessage, this, &TRepCustomImage::Center, &TRepCustomImage::SetCenter));
     items.push_back(ToggleItem("mniImageMaintainAspectRatio", MaintainAspectRatioMessage, this,
                                &TRepCustomImage::MaintainAspectRatio, &TRepCustomImage::SetMaintainAspectRatio));
     items.push_back(positionItem());
     items.push_back(flagItem("Image", dfReprintOnOverFlow));
     items.push_back(flagItem("Image", dfShiftWithParent));
-    items.push_back(ToggleItem("mniImageStretch", StretchMessage, this, &TRepCustomImage::Stretch,
-                               &TRepCustomImage::SetStretch));
-    items.push_back(flagItem("Image", dfTransparent));
     items.push_back(
-        flagItem("Image", dfVisible));
+        ToggleItem("mniImageStretch", StretchMessage, this, &TRepCustomImage::Stretch, &TRepCustomImage::SetStretch));
+    items.push_back(flagItem("Image", dfTransparent));
+    items.push_back(flagItem("Image", dfVisible));
     return items;
 }
 
@@ -75,12 +74,16 @@ TRepDesignMenuItems TRepImage::DesignMenuItems()
 {
     TRepDesignMenuItems items = TRepCustomImage::DesignMenuItems();
     InsertItem(items, 3, flagItem("Image", dfAutoSize));
-    InsertItem(items, 6, {"mniImagePicture", PictureMessage, {}, [this] {
-                              RunDesignDialog<TRepCustomPictureDialog>(
-                                  GetLanguageIndex(),
-                                  [this](TRepCustomPictureDialog *dialog) { dialog->Picture.Assign(Picture()); },
-                                  [this](TRepCustomPictureDialog *dialog) { SetPicture(&dialog->Picture); });
-                          },
-                          {}});
+    InsertItem(items, 6,
+               {"mniImagePicture",
+                PictureMessage,
+                {},
+                [this] {
+                    RunDesignDialog<TRepCustomPictureDialog>(
+                        GetLanguageIndex(),
+                        [this](TRepCustomPictureDialog *dialog) { dialog->Picture.Assign(Picture()); },
+                        [this](TRepCustomPictureDialog *dialog) { SetPicture(&dialog->Picture); });
+                },
+                {}});
     return items;
 }

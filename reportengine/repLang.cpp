@@ -15,9 +15,8 @@ constexpr int BlockCount = 12;
 // The Danish block lacks the drill-down component's caption.
 constexpr int DanishMissingOffset = 261;
 
-constexpr const char *Placeholders[] = {"<page>",     "<pagecount>",   "<documentname>",
-                                        "<printername>", "<columnno>", "<filename>",
-                                        "<minbarwidth>", "<maxbarwidth>", "<character>"};
+constexpr const char *Placeholders[] = {"<page>",     "<pagecount>",   "<documentname>", "<printername>", "<columnno>",
+                                        "<filename>", "<minbarwidth>", "<maxbarwidth>",  "<character>"};
 
 String pageSet(int pageNo, int pageCount, int languageBase)
 {

@@ -50,8 +50,7 @@ int VersionNumberOf(const String &Text)
 
 bool FixLegacyLayoutText(TStrings *Lines)
 {
-    static const char *const reportMeasures[] = {"ColumnWidth = ", "PaperHeight = ", "PaperWidth = ",
-                                                 "RowSpacing = "};
+    static const char *const reportMeasures[] = {"ColumnWidth = ", "PaperHeight = ", "PaperWidth = ", "RowSpacing = "};
     const int count = Lines->Count();
     // The walk starts at the report's first property, below its unindented "object" line.
     const bool objectLine = count > 0 && !Lines->Get(0).IsEmpty() && Lines->Get(0)[1] != u' ';

@@ -68,11 +68,13 @@ const bool repMemoPublished = [] {
         .object("Lines", [](TRepMemo *m) -> TPersistent * { return m->Lines(); });
     using D = TRepDBMemo;
     publishMemo<D>()
-        .boolean("AutoDisplay", [](D *d) { return d->AutoDisplay; }, [](D *d, bool v) { d->AutoDisplay = v; })
+        .boolean(
+            "AutoDisplay", [](D *d) { return d->AutoDisplay; }, [](D *d, bool v) { d->AutoDisplay = v; })
         .byDefault(true)
         .string("DataField", &D::DataField, &D::SetDataField)
-        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
-                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](D *d) { return d->DataPipeline(); },
+            [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;
@@ -300,6 +302,7 @@ void TRepDBMemo::DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation)
 {
     TRepCustomMemo::DataPipelineNotify(Pipeline, Operation);
     TRepCustomReport *report = Band() ? Band()->Report() : nullptr;
-    if ((States() & rsDesigning) && !(report && report->Printing()) && (Operation == pnChanged || Operation == pnDestroying))
+    if ((States() & rsDesigning) && !(report && report->Printing()) &&
+        (Operation == pnChanged || Operation == pnDestroying))
         LoadText();
 }

@@ -61,8 +61,9 @@ void TRepCustomMemo::PaintDesign(TCanvas *Canvas)
 TRepDesignMenuItems TRepCustomMemo::DesignMenuItems()
 {
     TRepDesignMenuItems items = TRepStretchable::DesignMenuItems();
-    InsertItem(items, 3, ToggleItem("mniCharWrap", CharWrapMessage, this, &TRepCustomMemo::CharWrap,
-                                    &TRepCustomMemo::SetCharWrap));
+    InsertItem(
+        items, 3,
+        ToggleItem("mniCharWrap", CharWrapMessage, this, &TRepCustomMemo::CharWrap, &TRepCustomMemo::SetCharWrap));
     return items;
 }
 
@@ -75,11 +76,15 @@ void TRepMemo::CreateDesignControl()
 TRepDesignMenuItems TRepMemo::DesignMenuItems()
 {
     TRepDesignMenuItems items = TRepCustomMemo::DesignMenuItems();
-    InsertItem(items, 4, {"mniLines", LinesMessage, {}, [this] {
-                              RunDesignDialog<TRepCustomMemoDialog>(
-                                  GetLanguageIndex(), [this](TRepCustomMemoDialog *dialog) { dialog->Lines.Assign(Lines()); },
-                                  [this](TRepCustomMemoDialog *dialog) { SetLines(&dialog->Lines); });
-                          },
-                          {}});
+    InsertItem(items, 4,
+               {"mniLines",
+                LinesMessage,
+                {},
+                [this] {
+                    RunDesignDialog<TRepCustomMemoDialog>(
+                        GetLanguageIndex(), [this](TRepCustomMemoDialog *dialog) { dialog->Lines.Assign(Lines()); },
+                        [this](TRepCustomMemoDialog *dialog) { SetLines(&dialog->Lines); });
+                },
+                {}});
     return items;
 }

@@ -89,7 +89,8 @@ TRepPrinterSetup *TRepPrinter::ReadSetup()
         setup_.SetCopies(mode->Copies);
     if ((mode->Fields & DM_DUPLEX) && mode->Duplex >= 1 && mode->Duplex <= 3)
         setup_.SetDuplex(TRepDuplexType(mode->Duplex - 1));
-    if ((mode->Fields & DM_ORIENTATION) && (mode->Orientation == DMORIENT_PORTRAIT || mode->Orientation == DMORIENT_LANDSCAPE))
+    if ((mode->Fields & DM_ORIENTATION) &&
+        (mode->Orientation == DMORIENT_PORTRAIT || mode->Orientation == DMORIENT_LANDSCAPE))
         setup_.SetOrientation(TPrinterOrientation(mode->Orientation - 1));
     // The device mode keeps the paper portrait; the setup keeps it turned with the page.
     const bool landscape = setup_.Orientation() == poLandscape;

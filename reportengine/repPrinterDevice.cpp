@@ -141,9 +141,21 @@ TRepRasterTarget TRepPrinterDevice::CommandTarget(TRepDrawCommand *Command)
     return printerTarget(canvas_, printer_.get());
 }
 
-void TRepPrinterDevice::DrawShape(TRepDrawShape *Command) { RasterDrawShape(Command, printerTarget(canvas_, printer_.get())); }
-void TRepPrinterDevice::DrawLine(TRepDrawLine *Command) { RasterDrawLine(Command, printerTarget(canvas_, printer_.get())); }
-void TRepPrinterDevice::DrawImage(TRepDrawImage *Command) { RasterDrawImage(Command, printerTarget(canvas_, printer_.get())); }
-void TRepPrinterDevice::DrawText(TRepDrawText *Command) { RasterDrawText(Command, printerTarget(canvas_, printer_.get())); }
+void TRepPrinterDevice::DrawShape(TRepDrawShape *Command)
+{
+    RasterDrawShape(Command, printerTarget(canvas_, printer_.get()));
+}
+void TRepPrinterDevice::DrawLine(TRepDrawLine *Command)
+{
+    RasterDrawLine(Command, printerTarget(canvas_, printer_.get()));
+}
+void TRepPrinterDevice::DrawImage(TRepDrawImage *Command)
+{
+    RasterDrawImage(Command, printerTarget(canvas_, printer_.get()));
+}
+void TRepPrinterDevice::DrawText(TRepDrawText *Command)
+{
+    RasterDrawText(Command, printerTarget(canvas_, printer_.get()));
+}
 
 void TRepPrinterDevice::UpdateStatus(TRepPage *Page) { ShowProgress(Page, printer_->GetResolvedPrinterName()); }

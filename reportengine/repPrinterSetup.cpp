@@ -150,7 +150,10 @@ void TRepPrinterSetup::SetPaperHeight(float Value)
     setPaperSize(&TRepPageDef::mmHeight, pendingPaperHeight_, Value, true);
 }
 
-void TRepPrinterSetup::SetPaperWidth(float Value) { setPaperSize(&TRepPageDef::mmWidth, pendingPaperWidth_, Value, false); }
+void TRepPrinterSetup::SetPaperWidth(float Value)
+{
+    setPaperSize(&TRepPageDef::mmWidth, pendingPaperWidth_, Value, false);
+}
 
 void TRepPrinterSetup::ApplyPendingSize()
 {

@@ -32,8 +32,7 @@ int TRepPrintable::FromPixels(int pixels, bool vertical)
 }
 
 TRepPrintable::TRepPrintable(TComponent *AOwner)
-    : TRepCacheable(AOwner),
-      mmWidth_(FromPixels(DefaultWidthPixels, false)),
+    : TRepCacheable(AOwner), mmWidth_(FromPixels(DefaultWidthPixels, false)),
       mmHeight_(FromPixels(DefaultHeightPixels, true))
 {
     font_.OnChange = [this](TObject *) { FontChanged(); };
@@ -284,7 +283,10 @@ float TRepPrintable::toUnits(int value, bool vertical)
     return MMThousandthsToUnits(value, units_, vertical, unitPrinter());
 }
 
-int TRepPrintable::fromUnits(float value, bool vertical) { return UnitsToMMThousandths(units_, vertical, unitPrinter(), value); }
+int TRepPrintable::fromUnits(float value, bool vertical)
+{
+    return UnitsToMMThousandths(units_, vertical, unitPrinter(), value);
+}
 
 float TRepPrintable::Left() { return toUnits(mmLeft_, false); }
 float TRepPrintable::Top() { return toUnits(mmTop_, true); }
@@ -330,8 +332,7 @@ void TRepPrintable::SetBoundsInUnits(float Left, float Top, float Width, float H
 
 void TRepPrintable::SetBoundsInPixels(int Left, int Top, int Width, int Height)
 {
-    SetBounds(FromPixels(Left, false), FromPixels(Top, true), FromPixels(Width, false),
-              FromPixels(Height, true));
+    SetBounds(FromPixels(Left, false), FromPixels(Top, true), FromPixels(Width, false), FromPixels(Height, true));
 }
 
 // --- stretching and shifting ------------------------------------------------------------------
@@ -470,10 +471,12 @@ void TRepPrintable::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmWidth", mmWidth_, ancestor ? &ancestor->mmWidth_ : nullptr);
     // Read from old layouts, never written.
     const auto ignore = [](TReader &Reader) { Reader.ReadIdent(); };
-    Filer->DefineProperty("DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    Filer->DefineProperty(
+        "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
     Filer->DefineProperty("OnFormatText", ignore, nullptr, false);
     Filer->DefineProperty("Region", ignore, nullptr, false);
-    Filer->DefineProperty("ReportField", [this](TReader &Reader) { LegacyReportField = Reader.ReadString(); }, nullptr,
-                          false);
-    Filer->DefineProperty("ParentDataSource", [](TReader &Reader) { Reader.ReadBoolean(); }, nullptr, false);
+    Filer->DefineProperty(
+        "ReportField", [this](TReader &Reader) { LegacyReportField = Reader.ReadString(); }, nullptr, false);
+    Filer->DefineProperty(
+        "ParentDataSource", [](TReader &Reader) { Reader.ReadBoolean(); }, nullptr, false);
 }

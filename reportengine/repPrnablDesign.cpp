@@ -190,7 +190,7 @@ void TRepPrintable::BuildDesignMenu(TComponent *Owner, TPopupMenu *&Menu)
     for (const TRepDesignMenuItem &item : items) {
         // The tag keeps the message, so that the captions can follow another language.
         TMenuItem *menuItem = NewItem(Menu->Items(),
-                                      item.Message   ? LanguageText(GetLanguageIndex() + item.Message) + item.Suffix
+                                      item.Message ? LanguageText(GetLanguageIndex() + item.Message) + item.Suffix
                                       : item.Caption.IsEmpty() ? String("-")
                                                                : item.Caption,
                                       item.Message);

@@ -18,9 +18,8 @@ namespace {
 // The print flow finds its three windows through the dialog registry. Layouts keep the page
 // setup with the report.
 const bool repProducerRegistered = [] {
-    PublishProperties<TRepProducer>().object("PrinterSetup", [](TRepProducer *p) -> TPersistent * {
-        return p->PrinterSetup();
-    });
+    PublishProperties<TRepProducer>().object("PrinterSetup",
+                                             [](TRepProducer *p) -> TPersistent * { return p->PrinterSetup(); });
     RegisterClass<TRepProducer>();
     RegisterClass<TRepPrinterSetup>();
     RegisterForm<TRepCustomPreviewer, TRepPrintPreview>();
@@ -406,7 +405,8 @@ void TRepProducer::makeCancelDialog(TRepDevice *device)
         cancelDialog_->OnFormClose = [this](TObject *) { DoOnCancelDialogClose(); };
         // Both devices forget it: the chosen one may be the file device beside the printer's.
         cancelDialog_->OnFormDestroy = [this](TObject *) {
-            for (TRepDevice *device : {static_cast<TRepDevice *>(printerDevice_), static_cast<TRepDevice *>(fileDevice_)})
+            for (TRepDevice *device :
+                 {static_cast<TRepDevice *>(printerDevice_), static_cast<TRepDevice *>(fileDevice_)})
                 if (device)
                     device->CancelDialog = nullptr;
             cancelDialog_ = nullptr;

@@ -53,7 +53,8 @@ void TRepPublisher::AddDevice(TRepDevice *Device)
     if (inGroup(Device))
         return;
     if (Device->ExclusiveInGroup()) {
-        auto group = std::find_if(groups_.begin(), groups_.end(), [&](const Group &g) { return g.name == Device->GroupName(); });
+        auto group =
+            std::find_if(groups_.begin(), groups_.end(), [&](const Group &g) { return g.name == Device->GroupName(); });
         if (group == groups_.end())
             group = groups_.insert(groups_.end(), Group{Device->GroupName(), {}});
         if (!group->devices.empty())

@@ -72,7 +72,8 @@ void drawImageOnPrinter(TRepDrawImage *command, TGraphic *graphic, const TRepRas
         return;
     }
     const TPoint box{target.Pixels(command->Width, false), target.Pixels(command->Height, true)};
-    const TPoint picture{target.FromScreenPixels(graphic->Width(), false), target.FromScreenPixels(graphic->Height(), true)};
+    const TPoint picture{target.FromScreenPixels(graphic->Width(), false),
+                         target.FromScreenPixels(graphic->Height(), true)};
     const int resolution = target.Device ? target.Device->GetPixelsPerInch().Y : ScreenPixelsPerInch;
     TRepDeviceCompatibleCanvas memory(canvas, resolution, drawRect.Width(), drawRect.Height());
     memory.Canvas()->StretchDraw(layoutInBox(command, box, picture), graphic);

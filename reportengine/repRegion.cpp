@@ -67,10 +67,7 @@ void TRepCustomRegion::GraphicChanged()
 
 // --- children ---------------------------------------------------------------------------------
 
-void TRepCustomRegion::AddChild(TRepComponent *Component)
-{
-    Component->SetRegion(this);
-}
+void TRepCustomRegion::AddChild(TRepComponent *Component) { Component->SetRegion(this); }
 
 void TRepCustomRegion::RemoveChild(TRepComponent *Component)
 {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TColor BevelShadow = 8421504;     // grey
+constexpr TColor BevelShadow = 8421504;      // grey
 constexpr TColor BevelHighlight = 12632256;  // silver
 
 }  // namespace

@@ -24,7 +24,8 @@ const bool repReportRegistered = [] {
 
 // --- TRepReport -------------------------------------------------------------------------------
 
-TRepReport::TRepReport(TComponent *AOwner) : TRepCustomReport(AOwner), cacheManager_(std::make_unique<TRepCacheManager>(this))
+TRepReport::TRepReport(TComponent *AOwner)
+    : TRepCustomReport(AOwner), cacheManager_(std::make_unique<TRepCacheManager>(this))
 {
     TRepCustomEngine *engine = Engine();
     engine->ResetCacheHook = [this](TObject *) { cacheManager_->Reset(); };

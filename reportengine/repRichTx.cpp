@@ -63,8 +63,9 @@ const bool repRichTxPublished = [] {
         .boolean("AutoDisplay", &D::AutoDisplay, &D::SetAutoDisplay)
         .byDefault(true)
         .string("DataField", &D::DataField, &D::SetDataField)
-        .component<TRepDataPipeline>("DataPipeline", [](D *d) { return d->DataPipeline(); },
-                                     [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](D *d) { return d->DataPipeline(); },
+            [](D *d, TRepDataPipeline *p) { d->SetDataPipeline(p); })
         .boolean("ParentDataPipeline", &D::ParentDataPipeline, &D::SetParentDataPipeline)
         .byDefault(true);
     return true;
@@ -138,7 +139,8 @@ void TRepCustomRichText::CalculateStretch()
         };
         const TRect rect = Rect(pixels(PrintRect.Left, false), pixels(PrintRect.Top, true),
                                 pixels(PrintRect.Right, false), pixels(PrintRect.Bottom, true));
-        const TPoint resolution = printer ? printer->GetPixelsPerInch() : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
+        const TPoint resolution =
+            printer ? printer->GetPixelsPerInch() : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
         fits = RichTextMeasure(&richEdit_, resolution, {startCharPos_, endCharPos_}, rect, nextChar, height);
     }
     if (fits) {
@@ -267,6 +269,7 @@ void TRepDBRichText::DataPipelineNotify(TRepDataPipeline *Pipeline, int Operatio
 {
     TRepCustomRichText::DataPipelineNotify(Pipeline, Operation);
     TRepCustomReport *report = Band() ? Band()->Report() : nullptr;
-    if ((States() & rsDesigning) && !(report && report->Printing()) && (Operation == pnChanged || Operation == pnDestroying))
+    if ((States() & rsDesigning) && !(report && report->Printing()) &&
+        (Operation == pnChanged || Operation == pnDestroying))
         LoadText();
 }

@@ -28,7 +28,8 @@ void TRepCustomRichText::PaintDesign(TCanvas *Canvas)
         // Laid out in the rectangle the printer gives it, so that the lines break as they print.
         TRepPrinter *printer = GetPrinter();
         const TRepUnitType unit = printer ? utPrinterPixels : utScreenPixels;
-        const TPoint resolution = printer ? printer->GetPixelsPerInch() : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
+        const TPoint resolution =
+            printer ? printer->GetPixelsPerInch() : TPoint{ScreenPixelsPerInch, ScreenPixelsPerInch};
         const TRect printed = Rect(0, 0, int(Trunc(MMThousandthsToUnits(mmWidth(), unit, false, printer))),
                                    int(Trunc(MMThousandthsToUnits(mmHeight(), unit, true, printer))));
         RichTextDraw(&richEdit_, Canvas, resolution, {0, richEdit_.TextLength()}, printed, client);
@@ -39,19 +40,23 @@ void TRepCustomRichText::PaintDesign(TCanvas *Canvas)
 TRepDesignMenuItems TRepRichText::DesignMenuItems()
 {
     TRepDesignMenuItems items = TRepCustomRichText::DesignMenuItems();
-    InsertItem(items, 3, {"mniRichTextEdit", EditMessage, {}, [this] {
-                              RunDesignDialog<TRepCustomRTFEditor>(
-                                  GetLanguageIndex(),
-                                  [this](TRepCustomRTFEditor *editor) { richEdit_.SaveToStream(&editor->Document); },
-                                  [this](TRepCustomRTFEditor *editor) {
-                                      editor->Document.SetPosition(0);
-                                      richEdit_.LoadFromStream(&editor->Document);
-                                      LoadText();
-                                      PropertyChanged();
-                                      LayoutChanged();
-                                  });
-                          },
-                          {},
-                          "..."});
+    InsertItem(items, 3,
+               {"mniRichTextEdit",
+                EditMessage,
+                {},
+                [this] {
+                    RunDesignDialog<TRepCustomRTFEditor>(
+                        GetLanguageIndex(),
+                        [this](TRepCustomRTFEditor *editor) { richEdit_.SaveToStream(&editor->Document); },
+                        [this](TRepCustomRTFEditor *editor) {
+                            editor->Document.SetPosition(0);
+                            richEdit_.LoadFromStream(&editor->Document);
+                            LoadText();
+                            PropertyChanged();
+                            LayoutChanged();
+                        });
+                },
+                {},
+                "..."});
     return items;
 }

@@ -23,7 +23,8 @@ int inches(double part) { return int(Round(ScreenPixelsPerInch * part)); }
 
 }  // namespace
 
-TRepScreenDevice::TRepScreenDevice(TComponent *AOwner) : TRepRasterDevice(AOwner), viewer_(dynamic_cast<TRepViewer *>(AOwner))
+TRepScreenDevice::TRepScreenDevice(TComponent *AOwner)
+    : TRepRasterDevice(AOwner), viewer_(dynamic_cast<TRepViewer *>(AOwner))
 {
     if (viewer_)
         bitmap_.SetSize(viewer_->Width(), viewer_->Height());
@@ -148,7 +149,10 @@ void TRepScreenDevice::ComputeDrawRect(TRepDrawCommand *Command)
     Command->DrawBottom = int(Round((b + d) * scaleY_)) + originY_;
 }
 
-bool TRepScreenDevice::DrawCommand(TRepDrawCommand *Command) { return RasterDrawCommand(Command, CommandTarget(Command)); }
+bool TRepScreenDevice::DrawCommand(TRepDrawCommand *Command)
+{
+    return RasterDrawCommand(Command, CommandTarget(Command));
+}
 
 TRepRasterTarget TRepScreenDevice::CommandTarget(TRepDrawCommand *Command)
 {

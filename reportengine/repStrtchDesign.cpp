@@ -32,8 +32,8 @@ TRepDesignMenuItems TRepStretchable::DesignMenuItems()
     items.push_back(shift);
     items.push_back({"mniShiftRelativeTo", ShiftRelativeToMessage, [this] { return ShiftRelativeTo() != nullptr; },
                      [this] { ShowShiftDialog(); }, [this] { return !Region(); }});
-    items.push_back(ToggleItem("mniStretch", StretchMessage, this, &TRepStretchable::Stretch,
-                               &TRepStretchable::SetStretch));
+    items.push_back(
+        ToggleItem("mniStretch", StretchMessage, this, &TRepStretchable::Stretch, &TRepStretchable::SetStretch));
     items.push_back(flagItem("", dfTransparent));
     items.push_back(flagItem("", dfVisible));
     return items;

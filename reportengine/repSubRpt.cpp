@@ -31,8 +31,9 @@ const bool repSubRptPublished = [] {
     using S = TRepSubReport;
     PublishProperties<S, TRepStretchable>()
         .string("Caption", &S::Caption, &S::SetCaption)
-        .component<TRepComponent>("DrillDownComponent", [](S *s) { return s->DrillDownComponent(); },
-                                  [](S *s, TRepComponent *c) { s->SetDrillDownComponent(c); })
+        .component<TRepComponent>(
+            "DrillDownComponent", [](S *s) { return s->DrillDownComponent(); },
+            [](S *s, TRepComponent *c) { s->SetDrillDownComponent(c); })
         .boolean("NewPrintJob", &S::NewPrintJob, &S::SetNewPrintJob)
         .byDefault(false)
         .boolean("ParentPrinterSetup", &S::ParentPrinterSetup, &S::SetParentPrinterSetup)
@@ -307,8 +308,8 @@ void TRepSubReport::SetDrillDownComponent(TRepComponent *Value)
         // One component opens one sub-report.
         if (Band())
             for (int i = 0; i < Band()->ComponentCount(); ++i)
-                if (auto *other = dynamic_cast<TRepSubReport *>(Band()->GetComponent(i)); other && other != this &&
-                                                                                            other->drillDown_ == Value)
+                if (auto *other = dynamic_cast<TRepSubReport *>(Band()->GetComponent(i));
+                    other && other != this && other->drillDown_ == Value)
                     other->SetDrillDownComponent(nullptr);
     }
     PropertyChanged();
@@ -326,13 +327,14 @@ void TRepSubReport::LinkNotify(TRepCommunicator *Communicator, int Operation)
 
 bool TRepSubReport::Expanded(int Serial) const
 {
-    return std::any_of(expanded_.begin(), expanded_.end(), [Serial](const auto &e) { return e->PrintSerial == Serial; });
+    return std::any_of(expanded_.begin(), expanded_.end(),
+                       [Serial](const auto &e) { return e->PrintSerial == Serial; });
 }
 
 void TRepSubReport::ToggleExpansion(int Serial)
 {
-    const auto found = std::find_if(expanded_.begin(), expanded_.end(),
-                                    [Serial](const auto &e) { return e->PrintSerial == Serial; });
+    const auto found =
+        std::find_if(expanded_.begin(), expanded_.end(), [Serial](const auto &e) { return e->PrintSerial == Serial; });
     if (found != expanded_.end())
         expanded_.erase(found);
     else

@@ -30,16 +30,25 @@ TRepDesignMenuItems TRepSubReport::DesignMenuItems()
     const auto section = [this] { return printBehavior_ == pbSection; };
     const auto notSection = [this] { return printBehavior_ != pbSection; };
     const auto behavior = [this](const String &name, int message, TRepPrintBehaviorType value) {
-        return TRepDesignMenuItem{name, message, [this, value] { return printBehavior_ == value; },
-                                  [this, value] { SetPrintBehavior(value); }, {}, {}};
+        return TRepDesignMenuItem{name,
+                                  message,
+                                  [this, value] { return printBehavior_ == value; },
+                                  [this, value] { SetPrintBehavior(value); },
+                                  {},
+                                  {}};
     };
     TRepDesignMenuItems items = orderItems();
     items.push_back(behavior("mniChild", ChildMessage, pbChild));
     items.push_back(behavior("mniSection", SectionMessage, pbSection));
     items.push_back(behavior("mniFixed", FixedMessage, pbFixed));
     items.push_back(SeparatorItem("mniLine2"));
-    items.push_back({"mniDrillDown", 0, [this] { return drillDown_ != nullptr; }, [this] { ShowDrillDownDialog(); },
-                     notSection, {}, DrillDownCaption});
+    items.push_back({"mniDrillDown",
+                     0,
+                     [this] { return drillDown_ != nullptr; },
+                     [this] { ShowDrillDownDialog(); },
+                     notSection,
+                     {},
+                     DrillDownCaption});
     TRepDesignMenuItem newJob = ToggleItem("mniNewPrintJob", NewPrintJobMessage, this, &TRepSubReport::NewPrintJob,
                                            &TRepSubReport::SetNewPrintJob);
     newJob.Enabled = section;
@@ -48,15 +57,23 @@ TRepDesignMenuItems TRepSubReport::DesignMenuItems()
                                           &TRepSubReport::ParentPrinterSetup, &TRepSubReport::SetParentPrinterSetup);
     setup.Enabled = section;
     items.push_back(setup);
-    items.push_back({"mniParentWidth", ParentWidthMessage, [this] { return ParentWidth(); },
-                     [this] { SetParentWidth(!ParentWidth()); }, notSection, {}});
+    items.push_back({"mniParentWidth",
+                     ParentWidthMessage,
+                     [this] { return ParentWidth(); },
+                     [this] { SetParentWidth(!ParentWidth()); },
+                     notSection,
+                     {}});
     items.push_back(positionItem());
-    TRepDesignMenuItem resetPageNo = ToggleItem("mniResetPageNo", ResetPageNoMessage, this,
-                                                &TRepSubReport::ResetPageNo, &TRepSubReport::SetResetPageNo);
+    TRepDesignMenuItem resetPageNo = ToggleItem("mniResetPageNo", ResetPageNoMessage, this, &TRepSubReport::ResetPageNo,
+                                                &TRepSubReport::SetResetPageNo);
     resetPageNo.Enabled = section;
     items.push_back(resetPageNo);
-    items.push_back({"mniShiftRelativeTo", ShiftRelativeToMessage, [this] { return ShiftRelativeTo() != nullptr; },
-                     [this] { ShowShiftDialog(); }, [this] { return !Region() && printBehavior_ != pbSection; }, {}});
+    items.push_back({"mniShiftRelativeTo",
+                     ShiftRelativeToMessage,
+                     [this] { return ShiftRelativeTo() != nullptr; },
+                     [this] { ShowShiftDialog(); },
+                     [this] { return !Region() && printBehavior_ != pbSection; },
+                     {}});
     items.push_back(flagItem("Memo", dfVisible));
     return items;
 }

@@ -52,7 +52,8 @@ std::vector<TRepDrawText *> TRepTextFileDevice::CollectSavedTexts(TRepPage *Page
 {
     std::vector<TRepDrawText *> saved;
     for (int i = 0; i < Page->DrawCommandCount(); ++i)
-        if (auto *text = dynamic_cast<TRepDrawText *>(Page->DrawCommands(i)); text && text->BandSave && text->ComponentSave)
+        if (auto *text = dynamic_cast<TRepDrawText *>(Page->DrawCommands(i));
+            text && text->BandSave && text->ComponentSave)
             saved.push_back(text);
     std::stable_sort(saved.begin(), saved.end(),
                      [](TRepDrawText *a, TRepDrawText *b) { return a->GetSaveKey() < b->GetSaveKey(); });
@@ -70,7 +71,8 @@ void TRepTextFileDevice::WritePage(TRepPage *Page)
     const String separator = fileType_ == ftComma ? "," : fileType_ == ftTab ? "\t" : "";
     for (auto run = saved.begin(); run != saved.end();) {
         // The texts of one printed band make one line.
-        const auto end = std::find_if(run, saved.end(), [&](TRepDrawText *t) { return t->BandSaveNo != (*run)->BandSaveNo; });
+        const auto end =
+            std::find_if(run, saved.end(), [&](TRepDrawText *t) { return t->BandSaveNo != (*run)->BandSaveNo; });
         columnNo_ = 0;
         firstColumn_ = true;
         lastColumn_ = false;

@@ -72,8 +72,9 @@ private:
 const bool repTmplatRegistered = [] {
     using S = TRepTemplateDBSettings;
     PublishProperties<S>()
-        .component<TRepDataPipeline>("DataPipeline", [](S *s) { return s->DataPipeline(); },
-                                     [](S *s, TRepDataPipeline *p) { s->SetDataPipeline(p); })
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](S *s) { return s->DataPipeline(); },
+            [](S *s, TRepDataPipeline *p) { s->SetDataPipeline(p); })
         .string("Name", &S::Name, &S::SetName)
         .string("NameField", &S::NameField, &S::NameField)
         .string("TemplateField", &S::TemplateField, &S::TemplateField);
@@ -136,10 +137,7 @@ void TRepTemplateDBSettings::DataPipelineNotify(TRepDataPipeline *Pipeline, int 
 
 // --- TRepCustomTemplate -----------------------------------------------------------------------
 
-String TRepCustomTemplate::GetTemplateName() const
-{
-    return SaveTo == stFile ? fileName_ : databaseSettings_.Name();
-}
+String TRepCustomTemplate::GetTemplateName() const { return SaveTo == stFile ? fileName_ : databaseSettings_.Name(); }
 
 void TRepCustomTemplate::SetTemplateName(const String &Value)
 {
@@ -311,8 +309,9 @@ void TRepTemplate::readComponents(TMemoryStream *Binary)
     reader.OnError = [this](TComponentReader &Reader, const String &Message, bool &Handled) {
         ReaderError(Reader, Message, Handled);
     };
-    reader.OnFindMethod = [this](TComponentReader &Reader, const String &MethodName, std::any &Address,
-                                 bool &Error) { ReaderFindMethod(Reader, MethodName, Address, Error); };
+    reader.OnFindMethod = [this](TComponentReader &Reader, const String &MethodName, std::any &Address, bool &Error) {
+        ReaderFindMethod(Reader, MethodName, Address, Error);
+    };
     // The noted component lives only as long as the reading: a failed read frees it.
     struct Forget {
         TComponent *&noted;
@@ -520,9 +519,8 @@ void TRepReportTemplate::ConvertLegacy(TStream *Stream)
     Stream->SetPosition(0);
     Stream->ReadBuffer(head.data(), Int64(head.size()));
     const size_t found = head.find("Version");
-    const int version = found == std::string::npos
-                            ? 0
-                            : VersionNumberOf(String(head.substr(std::min(found + 11, head.size()), 30)));
+    const int version =
+        found == std::string::npos ? 0 : VersionNumberOf(String(head.substr(std::min(found + 11, head.size()), 30)));
     Stream->SetPosition(0);
     if (version >= 3000)
         return;

@@ -127,8 +127,7 @@ protected:
     virtual void ReaderSetName(TComponentReader &Reader, TComponent *Component, String &Name);
     // An event handler the root does not publish: while the root is designed, its designer may
     // have one of that name for an event of the component being read.
-    virtual void ReaderFindMethod(TComponentReader &Reader, const String &MethodName, std::any &Address,
-                                  bool &Error);
+    virtual void ReaderFindMethod(TComponentReader &Reader, const String &MethodName, std::any &Address, bool &Error);
     // Asks the user, through the registered template error dialog, whether to go on.
     virtual void ReaderError(TComponentReader &Reader, const String &Message, bool &Handled);
     // False stops the load or save before it starts.

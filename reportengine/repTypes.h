@@ -74,10 +74,10 @@ enum TRepBarCodeType : int { bcUPC_A, bcEAN_13, bcInt2of5, bcCode128, bcCode39, 
 enum TRepBarCodeOrientation : int { orLeftToRight, orRightToLeft, orTopToBottom, orBottomToTop };
 
 // The engine's exceptions; handlers tell them apart by class, the raising code gives the text.
-#define ZEPIK_REP_EXCEPTION(Name)  \
-    class Name : public Exception { \
-    public:                         \
-        using Exception::Exception; \
+#define ZEPIK_REP_EXCEPTION(Name)                                                                                      \
+    class Name : public Exception {                                                                                    \
+    public:                                                                                                            \
+        using Exception::Exception;                                                                                    \
     };
 
 ZEPIK_REP_EXCEPTION(EPrintError)

@@ -64,14 +64,14 @@ int UnitsToMMThousandths(TRepUnitType Units, bool Vertical, TRepMeasuringDevice 
 
 float ScreenPixelsToUnits(int Pixels, TRepUnitType Units, bool Vertical, TRepMeasuringDevice *Printer)
 {
-    return MMThousandthsToUnits(UnitsToMMThousandths(utScreenPixels, Vertical, Printer, float(Pixels)), Units,
-                                Vertical, Printer);
+    return MMThousandthsToUnits(UnitsToMMThousandths(utScreenPixels, Vertical, Printer, float(Pixels)), Units, Vertical,
+                                Printer);
 }
 
 int UnitsToScreenPixels(TRepUnitType Units, bool Vertical, TRepMeasuringDevice *Printer, float Value)
 {
-    return toMeasure(Trunc(MMThousandthsToUnits(UnitsToMMThousandths(Units, Vertical, Printer, Value),
-                                                utScreenPixels, Vertical, Printer)));
+    return toMeasure(Trunc(MMThousandthsToUnits(UnitsToMMThousandths(Units, Vertical, Printer, Value), utScreenPixels,
+                                                Vertical, Printer)));
 }
 
 float TenthsMMToUnits(int Value, TRepUnitType Units, bool Vertical, TRepMeasuringDevice *Printer)
@@ -97,7 +97,8 @@ int UnitsToTenthsMM(TRepUnitType Units, bool Vertical, TRepMeasuringDevice *Prin
     case utPrinterPixels: return UnitsToMMThousandths(Units, Vertical, Printer, Value) / 100;
     case utInches:
         return toMeasure(Trunc(ScreenPixelsToUnits(UnitsToScreenPixels(utInches, Vertical, Printer, Value),
-                                                   utMMThousandths, Vertical, Printer) * 0.01L));
+                                                   utMMThousandths, Vertical, Printer) *
+                               0.01L));
     case utMillimeters: return toMeasure(Round(value * 10));
     case utMMThousandths: return toMeasure(Round(value * 0.01L));
     }

@@ -22,15 +22,25 @@ namespace {
 using Formats = std::initializer_list<std::pair<const char *, const char *>>;
 
 const Formats DateFormats = {
-    {"3/4/95", "m/d/yy"},           {"03/04/95", "mm/dd/yy"},   {"03/04/1995", "mm/dd/yyyy"},
-    {"4-Mar-95 ", "d-mmm-yy"},      {"04-Mar-95 ", "dd-mmm-yy"}, {"March 4, 1995", "mmmm d, yyyy"},
-    {"3/4", "m/d"},                 {"Mar-95", "mmm-yy"},       {"March-95", "mmmm-yy"},
+    {"3/4/95", "m/d/yy"},
+    {"03/04/95", "mm/dd/yy"},
+    {"03/04/1995", "mm/dd/yyyy"},
+    {"4-Mar-95 ", "d-mmm-yy"},
+    {"04-Mar-95 ", "dd-mmm-yy"},
+    {"March 4, 1995", "mmmm d, yyyy"},
+    {"3/4", "m/d"},
+    {"Mar-95", "mmm-yy"},
+    {"March-95", "mmmm-yy"},
 };
 const Formats TimeFormats = {
-    {"1:30 PM", "h:nn AM/PM"}, {"13:30", "h:nn"}, {"1:30:55 PM", "h:nn:ss AM/PM"}, {"13:30:55", "h:nn:ss"},
+    {"1:30 PM", "h:nn AM/PM"},
+    {"13:30", "h:nn"},
+    {"1:30:55 PM", "h:nn:ss AM/PM"},
+    {"13:30:55", "h:nn:ss"},
 };
 const Formats DateTimeFormats = {
-    {"3/4/95 1:30:55 PM", "m/d/yy h:nn:ss AM/PM"}, {"3/4/95 13:30:55", "m/d/yy h:nn:ss"},
+    {"3/4/95 1:30:55 PM", "m/d/yy h:nn:ss AM/PM"},
+    {"3/4/95 13:30:55", "m/d/yy h:nn:ss"},
 };
 const Formats NumberFormats = {
     {"-1,234", "#,0;-#,0"},
@@ -44,14 +54,10 @@ const Formats NumberFormats = {
     {"-1234.40 %", "0.00 %"},
 };
 const Formats MaskFormats = {
-    {"Phone", R"(!\(999\)\ 000\-0000;0; )"},
-    {"Extension", "!99999;0; "},
-    {"Social Security", R"(000\-00\-0000;0; )"},
-    {"Short Zip Code", "00000;0; "},
-    {"Long Zip Code", R"(00000\-9999;0; )"},
-    {"Date", "!99/99/00;0; "},
-    {"Long Time", R"(!90:00:00\ >LL;0; )"},
-    {"Short Time", "!90:00;0; "},
+    {"Phone", R"(!\(999\)\ 000\-0000;0; )"},     {"Extension", "!99999;0; "},
+    {"Social Security", R"(000\-00\-0000;0; )"}, {"Short Zip Code", "00000;0; "},
+    {"Long Zip Code", R"(00000\-9999;0; )"},     {"Date", "!99/99/00;0; "},
+    {"Long Time", R"(!90:00:00\ >LL;0; )"},      {"Short Time", "!90:00;0; "},
 };
 
 void addFormats(TStrings *list, const Formats &formats)

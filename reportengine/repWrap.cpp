@@ -15,8 +15,7 @@ bool removedFromWords(char16_t c) { return c == u'\0' || c == u'\r' || c == u'\n
 // Measures on the printer while its device is available, else at the screen's resolution.
 class Measuring {
 public:
-    Measuring(TRepMeasuringDevice *printer, TFont *font)
-        : measurer_(printer ? printer->GetTextMeasurer() : nullptr)
+    Measuring(TRepMeasuringDevice *printer, TFont *font) : measurer_(printer ? printer->GetTextMeasurer() : nullptr)
     {
         if (!measurer_)
             measurer_ = &screen_;
@@ -36,8 +35,8 @@ class LineBreaker {
 public:
     LineBreaker(const String &text, TStrings *lines, TRepTextMeasurer *measurer, int width, std::vector<int> stops,
                 int maxLines, bool charWrap)
-        : source_(text), text_(text.utf16()), lines_(lines), measurer_(measurer), width_(width), stops_(std::move(stops)),
-          maxLines_(maxLines), charWrap_(charWrap)
+        : source_(text), text_(text.utf16()), lines_(lines), measurer_(measurer), width_(width),
+          stops_(std::move(stops)), maxLines_(maxLines), charWrap_(charWrap)
     {
     }
 
@@ -156,9 +155,8 @@ private:
 
 }  // namespace
 
-void WrapTextLines(const String &Text, const TRect &Rect, TFont *Font, int Leading, bool LimitToHeight,
-                   TStrings *Lines, TStrings *TabStops, TRepMeasuringDevice *Printer, int &Position,
-                   bool CharWrap)
+void WrapTextLines(const String &Text, const TRect &Rect, TFont *Font, int Leading, bool LimitToHeight, TStrings *Lines,
+                   TStrings *TabStops, TRepMeasuringDevice *Printer, int &Position, bool CharWrap)
 {
     Lines->Clear();
     if (Text.IsEmpty() || Position < 0)

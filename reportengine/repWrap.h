@@ -20,9 +20,8 @@ class TRepTextMeasurer;
 // as it needs. Blank paragraphs give empty lines; a line ended by the width loses its leading
 // blanks, every line its trailing ones. No text, a height below one line, or a Position of -1
 // give no lines and leave Position as it was.
-void WrapTextLines(const String &Text, const TRect &Rect, TFont *Font, int Leading, bool LimitToHeight,
-                   TStrings *Lines, TStrings *TabStops, TRepMeasuringDevice *Printer, int &Position,
-                   bool CharWrap);
+void WrapTextLines(const String &Text, const TRect &Rect, TFont *Font, int Leading, bool LimitToHeight, TStrings *Lines,
+                   TStrings *TabStops, TRepMeasuringDevice *Printer, int &Position, bool CharWrap);
 
 // The word at Position with its delimiter (blank, tab or line feed); Position moves past it,
 // or to -1 when no delimiter follows and the word is the rest of the text.

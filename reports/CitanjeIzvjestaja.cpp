@@ -18,20 +18,13 @@ constexpr Int64 NajvecaDatoteka = 16 * 1024 * 1024;
 
 String poruka(const String &datoteka, int red, const String &razlog)
 {
-    return "Datoteka izvještaja \"" + datoteka + "\"" + (red > 0 ? ", red " + IntToStr(red) : String()) +
-           ": " + razlog;
+    return "Datoteka izvještaja \"" + datoteka + "\"" + (red > 0 ? ", red " + IntToStr(red) : String()) + ": " + razlog;
 }
 
 // A line as a message quotes it: a long one is cut.
-String pocetak(const String &linija)
-{
-    return Length(linija) > 60 ? Copy(linija, 1, 57) + "..." : linija;
-}
+String pocetak(const String &linija) { return Length(linija) > 60 ? Copy(linija, 1, 57) + "..." : linija; }
 
-bool jeZaglavlje(const String &linija)
-{
-    return !linija.IsEmpty() && linija[1] == u'[';
-}
+bool jeZaglavlje(const String &linija) { return !linija.IsEmpty() && linija[1] == u'['; }
 
 // "[Polje12]" for the block "Polje", in any letter case.
 bool jeZaglavljeBloka(const String &linija, const String &blok)
@@ -128,15 +121,15 @@ private:
         return l_[size_t(i)];
     }
 
-    bool imaKljuc(int i, const char *kljuc) const
-    {
-        return size_t(i) < l_.size() && JeKljuc(l_[size_t(i)], kljuc);
-    }
+    bool imaKljuc(int i, const char *kljuc) const { return size_t(i) < l_.size() && JeKljuc(l_[size_t(i)], kljuc); }
 
     String vrijednost(int i) const { return VrijednostKljuca(linija(i)); }
     int broj(int i) const { return VrijednostKljucaBroj(linija(i)); }
     bool logicka(int i) const { return VrijednostKljucaLogicka(linija(i)); }
-    TColor boja(int i) { return uRedu(i, [&] { return TekstUBoju(vrijednost(i)); }); }
+    TColor boja(int i)
+    {
+        return uRedu(i, [&] { return TekstUBoju(vrijednost(i)); });
+    }
 
     // Every font text is read into the one font of the reading, whose parts a short text keeps.
     TFontIzvjestaja font(int i)
@@ -284,11 +277,10 @@ private:
 
     std::vector<TKontrola> kontrole(const TSekcijaKontrola &sekcija)
     {
-        return blokovi<TKontrola>(sekcija.Naziv, sekcija.Blok, int(sekcija.Kljucevi.size()),
-                                  [&](int i, TKontrola &k) {
-                                      for (const TKljucTeksta &kljuc : sekcija.Kljucevi)
-                                          k.*kljuc.Tekst = vrijednost(++i);
-                                  });
+        return blokovi<TKontrola>(sekcija.Naziv, sekcija.Blok, int(sekcija.Kljucevi.size()), [&](int i, TKontrola &k) {
+            for (const TKljucTeksta &kljuc : sekcija.Kljucevi)
+                k.*kljuc.Tekst = vrijednost(++i);
+        });
     }
 
     std::vector<TParametarIzvjestaja> parametri()
@@ -320,8 +312,8 @@ private:
                     return false;
                 const int kraj = Pos("]", t);
                 uSekciji = AnsiSameText(Trim(Copy(t, 2, (kraj ? kraj : Length(t) + 1) - 2)), "VESK");
-            } else if (const int jednako = Pos("=", t); uSekciji && jednako > 1 &&
-                                                         AnsiSameText(Trim(Copy(t, 1, jednako - 1)), "C3")) {
+            } else if (const int jednako = Pos("=", t);
+                       uSekciji && jednako > 1 && AnsiSameText(Trim(Copy(t, 1, jednako - 1)), "C3")) {
                 return Trim(Copy(t, jednako + 1, Length(t))) == ZaglavljeC3;
             }
         }
@@ -353,8 +345,7 @@ TIzvjestaj UcitajIzvjestaj(const String &datoteka)
         TFileStream datotekaIzvjestaja(datoteka, fmOpenRead | fmShareDenyWrite);
         const Int64 velicina = datotekaIzvjestaja.Size();
         if (velicina > NajvecaDatoteka)
-            throw ENeispravanIzvjestaj(datoteka, 0,
-                                       "datoteka je veća od " + IntToStr(NajvecaDatoteka >> 20) + " MB");
+            throw ENeispravanIzvjestaj(datoteka, 0, "datoteka je veća od " + IntToStr(NajvecaDatoteka >> 20) + " MB");
         bajtovi.resize(size_t(velicina));
         datotekaIzvjestaja.ReadBuffer(bajtovi.data(), velicina);
     } catch (const EStreamError &e) {

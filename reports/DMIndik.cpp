@@ -16,8 +16,8 @@ TDMIndikatori::TDMIndikatori(TComponent *AOwner) : TDataModule(AOwner)
     TMIndikatori->SetName("TMIndikatori");
     TMIndikatori->SetDatabaseName(BazaZozizoviv);
 
-    VrsteIndikQuery = NoviUpit(this, "VrsteIndikQuery",
-                               {"select VI.*, VI.rowid", "from vrsteindikatora VI", "order by VI.indv_id"});
+    VrsteIndikQuery =
+        NoviUpit(this, "VrsteIndikQuery", {"select VI.*, VI.rowid", "from vrsteindikatora VI", "order by VI.indv_id"});
     UpdateVrsteIndik = NoviUpdateSQL(this, "UpdateVrsteIndik", "vrsteindikatora");
     VrsteIndikQuery->SetUpdateObject(UpdateVrsteIndik);
     VrsteIndikQuery->DataFormat().SetEnableLongString(true);
@@ -31,17 +31,15 @@ TDMIndikatori::TDMIndikatori(TComponent *AOwner) : TDataModule(AOwner)
 
     // Of two values of a kind on one day (two units' values) the one stored last is the latest,
     // so that every kind keeps exactly one.
-    IndikQuery = NoviUpit(this, "IndikQuery",
-                          {"select I.*, VI.INDV_NAZIV, VI.INDV_STAVKA",
-                           "from indikatori I, vrsteindikatora VI",
-                           "where I.vrsteindikatora_indv_id = VI.indv_id",
-                           "and ((not exists (select 1 from indikatori I2",
-                           "                  where I2.vrsteindikatora_indv_id = I.vrsteindikatora_indv_id",
-                           "                  and (I2.ind_datum > I.ind_datum",
-                           "                       or (I2.ind_datum = I.ind_datum and I2.ind_id > I.ind_id))))",
-                           "     or (:parSVI = '1'))",
-                           "order by VI.indv_naziv, VI.indv_stavka, I.ind_datum desc"},
-                          {{"parSVI"}});
+    IndikQuery =
+        NoviUpit(this, "IndikQuery",
+                 {"select I.*, VI.INDV_NAZIV, VI.INDV_STAVKA", "from indikatori I, vrsteindikatora VI",
+                  "where I.vrsteindikatora_indv_id = VI.indv_id", "and ((not exists (select 1 from indikatori I2",
+                  "                  where I2.vrsteindikatora_indv_id = I.vrsteindikatora_indv_id",
+                  "                  and (I2.ind_datum > I.ind_datum",
+                  "                       or (I2.ind_datum = I.ind_datum and I2.ind_id > I.ind_id))))",
+                  "     or (:parSVI = '1'))", "order by VI.indv_naziv, VI.indv_stavka, I.ind_datum desc"},
+                 {{"parSVI"}});
 
     for (TOCIQuery *q : {VrsteIndikQuery, IndikatoriQuery, IndikQuery}) {
         q->SetTransactionManager(TMIndikatori);
@@ -67,10 +65,7 @@ void TDMIndikatori::IndikatoriQueryNewRecord(TDataSet *DataSet)
     DataSet->FieldByName("IND_STATUS")->SetAsString("1");
 }
 
-void TDMIndikatori::IndikQueryAfterPost(TDataSet *DataSet)
-{
-    ZapisiSlogULog(DataSet);
-}
+void TDMIndikatori::IndikQueryAfterPost(TDataSet *DataSet) { ZapisiSlogULog(DataSet); }
 
 void TDMIndikatori::IndikQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &)
 {

@@ -19,8 +19,8 @@ inline const std::vector<String> ZaglavljeDatoteke = {
 };
 
 // TipBanda of the six fixed bands: the display name of each band's kind.
-inline const String TipoviBandova[BrojBandova] = {"Page Header", "Title", "Column Header", "Detail",
-                                                 "Summary", "Page Footer"};
+inline const String TipoviBandova[BrojBandova] = {"Page Header", "Title",   "Column Header",
+                                                  "Detail",      "Summary", "Page Footer"};
 
 // A key of a control block and the model's text it holds.
 struct TKljucTeksta {
@@ -40,19 +40,21 @@ struct TSekcijaKontrola {
 inline const TSekcijaKontrola Polja{
     "POLJA", "Polje", {{"Naziv", &TKontrola::Naziv}, {"Band", &TKontrola::Band}}, &TIzvjestaj::Polja};
 inline const TSekcijaKontrola Labele{
-    "LABELE_POLJA", "Labela",
+    "LABELE_POLJA",
+    "Labela",
     {{"Naziv", &TKontrola::Naziv}, {"Labela", &TKontrola::Labela}, {"Band", &TKontrola::Band}},
     &TIzvjestaj::Labele};
-inline const TSekcijaKontrola PosebnaPolja{
-    "POSEBNA_POLJA", "PosebnoPolje", {{"Naziv", &TKontrola::Naziv}, {"Band", &TKontrola::Band}},
-    &TIzvjestaj::PosebnaPolja};
+inline const TSekcijaKontrola PosebnaPolja{"POSEBNA_POLJA",
+                                           "PosebnoPolje",
+                                           {{"Naziv", &TKontrola::Naziv}, {"Band", &TKontrola::Band}},
+                                           &TIzvjestaj::PosebnaPolja};
 inline const TSekcijaKontrola SumarnaPolja{
-    "SUMARNA_POLJA", "SumPolje",
+    "SUMARNA_POLJA",
+    "SumPolje",
     {{"Naziv", &TKontrola::Naziv}, {"Izraz", &TKontrola::Izraz}, {"Band", &TKontrola::Band}},
     &TIzvjestaj::SumarnaPolja};
 inline const TSekcijaKontrola TekstPolja{
-    "TEKST_POLJA", "TekstPolje", {{"Labela", &TKontrola::Labela}, {"Band", &TKontrola::Band}},
-    &TIzvjestaj::TekstPolja};
+    "TEKST_POLJA", "TekstPolje", {{"Labela", &TKontrola::Labela}, {"Band", &TKontrola::Band}}, &TIzvjestaj::TekstPolja};
 
 // The parameter blocks "[Param" + i + "]" under "[PARAMETRI]".
 inline constexpr const char *SekcijaParametara = "PARAMETRI";

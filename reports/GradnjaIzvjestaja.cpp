@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr TPRBandType VrsteBandova[BrojBandova] = {rbPageHeader, rbTitle,
-                                                   rbColumnHeader, rbDetail, rbSummary, rbPageFooter};
+constexpr TPRBandType VrsteBandova[BrojBandova] = {rbPageHeader, rbTitle,   rbColumnHeader,
+                                                   rbDetail,     rbSummary, rbPageFooter};
 
 void gradi(const TIzvjestaj &iz, const String &datoteka, TGradnja &g)
 {

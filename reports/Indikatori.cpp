@@ -61,19 +61,18 @@ TIndikatoriForm::TIndikatoriForm(TComponent *AOwner) : TForm(AOwner)
                      "group by VI.indv_naziv", "order by VI.indv_naziv"});
     IndGen = NoviUpit(this, "IndGen",
                       {"select VI.INDV_ID, VI.INDV_NAZIV, VI.INDV_STAVKA, VI.INDV_TVRIJ, VI.INDV_SQLUPIT,",
-                       "       VI.KORISNIK, VI.SYSDATUM, VI.rowid",
-                       "from vrsteindikatora VI", "order by VI.indv_id"});
+                       "       VI.KORISNIK, VI.SYSDATUM, VI.rowid", "from vrsteindikatora VI", "order by VI.indv_id"});
     IndGen->SetUpdateObject(NoviUpdateSQL(this, "UpdateIndGen", "vrsteindikatora"));
     IndGen->DataFormat().SetEnableLongString(true);
     IndGen->RecordCountMode = cmExactOnOpen;
     IndGen->SetCachedUpdates(true);
     TempGen = NoviUpit(this, "TempGen");
-    ZadnjaGeneracija = NoviUpit(this, "ZadnjaGeneracija",
-                                {"select max(I.ind_datum) as ZADNJI", "from indikatori I, vrsteindikatora VI",
-                                 "where I.vrsteindikatora_indv_id = VI.indv_id",
-                                 "and I.orgjedinice_org_id = :parORGJED",
-                                 "and ((upper(VI.indv_naziv) = upper(:parNAZIV)) or (1 = :parSVI))"},
-                                {{"parORGJED"}, {"parNAZIV"}, {"parSVI", ftInteger}});
+    ZadnjaGeneracija =
+        NoviUpit(this, "ZadnjaGeneracija",
+                 {"select max(I.ind_datum) as ZADNJI", "from indikatori I, vrsteindikatora VI",
+                  "where I.vrsteindikatora_indv_id = VI.indv_id", "and I.orgjedinice_org_id = :parORGJED",
+                  "and ((upper(VI.indv_naziv) = upper(:parNAZIV)) or (1 = :parSVI))"},
+                 {{"parORGJED"}, {"parNAZIV"}, {"parSVI", ftInteger}});
     for (TOCIQuery *q : {VInd, IndGen, TempGen, ZadnjaGeneracija})
         q->SetTransactionManager(DMIndikatori->TMIndikatori);
     DSIndik = NoviIzvor(this, "DSIndik", DMIndikatori->IndikQuery, false);
@@ -341,7 +340,8 @@ void TIndikatoriForm::upisi()
             vrijednosti->Append();
             vrijednosti->FieldByName("IND_ID")->SetAsFloat(dm->SIndik->GetNextValue());
             vrijednosti->FieldByName("ORGJEDINICE_ORG_ID")->SetAsString(SifraOrgJedinice);
-            vrijednosti->FieldByName("VRSTEINDIKATORA_INDV_ID")->SetAsVariant(IndGen->FieldByName("INDV_ID")->AsVariant());
+            vrijednosti->FieldByName("VRSTEINDIKATORA_INDV_ID")
+                ->SetAsVariant(IndGen->FieldByName("INDV_ID")->AsVariant());
             vrijednosti->FieldByName("IND_VRIJEDNOST")->SetAsVariant(IndGen->FieldByName("INDV_TVRIJ")->AsVariant());
             vrijednosti->FieldByName("IND_DATUM")->SetAsVariant(IndGen->FieldByName("SYSDATUM")->AsVariant());
             vrijednosti->FieldByName("SYSDATUM")->SetAsDateTime(Now());
@@ -350,10 +350,10 @@ void TIndikatoriForm::upisi()
         } catch (const EOCINativeError &e) {
             vrijednosti->Cancel();
             if (Pos("ORA-00001", e.Message) > 0)
-                MessageDlg(Format("Indikator %s je već generisan !! ",
-                                  {IndGen->FieldByName("INDV_NAZIV")->AsString() + "-" +
-                                   IndGen->FieldByName("INDV_STAVKA")->AsString()}),
-                           mtWarning, {mbOK});
+                MessageDlg(
+                    Format("Indikator %s je već generisan !! ", {IndGen->FieldByName("INDV_NAZIV")->AsString() + "-" +
+                                                                 IndGen->FieldByName("INDV_STAVKA")->AsString()}),
+                    mtWarning, {mbOK});
             else
                 MessageDlg("Upis podatka u tabelu INDIKATORI nije moguć !! ", mtError, {mbOK});
         } catch (const EAbort &) {

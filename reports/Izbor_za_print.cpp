@@ -120,8 +120,7 @@ TStampa_izbor::TStampa_izbor(TComponent *AOwner, const TOpisIzboraZaPrint &Opis)
     DataSourceObveznik = NoviIzvor(this, "DataSourceObveznik", QueryObveznik, false);
     DataSourceDatum = NoviIzvor(this, "DataSourceDatum", nullptr, false);
     DataSourceOsoba = NoviIzvor(this, "DataSourceOsoba", nullptr, false);
-    DSNadjiPrvogObveznika =
-        NoviIzvor(this, "DSNadjiPrvogObveznika", DMZaPrijavuOsiguranja->NadjiPrvogObveznika, false);
+    DSNadjiPrvogObveznika = NoviIzvor(this, "DSNadjiPrvogObveznika", DMZaPrijavuOsiguranja->NadjiPrvogObveznika, false);
     DataSource1 = NoviIzvor(this, "DataSource1", nullptr, false);
     for (int broj = 1; broj <= BrojUpitaZaPrint(opis_.Clanica); ++broj)
         UpitiZaPrint[broj] = NoviUpitZaPrint(this, opis_.Clanica, broj);
@@ -169,8 +168,8 @@ TStampa_izbor::TStampa_izbor(TComponent *AOwner, const TOpisIzboraZaPrint &Opis)
     EDNosioc->SetText(SviOsiguranici);
     EDPrijava_datum = polje(this, zaStampu, "EDPrijava_datum", "Datum prijave za štampu", 118);
     EDOdjava_datum = polje(this, zaStampu, "EDOdjava_datum", "Datum odjave za štampu", 150);
-    for (TWinControl *c : std::initializer_list<TWinControl *>{EdIzabraniObrazac, DBEdit3, EDNosioc, EDPrijava_datum,
-                                                               EDOdjava_datum})
+    for (TWinControl *c :
+         std::initializer_list<TWinControl *>{EdIzabraniObrazac, DBEdit3, EDNosioc, EDPrijava_datum, EDOdjava_datum})
         c->Font()->SetColor(clWindowText);
 
     RadioGroup2 = NovaGrupaRadio(this, izbor, "RadioGroup2", "Vrsta dokumenta", 718, 4, 232, 110);
@@ -320,7 +319,8 @@ void TStampa_izbor::otvoriOsobe()
     TOCIQuery *dani = o ? OCIQueryDatumiOdjave : OCIQueryDatum;
     lista->Close();
     lista->Params().GetItem(0)->SetAsDateTime(
-        dani->IsEmpty() ? TDateTime(0) : dani->FieldByName(o ? "TRA_osig_odjavadatum" : "TRA_osig_prijavadatum")->AsDateTime());
+        dani->IsEmpty() ? TDateTime(0)
+                        : dani->FieldByName(o ? "TRA_osig_odjavadatum" : "TRA_osig_prijavadatum")->AsDateTime());
     lista->Params().GetItem(1)->SetAsString(Edit1->Text());
     lista->Open();
 }

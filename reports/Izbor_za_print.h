@@ -39,8 +39,8 @@ enum class TDatumVrste {
 
 // A kind of form: an item of "Vrsta dokumenta".
 struct TVrstaZaPrint {
-    const char *Stavka;            // the radio item
-    const char *Obrazac;           // shown in "Obrazac"
+    const char *Stavka;   // the radio item
+    const char *Obrazac;  // shown in "Obrazac"
     TDatumVrste Datum;
     const char *Izvjestaj;         // the window's report of the form; none: nothing is printed
     int Pojedinacni = 0, Svi = 0;  // the print queries; 0: those of the date kind
@@ -58,10 +58,10 @@ struct TStanjeIzbora {
 
 struct TOpisIzboraZaPrint {
     TClanica Clanica;
-    const char *Ime;          // the form's component name
-    const char *Naslov;       // the title panel's text
+    const char *Ime;     // the form's component name
+    const char *Naslov;  // the title panel's text
     const char *Caption;
-    char Slovo;               // the country's letter of the insurance bases
+    char Slovo;  // the country's letter of the insurance bases
     std::vector<TVrstaZaPrint> Vrste;
     // Fixed border, centred on the screen; otherwise sizeable at the designed position.
     bool Fiksan = true;
@@ -161,10 +161,10 @@ private:
 };
 
 // The ten windows, each with its country's description.
-#define IZBOR_ZA_PRINT(Class, Clanica)                                                                 \
-    class Class : public TStampa_izbor {                                                               \
-    public:                                                                                            \
-        explicit Class(TComponent *AOwner) : TStampa_izbor(AOwner, OpisIzboraZaPrint(Clanica)) {}      \
+#define IZBOR_ZA_PRINT(Class, Clanica)                                                                                 \
+    class Class : public TStampa_izbor {                                                                               \
+    public:                                                                                                            \
+        explicit Class(TComponent *AOwner) : TStampa_izbor(AOwner, OpisIzboraZaPrint(Clanica)) {}                      \
     }
 
 IZBOR_ZA_PRINT(TStampa_izborFORM, TClanica::Hrvatska);

@@ -76,14 +76,14 @@ enum TVrstaBanda { vbZaglavljeStranice, vbNaslov, vbZaglavljeKolona, vbDetalji, 
 inline constexpr int BrojBandova = 6;
 inline const String NaziviBandova[BrojBandova] = {
     "Zaglavlje pojedine stranice izvještaja", "Zaglavlje (naslov) izvještaja",
-    "Zaglavlje se nazivima kolona", "Detalji sa podacima", "Sažetak (summary) izvještaja",
-    "Dno (footer) pojedine stranice izvještaja"};
+    "Zaglavlje se nazivima kolona",           "Detalji sa podacima",
+    "Sažetak (summary) izvještaja",           "Dno (footer) pojedine stranice izvještaja"};
 inline constexpr int VisineNovihBandova[BrojBandova] = {18, 120, 28, 30, 30, 16};
 
 // A section (group) over one column: its header band, its footer band and their child bands.
 inline constexpr int NajviseSekcija = 5;
 struct TSekcija {
-    String Naziv;  // the column
+    String Naziv;                    // the column
     bool IzazoviNovuKolonu = false;  // of the header band
     bool IzazoviNovuStranicu = false;
     TIzgledBanda Zaglavlje;
@@ -122,8 +122,7 @@ struct TKontrola : TOsobineKontrole {
 
 // Parameter types, 1 to 5, and their display names.
 enum TTipParametra { tpTekst = 1, tpCijeliBroj, tpBrojSaZarezom, tpDatum, tpDatumIVrijeme };
-inline const String NaziviTipovaParametra[5] = {"TEKST", "CIJELI BROJ", "BROJ SA ZAREZOM", "DATUM",
-                                                "DATUM I VRIJEME"};
+inline const String NaziviTipovaParametra[5] = {"TEKST", "CIJELI BROJ", "BROJ SA ZAREZOM", "DATUM", "DATUM I VRIJEME"};
 
 struct TParametar {
     String Naziv;  // as the SQL text uses it

@@ -93,15 +93,15 @@ void TKatIzvjForm::btnPrihvatiClick(TObject *)
         return;
     }
     if (DirektorijIzvjestaja.IsEmpty() || !uDirektorijuIzvjestaja(naziv)) {
-        MessageDlg("Kategorija izvještaja mora biti u direktoriju izvještaja. Unesite neko drugo ime.", mtError, {mbOK});
+        MessageDlg("Kategorija izvještaja mora biti u direktoriju izvještaja. Unesite neko drugo ime.", mtError,
+                   {mbOK});
         return;
     }
     const String direktorij = DirektorijKategorije(naziv);
     // Names are told apart without regard to case, as the chooser finds them.
     const std::vector<String> postojece = KategorijeIzvjestaja();
-    if (DirectoryExists(direktorij) || std::any_of(postojece.begin(), postojece.end(), [&](const String &k) {
-            return AnsiSameText(k, naziv);
-        })) {
+    if (DirectoryExists(direktorij) ||
+        std::any_of(postojece.begin(), postojece.end(), [&](const String &k) { return AnsiSameText(k, naziv); })) {
         MessageDlg("Kategorija sa tim imenom već postoji. Unesite neko drugo ime.", mtError, {mbOK});
         return;
     }

@@ -216,13 +216,14 @@ bool UcitajPosebnaPolja(const TCitanjeKontrola &c, const std::vector<TKontrola> 
             polje->OnPrint = nullptr;
         } else if (ime == "DatumIVrijeme") {
             const TDateTime sada = Now();
-            polje->SetExpression(p.Opcije[0] ? "Datum i vrijeme :" + FormatDateTime(FormatSettings().ShortDateFormat, sada) +
-                                                    " " + FormatDateTime(FormatSettings().LongTimeFormat, sada)
-                                             : String());
+            polje->SetExpression(p.Opcije[0]
+                                     ? "Datum i vrijeme :" + FormatDateTime(FormatSettings().ShortDateFormat, sada) +
+                                           " " + FormatDateTime(FormatSettings().LongTimeFormat, sada)
+                                     : String());
             polje->OnPrint = nullptr;
         } else if (ime == "PeriodPromjena") {
-            polje->SetExpression(p.Opcije[4] ? String("Izvještaj obuhvata sve podatke u bazi") + " mijenjane u periodu" +
-                                                    " od " + " do " + "."
+            polje->SetExpression(p.Opcije[4] ? String("Izvještaj obuhvata sve podatke u bazi") +
+                                                   " mijenjane u periodu" + " od " + " do " + "."
                                              : String());
             polje->OnPrint = nullptr;
         } else if (Pos("BrojSlogovaGrupe", ime) == 1) {
@@ -250,8 +251,8 @@ bool UcitajParametreIzvjestaja(const TCitanjeKontrola &c, const std::vector<TPar
             parametar.Vrijednost = parametar.Default;
         else if (k < parametri.size())
             parametar.Vrijednost = parametri[k].Vrijednost;
-        auto *labela = napravi<TPRLabel>(c, nullptr, "Param" + parametar.Naziv, blokovi[k].Band, blokovi[k], "Parametri",
-                                         parametar.Naziv);
+        auto *labela = napravi<TPRLabel>(c, nullptr, "Param" + parametar.Naziv, blokovi[k].Band, blokovi[k],
+                                         "Parametri", parametar.Naziv);
         labela->SetCaption(parametar.Ispis + parametar.Vrijednost);
         if (dizajner)
             parametri.push_back(parametar);

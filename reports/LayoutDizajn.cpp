@@ -28,20 +28,24 @@
 
 namespace {
 
-const char *const NaziviKartica[10] = {"Izvještaj", "Format", "Bandovi", "Sekcije", "Polja (iz SQL upita)",
-                                       "Sumarna polja", "Labele", "Posebna polja", "Tekst polja", "Parametri"};
+const char *const NaziviKartica[10] = {
+    "Izvještaj",     "Format", "Bandovi",       "Sekcije",     "Polja (iz SQL upita)",
+    "Sumarna polja", "Labele", "Posebna polja", "Tekst polja", "Parametri"};
 
-const char *const SavjetiSidara[9] = {
-    "Poravnaj prema koordinatama gornjeg lijevog ugla", "Poravnaj prema sredini gornje ivice polja",
-    "Poravnaj polje prema koordinati gornjeg desnog ugla", "Poravnaj polje prema sredini lijeve ivice polja",
-    "Poravnaj polje prema njegovoj sredini", "Poravnaj polje prema sredini desne ivice",
-    "Poravnaj polje prema koordinati donjeg lijevog ugla", "Poravnaj polje prema sredini donje ivice",
-    "Poravnaj polje prema koordinati donjeg desnog ugla"};
+const char *const SavjetiSidara[9] = {"Poravnaj prema koordinatama gornjeg lijevog ugla",
+                                      "Poravnaj prema sredini gornje ivice polja",
+                                      "Poravnaj polje prema koordinati gornjeg desnog ugla",
+                                      "Poravnaj polje prema sredini lijeve ivice polja",
+                                      "Poravnaj polje prema njegovoj sredini",
+                                      "Poravnaj polje prema sredini desne ivice",
+                                      "Poravnaj polje prema koordinati donjeg lijevog ugla",
+                                      "Poravnaj polje prema sredini donje ivice",
+                                      "Poravnaj polje prema koordinati donjeg desnog ugla"};
 
-const char *const NaziviPapira[27] = {"Default", "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal",
-                                      "Statement", "Executive", "A3", "A4", "A4Small", "A5", "B4", "B5",
-                                      "Folio", "Quarto", "qr10X14", "qr11X17", "Note", "Env9", "Env10",
-                                      "Env11", "Env12", "Env14", "CSheet", "DSheet", "ESheet"};
+const char *const NaziviPapira[27] = {"Default",   "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal", "Statement",
+                                      "Executive", "A3",     "A4",          "A4Small", "A5",     "B4",    "B5",
+                                      "Folio",     "Quarto", "qr10X14",     "qr11X17", "Note",   "Env9",  "Env10",
+                                      "Env11",     "Env12",  "Env14",       "CSheet",  "DSheet", "ESheet"};
 
 TButton *dugme(TComponent *owner, TWinControl *parent, const char *ime, const char *caption, int left, int top,
                int width)
@@ -217,7 +221,7 @@ void TLayoutForm::napraviIzvjestajKarticu()
     GB1->Tag = 1;
     for (int i = 0; i < 9; ++i) {
         auto *b = NovaKontrola<TSpeedButton>(this, GB1, ("Sidro" + std::to_string(i + 1)).c_str(), 54 + (i % 3) * 30,
-                                     20 + (i / 3) * 28, 26, 24);
+                                             20 + (i / 3) * 28, 26, 24);
         b->SetGroupIndex(1);
         b->Tag = i + 1;
         TBitmap slika;
@@ -470,9 +474,9 @@ void TLayoutForm::napraviSekcijeKarticu()
 
 void TLayoutForm::napraviListeKarticu()
 {
-    TCheckListBox **liste[] = {&lboxPoljaizvjestaja, &lboxSumpolja, &lboxLabelepolja,
+    TCheckListBox **liste[] = {&lboxPoljaizvjestaja, &lboxSumpolja,   &lboxLabelepolja,
                                &lboxPosebnapolja,    &lboxTekstpolja, &lboxParametri};
-    const char *nazivi[] = {"lboxPoljaizvjestaja", "lboxSumpolja", "lboxLabelepolja",
+    const char *nazivi[] = {"lboxPoljaizvjestaja", "lboxSumpolja",   "lboxLabelepolja",
                             "lboxPosebnapolja",    "lboxTekstpolja", "lboxParametri"};
     for (int i = 0; i < 6; ++i) {
         TPanel *panel = NovaKontrola<TPanel>(this, TS5, ("PanelListe" + std::to_string(i)).c_str(), 0, 0, 336, 170);
@@ -506,15 +510,17 @@ void TLayoutForm::napraviListeKarticu()
     const char *poravnanja[] = {"L", "C", "D"};
     const char *savjeti[] = {"Lijevo", "Centrirano", "Desno"};
     for (int i = 0; i < 3; ++i) {
-        auto *b = NovaKontrola<TSpeedButton>(this, osobine, ("Poravnanje" + std::to_string(i + 1)).c_str(), 8 + i * 28, 60,
-                                     26, 24);
+        auto *b = NovaKontrola<TSpeedButton>(this, osobine, ("Poravnanje" + std::to_string(i + 1)).c_str(), 8 + i * 28,
+                                             60, 26, 24);
         b->SetGroupIndex(2);
         b->Tag = i + 1;
         b->SetCaption(poravnanja[i]);
         b->SetHint(savjeti[i]);
         b->SetShowHint(true);
         b->OnClick = [this, i](TObject *) {
-            naSelektovane([i](TPRCustomControl *k) { k->SetAlignment(i == 0 ? taLeftJustify : i == 1 ? taCenter : taRightJustify); });
+            naSelektovane([i](TPRCustomControl *k) {
+                k->SetAlignment(i == 0 ? taLeftJustify : i == 1 ? taCenter : taRightJustify);
+            });
         };
         Poravnanja[size_t(i)] = b;
     }
@@ -609,7 +615,7 @@ void TLayoutForm::napraviListeKarticu()
 
 TCheckListBox *TLayoutForm::listaKartice(int kartica) const
 {
-    TCheckListBox *liste[] = {lboxPoljaizvjestaja, lboxSumpolja, lboxLabelepolja,
+    TCheckListBox *liste[] = {lboxPoljaizvjestaja, lboxSumpolja,   lboxLabelepolja,
                               lboxPosebnapolja,    lboxTekstpolja, lboxParametri};
     return kartica >= 4 && kartica <= 9 ? liste[kartica - 4] : nullptr;
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr TPRBandType VrsteBandova[BrojBandova] = {rbPageHeader, rbTitle, rbColumnHeader,
+constexpr TPRBandType VrsteBandova[BrojBandova] = {rbPageHeader, rbTitle,   rbColumnHeader,
                                                    rbDetail,     rbSummary, rbPageFooter};
 constexpr int RedniBroj = 10, UkupanBroj = 11, BrojStranice = 12;
 
@@ -186,9 +186,8 @@ void TLayoutForm::GenerisiGotovIzvjestaj(const String &datoteka, const std::vect
     g.Posebna.LinijeZaglavlja = LinijeZaglavlja();
     g.Posebna.Korisnik = KorisnickoIme;
     IzgradiIzvjestaj(izvjestaj, datoteka, g);
-    PR->Frame() = TPRFrame{izvjestaj.Okvir.Boja, izvjestaj.Okvir.Stil, izvjestaj.Okvir.Debljina,
-                           izvjestaj.Okvir.Vrh,  izvjestaj.Okvir.Dno,  izvjestaj.Okvir.Lijevo,
-                           izvjestaj.Okvir.Desno};
+    PR->Frame() = TPRFrame{izvjestaj.Okvir.Boja, izvjestaj.Okvir.Stil,   izvjestaj.Okvir.Debljina, izvjestaj.Okvir.Vrh,
+                           izvjestaj.Okvir.Dno,  izvjestaj.Okvir.Lijevo, izvjestaj.Okvir.Desno};
     SumPolja = g.SumPolja;
     Parametri = g.Parametri;
     for (const TKontrola &labela : izvjestaj.Labele)
@@ -202,7 +201,8 @@ void TLayoutForm::GenerisiGotovIzvjestaj(const String &datoteka, const std::vect
             Bandovi[size_t(11 + BrojSekcija)] = grupa->FooterBand();
             lboxSekcijeizvjestaja->Items()->Add(grupa->Expression());
             ++BrojSekcija;
-        } else if (!dynamic_cast<TPRChildBand *>(band) && fiksni < BrojBandova && band->BandType() == VrsteBandova[fiksni]) {
+        } else if (!dynamic_cast<TPRChildBand *>(band) && fiksni < BrojBandova &&
+                   band->BandType() == VrsteBandova[fiksni]) {
             Bandovi[size_t(fiksni++)] = band;
         }
     }
@@ -366,10 +366,15 @@ int TLayoutForm::sirinaPolja(const String &kolona) const
     if (const TFieldDef *def = DataQuery->FieldDefs().FindDef(kolona)) {
         switch (def->DataType) {
         case ftString: znakova = def->Size; break;
-        case ftDate: case ftDateTime: znakova = 10; break;
-        case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftFloat: case ftCurrency: case ftBCD:
-            znakova = def->Precision > 0 ? def->Precision + 2 : 12;
-            break;
+        case ftDate:
+        case ftDateTime: znakova = 10; break;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD: znakova = def->Precision > 0 ? def->Precision + 2 : 12; break;
         default: break;
         }
     }
@@ -496,10 +501,7 @@ void TLayoutForm::PRAfterPreview(TObject *)
 
 void TLayoutForm::PRPageHeaderBeforePrint(TObject *, bool &Print) { Print = PR->PageNumber() > 1; }
 
-void TLayoutForm::PRRedBrojPrint(TObject *, String &Value)
-{
-    Value = IntToStr(++Brojaci[RedniBroj]->Value) + ".";
-}
+void TLayoutForm::PRRedBrojPrint(TObject *, String &Value) { Value = IntToStr(++Brojaci[RedniBroj]->Value) + "."; }
 
 void TLayoutForm::PRBrojStranicePrint(TObject *, String &Value) { Value = IntToStr(++Brojaci[BrojStranice]->Value); }
 

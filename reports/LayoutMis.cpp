@@ -18,10 +18,7 @@ bool sadrzi(const std::vector<TPRCustomControl *> &v, const TPRCustomControl *k)
     return std::find(v.begin(), v.end(), k) != v.end();
 }
 
-String milimetri(int piksela)
-{
-    return FormatFloat("0.00", piksela * 25.4 / 96);
-}
+String milimetri(int piksela) { return FormatFloat("0.00", piksela * 25.4 / 96); }
 
 }  // namespace
 
@@ -149,7 +146,8 @@ void TLayoutForm::ListaClick(TObject *Sender)
     if (nadjena) {
         TPRCustomControl *k = kontrola(ime);
         prikazujem_ = true;
-        cboxSegmentizapolja->SetItemIndex(cboxSegmentizapolja->Items()->IndexOf(k->Band() ? k->Band()->Hint() : String()));
+        cboxSegmentizapolja->SetItemIndex(
+            cboxSegmentizapolja->Items()->IndexOf(k->Band() ? k->Band()->Hint() : String()));
         prikazujem_ = false;
         k->SetEnabled(lista->Checked(stavka));
         k->SetVisible(lista->Checked(stavka));
@@ -282,7 +280,8 @@ bool TLayoutForm::LeftMouseMove(TControl *control, int x, int y)
         if (!k->Parent())
             continue;
         const TPoint p = k->Parent()->ScreenToClient(ekran);
-        const TPoint novi = PolozajPoSidru(GB1->Tag, p.X - PomaciX[i], p.Y - PomaciY[i], k->Width(), k->Height(), sx, sy);
+        const TPoint novi =
+            PolozajPoSidru(GB1->Tag, p.X - PomaciX[i], p.Y - PomaciY[i], k->Width(), k->Height(), sx, sy);
         k->SetBounds(novi.X, novi.Y, k->Width(), k->Height());
     }
     if (Selekcija.size() == 1) {

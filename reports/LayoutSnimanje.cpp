@@ -20,7 +20,10 @@ TOkvir okvirIz(const TPRFrame &f)
     return {f.Style, f.Color, f.DrawTop, f.DrawBottom, f.DrawLeft, f.DrawRight, f.Width};
 }
 
-TIzgledBanda izgledIz(TPRBand *band) { return {band->Height(), band->Color(), fontIz(band->Font()), okvirIz(band->Frame())}; }
+TIzgledBanda izgledIz(TPRBand *band)
+{
+    return {band->Height(), band->Color(), fontIz(band->Font()), okvirIz(band->Frame())};
+}
 
 TOsobineBanda osobineIz(TPRBand *band)
 {
@@ -62,10 +65,13 @@ TIzvjestaj TLayoutForm::Izvjestaj()
     TIzvjestaj iz;
     iz.Naslov = editnaslov->Text();
     const TPRPage &page = PR->Page();
-    iz.Stranica = {page.PaperSize,    page.Orientation == poLandscape ? TOrijentacijaStranice::poLandscape
-                                                                      : TOrijentacijaStranice::poPortrait,
-                   page.TopMargin,    page.BottomMargin,
-                   page.LeftMargin,   page.RightMargin,
+    iz.Stranica = {page.PaperSize,
+                   page.Orientation == poLandscape ? TOrijentacijaStranice::poLandscape
+                                                   : TOrijentacijaStranice::poPortrait,
+                   page.TopMargin,
+                   page.BottomMargin,
+                   page.LeftMargin,
+                   page.RightMargin,
                    page.Columns};
     iz.Font = fontIz(PR->Font());
     iz.Okvir = okvirIz(PR->Frame());
@@ -104,9 +110,8 @@ TIzvjestaj TLayoutForm::Izvjestaj()
             kontrole.push_back(b);
         }
     };
-    blokovi(lboxPoljaizvjestaja, iz.Polja, [](TPRCustomControl *c, int, TKontrola &b) {
-        b.Naziv = static_cast<TPRDBText *>(c)->DataField();
-    });
+    blokovi(lboxPoljaizvjestaja, iz.Polja,
+            [](TPRCustomControl *c, int, TKontrola &b) { b.Naziv = static_cast<TPRDBText *>(c)->DataField(); });
     blokovi(lboxLabelepolja, iz.Labele, [this](TPRCustomControl *c, int k, TKontrola &b) {
         b.Naziv = KoloneLabela[size_t(k)];
         b.Labela = c->Caption();
@@ -147,8 +152,8 @@ void TLayoutForm::Snimi()
     // written whole.
     if (editnaslov->Text().IsEmpty())
         return;
-    if (FileExists(dialog.FileName) &&
-        MessageDlg("Datoteka sa tim imenom već postoji. Želite li je obrisati?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (FileExists(dialog.FileName) && MessageDlg("Datoteka sa tim imenom već postoji. Želite li je obrisati?",
+                                                  mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     ZavrsiSelekciju();
     const TCursorGuard kursor(crHourGlass);

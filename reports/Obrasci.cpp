@@ -113,9 +113,10 @@ TFRMObrasci::TFRMObrasci(TComponent *AOwner) : TForm(AOwner)
     GroupBox1->SetName("GroupBox1");
     DatumOd = datum(this, GroupBox1, "DatumOd", "Od: ", 10);
     DatumDo = datum(this, GroupBox1, "DatumDo", "Do:", 145);
-    RadioGroup2 = NovaGrupaRadio(this, sredina, "RadioGroup2", "Osnov osiguranja", 16, 94, 594, 70,
-                                 {"1 -  za članove porodice uposlenih u Hrvatskoj ((Ugovo: čl. 12. st. 3 prva rečenica))",
-                                  "2 -  za penzionere i članove njihove porodice (Ugovor: član 14. st. 1. i 4.)"});
+    RadioGroup2 =
+        NovaGrupaRadio(this, sredina, "RadioGroup2", "Osnov osiguranja", 16, 94, 594, 70,
+                       {"1 -  za članove porodice uposlenih u Hrvatskoj ((Ugovo: čl. 12. st. 3 prva rečenica))",
+                        "2 -  za penzionere i članove njihove porodice (Ugovor: član 14. st. 1. i 4.)"});
     GroupBox2 = NovaGrupa(this, sredina, "Org. Jedinice", 16, 176, 594, 130);
     GroupBox2->SetName("GroupBox2");
     RadioGroup3 = NovaGrupaRadio(this, GroupBox2, "RadioGroup3", "", 10, 18, 574, 40,
@@ -127,8 +128,8 @@ TFRMObrasci::TFRMObrasci(TComponent *AOwner) : TForm(AOwner)
     EdSifraorgjedinice->SetName("EdSifraorgjedinice");
     EdSifraorgjedinice->SetParent(GroupBox3);
     EdSifraorgjedinice->SetBounds(10, 20, 80, 21);
-    spbtnSifraorgjedinice = DugmeIzbora(this, GroupBox3, "Izbor iz šifarnika organizacionih jedinica", 92, 20, 0,
-                                        "spbtnSifraorgjedinice");
+    spbtnSifraorgjedinice =
+        DugmeIzbora(this, GroupBox3, "Izbor iz šifarnika organizacionih jedinica", 92, 20, 0, "spbtnSifraorgjedinice");
     dbeOrganizacionajedinica = SamoPrikaz(new TEdit(this));
     dbeOrganizacionajedinica->SetName("dbeOrganizacionajedinica");
     dbeOrganizacionajedinica->SetParent(GroupBox3);
@@ -243,4 +244,3 @@ void TFRMObrasci::Button1Click(TObject *)
 }
 
 void TFRMObrasci::Button2Click(TObject *) { Release(); }
-

@@ -67,12 +67,9 @@ void glavaListe(TComponent *owner, TRepBand *band, TRepDataPipeline *pipeline)
         const char *tekst;
         int lijevo, sirina;
     };
-    const Naslov naslovi[] = {{"Prezime i ime ovlaštenog lica", 0, 38},
-                              {"Broj osiguranika u Hrvatskoj", 38, 35},
-                              {"Početak prava (HR-BH 5)", 73, 34},
-                              {"Prestanak prava (HR/BH 7) 1)", 107, 36},
-                              {"Broj paušalnih mjeseci", 143, 34},
-                              {"Napomena", 177, 100}};
+    const Naslov naslovi[] = {{"Prezime i ime ovlaštenog lica", 0, 38}, {"Broj osiguranika u Hrvatskoj", 38, 35},
+                              {"Početak prava (HR-BH 5)", 73, 34},      {"Prestanak prava (HR/BH 7) 1)", 107, 36},
+                              {"Broj paušalnih mjeseci", 143, 34},      {"Napomena", 177, 100}};
     for (const Naslov &n : naslovi) {
         okvir(owner, band, n.lijevo, 39, n.sirina, 14);
         // A heading keeps its box and wraps in it: sized to its caption, it would run into the

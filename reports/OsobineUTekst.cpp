@@ -72,34 +72,61 @@ struct TImenovanaBoja {
 
 // The sixteen fixed colours, the system colours by their index, and clNone.
 constexpr TImenovanaBoja imenovaneBoje[] = {
-    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
-    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
-    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
-    {clScrollBar, "clScrollBar"}, {clBackground, "clBackground"},
-    {clActiveCaption, "clActiveCaption"}, {clInactiveCaption, "clInactiveCaption"},
-    {clMenu, "clMenu"}, {clWindow, "clWindow"}, {clWindowFrame, "clWindowFrame"},
-    {clMenuText, "clMenuText"}, {clWindowText, "clWindowText"}, {clCaptionText, "clCaptionText"},
-    {clActiveBorder, "clActiveBorder"}, {clInactiveBorder, "clInactiveBorder"},
-    {clAppWorkSpace, "clAppWorkSpace"}, {clHighlight, "clHighlight"},
-    {clHighlightText, "clHighlightText"}, {clBtnFace, "clBtnFace"}, {clBtnShadow, "clBtnShadow"},
-    {clGrayText, "clGrayText"}, {clBtnText, "clBtnText"},
-    {clInactiveCaptionText, "clInactiveCaptionText"}, {clBtnHighlight, "clBtnHighlight"},
-    {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"}, {clInfoText, "clInfoText"},
-    {clInfoBk, "clInfoBk"}, {clNone, "clNone"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clScrollBar, "clScrollBar"},
+    {clBackground, "clBackground"},
+    {clActiveCaption, "clActiveCaption"},
+    {clInactiveCaption, "clInactiveCaption"},
+    {clMenu, "clMenu"},
+    {clWindow, "clWindow"},
+    {clWindowFrame, "clWindowFrame"},
+    {clMenuText, "clMenuText"},
+    {clWindowText, "clWindowText"},
+    {clCaptionText, "clCaptionText"},
+    {clActiveBorder, "clActiveBorder"},
+    {clInactiveBorder, "clInactiveBorder"},
+    {clAppWorkSpace, "clAppWorkSpace"},
+    {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+    {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"},
+    {clGrayText, "clGrayText"},
+    {clBtnText, "clBtnText"},
+    {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clBtnHighlight, "clBtnHighlight"},
+    {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"},
+    {clInfoText, "clInfoText"},
+    {clInfoBk, "clInfoBk"},
+    {clNone, "clNone"},
 };
 
 // In writing order.
 constexpr std::pair<TFontStyle, const char *> stiloviFonta[] = {
     {fsItalic, "fsItalic"}, {fsBold, "fsBold"}, {fsUnderline, "fsUnderline"}, {fsStrikeOut, "fsStrikeout"}};
 
-constexpr const char *stiloviOlovke[] = {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot",
-                                         "psClear", "psInsideFrame"};
+constexpr const char *stiloviOlovke[] = {"psSolid",      "psDash",  "psDot",        "psDashDot",
+                                         "psDashDotDot", "psClear", "psInsideFrame"};
 constexpr const char *poravnanja[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr const char *formatiPapira[BrojFormataPapira] = {
-    "Default", "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal", "Statement", "Executive",
-    "A3", "A4", "A4Small", "A5", "B4", "B5", "Folio", "Quarto", "qr10X14", "qr11X17", "Note",
-    "Env9", "Env10", "Env11", "Env12", "Env14", "CSheet", "DSheet", "ESheet", "Custom"};
+    "Default", "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal",  "Statement", "Executive", "A3",   "A4",
+    "A4Small", "A5",     "B4",          "B5",      "Folio",  "Quarto", "qr10X14",   "qr11X17",   "Note", "Env9",
+    "Env10",   "Env11",  "Env12",       "Env14",   "CSheet", "DSheet", "ESheet",    "Custom"};
 
 // Whether a margin piece is a lone digit (with its sign), which a decimal comma leaves in
 // front of the fraction.
@@ -168,20 +195,11 @@ String VrijednostKljuca(const String &linija)
     return p ? Copy(linija, p + 1, Length(linija)) : String();
 }
 
-int VrijednostKljucaBroj(const String &linija)
-{
-    return StrToIntDef(VrijednostKljuca(linija), 0);
-}
+int VrijednostKljucaBroj(const String &linija) { return StrToIntDef(VrijednostKljuca(linija), 0); }
 
-bool VrijednostKljucaLogicka(const String &linija)
-{
-    return VrijednostKljuca(linija) != String("0");
-}
+bool VrijednostKljucaLogicka(const String &linija) { return VrijednostKljuca(linija) != String("0"); }
 
-String LogickaUTekst(bool vrijednost)
-{
-    return vrijednost ? "1" : "0";
-}
+String LogickaUTekst(bool vrijednost) { return vrijednost ? "1" : "0"; }
 
 bool TekstULogicku(const String &tekst)
 {
@@ -228,8 +246,7 @@ TFontStyles TekstUStilFonta(const String &tekst)
 
 String FontUTekst(const TFontIzvjestaja &font)
 {
-    return font.Naziv + ";" + IntToStr(font.Velicina) + ";" + BojaUTekst(font.Boja) + ";" +
-           StilFontaUTekst(font.Stil);
+    return font.Naziv + ";" + IntToStr(font.Velicina) + ";" + BojaUTekst(font.Boja) + ";" + StilFontaUTekst(font.Stil);
 }
 
 void TekstUFont(const String &tekst, TFontIzvjestaja &font)
@@ -245,21 +262,14 @@ void TekstUFont(const String &tekst, TFontIzvjestaja &font)
         font.Stil = TekstUStilFonta(d.Ostatak());
 }
 
-String StilOlovkeUTekst(TPenStyle stil)
-{
-    return imeIliPrazno(stiloviOlovke, stil);
-}
+String StilOlovkeUTekst(TPenStyle stil) { return imeIliPrazno(stiloviOlovke, stil); }
 
-TPenStyle TekstUStilOlovke(const String &tekst)
-{
-    return TPenStyle(indeksImena(stiloviOlovke, tekst, psSolid));
-}
+TPenStyle TekstUStilOlovke(const String &tekst) { return TPenStyle(indeksImena(stiloviOlovke, tekst, psSolid)); }
 
 String OkvirUTekst(const TOkvir &okvir)
 {
-    return StilOlovkeUTekst(okvir.Stil) + ";" + BojaUTekst(okvir.Boja) + ";" +
-           LogickaUTekst(okvir.Vrh) + "," + LogickaUTekst(okvir.Dno) + "," +
-           LogickaUTekst(okvir.Lijevo) + "," + LogickaUTekst(okvir.Desno) + ";" +
+    return StilOlovkeUTekst(okvir.Stil) + ";" + BojaUTekst(okvir.Boja) + ";" + LogickaUTekst(okvir.Vrh) + "," +
+           LogickaUTekst(okvir.Dno) + "," + LogickaUTekst(okvir.Lijevo) + "," + LogickaUTekst(okvir.Desno) + ";" +
            IntToStr(okvir.Debljina);
 }
 
@@ -282,25 +292,13 @@ void TekstUOkvir(const String &tekst, TOkvir &okvir)
         okvir.Debljina = StrToInt(d.Ostatak());
 }
 
-String PoravnanjeUTekst(TAlignment poravnanje)
-{
-    return imeIliPrazno(poravnanja, poravnanje);
-}
+String PoravnanjeUTekst(TAlignment poravnanje) { return imeIliPrazno(poravnanja, poravnanje); }
 
-TAlignment TekstUPoravnanje(const String &tekst)
-{
-    return TAlignment(indeksImena(poravnanja, tekst, taLeftJustify));
-}
+TAlignment TekstUPoravnanje(const String &tekst) { return TAlignment(indeksImena(poravnanja, tekst, taLeftJustify)); }
 
-String FormatPapiraUTekst(int papir)
-{
-    return imeIliPrazno(formatiPapira, papir);
-}
+String FormatPapiraUTekst(int papir) { return imeIliPrazno(formatiPapira, papir); }
 
-int TekstUFormatPapira(const String &tekst)
-{
-    return indeksImena(formatiPapira, tekst, 0);
-}
+int TekstUFormatPapira(const String &tekst) { return indeksImena(formatiPapira, tekst, 0); }
 
 String OrijentacijaUTekst(TOrijentacijaStranice orijentacija)
 {
@@ -309,8 +307,7 @@ String OrijentacijaUTekst(TOrijentacijaStranice orijentacija)
 
 TOrijentacijaStranice TekstUOrijentaciju(const String &tekst)
 {
-    return tekst == String("poLandscape") ? TOrijentacijaStranice::poLandscape
-                                          : TOrijentacijaStranice::poPortrait;
+    return tekst == String("poLandscape") ? TOrijentacijaStranice::poLandscape : TOrijentacijaStranice::poPortrait;
 }
 
 String MarginaUTekst(double mm)
@@ -324,9 +321,8 @@ String MarginaUTekst(double mm)
 String StranicaUTekst(const TStranica &stranica)
 {
     return FormatPapiraUTekst(stranica.Papir) + ";" + OrijentacijaUTekst(stranica.Orijentacija) + ";" +
-           MarginaUTekst(stranica.Vrh) + "," + MarginaUTekst(stranica.Dno) + "," +
-           MarginaUTekst(stranica.Lijevo) + "," + MarginaUTekst(stranica.Desno) + ";" +
-           IntToStr(stranica.Kolone);
+           MarginaUTekst(stranica.Vrh) + "," + MarginaUTekst(stranica.Dno) + "," + MarginaUTekst(stranica.Lijevo) +
+           "," + MarginaUTekst(stranica.Desno) + ";" + IntToStr(stranica.Kolone);
 }
 
 TStranica TekstUStranicu(const String &tekst)

@@ -200,10 +200,10 @@ void TReportwizardForm::povezi()
     klik(lboxPoljasumarna, [this] { lboxPoljasumarnaClick(); });
 
     // The lists whose entries are simply deleted.
-    for (auto [lista, jedan, svi] : {std::tuple{lboxVeze, btnIzbrisiVezu, btnIzbrisiVeze},
-                                     std::tuple{LB6, btnIzbrisiUslov, btnIzbrisiUslove},
-                                     std::tuple{lboxParametri, btnIzbrisiParametar, btnIzbrisiParametre},
-                                     std::tuple{lboxPoljasumarna, btnIzbrisiSumarno, btnIzbrisiSumarna}}) {
+    for (auto [lista, jedan, svi] :
+         {std::tuple{lboxVeze, btnIzbrisiVezu, btnIzbrisiVeze}, std::tuple{LB6, btnIzbrisiUslov, btnIzbrisiUslove},
+          std::tuple{lboxParametri, btnIzbrisiParametar, btnIzbrisiParametre},
+          std::tuple{lboxPoljasumarna, btnIzbrisiSumarno, btnIzbrisiSumarna}}) {
         auto brisi = [this, lista = lista](bool sve) {
             for (int i = lista->Items()->Count() - 1; i >= 0; --i) {
                 if (!sve && i != lista->ItemIndex())
@@ -223,10 +223,10 @@ void TReportwizardForm::povezi()
             klik(lista, [this] { osvjeziDugmad(); });
     }
     // The add and save buttons wait for what they need.
-    for (TControl *c : {(TControl *)btnDodajTabelu, (TControl *)btnDodajVezu, (TControl *)btnZapamtiVezu,
-                        (TControl *)btnDodajPolje, (TControl *)btnDodajNaPolje, (TControl *)btnDodajSvaPolja,
-                        (TControl *)btnDodajUslov, (TControl *)btnZapamtiUslov, (TControl *)btnDodajSumarno,
-                        (TControl *)btnZapamtiSumarno})
+    for (TControl *c :
+         {(TControl *)btnDodajTabelu, (TControl *)btnDodajVezu, (TControl *)btnZapamtiVezu, (TControl *)btnDodajPolje,
+          (TControl *)btnDodajNaPolje, (TControl *)btnDodajSvaPolja, (TControl *)btnDodajUslov,
+          (TControl *)btnZapamtiUslov, (TControl *)btnDodajSumarno, (TControl *)btnZapamtiSumarno})
         c->SetEnabled(false);
     klik(btnSQLUpit, [this] { PrikaziSQL(); });
     klik(btnExecSQL, [this] { PrikaziRezultat(); });
@@ -322,7 +322,9 @@ void TReportwizardForm::KomentarZaKolonu(const String &tabela, const String &kol
     komentar->Open();
     fk->Open();
     Memo1->Lines()->Clear();
-    const auto polje = [](TOCIQuery *q, const char *ime) { return q->Eof() ? String() : q->FieldByName(ime)->AsString(); };
+    const auto polje = [](TOCIQuery *q, const char *ime) {
+        return q->Eof() ? String() : q->FieldByName(ime)->AsString();
+    };
     for (; !komentar->Eof(); komentar->Next()) {
         Memo1->Lines()->Add("Tabela        :" + polje(komentar, "TABLE_NAME"));
         Memo1->Lines()->Add("Polje         :" + polje(komentar, "COLUMN_NAME"));
@@ -427,13 +429,13 @@ void TReportwizardForm::UdjiNaStranicu(TTabSheet *stranica)
 
 void TReportwizardForm::osvjeziDugmad()
 {
-    for (auto [lista, jedan, svi] : {std::tuple{LB2, btnIzbaciTabelu, btnIzbaciSveTabele},
-                                     std::tuple{lboxVeze, btnIzbrisiVezu, btnIzbrisiVeze},
-                                     std::tuple{LB3, btnIzbrisiPolje, btnIzbrisiPolja},
-                                     std::tuple{lboxParametri, btnIzbrisiParametar, btnIzbrisiParametre},
-                                     std::tuple{LB6, btnIzbrisiUslov, btnIzbrisiUslove},
-                                     std::tuple{lboxPoljagroup, btnIzbaciGrupu, btnIzbaciGrupe},
-                                     std::tuple{lboxPoljasumarna, btnIzbrisiSumarno, btnIzbrisiSumarna}}) {
+    for (auto [lista, jedan, svi] :
+         {std::tuple{LB2, btnIzbaciTabelu, btnIzbaciSveTabele}, std::tuple{lboxVeze, btnIzbrisiVezu, btnIzbrisiVeze},
+          std::tuple{LB3, btnIzbrisiPolje, btnIzbrisiPolja},
+          std::tuple{lboxParametri, btnIzbrisiParametar, btnIzbrisiParametre},
+          std::tuple{LB6, btnIzbrisiUslov, btnIzbrisiUslove},
+          std::tuple{lboxPoljagroup, btnIzbaciGrupu, btnIzbaciGrupe},
+          std::tuple{lboxPoljasumarna, btnIzbrisiSumarno, btnIzbrisiSumarna}}) {
         svi->SetEnabled(lista->Items()->Count() > 0);
         jedan->SetEnabled(lista->ItemIndex() >= 0 || lista->SelCount() > 0);
     }

@@ -235,8 +235,8 @@ void TReportwizardForm::napraviSumarna()
     gboxUslov->SetVisible(false);
     editUslovsum = NovaKontrola<TEdit>(this, gboxUslov, "editUslovsum", 8, 16, 412, 21);
     lboxPoljasumarna = lista(this, TabSumarna, "lboxPoljasumarna", "Sumarna polja", 8, 90, 740, 210);
-    dugmadBrisanja(this, TabSumarna, "btnIzbrisiSumarno", btnIzbrisiSumarno, btnIzbrisiSumarna,
-                   "Izbriši čitavu listu", 8, 304);
+    dugmadBrisanja(this, TabSumarna, "btnIzbrisiSumarno", btnIzbrisiSumarno, btnIzbrisiSumarna, "Izbriši čitavu listu",
+                   8, 304);
 }
 
 void TReportwizardForm::napraviDugmad()

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 
-const char *const VrsteVeze[BrojVrstaVeze] = {"=   (Jednako - INNER JOIN)", "<>  (Nije jednako)", "<   (Manje)",
-                                              "<=  (Manje ili jednako)",    ">   (Veće)",         ">=  (Veće ili jednako)",
-                                              "(+) =  (Left Outer Join)",   "= (+)  (Right Outer Join)"};
+const char *const VrsteVeze[BrojVrstaVeze] = {"=   (Jednako - INNER JOIN)",
+                                              "<>  (Nije jednako)",
+                                              "<   (Manje)",
+                                              "<=  (Manje ili jednako)",
+                                              ">   (Veće)",
+                                              ">=  (Veće ili jednako)",
+                                              "(+) =  (Left Outer Join)",
+                                              "= (+)  (Right Outer Join)"};
 
 namespace {
 

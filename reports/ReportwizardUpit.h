@@ -11,15 +11,15 @@
 inline const String Uvlaka = "      ";
 
 struct TUpitCarobnjaka {
-    bool BezDuplikata = false;        // "Isključi duplikate"
-    std::vector<String> Tabele;       // the FROM clause, in order
-    std::vector<String> Aliasi;       // beside Tabele
-    std::vector<String> Izrazi;       // the SELECT clause
-    std::vector<String> Labele;       // beside Izrazi
-    std::vector<String> Veze;         // joins
-    std::vector<String> Uslovi;       // conditions, each after the first with its own operator
-    std::vector<String> Grupe;        // GROUP BY expressions
-    std::vector<String> Sortiranje;   // "U - " or "S - " and a label
+    bool BezDuplikata = false;       // "Isključi duplikate"
+    std::vector<String> Tabele;      // the FROM clause, in order
+    std::vector<String> Aliasi;      // beside Tabele
+    std::vector<String> Izrazi;      // the SELECT clause
+    std::vector<String> Labele;      // beside Izrazi
+    std::vector<String> Veze;        // joins
+    std::vector<String> Uslovi;      // conditions, each after the first with its own operator
+    std::vector<String> Grupe;       // GROUP BY expressions
+    std::vector<String> Sortiranje;  // "U - " or "S - " and a label
     friend bool operator==(const TUpitCarobnjaka &, const TUpitCarobnjaka &) = default;
 };
 

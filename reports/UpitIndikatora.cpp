@@ -81,7 +81,8 @@ String VrijednostUpita(TOCIQuery *upit, const String &sql)
     const int trajanje = TrajanjeUpitaIndikatora();
     const TSamoCitanje samoCitanje(upit->TransactionManager());
     // For this transaction only: the text cannot lift it, a limit is taken when a statement starts.
-    postaviSQL(upit, "select set_config('statement_timeout', '" + IntToStr(Int64(trajanje) * 1000) + "', true) from dual");
+    postaviSQL(upit,
+               "select set_config('statement_timeout', '" + IntToStr(Int64(trajanje) * 1000) + "', true) from dual");
     upit->Open();
     postaviSQL(upit, sql);
     String vrijednost;

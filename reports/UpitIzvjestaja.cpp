@@ -11,8 +11,8 @@ namespace {
 
 bool znakImena(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'#' || c == u'$' || c >= 0xC0;
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
+           c == u'$' || c >= 0xC0;
 }
 
 bool pocinje(const String &linija, const char *rijec) { return Pos(rijec, UpperCase(linija)) == 1; }
@@ -50,7 +50,9 @@ Variant procitaj(const TParametar &p)
     case tpBrojSaZarezom: {
         double broj = 0;
         if (!TryStrToFloat(tekst, broj) &&
-            !TryStrToFloat(StringReplace(tekst, ".", String(std::u16string(1, FormatSettings().DecimalSeparator)), rfReplaceAll), broj))
+            !TryStrToFloat(
+                StringReplace(tekst, ".", String(std::u16string(1, FormatSettings().DecimalSeparator)), rfReplaceAll),
+                broj))
             throw neispravna(p, "broj");
         return broj;
     }
@@ -169,7 +171,8 @@ void DodajUslovUUpit(std::vector<String> &sql, const String &uslov)
                !pocinje(sql[kraj], "HAVING"))
             ++kraj;
         sql.insert(sql.begin() + std::ptrdiff_t(kraj), "      )");
-        sql[size_t(where)] = "WHERE (" + uslov + ") AND (" + Trim(Copy(sql[size_t(where)], 6, Length(sql[size_t(where)])));
+        sql[size_t(where)] =
+            "WHERE (" + uslov + ") AND (" + Trim(Copy(sql[size_t(where)], 6, Length(sql[size_t(where)])));
         return;
     }
     int prije = zadnja("GROUP");

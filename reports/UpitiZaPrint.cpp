@@ -93,10 +93,7 @@ std::string ClanovaVrijednost(const std::string &izraz)
     return "DECODE(T.OSIGURANICI_NOSIOCOSIG, T.OSIGURANICI_OSIG_LICE,NULL," + izraz + ")";
 }
 
-int BrojUpitaZaPrint(TClanica clanica)
-{
-    return clanica == TClanica::CrnaGora ? 6 : 4;
-}
+int BrojUpitaZaPrint(TClanica clanica) { return clanica == TClanica::CrnaGora ? 6 : 4; }
 
 std::vector<std::string> TekstUpitaZaPrint(TClanica clanica, int broj)
 {
@@ -107,12 +104,15 @@ std::vector<std::string> TekstUpitaZaPrint(TClanica clanica, int broj)
     const bool prijava = jePrijava(uloga);
 
     std::vector<TKolona> k = kolone(uloga);
-    std::vector<std::string> tablice = {"TRAJANJE_OSIGURANJA T", "TRAJANJE_OSIGURANJA T1", "OSIGURANICI O",
-                                        "OSIGURANICI O1", "OBVEZNICI OBVEZNICI", "ZIP Z", "ZIP Z1"};
-    std::vector<std::string> spojevi = {"O.OSIG_ID = T.OSIGURANICI_NOSIOCOSIG",
-                                        "O1.OSIG_ID = T.OSIGURANICI_OSIG_LICE",
-                                        "OBVEZNICI.OBV_ID = T.OBVEZNICI_OBV_ID",
-                                        "O.ZIP_ZIP_ID = Z.ZIP_ID(+)",
+    std::vector<std::string> tablice = {"TRAJANJE_OSIGURANJA T",
+                                        "TRAJANJE_OSIGURANJA T1",
+                                        "OSIGURANICI O",
+                                        "OSIGURANICI O1",
+                                        "OBVEZNICI OBVEZNICI",
+                                        "ZIP Z",
+                                        "ZIP Z1"};
+    std::vector<std::string> spojevi = {"O.OSIG_ID = T.OSIGURANICI_NOSIOCOSIG", "O1.OSIG_ID = T.OSIGURANICI_OSIG_LICE",
+                                        "OBVEZNICI.OBV_ID = T.OBVEZNICI_OBV_ID", "O.ZIP_ZIP_ID = Z.ZIP_ID(+)",
                                         "OBVEZNICI.ZIP_ZIP_ID = Z1.ZIP_ID(+)"};
     if (!prijava) {
         // the partner country's carrier: a deregistration that names none is not printed
@@ -131,12 +131,8 @@ std::vector<std::string> TekstUpitaZaPrint(TClanica clanica, int broj)
                 it->Izraz = r.Izraz;
             break;
         }
-        case TVrstaRazlike::Dodaj:
-            k.insert(r.Kolona.empty() ? k.end() : nadji(k, r.Kolona), {r.Ime, r.Izraz});
-            break;
-        case TVrstaRazlike::Izostavi:
-            k.erase(nadji(k, r.Kolona));
-            break;
+        case TVrstaRazlike::Dodaj: k.insert(r.Kolona.empty() ? k.end() : nadji(k, r.Kolona), {r.Ime, r.Izraz}); break;
+        case TVrstaRazlike::Izostavi: k.erase(nadji(k, r.Kolona)); break;
         case TVrstaRazlike::Prazno: {
             auto it = nadji(k, r.Kolona);
             it->Izraz = "NVL(" + it->Izraz + ",'')";
@@ -174,7 +170,8 @@ std::vector<std::string> TekstUpitaZaPrint(TClanica clanica, int broj)
     sql.push_back("AND (T1.OSNOVEZDRO_OSN_ID IN (" + lista(o.Nosilac) + ") OR T.OSNOVEZDRO_OSN_ID IN (" +
                   lista(o.Clan) + "))");
     sql.push_back("AND OBVEZNICI.OBV_ID = :paramOBVEZNIK");
-    sql.push_back(prijava ? "AND T.TRA_OSIG_PRIJAVADATUM  = :paramPRIJAVA" : "AND T.TRA_OSIG_ODJAVADATUM  = :paramODJAVA");
+    sql.push_back(prijava ? "AND T.TRA_OSIG_PRIJAVADATUM  = :paramPRIJAVA"
+                          : "AND T.TRA_OSIG_ODJAVADATUM  = :paramODJAVA");
     if (jePojedinacna(uloga))
         sql.push_back("AND T.OSIGURANICI_NOSIOCOSIG = :paramNOSIOC");
     else

@@ -15,8 +15,7 @@
 class TComponent;
 class TOCIQuery;
 
-enum class TClanica { Hrvatska, Njemacka, Italija, Belgija, Slovenija, Austrija, CrnaGora, Srbija, Holandija,
-                      Turska };
+enum class TClanica { Hrvatska, Njemacka, Italija, Belgija, Slovenija, Austrija, CrnaGora, Srbija, Holandija, Turska };
 
 // 4, or 6 for Montenegro.
 int BrojUpitaZaPrint(TClanica clanica);

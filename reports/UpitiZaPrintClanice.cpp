@@ -32,8 +32,7 @@ Razlike poslodavac(const std::string &uloge, const std::string &ime, const std::
 }
 
 // The foreign carrier of a deregistration under the country's names.
-Razlike prevoznik(const std::string &uloge, const std::string &naziv, const std::string &ulica,
-                  const std::string &grad)
+Razlike prevoznik(const std::string &uloge, const std::string &naziv, const std::string &ulica, const std::string &grad)
 {
     return {{uloge, V::Zamijeni, "HRV_OBVEZNIK", naziv},
             {uloge, V::Zamijeni, "HRV_ULICA", ulica},
@@ -107,7 +106,8 @@ const TOpisClanice crnaGora = {
 
 const TOpisClanice srbija = {
     osnove('J'),
-    spoji({poslodavac("1234", "POSLODAVAC_SRBIJA", "ADRESA_SRBIJA"), kaoBelgija,
+    spoji({poslodavac("1234", "POSLODAVAC_SRBIJA", "ADRESA_SRBIJA"),
+           kaoBelgija,
            {{"4", V::Prazno, "POSLODAVAC_SRBIJA"},
             {"4", V::Prazno, "ADRESA_SRBIJA"},
             {"4", V::Prazno, "NOSIOC_ULICA"},
@@ -128,7 +128,8 @@ const TOpisClanice holandija = {
 
 const TOpisClanice turska = {
     osnove('T'),
-    spoji({poslodavac("1234", "POSLODAVAC_TURSKA", "ADRESA_TURSKA"), kaoBelgija,
+    spoji({poslodavac("1234", "POSLODAVAC_TURSKA", "ADRESA_TURSKA"),
+           kaoBelgija,
            {{"1234", V::Dodaj, "", "SRODSTVO", ClanovaVrijednost("S.SRO_NAZIV_B")},
             {"1234", V::Spoji, "", "SRODSTVA S", "T.SRODSTVA_SRO_ID = S.SRO_ID(+)"}}}),
 };

@@ -9,11 +9,11 @@
 #include <vector>
 
 enum class TVrstaRazlike {
-    Zamijeni,   // the column `Kolona` takes the name `Ime` and the expression `Izraz` (each when given)
-    Dodaj,      // a column `Ime` = `Izraz` before `Kolona`, or at the end when `Kolona` is empty
-    Izostavi,   // the column `Kolona` is not selected
-    Prazno,     // the column `Kolona` gets an empty default: NVL(expression, '')
-    Spoji,      // the table `Ime` joins the others by the condition `Izraz`
+    Zamijeni,  // the column `Kolona` takes the name `Ime` and the expression `Izraz` (each when given)
+    Dodaj,     // a column `Ime` = `Izraz` before `Kolona`, or at the end when `Kolona` is empty
+    Izostavi,  // the column `Kolona` is not selected
+    Prazno,    // the column `Kolona` gets an empty default: NVL(expression, '')
+    Spoji,     // the table `Ime` joins the others by the condition `Izraz`
 };
 
 // Roles are named by the number of their query: '1' one registration, '2' all registrations,

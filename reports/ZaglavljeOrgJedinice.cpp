@@ -8,9 +8,8 @@
 TOCIQuery *NoviImeKantonaQuery(TComponent *owner)
 {
     return NoviUpit(owner, "ImeKantonaQuery",
-                    {"select K.kan_naziv", "from kantoni K, opcine O, orgjedinice OJ",
-                     "where OJ.orgjed_id = :mojaorg", "and O.opc_id = OJ.opcine_opc_id",
-                     "and K.kan_id = O.kantoni_kan_id"},
+                    {"select K.kan_naziv", "from kantoni K, opcine O, orgjedinice OJ", "where OJ.orgjed_id = :mojaorg",
+                     "and O.opc_id = OJ.opcine_opc_id", "and K.kan_id = O.kantoni_kan_id"},
                     {{"mojaorg"}});
 }
 
@@ -23,8 +22,8 @@ std::vector<String> ZaglavljeOrgJedinice(TOCIQuery *ImeKantonaQuery)
     }
     String kanton;
     ProcitajNazive(ImeKantonaQuery, {Variant(SifraOrgJedinice)}, {{"kan_naziv", &kanton}});
-    kanton = StringReplace(kanton, "I(A)", JezikKorisnika == 1 ? "I KANTON" : "A ŽUPANIJA",
-                           rfReplaceAll | rfIgnoreCase);
+    kanton =
+        StringReplace(kanton, "I(A)", JezikKorisnika == 1 ? "I KANTON" : "A ŽUPANIJA", rfReplaceAll | rfIgnoreCase);
     if (!kanton.IsEmpty())
         linije.push_back(kanton);
     linije.push_back(NazivKantonalneJedinice);

@@ -19,8 +19,8 @@ String izgled(const TIzgledBanda &b)
 
 String osobineBanda(const TOsobineBanda &b)
 {
-    return "Naziv=" + b.Naziv + ", " + izgled(b) + ", IzazoviNovuStranicu=" +
-           LogickaUTekst(b.IzazoviNovuStranicu) + ", IzazoviNovuKolonu=" + LogickaUTekst(b.IzazoviNovuKolonu);
+    return "Naziv=" + b.Naziv + ", " + izgled(b) + ", IzazoviNovuStranicu=" + LogickaUTekst(b.IzazoviNovuStranicu) +
+           ", IzazoviNovuKolonu=" + LogickaUTekst(b.IzazoviNovuKolonu);
 }
 
 void child(const char *naziv, const std::optional<TOsobineBanda> &child)
@@ -55,8 +55,8 @@ void ispisi(const String &datoteka, const TIzvjestaj &iz)
     std::cout << "Datoteka: " << datoteka << "\n"
               << "Zaglavlje: " << (iz.IspravnoZaglavlje ? "ispravno" : "nije ispravno") << "\n"
               << "Naslov: " << iz.Naslov << "\n"
-              << "Papir: " << StranicaUTekst(iz.Stranica) << " (margine " << FloatToStr(iz.Stranica.Vrh)
-              << " / " << FloatToStr(iz.Stranica.Dno) << " / " << FloatToStr(iz.Stranica.Lijevo) << " / "
+              << "Papir: " << StranicaUTekst(iz.Stranica) << " (margine " << FloatToStr(iz.Stranica.Vrh) << " / "
+              << FloatToStr(iz.Stranica.Dno) << " / " << FloatToStr(iz.Stranica.Lijevo) << " / "
               << FloatToStr(iz.Stranica.Desno) << " mm)\n"
               << "Font: " << FontUTekst(iz.Font) << "\n"
               << "Okvir: " << OkvirUTekst(iz.Okvir) << "\n"

@@ -58,8 +58,7 @@ TGlavnaIzvjForm::TGlavnaIzvjForm(TComponent *AOwner) : TForm(AOwner)
     cboxKategorije->SetStyle(csDropDownList);
     cboxKategorije->SetHint("Kategorije izvještaja");
     cboxKategorije->SetShowHint(true);
-    SpeedButton7 =
-        NovoBrzoDugme(this, vrh, "SpeedButton7", "+", "Nova kategorija izvještaja", 414, 7, 23, 23);
+    SpeedButton7 = NovoBrzoDugme(this, vrh, "SpeedButton7", "+", "Nova kategorija izvještaja", 414, 7, 23, 23);
 
     // After the categories in the tab order.
     FLB1 = new TFileListBox(this);
@@ -183,10 +182,7 @@ void TGlavnaIzvjForm::btnEditClick(TObject *)
 
 void TGlavnaIzvjForm::btnNoviClick(TObject *) { NoviIzvjestaj(); }
 
-void TGlavnaIzvjForm::SpeedButton7Click(TObject *)
-{
-    PrikaziFormu<TKatIzvjForm>("", true)->Show();
-}
+void TGlavnaIzvjForm::SpeedButton7Click(TObject *) { PrikaziFormu<TKatIzvjForm>("", true)->Show(); }
 
 bool PrikaziIzvjestaje(const String &Kategorija)
 {

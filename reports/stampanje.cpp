@@ -81,7 +81,10 @@ String slobodnoIme(const TComponent *owner, const String &ime)
     return slobodno;
 }
 
-String nazivTipa(int tip) { return tip >= tpTekst && tip <= tpDatumIVrijeme ? NaziviTipovaParametra[tip - 1] : String(); }
+String nazivTipa(int tip)
+{
+    return tip >= tpTekst && tip <= tpDatumIVrijeme ? NaziviTipovaParametra[tip - 1] : String();
+}
 
 }  // namespace
 
@@ -119,8 +122,7 @@ TStampanjeForm::TStampanjeForm(TComponent *AOwner) : TForm(AOwner)
     editVrijednost = novoPolje(this, parametri, "editVrijednost", "Vrijednost parametra", 188, 112, 296);
     SpeedButton2 = DugmeIzbora(this, parametri, "Pokreni formu za unos", 488, 112, 1, "SpeedButton2");
     editVrijednost->Tag = SpeedButton2->Tag;
-    spbtnDodajpolje =
-        NovoBrzoDugme(this, parametri, "spbtnDodajpolje", "Prihvati", "Prihvati", 188, 138, 80, 23);
+    spbtnDodajpolje = NovoBrzoDugme(this, parametri, "spbtnDodajpolje", "Prihvati", "Prihvati", 188, 138, 80, 23);
     SpeedButton3 = NovoBrzoDugme(this, parametri, "SpeedButton3", "Poništi", "Poništi", 272, 138, 80, 23);
 
     TGroupBox *zaglavlje = NovaGrupa(this, sredina, "Zaglavlje izvještaja", 8, 180, 524, 84);
@@ -129,7 +131,8 @@ TStampanjeForm::TStampanjeForm(TComponent *AOwner) : TForm(AOwner)
     chboxPrikazpageno = kvacica(this, zaglavlje, "chboxPrikazpageno", "Prikaži broj stranice", 10, 58);
     chboxPrikazusername = kvacica(this, zaglavlje, "chboxPrikazusername", "Prikaži ime korisnika u zaglavlju", 266, 18);
     chboxPrikazzagl = kvacica(this, zaglavlje, "chboxPrikazzagl", "Prikaži zaglavlje VOZ org.jedinice", 266, 38);
-    chboxPrikazoddo = kvacica(this, zaglavlje, "chboxPrikazoddo", "Prikaži informacije u zaglavlju izvještaja", 266, 58);
+    chboxPrikazoddo =
+        kvacica(this, zaglavlje, "chboxPrikazoddo", "Prikaži informacije u zaglavlju izvještaja", 266, 58);
     chboxPrikazpageno->SetChecked(true);
     chboxPrikazzagl->SetChecked(true);
 

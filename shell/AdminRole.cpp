@@ -40,8 +40,8 @@ TDBGrid *tabela(TComponent *owner, TWinControl *parent, const char *name, TDataS
     grid->SetAlign(alClient);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
-    grid->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
-                      dgAlwaysShowSelection});
+    grid->SetOptions(
+        {dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect, dgAlwaysShowSelection});
     for (const TKolona &k : kolone) {
         TColumn *kolona = grid->Columns()->Add();
         kolona->SetFieldName(k.Polje);
@@ -221,7 +221,7 @@ void TAdminRole::BtnNovRolaClick(TObject *)
     // Refused before it reaches a statement, with the server's words for such names.
     if (!IspravanNaziv(naziv)) {
         greska(naziv[1] >= u'0' && naziv[1] <= u'9' ? "Naziv role ne smije počinjati brojem !! "
-                                                     : "U nazivu role ne smije biti praznina ni specijalnih znakova!! ");
+                                                    : "U nazivu role ne smije biti praznina ni specijalnih znakova!! ");
         return;
     }
     try {
@@ -285,10 +285,9 @@ void TAdminRole::BtnOduzmiPravoClick(TObject *)
 {
     TOCIQuery *prava = DMKorisnici->QueryPridRole1;
     try {
-        IzvrsiNaredbu(QueryPridruzivanje,
-                      NaredbaOduzimanjaPrivilegije(prava->FieldByName("PRIVILEGE")->AsString(),
-                                                   prava->FieldByName("TABLE_NAME")->AsString(),
-                                                   prava->FieldByName("ROLE")->AsString()));
+        IzvrsiNaredbu(QueryPridruzivanje, NaredbaOduzimanjaPrivilegije(prava->FieldByName("PRIVILEGE")->AsString(),
+                                                                       prava->FieldByName("TABLE_NAME")->AsString(),
+                                                                       prava->FieldByName("ROLE")->AsString()));
     } catch (const Exception &e) {
         greska("Greska - " + e.Message);
     }

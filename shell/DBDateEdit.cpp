@@ -52,10 +52,7 @@ void TCustomDateEdit::SetYearDigits(TYearDigits value)
 
 TDateTime TCustomDateEdit::defaultDate() const { return DefaultToday ? Date() : TDateTime(0); }
 
-TDateTime TCustomDateEdit::GetDate() const
-{
-    return TextToDateDef(dateFormat_, Text(), defaultDate());
-}
+TDateTime TCustomDateEdit::GetDate() const { return TextToDateDef(dateFormat_, Text(), defaultDate()); }
 
 void TCustomDateEdit::SetDate(TDateTime value)
 {
@@ -159,8 +156,7 @@ void TCustomDateEdit::Change()
 
 // --- TDBDateEdit -----------------------------------------------------------------------------
 
-TDBDateEdit::TDBDateEdit(TComponent *AOwner)
-    : TCustomDateEdit(AOwner), dataLink_(std::make_unique<TFieldDataLink>())
+TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TCustomDateEdit(AOwner), dataLink_(std::make_unique<TFieldDataLink>())
 {
     TCustomMaskEdit::SetReadOnly(true);
     dataLink_->SetControl(this);

@@ -65,8 +65,7 @@ void switchEditing(TCustomForm *form, TWinControl *parent, TDataSource *source, 
             setReadOnly<TDBCheckBox>(control, source, editable, bound) ||
             setReadOnly<TDBComboBox>(control, source, editable, bound) ||
             setReadOnly<TDBLookupComboBox>(control, source, editable, bound) ||
-            dbNavigatorEnabled(control, source, editable) ||
-            setEnabled<TFSDBNavigator>(control, source, editable))
+            dbNavigatorEnabled(control, source, editable) || setEnabled<TFSDBNavigator>(control, source, editable))
             continue;
         if (auto *windowed = dynamic_cast<TWinControl *>(control))
             switchEditing(form, windowed, source, editable);
@@ -103,10 +102,7 @@ int ModRada(TDataSet *dataSet)
 
 TFieldType TipPodatkaPolja(TField *field) { return field->DataType(); }
 
-bool uUnosu(TDataSet *dataSet)
-{
-    return dataSet && (dataSet->State() == dsEdit || dataSet->State() == dsInsert);
-}
+bool uUnosu(TDataSet *dataSet) { return dataSet && (dataSet->State() == dsEdit || dataSet->State() == dsInsert); }
 
 TSpeedButton *NadjiDugmePoTagu(TWinControl *root, int tag)
 {

@@ -12,10 +12,10 @@ class TDMKorisnici : public TDataModule {
 public:
     explicit TDMKorisnici(TComponent *AOwner);
 
-    TOCIQuery *QueryUser;       // the operators' accounts
-    TOCIQuery *QueryPridRole;   // the roles granted to an operator
-    TOCIQuery *QueryRole;       // the roles an operator holds with the admin option
-    TOCIQuery *QueryPodaci;     // an operator's row of korisnici
+    TOCIQuery *QueryUser;      // the operators' accounts
+    TOCIQuery *QueryPridRole;  // the roles granted to an operator
+    TOCIQuery *QueryRole;      // the roles an operator holds with the admin option
+    TOCIQuery *QueryPodaci;    // an operator's row of korisnici
     TOCIUpdateSQL *UpdatePodaci;
     TOCIQuery *QuerySveRole;    // the same roles as QueryRole, with grantee and admin option
     TOCIQuery *QueryObjekti;    // the tables of DEVELOPER

@@ -81,48 +81,39 @@ TDMPromjID::TDMPromjID(TComponent *AOwner) : TDataModule(AOwner)
     // A transaction begins where an operation begins, never because a query took the connection.
     TMPromjID->ConnectAction = tcNone;
 
-    ReferenceQuery = NoviUpit(this, "ReferenceQuery",
-                              {"SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con,",
-                               "       CON1.TABLE_NAME RefTab, CON1.CONSTRAINT_NAME RefCon, CON1.STATUS Status,",
-                               "       COL.COLUMN_NAME RefCol",
-                               "FROM   SYS.ALL_CONSTRAINTS CON, SYS.ALL_CONSTRAINTS CON1, SYS.ALL_CONS_COLUMNS COL",
-                               "WHERE ( CON.TABLE_NAME = UPPER(:IMETABELE)",
-                               "AND    CON.CONSTRAINT_TYPE IN ('P', 'U')",
-                               "AND    CON1.OWNER = CON.OWNER",
-                               "AND    CON1.R_CONSTRAINT_NAME = CON.CONSTRAINT_NAME",
-                               "AND    CON1.CONSTRAINT_TYPE = 'R'",
-                               "AND    COL.OWNER = CON1.OWNER",
-                               "AND    COL.TABLE_NAME = CON1.TABLE_NAME",
-                               "AND    COL.CONSTRAINT_NAME = CON1.CONSTRAINT_NAME)"},
-                              {"IMETABELE"});
+    ReferenceQuery =
+        NoviUpit(this, "ReferenceQuery",
+                 {"SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con,",
+                  "       CON1.TABLE_NAME RefTab, CON1.CONSTRAINT_NAME RefCon, CON1.STATUS Status,",
+                  "       COL.COLUMN_NAME RefCol",
+                  "FROM   SYS.ALL_CONSTRAINTS CON, SYS.ALL_CONSTRAINTS CON1, SYS.ALL_CONS_COLUMNS COL",
+                  "WHERE ( CON.TABLE_NAME = UPPER(:IMETABELE)", "AND    CON.CONSTRAINT_TYPE IN ('P', 'U')",
+                  "AND    CON1.OWNER = CON.OWNER", "AND    CON1.R_CONSTRAINT_NAME = CON.CONSTRAINT_NAME",
+                  "AND    CON1.CONSTRAINT_TYPE = 'R'", "AND    COL.OWNER = CON1.OWNER",
+                  "AND    COL.TABLE_NAME = CON1.TABLE_NAME", "AND    COL.CONSTRAINT_NAME = CON1.CONSTRAINT_NAME)"},
+                 {"IMETABELE"});
     // The primary key before a unique one.
-    PrimaryKeyQuery = NoviUpit(this, "PrimaryKeyQuery",
-                               {"SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con, COL.COLUMN_NAME Col",
-                                "FROM   SYS.ALL_CONS_COLUMNS COL, SYS.ALL_CONSTRAINTS CON",
-                                "WHERE  CON.TABLE_NAME = UPPER(:IMETABELE)",
-                                "AND    CON.CONSTRAINT_TYPE IN ('P', 'U')",
-                                "AND    COL.OWNER = CON.OWNER",
-                                "AND    COL.TABLE_NAME = CON.TABLE_NAME",
-                                "AND    COL.CONSTRAINT_NAME = CON.CONSTRAINT_NAME",
-                                "ORDER BY CON.CONSTRAINT_TYPE, COL.POSITION"},
-                               {"IMETABELE"});
-    OpisKoloneQuery = NoviUpit(this, "OpisKoloneQuery",
-                               {"SELECT COL.OWNER Own, COL.TABLE_NAME Tab, COL.COLUMN_NAME Col, COL.DATA_TYPE Type,",
-                                "       COL.DATA_LENGTH Length",
-                                "FROM   SYS.ALL_TAB_COLUMNS COL",
-                                "WHERE  COL.OWNER = UPPER(:OWNER)",
-                                "AND    COL.TABLE_NAME = UPPER(:TABLE_NAME)",
-                                "AND    COL.COLUMN_NAME = UPPER(:COLUMN_NAME)"},
-                               {"OWNER", "TABLE_NAME", "COLUMN_NAME"});
+    PrimaryKeyQuery =
+        NoviUpit(this, "PrimaryKeyQuery",
+                 {"SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con, COL.COLUMN_NAME Col",
+                  "FROM   SYS.ALL_CONS_COLUMNS COL, SYS.ALL_CONSTRAINTS CON",
+                  "WHERE  CON.TABLE_NAME = UPPER(:IMETABELE)", "AND    CON.CONSTRAINT_TYPE IN ('P', 'U')",
+                  "AND    COL.OWNER = CON.OWNER", "AND    COL.TABLE_NAME = CON.TABLE_NAME",
+                  "AND    COL.CONSTRAINT_NAME = CON.CONSTRAINT_NAME", "ORDER BY CON.CONSTRAINT_TYPE, COL.POSITION"},
+                 {"IMETABELE"});
+    OpisKoloneQuery =
+        NoviUpit(this, "OpisKoloneQuery",
+                 {"SELECT COL.OWNER Own, COL.TABLE_NAME Tab, COL.COLUMN_NAME Col, COL.DATA_TYPE Type,",
+                  "       COL.DATA_LENGTH Length", "FROM   SYS.ALL_TAB_COLUMNS COL", "WHERE  COL.OWNER = UPPER(:OWNER)",
+                  "AND    COL.TABLE_NAME = UPPER(:TABLE_NAME)", "AND    COL.COLUMN_NAME = UPPER(:COLUMN_NAME)"},
+                 {"OWNER", "TABLE_NAME", "COLUMN_NAME"});
     // A column of a table (not of a view) of the database.
-    KolonaTabeleQuery = NoviUpit(this, "KolonaTabeleQuery",
-                                 {"SELECT COL.COLUMN_NAME Col",
-                                  "FROM   SYS.ALL_TAB_COLUMNS COL, SYS.ALL_TABLES TAB",
-                                  "WHERE  COL.TABLE_NAME = UPPER(:IMETABELE)",
-                                  "AND    COL.COLUMN_NAME = UPPER(:IMEKOLONE)",
-                                  "AND    TAB.OWNER = COL.OWNER",
-                                  "AND    TAB.TABLE_NAME = COL.TABLE_NAME"},
-                                 {"IMETABELE", "IMEKOLONE"});
+    KolonaTabeleQuery =
+        NoviUpit(this, "KolonaTabeleQuery",
+                 {"SELECT COL.COLUMN_NAME Col", "FROM   SYS.ALL_TAB_COLUMNS COL, SYS.ALL_TABLES TAB",
+                  "WHERE  COL.TABLE_NAME = UPPER(:IMETABELE)", "AND    COL.COLUMN_NAME = UPPER(:IMEKOLONE)",
+                  "AND    TAB.OWNER = COL.OWNER", "AND    TAB.TABLE_NAME = COL.TABLE_NAME"},
+                 {"IMETABELE", "IMEKOLONE"});
     // The statements below are rebuilt for every use from their templates.
     SlogPostojiQuery = NoviUpit(this, "SlogPostojiQuery");
     EnableFKQuery = NoviUpit(this, "EnableFKQuery");
@@ -280,8 +271,7 @@ bool TDMPromjID::UkljuciReference(const String &Tabela)
 
 // ---- the operations ---------------------------------------------------------------------------
 
-void TDMPromjID::uTransakciji(const std::function<void()> &koraci, const String &datotekaLoga,
-                              const String &redLoga)
+void TDMPromjID::uTransakciji(const std::function<void()> &koraci, const String &datotekaLoga, const String &redLoga)
 {
     TMPromjID->Attach();
     // Takes the connection over, so that another manager's open work is settled before.

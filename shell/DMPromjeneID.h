@@ -60,8 +60,8 @@ public:
     // --- the tool's operations, each one transaction; a failure is rolled back and raised ---
     // After a change to a new key the payer's or the person's journal row is written and the
     // foreign keys left off before are switched on; false when that last step failed.
-    bool PromijeniKljuc(const TTabelaKljuca &Tabela, const String &Kolona, TSlucajPromjene Slucaj,
-                        const String &Stara, const String &Nova);
+    bool PromijeniKljuc(const TTabelaKljuca &Tabela, const String &Kolona, TSlucajPromjene Slucaj, const String &Stara,
+                        const String &Nova);
     void ObrisiPodatke(const TTabelaKljuca &Tabela, const String &Kolona, const String &Vrijednost);
 
 private:

@@ -18,8 +18,8 @@ public:
     TOCIQuery *QueryObiteljska;
     TDataSource *DSObiteljska;
     // Create the family-medicine table and what belongs to it, in the order they run.
-    TOCIQuery *OCIQuery2, *OCIQuery3, *OCIQuery4, *OCIQuery6, *OCIQuery8, *OCIQuery9, *OCIQuery10,
-        *OCIQuery11, *OCIQuery12, *OCIQuery13;
+    TOCIQuery *OCIQuery2, *OCIQuery3, *OCIQuery4, *OCIQuery6, *OCIQuery8, *OCIQuery9, *OCIQuery10, *OCIQuery11,
+        *OCIQuery12, *OCIQuery13;
     TOCIQuery *QueryPotvrde;
     TDataSource *DSPotvrde;
     TOCIQuery *QueryUpdateStudpotvrde;

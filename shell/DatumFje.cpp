@@ -88,7 +88,10 @@ bool readFree(const String &format, const String &text, int &y, int &m, int &d)
     const char16_t sep = FormatSettings().DateSeparator;
     int i = 1;
     const int n = text.Length();
-    auto skipBlanks = [&] { while (i <= n && text[i] == u' ') ++i; };
+    auto skipBlanks = [&] {
+        while (i <= n && text[i] == u' ')
+            ++i;
+    };
     auto number = [&](int &v) {
         skipBlanks();
         const int start = i;
@@ -123,12 +126,8 @@ bool readFree(const String &format, const String &text, int &y, int &m, int &d)
         return false;
 
     switch (DateOrder(format)) {
-    case TDateOrder::doDMY:
-        d = n1, m = n2, y = three ? CenturyYear(n3) : currentYear();
-        break;
-    case TDateOrder::doMDY:
-        m = n1, d = n2, y = three ? CenturyYear(n3) : currentYear();
-        break;
+    case TDateOrder::doDMY: d = n1, m = n2, y = three ? CenturyYear(n3) : currentYear(); break;
+    case TDateOrder::doMDY: m = n1, d = n2, y = three ? CenturyYear(n3) : currentYear(); break;
     case TDateOrder::doYMD:
         if (three)
             y = CenturyYear(n1), m = n2, d = n3;
@@ -151,8 +150,7 @@ int MonthLength(int Year, int Month)
 
 bool DatePartsValid(int Year, int Month, int Day)
 {
-    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1
-           && Day <= MonthLength(Year, Month);
+    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= MonthLength(Year, Month);
 }
 
 bool IsValidDate(TDateTime Value)
@@ -211,10 +209,9 @@ String DefaultDateFormat(bool FourDigits)
 
 String DefaultDateMask(char16_t BlanksChar, bool FourDigits)
 {
-    String mask = !FourDigits ? "!99/99/99;1;"
-                  : DateOrder(FormatSettings().ShortDateFormat) == TDateOrder::doYMD
-                      ? "!9999/99/99;1;"
-                      : "!99/99/9999;1;";
+    String mask = !FourDigits                                                        ? "!99/99/99;1;"
+                  : DateOrder(FormatSettings().ShortDateFormat) == TDateOrder::doYMD ? "!9999/99/99;1;"
+                                                                                     : "!99/99/9999;1;";
     return mask + BlanksChar;
 }
 

@@ -38,7 +38,6 @@ TDnevniciPromjena &changeJournals()
     return journals;
 }
 
-
 const TFormClass &formClass(const String &className)
 {
     const auto found = forms().find(className);
@@ -75,7 +74,6 @@ void RegisterReportChooser(std::function<bool(const String &)> chooser) { report
 
 void RegisterChangeJournals(TDnevniciPromjena journals) { changeJournals() = std::move(journals); }
 
-
 bool IsRegistered(const String &name) { return forms().count(name) > 0 || routines().count(name) > 0; }
 
 TCustomForm *ShowForm(const String &className, bool restore) { return formClass(className).Show(restore); }
@@ -111,6 +109,5 @@ const TDnevniciPromjena &ChangeJournals()
         Missing("TDMPromjeneOsigLica");
     return changeJournals();
 }
-
 
 }  // namespace EntryPoints

@@ -35,15 +35,14 @@ void RegisterForm(const String &className, TFormClass formClass);
 template <typename FormClass>
 void RegisterForm(TKlasaForme klasa = TKlasaForme::IliIzvedena)
 {
-    RegisterForm(ClassNameOf(typeid(FormClass)), {[klasa](bool restore) -> TCustomForm * {
-                                                      return PrikaziFormu<FormClass>("", restore, klasa);
-                                                  },
-                                                  []() -> TCustomForm * {
-                                                      FormClass *form = nullptr;
-                                                      Localisation->CreateLocalisedForm(form);
-                                                      form->Show();
-                                                      return form;
-                                                  }});
+    RegisterForm(ClassNameOf(typeid(FormClass)),
+                 {[klasa](bool restore) -> TCustomForm * { return PrikaziFormu<FormClass>("", restore, klasa); },
+                  []() -> TCustomForm * {
+                      FormClass *form = nullptr;
+                      Localisation->CreateLocalisedForm(form);
+                      form->Show();
+                      return form;
+                  }});
 }
 void RegisterRoutine(const String &name, std::function<void()> routine);
 // PrikaziIzvjestaje of the reports: the report chooser on a category.
@@ -84,14 +83,12 @@ private:
 };
 
 // The organisational-unit window's picks (code lists) and its account editor (finance).
-extern TRoutine<bool(String &opc_id, String &opc_naziv, String &kantoni_kan_id, String &kan_naziv,
-                     TDateTime &sysdatum)>
+extern TRoutine<bool(String &opc_id, String &opc_naziv, String &kantoni_kan_id, String &kan_naziv, TDateTime &sysdatum)>
     OpcineIzbor;
 extern TRoutine<bool(int &ZIP_id, String &zip_kod, String &zip_posta, String &opcine_opc_id, String &opc_naziv,
                      TDateTime &sysdatum)>
     ZipKodoviIzbor;
-extern TRoutine<bool(String &dje_id, String &dje_naziv_b, String &dje_naziv_h, TDateTime &sysdatum)>
-    DjelatnostiIzbor;
+extern TRoutine<bool(String &dje_id, String &dje_naziv_b, String &dje_naziv_h, TDateTime &sysdatum)> DjelatnostiIzbor;
 extern TRoutine<bool(const String &sifra, const String &racun)> PrikaziTransRacuneOrgJedinice;
 // The health-institution window's account editor (finance), which sits above health care.
 extern TRoutine<bool(const String &sifra, const String &racun)> PrikaziTransRacuneZdrUstanove;

@@ -21,9 +21,8 @@ constexpr int NextRepeats = 100;
 const char *const DefaultHints[NavButtonCount] = {
     "Prvi slog",  "Prethodni slog", "Naredni slog",     "Zadnji slog",     "Novi slog",
     "Briši slog", "Izmjeni slog",   "Prihvati izmjene", "Poništi izmjene", "Osvježi podatke"};
-const char *const DefaultCaptions[NavButtonCount] = {
-    "Prvi",     "Prethodni", "Naredni",  "Zadnji",  "Novi",
-    "Brisanje", "Izmjene",   "Prihvati", "Poništi", "Osvježi"};
+const char *const DefaultCaptions[NavButtonCount] = {"Prvi",     "Prethodni", "Naredni",  "Zadnji",  "Novi",
+                                                     "Brisanje", "Izmjene",   "Prihvati", "Poništi", "Osvježi"};
 const char *const DeleteQuestion = "Jeste li sigurni da želite obrisati slog?";
 
 // The glyph pictures: line segments in a 16 x 16 box, drawn once in black (normal) and
@@ -352,8 +351,7 @@ void TFSDBNavigator::DataChanged()
     buttons_[nbPrior]->SetEnabled(upEnabled);
     buttons_[nbNext]->SetEnabled(downEnabled);
     buttons_[nbLast]->SetEnabled(downEnabled);
-    buttons_[nbDelete]->SetEnabled(dataSet && dataSet->CanModify()
-                                   && !(dataSet->Bof() && dataSet->Eof()));
+    buttons_[nbDelete]->SetEnabled(dataSet && dataSet->CanModify() && !(dataSet->Bof() && dataSet->Eof()));
 }
 
 void TFSDBNavigator::EditingChanged()
@@ -376,10 +374,7 @@ void TFSDBNavigator::SetEnabled(bool enabled)
 
 // --- size and layout -------------------------------------------------------------------------
 
-int TFSDBNavigator::visibleCount() const
-{
-    return std::max(1, std::popcount(visibleButtons_.Bits()));
-}
+int TFSDBNavigator::visibleCount() const { return std::max(1, std::popcount(visibleButtons_.Bits())); }
 
 void TFSDBNavigator::adjustSize(int &w, int &h) const
 {

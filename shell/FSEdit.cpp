@@ -10,15 +10,15 @@ bool isPlaceholder(char16_t c) { return c == u'#' || c == u'$' || c == u'&'; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isLetter(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')
-           || String(u"ŠŽšžĆČĐćčđ").utf16().find(c) != std::u16string::npos;
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+           String(u"ŠŽšžĆČĐćčđ").utf16().find(c) != std::u16string::npos;
 }
 
 // Keys that also bring a character: it still arrives as a key press after the key-down.
 bool bringsCharacter(WORD key)
 {
-    return key == VK_SPACE || (key >= '0' && key <= 'Z') || (key >= 0x60 && key <= 0x6F)
-           || (key >= 0xBA && key <= 0xE2);
+    return key == VK_SPACE || (key >= '0' && key <= 'Z') || (key >= 0x60 && key <= 0x6F) ||
+           (key >= 0xBA && key <= 0xE2);
 }
 
 }  // namespace
@@ -125,9 +125,9 @@ void TFSEdit::KeyDown(WORD &key, TShiftState shift)
     case VK_HOME: selectInput(prefixLength_); break;
     case VK_END: {
         const int last = Text().Length() - 1;
-        const bool selectLast = last >= 0 && last < mask_.Length()
-                                && (isPlaceholder(mask_[last + 1]) || isLetter(mask_[last + 1])
-                                    || isDigit(mask_[last + 1]));
+        const bool selectLast =
+            last >= 0 && last < mask_.Length() &&
+            (isPlaceholder(mask_[last + 1]) || isLetter(mask_[last + 1]) || isDigit(mask_[last + 1]));
         SetSelStart(selectLast ? last : Text().Length());
         SetSelLength(selectLast ? 1 : 0);
         break;

@@ -39,7 +39,13 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
     KrajDatumLabel = new TLabel(this);
     PocDatumEdit = new TCustomDateEdit(this);
     KrajDatumEdit = new TCustomDateEdit(this);
-    struct Red { TLabel *label; const char *caption; TCustomDateEdit *edit; TSpeedButton *&button; int top; };
+    struct Red {
+        TLabel *label;
+        const char *caption;
+        TCustomDateEdit *edit;
+        TSpeedButton *&button;
+        int top;
+    };
     for (const Red &r : {Red{PocDatumLabel, "Pocetni datum", PocDatumEdit, SpdBtnPocDatum, 40},
                          Red{KrajDatumLabel, "Krajnji datum", KrajDatumEdit, SpdBtnKrajDatum, 72}}) {
         r.label->SetParent(this);
@@ -66,15 +72,9 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
     BtnOdustani->SetModalResult(mrCancel);
 }
 
-void TFilterDatumForm::SpdBtnPocDatumClick(TObject *)
-{
-    datumIzKalendara(PocDatumEdit);
-}
+void TFilterDatumForm::SpdBtnPocDatumClick(TObject *) { datumIzKalendara(PocDatumEdit); }
 
-void TFilterDatumForm::SpdBtnKrajDatumClick(TObject *)
-{
-    datumIzKalendara(KrajDatumEdit);
-}
+void TFilterDatumForm::SpdBtnKrajDatumClick(TObject *) { datumIzKalendara(KrajDatumEdit); }
 
 bool IzaberiPeriod(TDateTime &fromDate, TDateTime &toDate)
 {

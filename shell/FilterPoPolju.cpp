@@ -44,8 +44,7 @@ TFilterPoPolju::TFilterPoPolju(TComponent *owner, TWinControl *panel, bool biloG
     editVrijednost->SetBounds(184, 18, 220, 22);
     editVrijednost->SetHint("Vrijednost koju tražite");
     editVrijednost->SetShowHint(true);
-    spbtnFilter =
-        NovoBrzoDugme(owner, panel, "spbtnFilter", "Filter", "Pregled po određenom polju", 440, 16, 60, 26);
+    spbtnFilter = NovoBrzoDugme(owner, panel, "spbtnFilter", "Filter", "Pregled po određenom polju", 440, 16, 60, 26);
     spbtnFilter->Tag = 999;  // the main window's F2
     spbtnFilter->SetGroupIndex(1);
     spbtnFilter->SetAllowAllUp(true);

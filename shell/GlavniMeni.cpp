@@ -162,7 +162,8 @@ const std::vector<TStavka> &stavke()
          [](TGlavnaApForm *, TMenuItem *) { PrikaziFormu<TLocalisation>("", true); }},
         {1, "PromjenaLozinke1", "Promjena lozinke", -1, [](TGlavnaApForm *, TMenuItem *) { PrikaziPromjenuLozinke(); }},
         {1, "PromjenaKljuca1", "Promjena primarnog &ključa", 6,
-         promjenaKljuca("PROMJENA", "Naziv kolone na osnovu koje se vrši promjena :", "Promjena vrijednosti ključa u tabeli")},
+         promjenaKljuca("PROMJENA",
+                        "Naziv kolone na osnovu koje se vrši promjena :", "Promjena vrijednosti ključa u tabeli")},
         {1, "BrisanjePodataka1", "&Brisanje podataka", 7,
          promjenaKljuca("BRISANJE", "Naziv kolone na osnovu koje se vrši brisanje :",
                         "Brisanje podataka vezanih na slog u tabeli")},
@@ -170,7 +171,8 @@ const std::vector<TStavka> &stavke()
         {2, "Kalkulator1", "&Kalkulator", 9, alat("calc.exe", "ZEPIK_CALCULATOR", "Kalkulator1Click")},
         {2, "Notepad1", "&Notepad", 10, alat("notepad.exe", "ZEPIK_EDITOR", "Notepad1Click")},
         {1, "PrintSetup1", "&Print setup", 11, [](TGlavnaApForm *f, TMenuItem *) { f->PrinterSetupDialog->Execute(); }},
-        {1, "Promjenapozadine1", "Promjena pozadine", -1, [](TGlavnaApForm *f, TMenuItem *i) { f->Promjenapozadine1Click(i); }},
+        {1, "Promjenapozadine1", "Promjena pozadine", -1,
+         [](TGlavnaApForm *f, TMenuItem *i) { f->Promjenapozadine1Click(i); }},
         {1, "Izlaz1", "Izlaz", -1, [](TGlavnaApForm *f, TMenuItem *) { f->Close(); }},
 
         {0, "MaticneEvidencije1", "Matične evidencije", 13},
@@ -180,8 +182,9 @@ const std::vector<TStavka> &stavke()
          prijava("TPrijavaOsigLicaForm", "Prijava detaširanih osiguranih lica",
                  "Za rad na prijavi za obavezno osiguranje morate prethodno zatvoriti prijavu detaširanih lica !")},
         {2, "PrijavaDetasiranih1", "Prijava detaširanih osiguranih lica (ZIN-1,2)", 0,
-         prijava("TPrijavaDetasiranihLicaForm", "Prijava osiguranih lica",
-                 "Za rad na prijavi za detaširana lica morate prethodno zatvoriti ekran prijave na obavezno osiguranje !"),
+         prijava(
+             "TPrijavaDetasiranihLicaForm", "Prijava osiguranih lica",
+             "Za rad na prijavi za detaširana lica morate prethodno zatvoriti ekran prijave na obavezno osiguranje !"),
          Skrivena},
         {2, "PrijavaInoOsiguranika1", "P&rijava ino osiguranika", 18, formaPaFormShow("TPrijavaInoOsiguranikaForm")},
         {2, "KartonInoOsiguranika1", "Kar&ton ino osiguranika", 17, forma("TKartonInoOsiguranikaForm")},
@@ -353,8 +356,7 @@ const std::vector<TStavka> &stavke()
          [](TGlavnaApForm *f, TMenuItem *) {
              f->ZaSvakiProzor([](TCustomForm *child) { child->SetWindowState(wsMinimized); });
          }},
-        {1, "ZatvoriSve1", "&Zatvori sve", -1,
-         [](TGlavnaApForm *f, TMenuItem *) { f->ZatvoriSve(); }},
+        {1, "ZatvoriSve1", "&Zatvori sve", -1, [](TGlavnaApForm *f, TMenuItem *) { f->ZatvoriSve(); }},
 
         {0, "HelpMenu", "&Help", -1},
         {1, "SadrzajHelpa1", "&Sadržaj Helpa", -1,

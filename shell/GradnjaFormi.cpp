@@ -9,8 +9,7 @@
 #include "shell/DBDateEdit.h"
 #include "shell/NovaKontrola.h"
 
-void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth,
-                              int clientHeight)
+void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth, int clientHeight)
 {
     form->SetName(name);
     form->SetCaption(caption);
@@ -53,8 +52,8 @@ TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name
     return radio;
 }
 
-TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption,
-                            int left, int top, int width, int height, std::initializer_list<const char *> items)
+TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
+                            int top, int width, int height, std::initializer_list<const char *> items)
 {
     auto *group = NovaKontrola<TRadioGroup>(owner, parent, name, left, top, width, height);
     group->SetCaption(caption);
@@ -141,8 +140,8 @@ TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String
     return b;
 }
 
-TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
-                          int tag, const char *name)
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag,
+                          const char *name)
 {
     TSpeedButton *b = NovoBrzoDugme(owner, parent, name ? name : "", "...", hint, left, top, 23, 21);
     b->Tag = tag;
@@ -158,8 +157,8 @@ TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDa
     return edit;
 }
 
-TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source,
-                       const char *field, int left, int top, int tag)
+TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
+                       int left, int top, int tag)
 {
     auto *d = NovaKontrola<TDBDateEdit>(owner, parent, name, left, top, 84, 21);
     d->SetDataSource(source);

@@ -28,8 +28,7 @@ constexpr int TagPrikaza = 95;
 
 // A child window of the main window with a fixed border and only the minimise button, centred,
 // in Arial 8, with that client area.
-void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth,
-                              int clientHeight);
+void NoviProzorFiksneVelicine(TForm *form, const char *name, const String &caption, int clientWidth, int clientHeight);
 // An empty panel; top-aligned panels stack in the order of their top positions.
 TPanel *NoviPanel(TComponent *owner, TWinControl *parent, TAlign align, int height, int top = 0);
 // A captioned group box at that place.
@@ -43,8 +42,8 @@ TLabel *LabelaZa(TComponent *owner, TControl *kontrola);
 TRadioButton *NoviRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
                         int top);
 // A captioned group of radio buttons at that place with its items, none of them chosen.
-TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption,
-                            int left, int top, int width, int height, std::initializer_list<const char *> items = {});
+TRadioGroup *NovaGrupaRadio(TComponent *owner, TWinControl *parent, const char *name, const String &caption, int left,
+                            int top, int width, int height, std::initializer_list<const char *> items = {});
 // A button of a window's bottom row (92 x 26, four pixels from the top).
 TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption, int left);
 // A button at that place, 25 pixels high, with its hint when one is given.
@@ -60,8 +59,8 @@ TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, b
 TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption,
                             const String &hint, int left, int top, int width, int height);
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
-TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top,
-                          int tag, const char *name = nullptr);
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag,
+                          const char *name = nullptr);
 // An edit of the data source's field at that place (21 pixels high).
 TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
                    int left, int top, int width);
@@ -80,8 +79,8 @@ Edit *SamoPrikaz(Edit *edit)
 
 // A date edit of the data source's field at that place (84 x 21), sharing its Tag with the
 // calendar button beside it.
-TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source,
-                       const char *field, int left, int top, int tag);
+TDBDateEdit *NoviDatum(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
+                       int left, int top, int tag);
 
 // The two pages of a window of items, filling its parent: "Pojedinačno" for one item's boxes and
 // "Tabelarno" for the grid of them all; the first is shown.

@@ -59,8 +59,7 @@ void TekstUCifre(const String &text, String &result)
     }
 }
 
-TEdit *TInstalForm::edit(TWinControl *parent, const char *name, int left, int top, int width,
-                         bool readOnly)
+TEdit *TInstalForm::edit(TWinControl *parent, const char *name, int left, int top, int width, bool readOnly)
 {
     auto *e = new TEdit(this);
     e->SetName(name);
@@ -125,7 +124,12 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     memoInfo->Lines()->Add("Parametri aplikacije zavise od organizacione jedinice i lokalne mreže. "
                            "Čuvaju se u registry-ju i unose se samo jednom.");
 
-    const struct { TEdit *&code; TEdit *&name; TSpeedButton *&pick; const char *codeName, *nameName, *caption; } units[] = {
+    const struct {
+        TEdit *&code;
+        TEdit *&name;
+        TSpeedButton *&pick;
+        const char *codeName, *nameName, *caption;
+    } units[] = {
         {editOpcSifra, editOpcNaziv, spbtnOpcina, "editOpcSifra", "editOpcNaziv", "Vaša organizaciona jedinica"},
         {editKanSifra, editKanNaziv, spbtnKanton, "editKanSifra", "editKanNaziv", "Kantonalna jedinica"},
         {editFedSifra, editFedNaziv, spbtnFederacija, "editFedSifra", "editFedNaziv", "Federalna jedinica"},
@@ -151,7 +155,11 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     lblNivo->SetBounds(12, top + 8, 540, 32);
     lblNivo->SetWordWrap(true);
 
-    const struct { TEdit *&e; const char *name, *caption, *text; bool readOnly; } folders[] = {
+    const struct {
+        TEdit *&e;
+        const char *name, *caption, *text;
+        bool readOnly;
+    } folders[] = {
         {editServer, "editServer", "Server", "", true},
         {editBazniDir, "editBazniDir", "Bazni direktorij", "C:\\", false},
         {editIzvjestajiHome, "editIzvjestajiHome", "Izvještaji", "Izvjestaji", true},
@@ -172,8 +180,9 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     editEksportiHomePuniNaziv = edit(tsServer, "editEksportiHomePuniNaziv", 264, 124, 290, true);
     editImportiHomePuniNaziv = edit(tsServer, "editImportiHomePuniNaziv", 264, 160, 290, true);
 
-    OrgJedNazivQuery = NoviUpit(this, "OrgJedNazivQuery", {"select orgjed_naziv", "from orgjedinice",
-                                                            "where orgjed_id = :ORGJED", "and orgjed_status = '1'"});
+    OrgJedNazivQuery =
+        NoviUpit(this, "OrgJedNazivQuery",
+                 {"select orgjed_naziv", "from orgjedinice", "where orgjed_id = :ORGJED", "and orgjed_status = '1'"});
 
     editOpcSifra->OnChange = [this](TObject *s) { editOpcSifraChange(s); };
     editKanSifra->OnChange = [this](TObject *s) { editKanSifraChange(s); };
@@ -259,16 +268,16 @@ void TInstalForm::AzurirajLabeluNivoa()
 {
     const String level = Nivo();
     const char *word = level == String("OPC") ? "OPĆINSKOM" : level == String("KAN") ? "KANTONALNOM" : "FEDERALNOM";
-    lblNivo->SetCaption(Format("Vaša organizaciona jedinica nalazi se na %s nivou organizacije VOZ Dolmark.",
-                               {String(word)}));
+    lblNivo->SetCaption(
+        Format("Vaša organizaciona jedinica nalazi se na %s nivou organizacije VOZ Dolmark.", {String(word)}));
     AzurirajStanjeDugmetaPrihvati();
 }
 
 void TInstalForm::AzurirajStanjeDugmetaPrihvati()
 {
     bool ok = true;
-    for (TEdit *e : {editOpcSifra, editKanSifra, editFedSifra, editOpcNaziv, editKanNaziv, editFedNaziv,
-                     editServer, editBazniDir, editIzvjestajiHome, editEksportiHome, editImportiHome})
+    for (TEdit *e : {editOpcSifra, editKanSifra, editFedSifra, editOpcNaziv, editKanNaziv, editFedNaziv, editServer,
+                     editBazniDir, editIzvjestajiHome, editEksportiHome, editImportiHome})
         ok = ok && !e->Text().IsEmpty();
     for (TEdit *e : {editIzvjestajiHomePuniNaziv, editEksportiHomePuniNaziv, editImportiHomePuniNaziv})
         ok = ok && DirectoryExists(MapPath(e->Text()));
@@ -282,8 +291,10 @@ bool TInstalForm::ZapisiVrijednostiURegistry()
         registry.SetRootKey(HKEY_CURRENT_USER);
         registry.OpenKey(RegistryPutanja, true);
         registry.CloseKey();
-        const struct { const char *key; TEdit *value; } homes[] = {
-            {"Export", editEksportiHome}, {"Import", editImportiHome}, {"Izvjestaji", editIzvjestajiHome}};
+        const struct {
+            const char *key;
+            TEdit *value;
+        } homes[] = {{"Export", editEksportiHome}, {"Import", editImportiHome}, {"Izvjestaji", editIzvjestajiHome}};
         for (const auto &h : homes) {
             registry.OpenKey(RegistryPutanja + "\\" + h.key, true);
             registry.WriteString("Home", h.value->Text());

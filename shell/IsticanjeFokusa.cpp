@@ -25,10 +25,7 @@ TIsticanjeFokusa::TIsticanjeFokusa(TComponent *AOwner, TVrstaPolja highlighted)
 {
 }
 
-TIsticanjeFokusa::~TIsticanjeFokusa()
-{
-    Ukloni();
-}
+TIsticanjeFokusa::~TIsticanjeFokusa() { Ukloni(); }
 
 void TIsticanjeFokusa::Instaliraj()
 {

@@ -108,8 +108,8 @@ void TIzborForm::gradiTabelu()
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgRowSelect,
-                         dgAlwaysShowSelection});
+    DBGrid1->SetOptions(
+        {dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgRowSelect, dgAlwaysShowSelection});
     DBGrid1->SetColor(SivaPozadina);
     for (const TKolonaPregleda &k : opis_.Kolone) {
         TColumn *column = DBGrid1->Columns()->Add();
@@ -125,10 +125,7 @@ void TIzborForm::Prikazi(TDataSource *izvor)
     DBNavigator1->SetDataSource(izvor);
 }
 
-TDataSet *TIzborForm::Prikazano() const
-{
-    return DBGrid1->DataSource() ? DBGrid1->DataSource()->DataSet() : nullptr;
-}
+TDataSet *TIzborForm::Prikazano() const { return DBGrid1->DataSource() ? DBGrid1->DataSource()->DataSet() : nullptr; }
 
 TDataSet *TIzborForm::Izabrano() const
 {
@@ -164,10 +161,7 @@ void TIzborForm::FormClose(TObject *, TCloseAction &Action)
     Action = opis_.OslobodiPriZatvaranju && !Modal() ? caFree : caHide;
 }
 
-void TIzborForm::FormResize(TObject *)
-{
-    LeteciPanel->SetLeft((OKCancelPanel->Width() - LeteciPanel->Width()) / 2);
-}
+void TIzborForm::FormResize(TObject *) { LeteciPanel->SetLeft((OKCancelPanel->Width() - LeteciPanel->Width()) / 2); }
 
 void TIzborForm::DBGrid1DblClick(TObject *) { SetModalResult(mrOk); }
 

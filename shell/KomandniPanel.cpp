@@ -10,8 +10,8 @@
 
 #include <memory>
 
-TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor,
-                                 const char *navigator, const char *stanje)
+TKomandniPanel NoviKomandniPanel(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *navigator,
+                                 const char *stanje)
 {
     TKomandniPanel k;
     k.Panel = NoviPanel(owner, parent, alTop, 44);

@@ -53,8 +53,7 @@ bool TKorisniciForm::CheckFields(bool flag)
         return greska("Polje lozinka ne smije počinjati cifrom", nullptr);
     // The name goes into the account statements: nothing in it may close the name.
     if (!IspravanNaziv(korisnik))
-        return greska(Format("Polje %s smije sadržavati samo slova, cifre i znakove _ $ #!", {"KORISNIK"}),
-                      EKorisnici);
+        return greska(Format("Polje %s smije sadržavati samo slova, cifre i znakove _ $ #!", {"KORISNIK"}), EKorisnici);
     if (DBEdit2->Text().IsEmpty())
         return greska(Format("Polje %s mora imati vrijednost!", {"IME I PREZIME KORISNIKA"}), DBEdit2);
     return true;
@@ -196,8 +195,7 @@ bool TKorisniciForm::prihvati()
             return false;
         podaci->Post();
         return true;
-    case mPregled:
-        break;
+    case mPregled: break;
     }
     return false;
 }
@@ -234,8 +232,7 @@ void TKorisniciForm::BtnBrisanjeKorisnikaClick(TObject *)
     if (MessageDlg("Da li zaista zelite da obrišete korisnika ?", mtWarning, {mbYes, mbNo}) != mrYes)
         return;
     // The account goes first: when the server keeps it, the operator keeps the row too.
-    IzvrsiNaredbu(QueryDropUser,
-                  NaredbaBrisanjaKorisnika(DMKorisnici->QueryUser->FieldByName("USERNAME")->AsString()));
+    IzvrsiNaredbu(QueryDropUser, NaredbaBrisanjaKorisnika(DMKorisnici->QueryUser->FieldByName("USERNAME")->AsString()));
     if (!DMKorisnici->QueryPodaci->IsEmpty())
         DMKorisnici->QueryPodaci->Delete();
     potvrdi();

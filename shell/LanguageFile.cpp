@@ -36,10 +36,7 @@ public:
     explicit Writer(std::ofstream &out) : out_(out) {}
 
     void u16(std::uint16_t v) { bytes({char(v & 0xFF), char(v >> 8)}); }
-    void u32(std::uint32_t v)
-    {
-        bytes({char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)});
-    }
+    void u32(std::uint32_t v) { bytes({char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)}); }
     void plain(std::string s)
     {
         s.resize(std::min<size_t>(s.size(), 255));
@@ -83,8 +80,7 @@ public:
         unsigned char b[4];
         if (!in_.read(reinterpret_cast<char *>(b), 4))
             return false;
-        v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-            | std::uint32_t(b[3]) << 24;
+        v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
         return true;
     }
     // A length byte and that many bytes; a length of 255 is refused where the format says so.
@@ -251,9 +247,8 @@ private:
     {
         String name, className;
         std::uint32_t caption, shortHint, longHint = 0, items;
-        if (!in_.scrambled(name, true) || !in_.scrambled(className, true) || !in_.u32(caption)
-            || !in_.u32(shortHint) || (version_.longHint && !in_.u32(longHint))
-            || !in_.u32(items) || items > MaxItems)
+        if (!in_.scrambled(name, true) || !in_.scrambled(className, true) || !in_.u32(caption) || !in_.u32(shortHint) ||
+            (version_.longHint && !in_.u32(longHint)) || !in_.u32(items) || items > MaxItems)
             return false;
         TCompInfo *record = form->FindComponent(name);
         const bool appended = !record;

@@ -166,12 +166,11 @@ TLocalisation::TLocalisation(TComponent *AOwner)
             list->Items()->Add(item);
         return list;
     };
-    Constants = hiddenList("Constants", {"Changer toutes les occurrences ?",
-                                         "Voulez-vous sauvegarder les changements ?"});
+    Constants =
+        hiddenList("Constants", {"Changer toutes les occurrences ?", "Voulez-vous sauvegarder les changements ?"});
     DialogCaptions = hiddenList("DialogCaptions", {"Attention", "Erreur", "Information", "Confirmation"});
-    ButtonCaptions = hiddenList("ButtonCaptions",
-                                {"Oui", "Non", "Ok", "Annuler", "Abandon", "Réessayer", "Ignorer",
-                                 "Tous", "Non pour tous", "Oui pour tous", "Aide"});
+    ButtonCaptions = hiddenList("ButtonCaptions", {"Oui", "Non", "Ok", "Annuler", "Abandon", "Réessayer", "Ignorer",
+                                                   "Tous", "Non pour tous", "Oui pour tous", "Aide"});
 
     OnKeyDown = [this](TObject *sender, WORD &key, TShiftState shift) { FormKeyDown(sender, key, shift); };
     // The tree fills the window but for its left margin on both sides and 40 pixels below.
@@ -203,16 +202,13 @@ TLocalisation::TLocalisation(TComponent *AOwner)
 
 TLocalisation::~TLocalisation() = default;
 
-String TLocalisation::LanguageFile(const String &code) const
-{
-    return folder_ + baseName_ + "_" + code + ".lng";
-}
+String TLocalisation::LanguageFile(const String &code) const { return folder_ + baseName_ + "_" + code + ".lng"; }
 
 void TLocalisation::collapse()
 {
     const int width = ButtonExit->Left() + ButtonExit->Width() + 20;
-    for (TControl *c : std::initializer_list<TControl *>{EditText, cbSecondaryLanguage,
-                                                         ButtonNextNewElement, ButtonSave, TreeView})
+    for (TControl *c :
+         std::initializer_list<TControl *>{EditText, cbSecondaryLanguage, ButtonNextNewElement, ButtonSave, TreeView})
         c->SetVisible(false);
     SetMinTrackSize(width, CollapsedHeight);
     SetMaxTrackSize(width, CollapsedHeight);
@@ -430,8 +426,8 @@ void TLocalisation::OpenEditor()
     SetMinTrackSize(width, height);
     SetBounds(Left(), Top(), width, height);
     EditText->SetText("");
-    for (TControl *c : std::initializer_list<TControl *>{ButtonSave, ButtonNextNewElement,
-                                                         EditText, cbSecondaryLanguage, TreeView})
+    for (TControl *c :
+         std::initializer_list<TControl *>{ButtonSave, ButtonNextNewElement, EditText, cbSecondaryLanguage, TreeView})
         c->SetVisible(true);
     RefreshTree();
     if (TreeView->CanFocus())
@@ -475,9 +471,8 @@ void TLocalisation::UpdateTree()
     for (const TTextNode &n : nodes_) {
         if (n.Root)
             dropChildren = !main_->Contains(n.Record);
-        const bool valid = !dropChildren && main_->Contains(n.Record)
-                           && n.Slot >= slotLongHint && n.Slot < n.Record->ItemCount()
-                           && (n.Root || n.Record->Item(n.Slot));
+        const bool valid = !dropChildren && main_->Contains(n.Record) && n.Slot >= slotLongHint &&
+                           n.Slot < n.Record->ItemCount() && (n.Root || n.Record->Item(n.Slot));
         if (valid)
             kept.push_back(node(n.Record, n.Slot, n.Root));
     }
@@ -547,8 +542,7 @@ void TLocalisation::NodeEdited(int index, const String &text)
     TItemString *shared = n.Record->Item(n.Slot);
     int answer = IDNO;
     if (shared && shared->Users.size() > 1)
-        answer = askYesNoCancel(Constants->Items()->Strings(0) + "\r\n("
-                                + IntToStr(Int64(shared->Users.size())) + ")");
+        answer = askYesNoCancel(Constants->Items()->Strings(0) + "\r\n(" + IntToStr(Int64(shared->Users.size())) + ")");
     if (answer == IDCANCEL)
         return;
     if (answer == IDYES) {

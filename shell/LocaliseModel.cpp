@@ -10,10 +10,9 @@
 
 #include <algorithm>
 
-const std::array<const char *, LanguageCount> LanguageCodes = {"ba", "hr", "sr", "de", "it",
-                                                               "es", "se", "po", "kr"};
-const std::array<std::uint16_t, LanguageCount> LanguageIds = {
-    0x041D, 0x0809, 0x0409, 0x0407, 0x0410, 0x080A, 0x041D, 0x0816, 0x0412};
+const std::array<const char *, LanguageCount> LanguageCodes = {"ba", "hr", "sr", "de", "it", "es", "se", "po", "kr"};
+const std::array<std::uint16_t, LanguageCount> LanguageIds = {0x041D, 0x0809, 0x0409, 0x0407, 0x0410,
+                                                              0x080A, 0x041D, 0x0816, 0x0412};
 
 namespace {
 constexpr int MaxText = 255;
@@ -112,10 +111,7 @@ void TItemString::ChangeText(const String &text)
 
 TCompInfo::TCompInfo(TFormInfo *form) : form_(form) {}
 
-TCompInfo::~TCompInfo()
-{
-    releaseAll();
-}
+TCompInfo::~TCompInfo() { releaseAll(); }
 
 void TCompInfo::releaseAll()
 {
@@ -358,8 +354,7 @@ void TCompInfo::ApplyEverywhere()
         if (this == form_) {
             refreshMaximisedChild(form);
             ApplyTo(form);
-        }
-        else if (TComponent *component = form->FindComponent(Name))
+        } else if (TComponent *component = form->FindComponent(Name))
             ApplyTo(component);
     }
 }
@@ -367,10 +362,7 @@ void TCompInfo::ApplyEverywhere()
 // --- TFormInfo -------------------------------------------------------------------------------
 
 // A form's record is its own form record; it becomes one only once it is constructed.
-TFormInfo::TFormInfo(TFormList *owner) : TCompInfo(nullptr), owner_(owner)
-{
-    form_ = this;
-}
+TFormInfo::TFormInfo(TFormList *owner) : TCompInfo(nullptr), owner_(owner) { form_ = this; }
 
 // Its texts are released here, while it can still tell its model.
 TFormInfo::~TFormInfo()

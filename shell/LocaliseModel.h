@@ -31,8 +31,8 @@ class TItemString {
 public:
     explicit TItemString(const String &text);
 
-    String Text;                      // at most 255 characters, without "&"
-    std::vector<TCompInfo *> Users;   // once per slot that refers to the string
+    String Text;                     // at most 255 characters, without "&"
+    std::vector<TCompInfo *> Users;  // once per slot that refers to the string
 
     // Changes the text for every user and applies the users to their open forms.
     void ChangeText(const String &text);

@@ -26,8 +26,8 @@ TObject *captionHolder(TObject *object, int level)
         if (p->Kind != TPropKind::Object)
             continue;
         TPersistent *sub = p->GetObject(object);
-        if (!sub || dynamic_cast<TComponent *>(sub) || dynamic_cast<TGraphic *>(sub)
-            || dynamic_cast<TGraphicsObject *>(sub))
+        if (!sub || dynamic_cast<TComponent *>(sub) || dynamic_cast<TGraphic *>(sub) ||
+            dynamic_cast<TGraphicsObject *>(sub))
             continue;
         if (TObject *holder = captionHolder(sub, level + 1))
             return holder;
@@ -59,10 +59,7 @@ struct EntryList {
     TCollection *collection = nullptr;
     const TPropInfo *itemText = nullptr;
 
-    int count() const
-    {
-        return strings ? strings->Count() : tree ? int(nodes.size()) : collection->Count();
-    }
+    int count() const { return strings ? strings->Count() : tree ? int(nodes.size()) : collection->Count(); }
     String get(int i) const
     {
         if (strings)

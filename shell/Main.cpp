@@ -106,9 +106,8 @@ void zaSvaki(const std::function<std::vector<TCustomForm *>()> &lista, const std
 
 bool EnterKaoTab(TWinControl *control)
 {
-    return control && isAnyOf<TEdit, TCustomDateEdit, TComboBox, TCheckBox, TRadioButton, TDBEdit,
-                              TDBGrid, TPageControl, TDBComboBox, TDBLookupComboBox, TDBRadioGroup,
-                              TDBCheckBox>(control);
+    return control && isAnyOf<TEdit, TCustomDateEdit, TComboBox, TCheckBox, TRadioButton, TDBEdit, TDBGrid,
+                              TPageControl, TDBComboBox, TDBLookupComboBox, TDBRadioGroup, TDBCheckBox>(control);
 }
 
 String DnevnaPozadina(const String &user, TDateTime today)
@@ -212,8 +211,7 @@ void TGlavnaApForm::FormShow(TObject *)
         Localisation->SetLanguage(LanguageIds[JezikKorisnika - 1]);
     UpdateKeyStatus();
     UpdateMenuItems(this);
-    UpisULogNivo3("***** ZEPIK APLIKACIJA JE STARTOVANA (Korisnik: " + KorisnickoIme +
-                  ") ********************");
+    UpisULogNivo3("***** ZEPIK APLIKACIJA JE STARTOVANA (Korisnik: " + KorisnickoIme + ") ********************");
     SakrijAdministracijuKorisnika();
     AzurirajOpcijeMenija();
     if (DMUpdateBaze) {
@@ -258,8 +256,7 @@ void TGlavnaApForm::ZaSvakiProzor(const std::function<void(TCustomForm *)> &akci
 
 void TGlavnaApForm::FormClose(TObject *, TCloseAction &)
 {
-    UpisULogNivo3("***** ZEPIK APLIKACIJA JE ZATVORENA (Korisnik: " + KorisnickoIme +
-                  ") *********************");
+    UpisULogNivo3("***** ZEPIK APLIKACIJA JE ZATVORENA (Korisnik: " + KorisnickoIme + ") *********************");
     Screen->OnActiveFormChange = nullptr;
     Screen->OnActiveControlChange = nullptr;
 }
@@ -267,8 +264,8 @@ void TGlavnaApForm::FormClose(TObject *, TCloseAction &)
 void TGlavnaApForm::AppMessage(TMsg &Msg, bool &Handled)
 {
     // A wallpaper chooser waiting while the clerk works elsewhere slides away as after a choice.
-    if ((Msg.message == WM_KEYDOWN || Msg.message == WM_LBUTTONDOWN) && pnlWallpaper->Visible() &&
-        !Timer2->Enabled() && !lboxWallpapers->Focused())
+    if ((Msg.message == WM_KEYDOWN || Msg.message == WM_LBUTTONDOWN) && pnlWallpaper->Visible() && !Timer2->Enabled() &&
+        !lboxWallpapers->Focused())
         Timer2->SetEnabled(true);
     if (const int kind = designerMouseKind(Msg.message); kind) {
         TCustomForm *child = MDIChildCount() > 0 ? ActiveMDIChild() : nullptr;
@@ -330,19 +327,36 @@ bool TGlavnaApForm::clickNavigator(WORD key)
 {
     const int modifier = ShiftPritisnut() ? 1 : CtrlPritisnut() ? 2 : AltPritisnut() ? 3 : 0;
     TFSDBNavigator *navigator = navigatorWithTag(activeForm(), modifier);
-    if (!navigator || !navigator->Enabled() || !navigator->DataSource() ||
-        !navigator->DataSource()->DataSet())
+    if (!navigator || !navigator->Enabled() || !navigator->DataSource() || !navigator->DataSource()->DataSet())
         return false;
     const TDataSetState state = navigator->DataSource()->DataSet()->State();
     const bool editing = uUnosu(navigator->DataSource()->DataSet());
     std::optional<TNavigateBtn> button;
     switch (key) {
-    case VK_PRIOR: if (!editing) button = nbPrior; break;
-    case VK_NEXT: if (!editing) button = nbNext; break;
-    case VK_F5: if (state == dsBrowse) button = nbEdit; break;
-    case VK_F6: if (state == dsBrowse) button = nbInsert; break;
-    case VK_F7: if (editing) button = nbCancel; break;
-    case VK_F8: if (editing) button = nbPost; break;
+    case VK_PRIOR:
+        if (!editing)
+            button = nbPrior;
+        break;
+    case VK_NEXT:
+        if (!editing)
+            button = nbNext;
+        break;
+    case VK_F5:
+        if (state == dsBrowse)
+            button = nbEdit;
+        break;
+    case VK_F6:
+        if (state == dsBrowse)
+            button = nbInsert;
+        break;
+    case VK_F7:
+        if (editing)
+            button = nbCancel;
+        break;
+    case VK_F8:
+        if (editing)
+            button = nbPost;
+        break;
     default: break;
     }
     if (!button || !navigator->VisibleButtons().Contains(*button))
@@ -396,8 +410,8 @@ void TGlavnaApForm::Timer1Timer(TObject *)
 
 void TGlavnaApForm::UpdateWallpaper(const String &fileName)
 {
-    const String name = ExtractFilePath(ParamStr(0)) +
-                        (fileName.IsEmpty() ? DnevnaPozadina(KorisnickoIme, Date()) : fileName);
+    const String name =
+        ExtractFilePath(ParamStr(0)) + (fileName.IsEmpty() ? DnevnaPozadina(KorisnickoIme, Date()) : fileName);
     wallpaper_.reset();
     if (!FileExists(name))
         return;

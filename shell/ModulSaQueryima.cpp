@@ -92,9 +92,10 @@ TDataModule1::TDataModule1(TComponent *AOwner) : TDataModule(AOwner)
 
     KorisniciQuery = NoviUpit(this, "KorisniciQuery", {"select *", "from korisnici", "where kor_username = :parUser"},
                               {{"PARUSER"}});
-    QueryPriv = NoviUpit(this, "QueryPriv", {"select privilege ", "from privilegije ",
-                                             "where grantee = :PARUSER and ", "table_name = :PARDOKUMENT"},
-                         {{"PARUSER"}, {"PARDOKUMENT"}});
+    QueryPriv = NoviUpit(
+        this, "QueryPriv",
+        {"select privilege ", "from privilegije ", "where grantee = :PARUSER and ", "table_name = :PARDOKUMENT"},
+        {{"PARUSER"}, {"PARDOKUMENT"}});
     DatumIVrijemeQuery = NoviUpit(this, "DatumIVrijemeQuery", {"select SYSDATE", "from DUAL"});
 
     SlikeZaStanjeDS = new TImageList(this);
@@ -106,12 +107,16 @@ TDataModule1::TDataModule1(TComponent *AOwner) : TDataModule(AOwner)
         list->SetHeight(28);
     }
     // a data set's state, in the order of IndeksSlikeStanja
-    drawPictures(SlikeZaStanjeDS, {{"Pregled", RGB(206, 226, 206)}, {"Izmjena", RGB(244, 245, 194)},
-                                   {"Unos", RGB(250, 214, 170)}, {"Zatvoreno", RGB(210, 210, 210)},
+    drawPictures(SlikeZaStanjeDS, {{"Pregled", RGB(206, 226, 206)},
+                                   {"Izmjena", RGB(244, 245, 194)},
+                                   {"Unos", RGB(250, 214, 170)},
+                                   {"Zatvoreno", RGB(210, 210, 210)},
                                    {"Ostalo", RGB(226, 210, 236)}});
     // the modes of the registration windows: new registration, deregistration, change, idle
-    drawPictures(SlikeZaIndikacijuPrijava, {{"Prijava", RGB(250, 214, 170)}, {"Odjava", RGB(240, 190, 190)},
-                                            {"Promjena", RGB(244, 245, 194)}, {"Pregled", RGB(206, 226, 206)}});
+    drawPictures(SlikeZaIndikacijuPrijava, {{"Prijava", RGB(250, 214, 170)},
+                                            {"Odjava", RGB(240, 190, 190)},
+                                            {"Promjena", RGB(244, 245, 194)},
+                                            {"Pregled", RGB(206, 226, 206)}});
 
     OnCreate = [this](TObject *sender) { DataModule1Create(sender); };
     OnDestroy = [this](TObject *sender) { DataModule1Destroy(sender); };
@@ -227,8 +232,7 @@ bool TDataModule1::connect()
         MessageDlg(Pos("ORA-01017", e.Message) > 0 ? "Korisničko ime i/ili lozinka su pogrešni !"
                                                    : "Uspostavljanje konekcije nije moguće !",
                    mtError, {mbOK});
-        ZapisiGreskuULog(Unit, CreateProc, e.Message,
-                         "Ime korisnika: " + user + ", Ime servera: " + server);
+        ZapisiGreskuULog(Unit, CreateProc, e.Message, "Ime korisnika: " + user + ", Ime servera: " + server);
         return false;
     }
 }
@@ -241,8 +245,7 @@ void TDataModule1::storeOperator()
         openKey(registry, "Korisnik", true);
         registry.WriteString("UserName", user);
     } catch (const Exception &e) {
-        ZapisiGreskuULog(Unit, CreateProc, e.Message,
-                         "Upisivanje \"UserName\" vrijednosti u registry nije uspjelo !");
+        ZapisiGreskuULog(Unit, CreateProc, e.Message, "Upisivanje \"UserName\" vrijednosti u registry nije uspjelo !");
     }
     try {
         KorisniciQuery->Close();
@@ -255,7 +258,8 @@ void TDataModule1::storeOperator()
         };
         registry.WriteInteger("Pismo", integer("KOR_PISMO"));
         registry.WriteInteger("Jezik", integer("KOR_JEZIK"));
-        registry.WriteString("ImeiPrezime", found ? KorisniciQuery->FieldByName("KOR_PREZIMEIME")->AsString() : String());
+        registry.WriteString("ImeiPrezime",
+                             found ? KorisniciQuery->FieldByName("KOR_PREZIMEIME")->AsString() : String());
         OpcijeMenija = found ? KorisniciQuery->FieldByName("KOR_OPCIJE1")->AsString() : String();
         KorisniciQuery->Close();
     } catch (const Exception &e) {
@@ -267,8 +271,7 @@ void TDataModule1::storeOperator()
         openKey(registry, "OrgJedinica", true);
         registry.WriteString("Server", KonekcijaForm->DBServer->Text());
     } catch (const Exception &e) {
-        ZapisiGreskuULog(Unit, CreateProc, e.Message,
-                         "Upisivanje \"Server\" vrijednosti u registry nije uspjelo !");
+        ZapisiGreskuULog(Unit, CreateProc, e.Message, "Upisivanje \"Server\" vrijednosti u registry nije uspjelo !");
     }
 }
 
@@ -359,15 +362,9 @@ void ProvjeriPrava(const String &user, const String &table, bool &insert, bool &
     }
 }
 
-TDateTime DatumServera()
-{
-    return std::trunc(double(serverTime("Datum")));
-}
+TDateTime DatumServera() { return std::trunc(double(serverTime("Datum"))); }
 
-TDateTime DatumIVrijemeServera()
-{
-    return serverTime("VrijemeiDatum");
-}
+TDateTime DatumIVrijemeServera() { return serverTime("VrijemeiDatum"); }
 
 bool UcitajParametre()
 {
@@ -388,11 +385,18 @@ bool UcitajParametre()
     TRegistry registry;
     registry.SetRootKey(HKEY_CURRENT_USER);
     if (registry.OpenKey(RegistryPutanja + "\\Orgjedinica", false)) {
-        const struct { const char *name; String &value; } values[] = {
-            {"Server", ServerBaze}, {"Baznidir", BazniDirektorij},
-            {"Naziv", NazivOrgJedinice}, {"Sifra", SifraOrgJedinice},
-            {"Naziv_kan", NazivKantonalneJedinice}, {"Sifra_kan", SifraKantonalneJedinice},
-            {"Naziv_fed", NazivFederalneJedinice}, {"Sifra_fed", SifraFederalneJedinice},
+        const struct {
+            const char *name;
+            String &value;
+        } values[] = {
+            {"Server", ServerBaze},
+            {"Baznidir", BazniDirektorij},
+            {"Naziv", NazivOrgJedinice},
+            {"Sifra", SifraOrgJedinice},
+            {"Naziv_kan", NazivKantonalneJedinice},
+            {"Sifra_kan", SifraKantonalneJedinice},
+            {"Naziv_fed", NazivFederalneJedinice},
+            {"Sifra_fed", SifraFederalneJedinice},
             {"Nivo", NivoOrgJedinice},
         };
         try {

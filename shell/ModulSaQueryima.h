@@ -53,8 +53,7 @@ bool IspravnoImeServera(const String &server);
 // The log level the first command-line parameter selects: "1", "2", otherwise 3.
 int NivoLogaIzParametra(const String &parameter);
 
-void ProvjeriPrava(const String &user, const String &table, bool &insert, bool &update,
-                   bool &del);
+void ProvjeriPrava(const String &user, const String &table, bool &insert, bool &update, bool &del);
 TDateTime DatumServera();
 TDateTime DatumIVrijemeServera();
 

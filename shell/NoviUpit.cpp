@@ -41,8 +41,7 @@ TOCIQuery *NoviUpit(TComponent *owner, const char *name, const std::vector<const
 }
 
 TOCIQuery *KopijaUpita(TComponent *owner, const char *name, TOCIQuery *izvor,
-                       std::initializer_list<const char *> dodatak,
-                       std::initializer_list<TParametarUpita> params)
+                       std::initializer_list<const char *> dodatak, std::initializer_list<TParametarUpita> params)
 {
     TOCIQuery *query = upit(owner, name, izvor, dodatak, params);
     query->SetReadOnly(true);

@@ -72,15 +72,9 @@ TBitBtn *TPregledSFilteromForm::NovoTrazi(TWinControl *panel, const char *ime, i
     return dugme;
 }
 
-bool TPregledSFilteromForm::Spojeno() const
-{
-    return TOCIDatabase::FindDatabase(Upit->DatabaseName())->GetConnected();
-}
+bool TPregledSFilteromForm::Spojeno() const { return TOCIDatabase::FindDatabase(Upit->DatabaseName())->GetConnected(); }
 
-TDataSet *TPregledSFilteromForm::Izabrano() const
-{
-    return Izvor->Enabled() ? TIzborForm::Izabrano() : nullptr;
-}
+TDataSet *TPregledSFilteromForm::Izabrano() const { return Izvor->Enabled() ? TIzborForm::Izabrano() : nullptr; }
 
 void TPregledSFilteromForm::ProcitajRedove(const std::function<void(TOCIQuery *upit)> &vezi)
 {

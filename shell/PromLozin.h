@@ -15,9 +15,9 @@ public:
     explicit TPromLozinForm(TComponent *AOwner);
 
     TLabel *Label3, *Label1, *Label2;
-    TEdit *Edit3;  // the operator, read-only
-    TEdit *Edit1;  // the new password
-    TEdit *Edit2;  // its confirmation
+    TEdit *Edit3;      // the operator, read-only
+    TEdit *Edit1;      // the new password
+    TEdit *Edit2;      // its confirmation
     TBitBtn *BitBtn1;  // "Potvrdi"
     TBitBtn *BitBtn2;  // "Odustani"
     TIsticanjeFokusa *Isticanje;

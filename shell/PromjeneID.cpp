@@ -17,17 +17,13 @@ namespace {
 
 constexpr const char *Jedinica = "PromjeneID";
 
-constexpr const char *UpozorenjeOPrenosu =
-    "Ukoliko su podaci koje mjenjate ili brišete eksportovani\n"
-    "drugim  org.jedinicama ili importovani od njih tada će\n"
-    "ista promjena koju Vi radite morati biti izvršena i kod njih;\n\n"
-    "ukoliko to ne bude tako urađeno, pojaviće se dupli\n"
-    "podaci nakon sljedećeg prenosa podataka !";
+constexpr const char *UpozorenjeOPrenosu = "Ukoliko su podaci koje mjenjate ili brišete eksportovani\n"
+                                           "drugim  org.jedinicama ili importovani od njih tada će\n"
+                                           "ista promjena koju Vi radite morati biti izvršena i kod njih;\n\n"
+                                           "ukoliko to ne bude tako urađeno, pojaviće se dupli\n"
+                                           "podaci nakon sljedećeg prenosa podataka !";
 
-bool potvrdjeno(const char *pitanje)
-{
-    return MessageDlg(pitanje, mtWarning, {mbYes, mbNo}) == mrYes;
-}
+bool potvrdjeno(const char *pitanje) { return MessageDlg(pitanje, mtWarning, {mbYes, mbNo}) == mrYes; }
 
 TPanel *noviPanel(TPromjIDForm *form, const char *name)
 {
@@ -126,8 +122,8 @@ TPromjIDForm::TPromjIDForm(TComponent *AOwner) : TForm(AOwner)
     lblPodatakZaBrisanje =
         novaLabela(this, pnlBrisanje, "lblPodatakZaBrisanje", "Vrijednost kljuca koji se briše", 42, 170);
     editPodatakZaBrisanje = novoPolje(this, pnlBrisanje, "editPodatakZaBrisanje", 188, 38);
-    novaDugmad(this, pnlBrisanje, "btnPrihvatiBrisanje", "btnPonistiBrisanje", btnPrihvatiBrisanje,
-               btnPonistiBrisanje, &TPromjIDForm::btnPrihvatiBrisanjeClick);
+    novaDugmad(this, pnlBrisanje, "btnPrihvatiBrisanje", "btnPonistiBrisanje", btnPrihvatiBrisanje, btnPonistiBrisanje,
+               &TPromjIDForm::btnPrihvatiBrisanjeClick);
     prikaziPanel(pnlTabela);
 
     Isticanje = new TIsticanjeFokusa(this);
@@ -143,10 +139,7 @@ void TPromjIDForm::FormCreate(TObject *)
     ZapisiPodatkeULog(Jedinica, "FormCreate", "Forma TPromjIDForm je kreirana.");
 }
 
-void TPromjIDForm::FormShow(TObject *)
-{
-    FNaslov = Caption();
-}
+void TPromjIDForm::FormShow(TObject *) { FNaslov = Caption(); }
 
 void TPromjIDForm::FormClose(TObject *, TCloseAction &Action)
 {
@@ -162,10 +155,7 @@ void TPromjIDForm::prikaziPanel(TPanel *panel)
         p->SetVisible(p == panel);
 }
 
-void TPromjIDForm::lboxNazivKoloneClick(TObject *)
-{
-    btnPrihvatiTabelu->SetEnabled(lboxNazivKolone->ItemIndex() >= 0);
-}
+void TPromjIDForm::lboxNazivKoloneClick(TObject *) { btnPrihvatiTabelu->SetEnabled(lboxNazivKolone->ItemIndex() >= 0); }
 
 void TPromjIDForm::btnPrihvatiTabeluClick(TObject *)
 {
@@ -247,8 +237,7 @@ void TPromjIDForm::btnPrihvatiPromjenuClick(TObject *)
             if (!ukljuceno)
                 MessageDlg("Nije moguće uključiti sve reference na tabelu sa novom šifrom.", mtWarning, {mbOK});
         } catch (const Exception &e) {
-            ZapisiGreskuULog(Jedinica, "btnPrihvatiPromjenuClick", e.Message,
-                             tabela + ": " + stara + " -> " + nova);
+            ZapisiGreskuULog(Jedinica, "btnPrihvatiPromjenuClick", e.Message, tabela + ": " + stara + " -> " + nova);
             MessageDlg("Promjena podataka nije izvršena.\n" + e.Message, mtError, {mbOK});
         }
     }
@@ -282,7 +271,4 @@ void TPromjIDForm::btnPrihvatiBrisanjeClick(TObject *)
     editPodatakZaBrisanje->Clear();
 }
 
-void TPromjIDForm::btnPonistiClick(TObject *)
-{
-    Close();
-}
+void TPromjIDForm::btnPonistiClick(TObject *) { Close(); }

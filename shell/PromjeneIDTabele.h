@@ -25,9 +25,9 @@ struct TTabelaKljuca {
     const char *Stavka;  // the entry of the tool's list
     const char *Tabela;
     // The columns moved from the old key to the new one after the foreign keys:
-    std::vector<TKolonaKljuca> UzNovuSifru;      // when the new key is not in the table yet
+    std::vector<TKolonaKljuca> UzNovuSifru;       // when the new key is not in the table yet
     std::vector<TKolonaKljuca> UzPostojecuSifru;  // when both keys are (the old row stays)
-    std::vector<TKolonaKljuca> BezStareSifre;    // when only the new one is: empty, nothing is done
+    std::vector<TKolonaKljuca> BezStareSifre;     // when only the new one is: empty, nothing is done
     // The rows deleted with a record, after those of the foreign keys.
     std::vector<TKolonaKljuca> UzBrisanje;
     // Foreign keys of other tables that a change to a new key leaves enabled, as it does those

@@ -8,20 +8,11 @@ String obavezno(const char *polje) { return "Polje " + String(polje) + " morate 
 
 String neispravno(const char *polje) { return "Vrijednost u polju " + String(polje) + " nije ispravna !!"; }
 
-String moraImatiVrijednost(const char *polje)
-{
-    return Format("Polje %s mora imati vrijednost!", {polje});
-}
+String moraImatiVrijednost(const char *polje) { return Format("Polje %s mora imati vrijednost!", {polje}); }
 
-String nijeValidna(const char *polje)
-{
-    return Format("Greska - vrijednost u polju %s nije validna!", {polje});
-}
+String nijeValidna(const char *polje) { return Format("Greska - vrijednost u polju %s nije validna!", {polje}); }
 
-String pogresnoUneseno(const char *polje)
-{
-    return Format("Pogresno unesena vrijednost u polju %s!", {polje});
-}
+String pogresnoUneseno(const char *polje) { return Format("Pogresno unesena vrijednost u polju %s!", {polje}); }
 
 bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
 

@@ -34,13 +34,13 @@ private:
 };
 
 // Declares a stand-in window class: a child window, or a modal dialog.
-#define STAND_IN_FORM(Class, Caption)                                                                  \
-    class Class : public TStandInForm {                                                                \
-    public:                                                                                            \
-        explicit Class(TComponent *AOwner) : TStandInForm(AOwner, Caption, Child) {}                    \
+#define STAND_IN_FORM(Class, Caption)                                                                                  \
+    class Class : public TStandInForm {                                                                                \
+    public:                                                                                                            \
+        explicit Class(TComponent *AOwner) : TStandInForm(AOwner, Caption, Child) {}                                   \
     }
-#define STAND_IN_DIALOG(Class, Caption)                                                                \
-    class Class : public TStandInForm {                                                                \
-    public:                                                                                            \
-        explicit Class(TComponent *AOwner) : TStandInForm(AOwner, Caption, Dialog) {}                   \
+#define STAND_IN_DIALOG(Class, Caption)                                                                                \
+    class Class : public TStandInForm {                                                                                \
+    public:                                                                                                            \
+        explicit Class(TComponent *AOwner) : TStandInForm(AOwner, Caption, Dialog) {}                                  \
     }

@@ -160,8 +160,10 @@ void UkloniKvacice(const String &text, String &result)
         case u'Ž': result += u'Z'; break;
         case u'š': result += u's'; break;
         case u'Š': result += u'S'; break;
-        case u'č': case u'ć': result += u'c'; break;
-        case u'Č': case u'Ć': result += u'C'; break;
+        case u'č':
+        case u'ć': result += u'c'; break;
+        case u'Č':
+        case u'Ć': result += u'C'; break;
         case u'đ': result += String("dj"); break;
         case u'Đ': result += String("Dj"); break;
         default: result += c;

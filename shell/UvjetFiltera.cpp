@@ -13,13 +13,10 @@ String UvjetFilteraPolja(const String &field, TFieldType type, const String &val
 {
     const String literal = TekstZaNavodnike(value);
     switch (type) {
-    case ftString:
-        return "UPPER(" + field + ") LIKE UPPER('" + (biloGdje ? "%" : "") + literal + "%')";
+    case ftString: return "UPPER(" + field + ") LIKE UPPER('" + (biloGdje ? "%" : "") + literal + "%')";
     case ftDate:
-    case ftDateTime:
-        return field + " > TO_DATE('" + literal + "', 'dd.mm.yyyy')";
-    default:
-        return "TO_CHAR(" + field + ") LIKE '" + literal + "%'";
+    case ftDateTime: return field + " > TO_DATE('" + literal + "', 'dd.mm.yyyy')";
+    default: return "TO_CHAR(" + field + ") LIKE '" + literal + "%'";
     }
 }
 
@@ -37,10 +34,8 @@ String UvjetPregleda(const String &field, TFieldType type, const String &value, 
             return field + " LIKE '" + TekstZaNavodnike(value) + "%'";
         return "upper(" + field + ") LIKE UPPER('" + TekstZaNavodnike(value) + "%')";
     case ftDate:
-    case ftDateTime:
-        return field + " >= " + naDan(value) + " AND " + field + " < " + naDan(value) + "+1";
-    default:
-        return field + " = " + value;
+    case ftDateTime: return field + " >= " + naDan(value) + " AND " + field + " < " + naDan(value) + "+1";
+    default: return field + " = " + value;
     }
 }
 

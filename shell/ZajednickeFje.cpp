@@ -26,10 +26,7 @@ namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE *)>;
 
-[[noreturn]] void raiseIo(int error)
-{
-    throw EInOutError(Format(PlatformText::InOutError, {error}), error);
-}
+[[noreturn]] void raiseIo(int error) { throw EInOutError(Format(PlatformText::InOutError, {error}), error); }
 
 File open(const String &fileName, const char *mode)
 {
@@ -45,8 +42,8 @@ String lineHead()
     const TDateTime now = Now();
     DecodeDate(now, y, mo, d);
     DecodeTime(now, h, mi, s, ms);
-    return "*** " + IntToStr(d) + "." + IntToStr(mo) + "." + IntToStr(y) + ". " + IntToStr(h)
-           + ":" + IntToStr(mi) + ":" + IntToStr(s) + " ";
+    return "*** " + IntToStr(d) + "." + IntToStr(mo) + "." + IntToStr(y) + ". " + IntToStr(h) + ":" + IntToStr(mi) +
+           ":" + IntToStr(s) + " ";
 }
 
 // UTF-8 lines ending in LF, as every tool on this platform reads them; a line break inside
@@ -107,10 +104,7 @@ bool writeRecord(TDataSet *dataSet, const String &prefix)
 
 }  // namespace
 
-String DatotekaLogaPrograma()
-{
-    return "c:\\log\\" + ChangeFileExt(ExtractFileName(ParamStr(0)), ".log");
-}
+String DatotekaLogaPrograma() { return "c:\\log\\" + ChangeFileExt(ExtractFileName(ParamStr(0)), ".log"); }
 
 void PostaviDatotekuLoga(const String &path)
 {
@@ -136,17 +130,13 @@ void UpisiULog(const String &text)
 
 void PrazanUpis(const String &) {}
 
-void UpisiUDatotekuLoga(const String &fileName, const String &text)
-{
-    appendLine(open(fileName, "ab").get(), text);
-}
+void UpisiUDatotekuLoga(const String &fileName, const String &text) { appendLine(open(fileName, "ab").get(), text); }
 
-void ZapisiGreskuULog(const String &unit, const String &procedure, const String &error,
-                      const String &data)
+void ZapisiGreskuULog(const String &unit, const String &procedure, const String &error, const String &data)
 {
     if (NivoLoga == 3)
-        UpisULogNivo3(String("******ERROR******* ") + " Unit: " + unit + ", " + "Procedura: "
-                      + procedure + ", " + "(Greska: " + error + "), " + "PODACI: " + data);
+        UpisULogNivo3(String("******ERROR******* ") + " Unit: " + unit + ", " + "Procedura: " + procedure + ", " +
+                      "(Greska: " + error + "), " + "PODACI: " + data);
 }
 
 void ZapisiPodatkeULog(const String &unit, const String &procedure, const String &data)

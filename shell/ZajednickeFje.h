@@ -38,8 +38,7 @@ void PrazanUpis(const String &text);
 void UpisiUDatotekuLoga(const String &fileName, const String &text);
 
 // The detail writers write only at level 3.
-void ZapisiGreskuULog(const String &unit, const String &procedure, const String &error,
-                      const String &data);
+void ZapisiGreskuULog(const String &unit, const String &procedure, const String &error, const String &data);
 void ZapisiPodatkeULog(const String &unit, const String &procedure, const String &data);
 // The current record of the data set; true when the line was written.
 bool ZapisiSlogULog(TDataSet *dataSet);

@@ -30,11 +30,15 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     DatumPanel->SetHeight(32);
     DatumPanel->SetCaption("");
 
-    struct Korak { TSpeedButton *&button; const char *caption; const char *hint; int left; };
-    for (const Korak &k : {Korak{SpeedButton1, "<<", "Godinu natrag", 4},
-                           Korak{SpeedButton2, "<", "Mjesec natrag", 30},
-                           Korak{SpeedButton3, ">", "Mjesec naprijed", 184},
-                           Korak{SpeedButton4, ">>", "Godinu naprijed", 210}}) {
+    struct Korak {
+        TSpeedButton *&button;
+        const char *caption;
+        const char *hint;
+        int left;
+    };
+    for (const Korak &k :
+         {Korak{SpeedButton1, "<<", "Godinu natrag", 4}, Korak{SpeedButton2, "<", "Mjesec natrag", 30},
+          Korak{SpeedButton3, ">", "Mjesec naprijed", 184}, Korak{SpeedButton4, ">>", "Godinu naprijed", 210}}) {
         k.button = NovoBrzoDugme(this, DatumPanel, "", k.caption, k.hint, k.left, 4, 24, 24);
         k.button->SetFlat(true);
     }
@@ -113,10 +117,7 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
 
-void TKalendarForm::FormShow(TObject *Sender)
-{
-    Cal1Change(Sender);
-}
+void TKalendarForm::FormShow(TObject *Sender) { Cal1Change(Sender); }
 
 void TKalendarForm::FormActivate(TObject *)
 {
@@ -142,17 +143,10 @@ void TKalendarForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 {
     const int step = Shift.Contains(ssCtrl) ? 12 : 1;
     switch (Key) {
-    case VK_ESCAPE:
-        SetModalResult(mrCancel);
-        break;
-    case VK_PRIOR:
-        pomakni(-step);
-        break;
-    case VK_NEXT:
-        pomakni(step);
-        break;
-    default:
-        return;
+    case VK_ESCAPE: SetModalResult(mrCancel); break;
+    case VK_PRIOR: pomakni(-step); break;
+    case VK_NEXT: pomakni(step); break;
+    default: return;
     }
     Key = 0;
 }
@@ -163,10 +157,7 @@ void TKalendarForm::Cal1Change(TObject *)
     FormResize(this);
 }
 
-void TKalendarForm::Cal1DblClick(TObject *)
-{
-    btnOK->Click();
-}
+void TKalendarForm::Cal1DblClick(TObject *) { btnOK->Click(); }
 
 void TKalendarForm::SpeedButton1Click(TObject *) { pomakni(-12); }
 void TKalendarForm::SpeedButton2Click(TObject *) { pomakni(-1); }
@@ -216,12 +207,6 @@ bool izaberi(TDateTime &date, bool withTime)
 
 }  // namespace
 
-bool IzaberiDatum(TDateTime &date)
-{
-    return izaberi(date, false);
-}
+bool IzaberiDatum(TDateTime &date) { return izaberi(date, false); }
 
-bool IzaberiDatumIVrijeme(TDateTime &dateTime)
-{
-    return izaberi(dateTime, true);
-}
+bool IzaberiDatumIVrijeme(TDateTime &dateTime) { return izaberi(dateTime, true); }

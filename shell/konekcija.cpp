@@ -12,7 +12,11 @@ TKonekcijaForm::TKonekcijaForm(TComponent *AOwner) : TForm(AOwner)
     SetClientHeight(171);
     SetMinTrackSize(335, 225);
 
-    const struct { TLabel *&label; TEdit *&edit; const char *caption, *name; } rows[] = {
+    const struct {
+        TLabel *&label;
+        TEdit *&edit;
+        const char *caption, *name;
+    } rows[] = {
         {Label1, UserName, "Korisničko ime", "UserName"},
         {Label2, Password, "Korisnička lozinka", "Password"},
         {Label3, DBServer, "Ime servera baze", "DBServer"},

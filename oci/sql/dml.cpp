@@ -19,14 +19,15 @@ namespace ocisql {
 namespace {
 
 struct ViewShape {
-    Nodes table;                               // the base table as written in the view
-    std::map<std::string, Nodes> columns;      // view column -> base column
-    std::map<std::string, oci::Ora> foreign;        // view columns that are no base column, with the
-                                               // Oracle error for writing them
-    bool star = false;                         // the view has table.* (other names pass as they are)
+    Nodes table;                              // the base table as written in the view
+    std::map<std::string, Nodes> columns;     // view column -> base column
+    std::map<std::string, oci::Ora> foreign;  // view columns that are no base column, with the
+                                              // Oracle error for writing them
+    bool star = false;                        // the view has table.* (other names pass as they are)
 };
 
-std::optional<ViewShape> analyseView(const Node &view) {
+std::optional<ViewShape> analyseView(const Node &view)
+{
     const Nodes &q = view.kids;
     const auto blocks = selectBlocks(q);
     if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
@@ -35,7 +36,10 @@ std::optional<ViewShape> analyseView(const Node &view) {
     const auto items = splitCommas(range(q, b.listBegin, b.listEnd));
 
     // FROM items: their qualifiers and texts.
-    struct Source { Nodes table; std::string qualifier; };
+    struct Source {
+        Nodes table;
+        std::string qualifier;
+    };
     std::vector<Source> sources;
     for (const auto &piece : splitCommas(range(q, b.from + 1, b.fromEnd))) {
         const Nodes t = trimmed(piece);
@@ -92,8 +96,8 @@ std::optional<ViewShape> analyseView(const Node &view) {
             name = nameOf(t[end - 1]);
         else if (t[last].is(TokenKind::QuotedName) || (t[last].is(TokenKind::Word) && !isReservedWord(t[last])))
             name = nameOf(t[last]);
-        const bool ofBase = plainColumn && ((end >= 3 && nameOf(t[end - 3]) == base) ||
-                                            (end == 1 && sources.size() == 1));
+        const bool ofBase =
+            plainColumn && ((end >= 3 && nameOf(t[end - 3]) == base) || (end == 1 && sources.size() == 1));
         if (name.empty())
             continue;
         if (ofBase)
@@ -106,10 +110,10 @@ std::optional<ViewShape> analyseView(const Node &view) {
 
 enum class Use { Keep, Drop };
 
-
 // Maps the bare names of `nodes` (not qualified, not calls) through the view; Drop when one is
 // not a base column.
-Use mapNames(Nodes &nodes, const ViewShape &v) {
+Use mapNames(Nodes &nodes, const ViewShape &v)
+{
     for (size_t i = 0; i < nodes.size(); ++i) {
         Node &n = nodes[i];
         if (n.group) {
@@ -132,7 +136,8 @@ Use mapNames(Nodes &nodes, const ViewShape &v) {
     return Use::Keep;
 }
 
-std::vector<Nodes> keepMapped(const std::vector<Nodes> &pieces, const ViewShape &v) {
+std::vector<Nodes> keepMapped(const std::vector<Nodes> &pieces, const ViewShape &v)
+{
     std::vector<Nodes> out;
     for (Nodes p : pieces)
         if (mapNames(p, v) == Use::Keep)
@@ -141,7 +146,8 @@ std::vector<Nodes> keepMapped(const std::vector<Nodes> &pieces, const ViewShape 
 }
 
 // Oracle's refusal to write the view column an assignment or an insert column names, if any.
-std::optional<oci::Ora> writeError(const Nodes &target, const ViewShape &v) {
+std::optional<oci::Ora> writeError(const Nodes &target, const ViewShape &v)
+{
     const size_t i = nextSig(target, 0);
     if (i >= target.size() || !(target[i].is(TokenKind::QuotedName) || target[i].is(TokenKind::Word)))
         return std::nullopt;
@@ -150,7 +156,8 @@ std::optional<oci::Ora> writeError(const Nodes &target, const ViewShape &v) {
 }
 
 // The index of the view group after the DML keywords, or stmt.size().
-size_t viewTarget(const Nodes &stmt) {
+size_t viewTarget(const Nodes &stmt)
+{
     size_t i = nextSig(stmt, 0);
     if (i >= stmt.size())
         return stmt.size();
@@ -173,7 +180,8 @@ size_t viewTarget(const Nodes &stmt) {
 
 }  // namespace
 
-void retargetInlineView(Nodes &stmt, Translation &t) {
+void retargetInlineView(Nodes &stmt, Translation &t)
+{
     const size_t target = viewTarget(stmt);
     if (target == stmt.size())
         return;
@@ -252,7 +260,8 @@ void retargetInlineView(Nodes &stmt, Translation &t) {
     stmt = std::move(out);
 }
 
-void rewriteReturningInto(Nodes &stmt, Translation &t) {
+void rewriteReturningInto(Nodes &stmt, Translation &t)
+{
     const size_t ret = findWord(stmt, "RETURNING");
     if (ret == stmt.size())
         return;
@@ -283,7 +292,8 @@ void rewriteReturningInto(Nodes &stmt, Translation &t) {
 
 // Oracle lets an assignment name its column through the table's alias or name ("update t x
 // set x.a = 1"); PostgreSQL takes the column's name alone.
-void unqualifySetTargets(Nodes &stmt) {
+void unqualifySetTargets(Nodes &stmt)
+{
     size_t i = nextSig(stmt, 0);
     if (i >= stmt.size() || !stmt[i].isWord("UPDATE"))
         return;

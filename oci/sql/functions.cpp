@@ -10,7 +10,8 @@ namespace {
 
 // A call NAME(...) at `i` that is not qualified (orafce's own oracle.x calls stay); the index
 // of its argument group, or level.size().
-size_t callArguments(const Nodes &level, size_t i, std::string_view name) {
+size_t callArguments(const Nodes &level, size_t i, std::string_view name)
+{
     if (!level[i].isWord(name))
         return level.size();
     const size_t prev = prevSig(level, i);
@@ -20,26 +21,27 @@ size_t callArguments(const Nodes &level, size_t i, std::string_view name) {
     return next < level.size() && level[next].group ? next : level.size();
 }
 
-std::vector<Nodes> arguments(const Node &group) {
+std::vector<Nodes> arguments(const Node &group)
+{
     std::vector<Nodes> args;
     for (auto &piece : splitCommas(group.kids))
         args.push_back(trimmed(piece));
     return args;
 }
 
-bool isWordPiece(const Nodes &piece, std::string_view kw) {
-    return piece.size() == 1 && piece[0].isWord(kw);
-}
+bool isWordPiece(const Nodes &piece, std::string_view kw) { return piece.size() == 1 && piece[0].isWord(kw); }
 bool isKind(const Nodes &piece, TokenKind k) { return piece.size() == 1 && piece[0].is(k); }
 
-void appendSql(Nodes &out, std::string_view sql) {
+void appendSql(Nodes &out, std::string_view sql)
+{
     const Nodes n = snippet(sql);
     out.insert(out.end(), n.begin(), n.end());
 }
 
 }  // namespace
 
-void rewriteDecode(Nodes &level) {
+void rewriteDecode(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         const size_t g = callArguments(level, i, "DECODE");
         if (g == level.size())
@@ -71,7 +73,8 @@ void rewriteDecode(Nodes &level) {
     }
 }
 
-void rewriteGreatestLeast(Nodes &level) {
+void rewriteGreatestLeast(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         for (auto name : {"GREATEST", "LEAST"}) {
             if (callArguments(level, i, name) < level.size()) {
@@ -83,7 +86,8 @@ void rewriteGreatestLeast(Nodes &level) {
     }
 }
 
-void rewriteToCharLiteral(Nodes &level) {
+void rewriteToCharLiteral(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         const size_t g = callArguments(level, i, "TO_CHAR");
         if (g == level.size())
@@ -97,7 +101,8 @@ void rewriteToCharLiteral(Nodes &level) {
     }
 }
 
-void typeNullArguments(Nodes &level) {
+void typeNullArguments(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         size_t g = level.size();
         for (auto name : {"NVL", "NVL2", "COALESCE", "GREATEST", "LEAST"})

@@ -7,7 +7,8 @@ namespace ocisql {
 namespace {
 
 // The significant tokens from the start, skipping opening parentheses of a bracketed query.
-std::vector<const Token *> leadingWords(const Tokens &tokens, size_t count) {
+std::vector<const Token *> leadingWords(const Tokens &tokens, size_t count)
+{
     std::vector<const Token *> words;
     for (size_t i = nextSignificant(tokens, 0); i < tokens.size() && words.size() < count;
          i = nextSignificant(tokens, i + 1)) {
@@ -18,13 +19,15 @@ std::vector<const Token *> leadingWords(const Tokens &tokens, size_t count) {
     return words;
 }
 
-std::string savepointName(const Token &t) {
+std::string savepointName(const Token &t)
+{
     return t.is(TokenKind::QuotedName) ? t.text.substr(1, t.text.size() - 2) : upper(t.text);
 }
 
 }  // namespace
 
-bool hintsFirstRows(const Tokens &tokens) {
+bool hintsFirstRows(const Tokens &tokens)
+{
     const size_t select = nextSignificant(tokens, 0);
     if (select == tokens.size() || !tokens[select].isWord("SELECT"))
         return false;
@@ -35,14 +38,17 @@ bool hintsFirstRows(const Tokens &tokens) {
         return false;
     const std::string text = upper(tokens[hint].text);
     for (size_t at = text.find("FIRST_ROWS"); at != std::string::npos; at = text.find("FIRST_ROWS", at + 1)) {
-        const auto letter = [&](size_t i) { return i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'); };
+        const auto letter = [&](size_t i) {
+            return i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+        };
         if ((at == 0 || !letter(at - 1)) && !letter(at + 10))
             return true;
     }
     return false;
 }
 
-StatementKind statementKind(const Tokens &tokens, std::string *savepoint) {
+StatementKind statementKind(const Tokens &tokens, std::string *savepoint)
+{
     const auto w = leadingWords(tokens, 5);
     if (w.empty())
         return StatementKind::Other;

@@ -10,7 +10,8 @@ namespace ocisql {
 
 namespace {
 
-bool isComparison(const Node &n) {
+bool isComparison(const Node &n)
+{
     for (auto op : {"=", "<>", "!=", "<", ">", "<=", ">="})
         if (n.isPunct(op))
             return true;
@@ -18,14 +19,15 @@ bool isComparison(const Node &n) {
 }
 
 // A token that ends an operand: the level's end, a comma, a keyword such as AND or THEN.
-bool endsOperand(const Nodes &level, size_t i) {
-    return i >= level.size() || level[i].isPunct(",") || level[i].isPunct(";") ||
-           isReservedWord(level[i]);
+bool endsOperand(const Nodes &level, size_t i)
+{
+    return i >= level.size() || level[i].isPunct(",") || level[i].isPunct(";") || isReservedWord(level[i]);
 }
 
 // Start of a number literal ending at `last` (a sign directly before it belongs to it when the
 // sign itself follows an operator or a boundary), or level.size().
-size_t numberStart(const Nodes &level, size_t last) {
+size_t numberStart(const Nodes &level, size_t last)
+{
     if (last >= level.size() || !level[last].is(TokenKind::Number))
         return level.size();
     const size_t sign = prevSig(level, last);
@@ -37,7 +39,8 @@ size_t numberStart(const Nodes &level, size_t last) {
     return last;
 }
 
-void quoteRange(Nodes &level, size_t first, size_t last) {
+void quoteRange(Nodes &level, size_t first, size_t last)
+{
     const Nodes piece(level.begin() + static_cast<long>(first), level.begin() + static_cast<long>(last) + 1);
     const Nodes quoted = quotedNumber(piece);
     level.erase(level.begin() + static_cast<long>(first), level.begin() + static_cast<long>(last) + 1);
@@ -46,15 +49,16 @@ void quoteRange(Nodes &level, size_t first, size_t last) {
 
 // The operand next to a comparison is a value of some column type: a name, a call or a
 // parenthesised expression.
-bool valueNeighbour(const Nodes &level, size_t i) {
+bool valueNeighbour(const Nodes &level, size_t i)
+{
     if (i >= level.size())
         return false;
     const Node &n = level[i];
-    return n.group || n.is(TokenKind::QuotedName) ||
-           (n.is(TokenKind::Word) && !isReservedWord(n));
+    return n.group || n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !isReservedWord(n));
 }
 
-void quoteInList(Nodes &level, size_t group) {
+void quoteInList(Nodes &level, size_t group)
+{
     auto pieces = splitCommas(level[group].kids);
     for (const auto &p : pieces)
         if (!isNumberLiteral(trimmed(p)))
@@ -66,7 +70,8 @@ void quoteInList(Nodes &level, size_t group) {
 
 }  // namespace
 
-bool isNumberLiteral(const Nodes &piece) {
+bool isNumberLiteral(const Nodes &piece)
+{
     const Nodes t = trimmed(piece);
     size_t i = nextSig(t, 0);
     if (i < t.size() && (t[i].isPunct("-") || t[i].isPunct("+")))
@@ -74,7 +79,8 @@ bool isNumberLiteral(const Nodes &piece) {
     return i < t.size() && t[i].is(TokenKind::Number) && nextSig(t, i + 1) == t.size();
 }
 
-bool isValueOperand(const Nodes &piece) {
+bool isValueOperand(const Nodes &piece)
+{
     const Nodes t = trimmed(piece);
     if (t.empty() || isNumberLiteral(t))
         return false;
@@ -83,7 +89,8 @@ bool isValueOperand(const Nodes &piece) {
     return true;
 }
 
-Nodes quotedNumber(const Nodes &piece) {
+Nodes quotedNumber(const Nodes &piece)
+{
     std::string text;
     for (const auto &n : piece)
         if (n.significant())
@@ -91,7 +98,8 @@ Nodes quotedNumber(const Nodes &piece) {
     return {Node{{TokenKind::String, "'" + text + "'"}, {}, false}};
 }
 
-void quoteComparedNumbers(Nodes &level) {
+void quoteComparedNumbers(Nodes &level)
+{
     bool assignments = false;  // UPDATE's SET list: "=" assigns, and assignment converts by itself
     for (size_t op = 0; op < level.size(); ++op) {
         if (level[op].isWord("SET") || level[op].isWord("WHERE"))
@@ -110,8 +118,8 @@ void quoteComparedNumbers(Nodes &level) {
             }
             // 1 = col
             const size_t first = numberStart(level, left);
-            if (first < level.size() && endsOperand(level, prevSig(level, first)) &&
-                valueNeighbour(level, right) && !level[right].isPunct("(")) {
+            if (first < level.size() && endsOperand(level, prevSig(level, first)) && valueNeighbour(level, right) &&
+                !level[right].isPunct("(")) {
                 quoteRange(level, first, left);
                 op = first + 1;
             }

@@ -9,7 +9,8 @@ namespace ocisql {
 
 namespace {
 
-bool isAllUpperName(std::string_view quoted) {
+bool isAllUpperName(std::string_view quoted)
+{
     if (quoted.size() < 3 || quoted.find("\"\"") != std::string_view::npos)
         return false;
     bool letter = false;
@@ -23,25 +24,27 @@ bool isAllUpperName(std::string_view quoted) {
 
 }  // namespace
 
-void foldQuotedNames(Nodes &level) {
+void foldQuotedNames(Nodes &level)
+{
     for (auto &n : level)
         if (n.is(TokenKind::QuotedName) && n.tok.text != "\"ROWID\"" && isAllUpperName(n.tok.text))
             n.tok.text = lower(n.tok.text);
 }
 
-void rewriteSysdate(Nodes &level) {
+void rewriteSysdate(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         if (!level[i].isWord("SYSDATE"))
             continue;
         const size_t prev = prevSig(level, i), next = nextSig(level, i + 1);
-        if ((prev < level.size() && level[prev].isPunct(".")) ||
-            (next < level.size() && level[next].group))
+        if ((prev < level.size() && level[prev].isPunct(".")) || (next < level.size() && level[next].group))
             continue;
         level[i].tok.text = "oracle.sysdate()";
     }
 }
 
-void rewriteSequences(Nodes &level) {
+void rewriteSequences(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         const bool next = level[i].isWord("NEXTVAL");
         if (!next && !level[i].isWord("CURRVAL"))
@@ -51,8 +54,7 @@ void rewriteSequences(Nodes &level) {
         size_t dot = prevSig(level, i);
         while (dot < level.size() && level[dot].isPunct(".") && parts.size() < 2) {
             const size_t name = prevSig(level, dot);
-            if (name >= level.size() ||
-                !(level[name].is(TokenKind::Word) || level[name].is(TokenKind::QuotedName)))
+            if (name >= level.size() || !(level[name].is(TokenKind::Word) || level[name].is(TokenKind::QuotedName)))
                 break;
             parts.insert(parts.begin(), name);
             dot = prevSig(level, name);
@@ -62,8 +64,7 @@ void rewriteSequences(Nodes &level) {
         std::string name;
         for (size_t p : parts) {
             const auto &text = level[p].tok.text;
-            name += (name.empty() ? "" : ".") +
-                    (level[p].is(TokenKind::Word) ? lower(text) : text);
+            name += (name.empty() ? "" : ".") + (level[p].is(TokenKind::Word) ? lower(text) : text);
         }
         const Nodes call = snippet(std::string(next ? "nextval(" : "currval(") + sqlLiteral(name) + ")");
         const auto first = level.begin() + static_cast<long>(parts.front());
@@ -73,7 +74,8 @@ void rewriteSequences(Nodes &level) {
     }
 }
 
-void rewriteSetOperators(Nodes &level) {
+void rewriteSetOperators(Nodes &level)
+{
     for (auto &n : level) {
         if (n.isWord("MINUS"))
             n.tok.text = "EXCEPT";

@@ -18,12 +18,14 @@ namespace ocisql {
 
 namespace {
 
-bool isAggregate(const Node &n) {
+bool isAggregate(const Node &n)
+{
     return n.isWord("COUNT") || n.isWord("SUM") || n.isWord("MIN") || n.isWord("MAX") || n.isWord("AVG");
 }
 
 // COUNT(...) [[AS] alias]
-bool isAggregateItem(const Nodes &piece) {
+bool isAggregateItem(const Nodes &piece)
+{
     const Nodes t = trimmed(piece);
     size_t i = 0;
     if (t.empty() || !isAggregate(t[i]))
@@ -39,13 +41,15 @@ bool isAggregateItem(const Nodes &piece) {
     return i == t.size();
 }
 
-bool startsClause(const Nodes &level, size_t i, std::string_view first, std::string_view second) {
+bool startsClause(const Nodes &level, size_t i, std::string_view first, std::string_view second)
+{
     const size_t next = nextSig(level, i + 1);
     return level[i].isWord(first) && next < level.size() && level[next].isWord(second);
 }
 
 // The ORDER BY of a select block, or none.
-size_t orderByOf(const Nodes &level, const SelectBlock &b) {
+size_t orderByOf(const Nodes &level, const SelectBlock &b)
+{
     const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
     for (size_t i = tail; i < b.end; ++i)
         if (startsClause(level, i, "ORDER", "BY"))
@@ -53,12 +57,11 @@ size_t orderByOf(const Nodes &level, const SelectBlock &b) {
     return SelectBlock::none;
 }
 
-bool isName(const Node &n) {
-    return (n.is(TokenKind::Word) && !isReservedWord(n)) || n.is(TokenKind::QuotedName);
-}
+bool isName(const Node &n) { return (n.is(TokenKind::Word) && !isReservedWord(n)) || n.is(TokenKind::QuotedName); }
 
 // Alias -> expression of the select items that name their value: "expr [AS] alias".
-std::map<std::string, Nodes> selectAliases(const Nodes &level, const SelectBlock &b) {
+std::map<std::string, Nodes> selectAliases(const Nodes &level, const SelectBlock &b)
+{
     std::map<std::string, Nodes> aliases;
     for (const auto &item : splitCommas(range(level, b.listBegin, b.listEnd))) {
         const Nodes t = trimmed(item);
@@ -77,7 +80,8 @@ std::map<std::string, Nodes> selectAliases(const Nodes &level, const SelectBlock
 }
 
 // Replaces the bare names in `nodes` that are aliases; a subquery keeps its own names.
-void replaceAliases(Nodes &nodes, const std::map<std::string, Nodes> &aliases) {
+void replaceAliases(Nodes &nodes, const std::map<std::string, Nodes> &aliases)
+{
     for (size_t i = 0; i < nodes.size(); ++i) {
         Node &n = nodes[i];
         if (n.group) {
@@ -94,7 +98,8 @@ void replaceAliases(Nodes &nodes, const std::map<std::string, Nodes> &aliases) {
 }
 
 // An ORDER BY item that is a name alone, with its direction: PostgreSQL resolves that itself.
-bool isBareName(const Nodes &item) {
+bool isBareName(const Nodes &item)
+{
     Nodes t = trimmed(item);
     while (!t.empty() && (t.back().isWord("ASC") || t.back().isWord("DESC") || t.back().isWord("FIRST") ||
                           t.back().isWord("LAST") || t.back().isWord("NULLS")))
@@ -102,7 +107,8 @@ bool isBareName(const Nodes &item) {
     return !t.empty() && columnRefEnd(t, 0) == t.size();
 }
 
-bool mentionsAlias(const Nodes &nodes, const std::map<std::string, Nodes> &aliases) {
+bool mentionsAlias(const Nodes &nodes, const std::map<std::string, Nodes> &aliases)
+{
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Node &n = nodes[i];
         if (n.group ? !n.isSubquery() && mentionsAlias(n.kids, aliases)
@@ -112,7 +118,8 @@ bool mentionsAlias(const Nodes &nodes, const std::map<std::string, Nodes> &alias
     return false;
 }
 
-bool isDistinct(const Nodes &level, const SelectBlock &b) {
+bool isDistinct(const Nodes &level, const SelectBlock &b)
+{
     const size_t next = nextSig(level, b.select + 1);
     return next < level.size() && (level[next].isWord("DISTINCT") || level[next].isWord("UNIQUE"));
 }
@@ -125,7 +132,8 @@ struct OrderOverAliases {
     std::map<std::string, Nodes> aliases;
 };
 
-std::optional<OrderOverAliases> orderOverAliases(const Nodes &level) {
+std::optional<OrderOverAliases> orderOverAliases(const Nodes &level)
+{
     const auto blocks = selectBlocks(level);
     if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
         return std::nullopt;
@@ -149,7 +157,8 @@ std::optional<OrderOverAliases> orderOverAliases(const Nodes &level) {
 
 }  // namespace
 
-void resolveOrderAliases(Nodes &level) {
+void resolveOrderAliases(Nodes &level)
+{
     const auto o = orderOverAliases(level);
     if (!o || isDistinct(level, o->block))
         return;
@@ -160,7 +169,8 @@ void resolveOrderAliases(Nodes &level) {
     replaceRange(level, o->begin, o->end, joinWith(items, ","));
 }
 
-void orderDistinctOutside(Nodes &level) {
+void orderDistinctOutside(Nodes &level)
+{
     const auto o = orderOverAliases(level);
     if (!o || !isDistinct(level, o->block))
         return;
@@ -171,7 +181,8 @@ void orderDistinctOutside(Nodes &level) {
     replaceRange(level, o->block.select, o->end, outside);
 }
 
-void dropOrderOfAggregates(Nodes &level) {
+void dropOrderOfAggregates(Nodes &level)
+{
     const auto blocks = selectBlocks(level);
     if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
         return;  // in a UNION the order belongs to the whole

@@ -23,7 +23,8 @@ struct Component {
     std::set<std::string> aliases;
 };
 
-std::optional<FromItem> parseFromItem(const Nodes &piece) {
+std::optional<FromItem> parseFromItem(const Nodes &piece)
+{
     FromItem item{trimmed(piece), {}};
     const Nodes &t = item.text;
     if (t.empty())
@@ -44,7 +45,8 @@ std::optional<FromItem> parseFromItem(const Nodes &piece) {
 }
 
 // The qualifier of the column reference that ends just before `i` ("b" of "b.y"), or "".
-std::string qualifierBefore(const Nodes &level, size_t i) {
+std::string qualifierBefore(const Nodes &level, size_t i)
+{
     const size_t name = prevSig(level, i);
     if (name >= level.size() || !(level[name].is(TokenKind::Word) || level[name].is(TokenKind::QuotedName)))
         return {};
@@ -56,7 +58,8 @@ std::string qualifierBefore(const Nodes &level, size_t i) {
 }
 
 // Qualifiers of all column references in `nodes` and below.
-void collectQualifiers(const Nodes &nodes, std::set<std::string> &out) {
+void collectQualifiers(const Nodes &nodes, std::set<std::string> &out)
+{
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].group) {
             collectQualifiers(nodes[i].kids, out);
@@ -72,7 +75,8 @@ void collectQualifiers(const Nodes &nodes, std::set<std::string> &out) {
 }
 
 // Marks at this level of a condition, unwrapping parentheses around the whole condition.
-const Nodes *markedLevel(const Nodes &term) {
+const Nodes *markedLevel(const Nodes &term)
+{
     const Nodes *t = &term;
     for (;;) {
         for (const auto &n : *t)
@@ -86,15 +90,16 @@ const Nodes *markedLevel(const Nodes &term) {
     }
 }
 
-void removeMarks(Nodes &nodes) {
-    nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [](const Node &n) { return n.isOuterMark(); }),
-                nodes.end());
+void removeMarks(Nodes &nodes)
+{
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [](const Node &n) { return n.isOuterMark(); }), nodes.end());
     for (auto &n : nodes)
         if (n.group)
             removeMarks(n.kids);
 }
 
-bool hasMark(const Nodes &nodes) {
+bool hasMark(const Nodes &nodes)
+{
     for (const auto &n : nodes)
         if (n.isOuterMark() || (n.group && hasMark(n.kids)))
             return true;
@@ -102,7 +107,8 @@ bool hasMark(const Nodes &nodes) {
 }
 
 // Rewrites one SELECT block; false leaves it as it is.
-bool rewriteBlock(Nodes &level, const SelectBlock &b) {
+bool rewriteBlock(Nodes &level, const SelectBlock &b)
+{
     if (b.from == SelectBlock::none || b.where == SelectBlock::none)
         return false;
     const Nodes where = range(level, b.where + 1, b.whereEnd);
@@ -126,8 +132,8 @@ bool rewriteBlock(Nodes &level, const SelectBlock &b) {
     const auto terms = conjuncts(where);
     if (!terms)
         return false;
-    std::map<std::string, std::vector<Nodes>> onTerms;       // optional alias -> its conditions
-    std::map<std::string, std::set<std::string>> anchors;    // optional alias -> tables it needs
+    std::map<std::string, std::vector<Nodes>> onTerms;     // optional alias -> its conditions
+    std::map<std::string, std::set<std::string>> anchors;  // optional alias -> tables it needs
     std::vector<Nodes> remaining;
     for (Nodes term : *terms) {
         const Nodes *marked = markedLevel(term);
@@ -228,7 +234,8 @@ bool rewriteBlock(Nodes &level, const SelectBlock &b) {
 
 }  // namespace
 
-void rewriteOuterJoins(Nodes &level) {
+void rewriteOuterJoins(Nodes &level)
+{
     const auto blocks = selectBlocks(level);
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
         rewriteBlock(level, *it);

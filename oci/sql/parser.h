@@ -43,8 +43,8 @@ private:
 };
 
 // PostgreSQL forms of a name.
-std::string quoteIdent(std::string_view name);      // "SCOTT"
-std::string sqlLiteral(std::string_view text);      // 'text'
+std::string quoteIdent(std::string_view name);  // "SCOTT"
+std::string sqlLiteral(std::string_view text);  // 'text'
 // A schema object name for PostgreSQL: unquoted upper-case Oracle names fold to lower case.
 std::string objectIdent(std::string_view oracleName);
 

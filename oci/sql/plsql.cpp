@@ -14,7 +14,8 @@ namespace ocisql {
 
 namespace {
 
-std::vector<Nodes> splitStatements(const Nodes &body) {
+std::vector<Nodes> splitStatements(const Nodes &body)
+{
     std::vector<Nodes> out(1);
     for (const auto &n : body) {
         if (n.isPunct(";"))
@@ -30,7 +31,8 @@ std::vector<Nodes> splitStatements(const Nodes &body) {
 }
 
 // NAME, NAME.NAME or NAME.NAME.NAME followed by nothing or one argument group.
-bool isCall(const Nodes &s, size_t from) {
+bool isCall(const Nodes &s, size_t from)
+{
     const size_t end = columnRefEnd(s, from);
     if (end == from)
         return false;
@@ -39,7 +41,8 @@ bool isCall(const Nodes &s, size_t from) {
 }
 
 // A transaction-mode call, optionally behind an exception handler's WHEN ... THEN.
-bool isTransactionModeCall(const Nodes &s) {
+bool isTransactionModeCall(const Nodes &s)
+{
     size_t i = nextSig(s, 0);
     if (i < s.size() && s[i].isWord("EXCEPTION"))
         i = nextSig(s, i + 1);
@@ -50,7 +53,8 @@ bool isTransactionModeCall(const Nodes &s) {
     return i < s.size() && s[i].isWord("DBMS_TRANSACTION") && isCall(s, i);
 }
 
-Nodes callText(const Nodes &s, size_t from) {
+Nodes callText(const Nodes &s, size_t from)
+{
     const size_t end = columnRefEnd(s, from);
     Nodes call = range(s, from, end);
     const size_t args = nextSig(s, end);
@@ -59,13 +63,15 @@ Nodes callText(const Nodes &s, size_t from) {
 }
 
 // An argument name as PostgreSQL reads it (quoted upper-case names are folded already).
-std::string argumentName(const Node &n) {
+std::string argumentName(const Node &n)
+{
     return n.is(TokenKind::QuotedName) ? n.tok.text.substr(1, n.tok.text.size() - 2) : lower(n.tok.text);
 }
 
 }  // namespace
 
-bool translateBlock(Nodes &stmt, Translation &t) {
+bool translateBlock(Nodes &stmt, Translation &t)
+{
     const size_t begin = nextSig(stmt, 0);
     if (begin >= stmt.size() || !stmt[begin].isWord("BEGIN"))
         return false;
@@ -127,7 +133,8 @@ bool translateBlock(Nodes &stmt, Translation &t) {
     return true;
 }
 
-void describeCall(const Nodes &stmt, Translation &t) {
+void describeCall(const Nodes &stmt, Translation &t)
+{
     const size_t call = nextSig(stmt, 0);
     if (call >= stmt.size() || !stmt[call].isWord("CALL"))
         return;

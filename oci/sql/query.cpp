@@ -4,12 +4,14 @@ namespace ocisql {
 
 namespace {
 
-bool isSetOperator(const Node &n) {
+bool isSetOperator(const Node &n)
+{
     return n.isWord("UNION") || n.isWord("INTERSECT") || n.isWord("MINUS") || n.isWord("EXCEPT");
 }
 
 // A keyword that ends the FROM list or the WHERE condition.
-bool endsClause(const Nodes &level, size_t i) {
+bool endsClause(const Nodes &level, size_t i)
+{
     const Node &n = level[i];
     if (n.isWord("WHERE") || n.isWord("HAVING") || n.isWord("CONNECT") || isSetOperator(n))
         return true;
@@ -26,7 +28,8 @@ bool endsClause(const Nodes &level, size_t i) {
 
 }  // namespace
 
-std::vector<SelectBlock> selectBlocks(const Nodes &level) {
+std::vector<SelectBlock> selectBlocks(const Nodes &level)
+{
     std::vector<SelectBlock> blocks;
     for (size_t i = 0; i < level.size(); ++i) {
         if (!level[i].isWord("SELECT"))
@@ -34,8 +37,7 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level) {
         SelectBlock b;
         b.select = i;
         size_t j = nextSig(level, i + 1);
-        if (j < level.size() &&
-            (level[j].isWord("DISTINCT") || level[j].isWord("ALL") || level[j].isWord("UNIQUE")))
+        if (j < level.size() && (level[j].isWord("DISTINCT") || level[j].isWord("ALL") || level[j].isWord("UNIQUE")))
             ++j;
         b.listBegin = j;
         for (; j < level.size(); ++j) {
@@ -49,18 +51,15 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level) {
         }
         if (j < level.size() && level[j].isWord("FROM")) {
             b.from = j;
-            for (++j; j < level.size() && !endsClause(level, j); ++j) {
-            }
+            for (++j; j < level.size() && !endsClause(level, j); ++j) {}
             b.fromEnd = j;
         }
         if (j < level.size() && level[j].isWord("WHERE")) {
             b.where = j;
-            for (++j; j < level.size() && !endsClause(level, j); ++j) {
-            }
+            for (++j; j < level.size() && !endsClause(level, j); ++j) {}
             b.whereEnd = j;
         }
-        for (; j < level.size() && !isSetOperator(level[j]); ++j) {
-        }
+        for (; j < level.size() && !isSetOperator(level[j]); ++j) {}
         b.end = j;
         blocks.push_back(b);
         i = j == level.size() ? j : j - 1;
@@ -68,7 +67,8 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level) {
     return blocks;
 }
 
-std::optional<std::vector<Nodes>> conjuncts(const Nodes &condition) {
+std::optional<std::vector<Nodes>> conjuncts(const Nodes &condition)
+{
     std::vector<Nodes> terms(1);
     int pendingBetween = 0;
     for (const auto &n : condition) {

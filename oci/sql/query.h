@@ -7,12 +7,12 @@ namespace ocisql {
 
 struct SelectBlock {
     static constexpr size_t none = static_cast<size_t>(-1);
-    size_t select = none;                   // the SELECT keyword
+    size_t select = none;                     // the SELECT keyword
     size_t listBegin = none, listEnd = none;  // the select list (after DISTINCT / ALL / UNIQUE)
-    size_t into = none;                     // INTO of a PL/SQL select
-    size_t from = none, fromEnd = none;     // the FROM keyword and the end of its list
-    size_t where = none, whereEnd = none;   // the WHERE keyword and the end of its condition
-    size_t end = none;                      // past the block (a set operator or the level's end)
+    size_t into = none;                       // INTO of a PL/SQL select
+    size_t from = none, fromEnd = none;       // the FROM keyword and the end of its list
+    size_t where = none, whereEnd = none;     // the WHERE keyword and the end of its condition
+    size_t end = none;                        // past the block (a set operator or the level's end)
 };
 
 // The SELECT blocks of a level in order (UNION and the like separate them).

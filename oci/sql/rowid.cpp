@@ -10,17 +10,20 @@ namespace ocisql {
 
 namespace {
 
-bool isRowidPart(const Node &n) {
+bool isRowidPart(const Node &n)
+{
     return n.isWord("ROWID") || (n.is(TokenKind::QuotedName) && n.tok.text == "\"ROWID\"");
 }
 
 // A select item that is nothing but a row id reference.
-bool isBareRowid(const Nodes &piece) {
+bool isBareRowid(const Nodes &piece)
+{
     const Nodes t = trimmed(piece);
     return !t.empty() && columnRefEnd(t, 0) == t.size() && isRowidPart(t.back());
 }
 
-bool fromIsInlineView(const Nodes &level, const SelectBlock &b) {
+bool fromIsInlineView(const Nodes &level, const SelectBlock &b)
+{
     if (b.from == SelectBlock::none)
         return false;
     const auto pieces = splitCommas(range(level, b.from + 1, b.fromEnd));
@@ -30,7 +33,8 @@ bool fromIsInlineView(const Nodes &level, const SelectBlock &b) {
     return !t.empty() && t[0].isSubquery();
 }
 
-void renameRowids(Nodes &level, size_t b, size_t e, bool view) {
+void renameRowids(Nodes &level, size_t b, size_t e, bool view)
+{
     for (size_t i = b; i < e; ++i) {
         if (!isRowidPart(level[i]))
             continue;
@@ -43,7 +47,8 @@ void renameRowids(Nodes &level, size_t b, size_t e, bool view) {
 
 }  // namespace
 
-void rewriteRowids(Nodes &level) {
+void rewriteRowids(Nodes &level)
+{
     const auto blocks = selectBlocks(level);
     size_t done = level.size();  // blocks are handled from the last, so indices before stay valid
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
@@ -81,7 +86,8 @@ void rewriteRowids(Nodes &level) {
     renameRowids(level, 0, done, false);
 }
 
-void aliasSubqueries(Nodes &level) {
+void aliasSubqueries(Nodes &level)
+{
     const auto blocks = selectBlocks(level);
     int counter = 0;
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
@@ -103,14 +109,16 @@ void aliasSubqueries(Nodes &level) {
     }
 }
 
-void addLockedRowAddresses(Nodes &stmt) {
+void addLockedRowAddresses(Nodes &stmt)
+{
     const auto blocks = selectBlocks(stmt);
     if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
         return;
     const SelectBlock &b = blocks[0];
     bool locks = false;
     for (size_t i = b.fromEnd; i < b.end && !locks; ++i)
-        locks = stmt[i].isWord("FOR") && nextSig(stmt, i + 1) < stmt.size() && stmt[nextSig(stmt, i + 1)].isWord("UPDATE");
+        locks =
+            stmt[i].isWord("FOR") && nextSig(stmt, i + 1) < stmt.size() && stmt[nextSig(stmt, i + 1)].isWord("UPDATE");
     if (!locks)
         return;
     Nodes addresses;

@@ -8,29 +8,29 @@
 namespace ocisql {
 
 // names.cpp
-void foldQuotedNames(Nodes &level);        // "ATRIBUT1" -> "atribut1"
-void rewriteSysdate(Nodes &level);         // SYSDATE -> oracle.sysdate()
-void rewriteSequences(Nodes &level);       // s.NEXTVAL -> nextval('s')
-void rewriteSetOperators(Nodes &level);    // MINUS -> EXCEPT
+void foldQuotedNames(Nodes &level);      // "ATRIBUT1" -> "atribut1"
+void rewriteSysdate(Nodes &level);       // SYSDATE -> oracle.sysdate()
+void rewriteSequences(Nodes &level);     // s.NEXTVAL -> nextval('s')
+void rewriteSetOperators(Nodes &level);  // MINUS -> EXCEPT
 
 // functions.cpp
-void rewriteDecode(Nodes &level);          // DECODE -> CASE with NULL-safe equality
-void rewriteGreatestLeast(Nodes &level);   // NULL in, NULL out
-void rewriteToCharLiteral(Nodes &level);   // TO_CHAR('x') -> 'x'
-void typeNullArguments(Nodes &level);      // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
+void rewriteDecode(Nodes &level);         // DECODE -> CASE with NULL-safe equality
+void rewriteGreatestLeast(Nodes &level);  // NULL in, NULL out
+void rewriteToCharLiteral(Nodes &level);  // TO_CHAR('x') -> 'x'
+void typeNullArguments(Nodes &level);     // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
 
 // literals.cpp
-void quoteComparedNumbers(Nodes &level);   // col = 1 -> col = '1'
+void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
 bool isNumberLiteral(const Nodes &piece);
-bool isValueOperand(const Nodes &piece);   // a column, call or expression (no literal, bind, NULL)
+bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
 
 // outerjoin.cpp
-void rewriteOuterJoins(Nodes &level);      // (+) -> LEFT JOIN
+void rewriteOuterJoins(Nodes &level);  // (+) -> LEFT JOIN
 
 // rowid.cpp
-void rewriteRowids(Nodes &level);          // T.rowid -> T.ora_rowid [AS "ROWID"]
-void aliasSubqueries(Nodes &level);        // (select ...) -> (select ...) ora_sub1
+void rewriteRowids(Nodes &level);    // T.rowid -> T.ora_rowid [AS "ROWID"]
+void aliasSubqueries(Nodes &level);  // (select ...) -> (select ...) ora_sub1
 // whole statement: select c from t for update -> select c, t.ora_rowid from t for update
 void addLockedRowAddresses(Nodes &stmt);
 
@@ -43,7 +43,7 @@ void orderDistinctOutside(Nodes &level);
 // dml.cpp (whole statement)
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
-void unqualifySetTargets(Nodes &stmt);                 // update t x set x.a = 1 -> update t x set a = 1
+void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows
 bool translateBlock(Nodes &stmt, Translation &t);

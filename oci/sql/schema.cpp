@@ -4,7 +4,8 @@
 
 namespace ocisql {
 
-bool translateSchemaStatement(const Tokens &tokens, Translation &t) {
+bool translateSchemaStatement(const Tokens &tokens, Translation &t)
+{
     try {
         Parser p(tokens);
         if (translateUserStatement(p, t) || translateGrant(p, t))

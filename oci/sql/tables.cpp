@@ -16,11 +16,13 @@ namespace ocisql {
 namespace {
 
 // Erases nodes [from, through] of the level.
-void eraseThrough(Nodes &level, size_t from, size_t through) {
+void eraseThrough(Nodes &level, size_t from, size_t through)
+{
     level.erase(level.begin() + static_cast<long>(from), level.begin() + static_cast<long>(through) + 1);
 }
 
-void stripPhysical(Nodes &level) {
+void stripPhysical(Nodes &level)
+{
     for (size_t i = 0; i < level.size(); ++i) {
         const Node &n = level[i];
         if (!n.is(TokenKind::Word))
@@ -43,8 +45,7 @@ void stripPhysical(Nodes &level) {
             last = a;
         if (n.isWord("FREELIST") && b < level.size())
             last = nextSig(level, b + 1) < level.size() ? nextSig(level, b + 1) : b;
-        if (n.isWord("USING") && a < level.size() && level[a].isWord("INDEX") &&
-            !(b < level.size() && level[b].group))
+        if (n.isWord("USING") && a < level.size() && level[a].isWord("INDEX") && !(b < level.size() && level[b].group))
             last = a;
         if (last == level.size())
             continue;
@@ -54,7 +55,8 @@ void stripPhysical(Nodes &level) {
 }
 
 // Oracle column types -> the types of this schema (CLOB and BLOB are domains of 01_base.sql).
-void mapColumnType(Nodes &piece) {
+void mapColumnType(Nodes &piece)
+{
     const size_t name = nextSig(piece, 0);
     const size_t type = name < piece.size() ? nextSig(piece, name + 1) : piece.size();
     if (type >= piece.size() || !piece[type].is(TokenKind::Word))
@@ -105,7 +107,8 @@ void mapColumnType(Nodes &piece) {
     }
 }
 
-bool isConstraintPiece(const Nodes &piece) {
+bool isConstraintPiece(const Nodes &piece)
+{
     const size_t i = nextSig(piece, 0);
     if (i >= piece.size())
         return false;
@@ -116,7 +119,8 @@ bool isConstraintPiece(const Nodes &piece) {
 }
 
 // [schema.]name at `i` of the level as PostgreSQL text; `i` moves past it.
-std::optional<std::string> objectName(const Nodes &level, size_t &i) {
+std::optional<std::string> objectName(const Nodes &level, size_t &i)
+{
     auto part = [&](size_t k) -> std::optional<std::string> {
         if (k >= level.size())
             return std::nullopt;
@@ -144,17 +148,20 @@ std::optional<std::string> objectName(const Nodes &level, size_t &i) {
 }
 
 // The unquoted Oracle name of an object name given as PostgreSQL text, for the synonym registry.
-std::string oracleName(const std::string &ident) {
+std::string oracleName(const std::string &ident)
+{
     const std::string inner = ident.substr(1, ident.size() - 2);
     return ident == objectIdent(upper(inner)) ? upper(inner) : inner;
 }
 
-std::string lastPart(const std::string &dotted) {
+std::string lastPart(const std::string &dotted)
+{
     const size_t dot = dotted.rfind("\".\"");
     return dot == std::string::npos ? dotted : dotted.substr(dot + 2);
 }
 
-std::string call(std::string_view proc, std::initializer_list<std::string> args) {
+std::string call(std::string_view proc, std::initializer_list<std::string> args)
+{
     std::string out = "CALL sys.";
     out += proc;
     out += "(";
@@ -169,7 +176,8 @@ std::string call(std::string_view proc, std::initializer_list<std::string> args)
 bool at(const Nodes &level, size_t i, std::string_view kw) { return i < level.size() && level[i].isWord(kw); }
 
 // Column definitions and constraints of CREATE TABLE and ALTER TABLE ... ADD.
-Nodes definitions(const Nodes &defs) {
+Nodes definitions(const Nodes &defs)
+{
     auto pieces = splitCommas(defs);
     for (auto &piece : pieces) {
         stripPhysical(piece);
@@ -181,7 +189,8 @@ Nodes definitions(const Nodes &defs) {
     return joinWith(pieces, ",");
 }
 
-bool createTable(Nodes &stmt, size_t i, Translation &t) {
+bool createTable(Nodes &stmt, size_t i, Translation &t)
+{
     const auto table = objectName(stmt, i);
     const size_t defs = nextSig(stmt, i);
     if (!table || defs >= stmt.size() || !stmt[defs].group)
@@ -194,7 +203,8 @@ bool createTable(Nodes &stmt, size_t i, Translation &t) {
     return true;
 }
 
-bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t) {
+bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t)
+{
     auto index = objectName(stmt, i);
     if (!index || !at(stmt, nextSig(stmt, i), "ON"))
         return false;
@@ -215,7 +225,8 @@ bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t) {
     return true;
 }
 
-bool alterTable(Nodes &stmt, size_t i, Translation &t) {
+bool alterTable(Nodes &stmt, size_t i, Translation &t)
+{
     const auto table = objectName(stmt, i);
     if (!table)
         return false;
@@ -274,9 +285,9 @@ bool alterTable(Nodes &stmt, size_t i, Translation &t) {
         if (name && (primary || unique)) {
             const size_t cols = nextSig(p, primary ? nextSig(p, k + 1) + 1 : k + 1);
             if (cols < p.size() && p[cols].group && nextSig(p, cols + 1) == p.size()) {
-                t.statements.push_back(call("ora_add_key", {tableLiteral, sqlLiteral(*name),
-                                                            primary ? "'PRIMARY KEY'" : "'UNIQUE'",
-                                                            sqlLiteral(render(trimmed(p[cols].kids)))}));
+                t.statements.push_back(
+                    call("ora_add_key", {tableLiteral, sqlLiteral(*name), primary ? "'PRIMARY KEY'" : "'UNIQUE'",
+                                         sqlLiteral(render(trimmed(p[cols].kids)))}));
                 continue;
             }
         }
@@ -291,7 +302,8 @@ bool alterTable(Nodes &stmt, size_t i, Translation &t) {
     return true;
 }
 
-bool synonym(Nodes &stmt, size_t i, bool create, bool isPublic, Translation &t) {
+bool synonym(Nodes &stmt, size_t i, bool create, bool isPublic, Translation &t)
+{
     const auto name = objectName(stmt, i);
     if (!name)
         return false;
@@ -313,15 +325,17 @@ bool synonym(Nodes &stmt, size_t i, bool create, bool isPublic, Translation &t) 
         return false;
     const std::string targetName = oracleName(lastPart(*target));
     const std::string targetOwner =
-        lastPart(*target) == *target ? "NULL"
-                                     : sqlLiteral(oracleName(target->substr(0, target->size() - lastPart(*target).size() - 1)));
+        lastPart(*target) == *target
+            ? "NULL"
+            : sqlLiteral(oracleName(target->substr(0, target->size() - lastPart(*target).size() - 1)));
     t.statements = {call("ora_create_synonym", {owner, sqlLiteral(synonymName), targetOwner, sqlLiteral(targetName)})};
     return true;
 }
 
 }  // namespace
 
-bool translateTableStatement(const Tokens &tokens, Translation &t) {
+bool translateTableStatement(const Tokens &tokens, Translation &t)
+{
     auto tree = buildTree(tokens);
     if (!tree)
         return false;

@@ -7,13 +7,12 @@ namespace ocisql {
 namespace {
 
 bool isWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool isWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#';
-}
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; }
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
 
 // Scans a quoted run starting at `i` (the opening quote); a doubled quote stands for itself.
-size_t quotedEnd(std::string_view s, size_t i) {
+size_t quotedEnd(std::string_view s, size_t i)
+{
     const char q = s[i];
     for (size_t j = i + 1; j < s.size(); ++j) {
         if (s[j] != q)
@@ -27,7 +26,8 @@ size_t quotedEnd(std::string_view s, size_t i) {
     return s.size();  // unterminated: the rest of the text; the server reports it
 }
 
-size_t numberEnd(std::string_view s, size_t i) {
+size_t numberEnd(std::string_view s, size_t i)
+{
     size_t j = i;
     while (j < s.size() && isDigit(s[j]))
         ++j;
@@ -53,7 +53,8 @@ constexpr std::string_view twoCharPuncts[] = {"||", "<=", ">=", "<>", "!=", "^="
 
 }  // namespace
 
-bool Token::isWord(std::string_view upperKeyword) const {
+bool Token::isWord(std::string_view upperKeyword) const
+{
     if (kind != TokenKind::Word || text.size() != upperKeyword.size())
         return false;
     for (size_t i = 0; i < text.size(); ++i)
@@ -62,7 +63,8 @@ bool Token::isWord(std::string_view upperKeyword) const {
     return true;
 }
 
-Tokens tokenize(std::string_view s) {
+Tokens tokenize(std::string_view s)
+{
     Tokens out;
     size_t i = 0;
     auto push = [&](TokenKind k, size_t end) {
@@ -113,28 +115,32 @@ Tokens tokenize(std::string_view s) {
     return out;
 }
 
-std::string render(const Tokens &tokens) {
+std::string render(const Tokens &tokens)
+{
     std::string out;
     for (const auto &t : tokens)
         out += t.text;
     return out;
 }
 
-std::string upper(std::string_view s) {
+std::string upper(std::string_view s)
+{
     std::string r(s);
     for (auto &c : r)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return r;
 }
 
-std::string lower(std::string_view s) {
+std::string lower(std::string_view s)
+{
     std::string r(s);
     for (auto &c : r)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return r;
 }
 
-size_t nextSignificant(const Tokens &tokens, size_t from) {
+size_t nextSignificant(const Tokens &tokens, size_t from)
+{
     while (from < tokens.size() && !tokens[from].significant())
         ++from;
     return from;

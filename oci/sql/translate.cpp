@@ -22,7 +22,8 @@ namespace {
 // its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
 // before quoted names fold to lower case; a distinct select goes into an inline view last, when
 // every rule has seen its level.
-void rewriteLevel(Nodes &level) {
+void rewriteLevel(Nodes &level)
+{
     rewriteOuterJoins(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
@@ -45,7 +46,8 @@ void rewriteLevel(Nodes &level) {
 // number, after all those the text uses, so that it can be bound and is never sent. The binds
 // of RETURNING ... INTO and of a block's SELECT ... INTO are out binds only: they stand in
 // outParams and not among the positions of `occurrences`.
-void finish(const Tokens &source, Tokens &final, Translation &t) {
+void finish(const Tokens &source, Tokens &final, Translation &t)
+{
     std::map<std::string, int> numbers;
     auto number = [&](const std::string &name) {
         auto [it, added] = numbers.emplace(name, static_cast<int>(numbers.size()) + 1);
@@ -60,8 +62,8 @@ void finish(const Tokens &source, Tokens &final, Translation &t) {
         if (!tok.is(TokenKind::Bind))
             continue;
         const std::string name = bindName(tok.text);
-        const bool outOnly = !numbers.count(name) &&
-                             std::find(t.outParams.begin(), t.outParams.end(), name) != t.outParams.end();
+        const bool outOnly =
+            !numbers.count(name) && std::find(t.outParams.begin(), t.outParams.end(), name) != t.outParams.end();
         if (!outOnly)
             t.occurrences.push_back(number(name));
     }
@@ -70,7 +72,8 @@ void finish(const Tokens &source, Tokens &final, Translation &t) {
 
 // One statement per call, as Oracle takes it: a closing semicolon is dropped, a semicolon with
 // more text after it is refused (that is how a second statement would be smuggled in).
-bool dropClosingSemicolon(Tokens &tokens) {
+bool dropClosingSemicolon(Tokens &tokens)
+{
     int depth = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].isPunct("("))
@@ -92,7 +95,8 @@ bool dropClosingSemicolon(Tokens &tokens) {
 // wording names the limit).
 constexpr int maxNesting = 255;
 
-bool nestsTooDeep(const Tokens &tokens) {
+bool nestsTooDeep(const Tokens &tokens)
+{
     int depth = 0;
     for (const auto &tok : tokens) {
         if (tok.isPunct("(") && ++depth > maxNesting)
@@ -105,7 +109,8 @@ bool nestsTooDeep(const Tokens &tokens) {
 
 // What no statement may hold: a NUL byte (the server reads the text as a C string and would
 // run only what stands before it, a DELETE without its WHERE) or nesting the rules cannot walk.
-std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens) {
+std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
+{
     if (sql.find('\0') != std::string_view::npos)
         return oci::Ora::InvalidCharacter;
     if (nestsTooDeep(tokens))
@@ -113,7 +118,8 @@ std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens) {
     return std::nullopt;
 }
 
-bool isIgnoredSetTransaction(const Tokens &tokens) {
+bool isIgnoredSetTransaction(const Tokens &tokens)
+{
     std::vector<const Token *> words;
     for (const auto &tok : tokens)
         if (tok.significant())
@@ -123,7 +129,8 @@ bool isIgnoredSetTransaction(const Tokens &tokens) {
 
 }  // namespace
 
-Translation translate(std::string_view oracleSql) {
+Translation translate(std::string_view oracleSql)
+{
     Translation t;
     const Tokens source = tokenize(oracleSql);
     t.kind = statementKind(source, &t.savepoint);

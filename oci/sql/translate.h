@@ -9,8 +9,21 @@
 #include <vector>
 
 namespace ocisql {
-enum class StatementKind { Select, Insert, Update, Delete, PlSqlBlock, Ddl, Dcl, Commit, Rollback,
-                           Savepoint, RollbackToSavepoint, SetTransaction, Other };
+enum class StatementKind {
+    Select,
+    Insert,
+    Update,
+    Delete,
+    PlSqlBlock,
+    Ddl,
+    Dcl,
+    Commit,
+    Rollback,
+    Savepoint,
+    RollbackToSavepoint,
+    SetTransaction,
+    Other
+};
 // An argument of a procedure call.
 struct CallArgument {
     std::string name;  // given as `name => value`: as PostgreSQL reads it; empty when positional
@@ -19,21 +32,21 @@ struct CallArgument {
 
 struct Translation {
     StatementKind kind = StatementKind::Other;
-    std::vector<std::string> statements;     // PostgreSQL texts to run in order, placeholders $1..$n;
-                                             // empty = accepted and ignored
-    std::vector<std::string> params;         // bind name of each $n: ":abc" -> "ABC", ':"Abc"' -> "Abc", ":1" -> "1"
-    std::vector<int> occurrences;            // for each placeholder in source order, its $n (1-based): bind by position
-    std::vector<std::string> outParams;      // binds that receive values back (RETURNING ... INTO, a function's
-                                             // result, a block's SELECT ... INTO), in the order of the result columns
-    std::string procedure;                   // a procedure call: the procedure's name as written in the CALL
-    std::vector<CallArgument> arguments;     // and its arguments; the OUT and IN OUT ones come back as result
-                                             // columns named after the procedure's arguments
-    bool implicitCommit = false;             // DDL and DCL: commit before and after
-    bool firstRows = false;                  // a query hinted /*+ FIRST_ROWS */: planned for its first rows
-    std::string savepoint;                   // name for Savepoint / RollbackToSavepoint
-    std::string password;                    // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
-    size_t passwordAt = 0;                   // written; its verifier goes into statements[0] at passwordAt
-    std::optional<oci::Ora> refusal;         // set when the translator refuses: nothing may run
+    std::vector<std::string> statements;  // PostgreSQL texts to run in order, placeholders $1..$n;
+                                          // empty = accepted and ignored
+    std::vector<std::string> params;      // bind name of each $n: ":abc" -> "ABC", ':"Abc"' -> "Abc", ":1" -> "1"
+    std::vector<int> occurrences;         // for each placeholder in source order, its $n (1-based): bind by position
+    std::vector<std::string> outParams;   // binds that receive values back (RETURNING ... INTO, a function's
+                                          // result, a block's SELECT ... INTO), in the order of the result columns
+    std::string procedure;                // a procedure call: the procedure's name as written in the CALL
+    std::vector<CallArgument> arguments;  // and its arguments; the OUT and IN OUT ones come back as result
+                                          // columns named after the procedure's arguments
+    bool implicitCommit = false;          // DDL and DCL: commit before and after
+    bool firstRows = false;               // a query hinted /*+ FIRST_ROWS */: planned for its first rows
+    std::string savepoint;                // name for Savepoint / RollbackToSavepoint
+    std::string password;                 // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
+    size_t passwordAt = 0;                // written; its verifier goes into statements[0] at passwordAt
+    std::optional<oci::Ora> refusal;      // set when the translator refuses: nothing may run
 };
 Translation translate(std::string_view oracleSql);
 // The part of its rows a cursor of a query hinted FIRST_ROWS is planned for (cursor_tuple_fraction):
@@ -42,4 +55,4 @@ inline constexpr const char *kFirstRowsFraction = "0.001";
 // The first statement of a translation that carries a password, with the server's verifier of
 // that password (computed by the client) in its place.
 std::string withPasswordVerifier(const Translation &t, std::string_view verifier);
-}
+}  // namespace ocisql

@@ -2,7 +2,8 @@
 
 namespace ocisql {
 
-bool Node::isOuterMark() const {
+bool Node::isOuterMark() const
+{
     if (!group)
         return false;
     size_t sig = 0;
@@ -16,15 +17,17 @@ bool Node::isOuterMark() const {
     return sig == 1 && plus;
 }
 
-bool Node::isSubquery() const {
+bool Node::isSubquery() const
+{
     if (!group)
         return false;
     const size_t i = nextSig(kids, 0);
-    return i < kids.size() && (kids[i].isWord("SELECT") || kids[i].isWord("WITH") ||
-                               (kids[i].group && kids[i].isSubquery()));
+    return i < kids.size() &&
+           (kids[i].isWord("SELECT") || kids[i].isWord("WITH") || (kids[i].group && kids[i].isSubquery()));
 }
 
-std::optional<Nodes> buildTree(const Tokens &tokens) {
+std::optional<Nodes> buildTree(const Tokens &tokens)
+{
     std::vector<Nodes> stack(1);
     std::vector<Token> opens;
     for (const auto &t : tokens) {
@@ -47,7 +50,8 @@ std::optional<Nodes> buildTree(const Tokens &tokens) {
     return std::move(stack.front());
 }
 
-void flatten(const Nodes &nodes, Tokens &out) {
+void flatten(const Nodes &nodes, Tokens &out)
+{
     for (const auto &n : nodes) {
         out.push_back(n.tok);
         if (n.group) {
@@ -57,13 +61,15 @@ void flatten(const Nodes &nodes, Tokens &out) {
     }
 }
 
-std::string render(const Nodes &nodes) {
+std::string render(const Nodes &nodes)
+{
     Tokens t;
     flatten(nodes, t);
     return render(t);
 }
 
-Nodes snippet(std::string_view sql) {
+Nodes snippet(std::string_view sql)
+{
     const Tokens tokens = tokenize(sql);
     if (auto tree = buildTree(tokens))
         return *tree;
@@ -75,13 +81,15 @@ Nodes snippet(std::string_view sql) {
 Node wordNode(std::string text) { return Node{{TokenKind::Word, std::move(text)}, {}, false}; }
 Node groupNode(Nodes kids) { return Node{{TokenKind::Punct, "("}, std::move(kids), true}; }
 
-size_t nextSig(const Nodes &nodes, size_t from) {
+size_t nextSig(const Nodes &nodes, size_t from)
+{
     while (from < nodes.size() && !nodes[from].significant())
         ++from;
     return from;
 }
 
-size_t prevSig(const Nodes &nodes, size_t before) {
+size_t prevSig(const Nodes &nodes, size_t before)
+{
     while (before > 0) {
         --before;
         if (nodes[before].significant())
@@ -90,29 +98,34 @@ size_t prevSig(const Nodes &nodes, size_t before) {
     return nodes.size();
 }
 
-size_t findWord(const Nodes &nodes, std::string_view kw, size_t from) {
+size_t findWord(const Nodes &nodes, std::string_view kw, size_t from)
+{
     for (size_t i = from; i < nodes.size(); ++i)
         if (nodes[i].isWord(kw))
             return i;
     return nodes.size();
 }
 
-Nodes range(const Nodes &level, size_t b, size_t e) {
+Nodes range(const Nodes &level, size_t b, size_t e)
+{
     return Nodes(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
 }
 
 void append(Nodes &out, const Nodes &more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void replaceRange(Nodes &level, size_t b, size_t e, const Nodes &with) {
+void replaceRange(Nodes &level, size_t b, size_t e, const Nodes &with)
+{
     level.erase(level.begin() + static_cast<long>(b), level.begin() + static_cast<long>(e));
     level.insert(level.begin() + static_cast<long>(b), with.begin(), with.end());
 }
 
-std::string nameOf(const Node &n) {
+std::string nameOf(const Node &n)
+{
     return n.is(TokenKind::QuotedName) ? n.tok.text.substr(1, n.tok.text.size() - 2) : upper(n.tok.text);
 }
 
-std::vector<Nodes> splitCommas(const Nodes &nodes) {
+std::vector<Nodes> splitCommas(const Nodes &nodes)
+{
     std::vector<Nodes> pieces(1);
     for (const auto &n : nodes) {
         if (n.isPunct(","))
@@ -123,7 +136,8 @@ std::vector<Nodes> splitCommas(const Nodes &nodes) {
     return pieces;
 }
 
-Nodes joinWith(const std::vector<Nodes> &pieces, std::string_view separator) {
+Nodes joinWith(const std::vector<Nodes> &pieces, std::string_view separator)
+{
     Nodes out;
     const Nodes sep = snippet(separator);
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -134,7 +148,8 @@ Nodes joinWith(const std::vector<Nodes> &pieces, std::string_view separator) {
     return out;
 }
 
-Nodes trimmed(const Nodes &nodes) {
+Nodes trimmed(const Nodes &nodes)
+{
     size_t b = 0, e = nodes.size();
     while (b < e && !nodes[b].significant())
         ++b;
@@ -145,14 +160,15 @@ Nodes trimmed(const Nodes &nodes) {
 
 bool hasSignificant(const Nodes &nodes) { return nextSig(nodes, 0) < nodes.size(); }
 
-bool isReservedWord(const Node &n) {
+bool isReservedWord(const Node &n)
+{
     static constexpr std::string_view words[] = {
-        "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "NULL", "IS", "IN", "LIKE", "BETWEEN",
-        "EXISTS", "CASE", "WHEN", "THEN", "ELSE", "END", "AS", "ON", "JOIN", "LEFT", "RIGHT",
-        "FULL", "INNER", "OUTER", "CROSS", "GROUP", "ORDER", "BY", "HAVING", "UNION", "ALL",
-        "DISTINCT", "INTERSECT", "MINUS", "EXCEPT", "INTO", "VALUES", "SET", "FOR", "UPDATE",
-        "DELETE", "INSERT", "RETURNING", "RETURN", "PRIOR", "CONNECT", "START", "WITH", "ASC",
-        "DESC", "NOWAIT", "OF", "ANY", "SOME", "ESCAPE", "TRUE", "FALSE", "UNIQUE"};
+        "SELECT",  "FROM",   "WHERE",    "AND",       "OR",     "NOT",    "NULL",    "IS",     "IN",    "LIKE",
+        "BETWEEN", "EXISTS", "CASE",     "WHEN",      "THEN",   "ELSE",   "END",     "AS",     "ON",    "JOIN",
+        "LEFT",    "RIGHT",  "FULL",     "INNER",     "OUTER",  "CROSS",  "GROUP",   "ORDER",  "BY",    "HAVING",
+        "UNION",   "ALL",    "DISTINCT", "INTERSECT", "MINUS",  "EXCEPT", "INTO",    "VALUES", "SET",   "FOR",
+        "UPDATE",  "DELETE", "INSERT",   "RETURNING", "RETURN", "PRIOR",  "CONNECT", "START",  "WITH",  "ASC",
+        "DESC",    "NOWAIT", "OF",       "ANY",       "SOME",   "ESCAPE", "TRUE",    "FALSE",  "UNIQUE"};
     if (n.group || !n.tok.is(TokenKind::Word))
         return false;
     for (auto w : words)
@@ -161,10 +177,11 @@ bool isReservedWord(const Node &n) {
     return false;
 }
 
-size_t columnRefEnd(const Nodes &nodes, size_t i) {
+size_t columnRefEnd(const Nodes &nodes, size_t i)
+{
     auto isName = [&](size_t k) {
-        return k < nodes.size() && ((nodes[k].is(TokenKind::Word) && !isReservedWord(nodes[k])) ||
-                                    nodes[k].is(TokenKind::QuotedName));
+        return k < nodes.size() &&
+               ((nodes[k].is(TokenKind::Word) && !isReservedWord(nodes[k])) || nodes[k].is(TokenKind::QuotedName));
     };
     if (!isName(i))
         return i;
@@ -174,7 +191,8 @@ size_t columnRefEnd(const Nodes &nodes, size_t i) {
     return end;
 }
 
-bool isLoneName(const Nodes &nodes, size_t i) {
+bool isLoneName(const Nodes &nodes, size_t i)
+{
     const Node &n = nodes[i];
     if (!(n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !isReservedWord(n))))
         return false;

@@ -12,8 +12,8 @@
 namespace ocisql {
 
 struct Node {
-    Token tok;                 // a leaf, or the opening parenthesis of a group
-    std::vector<Node> kids;    // a group's content between its parentheses
+    Token tok;               // a leaf, or the opening parenthesis of a group
+    std::vector<Node> kids;  // a group's content between its parentheses
     bool group = false;
 
     bool isWord(std::string_view upperKeyword) const { return !group && tok.isWord(upperKeyword); }
@@ -38,8 +38,8 @@ Nodes snippet(std::string_view sql);
 Node wordNode(std::string text);
 Node groupNode(Nodes kids);  // (kids)
 
-size_t nextSig(const Nodes &nodes, size_t from);       // nodes.size() when none
-size_t prevSig(const Nodes &nodes, size_t before);     // nodes.size() when none
+size_t nextSig(const Nodes &nodes, size_t from);    // nodes.size() when none
+size_t prevSig(const Nodes &nodes, size_t before);  // nodes.size() when none
 size_t findWord(const Nodes &nodes, std::string_view upperKeyword, size_t from = 0);
 
 // Nodes [b, e) of a level; appending; replacing [b, e) of a level.
@@ -58,7 +58,8 @@ bool hasSignificant(const Nodes &nodes);
 
 // Calls `fn` on the content of every group (innermost first), then on `nodes` itself.
 template <typename Fn>
-void forEachLevel(Nodes &nodes, Fn &&fn) {
+void forEachLevel(Nodes &nodes, Fn &&fn)
+{
     for (auto &n : nodes)
         if (n.group)
             forEachLevel(n.kids, fn);

@@ -21,7 +21,8 @@ struct UserOptions {
     std::optional<bool> locked;
 };
 
-void parseUserOptions(Parser &p, UserOptions &o) {
+void parseUserOptions(Parser &p, UserOptions &o)
+{
     while (!p.atEnd()) {
         if (p.take("IDENTIFIED")) {
             p.expect("BY", Ora::InvalidPassword);
@@ -61,7 +62,8 @@ void parseUserOptions(Parser &p, UserOptions &o) {
 
 }  // namespace
 
-bool translateUserStatement(Parser &p, Translation &t) {
+bool translateUserStatement(Parser &p, Translation &t)
+{
     if (p.peek("CREATE") && p.peek("USER", 1)) {
         p.skip(), p.skip();
         const std::string user = p.name(Ora::MissingUserOrRole);
@@ -71,8 +73,8 @@ bool translateUserStatement(Parser &p, Translation &t) {
         o.password = p.password();
         parseUserOptions(p, o);
         const std::string head = "CALL sys.ora_create_user(" + sqlLiteral(user) + ", ";
-        t.statements = {head + ", " + literalOrNull(o.defaultTablespace) + ", " +
-                        literalOrNull(o.temporaryTablespace) + ", " + boolOrNull(o.locked.value_or(false)) + ")"};
+        t.statements = {head + ", " + literalOrNull(o.defaultTablespace) + ", " + literalOrNull(o.temporaryTablespace) +
+                        ", " + boolOrNull(o.locked.value_or(false)) + ")"};
         t.password = *o.password;
         t.passwordAt = head.size();
         return true;
@@ -133,7 +135,8 @@ bool translateUserStatement(Parser &p, Translation &t) {
 
 namespace {
 
-bool isObjectPrivilege(const Token &t) {
+bool isObjectPrivilege(const Token &t)
+{
     for (auto p : {"SELECT", "INSERT", "UPDATE", "DELETE", "REFERENCES", "EXECUTE", "ALL"})
         if (t.isWord(p))
             return true;
@@ -141,7 +144,8 @@ bool isObjectPrivilege(const Token &t) {
 }
 
 // A grantee's name as written in the dictionary; PUBLIC for everybody.
-std::string grantee(Parser &p) {
+std::string grantee(Parser &p)
+{
     if (p.take("PUBLIC"))
         return "PUBLIC";
     return p.name(Ora::MissingUserOrRole);
@@ -151,7 +155,8 @@ std::string granteeIdent(const std::string &name) { return name == "PUBLIC" ? na
 
 // Roles are granted and revoked by procedures that refuse the protected ones; one call a pair.
 std::vector<std::string> roleGrantCalls(bool grant, const std::vector<std::string> &roles,
-                                        const std::vector<std::string> &grantees, bool adminOption) {
+                                        const std::vector<std::string> &grantees, bool adminOption)
+{
     std::vector<std::string> calls;
     for (const auto &role : roles)
         for (const auto &g : grantees)
@@ -163,7 +168,8 @@ std::vector<std::string> roleGrantCalls(bool grant, const std::vector<std::strin
 
 }  // namespace
 
-bool translateGrant(Parser &p, Translation &t) {
+bool translateGrant(Parser &p, Translation &t)
+{
     const bool grant = p.take("GRANT");
     if (!grant && !p.take("REVOKE"))
         return false;
@@ -240,7 +246,8 @@ bool translateGrant(Parser &p, Translation &t) {
     return true;
 }
 
-std::string withPasswordVerifier(const Translation &t, std::string_view verifier) {
+std::string withPasswordVerifier(const Translation &t, std::string_view verifier)
+{
     std::string sql = t.statements.at(0);
     return sql.insert(t.passwordAt, sqlLiteral(verifier));
 }

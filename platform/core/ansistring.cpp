@@ -46,10 +46,7 @@ String::String(const char *utf8)
         assignUtf8(s_, utf8, std::strlen(utf8));
 }
 
-String::String(const std::string &utf8)
-{
-    assignUtf8(s_, utf8.data(), utf8.size());
-}
+String::String(const std::string &utf8) { assignUtf8(s_, utf8.data(), utf8.size()); }
 
 std::string String::toUtf8() const
 {
@@ -62,7 +59,4 @@ std::string String::toUtf8() const
     return QString::fromUtf16(s_.data(), qsizetype(s_.size())).toStdString();
 }
 
-std::ostream &operator<<(std::ostream &out, const String &s)
-{
-    return out << s.toUtf8();
-}
+std::ostream &operator<<(std::ostream &out, const String &s) { return out << s.toUtf8(); }

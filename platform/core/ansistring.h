@@ -30,11 +30,27 @@ public:
     char16_t operator[](int i) const { return s_[size_t(i - 1)]; }
     char16_t &operator[](int i) { return s_[size_t(i - 1)]; }
 
-    String &operator+=(const String &o) { s_ += o.s_; return *this; }
-    String &operator+=(char16_t c) { s_ += c; return *this; }
+    String &operator+=(const String &o)
+    {
+        s_ += o.s_;
+        return *this;
+    }
+    String &operator+=(char16_t c)
+    {
+        s_ += c;
+        return *this;
+    }
 
-    friend String operator+(String a, const String &b) { a.s_ += b.s_; return a; }
-    friend String operator+(String a, char16_t c) { a.s_ += c; return a; }
+    friend String operator+(String a, const String &b)
+    {
+        a.s_ += b.s_;
+        return a;
+    }
+    friend String operator+(String a, char16_t c)
+    {
+        a.s_ += c;
+        return a;
+    }
     friend bool operator==(const String &a, const String &b) { return a.s_ == b.s_; }
     friend std::strong_ordering operator<=>(const String &a, const String &b) { return a.s_ <=> b.s_; }
 

@@ -87,8 +87,8 @@ std::string ToCp1250(const String &s)
     std::string out(u.size(), '\0');
     for (size_t i = 0; i < u.size(); ++i)
         if (!(out[i] = static_cast<char>(table[u[i]])))
-            return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()),
-                           u.size() * 2, 2, "?");
+            return convert("CP1250//TRANSLIT", "UTF-16LE", reinterpret_cast<const char *>(u.data()), u.size() * 2, 2,
+                           "?");
     return out;
 }
 
@@ -167,7 +167,4 @@ String Utf8ThroughCp1250(std::string_view utf8, size_t room)
     return String(std::move(text));
 }
 
-bool InCp1250(char16_t ch)
-{
-    return encodeTable()[ch] != 0;
-}
+bool InCp1250(char16_t ch) { return encodeTable()[ch] != 0; }

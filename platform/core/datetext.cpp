@@ -11,10 +11,7 @@
 
 namespace {
 
-char16_t upper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
+char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
 std::u16string number(int v, int width)
 {
@@ -42,8 +39,7 @@ bool usesTwelveHours(const std::u16string &f)
                 quote = 0;
         } else if (f[i] == u'"' || f[i] == u'\'') {
             quote = f[i];
-        } else if (startsWithText(f, i, u"am/pm") || startsWithText(f, i, u"a/p") ||
-                   startsWithText(f, i, u"ampm")) {
+        } else if (startsWithText(f, i, u"am/pm") || startsWithText(f, i, u"a/p") || startsWithText(f, i, u"ampm")) {
             return true;
         }
     }
@@ -73,9 +69,7 @@ void formatInto(std::u16string &out, const std::u16string &f, TDateTime d, int d
         while (i + run < f.size() && upper(f[i + run]) == upper(start))
             ++run;
         switch (token) {
-        case u'Y':
-            out += run <= 2 ? number(year % 100, 2) : number(year, 4);
-            break;
+        case u'Y': out += run <= 2 ? number(year % 100, 2) : number(year, 4); break;
         case u'M':
             if (run <= 2)
                 out += number(month, int(run));
@@ -100,18 +94,10 @@ void formatInto(std::u16string &out, const std::u16string &f, TDateTime d, int d
             out += number(h, run >= 2 ? 2 : 1);
             break;
         }
-        case u'N':
-            out += number(min, run >= 2 ? 2 : 1);
-            break;
-        case u'S':
-            out += number(sec, run >= 2 ? 2 : 1);
-            break;
-        case u'Z':
-            out += number(msec, run >= 2 ? 3 : 1);
-            break;
-        case u'T':
-            formatInto(out, (run == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat).utf16(), d, depth + 1);
-            break;
+        case u'N': out += number(min, run >= 2 ? 2 : 1); break;
+        case u'S': out += number(sec, run >= 2 ? 2 : 1); break;
+        case u'Z': out += number(msec, run >= 2 ? 3 : 1); break;
+        case u'T': formatInto(out, (run == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat).utf16(), d, depth + 1); break;
         case u'C':
             formatInto(out, fs.ShortDateFormat.utf16(), d, depth + 1);
             if (hour || min || sec || msec) {
@@ -155,9 +141,7 @@ void formatInto(std::u16string &out, const std::u16string &f, TDateTime d, int d
             run = j + 1 - i;
             break;
         }
-        default:
-            out += start;
-            run = 1;
+        default: out += start; run = 1;
         }
         i += run;
     }
@@ -255,9 +239,24 @@ bool scanDate(Scanner &sc, TDateTime &result)
         }
     } else {
         switch (order) {
-        case DateOrder::MDY: month = n[0]; day = n[1]; year = n[2]; yearDigits = len[2]; break;
-        case DateOrder::YMD: year = n[0]; month = n[1]; day = n[2]; yearDigits = len[0]; break;
-        default: day = n[0]; month = n[1]; year = n[2]; yearDigits = len[2]; break;
+        case DateOrder::MDY:
+            month = n[0];
+            day = n[1];
+            year = n[2];
+            yearDigits = len[2];
+            break;
+        case DateOrder::YMD:
+            year = n[0];
+            month = n[1];
+            day = n[2];
+            yearDigits = len[0];
+            break;
+        default:
+            day = n[0];
+            month = n[1];
+            year = n[2];
+            yearDigits = len[2];
+            break;
         }
     }
     if (year <= 99 && yearDigits <= 2) {
@@ -312,20 +311,11 @@ String FormatDateTime(const String &format, TDateTime d)
     return String(std::move(out));
 }
 
-String DateToStr(TDateTime d)
-{
-    return FormatDateTime(FormatSettings().ShortDateFormat, d);
-}
+String DateToStr(TDateTime d) { return FormatDateTime(FormatSettings().ShortDateFormat, d); }
 
-String TimeToStr(TDateTime d)
-{
-    return FormatDateTime(FormatSettings().LongTimeFormat, d);
-}
+String TimeToStr(TDateTime d) { return FormatDateTime(FormatSettings().LongTimeFormat, d); }
 
-String DateTimeToStr(TDateTime d)
-{
-    return FormatDateTime("c", d);
-}
+String DateTimeToStr(TDateTime d) { return FormatDateTime("c", d); }
 
 bool TryStrToDate(const String &s, TDateTime &result)
 {
@@ -355,22 +345,13 @@ bool TryStrToDateTime(const String &s, TDateTime &result)
     return true;
 }
 
-TDateTime StrToDate(const String &s)
-{
-    return convertOrRaise<TDateTime>(s, TryStrToDate, PlatformText::InvalidDate);
-}
+TDateTime StrToDate(const String &s) { return convertOrRaise<TDateTime>(s, TryStrToDate, PlatformText::InvalidDate); }
 
-TDateTime StrToTime(const String &s)
-{
-    return convertOrRaise<TDateTime>(s, TryStrToTime, PlatformText::InvalidTime);
-}
+TDateTime StrToTime(const String &s) { return convertOrRaise<TDateTime>(s, TryStrToTime, PlatformText::InvalidTime); }
 
 TDateTime StrToDateTime(const String &s)
 {
     return convertOrRaise<TDateTime>(s, TryStrToDateTime, PlatformText::InvalidDateTime);
 }
 
-std::ostream &operator<<(std::ostream &out, TDateTime d)
-{
-    return out << FormatDateTime("dd.mm.yyyy hh:nn:ss.zzz", d);
-}
+std::ostream &operator<<(std::ostream &out, TDateTime d) { return out << FormatDateTime("dd.mm.yyyy hh:nn:ss.zzz", d); }

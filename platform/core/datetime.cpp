@@ -53,10 +53,7 @@ TClock &installedClock()
 
 }  // namespace
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month)
 {
@@ -156,15 +153,9 @@ TClock SetClock(TClock c)
     return old;
 }
 
-TDateTime Now()
-{
-    return installedClock() ? installedClock()() : fromQDateTime(QDateTime::currentDateTime());
-}
+TDateTime Now() { return installedClock() ? installedClock()() : fromQDateTime(QDateTime::currentDateTime()); }
 
-TDateTime Date()
-{
-    return TDateTime(std::trunc(Now().Value));
-}
+TDateTime Date() { return TDateTime(std::trunc(Now().Value)); }
 
 TDateTime Time()
 {

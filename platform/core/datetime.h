@@ -23,8 +23,16 @@ struct TDateTime {
     friend constexpr TDateTime operator+(TDateTime d, TDateTime time) { return TDateTime(d.Value + time.Value); }
     friend constexpr TDateTime operator-(TDateTime d, double days) { return TDateTime(d.Value - days); }
     friend constexpr double operator-(TDateTime a, TDateTime b) { return a.Value - b.Value; }
-    TDateTime &operator+=(double days) { Value += days; return *this; }
-    TDateTime &operator-=(double days) { Value -= days; return *this; }
+    TDateTime &operator+=(double days)
+    {
+        Value += days;
+        return *this;
+    }
+    TDateTime &operator-=(double days)
+    {
+        Value -= days;
+        return *this;
+    }
     friend constexpr bool operator==(TDateTime, TDateTime) = default;
     friend constexpr std::partial_ordering operator<=>(TDateTime a, TDateTime b) { return a.Value <=> b.Value; }
 };

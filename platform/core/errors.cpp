@@ -8,7 +8,4 @@ const char *Exception::what() const noexcept
     return what_.c_str();
 }
 
-void Abort()
-{
-    throw EAbort();
-}
+void Abort() { throw EAbort(); }

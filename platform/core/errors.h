@@ -28,10 +28,10 @@ public:
     using Exception::Exception;
 };
 
-#define ZEPIK_EXCEPTION(Name, Base) \
-    class Name : public Base {      \
-    public:                         \
-        using Base::Base;           \
+#define ZEPIK_EXCEPTION(Name, Base)                                                                                    \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
     };
 
 ZEPIK_EXCEPTION(EConvertError, Exception)
@@ -63,8 +63,7 @@ ZEPIK_EXCEPTION(EIniFileException, Exception)
 // Input/output failure; ErrorCode is the operating system's error number (0 when unknown).
 class EInOutError : public Exception {
 public:
-    explicit EInOutError(const String &message, int errorCode = 0)
-        : Exception(message), ErrorCode(errorCode) {}
+    explicit EInOutError(const String &message, int errorCode = 0) : Exception(message), ErrorCode(errorCode) {}
     int ErrorCode;
 };
 

@@ -26,15 +26,9 @@ String &dataFolderOverride()
     return base;
 }
 
-bool isSeparator(char16_t c)
-{
-    return c == u'\\' || c == u'/';
-}
+bool isSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
-QString mapped(const String &path)
-{
-    return toQString(MapPath(path));
-}
+QString mapped(const String &path) { return toQString(MapPath(path)); }
 
 int lastSeparator(const String &fileName)
 {
@@ -44,7 +38,6 @@ int lastSeparator(const String &fileName)
             return i;
     return -1;
 }
-
 
 // The platform's error numbers for the failures a text file meets: a missing folder is
 // "path not found" (3), a refused one "access denied" (5), a full disk 112.
@@ -124,10 +117,7 @@ String MapPath(const String &path)
     return String(slashes(u));
 }
 
-String ExtractFilePath(const String &fileName)
-{
-    return Copy(fileName, 1, lastSeparator(fileName) + 1);
-}
+String ExtractFilePath(const String &fileName) { return Copy(fileName, 1, lastSeparator(fileName) + 1); }
 
 String ExtractFileDir(const String &fileName)
 {
@@ -178,30 +168,15 @@ bool FileExists(const String &fileName)
     return info.exists() && !info.isDir();
 }
 
-bool DirectoryExists(const String &dir)
-{
-    return QFileInfo(mapped(dir)).isDir();
-}
+bool DirectoryExists(const String &dir) { return QFileInfo(mapped(dir)).isDir(); }
 
-bool CreateDir(const String &dir)
-{
-    return QDir().mkdir(mapped(dir));
-}
+bool CreateDir(const String &dir) { return QDir().mkdir(mapped(dir)); }
 
-bool ForceDirectories(const String &dir)
-{
-    return QDir().mkpath(mapped(dir));
-}
+bool ForceDirectories(const String &dir) { return QDir().mkpath(mapped(dir)); }
 
-bool RemoveDir(const String &dir)
-{
-    return QDir().rmdir(mapped(dir));
-}
+bool RemoveDir(const String &dir) { return QDir().rmdir(mapped(dir)); }
 
-bool DeleteFile(const String &fileName)
-{
-    return QFile::remove(mapped(fileName));
-}
+bool DeleteFile(const String &fileName) { return QFile::remove(mapped(fileName)); }
 
 bool RenameFile(const String &oldName, const String &newName)
 {
@@ -221,15 +196,9 @@ bool CopyFile(const String &source, const String &target, bool failIfExists)
     return QFile::copy(from, to);
 }
 
-bool MoveFile(const String &source, const String &target)
-{
-    return RenameFile(source, target);
-}
+bool MoveFile(const String &source, const String &target) { return RenameFile(source, target); }
 
-bool MoveToTrash(const String &fileName)
-{
-    return QFile::moveToTrash(mapped(fileName));
-}
+bool MoveToTrash(const String &fileName) { return QFile::moveToTrash(mapped(fileName)); }
 
 Int64 FileSize(const String &fileName)
 {
@@ -243,10 +212,7 @@ TDateTime FileDateTime(const String &fileName)
     return info.exists() ? fromQDateTime(info.lastModified()) : TDateTime(-1);
 }
 
-String GetCurrentDir()
-{
-    return fromQString(QDir::currentPath());
-}
+String GetCurrentDir() { return fromQString(QDir::currentPath()); }
 
 int FileGetAttr(const String &fileName)
 {
@@ -282,15 +248,15 @@ int FindFirst(const String &pattern, int attr, TSearchRec &rec)
     const String dir = ExtractFilePath(pattern);
     const QString mask = toQString(ExtractFileName(pattern));
     const QDir folder(dir.IsEmpty() ? QString(".") : mapped(dir));
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
-                                    mask.isEmpty() ? QString("*") : mask,
-                                    QRegularExpression::UnanchoredWildcardConversion),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(
+        QRegularExpression::wildcardToRegularExpression(mask.isEmpty() ? QString("*") : mask,
+                                                        QRegularExpression::UnanchoredWildcardConversion),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression anchored("\\A(?:" + re.pattern() + ")\\z", re.patternOptions());
     rec.remaining.clear();
     const QFileInfoList entries =
         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDir::Name | QDir::IgnoreCase);  // in name order regardless of case, as NTFS lists
+                             QDir::Name | QDir::IgnoreCase);  // in name order regardless of case, as NTFS lists
     for (const QFileInfo &info : entries) {
         if (!anchored.match(info.fileName()).hasMatch())
             continue;
@@ -323,10 +289,7 @@ int FindNext(TSearchRec &rec)
     return 0;
 }
 
-void FindClose(TSearchRec &rec)
-{
-    rec.remaining.clear();
-}
+void FindClose(TSearchRec &rec) { rec.remaining.clear(); }
 
 String GetTempPath()
 {
@@ -372,8 +335,8 @@ void AppendLine(const String &fileName, const String &line)
 void ReplaceFileContents(const String &fileName, const std::string &bytes)
 {
     QSaveFile file(mapped(fileName));
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
     if (!written || !file.commit())
         throw EFCreateError(Format(PlatformText::FCreateError, {fileName}));
 }

@@ -25,7 +25,7 @@ String MapPath(const String &path);
 String ExtractFilePath(const String &fileName);  // up to and including the last separator
 String ExtractFileDir(const String &fileName);   // without the last separator
 String ExtractFileName(const String &fileName);
-String ExtractFileExt(const String &fileName);   // with the dot
+String ExtractFileExt(const String &fileName);  // with the dot
 String ChangeFileExt(const String &fileName, const String &extension);
 String IncludeTrailingBackslash(const String &path);
 String ExcludeTrailingBackslash(const String &path);
@@ -55,7 +55,7 @@ enum : int {
     faArchive = 0x20,
     faAnyFile = 0x3F,
 };
-int FileGetAttr(const String &fileName);  // -1 when missing
+int FileGetAttr(const String &fileName);             // -1 when missing
 bool FileSetAttr(const String &fileName, int attr);  // only faReadOnly has an effect
 
 // --- listing --------------------------------------------------------------------------------

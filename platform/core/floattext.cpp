@@ -12,10 +12,7 @@
 
 namespace {
 
-std::u16string ascii(const std::string &s)
-{
-    return std::u16string(s.begin(), s.end());
-}
+std::u16string ascii(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
 // The integer digits of a rounded decimal, with thousands separators when asked.
 std::u16string integerPart(const Decimal &d, bool thousands)
@@ -134,12 +131,8 @@ String FloatToStrF(long double v, TFloatFormat format, int precision, int digits
         format = ffGeneral;
     std::u16string body;
     switch (format) {
-    case ffGeneral:
-        body = generalText(rounded, precision, std::clamp(digits, 0, 4));
-        break;
-    case ffExponent:
-        body = exponentForm(rounded, precision, std::clamp(digits, 0, 4));
-        break;
+    case ffGeneral: body = generalText(rounded, precision, std::clamp(digits, 0, 4)); break;
+    case ffExponent: body = exponentForm(rounded, precision, std::clamp(digits, 0, 4)); break;
     default:
         digits = std::clamp(digits, 0, 18);
         rounded.roundDecimals(precision, digits);
@@ -152,10 +145,7 @@ String FloatToStrF(long double v, TFloatFormat format, int precision, int digits
     return String(negative ? u"-" + body : body);
 }
 
-String FloatToStr(long double v)
-{
-    return FloatToStrF(v, ffGeneral, 15, 0);
-}
+String FloatToStr(long double v) { return FloatToStrF(v, ffGeneral, 15, 0); }
 
 String CurrToStr(Currency v)
 {
@@ -191,8 +181,7 @@ bool TryStrToFloat(const String &s, long double &v)
         } else if (c == point && !seenPoint && !seenExp) {
             seenPoint = true;
             ascii += '.';
-        } else if ((c == u'+' || c == u'-') &&
-                   (i == 0 || ((u[i - 1] == u'e' || u[i - 1] == u'E') && seenExp))) {
+        } else if ((c == u'+' || c == u'-') && (i == 0 || ((u[i - 1] == u'e' || u[i - 1] == u'E') && seenExp))) {
             ascii += char(c);
         } else if ((c == u'e' || c == u'E') && digits && !seenExp) {
             seenExp = true;
@@ -231,7 +220,4 @@ long double StrToFloatDef(const String &s, long double def)
     return TryStrToFloat(s, v) ? v : def;
 }
 
-Currency StrToCurr(const String &s)
-{
-    return Currency(double(StrToFloat(s)));
-}
+Currency StrToCurr(const String &s) { return Currency(double(StrToFloat(s))); }

@@ -11,10 +11,7 @@
 
 namespace {
 
-std::u16string ascii(const std::string &s)
-{
-    return std::u16string(s.begin(), s.end());
-}
+std::u16string ascii(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
 }  // namespace
 
@@ -23,18 +20,11 @@ TVarRec::TVarRec(const Variant &v)
     switch (VarType(v)) {
     case varSmallint:
     case varInteger:
-    case varBoolean:
-        v_ = Int64(v.AsInteger());
-        break;
+    case varBoolean: v_ = Int64(v.AsInteger()); break;
     case varDouble:
-    case varDate:
-        v_ = (long double)v.AsFloat();
-        break;
-    case varCurrency:
-        v_ = v.AsCurrency();
-        break;
-    default:
-        v_ = v.AsString();
+    case varDate: v_ = (long double)v.AsFloat(); break;
+    case varCurrency: v_ = v.AsCurrency(); break;
+    default: v_ = v.AsString();
     }
 }
 
@@ -160,8 +150,7 @@ String Format(const String &format, std::initializer_list<TVarRec> args)
             if (precision >= 0 && int(piece.size()) > precision)
                 piece.resize(size_t(precision));
             break;
-        default:
-            throw invalid();
+        default: throw invalid();
         }
         if (width > int(piece.size())) {
             const std::u16string pad(size_t(width) - piece.size(), u' ');

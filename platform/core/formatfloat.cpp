@@ -13,7 +13,7 @@ namespace {
 // One piece of a mask section.
 struct Token {
     enum Kind { Literal, Digit, Point, Exponent } kind;
-    std::u16string text;  // Literal: the text; Exponent: "E" or "e"
+    std::u16string text;    // Literal: the text; Exponent: "E" or "e"
     bool required = false;  // Digit: "0" rather than "#"
     bool plusSign = false;  // Exponent: "+" rather than "-"
     int expDigits = 0;      // Exponent: the "0"s after the sign
@@ -23,7 +23,7 @@ struct Token {
 struct Section {
     std::vector<Token> tokens;
     int intPlaceholders = 0;
-    int intMinDigits = 0;   // placeholders from the first "0" to the point
+    int intMinDigits = 0;  // placeholders from the first "0" to the point
     int fracPlaceholders = 0;
     int fracMinDigits = 0;  // up to the last "0" after the point
     bool thousands = false;
@@ -147,9 +147,7 @@ std::u16string apply(const Section &m, Decimal d, bool withSign)
     bool afterPoint = false;
     for (const Token &t : m.tokens) {
         switch (t.kind) {
-        case Token::Literal:
-            out += t.text;
-            break;
+        case Token::Literal: out += t.text; break;
         case Token::Digit:
             if (afterPoint) {
                 if (fracIndex < int(frac.size()))
@@ -210,7 +208,4 @@ String FormatFloat(const String &format, long double v)
     return String(apply(first, d, d.negative));
 }
 
-String FormatCurr(const String &format, Currency v)
-{
-    return FormatFloat(format, v.toDouble());
-}
+String FormatCurr(const String &format, Currency v) { return FormatFloat(format, v.toDouble()); }

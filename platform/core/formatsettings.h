@@ -9,8 +9,8 @@
 
 struct TFormatSettings {
     String CurrencyString = "KM";
-    int CurrencyFormat = 3;     // 0 "$n", 1 "n$", 2 "$ n", 3 "n $"
-    int NegCurrFormat = 8;      // 8 "-n $"; see FloatToStrF
+    int CurrencyFormat = 3;  // 0 "$n", 1 "n$", 2 "$ n", 3 "n $"
+    int NegCurrFormat = 8;   // 8 "-n $"; see FloatToStrF
     int CurrencyDecimals = 2;
     char16_t ThousandSeparator = u'.';
     char16_t DecimalSeparator = u',';
@@ -25,13 +25,11 @@ struct TFormatSettings {
     int TwoDigitYearCenturyWindow = 50;
     std::array<String, 12> ShortMonthNames{"jan", "feb", "mar", "apr", "maj", "jun",
                                            "jul", "aug", "sep", "okt", "nov", "dec"};
-    std::array<String, 12> LongMonthNames{"januar", "februar", "mart", "april", "maj", "juni",
-                                          "juli", "august", "septembar", "oktobar", "novembar",
-                                          "decembar"};
+    std::array<String, 12> LongMonthNames{"januar", "februar", "mart",      "april",   "maj",      "juni",
+                                          "juli",   "august",  "septembar", "oktobar", "novembar", "decembar"};
     // Index 0 is Sunday, as DayOfWeek counts.
     std::array<String, 7> ShortDayNames{"ned", "pon", "uto", "sri", "čet", "pet", "sub"};
-    std::array<String, 7> LongDayNames{"nedjelja", "ponedjeljak", "utorak", "srijeda",
-                                       "četvrtak", "petak", "subota"};
+    std::array<String, 7> LongDayNames{"nedjelja", "ponedjeljak", "utorak", "srijeda", "četvrtak", "petak", "subota"};
 };
 
 // The one process-wide instance, read by every formatting and parsing routine.

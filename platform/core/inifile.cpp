@@ -12,10 +12,7 @@
 
 namespace {
 
-bool hasLineBreak(const String &s)
-{
-    return Pos("\r", s) > 0 || Pos("\n", s) > 0;
-}
+bool hasLineBreak(const String &s) { return Pos("\r", s) > 0 || Pos("\n", s) > 0; }
 
 // The text after "=": a value the reader would trim or unquote goes between quotes.
 String storedValue(const String &value)
@@ -26,10 +23,7 @@ String storedValue(const String &value)
 
 }  // namespace
 
-TIniFile::TIniFile(const String &fileName) : fileName_(fileName)
-{
-    refresh();
-}
+TIniFile::TIniFile(const String &fileName) : fileName_(fileName) { refresh(); }
 
 void TIniFile::refresh() const
 {
@@ -134,8 +128,8 @@ void TIniFile::checkWritable(const String &section, const String &ident, const S
     };
     if (section.IsEmpty() || Trim(section) != section || Pos("]", section) > 0 || hasLineBreak(section))
         refuse("section", section);
-    if (ident.IsEmpty() || Trim(ident) != ident || Pos("=", ident) > 0 || hasLineBreak(ident) ||
-        ident[1] == u';' || ident[1] == u'[')
+    if (ident.IsEmpty() || Trim(ident) != ident || Pos("=", ident) > 0 || hasLineBreak(ident) || ident[1] == u';' ||
+        ident[1] == u'[')
         refuse("key", ident);
     if (hasLineBreak(value))
         refuse("value", value);

@@ -78,10 +78,7 @@ void TList::Move(int from, int to)
     items_.insert(items_.begin() + to, item);
 }
 
-void TList::Pack()
-{
-    std::erase(items_, nullptr);
-}
+void TList::Pack() { std::erase(items_, nullptr); }
 
 void TList::Sort(const std::function<int(void *, void *)> &compare)
 {
@@ -116,10 +113,7 @@ void TStrings::Put(int index, const String &s)
     InsertObject(index, s, object);
 }
 
-TObject *TStrings::GetObject(int) const
-{
-    return nullptr;
-}
+TObject *TStrings::GetObject(int) const { return nullptr; }
 
 void TStrings::PutObject(int, TObject *) {}
 
@@ -172,10 +166,7 @@ void TStrings::Move(int from, int to)
     InsertObject(to, s, object);
 }
 
-int TStrings::CompareStrings(const String &a, const String &b) const
-{
-    return AnsiCompareText(a, b);
-}
+int TStrings::CompareStrings(const String &a, const String &b) const { return AnsiCompareText(a, b); }
 
 int TStrings::IndexOf(const String &s) const
 {
@@ -265,9 +256,8 @@ String TStrings::CommaText() const
     String out;
     for (int i = 0; i < Count(); ++i) {
         const String s = Get(i);
-        const bool quote = s.IsEmpty() || std::any_of(s.utf16().begin(), s.utf16().end(), [](char16_t c) {
-                               return c <= u' ' || c == u',' || c == u'"';
-                           });
+        const bool quote = s.IsEmpty() || std::any_of(s.utf16().begin(), s.utf16().end(),
+                                                      [](char16_t c) { return c <= u' ' || c == u',' || c == u'"'; });
         if (i > 0)
             out += u',';
         out += quote ? AnsiQuotedStr(s, u'"') : s;
@@ -411,10 +401,7 @@ void TStringList::PutObject(int index, TObject *object)
     Changed();
 }
 
-int TStringList::Add(const String &s)
-{
-    return AddObject(s, nullptr);
-}
+int TStringList::Add(const String &s) { return AddObject(s, nullptr); }
 
 int TStringList::AddObject(const String &s, TObject *object)
 {
@@ -563,15 +550,9 @@ void TStringList::Changed()
 
 // --- TCollection ---------------------------------------------------------------------------
 
-TCollectionItem::TCollectionItem(TCollection *collection)
-{
-    SetCollection(collection);
-}
+TCollectionItem::TCollectionItem(TCollection *collection) { SetCollection(collection); }
 
-TCollectionItem::~TCollectionItem()
-{
-    SetCollection(nullptr);
-}
+TCollectionItem::~TCollectionItem() { SetCollection(nullptr); }
 
 void TCollectionItem::SetCollection(TCollection *collection)
 {
@@ -608,10 +589,7 @@ void TCollectionItem::SetIndex(int index)
     collection_->changed(nullptr);
 }
 
-String TCollectionItem::DisplayName() const
-{
-    return ClassName();
-}
+String TCollectionItem::DisplayName() const { return ClassName(); }
 
 void TCollectionItem::Changed(bool allItems)
 {
@@ -619,15 +597,9 @@ void TCollectionItem::Changed(bool allItems)
         collection_->changed(allItems ? nullptr : this);
 }
 
-TPersistent *TCollectionItem::GetOwner() const
-{
-    return collection_;
-}
+TPersistent *TCollectionItem::GetOwner() const { return collection_; }
 
-TCollection::TCollection(ItemFactory itemClass, TPersistent *owner)
-    : itemClass_(std::move(itemClass)), owner_(owner)
-{
-}
+TCollection::TCollection(ItemFactory itemClass, TPersistent *owner) : itemClass_(std::move(itemClass)), owner_(owner) {}
 
 TCollection::~TCollection()
 {
@@ -642,10 +614,7 @@ TCollectionItem *TCollection::Items(int index) const
     return items_[size_t(index)];
 }
 
-TCollectionItem *TCollection::Add()
-{
-    return itemClass_(this);
-}
+TCollectionItem *TCollection::Add() { return itemClass_(this); }
 
 TCollectionItem *TCollection::Insert(int index)
 {
@@ -654,10 +623,7 @@ TCollectionItem *TCollection::Insert(int index)
     return item;
 }
 
-void TCollection::Delete(int index)
-{
-    delete Items(index);
-}
+void TCollection::Delete(int index) { delete Items(index); }
 
 void TCollection::Clear()
 {
@@ -676,10 +642,7 @@ TCollectionItem *TCollection::FindItemID(int id) const
     return nullptr;
 }
 
-void TCollection::BeginUpdate()
-{
-    ++updateCount_;
-}
+void TCollection::BeginUpdate() { ++updateCount_; }
 
 void TCollection::EndUpdate()
 {
@@ -705,7 +668,4 @@ void TCollection::changed(TCollectionItem *item)
         Update(item);
 }
 
-void TCollection::Update(TCollectionItem *item)
-{
-    fire(OnUpdate, item);
-}
+void TCollection::Update(TCollectionItem *item) { fire(OnUpdate, item); }

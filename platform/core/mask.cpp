@@ -10,10 +10,7 @@ namespace {
 
 const char *const MaskEditError = "Invalid input value.  Use escape key to abandon changes";
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
@@ -30,7 +27,8 @@ TEditMask::TEditMask(const String &editMask)
     end = std::min(end, m.size());
     if (end < m.size()) {
         const size_t second = m.find(u';', end + 1);
-        const std::u16string save = m.substr(end + 1, second == std::u16string::npos ? std::u16string::npos : second - end - 1);
+        const std::u16string save =
+            m.substr(end + 1, second == std::u16string::npos ? std::u16string::npos : second - end - 1);
         saveLiterals_ = !(save.size() == 1 && save[0] == u'0');
         if (second != std::u16string::npos && second + 1 < m.size())
             blank_ = m[second + 1];
@@ -52,17 +50,27 @@ TEditMask::TEditMask(const String &editMask)
             }
             continue;
         case u'<': conversion = Case::Lower; continue;
-        case u'\\':
-            slot.literal = i + 1 < end ? m[++i] : u'\\';
+        case u'\\': slot.literal = i + 1 < end ? m[++i] : u'\\'; break;
+        case u'0':
+            slot.kind = Kind::Digit;
+            slot.required = true;
             break;
-        case u'0': slot.kind = Kind::Digit; slot.required = true; break;
         case u'9': slot.kind = Kind::Digit; break;
         case u'#': slot.kind = Kind::DigitOrSign; break;
-        case u'L': slot.kind = Kind::Letter; slot.required = true; break;
+        case u'L':
+            slot.kind = Kind::Letter;
+            slot.required = true;
+            break;
         case u'l': slot.kind = Kind::Letter; break;
-        case u'A': slot.kind = Kind::AlphaNum; slot.required = true; break;
+        case u'A':
+            slot.kind = Kind::AlphaNum;
+            slot.required = true;
+            break;
         case u'a': slot.kind = Kind::AlphaNum; break;
-        case u'C': slot.kind = Kind::Any; slot.required = true; break;
+        case u'C':
+            slot.kind = Kind::Any;
+            slot.required = true;
+            break;
         case u'c': slot.kind = Kind::Any; break;
         case u'/': slot.literal = fs.DateSeparator; break;
         case u':': slot.literal = fs.TimeSeparator; break;

@@ -23,20 +23,11 @@ Int64 Round(long double x)
     return checkedInt64(std::rintl(x));
 }
 
-Int64 Trunc(long double x)
-{
-    return checkedInt64(std::truncl(x));
-}
+Int64 Trunc(long double x) { return checkedInt64(std::truncl(x)); }
 
-double Frac(double x)
-{
-    return x - std::trunc(x);
-}
+double Frac(double x) { return x - std::trunc(x); }
 
-double Int(double x)
-{
-    return std::trunc(x);
-}
+double Int(double x) { return std::trunc(x); }
 
 double RoundToReal48(long double x)
 {

@@ -42,7 +42,12 @@ public:
     Currency(double v);  // rounds to the nearest ten-thousandth, halves to even
     constexpr Currency(int v) : raw_(Int64(v) * Scale) {}
 
-    static constexpr Currency fromRaw(Int64 raw) { Currency c; c.raw_ = raw; return c; }
+    static constexpr Currency fromRaw(Int64 raw)
+    {
+        Currency c;
+        c.raw_ = raw;
+        return c;
+    }
     constexpr Int64 raw() const { return raw_; }
     double toDouble() const { return double(raw_) / Scale; }
     explicit operator double() const { return toDouble(); }
@@ -52,8 +57,16 @@ public:
     friend constexpr Currency operator-(Currency a) { return fromRaw(-a.raw_); }
     friend Currency operator*(Currency a, double f) { return Currency(a.toDouble() * f); }
     friend Currency operator/(Currency a, double f) { return Currency(a.toDouble() / f); }
-    Currency &operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency &operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    Currency &operator+=(Currency o)
+    {
+        raw_ += o.raw_;
+        return *this;
+    }
+    Currency &operator-=(Currency o)
+    {
+        raw_ -= o.raw_;
+        return *this;
+    }
     friend constexpr bool operator==(Currency, Currency) = default;
     friend constexpr std::strong_ordering operator<=>(Currency a, Currency b) { return a.raw_ <=> b.raw_; }
 

@@ -13,8 +13,8 @@
 String ClassNameOf(const std::type_info &type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void *)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void *)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     const size_t colon = name.rfind("::");
     if (colon != std::string::npos)
@@ -22,10 +22,7 @@ String ClassNameOf(const std::type_info &type)
     return String(name);
 }
 
-String TObject::ClassName() const
-{
-    return ClassNameOf(typeid(*this));
-}
+String TObject::ClassName() const { return ClassNameOf(typeid(*this)); }
 
 // --- TPersistent ----------------------------------------------------------------------------
 
@@ -37,10 +34,7 @@ void TPersistent::Assign(TPersistent *Source)
         AssignError(nullptr);
 }
 
-void TPersistent::AssignTo(TPersistent *Dest)
-{
-    Dest->AssignError(this);
-}
+void TPersistent::AssignTo(TPersistent *Dest) { Dest->AssignError(this); }
 
 void TPersistent::AssignError(const TPersistent *Source) const
 {
@@ -48,10 +42,7 @@ void TPersistent::AssignError(const TPersistent *Source) const
     throw EConvertError(Format(PlatformText::AssignError, {sourceName, ClassName()}));
 }
 
-String TPersistent::GetNamePath() const
-{
-    return ClassName();
-}
+String TPersistent::GetNamePath() const { return ClassName(); }
 
 // --- TComponent -----------------------------------------------------------------------------
 
@@ -96,10 +87,7 @@ TComponent::TComponent(TComponent *AOwner)
     }
 }
 
-bool TComponent::isLoadRoot() const
-{
-    return (state_ & csReading) && !(owner_ && owner_->state_ & csReading);
-}
+bool TComponent::isLoadRoot() const { return (state_ & csReading) && !(owner_ && owner_->state_ & csReading); }
 
 TComponent::~TComponent()
 {
@@ -196,10 +184,7 @@ void TComponent::DestroyComponents()
     }
 }
 
-void TComponent::Destroying()
-{
-    setStateOnTree(csDestroying, true);
-}
+void TComponent::Destroying() { setStateOnTree(csDestroying, true); }
 
 void TComponent::setStateOnTree(TComponentState flags, bool on)
 {
@@ -208,10 +193,7 @@ void TComponent::setStateOnTree(TComponentState flags, bool on)
         c->setStateOnTree(flags, on);
 }
 
-void TComponent::SetDesigning(bool designing)
-{
-    setStateOnTree(csDesigning, designing);
-}
+void TComponent::SetDesigning(bool designing) { setStateOnTree(csDesigning, designing); }
 
 void TComponent::BeginLoad()
 {
@@ -236,10 +218,7 @@ void TComponent::EndLoad()
     Loaded();
 }
 
-void TComponent::Loaded()
-{
-    state_ &= ~TComponentState(csLoading);
-}
+void TComponent::Loaded() { state_ &= ~TComponentState(csLoading); }
 
 void TComponent::FreeNotification(TComponent *component)
 {

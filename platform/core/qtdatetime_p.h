@@ -5,10 +5,7 @@
 
 #include <QDateTime>
 
-inline TDateTime fromQDate(const QDate &d)
-{
-    return EncodeDate(d.year(), d.month(), d.day());
-}
+inline TDateTime fromQDate(const QDate &d) { return EncodeDate(d.year(), d.month(), d.day()); }
 
 inline TDateTime fromQDateTime(const QDateTime &t)
 {

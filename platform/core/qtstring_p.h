@@ -5,10 +5,7 @@
 
 #include <QString>
 
-inline QString toQString(const String &s)
-{
-    return QString::fromUtf16(s.utf16().data(), qsizetype(s.utf16().size()));
-}
+inline QString toQString(const String &s) { return QString::fromUtf16(s.utf16().data(), qsizetype(s.utf16().size())); }
 
 inline String fromQString(const QString &q)
 {

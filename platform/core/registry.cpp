@@ -19,10 +19,7 @@ void TRegistry::SetRootKey(HKEY root)
     root_ = root;
 }
 
-String TRegistry::rootName() const
-{
-    return root_ == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
-}
+String TRegistry::rootName() const { return root_ == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER"; }
 
 String TRegistry::absolute(const String &key) const
 {
@@ -172,10 +169,7 @@ int TRegistry::ReadInteger(const String &name) const
     return value->number;
 }
 
-bool TRegistry::ReadBool(const String &name) const
-{
-    return ReadInteger(name) != 0;
-}
+bool TRegistry::ReadBool(const String &name) const { return ReadInteger(name) != 0; }
 
 namespace {
 
@@ -209,7 +203,4 @@ void TRegistry::WriteInteger(const String &name, int value)
     writeValue(rootName(), current_, readOnly_, {name, regstore::ValueType::Integer, String(), value});
 }
 
-void TRegistry::WriteBool(const String &name, bool value)
-{
-    WriteInteger(name, value ? 1 : 0);
-}
+void TRegistry::WriteBool(const String &name, bool value) { WriteInteger(name, value ? 1 : 0); }

@@ -151,10 +151,7 @@ Root &root(const String &rootName)
     return *slot;
 }
 
-Root::Root(const String &rootName) : fileName_(ConfigFolder() + "/" + rootName + ".reg")
-{
-    load();
-}
+Root::Root(const String &rootName) : fileName_(ConfigFolder() + "/" + rootName + ".reg") { load(); }
 
 Key *Root::find(const String &path)
 {

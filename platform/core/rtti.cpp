@@ -178,10 +178,7 @@ const TPropInfo *GetPropInfo(TObject *object, const String &name)
     return nullptr;
 }
 
-bool IsPublishedProp(TObject *object, const String &name)
-{
-    return GetPropInfo(object, name) != nullptr;
-}
+bool IsPublishedProp(TObject *object, const String &name) { return GetPropInfo(object, name) != nullptr; }
 
 Variant GetPropValue(TObject *object, const String &name)
 {
@@ -199,25 +196,13 @@ void SetPropValue(TObject *object, const String &name, const Variant &value)
     info.Set(object, value);
 }
 
-String GetStrProp(TObject *object, const String &name)
-{
-    return VarToStr(GetPropValue(object, name));
-}
+String GetStrProp(TObject *object, const String &name) { return VarToStr(GetPropValue(object, name)); }
 
-void SetStrProp(TObject *object, const String &name, const String &value)
-{
-    SetPropValue(object, name, value);
-}
+void SetStrProp(TObject *object, const String &name, const String &value) { SetPropValue(object, name, value); }
 
-int GetOrdProp(TObject *object, const String &name)
-{
-    return GetPropValue(object, name).AsInteger();
-}
+int GetOrdProp(TObject *object, const String &name) { return GetPropValue(object, name).AsInteger(); }
 
-void SetOrdProp(TObject *object, const String &name, int value)
-{
-    SetPropValue(object, name, value);
-}
+void SetOrdProp(TObject *object, const String &name, int value) { SetPropValue(object, name, value); }
 
 TPersistent *GetObjectProp(TObject *object, const String &name)
 {

@@ -43,11 +43,11 @@ struct TPropInfo {
     String Name;
     TPropKind Kind;
     std::function<Variant(TObject *)> Get;
-    std::function<void(TObject *, const Variant &)> Set;  // empty for read-only properties
-    std::function<TPersistent *(TObject *)> GetObject;     // Object and Component properties
+    std::function<void(TObject *, const Variant &)> Set;        // empty for read-only properties
+    std::function<TPersistent *(TObject *)> GetObject;          // Object and Component properties
     std::function<void(TObject *, TComponent *)> SetComponent;  // Component properties
-    std::vector<String> Names;                              // of the values (Enumeration, Set)
-    std::optional<Variant> Default;                         // the value streams leave out
+    std::vector<String> Names;                                  // of the values (Enumeration, Set)
+    std::optional<Variant> Default;                             // the value streams leave out
     bool Stored = true;
     // Method properties: the type of the published methods that can handle the event, and the
     // setter that makes such a method, bound to Receiver, the handler (an empty Method clears
@@ -57,8 +57,8 @@ struct TPropInfo {
 };
 
 namespace rtti {
-void publish(const std::type_info &cls, const std::type_info *parent,
-             std::function<bool(TObject *)> isInstance, TPropInfo info);
+void publish(const std::type_info &cls, const std::type_info *parent, std::function<bool(TObject *)> isInstance,
+             TPropInfo info);
 void declare(const std::type_info &cls, const std::type_info *parent, std::function<bool(TObject *)> isInstance);
 // Changes a property the class published.
 void amend(const std::type_info &cls, const String &name, const std::function<void(TPropInfo &)> &change);
@@ -197,7 +197,9 @@ private:
                 field = std::remove_reference_t<decltype(field)>(convert(v));
             };
         } else if constexpr (!std::is_same_v<Set, std::nullptr_t>) {
-            info.Set = [set, convert](TObject *o, const Variant &v) { invokeSetter(set, static_cast<C *>(o), convert(v)); };
+            info.Set = [set, convert](TObject *o, const Variant &v) {
+                invokeSetter(set, static_cast<C *>(o), convert(v));
+            };
         }
         last_ = name;
         rtti::publish(typeid(C), parent_, isInstance, std::move(info));
@@ -324,10 +326,10 @@ std::vector<std::any> methods(TObject *object, const String &name);
 template <typename C, typename R, typename... A>
 void PublishMethod(const String &name, R (C::*method)(A...))
 {
-    rtti::publishMethod(typeid(C), name, [](TObject *o) { return dynamic_cast<C *>(o) != nullptr; },
-                        typename rtti::Method<R(A...)>::Stored([method](TObject *o, A... args) {
-                            return (dynamic_cast<C *>(o)->*method)(std::forward<A>(args)...);
-                        }));
+    rtti::publishMethod(
+        typeid(C), name, [](TObject *o) { return dynamic_cast<C *>(o) != nullptr; },
+        typename rtti::Method<R(A...)>::Stored(
+            [method](TObject *o, A... args) { return (dynamic_cast<C *>(o)->*method)(std::forward<A>(args)...); }));
 }
 
 // The object's published method of that name and signature, bound to the object; empty when

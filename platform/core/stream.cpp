@@ -100,10 +100,7 @@ void TMemoryStream::LoadFromStream(TStream *stream)
     position_ = 0;
 }
 
-void TMemoryStream::SaveToStream(TStream *stream)
-{
-    stream->WriteBuffer(data_.data(), Size());
-}
+void TMemoryStream::SaveToStream(TStream *stream) { stream->WriteBuffer(data_.data(), Size()); }
 
 void TMemoryStream::LoadFromFile(const String &fileName)
 {

@@ -56,10 +56,7 @@ String ParamStr(int index)
     return index > 0 && index < int(args.size()) ? String(args[size_t(index)]) : String();
 }
 
-int ParamCount()
-{
-    return std::max(int(arguments().size()) - 1, 0);
-}
+int ParamCount() { return std::max(int(arguments().size()) - 1, 0); }
 
 String ProgramFolder()
 {
@@ -122,15 +119,9 @@ std::uint32_t GetTickCount()
     return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-void Sleep(std::uint32_t milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void Sleep(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-std::uint64_t GetCurrentThreadId()
-{
-    return std::uint64_t(syscall(SYS_gettid));
-}
+std::uint64_t GetCurrentThreadId() { return std::uint64_t(syscall(SYS_gettid)); }
 
 bool IsMainThread()
 {

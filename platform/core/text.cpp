@@ -15,10 +15,7 @@
 
 // --- characters and pieces ------------------------------------------------------------------
 
-int Length(const String &s)
-{
-    return s.Length();
-}
+int Length(const String &s) { return s.Length(); }
 
 String Copy(const String &s, int index, int count)
 {
@@ -54,10 +51,7 @@ void Insert(const String &sub, String &s, int index)
     s.utf16().insert(size_t(index - 1), sub.utf16());
 }
 
-String StringOfChar(char16_t ch, int count)
-{
-    return String(count, ch);
-}
+String StringOfChar(char16_t ch, int count) { return String(count, ch); }
 
 String TrimLeft(const String &s)
 {
@@ -77,10 +71,7 @@ String TrimRight(const String &s)
     return String(u.substr(0, n));
 }
 
-String Trim(const String &s)
-{
-    return TrimLeft(TrimRight(s));
-}
+String Trim(const String &s) { return TrimLeft(TrimRight(s)); }
 
 // --- case and comparison ------------------------------------------------------------------
 
@@ -95,15 +86,9 @@ String mapChars(const String &s, Map map)
     return String(std::move(u));
 }
 
-char16_t asciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
+char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
-char16_t asciiLower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 
 // The case partner of a letter, kept only when the code page has it (µ and ß stay as they are).
 char16_t cp1250Upper(char16_t c)
@@ -122,10 +107,7 @@ char16_t cp1250Lower(char16_t c)
     return l != c && InCp1250(l) ? l : c;
 }
 
-int sign(int v)
-{
-    return (v > 0) - (v < 0);
-}
+int sign(int v) { return (v > 0) - (v < 0); }
 
 // The system's language order (č after c, š after s), as the platform's locale compare.
 const QCollator &collator(Qt::CaseSensitivity cs)
@@ -162,35 +144,17 @@ String LowerCase(const String &s) { return mapChars(s, asciiLower); }
 String AnsiUpperCase(const String &s) { return mapChars(s, cp1250Upper); }
 String AnsiLowerCase(const String &s) { return mapChars(s, cp1250Lower); }
 
-int CompareStr(const String &a, const String &b)
-{
-    return sign(a.utf16().compare(b.utf16()));
-}
+int CompareStr(const String &a, const String &b) { return sign(a.utf16().compare(b.utf16())); }
 
-int CompareText(const String &a, const String &b)
-{
-    return CompareStr(UpperCase(a), UpperCase(b));
-}
+int CompareText(const String &a, const String &b) { return CompareStr(UpperCase(a), UpperCase(b)); }
 
-int AnsiCompareStr(const String &a, const String &b)
-{
-    return collate(a, b, Qt::CaseSensitive);
-}
+int AnsiCompareStr(const String &a, const String &b) { return collate(a, b, Qt::CaseSensitive); }
 
-int AnsiCompareText(const String &a, const String &b)
-{
-    return collate(a, b, Qt::CaseInsensitive);
-}
+int AnsiCompareText(const String &a, const String &b) { return collate(a, b, Qt::CaseInsensitive); }
 
-bool SameText(const String &a, const String &b)
-{
-    return CompareText(a, b) == 0;
-}
+bool SameText(const String &a, const String &b) { return CompareText(a, b) == 0; }
 
-bool AnsiSameText(const String &a, const String &b)
-{
-    return AnsiUpperCase(a) == AnsiUpperCase(b);
-}
+bool AnsiSameText(const String &a, const String &b) { return AnsiUpperCase(a) == AnsiUpperCase(b); }
 
 // --- quoting and replacing ------------------------------------------------------------------
 
@@ -206,10 +170,7 @@ String AnsiQuotedStr(const String &s, char16_t quote)
     return String(std::move(out));
 }
 
-String QuotedStr(const String &s)
-{
-    return AnsiQuotedStr(s, u'\'');
-}
+String QuotedStr(const String &s) { return AnsiQuotedStr(s, u'\''); }
 
 String AnsiDequotedStr(const String &s, char16_t quote)
 {
@@ -230,8 +191,7 @@ String AnsiDequotedStr(const String &s, char16_t quote)
     return i < u.size() ? String(std::move(out)) : s;
 }
 
-String StringReplace(const String &s, const String &oldPattern, const String &newPattern,
-                     TReplaceFlags flags)
+String StringReplace(const String &s, const String &oldPattern, const String &newPattern, TReplaceFlags flags)
 {
     if (oldPattern.IsEmpty())
         return s;
@@ -257,16 +217,12 @@ String StringReplace(const String &s, const String &oldPattern, const String &ne
 
 // --- integers ------------------------------------------------------------------------------
 
-String IntToStr(Int64 v)
-{
-    return String(std::to_string(v));
-}
+String IntToStr(Int64 v) { return String(std::to_string(v)); }
 
 String IntToHex(Int64 v, int digits)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*llX", std::clamp(digits, 0, 16),
-                  static_cast<unsigned long long>(v));
+    std::snprintf(buf, sizeof buf, "%0*llX", std::clamp(digits, 0, 16), static_cast<unsigned long long>(v));
     return String(buf);
 }
 
@@ -319,15 +275,9 @@ bool TryStrToInt(const String &s, int &v)
     return true;
 }
 
-Int64 StrToInt64(const String &s)
-{
-    return convertOrRaise<Int64>(s, TryStrToInt64, PlatformText::InvalidInteger);
-}
+Int64 StrToInt64(const String &s) { return convertOrRaise<Int64>(s, TryStrToInt64, PlatformText::InvalidInteger); }
 
-int StrToInt(const String &s)
-{
-    return convertOrRaise<int>(s, TryStrToInt, PlatformText::InvalidInteger);
-}
+int StrToInt(const String &s) { return convertOrRaise<int>(s, TryStrToInt, PlatformText::InvalidInteger); }
 
 int StrToIntDef(const String &s, int def)
 {

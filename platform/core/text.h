@@ -13,11 +13,11 @@
 // --- characters and pieces ------------------------------------------------------------------
 int Length(const String &s);
 String Copy(const String &s, int index, int count);  // 1-based; out-of-range parts are cut
-int Pos(const String &sub, const String &s);          // 1-based, 0 when absent
+int Pos(const String &sub, const String &s);         // 1-based, 0 when absent
 void Delete(String &s, int index, int count);
 void Insert(const String &sub, String &s, int index);
 String StringOfChar(char16_t ch, int count);
-String Trim(const String &s);       // drops characters <= ' ' at both ends
+String Trim(const String &s);  // drops characters <= ' ' at both ends
 String TrimLeft(const String &s);
 String TrimRight(const String &s);
 
@@ -40,8 +40,7 @@ String AnsiDequotedStr(const String &s, char16_t quote);
 
 enum TReplaceFlag { rfReplaceAll = 1, rfIgnoreCase = 2 };
 using TReplaceFlags = int;
-String StringReplace(const String &s, const String &oldPattern, const String &newPattern,
-                     TReplaceFlags flags);
+String StringReplace(const String &s, const String &oldPattern, const String &newPattern, TReplaceFlags flags);
 
 // --- integers ------------------------------------------------------------------------------
 String IntToStr(Int64 v);

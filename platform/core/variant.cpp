@@ -23,10 +23,7 @@ Variant fromInt64(long long v)
     return Variant(double(v));
 }
 
-int sign(double d)
-{
-    return (d > 0) - (d < 0);
-}
+int sign(double d) { return (d > 0) - (d < 0); }
 
 }  // namespace
 
@@ -34,10 +31,7 @@ Variant::Variant(long v) : Variant(fromInt64(v)) {}
 Variant::Variant(long long v) : Variant(fromInt64(v)) {}
 Variant::Variant(std::vector<Variant> items) : v_(std::make_shared<std::vector<Variant>>(std::move(items))) {}
 
-void Variant::castError() const
-{
-    throw EVariantError(PlatformText::InvalidVarCast);
-}
+void Variant::castError() const { throw EVariantError(PlatformText::InvalidVarCast); }
 
 int Variant::VarType() const
 {
@@ -104,10 +98,7 @@ int Variant::AsInteger() const
     return int(Round(d));
 }
 
-double Variant::AsFloat() const
-{
-    return numeric();
-}
+double Variant::AsFloat() const { return numeric(); }
 
 bool Variant::AsBoolean() const
 {
@@ -206,25 +197,13 @@ bool VarIsClear(const Variant &v) { return v.IsEmpty(); }
 bool VarIsNullOrEmpty(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
 bool VarIsArray(const Variant &v) { return v.IsArray(); }
 
-String VarToStr(const Variant &v)
-{
-    return v.IsNull() ? String() : v.AsString();
-}
+String VarToStr(const Variant &v) { return v.IsNull() ? String() : v.AsString(); }
 
-String VarToStrDef(const Variant &v, const String &def)
-{
-    return VarIsNullOrEmpty(v) ? def : v.AsString();
-}
+String VarToStrDef(const Variant &v, const String &def) { return VarIsNullOrEmpty(v) ? def : v.AsString(); }
 
-Variant VarArrayOf(std::initializer_list<Variant> items)
-{
-    return Variant(std::vector<Variant>(items));
-}
+Variant VarArrayOf(std::initializer_list<Variant> items) { return Variant(std::vector<Variant>(items)); }
 
-Variant VarArrayOf(std::vector<Variant> items)
-{
-    return Variant(std::move(items));
-}
+Variant VarArrayOf(std::vector<Variant> items) { return Variant(std::move(items)); }
 
 int VarArrayLowBound(const Variant &v, int)
 {

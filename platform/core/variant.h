@@ -84,8 +84,7 @@ public:
 
 private:
     using Array = std::shared_ptr<std::vector<Variant>>;
-    std::variant<std::monostate, NullTag, std::int16_t, std::int32_t, double, Currency, TDateTime,
-                 bool, String, Array>
+    std::variant<std::monostate, NullTag, std::int16_t, std::int32_t, double, Currency, TDateTime, bool, String, Array>
         v_;
 
     [[noreturn]] void castError() const;
@@ -102,10 +101,10 @@ std::ostream &operator<<(std::ostream &out, const Variant &v);
 int VarType(const Variant &v);
 bool VarIsNull(const Variant &v);
 bool VarIsEmpty(const Variant &v);
-bool VarIsClear(const Variant &v);      // empty
+bool VarIsClear(const Variant &v);  // empty
 bool VarIsNullOrEmpty(const Variant &v);
 bool VarIsArray(const Variant &v);
-String VarToStr(const Variant &v);      // Null and empty give ""
+String VarToStr(const Variant &v);  // Null and empty give ""
 String VarToStrDef(const Variant &v, const String &def);
 Variant VarArrayOf(std::initializer_list<Variant> items);
 Variant VarArrayOf(std::vector<Variant> items);

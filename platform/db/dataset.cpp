@@ -261,21 +261,14 @@ void TDataSet::AddDataSource(TDataSource *source)
 void TDataSet::RemoveDataSource(TDataSource *source)
 {
     source->dataSet_ = nullptr;
-    dataSources_.erase(std::remove(dataSources_.begin(), dataSources_.end(), source),
-                       dataSources_.end());
+    dataSources_.erase(std::remove(dataSources_.begin(), dataSources_.end(), source), dataSources_.end());
     source->DataEvent(deUpdateState, 0);
     UpdateBufferCount();
 }
 
-bool TDataSet::IsLinkedTo(const TDataSource *dataSource) const
-{
-    return dataSource && dataSource->IsLinkedTo(this);
-}
+bool TDataSet::IsLinkedTo(const TDataSource *dataSource) const { return dataSource && dataSource->IsLinkedTo(this); }
 
-bool TDataSet::GetFieldText(TField *field, String &text)
-{
-    return field->codePageText(text);
-}
+bool TDataSet::GetFieldText(TField *field, String &text) { return field->codePageText(text); }
 
 // --- calculated fields ---------------------------------------------------------------------
 
@@ -470,12 +463,10 @@ void TDataSet::BindFields(bool binding)
                     DatabaseErrorFmt(DbText::FieldNotFound, field->DisplayName(), this);
                 continue;
             }
-            if (def->DataType != field->DataType() &&
-                !(def->DataType == ftMemo && field->IsBlob()) &&
+            if (def->DataType != field->DataType() && !(def->DataType == ftMemo && field->IsBlob()) &&
                 !(def->DataType == ftBlob && field->IsBlob()))
-                DatabaseError(Format(DbText::FieldTypeMismatch,
-                                     {field->DisplayName(), FieldTypeName(field->DataType()),
-                                      FieldTypeName(def->DataType)}),
+                DatabaseError(Format(DbText::FieldTypeMismatch, {field->DisplayName(), FieldTypeName(field->DataType()),
+                                                                 FieldTypeName(def->DataType)}),
                               this);
             field->fieldNo_ = def->FieldNo;
         } else {

@@ -52,8 +52,8 @@ public:
     // --- fields ---
     int FieldCount() const { return int(fields_.size()); }
     TField *Fields(int index) const;
-    TField *FindField(const String &fieldName) const;  // case-insensitive; nullptr when absent
-    TField *FieldByName(const String &fieldName) const; // raises "%s: Field '%s' not found"
+    TField *FindField(const String &fieldName) const;    // case-insensitive; nullptr when absent
+    TField *FieldByName(const String &fieldName) const;  // raises "%s: Field '%s' not found"
     TField *FieldByNumber(int fieldNo) const;
     // The fields of a list "a;b;c", in order; a missing name raises as FieldByName.
     std::vector<TField *> GetFieldList(const String &fieldNames) const;
@@ -91,8 +91,7 @@ public:
     // Positions on the first record whose fields equal the values (an array for several names).
     virtual bool Locate(const String &keyFields, const Variant &keyValues, TLocateOptions options);
     // The result fields of the matching record without moving; Null when none matches.
-    virtual Variant Lookup(const String &keyFields, const Variant &keyValues,
-                           const String &resultFields);
+    virtual Variant Lookup(const String &keyFields, const Variant &keyValues, const String &resultFields);
 
     // --- editing ---
     void Edit();

@@ -111,8 +111,7 @@ void TDataSet::InitRecord(TRecordBuffer buffer)
 void TDataSet::CheckRequiredFields()
 {
     for (TField *field : fields_)
-        if (field->Required() && !field->ReadOnly() && field->FieldKind() == fkData &&
-            field->IsNull()) {
+        if (field->Required() && !field->ReadOnly() && field->FieldKind() == fkData && field->IsNull()) {
             field->FocusControl();
             DatabaseErrorFmt(DbText::FieldRequired, field->DisplayName());
         }
@@ -189,18 +188,15 @@ void TDataSet::CheckBrowseMode()
         else
             Cancel();
         break;
-    case dsSetKey:
-        Post();
-        break;
-    default:
-        break;
+    case dsSetKey: Post(); break;
+    default: break;
     }
 }
 
 void TDataSet::UpdateRecord()
 {
-    if (!(IsEditState(state_) || state_ == dsSetKey || state_ == dsCalcFields ||
-          state_ == dsFilter || state_ == dsNewValue))
+    if (!(IsEditState(state_) || state_ == dsSetKey || state_ == dsCalcFields || state_ == dsFilter ||
+          state_ == dsNewValue))
         DatabaseError(DbText::NotEditing, this);
     DataEvent(deUpdateRecord, 0);
 }

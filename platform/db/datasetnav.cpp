@@ -93,15 +93,9 @@ void TDataSet::SetCurrentRecord(int index)
         TRecordBuffer buffer = buffers_[size_t(index)];
         switch (GetBookmarkFlag(buffer)) {
         case bfCurrent:
-        case bfInserted:
-            InternalSetToRecord(buffer);
-            break;
-        case bfBOF:
-            InternalFirst();
-            break;
-        case bfEOF:
-            InternalLast();
-            break;
+        case bfInserted: InternalSetToRecord(buffer); break;
+        case bfBOF: InternalFirst(); break;
+        case bfEOF: InternalLast(); break;
         }
     }
     currentRecord_ = index;
@@ -120,8 +114,7 @@ bool TDataSet::GetNextRecord()
         SetCurrentRecord(recordCount_ - 1);
         // The last record in view is being inserted in front of the cursor's record, which
         // therefore comes next.
-        if (state_ == dsInsert && currentRecord_ == activeRecord_ &&
-            GetBookmarkFlag(ActiveBuffer()) == bfInserted)
+        if (state_ == dsInsert && currentRecord_ == activeRecord_ && GetBookmarkFlag(ActiveBuffer()) == bfInserted)
             mode = gmCurrent;
     }
     if (GetRecord(buffers_[size_t(recordCount_)], mode, true) != grOK) {
@@ -182,20 +175,11 @@ int TDataSet::GetPriorRecords()
 
 // --- navigation ----------------------------------------------------------------------------
 
-int TDataSet::RecordCount()
-{
-    return 0;
-}
+int TDataSet::RecordCount() { return 0; }
 
-void TDataSet::First()
-{
-    MoveToEnd(false);
-}
+void TDataSet::First() { MoveToEnd(false); }
 
-void TDataSet::Last()
-{
-    MoveToEnd(true);
-}
+void TDataSet::Last() { MoveToEnd(true); }
 
 void TDataSet::MoveToEnd(bool last)
 {
@@ -316,15 +300,9 @@ bool TDataSet::FindRecord(bool restart, bool goForward)
     return false;
 }
 
-bool TDataSet::Locate(const String &, const Variant &, TLocateOptions)
-{
-    return false;
-}
+bool TDataSet::Locate(const String &, const Variant &, TLocateOptions) { return false; }
 
-Variant TDataSet::Lookup(const String &, const Variant &, const String &)
-{
-    return Null;
-}
+Variant TDataSet::Lookup(const String &, const Variant &, const String &) { return Null; }
 
 // --- bookmarks -----------------------------------------------------------------------------
 
@@ -350,22 +328,10 @@ void TDataSet::GotoBookmark(const TBookmark &bookmark)
     DoAfterScroll();
 }
 
-bool TDataSet::BookmarkValid(const TBookmark &)
-{
-    return false;
-}
+bool TDataSet::BookmarkValid(const TBookmark &) { return false; }
 
-int TDataSet::CompareBookmarks(const TBookmark &, const TBookmark &)
-{
-    return 0;
-}
+int TDataSet::CompareBookmarks(const TBookmark &, const TBookmark &) { return 0; }
 
-std::unique_ptr<TStream> TDataSet::CreateBlobStream(TField *, TBlobStreamMode)
-{
-    return nullptr;
-}
+std::unique_ptr<TStream> TDataSet::CreateBlobStream(TField *, TBlobStreamMode) { return nullptr; }
 
-bool TDataSet::GetCurrentRecord(TRecordBuffer)
-{
-    return false;
-}
+bool TDataSet::GetCurrentRecord(TRecordBuffer) { return false; }

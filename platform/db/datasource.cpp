@@ -65,10 +65,7 @@ bool TDataSource::IsLinkedTo(const TDataSet *dataSet) const
     return false;
 }
 
-void TDataSource::UpdateState()
-{
-    SetState(enabled_ && dataSet_ ? dataSet_->State() : dsInactive);
-}
+void TDataSource::UpdateState() { SetState(enabled_ && dataSet_ ? dataSet_->State() : dsInactive); }
 
 void TDataSource::SetState(TDataSetState value)
 {
@@ -103,20 +100,13 @@ void TDataSource::DataEvent(TDataEvent event, intptr_t info)
         return;
     NotifyDataLinks(event, info);
     switch (event) {
-    case deFieldChange:
-        fire(OnDataChange, this, reinterpret_cast<TField *>(info));
-        break;
+    case deFieldChange: fire(OnDataChange, this, reinterpret_cast<TField *>(info)); break;
     case deRecordChange:
     case deDataSetChange:
     case deDataSetScroll:
-    case deLayoutChange:
-        fire(OnDataChange, this, nullptr);
-        break;
-    case deUpdateRecord:
-        fire(OnUpdateData, this);
-        break;
-    default:
-        break;
+    case deLayoutChange: fire(OnDataChange, this, nullptr); break;
+    case deUpdateRecord: fire(OnUpdateData, this); break;
+    default: break;
     }
 }
 
@@ -160,10 +150,7 @@ void TDataLink::SetDataSource(TDataSource *value)
         value->AddDataLink(this);
 }
 
-TDataSet *TDataLink::DataSet() const
-{
-    return dataSource_ ? dataSource_->DataSet() : nullptr;
-}
+TDataSet *TDataLink::DataSet() const { return dataSource_ ? dataSource_->DataSet() : nullptr; }
 
 void TDataLink::SetReadOnly(bool value)
 {
@@ -292,17 +279,10 @@ void TDataLink::DataEvent(TDataEvent event, intptr_t info)
             LayoutChanged();
         break;
     }
-    case deUpdateRecord:
-        UpdateRecord();
-        break;
-    case deCheckBrowseMode:
-        CheckBrowseMode();
-        break;
-    case deFocusControl:
-        FocusControl(reinterpret_cast<TField **>(info));
-        break;
-    default:
-        break;
+    case deUpdateRecord: UpdateRecord(); break;
+    case deCheckBrowseMode: CheckBrowseMode(); break;
+    case deFocusControl: FocusControl(reinterpret_cast<TField **>(info)); break;
+    default: break;
     }
 }
 
@@ -337,10 +317,7 @@ void TFieldDataLink::SetField(TField *value)
     RecordChanged(nullptr);
 }
 
-bool TFieldDataLink::CanModify() const
-{
-    return !ReadOnly() && field_ && field_->CanModify();
-}
+bool TFieldDataLink::CanModify() const { return !ReadOnly() && field_ && field_->CanModify(); }
 
 bool TFieldDataLink::Edit()
 {
@@ -355,10 +332,7 @@ void TFieldDataLink::ActiveChanged()
     fire(OnActiveChange, this);
 }
 
-void TFieldDataLink::EditingChanged()
-{
-    SetFieldEditing(TDataLink::Editing() && CanModify());
-}
+void TFieldDataLink::EditingChanged() { SetFieldEditing(TDataLink::Editing() && CanModify()); }
 
 void TFieldDataLink::SetFieldEditing(bool value)
 {
@@ -377,10 +351,7 @@ void TFieldDataLink::FocusControl(TField **field)
     }
 }
 
-void TFieldDataLink::LayoutChanged()
-{
-    UpdateField();
-}
+void TFieldDataLink::LayoutChanged() { UpdateField(); }
 
 void TFieldDataLink::RecordChanged(TField *field)
 {

@@ -15,23 +15,58 @@ class TComponent;
 
 // Field types with the platform's ordinals: 1 text, 3 integer, 9 date, 11 date and time.
 enum TFieldType : int {
-    ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency, ftBCD,
-    ftDate, ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo, ftGraphic,
-    ftFmtMemo, ftParadoxOle, ftDBaseOle, ftTypedBinary, ftCursor
+    ftUnknown,
+    ftString,
+    ftSmallint,
+    ftInteger,
+    ftWord,
+    ftBoolean,
+    ftFloat,
+    ftCurrency,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftBytes,
+    ftVarBytes,
+    ftAutoInc,
+    ftBlob,
+    ftMemo,
+    ftGraphic,
+    ftFmtMemo,
+    ftParadoxOle,
+    ftDBaseOle,
+    ftTypedBinary,
+    ftCursor
 };
 static_assert(ftString == 1 && ftInteger == 3 && ftDate == 9 && ftDateTime == 11 && ftCursor == 22);
 
 // The nine states; the last five are temporary and never reach data sources.
 enum TDataSetState : int {
-    dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter, dsNewValue,
+    dsInactive,
+    dsBrowse,
+    dsEdit,
+    dsInsert,
+    dsSetKey,
+    dsCalcFields,
+    dsFilter,
+    dsNewValue,
     dsOldValue
 };
 
 enum TFieldKind : int { fkData, fkCalculated, fkLookup, fkInternalCalc };
 
 enum TDataEvent : int {
-    deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deLayoutChange,
-    deUpdateRecord, deUpdateState, deCheckBrowseMode, dePropertyChange, deFieldListChange,
+    deFieldChange,
+    deRecordChange,
+    deDataSetChange,
+    deDataSetScroll,
+    deLayoutChange,
+    deUpdateRecord,
+    deUpdateState,
+    deCheckBrowseMode,
+    dePropertyChange,
+    deFieldListChange,
     deFocusControl
 };
 
@@ -59,8 +94,16 @@ public:
     }
     constexpr bool Contains(E e) const { return bits_ & bit(e); }
     constexpr bool IsEmpty() const { return bits_ == 0; }
-    constexpr TEnumSet &operator+=(E e) { bits_ |= bit(e); return *this; }
-    constexpr TEnumSet &operator-=(E e) { bits_ &= ~bit(e); return *this; }
+    constexpr TEnumSet &operator+=(E e)
+    {
+        bits_ |= bit(e);
+        return *this;
+    }
+    constexpr TEnumSet &operator-=(E e)
+    {
+        bits_ &= ~bit(e);
+        return *this;
+    }
     friend constexpr bool operator==(TEnumSet, TEnumSet) = default;
 
 private:
@@ -105,8 +148,7 @@ inline constexpr const char *BufferCountTooLarge = "Buffer count too large";
 
 // Raises EDatabaseError; the component's name, when it has one, goes before the message.
 [[noreturn]] void DatabaseError(const String &message, const TComponent *component = nullptr);
-[[noreturn]] void DatabaseErrorFmt(const char *format, const String &arg,
-                                   const TComponent *component = nullptr);
+[[noreturn]] void DatabaseErrorFmt(const char *format, const String &arg, const TComponent *component = nullptr);
 
 // The names of a field list "a;b;c" in order, blanks around each name dropped.
 std::vector<String> SplitFieldNames(const String &fieldNames);

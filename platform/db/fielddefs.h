@@ -15,7 +15,9 @@ class TField;
 class TFieldDef {
 public:
     TFieldDef(const String &name, TFieldType dataType, int size, bool required, int fieldNo)
-        : Name(name), DataType(dataType), Size(size), Required(required), FieldNo(fieldNo) {}
+        : Name(name), DataType(dataType), Size(size), Required(required), FieldNo(fieldNo)
+    {
+    }
 
     String Name;
     TFieldType DataType;

@@ -122,10 +122,7 @@ void TField::SetVisible(bool value)
     PropertyChanged(true);
 }
 
-bool TField::IsValidChar(char16_t ch) const
-{
-    return validChars_.IsEmpty() || validChars_.Contains(ch);
-}
+bool TField::IsValidChar(char16_t ch) const { return validChars_.IsEmpty() || validChars_.Contains(ch); }
 
 bool TField::CanModify() const
 {
@@ -185,10 +182,7 @@ bool TField::GetTextData(String &text) const
     return dataSet_->GetFieldText(const_cast<TField *>(this), text);
 }
 
-bool TField::IsNull() const
-{
-    return !GetData(nullptr);
-}
+bool TField::IsNull() const { return !GetData(nullptr); }
 
 void TField::Validate(const void *buffer)
 {
@@ -209,10 +203,7 @@ void TField::Validate(const void *buffer)
     isValidating_ = saved;
 }
 
-void TField::Change()
-{
-    fire(OnChange, this);
-}
+void TField::Change() { fire(OnChange, this); }
 
 void TField::FocusControl()
 {
@@ -238,10 +229,7 @@ void TField::SetAsBoolean(bool) { AccessError("Boolean"); }
 TDateTime TField::AsDateTime() const { AccessError("DateTime"); }
 void TField::SetAsDateTime(TDateTime) { AccessError("DateTime"); }
 
-Variant TField::AsVariant() const
-{
-    return IsNull() ? Null : Variant(AsString());
-}
+Variant TField::AsVariant() const { return IsNull() ? Null : Variant(AsString()); }
 
 void TField::SetAsVariant(const Variant &value)
 {
@@ -257,20 +245,11 @@ bool TField::ClearIfNull(const Variant &value)
     return true;
 }
 
-Variant TField::OldValue() const
-{
-    return dataSet_->GetStateFieldValue(dsOldValue, this);
-}
+Variant TField::OldValue() const { return dataSet_->GetStateFieldValue(dsOldValue, this); }
 
-Variant TField::NewValue() const
-{
-    return dataSet_->GetStateFieldValue(dsNewValue, this);
-}
+Variant TField::NewValue() const { return dataSet_->GetStateFieldValue(dsNewValue, this); }
 
-void TField::SetNewValue(const Variant &value)
-{
-    dataSet_->SetStateFieldValue(dsNewValue, this, value);
-}
+void TField::SetNewValue(const Variant &value) { dataSet_->SetStateFieldValue(dsNewValue, this, value); }
 
 String TField::textOf(bool displayText) const
 {
@@ -298,6 +277,5 @@ void TField::CalcLookupValue()
     }
     if (keyFields_.IsEmpty() || lookupKeyFields_.IsEmpty() || lookupResultField_.IsEmpty())
         DatabaseErrorFmt(DbText::LookupInfoError, DisplayName(), dataSet_);
-    SetAsVariant(lookupDataSet_->Lookup(lookupKeyFields_, dataSet_->FieldValues(keyFields_),
-                                        lookupResultField_));
+    SetAsVariant(lookupDataSet_->Lookup(lookupKeyFields_, dataSet_->FieldValues(keyFields_), lookupResultField_));
 }

@@ -167,7 +167,11 @@ protected:
     void SetDefaultAlignment(TAlignment value) { alignment_ = value; }
     virtual int DefaultWidth() const { return 10; }
     // The rule texts without OnGetText: DisplayText or edit text.
-    virtual String GetText(bool displayText) const { (void)displayText; return AsString(); }
+    virtual String GetText(bool displayText) const
+    {
+        (void)displayText;
+        return AsString();
+    }
     [[noreturn]] void AccessError(const char *typeName) const;
     // A string field's value as text (see TDataSet::GetFieldText); false when null.
     bool GetTextData(String &text) const;

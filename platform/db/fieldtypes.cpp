@@ -158,10 +158,7 @@ void TStringField::SetAsDateTime(TDateTime value) { SetAsString(DateTimeToStr(va
 
 // --- TNumericField -------------------------------------------------------------------------
 
-TNumericField::TNumericField(TComponent *AOwner) : TField(AOwner)
-{
-    SetDefaultAlignment(taRightJustify);
-}
+TNumericField::TNumericField(TComponent *AOwner) : TField(AOwner) { SetDefaultAlignment(taRightJustify); }
 
 void TNumericField::SetDisplayFormat(const String &value)
 {
@@ -190,10 +187,7 @@ TIntegerField::TIntegerField(TComponent *AOwner, TFieldType type) : TNumericFiel
     SetValidChars(TFieldChars("+-0123456789"));
 }
 
-int TIntegerField::DataSize() const
-{
-    return DataType() == ftSmallint || DataType() == ftWord ? 2 : 4;
-}
+int TIntegerField::DataSize() const { return DataType() == ftSmallint || DataType() == ftWord ? 2 : 4; }
 
 int TIntegerField::DefaultWidth() const
 {
@@ -256,10 +250,7 @@ void TIntegerField::SetAsInteger(int value)
     }
 }
 
-void TIntegerField::SetAsFloat(double value)
-{
-    SetAsInteger(int(Round(value)));
-}
+void TIntegerField::SetAsFloat(double value) { SetAsInteger(int(Round(value))); }
 
 String TIntegerField::AsString() const
 {
@@ -276,10 +267,7 @@ String TIntegerField::GetText(bool displayText) const
     return format.IsEmpty() ? IntToStr(value) : FormatFloat(format, value);
 }
 
-void TIntegerField::SetFromText(const String &text)
-{
-    SetAsInteger(StrToInt(text));
-}
+void TIntegerField::SetFromText(const String &text) { SetAsInteger(StrToInt(text)); }
 
 Variant TIntegerField::AsVariant() const
 {
@@ -380,15 +368,11 @@ String TFloatField::GetText(bool displayText) const
         return FormatFloat(format, value);
     int precision = DataType() == ftBCD || precision_ <= 0 ? 15 : precision_;
     if (currency_)
-        return FloatToStrF(value, displayText ? ffCurrency : ffFixed, precision,
-                           FormatSettings().CurrencyDecimals);
+        return FloatToStrF(value, displayText ? ffCurrency : ffFixed, precision, FormatSettings().CurrencyDecimals);
     return FloatToStrF(value, ffGeneral, precision, 0);
 }
 
-void TFloatField::SetFromText(const String &text)
-{
-    SetAsFloat(double(StrToFloat(text)));
-}
+void TFloatField::SetFromText(const String &text) { SetAsFloat(double(StrToFloat(text))); }
 
 Variant TFloatField::AsVariant() const
 {
@@ -407,15 +391,9 @@ void TFloatField::SetAsVariant(const Variant &value)
         SetAsFloat(value.AsFloat());
 }
 
-TCurrencyField::TCurrencyField(TComponent *AOwner) : TFloatField(AOwner, ftCurrency)
-{
-    SetCurrency(true);
-}
+TCurrencyField::TCurrencyField(TComponent *AOwner) : TFloatField(AOwner, ftCurrency) { SetCurrency(true); }
 
-TBCDField::TBCDField(TComponent *AOwner) : TFloatField(AOwner, ftBCD)
-{
-    SetSize(4);
-}
+TBCDField::TBCDField(TComponent *AOwner) : TFloatField(AOwner, ftBCD) { SetSize(4); }
 
 // --- TBooleanField -------------------------------------------------------------------------
 
@@ -439,10 +417,7 @@ void TBooleanField::SetDisplayValues(const String &value)
     PropertyChanged(false);
 }
 
-int TBooleanField::DefaultWidth() const
-{
-    return std::max(trueText_.Length(), falseText_.Length());
-}
+int TBooleanField::DefaultWidth() const { return std::max(trueText_.Length(), falseText_.Length()); }
 
 bool TBooleanField::AsBoolean() const
 {
@@ -482,10 +457,7 @@ void TBooleanField::SetAsString(const String &value)
         DatabaseError(Format(DbText::NotABoolean, {value, DisplayName()}));
 }
 
-Variant TBooleanField::AsVariant() const
-{
-    return IsNull() ? Null : Variant(AsBoolean());
-}
+Variant TBooleanField::AsVariant() const { return IsNull() ? Null : Variant(AsBoolean()); }
 
 void TBooleanField::SetAsVariant(const Variant &value)
 {
@@ -497,15 +469,9 @@ void TBooleanField::SetAsVariant(const Variant &value)
 
 TDateTimeField::TDateTimeField(TComponent *AOwner) : TDateTimeField(AOwner, ftDateTime) {}
 
-TDateTimeField::TDateTimeField(TComponent *AOwner, TFieldType type) : TField(AOwner)
-{
-    SetDataType(type);
-}
+TDateTimeField::TDateTimeField(TComponent *AOwner, TFieldType type) : TField(AOwner) { SetDataType(type); }
 
-int TDateTimeField::DataSize() const
-{
-    return DataType() == ftDateTime ? 8 : 4;
-}
+int TDateTimeField::DataSize() const { return DataType() == ftDateTime ? 8 : 4; }
 
 void TDateTimeField::SetDisplayFormat(const String &value)
 {
@@ -552,10 +518,7 @@ void TDateTimeField::SetAsDateTime(TDateTime value)
     }
 }
 
-String TDateTimeField::AsString() const
-{
-    return GetText(false);
-}
+String TDateTimeField::AsString() const { return GetText(false); }
 
 String TDateTimeField::GetText(bool displayText) const
 {
@@ -584,10 +547,7 @@ void TDateTimeField::SetAsString(const String &value)
         SetAsDateTime(StrToDateTime(text));
 }
 
-Variant TDateTimeField::AsVariant() const
-{
-    return IsNull() ? Null : Variant(AsDateTime());
-}
+Variant TDateTimeField::AsVariant() const { return IsNull() ? Null : Variant(AsDateTime()); }
 
 void TDateTimeField::SetAsVariant(const Variant &value)
 {
@@ -603,10 +563,7 @@ TBinaryField::TBinaryField(TComponent *AOwner, TFieldType type) : TField(AOwner)
     SetSize(16);
 }
 
-int TBinaryField::DataSize() const
-{
-    return DataType() == ftVarBytes ? Size() + 2 : Size();
-}
+int TBinaryField::DataSize() const { return DataType() == ftVarBytes ? Size() + 2 : Size(); }
 
 std::string TBinaryField::AsBytes() const
 {
@@ -648,10 +605,7 @@ void TBinaryField::SetAsString(const String &value)
 
 TBlobField::TBlobField(TComponent *AOwner) : TBlobField(AOwner, ftBlob) {}
 
-TBlobField::TBlobField(TComponent *AOwner, TFieldType type) : TField(AOwner)
-{
-    SetDataType(type);
-}
+TBlobField::TBlobField(TComponent *AOwner, TFieldType type) : TField(AOwner) { SetDataType(type); }
 
 std::string TBlobField::AsBytes() const
 {
@@ -675,10 +629,7 @@ void TBlobField::SetAsBytes(const std::string &value)
     stream->WriteBuffer(value.data(), Int64(value.size()));
 }
 
-int TBlobField::BlobSize() const
-{
-    return int(AsBytes().size());
-}
+int TBlobField::BlobSize() const { return int(AsBytes().size()); }
 
 String TBlobField::AsString() const
 {
@@ -714,10 +665,7 @@ void TBlobField::SaveToStream(TStream &stream) const
 
 // --- TCursorField and the type map ---------------------------------------------------------
 
-TCursorField::TCursorField(TComponent *AOwner) : TField(AOwner)
-{
-    SetDataType(ftCursor);
-}
+TCursorField::TCursorField(TComponent *AOwner) : TField(AOwner) { SetDataType(ftCursor); }
 
 TField *CreateFieldOfType(TFieldType type, TComponent *AOwner)
 {
@@ -746,9 +694,9 @@ TField *CreateFieldOfType(TFieldType type, TComponent *AOwner)
 
 String FieldTypeName(TFieldType type)
 {
-    static const char *const names[] = {
-        "Unknown", "String", "SmallInt", "Integer", "Word", "Boolean", "Float", "Currency", "BCD",
-        "Date", "Time", "DateTime", "Bytes", "VarBytes", "AutoInc", "Blob", "Memo", "Graphic",
-        "FmtMemo", "ParadoxOle", "DBaseOle", "TypedBinary", "Cursor"};
+    static const char *const names[] = {"Unknown", "String",     "SmallInt", "Integer",     "Word",  "Boolean",
+                                        "Float",   "Currency",   "BCD",      "Date",        "Time",  "DateTime",
+                                        "Bytes",   "VarBytes",   "AutoInc",  "Blob",        "Memo",  "Graphic",
+                                        "FmtMemo", "ParadoxOle", "DBaseOle", "TypedBinary", "Cursor"};
     return int(type) >= 0 && int(type) < int(std::size(names)) ? String(names[type]) : String("Unknown");
 }

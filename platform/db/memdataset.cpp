@@ -22,9 +22,17 @@ int NativeSize(const TFieldDef &def)
 {
     switch (def.DataType) {
     case ftString: return def.Size + 1;
-    case ftSmallint: case ftWord: case ftBoolean: return 2;
-    case ftInteger: case ftAutoInc: case ftDate: case ftTime: return 4;
-    case ftFloat: case ftCurrency: case ftBCD: case ftDateTime: return 8;
+    case ftSmallint:
+    case ftWord:
+    case ftBoolean: return 2;
+    case ftInteger:
+    case ftAutoInc:
+    case ftDate:
+    case ftTime: return 4;
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftDateTime: return 8;
     case ftBytes: return def.Size;
     case ftVarBytes: return def.Size + 2;
     case ftCursor: return int(sizeof(void *));
@@ -34,8 +42,8 @@ int NativeSize(const TFieldDef &def)
 
 bool IsBlobType(TFieldType type)
 {
-    return type == ftBlob || type == ftMemo || type == ftGraphic || type == ftFmtMemo ||
-           type == ftParadoxOle || type == ftDBaseOle || type == ftTypedBinary;
+    return type == ftBlob || type == ftMemo || type == ftGraphic || type == ftFmtMemo || type == ftParadoxOle ||
+           type == ftDBaseOle || type == ftTypedBinary;
 }
 
 // A key value matches a field value: Null only Null; texts by the locate options.
@@ -57,7 +65,9 @@ bool KeyMatches(const Variant &fieldValue, const Variant &key, TLocateOptions op
 class TMemDataSet::BlobStream : public TMemoryStream {
 public:
     BlobStream(TMemDataSet *dataSet, TField *field, TRecordBuffer record, TBlobStreamMode mode)
-        : dataSet_(dataSet), field_(field), record_(record), mode_(mode) {}
+        : dataSet_(dataSet), field_(field), record_(record), mode_(mode)
+    {
+    }
     ~BlobStream() override
     {
         if (mode_ == bmRead || !modified_)
@@ -209,10 +219,7 @@ int TMemDataSet::IndexOfRow(long long id) const
     return it == positions_.end() ? -1 : it->second;
 }
 
-long long TMemDataSet::BufferRowId(TRecordBuffer buffer) const
-{
-    return HeaderOf(buffer).id;
-}
+long long TMemDataSet::BufferRowId(TRecordBuffer buffer) const { return HeaderOf(buffer).id; }
 
 void TMemDataSet::GetBookmarkData(TRecordBuffer buffer, void *data) const
 {
@@ -224,15 +231,9 @@ void TMemDataSet::SetBookmarkData(TRecordBuffer buffer, const void *data)
     std::memcpy(&HeaderOf(buffer).id, data, sizeof(long long));
 }
 
-TBookmarkFlag TMemDataSet::GetBookmarkFlag(TRecordBuffer buffer) const
-{
-    return HeaderOf(buffer).flag;
-}
+TBookmarkFlag TMemDataSet::GetBookmarkFlag(TRecordBuffer buffer) const { return HeaderOf(buffer).flag; }
 
-void TMemDataSet::SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag value)
-{
-    HeaderOf(buffer).flag = value;
-}
+void TMemDataSet::SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag value) { HeaderOf(buffer).flag = value; }
 
 void TMemDataSet::InternalGotoBookmark(const void *bookmark)
 {
@@ -348,18 +349,13 @@ void TMemDataSet::SetOnFilterRecord(const TFilterRecordEvent &value)
 TRecordBuffer TMemDataSet::StateBuffer() const
 {
     switch (State()) {
-    case dsBrowse:
-        return IsEmpty() ? nullptr : ActiveBuffer();
+    case dsBrowse: return IsEmpty() ? nullptr : ActiveBuffer();
     case dsEdit:
     case dsInsert:
-    case dsNewValue:
-        return ActiveBuffer();
-    case dsCalcFields:
-        return CalcBuffer();
-    case dsFilter:
-        return filterBuffer_;
-    default:
-        return nullptr;
+    case dsNewValue: return ActiveBuffer();
+    case dsCalcFields: return CalcBuffer();
+    case dsFilter: return filterBuffer_;
+    default: return nullptr;
     }
 }
 
@@ -522,11 +518,10 @@ auto TMemDataSet::ReadRow(int index, Read read)
     }
 }
 
-
 int TMemDataSet::RecNo()
 {
-    TRecordBuffer record = State() == dsCalcFields || State() == dsFilter ? StateBuffer()
-                                                                          : (IsEmpty() ? nullptr : ActiveBuffer());
+    TRecordBuffer record =
+        State() == dsCalcFields || State() == dsFilter ? StateBuffer() : (IsEmpty() ? nullptr : ActiveBuffer());
     if (!record || GetBookmarkFlag(record) != bfCurrent)
         return -1;
     int index = IndexOfRow(BufferRowId(record));

@@ -28,8 +28,7 @@ public:
     int RecordCount() override;
     bool IsSequenced() override { return !Filtered(); }
     bool Locate(const String &keyFields, const Variant &keyValues, TLocateOptions options) override;
-    Variant Lookup(const String &keyFields, const Variant &keyValues,
-                   const String &resultFields) override;
+    Variant Lookup(const String &keyFields, const Variant &keyValues, const String &resultFields) override;
     bool BookmarkValid(const TBookmark &bookmark) override;
     int CompareBookmarks(const TBookmark &a, const TBookmark &b) override;
     std::unique_ptr<TStream> CreateBlobStream(TField *field, TBlobStreamMode mode) override;

@@ -61,8 +61,9 @@ void TDBCheckBox::DataChange()
         // Back to the field's state without a click: the user's toggle did not happen.
         const QSignalBlocker block(checkBoxOf(this));
         const TCheckBoxState state = FieldState();
-        checkBoxOf(this)->setCheckState(state == cbChecked ? Qt::Checked
-                                  : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        checkBoxOf(this)->setCheckState(state == cbChecked  ? Qt::Checked
+                                        : state == cbGrayed ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked);
         return;
     }
     SetState(FieldState());
@@ -137,10 +138,7 @@ void TDBRadioGroup::UpdateData() { link_.Field()->SetText(value_); }
 
 // TDBComboBox -------------------------------------------------------------------------------------
 
-TDBComboBox::TDBComboBox(TComponent *AOwner) : TFieldTextControl<TComboBox>(AOwner)
-{
-    EditingChange();
-}
+TDBComboBox::TDBComboBox(TComponent *AOwner) : TFieldTextControl<TComboBox>(AOwner) { EditingChange(); }
 
 void TDBComboBox::DataChange()
 {
@@ -184,4 +182,3 @@ void TDBListBox::UpdateData()
     const int index = ItemIndex();
     link_.Field()->SetText(index >= 0 ? Items()->Get(index) : String());
 }
-

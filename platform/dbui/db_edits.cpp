@@ -97,10 +97,7 @@ void TDBText::DataChange()
 
 // TDBMemo -----------------------------------------------------------------------------------------
 
-TDBMemo::TDBMemo(TComponent *AOwner) : TFieldTextControl<TMemo>(AOwner)
-{
-    textEditOf(this)->setReadOnly(true);
-}
+TDBMemo::TDBMemo(TComponent *AOwner) : TFieldTextControl<TMemo>(AOwner) { textEditOf(this)->setReadOnly(true); }
 
 void TDBMemo::DataChange()
 {

@@ -108,15 +108,11 @@ int TDBGrid::indicatorWidth() const
     return options_.Contains(dgIndicator) ? IndicatorWidth + (options_.Contains(dgColLines) ? 1 : 0) : 0;
 }
 
-
 int TDBGrid::ClientWidth() const { return view_->viewSize().width(); }
 
 int TDBGrid::ClientHeight() const { return view_->viewSize().height(); }
 
-int TDBGrid::VisibleRowCount() const
-{
-    return std::max(1, (view_->viewSize().height() - titleHeight()) / rowPitch());
-}
+int TDBGrid::VisibleRowCount() const { return std::max(1, (view_->viewSize().height() - titleHeight()) / rowPitch()); }
 
 int TDBGrid::DefaultColumnWidth(const TField *field, const String &caption) const
 {

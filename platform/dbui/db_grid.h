@@ -23,16 +23,28 @@ class GridInplaceEditor;
 class GridView;
 class TPainter;
 
-enum TDBGridOption { dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize,
-                     dgColLines, dgRowLines, dgTabs, dgRowSelect, dgAlwaysShowSelection,
-                     dgConfirmDelete, dgCancelOnExit, dgMultiSelect };
+enum TDBGridOption {
+    dgEditing,
+    dgAlwaysShowEditor,
+    dgTitles,
+    dgIndicator,
+    dgColumnResize,
+    dgColLines,
+    dgRowLines,
+    dgTabs,
+    dgRowSelect,
+    dgAlwaysShowSelection,
+    dgConfirmDelete,
+    dgCancelOnExit,
+    dgMultiSelect
+};
 using TDBGridOptions = TSet<TDBGridOption>;
 
 enum TGridDrawStateItem { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSet<TGridDrawStateItem>;
 
-using TDrawColumnCellEvent = std::function<void(TObject *Sender, const TRect &Rect, int DataCol,
-                                                TColumn *Column, TGridDrawState State)>;
+using TDrawColumnCellEvent =
+    std::function<void(TObject *Sender, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State)>;
 using TDBGridClickEvent = std::function<void(TColumn *Column)>;
 
 class TDBGrid : public TWinControl {
@@ -161,8 +173,8 @@ private:
     GridInplaceEditor *editor_ = nullptr;
     TGridDataLink link_{this};
     TDBGridColumns columns_{this};
-    TDBGridOptions options_{dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines,
-                            dgRowLines, dgTabs, dgConfirmDelete, dgCancelOnExit};
+    TDBGridOptions options_{dgEditing,  dgTitles, dgIndicator,     dgColumnResize, dgColLines,
+                            dgRowLines, dgTabs,   dgConfirmDelete, dgCancelOnExit};
     TCanvas canvas_;
     TFont titleFont_;
     TColor fixedColor_ = clBtnFace;
@@ -170,8 +182,8 @@ private:
     int selected_ = -1;
     int leftColumn_ = 0;
     int titleDown_ = -1;
-    int sizing_ = -1;      // the column being resized with the mouse
-    int sizingOffset_ = 0; // the press position minus that column's width
+    int sizing_ = -1;       // the column being resized with the mouse
+    int sizingOffset_ = 0;  // the press position minus that column's width
     bool editorShown_ = false;
     bool cellModified_ = false;
 };

@@ -34,8 +34,7 @@ void TColumnTitle::SetColor(TColor value)
 
 // TColumn -----------------------------------------------------------------------------------------
 
-TColumn::TColumn(TDBGridColumns *collection)
-    : collection_(collection), pickList_(std::make_unique<TStringList>())
+TColumn::TColumn(TDBGridColumns *collection) : collection_(collection), pickList_(std::make_unique<TStringList>())
 {
     title_.Font()->Assign(collection->Grid()->TitleFont());
     title_.Font()->OnChange = [this](TObject *) { Changed(); };

@@ -5,8 +5,7 @@
 #include <QToolButton>
 
 GridInplaceEditor::GridInplaceEditor(QWidget *parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), pick_(new QComboBox(this)),
-      button_(new QToolButton(this))
+    : QWidget(parent), edit_(new QLineEdit(this)), pick_(new QComboBox(this)), button_(new QToolButton(this))
 {
     edit_->setFrame(false);
     pick_->setEditable(true);
@@ -38,10 +37,7 @@ void GridInplaceEditor::configure(const QStringList &pickList, bool ellipsis)
     arrange();
 }
 
-QString GridInplaceEditor::text() const
-{
-    return pick_->isVisibleTo(this) ? pick_->currentText() : edit_->text();
-}
+QString GridInplaceEditor::text() const { return pick_->isVisibleTo(this) ? pick_->currentText() : edit_->text(); }
 
 void GridInplaceEditor::setText(const QString &text)
 {

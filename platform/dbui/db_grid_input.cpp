@@ -226,8 +226,7 @@ void TDBGrid::KeyDown(WORD &key, TShiftState shift)
         else if (editorShown_ || rowSelect)
             return;
         else
-            moveColumn(key == VK_HOME ? firstShowingColumn(0, 1)
-                                      : firstShowingColumn(columns_.Count() - 1, -1));
+            moveColumn(key == VK_HOME ? firstShowingColumn(0, 1) : firstShowingColumn(columns_.Count() - 1, -1));
         break;
     case VK_LEFT:
     case VK_RIGHT: {
@@ -255,8 +254,7 @@ void TDBGrid::KeyDown(WORD &key, TShiftState shift)
         }
         if (!canAppend() || data->IsEmpty())
             return;
-        if (!options_.Contains(dgConfirmDelete)
-            || MessageDlg("Delete record?", mtConfirmation, mbOKCancel) != mrCancel)
+        if (!options_.Contains(dgConfirmDelete) || MessageDlg("Delete record?", mtConfirmation, mbOKCancel) != mrCancel)
             data->Delete();
         break;
     case VK_ESCAPE:
@@ -315,8 +313,7 @@ void TDBGrid::KeyPress(char16_t &key)
 void TDBGrid::DoExit()
 {
     if (TDataSet *data = dataSet()) {
-        if (options_.Contains(dgCancelOnExit) && data->State() == dsInsert && !data->Modified()
-            && !cellModified_)
+        if (options_.Contains(dgCancelOnExit) && data->State() == dsInsert && !data->Modified() && !cellModified_)
             data->Cancel();
         else
             UpdateData();
@@ -324,4 +321,3 @@ void TDBGrid::DoExit()
     hideEditor();
     TWinControl::DoExit();
 }
-

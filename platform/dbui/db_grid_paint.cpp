@@ -33,9 +33,7 @@ void drawFixedCell(QPainter &p, const QRect &r, TColor color)
 
 Qt::Alignment horizontal(TAlignment alignment)
 {
-    return alignment == taRightJustify ? Qt::AlignRight
-           : alignment == taCenter     ? Qt::AlignHCenter
-                                       : Qt::AlignLeft;
+    return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 }  // namespace

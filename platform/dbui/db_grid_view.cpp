@@ -23,9 +23,8 @@ GridView::GridView(TDBGrid *grid) : grid_(grid)
     QObject::connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
         Application->SafeCall(grid_, [&] { grid_->VerticalScroll(action, verticalScrollBar()->sliderPosition()); });
     });
-    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        Application->SafeCall(grid_, [&] { grid_->HorizontalScroll(value); });
-    });
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int value) { Application->SafeCall(grid_, [&] { grid_->HorizontalScroll(value); }); });
 }
 
 QSize GridView::viewSize() const
@@ -56,7 +55,8 @@ void GridView::mousePressEvent(QMouseEvent *event)
     Application->SafeCall(grid_, [&] {
         if (event->button() == Qt::LeftButton)
             grid_->MouseDownAt(p.x(), p.y());
-        TControlPrivate::get(grid_)->mouseDown(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
+        TControlPrivate::get(grid_)->mouseDown(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(),
+                                               p.y());
     });
 }
 
@@ -65,7 +65,8 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     const TShiftState shift = shiftStateFromQt(event->modifiers());
     Application->SafeCall(grid_, [&] {
-        TControlPrivate::get(grid_)->mouseUp(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(), p.y());
+        TControlPrivate::get(grid_)->mouseUp(event->button() == Qt::RightButton ? mbRight : mbLeft, shift, p.x(),
+                                             p.y());
         if (event->button() == Qt::LeftButton)
             grid_->MouseUpAt(p.x(), p.y());
     });

@@ -8,8 +8,8 @@ void TLookupListLink::changed()
         OnListChange();
 }
 
-void TLookupListLink::ReadRows(const String &keyField, const String &listField,
-                               std::vector<Variant> &keys, std::vector<String> &texts)
+void TLookupListLink::ReadRows(const String &keyField, const String &listField, std::vector<Variant> &keys,
+                               std::vector<String> &texts)
 {
     TDataSet *data = DataSet();
     TField *key = data->FieldByName(keyField);

@@ -45,9 +45,17 @@ public:
     TDataSource *ListSource() const { return listLink_.DataSource(); }
     void SetListSource(TDataSource *value) { listLink_.SetDataSource(value); }
     const String &KeyField() const { return keyField_; }
-    void SetKeyField(const String &value) { keyField_ = value; LoadList(); }
+    void SetKeyField(const String &value)
+    {
+        keyField_ = value;
+        LoadList();
+    }
     const String &ListField() const { return listField_; }
-    void SetListField(const String &value) { listField_ = value; LoadList(); }
+    void SetListField(const String &value)
+    {
+        listField_ = value;
+        LoadList();
+    }
     const Variant &KeyValue() const { return keyValue_; }
     // Shows the row with this key (none when no row has it).
     void SetKeyValue(const Variant &value)

@@ -13,9 +13,8 @@
 
 namespace {
 
-const char *const kHints[] = {"First record", "Prior record", "Next record", "Last record",
-                              "Insert record", "Delete record", "Edit record", "Post edit",
-                              "Cancel edit", "Refresh data"};
+const char *const kHints[] = {"First record",  "Prior record", "Next record", "Last record", "Insert record",
+                              "Delete record", "Edit record",  "Post edit",   "Cancel edit", "Refresh data"};
 
 // The button pictures, drawn rather than loaded: arrows, plus, minus, a caret, a tick, a cross
 // and a circular arrow.
@@ -35,11 +34,20 @@ QPixmap glyph(TNavigateBtn button)
         p.fillPath(path, ink);
     };
     switch (button) {
-    case nbFirst: p.fillRect(3, 3, 2, 10, ink); triangle(true, 6); break;
+    case nbFirst:
+        p.fillRect(3, 3, 2, 10, ink);
+        triangle(true, 6);
+        break;
     case nbPrior: triangle(true, 5); break;
     case nbNext: triangle(false, 6); break;
-    case nbLast: triangle(false, 5); p.fillRect(11, 3, 2, 10, ink); break;
-    case nbInsert: p.fillRect(3, 7, 10, 2, ink); p.fillRect(7, 3, 2, 10, ink); break;
+    case nbLast:
+        triangle(false, 5);
+        p.fillRect(11, 3, 2, 10, ink);
+        break;
+    case nbInsert:
+        p.fillRect(3, 7, 10, 2, ink);
+        p.fillRect(7, 3, 2, 10, ink);
+        break;
     case nbDelete: p.fillRect(3, 7, 10, 2, ink); break;
     case nbEdit: {
         QPainterPath path;
@@ -50,7 +58,10 @@ QPixmap glyph(TNavigateBtn button)
         p.drawPath(path);
         break;
     }
-    case nbPost: p.setPen(QPen(QColor(0, 128, 0), 2)); p.drawPolyline(QPolygon({{3, 8}, {6, 12}, {13, 4}})); break;
+    case nbPost:
+        p.setPen(QPen(QColor(0, 128, 0), 2));
+        p.drawPolyline(QPolygon({{3, 8}, {6, 12}, {13, 4}}));
+        break;
     case nbCancel:
         p.setPen(QPen(QColor(128, 0, 0), 2));
         p.drawLine(4, 4, 12, 12);
@@ -81,9 +92,8 @@ TDBNavigator::TDBNavigator(TComponent *AOwner) : TCustomPanel(AOwner), d_(std::m
         b->setFocusPolicy(Qt::NoFocus);
         b->setIcon(glyph(TNavigateBtn(i)));
         b->setToolTip(kHints[i]);
-        QObject::connect(b, &QToolButton::clicked, b, [this, i] {
-            Application->SafeCall(this, [this, i] { BtnClick(TNavigateBtn(i)); });
-        });
+        QObject::connect(b, &QToolButton::clicked, b,
+                         [this, i] { Application->SafeCall(this, [this, i] { BtnClick(TNavigateBtn(i)); }); });
         d_->buttons[size_t(i)] = b;
     }
     SetBounds(0, 0, 240, 25);
@@ -144,10 +154,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button)
         OnClick(this, button);
 }
 
-bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const
-{
-    return d_->buttons[size_t(button)]->isEnabled();
-}
+bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const { return d_->buttons[size_t(button)]->isEnabled(); }
 
 void TDBNavigator::updateButtons()
 {

@@ -24,10 +24,7 @@ inline bool ItemChosen(const TCustomListBox *list)
 }
 
 // Whether the user's key changes a text: printable characters, Backspace, Ctrl+V and Ctrl+X.
-inline bool IsEditingChar(char16_t key)
-{
-    return (key >= 32 && key != 127) || key == 8 || key == 22 || key == 24;
-}
+inline bool IsEditingChar(char16_t key) { return (key >= 32 && key != 127) || key == 8 || key == 22 || key == 24; }
 
 // Delete and Shift+Insert (paste) change a text without a character.
 inline bool IsEditingKey(WORD key, TShiftState shift)
@@ -146,7 +143,6 @@ protected:
 private:
     bool quiet_ = false;
 };
-
 
 // A windowed data-aware control: leaving it writes its pending value (a value the field refuses
 // raises, and the form keeps the focus here); Esc drops the pending value.

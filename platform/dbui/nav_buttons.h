@@ -4,9 +4,8 @@
 
 #include "platform/gfx/types.h"
 
-enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel,
-                    nbRefresh };
+enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
 using TButtonSet = TSet<TNavigateBtn>;
 
-inline constexpr TButtonSet AllNavigatorButtons{nbFirst, nbPrior, nbNext, nbLast, nbInsert,
-                                                nbDelete, nbEdit, nbPost, nbCancel, nbRefresh};
+inline constexpr TButtonSet AllNavigatorButtons{nbFirst,  nbPrior, nbNext, nbLast,   nbInsert,
+                                                nbDelete, nbEdit,  nbPost, nbCancel, nbRefresh};

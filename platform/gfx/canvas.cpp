@@ -19,7 +19,8 @@ QRect toQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height(
 int layoutTabbed(const QFontMetrics &metrics, const QString &text, const std::vector<int> &tabStops,
                  const std::function<void(const QString &piece, int x)> &place)
 {
-    const int every = tabStops.size() == 1 ? std::max(1, tabStops.front()) : 8 * std::max(1, metrics.averageCharWidth());
+    const int every =
+        tabStops.size() == 1 ? std::max(1, tabStops.front()) : 8 * std::max(1, metrics.averageCharWidth());
     const auto nextStop = [&](int x) {
         if (tabStops.size() > 1)
             for (const int stop : tabStops)
@@ -58,7 +59,7 @@ TCanvas::~TCanvas() = default;
 void TCanvasPrivate::setUp(QPainter &p, Stroke stroke, bool useBrush) const
 {
     // Each is set only when it differs: a painter takes every setting as a change of its state.
-    const QPen pen = stroke == Stroke::Pen ? toQPen(q->pen_)
+    const QPen pen = stroke == Stroke::Pen    ? toQPen(q->pen_)
                      : stroke == Stroke::Text ? QPen(toQColor(q->font_.Color()))
                                               : QPen(Qt::NoPen);
     if (p.pen() != pen)
@@ -145,8 +146,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
 {
-    d_->paint([&](QPainter &p) { p.drawRoundedRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1, x3 / 2.0, y3 / 2.0); },
-          true, true);
+    d_->paint([&](QPainter &p) { p.drawRoundedRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1, x3 / 2.0, y3 / 2.0); }, true,
+              true);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -163,68 +164,76 @@ void TCanvas::FillRect(const TRect &r)
 
 void TCanvas::FrameRect(const TRect &r)
 {
-    d_->paint([&](QPainter &p) {
-        p.setPen(toQColor(brush_.Color()));
-        p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
-    }, false, false);
+    d_->paint(
+        [&](QPainter &p) {
+            p.setPen(toQColor(brush_.Color()));
+            p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+        },
+        false, false);
 }
 
 void TCanvas::DrawFocusRect(const TRect &r)
 {
-    d_->paint([&](QPainter &p) {
-        QPen dotted(Qt::white, 1, Qt::CustomDashLine);
-        dotted.setDashPattern({1, 1});
-        p.setPen(dotted);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
-    }, false, false);
+    d_->paint(
+        [&](QPainter &p) {
+            QPen dotted(Qt::white, 1, Qt::CustomDashLine);
+            dotted.setDashPattern({1, 1});
+            p.setPen(dotted);
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+        },
+        false, false);
 }
 
 void TCanvas::TextOut(int x, int y, const String &text)
 {
-    d_->paint([&](QPainter &p) {
-        const QString s = toQString(text);
-        const QFontMetrics &fm = d_->metrics();
-        const QRect box(0, 0, fm.horizontalAdvance(s), fm.height());
-        penPos_ = {x + box.width(), y};
-        if (font_.Orientation() == 0) {
+    d_->paint(
+        [&](QPainter &p) {
+            const QString s = toQString(text);
+            const QFontMetrics &fm = d_->metrics();
+            const QRect box(0, 0, fm.horizontalAdvance(s), fm.height());
+            penPos_ = {x + box.width(), y};
+            if (font_.Orientation() == 0) {
+                if (brush_.Style() != bsClear)
+                    p.fillRect(box.translated(x, y), toQColor(brush_.Color()));
+                p.drawText(x, y + fm.ascent(), s);
+                return;
+            }
+            p.save();
+            p.translate(x, y);
+            p.rotate(-font_.Orientation() / 10.0);
             if (brush_.Style() != bsClear)
-                p.fillRect(box.translated(x, y), toQColor(brush_.Color()));
-            p.drawText(x, y + fm.ascent(), s);
-            return;
-        }
-        p.save();
-        p.translate(x, y);
-        p.rotate(-font_.Orientation() / 10.0);
-        if (brush_.Style() != bsClear)
-            p.fillRect(box, toQColor(brush_.Color()));
-        p.drawText(0, fm.ascent(), s);
-        p.restore();
-    }, TCanvasPrivate::Stroke::Text, false);
+                p.fillRect(box, toQColor(brush_.Color()));
+            p.drawText(0, fm.ascent(), s);
+            p.restore();
+        },
+        TCanvasPrivate::Stroke::Text, false);
 }
 
 void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
 {
-    d_->paint([&](QPainter &p) {
-        const QString s = toQString(text);
-        const QFontMetrics &fm = d_->metrics();
-        const QRect box = toQRect(r);
-        if (brush_.Style() != bsClear)
-            p.fillRect(box, toQColor(brush_.Color()));
-        const QPoint origin(x, y + fm.ascent());
-        // Only a text that reaches out of its rectangle needs the clip: a PDF or a printer
-        // writes every clip into the page, and most texts fit. Lines under or through a text
-        // run on over its blanks, which its glyphs' box leaves out.
-        const bool lined = font_.Style().Contains(fsUnderline) || font_.Style().Contains(fsStrikeOut);
-        if (!lined && d_->fits(s, origin, box)) {
+    d_->paint(
+        [&](QPainter &p) {
+            const QString s = toQString(text);
+            const QFontMetrics &fm = d_->metrics();
+            const QRect box = toQRect(r);
+            if (brush_.Style() != bsClear)
+                p.fillRect(box, toQColor(brush_.Color()));
+            const QPoint origin(x, y + fm.ascent());
+            // Only a text that reaches out of its rectangle needs the clip: a PDF or a printer
+            // writes every clip into the page, and most texts fit. Lines under or through a text
+            // run on over its blanks, which its glyphs' box leaves out.
+            const bool lined = font_.Style().Contains(fsUnderline) || font_.Style().Contains(fsStrikeOut);
+            if (!lined && d_->fits(s, origin, box)) {
+                p.drawText(origin, s);
+                return;
+            }
+            p.save();
+            p.setClipRect(box);
             p.drawText(origin, s);
-            return;
-        }
-        p.save();
-        p.setClipRect(box);
-        p.drawText(origin, s);
-        p.restore();
-    }, TCanvasPrivate::Stroke::Text, false);
+            p.restore();
+        },
+        TCanvasPrivate::Stroke::Text, false);
 }
 
 void TCanvas::DrawText(const TRect &r, const String &text, TAlignment alignment, bool wordBreak)
@@ -249,11 +258,14 @@ TTextMetric TCanvas::TextMetrics() const
 
 void TCanvas::TabbedTextOut(int x, int y, const String &text, const std::vector<int> &tabStops)
 {
-    d_->paint([&](QPainter &p) {
-        const QFontMetrics &metrics = d_->metrics();
-        layoutTabbed(metrics, toQString(text), tabStops,
-                     [&](const QString &piece, int offset) { p.drawText(x + offset, y + metrics.ascent(), piece); });
-    }, TCanvasPrivate::Stroke::Text, false);
+    d_->paint(
+        [&](QPainter &p) {
+            const QFontMetrics &metrics = d_->metrics();
+            layoutTabbed(metrics, toQString(text), tabStops, [&](const QString &piece, int offset) {
+                p.drawText(x + offset, y + metrics.ascent(), piece);
+            });
+        },
+        TCanvasPrivate::Stroke::Text, false);
 }
 
 int TCanvas::TabbedTextWidth(const String &text, const std::vector<int> &tabStops) const
@@ -273,10 +285,12 @@ void TCanvas::StretchDraw(const TRect &r, TGraphic *graphic)
     if (!graphic || graphic->Empty())
         return;
     const QImage source = imageOf(graphic);
-    d_->paint([&](QPainter &p) {
-        p.setCompositionMode(compositionFor(copyMode_));
-        p.drawImage(toQRect(r), source);
-    }, false, false);
+    d_->paint(
+        [&](QPainter &p) {
+            p.setCompositionMode(compositionFor(copyMode_));
+            p.drawImage(toQRect(r), source);
+        },
+        false, false);
 }
 
 void TCanvas::CopyRect(const TRect &dest, TCanvas *source, const TRect &sourceRect)
@@ -284,10 +298,12 @@ void TCanvas::CopyRect(const TRect &dest, TCanvas *source, const TRect &sourceRe
     if (!source || !TCanvasPrivate::get(source)->image)
         return;
     const QImage part = TCanvasPrivate::get(source)->image->copy(toQRect(sourceRect));
-    d_->paint([&](QPainter &p) {
-        p.setCompositionMode(compositionFor(copyMode_));
-        p.drawImage(toQRect(dest), part);
-    }, false, false);
+    d_->paint(
+        [&](QPainter &p) {
+            p.setCompositionMode(compositionFor(copyMode_));
+            p.drawImage(toQRect(dest), part);
+        },
+        false, false);
 }
 
 TColor TCanvas::Pixel(int x, int y) const

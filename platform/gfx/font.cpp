@@ -29,20 +29,14 @@ const bool fontPublished = [] {
 
 }  // namespace
 
-int TFont::Height() const
-{
-    return -int(std::lround(double(size_) * pixelsPerInch_ / 72.0));
-}
+int TFont::Height() const { return -int(std::lround(double(size_) * pixelsPerInch_ / 72.0)); }
 
-void TFont::SetHeight(int height)
-{
-    SetSize(int(std::lround(double(std::abs(height)) * 72.0 / pixelsPerInch_)));
-}
+void TFont::SetHeight(int height) { SetSize(int(std::lround(double(std::abs(height)) * 72.0 / pixelsPerInch_))); }
 
 bool TFont::SameAs(const TFont &o) const
 {
-    return name_ == o.name_ && size_ == o.size_ && color_ == o.color_ && style_ == o.style_ &&
-           charset_ == o.charset_ && pitch_ == o.pitch_ && orientation_ == o.orientation_;
+    return name_ == o.name_ && size_ == o.size_ && color_ == o.color_ && style_ == o.style_ && charset_ == o.charset_ &&
+           pitch_ == o.pitch_ && orientation_ == o.orientation_;
 }
 
 void TFont::Assign(TPersistent *source)

@@ -7,7 +7,6 @@
 #include "platform/gfx/graphicsobject.h"
 #include "platform/gfx/types.h"
 
-
 inline constexpr int ScreenPixelsPerInch = 96;
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };

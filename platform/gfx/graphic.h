@@ -60,8 +60,7 @@ private:
 };
 
 // The picture of a window's title bar and task button.
-class TIcon : public TBitmap {
-};
+class TIcon : public TBitmap {};
 
 class TJPEGImage : public TGraphic {
 public:

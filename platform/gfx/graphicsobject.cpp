@@ -11,9 +11,6 @@ QColor toQColor(TColor color)
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-TColor fromQColor(const QColor &color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
+TColor fromQColor(const QColor &color) { return RGB(color.red(), color.green(), color.blue()); }
 
 void TGraphicsObject::SetColor(TColor color) { setField(color_, color); }

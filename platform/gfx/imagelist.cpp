@@ -39,10 +39,7 @@ int TImageListPrivate::add(const TImageList *list, const QImage &image)
     return first;
 }
 
-int TImageList::Add(TBitmap *image, TBitmap *)
-{
-    return image ? d_->add(this, imageOf(image)) : -1;
-}
+int TImageList::Add(TBitmap *image, TBitmap *) { return image ? d_->add(this, imageOf(image)) : -1; }
 
 int TImageList::AddFromFile(const String &fileName)
 {

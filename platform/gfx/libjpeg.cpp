@@ -17,7 +17,8 @@ TLibJpeg *load()
     if (!library)
         return nullptr;
     static TLibJpeg jpeg;
-    if (resolve(library, "jpeg_std_error", jpeg.std_error) && resolve(library, "jpeg_CreateDecompress", jpeg.CreateDecompress) &&
+    if (resolve(library, "jpeg_std_error", jpeg.std_error) &&
+        resolve(library, "jpeg_CreateDecompress", jpeg.CreateDecompress) &&
         resolve(library, "jpeg_mem_src", jpeg.mem_src) && resolve(library, "jpeg_read_header", jpeg.read_header) &&
         resolve(library, "jpeg_start_decompress", jpeg.start_decompress) &&
         resolve(library, "jpeg_read_scanlines", jpeg.read_scanlines) &&

@@ -46,9 +46,8 @@ void TPen::Assign(TPersistent *source)
 
 QPen toQPen(const TPen &source)
 {
-    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
-                                              Qt::SolidLine};
+    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine,  Qt::DashDotLine,
+                                              Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
     QPen pen(toQColor(source.Color()));
     pen.setWidth(source.Width());
     pen.setStyle(styles[source.Style()]);
@@ -68,9 +67,8 @@ void TBrush::Assign(TPersistent *source)
 
 QBrush toQBrush(const TBrush &brush)
 {
-    static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern,
-                                                Qt::VerPattern, Qt::FDiagPattern,
-                                                Qt::BDiagPattern, Qt::CrossPattern,
-                                                Qt::DiagCrossPattern};
+    static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                                Qt::VerPattern,   Qt::FDiagPattern,    Qt::BDiagPattern,
+                                                Qt::CrossPattern, Qt::DiagCrossPattern};
     return QBrush(toQColor(brush.Color()), styles[brush.Style()]);
 }

@@ -3,11 +3,9 @@
 
 #include "platform/gfx/graphicsobject.h"
 
-
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode { pmCopy, pmNot, pmXor, pmMerge, pmMask };
-enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal,
-                   bsCross, bsDiagCross };
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 class TPen : public TGraphicsObject {
 public:
@@ -38,4 +36,3 @@ public:
 private:
     TBrushStyle style_ = bsSolid;
 };
-

@@ -29,10 +29,7 @@ struct TRect {
 
 constexpr TPoint Point(int x, int y) { return {x, y}; }
 constexpr TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-constexpr TRect Bounds(int left, int top, int width, int height)
-{
-    return {left, top, left + width, top + height};
-}
+constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
 // A set of up to 32 values of an enumeration: Style = {fsBold, fsItalic}; Style.Contains(fsBold).
 template <typename E>
@@ -48,8 +45,16 @@ public:
 
     constexpr bool Contains(E value) const { return bits_ & bit(value); }
     constexpr bool Empty() const { return bits_ == 0; }
-    constexpr TSet &Include(E value) { bits_ |= bit(value); return *this; }
-    constexpr TSet &Exclude(E value) { bits_ &= ~bit(value); return *this; }
+    constexpr TSet &Include(E value)
+    {
+        bits_ |= bit(value);
+        return *this;
+    }
+    constexpr TSet &Exclude(E value)
+    {
+        bits_ &= ~bit(value);
+        return *this;
+    }
 
     constexpr TSet operator+(TSet o) const { return fromBits(bits_ | o.bits_); }
     constexpr TSet operator-(TSet o) const { return fromBits(bits_ & ~o.bits_); }

@@ -16,16 +16,16 @@ class TCanvas;
 
 // What GetDeviceCaps answers.
 enum : int {
-    HORZRES = 8,           // printable width
-    VERTRES = 10,          // printable height
-    NUMCOLORS = 24,        // colours of the device's palette, -1 for more than 256
-    LOGPIXELSX = 88,       // pixels per inch across
-    LOGPIXELSY = 90,       // pixels per inch down
-    SIZEPALETTE = 104,     // entries of the palette, 0 without one
-    PHYSICALWIDTH = 110,   // the paper's width
-    PHYSICALHEIGHT = 111,  // the paper's height
-    PHYSICALOFFSETX = 112, // from the paper's left edge to the printable area
-    PHYSICALOFFSETY = 113, // from the paper's top edge to the printable area
+    HORZRES = 8,            // printable width
+    VERTRES = 10,           // printable height
+    NUMCOLORS = 24,         // colours of the device's palette, -1 for more than 256
+    LOGPIXELSX = 88,        // pixels per inch across
+    LOGPIXELSY = 90,        // pixels per inch down
+    SIZEPALETTE = 104,      // entries of the palette, 0 without one
+    PHYSICALWIDTH = 110,    // the paper's width
+    PHYSICALHEIGHT = 111,   // the paper's height
+    PHYSICALOFFSETX = 112,  // from the paper's left edge to the printable area
+    PHYSICALOFFSETY = 113,  // from the paper's top edge to the printable area
 };
 
 class TDeviceContext {

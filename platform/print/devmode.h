@@ -56,8 +56,8 @@ inline constexpr unsigned FORM_USER = 0;
 struct TFormInfo1 {
     unsigned Flags = FORM_USER;
     String Name;
-    TPoint Size;            // thousandths of a millimetre
-    TRect ImageableArea;    // thousandths of a millimetre
+    TPoint Size;          // thousandths of a millimetre
+    TRect ImageableArea;  // thousandths of a millimetre
 };
 
 // The paper a device mode asks for, portrait, in tenths of a millimetre: its own width and

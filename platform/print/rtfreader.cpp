@@ -120,31 +120,57 @@ struct Font {
 // Destinations that print nothing.
 bool skippedDestination(const std::string &word)
 {
-    static const std::set<std::string> words = {
-        "annotation", "atnauthor", "atnid",     "bkmkend",    "bkmkstart",         "colorschememapping",
-        "datastore",  "docvar",    "filetbl",   "fldinst",    "footer",            "footerf",
-        "footerl",    "footerr",   "footnote",  "generator",  "header",            "headerf",
-        "headerl",    "headerr",   "info",      "latentstyles", "listoverridetable", "listtable",
-        "mmathPr",    "object",    "pgdsctbl",  "pict",       "pn",                "revtbl",
-        "rsidtbl",    "stylesheet", "themedata", "userprops", "xmlnstbl"};
+    static const std::set<std::string> words = {"annotation",
+                                                "atnauthor",
+                                                "atnid",
+                                                "bkmkend",
+                                                "bkmkstart",
+                                                "colorschememapping",
+                                                "datastore",
+                                                "docvar",
+                                                "filetbl",
+                                                "fldinst",
+                                                "footer",
+                                                "footerf",
+                                                "footerl",
+                                                "footerr",
+                                                "footnote",
+                                                "generator",
+                                                "header",
+                                                "headerf",
+                                                "headerl",
+                                                "headerr",
+                                                "info",
+                                                "latentstyles",
+                                                "listoverridetable",
+                                                "listtable",
+                                                "mmathPr",
+                                                "object",
+                                                "pgdsctbl",
+                                                "pict",
+                                                "pn",
+                                                "revtbl",
+                                                "rsidtbl",
+                                                "stylesheet",
+                                                "themedata",
+                                                "userprops",
+                                                "xmlnstbl"};
     return words.count(word) > 0;
 }
 
 char16_t symbolOf(const std::string &word)
 {
     static const std::map<std::string, char16_t> symbols = {
-        {"bullet", u'\u2022'},  {"emdash", u'\u2014'},    {"endash", u'\u2013'},    {"emspace", u'\u2003'},
-        {"enspace", u'\u2002'}, {"lquote", u'\u2018'},    {"rquote", u'\u2019'},    {"ldblquote", u'\u201C'},
-        {"rdblquote", u'\u201D'}, {"line", u'\u2028'},    {"tab", u'\t'},           {"cell", u'\t'}};
+        {"bullet", u'\u2022'},    {"emdash", u'\u2014'}, {"endash", u'\u2013'}, {"emspace", u'\u2003'},
+        {"enspace", u'\u2002'},   {"lquote", u'\u2018'}, {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'},
+        {"rdblquote", u'\u201D'}, {"line", u'\u2028'},   {"tab", u'\t'},        {"cell", u'\t'}};
     const auto found = symbols.find(word);
     return found == symbols.end() ? 0 : found->second;
 }
 
 class Reader {
 public:
-    Reader(std::string_view bytes, QTextDocument &document) : bytes_(bytes), document_(document), cursor_(&document)
-    {
-    }
+    Reader(std::string_view bytes, QTextDocument &document) : bytes_(bytes), document_(document), cursor_(&document) {}
 
     void read()
     {
@@ -206,7 +232,8 @@ private:
             bool hasParam = false;
             bool negative = false;
             long long param = 0;
-            if (end < n && bytes_[end] == '-' && end + 1 < n && std::isdigit(static_cast<unsigned char>(bytes_[end + 1]))) {
+            if (end < n && bytes_[end] == '-' && end + 1 < n &&
+                std::isdigit(static_cast<unsigned char>(bytes_[end + 1]))) {
                 negative = true;
                 ++end;
             }
@@ -270,12 +297,18 @@ private:
         const bool on = !hasParam || param != 0;
         CharState &ch = g.chars;
         ParaState &pa = g.para;
-        if (w == "fonttbl") g.destination = Destination::Fonts;
-        else if (w == "colortbl") g.destination = Destination::Colors;
-        else if (w == "ansicpg" && hasParam) ansiCodePage_ = param;
-        else if (w == "deff" && hasParam) defaultFont_ = param;
-        else if (w == "deftab" && param > 0) defaultTab_ = param;
-        else if (w == "uc" && hasParam) g.unicodeSkip = std::max(param, 0);
+        if (w == "fonttbl")
+            g.destination = Destination::Fonts;
+        else if (w == "colortbl")
+            g.destination = Destination::Colors;
+        else if (w == "ansicpg" && hasParam)
+            ansiCodePage_ = param;
+        else if (w == "deff" && hasParam)
+            defaultFont_ = param;
+        else if (w == "deftab" && param > 0)
+            defaultTab_ = param;
+        else if (w == "uc" && hasParam)
+            g.unicodeSkip = std::max(param, 0);
         else if (w == "f") {
             if (g.destination == Destination::Fonts) {
                 fontIndex_ = param;
@@ -284,40 +317,72 @@ private:
             } else {
                 ch.font = param;
             }
-        } else if (w == "fcharset" && g.destination == Destination::Fonts) fontCodePage_ = charsetCodePage(param);
-        else if (w == "red") red_ = param;
-        else if (w == "green") green_ = param;
-        else if (w == "blue") blue_ = param;
-        else if (w == "fs" && param > 0) ch.halfPoints = std::min(param, 3276);
-        else if (w == "b") ch.bold = on;
-        else if (w == "i") ch.italic = on;
-        else if (w == "ul") ch.underline = on;
-        else if (w == "ulnone") ch.underline = false;
-        else if (w == "strike") ch.strike = on;
-        else if (w == "super") ch.vertical = 1;
-        else if (w == "sub") ch.vertical = -1;
-        else if (w == "nosupersub") ch.vertical = 0;
-        else if (w == "cf") ch.color = param;
-        else if (w == "plain") ch = CharState{};
-        else if (w == "pard") pa = ParaState{};
-        else if (w == "ql") pa.alignment = Qt::AlignLeft;
-        else if (w == "qr") pa.alignment = Qt::AlignRight;
-        else if (w == "qc") pa.alignment = Qt::AlignHCenter;
-        else if (w == "qj") pa.alignment = Qt::AlignJustify;
-        else if (w == "li") pa.left = param;
-        else if (w == "ri") pa.right = param;
-        else if (w == "fi") pa.first = param;
-        else if (w == "sb") pa.before = param;
-        else if (w == "sa") pa.after = param;
-        else if (w == "tqr") pa.nextTab = QTextOption::RightTab;
-        else if (w == "tqc") pa.nextTab = QTextOption::CenterTab;
-        else if (w == "tqdec") pa.nextTab = QTextOption::DelimiterTab;
+        } else if (w == "fcharset" && g.destination == Destination::Fonts)
+            fontCodePage_ = charsetCodePage(param);
+        else if (w == "red")
+            red_ = param;
+        else if (w == "green")
+            green_ = param;
+        else if (w == "blue")
+            blue_ = param;
+        else if (w == "fs" && param > 0)
+            ch.halfPoints = std::min(param, 3276);
+        else if (w == "b")
+            ch.bold = on;
+        else if (w == "i")
+            ch.italic = on;
+        else if (w == "ul")
+            ch.underline = on;
+        else if (w == "ulnone")
+            ch.underline = false;
+        else if (w == "strike")
+            ch.strike = on;
+        else if (w == "super")
+            ch.vertical = 1;
+        else if (w == "sub")
+            ch.vertical = -1;
+        else if (w == "nosupersub")
+            ch.vertical = 0;
+        else if (w == "cf")
+            ch.color = param;
+        else if (w == "plain")
+            ch = CharState{};
+        else if (w == "pard")
+            pa = ParaState{};
+        else if (w == "ql")
+            pa.alignment = Qt::AlignLeft;
+        else if (w == "qr")
+            pa.alignment = Qt::AlignRight;
+        else if (w == "qc")
+            pa.alignment = Qt::AlignHCenter;
+        else if (w == "qj")
+            pa.alignment = Qt::AlignJustify;
+        else if (w == "li")
+            pa.left = param;
+        else if (w == "ri")
+            pa.right = param;
+        else if (w == "fi")
+            pa.first = param;
+        else if (w == "sb")
+            pa.before = param;
+        else if (w == "sa")
+            pa.after = param;
+        else if (w == "tqr")
+            pa.nextTab = QTextOption::RightTab;
+        else if (w == "tqc")
+            pa.nextTab = QTextOption::CenterTab;
+        else if (w == "tqdec")
+            pa.nextTab = QTextOption::DelimiterTab;
         else if (w == "tx") {
-            pa.tabs.append(QTextOption::Tab(param, pa.nextTab, pa.nextTab == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+            pa.tabs.append(
+                QTextOption::Tab(param, pa.nextTab, pa.nextTab == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
             pa.nextTab = QTextOption::LeftTab;
-        } else if (w == "par" || w == "sect" || w == "row") paragraph(false);
-        else if (w == "page") paragraph(true);
-        else if (const char16_t symbol = symbolOf(w)) character(symbol);
+        } else if (w == "par" || w == "sect" || w == "row")
+            paragraph(false);
+        else if (w == "page")
+            paragraph(true);
+        else if (const char16_t symbol = symbolOf(w))
+            character(symbol);
         return next;
     }
 
@@ -330,14 +395,13 @@ private:
         }
         Group &g = top();
         switch (g.destination) {
-        case Destination::Text:
-            character(b < 0x80 ? char16_t(b) : codePageTable(codePageOf(g.chars.font))[b]);
-            break;
+        case Destination::Text: character(b < 0x80 ? char16_t(b) : codePageTable(codePageOf(g.chars.font))[b]); break;
         case Destination::Fonts:
             if (b == ';')
                 commitFont();
             else
-                fontName_ += QChar(b < 0x80 ? char16_t(b) : codePageTable(fontCodePage_ ? fontCodePage_ : ansiCodePage_)[b]);
+                fontName_ +=
+                    QChar(b < 0x80 ? char16_t(b) : codePageTable(fontCodePage_ ? fontCodePage_ : ansiCodePage_)[b]);
             break;
         case Destination::Colors:
             if (b == ';') {

@@ -54,7 +54,8 @@ bool TPrinterHandle::DocumentProperties(TDeviceMode &mode) { return spooler_.Doc
 bool TPrinterHandle::GetForm(const String &name, TFormInfo1 &form)
 {
     const auto &forms = spooler_.forms_[device_];
-    const auto found = std::find_if(forms.begin(), forms.end(), [&](const TFormInfo1 &f) { return SameText(f.Name, name); });
+    const auto found =
+        std::find_if(forms.begin(), forms.end(), [&](const TFormInfo1 &f) { return SameText(f.Name, name); });
     if (found == forms.end())
         return false;
     form = *found;

@@ -38,7 +38,7 @@ public:
     bool DocumentProperties(TDeviceMode &mode);
     // Forms are kept by name, without regard to case.
     bool GetForm(const String &name, TFormInfo1 &form);
-    bool AddForm(const TFormInfo1 &form);  // false when the name is taken
+    bool AddForm(const TFormInfo1 &form);                      // false when the name is taken
     bool SetForm(const String &name, const TFormInfo1 &form);  // false when there is none
 
 private:

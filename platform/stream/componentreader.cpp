@@ -233,8 +233,7 @@ void TComponentReader::DefineProperty(const String &Name, const TReaderProc &Rea
     ReadData(*this);
 }
 
-void TComponentReader::DefineBinaryProperty(const String &Name, const TStreamProc &ReadData, const TStreamProc &,
-                                            bool)
+void TComponentReader::DefineBinaryProperty(const String &Name, const TStreamProc &ReadData, const TStreamProc &, bool)
 {
     if (defined_ || !ReadData || !SameText(Name, defining_))
         return;
@@ -360,8 +359,7 @@ void TComponentReader::skipValue(int depth)
     case vaBinary:
     case vaUTF8String: readBytes(readInt32()); return;
     case vaSet:
-        while (!readName().IsEmpty()) {
-        }
+        while (!readName().IsEmpty()) {}
         return;
     case vaList:
         while (peekTag() != vaNull)

@@ -65,7 +65,8 @@ void TComponentWriter::writeProperty(TPersistent *instance, TPersistent *ancesto
     if (ancestor) {
         if (value == info.Get(ancestor))
             return;
-    } else if ((info.Default && value == *info.Default) || (info.Kind == TPropKind::String && VarToStr(value).IsEmpty())) {
+    } else if ((info.Default && value == *info.Default) ||
+               (info.Kind == TPropKind::String && VarToStr(value).IsEmpty())) {
         return;
     }
     writeName(prefix + info.Name);

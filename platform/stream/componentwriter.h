@@ -98,5 +98,5 @@ private:
 
     TStream *stream_;
     TComponent *root_ = nullptr;  // of the component being written
-    String prefix_;  // of the defined properties being written
+    String prefix_;               // of the defined properties being written
 };

@@ -13,14 +13,14 @@ namespace testkit {
 
 struct FakePrinter {
     String Name;
-    String Ports;                 // the other family lists printers by port ("LPT1:,FILE:")
-    TDriverCapabilities Driver;   // as the driver reports them, paired or not
-    TDeviceMode Settings;         // the printer's current settings (its name is filled in)
+    String Ports;                // the other family lists printers by port ("LPT1:,FILE:")
+    TDriverCapabilities Driver;  // as the driver reports them, paired or not
+    TDeviceMode Settings;        // the printer's current settings (its name is filled in)
     TPoint PixelsPerInch{300, 300};
-    TPoint UnprintableMargin;     // device pixels on every side
+    TPoint UnprintableMargin;  // device pixels on every side
     bool Monochrome = false;
-    bool SettingsFail = false;    // the driver reports an error for the device mode
-    bool ContextFails = false;    // no device context can be made
+    bool SettingsFail = false;  // the driver reports an error for the device mode
+    bool ContextFails = false;  // no device context can be made
 };
 
 struct FakeDocument {

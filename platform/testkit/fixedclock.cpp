@@ -7,9 +7,6 @@ FixedClock::FixedClock(TDateTime moment) : moment_(std::make_shared<TDateTime>(m
     previous_ = SetClock([moment = moment_] { return *moment; });
 }
 
-FixedClock::~FixedClock()
-{
-    SetClock(std::move(previous_));
-}
+FixedClock::~FixedClock() { SetClock(std::move(previous_)); }
 
 }  // namespace testkit

@@ -27,14 +27,8 @@ TempRoots::~TempRoots()
     regstore::SetConfigFolder(previousConfig_);
 }
 
-String TempRoots::DataFolder() const
-{
-    return fromQString(dir_->filePath("data"));
-}
+String TempRoots::DataFolder() const { return fromQString(dir_->filePath("data")); }
 
-String TempRoots::ConfigFolder() const
-{
-    return fromQString(dir_->filePath("config"));
-}
+String TempRoots::ConfigFolder() const { return fromQString(dir_->filePath("config")); }
 
 }  // namespace testkit

@@ -11,8 +11,8 @@
 
 namespace testkit {
 
-std::string installTestClient(const std::string &prefix, const std::string &ociLibrary,
-                              const std::string &alias, const std::string &service)
+std::string installTestClient(const std::string &prefix, const std::string &ociLibrary, const std::string &alias,
+                              const std::string &service)
 {
     const std::string root = scratchFolder(prefix);
     const std::string home = root + "/orahome", admin = home + "/network/admin";

@@ -8,8 +8,8 @@
 namespace testkit {
 
 // Returns the scratch folder that holds the home and the registry.
-std::string installTestClient(const std::string &prefix, const std::string &ociLibrary,
-                              const std::string &alias = {}, const std::string &service = {});
+std::string installTestClient(const std::string &prefix, const std::string &ociLibrary, const std::string &alias = {},
+                              const std::string &service = {});
 
 // The program's own set-up on top of that: a fresh copy of the bootstrapped database (the demo
 // operators have their passwords from the fixture), reached as `alias` when one is given (else through the service

@@ -14,7 +14,8 @@
 
 namespace testkit {
 
-std::map<std::string, std::string> readKeyValueFile(const std::string &path) {
+std::map<std::string, std::string> readKeyValueFile(const std::string &path)
+{
     std::map<std::string, std::string> values;
     std::ifstream in(path);
     std::string line;
@@ -26,10 +27,12 @@ std::map<std::string, std::string> readKeyValueFile(const std::string &path) {
     return values;
 }
 
-std::string scratchFolder(const std::string &prefix) {
+std::string scratchFolder(const std::string &prefix)
+{
     struct Folders {
         std::vector<std::string> paths;
-        ~Folders() {
+        ~Folders()
+        {
             std::error_code ignored;
             for (const auto &path : paths)
                 std::filesystem::remove_all(path, ignored);
@@ -43,12 +46,14 @@ std::string scratchFolder(const std::string &prefix) {
     return pattern;
 }
 
-std::string TestCluster::conninfo(const std::string &database) const {
-    return "host='" + host + "' port='" + port + "' user='" + user + "' password='" + password +
-           "' dbname='" + database + "'";
+std::string TestCluster::conninfo(const std::string &database) const
+{
+    return "host='" + host + "' port='" + port + "' user='" + user + "' password='" + password + "' dbname='" +
+           database + "'";
 }
 
-const TestCluster &cluster() {
+const TestCluster &cluster()
+{
     static const TestCluster instance = [] {
         const char *path = std::getenv("ZEPIK_TEST_DB_ENV");
         if (!path || !*path)
@@ -64,9 +69,9 @@ const TestCluster &cluster() {
 namespace {
 
 // Runs one statement as the superuser and hands back its result.
-std::unique_ptr<PGresult, decltype(&PQclear)> run(const std::string &database, const std::string &sql) {
-    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(
-        PQconnectdb(cluster().conninfo(database).c_str()), &PQfinish);
+std::unique_ptr<PGresult, decltype(&PQclear)> run(const std::string &database, const std::string &sql)
+{
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(cluster().conninfo(database).c_str()), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK)
         throw std::runtime_error(PQerrorMessage(conn.get()));
     std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn.get(), sql.c_str()), &PQclear);
@@ -80,7 +85,8 @@ std::unique_ptr<PGresult, decltype(&PQclear)> run(const std::string &database, c
 
 void execSql(const std::string &database, const std::string &sql) { run(database, sql); }
 
-std::string scalarSql(const std::string &database, const std::string &sql) {
+std::string scalarSql(const std::string &database, const std::string &sql)
+{
     const auto res = run(database, sql);
     return PQntuples(res.get()) > 0 && PQnfields(res.get()) > 0 ? PQgetvalue(res.get(), 0, 0) : "";
 }
@@ -97,7 +103,8 @@ struct MadeDatabases {
     std::vector<std::string> names;
     bool drop = false;
 
-    ~MadeDatabases() {
+    ~MadeDatabases()
+    {
         // connections the program never closed (objects it leaves to the end) are ended
         if (drop && PQstatus(server) == CONNECTION_OK)
             for (const auto &name : names)
@@ -106,12 +113,14 @@ struct MadeDatabases {
     }
 };
 
-MadeDatabases &madeDatabases() {
+MadeDatabases &madeDatabases()
+{
     static MadeDatabases made;
     return made;
 }
 
-std::string copyOf(const std::string &templateDatabase, const std::string &name) {
+std::string copyOf(const std::string &templateDatabase, const std::string &name)
+{
     MadeDatabases &made = madeDatabases();
     if (!made.server)
         made.server = PQconnectdb(cluster().conninfo("postgres").c_str());
@@ -120,15 +129,16 @@ std::string copyOf(const std::string &templateDatabase, const std::string &name)
     execSql("postgres", "drop database if exists \"" + name + "\" with (force)");
     execSql("postgres", "create database \"" + name + "\" template \"" + templateDatabase + "\"");
     // A template copy does not carry the database's own settings (search_path and the like).
-    execSql("postgres",
-            "do $$ declare s text; begin "
-            "for s in select unnest(setconfig) from pg_db_role_setting r join pg_database d "
-            "on d.oid = r.setdatabase where d.datname = '" + templateDatabase +
-            "' and r.setrole = 0 loop "
-            "perform set_config(split_part(s, '=', 1), substr(s, strpos(s, '=') + 1), false); "
-            "execute format('alter database %I set %s from current', '" + name +
-            "', split_part(s, '=', 1)); "
-            "end loop; end $$");
+    execSql("postgres", "do $$ declare s text; begin "
+                        "for s in select unnest(setconfig) from pg_db_role_setting r join pg_database d "
+                        "on d.oid = r.setdatabase where d.datname = '" +
+                            templateDatabase +
+                            "' and r.setrole = 0 loop "
+                            "perform set_config(split_part(s, '=', 1), substr(s, strpos(s, '=') + 1), false); "
+                            "execute format('alter database %I set %s from current', '" +
+                            name +
+                            "', split_part(s, '=', 1)); "
+                            "end loop; end $$");
     return name;
 }
 

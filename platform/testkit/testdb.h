@@ -7,9 +7,9 @@
 namespace testkit {
 
 struct TestCluster {
-    std::string host;      // Unix-socket folder
+    std::string host;  // Unix-socket folder
     std::string port;
-    std::string user;      // the cluster's superuser
+    std::string user;  // the cluster's superuser
     std::string password;
     std::string templateDatabase;  // bootstrapped with db/, copied by freshDatabase()
 

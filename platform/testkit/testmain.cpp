@@ -7,7 +7,8 @@
 
 #include <cstdlib>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     testkit::dropMadeDatabasesAtExit();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testkit::useTestScheduler();

@@ -112,8 +112,8 @@ void mouse(TControl *control, unsigned message, int x, int y)
     }
     const QPointF global = w->mapToGlobal(local);
     const QEvent::Type type = message == WM_LBUTTONDOWN ? QEvent::MouseButtonPress
-                              : message == WM_LBUTTONUP  ? QEvent::MouseButtonRelease
-                                                         : QEvent::MouseMove;
+                              : message == WM_LBUTTONUP ? QEvent::MouseButtonRelease
+                                                        : QEvent::MouseMove;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, local, global, button, held, Qt::NoModifier);

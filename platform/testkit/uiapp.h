@@ -53,12 +53,12 @@ public:
     DialogScript(const DialogScript &) = delete;
     DialogScript &operator=(const DialogScript &) = delete;
 
-    DialogScript &answer(int result);                 // a message box button (mrYes ...)
-    DialogScript &input(const String &value);         // OK in an input box with this text
-    DialogScript &file(const String &fileName);       // a chosen file
-    DialogScript &font(const DialogFont &font);       // a chosen font
-    DialogScript &color(TColor color);                // a chosen colour
-    DialogScript &cancel();                           // Cancel in any dialog
+    DialogScript &answer(int result);            // a message box button (mrYes ...)
+    DialogScript &input(const String &value);    // OK in an input box with this text
+    DialogScript &file(const String &fileName);  // a chosen file
+    DialogScript &font(const DialogFont &font);  // a chosen font
+    DialogScript &color(TColor color);           // a chosen colour
+    DialogScript &cancel();                      // Cancel in any dialog
 
     const std::vector<DialogRequest> &requests() const { return requests_; }
     int unexpected() const { return unexpected_; }

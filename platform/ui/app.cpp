@@ -185,8 +185,9 @@ bool ZApplicationPrivate::mouse(QWidget *widget, QMouseEvent *event)
         const unsigned first = event->button() == Qt::RightButton    ? WM_RBUTTONDOWN
                                : event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN
                                                                      : WM_LBUTTONDOWN;
-        message = first + (event->type() == QEvent::MouseButtonRelease ? 1
-                           : event->type() == QEvent::MouseButtonDblClick ? 2 : 0);
+        message = first + (event->type() == QEvent::MouseButtonRelease    ? 1
+                           : event->type() == QEvent::MouseButtonDblClick ? 2
+                                                                          : 0);
     }
     // As on the platform, a control without a window of its own gets no message: its windowed
     // parent does, at the point in the parent's coordinates.
@@ -276,7 +277,8 @@ bool ZApplicationPrivate::keyPress(QWidget *widget, QKeyEvent *event)
         if (keyHandled(form, control, ch, [](TWinControl *c, char16_t &k) { c->KeyPress(k); }))
             return true;
         if (ch != original) {
-            QKeyEvent changed(QEvent::KeyPress, QChar(ch).isLetterOrNumber() ? QChar(ch).toUpper().unicode() : event->key(),
+            QKeyEvent changed(QEvent::KeyPress,
+                              QChar(ch).isLetterOrNumber() ? QChar(ch).toUpper().unicode() : event->key(),
                               event->modifiers(), QString(QChar(ch)), event->isAutoRepeat());
             return guarded(widget, &changed);
         }
@@ -329,13 +331,11 @@ void TApplication::Initialize(int &argc, char **argv)
         palette.setColor(QPalette::Disabled, role, toQColor(clGrayText));
     QApplication::setPalette(palette);
     RegisterControlProperties();
-    QObject::connect(qApp, &QApplication::focusChanged, qApp,
-                     [](QWidget *, QWidget *) { Screen->syncFocus(); });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *) { Screen->syncFocus(); });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive || state == Qt::ApplicationInactive)
             Application->SafeCall(Application, [state] {
-                fire(state == Qt::ApplicationActive ? Application->OnActivate : Application->OnDeactivate,
-                     Application);
+                fire(state == Qt::ApplicationActive ? Application->OnActivate : Application->OnDeactivate, Application);
             });
     });
 }

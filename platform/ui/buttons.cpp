@@ -107,8 +107,8 @@ void TBitBtn::SetKind(TBitBtnKind kind)
         TModalResult result;
     };
     static constexpr KindInfo kinds[] = {
-        {nullptr, mrNone}, {"OK", mrOk}, {"Cancel", mrCancel}, {"&Help", mrNone},
-        {"&Yes", mrYes}, {"&No", mrNo}, {"&Close", mrNone}, {"Abort", mrAbort},
+        {nullptr, mrNone},   {"OK", mrOk},          {"Cancel", mrCancel}, {"&Help", mrNone},
+        {"&Yes", mrYes},     {"&No", mrNo},         {"&Close", mrNone},   {"Abort", mrAbort},
         {"&Retry", mrRetry}, {"&Ignore", mrIgnore}, {"&All", mrAll},
     };
     kind_ = kind;
@@ -176,8 +176,8 @@ void TSpeedButton::applyStyle()
         toolButtonOf(this)->setToolButtonStyle(Qt::ToolButtonIconOnly);
     else
         toolButtonOf(this)->setToolButtonStyle(layout_ == blGlyphTop || layout_ == blGlyphBottom
-                                        ? Qt::ToolButtonTextUnderIcon
-                                        : Qt::ToolButtonTextBesideIcon);
+                                                   ? Qt::ToolButtonTextUnderIcon
+                                                   : Qt::ToolButtonTextBesideIcon);
 }
 
 void TSpeedButton::SetGroupIndex(int index)

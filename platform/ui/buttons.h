@@ -6,7 +6,6 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 
-
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent *AOwner);
@@ -31,8 +30,7 @@ private:
     TModalResult modalResult_ = mrNone;
 };
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry,
-                   bkIgnore, bkAll };
+enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // Shared by TBitBtn and TSpeedButton: a glyph strip of NumGlyphs pictures (up, disabled, ...).

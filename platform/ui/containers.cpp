@@ -21,7 +21,6 @@ QTabBar *tabBarOf(const TTabControl *tabs)
     return widgetOf(tabs)->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-
 void drawCut(QPainter &p, QRect &r, TBevelCut cut, int width)
 {
     if (cut == bvNone)
@@ -62,8 +61,9 @@ void TCustomPanel::paint(TPainter &p)
         return;
     p.setFont(toQFont(*Font()));
     p.setPen(toQColor(Font()->Color()));
-    const Qt::Alignment h = alignment_ == taCenter ? Qt::AlignHCenter
-                            : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment h = alignment_ == taCenter         ? Qt::AlignHCenter
+                            : alignment_ == taRightJustify ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
     p.drawText(r, int(h | Qt::AlignVCenter), toQString(text_));
 }
 
@@ -89,12 +89,36 @@ void TCustomPanel::changed()
     Realign();
 }
 
-void TCustomPanel::SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; changed(); }
-void TCustomPanel::SetBevelInner(TBevelCut cut) { bevelInner_ = cut; changed(); }
-void TCustomPanel::SetBevelWidth(int width) { bevelWidth_ = std::max(1, width); changed(); }
-void TCustomPanel::SetBorderWidth(int width) { borderWidth_ = std::max(0, width); changed(); }
-void TCustomPanel::SetBorderStyle(TBorderStyle style) { borderStyle_ = style; changed(); }
-void TCustomPanel::SetAlignment(TAlignment alignment) { alignment_ = alignment; Invalidate(); }
+void TCustomPanel::SetBevelOuter(TBevelCut cut)
+{
+    bevelOuter_ = cut;
+    changed();
+}
+void TCustomPanel::SetBevelInner(TBevelCut cut)
+{
+    bevelInner_ = cut;
+    changed();
+}
+void TCustomPanel::SetBevelWidth(int width)
+{
+    bevelWidth_ = std::max(1, width);
+    changed();
+}
+void TCustomPanel::SetBorderWidth(int width)
+{
+    borderWidth_ = std::max(0, width);
+    changed();
+}
+void TCustomPanel::SetBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    changed();
+}
+void TCustomPanel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    Invalidate();
+}
 
 // TBevel -----------------------------------------------------------------------------------------------------
 
@@ -106,8 +130,16 @@ TBevel::TBevel(TComponent *AOwner) : TGraphicControl(AOwner)
     SetBounds(0, 0, 50, 50);
 }
 
-void TBevel::SetShape(TBevelShape shape) { shape_ = shape; Invalidate(); }
-void TBevel::SetStyle(TBevelStyle style) { style_ = style; Invalidate(); }
+void TBevel::SetShape(TBevelShape shape)
+{
+    shape_ = shape;
+    Invalidate();
+}
+void TBevel::SetStyle(TBevelStyle style)
+{
+    style_ = style;
+    Invalidate();
+}
 
 void TBevel::paint(TPainter &p)
 {
@@ -125,10 +157,22 @@ void TBevel::paint(TPainter &p)
         drawFrame3D(p, QRect(0, 0, Width() - 1, Height() - 1), first, first, 1);
         drawFrame3D(p, QRect(1, 1, Width() - 1, Height() - 1), second, second, 1);
         break;
-    case bsTopLine: line(first, 0, 0, w, 0); line(second, 0, 1, w, 1); break;
-    case bsBottomLine: line(first, 0, h - 1, w, h - 1); line(second, 0, h, w, h); break;
-    case bsLeftLine: line(first, 0, 0, 0, h); line(second, 1, 0, 1, h); break;
-    case bsRightLine: line(first, w - 1, 0, w - 1, h); line(second, w, 0, w, h); break;
+    case bsTopLine:
+        line(first, 0, 0, w, 0);
+        line(second, 0, 1, w, 1);
+        break;
+    case bsBottomLine:
+        line(first, 0, h - 1, w, h - 1);
+        line(second, 0, h, w, h);
+        break;
+    case bsLeftLine:
+        line(first, 0, 0, 0, h);
+        line(second, 1, 0, 1, h);
+        break;
+    case bsRightLine:
+        line(first, w - 1, 0, w - 1, h);
+        line(second, w, 0, w, h);
+        break;
     case bsSpacer: break;
     }
 }
@@ -351,8 +395,7 @@ private:
 
 }  // namespace
 
-TTabControl::TTabControl(TComponent *AOwner)
-    : TWinControl(AOwner)
+TTabControl::TTabControl(TComponent *AOwner) : TWinControl(AOwner)
 {
     auto *w = new QWidget;
     auto *bar = new QTabBar(w);
@@ -392,7 +435,10 @@ void TTabControl::SetTabIndex(int index)
     shownIndex_ = tabBarOf(this)->currentIndex();
 }
 
-TRect TTabControl::alignRect() const { return Rect(0, 0, clientWidgetOf(this)->width(), clientWidgetOf(this)->height()); }
+TRect TTabControl::alignRect() const
+{
+    return Rect(0, 0, clientWidgetOf(this)->width(), clientWidgetOf(this)->height());
+}
 
 void TTabControl::boundsChanged(bool resized)
 {
@@ -404,10 +450,26 @@ void TTabControl::boundsChanged(bool resized)
 
 // Status bar ------------------------------------------------------------------------------------------------------
 
-void TStatusPanel::SetText(const String &text) { text_ = text; Changed(false); }
-void TStatusPanel::SetWidth(int width) { width_ = width; Changed(true); }
-void TStatusPanel::SetAlignment(TAlignment alignment) { alignment_ = alignment; Changed(false); }
-void TStatusPanel::SetBevel(TStatusPanelBevel bevel) { bevel_ = bevel; Changed(false); }
+void TStatusPanel::SetText(const String &text)
+{
+    text_ = text;
+    Changed(false);
+}
+void TStatusPanel::SetWidth(int width)
+{
+    width_ = width;
+    Changed(true);
+}
+void TStatusPanel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    Changed(false);
+}
+void TStatusPanel::SetBevel(TStatusPanelBevel bevel)
+{
+    bevel_ = bevel;
+    Changed(false);
+}
 
 TStatusBar::TStatusBar(TComponent *AOwner)
     : TWinControl(AOwner), panels_(std::make_unique<TCollection>(TCollection::itemClass<TStatusPanel>(), this))
@@ -424,15 +486,20 @@ TStatusBar::TStatusBar(TComponent *AOwner)
 
 TStatusBar::~TStatusBar() = default;
 
-TStatusPanel *TStatusBar::Panels(int index) const
-{
-    return static_cast<TStatusPanel *>(panels_->Items(index));
-}
+TStatusPanel *TStatusBar::Panels(int index) const { return static_cast<TStatusPanel *>(panels_->Items(index)); }
 
 TStatusPanel *TStatusBar::AddPanel() { return static_cast<TStatusPanel *>(panels_->Add()); }
 
-void TStatusBar::SetSimplePanel(bool value) { simplePanel_ = value; Invalidate(); }
-void TStatusBar::SetSimpleText(const String &text) { simpleText_ = text; Invalidate(); }
+void TStatusBar::SetSimplePanel(bool value)
+{
+    simplePanel_ = value;
+    Invalidate();
+}
+void TStatusBar::SetSimpleText(const String &text)
+{
+    simpleText_ = text;
+    Invalidate();
+}
 
 void TStatusBar::paint(TPainter &p)
 {

@@ -117,7 +117,6 @@ public:
 
     TTabChangingEvent OnChanging;
 
-
 private:
     friend class TTabSheet;
     void addPage(TTabSheet *page);
@@ -142,7 +141,6 @@ public:
     // Fires nothing.
     void SetTabIndex(int index);
     TTabChangingEvent OnChanging;
-
 
 protected:
     TRect alignRect() const override;

@@ -251,10 +251,7 @@ void TControl::applyColor()
 
 void TControl::setText(const String &text) { text_ = text; }
 
-String GetShortHint(const String &hint)
-{
-    return fromQString(toQString(hint).section('|', 0, 0));
-}
+String GetShortHint(const String &hint) { return fromQString(toQString(hint).section('|', 0, 0)); }
 
 String GetLongHint(const String &hint)
 {
@@ -394,10 +391,7 @@ TWinControl::~TWinControl()
 
 HWND TWinControl::Handle() const { return d_->widget; }
 
-bool TWinControl::HandleAllocated() const
-{
-    return d_->widget && d_->widget->testAttribute(Qt::WA_WState_Created);
-}
+bool TWinControl::HandleAllocated() const { return d_->widget && d_->widget->testAttribute(Qt::WA_WState_Created); }
 
 void TWinControl::insertControl(TControl *control)
 {
@@ -443,10 +437,7 @@ void TWinControl::SetTabOrder(int order)
     list.insert(list.begin() + order, this);
 }
 
-void TWinControl::SetTabStop(bool value)
-{
-    tabStop_ = value;
-}
+void TWinControl::SetTabStop(bool value) { tabStop_ = value; }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl *> &list) const
 {
@@ -573,11 +564,8 @@ TRect TWinControl::AlignControls()
                 c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
                 rect.Right -= c->Width();
                 break;
-            case alClient:
-                c->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
-                break;
-            case alNone:
-                break;
+            case alClient: c->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); break;
+            case alNone: break;
             }
         }
     };

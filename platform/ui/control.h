@@ -38,9 +38,7 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-
-using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift,
-                                       int X, int Y)>;
+using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject *Sender, WORD &Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
@@ -204,8 +202,7 @@ public:
     void GetTabOrderList(std::vector<TWinControl *> &list) const;
     // The next (or previous) control after `current` in the tab order of this container that
     // can take the focus; wraps around; null when none.
-    TWinControl *FindNextControl(TWinControl *current, bool goForward, bool checkTabStop,
-                                 bool checkParent) const;
+    TWinControl *FindNextControl(TWinControl *current, bool goForward, bool checkTabStop, bool checkParent) const;
     void SelectNext(TWinControl *current, bool goForward, bool checkTabStop);
 
     virtual bool CanFocus() const;

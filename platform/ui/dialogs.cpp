@@ -28,10 +28,10 @@ namespace {
 Dialogs::Answerer answerer;
 
 constexpr const char *typeCaptions[] = {"Warning", "Error", "Information", "Confirm", ""};
-constexpr const char *buttonCaptions[] = {"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry",
+constexpr const char *buttonCaptions[] = {"&Yes",    "&No",  "OK",         "Cancel",      "&Abort", "&Retry",
                                           "&Ignore", "&All", "N&o to All", "Yes to &All", "&Help"};
-constexpr int buttonResults[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore,
-                                 mrAll, mrNoToAll, mrYesToAll, mrNone};
+constexpr int buttonResults[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+                                 mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone};
 
 // Keeps a message box above every other window of the program while it is open: a window shown
 // or raised meanwhile (a timer's) would cover the question that blocks it. Only the innermost of
@@ -52,8 +52,13 @@ public:
     {
         if (innermost == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) &&
             watched != box_ && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            QMetaObject::invokeMethod(box_, [box = box_] { box->raise(); box->activateWindow(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box_,
+                [box = box_] {
+                    box->raise();
+                    box->activateWindow();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -63,8 +68,7 @@ private:
     KeepAbove *outer_;
 };
 
-int showMessage(const String &caption, const String &text, TMsgDlgType type,
-                TMsgDlgButtons buttons, int defaultIndex)
+int showMessage(const String &caption, const String &text, TMsgDlgType type, TMsgDlgButtons buttons, int defaultIndex)
 {
     if (answerer) {
         DialogRequest request;
@@ -76,9 +80,8 @@ int showMessage(const String &caption, const String &text, TMsgDlgType type,
         return answerer(request).result;
     }
     QMessageBox box(askingWindow());
-    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
-                                                  QMessageBox::Information, QMessageBox::Question,
-                                                  QMessageBox::NoIcon};
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Information,
+                                                  QMessageBox::Question, QMessageBox::NoIcon};
     box.setIcon(icons[type]);
     box.setWindowTitle(toQString(caption));
     box.setText(toQString(text));
@@ -114,9 +117,9 @@ void ShowMessage(const String &msg) { MessageDlg(msg, mtCustom, {mbOK}); }
 
 int MessageBox(const String &text, const String &caption, int flags)
 {
-    static const TMsgDlgButtons sets[] = {{mbOK}, {mbOK, mbCancel}, {mbAbort, mbRetry, mbIgnore},
-                                          {mbYes, mbNo, mbCancel}, {mbYes, mbNo},
-                                          {mbRetry, mbCancel}};
+    static const TMsgDlgButtons sets[] = {
+        {mbOK},        {mbOK, mbCancel},   {mbAbort, mbRetry, mbIgnore}, {mbYes, mbNo, mbCancel},
+        {mbYes, mbNo}, {mbRetry, mbCancel}};
     const int set = flags & 0x0F;
     TMsgDlgType type = mtCustom;
     switch (flags & 0xF0) {
@@ -143,8 +146,7 @@ bool InputQuery(const String &caption, const String &prompt, String &value)
         return answer.accepted;
     }
     bool ok = false;
-    const QString text = QInputDialog::getText(askingWindow(), toQString(caption),
-                                               toQString(prompt), QLineEdit::Normal,
+    const QString text = QInputDialog::getText(askingWindow(), toQString(caption), toQString(prompt), QLineEdit::Normal,
                                                toQString(value), &ok);
     if (ok)
         value = fromQString(text);
@@ -204,9 +206,9 @@ bool TOpenDialog::execute(bool save)
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (save)
             dialog.setOption(QFileDialog::DontConfirmOverwrite, !Options.Contains(ofOverwritePrompt));
-        dialog.setFileMode(save ? QFileDialog::AnyFile
-                                : Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles
-                                : QFileDialog::ExistingFile);
+        dialog.setFileMode(save                                   ? QFileDialog::AnyFile
+                           : Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles
+                                                                  : QFileDialog::ExistingFile);
         const QStringList filters = qtFilters(Filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);

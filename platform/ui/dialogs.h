@@ -13,8 +13,7 @@
 #include <vector>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll,
-                  mbYesToAll, mbHelp };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
 using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 inline constexpr TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
 inline constexpr TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
@@ -58,9 +57,21 @@ int MessageBox(const String &text, const String &caption, int flags);
 bool InputQuery(const String &caption, const String &prompt, String &value);
 String InputBox(const String &caption, const String &prompt, const String &defaultValue);
 
-enum TOpenOption { ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp,
-                   ofNoValidate, ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist,
-                   ofFileMustExist, ofCreatePrompt, ofShareAware, ofNoReadOnlyReturn };
+enum TOpenOption {
+    ofReadOnly,
+    ofOverwritePrompt,
+    ofHideReadOnly,
+    ofNoChangeDir,
+    ofShowHelp,
+    ofNoValidate,
+    ofAllowMultiSelect,
+    ofExtensionDifferent,
+    ofPathMustExist,
+    ofFileMustExist,
+    ofCreatePrompt,
+    ofShareAware,
+    ofNoReadOnlyReturn
+};
 using TOpenOptions = TSet<TOpenOption>;
 
 class TOpenDialog : public TComponent {
@@ -113,15 +124,15 @@ struct DialogRequest {
     TMsgDlgButtons buttons;
     String value;  // the input box's default text, or the dialog's file name
     String filter;
-    String folder;  // the folder a file dialog starts in, as a path of this machine
+    String folder;           // the folder a file dialog starts in, as a path of this machine
     DialogFont font;         // the font dialog's font
     TColor color = clBlack;  // the colour dialog's colour
 };
 
 struct DialogAnswer {
-    int result = mrCancel;  // message boxes: the pressed button's result
-    bool accepted = false;  // input, file and printer dialogs: OK pressed
-    String value;           // input text or chosen file name
+    int result = mrCancel;   // message boxes: the pressed button's result
+    bool accepted = false;   // input, file and printer dialogs: OK pressed
+    String value;            // input text or chosen file name
     DialogFont font;         // the chosen font
     TColor color = clBlack;  // the chosen colour
 };

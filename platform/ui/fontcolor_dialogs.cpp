@@ -70,8 +70,8 @@ bool TColorDialog::Execute()
             Color = answer.color;
         return answer.accepted;
     }
-    const QColor chosen = QColorDialog::getColor(toQColor(Color), askingWindow(), "Color",
-                                                 QColorDialog::DontUseNativeDialog);
+    const QColor chosen =
+        QColorDialog::getColor(toQColor(Color), askingWindow(), "Color", QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return false;
     Color = fromQColor(chosen);

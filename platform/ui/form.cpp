@@ -155,7 +155,7 @@ void TCustomForm::applyBounds()
         const QMargins m = d_->sub->contentsMargins();
         const int title = d_->sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d_->sub);
         d_->sub->setGeometry(Left(), Top(), innerW + m.left() + m.right(),
-                          innerH + std::max(m.top(), title) + m.bottom());
+                             innerH + std::max(m.top(), title) + m.bottom());
         d_->formWindow->resize(innerW, innerH);
     } else {
         d_->formWindow->move(Left(), Top());
@@ -202,9 +202,9 @@ void TCustomForm::applyTrackSizes()
     const int dw = 2 * frameWidth();
     const int dh = 2 * frameWidth() + captionHeight();
     d_->formWindow->setMinimumSize(minTrackW_ > 0 ? std::max(0, minTrackW_ - dw) : 0,
-                            minTrackH_ > 0 ? std::max(0, minTrackH_ - dh) : 0);
+                                   minTrackH_ > 0 ? std::max(0, minTrackH_ - dh) : 0);
     d_->formWindow->setMaximumSize(maxTrackW_ > 0 ? std::max(0, maxTrackW_ - dw) : QWIDGETSIZE_MAX,
-                            maxTrackH_ > 0 ? std::max(0, maxTrackH_ - dh) : QWIDGETSIZE_MAX);
+                                   maxTrackH_ > 0 ? std::max(0, maxTrackH_ - dh) : QWIDGETSIZE_MAX);
 }
 
 // Style, caption, menu ---------------------------------------------------------------------------
@@ -681,10 +681,7 @@ void TCustomForm::Release()
 
 // MDI -------------------------------------------------------------------------------------------------
 
-int TCustomForm::MDIChildCount() const
-{
-    return d_->mdiArea ? int(d_->mdiArea->subWindowList().size()) : 0;
-}
+int TCustomForm::MDIChildCount() const { return d_->mdiArea ? int(d_->mdiArea->subWindowList().size()) : 0; }
 
 TCustomForm *TCustomForm::MDIChildren(int index) const
 {
@@ -744,9 +741,8 @@ void TCustomFormPrivate::paintClient(QWidget *area)
         return;
     QPainter painter(area);
     TCanvasPrivate::get(&q->canvas_)->painter = &painter;
-    Application->SafeCall(q, [&] {
-        fire(q->OnPaintClient, q, &q->canvas_, Rect(0, 0, area->width(), area->height()));
-    });
+    Application->SafeCall(q,
+                          [&] { fire(q->OnPaintClient, q, &q->canvas_, Rect(0, 0, area->width(), area->height())); });
     TCanvasPrivate::get(&q->canvas_)->painter = nullptr;
 }
 

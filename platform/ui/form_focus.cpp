@@ -163,6 +163,7 @@ void PostNextDlgCtl(bool previous)
         TCustomForm *form = Screen->ActiveForm();
         if (!form)
             return;
-        Application->SafeCall(form, [&] { form->SelectNext(TCustomFormPrivate::get(form)->focusedControl(), !previous, true); });
+        Application->SafeCall(
+            form, [&] { form->SelectNext(TCustomFormPrivate::get(form)->focusedControl(), !previous, true); });
     });
 }

@@ -38,13 +38,13 @@ struct KeyPair {
 };
 
 constexpr KeyPair keyTable[] = {
-    {VK_BACK, Qt::Key_Backspace}, {VK_TAB, Qt::Key_Tab}, {VK_RETURN, Qt::Key_Return},
-    {VK_SHIFT, Qt::Key_Shift}, {VK_CONTROL, Qt::Key_Control}, {VK_MENU, Qt::Key_Alt},
-    {VK_CAPITAL, Qt::Key_CapsLock}, {VK_ESCAPE, Qt::Key_Escape}, {VK_SPACE, Qt::Key_Space},
-    {VK_PRIOR, Qt::Key_PageUp}, {VK_NEXT, Qt::Key_PageDown}, {VK_END, Qt::Key_End},
-    {VK_HOME, Qt::Key_Home}, {VK_LEFT, Qt::Key_Left}, {VK_UP, Qt::Key_Up},
-    {VK_RIGHT, Qt::Key_Right}, {VK_DOWN, Qt::Key_Down}, {VK_INSERT, Qt::Key_Insert},
-    {VK_DELETE, Qt::Key_Delete}, {VK_NUMLOCK, Qt::Key_NumLock},
+    {VK_BACK, Qt::Key_Backspace},   {VK_TAB, Qt::Key_Tab},         {VK_RETURN, Qt::Key_Return},
+    {VK_SHIFT, Qt::Key_Shift},      {VK_CONTROL, Qt::Key_Control}, {VK_MENU, Qt::Key_Alt},
+    {VK_CAPITAL, Qt::Key_CapsLock}, {VK_ESCAPE, Qt::Key_Escape},   {VK_SPACE, Qt::Key_Space},
+    {VK_PRIOR, Qt::Key_PageUp},     {VK_NEXT, Qt::Key_PageDown},   {VK_END, Qt::Key_End},
+    {VK_HOME, Qt::Key_Home},        {VK_LEFT, Qt::Key_Left},       {VK_UP, Qt::Key_Up},
+    {VK_RIGHT, Qt::Key_Right},      {VK_DOWN, Qt::Key_Down},       {VK_INSERT, Qt::Key_Insert},
+    {VK_DELETE, Qt::Key_Delete},    {VK_NUMLOCK, Qt::Key_NumLock},
 };
 
 }  // namespace
@@ -151,8 +151,10 @@ void PostKeyPress(WORD key, TShiftState shift)
         keyFrames.back().injected.push_back(injected);
         return;
     }
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, injected.key, injected.modifiers, injected.text));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, injected.key, injected.modifiers, injected.text));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, injected.key, injected.modifiers, injected.text));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, injected.key, injected.modifiers, injected.text));
 }
 
 bool handleKeyThenInjected(const std::function<bool()> &handle)

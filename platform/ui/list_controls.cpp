@@ -115,10 +115,7 @@ void TComboBox::SetItemIndex(int index)
 
 bool TComboBox::Sorted() const { return static_cast<TWidgetItems<QComboBox> *>(items_.get())->Sorted(); }
 
-void TComboBox::SetSorted(bool value)
-{
-    static_cast<TWidgetItems<QComboBox> *>(items_.get())->SetSorted(value);
-}
+void TComboBox::SetSorted(bool value) { static_cast<TWidgetItems<QComboBox> *>(items_.get())->SetSorted(value); }
 
 void TComboBox::SetItemHeight(int height)
 {
@@ -223,8 +220,8 @@ protected:
             return;
         }
         // For the view the press ends where it began: a click on the dragged item.
-        QMouseEvent atPress(e->type(), QPointF(pressedAt_), mapToGlobal(QPointF(pressedAt_)), e->button(),
-                                  e->buttons(), e->modifiers());
+        QMouseEvent atPress(e->type(), QPointF(pressedAt_), mapToGlobal(QPointF(pressedAt_)), e->button(), e->buttons(),
+                            e->modifiers());
         QListWidget::mouseReleaseEvent(&atPress);
         viewport()->unsetCursor();
         const int from = dragRow_;
@@ -279,7 +276,7 @@ void TCustomListBox::SetMultiSelect(bool value)
 {
     multiSelect_ = value;
     listWidgetOf(this)->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                                  : QAbstractItemView::SingleSelection);
+                                               : QAbstractItemView::SingleSelection);
 }
 
 bool TCustomListBox::Selected(int index) const
@@ -294,15 +291,9 @@ void TCustomListBox::SetSelected(int index, bool value)
         item->setSelected(value);
 }
 
-bool TCustomListBox::Sorted() const
-{
-    return static_cast<TWidgetItems<QListWidget> *>(items_.get())->Sorted();
-}
+bool TCustomListBox::Sorted() const { return static_cast<TWidgetItems<QListWidget> *>(items_.get())->Sorted(); }
 
-void TCustomListBox::SetSorted(bool value)
-{
-    static_cast<TWidgetItems<QListWidget> *>(items_.get())->SetSorted(value);
-}
+void TCustomListBox::SetSorted(bool value) { static_cast<TWidgetItems<QListWidget> *>(items_.get())->SetSorted(value); }
 
 void TCustomListBox::SetDragReorder(bool value)
 {
@@ -321,10 +312,7 @@ void TCustomListBox::SetDragReorder(bool value)
     };
 }
 
-int TCustomListBox::SelCount() const
-{
-    return multiSelect_ ? int(listWidgetOf(this)->selectedItems().size()) : -1;
-}
+int TCustomListBox::SelCount() const { return multiSelect_ ? int(listWidgetOf(this)->selectedItems().size()) : -1; }
 
 TCheckListBox::TCheckListBox(TComponent *AOwner) : TCustomListBox(AOwner)
 {
@@ -358,4 +346,3 @@ void TCheckListBox::SetChecked(int index, bool value)
         settingIndex_ = false;
     }
 }
-

@@ -47,8 +47,7 @@ bool TListItem::Checked() const
 
 void TListItem::SetChecked(bool checked)
 {
-    view_->peer_->quietly(
-        [&] { view_->peer_->item(index_)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); });
+    view_->peer_->quietly([&] { view_->peer_->item(index_)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); });
 }
 
 TListView::TListView(TComponent *AOwner) : TWinControl(AOwner), peer_(std::make_unique<Peer>())
@@ -62,12 +61,10 @@ TListView::TListView(TComponent *AOwner) : TWinControl(AOwner), peer_(std::make_
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 250, 150);
-    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this] {
-        Application->SafeCall(this, [this] { Click(); });
-    });
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [this] {
-        Application->SafeCall(this, [this] { DblClick(); });
-    });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree,
+                     [this] { Application->SafeCall(this, [this] { Click(); }); });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                     [this] { Application->SafeCall(this, [this] { DblClick(); }); });
     // A click on a check box toggles it before the row's click; a toggle from the keyboard
     // clicks on its own.
     QObject::connect(tree, &QTreeWidget::itemChanged, tree, [this] {

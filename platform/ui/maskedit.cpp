@@ -22,15 +22,9 @@ String TCustomMaskEdit::EditText() const { return TCustomEdit::getText(); }
 
 void TCustomMaskEdit::SetEditText(const String &text) { TCustomEdit::setText(text); }
 
-String TCustomMaskEdit::getText() const
-{
-    return IsMasked() ? mask_.ValueOf(EditText()) : TCustomEdit::getText();
-}
+String TCustomMaskEdit::getText() const { return IsMasked() ? mask_.ValueOf(EditText()) : TCustomEdit::getText(); }
 
-void TCustomMaskEdit::setText(const String &text)
-{
-    TCustomEdit::setText(IsMasked() ? mask_.FormatText(text) : text);
-}
+void TCustomMaskEdit::setText(const String &text) { TCustomEdit::setText(IsMasked() ? mask_.FormatText(text) : text); }
 
 void TCustomMaskEdit::ValidateEdit()
 {
@@ -57,7 +51,6 @@ void TCustomMaskEdit::DoExit()
     ValidateEdit();
     TCustomEdit::DoExit();
 }
-
 
 // The typing on the Qt side: the edit's text filled out to the mask, and putting a typed text.
 class TCustomMaskEditPrivate {
@@ -167,7 +160,8 @@ void TCustomMaskEdit::PasteFromClipboard()
         return;
     }
     QLineEdit *edit = lineEditOf(this);
-    QString text = edit->hasSelectedText() ? TCustomMaskEditPrivate::selectionBlanked(this) : TCustomMaskEditPrivate::paddedText(this);
+    QString text = edit->hasSelectedText() ? TCustomMaskEditPrivate::selectionBlanked(this)
+                                           : TCustomMaskEditPrivate::paddedText(this);
     int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const String pasted = Clipboard::AsText();
     for (char16_t ch : pasted.utf16()) {

@@ -7,7 +7,6 @@
 #include "platform/core/mask.h"
 #include "platform/ui/std_controls.h"
 
-
 class TCustomMaskEdit : public TCustomEdit {
 public:
     explicit TCustomMaskEdit(TComponent *AOwner);

@@ -89,9 +89,7 @@ public:
     // Shows the menu at screen position (x, y) without waiting for a choice.
     void Popup(int x, int y);
     TComponent *PopupComponent = nullptr;
-
 };
 
 // A menu item with the given caption, tag and handler, added to `parent`.
-TMenuItem *NewItem(TMenuItem *parent, const String &caption, intptr_t tag = 0,
-                   TNotifyEvent onClick = {});
+TMenuItem *NewItem(TMenuItem *parent, const String &caption, intptr_t tag = 0, TNotifyEvent onClick = {});

@@ -29,5 +29,4 @@ private:
 };
 
 // The platform's 3-D frame: light top-left and dark bottom-right edges (or the reverse).
-void drawFrame3D(QPainter &painter, QRect rect, const QColor &topLeft, const QColor &bottomRight,
-                 int width);
+void drawFrame3D(QPainter &painter, QRect rect, const QColor &topLeft, const QColor &bottomRight, int width);

@@ -75,13 +75,16 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPoint p = e->position().toPoint();
-        Application->SafeCall(control, [&] { TControlPrivate::get(control)->mouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
+        Application->SafeCall(control, [&] {
+            TControlPrivate::get(control)->mouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y());
+        });
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPoint p = e->position().toPoint();
-        Application->SafeCall(control, [&] { TControlPrivate::get(control)->mouseUp(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
+        Application->SafeCall(
+            control, [&] { TControlPrivate::get(control)->mouseUp(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseMove: {
@@ -102,9 +105,7 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
         // The long part of the hint under the mouse goes to the application (status bar).
         Application->SetHint(GetLongHint(control->Hint()));
         break;
-    case QEvent::Leave:
-        Application->SetHint(String());
-        break;
+    case QEvent::Leave: Application->SetHint(String()); break;
     case QEvent::ContextMenu:
         if (TPopupMenu *menu = control->PopupMenu()) {
             auto *e = static_cast<QContextMenuEvent *>(event);
@@ -112,8 +113,7 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

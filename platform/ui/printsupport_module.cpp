@@ -36,14 +36,20 @@ public:
         return printer;
     }
 
-    void SetDocName(QPagedPaintDevice &printer, const QString &name) const override { printerOf(printer).setDocName(name); }
+    void SetDocName(QPagedPaintDevice &printer, const QString &name) const override
+    {
+        printerOf(printer).setDocName(name);
+    }
 
     bool JobStarted(const QPagedPaintDevice &printer) const override
     {
         return static_cast<const QPrinter &>(printer).printerState() == QPrinter::Active;
     }
 
-    void SetCopyCount(QPagedPaintDevice &printer, int copies) const override { printerOf(printer).setCopyCount(copies); }
+    void SetCopyCount(QPagedPaintDevice &printer, int copies) const override
+    {
+        printerOf(printer).setCopyCount(copies);
+    }
 
     void SetCollateCopies(QPagedPaintDevice &printer, bool collate) const override
     {

@@ -46,16 +46,16 @@ void RegisterControlProperties()
     PublishProperties<TMemo, TWinControl>()
         .string("Text", &TMemo::Text, &TMemo::SetText)
         .object("Lines", [](TMemo *m) -> TPersistent * { return m->Lines(); });
-    PublishProperties<TComboBox, TWinControl>().object(
-        "Items", [](TComboBox *c) -> TPersistent * { return c->Items(); });
+    PublishProperties<TComboBox, TWinControl>().object("Items",
+                                                       [](TComboBox *c) -> TPersistent * { return c->Items(); });
     PublishProperties<TCustomListBox, TWinControl>().object(
         "Items", [](TCustomListBox *l) -> TPersistent * { return l->Items(); });
-    PublishProperties<TRadioGroup, TGroupBox>().object(
-        "Items", [](TRadioGroup *g) -> TPersistent * { return g->Items(); });
-    PublishProperties<TTreeView, TWinControl>().object(
-        "Items", [](TTreeView *t) -> TPersistent * { return t->Items(); });
-    PublishProperties<TTabControl, TWinControl>().object(
-        "Tabs", [](TTabControl *t) -> TPersistent * { return t->Tabs(); });
+    PublishProperties<TRadioGroup, TGroupBox>().object("Items",
+                                                       [](TRadioGroup *g) -> TPersistent * { return g->Items(); });
+    PublishProperties<TTreeView, TWinControl>().object("Items",
+                                                       [](TTreeView *t) -> TPersistent * { return t->Items(); });
+    PublishProperties<TTabControl, TWinControl>().object("Tabs",
+                                                         [](TTabControl *t) -> TPersistent * { return t->Tabs(); });
     PublishProperties<TStatusBar, TWinControl>()
         .string("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText)
         .object("Panels", [](TStatusBar *s) -> TPersistent * { return s->PanelsCollection(); });

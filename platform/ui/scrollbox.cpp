@@ -111,7 +111,8 @@ void TScrollBox::updateScrollBars()
     }
     area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const QSize contents(horizontal ? horz_.Range() : std::max(0, width), vertical ? vert_.Range() : std::max(0, height));
+    const QSize contents(horizontal ? horz_.Range() : std::max(0, width),
+                         vertical ? vert_.Range() : std::max(0, height));
     if (area->widget()->size() != contents) {
         area->widget()->resize(contents);
         Realign();

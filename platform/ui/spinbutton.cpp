@@ -31,7 +31,8 @@ TSpinButton::TSpinButton(TComponent *AOwner) : TWinControl(AOwner)
     QToolButton *up = arrowButton(peer, Qt::UpArrow);
     QToolButton *down = arrowButton(peer, Qt::DownArrow);
     QObject::connect(up, &QToolButton::clicked, peer, [this] { Application->SafeCall(this, [this] { UpClick(); }); });
-    QObject::connect(down, &QToolButton::clicked, peer, [this] { Application->SafeCall(this, [this] { DownClick(); }); });
+    QObject::connect(down, &QToolButton::clicked, peer,
+                     [this] { Application->SafeCall(this, [this] { DownClick(); }); });
     SetBounds(0, 0, 20, 25);
 }
 

@@ -147,8 +147,9 @@ void TLabel::refresh()
     // With a focus control Qt shows the accelerator and moves the focus on Alt+letter.
     labelOf(this)->setText(focusControl_ && showAccelChar_ ? toQString(text_) : shown);
     labelOf(this)->setWordWrap(wordWrap_);
-    Qt::Alignment a = alignment_ == taCenter ? Qt::AlignHCenter
-                      : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    Qt::Alignment a = alignment_ == taCenter         ? Qt::AlignHCenter
+                      : alignment_ == taRightJustify ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
     a |= layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
     labelOf(this)->setAlignment(a);
     if (!autoSize_)
@@ -231,14 +232,16 @@ void TCustomEdit::SetPasswordChar(char16_t ch)
     passwordChar_ = ch;
     lineEditOf(this)->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
     // the character itself, not the style's dot
-    lineEditOf(this)->setStyleSheet(ch ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(ch)) : QString());
+    lineEditOf(this)->setStyleSheet(ch ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(ch))
+                                       : QString());
 }
 
 bool TCustomEdit::Modified() const { return lineEditOf(this)->isModified(); }
 void TCustomEdit::SetModified(bool value) { lineEditOf(this)->setModified(value); }
 int TCustomEdit::SelStart() const
 {
-    return lineEditOf(this)->hasSelectedText() ? lineEditOf(this)->selectionStart() : lineEditOf(this)->cursorPosition();
+    return lineEditOf(this)->hasSelectedText() ? lineEditOf(this)->selectionStart()
+                                               : lineEditOf(this)->cursorPosition();
 }
 void TCustomEdit::SetSelStart(int start) { lineEditOf(this)->setCursorPosition(start); }
 int TCustomEdit::SelLength() const { return int(lineEditOf(this)->selectedText().size()); }
@@ -439,7 +442,6 @@ TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner)
     TControlPrivate::get(this)->setWidget(new CheckPeer(this));
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
-
 }
 
 void TCheckBox::setText(const String &text)
@@ -463,8 +465,9 @@ void TCheckBox::SetState(TCheckBoxState state)
         return;
     {
         const QSignalBlocker block(checkBoxOf(this));
-        checkBoxOf(this)->setCheckState(state == cbChecked ? Qt::Checked
-                              : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        checkBoxOf(this)->setCheckState(state == cbChecked  ? Qt::Checked
+                                        : state == cbGrayed ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked);
     }
     Toggled();
 }
@@ -611,8 +614,7 @@ void TRadioGroup::arrange()
     const int topMargin = frameTop + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i)
         d_->buttons[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
-                                         (i % perColumn) * buttonHeight + topMargin,
-                                         buttonWidth, buttonHeight);
+                                            (i % perColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight);
 }
 
 void TRadioGroup::SetItemIndex(int index)

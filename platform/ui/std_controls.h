@@ -153,8 +153,7 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, cs
 enum TOwnerDrawStateFlag { odSelected, odGrayed, odDisabled, odChecked, odFocused };
 using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
 class TCanvas;
-using TDrawItemEvent = std::function<void(TWinControl *Control, int Index, const TRect &Rect,
-                                          TOwnerDrawState State)>;
+using TDrawItemEvent = std::function<void(TWinControl *Control, int Index, const TRect &Rect, TOwnerDrawState State)>;
 
 class TComboBox : public TWinControl {
 public:

@@ -48,9 +48,21 @@ TCanvas *TImage::Canvas()
     return bitmap->Canvas();
 }
 
-void TImage::SetStretch(bool value) { stretch_ = value; Invalidate(); }
-void TImage::SetCenter(bool value) { center_ = value; Invalidate(); }
-void TImage::SetTransparent(bool value) { transparent_ = value; Invalidate(); }
+void TImage::SetStretch(bool value)
+{
+    stretch_ = value;
+    Invalidate();
+}
+void TImage::SetCenter(bool value)
+{
+    center_ = value;
+    Invalidate();
+}
+void TImage::SetTransparent(bool value)
+{
+    transparent_ = value;
+    Invalidate();
+}
 
 void TImage::SetAutoSize(bool value)
 {
@@ -88,7 +100,9 @@ void TImage::paint(TPainter &p)
 // Tree nodes ----------------------------------------------------------------------------------------
 
 TTreeNode::TTreeNode(TTreeView *tree, TTreeNode *parent, TTreeNodeItem *item)
-    : tree_(tree), parent_(parent), item_(item) {}
+    : tree_(tree), parent_(parent), item_(item)
+{
+}
 
 void TTreeNode::SetText(const String &text)
 {
@@ -220,10 +234,7 @@ TTreeNode *TTreeNodes::AddObject(TTreeNode *sibling, const String &text, void *d
     return make(sibling ? sibling->parent_ : nullptr, text, data);
 }
 
-TTreeNode *TTreeNodes::AddChild(TTreeNode *parent, const String &text)
-{
-    return AddChildObject(parent, text, nullptr);
-}
+TTreeNode *TTreeNodes::AddChild(TTreeNode *parent, const String &text) { return AddChildObject(parent, text, nullptr); }
 
 TTreeNode *TTreeNodes::AddChildObject(TTreeNode *parent, const String &text, void *data)
 {
@@ -269,7 +280,6 @@ void TTreeNodes::EndUpdate()
         treeWidgetOf(tree_)->setUpdatesEnabled(true);
 }
 
-
 // TTreeView ----------------------------------------------------------------------------------------------
 
 TTreeView::TTreeView(TComponent *AOwner) : TWinControl(AOwner), items_(std::make_unique<TTreeNodes>(this))
@@ -281,11 +291,12 @@ TTreeView::TTreeView(TComponent *AOwner) : TWinControl(AOwner), items_(std::make
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
-    QObject::connect(treeWidgetOf(this), &QTreeWidget::currentItemChanged, treeWidgetOf(this), [this](QTreeWidgetItem *item) {
-        Application->SafeCall(this, [&] { fire(OnChange, this, nodeOf(item)); });
-    });
+    QObject::connect(
+        treeWidgetOf(this), &QTreeWidget::currentItemChanged, treeWidgetOf(this),
+        [this](QTreeWidgetItem *item) { Application->SafeCall(this, [&] { fire(OnChange, this, nodeOf(item)); }); });
     // A click on a node (not on its expand mark) fires OnClick once the node is selected.
-    QObject::connect(treeWidgetOf(this), &QTreeWidget::itemClicked, treeWidgetOf(this), [this] { Application->SafeCall(this, [this] { Click(); }); });
+    QObject::connect(treeWidgetOf(this), &QTreeWidget::itemClicked, treeWidgetOf(this),
+                     [this] { Application->SafeCall(this, [this] { Click(); }); });
     QObject::connect(treeWidgetOf(this), &QTreeWidget::itemExpanded, treeWidgetOf(this), [this](QTreeWidgetItem *item) {
         Application->SafeCall(this, [&] { fire(OnExpanded, this, nodeOf(item)); });
     });
@@ -328,7 +339,7 @@ void TTreeView::SetReadOnly(bool value)
 {
     readOnly_ = value;
     treeWidgetOf(this)->setEditTriggers(value ? QAbstractItemView::NoEditTriggers
-                                 : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+                                              : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 }
 
 void TTreeView::SetHideSelection(bool value)
@@ -336,7 +347,8 @@ void TTreeView::SetHideSelection(bool value)
     hideSelection_ = value;
     QPalette pal = treeWidgetOf(this)->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight,
-                 value ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight));
+                 value ? pal.color(QPalette::Inactive, QPalette::Base)
+                       : pal.color(QPalette::Active, QPalette::Highlight));
     treeWidgetOf(this)->setPalette(pal);
 }
 

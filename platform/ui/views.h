@@ -74,7 +74,6 @@ public:
     void Delete();
     TTreeView *TreeView() const { return tree_; }
 
-
 private:
     friend class TTreeNodes;
     friend class TTreeView;
@@ -109,7 +108,6 @@ public:
     void Clear();
     void BeginUpdate();
     void EndUpdate();
-
 
 private:
     friend class TTreeNode;

@@ -19,8 +19,8 @@ Window windowProperty(Display *display, Window window, Atom property)
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
     Window named = None;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
         type == XA_WINDOW && format == 32 && count == 1)
         named = *reinterpret_cast<const Window *>(data);
     if (data)

@@ -106,8 +106,10 @@ void BuildDemoPage(TRepPage &page)
         float weight;
         double left, top, width, height;
     } lines[] = {
-        {lpTop, lsSingle, 1, 10, 106, 128, 4},   {lpBottom, lsDouble, 0.5, 10, 106, 128, 6},
-        {lpLeft, lsSingle, 2, 10, 118, 4, 34},   {lpRight, lsDouble, 1, 134, 118, 4, 34},
+        {lpTop, lsSingle, 1, 10, 106, 128, 4},
+        {lpBottom, lsDouble, 0.5, 10, 106, 128, 6},
+        {lpLeft, lsSingle, 2, 10, 118, 4, 34},
+        {lpRight, lsDouble, 1, 134, 118, 4, 34},
     };
     for (const auto &l : lines) {
         auto *line = place<TRepDrawLine>(page, l.left, l.top, l.width, l.height);
@@ -130,4 +132,3 @@ void BuildDemoPage(TRepPage &page)
     rich->RichTextStream()->WriteBuffer(rtf.data(), Int64(rtf.size()));
     text(page, 10, 190, 128, 6, "End of page", taRightJustify);
 }
-

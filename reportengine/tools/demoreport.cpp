@@ -66,8 +66,8 @@ void TDemoReport::fill(int personsPerCanton)
     for (int c = 0; c < 3; ++c)
         for (int p = 0; p < personsPerCanton; ++p, ++n) {
             const String person = String(Surnames[n % 8]) + " " + Names[n % 9];
-            Data.AppendRecord({Variant(Cantons[c]), Variant(Municipalities[c][p % 3]), Variant(person),
-                               Variant(100 + 10 * (n % 7))});
+            Data.AppendRecord(
+                {Variant(Cantons[c]), Variant(Municipalities[c][p % 3]), Variant(person), Variant(100 + 10 * (n % 7))});
         }
     Data.First();
     Source.SetDataSet(&Data);

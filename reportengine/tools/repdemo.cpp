@@ -39,8 +39,7 @@ const Command Commands[] = {
      "wrap [--width MM] [--height MM] [--font NAME] [--size POINTS] [--leading MM] [--charwrap] [TEXT]\n"
      "                              TEXT or standard input, in lines that fit the width, page by page",
      DemoWrap},
-    {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png",
-     DemoPage},
+    {"page", "page [--dpi N] NAME      a page of every kind of command, printed to NAME.pdf and NAME.png", DemoPage},
     {"report",
      "report [--select SQL [--login USER/PASSWORD[@SERVER]] [--group FIELD] [--sum FIELD]\n"
      "              [--title TEXT]] (NAME | --printer QUEUE | --preview)\n"
@@ -49,7 +48,8 @@ const Command Commands[] = {
      "                              otherwise), each group counted and a field summed, printed to\n"
      "                              NAME.pdf, on the printer or in the preview",
      DemoReport},
-    {"preview", "preview [--pages N] [--two-pass]\n"
+    {"preview",
+     "preview [--pages N] [--two-pass]\n"
      "                              that page and N-1 more (3 in all) in the preview, printable",
      DemoPreview, true},
 };

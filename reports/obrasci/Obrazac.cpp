@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int mm = 1000;            // the engine measures in thousandths of a millimetre
-constexpr int SirinaStrane = 190;   // A4 less the margins
-constexpr int VisinaTeksta = 6;     // a line of data or a label
-constexpr int RazmakUstanove = 4;   // between the institution block's lines
+constexpr int mm = 1000;           // the engine measures in thousandths of a millimetre
+constexpr int SirinaStrane = 190;  // A4 less the margins
+constexpr int VisinaTeksta = 6;    // a line of data or a label
+constexpr int RazmakUstanove = 4;  // between the institution block's lines
 
 void pripremiStranu(TRepReport *report, const TOpisObrasca &opis)
 {

@@ -31,7 +31,7 @@ struct TPolje {
     int Lijevo, Gore;
     int Velicina = 10;  // points
     TAlignment Poravnanje = taLeftJustify;
-    int Sirina = 0;     // 0: up to the next text on its line, or the band's right edge
+    int Sirina = 0;  // 0: up to the next text on its line, or the band's right edge
 };
 
 struct TNatpis {
@@ -83,20 +83,20 @@ struct TTraka {
 };
 
 struct TOpisObrasca {
-    const char *Oznaka;      // "BH/HR 4"
-    const char *Izvjestaj;   // the window's report: "repReport1" ...
+    const char *Oznaka;     // "BH/HR 4"
+    const char *Izvjestaj;  // the window's report: "repReport1" ...
     TVrstaObrasca Vrsta;
-    bool Dvostrano = true;   // printed on both sides of the sheet
-    bool NovaNumeracija = false;  // page numbers start again with each form
+    bool Dvostrano = true;           // printed on both sides of the sheet
+    bool NovaNumeracija = false;     // page numbers start again with each form
     bool ModalnoOtkazivanje = true;  // the cancel dialog holds the program while the form prints
     // The page header band (-1: none): its height and labels; it prints on every page but the
     // last.
     int ZaglavljeStrane = -1;
     std::vector<TNatpis> NaZaglavljuStrane = {};
-    int ClanovaNaStrani = 5; // the most member lines a page takes
-    TTraka Glava = {};       // the group header: the form's first page
-    TTraka Clanovi = {};     // the detail band: a member's line, or Italy's whole page
-    TTraka Kraj = {};        // the group footer: the rest of the form
+    int ClanovaNaStrani = 5;  // the most member lines a page takes
+    TTraka Glava = {};        // the group header: the form's first page
+    TTraka Clanovi = {};      // the detail band: a member's line, or Italy's whole page
+    TTraka Kraj = {};         // the group footer: the rest of the form
 };
 
 // The issuing institution as the settings give it.

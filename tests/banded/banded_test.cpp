@@ -38,8 +38,8 @@ struct Row {
     const char *Opcina, *Ime;
     double Iznos;
 };
-const Row Rows[] = {{"Centar", "Ana", 100.5}, {"Centar", "Edo", 200.25}, {"Mostar", "Ivo", 300},
-                    {"Mostar", "Mia", 400.75}, {"Mostar", "Ned", 33},    {"Tuzla", "Zana", 200}};
+const Row Rows[] = {{"Centar", "Ana", 100.5},  {"Centar", "Edo", 200.25}, {"Mostar", "Ivo", 300},
+                    {"Mostar", "Mia", 400.75}, {"Mostar", "Ned", 33},     {"Tuzla", "Zana", 200}};
 
 // The report of the tests: each band and control placed in pixels as the readers place them.
 class Report {
@@ -91,8 +91,8 @@ public:
         label(detail->ChildBand(), "ispod", 60, 0);
 
         TPRBand *summary = band(rbSummary, 120);
-        const char *functions[] = {"COUNT", "SUM(IZNOS)", "AVERAGE(IZNOS)", "MIN(IZNOS)", "MAX(IZNOS)",
-                                   "FORMATNUMERIC('###.###.##0,00', SUM(IZNOS))"};
+        const char *functions[] = {"COUNT",      "SUM(IZNOS)", "AVERAGE(IZNOS)",
+                                   "MIN(IZNOS)", "MAX(IZNOS)", "FORMATNUMERIC('###.###.##0,00', SUM(IZNOS))"};
         for (int i = 0; i < 6; ++i)
             expr(summary, functions[i], 10, 2 + 18 * i);
 
@@ -353,11 +353,10 @@ TEST_F(Banded, ShowsItsBandsAndControlsInTheDesigner)
     // the group's footer, summary, page footer; as wide as the page's printable width.
     std::vector<int> heights;
     int top = 0;
-    std::vector<TPRBand *> order = {r.report.BandOfType(rbPageHeader), r.report.BandOfType(rbTitle),
-                                    r.report.BandOfType(rbColumnHeader), r.report.BandOfType(rbGroupHeader),
-                                    r.report.BandOfType(rbDetail), r.report.BandOfType(rbDetail)->ChildBand(),
-                                    r.report.BandOfType(rbGroupFooter), r.report.BandOfType(rbSummary),
-                                    r.report.BandOfType(rbPageFooter)};
+    std::vector<TPRBand *> order = {
+        r.report.BandOfType(rbPageHeader),  r.report.BandOfType(rbTitle),   r.report.BandOfType(rbColumnHeader),
+        r.report.BandOfType(rbGroupHeader), r.report.BandOfType(rbDetail),  r.report.BandOfType(rbDetail)->ChildBand(),
+        r.report.BandOfType(rbGroupFooter), r.report.BandOfType(rbSummary), r.report.BandOfType(rbPageFooter)};
     for (TPRBand *band : order) {
         ASSERT_TRUE(band);
         EXPECT_EQ(band->Top(), top);
@@ -410,8 +409,8 @@ TEST_F(Banded, AutomaticSizeAndBandAlignmentPlaceControlsAndAMemoKeepsItsLines)
     memo->SetAutoSize(true);
     memo->Font()->SetName("Arial");
     memo->Font()->SetSize(8);
-    const std::vector<std::string> lines = {"BOSNA I HERCEGOVINA", "Zavod zdravstvenog osiguranja Unsko-sanskog kantona",
-                                            "Područni ured Bihać"};
+    const std::vector<std::string> lines = {
+        "BOSNA I HERCEGOVINA", "Zavod zdravstvenog osiguranja Unsko-sanskog kantona", "Područni ured Bihać"};
     for (const std::string &line : lines)
         memo->Lines()->Add(String(line));
     memo->SetBounds(2, 40, memo->Width(), 3 * 20);

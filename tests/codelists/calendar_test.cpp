@@ -22,10 +22,7 @@ protected:
     void SetUp() override { testkit::uiApplication(); }
 };
 
-TDateTime at(int y, int m, int d, int h = 0, int n = 0)
-{
-    return EncodeDate(y, m, d) + EncodeTime(h, n, 0, 0);
-}
+TDateTime at(int y, int m, int d, int h = 0, int n = 0) { return EncodeDate(y, m, d) + EncodeTime(h, n, 0, 0); }
 
 TEST_F(CalendarTest, PickedDateHasNoTimeOfDay)
 {
@@ -43,7 +40,12 @@ TEST_F(CalendarTest, PickedDateHasNoTimeOfDay)
 
 TEST_F(CalendarTest, PageKeysStepMonthsAndYearsKeepingTheDayWhereTheMonthHasIt)
 {
-    struct Case { WORD key; TShiftState shift; TDateTime from; TDateTime to; };
+    struct Case {
+        WORD key;
+        TShiftState shift;
+        TDateTime from;
+        TDateTime to;
+    };
     const Case cases[] = {
         {VK_NEXT, {ssCtrl}, EncodeDate(2004, 2, 29), EncodeDate(2005, 2, 28)},
         {VK_PRIOR, {ssCtrl}, EncodeDate(2004, 2, 29), EncodeDate(2003, 2, 28)},

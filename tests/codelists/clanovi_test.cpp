@@ -86,8 +86,8 @@ TEST_F(ClanoviTest, EveryMemberOpensOverItsOwnTable)
         const String status = f->Opis().StatusPolje;
         const std::string table = f->Opis().Tabela.toUtf8();
         // banks count every row even in the view of the active ones
-        const bool aktivni = !status.IsEmpty() && (f->Opis().BrojacAktivni.IsEmpty() ||
-                                                   Pos(" where ", f->Opis().BrojacAktivni) > 0);
+        const bool aktivni =
+            !status.IsEmpty() && (f->Opis().BrojacAktivni.IsEmpty() || Pos(" where ", f->Opis().BrojacAktivni) > 0);
         EXPECT_EQ(f->BrojSlogovaLbl->Caption(),
                   String(sifdb::scalar("select count(*) from developer." + table +
                                        (aktivni ? " where " + status.toUtf8() + " = '1'" : ""))));

@@ -33,9 +33,10 @@ protected:
     {
         glavniProzor();
         sifdb::spoji();
-        sifdb::exec("insert into developer.grupebol (gbol_id, gbol_naziv_b, gbol_naziv_h, gbol_opseg, gbol_status) values "
-                    "('ZQ1', 'Grupa za provjeru', 'Skupina za provjeru', 'Q00-Q01', '1'), "
-                    "('ZZ9', 'Ukinuta grupa', 'Ukinuta skupina', 'Z90-Z99', '0') on conflict do nothing");
+        sifdb::exec(
+            "insert into developer.grupebol (gbol_id, gbol_naziv_b, gbol_naziv_h, gbol_opseg, gbol_status) values "
+            "('ZQ1', 'Grupa za provjeru', 'Skupina za provjeru', 'Q00-Q01', '1'), "
+            "('ZZ9', 'Ukinuta grupa', 'Ukinuta skupina', 'Z90-Z99', '0') on conflict do nothing");
     }
     void SetUp() override
     {

@@ -23,10 +23,7 @@ protected:
     void SetUp() override { sifdb::spoji(); }
 };
 
-String tekst(TOCIQuery *q)
-{
-    return q->SQL().Text();
-}
+String tekst(TOCIQuery *q) { return q->SQL().Text(); }
 
 TEST_F(DMNomenklTest, EveryQueryIsClosedAtStartAndRunsOnTheSeededSchema)
 {
@@ -64,9 +61,9 @@ TEST_F(DMNomenklTest, TableAndCounterTextsFollowTheTable)
 
 TEST_F(DMNomenklTest, LevelQueryFindsTheChildrenOfItsParent)
 {
-    const std::string expected = sifdb::scalar(
-        "select count(*) from developer.zanimanja where length(zan_id) = 2 and substr(zan_id, 1, 1) = "
-        "(select min(zan_id) from developer.zanimanja where length(zan_id) = 1)");
+    const std::string expected =
+        sifdb::scalar("select count(*) from developer.zanimanja where length(zan_id) = 2 and substr(zan_id, 1, 1) = "
+                      "(select min(zan_id) from developer.zanimanja where length(zan_id) = 1)");
     TOCIQuery *nivo1 = DMNomenkl->QueryZanimanjaNivo1;
     nivo1->Open();
     ASSERT_FALSE(nivo1->IsEmpty());

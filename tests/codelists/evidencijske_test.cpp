@@ -203,10 +203,7 @@ TEST_F(EvidencijskeTest, AidPickListsByCodeFromThenOn)
     zatvori(PomagalaForm);
 }
 
-int broj(const std::string &sql)
-{
-    return std::stoi(sifdb::scalar(sql));
-}
+int broj(const std::string &sql) { return std::stoi(sifdb::scalar(sql)); }
 
 // Each step types a value with the search on and compares the rows shown with the table's own.
 TEST_F(EvidencijskeTest, FieldFilterNarrowsTheFetchedRows)
@@ -224,7 +221,8 @@ TEST_F(EvidencijskeTest, FieldFilterNarrowsTheFetchedRows)
     const Korak koraci[] = {
         {DrzaveAzuriranje, false, "Država", "bo",
          "select count(*) from developer.drzave where upper(drz_naziv) like 'BO%' and drz_status = '1'"},
-        {DrzaveAzuriranje, true, "Država", "bo", "select count(*) from developer.drzave where upper(drz_naziv) like 'BO%'"},
+        {DrzaveAzuriranje, true, "Država", "bo",
+         "select count(*) from developer.drzave where upper(drz_naziv) like 'BO%'"},
         {DrzaveAzuriranje, false, "Država", "d'a", "select 1"},
         {ValuteAzuriranje, false, "Šifra", "5", "select 1"},  // inactive, shown all the same
         {ValuteAzuriranje, false, "Šifra", "1,5", "select count(*) from developer.valute where val_status = '1'"},

@@ -32,21 +32,18 @@ protected:
     {
         glavniProzor();
         sifdb::spoji();
-        sifdb::exec(
-            "insert into developer.bodovi (bod_id, bod_opis_b, bod_opis_h, bod_vri, bod_status) values "
-            "('92', 'Dva', 'Dva', 2, '1'), ('93', 'Pola', 'Pola', 0.5, '1'), ('94', 'Stari', 'Stari', 3, "
-            "'0')");
-        sifdb::exec(
-            "insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
-            "bodovi_bod_id, zdrusl_status) values ('801101', 'Priprema infuzije', 'Priprava infuzije', 15, "
-            "'92', '1')");
-        sifdb::exec(
-            "insert into developer.lijekovi (lij_atcid, lij_id, lij_nazivg, lij_status) values "
-            "('X', '000', 'Probna grupa', '1'), ('X01', '000', 'Probna podgrupa', '1'), "
-            "('X01AA', '000', 'Probni lijekovi', '1'), ('X01AB', '000', 'Jos bez lijekova', '1'), "
-            "('X01AA01', '001', 'Probal', '1'), ('X01AA01', '002', 'Probal forte', '1'), "
-            "('X01AA02', '000', 'Probal bez dopunske', '1'), ('X01AC01', '001', 'Drugi probal', '1'), "
-            "('X01AC02', '001', 'Ukinuti probal', '0')");
+        sifdb::exec("insert into developer.bodovi (bod_id, bod_opis_b, bod_opis_h, bod_vri, bod_status) values "
+                    "('92', 'Dva', 'Dva', 2, '1'), ('93', 'Pola', 'Pola', 0.5, '1'), ('94', 'Stari', 'Stari', 3, "
+                    "'0')");
+        sifdb::exec("insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
+                    "bodovi_bod_id, zdrusl_status) values ('801101', 'Priprema infuzije', 'Priprava infuzije', 15, "
+                    "'92', '1')");
+        sifdb::exec("insert into developer.lijekovi (lij_atcid, lij_id, lij_nazivg, lij_status) values "
+                    "('X', '000', 'Probna grupa', '1'), ('X01', '000', 'Probna podgrupa', '1'), "
+                    "('X01AA', '000', 'Probni lijekovi', '1'), ('X01AB', '000', 'Jos bez lijekova', '1'), "
+                    "('X01AA01', '001', 'Probal', '1'), ('X01AA01', '002', 'Probal forte', '1'), "
+                    "('X01AA02', '000', 'Probal bez dopunske', '1'), ('X01AC01', '001', 'Drugi probal', '1'), "
+                    "('X01AC02', '001', 'Ukinuti probal', '0')");
     }
     static void TearDownTestSuite()
     {
@@ -84,8 +81,7 @@ TEST_F(LijekoviTest, AGroupCodeTakesTheSupplementaryCode000)
 {
     TLijekoviForm *f = otvori();
     navigator(f, nbInsert);
-    for (auto [atc, zakljucana] :
-         {std::pair{"X", true}, {"X01", true}, {"X01AD", true}, {"X01AD01", false}}) {
+    for (auto [atc, zakljucana] : {std::pair{"X", true}, {"X01", true}, {"X01AD", true}, {"X01AD01", false}}) {
         SCOPED_TRACE(atc);
         f->Upit()->FieldByName("lij_id")->SetAsString("");
         f->SifraEdBox->SetText(atc);
@@ -136,8 +132,7 @@ TEST_F(LijekoviTest, LevelsAndThePickKeepGroupRowsApart)
     EXPECT_FALSE(LijekoviIzbor(atc, dop, g, z, pro, partic, zavod, cijena, kol, datum));
 
     f = otvori();
-    EXPECT_TRUE(f->Upit()->Locate("id", Variant(String("X01AA02  000")), {}))
-        << "maintenance shows every row";
+    EXPECT_TRUE(f->Upit()->Locate("id", Variant(String("X01AA02  000")), {})) << "maintenance shows every row";
     zatvori(f);
 }
 
@@ -177,8 +172,8 @@ TEST_F(LijekoviTest, ThePriceFollowsThePointsAndTheType)
 TEST_F(LijekoviTest, AServiceIsTakenOver)
 {
     TLijekoviForm *f = otvori();
-    for (TSpeedButton *dugme : {f->SpeedButton1, f->SpeedButton2, f->SpeedButton3, f->SpeedButton4,
-                                f->SpeedButton5, f->SpeedButton6})
+    for (TSpeedButton *dugme :
+         {f->SpeedButton1, f->SpeedButton2, f->SpeedButton3, f->SpeedButton4, f->SpeedButton5, f->SpeedButton6})
         EXPECT_FALSE(dugme->Enabled());
     f->SpeedButton6Click(f->SpeedButton6);  // browsing: no pick opens
     novi(f);
@@ -240,9 +235,8 @@ TEST_F(LijekoviTest, ChecksBeforePosting)
 // The pick returns a medicine's ten values and refuses an inactive one with a word.
 TEST_F(LijekoviTest, PickReturnsActiveMedicines)
 {
-    sifdb::exec(
-        "update developer.lijekovi set lij_nazivz = 'Probal 5', proizlijekova_pro_id = 1, lij_cijena = 4.2, "
-        "lij_participacija = 1 where lij_atcid = 'X01AA01' and lij_id = '002'");
+    sifdb::exec("update developer.lijekovi set lij_nazivz = 'Probal 5', proizlijekova_pro_id = 1, lij_cijena = 4.2, "
+                "lij_participacija = 1 where lij_atcid = 'X01AA01' and lij_id = '002'");
     String atc, dop, g, z, pro;
     Variant partic, zavod, cijena, kol;
     TDateTime datum;

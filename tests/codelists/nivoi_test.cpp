@@ -68,8 +68,7 @@ TEST_F(NivoiTest, CodesAreCheckedByTheirLevels)
         dialogs.answer(mrOk);
         EXPECT_EQ(f->provjera(), s.ispravna);
         const String poruka = f->Opis().PoljeUloge(upSifra)->Poruka;
-        EXPECT_EQ(dialogs.requests().empty() ? String() : dialogs.requests()[0].text,
-                  s.ispravna ? String() : poruka);
+        EXPECT_EQ(dialogs.requests().empty() ? String() : dialogs.requests()[0].text, s.ispravna ? String() : poruka);
         f->Upit()->Cancel();
         f->Close();
         testkit::pump();
@@ -183,8 +182,7 @@ TEST_F(NivoiTest, PicksReturnActiveRowsOnly)
         dialogs.answer(mrOk);
         EXPECT_FALSE(DjelatnostiIzbor(id, b, h, datum));
         ASSERT_EQ(dialogs.requests().size(), 1u);
-        EXPECT_EQ(dialogs.requests()[0].text,
-                  "Izabrani slog je proglašen neaktivnim i ne može se odabrati !");
+        EXPECT_EQ(dialogs.requests()[0].text, "Izabrani slog je proglašen neaktivnim i ne može se odabrati !");
         EXPECT_EQ(id, "47730") << "parameters untouched";
     }
     {
@@ -212,9 +210,8 @@ TEST_F(NivoiTest, ANewActivityIsPosted)
     f->NazivBosanskiEdBox->SetText("Uzgoj ostalih jednogodišnjih usjeva");
     f->NAzivHrvatskiEdBox->SetText("Uzgoj ostalih jednogodišnjih usjeva");
     navigator(f, nbPost);
-    EXPECT_EQ(
-        sifdb::scalar("select korisnik || dje_status from developer.djelatnosti where dje_id = '01190'"),
-        "DEVELOPER1");
+    EXPECT_EQ(sifdb::scalar("select korisnik || dje_status from developer.djelatnosti where dje_id = '01190'"),
+              "DEVELOPER1");
     EXPECT_EQ(f->BrojSlogovaLbl->Caption(),
               String(sifdb::scalar("select count(*) from developer.djelatnosti where dje_status = '1'")));
     f->Close();

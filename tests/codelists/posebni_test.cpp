@@ -53,7 +53,10 @@ protected:
 
 TEST_F(PosebniTest, EditingHidesTheTablePanelOrOnlyTheGrid)
 {
-    struct Case { bool (*azuriranje)(); bool panelOstaje; };
+    struct Case {
+        bool (*azuriranje)();
+        bool panelOstaje;
+    };
     for (const Case c : {Case{StatusOsiguranikaAzuriranje, false}, Case{VrstePotvrdaAzuriranje, true}}) {
         TSifarnikForm *f = otvori(c.azuriranje);
         ASSERT_NE(f, nullptr);
@@ -70,7 +73,10 @@ TEST_F(PosebniTest, EditingHidesTheTablePanelOrOnlyTheGrid)
 
 TEST_F(PosebniTest, BrowsingLeavesTheEditsReadOnlyOrEditable)
 {
-    struct Case { bool (*azuriranje)(); bool uredjivo; };
+    struct Case {
+        bool (*azuriranje)();
+        bool uredjivo;
+    };
     for (const Case c : {Case{StatusOsiguranikaAzuriranje, false}, Case{BudzetskeOrganizacijeAzuriranje, true}}) {
         TSifarnikForm *f = otvori(c.azuriranje);
         ASSERT_NE(f, nullptr);
@@ -83,7 +89,10 @@ TEST_F(PosebniTest, BrowsingLeavesTheEditsReadOnlyOrEditable)
 
 TEST_F(PosebniTest, ShowingInstallsTheFocusHookUnlessOnlyActivationDoes)
 {
-    struct Case { bool (*azuriranje)(); bool prikazPostavlja; };
+    struct Case {
+        bool (*azuriranje)();
+        bool prikazPostavlja;
+    };
     for (const Case c : {Case{StatusOsiguranikaAzuriranje, true}, Case{EsencijalnostAzuriranje, false}}) {
         TSifarnikForm *f = otvori(c.azuriranje);
         ASSERT_NE(f, nullptr);
@@ -97,7 +106,10 @@ TEST_F(PosebniTest, ShowingInstallsTheFocusHookUnlessOnlyActivationDoes)
 
 TEST_F(PosebniTest, ClosingSetsTheCursorBackOnlyWhereTheListDoes)
 {
-    struct Case { bool (*azuriranje)(); TCursor poslije; };
+    struct Case {
+        bool (*azuriranje)();
+        TCursor poslije;
+    };
     for (const Case c : {Case{StatusOsiguranikaAzuriranje, crHourGlass}, Case{NaciniPrimjeneAzuriranje, crDefault}}) {
         TSifarnikForm *f = otvori(c.azuriranje);
         ASSERT_NE(f, nullptr);

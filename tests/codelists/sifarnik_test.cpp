@@ -96,7 +96,11 @@ TEST_F(SifarnikTest, MaintainRefusedWithoutASession)
 
 TEST_F(SifarnikTest, PickShowsTheNameOfTheOperatorsLanguage)
 {
-    struct Case { int jezik; bool bosanski; bool hrvatski; };
+    struct Case {
+        int jezik;
+        bool bosanski;
+        bool hrvatski;
+    };
     for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}, Case{0, true, true}}) {
         JezikKorisnika = c.jezik;
         int sirinaB = -1, sirinaH = -1;
@@ -208,9 +212,12 @@ TEST_F(SifarnikTest, InsertStartsAnActiveRowAndPostChecksTheNamesFirst)
 TEST_F(SifarnikTest, NavigatorFollowsTheOperatorsRights)
 {
     const TButtonSet osnovni{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
-    struct Case { const char *korisnik; TButtonSet gumbi; };
-    for (const Case &c : {Case{"DEVELOPER", osnovni + TButtonSet{nbInsert, nbEdit, nbPost, nbCancel}},
-                          Case{"BEZ_PRAVA", osnovni}}) {
+    struct Case {
+        const char *korisnik;
+        TButtonSet gumbi;
+    };
+    for (const Case &c :
+         {Case{"DEVELOPER", osnovni + TButtonSet{nbInsert, nbEdit, nbPost, nbCancel}}, Case{"BEZ_PRAVA", osnovni}}) {
         KorisnickoIme = c.korisnik;
         ASSERT_TRUE(StatusOsiguranikaAzuriranje());
         EXPECT_EQ(StatusosigForm->DBNavigator1->VisibleButtons(), c.gumbi) << c.korisnik;
@@ -225,9 +232,11 @@ TEST_F(SifarnikTest, NavigatorFollowsTheOperatorsRights)
 // smallest size on: the names take the room the other columns leave.
 TEST_F(SifarnikTest, TheLastColumnShowsWhereTheWindowHasRoom)
 {
-    const std::pair<const char *, bool (*)()> liste[] = {
-        {"Države", DrzaveAzuriranje},   {"Srodstvo", SrodstvoAzuriranje}, {"Oblik lijeka", OblikLijekaAzuriranje},
-        {"Općine", OpcineAzuriranje}, {"Usluge", UslugeAzuriranje}};
+    const std::pair<const char *, bool (*)()> liste[] = {{"Države", DrzaveAzuriranje},
+                                                         {"Srodstvo", SrodstvoAzuriranje},
+                                                         {"Oblik lijeka", OblikLijekaAzuriranje},
+                                                         {"Općine", OpcineAzuriranje},
+                                                         {"Usluge", UslugeAzuriranje}};
     for (const auto &[lista, otvori] : liste) {
         ASSERT_TRUE(otvori()) << lista;
         testkit::pump();

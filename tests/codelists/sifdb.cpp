@@ -35,15 +35,9 @@ void spoji()
     (void)spojeno;
 }
 
-std::string scalar(const std::string &sql)
-{
-    return testkit::scalarSql(baza(), sql);
-}
+std::string scalar(const std::string &sql) { return testkit::scalarSql(baza(), sql); }
 
-void exec(const std::string &sql)
-{
-    testkit::execSql(baza(), sql);
-}
+void exec(const std::string &sql) { testkit::execSql(baza(), sql); }
 
 String tekstUpita(TOCIQuery *query)
 {

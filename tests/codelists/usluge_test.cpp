@@ -31,21 +31,19 @@ protected:
     {
         glavniProzor();
         sifdb::spoji();
-        sifdb::exec(
-            "insert into developer.bodovi (bod_id, bod_opis_b, bod_opis_h, bod_vri, bod_status) values "
-            "('95', 'Pola', 'Pola', 0.5, '1'), ('96', 'Jedan i deset', 'Jedan i deset', 1.1, '1'), "
-            "('97', 'Stari bod', 'Stari bod', 2, '0')");
-        sifdb::exec(
-            "insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
-            "bodovi_bod_id, zdrusl_status) values "
-            "('9', 'Probna grupa', 'Probna grupa', null, null, '1'), "
-            "('901', 'Probne usluge', 'Probne usluge', null, null, '1'), "
-            "('9011', 'Probni pregledi', 'Probni pregledi', null, null, '1'), "
-            "('9019', 'Ostale probne usluge', 'Ostale probne usluge', null, null, '1'), "
-            "('901101', 'Pregled po pola boda', 'Pregled po pola boda', 12, '95', '1'), "
-            "('901102', 'Analiza', 'Analiza', 7, '96', '1'), "
-            "('901103', 'Stara usluga', 'Stara usluga', 5, '97', '1'), "
-            "('901104', 'Usluga bez bodova', 'Usluga bez bodova', null, '95', '1')");
+        sifdb::exec("insert into developer.bodovi (bod_id, bod_opis_b, bod_opis_h, bod_vri, bod_status) values "
+                    "('95', 'Pola', 'Pola', 0.5, '1'), ('96', 'Jedan i deset', 'Jedan i deset', 1.1, '1'), "
+                    "('97', 'Stari bod', 'Stari bod', 2, '0')");
+        sifdb::exec("insert into developer.zdrusluge (zdrusl_id, zdrusl_nazivb, zdrusl_nazivh, zdrusl_brbodova, "
+                    "bodovi_bod_id, zdrusl_status) values "
+                    "('9', 'Probna grupa', 'Probna grupa', null, null, '1'), "
+                    "('901', 'Probne usluge', 'Probne usluge', null, null, '1'), "
+                    "('9011', 'Probni pregledi', 'Probni pregledi', null, null, '1'), "
+                    "('9019', 'Ostale probne usluge', 'Ostale probne usluge', null, null, '1'), "
+                    "('901101', 'Pregled po pola boda', 'Pregled po pola boda', 12, '95', '1'), "
+                    "('901102', 'Analiza', 'Analiza', 7, '96', '1'), "
+                    "('901103', 'Stara usluga', 'Stara usluga', 5, '97', '1'), "
+                    "('901104', 'Usluga bez bodova', 'Usluga bez bodova', null, '95', '1')");
     }
     static void TearDownTestSuite()
     {
@@ -78,8 +76,8 @@ TEST_F(UslugeTest, TheAmountIsThePointsAtTheirValue)
         const char *iznos;
         const char *opis;
     };
-    for (const Red &r : {Red{"901101", "6", "Pola"}, Red{"901102", "7,7", "Jedan i deset"},
-                         Red{"901103", "0", ""}, Red{"901104", "", "Pola"}}) {
+    for (const Red &r : {Red{"901101", "6", "Pola"}, Red{"901102", "7,7", "Jedan i deset"}, Red{"901103", "0", ""},
+                         Red{"901104", "", "Pola"}}) {
         SCOPED_TRACE(r.sifra);
         ASSERT_TRUE(f->Upit()->Locate("zdrusl_id", Variant(String(r.sifra)), {}));
         EXPECT_EQ(f->IznosEdBox->Text(), r.iznos);
@@ -114,8 +112,7 @@ TEST_F(UslugeTest, TheAmountIsThePointsAtTheirValue)
 TEST_F(UslugeTest, ChecksBeforePosting)
 {
     const char *sifra = "Šifra zdravstvene usluge nije ispravno unešena!";
-    const char *bodovi =
-        "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!";
+    const char *bodovi = "Niste ispravno unijeli broj bodova. Broj bodova ne može biti negativan i decimalni broj!";
     const char *vrsta = "Morate unijeti aktivnu vrstu boda !";
     const TSlucajProvjere slucajevi[] = {
         {"SifraEdBox", "9", ""},           {"SifraEdBox", "909", ""},
@@ -215,8 +212,7 @@ TEST_F(UslugeTest, PickReturnsThePointsAndTheirValue)
         dialogs.answer(mrOk);
         EXPECT_EQ(UslugeIzbor(id, b, h, bod, bodovi, vrijednost, datum), s.izabrana);
         if (!s.izabrana) {
-            EXPECT_EQ(dialogs.requests().at(0).text,
-                      "Izabrani slog je proglašen neaktivnim i ne može se odabrati !");
+            EXPECT_EQ(dialogs.requests().at(0).text, "Izabrani slog je proglašen neaktivnim i ne može se odabrati !");
             continue;
         }
         EXPECT_EQ(id, sifra);

@@ -70,22 +70,36 @@ struct Veza {
     const char *poruka;
     // the other fields of a new row, by component name
     std::vector<std::pair<const char *, const char *>> ostalo;
-    const char *upisano;  // the saved row as the database reads it ...
+    const char *upisano;    // the saved row as the database reads it ...
     const char *ocekivano;  // ... and what it must read
 };
 
 const Veza veze[] = {
-    {"opcine", OpcineAzuriranje, []() -> TSifarnikForm * { return opcineForm; }, "kantoni_kan_id",
+    {"opcine",
+     OpcineAzuriranje,
+     []() -> TSifarnikForm * { return opcineForm; },
+     "kantoni_kan_id",
      [](TSifarnikForm *f) { return static_cast<TopcineForm *>(f)->Kanton_SifraEdBox; },
-     [](TSifarnikForm *f) { return static_cast<TopcineForm *>(f)->NazivKantonaEdBox; }, "09", "Kanton Sarajevo", "11",
-     "Morate unijeti ispravnu šifru kantona !", {{"SifraEdBox", "950"}, {"NazivEdBox", "Općina za provjeru"}},
+     [](TSifarnikForm *f) { return static_cast<TopcineForm *>(f)->NazivKantonaEdBox; },
+     "09",
+     "Kanton Sarajevo",
+     "11",
+     "Morate unijeti ispravnu šifru kantona !",
+     {{"SifraEdBox", "950"}, {"NazivEdBox", "Općina za provjeru"}},
      "select opc_naziv || '/' || kantoni_kan_id || '/' || opc_status || '/' || korisnik from developer.opcine "
      "where opc_id = '950'",
      "Općina za provjeru/09/1/DEVELOPER"},
-    {"zip-kodovi", ZipKodoviAzuriranje, []() -> TSifarnikForm * { return ZipForm; }, "opcine_opc_id",
+    {"zip-kodovi",
+     ZipKodoviAzuriranje,
+     []() -> TSifarnikForm * { return ZipForm; },
+     "opcine_opc_id",
      [](TSifarnikForm *f) { return static_cast<TZipForm *>(f)->Opcina_SifraEdBox; },
-     [](TSifarnikForm *f) { return static_cast<TZipForm *>(f)->NazivOpcineEdBox; }, "065", "Centar Sarajevo", "901",
-     "Morate unijeti važeću opštinu !", {{"IDEdBox", "950"}, {"SifraEdBox", "71123"}, {"NazivEdBox", "Mjesto za provjeru"}},
+     [](TSifarnikForm *f) { return static_cast<TZipForm *>(f)->NazivOpcineEdBox; },
+     "065",
+     "Centar Sarajevo",
+     "901",
+     "Morate unijeti važeću opštinu !",
+     {{"IDEdBox", "950"}, {"SifraEdBox", "71123"}, {"NazivEdBox", "Mjesto za provjeru"}},
      "select zip_posta || '/' || opcine_opc_id || '/' || zip_status || zip_entitet || '/' || korisnik "
      "from developer.zip where zip_id = 950",
      "Mjesto za provjeru/065/11/DEVELOPER"},

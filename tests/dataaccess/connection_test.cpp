@@ -28,7 +28,9 @@ protected:
 // A data set as far as the connection sees it.
 struct FakeDataSet : TOCIAttachedDataSet {
     FakeDataSet(TOCIDatabase &db, int usage, bool disconnectable = true)
-        : db(db), usage(usage), disconnectable(disconnectable) {}
+        : db(db), usage(usage), disconnectable(disconnectable)
+    {
+    }
     bool Disconnectable() const override { return disconnectable; }
     int UsageCount() const override { return usage; }
     void Disconnect() override
@@ -245,9 +247,7 @@ TEST_F(Connection, WrongPasswordsEndTheLoginLoop)
 
     // the third prompt may still get it right
     prompts = 0;
-    db.OnLogin = [&](TObject *, String &, String &password) {
-        password = ++prompts < 3 ? "wrong" : ocitest::password;
-    };
+    db.OnLogin = [&](TObject *, String &, String &password) { password = ++prompts < 3 ? "wrong" : ocitest::password; };
     EXPECT_NO_THROW(db.Connect());
     EXPECT_TRUE(db.GetConnected());
 }

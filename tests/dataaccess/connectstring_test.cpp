@@ -21,8 +21,7 @@ TEST(ConnectString, ParsesAndRebuilds)
         {"sys/x as sysoper", "sys", "x", "", amSysOper, "sys/x AS SYSOPER"},
         {"/", "", "", "", amDefault, "/"},
         // "AS" inside a word is no mode clause: the server keeps the whole rest
-        {"KASA/pw@ORCL AS SYSDBA", "KASA", "pw", "ORCL AS SYSDBA", amDefault,
-         "KASA/pw@ORCL AS SYSDBA"},
+        {"KASA/pw@ORCL AS SYSDBA", "KASA", "pw", "ORCL AS SYSDBA", amDefault, "KASA/pw@ORCL AS SYSDBA"},
     };
     for (const Case &c : cases) {
         const TOCIConnectParts parts = ParseConnectString(c.text);
@@ -36,14 +35,13 @@ TEST(ConnectString, ParsesAndRebuilds)
 
 TEST(TNSNames, ListsTopLevelAliases)
 {
-    const char *file =
-        "# a comment with ORCL_COMMENT (x)\r\n"
-        "ORCL.WORLD =\n"
-        "  (DESCRIPTION =\n"
-        "    (ADDRESS = (PROTOCOL = TCP)(HOST = db1)(PORT = 1521))\n"
-        "    (CONNECT_DATA = (SERVICE_NAME = orcl)))\n"
-        "zepik_test, TEST$2 = (DESCRIPTION = (ADDRESS = (HOST = 'a(b')))\n"
-        "'quoted' LAST-ONE#1 = (x)\n";
+    const char *file = "# a comment with ORCL_COMMENT (x)\r\n"
+                       "ORCL.WORLD =\n"
+                       "  (DESCRIPTION =\n"
+                       "    (ADDRESS = (PROTOCOL = TCP)(HOST = db1)(PORT = 1521))\n"
+                       "    (CONNECT_DATA = (SERVICE_NAME = orcl)))\n"
+                       "zepik_test, TEST$2 = (DESCRIPTION = (ADDRESS = (HOST = 'a(b')))\n"
+                       "'quoted' LAST-ONE#1 = (x)\n";
     TStringList list;
     ParseTNSAliases(file, &list);
     ASSERT_EQ(list.Count(), 4);

@@ -12,8 +12,8 @@ namespace {
 // Three records as the client library reports a failed statement with nested causes.
 sword threeRecords(dvoid *, ub4 record, OraText *, sb4 *code, OraText *buffer, ub4 size, ub4)
 {
-    static const char *const texts[] = {"ORA-00001: unique constraint violated",
-                                        "ORA-06512: at line 1", "ORA-06512: at line 7"};
+    static const char *const texts[] = {"ORA-00001: unique constraint violated", "ORA-06512: at line 1",
+                                        "ORA-06512: at line 7"};
     if (record > 3)
         return OCI_NO_DATA;
     *code = record == 1 ? 1 : 6512;
@@ -42,9 +42,12 @@ TEST(CheckStatus, TurnsStatusesIntoExceptions)
         sword status;
         const char *message;
     } cases[] = {
-        {OCI_SUCCESS_WITH_INFO, "OCI_SUCCESS_WITH_INFO"}, {OCI_NEED_DATA, "OCI_NEED_DATA"},
-        {OCI_NO_DATA, "OCI_NO_DATA"},                     {OCI_INVALID_HANDLE, "OCI_INVALID_HANDLE"},
-        {OCI_STILL_EXECUTING, "OCI_STILL_EXECUTING"},     {OCI_CONTINUE, "OCI_CONTINUE"},
+        {OCI_SUCCESS_WITH_INFO, "OCI_SUCCESS_WITH_INFO"},
+        {OCI_NEED_DATA, "OCI_NEED_DATA"},
+        {OCI_NO_DATA, "OCI_NO_DATA"},
+        {OCI_INVALID_HANDLE, "OCI_INVALID_HANDLE"},
+        {OCI_STILL_EXECUTING, "OCI_STILL_EXECUTING"},
+        {OCI_CONTINUE, "OCI_CONTINUE"},
     };
     for (const Case &c : cases) {
         try {
@@ -91,8 +94,7 @@ TEST(RaiseDBError, PrefixesTheComponentName)
     TComponent unnamed(nullptr);
     expectError<EOCIDBError>([&] { RaiseDBError("NOE100/DB - Baza podataka mora biti aktivna", &named); },
                              "DBZozizoviv: NOE100/DB - Baza podataka mora biti aktivna");
-    expectError<EOCIDBError>([&] { RaiseDBError("text", &unnamed); },
-                             "text");
+    expectError<EOCIDBError>([&] { RaiseDBError("text", &unnamed); }, "text");
     EXPECT_THROW(RaiseDBError("text"), EDatabaseError);
 }
 

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-inline std::string text(const String &s)
-{
-    return s.toUtf8();
-}
+inline std::string text(const String &s) { return s.toUtf8(); }
 
 // `call` must raise an `Error` with exactly `message`.
 template <typename Error, typename Call>

@@ -25,8 +25,7 @@ protected:
     {
         ocitest::setup();
         LoadOCILibrary();
-        folder_ = ocitest::setup().folder + "/" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder_ = ocitest::setup().folder + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         savedConfig_ = regstore::SetConfigFolder(String(folder_ + "/config"));
         savedPath_ = std::getenv("PATH");
@@ -162,12 +161,9 @@ TEST_F(OtherRegistry, OldOrUnversionedClientsAreRefused)
         const char *file;
         const char *message;  // empty: accepted
     } cases[] = {
-        {"libclient-7.3.4.0.0.so",
-         "NOE2/INIT - OCI verzija [7.3.4.0.0]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju"},
-        {"libclient-8.0.2.0.0.so",
-         "NOE2/INIT - OCI verzija [8.0.2.0.0]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju"},
-        {"libclient-none.so",
-         "NOE2/INIT - OCI verzija [<UNDEFINED>]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju"},
+        {"libclient-7.3.4.0.0.so", "NOE2/INIT - OCI verzija [7.3.4.0.0]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju"},
+        {"libclient-8.0.2.0.0.so", "NOE2/INIT - OCI verzija [8.0.2.0.0]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju"},
+        {"libclient-none.so", "NOE2/INIT - OCI verzija [<UNDEFINED>]. ROVOR8 zahtjeva verziju 8.0.3 ili noviju"},
         {"libclient-8.0.3.0.0.so", ""},
     };
     for (const Case &c : cases) {

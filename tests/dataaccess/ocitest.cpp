@@ -56,8 +56,7 @@ Setup makeSetup()
         for (char &c : upper)
             c = char(std::toupper(static_cast<unsigned char>(c)));
         testkit::execSql("postgres", "do $$ begin if not exists (select from pg_roles where rolname = '" +
-                                         std::string(name) + "') then create role " + role +
-                                         " login; end if; end $$");
+                                         std::string(name) + "') then create role " + role + " login; end if; end $$");
         testkit::execSql("postgres", "alter role " + role + " password '" + upper + "'");
         testkit::execSql(s.database, "grant connect on database \"" + s.database + "\" to " + role);
     }
@@ -91,10 +90,7 @@ void createTable(const std::string &name, const std::string &columns)
     exec("grant select, insert, update, delete on developer." + name + " to \"" + std::string(user) + "\"");
 }
 
-void exec(const std::string &sql)
-{
-    testkit::execSql(setup().database, sql);
-}
+void exec(const std::string &sql) { testkit::execSql(setup().database, sql); }
 
 std::string scalar(const std::string &sql)
 {

@@ -152,8 +152,7 @@ TEST_F(Transactions, IdentifierRules)
     EXPECT_TRUE(tm.Attached());
     TOCIXid xid;
     xid.SetParts("gtrid", "bqual");
-    expectError<EOCIDBError>([&] { tm.SetXID(&xid); },
-                             "TM: NOE136/TX - Transakcija mora bit zatvorena (neaktivna)");
+    expectError<EOCIDBError>([&] { tm.SetXID(&xid); }, "TM: NOE136/TX - Transakcija mora bit zatvorena (neaktivna)");
     EXPECT_TRUE(tm.XID()->IsNull());
     tm.Rollback();
     tm.Detach();
@@ -185,8 +184,7 @@ TEST(Xid, PartsAndLimits)
     EXPECT_EQ(text(xid.GetBQUAL()), "branch");
 
     const String long65(65, u'g');
-    expectError<EOCIDBError>([&] { xid.SetGTRID(long65); },
-                             "NOE18/TX - Maximum length (64) of GTRID exceeded - 65");
+    expectError<EOCIDBError>([&] { xid.SetGTRID(long65); }, "NOE18/TX - Maximum length (64) of GTRID exceeded - 65");
     EXPECT_EQ(text(xid.GetGTRID()), "only the global part");
     EXPECT_NO_THROW(xid.SetGTRID(String(64, u'g')));
     EXPECT_THROW(xid.SetName(long65), EOCIDBError);

@@ -21,21 +21,11 @@ TEST(MatchMask, PatternCases)
         const char *value, *mask;
         bool ignoreCase, expected;
     } cases[] = {
-        {"ABC", "A%", false, true},
-        {"", "%", false, true},
-        {"", "_", false, false},
-        {"A%B", "A\\%B", false, true},
-        {"AXB", "A\\%B", false, false},
-        {"AB", "A_B", false, false},
-        {"AXB", "A_B", false, true},
-        {"abc", "A%", false, false},
-        {"abc", "A%", true, true},
-        {"ABCBD", "A%BD", false, true},
-        {"ABCBE", "A%BD", false, false},
-        {"ABC", "%_C", false, true},
-        {"A", "%__", false, false},
-        {"X50%", "%\\%", false, true},
-        {"ABC", "", false, false},
+        {"ABC", "A%", false, true},     {"", "%", false, true},          {"", "_", false, false},
+        {"A%B", "A\\%B", false, true},  {"AXB", "A\\%B", false, false},  {"AB", "A_B", false, false},
+        {"AXB", "A_B", false, true},    {"abc", "A%", false, false},     {"abc", "A%", true, true},
+        {"ABCBD", "A%BD", false, true}, {"ABCBE", "A%BD", false, false}, {"ABC", "%_C", false, true},
+        {"A", "%__", false, false},     {"X50%", "%\\%", false, true},   {"ABC", "", false, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(MatchMask(c.value, c.mask, c.ignoreCase, u'%', u'_', u'\\'), c.expected)

@@ -46,8 +46,7 @@ TEST(Variable, StringRulesTrimEmptyAndSize)
     TOCIVariable v(nullptr);
     v.SetDataType(otString);
     v.SetDataSize(10);
-    expectError<EOCIDBError>([&] { v.SetValue(0, "abcdefghijk"); },
-                             "NOE10/VAR - Podatak prevelik za varijablu");
+    expectError<EOCIDBError>([&] { v.SetValue(0, "abcdefghijk"); }, "NOE10/VAR - Podatak prevelik za varijablu");
     v.SetValue(0, "abc\r  ");
     EXPECT_EQ(stored(v), "abc\r  ");
     v.StrsTrim = true;
@@ -70,8 +69,7 @@ TEST(Variable, ShapeErrors)
     TOCIVariable v(nullptr);
     v.SetDataType(otInteger);
     v.SetArrayLen(3);
-    expectError<EOCIDBError>([&] { v.EnsureBuffer(3); },
-                             "NOE4/VAR - Index izvan opsega matrice");
+    expectError<EOCIDBError>([&] { v.EnsureBuffer(3); }, "NOE4/VAR - Index izvan opsega matrice");
     TOCIVariable unknown(nullptr);
     unknown.Name = ":X";
     expectError<EOCIDBError>([&] { unknown.EnsureBuffer(0); },
@@ -83,8 +81,7 @@ TEST(Variable, ShapeErrors)
                              "NOE5/VAR - Loša ili nedefinirana veličina vrijednosti varijable");
     TOCIVariable noStatement(nullptr);
     noStatement.SetDataType(otString);
-    expectError<EOCIDBError>([&] { noStatement.Bind(); },
-                             "NOE11/VAR - Variabla zahtjeva pripremljenu naredbu ");
+    expectError<EOCIDBError>([&] { noStatement.Bind(); }, "NOE11/VAR - Variabla zahtjeva pripremljenu naredbu ");
 }
 
 TEST(Variable, DateTimeIsTheSevenByteOracleDate)
@@ -117,7 +114,7 @@ TEST(Variable, FieldMillisecondsStraightFromTheDate)
 {
     // the field buffer's milliseconds are those of the date-time the date makes
     const unsigned char dates[][7] = {
-        {119, 199, 12, 31, 24, 60, 59}, {118, 100, 1, 1, 1, 1, 1},  {117, 165, 6, 15, 13, 31, 31},
+        {119, 199, 12, 31, 24, 60, 59}, {118, 100, 1, 1, 1, 1, 1},      {117, 165, 6, 15, 13, 31, 31},
         {100, 101, 1, 1, 1, 1, 1},      {199, 199, 12, 31, 24, 60, 60}, {120, 124, 2, 29, 1, 1, 2},
         {0, 0, 0, 0, 0, 0, 0},
     };

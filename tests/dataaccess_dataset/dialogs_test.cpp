@@ -41,7 +41,8 @@ TEST(ErrorDialog, StepsThroughTheRecordsAndNeverNests)
     int shown = 0;
     form->OnShow = [&](TObject *) {
         ++shown;
-        EXPECT_EQ(form->ErrorText->Caption(), "OCI_ERROR\r\nORA-00001: unique constraint (DEVELOPER.PK_OSIGURANICI) violated");
+        EXPECT_EQ(form->ErrorText->Caption(),
+                  "OCI_ERROR\r\nORA-00001: unique constraint (DEVELOPER.PK_OSIGURANICI) violated");
         EXPECT_FALSE(form->DetailsPanel->Visible());
         EXPECT_EQ(form->DetailsBtn->Caption(), "Detaljno >>");
         testkit::pump();

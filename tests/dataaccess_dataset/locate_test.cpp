@@ -12,10 +12,10 @@ protected:
     static void SetUpTestSuite()
     {
         dataaccessdb::createTable("mjesta", "id numeric(10) primary key, naziv varchar(30), grad varchar(10), "
-                                       "sta_status varchar(1)");
+                                            "sta_status varchar(1)");
         dataaccessdb::exec("insert into developer.mjesta values (1, 'Sarajevo', 'BiH', '1'), "
-                      "(2, 'sarajevo polje', null, '1'), (3, 'Mostar', 'BiH', '0'), (4, 'Tuzla', null, '1'), "
-                      "(5, 'Zenica', 'BiH', '1'), (6, 'Sarajevo', 'HR', '1')");
+                           "(2, 'sarajevo polje', null, '1'), (3, 'Mostar', 'BiH', '0'), (4, 'Tuzla', null, '1'), "
+                           "(5, 'Zenica', 'BiH', '1'), (6, 'Sarajevo', 'HR', '1')");
     }
     void SetUp() override
     {
@@ -60,8 +60,12 @@ TEST_F(Locate, KeysFollowTheLookupFilterRules)
         {"a whole value without regard to case", "NAZIV", "SARAJEVO", {loCaseInsensitive}, 1, "Sarajevo"},
         {"a partial key keeps its case", "NAZIV", "sarajevo", {loPartialKey}, 2, "sarajevo polje"},
         {"a partial key without regard to case", "NAZIV", "SARAJ", {loPartialKey, loCaseInsensitive}, 1, "Sarajevo"},
-        {"a partial key longer than a value is no prefix of it", "NAZIV", "SARAJEVO P",
-         {loPartialKey, loCaseInsensitive}, 2, "sarajevo polje"},
+        {"a partial key longer than a value is no prefix of it",
+         "NAZIV",
+         "SARAJEVO P",
+         {loPartialKey, loCaseInsensitive},
+         2,
+         "sarajevo polje"},
         {"a star is no wildcard", "NAZIV", "Sara*", {}, 0, nullptr},
         {"a number key", "ID", 5, {}, 5, "Zenica"},
         {"a number key given as text", "ID", "4", {}, 4, "Tuzla"},
@@ -89,8 +93,8 @@ TEST_F(Locate, KeysFollowTheLookupFilterRules)
         }
         EXPECT_EQ(q->Locate(c.keyFields, c.keyValues, c.options), c.foundId != 0);
         EXPECT_EQ(currentId(), c.foundId ? c.foundId : 6);
-        EXPECT_EQ(q->FieldByName("OZNAKA")->AsString(), q->FieldByName("NAZIV")->AsString() + "/" +
-                                                            IntToStr(currentId()));
+        EXPECT_EQ(q->FieldByName("OZNAKA")->AsString(),
+                  q->FieldByName("NAZIV")->AsString() + "/" + IntToStr(currentId()));
     }
     EXPECT_TRUE(q->Filtered());
     EXPECT_FALSE(q->Filters().LookupFilter()->Active()) << "the lookup filter is off between locates";

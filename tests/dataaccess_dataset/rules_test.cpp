@@ -13,7 +13,8 @@ protected:
     static void SetUpTestSuite()
     {
         dataaccessdb::createTable("pravila", "id numeric(10) primary key, atribut1 varchar(30), sta_status varchar(1)");
-        dataaccessdb::exec("insert into developer.pravila values (1, 'a', '1'), (2, 'b', '0'), (3, 'c', '1'), (4, 'b', '1')");
+        dataaccessdb::exec(
+            "insert into developer.pravila values (1, 'a', '1'), (2, 'b', '0'), (3, 'c', '1'), (4, 'b', '1')");
     }
     void SetUp() override { q = datasettest::query({"select T.*, T.rowid from pravila T order by id"}); }
     void TearDown() override { SetOCIExceptionHandler(nullptr); }

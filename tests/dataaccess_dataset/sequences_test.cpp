@@ -56,7 +56,8 @@ TEST(Sequences, DataSetsOfOneConnectionShareTheSequence)
         elsewhere->Cancel();
     }
     EXPECT_EQ(dataaccessdb::database().GetSequence("s_da3_brojevi")->GetCurrentValue(), 11);
-    EXPECT_EQ(dataaccessdb::database().GetSequence("S_DA3_BROJEVI"), dataaccessdb::database().GetSequence("s_da3_brojevi"));
+    EXPECT_EQ(dataaccessdb::database().GetSequence("S_DA3_BROJEVI"),
+              dataaccessdb::database().GetSequence("s_da3_brojevi"));
 
     // closing the connection frees its sequences: a new session starts with a new value
     other.DisConnect();

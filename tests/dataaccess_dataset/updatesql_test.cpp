@@ -250,8 +250,7 @@ TEST_F(UpdateSQL, UpdateRecordHandlerAndPendingChanges)
     EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE57/DEADCRS - Apply of cached updates failed");
     EXPECT_EQ(errorOf([&] { q->SetUpdateObject(nullptr); }),
               "NOE140/UPD - Can not change property, when updates pending");
-    EXPECT_EQ(errorOf([&] { upd.SetLockMode(lmNone); }),
-              "NOE140/UPD - Can not change property, when updates pending");
+    EXPECT_EQ(errorOf([&] { upd.SetLockMode(lmNone); }), "NOE140/UPD - Can not change property, when updates pending");
     q->Cancel();
     q->OnUpdateRecord = nullptr;
 

@@ -80,8 +80,7 @@ protected:
     }
 
     // The IDs of the rows for which the filter is true.
-    std::vector<int> Matching(const String &filter, TOCIParserFlags flags = pfArithmetic,
-                              TFilterOptions options = {})
+    std::vector<int> Matching(const String &filter, TOCIParserFlags flags = pfArithmetic, TFilterOptions options = {})
     {
         auto expr = Parse(filter, flags, options);
         std::vector<int> ids;
@@ -98,8 +97,7 @@ protected:
     }
 
     // The message that parsing raises, or "" when it parses.
-    std::string ParseError(const String &text, TOCIParserFlags flags = pfArithmetic,
-                           const String &fieldName = String())
+    std::string ParseError(const String &text, TOCIParserFlags flags = pfArithmetic, const String &fieldName = String())
     {
         try {
             Parse(text, flags, {}, fieldName);

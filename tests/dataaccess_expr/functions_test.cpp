@@ -24,8 +24,8 @@ using Functions = ExprTable;
     else if (expected.VarType() == varString)
         same = actual.VarType() == varString && actual.AsString() == expected.AsString();
     else if (expected.VarType() == varDate)
-        same = actual.VarType() == varDate
-            && std::fabs(actual.AsDateTime() - expected.AsDateTime()) < 1e-9;  // well under 1 ms
+        same = actual.VarType() == varDate &&
+               std::fabs(actual.AsDateTime() - expected.AsDateTime()) < 1e-9;  // well under 1 ms
     else
         same = actual.VarType() != varString && std::fabs(actual.AsFloat() - expected.AsFloat()) < 1e-9;
     if (same)
@@ -257,9 +257,8 @@ TEST_F(Functions, SequencesComeFromTheLayersDataSet)
     plain.FieldDefs().Add("ID", ftInteger);
     plain.Open();
     TOCIExpressionParser parser;
-    EXPECT_TRUE(parser.Parse(&plain, "NEXTVAL('S_X')", String(), pfArithmetic | pfDefaultValue, {})
-                    ->Evaluate()
-                    .IsNull());
+    EXPECT_TRUE(
+        parser.Parse(&plain, "NEXTVAL('S_X')", String(), pfArithmetic | pfDefaultValue, {})->Evaluate().IsNull());
 }
 
 }  // namespace

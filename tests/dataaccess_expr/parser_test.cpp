@@ -99,8 +99,8 @@ TEST_F(Parser, TheErrorsNameTheOffendingToken)
 
 TEST_F(Parser, TheseParse)
 {
-    for (const char *text : {"opis LIKE 'a%'", "opis IS NULL", "id = ANY (1, 2)", "NOT id IN (1)",
-                             "UPPER(naziv) = 'A'", "GETDATE > datum", "GETDATE() > datum"})
+    for (const char *text : {"opis LIKE 'a%'", "opis IS NULL", "id = ANY (1, 2)", "NOT id IN (1)", "UPPER(naziv) = 'A'",
+                             "GETDATE > datum", "GETDATE() > datum"})
         EXPECT_EQ(ParseError(text), "") << text;
     EXPECT_EQ(ParseError("COUNT(*) > 0 OR TRUE", pfArithmetic | pfAggregate), "");
 }
@@ -119,8 +119,8 @@ TEST_F(Parser, NestingIsBoundedWithAClearError)
     EXPECT_EQ(ParseError(String(nested("(", 254, ")"))), "");
     EXPECT_EQ(ParseError(String(nested("ABS(", 254, ")"))), "");
     const std::string tooDeep = "Expression nested deeper than 255 levels";
-    for (const std::string &text : {nested("(", 5000, ")"), nested("ABS(", 5000, ")"), nested("- ", 5000, ""),
-                                    "id IN " + nested("(", 5000, ")")})
+    for (const std::string &text :
+         {nested("(", 5000, ")"), nested("ABS(", 5000, ")"), nested("- ", 5000, ""), "id IN " + nested("(", 5000, ")")})
         EXPECT_EQ(ParseError(String(text)), tooDeep) << text.substr(0, 10);
 }
 
@@ -149,10 +149,7 @@ protected:
     // Saturday, 12 December 2026, 10:30.
     testkit::FixedClock clock{EncodeDate(2026, 12, 12) + EncodeTime(10, 30, 0, 0)};
 
-    TDateTime Phrase(const String &text)
-    {
-        return Value(text, pfArithmetic | pfWordMode).AsDateTime();
-    }
+    TDateTime Phrase(const String &text) { return Value(text, pfArithmetic | pfWordMode).AsDateTime(); }
 };
 
 TEST_F(DatePhrases, AreRewrittenIntoDateFunctions)

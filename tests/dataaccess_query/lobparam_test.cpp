@@ -189,7 +189,7 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
 {
     dataaccessdb::exec("create or replace procedure developer.da2_kursor(inout c refcursor) language plpgsql as "
-                  "$$ begin open c for select 1 as broj; end $$");
+                       "$$ begin open c for select 1 as broj; end $$");
     auto call = query("begin da2_kursor(:c); end;");
     TOciParam *c = call->ParamByName("C");
     c->SetODataType(otCursor);

@@ -149,9 +149,9 @@ TEST(Params, TextLines)
 TEST(Params, LegacyData)
 {
     // version 1: a text parameter with a value and a null integer one
-    const unsigned char data[] = {1, 0, 2, 0,                                   // version, count
-                                  3, 'A', 'B', 'C', 1, 1, 2, 0, 'h', 'i', 0, 1,  // ABC: in, string "hi"
-                                  1, 'N', 1, 3, 4, 0, 7, 0, 0, 0, 1, 0};         // N: in, integer, null
+    const unsigned char data[] = {1, 0,   2,   0,                                 // version, count
+                                  3, 'A', 'B', 'C', 1, 1, 2, 0, 'h', 'i', 0, 1,   // ABC: in, string "hi"
+                                  1, 'N', 1,   3,   4, 0, 7, 0, 0,   0,   1, 0};  // N: in, integer, null
     TMemoryStream stream;
     stream.Write(data, sizeof data);
     stream.Seek(0, soFromBeginning);
@@ -183,8 +183,7 @@ TEST(FetchParams, BoundsAndInheritance)
     parent.SetRowsetSize(60);
     EXPECT_EQ(own.RowsetSize(), 7);
     EXPECT_EQ(own.InrecDataSize(), 4000);
-    for (auto set : {+[](TOCIFetchParams &f) { f.SetRowsetSize(0); },
-                     +[](TOCIFetchParams &f) { f.SetFetchExact(-2); },
+    for (auto set : {+[](TOCIFetchParams &f) { f.SetRowsetSize(0); }, +[](TOCIFetchParams &f) { f.SetFetchExact(-2); },
                      +[](TOCIFetchParams &f) { f.SetPieceBuffSize(0); }}) {
         EXPECT_THROW(set(own), EOCIDBError);
     }
@@ -216,11 +215,9 @@ TEST(DataFormat, BooleanCode)
     TOCIDataFormat format;
     EXPECT_EQ(format.BoolOutCode(":B", "v0"),
               "if v0 is null then :B := null; elsif v0 then :B := 1; else :B := 0; end if;");
-    EXPECT_EQ(format.BoolInCode("v0", ":B"),
-              "if :B is null then v0 := null; else v0 := (:B = 1); end if;");
+    EXPECT_EQ(format.BoolInCode("v0", ":B"), "if :B is null then v0 := null; else v0 := (:B = 1); end if;");
     format.SetOBoolFalse(Null);
-    EXPECT_EQ(format.BoolInCode("v0", ":B"),
-              "if :B is null then v0 := False; else v0 := (:B = 1); end if;");
+    EXPECT_EQ(format.BoolInCode("v0", ":B"), "if :B is null then v0 := False; else v0 := (:B = 1); end if;");
 }
 
 }  // namespace

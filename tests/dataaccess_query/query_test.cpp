@@ -445,7 +445,7 @@ TEST_F(Queries, StoredProcCallsThroughAGeneratedBlock)
     // the IN OUT argument first: the client hands a call's result columns to the arguments in
     // their order, whatever their mode
     dataaccessdb::exec("create or replace procedure developer.da2_proc(inout b varchar, a numeric) "
-                  "language plpgsql as $$ begin b := 'got ' || a; end $$");
+                       "language plpgsql as $$ begin b := 'got ' || a; end $$");
     dataaccessdb::exec("grant execute on procedure developer.da2_proc to " + dataaccessdb::grantee());
     TOCIStoredProc proc;
     proc.SetDatabaseName("TESTDB");

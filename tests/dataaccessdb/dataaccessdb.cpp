@@ -33,7 +33,8 @@ const std::string &user()
         for (char &c : upper)
             c = char(std::toupper(static_cast<unsigned char>(c)));
         if (upper.size() > 30)
-            throw std::runtime_error("the test user " + upper + " is longer than 30 characters: name the program shorter");
+            throw std::runtime_error("the test user " + upper +
+                                     " is longer than 30 characters: name the program shorter");
         return upper;
     }();
     return name;
@@ -45,9 +46,8 @@ const std::string &preparedDatabase()
         testkit::installTestClient(databaseName(), ZEPIK_TEST_OCI_LIBRARY, "TESTDB_ALIAS", databaseName());
         const std::string db = testkit::freshDatabase(databaseName());
         const std::string role = grantee();
-        testkit::execSql("postgres", "do $$ begin if not exists (select from pg_roles where rolname = '" +
-                                         user() + "') then create role " + role +
-                                         " login; end if; end $$");
+        testkit::execSql("postgres", "do $$ begin if not exists (select from pg_roles where rolname = '" + user() +
+                                         "') then create role " + role + " login; end if; end $$");
         testkit::execSql("postgres", "alter role " + role + " password 'SECRET'");
         testkit::execSql(db, "grant connect on database \"" + db + "\" to " + role);
         testkit::execSql(db, "create schema if not exists developer");
@@ -59,15 +59,9 @@ const std::string &preparedDatabase()
 
 }  // namespace
 
-std::string grantee()
-{
-    return "\"" + user() + "\"";
-}
+std::string grantee() { return "\"" + user() + "\""; }
 
-void exec(const std::string &sql)
-{
-    testkit::execSql(preparedDatabase(), sql);
-}
+void exec(const std::string &sql) { testkit::execSql(preparedDatabase(), sql); }
 
 void createTable(const std::string &name, const std::string &columns)
 {
@@ -79,8 +73,8 @@ void createTable(const std::string &name, const std::string &columns)
 void createNumbered(const std::string &name, int rows)
 {
     createTable(name, "id numeric(10) primary key, txt varchar(30)");
-    exec("insert into developer." + name + " select g, 'row ' || g from generate_series(1, " +
-         std::to_string(rows) + ") g");
+    exec("insert into developer." + name + " select g, 'row ' || g from generate_series(1, " + std::to_string(rows) +
+         ") g");
 }
 
 std::string connectString()

@@ -9,14 +9,16 @@
 
 namespace dbtest {
 
-std::filesystem::path sourceFile(const std::string &path) {
+std::filesystem::path sourceFile(const std::string &path)
+{
     const char *root = std::getenv("ZEPIK_SOURCE_DIR");
     if (!root)
         throw std::runtime_error("ZEPIK_SOURCE_DIR is not set");
     return std::filesystem::path(root) / path;
 }
 
-void runSqlFile(const std::string &database, const std::filesystem::path &file) {
+void runSqlFile(const std::string &database, const std::filesystem::path &file)
+{
     std::ifstream in(file);
     if (!in)
         throw std::runtime_error("cannot read " + file.string());
@@ -25,7 +27,8 @@ void runSqlFile(const std::string &database, const std::filesystem::path &file) 
     testkit::execSql(database, "set client_min_messages = warning;\n" + text.str());
 }
 
-const std::string &businessDatabase() {
+const std::string &businessDatabase()
+{
     static const std::string name = [] {
         const std::string db = testkit::freshDatabase("db_business");
         runSqlFile(db, sourceFile("tests/db/business_fixture.sql"));
@@ -34,7 +37,8 @@ const std::string &businessDatabase() {
     return name;
 }
 
-std::unique_ptr<ocitest::Session> logon(const std::string &user, const std::string &database) {
+std::unique_ptr<ocitest::Session> logon(const std::string &user, const std::string &database)
+{
     // The client library finds the test cluster through these, the database by the service name.
     const auto &cluster = testkit::cluster();
     setenv("ZEPIK_DB_SOCKET_DIR", cluster.host.c_str(), 1);

@@ -14,27 +14,27 @@ using dbtest::Session;
 
 struct CodeList {
     const char *table;
-    const char *key;      // primary-key columns, in order
-    const char *status;   // the active flag, or nullptr
+    const char *key;     // primary-key columns, in order
+    const char *status;  // the active flag, or nullptr
 };
 
 const CodeList kCodeLists[] = {
-    {"statusosig", "sta_id", "sta_status"},       {"srodstva", "sro_id", "sro_status"},
-    {"osnovezdro", "osn_id", "osn_status"},       {"vrsteobv", "vob_id", "vob_status"},
-    {"vrstaust", "vust_id", "vust_status"},       {"vrstedok", "dokv_id", "dokv_status"},
-    {"bodovi", "bod_id", "bod_status"},           {"banke", "ban_id", "ban_status"},
-    {"esencijalnost", "ese_id", "ese_status"},    {"nacinprimjene", "nacp_id", "nacp_status"},
-    {"vrsteprihoda", "prv_id", "prv_status"},     {"vrstepot", "potv_id", "potv_status"},
-    {"budzorg", "budz_id", "budz_status"},        {"vrstetroskova", "trov_id", "trov_status"},
-    {"odjeljenja", "odj_id", "odj_status"},       {"strucne_spreme", "id", nullptr},
-    {"drzave", "drz_id", "drz_status"},           {"kantoni", "kan_id", "kan_status"},
-    {"opcine", "opc_id", "opc_status"},           {"zip", "zip_id", "zip_status"},
-    {"valute", "val_id", "val_status"},           {"proizlijekova", "pro_id", "pro_status"},
-    {"obliklijeka", "obl_id", "obl_status"},      {"grupebol", "gbol_id", "gbol_status"},
-    {"bolesti", "bol_id", "bol_status"},          {"specijalnosti", "spe_id", "spe_status"},
-    {"ortpomagala", "pom_id", "pom_status"},      {"uzroknesposob", "uzr_id", "uzr_status"},
-    {"djelatnosti", "dje_id", "dje_status"},      {"zanimanja", "zan_id", "zan_status"},
-    {"zdrusluge", "zdrusl_id", "zdrusl_status"},  {"lijekovi", "lij_atcid,lij_id", "lij_status"},
+    {"statusosig", "sta_id", "sta_status"},      {"srodstva", "sro_id", "sro_status"},
+    {"osnovezdro", "osn_id", "osn_status"},      {"vrsteobv", "vob_id", "vob_status"},
+    {"vrstaust", "vust_id", "vust_status"},      {"vrstedok", "dokv_id", "dokv_status"},
+    {"bodovi", "bod_id", "bod_status"},          {"banke", "ban_id", "ban_status"},
+    {"esencijalnost", "ese_id", "ese_status"},   {"nacinprimjene", "nacp_id", "nacp_status"},
+    {"vrsteprihoda", "prv_id", "prv_status"},    {"vrstepot", "potv_id", "potv_status"},
+    {"budzorg", "budz_id", "budz_status"},       {"vrstetroskova", "trov_id", "trov_status"},
+    {"odjeljenja", "odj_id", "odj_status"},      {"strucne_spreme", "id", nullptr},
+    {"drzave", "drz_id", "drz_status"},          {"kantoni", "kan_id", "kan_status"},
+    {"opcine", "opc_id", "opc_status"},          {"zip", "zip_id", "zip_status"},
+    {"valute", "val_id", "val_status"},          {"proizlijekova", "pro_id", "pro_status"},
+    {"obliklijeka", "obl_id", "obl_status"},     {"grupebol", "gbol_id", "gbol_status"},
+    {"bolesti", "bol_id", "bol_status"},         {"specijalnosti", "spe_id", "spe_status"},
+    {"ortpomagala", "pom_id", "pom_status"},     {"uzroknesposob", "uzr_id", "uzr_status"},
+    {"djelatnosti", "dje_id", "dje_status"},     {"zanimanja", "zan_id", "zan_status"},
+    {"zdrusluge", "zdrusl_id", "zdrusl_status"}, {"lijekovi", "lij_atcid,lij_id", "lij_status"},
 };
 
 class CodeLists : public ::testing::Test {
@@ -45,14 +45,16 @@ protected:
 };
 std::string CodeLists::database_;
 
-TEST_F(CodeLists, EveryListHasItsKeyAuditColumnsAndActiveRows) {
+TEST_F(CodeLists, EveryListHasItsKeyAuditColumnsAndActiveRows)
+{
     for (const auto &list : kCodeLists) {
         SCOPED_TRACE(list.table);
         const std::string rel = "'developer." + std::string(list.table) + "'::regclass";
         EXPECT_EQ(db_.value("select string_agg(a.attname, ',' order by k.n) from pg_constraint c "
                             "cross join unnest(c.conkey) with ordinality k(attnum, n) "
                             "join pg_attribute a on a.attrelid = c.conrelid and a.attnum = k.attnum "
-                            "where c.contype = 'p' and c.conrelid = " + rel),
+                            "where c.contype = 'p' and c.conrelid = " +
+                            rel),
                   list.key);
         EXPECT_EQ(db_.value("select count(*) from pg_attribute where attrelid = " + rel +
                             " and attname in ('korisnik', 'sysdatum') and not attisdropped"),
@@ -63,7 +65,8 @@ TEST_F(CodeLists, EveryListHasItsKeyAuditColumnsAndActiveRows) {
     }
 }
 
-TEST_F(CodeLists, EveryListStoresEmptyStringsAsNullAndKeepsItsRowAddress) {
+TEST_F(CodeLists, EveryListStoresEmptyStringsAsNullAndKeepsItsRowAddress)
+{
     for (const auto &list : kCodeLists) {
         SCOPED_TRACE(list.table);
         const std::string rel = "'developer." + std::string(list.table) + "'::regclass";
@@ -81,15 +84,20 @@ TEST_F(CodeLists, EveryListStoresEmptyStringsAsNullAndKeepsItsRowAddress) {
     EXPECT_EQ(db_.value("select ora_rowid from developer.statusosig where sta_id = 90"), address);
 }
 
-TEST_F(CodeLists, LinkedListsPointAtExistingRows) {
+TEST_F(CodeLists, LinkedListsPointAtExistingRows)
+{
     struct Link {
         const char *table, *column, *target;
     };
     const Link links[] = {
-        {"opcine", "kantoni_kan_id", "kantoni"},           {"zip", "opcine_opc_id", "opcine"},
-        {"bolesti", "grupebol_gbol_id", "grupebol"},       {"vrstedok", "vrsteprihoda_id", "vrsteprihoda"},
-        {"zdrusluge", "bodovi_bod_id", "bodovi"},          {"lijekovi", "bodovi_bod_id", "bodovi"},
-        {"lijekovi", "proizlijekova_pro_id", "proizlijekova"}, {"lijekovi", "obliklijeka_obl_id", "obliklijeka"},
+        {"opcine", "kantoni_kan_id", "kantoni"},
+        {"zip", "opcine_opc_id", "opcine"},
+        {"bolesti", "grupebol_gbol_id", "grupebol"},
+        {"vrstedok", "vrsteprihoda_id", "vrsteprihoda"},
+        {"zdrusluge", "bodovi_bod_id", "bodovi"},
+        {"lijekovi", "bodovi_bod_id", "bodovi"},
+        {"lijekovi", "proizlijekova_pro_id", "proizlijekova"},
+        {"lijekovi", "obliklijeka_obl_id", "obliklijeka"},
         {"lijekovi", "nacinprimjene_nacp_id", "nacinprimjene"},
         {"lijekovi", "esencijalnost_ese_id", "esencijalnost"},
     };
@@ -114,7 +122,8 @@ TEST_F(CodeLists, LinkedListsPointAtExistingRows) {
     EXPECT_EQ(db_.errorState("insert into developer.bolesti (bol_id, bol_naziv_b) values ('I99', 'Bez grupe')"), "");
 }
 
-TEST_F(CodeLists, SeedRowsAreTheRealLists) {
+TEST_F(CodeLists, SeedRowsAreTheRealLists)
+{
     struct Check {
         const char *sql, *expected;
     };
@@ -148,7 +157,8 @@ TEST_F(CodeLists, SeedRowsAreTheRealLists) {
 
 // The hierarchical windows find a row's parent by the code's leading characters; every seeded row
 // below the top level has one.
-TEST_F(CodeLists, HierarchiesHaveNoOrphans) {
+TEST_F(CodeLists, HierarchiesHaveNoOrphans)
+{
     const char *orphans[] = {
         "select count(*) from developer.djelatnosti d where length(dje_id) > 2 and not exists ("
         "select 1 from developer.djelatnosti p where p.dje_id = substr(d.dje_id, 1, "

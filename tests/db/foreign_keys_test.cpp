@@ -50,7 +50,8 @@ from target t join pg_class c on c.oid = t.conrelid
 order by 2, 1
 )SQL";
 
-TEST(ForeignKeys, EveryOneRefusesARowThatPointsNowhere) {
+TEST(ForeignKeys, EveryOneRefusesARowThatPointsNowhere)
+{
     const std::string database = dbtest::businessDatabase();
     auto catalog = dbtest::superuser(database);
     auto developer = dbtest::logon("DEVELOPER", database);
@@ -61,8 +62,8 @@ TEST(ForeignKeys, EveryOneRefusesARowThatPointsNowhere) {
     for (const auto &key : keys) {
         const std::string &name = key[0], &table = key[1], &assignments = key[2], &unreferenced = key[3];
         SCOPED_TRACE(name + " on " + table);
-        const auto row = catalog.rows("select t.ora_rowid from developer." + table + " t where " + unreferenced +
-                                      " limit 1");
+        const auto row =
+            catalog.rows("select t.ora_rowid from developer." + table + " t where " + unreferenced + " limit 1");
         ASSERT_EQ(row.size(), 1u) << "no row of " << table << " to point away";
         const std::string sql = "update " + table + " set " + assignments + " where rowid = " + row[0][0];
         ASSERT_EQ(developer->run(sql), OCI_ERROR) << sql;

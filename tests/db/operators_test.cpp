@@ -16,13 +16,15 @@ using dbtest::Session;
 
 class Operators : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         database_ = testkit::freshDatabase("db_operators");
         // The demo passwords, as scripts/db gives them to a local database.
         dbtest::superuser(database_).rows("select zepik_oci.set_demo_passwords()");
     }
 
-    static Session login(const std::string &user, const std::string &password) {
+    static Session login(const std::string &user, const std::string &password)
+    {
         auto info = testkit::cluster();
         info.user = user;
         info.password = password;
@@ -34,7 +36,8 @@ protected:
 };
 std::string Operators::database_;
 
-TEST_F(Operators, RolesAreThoseTheProgramNeeds) {
+TEST_F(Operators, RolesAreThoseTheProgramNeeds)
+{
     EXPECT_EQ(db_.rows("select rolname, rolcanlogin, rolcreaterole from pg_roles "
                        "where rolname in ('DEVELOPER', 'ADMIN', 'OSNOVNA', 'OPERATER') order by 1"),
               (Rows{{"ADMIN", "t", "f"}, {"DEVELOPER", "t", "f"}, {"OPERATER", "t", "f"}, {"OSNOVNA", "f", "f"}}));
@@ -48,14 +51,16 @@ TEST_F(Operators, RolesAreThoseTheProgramNeeds) {
               (Rows{{"ADMIN", "YES"}, {"DEVELOPER", "YES"}, {"OPERATER", "NO"}}));
 }
 
-TEST_F(Operators, EveryStartingOperatorHasItsRow) {
+TEST_F(Operators, EveryStartingOperatorHasItsRow)
+{
     EXPECT_EQ(db_.rows("select kor_username, kor_jezik, length(kor_opcije1), kor_prezimeime is not null "
                        "from developer.korisnici order by 1"),
               (Rows{{"ADMIN", "0", "200", "t"}, {"DEVELOPER", "0", "200", "t"}, {"OPERATER", "0", "200", "t"}}));
     EXPECT_EQ(db_.errorState("insert into developer.korisnici (kor_username) values ('malim')"), "23514");
 }
 
-TEST_F(Operators, DemoOperatorLogsInWithTheUpperCasedPassword) {
+TEST_F(Operators, DemoOperatorLogsInWithTheUpperCasedPassword)
+{
     auto operater = login("OPERATER", "OPERATER");
     ASSERT_TRUE(operater.ok()) << operater.connectError();
     EXPECT_EQ(operater.value("select user"), "OPERATER");
@@ -64,14 +69,16 @@ TEST_F(Operators, DemoOperatorLogsInWithTheUpperCasedPassword) {
     EXPECT_FALSE(login("operater", "OPERATER").ok());
 }
 
-TEST_F(Operators, DemoPasswordsAreSetOnlyWhileMissing) {
+TEST_F(Operators, DemoPasswordsAreSetOnlyWhileMissing)
+{
     const std::string stored = "select rolpassword from pg_authid where rolname = 'OPERATER'";
     const auto before = db_.value(stored);
     db_.rows("select zepik_oci.set_demo_passwords()");
     EXPECT_EQ(db_.value(stored), before);  // a new hash would carry a new salt
 }
 
-TEST_F(Operators, RightsAreWhatPrivilegijeReports) {
+TEST_F(Operators, RightsAreWhatPrivilegijeReports)
+{
     auto operater = login("OPERATER", "OPERATER");
     ASSERT_TRUE(operater.ok()) << operater.connectError();
     const std::string rights = "select privilege from privilegije where grantee = :u and table_name = :t order by 1";
@@ -95,7 +102,8 @@ TEST_F(Operators, RightsAreWhatPrivilegijeReports) {
 }
 
 // Tried as an administrator turned attacker: ADMIN manages operators and nothing above them.
-TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles) {
+TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles)
+{
     db_.rows("set client_min_messages = warning; drop role if exists \"DB_T_OPER\"");
     auto admin = login("ADMIN", "ADMIN");
     ASSERT_TRUE(admin.ok()) << admin.connectError();
@@ -135,7 +143,8 @@ TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles) {
 // could ever be given it again. Refused as a protected role's change is, through the client
 // library and the procedure alike, and nothing changes; an ordinary operator's is still the
 // administrator's to give and take.
-TEST_F(Operators, TheOperatorsRoleStaysWithThoseWhoHandItOut) {
+TEST_F(Operators, TheOperatorsRoleStaysWithThoseWhoHandItOut)
+{
     db_.rows("set client_min_messages = warning; drop role if exists \"DB_T_OSN\"; create role \"DB_T_OSN\" login");
     const std::string holders = "select grantee, admin_option from dba_role_privs where granted_role = 'OSNOVNA' "
                                 "and grantee in ('ADMIN', 'DEVELOPER', 'DB_T_OSN') order by 1";
@@ -164,7 +173,8 @@ TEST_F(Operators, TheOperatorsRoleStaysWithThoseWhoHandItOut) {
     db_.rows("drop role \"DB_T_OSN\"");
 }
 
-TEST_F(Operators, NoVerifierShowsInTheDictionary) {
+TEST_F(Operators, NoVerifierShowsInTheDictionary)
+{
     const std::string query = "select count(*), count(password) from dba_users";
     auto operater = login("OPERATER", "OPERATER");
     ASSERT_TRUE(operater.ok()) << operater.connectError();
@@ -177,8 +187,12 @@ TEST_F(Operators, NoVerifierShowsInTheDictionary) {
     ASSERT_EQ(shown.size(), 3u) << "administrators see a stand-in to mask";
     for (const auto &row : shown) {
         const std::string verifier = db_.value("select rolpassword from pg_authid where rolname = '" + row[0] + "'");
-        EXPECT_EQ(db_.value("select '" + row[1] + "' <> upper(substr(md5('" + verifier + "'), 1, 16)) and "
-                            "strpos('" + verifier + "', '" + row[1] + "') = 0"), "t") << row[0];
+        EXPECT_EQ(db_.value("select '" + row[1] + "' <> upper(substr(md5('" + verifier +
+                            "'), 1, 16)) and "
+                            "strpos('" +
+                            verifier + "', '" + row[1] + "') = 0"),
+                  "t")
+            << row[0];
     }
 }
 

@@ -9,7 +9,8 @@ namespace dbtest {
 namespace {
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-bool succeeded(const PGresult *r) {
+bool succeeded(const PGresult *r)
+{
     const auto status = PQresultStatus(r);
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
@@ -21,7 +22,8 @@ bool Session::ok() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
 
 std::string Session::connectError() const { return PQerrorMessage(conn_.get()); }
 
-Rows Session::rows(const std::string &sql) {
+Rows Session::rows(const std::string &sql)
+{
     Result r(PQexec(conn_.get(), sql.c_str()), &PQclear);
     if (!succeeded(r.get()))
         throw std::runtime_error(sql + ": " + PQresultErrorMessage(r.get()));
@@ -32,14 +34,16 @@ Rows Session::rows(const std::string &sql) {
     return out;
 }
 
-std::string Session::value(const std::string &sql) {
+std::string Session::value(const std::string &sql)
+{
     const auto r = rows(sql);
     if (r.empty() || r.front().empty())
         throw std::runtime_error(sql + ": no row");
     return r.front().front();
 }
 
-std::string Session::errorState(const std::string &sql) {
+std::string Session::errorState(const std::string &sql)
+{
     Result r(PQexec(conn_.get(), sql.c_str()), &PQclear);
     if (succeeded(r.get()))
         return {};
@@ -47,7 +51,8 @@ std::string Session::errorState(const std::string &sql) {
     return state ? state : "?????";
 }
 
-Session superuser(const std::string &database) {
+Session superuser(const std::string &database)
+{
     Session s(testkit::cluster().conninfo(database));
     if (!s.ok())
         throw std::runtime_error(s.connectError());

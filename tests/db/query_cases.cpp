@@ -6,7 +6,8 @@
 
 namespace dbtest {
 
-void expectQueryResults(const std::string &database, std::span<const QueryCase> cases) {
+void expectQueryResults(const std::string &database, std::span<const QueryCase> cases)
+{
     ocisqltest::Session db(database);
     ASSERT_TRUE(db.connected()) << db.connectError();
     for (const auto &c : cases) {

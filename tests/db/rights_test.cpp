@@ -23,29 +23,66 @@ const char *const kAdd = "INSERT SELECT";
 const char *const kRead = "SELECT";
 
 const Rights kRights[] = {
-    {"OSIGURANICI", kWrite},         {"TRAJANJE_OSIGURANJA", kWrite},   {"OSIGURANICI_PROMJENE", kAdd},
-    {"BOLESNICKILIST", kWrite},      {"LEGITIMACIJE", kAll},            {"OVJERELEGITIMACIJA", kAll},
-    {"UPLATE_PO_OSIGURANICIMA", kRead}, {"CLANOVI_PRIVREMENI", kAll},   {"STUDPOTVRDE", kWrite},
-    {"OBITELJSKA", kWrite},          {"SVIOSIGURANICI", kRead},         {"OBVEZNICI", kWrite},
-    {"OBVEZNICI_PROMJENE", kAdd},    {"TRAJANJA_OBVEZNIKA", kWrite},    {"OBVTRANSRACUNI", kAll},
-    {"RAS_FILE_T", kAll},            {"RAS_FILE_S", kAll},              {"RAS_FILE_P", kAll},
-    {"RAS_SPORNO_HEAD", kAll},       {"RAS_SPORNO_STAVKE", kAll},       {"IZVOD_HEAD", kAll},
-    {"IZVOD_STAVKE", kAll},          {"OSNOVICE", kRead},               {"DUG", kRead},
-    {"UPLATE_OBVEZNIKA", kRead},     {"SVIOBVEZNICI", kRead},           {"ZDRUSTANOVE", kWrite},
-    {"ZDRUTRANSRACUNI", kAll},       {"LIJECNICI", kWrite},             {"LIJTIM", kWrite},
-    {"LIJECNICI_LIJTIM", kAll},      {"POTVRDE", kWrite},               {"BOLOVANJA", kAll},
-    {"BOLOVANJA_STAVKE", kAll},      {"REFUNDACIJEBOL", kAll},          {"OSTALITROSKOVI", kAll},
-    {"OPSTEPOTVRDE", kWrite},        {"NOVCANEPOMOCI", kAll},           {"KOMITENTI", kWrite},
-    {"KOMTRANSRACUNI", kAll},        {"DOKUMENTI", kAll},               {"UPUTNICE", kAll},
-    {"RECEPTI", kAll},               {"IZDATAPOMAGALA", kAll},          {"INOUPUTNICE", kAll},
-    {"IZLFAKTURE_STAVKE", kAll},     {"UGOVORSTAVKE", kAll},            {"KONTOSINT", kAll},
-    {"KONVRPET", kAll},              {"UPARIVANJA", kAll},              {"AUTOKNJIZENJA", kAll},
-    {"ZAVTRANSRACUNI", kAll},        {"VRSTEINDIKATORA", kWrite},       {"INDIKATORI", kAdd},
+    {"OSIGURANICI", kWrite},
+    {"TRAJANJE_OSIGURANJA", kWrite},
+    {"OSIGURANICI_PROMJENE", kAdd},
+    {"BOLESNICKILIST", kWrite},
+    {"LEGITIMACIJE", kAll},
+    {"OVJERELEGITIMACIJA", kAll},
+    {"UPLATE_PO_OSIGURANICIMA", kRead},
+    {"CLANOVI_PRIVREMENI", kAll},
+    {"STUDPOTVRDE", kWrite},
+    {"OBITELJSKA", kWrite},
+    {"SVIOSIGURANICI", kRead},
+    {"OBVEZNICI", kWrite},
+    {"OBVEZNICI_PROMJENE", kAdd},
+    {"TRAJANJA_OBVEZNIKA", kWrite},
+    {"OBVTRANSRACUNI", kAll},
+    {"RAS_FILE_T", kAll},
+    {"RAS_FILE_S", kAll},
+    {"RAS_FILE_P", kAll},
+    {"RAS_SPORNO_HEAD", kAll},
+    {"RAS_SPORNO_STAVKE", kAll},
+    {"IZVOD_HEAD", kAll},
+    {"IZVOD_STAVKE", kAll},
+    {"OSNOVICE", kRead},
+    {"DUG", kRead},
+    {"UPLATE_OBVEZNIKA", kRead},
+    {"SVIOBVEZNICI", kRead},
+    {"ZDRUSTANOVE", kWrite},
+    {"ZDRUTRANSRACUNI", kAll},
+    {"LIJECNICI", kWrite},
+    {"LIJTIM", kWrite},
+    {"LIJECNICI_LIJTIM", kAll},
+    {"POTVRDE", kWrite},
+    {"BOLOVANJA", kAll},
+    {"BOLOVANJA_STAVKE", kAll},
+    {"REFUNDACIJEBOL", kAll},
+    {"OSTALITROSKOVI", kAll},
+    {"OPSTEPOTVRDE", kWrite},
+    {"NOVCANEPOMOCI", kAll},
+    {"KOMITENTI", kWrite},
+    {"KOMTRANSRACUNI", kAll},
+    {"DOKUMENTI", kAll},
+    {"UPUTNICE", kAll},
+    {"RECEPTI", kAll},
+    {"IZDATAPOMAGALA", kAll},
+    {"INOUPUTNICE", kAll},
+    {"IZLFAKTURE_STAVKE", kAll},
+    {"UGOVORSTAVKE", kAll},
+    {"KONTOSINT", kAll},
+    {"KONVRPET", kAll},
+    {"UPARIVANJA", kAll},
+    {"AUTOKNJIZENJA", kAll},
+    {"ZAVTRANSRACUNI", kAll},
+    {"VRSTEINDIKATORA", kWrite},
+    {"INDIKATORI", kAdd},
 };
 
 class ClerkRights : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         clerk = dbtest::logon("OPERATER", dbtest::businessDatabase());
         ASSERT_TRUE(clerk->ok()) << clerk->error();
     }
@@ -54,17 +91,20 @@ protected:
     std::unique_ptr<ocitest::Session> clerk;
 };
 
-TEST_F(ClerkRights, AreWhatTheWindowsNeedAsTheProgramReadsThem) {
+TEST_F(ClerkRights, AreWhatTheWindowsNeedAsTheProgramReadsThem)
+{
     for (const auto &r : kRights) {
         std::string rights;
         for (const auto &row : clerk->rows("select privilege from privilegije where grantee = 'OPERATER' and "
-                                           "table_name = '" + std::string(r.table) + "' order by 1"))
+                                           "table_name = '" +
+                                           std::string(r.table) + "' order by 1"))
             rights += (rights.empty() ? "" : " ") + row[0];
         EXPECT_EQ(rights, r.rights) << r.table;
     }
 }
 
-TEST_F(ClerkRights, ReachAClerksDailyWork) {
+TEST_F(ClerkRights, ReachAClerksDailyWork)
+{
     // A new person registered with a payer, the journal row, a change and the pending list emptied.
     ok("insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_spol, osig_status, korisnik, sysdatum) "
        "values ('2711990175001', 'Amar', 'Begić', 'M', '1', user, SYSDATE)");
@@ -75,7 +115,9 @@ TEST_F(ClerkRights, ReachAClerksDailyWork) {
     const auto next = clerk->rows("select S_OSIGURANICI_PROMJENE.NEXTVAL from dual");
     ASSERT_EQ(next.size(), 1u) << clerk->error();
     ok("insert into osiguranici_promjene (osig_promjena_id, osig_stari_id, osig_novi_id, osig_vrstapromjene, "
-       "osig_opispromjene, sysdatum, korisnik) values (" + next[0][0] + ", '2711990175001', '2711990175001', '01', "
+       "osig_opispromjene, sysdatum, korisnik) values (" +
+       next[0][0] +
+       ", '2711990175001', '2711990175001', '01', "
        "'KREIRANJE I UNOS NOVOG SLOGA', SYSDATE, user)");
     ok("update osiguranici set osig_ulicaibr = 'Ferhadija 1' where osig_id = '2711990175001'");
     ok("delete from clanovi_privremeni where UPPER(korisnik) = UPPER('OPERATER')");
@@ -94,7 +136,8 @@ TEST_F(ClerkRights, ReachAClerksDailyWork) {
 
 // A journal row names who wrote it and when as the server knows them: a clerk cannot write one
 // in another's name or at another time.
-TEST_F(ClerkRights, WriteJournalRowsOnlyInTheirOwnNameAndTime) {
+TEST_F(ClerkRights, WriteJournalRowsOnlyInTheirOwnNameAndTime)
+{
     const struct {
         const char *insert, *check;
     } journals[] = {
@@ -112,7 +155,8 @@ TEST_F(ClerkRights, WriteJournalRowsOnlyInTheirOwnNameAndTime) {
     }
 }
 
-TEST_F(ClerkRights, NeverChangeTheSchemaOrWhatBelongsToItsOwner) {
+TEST_F(ClerkRights, NeverChangeTheSchemaOrWhatBelongsToItsOwner)
+{
     const char *const refused[] = {
         "drop table osiguranici",
         "alter table osiguranici add osig_nesto varchar2(10)",

@@ -46,8 +46,7 @@ const Table kTables[] = {
      "korisnik/t"},
     {"legitimacije", "leg_id",
      "leg_id/t osiguranici_osig_id/t leg_izdav_datum/d leg_prestanakdatum/d leg_status/t korisnik/t sysdatum/d"},
-    {"ovjerelegitimacija", "ovj_id",
-     "ovj_id/n legitimacije_leg_id/t ovj_ovjeradatum/d sysdatum/d"},
+    {"ovjerelegitimacija", "ovj_id", "ovj_id/n legitimacije_leg_id/t ovj_ovjeradatum/d sysdatum/d"},
     {"uplate_po_osiguranicima", "",
      "obveznici_obv_id/t osiguranici_osig_id/t porezni_period/t isplata_za_mjesec/t isplata_za_godinu/t "
      "datum_isplate/d iznos_doprinosa/n iznos_doprinosa_obv/n korisnik/t sysdatum/d"},
@@ -156,8 +155,7 @@ const Table kTables[] = {
     {"opstepotvrde", "opp_potbroj",
      "opp_potbroj/t opp_izdavdatum/d vrstepot_potv_id/t opp_komitent/t opp_vrstakom/t opp_opis/t "
      "opp_pocdatum/d opp_krajdatum/d opp_status/n atribut1/t atribut2/t atribut3/t sysdatum/d korisnik/t"},
-    {"novcanepomoci", "",
-     "opstepotvrde_opp_potbroj/t datum/d iznos/n napomena/t korisnik/t atribut1/t"},
+    {"novcanepomoci", "", "opstepotvrde_opp_potbroj/t datum/d iznos/n napomena/t korisnik/t atribut1/t"},
     {"komitenti", "kom_id",
      "kom_id/t kom_opis/t kom_adresa/t kom_grad/t drzave_drz_id/t kom_brtelefona/t kom_status/t sysdatum/d "
      "korisnik/t"},
@@ -196,14 +194,11 @@ const Table kTables[] = {
     {"ugovorstavke", "ugo_stavke_id",
      "ugo_stavke_id/n dokumenti_dok_id/n zdrusluge_zdrusl_id/t ugo_brojusluga/n ugo_brojosiglica/n "
      "ugo_cijena/n ugo_status/t korisnik/t sysdatum/d"},
-    {"kontosint", "kont_id",
-     "kont_id/t kont_opis/t kont_status/n sysdatum/d"},
-    {"konvrpet", "konp_id",
-     "konp_id/t konp_opis/t konp_status/n sysdatum/d"},
+    {"kontosint", "kont_id", "kont_id/t kont_opis/t kont_status/n sysdatum/d"},
+    {"konvrpet", "konp_id", "konp_id/t konp_opis/t konp_status/n sysdatum/d"},
     {"uparivanja", "upa_id",
      "upa_id/n vrstedok_dokv_id/t kontosint_ksin_id/t kontovrpet_konp_id/t upa_upis/n sysdatum/d"},
-    {"autoknjizenja", "auto_id",
-     "auto_id/n vrstedok_dokv_id/t auto_pot/t auto_dug/t sysdatum/d"},
+    {"autoknjizenja", "auto_id", "auto_id/n vrstedok_dokv_id/t auto_pot/t auto_dug/t sysdatum/d"},
     {"zavtransracuni", "zavtr_id",
      "zavtr_id/n zavtr_racun/t zavtr_vrsta/t banke_ban_id/t orgjedinice_orgjed_id/t sysdatum/d korisnik/t "
      "zavtr_opis/t"},
@@ -218,11 +213,31 @@ const Table kTables[] = {
 };
 
 const char *const kSequences[] = {
-    "s_osiguranici_promjene", "s_ovjerelegitimacija", "s_studpotvrde", "s_obveznici_promjene",
-    "s_trajanje_obveznika", "s_obvtransracuni", "s_ras_sporno_stavke", "s_izvod_head", "s_izvod_stavke",
-    "s_zdrutransracuni", "s_lijecnici_lijtim", "s_potvrde", "s_ostalitroskovi", "s_komtransracuni",
-    "s_dokumenti", "s_uputnice", "s_recepti", "s_izdatapomagala", "s_inouputnice", "s_izlfakture_stavke",
-    "s_ugovorstavke", "s_uparivanja", "s_autoknjizenja", "s_zavtransracuni", "s_vrsteindikatora",
+    "s_osiguranici_promjene",
+    "s_ovjerelegitimacija",
+    "s_studpotvrde",
+    "s_obveznici_promjene",
+    "s_trajanje_obveznika",
+    "s_obvtransracuni",
+    "s_ras_sporno_stavke",
+    "s_izvod_head",
+    "s_izvod_stavke",
+    "s_zdrutransracuni",
+    "s_lijecnici_lijtim",
+    "s_potvrde",
+    "s_ostalitroskovi",
+    "s_komtransracuni",
+    "s_dokumenti",
+    "s_uputnice",
+    "s_recepti",
+    "s_izdatapomagala",
+    "s_inouputnice",
+    "s_izlfakture_stavke",
+    "s_ugovorstavke",
+    "s_uparivanja",
+    "s_autoknjizenja",
+    "s_zavtransracuni",
+    "s_vrsteindikatora",
     "s_indikatori",
 };
 
@@ -231,62 +246,74 @@ protected:
     Session db_ = dbtest::superuser(dbtest::businessDatabase());
 };
 
-TEST_F(BusinessSchema, EveryTableHasTheColumnsTypesAndKeyTheWindowsUse) {
-    const std::string type =
-        "case when t.oid = 'oracle.date'::regtype then 'd' when t.oid = 'text'::regtype then 'l' "
-        "when t.typcategory = 'N' then 'n' when t.typcategory = 'S' then 't' else t.typname end";
+TEST_F(BusinessSchema, EveryTableHasTheColumnsTypesAndKeyTheWindowsUse)
+{
+    const std::string type = "case when t.oid = 'oracle.date'::regtype then 'd' when t.oid = 'text'::regtype then 'l' "
+                             "when t.typcategory = 'N' then 'n' when t.typcategory = 'S' then 't' else t.typname end";
     for (const auto &table : kTables) {
         SCOPED_TRACE(table.name);
         const std::string rel = "'developer." + std::string(table.name) + "'::regclass";
         std::istringstream columns(table.columns);
         for (std::string column; columns >> column;) {
             const auto slash = column.find('/');
-            EXPECT_EQ(db_.rows("select " + type + " from pg_attribute a join pg_type t on t.oid = a.atttypid "
-                               "where not a.attisdropped and a.attrelid = " + rel + " and a.attname = '" +
-                               column.substr(0, slash) + "'"),
+            EXPECT_EQ(db_.rows("select " + type +
+                               " from pg_attribute a join pg_type t on t.oid = a.atttypid "
+                               "where not a.attisdropped and a.attrelid = " +
+                               rel + " and a.attname = '" + column.substr(0, slash) + "'"),
                       (Rows{{column.substr(slash + 1)}}))
                 << column;
         }
         EXPECT_EQ(db_.value("select coalesce(string_agg(a.attname, ',' order by k.n), '') from pg_constraint c "
                             "cross join unnest(c.conkey) with ordinality k(attnum, n) "
                             "join pg_attribute a on a.attrelid = c.conrelid and a.attnum = k.attnum "
-                            "where c.contype = 'p' and c.conrelid = " + rel),
+                            "where c.contype = 'p' and c.conrelid = " +
+                            rel),
                   table.key);
         // Owner, the query wizard's name, and what every table gets: a row address and empty
         // strings stored as NULL.
-        EXPECT_EQ(db_.value("select pg_get_userbyid(relowner) || ':' || (obj_description(oid, 'pg_class') is not null)::text "
-                            "from pg_class where oid = " + rel),
-                  "DEVELOPER:true");
+        EXPECT_EQ(
+            db_.value("select pg_get_userbyid(relowner) || ':' || (obj_description(oid, 'pg_class') is not null)::text "
+                      "from pg_class where oid = " +
+                      rel),
+            "DEVELOPER:true");
         // The administrator passes the rights on to the operators' roles.
-        const std::string granted = "select bool_and(has_table_privilege('ADMIN', c.oid, p || ' WITH GRANT OPTION')) from pg_class c "
-                              "cross join unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE']) p "
-                              "where c.oid = " + rel + " and (c.relkind = 'r' or p = 'SELECT')";
+        const std::string granted =
+            "select bool_and(has_table_privilege('ADMIN', c.oid, p || ' WITH GRANT OPTION')) from pg_class c "
+            "cross join unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE']) p "
+            "where c.oid = " +
+            rel + " and (c.relkind = 'r' or p = 'SELECT')";
         EXPECT_EQ(db_.value(granted), "t");
         if (db_.value("select relkind from pg_class where oid = " + rel) == "r") {
-            EXPECT_EQ(db_.value("select (select count(*) from pg_trigger where tgname = 'ora_empty_strings' and tgrelid = " +
-                                rel + ") + (select count(*) from pg_attribute where attname = 'ora_rowid' and attnotnull "
-                                "and attrelid = " + rel + ")"),
-                      "2");
+            EXPECT_EQ(
+                db_.value(
+                    "select (select count(*) from pg_trigger where tgname = 'ora_empty_strings' and tgrelid = " + rel +
+                    ") + (select count(*) from pg_attribute where attname = 'ora_rowid' and attnotnull "
+                    "and attrelid = " +
+                    rel + ")"),
+                "2");
         }
     }
 }
 
-TEST_F(BusinessSchema, SequencesBelongToTheOwnerAndServeTheOperators) {
+TEST_F(BusinessSchema, SequencesBelongToTheOwnerAndServeTheOperators)
+{
     for (const char *sequence : kSequences) {
         SCOPED_TRACE(sequence);
         EXPECT_EQ(db_.value("select pg_get_userbyid(relowner) from pg_class where relkind = 'S' and oid = "
-                            "'developer." + std::string(sequence) + "'::regclass"),
+                            "'developer." +
+                            std::string(sequence) + "'::regclass"),
                   "DEVELOPER");
-        EXPECT_EQ(db_.value("select has_sequence_privilege('OSNOVNA', 'developer." + std::string(sequence) +
-                            "', 'USAGE')"),
-                  "t");
+        EXPECT_EQ(
+            db_.value("select has_sequence_privilege('OSNOVNA', 'developer." + std::string(sequence) + "', 'USAGE')"),
+            "t");
     }
 }
 
 // The key-change tool finds the foreign keys on a person, payer, doctor, commission or institution
 // in the dictionary and switches them off and on by the names it reads there, some by the names
 // it knows.
-TEST_F(BusinessSchema, ForeignKeysTheKeyChangeToolSwitchesAreNamedWhole) {
+TEST_F(BusinessSchema, ForeignKeysTheKeyChangeToolSwitchesAreNamedWhole)
+{
     EXPECT_EQ(db_.rows("select c.constraint_name, c.table_name, r.table_name from sys.all_constraints c "
                        "join sys.all_constraints r on r.constraint_name = c.r_constraint_name "
                        "where c.constraint_name in ('REF_BOLST_FK', 'BOLST_BOLOV_FK', 'OBI_OSIG_FK', 'OBI_LIJEC_FK', "
@@ -296,34 +323,41 @@ TEST_F(BusinessSchema, ForeignKeysTheKeyChangeToolSwitchesAreNamedWhole) {
                     {"OBI_OSIG_FK", "OBITELJSKA", "OSIGURANICI"},
                     {"POT_OSIG_FK", "POTVRDE", "OSIGURANICI"},
                     {"REF_BOLST_FK", "REFUNDACIJEBOL", "BOLOVANJA_STAVKE"}}));
-    EXPECT_EQ(db_.rows("select conrelid::regclass::text, conname from pg_constraint "
-                       "where contype = 'f' and length(conname) > 30 and confrelid in ('developer.osiguranici'::regclass, "
-                       "'developer.obveznici'::regclass, 'developer.lijecnici'::regclass, 'developer.lijtim'::regclass, "
-                       "'developer.zdrustanove'::regclass)"),
-              Rows{});
+    EXPECT_EQ(
+        db_.rows("select conrelid::regclass::text, conname from pg_constraint "
+                 "where contype = 'f' and length(conname) > 30 and confrelid in ('developer.osiguranici'::regclass, "
+                 "'developer.obveznici'::regclass, 'developer.lijecnici'::regclass, 'developer.lijtim'::regclass, "
+                 "'developer.zdrustanove'::regclass)"),
+        Rows{});
 }
 
 // A payment file's rows go with it, and a disputed header's items with it; the staging tables
 // keep unknown codes, so they point at nothing else.
-TEST_F(BusinessSchema, PaymentFilesCascadeAndStagingRowsPointNowhereElse) {
-    EXPECT_EQ(db_.rows("select conrelid::regclass::text, confrelid::regclass::text, confdeltype from pg_constraint "
-                       "where contype = 'f' and conrelid in ('developer.ras_file_t'::regclass, 'developer.ras_file_s'::regclass, "
-                       "'developer.ras_file_p'::regclass, 'developer.ras_sporno_head'::regclass, "
-                       "'developer.ras_sporno_stavke'::regclass, 'developer.uplate_po_osiguranicima'::regclass, "
-                       "'developer.uplate_obveznika'::regclass) order by 1"),
-              (Rows{{"ras_file_p", "ras_file_s", "c"}, {"ras_file_s", "ras_file_t", "c"},
-                    {"ras_sporno_stavke", "ras_sporno_head", "c"}}));
+TEST_F(BusinessSchema, PaymentFilesCascadeAndStagingRowsPointNowhereElse)
+{
+    EXPECT_EQ(
+        db_.rows(
+            "select conrelid::regclass::text, confrelid::regclass::text, confdeltype from pg_constraint "
+            "where contype = 'f' and conrelid in ('developer.ras_file_t'::regclass, 'developer.ras_file_s'::regclass, "
+            "'developer.ras_file_p'::regclass, 'developer.ras_sporno_head'::regclass, "
+            "'developer.ras_sporno_stavke'::regclass, 'developer.uplate_po_osiguranicima'::regclass, "
+            "'developer.uplate_obveznika'::regclass) order by 1"),
+        (Rows{{"ras_file_p", "ras_file_s", "c"},
+              {"ras_file_s", "ras_file_t", "c"},
+              {"ras_sporno_stavke", "ras_sporno_head", "c"}}));
     db_.rows("begin");
     db_.rows("delete from developer.ras_file_t where rast_datotekaime = 'BAN03524.ras'");
     db_.rows("delete from developer.ras_sporno_head");
-    EXPECT_EQ(db_.value("select (select count(*) from developer.ras_file_s) + (select count(*) from developer.ras_file_p) "
-                        "+ (select count(*) from developer.ras_sporno_stavke)"),
-              "0");
+    EXPECT_EQ(
+        db_.value("select (select count(*) from developer.ras_file_s) + (select count(*) from developer.ras_file_p) "
+                  "+ (select count(*) from developer.ras_sporno_stavke)"),
+        "0");
     db_.rows("rollback");
 }
 
 // Two workstations that both read max + 1 for a payer's journal row or period save two rows.
-TEST_F(BusinessSchema, KeysOnceDrawnAsMaxPlusOneComeFromTheirSequences) {
+TEST_F(BusinessSchema, KeysOnceDrawnAsMaxPlusOneComeFromTheirSequences)
+{
     const struct {
         const char *table, *key, *insert;  // {key}: the key sent, {n}: 1 and 2
     } cases[] = {

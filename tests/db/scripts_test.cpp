@@ -17,13 +17,14 @@ namespace {
 // What the scripts own, as one text: the rows of every table of the application's schema (their
 // row addresses included, so a row inserted again would show), the tables' rights, and the
 // program's roles with their stored passwords.
-std::string fingerprint(dbtest::Session &db) {
+std::string fingerprint(dbtest::Session &db)
+{
     std::string out;
     for (const auto &row : db.rows("select relname, relacl::text from pg_class "
                                    "where relnamespace = 'developer'::regnamespace and relkind = 'r' order by 1"))
         out += row[0] + " " + row[1] + " " +
-               db.value("select md5(coalesce(string_agg(t::text, '|' order by t::text), '')) from developer." +
-                        row[0] + " t") +
+               db.value("select md5(coalesce(string_agg(t::text, '|' order by t::text), '')) from developer." + row[0] +
+                        " t") +
                "\n";
     for (const auto &row : db.rows("select rolname, rolcanlogin::text, rolcreaterole::text, "
                                    "coalesce(rolpassword, '-'), coalesce(shobj_description(oid, 'pg_authid'), '-') "
@@ -34,7 +35,8 @@ std::string fingerprint(dbtest::Session &db) {
     return out;
 }
 
-TEST(Scripts, ApplyingThemAgainChangesNothing) {
+TEST(Scripts, ApplyingThemAgainChangesNothing)
+{
     const auto database = testkit::freshDatabase("db_scripts");
     auto db = dbtest::superuser(database);
     db.rows("set client_min_messages = warning");

@@ -15,7 +15,8 @@ using dbtest::Rows;
 
 class Zaduzenje : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         database_ = testkit::freshDatabase("db_zaduzenje");
         dbtest::runSqlFile(database_, dbtest::sourceFile("db/demo/data.sql"));
     }
@@ -30,7 +31,8 @@ std::string Zaduzenje::database_;
 //   Mersiha Lipović, his wife, AO                      nothing
 //   Edo Bajrić, A, 01.12.2025 .. 10.01.2026            2025-12, 2026-01
 //   Dina Kapetanović, B, from 01.02.2026, open         2026-02 .. 2026-12
-TEST_F(Zaduzenje, TheBakeryOwesWhatItsRegistrationsAndTheBasesGive) {
+TEST_F(Zaduzenje, TheBakeryOwesWhatItsRegistrationsAndTheBasesGive)
+{
     auto developer = dbtest::logon("DEVELOPER", database_);
     ASSERT_TRUE(developer->ok()) << developer->error();
     ASSERT_EQ(developer->run("begin DEVELOPER.ZADUZENJE; end;"), OCI_SUCCESS) << developer->error();
@@ -58,7 +60,8 @@ TEST_F(Zaduzenje, TheBakeryOwesWhatItsRegistrationsAndTheBasesGive) {
 
 // A month is owed when the insurance covers any day of it: a row from the last day of a month to
 // the first of another owes both of them and every month between.
-TEST_F(Zaduzenje, AMonthIsOwedForAnyDayOfItsInsurance) {
+TEST_F(Zaduzenje, AMonthIsOwedForAnyDayOfItsInsurance)
+{
     db_.rows("set search_path = developer, oracle, pg_catalog, public;"
              "insert into obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, orgjedinice_orgjed_id) values"
              " ('4200000000998', '4200000000', 'Kiosk Rub d.o.o.', 'PRL', '10900');"
@@ -78,7 +81,8 @@ TEST_F(Zaduzenje, AMonthIsOwedForAnyDayOfItsInsurance) {
 
 // The program runs the assessment through a stored-procedure data set, which has the client
 // library describe the schema DEVELOPER as a package and finds the procedure without arguments.
-TEST_F(Zaduzenje, TheRunIsDescribedAsAProcedureOfTheSchema) {
+TEST_F(Zaduzenje, TheRunIsDescribedAsAProcedureOfTheSchema)
+{
     auto developer = dbtest::logon("DEVELOPER", database_);
     ASSERT_TRUE(developer->ok()) << developer->error();
     const auto &lib = ocitest::lib();

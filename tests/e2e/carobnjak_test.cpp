@@ -75,7 +75,7 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
 
     stranicaCarobnjaka(w, 1);  // "Veze"
     screenshot("carobnjak-veze", w);
-    stranicaCarobnjaka(w, 2);  // "Polja (baza)"
+    stranicaCarobnjaka(w, 2);                                // "Polja (baza)"
     click(w, LijevoStranice + 8 + 40, VrhStranice + 8 + 8);  // the table's node
     keys({"Right", "Down"});
     settle();
@@ -97,8 +97,8 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
     screenshot("carobnjak-uslovi", w);
     stranicaCarobnjaka(w, 5);  // "Grupe"
     screenshot("carobnjak-grupe", w);
-    stranicaCarobnjaka(w, 6);  // "Sortiranje"
-    click(w, LijevoStranice + 8 + 60, VrhStranice + 24 + 8);  // the first label
+    stranicaCarobnjaka(w, 6);                                     // "Sortiranje"
+    click(w, LijevoStranice + 8 + 60, VrhStranice + 24 + 8);      // the first label
     click(w, LijevoStranice + 336 + 40, VrhStranice + 100 + 12);  // "Dodaj  >>"
     settle();
     screenshot("carobnjak-sortiranje", w);

@@ -28,11 +28,14 @@ const std::string KnownHolderSql =
     " orgjedinice_orgjed_id, obv_status) values ('4299000004801', '4299000048', 'Pilana Una d.o.o.', 'Pilana',"
     " 'PRL', '01110', '10101', '1');"
     "insert into developer.osiguranici (osig_id, osig_prezime, osig_ime, osig_spol, osig_datrodjenja, osig_status)"
-    " values ('" + KnownHolder + "', 'Hodžić', 'Emir', 'M', date '1975-03-15', '1');"
+    " values ('" +
+    KnownHolder +
+    "', 'Hodžić', 'Emir', 'M', date '1975-03-15', '1');"
     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
     " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,"
     " orgjedinice_orgjed_id, korisnik_prijava, atribut1, atribut2, sysdatum) values ('4299000004801', '" +
-    KnownHolder + "', '" + KnownHolder + "', date '2024-02-01', date '2024-02-01', 20, 1, 'A', '10101',"
+    KnownHolder + "', '" + KnownHolder +
+    "', date '2024-02-01', date '2024-02-01', 20, 1, 'A', '10101',"
     " 'OPERATER', 'BH OSIGURANO LICE', 'NE', date '2024-02-01')";
 
 class Desk : public ::testing::Test {
@@ -179,7 +182,8 @@ TEST_F(Desk, TheRasFileDialogOpensInTheServersImportFolder)
     std::string imported;
     for (auto end = std::chrono::steady_clock::now() + 10s; imported != "1" && std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(100ms))
-        imported = scalar("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN04826.ras'");
+        imported =
+            scalar("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN04826.ras'");
     EXPECT_EQ(imported, "1");
     settle();
     choose("ZatvoriSve1");

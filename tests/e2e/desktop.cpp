@@ -102,10 +102,7 @@ bool waitFor(std::chrono::milliseconds timeout, Done done)
 
 }  // namespace
 
-void endWithParent()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-}
+void endWithParent() { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
 
 const std::string &display()
 {
@@ -194,8 +191,8 @@ void type(const std::string &utf8)
 
 void click(Window window, int x, int y)
 {
-    run("xdotool", {"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
-                    "click", "1"});
+    run("xdotool",
+        {"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 namespace {

@@ -50,11 +50,12 @@ TEST(DetachedWorkers, TheHiddenItemOpensTheWindowAndTheClerkRegistersAWorkerSent
     makeOnce(DMZaPrijavuInoOsiguranja);
     makeOnce(DMZaPrijavuOsiguranja_Detas);
     RegisterInsuredEntryPoints();
-    testkit::execSql(baza, "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id,"
-                           " djelatnosti_dje_id, orgjedinice_orgjed_id, obv_status) values"
-                           " ('4299000000011', '4299000001', 'Hidrogradnja d.d.', 'Hidrogradnja', 'PRL', '01110',"
-                           " '10101', '1'),"
-                           " ('DE0000000077', 'DE0000000077', 'AOK Bayern', 'AOK Bayern', 'IOS', '66030', '10101', '1')");
+    testkit::execSql(baza,
+                     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id,"
+                     " djelatnosti_dje_id, orgjedinice_orgjed_id, obv_status) values"
+                     " ('4299000000011', '4299000001', 'Hidrogradnja d.d.', 'Hidrogradnja', 'PRL', '01110',"
+                     " '10101', '1'),"
+                     " ('DE0000000077', 'DE0000000077', 'AOK Bayern', 'AOK Bayern', 'IOS', '66030', '10101', '1')");
 
     const Window w = showOwnMainWindow();
     ASSERT_TRUE(w);
@@ -117,11 +118,15 @@ TEST(DetachedWorkers, TheHiddenItemOpensTheWindowAndTheClerkRegistersAWorkerSent
     screenshot("prijava-detasiranih-lica-clanovi", w);
     keys({"F8"});  // "Prihvati"
     EXPECT_TRUE(pumpUntil([&] { return d->ModRada() == TPrijavaOsigLicaForm::mrMiruje; }));
-    EXPECT_EQ(testkit::scalarSql(baza, "select string_agg(osiguranici_osig_lice || ':' || osnovezdro_osn_id || ':' ||"
-                                       " case when atribut3 is null then '-' else atribut3 || '/' || atribut4 end, ' ' order by srodstva_sro_id"
-                                       " nulls first) from developer.trajanje_osiguranja"
-                                       " where osiguranici_nosiocosig = '" + nosilac + "'"),
-              nosilac + ":ZN:DE0000000077/Bauunternehmen Huber GmbH " + kcerka + ":ZNO:-");
+    EXPECT_EQ(
+        testkit::scalarSql(
+            baza,
+            "select string_agg(osiguranici_osig_lice || ':' || osnovezdro_osn_id || ':' ||"
+            " case when atribut3 is null then '-' else atribut3 || '/' || atribut4 end, ' ' order by srodstva_sro_id"
+            " nulls first) from developer.trajanje_osiguranja"
+            " where osiguranici_nosiocosig = '" +
+                nosilac + "'"),
+        nosilac + ":ZN:DE0000000077/Bauunternehmen Huber GmbH " + kcerka + ":ZNO:-");
     testkit::pump(300);
     screenshot("prijava-detasiranih-lica-prihvacena", w);
 

@@ -50,8 +50,13 @@ TIzvjestaj opcine()
 {
     TIzvjestaj iz;
     iz.Naslov = "Općine";
-    iz.Upit = {"SELECT", "      O.opc_id AS \"SIFRA\",", "      O.opc_naziv AS \"NAZIV\"", "FROM", "      opcine O",
-               "ORDER BY", "      O.opc_id"};
+    iz.Upit = {"SELECT",
+               "      O.opc_id AS \"SIFRA\",",
+               "      O.opc_naziv AS \"NAZIV\"",
+               "FROM",
+               "      opcine O",
+               "ORDER BY",
+               "      O.opc_id"};
     TKontrola naziv;
     naziv.Naziv = "NAZIV";
     naziv.Band = NaziviBandova[vbDetalji];

@@ -28,9 +28,15 @@ TIzvjestaj opcineKantona()
 {
     TIzvjestaj iz;
     iz.Naslov = "Općine kantona";
-    iz.Upit = {"SELECT",         "      O.opc_id AS \"SIFRA\",", "      O.opc_naziv AS \"NAZIV\"",
-               "FROM",           "      opcine O",               "WHERE",
-               "      ((:defKANTON) OR (O.kantoni_kan_id = :KANTON))", "ORDER BY", "      O.opc_id"};
+    iz.Upit = {"SELECT",
+               "      O.opc_id AS \"SIFRA\",",
+               "      O.opc_naziv AS \"NAZIV\"",
+               "FROM",
+               "      opcine O",
+               "WHERE",
+               "      ((:defKANTON) OR (O.kantoni_kan_id = :KANTON))",
+               "ORDER BY",
+               "      O.opc_id"};
     TParametarIzvjestaja kanton;
     kanton.Parametar = {"KANTON", tpTekst, 8, 2, "*", "Koji kanton?", "Kanton: ", "*"};
     kanton.Band = NaziviBandova[vbNaslov];
@@ -132,7 +138,7 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     keysOneByOne({"ctrl+a"});
     type("Mjesecni pregledi");
     settle();
-    keys({"Tab", "space"});  // "Prihvati"
+    keys({"Tab", "space"});                         // "Prihvati"
     expectWindow(program.pid(), InformationTitle);  // "Nova kategorija izvještaja je kreirana."
     screenshot("izvjestaji-nova-kategorija");
     keys({"Return"});

@@ -27,8 +27,8 @@ TGlavnaApForm *menuOf(const std::string &operatorName)
     if (!form) {
         testkit::uiApplication();
         KorisnickoIme = String(operatorName);
-        OpcijeMenija = String(scalar("select kor_opcije1 from developer.korisnici where kor_username = '" +
-                                     operatorName + "'"));
+        OpcijeMenija =
+            String(scalar("select kor_opcije1 from developer.korisnici where kor_username = '" + operatorName + "'"));
         ServerBaze = "localhost";
         form = new TGlavnaApForm(nullptr);
         // Its connection watch belongs to the program: here, with no session of its own, it would

@@ -120,43 +120,44 @@ TMenuItem *obrasciStavka(const char *ime) { return dynamic_cast<TMenuItem *>(Gla
 // waited for the job would hold it up.
 void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const Printout &odstampano)
 {
-    k.dodaj("preview",
-            [] {
-                // its pages made (the page box is closed meanwhile), the first shown
-                auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
-                return f && f->PageEdit->Enabled() && Pos("Page 1 of", f->StatusBar->SimpleText()) == 1 &&
-                       bool(obrasciProzor("^Print Preview$"));
-            },
-            [ime] {
-                const Window pregled = obrasciProzor("^Print Preview$");
-                EXPECT_EQ(Screen->ActiveForm()->WindowState(), wsMaximized);
-                testkit::pump(500);
-                screenshot(ime + "-pregled", pregled);
-                click(pregled, 15, 15);  // the print button, first on the toolbar
-            });
-    k.dodaj("print dialog",
-            [] {
-                return dynamic_cast<TRepPrintDialog *>(Screen->ActiveForm()) && bool(obrasciProzor("^Print$"));
-            },
-            [ime] {
-                const Window dijalog = obrasciProzor("^Print$");
-                testkit::pump(300);
-                screenshot(ime + "-print", dijalog);
-                focus(dijalog);
-                keys({"Return"});
-            });
-    k.dodaj("job",
-            [&odstampano] {
-                // the preview makes its pages again as it comes back
-                auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
-                return odstampano.jobArrived() && !obrasciProzor("^Printing$") && f && f->PageEdit->Enabled();
-            },
-            [ime] {
-                const Window pregled = obrasciProzor("^Print Preview$");
-                testkit::pump(300);
-                screenshot(ime + "-odstampan", pregled);
-                click(pregled, 380, 15);  // Close
-            });
+    k.dodaj(
+        "preview",
+        [] {
+            // its pages made (the page box is closed meanwhile), the first shown
+            auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
+            return f && f->PageEdit->Enabled() && Pos("Page 1 of", f->StatusBar->SimpleText()) == 1 &&
+                   bool(obrasciProzor("^Print Preview$"));
+        },
+        [ime] {
+            const Window pregled = obrasciProzor("^Print Preview$");
+            EXPECT_EQ(Screen->ActiveForm()->WindowState(), wsMaximized);
+            testkit::pump(500);
+            screenshot(ime + "-pregled", pregled);
+            click(pregled, 15, 15);  // the print button, first on the toolbar
+        });
+    k.dodaj(
+        "print dialog",
+        [] { return dynamic_cast<TRepPrintDialog *>(Screen->ActiveForm()) && bool(obrasciProzor("^Print$")); },
+        [ime] {
+            const Window dijalog = obrasciProzor("^Print$");
+            testkit::pump(300);
+            screenshot(ime + "-print", dijalog);
+            focus(dijalog);
+            keys({"Return"});
+        });
+    k.dodaj(
+        "job",
+        [&odstampano] {
+            // the preview makes its pages again as it comes back
+            auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
+            return odstampano.jobArrived() && !obrasciProzor("^Printing$") && f && f->PageEdit->Enabled();
+        },
+        [ime] {
+            const Window pregled = obrasciProzor("^Print Preview$");
+            testkit::pump(300);
+            screenshot(ime + "-odstampan", pregled);
+            click(pregled, 380, 15);  // Close
+        });
 }
 
 // The operator's main window on the program's database with the rows of `sql`.
@@ -172,8 +173,8 @@ Window obrasciGlavni(const std::string &sql)
     // the forms' wording where the program finds it, beside this program
     const std::filesystem::path tekstovi = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "tests/e2e/obrasci";
     if (!std::filesystem::exists(tekstovi))
-        std::filesystem::create_directory_symlink(std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "app/obrasci",
-                                                  tekstovi);
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "app/obrasci", tekstovi);
     SifraKantonalneJedinice = "10101";
     return showOwnMainWindow();
 }
@@ -203,7 +204,8 @@ bool obrasciStoji(const std::vector<PdfWord> &strana, const std::string &tekst, 
 {
     const std::string rijec = tekst.substr(0, tekst.find(' '));
     for (const PdfWord &w : strana)
-        if (w.text == rijec && std::abs(w.xMin - points(lijevo)) < points(1) && std::abs(w.yMin - points(gore)) < points(1))
+        if (w.text == rijec && std::abs(w.xMin - points(lijevo)) < points(1) &&
+            std::abs(w.yMin - points(gore)) < points(1))
             return true;
     return false;
 }
@@ -215,39 +217,45 @@ TEST(ObrasciDetasman, EachCountrysWindowOpensFromItsHiddenItem)
     display();
     testkit::DialogScript poruke;
     ASSERT_TRUE(obrasciGlavni("insert into developer.obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, obv_status)"
-                           " values ('4209600000017', '4209600017', 'Elektromontaža d.o.o.', 'PRL', '1');"
-                           "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja)"
-                           " values ('9696100000001', 'Mirza', 'Halilović', '1975-05-05'),"
-                           " ('9696100000002', 'Goran', 'Zubak', '1979-09-09');"
-                           "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig,"
-                           " osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum,"
-                           " tra_osig_krajosigdatum, osnovezdro_osn_id, sysdatum, atribut1, atribut4, atribut5)"
-                           " select '4209600000017', j, j, date '2026-04-01', date '2026-04-01', date '2026-12-31',"
-                           " 'ZH', timestamp '2026-04-01 08:00:00', 'BH OSIGURANO LICE', 'Brodosplit d.d.', 'Split'"
-                           " from unnest(array['9696100000001', '9696100000002']) j"));
+                              " values ('4209600000017', '4209600017', 'Elektromontaža d.o.o.', 'PRL', '1');"
+                              "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja)"
+                              " values ('9696100000001', 'Mirza', 'Halilović', '1975-05-05'),"
+                              " ('9696100000002', 'Goran', 'Zubak', '1979-09-09');"
+                              "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig,"
+                              " osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum,"
+                              " tra_osig_krajosigdatum, osnovezdro_osn_id, sysdatum, atribut1, atribut4, atribut5)"
+                              " select '4209600000017', j, j, date '2026-04-01', date '2026-04-01', date '2026-12-31',"
+                              " 'ZH', timestamp '2026-04-01 08:00:00', 'BH OSIGURANO LICE', 'Brodosplit d.d.', 'Split'"
+                              " from unnest(array['9696100000001', '9696100000002']) j"));
     EXPECT_FALSE(obrasciStavka("ObrasciDetasman1")->Visible()) << "the menu stays hidden";
 
     // Each country's window from its item, closed with "Izlaz".
     const struct {
         const char *stavka, *naslov, *obrazac;
-    } zemlje[] = {{"BHHRVATSKA1", "OBRASCI - HRVATSKA", "BH/HR-1"}, {"BHNjemaka1", "NJEMAČKA - OBRASCI", "BH-1"},
-                  {"BHItalija1", "OBRASCI - ITALIJA", "It 1 (Prijava)"}, {"BHBelgija", "OBRASCI - BELGIJA", "BIH/BE-101"},
-                  {"BHSlovenija1", "OBRASCI SLOVENIJA", ""}, {"BHAustrija1", "AUSTRIJA- OBRASCI", "BH-A1"},
-                  {"BHCrnaGora1", "OBRASCI - Crna Gora", "BIH/SCG-101"}, {"BHSrbija1", "OBRASCI - SRBIJA", "BIH/SRB-101"},
-                  {"BHHolandija1", "HOLANDIJA - OBRASCI", ""}, {"BHTurska1", "OBRASCI - TURSKA", "BH/TR 1"}};
+    } zemlje[] = {{"BHHRVATSKA1", "OBRASCI - HRVATSKA", "BH/HR-1"},
+                  {"BHNjemaka1", "NJEMAČKA - OBRASCI", "BH-1"},
+                  {"BHItalija1", "OBRASCI - ITALIJA", "It 1 (Prijava)"},
+                  {"BHBelgija", "OBRASCI - BELGIJA", "BIH/BE-101"},
+                  {"BHSlovenija1", "OBRASCI SLOVENIJA", ""},
+                  {"BHAustrija1", "AUSTRIJA- OBRASCI", "BH-A1"},
+                  {"BHCrnaGora1", "OBRASCI - Crna Gora", "BIH/SCG-101"},
+                  {"BHSrbija1", "OBRASCI - SRBIJA", "BIH/SRB-101"},
+                  {"BHHolandija1", "HOLANDIJA - OBRASCI", ""},
+                  {"BHTurska1", "OBRASCI - TURSKA", "BH/TR 1"}};
     for (const auto &z : zemlje) {
         ObrasciKoraci k;
-        k.dodaj(z.stavka, [] { return dynamic_cast<TStampa_izbor *>(Screen->ActiveForm()) != nullptr; },
-                [&z] {
-                    auto *p = static_cast<TStampa_izbor *>(Screen->ActiveForm());
-                    EXPECT_EQ(p->Button3->Caption(), String(z.naslov));
-                    EXPECT_EQ(p->EdIzabraniObrazac->Text(), String(z.obrazac));
-                    testkit::pump(300);
-                    screenshot(std::string("obrasci-") + z.stavka, obrasciProzor(p->Caption().toUtf8()));
-                    focus(obrasciProzor(p->Caption().toUtf8()));
-                    p->Button2->SetFocus();
-                    keys({"space"});
-                });
+        k.dodaj(
+            z.stavka, [] { return dynamic_cast<TStampa_izbor *>(Screen->ActiveForm()) != nullptr; },
+            [&z] {
+                auto *p = static_cast<TStampa_izbor *>(Screen->ActiveForm());
+                EXPECT_EQ(p->Button3->Caption(), String(z.naslov));
+                EXPECT_EQ(p->EdIzabraniObrazac->Text(), String(z.obrazac));
+                testkit::pump(300);
+                screenshot(std::string("obrasci-") + z.stavka, obrasciProzor(p->Caption().toUtf8()));
+                focus(obrasciProzor(p->Caption().toUtf8()));
+                p->Button2->SetFocus();
+                keys({"space"});
+            });
         EXPECT_TRUE(k.izvrsi([&] { obrasciStavka(z.stavka)->Click(); })) << z.stavka;
     }
 
@@ -275,22 +283,25 @@ TEST(ObrasciDetasman, OneHoldersFormOfAChosenDatePrintsOnTheWorkstationsPrinter)
     // Per country: A registered on 1 April, B and C on 1 February.
     const struct {
         const char *n, *ime, *prezime, *prijava;
-    } osobe[] = {{"1", "Alen", "Avdagić", "2026-04-01"}, {"2", "Bojan", "Begović", "2026-02-01"},
+    } osobe[] = {{"1", "Alen", "Avdagić", "2026-04-01"},
+                 {"2", "Bojan", "Begović", "2026-02-01"},
                  {"3", "Ćamil", "Mujanović", "2026-02-01"}};
     const auto jmbg = [](const char *kk, const char *n) { return std::string("969630") + kk + "0000" + n; };
     std::string sql;
     for (const auto &z : zemlje) {
         sql += std::string("insert into developer.obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, obv_status)"
-                           " values ('") + z.obveznik + "', '" + std::string(z.obveznik).substr(3) +
-               "', 'Hidrogradnja d.o.o.', 'PRL', '1');";
+                           " values ('") +
+               z.obveznik + "', '" + std::string(z.obveznik).substr(3) + "', 'Hidrogradnja d.o.o.', 'PRL', '1');";
         for (const auto &o : osobe)
             sql += "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja) values ('" +
-                   jmbg(z.kk, o.n) + "', '" + o.ime + "', '" + o.prezime + "', '1970-01-01');"
+                   jmbg(z.kk, o.n) + "', '" + o.ime + "', '" + o.prezime +
+                   "', '1970-01-01');"
                    "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig,"
                    " osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,"
-                   " osnovezdro_osn_id, sysdatum, atribut1, atribut4, atribut5) values ('" + z.obveznik + "', '" +
-                   jmbg(z.kk, o.n) + "', '" + jmbg(z.kk, o.n) + "', date '" + o.prijava + "', date '" + o.prijava +
-                   "', date '2026-12-31', '" + z.osnova + "', timestamp '2026-01-15 08:00:00', 'BH OSIGURANO LICE',"
+                   " osnovezdro_osn_id, sysdatum, atribut1, atribut4, atribut5) values ('" +
+                   z.obveznik + "', '" + jmbg(z.kk, o.n) + "', '" + jmbg(z.kk, o.n) + "', date '" + o.prijava +
+                   "', date '" + o.prijava + "', date '2026-12-31', '" + z.osnova +
+                   "', timestamp '2026-01-15 08:00:00', 'BH OSIGURANO LICE',"
                    " 'Hidroelektrane d.d.', 'Zagrebačka 5');";
     }
     ASSERT_TRUE(obrasciGlavni(sql));
@@ -301,40 +312,44 @@ TEST(ObrasciDetasman, OneHoldersFormOfAChosenDatePrintsOnTheWorkstationsPrinter)
         const Printout odstampano(red);
         TStampa_izbor *p = nullptr;
         ObrasciKoraci k;
-        k.dodaj("window", [&] { return (p = dynamic_cast<TStampa_izbor *>(Screen->ActiveForm())) != nullptr; },
-                [&] {
-                    testkit::pump(300);
-                    focus(obrasciProzor(p->Caption().toUtf8()));
-                    obrasciKlik(p, p->Edit1);
-                    type(z.ukucano);
-                });
-        k.dodaj("payer completed",
-                [&] { return p->Edit1->Text() == z.obveznik && p->DataSourceDatum->DataSet()->RecordCount() == 2; },
-                [&] {
-                    EXPECT_EQ(p->Edit1->SelText(), String(z.obveznik + std::strlen(z.ukucano)));
-                    EXPECT_EQ(p->EDPrijava_datum->Text(), DateToStr(EncodeDate(2026, 4, 1)));
-                    obrasciKlikNaRed(p, p->DBGrid1, 1);
-                });
-        k.dodaj("date chosen",
-                [&] {
-                    return p->EDPrijava_datum->Text() == DateToStr(EncodeDate(2026, 2, 1)) &&
-                           p->DataSourceOsoba->DataSet()->RecordCount() == 2;
-                },
-                [&] {
-                    TDataSet *lista = p->DataSourceOsoba->DataSet();
-                    const int red = lista->FieldByName("osiguranici_osig_lice")->AsString() == String(izabrani) ? 0 : 1;
-                    obrasciKlikNaRed(p, p->DBGrid2, red);
-                });
-        k.dodaj("holder chosen",
-                [&] { return p->EDNosioc->Text() == String(izabrani) && p->Button1->Enabled(); },
-                [&] {
-                    EXPECT_EQ(p->RadioGroup1->ItemIndex(), 1);  // "Pojedinačna prijava-odjava"
-                    testkit::pump(300);
-                    screenshot(ime, obrasciProzor(p->Caption().toUtf8()));
-                    obrasciKlik(p, p->Button1);  // "Štampa"
-                });
+        k.dodaj(
+            "window", [&] { return (p = dynamic_cast<TStampa_izbor *>(Screen->ActiveForm())) != nullptr; },
+            [&] {
+                testkit::pump(300);
+                focus(obrasciProzor(p->Caption().toUtf8()));
+                obrasciKlik(p, p->Edit1);
+                type(z.ukucano);
+            });
+        k.dodaj(
+            "payer completed",
+            [&] { return p->Edit1->Text() == z.obveznik && p->DataSourceDatum->DataSet()->RecordCount() == 2; },
+            [&] {
+                EXPECT_EQ(p->Edit1->SelText(), String(z.obveznik + std::strlen(z.ukucano)));
+                EXPECT_EQ(p->EDPrijava_datum->Text(), DateToStr(EncodeDate(2026, 4, 1)));
+                obrasciKlikNaRed(p, p->DBGrid1, 1);
+            });
+        k.dodaj(
+            "date chosen",
+            [&] {
+                return p->EDPrijava_datum->Text() == DateToStr(EncodeDate(2026, 2, 1)) &&
+                       p->DataSourceOsoba->DataSet()->RecordCount() == 2;
+            },
+            [&] {
+                TDataSet *lista = p->DataSourceOsoba->DataSet();
+                const int red = lista->FieldByName("osiguranici_osig_lice")->AsString() == String(izabrani) ? 0 : 1;
+                obrasciKlikNaRed(p, p->DBGrid2, red);
+            });
+        k.dodaj(
+            "holder chosen", [&] { return p->EDNosioc->Text() == String(izabrani) && p->Button1->Enabled(); },
+            [&] {
+                EXPECT_EQ(p->RadioGroup1->ItemIndex(), 1);  // "Pojedinačna prijava-odjava"
+                testkit::pump(300);
+                screenshot(ime, obrasciProzor(p->Caption().toUtf8()));
+                obrasciKlik(p, p->Button1);  // "Štampa"
+            });
         obrasciStampa(k, ime, odstampano);
-        k.dodaj("back in the window", [&] { return Screen->ActiveForm() == p; }, [&] { obrasciKlik(p, p->Button2); });
+        k.dodaj(
+            "back in the window", [&] { return Screen->ActiveForm() == p; }, [&] { obrasciKlik(p, p->Button2); });
         EXPECT_TRUE(k.izvrsi([&] { obrasciStavka(z.stavka)->Click(); }));
 
         const std::optional<std::string> pdf = odstampano.read("-bbox");
@@ -371,20 +386,22 @@ TEST(ObrasciDetasman, InoObrasciPrintsTheFlatRateMonthsOfAPeriod)
     testkit::DialogScript poruke;
     const testkit::PrintQueue &red = testkit::printQueue();
     const testkit::PrintQueue::Hold drzi(red);
-    const Window glavni = obrasciGlavni("insert into developer.obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, obv_status)"
-                           " values ('HR0000009696', 'HR0000009696', 'HZZO Područni ured Rijeka', 'IOS', '1');"
-                           "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja,"
-                           " osig_inoid) values ('9696200000001', 'Vesna', 'Mandić', '1950-02-02', 'HR-9696');"
-                           "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig,"
-                           " osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, osnovezdro_osn_id,"
-                           " orgjedinice_orgjed_id, sysdatum, atribut1) values ('HR0000009696', '9696200000001',"
-                           " '9696200000001', date '2026-03-15', date '2026-03-15', 'LH', '10101',"
-                           " timestamp '2026-03-15 08:00:00', 'INO OSIGURANO LICE')");
+    const Window glavni =
+        obrasciGlavni("insert into developer.obveznici (obv_id, obv_rb, obv_naziv, vrsteobv_vob_id, obv_status)"
+                      " values ('HR0000009696', 'HR0000009696', 'HZZO Područni ured Rijeka', 'IOS', '1');"
+                      "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja,"
+                      " osig_inoid) values ('9696200000001', 'Vesna', 'Mandić', '1950-02-02', 'HR-9696');"
+                      "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig,"
+                      " osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, osnovezdro_osn_id,"
+                      " orgjedinice_orgjed_id, sysdatum, atribut1) values ('HR0000009696', '9696200000001',"
+                      " '9696200000001', date '2026-03-15', date '2026-03-15', 'LH', '10101',"
+                      " timestamp '2026-03-15 08:00:00', 'INO OSIGURANO LICE')");
     ASSERT_TRUE(glavni);
 
     obrasciStavka("InoObrasci2")->Click();
     TFRMObrasci *f = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (f = dynamic_cast<TFRMObrasci *>(GlavnaApForm->ActiveMDIChild())) != nullptr; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return (f = dynamic_cast<TFRMObrasci *>(GlavnaApForm->ActiveMDIChild())) != nullptr; }));
     const auto pisi = [](TWinControl *c, const std::string &tekst) {
         c->SetFocus();
         type(tekst);
@@ -407,7 +424,8 @@ TEST(ObrasciDetasman, InoObrasciPrintsTheFlatRateMonthsOfAPeriod)
     }));
     const std::optional<std::string> tekst = odstampano.read("-layout");
     ASSERT_TRUE(tekst);
-    for (const char *ocekivano : {"BH/HR 12", "HZZO Područni ured Rijeka", "Mandić", "Vesna", "HR-9696", "Ukupno mjeseci:"})
+    for (const char *ocekivano :
+         {"BH/HR 12", "HZZO Područni ured Rijeka", "Mandić", "Vesna", "HR-9696", "Ukupno mjeseci:"})
         EXPECT_NE(tekst->find(ocekivano), std::string::npos) << ocekivano << " in " << *tekst;
     f->Button2->Click();  // "Izlaz"
     testkit::pump();

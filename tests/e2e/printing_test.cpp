@@ -12,7 +12,6 @@
 
 #include <sstream>
 
-
 using namespace e2e;
 
 namespace {

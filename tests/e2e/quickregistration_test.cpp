@@ -35,10 +35,7 @@ using namespace e2e;
 namespace {
 
 // The middle of a control, in its form's client area.
-void clickOn(Window window, TControl *control, int x, int y)
-{
-    click(window, control->Left() + x, control->Top() + y);
-}
+void clickOn(Window window, TControl *control, int x, int y) { click(window, control->Left() + x, control->Top() + y); }
 
 // The client set-up of this process sets PATH and TNS_ADMIN for its Oracle home; the programs
 // the other paths start must not inherit them.

@@ -107,7 +107,7 @@ TEST(StartUp, AsAUserMeetsIt)
         state = scalar("select string_agg(state, ', ') from pg_stat_activity where application_name = 'zepik' and "
                        "datname = current_database()");
     EXPECT_EQ(state, "idle") << scalar("select string_agg(query, ' | ') from pg_stat_activity where "
-                                        "application_name = 'zepik' and datname = current_database()");
+                                       "application_name = 'zepik' and datname = current_database()");
 
     // Another user of the machine starts beside the first; the login dialog lies on top.
     User berina("berina");
@@ -162,9 +162,11 @@ TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
     auto db = [&](const std::string &commands) {
         QProcess bash;  // a first start builds the cluster: longer than a desktop tool may take
         bash.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        bash.start("bash", {"-c", QString::fromStdString("set -e; src=$1; source \"$src/scripts/lib/pgcluster.sh\"; "
-                                                         "export HOME=\"$2\"; unset XDG_DATA_HOME; "
-                                                         "db() { \"$src/scripts/db\" \"$@\"; }; " + commands),
+        bash.start("bash", {"-c",
+                            QString::fromStdString("set -e; src=$1; source \"$src/scripts/lib/pgcluster.sh\"; "
+                                                   "export HOME=\"$2\"; unset XDG_DATA_HOME; "
+                                                   "db() { \"$src/scripts/db\" \"$@\"; }; " +
+                                                   commands),
                             "db", QString::fromStdString(source), QString::fromStdString(emina.home)});
         EXPECT_TRUE(bash.waitForFinished(300000) && bash.exitCode() == 0) << commands;
     };
@@ -184,8 +186,9 @@ TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
     }
 
     // a home as most users' homes are: only the folders and files inside keep the others out
-    fs::permissions(emina.home, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(emina.home,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec,
                     fs::perm_options::replace);
     int files = 0;
     std::vector<std::string> open;

@@ -144,7 +144,8 @@ void prijavaSaClanovima()
     const std::string registered = nosilac + ":1 " + supruga + ":2 " + kcerka + ":2";
     EXPECT_EQ(readWithin("select string_agg(osiguranici_osig_lice || ':' || statusosig_sta_id, ' ' order by"
                          " srodstva_sro_id nulls first) from developer.trajanje_osiguranja"
-                         " where osiguranici_nosiocosig = '" + nosilac + "'",
+                         " where osiguranici_nosiocosig = '" +
+                             nosilac + "'",
                          registered, Patience),
               registered);
     settle();
@@ -156,7 +157,7 @@ void prijavaSaClanovima()
     keysOneByOne({"alt+t"});  // "&Traži"
     screenshot("prijava-osiguranih-lica-pretraga");
     click(pretraga, 120, 212);  // the row found, below the search boxes and the titles
-    keys({"Return"});          // the registration is loaded for the change
+    keys({"Return"});           // the registration is loaded for the change
     EXPECT_TRUE(waitForNoWindow(programPid(), "^Pretraživanje podataka o prijavama osiguranja$"));
     settle();
     keysOneByOne({"alt+2", "shift+F4"});  // "Odjavi člana" on the first member, the wife
@@ -218,7 +219,7 @@ void clanoviPorodiceInoRadnika()
     keysOneByOne({"space"});  // "&Prijava": the institution's id takes the keyboard, one not known yet
     novaInoUstanova("DE0000000088", "BKK Rheinland", "Bonn", "276");
     noviNosilac("1103978170013", "Zukic", "Haris", {"Return", "Return"});  // past the activity to the holder abroad
-    keys({"Return", "Return"});  // past the parent's name to the basis
+    keys({"Return", "Return"});                                            // past the parent's name to the basis
     type("LN");
     screenshot("clanovi-porodice-ino-radnika-nosilac");
     keysOneByOne({"alt+2"});
@@ -515,7 +516,7 @@ void stavkeFaktureDrugogKantona()
     keys({"Return", "Return"});  // past the doctor
     type("E2E-AB-7");
     keys({"Return", "Return", "Return"});  // past the person and the diagnosis the approval gave
-    usluga("101101", "11", 3);  // past the department and the note
+    usluga("101101", "11", 3);             // past the department and the note
     screenshot("uputnice-drugi-kanton");
     keys({"alt+z"});
     settle();
@@ -594,7 +595,7 @@ void refundacijaLijecenja()
     const Window glavni = waitForWindow(programPid(), MainTitle);
     // From the refund, shown again, to the items of the page whose tab is at `x`.
     const auto stavkeStranice = [&](int x) {
-        click(glavni, x, 567);    // the page's tab
+        click(glavni, x, 567);  // the page's tab
         settle();
         click(glavni, 401, 594);  // its "Unos stavki"
         settle();
@@ -626,7 +627,7 @@ void refundacijaLijecenja()
         type("10.03.2024");
         keys({"Return", "Return"});  // past the doctor
         type("E2E-AB-7");
-        keys({"Return"});  // the approval gave the person and diagnosis: on to the switch
+        keys({"Return"});       // the approval gave the person and diagnosis: on to the switch
         usluga(sifra, "0", 1);  // the unit price typed does not change what the fund pays
     };
     refundiranaUsluga("201101");
@@ -637,7 +638,7 @@ void refundacijaLijecenja()
     screenshot("isplate-refundacija-usluge-unesene");
 
     refundacija();
-    stavkeStranice(494);  // "Lijekovi": the pharmacy takes the keyboard
+    stavkeStranice(494);       // "Lijekovi": the pharmacy takes the keyboard
     keys({"Return", "Home"});  // past the pharmacy to the date
     type("10.03.2024");
     keys({"Return", "Return"});  // past the doctor
@@ -651,7 +652,7 @@ void refundacijaLijecenja()
     keys({"Return", "ctrl+a"});
     type("10");
     keys({"Return", "Return", "Return", "Return", "ctrl+a"});  // past margin, tax and participation
-    type("100");  // the fund's share
+    type("100");                                               // the fund's share
     keys({"Return"});
     screenshot("isplate-refundacija-recept");
     sacuvaj();
@@ -659,7 +660,7 @@ void refundacijaLijecenja()
     settle();
 
     refundacija();
-    stavkeStranice(584);  // "Kupljena pomagala": the client takes the keyboard
+    stavkeStranice(584);       // "Kupljena pomagala": the client takes the keyboard
     keys({"Return", "Home"});  // past the client to the date
     type("10.03.2024");
     keys({"Return"});
@@ -712,7 +713,7 @@ void fakturaInoUstanove()
         keys({"Home"});  // the date's box takes the keyboard with its caret at the end
         type("04.03.2024");
         keys({"Return"});
-        type(potvrda);  // gives the date of issue, the person and the diagnosis
+        type(potvrda);                     // gives the date of issue, the person and the diagnosis
         keys({"Return", "Up", "Return"});  // "1. Usluga "
         type("101101");
         keys({"Return", "ctrl+a"});
@@ -736,7 +737,7 @@ void fakturaInoUstanove()
 // row's setup: 1000 assessed, 1250 paid), the balance in green.
 void zaduzenjaIUplate()
 {
-    type("4299700000001");  // the payer's number takes the keyboard
+    type("4299700000001");                       // the payer's number takes the keyboard
     keysOneByOne({"Tab", "Tab", "Tab", "Tab"});  // past the month to the year's list
     type("2026");
     // past the bases, the assessments, the dates, the revenue kind and the payments
@@ -908,13 +909,19 @@ void kartonDokumenti()
 std::string inoUplate(const std::string &id, const std::string &ustanova)
 {
     return "insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, korisnik) values"
-           " (" + id + ", 'INO-" + id + "', date '2026-02-10', '10101', 'OPERATER');"
+           " (" +
+           id + ", 'INO-" + id +
+           "', date '2026-02-10', '10101', 'OPERATER');"
            "insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id,"
            " stav_opis, stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, opcine_opc_id,"
            " vrsteprihoda_prv_id, atribut1, korisnik) values"
-           " (" + id + ", " + id + ", 'AA', '" + ustanova + "', 'Paušal 01/2026', 640, 0, date '2026-01-01',"
+           " (" +
+           id + ", " + id + ", 'AA', '" + ustanova +
+           "', 'Paušal 01/2026', 640, 0, date '2026-01-01',"
            " date '2026-01-31', '077', '712111', 'NE', 'OPERATER'),"
-           " (" + id + " + 1, " + id + ", 'AA', '" + ustanova + "', 'Povrat', -40, 0, date '2026-01-01',"
+           " (" +
+           id + " + 1, " + id + ", 'AA', '" + ustanova +
+           "', 'Povrat', -40, 0, date '2026-01-01',"
            " date '2026-01-31', '077', '712111', 'NE', 'OPERATER');";
 }
 
@@ -1034,11 +1041,11 @@ const std::string RasIzvodSetup =
 void rasIzvod()
 {
     const Window glavni = waitForWindow(programPid(), MainTitle);
-    click(glavni, 788, 393);  // "Import iz RasFilea"
+    click(glavni, 788, 393);                               // "Import iz RasFilea"
     const Window izbor = dialog("^Import RAS datoteka$");  // the imported files, the newest first
     screenshot("ras-izvod-izbor");
     click(izbor, 260, 373);  // "Prihvati"
-    dialog(WarningTitle);  // "RAS datoteka ima slogova sa spornim uplatama. ..."
+    dialog(WarningTitle);    // "RAS datoteka ima slogova sa spornim uplatama. ..."
     screenshot("ras-izvod-pitanje");
     keys({"alt+n"});  // "&Ne"
     EXPECT_TRUE(waitForNoWindow(programPid(), WarningTitle));
@@ -1186,7 +1193,7 @@ void indikatori()
     type("select count(*)");
     keys({"Return"});
     type("from vrsteindikatora where indv_status = '1'");
-    keys({"Tab", "space"});  // "Test"
+    keys({"Tab", "space"});    // "Test"
     dialog(InformationTitle);  // "Upit koji ste unijeli je ispravan."
     screenshot("indikatori-vrsta-test");
     keys({"Return"});
@@ -1202,8 +1209,8 @@ void indikatori()
     settle();
 
     keysOneByOne({"alt+n", "alt+g"});  // "&Nove vrijednosti", "&Generiši"
-    dialog(ConfirmTitle);  // "Generisanje indikatora može potrajati. ..."
-    keys({"Return"});     // Yes
+    dialog(ConfirmTitle);              // "Generisanje indikatora može potrajati. ..."
+    keys({"Return"});                  // Yes
     EXPECT_TRUE(waitForNoWindow(programPid(), ConfirmTitle));
     const Window glavni = waitForWindow(programPid(), MainTitle);
     focus(glavni);
@@ -1232,8 +1239,8 @@ void medicinskaOdobrenja()
 {
     keys({"F6"});  // a new approval: its number takes the keyboard
     type("E2E-AC-1");
-    keys({"Return", "Return"});  // past the date of issue to the kind
-    type("O");                   // the first kind, AA ...
+    keys({"Return", "Return"});      // past the date of issue to the kind
+    type("O");                       // the first kind, AA ...
     keysOneByOne({"Down", "Down"});  // ... AB, AC: an orthopaedic aid
     keys({"Return"});
     type("7770000000201");
@@ -1246,7 +1253,7 @@ void medicinskaOdobrenja()
     settle();
     keysOneByOne(menuKeys("OPERATER", "PregledPotvrda1"));
     settle();
-    type("7770000000201");  // the JMBG box takes the keyboard
+    type("7770000000201");   // the JMBG box takes the keyboard
     keys({"Tab", "space"});  // "Traži"
     settle();
     screenshot("medicinska-odobrenja-pregled");
@@ -1400,8 +1407,8 @@ struct WindowPath {
     const char *menuItem;  // the component name of its item in the main menu
     const char *name;      // names its screenshots
     std::function<void()> work;
-    const char *query;     // a value the work leaves in the database ...
-    const char *expected;  // ... and what it must read
+    const char *query;              // a value the work leaves in the database ...
+    const char *expected;           // ... and what it must read
     const char *user = "OPERATER";  // who works the window; a demo login's password is its name
     const char *password = nullptr;
     std::string setup;  // SQL run as the superuser before the path
@@ -1412,8 +1419,8 @@ void PrintTo(const WindowPath &path, std::ostream *out) { *out << path.menuItem 
 // Drops a role an earlier run left: the cluster's roles outlive the program's database.
 std::string withoutRole(const std::string &name)
 {
-    return "do $$ begin if exists (select from pg_roles where rolname = '" + name + "') then drop owned by \"" +
-           name + "\"; drop role \"" + name + "\"; end if; end $$;";
+    return "do $$ begin if exists (select from pg_roles where rolname = '" + name + "') then drop owned by \"" + name +
+           "\"; drop role \"" + name + "\"; end if; end $$;";
 }
 
 const WindowPath paths[] = {
@@ -1465,8 +1472,7 @@ const WindowPath paths[] = {
      " where osig_novi_id = '2403975170017'",
      "OSIG_ULICAIBR: Titova 1 -> Zmaja od Bosne 12 / OPERATER / E2E-LEG-1 true 30 / E2E-POT-1 BA true /"
      " 2403975170017 CC",
-     "OPERATER",
-     nullptr,
+     "OPERATER", nullptr,
      // the holder at his employer since 2020
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('4299000000002', '4299000000', 'Elektrodistribucija d.o.o.',"
@@ -1767,7 +1773,7 @@ const WindowPath paths[] = {
          keys({"Return", "Return"});  // past "Slog aktivan" to the name
          type("Poslovnica za provjeru");
          keys({"Return", "Return", "Return"});  // past the short name and the number
-         type("065");  // the municipality, named at once
+         type("065");                           // the municipality, named at once
          keys({"F8"});
      },
      "select orgjed_naziv || ' / ' || opcine_opc_id || ' / ' || djelatnosti_dje_id || ' / ' || korisnik "
@@ -1816,7 +1822,7 @@ const WindowPath paths[] = {
          keys({"F8"});
          settle();
          keysOneByOne({"Tab", "Tab", "Tab"});  // past the kind and the unit to "Članovi komisije"
-         keys({"space"});  // today's members, none yet
+         keys({"space"});                      // today's members, none yet
          settle();
          keys({"alt+t"});  // a new member of this commission
          const Window clanovi = dialog("^Ljekari i komisije$");
@@ -1985,8 +1991,7 @@ const WindowPath paths[] = {
      "|| rec_cijena, ', ' order by rec_id) from developer.recepti where dokumenti_dok_id = dok_id) "
      "from developer.dokumenti where dok_broj = 'E2E-BA-1'",
      "BA / 0790501 / 1 / E2E-R1 10.03.2024 2101975170013 200.00, E2E-R2 10.03.2024 2101975170013 50.50", "OPERATER",
-     nullptr,
-     FaktureSetup + UputniceSetup},
+     nullptr, FaktureSetup + UputniceSetup},
     {"FakturePomagala1", "fakture-pomagala",
      [] {
          novaFaktura("E2E-BC-1", "E2EK1");
@@ -2063,20 +2068,20 @@ const WindowPath paths[] = {
     {"PregledBolovanja1", "pregled-bolovanja",
      [] {
          const Window pregled = dialog("^Pregled bolovanja$");
-         type("777");  // the JMBG box takes the keyboard
+         type("777");             // the JMBG box takes the keyboard
          keys({"Tab", "space"});  // "Traži"
          settle();
          screenshot("pregled-bolovanja-nadjeni");
          click(pregled, 390, 441);  // "Izlaz"
          EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled bolovanja$"));
      },
-     "select count(*) from developer.bolovanja_stavke where osiguranici_osig_id like '777%'", "2", "OPERATER",
-     nullptr, BolovanjaSetup},
+     "select count(*) from developer.bolovanja_stavke where osiguranici_osig_id like '777%'", "2", "OPERATER", nullptr,
+     BolovanjaSetup},
     {"PregledRefundacija1", "pregled-refundacija",
      [] {
          const Window pregled = dialog("^Pregled refundacija bolovanja$");
          keys({"Down", "Down", "Down", "Down", "Down"});  // the field list takes the keyboard: the name
-         click(pregled, 470, 29);  // the filter on
+         click(pregled, 470, 29);                         // the filter on
          settle();
          click(pregled, 290, 29);  // into the value
          type("teš");
@@ -2093,7 +2098,7 @@ const WindowPath paths[] = {
      [] {
          const Window pregled = dialog("^Pregled realizovanih recepata$");
          keys({"Down", "Down", "Down", "Down", "Down", "Down"});  // the field list takes the keyboard: "Broj recepta"
-         click(pregled, 470, 29);  // the filter on
+         click(pregled, 470, 29);                                 // the filter on
          settle();
          click(pregled, 290, 29);  // into the value
          type("R1");
@@ -2145,29 +2150,27 @@ const WindowPath paths[] = {
      " on s.osiguranici_osig_id = b.osiguranici_osig_id and s.bolovanja_bolov_prvidan = b.bolov_prvidan join"
      " developer.refundacijebol r on r.osiguranici_osig_id = s.osiguranici_osig_id and r.bolst_prvidan ="
      " s.bolst_prvidan where b.osiguranici_osig_id = '7770000000099' and s.bolst_brojdoznake = 'E2E-DOZ-2'",
-     "1 31.03.2026 / D / 15.03.2026 / 8.928571 / 571.43 / OPERATER", "OPERATER", nullptr,
-     EvidencijaBolovanjaSetup},
+     "1 31.03.2026 / D / 15.03.2026 / 8.928571 / 571.43 / OPERATER", "OPERATER", nullptr, EvidencijaBolovanjaSetup},
     {"RefundacijeBolovanja1", "refundacija-bolovanja", refundacijaBolovanja,
      "select r.ref_nacinplac || ' / ' || r.atribut2 || ' / ' || to_char(r.ref_poboldatum, 'DD.MM.YYYY') ||"
      " ' / ' || to_char(r.ref_isplatadatum, 'DD.MM.YYYY') || ' / ' || r.ref_osnovica || ' / ' ||"
      " r.ref_iznosnaknade || ' / ' || s.bolst_imaref from developer.refundacijebol r join"
      " developer.bolovanja_stavke s on s.osiguranici_osig_id = r.osiguranici_osig_id and s.bolst_prvidan ="
      " r.bolst_prvidan where r.bolst_brojdoznake = 'E2E-REF-2'",
-     "G / DA / 16.02.2026 / 10.03.2026 / 7.500000 / 576.00 / D", "OPERATER", nullptr,
-     EvidencijaBolovanjaSetup},
+     "G / DA / 16.02.2026 / 10.03.2026 / 7.500000 / 576.00 / D", "OPERATER", nullptr, EvidencijaBolovanjaSetup},
     {"MedicinskaOdobrenja1", "medicinska-odobrenja", medicinskaOdobrenja,
      "select vrstepot_potv_id || ' / ' || ortpomagala_pom_id || ' / ' || pot_status || ' / ' || korisnik"
      " from developer.potvrde where pot_broj = 'E2E-AC-1'",
      "AC / 1 / 1 / OPERATER", "OPERATER", nullptr, OdobrenjaSetup},
     {"PregledPotvrda1", "pregled-potvrda",
      [] {
-         type("7770000000201");  // the JMBG box takes the keyboard
+         type("7770000000201");   // the JMBG box takes the keyboard
          keys({"Tab", "space"});  // "Traži"
          settle();
          screenshot("pregled-potvrda-nadjene");
      },
-     "select pot_broj || ' / ' || pot_status from developer.potvrde where pot_id = 990201", "E2E-AB-1 / 1",
-     "OPERATER", nullptr,
+     "select pot_broj || ' / ' || pot_status from developer.potvrde where pot_id = 990201", "E2E-AB-1 / 1", "OPERATER",
+     nullptr,
      OdobrenjaSetup +
          "insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id,"
          " drzave_drz_id, pot_status) values (990201, 'E2E-AB-1', date '2026-03-01', 'AB', '7770000000201', '070', 1)"
@@ -2284,7 +2287,8 @@ const WindowPath paths[] = {
      " date '2026-03-01'), (990702, 990701, 'AA', '4299700000001', 750, 0, date '2026-02-01', date '2026-02-28',"
      " '712111', 'OPERATER', date '2026-03-01') on conflict do nothing;"},
     {"KartonObveznika1", "karton-obveznika", kartonObveznika,
-     "select atribut1 from developer.obveznici where obv_id = '4299700000004'", "Provjereno 10/2026", "OPERATER", nullptr,
+     "select atribut1 from developer.obveznici where obv_id = '4299700000004'", "Provjereno 10/2026", "OPERATER",
+     nullptr,
      // a dairy with a holder since 2025 and its contributions for September and October 2026
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status, broj_zaposlenih) values ('4299700000004', '4299700004',"
@@ -2417,7 +2421,6 @@ protected:
     static inline Zepik *program = nullptr;
     static inline Window mainWindow;
     static inline QImage emptyDesk;
-
 };
 
 long programPid() { return MainMenu::program->pid(); }

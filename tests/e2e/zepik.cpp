@@ -43,10 +43,7 @@ const std::string &programDatabase()
     return name;
 }
 
-std::string scalar(const std::string &sql)
-{
-    return testkit::scalarSql(programDatabase(), sql);
-}
+std::string scalar(const std::string &sql) { return testkit::scalarSql(programDatabase(), sql); }
 
 bool canLogIn(const std::string &user, const std::string &password)
 {
@@ -116,21 +113,18 @@ bool Zepik::waitForExit(std::chrono::milliseconds timeout)
     return !running() || process_->waitForFinished(int(timeout.count()));
 }
 
-int Zepik::exitCode() const
-{
-    return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
-}
+int Zepik::exitCode() const { return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1; }
 
-bool Zepik::running() const
-{
-    return process_->state() != QProcess::NotRunning;
-}
+bool Zepik::running() const { return process_->state() != QProcess::NotRunning; }
 
 void logIn(Window dialog, const std::string &user, const std::string &password, const std::string &server)
 {
     focus(dialog);
     // Each edit is clicked: a dialog shown again keeps the focus where it was.
-    const struct { const std::string &text; int y; } fields[] = {{user, 31}, {password, 67}, {server, 103}};
+    const struct {
+        const std::string &text;
+        int y;
+    } fields[] = {{user, 31}, {password, 67}, {server, 103}};
     for (const auto &field : fields) {
         click(dialog, 228, field.y);
         keys({"ctrl+a", "BackSpace"});
@@ -142,15 +136,12 @@ void logIn(Window dialog, const std::string &user, const std::string &password, 
 void fillFirstRun(Window form, const std::string &unit)
 {
     focus(form);
-    keys({"alt+o"});  // "&Organizacione jedinice VOZ"
+    keys({"alt+o"});       // "&Organizacione jedinice VOZ"
     click(form, 220, 58);  // the own unit's code
     type(unit);
 }
 
-void acceptFirstRun(Window form)
-{
-    click(form, 240, 304);
-}
+void acceptFirstRun(Window form) { click(form, 240, 304); }
 
 Window startToMainWindow(const Zepik &program, const std::string &user, const std::string &password)
 {

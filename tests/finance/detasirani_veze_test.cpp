@@ -131,8 +131,8 @@ TEST_F(DetasVeze, DetachedWorkersServiceDateIsCheckedAgainstTheRegistrationPerio
     for (const Slucaj &s : slucajevi) {
         novaStavka(f, s.datum);
         std::vector<std::string> dobivene;
-        EXPECT_TRUE(uPretrazi([&] { dobivene = poruke([&] { dugmeOsobe(f); }, int(s.poruke.size())); }, s.jmbg,
-                              s.aktivne));
+        EXPECT_TRUE(
+            uPretrazi([&] { dobivene = poruke([&] { dugmeOsobe(f); }, int(s.poruke.size())); }, s.jmbg, s.aktivne));
         EXPECT_EQ(dobivene, s.poruke) << s.jmbg << " " << s.datum;
         EXPECT_EQ(polje(f, "DBESifOsig") + " " + naziv(f, "Edit3"),
                   std::string(s.jmbg) + (s.jmbg[12] == '1' ? " Begić  Adnan" : " Kovač  Lejla"));
@@ -157,15 +157,19 @@ TEST_F(DetasVeze, AWorkerWithoutARegistrationNumberDropsTheItem)
     novaStavka(f, "10.02.2024");
     TCustomEdit *jmbg = f->Polje("DBESifOsig");
     EXPECT_TRUE(jmbg->TabStop());
-    EXPECT_TRUE(uPretrazi([&] { f->Polje("DBEDatIzda")->SetFocus(); jmbg->SetFocus(); }, "7500000000001", false,
-                          false));
+    EXPECT_TRUE(uPretrazi(
+        [&] {
+            f->Polje("DBEDatIzda")->SetFocus();
+            jmbg->SetFocus();
+        },
+        "7500000000001", false, false));
     EXPECT_EQ(f->Stavke()->State(), dsInsert);
     EXPECT_EQ(polje(f, "DBESifOsig"), "");
 
     std::vector<std::string> dobivene;
     EXPECT_TRUE(uPretrazi([&] { dobivene = poruke([&] { dugmeOsobe(f); }, 2); }, "7500000000002"));
-    EXPECT_EQ(dobivene, (std::vector<std::string>{"Nemojte unositi fakturu za osobu koja nema broj prijave !!  ",
-                                                  UPeriodu}));
+    EXPECT_EQ(dobivene,
+              (std::vector<std::string>{"Nemojte unositi fakturu za osobu koja nema broj prijave !!  ", UPeriodu}));
     EXPECT_EQ(f->Stavke()->State(), dsBrowse);
     EXPECT_EQ(findb::vrijednost("select count(*) from developer.inouputnice where dokumenti_dok_id = 7502"), "0");
 }
@@ -246,8 +250,8 @@ TEST_F(DetasVeze, EachWindowOpenedByItsClassTakesAHeaderAndAnItem)
     struct Prozor {
         const char *klasa, *vrsta, *broj;
     };
-    for (const Prozor &p : {Prozor{"TDokumentDev_DetasForm", "BH", "D-7505"},
-                            Prozor{"TdokumentDev_DjecaForm", "BI", "D-7506"}}) {
+    for (const Prozor &p :
+         {Prozor{"TDokumentDev_DetasForm", "BH", "D-7505"}, Prozor{"TdokumentDev_DjecaForm", "BI", "D-7506"}}) {
         auto *z = dynamic_cast<TDokumentDev_DetasForm *>(EntryPoints::ShowForm(p.klasa, true));
         ASSERT_TRUE(z) << p.klasa;
         testkit::pump();
@@ -269,8 +273,12 @@ TEST_F(DetasVeze, EachWindowOpenedByItsClassTakesAHeaderAndAnItem)
         ASSERT_TRUE(f);
         novaStavka(f, "15.02.2024");
         if (String(p.vrsta) == String("BH")) {
-            EXPECT_TRUE(uPretrazi([&] { f->Polje("DBEDatIzda")->SetFocus(); f->Polje("DBESifOsig")->SetFocus(); },
-                                  "7500000000001", false));
+            EXPECT_TRUE(uPretrazi(
+                [&] {
+                    f->Polje("DBEDatIzda")->SetFocus();
+                    f->Polje("DBESifOsig")->SetFocus();
+                },
+                "7500000000001", false));
         } else {
             upisi(f, "upu_potbroj", "DJ-7501");
         }
@@ -284,9 +292,9 @@ TEST_F(DetasVeze, EachWindowOpenedByItsClassTakesAHeaderAndAnItem)
         const std::string id = std::to_string(zaglavlje->FieldByName("dok_id")->AsInteger());
         EXPECT_EQ(findb::vrijednost("select string_agg(osiguranici_osig_id || ' ' || upu_iznosdev || ' ' || "
                                     "upu_placazavod || ' ' || upu_status, ', ') from developer.inouputnice "
-                                    "where dokumenti_dok_id = " + id),
-                  (String(p.vrsta) == String("BH") ? "7500000000001" : "7500000000003") +
-                      std::string(" 30.00 58.67 0"))
+                                    "where dokumenti_dok_id = " +
+                                    id),
+                  (String(p.vrsta) == String("BH") ? "7500000000001" : "7500000000003") + std::string(" 30.00 58.67 0"))
             << p.klasa;
         z->Close();
         testkit::pump();
@@ -301,7 +309,8 @@ TEST_F(DetasVeze, TheServiceDatesCalendarStartsAtTheZeroDateWhenEmpty)
     auto *f = stavke<TDokumentDev_DetasForm, TInoUputnice_DetasForm>(7507);
     ASSERT_TRUE(f);
     pritisni(f, nbInsert);
-    for (const auto &[tekst, pocetak] : {std::pair{"", TDateTime()}, std::pair{"10.02.2024", EncodeDate(2024, 2, 10)}}) {
+    for (const auto &[tekst, pocetak] :
+         {std::pair{"", TDateTime()}, std::pair{"10.02.2024", EncodeDate(2024, 2, 10)}}) {
         upisi(f, "upu_pocdatum", tekst);
         TDateTime prikazan = EncodeDate(2000, 1, 1);
         {

@@ -37,7 +37,7 @@ const std::string DevizniPodaci = std::string(R"(
     values (9911, 'AA-1', '2024-02-01', 'AA', '1505980170011', 'A09', 1),
            (9912, 'AG-1', '2024-02-02', 'AG', '1505980170011', 'J18', 1),
            (9913, 'AB-9', '2024-02-03', 'AB', '1505980170011', 'A09', 1);)") +
-                           dupliKljuc("dokumenti", "dok_broj") + dupliKljuc("inouputnice", "atribut4");
+                                  dupliKljuc("dokumenti", "dok_broj") + dupliKljuc("inouputnice", "atribut4");
 
 // A saved invoice of Medicus in euros at the rate, with items of the given amounts in euros.
 void fakturaDev(int id, const char *iznosDev, const char *kurs, const std::vector<const char *> &stavke = {})
@@ -50,8 +50,9 @@ void fakturaDev(int id, const char *iznosDev, const char *kurs, const std::vecto
     int redni = 0;
     for (const char *stavka : stavke)
         findb::baza().rows("insert into developer.inouputnice (upu_id, dokumenti_dok_id, upu_iznosdev, upu_kurs, "
-                           "upu_placazavod, upu_storno) values (" + std::to_string(id * 10 + ++redni) + ", " +
-                           std::to_string(id) + ", " + stavka + ", " + kurs + ", " + stavka + " * " + kurs + ", 'N')");
+                           "upu_placazavod, upu_storno) values (" +
+                           std::to_string(id * 10 + ++redni) + ", " + std::to_string(id) + ", " + stavka + ", " + kurs +
+                           ", " + stavka + " * " + kurs + ", 'N')");
 }
 
 class Devizne : public StavkeTest {
@@ -79,17 +80,20 @@ protected:
         }
         return f;
     }
-    static TInoUputniceForm *stavke(int dokument) { return StavkeTest::stavke<TDokumentDevForm, TInoUputniceForm>(dokument); }
+    static TInoUputniceForm *stavke(int dokument)
+    {
+        return StavkeTest::stavke<TDokumentDevForm, TInoUputniceForm>(dokument);
+    }
     static std::string dokument(int id, const char *kolone)
     {
-        return findb::vrijednost(std::string("select ") + kolone + " from developer.dokumenti where dok_id = " +
-                                 std::to_string(id));
+        return findb::vrijednost(std::string("select ") + kolone +
+                                 " from developer.dokumenti where dok_id = " + std::to_string(id));
     }
     static std::string stavkeDokumenta(int id, const char *kolone)
     {
-        return findb::vrijednost(std::string("select string_agg(") + kolone +
-                                 ", ', ' order by upu_id) from developer.inouputnice where dokumenti_dok_id = " +
-                                 std::to_string(id));
+        return findb::vrijednost(
+            std::string("select string_agg(") + kolone +
+            ", ', ' order by upu_id) from developer.inouputnice where dokumenti_dok_id = " + std::to_string(id));
     }
     static int brojProzoraStavki()
     {
@@ -363,11 +367,13 @@ TEST_F(Devizne, DetachedWorkersHeaderPassesItsRateAndClientToItsItemsWhenSaved)
     TDataSet *z = f->Zaglavlje();
     ASSERT_TRUE(z->Locate("dok_id", 7441, {}));
     const auto stavke = [] {
-        return findb::vrijednost("select string_agg(dokumenti_dok_id || ':' || coalesce(valute_val_id::text, '-') || ' ' || upu_kurs || ' ' || "
-                                 "upu_placazavod || ' ' || komitenti_kom_id, ', ' order by upu_id) from "
-                                 "developer.inouputnice where dokumenti_dok_id in (7441, 7442)");
+        return findb::vrijednost(
+            "select string_agg(dokumenti_dok_id || ':' || coalesce(valute_val_id::text, '-') || ' ' || upu_kurs || ' ' || "
+            "upu_placazavod || ' ' || komitenti_kom_id, ', ' order by upu_id) from "
+            "developer.inouputnice where dokumenti_dok_id in (7441, 7442)");
     };
-    findb::baza().rows("update developer.inouputnice set komitenti_kom_id = 'K0004' where dokumenti_dok_id in (7441, 7442)");
+    findb::baza().rows(
+        "update developer.inouputnice set komitenti_kom_id = 'K0004' where dokumenti_dok_id in (7441, 7442)");
     const std::string prije = stavke();
 
     pritisni(f, nbEdit);
@@ -395,7 +401,8 @@ TEST_F(Devizne, DetachedWorkersHeaderPassesItsRateAndClientToItsItemsWhenSaved)
     EXPECT_EQ(dokument(7441, "dok_iznosdev || ' ' || atribut3"), "1000000000001.00 1,96");
 
     // a client whose code holds an apostrophe moves this document's items only
-    findb::baza().rows("insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('K''7441', 'D''Arc', '1')");
+    findb::baza().rows(
+        "insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('K''7441', 'D''Arc', '1')");
     pritisni(f, nbEdit);
     f->DBESifZdru->Field()->SetAsString("K'7441");
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
@@ -457,8 +464,7 @@ TEST_F(Devizne, ChildrensItemTakesAnyApprovalAndClosesWithItsHeader)
               "Da li želite potvrditi zadnje promjene");
     testkit::pump();
     EXPECT_EQ(brojProzoraStavki(), 0);
-    EXPECT_EQ(stavkeDokumenta(7461, "upu_potbroj || ' ' || upu_iznosdev || ' ' || upu_placazavod"),
-              "AB-9 4.50 9.00");
+    EXPECT_EQ(stavkeDokumenta(7461, "upu_potbroj || ' ' || upu_iznosdev || ' ' || upu_placazavod"), "AB-9 4.50 9.00");
 }
 
 }  // namespace

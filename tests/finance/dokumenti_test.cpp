@@ -28,8 +28,8 @@ using findb::Trenutak;
 
 // The key column of each item table.
 const std::map<std::string, std::string> KljucStavke = {
-    {"recepti", "rec_id"},         {"uputnice", "upu_id"},           {"izdatapomagala", "ipom_id"},
-    {"inouputnice", "upu_id"},     {"IZLFAKTURE_STAVKE", "izl_id"},  {"ugovorstavke", "ugo_stavke_id"},
+    {"recepti", "rec_id"},     {"uputnice", "upu_id"},          {"izdatapomagala", "ipom_id"},
+    {"inouputnice", "upu_id"}, {"IZLFAKTURE_STAVKE", "izl_id"}, {"ugovorstavke", "ugo_stavke_id"},
 };
 
 class Dokumenti : public ::testing::Test {
@@ -89,9 +89,17 @@ TEST_F(Dokumenti, NewHeadersStartWithTheirKindsDefaults)
         const char *vrsta;
         std::map<std::string, String> polja;
     } cases[] = {
-        {"BB", {{"valute_val_id", "4"}, {"dok_kurs", "1"}, {"dok_iznos", "0"}, {"dok_likvidiran", "0"},
-                {"dok_storno", "N"}, {"dok_knjizenjedatum", danas}, {"Organizaciona_jedinica", "10902"},
-                {"dok_id", ""}, {"Datum_promjene", DateTimeToStr(Trenutak)}, {"korisnik", ""}}},
+        {"BB",
+         {{"valute_val_id", "4"},
+          {"dok_kurs", "1"},
+          {"dok_iznos", "0"},
+          {"dok_likvidiran", "0"},
+          {"dok_storno", "N"},
+          {"dok_knjizenjedatum", danas},
+          {"Organizaciona_jedinica", "10902"},
+          {"dok_id", ""},
+          {"Datum_promjene", DateTimeToStr(Trenutak)},
+          {"korisnik", ""}}},
         {"BC", {{"vrstedok_dokv_id", "BC"}, {"orgjedinice_org_id", "10902"}, {"sysdatum", DateTimeToStr(Trenutak)}}},
         // no currency, rate or KM amount on the foreign-currency kinds
         {"BF", {{"dok_iznosdev", "0"}, {"valute_val_id", ""}, {"dok_kurs", ""}, {"dok_iznos", ""}}},
@@ -127,8 +135,9 @@ TEST_F(Dokumenti, APharmacyInvoiceHasItsKeyAtOnceAndAnUnsavedKeyIsOfferedAgain)
     EXPECT_EQ(zaglavlje->FieldByName("dok_id")->AsFloat(), kljuc);
     zaglavlje->FieldByName("Broj_dokumenta")->SetAsString("A-1");
     SnimiZaglavlje(VrstaDokumenta("BA"), zaglavlje);
-    EXPECT_EQ(findb::vrijednost("select dok_broj from developer.dokumenti where dok_id = " + KljucUTekst(kljuc).toUtf8()),
-              "A-1");
+    EXPECT_EQ(
+        findb::vrijednost("select dok_broj from developer.dokumenti where dok_id = " + KljucUTekst(kljuc).toUtf8()),
+        "A-1");
     zaglavlje->Insert();
     EXPECT_EQ(zaglavlje->FieldByName("dok_id")->AsFloat(), kljuc + 1);
 }
@@ -143,10 +152,8 @@ TEST_F(Dokumenti, HeadersAreStampedWhenSavedOrWhenAnEditStarts)
         const char *zig;  // what sysdatum reads after saving
         bool pocetkomIzmjene;
     } cases[] = {
-        {"BB", "14.03.2026 10:25:30", false},
-        {"BH", "14.03.2026 10:25:30", false},
-        {"DD", "14.03.2026 00:00:00", false},
-        {"CA", "14.03.2026 10:25:30", true},
+        {"BB", "14.03.2026 10:25:30", false}, {"BH", "14.03.2026 10:25:30", false},
+        {"DD", "14.03.2026 00:00:00", false}, {"CA", "14.03.2026 10:25:30", true},
         {"GA", "14.03.2026 10:25:30", true},
     };
     int id = 3000;
@@ -160,7 +167,8 @@ TEST_F(Dokumenti, HeadersAreStampedWhenSavedOrWhenAnEditStarts)
         zaglavlje->FieldByName("dok_opis")->SetAsString("izmijenjen");
         SnimiZaglavlje(vrsta, zaglavlje);
         EXPECT_EQ(findb::baza().rows("select to_char(sysdatum, 'dd.mm.yyyy hh24:mi:ss'), korisnik, dok_opis "
-                                     "from developer.dokumenti where dok_id = " + std::to_string(id)),
+                                     "from developer.dokumenti where dok_id = " +
+                                     std::to_string(id)),
                   (dbtest::Rows{{c.zig, "OPERATER", "izmijenjen"}}));
         EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
     }
@@ -192,8 +200,8 @@ TEST_F(Dokumenti, ApprovalNeedsItemsThatAddUpToTheAmountExactly)
     } cases[] = {
         {4001, "BB", "120.50", {"100.50", "20"}, true},
         {4002, "BB", "100.01", {"60", "40"}, false},
-        {4003, "BB", "0", {}, false},         // no items, whatever the amount
-        {4004, "BG", "0", {}, true},          // other incoming invoices may have none
+        {4003, "BB", "0", {}, false},  // no items, whatever the amount
+        {4004, "BG", "0", {}, true},   // other incoming invoices may have none
         {4005, "CA", "0", {}, false},
         {4006, "BF", "0.30", {"0.10", "0.20"}, true},  // the amount in the currency
         {4007, "GA", "2.5", {"1.25", "1.25"}, true},
@@ -205,7 +213,8 @@ TEST_F(Dokumenti, ApprovalNeedsItemsThatAddUpToTheAmountExactly)
         EXPECT_EQ(Likvidiraj(VrstaDokumenta(c.vrsta), zaglavlje), c.likvidiran);
         EXPECT_EQ(StanjeDokumenta(zaglavlje), c.likvidiran ? TStanjeDokumenta::Likvidiran : TStanjeDokumenta::Novi);
         EXPECT_EQ(findb::vrijednost("select dok_likvidiran || korisnik || to_char(sysdatum, 'yyyy') "
-                                    "from developer.dokumenti where dok_id = " + std::to_string(c.id)),
+                                    "from developer.dokumenti where dok_id = " +
+                                    std::to_string(c.id)),
                   c.likvidiran ? "1DRUGI2024" : "0DRUGI2024");
         EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
     }
@@ -220,8 +229,8 @@ TEST_F(Dokumenti, CancellationMarksTheHeaderAndTheKindsItems)
         const char *vrsta;
         const char *stavke;  // the items' cancellation flags afterwards
     } cases[] = {
-        {5001, "BA", "Y,Y"}, {5002, "BB", "Y,Y"}, {5003, "BC", "Y,Y"}, {5004, "BF", "Y,Y"},
-        {5005, "CA", "Y,Y"}, {5006, "DD", "Y,Y"},
+        {5001, "BA", "Y,Y"}, {5002, "BB", "Y,Y"}, {5003, "BC", "Y,Y"},
+        {5004, "BF", "Y,Y"}, {5005, "CA", "Y,Y"}, {5006, "DD", "Y,Y"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.vrsta);
@@ -235,11 +244,12 @@ TEST_F(Dokumenti, CancellationMarksTheHeaderAndTheKindsItems)
                                    : tabela.Tabela == std::string("recepti")         ? "rec_storno"
                                    : tabela.Tabela == std::string("izdatapomagala")  ? "ipom_storno"
                                                                                      : "upu_storno";
-        EXPECT_EQ(stupac("select " + storno + " from developer." + tabela.Tabela + " where dokumenti_dok_id = " +
-                         std::to_string(c.id) + " order by 1"),
+        EXPECT_EQ(stupac("select " + storno + " from developer." + tabela.Tabela +
+                         " where dokumenti_dok_id = " + std::to_string(c.id) + " order by 1"),
                   c.stavke);
         EXPECT_EQ(findb::vrijednost("select dok_likvidiran || dok_storno || korisnik || to_char(sysdatum, 'yyyy') "
-                                    "from developer.dokumenti where dok_id = " + std::to_string(c.id)),
+                                    "from developer.dokumenti where dok_id = " +
+                                    std::to_string(c.id)),
                   "1YDRUGI2024");
     }
 
@@ -317,8 +327,8 @@ TEST(Novac, AmountsAreExactToTheCent)
         long double iznos;
         Int64 pare;
     } cases[] = {
-        {12.869999999999999L, 1287}, {1.005L, 101},    {-1.005L, -101},           {0.004L, 0},
-        {0.125L, 13},                {100.5L, 10050},  {1e12L, 100000000000000},  {0, 0},
+        {12.869999999999999L, 1287}, {1.005L, 101}, {-1.005L, -101}, {0.004L, 0}, {0.125L, 13}, {100.5L, 10050},
+        {1e12L, 100000000000000},    {0, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NaPare(c.iznos).raw(), c.pare * 100) << double(c.iznos);

@@ -42,8 +42,8 @@ void faktura(int id, const char *vrsta, const char *iznos, const std::vector<con
     findb::baza().rows(std::string("insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, "
                                    "orgjedinice_org_id, komitenti_kom_id, dok_transracun, dok_iznos, dok_likvidiran, "
                                    "dok_storno) values (") +
-                       std::to_string(id) + ", 'I-" + std::to_string(id) + "', '" + vrsta + "', '2024-03-05', '10902', '" +
-                       komitent + "', " + racun + ", " + iznos + ", 0, 'N')");
+                       std::to_string(id) + ", 'I-" + std::to_string(id) + "', '" + vrsta +
+                       "', '2024-03-05', '10902', '" + komitent + "', " + racun + ", " + iznos + ", 0, 'N')");
     int redni = 0;
     for (const char *stavka : stavke)
         findb::baza().rows("insert into developer.izlfakture_stavke (izl_id, dokumenti_dok_id, izl_opis, izl_kol, "

@@ -91,8 +91,8 @@ TEST_F(IzborKomitenta, SearchFindsTheValueAnywhereInAnyLetterCaseAmongActiveClie
         std::vector<String> naslovi;
         for (int i = 0; i < dialog->cmboPolje->Items()->Count(); ++i)
             naslovi.push_back(dialog->cmboPolje->Items()->Strings(i));
-        EXPECT_EQ(naslovi, (std::vector<String>{"Šifra komitenta", "Naziv komitenta", "Adresa", "Grad",
-                                                "Šifra države"}));
+        EXPECT_EQ(naslovi,
+                  (std::vector<String>{"Šifra komitenta", "Naziv komitenta", "Adresa", "Grad", "Šifra države"}));
         EXPECT_TRUE(dialog->cmboPolje->Focused());
         EXPECT_EQ(prikazano(dialog), (Sifre{"K0001", "K0002", "K0003", "K0004"}));  // not the closed K0009
 
@@ -274,7 +274,8 @@ TEST_F(RegistarKomitenata, TheCodeIsTypedOnlyIntoANewClient)
 
 TEST_F(RegistarKomitenata, TheAccountListFollowsTheClientAndAltTAddsAnAccount)
 {
-    findb::baza().rows("insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('K0103', 'Bez računa', '1')");
+    findb::baza().rows(
+        "insert into developer.komitenti (kom_id, kom_opis, kom_status) values ('K0103', 'Bez računa', '1')");
     pritisni(nbRefresh);
     ASSERT_TRUE(komitenti()->Locate("kom_id", "K0103", {}));
     EXPECT_EQ(f->DBLCBTransRacun->Items()->Count(), 0);

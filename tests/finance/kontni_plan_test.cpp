@@ -63,8 +63,8 @@ TEST_F(KontniPlan, AccountWindowsSaveAndDeleteRowsThroughThePlainNavigatorForAll
         TKontoForm *(*otvori)();
         const char *naslov, *tabela, *sifra, *opis, *status, *slika;
     } slucajevi[] = {
-        {[]() -> TKontoForm * { return otvori<TKontoSint>(); }, "Konto sinteticki", "kontosint", "KONT_ID",
-         "KONT_OPIS", "kont_status", "konto_sinteticki"},
+        {[]() -> TKontoForm * { return otvori<TKontoSint>(); }, "Konto sinteticki", "kontosint", "KONT_ID", "KONT_OPIS",
+         "kont_status", "konto_sinteticki"},
         {[]() -> TKontoForm * { return otvori<TKontoAnalitik>(); }, "Konto analiticki", "konvrpet", "KONP_ID",
          "KONP_OPIS", "konp_status", "konto_analiticki"},
     };
@@ -152,7 +152,8 @@ TEST_F(KontniPlan, SideButtonsShowTheRowsSideAndGiveTheNextNewRowItsSide)
     EXPECT_EQ(redovi->State(), dsBrowse);
     const std::string kljuc = findb::vrijednost("select last_value from developer.s_uparivanja");
     EXPECT_EQ(findb::vrijednost("select vrstedok_dokv_id || kontosint_ksin_id || '/' || upa_upis from uparivanja "
-                                "where upa_id = " + kljuc),
+                                "where upa_id = " +
+                                kljuc),
               "BA431/0");
     findb::baza().rows("delete from uparivanja where upa_id = " + kljuc);
 }
@@ -167,8 +168,9 @@ TEST_F(KontniPlan, APairingSavedWithNoSideChosenStoresNoSide)
     f->Redovi()->FieldByName("vrstedok_dokv_id")->SetAsString("BB");
     pritisni(f, nbPost);
     const std::string kljuc = findb::vrijednost("select last_value from developer.s_uparivanja");
-    EXPECT_EQ(findb::vrijednost("select coalesce(upa_upis::text, 'bez strane') from uparivanja where upa_id = " + kljuc),
-              "bez strane");
+    EXPECT_EQ(
+        findb::vrijednost("select coalesce(upa_upis::text, 'bez strane') from uparivanja where upa_id = " + kljuc),
+        "bez strane");
     findb::baza().rows("delete from uparivanja where upa_id = " + kljuc);
 }
 
@@ -203,7 +205,8 @@ TEST_F(KontniPlan, SchemePicksOfferThePairingsOfTheRowsKindAndSide)
     pritisni(f, nbPost);
     const std::string kljuc = findb::vrijednost("select last_value from developer.s_autoknjizenja");
     EXPECT_EQ(findb::vrijednost("select vrstedok_dokv_id || ' ' || auto_pot || ' ' || coalesce(auto_dug, '-') "
-                                "from autoknjizenja where auto_id = " + kljuc),
+                                "from autoknjizenja where auto_id = " +
+                                kljuc),
               "BB 20001 -");
     testkit::screenshot(f, "auto_knjizenje");
 }

@@ -112,7 +112,8 @@ TEST_F(Modul, NewRowsTakeTheirDefaults)
         std::map<std::string, String> polja;
     } cases[] = {
         // a prescription belongs to the pharmacy invoice selected and starts with quantity 1
-        {DMFinance->QueryRecepti, {{"dokumenti_dok_id", "8001"}, {"rec_kol", "1"}, {"rec_status", "1"}, {"sysdatum", sada}}},
+        {DMFinance->QueryRecepti,
+         {{"dokumenti_dok_id", "8001"}, {"rec_kol", "1"}, {"rec_status", "1"}, {"sysdatum", sada}}},
         {DMFinance->QueryPomagala, {{"ipom_status", "1"}, {"sysdatum", sada}}},
         {DMFinance->QueryRefUsluge, {{"upu_status", "1"}, {"korisnik", "OPERATER"}}},
         // a disputed payment starts in the country "070" at rate 1, under the header selected
@@ -120,17 +121,32 @@ TEST_F(Modul, NewRowsTakeTheirDefaults)
          {{"drzave_drz_id", "070"}, {"stav_kurs", "1"}, {"izvod_head_izv_id", "8101"}, {"stav_iznosdug", "0"}}},
         // statement items belong to the statement selected and start at zero, not closed
         {DMFinance->QueryRasStavke,
-         {{"izvod_head_izv_id", "8102"}, {"stav_iznosdug", "0"}, {"stav_iznospot", "0"}, {"stav_zakljucen", "0"},
-          {"korisnik", "OPERATER"}, {"sysdatum", sada}}},
+         {{"izvod_head_izv_id", "8102"},
+          {"stav_iznosdug", "0"},
+          {"stav_iznospot", "0"},
+          {"stav_zakljucen", "0"},
+          {"korisnik", "OPERATER"},
+          {"sysdatum", sada}}},
         {DMFinance->QueryPZrItem,
-         {{"izvod_head_izv_id", "8103"}, {"stav_iznosdug", "0"}, {"stav_iznospot", "0"}, {"stav_zakljucen", "0"},
+         {{"izvod_head_izv_id", "8103"},
+          {"stav_iznosdug", "0"},
+          {"stav_iznospot", "0"},
+          {"stav_zakljucen", "0"},
           {"sysdatum", sada}}},
         {DMFinance->QueryPZrHead,
-         {{"korisnici_kor_username", "OPERATER"}, {"valute_val_id", "4"}, {"orgjedinice_orgjed_id", "10902"},
-          {"izv_zakljucen", "0"}, {"izv_status", "1"}}},
+         {{"korisnici_kor_username", "OPERATER"},
+          {"valute_val_id", "4"},
+          {"orgjedinice_orgjed_id", "10902"},
+          {"izv_zakljucen", "0"},
+          {"izv_status", "1"}}},
         {DMFinance->QueryRasIzvod,
-         {{"korisnici_kor_username", "OPERATER"}, {"valute_val_id", "4"}, {"kurs_kurs_id", "1"},
-          {"orgjedinice_orgjed_id", "10902"}, {"izv_likvidiran", "0"}, {"izv_zakljucen", "0"}, {"izv_status", "1"},
+         {{"korisnici_kor_username", "OPERATER"},
+          {"valute_val_id", "4"},
+          {"kurs_kurs_id", "1"},
+          {"orgjedinice_orgjed_id", "10902"},
+          {"izv_likvidiran", "0"},
+          {"izv_zakljucen", "0"},
+          {"izv_status", "1"},
           {"sysdatum", sada}}},
         {DMFinance->QueryPotvrde, {{"pot_status", "1"}, {"atribut3", "NE"}}},
         // a certificate starts as a payer's until its window sets its own
@@ -180,8 +196,9 @@ TEST_F(Modul, ReferralItemsOfTheCantonCommitAfterSaving)
         c.upit->FieldByName("dokumenti_dok_id")->SetAsInteger(8201);
         c.upit->Post();
         EXPECT_EQ(DataModule1->TMZozizoviv->InTransaction(), !c.potvrdjeno);
-        EXPECT_EQ(findb::vrijednost("select count(*) from developer.uputnice where upu_id = " + std::to_string(c.kljuc)),
-                  c.potvrdjeno ? "1" : "0");
+        EXPECT_EQ(
+            findb::vrijednost("select count(*) from developer.uputnice where upu_id = " + std::to_string(c.kljuc)),
+            c.potvrdjeno ? "1" : "0");
     }
 }
 
@@ -248,13 +265,14 @@ TEST_F(Modul, TheStatementBrowseNamesEveryKindOfParty)
     for (; !pregled->Eof(); pregled->Next())
         if (pregled->FieldByName("izv_id")->AsInteger() == 8401)
             nazivi[pregled->FieldByName("Potrazno")->AsFloat()] =
-                (pregled->FieldByName("Vrsta_dokumenta")->AsString() + " " + pregled->FieldByName("Zdr_ustanova")->AsString())
+                (pregled->FieldByName("Vrsta_dokumenta")->AsString() + " " +
+                 pregled->FieldByName("Zdr_ustanova")->AsString())
                     .toUtf8();
     EXPECT_EQ(nazivi, (std::map<double, std::string>{{10, "EB Poliklinika Novi Grad"},
-                                                      {20, "AC Područni ured Novi Grad"},
-                                                      {30, "ED Hadžić Emir"},
-                                                      {40, "EE Ortoped d.o.o."},
-                                                      {50, "EE "}}));
+                                                     {20, "AC Područni ured Novi Grad"},
+                                                     {30, "ED Hadžić Emir"},
+                                                     {40, "EE Ortoped d.o.o."},
+                                                     {50, "EE "}}));
     EXPECT_TRUE(static_cast<TFloatField *>(pregled->FieldByName("Dugovno"))->Currency());
 }
 

@@ -59,11 +59,10 @@ TEST_F(Nazivi, BrowsingFindsDeactivatedRowsEditingOnlyActiveOnes)
 
 TEST_F(Nazivi, OnlyTheStoredCroatianLanguageReadsTheCroatianName)
 {
-    for (const auto &[jezik, prihod, budzet] :
-         {std::tuple{1, "Ostali prihodi (H)", "Nije proračunski korisnik"},
-          std::tuple{0, "Ostali prihodi", "Nije budžetski korisnik"},
-          std::tuple{2, "Ostali prihodi", "Nije budžetski korisnik"},
-          std::tuple{-1, "Ostali prihodi", "Nije budžetski korisnik"}}) {
+    for (const auto &[jezik, prihod, budzet] : {std::tuple{1, "Ostali prihodi (H)", "Nije proračunski korisnik"},
+                                                std::tuple{0, "Ostali prihodi", "Nije budžetski korisnik"},
+                                                std::tuple{2, "Ostali prihodi", "Nije budžetski korisnik"},
+                                                std::tuple{-1, "Ostali prihodi", "Nije budžetski korisnik"}}) {
         programdb::postaviJezik(jezik);
         String naziv;
         VratiNazivVrstePrihoda("799999", 1, naziv);
@@ -132,7 +131,7 @@ TEST_F(Stavke, NewItemIsStampedAndLinkedToItsHeaderBeforeAnythingIsTyped)
     const TDateTime sada = EncodeDate(2026, 3, 14) + EncodeTime(10, 25, 30, 0);
     const testkit::FixedClock sat(sada);
     for (auto [zaglavlje, stavke, dok] : {std::tuple{DMFinance->QueryIzlFakt, DMFakture->QueryStavke, 8801.0},
-                                         std::tuple{DMFinance->QueryFaktOstalo, DMFakture->QueryStavke1, 8802.0}}) {
+                                          std::tuple{DMFinance->QueryFaktOstalo, DMFakture->QueryStavke1, 8802.0}}) {
         otvori(zaglavlje, stavke, dok)->Insert();
         EXPECT_GT(stavke->FieldByName("IZL_ID")->AsFloat(), 0);
         EXPECT_EQ(stavke->FieldByName("DOKUMENTI_DOK_ID")->AsFloat(), dok);

@@ -81,9 +81,10 @@ TEST_F(Pomagala, TheApprovalFillsTheItemAndTheFundPaysItsPart)
     EXPECT_TRUE(s->FieldByName("ipom_potbroj")->IsNull());
     pritisni(f, nbCancel);
     EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
-    const char *sql = "select ipom_potbroj || ' ' || ipom_kol::int || ' x ' || ipom_cijena || ' - ' || atribut3 || "
-                      "'% = ' || ipom_placazavod || ' ' || komitenti_kom_id || ' ' || lijecnici_lijec_id || ' ' || "
-                      "ortpomagala_pom_id || ' ' || atribut4 from developer.izdatapomagala where dokumenti_dok_id = 9821";
+    const char *sql =
+        "select ipom_potbroj || ' ' || ipom_kol::int || ' x ' || ipom_cijena || ' - ' || atribut3 || "
+        "'% = ' || ipom_placazavod || ' ' || komitenti_kom_id || ' ' || lijecnici_lijec_id || ' ' || "
+        "ortpomagala_pom_id || ' ' || atribut4 from developer.izdatapomagala where dokumenti_dok_id = 9821";
     EXPECT_EQ(findb::vrijednost(sql), "AC-P1 3 x 33.3300 - 12,5% = 87.49 K0001 069050102 1 Desna noga");
     EXPECT_EQ(f->DBEdit11->Text(), String("87,49 KM"));
 

@@ -123,12 +123,14 @@ TEST_F(PregledFaktura, TheSearchNarrowsByEachBox)
             {"the number's beginning", [f] { f->EBrDok->SetText("PF-1"); }, {9601, 9602}},
             {"the due date", [f] { f->EDatDosp->SetDate(EncodeDate(2024, 4, 2)); }, {9602}},
             {"the booking date", [f] { f->EDatKnjiz->SetDate(EncodeDate(2024, 3, 31)); }, {9604}},
-            {"the kind", [f] {
+            {"the kind",
+             [f] {
                  f->ComboBox1->SetItemIndex(7);  // "Izlazne fakture"
                  f->ComboBox1->OnChange(f->ComboBox1);
              },
              {9608}},
-            {"the client and the kind", [f] {
+            {"the client and the kind",
+             [f] {
                  f->ComboBox1->SetItemIndex(2);
                  f->ComboBox1->OnChange(f->ComboBox1);
                  f->EKomitent->SetText("0691201");

@@ -59,12 +59,12 @@ TEST(IznosiStavki, PrescriptionsInStepsOfFiveCentsAndAidsToTheCent)
     const struct {
         double kolicina, cijena, marza, porez, udio, participacija, iznos;
     } recepti[] = {
-        {2, 10, 10, 17, 50, 1, 11.85},     // 25,74 × 50 % − 1 = 11,87
-        {1, 0.125, 0, 0, 100, 0, 0.10},    // 2,5 steps: to the even step
-        {1, 0.375, 0, 0, 100, 0, 0.40},    // 7,5 steps
-        {1, 1, 0, 0, 50, 1, -0.50},        // the participation over the fund's part
-        {1, 1e12, 0, 0, 100, 0, 1e12},     // the limit itself, exactly
-        {3, 1.10, 0, 0, 100, 0, 3.30},     // no binary fraction bends a step
+        {2, 10, 10, 17, 50, 1, 11.85},   // 25,74 × 50 % − 1 = 11,87
+        {1, 0.125, 0, 0, 100, 0, 0.10},  // 2,5 steps: to the even step
+        {1, 0.375, 0, 0, 100, 0, 0.40},  // 7,5 steps
+        {1, 1, 0, 0, 50, 1, -0.50},      // the participation over the fund's part
+        {1, 1e12, 0, 0, 100, 0, 1e12},   // the limit itself, exactly
+        {3, 1.10, 0, 0, 100, 0, 3.30},   // no binary fraction bends a step
     };
     for (const auto &r : recepti)
         EXPECT_EQ(CijenaRecepta(r.kolicina, r.cijena, r.marza, r.porez, r.udio, r.participacija), Currency(r.iznos))
@@ -160,11 +160,13 @@ TEST_F(Recepti, RangeWarningsNeverRefuse)
     ASSERT_TRUE(f);
     pritisni(f, nbInsert);
     upisi(f, "rec_cijenalij", "10");
-    EXPECT_EQ(poruke([&] { upisi(f, "REC_PLACAZAVOD", "120"); }, 1), Poruke{"Učešće zavoda ne smije biti veće od 100!"});
+    EXPECT_EQ(poruke([&] { upisi(f, "REC_PLACAZAVOD", "120"); }, 1),
+              Poruke{"Učešće zavoda ne smije biti veće od 100!"});
     EXPECT_EQ(poruke([&] { upisi(f, "rec_kol", "3"); }, 1), Poruke{"Učešće zavoda ne smije biti veće od 100!"});
     EXPECT_EQ(iznos(f), Currency(36));  // the share kept: 3 × 10 × 120 %
-    EXPECT_EQ(poruke([&] { upisi(f, "REC_MARZA", "-5"); }, 2),
-              (Poruke{"Vrijednost procenta marže ne smije biti manje od 0", "Učešće zavoda ne smije biti veće od 100!"}));
+    EXPECT_EQ(
+        poruke([&] { upisi(f, "REC_MARZA", "-5"); }, 2),
+        (Poruke{"Vrijednost procenta marže ne smije biti manje od 0", "Učešće zavoda ne smije biti veće od 100!"}));
     EXPECT_EQ(poruke([&] { upisi(f, "REC_PLACAZAVOD", "-1"); }, 1), Poruke{"Učešće zavoda ne smije biti manje od 0!"});
     EXPECT_TRUE(tiho([&] {
         upisi(f, "REC_PLACAZAVOD", "10");

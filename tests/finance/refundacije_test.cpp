@@ -91,9 +91,13 @@ std::string stanje(int id)
         "select coalesce((select dok_likvidiran || dok_storno from developer.dokumenti where dok_id = " + d +
         "), '') || ':' || "
         "(select count(*) || coalesce(string_agg(upu_storno, ''), '') from developer.uputnice where dokumenti_dok_id = " +
-        d + ") || ',' || (select count(*) || coalesce(string_agg(rec_storno, ''), '') from developer.recepti "
-        "where dokumenti_dok_id = " + d + ") || ',' || (select count(*) || coalesce(string_agg(ipom_storno, ''), '') "
-        "from developer.izdatapomagala where dokumenti_dok_id = " + d + ")");
+        d +
+        ") || ',' || (select count(*) || coalesce(string_agg(rec_storno, ''), '') from developer.recepti "
+        "where dokumenti_dok_id = " +
+        d +
+        ") || ',' || (select count(*) || coalesce(string_agg(ipom_storno, ''), '') "
+        "from developer.izdatapomagala where dokumenti_dok_id = " +
+        d + ")");
 }
 
 class Refundacije : public StavkeTest {
@@ -182,10 +186,12 @@ TEST_F(Refundacije, HeaderChecksInOrderAndThePersonIsOptional)
     EXPECT_TRUE(tiho([f] { pritisni(f, nbNext); }));
     EXPECT_EQ(z->State(), dsBrowse);
     const std::string kljuc = KljucUTekst(z->FieldByName("dok_id")->AsFloat()).toUtf8();
-    EXPECT_EQ(findb::vrijednost("select dok_broj || ' ' || coalesce(komitenti_kom_id, '-') || ' ' || dok_iznos || ' ' || "
-                                "korisnik || ' ' || (dok_id <= (select last_value from developer.s_dokumenti)) "
-                                "from developer.dokumenti where dok_id = " + kljuc),
-              "R-1 - 1000000000000.00 OPERATER true");
+    EXPECT_EQ(
+        findb::vrijednost("select dok_broj || ' ' || coalesce(komitenti_kom_id, '-') || ' ' || dok_iznos || ' ' || "
+                          "korisnik || ' ' || (dok_id <= (select last_value from developer.s_dokumenti)) "
+                          "from developer.dokumenti where dok_id = " +
+                          kljuc),
+        "R-1 - 1000000000000.00 OPERATER true");
 
     // The person is named beside the JMBG; the amount takes digits and one comma.
     pritisni(f, nbEdit);
@@ -203,8 +209,9 @@ TEST_F(Refundacije, HeaderChecksInOrderAndThePersonIsOptional)
         testkit::pump();
     }));
     EXPECT_EQ(NadjiFormu<TMedRefuForm>(), nullptr);
-    EXPECT_EQ(findb::vrijednost("select coalesce(komitenti_kom_id, '-') from developer.dokumenti where dok_id = " + kljuc),
-              "-");
+    EXPECT_EQ(
+        findb::vrijednost("select coalesce(komitenti_kom_id, '-') from developer.dokumenti where dok_id = " + kljuc),
+        "-");
 }
 
 // "Stavke ukupno" adds the three tables; approval wants items of some kind and the amount equal
@@ -432,7 +439,8 @@ TEST_F(Refundacije, PrescriptionIsPricedPerUnitAndWarnsOnLeaving)
             f->Polje(ime)->SetText(ispravno);
     }
     upisi(f, "rec_kol", "6");
-    EXPECT_EQ(poruka([f] { izadji(f, "DBEdit17"); }), "Izdata kolicina lijeka je veca od maksimalno dozvoljene koja je 5");
+    EXPECT_EQ(poruka([f] { izadji(f, "DBEdit17"); }),
+              "Izdata kolicina lijeka je veca od maksimalno dozvoljene koja je 5");
     upisi(f, "rec_broj", "R-8971");
     EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
     EXPECT_EQ(findb::vrijednost("select rec_kol::int || ' ' || rec_porez || ' ' || rec_placazavod || ' ' || rec_cijena "

@@ -34,10 +34,12 @@ inline void faktura(int id, const char *vrsta, const char *iznos, const char *st
 // column holds "DUPLI".
 inline std::string dupliKljuc(const std::string &tabela, const std::string &kolona)
 {
-    return "create function developer.odbij_" + tabela + "() returns trigger language plpgsql as $$ begin "
+    return "create function developer.odbij_" + tabela +
+           "() returns trigger language plpgsql as $$ begin "
            "raise exception 'dupli' using errcode = 'unique_violation'; end $$;"
-           "create trigger dupli_" + tabela + " before insert on developer." + tabela + " for each row when (new." +
-           kolona + " = 'DUPLI') execute function developer.odbij_" + tabela + "();";
+           "create trigger dupli_" +
+           tabela + " before insert on developer." + tabela + " for each row when (new." + kolona +
+           " = 'DUPLI') execute function developer.odbij_" + tabela + "();";
 }
 
 class StavkeTest : public ProzorTest {

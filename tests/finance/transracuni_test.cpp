@@ -31,8 +31,8 @@ protected:
     void TearDown() override
     {
         forma_.reset();
-        for (TDataSet *skup : std::initializer_list<TDataSet *>{DMZdrUstanove->TransRacunZdrUstQuery, DMObv->TransRacunQuery,
-                                                               DMOrgJed->TransRacunOrgjedQuery}) {
+        for (TDataSet *skup : std::initializer_list<TDataSet *>{
+                 DMZdrUstanove->TransRacunZdrUstQuery, DMObv->TransRacunQuery, DMOrgJed->TransRacunOrgjedQuery}) {
             skup->Cancel();
             skup->SetFiltered(false);
             skup->Close();
@@ -91,8 +91,8 @@ TEST_F(TransRacuni, TypingABankCodeStartsAnAccountThatDoesNotBeginWithIt)
 {
     TTransRacuniForm *f = urednik();
     TField *racun = f->Redovi()->FieldByName("ZDRUTR_RACUN");
-    for (const auto &[prije, poslije] : {std::pair{"", "101"}, std::pair{"5550000000000001", "101"},
-                                         std::pair{"1019999", "1019999"}}) {
+    for (const auto &[prije, poslije] :
+         {std::pair{"", "101"}, std::pair{"5550000000000001", "101"}, std::pair{"1019999", "1019999"}}) {
         f->Redovi()->FieldByName("BANKE_BAN_ID")->SetAsString("");
         racun->SetAsString(prije);
         f->Redovi()->FieldByName("BANKE_BAN_ID")->SetAsString("101");
@@ -122,7 +122,7 @@ TEST_F(TransRacuni, InactiveBankIsNamedWhileBrowsingAndRefusedWhileEntering)
 TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
 {
     for (const auto &[dugme, racun] : {std::pair{nbNext, "1010000000000011"}, std::pair{nbPrior, "1010000000000013"},
-                                      std::pair{nbPost, "1010000000000012"}}) {
+                                       std::pair{nbPost, "1010000000000012"}}) {
         TTransRacuniForm *f = urednik();
         upisi(f, "101", racun);
         f->Redovi()->FieldByName("ZDRUTR_OPIS")->SetAsString("Redovni");
@@ -133,9 +133,9 @@ TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
         }
         EXPECT_EQ(f->Redovi()->State(), dsBrowse) << racun;
         EXPECT_FALSE(DMZdrUstanove->TMZdrUst->InTransaction()) << racun;
-        EXPECT_EQ(findb::vrijednost(std::string("select korisnik from zdrutransracuni where zdrutr_racun = '") + racun +
-                                    "'"),
-                  "OPERATER");
+        EXPECT_EQ(
+            findb::vrijednost(std::string("select korisnik from zdrutransracuni where zdrutr_racun = '") + racun + "'"),
+            "OPERATER");
         EXPECT_EQ(f->Redovi()->FieldByName("ZDRUTR_RACUN")->AsString() == String(racun), dugme != nbPrior) << racun;
         EXPECT_EQ(f->Redovi()->Eof(), dugme == nbNext) << racun;
         forma_.reset();

@@ -61,10 +61,11 @@ protected:
 
     static std::string stavkeUBazi(int dokument)
     {
-        return findb::vrijednost("select coalesce(string_agg(zdrusluge_zdrusl_id || ' ' || coalesce(ugo_brojusluga, 0)::int "
-                                 "|| ' ' || ugo_cijena || ' ' || (ugo_stavke_id > 0) || ' ' || coalesce(korisnik, '-'), "
-                                 "', ' order by ugo_stavke_id), '-') from developer.ugovorstavke where dokumenti_dok_id = " +
-                                 std::to_string(dokument));
+        return findb::vrijednost(
+            "select coalesce(string_agg(zdrusluge_zdrusl_id || ' ' || coalesce(ugo_brojusluga, 0)::int "
+            "|| ' ' || ugo_cijena || ' ' || (ugo_stavke_id > 0) || ' ' || coalesce(korisnik, '-'), "
+            "', ' order by ugo_stavke_id), '-') from developer.ugovorstavke where dokumenti_dok_id = " +
+            std::to_string(dokument));
     }
 };
 

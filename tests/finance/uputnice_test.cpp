@@ -52,8 +52,8 @@ void fakturaUputnica(int id, const char *vrsta, const char *iznos, const std::ve
     int redni = 0;
     for (const char *stavka : stavke)
         findb::baza().rows("insert into developer.uputnice (upu_id, dokumenti_dok_id, upu_vrsta, upu_placazavod, "
-                           "upu_storno) values (" + std::to_string(id * 10 + ++redni) + ", " + std::to_string(id) +
-                           ", 0, " + stavka + ", 'N')");
+                           "upu_storno) values (" +
+                           std::to_string(id * 10 + ++redni) + ", " + std::to_string(id) + ", 0, " + stavka + ", 'N')");
 }
 
 class Uputnice : public StavkeTest {
@@ -74,16 +74,21 @@ TEST(IznosiStavki, PricesToFourDecimalsAndTheFundsAmountToTheCent)
     EXPECT_EQ(UdioZavoda(80, Currency(12.87) - Currency(2)), Currency(8.696));
     EXPECT_EQ(UdioZavoda(80, Currency(12.87)), Currency(10.296));
     EXPECT_EQ(PlacaZavod(3, 1.10), Currency(3.30));
-    EXPECT_EQ(PlacaZavod(3, 8.696), Currency(26.09));    // 26,088
-    EXPECT_EQ(PlacaZavod(1, 0.005), Currency(0.01));     // a half goes up
-    EXPECT_EQ(PlacaZavod(0.333, 3), Currency(1.00));     // 0,999
+    EXPECT_EQ(PlacaZavod(3, 8.696), Currency(26.09));  // 26,088
+    EXPECT_EQ(PlacaZavod(1, 0.005), Currency(0.01));   // a half goes up
+    EXPECT_EQ(PlacaZavod(0.333, 3), Currency(1.00));   // 0,999
 }
 
 TEST(IznosiStavki, AmountsTakeDigitsMinusOneCommaAndControlKeys)
 {
-    for (const auto &[tekst, znak, prolazi] :
-         {std::tuple{"12", u'5', true}, {"12", u'\b', true}, {"12", u'\t', true}, {"12", u'-', true}, {"12", u',', true},
-          {"12,5", u',', false}, {"12", u'a', false}, {"12", u'.', false}}) {
+    for (const auto &[tekst, znak, prolazi] : {std::tuple{"12", u'5', true},
+                                               {"12", u'\b', true},
+                                               {"12", u'\t', true},
+                                               {"12", u'-', true},
+                                               {"12", u',', true},
+                                               {"12,5", u',', false},
+                                               {"12", u'a', false},
+                                               {"12", u'.', false}}) {
         EXPECT_EQ(KljucPolja(TTipke::Iznos, tekst, znak) != 0, prolazi) << tekst << " " << char(znak);
     }
 }
@@ -179,11 +184,12 @@ TEST_F(Uputnice, FastEntryCarriesOverAndLeavesNothingOpen)
     testkit::click(f->Button1);
     EXPECT_EQ(s->State(), dsBrowse);
     EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
-    EXPECT_EQ(findb::vrijednost("select string_agg(zdrusluge_usl_id || ':' || upu_kol::int || 'x' || upu_cijena || "
-                                "'=' || upu_placazavod || ' ' || atribut1 || ' ' || osiguranici_osig_id || ' ' || "
-                                "korisnik, ', ' order by upu_id) from developer.uputnice where dokumenti_dok_id = 9701"),
-              "7013:2x12.5000=25.00 BB 1505980170011 OPERATER, 7011:1x16.5000=16.50 BB 1505980170011 OPERATER, "
-              "101101:1x11.0000=11.00 BB 1505980170011 OPERATER");
+    EXPECT_EQ(
+        findb::vrijednost("select string_agg(zdrusluge_usl_id || ':' || upu_kol::int || 'x' || upu_cijena || "
+                          "'=' || upu_placazavod || ' ' || atribut1 || ' ' || osiguranici_osig_id || ' ' || "
+                          "korisnik, ', ' order by upu_id) from developer.uputnice where dokumenti_dok_id = 9701"),
+        "7013:2x12.5000=25.00 BB 1505980170011 OPERATER, 7011:1x16.5000=16.50 BB 1505980170011 OPERATER, "
+        "101101:1x11.0000=11.00 BB 1505980170011 OPERATER");
     EXPECT_EQ(f->DBEdit11->Text(), String("52,50 KM"));
 
     // Later deletions commit as they run: nothing was left open to hold them.
@@ -329,8 +335,9 @@ TEST_F(Uputnice, ClosingWhileEditingAsks)
     EXPECT_EQ(poruka([&] { f->Close(); }, mrYes), "Da li želite potvrditi zadnje promjene");
     testkit::pump();
     ASSERT_EQ(NadjiFormu<TUputniceForm>(), f);
-    EXPECT_EQ(findb::vrijednost("select string_agg(upu_potbroj, ',') from developer.uputnice where dokumenti_dok_id = 9706"),
-              "Z-1");
+    EXPECT_EQ(
+        findb::vrijednost("select string_agg(upu_potbroj, ',') from developer.uputnice where dokumenti_dok_id = 9706"),
+        "Z-1");
     pritisni(f, nbInsert);
     upisi(f, "upu_potbroj", "Z-2");
     EXPECT_EQ(poruka([&] { f->Close(); }, mrNo), "Da li želite potvrditi zadnje promjene");

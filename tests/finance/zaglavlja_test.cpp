@@ -65,16 +65,17 @@ const char *const Podaci = R"(
 void faktura(int id, const char *vrsta, const char *stranka, const char *iznos, const std::vector<const char *> &stavke,
              const char *racun = "null")
 {
-    findb::baza().rows(std::string("insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, "
-                                   "dok_knjizenjedatum, orgjedinice_org_id, komitenti_kom_id, dok_transracun, dok_iznos, "
-                                   "dok_likvidiran, dok_storno) values (") +
-                       std::to_string(id) + ", 'F-" + std::to_string(id) + "', '" + vrsta + "', '2024-03-05', " +
-                       "'2024-03-05', '10902', '" + stranka + "', " + racun + ", " + iznos + ", 0, 'N')");
+    findb::baza().rows(
+        std::string("insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, "
+                    "dok_knjizenjedatum, orgjedinice_org_id, komitenti_kom_id, dok_transracun, dok_iznos, "
+                    "dok_likvidiran, dok_storno) values (") +
+        std::to_string(id) + ", 'F-" + std::to_string(id) + "', '" + vrsta + "', '2024-03-05', " +
+        "'2024-03-05', '10902', '" + stranka + "', " + racun + ", " + iznos + ", 0, 'N')");
     int redni = 0;
     for (const char *stavka : stavke)
         findb::baza().rows("insert into developer.uputnice (upu_id, dokumenti_dok_id, upu_placazavod, upu_storno) "
-                           "values (" + std::to_string(id * 10 + ++redni) + ", " + std::to_string(id) + ", " + stavka +
-                           ", 'N')");
+                           "values (" +
+                           std::to_string(id * 10 + ++redni) + ", " + std::to_string(id) + ", " + stavka + ", 'N')");
 }
 
 class Zaglavlja : public ProzorTest {
@@ -141,8 +142,7 @@ TEST_F(Zaglavlja, EachKindSavesItsHeaderAndTellsItsOwnWords)
          "Greska - vrijednost u polju SIFRA KOMITENTA nije validna!", "Dupli kljue za fakturu !! ", "Likvidiran"},
         {"BD", []() -> TZaglavljeDokumentaForm * { return otvori<TFaktDrKZDruForm>(); }, "0691302", "DBESifZdru",
          "Vrijednost iznosa fakture je veaa od dozvoljene!",
-         "Pogrešno unesena vrijednost u polju SIFRA ZDRAVSTVENE USTANOVE", "Dupli kljue za fakturu !! ",
-         "Likvidiran"},
+         "Pogrešno unesena vrijednost u polju SIFRA ZDRAVSTVENE USTANOVE", "Dupli kljue za fakturu !! ", "Likvidiran"},
     };
     for (const Slucaj &s : slucajevi) {
         SCOPED_TRACE(s.vrsta);
@@ -169,10 +169,11 @@ TEST_F(Zaglavlja, EachKindSavesItsHeaderAndTellsItsOwnWords)
         EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
         EXPECT_EQ(z->State(), dsBrowse);
         EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
-        EXPECT_EQ(findb::vrijednost(std::string("select vrstedok_dokv_id || ' ' || komitenti_kom_id || ' ' || dok_iznos "
-                                                "|| ' ' || korisnik from developer.dokumenti where dok_id = ") +
-                                    KljucUTekst(z->FieldByName("dok_id")->AsFloat()).toUtf8()),
-                  std::string(s.vrsta) + " " + s.stranka + " 1000000000000.00 OPERATER");
+        EXPECT_EQ(
+            findb::vrijednost(std::string("select vrstedok_dokv_id || ' ' || komitenti_kom_id || ' ' || dok_iznos "
+                                          "|| ' ' || korisnik from developer.dokumenti where dok_id = ") +
+                              KljucUTekst(z->FieldByName("dok_id")->AsFloat()).toUtf8()),
+            std::string(s.vrsta) + " " + s.stranka + " 1000000000000.00 OPERATER");
         testkit::screenshot(f, std::string("faktura_") + s.vrsta);
         f->Close();
         testkit::pump();
@@ -213,8 +214,14 @@ TEST_F(Zaglavlja, TheChecksRunInOrderAndTheAmountTakesDigitsAndOneComma)
     }
 
     f->DBEdit15->SetText("12");
-    for (const auto &[znak, prolazi] : {std::pair{u'5', true}, {u'\b', true}, {u',', true}, {u'\t', true},
-                                        {u'\r', true}, {u'-', false}, {u'a', false}, {u'.', false}}) {
+    for (const auto &[znak, prolazi] : {std::pair{u'5', true},
+                                        {u'\b', true},
+                                        {u',', true},
+                                        {u'\t', true},
+                                        {u'\r', true},
+                                        {u'-', false},
+                                        {u'a', false},
+                                        {u'.', false}}) {
         char16_t k = znak;
         f->DBEdit15->OnKeyPress(f->DBEdit15, k);
         EXPECT_EQ(k != 0, prolazi) << char(znak);
@@ -242,8 +249,9 @@ TEST_F(Zaglavlja, AnotherPartyEmptiesTheAccountAndAnInactiveOneIsRefusedWhenType
     pritisni(f, nbEdit);
     z->FieldByName("dok_opis")->SetAsString("samo opis");
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
-    EXPECT_EQ(findb::vrijednost("select dok_transracun || ' ' || dok_opis from developer.dokumenti where dok_id = 9101"),
-              "1010000000000101 samo opis");
+    EXPECT_EQ(
+        findb::vrijednost("select dok_transracun || ' ' || dok_opis from developer.dokumenti where dok_id = 9101"),
+        "1010000000000101 samo opis");
 
     pritisni(f, nbEdit);
     f->DBESifZdru->Field()->SetAsString("0691302");
@@ -332,8 +340,8 @@ TEST_F(Zaglavlja, DeletionAndCancellationAreWholeOrNothing)
     const auto stanje = [](int id) {
         return findb::vrijednost("select d.dok_storno || ':' || count(u.upu_id) || string_agg(u.upu_storno, '') "
                                  "from developer.dokumenti d left join developer.uputnice u on "
-                                 "u.dokumenti_dok_id = d.dok_id where d.dok_id = " + std::to_string(id) +
-                                 " group by d.dok_storno");
+                                 "u.dokumenti_dok_id = d.dok_id where d.dok_id = " +
+                                 std::to_string(id) + " group by d.dok_storno");
     };
     auto *f = otvori<TFaktZdrUstaForm>(9401);
     TDataSet *z = f->Zaglavlje();

@@ -17,23 +17,25 @@ namespace {
 using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-Conn connect(const std::string &db) {
+Conn connect(const std::string &db)
+{
     Conn c(PQconnectdb(testkit::cluster().conninfo(db).c_str()), &PQfinish);
     EXPECT_EQ(PQstatus(c.get()), CONNECTION_OK) << PQerrorMessage(c.get());
     return c;
 }
 
-TEST(Cluster, IsPostgresWithOrafce) {
+TEST(Cluster, IsPostgresWithOrafce)
+{
     const auto db = testkit::freshDatabase("foundation_orafce");
     auto conn = connect(db);
-    Result r(PQexec(conn.get(), "select nvl(cast(null as integer), 1), decode(2, 1, 'a', 2, 'b') from dual"),
-             &PQclear);
+    Result r(PQexec(conn.get(), "select nvl(cast(null as integer), 1), decode(2, 1, 'a', 2, 'b') from dual"), &PQclear);
     ASSERT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(r.get());
     EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "1");
     EXPECT_STREQ(PQgetvalue(r.get(), 0, 1), "b");
 }
 
-TEST(Cluster, FreshDatabaseStartsEmptyEachTime) {
+TEST(Cluster, FreshDatabaseStartsEmptyEachTime)
+{
     const auto db = testkit::freshDatabase("foundation_fresh");
     testkit::execSql(db, "create table scratch (a int)");
     testkit::freshDatabase("foundation_fresh");
@@ -43,7 +45,8 @@ TEST(Cluster, FreshDatabaseStartsEmptyEachTime) {
     EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "t");
 }
 
-TEST(Cluster, WrongPasswordIsRefused) {
+TEST(Cluster, WrongPasswordIsRefused)
+{
     auto info = testkit::cluster();
     info.password = "not-the-password";
     Conn c(PQconnectdb(info.conninfo("postgres").c_str()), &PQfinish);
@@ -51,7 +54,8 @@ TEST(Cluster, WrongPasswordIsRefused) {
 }
 
 // Run by the next test as a program of its own: copies a database and, when asked, fails.
-TEST(Cluster, CopiesADatabaseForTheSweep) {
+TEST(Cluster, CopiesADatabaseForTheSweep)
+{
     const char *outcome = std::getenv("ZEPIK_SWEEP_OUTCOME");
     if (!outcome)
         GTEST_SKIP() << "run by ATestProgramDropsItsDatabasesOnlyWhenItsTestsPass";
@@ -61,10 +65,11 @@ TEST(Cluster, CopiesADatabaseForTheSweep) {
     EXPECT_STREQ(outcome, "pass");
 }
 
-TEST(Cluster, ATestProgramDropsItsDatabasesOnlyWhenItsTestsPass) {
+TEST(Cluster, ATestProgramDropsItsDatabasesOnlyWhenItsTestsPass)
+{
     for (const char *outcome : {"fail", "pass"}) {
-        const std::string command = "ZEPIK_SWEEP_OUTCOME=" + std::string(outcome) +
-                                    " /proc/" + std::to_string(::getpid()) +
+        const std::string command = "ZEPIK_SWEEP_OUTCOME=" + std::string(outcome) + " /proc/" +
+                                    std::to_string(::getpid()) +
                                     "/exe --gtest_filter=Cluster.CopiesADatabaseForTheSweep >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()) == 0, std::string(outcome) == "pass") << outcome;
         EXPECT_EQ(testkit::scalarSql("postgres", "select count(*) from pg_database where datname = 'foundation_swept'"),

@@ -26,8 +26,8 @@ const std::filesystem::path &folder()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const auto input = folder() / "input.ini", copy = folder() / "copy.ini";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char *>(data),
-                                                                   std::streamsize(size));
+    std::ofstream(input, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(data), std::streamsize(size));
     std::filesystem::remove(copy);
     TIniFile source(String(input.string()));
     TIniFile target(String(copy.string()));

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // the file's own name is written into it: both copies have the same
     const auto input = folder() / "input.lng", first = folder() / "first" / "zepik_ba.lng",
                second = folder() / "second" / "zepik_ba.lng";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char *>(data),
-                                                                   std::streamsize(size));
+    std::ofstream(input, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(data), std::streamsize(size));
     TFormList model;
     LoadLanguageFile(model, String(input.string()));
     if (!SaveLanguageFile(model, String(first.string())))

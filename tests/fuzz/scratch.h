@@ -12,8 +12,7 @@
 
 inline std::filesystem::path scratchRoot()
 {
-    return access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
-                                          : std::filesystem::temp_directory_path();
+    return access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
 }
 
 inline std::filesystem::path fuzzScratchFolder(const std::string &target)

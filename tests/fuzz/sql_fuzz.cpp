@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &statement : t.statements)
         if (statement.find('\0') != std::string::npos)
             std::abort();
-    if (!t.password.empty() && (t.passwordAt > t.statements.at(0).size() ||
-                                t.statements[0].find(t.password) != std::string::npos))
+    if (!t.password.empty() &&
+        (t.passwordAt > t.statements.at(0).size() || t.statements[0].find(t.password) != std::string::npos))
         std::abort();
     return 0;
 }

@@ -73,12 +73,6 @@ void BolovanjaTest::SetUpTestSuite()
     zdrdb::baza().rows(std::string(Brisanje) + Podaci);
 }
 
-void BolovanjaTest::TearDownTestSuite()
-{
-    zdrdb::baza().rows(Brisanje);
-}
+void BolovanjaTest::TearDownTestSuite() { zdrdb::baza().rows(Brisanje); }
 
-void BolovanjaTest::TearDown()
-{
-    EXPECT_EQ(dialogs_.unexpected(), 0);
-}
+void BolovanjaTest::TearDown() { EXPECT_EQ(dialogs_.unexpected(), 0); }

@@ -55,8 +55,7 @@ protected:
     static TBolovanjeForm *otvori(const char *jmbg, TDateTime prviDan)
     {
         TBolovanjeForm *f = otvori();
-        EXPECT_TRUE(
-            bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({jmbg, prviDan}), {}));
+        EXPECT_TRUE(bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({jmbg, prviDan}), {}));
         return f;
     }
 
@@ -89,8 +88,7 @@ TEST_F(Bolovanja, ANewSickLeaveIsSavedOnLeavingItsFirstDayAndItsNotesFollowOneAn
 {
     TBolovanjeForm *f = otvori();
     EXPECT_EQ(f->Caption(), String("Evidencija bolovanja"));
-    const TButtonSet sve{nbFirst,  nbPrior, nbNext, nbLast,   nbInsert,
-                         nbDelete, nbEdit,  nbPost, nbCancel, nbRefresh};
+    const TButtonSet sve{nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh};
     EXPECT_EQ(f->DBNavigator1->VisibleButtons(), sve);
     EXPECT_EQ(f->DBNavigator2->VisibleButtons(), sve);
 
@@ -104,10 +102,9 @@ TEST_F(Bolovanja, ANewSickLeaveIsSavedOnLeavingItsFirstDayAndItsNotesFollowOneAn
     testkit::screenshot(f, "bolovanje-novo");
 
     EXPECT_EQ(poruke([&] { f->DBEPrviDanDozExit(f->DBEPrviDanDoz); }), std::vector<String>{});
-    EXPECT_EQ(zdrdb::vrijednost(
-                  "select obveznici_obv_id || ' ' || orgjedinice_orgjed_id || ' ' || bolov_zakljuceno || "
-                  "' ' || bolov_status || ' ' || korisnik from developer.bolovanja where "
-                  "osiguranici_osig_id = '7200000000011' and bolov_prvidan = date '2004-05-03'"),
+    EXPECT_EQ(zdrdb::vrijednost("select obveznici_obv_id || ' ' || orgjedinice_orgjed_id || ' ' || bolov_zakljuceno || "
+                                "' ' || bolov_status || ' ' || korisnik from developer.bolovanja where "
+                                "osiguranici_osig_id = '7200000000011' and bolov_prvidan = date '2004-05-03'"),
               "4290000000721 10902 0 1 OPERATER");
     ASSERT_EQ(doznaka()->State(), dsInsert) << "its first note is started";
     EXPECT_EQ(doznaka()->FieldByName("BOLST_PRVIDAN")->AsDateTime(), EncodeDate(2004, 5, 3));
@@ -118,11 +115,10 @@ TEST_F(Bolovanja, ANewSickLeaveIsSavedOnLeavingItsFirstDayAndItsNotesFollowOneAn
     EXPECT_EQ(f->DBEImeLijec->Text(), String("Dr. Bolovanje"));
     EXPECT_EQ(f->DBENazUzroka->Text(), String("Bolest (B)"));
     EXPECT_EQ(poruke([&] { prozor::klik(f->DBNavigator2, nbPost); }), std::vector<String>{});
-    EXPECT_EQ(
-        zdrdb::vrijednost("select bolst_brojdoznake || ' ' || bolst_imaref || ' ' || korisnik || ' ' || "
-                          "to_char(sysdatum, 'HH24:MI') from developer.bolovanja_stavke where "
-                          "osiguranici_osig_id = '7200000000011'"),
-        "D-72-1 N OPERATER 00:00");
+    EXPECT_EQ(zdrdb::vrijednost("select bolst_brojdoznake || ' ' || bolst_imaref || ' ' || korisnik || ' ' || "
+                                "to_char(sysdatum, 'HH24:MI') from developer.bolovanja_stavke where "
+                                "osiguranici_osig_id = '7200000000011'"),
+              "D-72-1 N OPERATER 00:00");
     EXPECT_TRUE(f->BtnZakljuci->Enabled());
     EXPECT_TRUE(f->BtnRef->Enabled());
 
@@ -143,7 +139,8 @@ TEST_F(Bolovanja, TheSickLeaveShownNamesItsPerson)
         const std::string obveznik = bolovanje()->FieldByName("OBVEZNICI_OBV_ID")->AsString().toUtf8();
         return zdrdb::vrijednost("select distinct osig_ime || '  ' || osig_prezime from developer.osiguranici o "
                                  "join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = o.osig_id "
-                                 "where osig_id = '" + jmbg + "' and t.obveznici_obv_id = '" + obveznik + "'");
+                                 "where osig_id = '" +
+                                 jmbg + "' and t.obveznici_obv_id = '" + obveznik + "'");
     };
     const std::string prvi = osoba();
     ASSERT_FALSE(prvi.empty()) << "the first sick leave's person is registered with its payer";
@@ -166,8 +163,7 @@ TEST_F(Bolovanja, TheSickLeaveIsCheckedBeforeItIsSaved)
     } slucajevi[] = {
         {"no JMBG", "", EncodeDate(2004, 6, 1), "Polje JMBG mora imati vrijednost!"},
         {"no first day", Radnica, TDateTime(), "Polje PRVI DAN BOLOVANJA mora imati vrijednost!"},
-        {"not the payer's", Strankinja, EncodeDate(2004, 6, 1),
-         "Greska - vrijednost u polju JMBG nije validna!"},
+        {"not the payer's", Strankinja, EncodeDate(2004, 6, 1), "Greska - vrijednost u polju JMBG nije validna!"},
     };
     TBolovanjeForm *f = otvori();
     for (const auto &s : slucajevi) {
@@ -183,9 +179,8 @@ TEST_F(Bolovanja, TheSickLeaveIsCheckedBeforeItIsSaved)
         }
         prozor::klik(f->DBNavigator1, nbCancel);
     }
-    EXPECT_EQ(
-        zdrdb::vrijednost("select count(*) from developer.bolovanja where bolov_prvidan = date '2004-06-01'"),
-        "0");
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.bolovanja where bolov_prvidan = date '2004-06-01'"),
+              "0");
 }
 
 TEST_F(Bolovanja, AnExistingSickLeaveIsNotEnteredAgainButShown)
@@ -198,8 +193,7 @@ TEST_F(Bolovanja, AnExistingSickLeaveIsNotEnteredAgainButShown)
     EXPECT_EQ(bolovanje()->FieldByName("OSIGURANICI_OSIG_ID")->AsString(), String(Radnik));
     EXPECT_EQ(bolovanje()->FieldByName("BOLOV_PRVIDAN")->AsDateTime(), PostojeceBolovanje);
     EXPECT_EQ(doznaka()->RecordCount(), 2) << "its notes shown";
-    EXPECT_EQ(zdrdb::vrijednost(
-                  "select count(*) from developer.bolovanja where osiguranici_osig_id = '7200000000022'"),
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.bolovanja where osiguranici_osig_id = '7200000000022'"),
               "1");
 }
 
@@ -235,8 +229,7 @@ TEST_F(Bolovanja, TheNoteIsCheckedBeforeItIsSaved)
     for (const auto &s : slucajevi) {
         SCOPED_TRACE(s.polje);
         prozor::klik(f->DBNavigator2, nbInsert);
-        EXPECT_EQ(doznaka()->FieldByName("BOLST_PRVIDAN")->AsDateTime(), od)
-            << "the day after the last stored note";
+        EXPECT_EQ(doznaka()->FieldByName("BOLST_PRVIDAN")->AsDateTime(), od) << "the day after the last stored note";
         popuniDoznaku("D-72-N", od, do_);
         s.pokvari(doznaka());
         EXPECT_EQ(poruke([&] { prozor::klik(f->DBNavigator2, nbPost); }), std::vector<String>{s.poruka});
@@ -249,8 +242,7 @@ TEST_F(Bolovanja, TheNoteIsCheckedBeforeItIsSaved)
     prozor::klik(f->DBNavigator2, nbInsert);
     popuniDoznaku("D-72-3", od, od);
     EXPECT_EQ(poruke([&] { prozor::klik(f->DBNavigator2, nbPost); }), std::vector<String>{});
-    EXPECT_EQ(zdrdb::vrijednost(
-                  "select count(*) from developer.bolovanja_stavke where bolst_brojdoznake = 'D-72-3'"),
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.bolovanja_stavke where bolst_brojdoznake = 'D-72-3'"),
               "1");
     zdrdb::baza().rows("delete from developer.bolovanja_stavke where bolst_brojdoznake = 'D-72-3'");
 }
@@ -272,19 +264,17 @@ TEST_F(Bolovanja, ClosingStampsTheLastDayAndFreezesTheSickLeave)
 {
     TBolovanjeForm *f = otvori(Prazni, PraznoBolovanje);
     f->BtnZakljuci->Click();
-    EXPECT_EQ(
-        zdrdb::vrijednost("select bolov_zakljuceno from developer.bolovanja where osiguranici_osig_id = "
-                          "'7200000000077'"),
-        "0")
+    EXPECT_EQ(zdrdb::vrijednost("select bolov_zakljuceno from developer.bolovanja where osiguranici_osig_id = "
+                                "'7200000000077'"),
+              "0")
         << "a sick leave without notes stays open";
 
-    ASSERT_TRUE(bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN",
-                                    VarArrayOf({Zatvoreni, PostojeceBolovanje}), {}));
+    ASSERT_TRUE(
+        bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({Zatvoreni, PostojeceBolovanje}), {}));
     f->BtnZakljuci->Click();
-    EXPECT_EQ(
-        zdrdb::vrijednost("select to_char(bolov_zadnjidan, 'DD.MM.YYYY') || ' ' || bolov_zakljuceno from "
-                          "developer.bolovanja where osiguranici_osig_id = '7200000000088'"),
-        "10.03.2004 1");
+    EXPECT_EQ(zdrdb::vrijednost("select to_char(bolov_zadnjidan, 'DD.MM.YYYY') || ' ' || bolov_zakljuceno from "
+                                "developer.bolovanja where osiguranici_osig_id = '7200000000088'"),
+              "10.03.2004 1");
     EXPECT_TRUE(f->DBCheckBox1->Checked());
     EXPECT_EQ(f->DBEZadDanDoz->GetDate(), EncodeDate(2004, 3, 10));
     testkit::screenshot(f, "bolovanje-zakljuceno");
@@ -313,8 +303,7 @@ TEST_F(Bolovanja, TheNotesCalendarsKeepItsDaysWithinTheSickLeave)
     {
         auto kalendar = izaberi(PostojeceBolovanje - 5);
         EXPECT_EQ(poruke([&] { f->SpeedButton6->Click(); }),
-                  std::vector<String>{
-                      "Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!"});
+                  std::vector<String>{"Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!"});
     }
     EXPECT_EQ(doznaka()->FieldByName("BOLST_PRVIDAN")->AsDateTime(), PostojeceBolovanje);
     {
@@ -376,8 +365,7 @@ TEST_F(Bolovanja, TheNotesNamesFollowTheOperatorsLanguage)
     const struct {
         int jezik;
         const char *bolest, *uzrok;
-    } slucajevi[] = {
-        {1, "Gripa (H)", "Bolest (H)"}, {0, "Gripa (B)", "Bolest (B)"}, {-1, "Gripa (B)", "Bolest (B)"}};
+    } slucajevi[] = {{1, "Gripa (H)", "Bolest (H)"}, {0, "Gripa (B)", "Bolest (B)"}, {-1, "Gripa (B)", "Bolest (B)"}};
     for (const auto &s : slucajevi) {
         SCOPED_TRACE(s.jezik);
         programdb::postaviJezik(s.jezik);

@@ -107,9 +107,10 @@ TEST_F(Komisije, ACommissionsCodeIsItsUnitAndKind)
     f->dbeOpis->SetText("Komisija za rehabilitaciju 101");
     testkit::screenshot(f, "ljekarske_komisije_nova");
     EXPECT_EQ(poruke([&] { klik(f->DBNavigator, nbPost); }), std::vector<String>{});
-    EXPECT_EQ(zdrdb::baza().rows("select ltim_opis, specijalnosti_spe_id::text, orgjedinice_orgjed_id, ltim_status, "
-                                 "korisnik, (sysdatum is not null)::text from developer.lijtim where ltim_id = '10112'"),
-              (dbtest::Rows{{"Komisija za rehabilitaciju 101", "12", "101", "1", "OPERATER", "true"}}));
+    EXPECT_EQ(
+        zdrdb::baza().rows("select ltim_opis, specijalnosti_spe_id::text, orgjedinice_orgjed_id, ltim_status, "
+                           "korisnik, (sysdatum is not null)::text from developer.lijtim where ltim_id = '10112'"),
+        (dbtest::Rows{{"Komisija za rehabilitaciju 101", "12", "101", "1", "OPERATER", "true"}}));
 
     klik(f->DBNavigator, nbEdit);
     EXPECT_TRUE(f->dbeVrsta->ReadOnly());
@@ -179,8 +180,7 @@ TEST_F(Komisije, TodaysMembersAndANewOne)
                     EXPECT_EQ(poruke([&] { klik(c->DBNavigator, nbPost); }), std::vector<String>{});
                     EXPECT_EQ(clanstva()->State(), dsBrowse);
                 });
-    EXPECT_EQ(stupac(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"),
-              (Stupac{"1505980170011", "0101990170000"}));
+    EXPECT_EQ(stupac(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), (Stupac{"1505980170011", "0101990170000"}));
     ASSERT_TRUE(komisije()->Locate("LTIM_ID", "1090202", {}));
     EXPECT_EQ(stupac(DMLijecnici->ClanoviKomisijeQuery, "LTIM_JMBGCLANA"), Stupac{"2811980175003"})
         << "the panel follows the commission";

@@ -141,8 +141,7 @@ TEST_F(Lijecnici, ChecksBeforeTheSave)
              f->dbeOdjel->SetText("99");
          },
          "Vrijednost u polju ODJEL nije ispravna !!", f->dbeOdjel},
-        {[&] { f->dbeOdjel->SetText(""); }, "Niste unijeli sva polja potrebna za definiciju šifre ljekara !!",
-         nullptr},
+        {[&] { f->dbeOdjel->SetText(""); }, "Niste unijeli sva polja potrebna za definiciju šifre ljekara !!", nullptr},
     };
     for (const Slucaj &s : slucajevi) {
         SCOPED_TRACE(s.poruka);

@@ -55,10 +55,9 @@ TEST_F(MedEvid, InsuredPersonsOfEveryStatusAreFoundInEveryMode)
 
 TEST_F(MedEvid, CroatianOnlyForTheStoredLanguageOneServiceNameAlwaysBosnian)
 {
-    for (const auto &[jezik, bolest, usluga] : {std::tuple{1, "Bolest (H)", "Pregled (H)"},
-                                                std::tuple{0, "Bolest (B)", "Pregled (B)"},
-                                                std::tuple{2, "Bolest (B)", "Pregled (B)"},
-                                                std::tuple{-1, "Bolest (B)", "Pregled (B)"}}) {
+    for (const auto &[jezik, bolest, usluga] :
+         {std::tuple{1, "Bolest (H)", "Pregled (H)"}, std::tuple{0, "Bolest (B)", "Pregled (B)"},
+          std::tuple{2, "Bolest (B)", "Pregled (B)"}, std::tuple{-1, "Bolest (B)", "Pregled (B)"}}) {
         programdb::postaviJezik(jezik);
         String naziv;
         VratiNazivBolesti("Q99", 1, naziv);

@@ -113,8 +113,7 @@ TEST_F(OpstePotvrde, ANewCertificateIsAStampOfAPersonAndIsSavedActive)
     EXPECT_EQ(poruke([&] { klik(f->DBNavigator1, nbPost); }), std::vector<String>{});
     EXPECT_EQ(p->State(), dsBrowse);
     EXPECT_EQ(status("T-2"), "1");
-    EXPECT_EQ(zdrdb::vrijednost("select korisnik from developer.opstepotvrde where opp_potbroj = 'T-2'"),
-              "OPERATER");
+    EXPECT_EQ(zdrdb::vrijednost("select korisnik from developer.opstepotvrde where opp_potbroj = 'T-2'"), "OPERATER");
 
     nova(f, "T-1");
     EXPECT_EQ(poruke([&] { klik(f->DBNavigator1, nbPost); }),

@@ -119,14 +119,12 @@ TEST_F(OstaliTroskovi, TheChecksNameTheirFieldAndTheAmountHasALimit)
         std::function<void(TOstTrosForm *)> promjena;
         String poruka;
     } slucajevi[] = {
-        {"no person", [](TOstTrosForm *f) { f->JMBGOsiguranika->SetText(""); },
-         "Polje JMBG mora imati vrijednost!"},
+        {"no person", [](TOstTrosForm *f) { f->JMBGOsiguranika->SetText(""); }, "Polje JMBG mora imati vrijednost!"},
         {"no kind", [](TOstTrosForm *f) { f->DBESifVrst->SetText(""); },
          "Polje ŠIFRA VRSTE TROŠKA mora imati vrijednost!"},
         {"no date", [](TOstTrosForm *) { troskovi()->FieldByName("TRO_DATUM")->Clear(); },
          "Polje DATUM ISPLATE mora imati vrijednost!"},
-        {"no amount", [](TOstTrosForm *f) { f->DBEIznos->SetText(""); },
-         "Polje IZNOS NAKNADE mora imati vrijednost!"},
+        {"no amount", [](TOstTrosForm *f) { f->DBEIznos->SetText(""); }, "Polje IZNOS NAKNADE mora imati vrijednost!"},
         {"unknown person", [](TOstTrosForm *f) { f->JMBGOsiguranika->SetText("9999999999999"); },
          "Greska - vrijednost u polju JMBG nije validna!"},
         {"unknown kind", [](TOstTrosForm *f) { f->DBESifVrst->SetText("999"); },
@@ -159,8 +157,8 @@ TEST_F(OstaliTroskovi, TheAmountTakesDigitsAndOneComma)
         char16_t znak;
         bool prima;
     } slucajevi[] = {
-        {"12", u'3', true}, {"12", u',', true}, {"12,5", u',', false}, {"12", u'a', false},
-        {"12", u'.', false}, {"12", u'\b', true},
+        {"12", u'3', true},  {"12", u',', true},  {"12,5", u',', false},
+        {"12", u'a', false}, {"12", u'.', false}, {"12", u'\b', true},
     };
     for (const auto &s : slucajevi) {
         f->DBEIznos->SetText(s.tekst);

@@ -48,7 +48,4 @@ void PotvrdeTest::SetUp()
     zdrdb::baza().rows(PodaciPotvrda);
 }
 
-void PotvrdeTest::TearDown()
-{
-    EXPECT_EQ(dialogs_.unexpected(), 0);
-}
+void PotvrdeTest::TearDown() { EXPECT_EQ(dialogs_.unexpected(), 0); }

@@ -86,8 +86,8 @@ TEST_F(Potvrde, TheKindDecidesWhichFieldsMayBeFilled)
         const char *vrsta;
         bool ustanova, drzavaUpisom, drzavaIzborom, pomagalo;
     } slucajevi[] = {
-        {"AA", true, true, true, false}, {"AB", true, false, true, false}, {"AC", false, false, false, true},
-        {"AD", true, false, false, false}, {"AJ", true, true, true, false}, {"AK", true, false, false, true},
+        {"AA", true, true, true, false},   {"AB", true, false, true, false}, {"AC", false, false, false, true},
+        {"AD", true, false, false, false}, {"AJ", true, true, true, false},  {"AK", true, false, false, true},
         {"", false, false, false, false},
     };
     for (const auto &s : slucajevi) {
@@ -141,8 +141,7 @@ TEST_F(Potvrde, TheChecksRefuseInTheirOrderAndASavedApprovalIsStamped)
         std::function<void(TIzdPotvrdeForm *)> unos;
         String poruka;
     } slucajevi[] = {
-        {"no number", [](TIzdPotvrdeForm *g) { g->DBEBrPotvrde->SetText(""); },
-         Format(nedostaje, {"BROJ POTVRDE"})},
+        {"no number", [](TIzdPotvrdeForm *g) { g->DBEBrPotvrde->SetText(""); }, Format(nedostaje, {"BROJ POTVRDE"})},
         {"no kind", [](TIzdPotvrdeForm *) { potvrda()->FieldByName("vrstepot_potv_id")->Clear(); },
          Format(nedostaje, {"VRSTA POTVRDE"})},
         {"no JMBG", [](TIzdPotvrdeForm *g) { g->DBEOsigid->SetText(""); }, Format(nedostaje, {"JMBG"})},

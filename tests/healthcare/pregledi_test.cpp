@@ -154,7 +154,8 @@ TEST_F(Pregledi, FieldFilterNarrowsTheRefundsByEveryKindOfColumn)
         {"Ime i prezime osiguranika", "o'neil", "upper(osiguranik) LIKE UPPER('o''neil%')", {"D-A1", "D-A2"}},
         {"JMBG osiguranika", "123", "upper(Osiguranici_osig_id) LIKE UPPER('123%')", {"D-A1", "D-A2", "D-D1"}},
         {"Broj sati koji se refundira", "160", "ref_brojsati = 160", {"D-A1"}},
-        {"Poč.perioda", nullptr,
+        {"Poč.perioda",
+         nullptr,
          "ref_poboldatum >= TO_DATE('31.03.2004', 'dd.mm.yyyy') AND ref_poboldatum < TO_DATE('31.03.2004', "
          "'dd.mm.yyyy')+1",
          {"D-A2", "D-E1"}},

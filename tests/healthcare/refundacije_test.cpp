@@ -71,12 +71,10 @@ TEST_F(Refundacije, TheRefundedPeriodBeginsOnTheSickLeaves43rdDay)
         TDateTime odDoznake, od, do_;
         String poruka;
     } slucajevi[] = {
-        {Refundirani, "R-1", EncodeDate(2004, 1, 1), EncodeDate(2004, 1, 1), EncodeDate(2004, 1, 31),
-         nePodlijeze},
+        {Refundirani, "R-1", EncodeDate(2004, 1, 1), EncodeDate(2004, 1, 1), EncodeDate(2004, 1, 31), nePodlijeze},
         {Refundirani, "R-2", EncodeDate(2004, 2, 1), EncodeDate(2004, 2, 12), EncodeDate(2004, 2, 20), ""},
         {Refundirani, "R-3", EncodeDate(2004, 2, 20), EncodeDate(2004, 2, 20), EncodeDate(2004, 3, 10), ""},
-        {Refundirani12, "R-4", EncodeDate(2004, 2, 1), EncodeDate(2004, 2, 1), EncodeDate(2004, 2, 12),
-         nePodlijeze},
+        {Refundirani12, "R-4", EncodeDate(2004, 2, 1), EncodeDate(2004, 2, 1), EncodeDate(2004, 2, 12), nePodlijeze},
         {Refundirani13, "R-5", EncodeDate(2004, 2, 1), EncodeDate(2004, 2, 12), EncodeDate(2004, 2, 13), ""},
     };
     for (const auto &s : slucajevi) {
@@ -111,8 +109,7 @@ TEST_F(Refundacije, BaseAndCompensationAreExactAndTheSaveMarksTheNote)
     EXPECT_EQ(r->FieldByName("REF_OSNOVICA")->AsFloat(), 5.681818);
     for (const char *sati : {"0", "", ","}) {
         f->DBEdit17->SetText(sati);
-        EXPECT_EQ(r->FieldByName("REF_OSNOVICA")->AsFloat(), 5.681818)
-            << "hours '" << sati << "' keep the base";
+        EXPECT_EQ(r->FieldByName("REF_OSNOVICA")->AsFloat(), 5.681818) << "hours '" << sati << "' keep the base";
     }
     f->DBEdit17->SetText("176");
     f->DBEdit7->SetText("10");
@@ -129,10 +126,9 @@ TEST_F(Refundacije, BaseAndCompensationAreExactAndTheSaveMarksTheNote)
 
     EXPECT_EQ(poruke([&] { prozor::klik(f->FSDBNavigator1, nbPost); }), std::vector<String>{});
     EXPECT_EQ(r->State(), dsBrowse);
-    EXPECT_EQ(zdrdb::vrijednost(
-                  "select ref_osnovica || ' ' || ref_iznosnaknade || ' ' || ref_iznosisplate || ' ' || "
-                  "atribut1 || ' ' || korisnik from developer.refundacijebol where bolst_brojdoznake = "
-                  "'R-2'"),
+    EXPECT_EQ(zdrdb::vrijednost("select ref_osnovica || ' ' || ref_iznosnaknade || ' ' || ref_iznosisplate || ' ' || "
+                                "atribut1 || ' ' || korisnik from developer.refundacijebol where bolst_brojdoznake = "
+                                "'R-2'"),
               "5.681818 45.45 1000.00 176 OPERATER");
     EXPECT_EQ(zastavica("R-2"), "D");
 
@@ -141,9 +137,8 @@ TEST_F(Refundacije, BaseAndCompensationAreExactAndTheSaveMarksTheNote)
     EXPECT_EQ(r->FieldByName("ATRIBUT1")->AsString(), String("176"));
     EXPECT_EQ(r->FieldByName("REF_OSNOVICA")->AsFloat(), 5.681818);
     r->Cancel();
-    zdrdb::baza().rows(
-        "delete from developer.refundacijebol where bolst_brojdoznake = 'R-2';"
-        "update developer.bolovanja_stavke set bolst_imaref = 'N' where bolst_brojdoznake = 'R-2'");
+    zdrdb::baza().rows("delete from developer.refundacijebol where bolst_brojdoznake = 'R-2';"
+                       "update developer.bolovanja_stavke set bolst_imaref = 'N' where bolst_brojdoznake = 'R-2'");
 }
 
 // A half of the last place rounds away from zero: 100,01 over 32 hours is 3,1253125 an hour and

@@ -149,17 +149,18 @@ TEST_F(Ustanove, ANewInstitutionIsComposedAndSaved)
 TEST_F(Ustanove, OrdinalsUnderThePrefixAndTheDuplicatePast99)
 {
     Tzdusta *f = otvori();
-    for (const auto &[opcina, vrsta, ocekivano] : {std::tuple{"069", "5", "069+05+04"},  // after 01 and 03
-                                                   std::tuple{"065", "7", "065+07+01"},
-                                                   std::tuple{"023", "5", "023+05+10"}}) {
+    for (const auto &[opcina, vrsta, ocekivano] :
+         {std::tuple{"069", "5", "069+05+04"},  // after 01 and 03
+          std::tuple{"065", "7", "065+07+01"}, std::tuple{"023", "5", "023+05+10"}}) {
         SCOPED_TRACE(ocekivano);
         nova(f, opcina, vrsta);
         EXPECT_EQ(sastavljeno(f), ocekivano);
         klik(f, nbCancel);
     }
     nova(f, "023", "5");
-    EXPECT_EQ(poruke([&] { klik(f, nbPost); }),
-              std::vector<String>{"Zdravstvena ustanova 0230510 već postoji !! \r\n(promjenite redni broj zdr.ustanove)"});
+    EXPECT_EQ(
+        poruke([&] { klik(f, nbPost); }),
+        std::vector<String>{"Zdravstvena ustanova 0230510 već postoji !! \r\n(promjenite redni broj zdr.ustanove)"});
     EXPECT_EQ(ustanove()->State(), dsInsert);
 }
 

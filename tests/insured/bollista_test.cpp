@@ -42,8 +42,10 @@ void bolLista(const std::string &broj, const std::string &nosilac, const std::st
 {
     redovi("insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, osnovezdro_osn_id,"
            " lis_pocosigdatum, lis_krajosigdatum, lis_status, atribut1, atribut2, sysdatum, korisnik) values ('" +
-           broj + "', '" + KrankKasa + "', '" + nosilac + "', 'LN', " + pocetak + ", " + kraj + ", '1',"
-           " 'LICE S BOLESNICKIM LISTOM', " + primljen + ", current_date - 3, 'OPERATER')");
+           broj + "', '" + KrankKasa + "', '" + nosilac + "', 'LN', " + pocetak + ", " + kraj +
+           ", '1',"
+           " 'LICE S BOLESNICKIM LISTOM', " +
+           primljen + ", current_date - 3, 'OPERATER')");
 }
 
 class BolLista : public ProzorPrijave {
@@ -54,10 +56,7 @@ protected:
         if (!DMPrijavaLicaSBolesnickimListom)
             new TDMPrijavaLicaSBolesnickimListom(nullptr);
     }
-    TPrijavaOsigLicaForm *otvori() override
-    {
-        return PrikaziFormu<TPrijavaLicaSBolListomForm>("", false);
-    }
+    TPrijavaOsigLicaForm *otvori() override { return PrikaziFormu<TPrijavaLicaSBolListomForm>("", false); }
 };
 
 TEST_F(BolLista, TheWindowsOwnWords)
@@ -103,7 +102,6 @@ TEST_F(BolLista, NewSickListReceivedYesterdayRegistersItsMembersUnderThatDate)
     f->PronadjiPrijavu(String(KrankKasa.c_str()), String(Nosilac.c_str()), jucer);
     EXPECT_EQ(DMPrijavaLicaSBolesnickimListom->PrikazClanovaQuery->RecordCount(), 2);
 }
-
 
 // The holder's sick list BL-7/26, received ten days ago and written three days ago, open, with
 // his wife and child under it.
@@ -199,16 +197,16 @@ TEST_F(BolLista, HolderWithARegistrationOrASickListInForceIsAsked)
     prijavedb::osoba(zaposlen);
     prijavedb::osoba(Nosilac, "4");
     dodajPrijavu(prijavedb::Obveznik, zaposlen, zaposlen, "current_date - 30", "current_date - 30", "null", "40");
-    bolLista("BL-7/26", Nosilac, "current_date - 10", "to_char(current_date - 10, 'DD.MM.YYYY')",
-                            "null");
+    bolLista("BL-7/26", Nosilac, "current_date - 10", "to_char(current_date - 10, 'DD.MM.YYYY')", "null");
     for (const std::string &jmbg : {zaposlen, Nosilac})
         for (const int odgovor : {mrNo, mrYes}) {
             SCOPED_TRACE(jmbg + " " + std::to_string(odgovor));
             testkit::DialogScript dijalozi;
             dijalozi.answer(odgovor);
             novaPrijava(jmbg, KrankKasa);
-            EXPECT_EQ(tekstovi(dijalozi),
-                      std::vector<std::string>{"Osoba " + jmbg + " ima važeće prijave.\r\n\r\n\tŽelite li nastaviti unos?"});
+            EXPECT_EQ(
+                tekstovi(dijalozi),
+                std::vector<std::string>{"Osoba " + jmbg + " ima važeće prijave.\r\n\r\n\tŽelite li nastaviti unos?"});
             EXPECT_EQ(f->ActiveControl() == f->dbeJMBG, odgovor == mrNo);
             klik(f->DBNavigator1, nbCancel);
         }
@@ -224,7 +222,8 @@ TEST_F(BolLista, NewMembersDatesFollowTheSickListsStartAndEnd)
         TDateTime pocetak, kraj;
     };
     for (const Slucaj &s : {Slucaj{danas - 20, TDateTime()}, Slucaj{danas - 5, danas + 40}}) {
-        TField *pocetak = prijava()->FieldByName("LIS_POCOSIGDATUM"), *kraj = prijava()->FieldByName("LIS_KRAJOSIGDATUM");
+        TField *pocetak = prijava()->FieldByName("LIS_POCOSIGDATUM"),
+               *kraj = prijava()->FieldByName("LIS_KRAJOSIGDATUM");
         pocetak->SetAsDateTime(s.pocetak);
         if (s.kraj == TDateTime())
             kraj->Clear();
@@ -309,7 +308,8 @@ TEST_F(BolListaUBazi, NumberTakenOrASecondMemberFailingLeavesNothingOfTheAccept)
     unesi("BL-9/26");
     redovi("create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception"
            " 'kvar u testu'; end $$; create trigger kvar_u_testu before insert on trajanje_osiguranja for each row"
-           " when (new.osiguranici_osig_lice = '" + drugi + "') execute function kvar_u_testu()");
+           " when (new.osiguranici_osig_lice = '" +
+           drugi + "') execute function kvar_u_testu()");
     SetOCIExceptionHandler([](const Exception &) {});
     prihvati();
     SetOCIExceptionHandler(nullptr);
@@ -365,8 +365,9 @@ TEST_F(BolListaUBazi, DeregistrationNeedsAnEndAndEndsTheMembersOnIt)
     prijava()->FieldByName("LIS_KRAJOSIGDATUM")->Clear();
     poruke.answer(mrOk);
     prihvati();
-    EXPECT_EQ(tekstovi(poruke), std::vector<std::string>{
-                                    "Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos."});
+    EXPECT_EQ(
+        tekstovi(poruke),
+        std::vector<std::string>{"Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos."});
     EXPECT_EQ(stanje(), prije);
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrOdjava);
 
@@ -376,9 +377,11 @@ TEST_F(BolListaUBazi, DeregistrationNeedsAnEndAndEndsTheMembersOnIt)
     const std::string kraj = vrijednost("select to_char(current_date - 1, 'DD.MM.YYYY')"),
                       odjava = vrijednost("select to_char(current_date - 3, 'DD.MM.YYYY')");
     EXPECT_EQ(stanje(), (Redovi{{kraj, odjava, "7"}, {kraj, odjava, "7"}}));
-    EXPECT_EQ(redovi("select to_char(lis_krajosigdatum, 'DD.MM.YYYY'), bolesnickilist.atribut3, osig_status from bolesnickilist,"
-                     " osiguranici where osig_id = osiguranici_osig_inoid"),
-              (Redovi{{kraj, odjava, "7"}}));
+    EXPECT_EQ(
+        redovi(
+            "select to_char(lis_krajosigdatum, 'DD.MM.YYYY'), bolesnickilist.atribut3, osig_status from bolesnickilist,"
+            " osiguranici where osig_id = osiguranici_osig_inoid"),
+        (Redovi{{kraj, odjava, "7"}}));
 }
 
 }  // namespace

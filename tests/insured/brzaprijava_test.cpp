@@ -99,17 +99,18 @@ TEST_F(BrzaPrijava, ThePersonInForceInTheSecondDatabaseIsFilledInWithTheCantonOf
     struct Slucaj {
         const char *jmbg, *prezime, *ime, *adresa, *rodjen, *zip, *obveznik;
     };
-    for (const Slucaj &s : {Slucaj{"0505970170000", "Softić", "Senad", "Ferhadija 5", "05.05.1970", "4", "0511111111111"},
-                            Slucaj{"1111983170005", "Halilović", "Edin", "Hamdije Kreševljakovića 6", "11.11.1983", "1",
-                                   "1311111111111"},
-                            Slucaj{"1212987175002", "Kurtović", "Selma", "Skenderija 8", "12.12.1987", "2", ""}}) {
+    for (const Slucaj &s :
+         {Slucaj{"0505970170000", "Softić", "Senad", "Ferhadija 5", "05.05.1970", "4", "0511111111111"},
+          Slucaj{"1111983170005", "Halilović", "Edin", "Hamdije Kreševljakovića 6", "11.11.1983", "1", "1311111111111"},
+          Slucaj{"1212987175002", "Kurtović", "Selma", "Skenderija 8", "12.12.1987", "2", ""}}) {
         SCOPED_TRACE(s.jmbg);
         pokreni("NOVI", s.jmbg, [&](TFormPrijava *f) {
             EXPECT_EQ(f->Prezime->Text().toUtf8(), s.prezime);
             EXPECT_EQ(f->Ime->Text().toUtf8(), s.ime);
             EXPECT_EQ(f->Adresa->Text().toUtf8(), s.adresa);
             TDataSet *o = f->QueryOsiguranici;
-            EXPECT_EQ(FormatDateTime("dd.mm.yyyy", o->FieldByName("OSIG_DATRODJENJA")->AsDateTime()).toUtf8(), s.rodjen);
+            EXPECT_EQ(FormatDateTime("dd.mm.yyyy", o->FieldByName("OSIG_DATRODJENJA")->AsDateTime()).toUtf8(),
+                      s.rodjen);
             EXPECT_EQ(o->FieldByName("ZIP_ZIP_ID")->AsString().toUtf8(), s.zip);
             EXPECT_EQ(obveznik(f), s.obveznik);
         });
@@ -174,8 +175,8 @@ TEST_F(BrzaPrijava, ANewPersonIsPostedWithOneRowOfHisOwnInTheMainDatabaseOnly)
 TEST_F(BrzaPrijava, AChangedMemberInForceElsewhereKeepsHisRow)
 {
     prijavedb::osoba("0505970170000", "2");
-    prijavedb::prijava(prijavedb::Obveznik, "0505970170000", "0505970170000", "date '2020-03-01'",
-                       "date '2020-03-01'", "null");
+    prijavedb::prijava(prijavedb::Obveznik, "0505970170000", "0505970170000", "date '2020-03-01'", "date '2020-03-01'",
+                       "null");
     const std::string red = "select string_agg(obveznici_obv_id || '|' || to_char(tra_osig_prijavadatum, 'DD.MM.YYYY'),"
                             " ';') from trajanje_osiguranja";
     pokreni("PROMIJENI", "0505970170000", [](TFormPrijava *f) { EXPECT_TRUE(prihvati(f)); });
@@ -188,8 +189,9 @@ TEST_F(BrzaPrijava, CancelWritesNothingAndLeavesAnotherWindowsTransaction)
 {
     auto *drugiProzor = new TOCITransactionManager(nullptr);
     drugiProzor->SetDatabaseName(BazaZozizoviv);
-    TOCIQuery *upis = NoviUpit(drugiProzor, "upis", {"insert into osiguranici (osig_id, osig_prezime) values "
-                                                     "('0101980170005', 'Drugi prozor')"});
+    TOCIQuery *upis = NoviUpit(drugiProzor, "upis",
+                               {"insert into osiguranici (osig_id, osig_prezime) values "
+                                "('0101980170005', 'Drugi prozor')"});
     upis->SetTransactionManager(drugiProzor);
     drugiProzor->StartTransaction();
     upis->ExecSQL();
@@ -205,9 +207,10 @@ TEST_F(BrzaPrijava, CancelWritesNothingAndLeavesAnotherWindowsTransaction)
 
 TEST_F(BrzaPrijava, ARefusedRowLeavesNoPersonAndTheEntryAsTyped)
 {
-    redovi("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
-           "raise exception 'odbijeno'; end $$;"
-           "create trigger odbij before insert on trajanje_osiguranja for each row execute function developer.test_odbij()");
+    redovi(
+        "create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
+        "raise exception 'odbijeno'; end $$;"
+        "create trigger odbij before insert on trajanje_osiguranja for each row execute function developer.test_odbij()");
     pokreni("NOVI", "0505970170000", [](TFormPrijava *f) {
         EXPECT_FALSE(prihvati(f));
         EXPECT_EQ(f->QueryOsiguranici->State(), dsInsert);

@@ -61,15 +61,16 @@ TEST_F(DetasPrihvat, NewHolderWithSixtyHoursFromNextMonthIsRegisteredAndThePayer
     prihvati();
     EXPECT_TRUE(poruke.requests().empty()) << tekstovi(poruke).front();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
-    EXPECT_EQ(redovi("select osiguranici_osig_lice, statusosig_sta_id::text, osnovezdro_osn_id,"
-                     " coalesce(tra_osig_brojradsati::text, '-'), tra_osig_brojprijave,"
-                     " (cast(tra_osig_pocosigdatum as pg_catalog.date) = (current_date + interval '1 month')::date)::text,"
-                     " case when atribut3 is null then '-' else atribut3 || '|' || atribut4 || '|' || atribut5 || '|' ||"
-                     " atribut6 || '|' || atribut7 end"
-                     " from trajanje_osiguranja order by srodstva_sro_id nulls first"),
-              (Redovi{{Nosilac, "1", "ZN", "60.000", "ZIN-1/26", "true",
-                       KrankKasa + "|Bauunternehmen Huber GmbH|Leopoldstraße 4, München|Keizersgracht 1|Amsterdam"},
-                      {Dijete, "2", "ZNO", "-", "ZIN-1/26", "true", "-"}}))
+    EXPECT_EQ(
+        redovi("select osiguranici_osig_lice, statusosig_sta_id::text, osnovezdro_osn_id,"
+               " coalesce(tra_osig_brojradsati::text, '-'), tra_osig_brojprijave,"
+               " (cast(tra_osig_pocosigdatum as pg_catalog.date) = (current_date + interval '1 month')::date)::text,"
+               " case when atribut3 is null then '-' else atribut3 || '|' || atribut4 || '|' || atribut5 || '|' ||"
+               " atribut6 || '|' || atribut7 end"
+               " from trajanje_osiguranja order by srodstva_sro_id nulls first"),
+        (Redovi{{Nosilac, "1", "ZN", "60.000", "ZIN-1/26", "true",
+                 KrankKasa + "|Bauunternehmen Huber GmbH|Leopoldstraße 4, München|Keizersgracht 1|Amsterdam"},
+                {Dijete, "2", "ZNO", "-", "ZIN-1/26", "true", "-"}}))
         << "a holder's own row names the institution; the members take the members' basis";
     EXPECT_EQ(redovi("select obveznici_obv_id, (cast(tra_obv_pocdatum as pg_catalog.date) = current_date)::text"
                      " from trajanja_obveznika"),
@@ -94,7 +95,9 @@ protected:
         dodajPrijavu(Obveznik, Nosilac, Supruga, dan, dan, "null");
         redovi("update trajanje_osiguranja set tra_osig_brojprijave = 'ZIN-1/7',"
                " osnovezdro_osn_id = case when osiguranici_osig_lice = osiguranici_nosiocosig then 'ZI' else 'ZIO' end,"
-               " atribut3 = case when osiguranici_osig_lice = osiguranici_nosiocosig then '" + KrankKasa + "' end,"
+               " atribut3 = case when osiguranici_osig_lice = osiguranici_nosiocosig then '" +
+               KrankKasa +
+               "' end,"
                " orgjedinice_orgjed_id = case when osiguranici_osig_lice = osiguranici_nosiocosig then '10900'"
                " else '10101' end");
     }
@@ -113,8 +116,9 @@ TEST_F(DetasPromjena, ItalysBasisIsHeldToTheHoursLeftAndTheChangeJournalsThePaye
     upisi(f->dbeBrsati, "45");
     poruke.answer(mrOk);
     prihvati();
-    EXPECT_EQ(tekstovi(poruke), std::vector<std::string>{
-                                    "Polje BROJ RADNIH SATI SEDMIČNO sadrži vrijednost veću od dozvoljene (maks. 40,000) !!"});
+    EXPECT_EQ(tekstovi(poruke),
+              std::vector<std::string>{
+                  "Polje BROJ RADNIH SATI SEDMIČNO sadrži vrijednost veću od dozvoljene (maks. 40,000) !!"});
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrPromjena);
 
     upisi(f->dbeOsnov, "ZH");

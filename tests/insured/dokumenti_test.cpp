@@ -117,7 +117,10 @@ TEST_F(DokumentiKartona, PaymentsOfThePayerInForceByThirteenOrNineDigitsAndNoneW
         Rows trinaest, devet;
     };
     const Slucaj slucajevi[] = {
-        {'8', 7, "IZNOS", {{"300,00 KM"}, {"100,00 KM"}, {"0,00 KM"}, {"-20,00 KM"}},
+        {'8',
+         7,
+         "IZNOS",
+         {{"300,00 KM"}, {"100,00 KM"}, {"0,00 KM"}, {"-20,00 KM"}},
          {{"300,00 KM"}, {"100,00 KM"}, {"0,00 KM"}, {"-20,00 KM"}, {"70,00 KM"}}},
         {0, 9, "IZNOS", {{"41"}, {"40"}}, {{"42"}, {"41"}, {"40"}}},
     };

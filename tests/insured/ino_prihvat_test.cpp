@@ -44,8 +44,9 @@ protected:
     {
         redovi("create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception "
                "'kvar u testu'; end $$;"
-               "create trigger kvar_u_testu before insert on " + tabela + " for each row when (new." + kolona +
-               " = '" + vrijednost + "') execute function kvar_u_testu()");
+               "create trigger kvar_u_testu before insert on " +
+               tabela + " for each row when (new." + kolona + " = '" + vrijednost +
+               "') execute function kvar_u_testu()");
         SetOCIExceptionHandler([](const Exception &) {});
     }
 };
@@ -83,7 +84,8 @@ TEST_F(InoPrihvat, NewHolderWithANewInstitutionAndTwoNewMembersAreRegisteredAsFo
     EXPECT_EQ(prijava(), static_cast<TDataSet *>(DMZaPrijavuInoOsiguranja->AktivnePrijaveQuery));
     EXPECT_EQ(prijava()->RecordCount(), 1);
     EXPECT_EQ(redovi("select obv_rb, obv_skrn, vrsteobv_vob_id, atribut1, drzave_drz_id, djelatnosti_dje_id"
-                     " from obveznici where obv_id = '" + kasa + "'"),
+                     " from obveznici where obv_id = '" +
+                     kasa + "'"),
               (Redovi{{"AT12345678", "Allgemeine Ortsk", "IOS", "Wien", "040", "66030"}}));
     EXPECT_EQ(redovi("select obv_vrstapromjene from obveznici_promjene order by obv_promid"), (Redovi{{"01"}, {"10"}}));
     EXPECT_EQ(redovi("select osiguranici_osig_lice, atribut1, statusosig_sta_id::text, osnovezdro_osn_id,"
@@ -127,10 +129,11 @@ TEST_F(InoPrihvat, DoubleRegistrationAndARefusalPartWayLeaveNothingOfTheAccept)
     upisi(f->dbeOsnov, "PN");
     dodajClana(ispravan("010101517501"), "Ana", 3);
     prihvati();
-    EXPECT_EQ(tekstovi(poruke).back(), "Nosioc osiguranja " + Nosilac +
-                                           " ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ");
+    EXPECT_EQ(tekstovi(poruke).back(),
+              "Nosioc osiguranja " + Nosilac + " ima duplu prijavu (prijavljen istog dana i kod istog obveznika) !! ");
     EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja"), prije) << "the member's row is gone too";
-    EXPECT_EQ(vrijednost("select count(*) from osiguranici") + "/" + vrijednost("select count(*) from osiguranici_promjene"),
+    EXPECT_EQ(vrijednost("select count(*) from osiguranici") + "/" +
+                  vrijednost("select count(*) from osiguranici_promjene"),
               "1/0");
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrNovaPrijava);
     klik(f->DBNavigator1, nbCancel);
@@ -146,13 +149,15 @@ TEST_F(InoPrihvat, DoubleRegistrationAndARefusalPartWayLeaveNothingOfTheAccept)
     kvar("trajanje_osiguranja", "osiguranici_osig_lice", clanovi[2]);
     prihvati();
     EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja"), prije);
-    EXPECT_EQ(vrijednost("select count(*) from osiguranici") + "/" + vrijednost("select count(*) from osiguranici_promjene") +
-                  "/" + vrijednost("select count(*) from clanovi_privremeni"),
+    EXPECT_EQ(vrijednost("select count(*) from osiguranici") + "/" +
+                  vrijednost("select count(*) from osiguranici_promjene") + "/" +
+                  vrijednost("select count(*) from clanovi_privremeni"),
               "1/0/3");
     redovi("drop function kvar_u_testu() cascade");
     prihvati();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
-    EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja where osiguranici_nosiocosig = '" + drugi + "'"), "4");
+    EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja where osiguranici_nosiocosig = '" + drugi + "'"),
+              "4");
 }
 
 class InoPromjena : public InoPrihvat {

@@ -125,8 +125,8 @@ TEST_F(InoUnos, NumbersThatTellNoSexOrNoBirthDateAreKeptOnlyWhenTheClerkInsists)
         EXPECT_EQ(clanovi()->State() == dsInsert && f->DBGrid1->SelectedIndex() != 0, pokusaj == 1);
         klik(f->FSDBNavigator4, nbCancel);
     }
-    EXPECT_EQ(tekstovi(pitanja), std::vector<std::string>(
-                                     2, "\"0101015\" nije ispravna vrijednost za JMBG. Želite li nastaviti unos?"));
+    EXPECT_EQ(tekstovi(pitanja),
+              std::vector<std::string>(2, "\"0101015\" nije ispravna vrijednost za JMBG. Želite li nastaviti unos?"));
 }
 
 TEST_F(InoUnos, InstitutionNumberCompletesOnlyToActiveForeignInstitutions)

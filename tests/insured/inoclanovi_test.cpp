@@ -75,9 +75,9 @@ TEST_F(ClanoviIno, NewHolderAbroadWithANewInstitutionAndHisMembers)
     upisi(f->dbeMBObveznika, kasa);
     upisi(f->dbeJMBG, Radnik);
     ASSERT_EQ(obveznik()->State(), dsInsert) << "an id that names no payer is a new institution";
-    for (const auto &[polje, vrijednost] : {std::pair{"VRSTEOBV_VOB_ID", "IOS"}, std::pair{"DJELATNOSTI_DJE_ID", "66030"},
-                                            std::pair{"OBV_STATUS", "1"}, std::pair{"OBV_ZIRORN", "-"},
-                                            std::pair{"OBV_SKRN", "-"}})
+    for (const auto &[polje, vrijednost] :
+         {std::pair{"VRSTEOBV_VOB_ID", "IOS"}, std::pair{"DJELATNOSTI_DJE_ID", "66030"}, std::pair{"OBV_STATUS", "1"},
+          std::pair{"OBV_ZIRORN", "-"}, std::pair{"OBV_SKRN", "-"}})
         EXPECT_EQ(obveznik()->FieldByName(polje)->AsString(), String(vrijednost)) << polje;
     upisi(f->dbeNazivObveznika, "Allgemeine Ortskrankenkasse Bayern");
     upisi(forma->dbeMjesto, "München");
@@ -98,7 +98,8 @@ TEST_F(ClanoviIno, NewHolderAbroadWithANewInstitutionAndHisMembers)
     EXPECT_TRUE(poruke.requests().empty()) << tekstovi(poruke).front();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
     EXPECT_EQ(redovi("select obv_rb, obv_skrn, vrsteobv_vob_id, atribut1, drzave_drz_id, obv_mzzo from obveznici"
-                     " where obv_id = '" + kasa + "'"),
+                     " where obv_id = '" +
+                     kasa + "'"),
               (Redovi{{kasa, "Allgemeine Ortsk", "IOS", "München", "276", "0"}}));
     EXPECT_EQ(vrijednost("select count(*) from obveznici_promjene where obv_vrstapromjene = '01'"), "1");
     EXPECT_EQ(redovi("select osiguranici_osig_lice, atribut1, statusosig_sta_id::text, osnovezdro_osn_id,"
@@ -131,9 +132,9 @@ TEST_F(ClanoviIno, MembersBasisAndCertificate)
     f->NadjiOsnovZaClana("LH", osnov);
     EXPECT_EQ(osnov, String("LH"));
 
-    const std::string stariji = ispravan(FormatDateTime("ddmm", IncMonth(DatumServera(), -16 * 12)).toUtf8() +
-                                         FormatDateTime("yyyy", IncMonth(DatumServera(), -16 * 12)).toUtf8().substr(1) +
-                                         "17501");
+    const std::string stariji =
+        ispravan(FormatDateTime("ddmm", IncMonth(DatumServera(), -16 * 12)).toUtf8() +
+                 FormatDateTime("yyyy", IncMonth(DatumServera(), -16 * 12)).toUtf8().substr(1) + "17501");
     klik(f->FSDBNavigator2, nbInsert);
     clanovi()->FieldByName("CLA_JMBG")->SetAsString(String(stariji.c_str()));
     Application->SafeCall(f->DBGrid1, [&] { f->DBGrid1->SetSelectedIndex(3); });
@@ -208,8 +209,9 @@ TEST_F(ClanoviIno, HolderWhoseNumberTellsNothingOrWhoIsRegisteredIsAsked)
         testkit::DialogScript dijalog;
         dijalog.answer(odgovor);
         novaPrijava(zaposlen, KrankKasa);
-        EXPECT_EQ(tekstovi(dijalog), std::vector<std::string>{"Osoba " + zaposlen +
-                                                              " ima važeće prijave.\r\n\r\n\tŽelite li prekinuti unos?"})
+        EXPECT_EQ(
+            tekstovi(dijalog),
+            std::vector<std::string>{"Osoba " + zaposlen + " ima važeće prijave.\r\n\r\n\tŽelite li prekinuti unos?"})
             << "forty hours elsewhere are no refusal here";
         EXPECT_EQ(f->ActiveControl() == f->dbeJMBG, odgovor == mrYes);
         klik(f->DBNavigator1, nbCancel);
@@ -247,10 +249,11 @@ protected:
     }
     dbtest::Rows stanje()
     {
-        return redovi("select osiguranici_osig_lice, coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY HH24:MI'), '-'),"
-                      " coalesce(to_char(tra_osig_odjavadatum, 'DD.MM.YYYY HH24:MI'), '-'),"
-                      " to_char(trajanje_osiguranja.sysdatum, 'DD.MM.YYYY HH24:MI'), osig_status from trajanje_osiguranja, osiguranici"
-                      " where osig_id = osiguranici_osig_lice order by osig_id");
+        return redovi(
+            "select osiguranici_osig_lice, coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY HH24:MI'), '-'),"
+            " coalesce(to_char(tra_osig_odjavadatum, 'DD.MM.YYYY HH24:MI'), '-'),"
+            " to_char(trajanje_osiguranja.sysdatum, 'DD.MM.YYYY HH24:MI'), osig_status from trajanje_osiguranja, osiguranici"
+            " where osig_id = osiguranici_osig_lice order by osig_id");
     }
 };
 
@@ -316,10 +319,10 @@ TEST_F(ClanoviInoUBazi, DeregistrationNeedsAnEndAndItsDateReceived)
     prihvati();
     prijava()->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->SetAsDateTime(DatumServera() - 2 + 0.75);
     prihvati();
-    EXPECT_EQ(tekstovi(poruke),
-              (std::vector<std::string>{
-                  "Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos.",
-                  "Odjava nije izvršena !! Provjerite i to da li ste unijeli datum prijema odjave "}));
+    EXPECT_EQ(
+        tekstovi(poruke),
+        (std::vector<std::string>{"Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos.",
+                                  "Odjava nije izvršena !! Provjerite i to da li ste unijeli datum prijema odjave "}));
     EXPECT_EQ(stanje(), prije);
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrOdjava);
 

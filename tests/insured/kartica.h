@@ -71,8 +71,7 @@ protected:
     };
     // With every check failing at once, each accept names the first left: an error box with its
     // message, the focus on its field, the record still entered; the check is then mended.
-    void provjeriRedom(const std::vector<Provjera> &provjere, const std::function<void()> &prihvati,
-                       TDataSet *zapisi);
+    void provjeriRedom(const std::vector<Provjera> &provjere, const std::function<void()> &prihvati, TDataSet *zapisi);
 
     // From now on the server refuses every row of `tabela` on `dogadjaj` ("insert", "delete")
     // with "kvar u testu"; until the end of the test.

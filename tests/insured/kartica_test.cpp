@@ -140,8 +140,8 @@ TEST_F(Kartica, TypedDigitsCompleteBackspaceSearchesAgainAFullNumberAndAForeignP
     dodajPrijavu(Obveznik2, drugi, drugi, "current_date", "current_date", "null");
     prijavedb::osoba(ino);
     redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
-           " tra_osig_prijavadatum, tra_osig_pocosigdatum, atribut1) values ('" + prijavedb::KrankKasa + "', '" + ino +
-           "', '" + ino + "', current_date, current_date, 'INO OSIGURANO LICE')");
+           " tra_osig_prijavadatum, tra_osig_pocosigdatum, atribut1) values ('" +
+           prijavedb::KrankKasa + "', '" + ino + "', '" + ino + "', current_date, current_date, 'INO OSIGURANO LICE')");
     f->dbeJMBG->SetFocus();
     f->dbeJMBG->SetText("1505");
     EXPECT_EQ(tekst(f->dbeJMBG), Nosilac) << "the foreign person's lower number is passed over";
@@ -235,8 +235,8 @@ TEST_F(Kartica, ChecksOfTheCorrectionInTheirOrder)
         const char *polje;
     } provjere[] = {
         {[](Tlickart *k) { k->dbeSifraorgjedinice->SetText(""); },
-         [](Tlickart *k) { k->dbeSifraorgjedinice->SetText("10900"); }, "Polje ORGANIZACIONA JEDINICA morate unijeti !!",
-         "dbeSifraorgjedinice"},
+         [](Tlickart *k) { k->dbeSifraorgjedinice->SetText("10900"); },
+         "Polje ORGANIZACIONA JEDINICA morate unijeti !!", "dbeSifraorgjedinice"},
         {[](Tlickart *k) { k->dbeImeosiglica->SetText(""); }, [&](Tlickart *k) { k->dbeImeosiglica->SetText(ime); },
          "Polje IME morate unijeti !!", "dbeImeosiglica"},
         {[](Tlickart *k) { k->dbePrezimeosiglica->SetText(""); },
@@ -292,9 +292,12 @@ TEST_F(Kartica, ACorrectionJournalsEachChangedFieldWithTheRowAndAFailedOneLeaves
                      " order by osig_opispromjene"),
               (Rows{{Nosilac, "02", "OSIG_IMERODITELJA:  -> Mujo", "OPERATER"},
                     {Nosilac, "02", "OSIG_ULICAIBR:  -> Titova 5", "OPERATER"}}));
-    EXPECT_EQ(vrijednost("select osig_ulicaibr || ' / ' || korisnik || ' / ' || (sysdatum > localtimestamp - interval '1 hour')"
-                         " from osiguranici where osig_id = '" + Nosilac + "'"),
-              "Titova 5 / OPERATER / true");
+    EXPECT_EQ(
+        vrijednost(
+            "select osig_ulicaibr || ' / ' || korisnik || ' / ' || (sysdatum > localtimestamp - interval '1 hour')"
+            " from osiguranici where osig_id = '" +
+            Nosilac + "'"),
+        "Titova 5 / OPERATER / true");
 
     uredi();
     prihvati();

@@ -47,13 +47,15 @@ std::string txt(const String &s) { return s.toUtf8(); }
 
 // A sick list of the institution; the dates are SQL expressions, its date received is the text
 // of `primljen`.
-void bolLista(const std::string &broj, const std::string &nosilac, const std::string &pocetak,
-              const std::string &kraj, const std::string &primljen)
+void bolLista(const std::string &broj, const std::string &nosilac, const std::string &pocetak, const std::string &kraj,
+              const std::string &primljen)
 {
     redovi("insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, osnovezdro_osn_id,"
            " lis_potbroj, lis_pocosigdatum, lis_krajosigdatum, lis_status, atribut1, atribut2, sysdatum, korisnik)"
-           " values ('" + broj + "', '" + KrankKasa + "', '" + nosilac + "', 'LN', 'E112-" + broj + "', " + pocetak +
-           ", " + kraj + ", '1', 'LICE S BOLESNICKIM LISTOM', to_char(" + primljen + ", 'DD.MM.YYYY'),"
+           " values ('" +
+           broj + "', '" + KrankKasa + "', '" + nosilac + "', 'LN', 'E112-" + broj + "', " + pocetak + ", " + kraj +
+           ", '1', 'LICE S BOLESNICKIM LISTOM', to_char(" + primljen +
+           ", 'DD.MM.YYYY'),"
            " current_date - 3, 'OPERATER')");
 }
 
@@ -177,7 +179,7 @@ TEST_F(KartonBolListe, SickListsOfAHolderOfAMemberAndOfOneWhoIsBoth)
     bolListe();
     bolLista("BL-0", Nosilac, "current_date - 400", "current_date - 200", "current_date - 400");
     const std::initializer_list<const char *> stupci = {"LIS_ID", "TRA_OSIG_BROJPRIJAVE", "TRA_OSNOV",
-                                                       "SRODSTVA_SRO_ID", "KORISNIK_PRIJAVA"};
+                                                        "SRODSTVA_SRO_ID", "KORISNIK_PRIJAVA"};
     const struct {
         const std::string &jmbg;
         Rows vazeci, svi;
@@ -285,9 +287,14 @@ TEST_F(KartonBolListe, ApprovalsAndTheStatusFollowTheMembersRowInForce)
     bolListe();
     redovi(dokumentidb::Isprazni);
     redovi("insert into potvrde (pot_id, pot_broj, pot_izdavdatum, vrstepot_potv_id, osiguranici_osig_id, pot_status)"
-           " values (1, 'AC-1', current_date - 60, 'AC', '" + Clan2 + "', 1),"
-           " (2, 'AC-0', current_date - 50, 'AC', '" + Clan2 + "', 0),"
-           " (3, 'AB-1', current_date - 40, 'AB', '" + Clan2 + "', 1)");
+           " values (1, 'AC-1', current_date - 60, 'AC', '" +
+           Clan2 +
+           "', 1),"
+           " (2, 'AC-0', current_date - 50, 'AC', '" +
+           Clan2 +
+           "', 0),"
+           " (3, 'AB-1', current_date - 40, 'AB', '" +
+           Clan2 + "', 1)");
     for (const auto &[jmbg, clanUToku] : {std::pair{Nosilac, false}, std::pair{Clan2, true}}) {
         SCOPED_TRACE(jmbg);
         ucitaj(jmbg);
@@ -329,10 +336,18 @@ TEST_F(KartonBolListe, PaymentsOfHisInstitutionsEachOnceWithTheirAmountAsText)
            " (1, 'IZV-1', current_date - 10, '10900');"
            "insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot,"
            " stav_periodod, stav_perioddo, vrsteprihoda_prv_id, atribut1, korisnik) values"
-           " (1, 1, 'AA', '" + KrankKasa + "', 1234.5, current_date - 60, current_date - 31, '712111', 'NE', 'OPERATER'),"
-           " (2, 1, 'AA', '" + KrankKasa + "', 80, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
-           " (3, 1, 'AA', '" + KrankKasa + "', 0, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
-           " (4, 1, 'AA', '" + KrankKasa + "', -20, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
+           " (1, 1, 'AA', '" +
+           KrankKasa +
+           "', 1234.5, current_date - 60, current_date - 31, '712111', 'NE', 'OPERATER'),"
+           " (2, 1, 'AA', '" +
+           KrankKasa +
+           "', 80, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
+           " (3, 1, 'AA', '" +
+           KrankKasa +
+           "', 0, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
+           " (4, 1, 'AA', '" +
+           KrankKasa +
+           "', -20, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER'),"
            " (5, 1, 'AA', '4200000000001', 70, current_date - 30, current_date - 1, '712111', 'NE', 'OPERATER')");
     const struct {
         const std::string &jmbg;

@@ -250,7 +250,8 @@ TEST_F(KartonIno, ACertificateEndsAYearAfterItsStartAndWithoutAnEndReopensTheIns
 {
     porodica();
     redovi("update trajanje_osiguranja set atribut2 = 'DA', tra_osig_krajosigdatum = current_date + 5"
-           " where osiguranici_osig_lice = '" + Kcerka + "'");
+           " where osiguranici_osig_lice = '" +
+           Kcerka + "'");
     ucitaj(Kcerka);
     stranica('6');
     auto *p = dynamic_cast<TPotvrdeKartona *>(f->Dio(5));
@@ -351,7 +352,6 @@ TEST_F(KartonIno, DocumentListsAsThisCardShowsThem)
     EXPECT_FALSE(lijecnik->DBGridObitelj->Visible());
 }
 
-
 class InoOsig : public InoKarton<TInoOsigForm> {
 protected:
     static constexpr const char *Clan = "CLAN PORODICE ZAPOSLENOG U INO";
@@ -364,7 +364,8 @@ TEST_F(InoOsig, AMemberNeedingCertificatesOpensOnThemAndACertificateMovesHisEndO
 {
     porodica(Clan);
     redovi("update trajanje_osiguranja set atribut2 = 'DA', tra_osig_krajosigdatum = current_date + 5"
-           " where osiguranici_osig_lice = '" + Kcerka + "'");
+           " where osiguranici_osig_lice = '" +
+           Kcerka + "'");
     ucitaj(Kcerka);
     EXPECT_EQ(txt(f->lblTrebaPotvrdu->Caption()), "OSOBA TREBA POTVRDU !");
     ASSERT_EQ(f->PageControl1->ActivePageIndex(), 5);
@@ -381,7 +382,8 @@ TEST_F(InoOsig, AMemberNeedingCertificatesOpensOnThemAndACertificateMovesHisEndO
     klik(p->DBNavigatorPot, nbPost);
     EXPECT_EQ(d->State(), dsBrowse);
     EXPECT_EQ(redovi("select tra_osig_krajosigdatum = current_date + 100 from trajanje_osiguranja"
-                     " where osiguranici_osig_lice = '" + Kcerka + "'"),
+                     " where osiguranici_osig_lice = '" +
+                     Kcerka + "'"),
               (dbtest::Rows{{"t"}}));
     EXPECT_EQ(redovi("select stu_poslovnica is null from studpotvrde"), (dbtest::Rows{{"t"}}));
 }
@@ -504,7 +506,9 @@ TEST_F(InoOsig, TheHoldersNameFollowsOnlyWhileTab2IsShown)
     prijavedb::osoba(sin);
     dodajPrijavu(KrankKasa, sin, sin, "current_date - 30", "current_date - 30", "null", "null", Clan);
     const auto ime = [&] { return txt(f->editImeNosioca->Text()); };
-    const auto imeOsobe = [](const std::string &jmbg) { return "Prezime" + jmbg.substr(10) + " Ime" + jmbg.substr(10); };
+    const auto imeOsobe = [](const std::string &jmbg) {
+        return "Prezime" + jmbg.substr(10) + " Ime" + jmbg.substr(10);
+    };
     ucitaj(Kcerka);
     EXPECT_EQ(ime(), "");
     stranica('2');

@@ -58,7 +58,8 @@ protected:
                "', '" + jmbg + "', current_date - 100, '1')");
         for (const std::string &ovjera : ovjere)
             redovi("insert into ovjerelegitimacija (ovj_id, legitimacije_leg_id, ovj_ovjeradatum) values"
-                   " (nextval('s_ovjerelegitimacija'), '" + broj + "', " + ovjera + ")");
+                   " (nextval('s_ovjerelegitimacija'), '" +
+                   broj + "', " + ovjera + ")");
     }
     static std::string ovjere(const std::string &broj)
     {
@@ -83,7 +84,8 @@ TEST_F(Legitimacije, ChecksOfACardInTheirOrderThenTheCardSavedAndANumberThatExis
         {[&] { l->dbePrestanakLegitimacije->SetText(""); },
          "Greška - vrijednost u polju PRESTANAK VAŽENJA nije validna!", l->dbePrestanakLegitimacije},
     };
-    provjeriRedom(provjere, [&] { prihvatiKartu(); }, karte());
+    provjeriRedom(
+        provjere, [&] { prihvatiKartu(); }, karte());
     prihvatiKartu();
     EXPECT_EQ(poruke.requests().size(), std::size(provjere)) << "an empty end of validity is accepted";
     EXPECT_EQ(karte()->State(), dsBrowse);
@@ -185,7 +187,8 @@ TEST_F(Legitimacije, AValidationIsAskedFromTheDayAfterTheLatestOrFromTheIssueAnd
                              " bool_and(sysdatum > current_date - 1) from ovjerelegitimacija"
                              " where ovj_id = (select max(ovj_id) from ovjerelegitimacija)"),
                   txt(FormatDateTime("yyyy-mm-dd", s.najranije)) + " true");
-        EXPECT_EQ(vrijednost("select legitimacije_leg_id from ovjerelegitimacija order by ovj_id desc limit 1"), s.broj);
+        EXPECT_EQ(vrijednost("select legitimacije_leg_id from ovjerelegitimacija order by ovj_id desc limit 1"),
+                  s.broj);
         karte()->Next();
         testkit::pump();
     }

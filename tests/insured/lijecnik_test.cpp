@@ -51,8 +51,9 @@ protected:
                       const std::string &od, const std::string &doDatuma)
     {
         redovi("insert into obiteljska (obi_id, osiguranici_osig_id, obi_izdav_datum, obi_prestanakdatum, obi_status,"
-               " sysdatum, korisnik, lijecnici_lijec_id) values ('" + broj + "', '" + jmbg + "', " + od + ", " +
-               doDatuma + ", '1', localtimestamp, 'OPERATER', '" + lijecnik + "')");
+               " sysdatum, korisnik, lijecnici_lijec_id) values ('" +
+               broj + "', '" + jmbg + "', " + od + ", " + doDatuma + ", '1', localtimestamp, 'OPERATER', '" + lijecnik +
+               "')");
     }
 
     TLijecnikKartona *l = nullptr;
@@ -98,7 +99,8 @@ TEST_F(Lijecnik, ChecksOfAChoiceInTheirOrderThenTheChoiceSavedAndThePatientsCoun
         {[&] { l->DBEditLijecnik->SetText("T1"); }, "Greška - vrijednost u polju -Izabrani liječnik- nije validna!",
          l->DBEditLijecnik},
     };
-    provjeriRedom(provjere, [&] { prihvatiIzbor(); }, izbori());
+    provjeriRedom(
+        provjere, [&] { prihvatiIzbor(); }, izbori());
     EXPECT_TRUE(l->SpeedButtonObiteljs->Enabled()) << "a refused choice keeps its pick";
     EXPECT_EQ(tekst(l->editImeLijecnika), "Dr. Amra Kovač");
     EXPECT_EQ(txt(l->lblBrojPacijenata->Caption()), "1");

@@ -43,7 +43,8 @@ protected:
     static Rows krajevi(const std::string &jmbg)
     {
         return redovi("select coalesce(to_char(tra_osig_krajosigdatum, 'YYYY-MM-DD'), '-') from trajanje_osiguranja"
-                      " where osiguranici_osig_lice = '" + jmbg + "' order by tra_osig_prijavadatum");
+                      " where osiguranici_osig_lice = '" +
+                      jmbg + "' order by tra_osig_prijavadatum");
     }
 
     TPotvrdeKartona *p = nullptr;
@@ -60,7 +61,8 @@ TEST_F(Potvrde, ChecksOfACertificateThenItsNumberKeptUnique)
         {[&] { p->dbePocpotvrde->SetDate(Date() - 10); },
          "Greška - vrijednost u polju POČETAK TRAJANJA OSIGURANJA nije validna!", p->dbePocpotvrde},
     };
-    provjeriRedom(provjere, [&] { prihvatiPotvrdu(); }, potvrde());
+    provjeriRedom(
+        provjere, [&] { prihvatiPotvrdu(); }, potvrde());
     prihvatiPotvrdu();
     EXPECT_EQ(potvrde()->State(), dsBrowse);
     EXPECT_EQ(redovi("select osiguranici_osig_id, vrstepot_potv_id, stu_pocdatum = current_date - 10, stu_status,"
@@ -100,11 +102,13 @@ TEST_F(Potvrde, TheEndOfInsuranceFollowsTheCertificateOnlyOnTheRowThatNeedsIt)
         // an older registration with another payer that the certificate leaves alone
         prozor::dodajPrijavu(prijavedb::Obveznik2, Dijete, Dijete, "date '2020-01-01'", "date '2020-01-01'",
                              "date '" + Stari + "'");
-        redovi("update trajanje_osiguranja set atribut2 = 'DA' where obveznici_obv_id = '" + prijavedb::Obveznik2 + "'");
+        redovi("update trajanje_osiguranja set atribut2 = 'DA' where obveznici_obv_id = '" + prijavedb::Obveznik2 +
+               "'");
         redovi("update trajanje_osiguranja set atribut2 = '" + s.atribut2 + "', tra_osig_odjavadatum = " + s.odjava +
                " where osiguranici_osig_lice = '" + Dijete + "' and obveznici_obv_id = '" + prijavedb::Obveznik + "'");
         const Rows ostali = redovi("select osiguranici_osig_lice, tra_osig_krajosigdatum from trajanje_osiguranja"
-                                   " where osiguranici_osig_lice <> '" + Dijete + "' order by 1");
+                                   " where osiguranici_osig_lice <> '" +
+                                   Dijete + "' order by 1");
         otvoriTab(Dijete);
         nova("P-" + std::to_string(++broj), Date() - 30,
              s.krajPotvrde.empty() ? TDateTime(0) : EncodeDate(2031, 6, 30));
@@ -113,7 +117,8 @@ TEST_F(Potvrde, TheEndOfInsuranceFollowsTheCertificateOnlyOnTheRowThatNeedsIt)
         EXPECT_EQ(vrijednost("select count(*) from studpotvrde"), "1");
         EXPECT_EQ(krajevi(Dijete), s.krajevi);
         EXPECT_EQ(redovi("select osiguranici_osig_lice, tra_osig_krajosigdatum from trajanje_osiguranja"
-                         " where osiguranici_osig_lice <> '" + Dijete + "' order by 1"),
+                         " where osiguranici_osig_lice <> '" +
+                         Dijete + "' order by 1"),
                   ostali);
     }
 }
@@ -146,8 +151,9 @@ TEST_F(Potvrde, AChangedCertificateGetsANewKey)
     ASSERT_EQ(potvrde()->State(), dsEdit);
     p->dbeKrajpotvrde->SetDate(Date() + 100);
     prihvatiPotvrdu();
-    EXPECT_EQ(redovi("select stu_potbroj, stu_krajdatum = current_date + 100, stu_id <> " + kljuc + " from studpotvrde"),
-              (Rows{{"P-1", "t", "t"}}));
+    EXPECT_EQ(
+        redovi("select stu_potbroj, stu_krajdatum = current_date + 100, stu_id <> " + kljuc + " from studpotvrde"),
+        (Rows{{"P-1", "t", "t"}}));
     testkit::screenshot(f, "karton_osiguranika_potvrde");
 }
 

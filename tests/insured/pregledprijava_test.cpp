@@ -51,7 +51,8 @@ protected:
         prijavedb::pocetak();
         for (int i = 1; i <= 8; ++i)
             prijavedb::osoba("99020000000" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        baza().rows("update osiguranici set osig_prezime = 'O''Neil', osig_inoid = 'IE77' where osig_id = '9902000000003'");
+        baza().rows(
+            "update osiguranici set osig_prezime = 'O''Neil', osig_inoid = 'IE77' where osig_id = '9902000000003'");
         const std::string obv = prijavedb::Obveznik, obv2 = prijavedb::Obveznik2, kk = prijavedb::KrankKasa;
         red(obv, "9902000000001", "9902000000001", "date '2020-01-02'", "date '2020-01-02'", "null", BH, "AB1");
         red(obv, "9902000000001", "9902000000002", "date '2020-01-02'", "date '2020-01-02'", "null", BH, "AB2");
@@ -60,7 +61,8 @@ protected:
         red(obv, "9902000000004", "9902000000004", "date '2021-01-01'", "null", "null", BH, "AB4");
         red(kk, "9902000000005", "9902000000005", "date '2020-01-01'", "date '2020-01-01'", "null", INO, "IN5");
         baza().rows("insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, atribut1, atribut2,"
-                    " korisnik) values ('BL6', '" + kk + "', '9902000000006', '" + BOL + "', '01.03.2021', 'OPERATER')");
+                    " korisnik) values ('BL6', '" +
+                    kk + "', '9902000000006', '" + BOL + "', '01.03.2021', 'OPERATER')");
         red(kk, "9902000000007", "9902000000007", "date '2021-04-01'", "null", "null", BOL, "BL7");
         red(kk, "9902000000008", "9902000000008", "date '2010-01-01'", "date '2010-01-01'", "date '2011-01-01'", BOL,
             "BL8");
@@ -129,10 +131,8 @@ TEST_F(PregledPrijavaTest, EmptyBoxesListTheRowsInForceOrTheOthersOfTheKind)
         Strings osobe;
     };
     const Slucaj slucajevi[] = {
-        {BH, true, {"01", "02"}},
-        {BH, false, {"03"}},  // 04 has no start: in neither
-        {INO, true, {"05"}},
-        {INO, false, {}},
+        {BH, true, {"01", "02"}},  {BH, false, {"03"}},  // 04 has no start: in neither
+        {INO, true, {"05"}},       {INO, false, {}},
         {BOL, true, {"06", "07"}},  // a sick list without a start counts as started
         {BOL, false, {"08"}},
     };

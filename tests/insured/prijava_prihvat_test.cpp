@@ -72,9 +72,10 @@ TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJourna
                       {dijete, "01", "KREIRANJE I UNOS SLOGA"},
                       {dijete, "10", "PRIJAVA (" + nosioc},
                       {NoviNosilac, "02", "OSIG STATUS = '1'"}}));
-    EXPECT_EQ(redovi("select osig_novi_id, osig_opispromjene from osiguranici_promjene"
-                     " order by osig_promjena_id offset 8"),
-              (Redovi{{std::min(dijete, supruga), "OSIG STATUS = '2'"}, {std::max(dijete, supruga), "OSIG STATUS = '2'"}}) )
+    EXPECT_EQ(
+        redovi("select osig_novi_id, osig_opispromjene from osiguranici_promjene"
+               " order by osig_promjena_id offset 8"),
+        (Redovi{{std::min(dijete, supruga), "OSIG STATUS = '2'"}, {std::max(dijete, supruga), "OSIG STATUS = '2'"}}))
         << "each member's status, whatever order the list has";
     EXPECT_EQ(redovi("select obv_vrstapromjene, obv_opispromjene from obveznici_promjene order by obv_promid"),
               (Redovi{{"01", "KREIRANJE I UNOS NOVOG SLOGA"}, {"10", "PRIJAVA OBVEZNIKA :"}}))
@@ -169,9 +170,10 @@ TEST_F(PrihvatPrijave, FailedAcceptWritesNothingAndLeavesTheEntryToCorrect)
     clanovi()->Delete();
     prihvati();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
-    EXPECT_EQ(vrijednost("select osig_ime || ' ' || osig_prezime || ' ' || zip_zip_id from osiguranici where osig_id = '" +
-                         NoviNosilac + "'"),
-              "Emir Hadžić 10");
+    EXPECT_EQ(
+        vrijednost("select osig_ime || ' ' || osig_prezime || ' ' || zip_zip_id from osiguranici where osig_id = '" +
+                   NoviNosilac + "'"),
+        "Emir Hadžić 10");
 }
 
 class PromjenaPrijave : public PrihvatPrijave {
@@ -194,10 +196,12 @@ protected:
     // The member's row: end, operators of the change and of the end, and his status.
     std::string clanUPrijavi(const std::string &jmbg)
     {
-        return vrijednost("select coalesce((cast(tra_osig_krajosigdatum as pg_catalog.date) - current_date)::text, '-') || '/' ||"
-                          " coalesce(korisnik_promjena, '-') || '/' || coalesce(korisnik_odjava, '-') || '/' ||"
-                          " (select osig_status from osiguranici where osig_id = osiguranici_osig_lice)"
-                          " from trajanje_osiguranja where osiguranici_osig_lice = '" + jmbg + "'");
+        return vrijednost(
+            "select coalesce((cast(tra_osig_krajosigdatum as pg_catalog.date) - current_date)::text, '-') || '/' ||"
+            " coalesce(korisnik_promjena, '-') || '/' || coalesce(korisnik_odjava, '-') || '/' ||"
+            " (select osig_status from osiguranici where osig_id = osiguranici_osig_lice)"
+            " from trajanje_osiguranja where osiguranici_osig_lice = '" +
+            jmbg + "'");
     }
 };
 
@@ -229,9 +233,10 @@ TEST_F(PromjenaPrijave, UntouchedPayerAndHolderWriteNoJournalAndMembersLeaveByDa
 TEST_F(PromjenaPrijave, AnInactiveCodeIsNamedWhileShownAndNotWhileChanged)
 {
     const std::string drzava = vrijednost("select min(drz_id) from drzave where drz_id <> '070'");
-    prijavedb::redovi("update drzave set drz_status = '0' where drz_id = '" + drzava + "';"
-                      "update osiguranici set drzave_drz_id = '" + drzava + "', zip_zip_id = 10 where osig_id = '" +
-                      NoviNosilac + "'");
+    prijavedb::redovi("update drzave set drz_status = '0' where drz_id = '" + drzava +
+                      "';"
+                      "update osiguranici set drzave_drz_id = '" +
+                      drzava + "', zip_zip_id = 10 where osig_id = '" + NoviNosilac + "'");
     f->PronadjiPrijavu(String(Obveznik.c_str()), String(NoviNosilac.c_str()), Date() - 10);
     testkit::pump();
     EXPECT_FALSE(f->editNazivDrzave->Text().IsEmpty()) << "shown, an inactive country keeps its name";
@@ -261,23 +266,24 @@ TEST_F(PromjenaPrijave, DeregistrationNeedsTheLeavingDateAndEndsOnlyRowsInForce)
     prijava()->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->Clear();
     poruke.answer(mrOk);
     prihvati();
-    EXPECT_EQ(tekstovi(poruke),
-              std::vector<std::string>{
-                  "Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos."});
+    EXPECT_EQ(
+        tekstovi(poruke),
+        std::vector<std::string>{"Datum prestanka radnog odnosa ne može biti manji od datuma stupanja u radni odnos."});
     EXPECT_EQ(prijava()->State(), dsEdit);
 
     prijava()->FieldByName("TRA_OSIG_KRAJOSIGDATUM")->SetAsDateTime(Date());
     upisi(f->dbeBrojOdjave, "07");
     prihvati();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
-    EXPECT_EQ(redovi("select osiguranici_osig_lice, (cast(tra_osig_krajosigdatum as pg_catalog.date) - current_date)::text,"
-                     " coalesce(tra_osig_brojodjave, '-'), coalesce(korisnik_odjava, '-'),"
-                     " (select osig_status from osiguranici where osig_id = osiguranici_osig_lice)"
-                     " from trajanje_osiguranja order by osiguranici_osig_lice"),
-              (Redovi{{dijete, "0", "07", "OPERATER", "7"},
-                      {bivsi, "-5", "-", "-", "2"},
-                      {supruga, "0", "07", "OPERATER", "7"},
-                      {NoviNosilac, "0", "07", "OPERATER", "7"}}));
+    EXPECT_EQ(
+        redovi("select osiguranici_osig_lice, (cast(tra_osig_krajosigdatum as pg_catalog.date) - current_date)::text,"
+               " coalesce(tra_osig_brojodjave, '-'), coalesce(korisnik_odjava, '-'),"
+               " (select osig_status from osiguranici where osig_id = osiguranici_osig_lice)"
+               " from trajanje_osiguranja order by osiguranici_osig_lice"),
+        (Redovi{{dijete, "0", "07", "OPERATER", "7"},
+                {bivsi, "-5", "-", "-", "2"},
+                {supruga, "0", "07", "OPERATER", "7"},
+                {NoviNosilac, "0", "07", "OPERATER", "7"}}));
 }
 
 }  // namespace

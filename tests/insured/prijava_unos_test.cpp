@@ -86,8 +86,8 @@ TEST_F(UnosPrijave, HolderRegisteredElsewhereIsAskedRefusedAtFortyHoursAndAMembe
         EXPECT_NEAR(f->PreostaloSati(), s.preostalo, 1e-9);
         if (s.odbijen) {
             EXPECT_EQ(redova, 1) << "the person's registrations in force are shown";
-            EXPECT_EQ(naslov.toUtf8(), "Pregled prijava za osiguranika " + s.jmbg + " - Prezime" +
-                                           s.jmbg.substr(10) + " Ime" + s.jmbg.substr(10));
+            EXPECT_EQ(naslov.toUtf8(), "Pregled prijava za osiguranika " + s.jmbg + " - Prezime" + s.jmbg.substr(10) +
+                                           " Ime" + s.jmbg.substr(10));
         } else {
             EXPECT_EQ(naslov, String());
         }
@@ -180,9 +180,9 @@ TEST_F(UnosPrijave, MemberNumbersNamesAndCertificates)
 {
     const std::string nosilac = ispravan("150598017001");
     prijavedb::osoba(nosilac);
-    const std::string dijete = ispravan("010101517501");  // born 2015: no certificate
-    const std::string odrasli = ispravan("010196517502"); // 1965: older than 15, a certificate
-    const std::string strani = pogresan("020299500001");  // eighth character 0: a foreign number
+    const std::string dijete = ispravan("010101517501");   // born 2015: no certificate
+    const std::string odrasli = ispravan("010196517502");  // 1965: older than 15, a certificate
+    const std::string strani = pogresan("020299500001");   // eighth character 0: a foreign number
     const std::string pogresanBroj = pogresan("030397517003");
     novaPrijava(nosilac);
     ASSERT_EQ(f->DBGrid1->DataSource(), f->DSUnosClanova);
@@ -241,8 +241,8 @@ TEST_F(UnosPrijave, PendingListRefusesTheHolderAndTheSameNumberTwiceAndDeregiste
     EXPECT_EQ(clanovi()->State(), dsEdit) << "the member is given an end date, his row stays";
     EXPECT_EQ(f->DBGrid1->SelectedIndex(), 5);
     EXPECT_EQ(tekstovi(dijalozi), (std::vector<std::string>{"Ne možete unijeti nosioca kao člana sopstvene porodice !!",
-                                                          "Ponovno ste unijeli isti JMBG za člana porodice !!",
-                                                          "Jeste li sigurni da želite odjaviti člana?"}));
+                                                            "Ponovno ste unijeli isti JMBG za člana porodice !!",
+                                                            "Jeste li sigurni da želite odjaviti člana?"}));
     klik(f->FSDBNavigator4, nbCancel);
     EXPECT_EQ(prijavedb::vrijednost("select count(*) from clanovi_privremeni"), "1");
 }
@@ -302,7 +302,8 @@ TEST_F(UnosPrijave, PersonsRegistrationsMoveTheWindowToTheOneChosen)
     testkit::pump();
     ASSERT_EQ(prijava()->RecordCount(), 2);
 
-    const auto lista = [&](const std::string &jmbg, int odgovor, const std::function<void(TPregledPrijavaForm *)> &korak) {
+    const auto lista = [&](const std::string &jmbg, int odgovor,
+                           const std::function<void(TPregledPrijavaForm *)> &korak) {
         poruke.answer(odgovor);
         f->ProvjeraPostojanjaPrijava(String(jmbg.c_str()), false);
         WhenModal<TPregledPrijavaForm> kad(korak);
@@ -325,9 +326,9 @@ TEST_F(UnosPrijave, PersonsRegistrationsMoveTheWindowToTheOneChosen)
         d->btnCancel->Click();
     });
     PostaviNivoLoga(3);
-    EXPECT_NE(prijavedb::tekstLoga().find("Forma PREGLEDPRIJAVA je pokrenuta sa parametrima: jmbg = " + clan +
-                                         "; forma=1."),
-              std::string::npos);
+    EXPECT_NE(
+        prijavedb::tekstLoga().find("Forma PREGLEDPRIJAVA je pokrenuta sa parametrima: jmbg = " + clan + "; forma=1."),
+        std::string::npos);
 }
 
 }  // namespace

@@ -59,19 +59,10 @@ void prijava(const std::string &obveznik, const std::string &nosioc, const std::
                 ", 'BH OSIGURANO LICE')");
 }
 
-dbtest::Rows redovi(const std::string &sql)
-{
-    return baza().rows(sql);
-}
+dbtest::Rows redovi(const std::string &sql) { return baza().rows(sql); }
 
-std::string vrijednost(const std::string &sql)
-{
-    return baza().value(sql);
-}
+std::string vrijednost(const std::string &sql) { return baza().value(sql); }
 
-std::string tekstLoga()
-{
-    return programdb::tekstLoga();
-}
+std::string tekstLoga() { return programdb::tekstLoga(); }
 
 }  // namespace prijavedb

@@ -44,15 +44,15 @@ std::string ispravan(const std::string &prvih12) { return saCifrom(prvih12, true
 std::string pogresan(const std::string &prvih12) { return saCifrom(prvih12, false); }
 
 void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
-             const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
-             const std::string &sati, const std::string &vrsta)
+                  const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
+                  const std::string &sati, const std::string &vrsta)
 {
-    prijavedb::redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
-                      " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojradsati,"
-                      " srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, atribut1, atribut2, sysdatum) values ('" +
-                      obveznik + "', '" + nosioc + "', '" + lice + "', " + prijavljen + ", " + pocetak + ", " + kraj +
-                      ", " + sati + ", " + (lice == nosioc ? "null, 1, 'A'" : "3, 2, 'AO'") +
-                      ", '" + vrsta + "', 'NE', " + prijavljen + ")");
+    prijavedb::redovi(
+        "insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+        " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojradsati,"
+        " srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, atribut1, atribut2, sysdatum) values ('" +
+        obveznik + "', '" + nosioc + "', '" + lice + "', " + prijavljen + ", " + pocetak + ", " + kraj + ", " + sati +
+        ", " + (lice == nosioc ? "null, 1, 'A'" : "3, 2, 'AO'") + ", '" + vrsta + "', 'NE', " + prijavljen + ")");
 }
 
 std::vector<std::string> tekstovi(const testkit::DialogScript &poruke)

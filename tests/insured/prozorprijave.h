@@ -37,8 +37,8 @@ void bezNeocekivanihPoruka(const testkit::DialogScript &poruke);
 
 // A registration row with its hours (SQL expressions for the dates), domestic unless told.
 void dodajPrijavu(const std::string &obveznik, const std::string &nosioc, const std::string &lice,
-             const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
-             const std::string &sati = "null", const std::string &vrsta = "BH OSIGURANO LICE");
+                  const std::string &prijavljen, const std::string &pocetak, const std::string &kraj,
+                  const std::string &sati = "null", const std::string &vrsta = "BH OSIGURANO LICE");
 
 class ProzorPrijave : public ::testing::Test {
 protected:

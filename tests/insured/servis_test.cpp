@@ -53,17 +53,18 @@ EGreskaPrijave greskaOd(const std::function<void()> &poziv)
 
 Rows dnevnikOsobe(const std::string &jmbg)
 {
-    return redovi("select osig_vrstapromjene, osig_opispromjene, coalesce(osig_ime, '-'), coalesce(osig_prezime, '-'), " +
-                  VrijemeDnevnika + ", korisnik from osiguranici_promjene where osig_novi_id = '" + jmbg +
-                  "' and osig_stari_id = osig_novi_id order by osig_promjena_id");
+    return redovi(
+        "select osig_vrstapromjene, osig_opispromjene, coalesce(osig_ime, '-'), coalesce(osig_prezime, '-'), " +
+        VrijemeDnevnika + ", korisnik from osiguranici_promjene where osig_novi_id = '" + jmbg +
+        "' and osig_stari_id = osig_novi_id order by osig_promjena_id");
 }
 
 TEST_F(ServisTest, CountsReadRowsInForceByTheServerClockTheDetachedInstanceAlsoRowsAhead)
 {
     using prijavedb::osoba;
     using prijavedb::prijava;
-    for (const char *jmbg : {"1111111111001", "1111111111002", "1111111111003", "1111111111004", "1111111111005",
-                             "1111111111006"})
+    for (const char *jmbg :
+         {"1111111111001", "1111111111002", "1111111111003", "1111111111004", "1111111111005", "1111111111006"})
         osoba(jmbg);
     // a holder in force with one payer, ended yesterday with another, and his member
     prijava(Obveznik, "1111111111001", "1111111111001", "current_date - 10", "current_date - 10", "null");
@@ -74,23 +75,21 @@ TEST_F(ServisTest, CountsReadRowsInForceByTheServerClockTheDetachedInstanceAlsoR
     prijava(Obveznik2, "1111111111001", "1111111111004", "current_date", "current_date + 30", "current_date + 60");
     // an old holder row without the person's number, and a sick list in force
     redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, tra_osig_prijavadatum, "
-           "tra_osig_pocosigdatum) values ('" + Obveznik + "', '1111111111005', current_date - 5, current_date - 5)");
+           "tra_osig_pocosigdatum) values ('" +
+           Obveznik + "', '1111111111005', current_date - 5, current_date - 5)");
     redovi("insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, lis_pocosigdatum) "
-           "values ('BL-1', '" + KrankKasa + "', '1111111111005', current_date - 5)");
+           "values ('BL-1', '" +
+           KrankKasa + "', '1111111111005', current_date - 5)");
     // a row that ended yesterday counts in neither reading
     prijava(Obveznik, "1111111111006", "1111111111006", "current_date - 30", "current_date - 30", "current_date - 1");
 
     const struct {
         const char *jmbg;
-        int nosilac, clan, ukupno;                      // the shared service
-        int nosilacDetas, clanDetas, ukupnoDetas;       // the detached workers' instance
+        int nosilac, clan, ukupno;                 // the shared service
+        int nosilacDetas, clanDetas, ukupnoDetas;  // the detached workers' instance
     } cases[] = {
-        {"1111111111001", 1, 0, 1, 1, 0, 1},
-        {"1111111111002", 0, 1, 1, 0, 1, 1},
-        {"1111111111003", 0, 0, 0, 1, 0, 1},
-        {"1111111111004", 0, 0, 0, 0, 1, 1},
-        {"1111111111005", 1, 0, 1, 1, 0, 1},
-        {"1111111111006", 0, 0, 0, 0, 0, 0},
+        {"1111111111001", 1, 0, 1, 1, 0, 1}, {"1111111111002", 0, 1, 1, 0, 1, 1}, {"1111111111003", 0, 0, 0, 1, 0, 1},
+        {"1111111111004", 0, 0, 0, 0, 1, 1}, {"1111111111005", 1, 0, 1, 1, 0, 1}, {"1111111111006", 0, 0, 0, 0, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.jmbg);
@@ -113,8 +112,8 @@ TEST_F(ServisTest, NewPersonTakesTheOperatorsUnitIsJournalledAndIsRefusedASecond
     EXPECT_EQ(redovi("select osig_ime, osig_prezime, osig_spol, osig_datrodjenja, drzave_drz_id, zip_zip_id, "
                      "osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, korisnik, sysdatum "
                      "from osiguranici where osig_id = '0105990175007'"),
-              (Rows{{"Amra", "Kovač", "Z", "1990-05-01 00:00:00", "070", "1", "Titova 5", "2", "0", "10900",
-                     "OPERATER", VrijemeSQL}}));
+              (Rows{{"Amra", "Kovač", "Z", "1990-05-01 00:00:00", "070", "1", "Titova 5", "2", "0", "10900", "OPERATER",
+                     VrijemeSQL}}));
     const Rows jedanRed{{"01", "KREIRANJE I UNOS NOVOG SLOGA", "Amra", "Kovač", Sada, "OPERATER"}};
     EXPECT_EQ(dnevnikOsobe("0105990175007"), jedanRed);
 
@@ -133,9 +132,9 @@ TEST_F(ServisTest, NewRegistrationRowLeavesZeroDatesAndHoursEmptyAndARowTwiceLea
     prijavedb::osoba("1505980170011");
     prijavedb::osoba("0203010175003", "2");
     auto dodaj = [](TDateTime prijavljen, TDateTime od, TDateTime doDana, int sati) {
-        return DMPromjeneOsigLica->DodajNovuPrijavu(Obveznik, "0203010175003", prijavljen, od, doDana, "10900",
-                                                    "00101", "1505980170011", 3, "2", sati, "AO", Vrijeme, "OPERATER",
-                                                    "", "BH OSIGURANO LICE", "DA");
+        return DMPromjeneOsigLica->DodajNovuPrijavu(Obveznik, "0203010175003", prijavljen, od, doDana, "10900", "00101",
+                                                    "1505980170011", 3, "2", sati, "AO", Vrijeme, "OPERATER", "",
+                                                    "BH OSIGURANO LICE", "DA");
     };
     EXPECT_TRUE(dodaj(EncodeDate(2025, 3, 1), TDateTime(), TDateTime(), 0));
     const std::string red =
@@ -148,9 +147,8 @@ TEST_F(ServisTest, NewRegistrationRowLeavesZeroDatesAndHoursEmptyAndARowTwiceLea
                      "OPERATER", "-", VrijemeSQL, "BH OSIGURANO LICE", "DA"}};
     EXPECT_EQ(redovi(red), prvi);
     // the journal row is the member's
-    EXPECT_EQ(dnevnikOsobe("0203010175003"),
-              (Rows{{"10", "PRIJAVA (nosioc: 1505980170011; obveznik: 4200000000001)", "Ime003", "Prezime003",
-                     Sada, "OPERATER"}}));
+    EXPECT_EQ(dnevnikOsobe("0203010175003"), (Rows{{"10", "PRIJAVA (nosioc: 1505980170011; obveznik: 4200000000001)",
+                                                    "Ime003", "Prezime003", Sada, "OPERATER"}}));
 
     const EGreskaPrijave e = greskaOd([&] { dodaj(EncodeDate(2025, 3, 1), EncodeDate(2025, 3, 1), TDateTime(), 0); });
     EXPECT_EQ(e.Poruke, (std::vector<String>{
@@ -209,14 +207,15 @@ TEST_F(ServisTest, PayerJournalWritesEachTypesTextCommittedAtOnce)
     };
     for (const auto &c : cases)
         DMPromjeneOsigLica->ZapamtiPromjenuObveznika(c.stariID, c.noviID, c.opis, c.vrsta, "4200000000", Vrijeme);
-    const Rows zapisano = redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, obv_stari_rb, " +
-                                 VrijemeDnevnika + ", korisnik from obveznici_promjene order by obv_promid");
+    const Rows zapisano =
+        redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, obv_stari_rb, " +
+               VrijemeDnevnika + ", korisnik from obveznici_promjene order by obv_promid");
     ASSERT_EQ(zapisano.size(), std::size(cases));
     for (size_t i = 0; i < zapisano.size(); ++i) {
         const auto &c = cases[i];
         const std::string vrsta = (c.vrsta < 10 ? "0" : "") + std::to_string(c.vrsta);
-        EXPECT_EQ(zapisano[i], (std::vector<std::string>{vrsta, c.stariID, c.noviID, c.zapisano, "4200000000",
-                                                         Sada, "OPERATER"}));
+        EXPECT_EQ(zapisano[i],
+                  (std::vector<std::string>{vrsta, c.stariID, c.noviID, c.zapisano, "4200000000", Sada, "OPERATER"}));
     }
 }
 
@@ -227,9 +226,9 @@ TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsLo
               (Rows{{"20", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", "-", "-", Sada, "OPERATER"}}));
 
     // longer than the column: the journal fails, and so does whatever it journals
-    EXPECT_THROW(DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", String(std::string(4100, 'x').c_str()), 2,
-                                                     Vrijeme),
-                 Exception);
+    EXPECT_THROW(
+        DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", String(std::string(4100, 'x').c_str()), 2, Vrijeme),
+        Exception);
     EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene"), "1");
     const std::string log = prijavedb::tekstLoga();
     EXPECT_NE(log.find("Unit: DMPromjeneOsig, Procedura: ZapamtiPromjene, (Greska: "), std::string::npos);
@@ -250,9 +249,8 @@ TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsLo
 TEST_F(ServisTest, FieldJournalListsOnlyRealChangesOfAnEditedRowAndIsWrittenAfterThePost)
 {
     prijavedb::osoba("1505980170011");
-    std::unique_ptr<TOCIQuery> osobe(NoviUpit(nullptr, "OsobaQuery",
-                                              {"select O.*, O.rowid", "from osiguranici O", "where O.osig_id = :id"},
-                                              {"id"}));
+    std::unique_ptr<TOCIQuery> osobe(NoviUpit(
+        nullptr, "OsobaQuery", {"select O.*, O.rowid", "from osiguranici O", "where O.osig_id = :id"}, {"id"}));
     TOCIUpdateSQL update(nullptr);
     update.SetTableName("OSIGURANICI");
     osobe->SetUpdateObject(&update);
@@ -287,27 +285,32 @@ TEST_F(ServisTest, FieldJournalListsOnlyRealChangesOfAnEditedRowAndIsWrittenAfte
 TEST_F(ServisTest, PayerGetsAPeriodOnlyWhenItHasNoneInForce)
 {
     redovi("insert into trajanja_obveznika (obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum) "
-           "values ('" + Obveznik + "', '4200000000', current_date - 100, current_date - 100)");
+           "values ('" +
+           Obveznik + "', '4200000000', current_date - 100, current_date - 100)");
     redovi("insert into trajanja_obveznika (obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum, "
-           "tra_obv_krajdatum) values ('" + Obveznik2 + "', '4200000000', current_date - 100, current_date - 100, "
+           "tra_obv_krajdatum) values ('" +
+           Obveznik2 +
+           "', '4200000000', current_date - 100, current_date - 100, "
            "current_date - 1)");
     const TDateTime pocetak = Date() - 3, prijavljen = Date() - 2;
     for (const std::string &obv : {Obveznik, Obveznik2})
-        DMPromjeneOsigLica->ProvjeriTrajanjeObveznika(obv.c_str(), obv.c_str(), "OPERATER", pocetak, prijavljen, Vrijeme);
+        DMPromjeneOsigLica->ProvjeriTrajanjeObveznika(obv.c_str(), obv.c_str(), "OPERATER", pocetak, prijavljen,
+                                                      Vrijeme);
 
     const std::string periodi = "select obveznici_obv_id, tra_obv_rb, tra_obv_pocdatum = current_date - 3, "
                                 "tra_obv_prijavadatum = current_date - 2, korisnik, sysdatum from trajanja_obveznika "
                                 "where korisnik is not null order by tra_obv_id";
     EXPECT_EQ(redovi(periodi), (Rows{{Obveznik2, Obveznik2, "t", "t", "OPERATER", VrijemeSQL}}));
     EXPECT_EQ(redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, "
-                     "coalesce(obv_stari_rb, '-'), " + VrijemeDnevnika + " from obveznici_promjene"),
+                     "coalesce(obv_stari_rb, '-'), " +
+                     VrijemeDnevnika + " from obveznici_promjene"),
               (Rows{{"10", Obveznik2, Obveznik2, "PRIJAVA OBVEZNIKA :", "-", Sada}}));
 
     // empty tables: the period and its journal row take their keys from the sequences
     redovi("delete from trajanja_obveznika; delete from obveznici_promjene;"
            "select setval('s_trajanje_obveznika', 700), setval('s_obveznici_promjene', 800)");
-    DMPromjeneOsigLica->ProvjeriTrajanjeObveznika(KrankKasa.c_str(), KrankKasa.c_str(), "OPERATER", pocetak,
-                                                  prijavljen, Vrijeme);
+    DMPromjeneOsigLica->ProvjeriTrajanjeObveznika(KrankKasa.c_str(), KrankKasa.c_str(), "OPERATER", pocetak, prijavljen,
+                                                  Vrijeme);
     EXPECT_EQ(vrijednost("select string_agg(tra_obv_id::text, ' ') from trajanja_obveznika where obveznici_obv_id = '" +
                          KrankKasa + "'"),
               "701");

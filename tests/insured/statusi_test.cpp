@@ -41,7 +41,8 @@ Rows statusi(const std::string &jmbg)
 {
     return redovi("select O.osig_status, (select string_agg(P.osig_vrstapromjene || ' ' || P.osig_opispromjene, '; ') "
                   "from osiguranici_promjene P where P.osig_novi_id = O.osig_id) from osiguranici O "
-                  "where O.osig_id = '" + jmbg + "'");
+                  "where O.osig_id = '" +
+                  jmbg + "'");
 }
 
 TEST_F(StatusiTest, SevenOnlyWhenTheRegistrationBeingEndedIsThePersonsLastDirectlyOrThroughTheList)
@@ -52,12 +53,13 @@ TEST_F(StatusiTest, SevenOnlyWhenTheRegistrationBeingEndedIsThePersonsLastDirect
         bool postavljen;
     } cases[] = {
         {"only the registration being ended", [] {}, true},
-        {"a second registration", [] { prijava(Obveznik2, Nosioc, Nosioc, "current_date", "current_date - 1", "null"); },
-         false},
+        {"a second registration",
+         [] { prijava(Obveznik2, Nosioc, Nosioc, "current_date", "current_date - 1", "null"); }, false},
         {"a sick list",
          [] {
              redovi("insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, lis_pocosigdatum) "
-                    "values ('BL-1', '" + KrankKasa + "', '" + Nosioc + "', current_date - 5)");
+                    "values ('BL-1', '" +
+                    KrankKasa + "', '" + Nosioc + "', current_date - 5)");
          },
          false},
     };
@@ -99,7 +101,8 @@ TEST_F(StatusiTest, ListsReachEachPersonOnceAndTheDetachedInstanceAlsoRowsAhead)
     prijava(Obveznik, Nosioc, "0203010175004", "current_date", "current_date + 30", "current_date + 60");
     // the holder's old row, without his number
     redovi("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, tra_osig_prijavadatum) "
-           "values ('" + Obveznik + "', '" + Nosioc + "', current_date - 10)");
+           "values ('" +
+           Obveznik + "', '" + Nosioc + "', current_date - 10)");
 
     EXPECT_TRUE(DMPromjeneOsigLica->PostaviStatusClanovima(Nosioc.c_str(), Obveznik.c_str(), "2"));
     EXPECT_EQ(statusi("0203010175003"), (Rows{{"2", "02 OSIG STATUS = '2'"}}));
@@ -137,8 +140,8 @@ TEST_F(StatusiTest, MembersTakenOutOfTheListAreEndedAndThenGetSeven)
 
     EXPECT_EQ(redovi("select osiguranici_osig_lice, coalesce(tra_osig_krajosigdatum::text, '-'), "
                      "coalesce(korisnik_odjava, '-'), coalesce(tra_osig_odjavadatum::text, '-'), "
-                     "coalesce(sysdatum::text, '-') from trajanje_osiguranja where obveznici_obv_id = '" + Obveznik +
-                     "' order by osiguranici_osig_lice"),
+                     "coalesce(sysdatum::text, '-') from trajanje_osiguranja where obveznici_obv_id = '" +
+                     Obveznik + "' order by osiguranici_osig_lice"),
               (Rows{{"0203010175003", "-", "-", "-", "-"},
                     {"0203010175004", "-", "OPERATER", "2025-03-03 11:00:00", "2025-03-03 11:00:00"},
                     {"0203010175005", "-", "OPERATER", "2025-03-03 11:00:00", "2025-03-03 11:00:00"},
@@ -158,11 +161,11 @@ TEST_F(StatusiTest, DeregistrationSetsItsStatusesAfterItsRowsAreEndedInOneTransa
 
     TOCITransactionManager tm(nullptr);
     tm.SetDatabaseName(BazaZozizoviv);
-    std::unique_ptr<TOCIQuery> odjavi(NoviUpit(nullptr, "OdjaviClanoveQuery",
-                                               {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj",
-                                                "where osiguranici_nosiocosig = :nosioc",
-                                                "and obveznici_obv_id = :obveznik"},
-                                               {{"kraj", ftDateTime}, "nosioc", "obveznik"}));
+    std::unique_ptr<TOCIQuery> odjavi(
+        NoviUpit(nullptr, "OdjaviClanoveQuery",
+                 {"update trajanje_osiguranja", "set tra_osig_krajosigdatum = :kraj",
+                  "where osiguranici_nosiocosig = :nosioc", "and obveznici_obv_id = :obveznik"},
+                 {{"kraj", ftDateTime}, "nosioc", "obveznik"}));
     odjavi->SetTransactionManager(&tm);
     {
         TTransakcijaPrijave prihvat(&tm, DMPromjeneOsigLica);
@@ -173,8 +176,8 @@ TEST_F(StatusiTest, DeregistrationSetsItsStatusesAfterItsRowsAreEndedInOneTransa
         odjavi->ParamByName("obveznik")->SetAsString(Obveznik.c_str());
         odjavi->ExecSQL();
         // once ended the rows are no longer in force: the list would find nobody now
-        EXPECT_TRUE(DMPromjeneOsigLica->PripremiStatusSvimOsobamaPrijave(Nosioc.c_str(), Obveznik.c_str(), "7")
-                        .Osobe.empty());
+        EXPECT_TRUE(
+            DMPromjeneOsigLica->PripremiStatusSvimOsobamaPrijave(Nosioc.c_str(), Obveznik.c_str(), "7").Osobe.empty());
         EXPECT_TRUE(DMPromjeneOsigLica->PostaviPripremljeneStatuse(pripremljeni));
         // nothing is visible before the accept is confirmed
         EXPECT_EQ(vrijednost("select count(*) from osiguranici where osig_status = '7'"), "0");

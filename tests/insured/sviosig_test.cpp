@@ -29,18 +29,18 @@ using Polja = std::map<std::string, std::string>;
 void osoba(const char *broj, const char *ime, const char *prezime, const char *status, const char *orgjed)
 {
     baza().rows(std::string("insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_status,"
-                            " orgjedinice_orgjed_id) values ('99020000000") + broj + "', '" + ime + "', $$" + prezime +
-                "$$, '" + status + "', '" + orgjed + "')");
+                            " orgjedinice_orgjed_id) values ('99020000000") +
+                broj + "', '" + ime + "', $$" + prezime + "$$, '" + status + "', '" + orgjed + "')");
 }
 
-void prijava(const std::string &obveznik, const char *nosioc, const char *lice, const char *srodstvo,
-             const char *osnov, const char *od, const char *do_, const char *orgjed)
+void prijava(const std::string &obveznik, const char *nosioc, const char *lice, const char *srodstvo, const char *osnov,
+             const char *od, const char *do_, const char *orgjed)
 {
     baza().rows("insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
                 " srodstva_sro_id, osnovezdro_osn_id, tra_osig_prijavadatum, tra_osig_pocosigdatum,"
-                " tra_osig_krajosigdatum, orgjedinice_orgjed_id, atribut1) values ('" + obveznik +
-                "', '99020000000" + nosioc + "', '99020000000" + lice + "', " + srodstvo + ", '" + osnov + "', " + od +
-                ", " + od + ", " + do_ + ", '" + orgjed + "', 'BH OSIGURANO LICE')");
+                " tra_osig_krajosigdatum, orgjedinice_orgjed_id, atribut1) values ('" +
+                obveznik + "', '99020000000" + nosioc + "', '99020000000" + lice + "', " + srodstvo + ", '" + osnov +
+                "', " + od + ", " + od + ", " + do_ + ", '" + orgjed + "', 'BH OSIGURANO LICE')");
 }
 
 class SviOsiguranici : public ::testing::Test {
@@ -187,7 +187,8 @@ TEST_F(SviOsiguranici, CodeBoxesShowTheirNames)
     } slucajevi[] = {
         {"editNosioc", "9902000000001", "Begić Amir"},
         {"editObveznik", "4200000000002", "Energoinvest d.d."},
-        {"editOrgjed", "10900", prijavedb::vrijednost("select orgjed_naziv from orgjedinice where orgjed_id = '10900'")},
+        {"editOrgjed", "10900",
+         prijavedb::vrijednost("select orgjed_naziv from orgjedinice where orgjed_id = '10900'")},
         {"editSrodstvo", "10", "Očuh"},
         {"editStatus", "4", "Osigurano lice po posebnom osnovu"},
         {"editOsnov", "AO", "Članovi porodice zaposlenog"},

@@ -44,14 +44,13 @@ protected:
 // journals and the pending list.
 Rows tragovi()
 {
-    return redovi(
-        "select (select count(*) from obveznici where obv_id = '4200000000009'),"
-        " (select count(*) from trajanja_obveznika where obveznici_obv_id = '4200000000009'),"
-        " (select string_agg(obv_vrstapromjene, ' ' order by obv_vrstapromjene) from obveznici_promjene),"
-        " (select string_agg(osig_status, ' ' order by osig_status) from osiguranici),"
-        " (select count(*) from trajanje_osiguranja where obveznici_obv_id = '4200000000009'),"
-        " (select count(*) from osiguranici_promjene),"
-        " (select count(*) from clanovi_privremeni)");
+    return redovi("select (select count(*) from obveznici where obv_id = '4200000000009'),"
+                  " (select count(*) from trajanja_obveznika where obveznici_obv_id = '4200000000009'),"
+                  " (select string_agg(obv_vrstapromjene, ' ' order by obv_vrstapromjene) from obveznici_promjene),"
+                  " (select string_agg(osig_status, ' ' order by osig_status) from osiguranici),"
+                  " (select count(*) from trajanje_osiguranja where obveznici_obv_id = '4200000000009'),"
+                  " (select count(*) from osiguranici_promjene),"
+                  " (select count(*) from clanovi_privremeni)");
 }
 
 TEST_F(TransakcijaTest, AcceptRefusedPartWayLeavesNothingShowsTheErrorAfterTheRollbackAndThenSucceeds)
@@ -78,13 +77,18 @@ TEST_F(TransakcijaTest, AcceptRefusedPartWayLeavesNothingShowsTheErrorAfterTheRo
         std::vector<std::string> poruke;  // the message boxes after the server's error
     } odbijanja[] = {
         {"the third member's registration row", "trajanje_osiguranja", "new.osiguranici_osig_lice", {}},
-        {"the third member's journal row", "osiguranici_promjene", "new.osig_novi_id",
+        {"the third member's journal row",
+         "osiguranici_promjene",
+         "new.osig_novi_id",
          {"Dodavanje novog osiguranika " + clanovi[2] + " nije izvršeno !!"}},
-        {"the payer's journal row", "obveznici_promjene", "new.obv_novi_id",
+        {"the payer's journal row",
+         "obveznici_promjene",
+         "new.obv_novi_id",
          {"Dodavanje novog obveznika osiguranja 4200000000009 nije izvršeno !!"}},
     };
-    redovi("create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception 'kvar u testu'; "
-           "end $$");
+    redovi(
+        "create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception 'kvar u testu'; "
+        "end $$");
     // the server's error, whether the accept's transaction was over when it was shown; the
     // handler lives as long as the test
     std::vector<std::pair<bool, bool>> prikazano;
@@ -181,12 +185,15 @@ TEST_F(TransakcijaTest, FailureIsToldAfterTheRollbackTheServersErrorFirstThenEac
                                               "Titova 10", KorisnickoIme, "1", t);
     });
     // not recognised: the server's error, then the window's message
-    korak([&] { DMPromjeneOsigLica->DodajNovuPrijavu("4299999999999", nosilac, EncodeDate(2025, 3, 3), TDateTime(),
-                                                     TDateTime(), SifraOrgJedinice, "00101", nosilac, 1, "1", 0, "A", t,
-                                                     KorisnickoIme, "", "BH OSIGURANO LICE", ""); });
-    EXPECT_EQ(tekstovi(poruke), (std::vector<std::string>{"Osoba 1505980170011 je već unesena !!",
-                                                           "Dodavanje novog osiguranika 1505980170011 nije izvršeno !!",
-                                                           "Dodavanje novog osiguranika 1505980170011 nije izvršeno !!"}));
+    korak([&] {
+        DMPromjeneOsigLica->DodajNovuPrijavu("4299999999999", nosilac, EncodeDate(2025, 3, 3), TDateTime(), TDateTime(),
+                                             SifraOrgJedinice, "00101", nosilac, 1, "1", 0, "A", t, KorisnickoIme, "",
+                                             "BH OSIGURANO LICE", "");
+    });
+    EXPECT_EQ(tekstovi(poruke),
+              (std::vector<std::string>{"Osoba 1505980170011 je već unesena !!",
+                                        "Dodavanje novog osiguranika 1505980170011 nije izvršeno !!",
+                                        "Dodavanje novog osiguranika 1505980170011 nije izvršeno !!"}));
     EXPECT_EQ(poruke.requests()[0].type, mtError);
     EXPECT_EQ(server, (std::vector<std::tuple<bool, bool, size_t>>{{true, true, 2}}));
 }

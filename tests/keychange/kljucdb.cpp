@@ -15,10 +15,7 @@ namespace kljucdb {
 
 namespace {
 
-const std::string &baza()
-{
-    return programdb::spoji("keychange", "DEVELOPER");
-}
+const std::string &baza() { return programdb::spoji("keychange", "DEVELOPER"); }
 
 dbtest::Session &sesija()
 {
@@ -43,10 +40,7 @@ void spoji()
     (void)spojeno;
 }
 
-std::string putanjaLoga(const std::string &ime)
-{
-    return MapPath(String("c:\\log\\" + ime)).toUtf8();
-}
+std::string putanjaLoga(const std::string &ime) { return MapPath(String("c:\\log\\" + ime)).toUtf8(); }
 
 }  // namespace
 
@@ -85,15 +79,9 @@ void pocetak()
         "insert into opstepotvrde (opp_potbroj, opp_komitent, opp_vrstakom) values ('OP-2', '1505980170011', '1');");
 }
 
-dbtest::Rows redovi(const std::string &sql)
-{
-    return sesija().rows(sql);
-}
+dbtest::Rows redovi(const std::string &sql) { return sesija().rows(sql); }
 
-std::string vrijednost(const std::string &sql)
-{
-    return sesija().value(sql);
-}
+std::string vrijednost(const std::string &sql) { return sesija().value(sql); }
 
 std::vector<std::string> log(const std::string &ime)
 {

@@ -122,11 +122,12 @@ TEST_F(PromjenaKljucaTest, PersonChangeLeavesEveryForeignKeyOfThePersonsOnAlsoOn
 // not to the payer, so while it is there the payer cannot go.
 TEST_F(PromjenaKljucaTest, DeletionRemovesTheRecordWithWhatRefersToItOrNothingWhileADeeperRowRefers)
 {
-    const std::string obveznik = "select (select string_agg(obv_id, ' ' order by obv_id) from obveznici),"
-                                 " (select count(*) from trajanja_obveznika) + (select count(*) from trajanje_osiguranja)"
-                                 " + (select count(*) from bolovanja),"
-                                 " (select string_agg(opp_potbroj, ' ' order by opp_potbroj) from opstepotvrde),"
-                                 " (select count(*) from uplate_po_osiguranicima)";
+    const std::string obveznik =
+        "select (select string_agg(obv_id, ' ' order by obv_id) from obveznici),"
+        " (select count(*) from trajanja_obveznika) + (select count(*) from trajanje_osiguranja)"
+        " + (select count(*) from bolovanja),"
+        " (select string_agg(opp_potbroj, ' ' order by opp_potbroj) from opstepotvrde),"
+        " (select count(*) from uplate_po_osiguranicima)";
     const Rows prije = redovi(obveznik);
     try {
         DMPromjID->ObrisiPodatke(obveznici(), "OBV_ID", String(Obveznik));
@@ -156,9 +157,10 @@ TEST_F(PromjenaKljucaTest, AStepRefusedWhereNoForeignKeyLooksLeavesNothingChange
                                     " (select osiguranici_osig_id from uplate_po_osiguranicima),"
                                     " (select count(*) from sys.ora_disabled_constraints)";
     const Rows prije = redovi(gdjeJeOsoba);
-    redovi("create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception 'kvar u testu'; "
-           "end $$; create trigger kvar_u_testu before update on uplate_po_osiguranicima for each row "
-           "execute function kvar_u_testu()");
+    redovi(
+        "create function kvar_u_testu() returns trigger language plpgsql as $$ begin raise exception 'kvar u testu'; "
+        "end $$; create trigger kvar_u_testu before update on uplate_po_osiguranicima for each row "
+        "execute function kvar_u_testu()");
     try {
         DMPromjID->PromijeniKljuc(osiguranici(), "OSIG_ID", spNovaSifra, String(Osoba), String(NovaOsoba));
         ADD_FAILURE() << "changed";

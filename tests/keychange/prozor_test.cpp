@@ -47,7 +47,8 @@ protected:
         forma->Label1->SetCaption(promjena ? "Naziv kolone na osnovu koje se vrši promjena :"
                                            : "Naziv kolone na osnovu koje se vrši brisanje :");
         forma->ModPromjene = mod;
-        forma->SetCaption(promjena ? "Promjena vrijednosti ključa u tabeli" : "Brisanje podataka vezanih na slog u tabeli");
+        forma->SetCaption(promjena ? "Promjena vrijednosti ključa u tabeli"
+                                   : "Brisanje podataka vezanih na slog u tabeli");
         forma->Show();
         testkit::pump();
     }
@@ -129,7 +130,8 @@ TEST_F(ProzorTest, ChangingAPayersNumberFromChoosingTheTableToTheReport)
     // neither number in the table: nothing to change
     dijalozi.answer(mrOk);
     promijeni("1111111111111", "2222222222222");
-    EXPECT_EQ(zadnjaPoruka(), String("Promjena nije moguća, jer u bazi\nne postoje podaci niti za jednu od unesenih šifri."));
+    EXPECT_EQ(zadnjaPoruka(),
+              String("Promjena nije moguća, jer u bazi\nne postoje podaci niti za jednu od unesenih šifri."));
     EXPECT_TRUE(forma->pnlVrijednosti->Visible());
 }
 
@@ -137,9 +139,10 @@ TEST_F(ProzorTest, ChangingAPayersNumberFromChoosingTheTableToTheReport)
 // clerk is told, and nothing of the change is left: no row moved, no journal row, no log line.
 TEST_F(ProzorTest, AFailedStepIsToldAndLeavesNothingChanged)
 {
-    redovi("create function kvar_u_testu() returns trigger language plpgsql as"
-           " $$ begin raise exception 'kvar u testu'; end $$;"
-           "create trigger kvar_u_testu before update on bolovanja_stavke for each row execute function kvar_u_testu()");
+    redovi(
+        "create function kvar_u_testu() returns trigger language plpgsql as"
+        " $$ begin raise exception 'kvar u testu'; end $$;"
+        "create trigger kvar_u_testu before update on bolovanja_stavke for each row execute function kvar_u_testu()");
     otvori("PROMJENA");
     izaberi(1);
     dijalozi.answer(mrYes).answer(mrOk);

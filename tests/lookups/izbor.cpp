@@ -36,7 +36,10 @@ std::vector<std::string> prikazano(TPregledZaIzborForm *dialog, const char *fiel
 
 int brojac(TPregledZaIzborForm *dialog) { return std::stoi(dialog->BrojSlogovaLbl->Caption().toUtf8()); }
 
-String tekuci(TPregledZaIzborForm *dialog, const char *field) { return dialog->Lista()->FieldByName(field)->AsString(); }
+String tekuci(TPregledZaIzborForm *dialog, const char *field)
+{
+    return dialog->Lista()->FieldByName(field)->AsString();
+}
 
 void izaberiPolje(TPregledZaIzborForm *dialog, const char *title)
 {

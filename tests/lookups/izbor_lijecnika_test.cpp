@@ -21,7 +21,8 @@ struct IzborLijecnika {
     int odjel = -1;
 };
 
-IzborLijecnika izaberi(const String &sifra, const String &ustanova, const std::function<void(TPregLijecnikaForm *)> &korak)
+IzborLijecnika izaberi(const String &sifra, const String &ustanova,
+                       const std::function<void(TPregLijecnikaForm *)> &korak)
 {
     WhenModal<TPregLijecnikaForm> when(korak);
     IzborLijecnika r{false, sifra};
@@ -31,7 +32,10 @@ IzborLijecnika izaberi(const String &sifra, const String &ustanova, const std::f
 
 TEST_F(Izbor, ActiveDoctorsOfEveryInstitutionOrOfOne)
 {
-    const struct { const char *ustanova; Strings active, inactive; } cases[] = {
+    const struct {
+        const char *ustanova;
+        Strings active, inactive;
+    } cases[] = {
         {"", {"023010101", "065010101", "069120101"}, {"065010102"}},
         {"0650101", {"065010101"}, {"065010102"}},
         {"0690501", {}, {}},

@@ -35,10 +35,13 @@ const Strings mojaJedinica = {"0690201", "0690501", "0690502", "0691201"};
 
 TEST_F(Izbor, InstitutionsOfTheOwnUnitAndOfOneKind)
 {
-    const struct { const char *vrsta; Strings codes; } cases[] = {
+    const struct {
+        const char *vrsta;
+        Strings codes;
+    } cases[] = {
         {"", mojaJedinica},
-        {"x", mojaJedinica},   // not a number: every kind
-        {"12", {"0691201"}},   // the kind is restricted even when its code-list row is inactive
+        {"x", mojaJedinica},  // not a number: every kind
+        {"12", {"0691201"}},  // the kind is restricted even when its code-list row is inactive
         {"5", {"0690501", "0690502"}},
         {"7", {}},
     };
@@ -128,8 +131,8 @@ TEST_F(Izbor, CheckBoxShowsTheCantonOrEveryUnit)
 TEST_F(Izbor, TypingNarrowsTheListAtEveryKeystroke)
 {
     izaberi("", "", [](TPregZdrUstForm *dialog) {
-        EXPECT_EQ(izbor::naslovi(dialog), (std::vector<String>{"Šifra ustanove", "Matični broj", "Org. jedinica", "Naziv",
-                                                              "Vrsta ustanove", "Mjesto", "Status sloga"}));
+        EXPECT_EQ(izbor::naslovi(dialog), (std::vector<String>{"Šifra ustanove", "Matični broj", "Org. jedinica",
+                                                               "Naziv", "Vrsta ustanove", "Mjesto", "Status sloga"}));
         EXPECT_EQ(Screen->ActiveControl(), dialog->cmboPolje);
         TDataSet *list = dialog->Lista();
         izbor::izaberiPolje(dialog, "Naziv");
@@ -140,7 +143,10 @@ TEST_F(Izbor, TypingNarrowsTheListAtEveryKeystroke)
         EXPECT_EQ(Screen->ActiveControl(), dialog->cmboPolje);
 
         dialog->editVrijednost->SetFocus();
-        const struct { const char *key; Strings codes; } steps[] = {
+        const struct {
+            const char *key;
+            Strings codes;
+        } steps[] = {
             {"a", {"0690201", "0690501", "0690502", "0691201"}},
             {"p", {"0690501", "0690502"}},
             {"o", {"0690501", "0690502"}},

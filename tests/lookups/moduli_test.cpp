@@ -26,8 +26,9 @@ protected:
     void SetUp() override { lookupdb::spoji(); }
     void TearDown() override
     {
-        for (TOCIQuery *q : {DMZdrUstanove->ZdrUstQuery, DMZdrUstanove->TransRacunZdrUstQuery, DMLijecnici->KomisijeQuery,
-                             DMLijecnici->LijecniciQuery, DMLijecnici->LijecnikKomisijaQuery}) {
+        for (TOCIQuery *q :
+             {DMZdrUstanove->ZdrUstQuery, DMZdrUstanove->TransRacunZdrUstQuery, DMLijecnici->KomisijeQuery,
+              DMLijecnici->LijecniciQuery, DMLijecnici->LijecnikKomisijaQuery}) {
             q->Cancel();
             q->Close();
         }
@@ -65,9 +66,13 @@ TEST_F(Moduli, NewRowsTakeTheOperatorsDefaults)
         std::map<std::string, String> values;
     } cases[] = {
         {DMZdrUstanove->ZdrUstQuery,
-         {{"ORGJEDINICE_ORGJED_ID", "10902"}, {"ZDRU_STATUS", "1"}, {"DJELATNOSTI_DJE_ID", "851"}, {"KORISNIK", "OPERATER"}}},
+         {{"ORGJEDINICE_ORGJED_ID", "10902"},
+          {"ZDRU_STATUS", "1"},
+          {"DJELATNOSTI_DJE_ID", "851"},
+          {"KORISNIK", "OPERATER"}}},
         {DMZdrUstanove->TransRacunZdrUstQuery, {{"KORISNIK", "OPERATER"}, {"ZDRUTR_VRSTA", "0"}}},
-        {DMLijecnici->KomisijeQuery, {{"ORGJEDINICE_ORGJED_ID", "10902"}, {"KORISNIK", "OPERATER"}, {"LTIM_STATUS", "1"}}},
+        {DMLijecnici->KomisijeQuery,
+         {{"ORGJEDINICE_ORGJED_ID", "10902"}, {"KORISNIK", "OPERATER"}, {"LTIM_STATUS", "1"}}},
         {DMLijecnici->LijecniciQuery, {{"KORISNIK", "OPERATER"}, {"LIJEC_STATUS", "1"}}},
         {DMLijecnici->LijecnikKomisijaQuery, {{"KORISNIK", "OPERATER"}, {"LIJ_TIM_POCDATUM", today}}},
     };

@@ -33,11 +33,23 @@ TEST_F(Izbor, FilterConditionsOnEveryKindOfField)
     } cases[] = {
         {"ZDRU_NAZIV", ftString, "dom", "UPPER(ZDRU_NAZIV) LIKE UPPER('%dom%')", {"0230101", "0650101", "0670101"}},
         {"ZDRU_NAZIV", ftString, "d'o", "UPPER(ZDRU_NAZIV) LIKE UPPER('%d''o%')", {"0690502"}},
-        {"SYSDATUM", ftDateTime, "01.02.2024", "SYSDATUM > TO_DATE('01.02.2024', 'dd.mm.yyyy')", {"0690502", "0691201"}},
+        {"SYSDATUM",
+         ftDateTime,
+         "01.02.2024",
+         "SYSDATUM > TO_DATE('01.02.2024', 'dd.mm.yyyy')",
+         {"0690502", "0691201"}},
         // the day itself is not after it, whatever the time of day
-        {"SYSDATUM", ftDateTime, "20.02.2024", "SYSDATUM > TO_DATE('20.02.2024', 'dd.mm.yyyy')", {"0690502", "0691201"}},
+        {"SYSDATUM",
+         ftDateTime,
+         "20.02.2024",
+         "SYSDATUM > TO_DATE('20.02.2024', 'dd.mm.yyyy')",
+         {"0690502", "0691201"}},
         {"SYSDATUM", ftDateTime, "21.02.2024", "SYSDATUM > TO_DATE('21.02.2024', 'dd.mm.yyyy')", {"0691201"}},
-        {"VRSTAUST_VUST_ID", ftFloat, "1", "TO_CHAR(VRSTAUST_VUST_ID) LIKE '1%'", {"0230101", "0650101", "0670101", "0691201"}},
+        {"VRSTAUST_VUST_ID",
+         ftFloat,
+         "1",
+         "TO_CHAR(VRSTAUST_VUST_ID) LIKE '1%'",
+         {"0230101", "0650101", "0670101", "0691201"}},
         {"VRSTAUST_VUST_ID", ftFloat, "1'", "TO_CHAR(VRSTAUST_VUST_ID) LIKE '1''%'", {}},
     };
     for (const auto &c : cases) {

@@ -183,7 +183,8 @@ TEST_F(Login, ConnectionWatchFindsTheLostSessionAndTheDatabaseBack)
         testkit::execSql("postgres", "alter database " + database + " allow_connections " + (gone ? "false" : "true"));
         if (gone)
             testkit::execSql("postgres", "select pg_terminate_backend(pid, 5000) from pg_stat_activity "
-                                         "where datname = '" + database + "'");
+                                         "where datname = '" +
+                                             database + "'");
     };
     auto count = [](const std::string &text, const char *line) {
         int n = 0;

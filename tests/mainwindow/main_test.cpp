@@ -162,8 +162,10 @@ TEST_F(MainWindow, MouseGoesToTheDesignerOnlyWhenItIsTheActiveChild)
     testkit::mouse(layout, WM_MOUSEMOVE, 30, 40);
     // a control outside the active form: the main window stands for it
     testkit::mouse(GlavnaApForm->StatusBar, WM_MOUSEMOVE, 1, 2);
-    EXPECT_EQ(layout->calls, (std::vector<MouseCall>{{1, button, 5, 6}, {3, button, 7, 8}, {2, button, 9, 10},
-                                                     {3, layout, 30, 40}, {3, GlavnaApForm, 1, 2}}));
+    EXPECT_EQ(
+        layout->calls,
+        (std::vector<MouseCall>{
+            {1, button, 5, 6}, {3, button, 7, 8}, {2, button, 9, 10}, {3, layout, 30, 40}, {3, GlavnaApForm, 1, 2}}));
     EXPECT_EQ(clicks, 1);  // not consumed: the button had its click
     layout->consume = true;
     testkit::click(button);

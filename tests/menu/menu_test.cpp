@@ -90,18 +90,18 @@ TEST_F(MainMenuTest, TreeHoldsEveryTagOnceWithTheDesignedState)
             expected.insert(tag);
     EXPECT_EQ(tags, expected);
     EXPECT_EQ(hidden, (std::set<std::string>{"PrijavaDetasiranih1", "FaktureDetasirani1", "PlacanjaDjeca1",
-                                              "Knjigovodstvo1", "Potvrde1", "Virmani1", "ObrasciDetasman1",
-                                              "FinansijskeSifre1", "IzvjestajiNomenklature1"}));
+                                             "Knjigovodstvo1", "Potvrde1", "Virmani1", "ObrasciDetasman1",
+                                             "FinansijskeSifre1", "IzvjestajiNomenklature1"}));
     // The window commands wait for a child window.
-    EXPECT_EQ(disabled, (std::set<std::string>{"PoIndeksu1", "StaJeOvo1", "Kaskada1", "Uporedno1",
-                                                "MinimizirajSve1", "ZatvoriSve1"}));
+    EXPECT_EQ(disabled, (std::set<std::string>{"PoIndeksu1", "StaJeOvo1", "Kaskada1", "Uporedno1", "MinimizirajSve1",
+                                               "ZatvoriSve1"}));
 
     std::vector<String> bar;
     for (int i = 0; i < GlavnaApForm->MainMenu1->Items()->Count(); ++i)
         bar.push_back(GlavnaApForm->MainMenu1->Items()->Items(i)->Caption());
-    EXPECT_EQ(bar, (std::vector<String>{"&Sistemski poslovi", "Matične evidencije", "Med. e&videncije",
-                                        "Prihodi-rashodi", "&Knjigovodstvo", "&Izvještaji", "Šifarnici",
-                                        "&Prozori", "&Help"}));
+    EXPECT_EQ(bar,
+              (std::vector<String>{"&Sistemski poslovi", "Matične evidencije", "Med. e&videncije", "Prihodi-rashodi",
+                                   "&Knjigovodstvo", "&Izvještaji", "Šifarnici", "&Prozori", "&Help"}));
     EXPECT_EQ(GlavnaApForm->WindowMenu(), GlavnaApForm->ProzoriMenu);
 }
 
@@ -130,26 +130,60 @@ TEST_F(MainMenuTest, RightsFollowTheMaskFromTheTopDown)
     const String allButFirst = "0" + StringOfChar(u'1', 199);
     const Case cases[] = {
         // Only the system menu: its items with a Tag of their own are off, the Tag -1 ones on.
-        {"OPERATER", onlySystem,
-         {{"SistemMenu", true}, {"PromjenaLozinke1", true}, {"Promjenapozadine1", true}, {"Izlaz1", true},
-          {"PromjenaJezika1", false}, {"Alati1", false}, {"Kalkulator1", false}, {"PrintSetup1", false},
-          {"MaticneEvidencije1", false}, {"Izvjestaji1", false}, {"Sifarnici1", false}, {"ProzoriMenu", true},
-          {"HelpMenu", true}, {"About1", true}, {"PoIndeksu1", false}}},
+        {"OPERATER",
+         onlySystem,
+         {{"SistemMenu", true},
+          {"PromjenaLozinke1", true},
+          {"Promjenapozadine1", true},
+          {"Izlaz1", true},
+          {"PromjenaJezika1", false},
+          {"Alati1", false},
+          {"Kalkulator1", false},
+          {"PrintSetup1", false},
+          {"MaticneEvidencije1", false},
+          {"Izvjestaji1", false},
+          {"Sifarnici1", false},
+          {"ProzoriMenu", true},
+          {"HelpMenu", true},
+          {"About1", true},
+          {"PoIndeksu1", false}}},
         // No operator row: only the Tag -1 menus.
-        {"OPERATER", "",
-         {{"SistemMenu", false}, {"PromjenaLozinke1", false}, {"MaticneEvidencije1", false}, {"Sifarnici1", false},
-          {"ProzoriMenu", true}, {"HelpMenu", true}, {"SadrzajHelpa1", true}}},
+        {"OPERATER",
+         "",
+         {{"SistemMenu", false},
+          {"PromjenaLozinke1", false},
+          {"MaticneEvidencije1", false},
+          {"Sifarnici1", false},
+          {"ProzoriMenu", true},
+          {"HelpMenu", true},
+          {"SadrzajHelpa1", true}}},
         // Tag 0 reads position 1.
-        {"OPERATER", allButFirst,
-         {{"SistemMenu", false}, {"MaticneEvidencije1", true}, {"KartonDomacih1", true},
-          {"KontrolaZaduzenja1", false}, {"InoObrasci2", false}, {"StrucneSpreme1", false}, {"Banke1", true}}},
-        {"OPERATER", Copy(fullMask(), 1, 120),
-         {{"Sifarnici1", true}, {"Usluge1", true}, {"LijekoviMenu", true}, {"Lijekovi1", false},
-          {"Banke1", false}, {"Indikatori2", true}}},
+        {"OPERATER",
+         allButFirst,
+         {{"SistemMenu", false},
+          {"MaticneEvidencije1", true},
+          {"KartonDomacih1", true},
+          {"KontrolaZaduzenja1", false},
+          {"InoObrasci2", false},
+          {"StrucneSpreme1", false},
+          {"Banke1", true}}},
+        {"OPERATER",
+         Copy(fullMask(), 1, 120),
+         {{"Sifarnici1", true},
+          {"Usluge1", true},
+          {"LijekoviMenu", true},
+          {"Lijekovi1", false},
+          {"Banke1", false},
+          {"Indikatori2", true}}},
         // The administrators see the design, whatever their mask.
-        {"ADMIN", "",
-         {{"SistemMenu", true}, {"Banke1", true}, {"StrucneSpreme1", true}, {"PoIndeksu1", false},
-          {"PrijavaDetasiranih1", false}, {"Potvrde1", false}}},
+        {"ADMIN",
+         "",
+         {{"SistemMenu", true},
+          {"Banke1", true},
+          {"StrucneSpreme1", true},
+          {"PoIndeksu1", false},
+          {"PrijavaDetasiranih1", false},
+          {"Potvrde1", false}}},
         {"DEVELOPER", onlySystem, {{"MaticneEvidencije1", true}, {"KontoAnaliticki1", false}, {"Banke1", true}}},
     };
     for (const Case &c : cases) {
@@ -168,10 +202,8 @@ TEST_F(MainMenuTest, AdministrationItemsNeedEveryRightOnOperatorsAndAnotherHost)
         bool shown;
     };
     const Case cases[] = {
-        {"ADMIN", "db.example", true},
-        {"DEVELOPER", "db.example", true},
-        {"OPERATER", "db.example", false},
-        {"ADMIN", AnsiLowerCase(ImeRacunara()), false},
+        {"ADMIN", "db.example", true},           {"DEVELOPER", "db.example", true},
+        {"OPERATER", "db.example", false},       {"ADMIN", AnsiLowerCase(ImeRacunara()), false},
         {"DEVELOPER", LokalnaIPAdresa(), false},
     };
     for (const Case &c : cases) {
@@ -193,8 +225,9 @@ TEST_F(MainMenuTest, RegistrationWindowsRefuseEachOther)
         dialogs.answer(mrOk);
         choose("PrijavaDetasiranih1");
         ASSERT_EQ(dialogs.requests().size(), 1u);
-        EXPECT_EQ(dialogs.requests()[0].text,
-                  "Za rad na prijavi za detaširana lica morate prethodno zatvoriti ekran prijave na obavezno osiguranje !");
+        EXPECT_EQ(
+            dialogs.requests()[0].text,
+            "Za rad na prijavi za detaširana lica morate prethodno zatvoriti ekran prijave na obavezno osiguranje !");
         EXPECT_EQ(dialogs.requests()[0].type, mtWarning);
     }
     EXPECT_EQ(openCount<TPrijavaDetasiranihLicaForm>(), 0);
@@ -248,9 +281,9 @@ public:
 
 TEST_F(MainMenuTest, RegistrationWindowHearsFormShowAgainFromTheMenu)
 {
-    EntryPoints::RegisterForm("TPrijavaInoOsiguranikaForm",
-                              {[](bool restore) -> TCustomForm * { return PrikaziFormu<TSnimacPrijave>("", restore); },
-                               {}});
+    EntryPoints::RegisterForm(
+        "TPrijavaInoOsiguranikaForm",
+        {[](bool restore) -> TCustomForm * { return PrikaziFormu<TSnimacPrijave>("", restore); }, {}});
     open("DEVELOPER", fullMask());
     choose("PrijavaInoOsiguranika1");
     auto *form = NadjiFormu<TSnimacPrijave>();
@@ -424,9 +457,9 @@ TEST_F(MainMenuTest, UnitNameByCodeActiveOnlyUnlessBrowsing)
         int mode;
         const char *name;
     };
-    for (const Case &c : {Case{"99001", 0, "Poslovnica Stari Grad"}, Case{"99001", 1, "Poslovnica Stari Grad"},
-                          Case{"99002", 0, ""}, Case{"99002", 1, "Ugašena poslovnica"}, Case{"00000", 1, ""},
-                          Case{"", 1, ""}}) {
+    for (const Case &c :
+         {Case{"99001", 0, "Poslovnica Stari Grad"}, Case{"99001", 1, "Poslovnica Stari Grad"}, Case{"99002", 0, ""},
+          Case{"99002", 1, "Ugašena poslovnica"}, Case{"00000", 1, ""}, Case{"", 1, ""}}) {
         String name = "prije";
         VratiNazivOrgJedinice(c.code, c.mode, name);
         EXPECT_EQ(name, String(c.name)) << c.code << " mode " << c.mode;

@@ -172,9 +172,10 @@ const std::map<std::string, const char *> opens = {
 
 // Commands that open no window of the program: tested with their effect elsewhere, or empty.
 const std::set<std::string> noWindow = {
-    "Kalkulator1", "Notepad1", "Promjenapozadine1", "Izlaz1", "NalogRedovni1", "NalogImportni1",
-    "NalogZakljucni1", "IzvjestajiNomenklature1", "Kaskada1", "Uporedno1", "MinimizirajSve1", "ZatvoriSve1",
-    "SadrzajHelpa1", "PoIndeksu1", "PoTekstu1", "StaJeOvo1", "KakoKoristitiHelp1",
+    "Kalkulator1",     "Notepad1",           "Promjenapozadine1",       "Izlaz1",     "NalogRedovni1",
+    "NalogImportni1",  "NalogZakljucni1",    "IzvjestajiNomenklature1", "Kaskada1",   "Uporedno1",
+    "MinimizirajSve1", "ZatvoriSve1",        "SadrzajHelpa1",           "PoIndeksu1", "PoTekstu1",
+    "StaJeOvo1",       "KakoKoristitiHelp1",
 };
 
 // Notes and closes each modal dialog once its loop runs.

@@ -17,28 +17,31 @@ using namespace ocitest;
 namespace {
 
 // 0 when the user can log on, else the ORA number.
-sb4 logon(const std::string &user, const std::string &password) {
+sb4 logon(const std::string &user, const std::string &password)
+{
     Session s(user, password, server());
     return s.ok() ? 0 : s.errorCode();
 }
 
 class OciAccounts : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // roles outlive a test database; these are this program's own
-        testkit::execSql(kDatabase, "set client_min_messages = warning; drop role if exists \"OCI_T_MARKO\", \"OCI_T_UNOS\", \"OCI_T_VLASNIK\"");
+        testkit::execSql(
+            kDatabase,
+            "set client_min_messages = warning; drop role if exists \"OCI_T_MARKO\", \"OCI_T_UNOS\", \"OCI_T_VLASNIK\"");
         admin = std::make_unique<Session>(kAdmin, kPassword, server());
         ASSERT_TRUE(admin->ok()) << admin->error();
     }
-    void exec(const std::string &sql) {
-        EXPECT_EQ(admin->run(sql), OCI_SUCCESS) << sql << ": " << admin->error();
-    }
+    void exec(const std::string &sql) { EXPECT_EQ(admin->run(sql), OCI_SUCCESS) << sql << ": " << admin->error(); }
     std::unique_ptr<Session> admin;
 };
 
 }  // namespace
 
-TEST_F(OciAccounts, AnOperatorLogsOnOnlyWhileItsAccountAllows) {
+TEST_F(OciAccounts, AnOperatorLogsOnOnlyWhileItsAccountAllows)
+{
     testkit::execSql(kDatabase, "create table developer.oci_t_dokumenti (id numeric(5)); "
                                 "alter table developer.oci_t_dokumenti owner to \"DEVELOPER\"");
     exec("Create user oci_t_marko identified by tajna DEFAULT TABLESPACE USERS ACCOUNT UnLock");
@@ -74,12 +77,13 @@ TEST_F(OciAccounts, AnOperatorLogsOnOnlyWhileItsAccountAllows) {
     EXPECT_EQ(admin->rows("select count(*) from dba_roles where role = 'OCI_T_UNOS'"), (Rows{{"0"}}));
 }
 
-TEST_F(OciAccounts, AUserNameCannotCarryAStatement) {
+TEST_F(OciAccounts, AUserNameCannotCarryAStatement)
+{
     const Rows operators = admin->rows("select count(*) from developer.korisnici");
-    for (const char *sql : {"Create user x; drop table korisnici identified by tajna",
-                            "Create user \"x\"; drop table korisnici identified by tajna",
-                            "Alter user x; drop table korisnici identified by tajna",
-                            "Drop user x; drop table korisnici"}) {
+    for (const char *sql :
+         {"Create user x; drop table korisnici identified by tajna",
+          "Create user \"x\"; drop table korisnici identified by tajna",
+          "Alter user x; drop table korisnici identified by tajna", "Drop user x; drop table korisnici"}) {
         EXPECT_EQ(admin->run(sql), OCI_ERROR) << sql;
         EXPECT_EQ(admin->error().substr(0, 4), "ORA-") << sql;
     }
@@ -89,7 +93,8 @@ TEST_F(OciAccounts, AUserNameCannotCarryAStatement) {
     EXPECT_EQ(admin->rows("select count(*) from dba_users where username like 'X%'"), (Rows{{"0"}}));
 }
 
-TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors) {
+TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors)
+{
     exec("create table oci_t_rod (id number(5) primary key, constraint oci_t_rod_ck check (id > 0))");
     exec("create table oci_t_dij (id number(5), rod number(5))");
     exec("alter table oci_t_dij add constraint oci_t_dij_fk foreign key (rod) references oci_t_rod");
@@ -143,7 +148,8 @@ TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors) {
     EXPECT_EQ(admin->rows("select count(*) from all_tables where table_name = 'OCI_T_VLASNIKOVA'"), (Rows{{"0"}}));
 }
 
-TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
+TEST_F(OciAccounts, APasswordNeverReachesTheServersLog)
+{
     const auto state = testkit::readKeyValueFile(std::getenv("ZEPIK_TEST_DB_ENV"));
     const std::filesystem::path log = state.at("DIR") + "/server.log";
     using std::filesystem::perms;
@@ -163,11 +169,12 @@ TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
         Session marko("oci_t_marko", "prvatajna", server());
         ASSERT_TRUE(marko.ok()) << marko.error();
         const std::string user = "oci_t_marko", old = "prvatajna", fresh = "cetvrtatajna";
-        ASSERT_EQ(lib().OCIPasswordChange(marko.svc, marko.err,
-                      reinterpret_cast<const OraText *>(user.data()), static_cast<ub4>(user.size()),
-                      reinterpret_cast<const OraText *>(old.data()), static_cast<ub4>(old.size()),
-                      reinterpret_cast<const OraText *>(fresh.data()), static_cast<ub4>(fresh.size()),
-                      OCI_DEFAULT), OCI_SUCCESS) << marko.error();
+        ASSERT_EQ(lib().OCIPasswordChange(marko.svc, marko.err, reinterpret_cast<const OraText *>(user.data()),
+                                          static_cast<ub4>(user.size()), reinterpret_cast<const OraText *>(old.data()),
+                                          static_cast<ub4>(old.size()), reinterpret_cast<const OraText *>(fresh.data()),
+                                          static_cast<ub4>(fresh.size()), OCI_DEFAULT),
+                  OCI_SUCCESS)
+            << marko.error();
     }
     EXPECT_EQ(logon("OCI_T_MARKO", "CETVRTATAJNA"), 0);
     exec("drop user oci_t_marko");
@@ -181,7 +188,8 @@ TEST_F(OciAccounts, APasswordNeverReachesTheServersLog) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(OciAccounts, AGrantOrARevokeThatChangesNothingFails) {
+TEST_F(OciAccounts, AGrantOrARevokeThatChangesNothingFails)
+{
     testkit::execSql(kDatabase, "create table developer.oci_t_tudja (id int); "
                                 "alter table developer.oci_t_tudja owner to \"DEVELOPER\"; "
                                 "grant select on developer.oci_t_tudja to \"OCI_T_CLERK\"; "
@@ -196,7 +204,8 @@ TEST_F(OciAccounts, AGrantOrARevokeThatChangesNothingFails) {
     }
     EXPECT_EQ(testkit::scalarSql(kDatabase, "select has_table_privilege('OCI_T_OTHER', 'developer.oci_t_tudja', "
                                             "'select, insert')"),
-              "f") << "nothing granted, not even what the grantor could give";
+              "f")
+        << "nothing granted, not even what the grantor could give";
     EXPECT_EQ(clerk.run("GRANT INSERT ON DEVELOPER.OCI_T_TUDJA TO OCI_T_OTHER"), OCI_SUCCESS) << clerk.error();
     // Nor does the server refuse a revoke of what the revoker did not grant; Oracle does.
     EXPECT_EQ(clerk.run("REVOKE SELECT ON DEVELOPER.OCI_T_TUDJA FROM OCI_T_CLERK"), OCI_ERROR);

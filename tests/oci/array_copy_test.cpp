@@ -20,7 +20,8 @@ struct CopyColumn {
     std::vector<char> data;
     std::vector<sb2> nulls;
 
-    static CopyColumn texts(std::string name, const std::vector<std::optional<std::string>> &values) {
+    static CopyColumn texts(std::string name, const std::vector<std::optional<std::string>> &values)
+    {
         CopyColumn c{std::move(name), SQLT_STR, 64, std::vector<char>(values.size() * 64), {}};
         for (size_t i = 0; i < values.size(); ++i) {
             c.nulls.push_back(values[i] ? 0 : -1);
@@ -29,13 +30,15 @@ struct CopyColumn {
         }
         return c;
     }
-    static CopyColumn integers(std::string name, const std::vector<int> &values) {
+    static CopyColumn integers(std::string name, const std::vector<int> &values)
+    {
         CopyColumn c{std::move(name), SQLT_INT, sizeof(int), std::vector<char>(values.size() * sizeof(int)),
                      std::vector<sb2>(values.size(), 0)};
         std::memcpy(c.data.data(), values.data(), c.data.size());
         return c;
     }
-    static CopyColumn dates(std::string name, const std::vector<std::optional<std::array<unsigned char, 7>>> &values) {
+    static CopyColumn dates(std::string name, const std::vector<std::optional<std::array<unsigned char, 7>>> &values)
+    {
         CopyColumn c{std::move(name), SQLT_DAT, 7, std::vector<char>(values.size() * 7), {}};
         for (size_t i = 0; i < values.size(); ++i) {
             c.nulls.push_back(values[i] ? 0 : -1);
@@ -48,7 +51,8 @@ struct CopyColumn {
 
 // Executes `sql` for `count` rows of the columns from row `from`; the rows it reports done.
 sword copyExecute(Session &db, const std::string &sql, std::vector<CopyColumn> &columns, size_t from, ub4 count,
-                  ub4 *done = nullptr) {
+                  ub4 *done = nullptr)
+{
     lib().OCIStmtPrepare(db.stmt, db.err, reinterpret_cast<const OraText *>(sql.c_str()), static_cast<ub4>(sql.size()),
                          OCI_NTV_SYNTAX, OCI_DEFAULT);
     for (CopyColumn &c : columns) {
@@ -63,7 +67,8 @@ sword copyExecute(Session &db, const std::string &sql, std::vector<CopyColumn> &
     return status;
 }
 
-std::vector<int> copyIds(int first, size_t n) {
+std::vector<int> copyIds(int first, size_t n)
+{
     std::vector<int> ids(n);
     for (size_t i = 0; i < n; ++i)
         ids[i] = first + int(i);
@@ -71,12 +76,13 @@ std::vector<int> copyIds(int first, size_t n) {
 }
 
 // Records, for each row stored in a table, the text of the client's statement that stored it.
-void copyRecordStatements(const std::string &table) {
+void copyRecordStatements(const std::string &table)
+{
     testkit::execSql(kDatabase,
                      "create or replace function developer.copy_seen_row() returns trigger language plpgsql as "
                      "$$ begin insert into developer.copy_seen values (current_query()); return new; end $$; "
-                     "create trigger copy_seen after insert on developer." + table +
-                         " for each row execute function developer.copy_seen_row()");
+                     "create trigger copy_seen after insert on developer." +
+                         table + " for each row execute function developer.copy_seen_row()");
 }
 
 }  // namespace
@@ -84,15 +90,16 @@ void copyRecordStatements(const std::string &table) {
 // Texts with COPY's own characters, an empty text, numbers in the forms the server reads and
 // dates are stored as the same rows inserted one at a time store them; a date into a text
 // column, which an INSERT converts, goes as INSERT statements.
-TEST_F(OciTest, AnArrayInsertAsCopyStoresWhatOneRowAtATimeStores) {
+TEST_F(OciTest, AnArrayInsertAsCopyStoresWhatOneRowAtATimeStores)
+{
     exec("create table copy_values (id numeric(5), t varchar(40), n numeric(12, 2), d date, dt varchar(30))");
     exec("create table copy_seen (q text)");
     copyRecordStatements("copy_values");
     const std::vector<std::optional<std::string>> texts{
-        "obicno", "tab\there", "red\nnovi", "kosa\\crta", "cr\rlf", "\\N", "\\.", "", std::nullopt, "'navodnici'",
-        "ćevapi Đurđa", "a,b;c|d", "  razmaci  "};
-    const std::vector<std::optional<std::string>> numbers{
-        "1.5", "-0.25", "  7 ", "1e3", "12345.678", "0", "", std::nullopt, "-1", ".5", "100", "3.14159", "2"};
+        "obicno", "tab\there",  "red\nnovi",   "kosa\\crta",   "cr\rlf",  "\\N",        "\\.",
+        "",       std::nullopt, "'navodnici'", "ćevapi Đurđa", "a,b;c|d", "  razmaci  "};
+    const std::vector<std::optional<std::string>> numbers{"1.5",        "-0.25", "  7 ", "1e3", "12345.678", "0", "",
+                                                          std::nullopt, "-1",    ".5",   "100", "3.14159",   "2"};
     const std::array<unsigned char, 7> day{120, 126, 12, 13, 11, 12, 13};  // 13.12.2026 10:11:12
     const std::array<unsigned char, 7> old{119, 100, 1, 1, 1, 1, 1};       // 01.01.1900
     std::vector<std::optional<std::array<unsigned char, 7>>> dates(texts.size(), day);
@@ -120,8 +127,9 @@ TEST_F(OciTest, AnArrayInsertAsCopyStoresWhatOneRowAtATimeStores) {
         columns = columnsFrom(1000);
         for (size_t i = 0; i < n; ++i)
             ASSERT_EQ(copyExecute(*db, sql, columns, i, 1), OCI_SUCCESS) << db->error();
-        const std::string row = "coalesce(t, '<null>') || '|' || coalesce(n::text, '<null>') || '|' || "
-                                "coalesce(to_char(d, 'DD.MM.YYYY HH24:MI:SS'), '<null>') || '|' || coalesce(dt, '<null>')";
+        const std::string row =
+            "coalesce(t, '<null>') || '|' || coalesce(n::text, '<null>') || '|' || "
+            "coalesce(to_char(d, 'DD.MM.YYYY HH24:MI:SS'), '<null>') || '|' || coalesce(dt, '<null>')";
         const Rows asArray = db->rows("select " + row + " from copy_values where id < 1000 order by id");
         EXPECT_EQ(asArray, db->rows("select " + row + " from copy_values where id >= 1000 order by id"));
         ASSERT_EQ(asArray.size(), n);
@@ -137,7 +145,8 @@ TEST_F(OciTest, AnArrayInsertAsCopyStoresWhatOneRowAtATimeStores) {
 // A thousand rows as COPY, one refused at the first, the middle or the last row for each kind
 // of refusal: the rows before it stay, the count says which it was, the error is the one its
 // INSERT gives, and the transaction goes on.
-TEST_F(OciTest, AnArrayInsertAsCopyRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransaction) {
+TEST_F(OciTest, AnArrayInsertAsCopyRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransaction)
+{
     exec("create table copy_refused (id numeric(5) primary key, name varchar(5) not null check (name <> 'los'),"
          " amount numeric(5, 2))");
     struct Case {
@@ -149,10 +158,10 @@ TEST_F(OciTest, AnArrayInsertAsCopyRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTran
         sb4 code;
     };
     const Case cases[] = {
-        {"taken key", 1, "dobar", "1.00", -1, 1},        {"taken key", 500, "dobar", "1.00", -1, 1},
-        {"taken key", 1000, "dobar", "1.00", -1, 1},     {"no name", 500, nullptr, "1.00", 0, 1400},
-        {"checked name", 1000, "los", "1.00", 0, 2290},  {"name too long", 1, "predugo", "1.00", 0, 1401},
-        {"not a number", 500, "dobar", "1,5", 0, 1722},  {"number too large", 500, "dobar", "1000", 0, 1438},
+        {"taken key", 1, "dobar", "1.00", -1, 1},       {"taken key", 500, "dobar", "1.00", -1, 1},
+        {"taken key", 1000, "dobar", "1.00", -1, 1},    {"no name", 500, nullptr, "1.00", 0, 1400},
+        {"checked name", 1000, "los", "1.00", 0, 2290}, {"name too long", 1, "predugo", "1.00", 0, 1401},
+        {"not a number", 500, "dobar", "1,5", 0, 1722}, {"number too large", 500, "dobar", "1000", 0, 1438},
     };
     const std::string insert = "insert into copy_refused (id, name, amount) values (:id, :name, :amount)";
     for (const Case &c : cases) {
@@ -185,7 +194,8 @@ TEST_F(OciTest, AnArrayInsertAsCopyRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTran
 }
 
 // COPY passes by what INSERT obeys: a rule on the table, and a column only the server may set.
-TEST_F(OciTest, AnArrayInsertIntoATableCopyWouldTreatOtherwiseGoesAsInserts) {
+TEST_F(OciTest, AnArrayInsertIntoATableCopyWouldTreatOtherwiseGoesAsInserts)
+{
     exec("create table copy_ruled (id numeric(5))");
     exec("create table copy_ruled_log (id numeric(5))");
     testkit::execSql(kDatabase, "create rule copy_ruled_logged as on insert to developer.copy_ruled do also "
@@ -195,7 +205,8 @@ TEST_F(OciTest, AnArrayInsertIntoATableCopyWouldTreatOtherwiseGoesAsInserts) {
     EXPECT_EQ(db->rows("select count(*), sum(id) from copy_ruled_log"), (Rows{{"300", "45150"}}));
 
     exec("create table copy_counted (id numeric(5), n integer generated always as identity)");
-    std::vector<CopyColumn> both{CopyColumn::integers(":ID", copyIds(1, 300)), CopyColumn::integers(":N", copyIds(1, 300))};
+    std::vector<CopyColumn> both{CopyColumn::integers(":ID", copyIds(1, 300)),
+                                 CopyColumn::integers(":N", copyIds(1, 300))};
     ub4 done = 1;
     EXPECT_EQ(copyExecute(*db, "insert into copy_counted (id, n) values (:id, :n)", both, 0, 300, &done), OCI_ERROR);
     EXPECT_EQ(done, 0u);

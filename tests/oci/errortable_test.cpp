@@ -11,7 +11,8 @@
 
 using oci::Ora;
 
-TEST(OraErrors, WordingsTakeTheirDetailsInOrder) {
+TEST(OraErrors, WordingsTakeTheirDetailsInOrder)
+{
     struct Case {
         oci::OraError error;
         sb4 code;
@@ -35,7 +36,8 @@ TEST(OraErrors, WordingsTakeTheirDetailsInOrder) {
 namespace {
 
 // The string literals of a line of C++, up to a line comment.
-std::vector<std::string> literals(const std::string &line) {
+std::vector<std::string> literals(const std::string &line)
+{
     std::vector<std::string> found;
     bool inside = false;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -61,7 +63,8 @@ std::vector<std::string> literals(const std::string &line) {
 }  // namespace
 
 // No Oracle error text is written outside the table: the client library's sources raise names.
-TEST(OraErrors, NoErrorTextOutsideTheTable) {
+TEST(OraErrors, NoErrorTextOutsideTheTable)
+{
     const char *source = std::getenv("ZEPIK_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     const std::filesystem::path folder = std::filesystem::path(source) / "oci";

@@ -15,36 +15,34 @@ const char *const kUser = "OCI_T_CLERK";
 const char *const kPassword = "TAJNA";
 const char *const kAdmin = "OCI_T_ADMIN";
 
-std::string server() {
-    return descriptor("OCI_TEST");
-}
+std::string server() { return descriptor("OCI_TEST"); }
 
 namespace {
 
 // Settings for the library: the fixture cluster, this database by default, a TNSNames file.
 class Environment : public ::testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto &c = testkit::cluster();
         testkit::freshDatabase(kDatabase);
-        testkit::execSql(kDatabase,
-            "do $$ begin "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_CLERK') then "
-            "  create role \"OCI_T_CLERK\" login; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_LOCKED') then "
-            "  create role \"OCI_T_LOCKED\" nologin; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
-            "  create role \"OCI_T_OTHER\" login; end if; "
-            "if not exists (select from pg_roles where rolname = 'OCI_T_ADMIN') then "
-            "  create role \"OCI_T_ADMIN\" login; end if; "
-            "end $$; "
-            "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
-            "alter role \"OCI_T_ADMIN\" password 'TAJNA'; "
-            "grant \"DEVELOPER\" to \"OCI_T_ADMIN\"; "
-            "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
-            "alter role \"OCI_T_OTHER\" password 'STARA'; "
-            "grant all on schema developer to \"OCI_T_CLERK\"; "
-            "grant create on database oci_test to \"OCI_T_CLERK\";");
+        testkit::execSql(kDatabase, "do $$ begin "
+                                    "if not exists (select from pg_roles where rolname = 'OCI_T_CLERK') then "
+                                    "  create role \"OCI_T_CLERK\" login; end if; "
+                                    "if not exists (select from pg_roles where rolname = 'OCI_T_LOCKED') then "
+                                    "  create role \"OCI_T_LOCKED\" nologin; end if; "
+                                    "if not exists (select from pg_roles where rolname = 'OCI_T_OTHER') then "
+                                    "  create role \"OCI_T_OTHER\" login; end if; "
+                                    "if not exists (select from pg_roles where rolname = 'OCI_T_ADMIN') then "
+                                    "  create role \"OCI_T_ADMIN\" login; end if; "
+                                    "end $$; "
+                                    "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
+                                    "alter role \"OCI_T_ADMIN\" password 'TAJNA'; "
+                                    "grant \"DEVELOPER\" to \"OCI_T_ADMIN\"; "
+                                    "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
+                                    "alter role \"OCI_T_OTHER\" password 'STARA'; "
+                                    "grant all on schema developer to \"OCI_T_CLERK\"; "
+                                    "grant create on database oci_test to \"OCI_T_CLERK\";");
         folder_ = std::filesystem::temp_directory_path() / ("oci_test_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "tnsnames.ora")

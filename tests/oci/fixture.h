@@ -23,15 +23,18 @@ using Rows = std::vector<std::vector<std::string>>;
 
 class OciTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         db = std::make_unique<Session>(kUser, kPassword, server());
         ASSERT_TRUE(db->ok()) << db->error();
     }
-    void exec(const std::string &sql, std::vector<Bind> *binds = nullptr) {
+    void exec(const std::string &sql, std::vector<Bind> *binds = nullptr)
+    {
         ASSERT_EQ(db->run(sql, binds), OCI_SUCCESS) << sql << ": " << db->error();
     }
     // What another session sees: only committed work.
-    std::vector<std::vector<std::string>> committed(const std::string &sql) {
+    std::vector<std::vector<std::string>> committed(const std::string &sql)
+    {
         Session other(kUser, kPassword, server());
         return other.rows(sql);
     }

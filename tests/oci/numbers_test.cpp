@@ -11,7 +11,8 @@ using namespace ocitest;
 namespace {
 
 // What an integer buffer of `bytes` bytes holds, as decimal text.
-std::string integerIn(const unsigned char *b, int bytes, bool isUnsigned) {
+std::string integerIn(const unsigned char *b, int bytes, bool isUnsigned)
+{
     auto read = [b]<typename T>(T x) {
         std::memcpy(&x, b, sizeof x);
         return std::to_string(x);
@@ -26,7 +27,8 @@ std::string integerIn(const unsigned char *b, int bytes, bool isUnsigned) {
 
 }  // namespace
 
-TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm) {
+TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm)
+{
     // fixed up to 64 characters, sign included, else scientific; at most 40 significant digits
     const struct {
         const char *value;
@@ -45,11 +47,9 @@ TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm) {
         {"1e-63::numeric", "." + std::string(62, '0') + "1"},
         {"1e-64::numeric", "1E-64"},
         {"-1.5e-100::numeric", "-1.5E-100"},
-        {"123456789012345678901234567890123456789012345::numeric",
-         "123456789012345678901234567890123456789000000"},
+        {"123456789012345678901234567890123456789012345::numeric", "123456789012345678901234567890123456789000000"},
         {"0.99999999999999999999999999999999999999999::numeric", "1"},
-        {"1.2345678901234567890123456789012345678905e80::numeric",
-         "1.234567890123456789012345678901234567891E+80"},
+        {"1.2345678901234567890123456789012345678905e80::numeric", "1.234567890123456789012345678901234567891E+80"},
         {"1.5e300::float8", "1.5E+300"},
         {"0.1::float8", ".1"},
         {"-0::float8", "0"},
@@ -61,8 +61,8 @@ TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm) {
         char text[65] = {};
         sb2 indicator = 0;
         ub2 code = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, text, sizeof text, SQLT_STR, &indicator, nullptr,
-                             &code, OCI_DEFAULT);
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, text, sizeof text, SQLT_STR, &indicator, nullptr, &code,
+                             OCI_DEFAULT);
         ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
             << c.value << ": " << db->error();
         EXPECT_EQ(text, c.text) << c.value;
@@ -70,7 +70,8 @@ TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm) {
     }
 }
 
-TEST_F(OciTest, AWholeNumberThatDoesNotFitItsIntegerBufferFailsTheFetch) {
+TEST_F(OciTest, AWholeNumberThatDoesNotFitItsIntegerBufferFailsTheFetch)
+{
     const struct {
         const char *value;
         int bytes;
@@ -101,14 +102,14 @@ TEST_F(OciTest, AWholeNumberThatDoesNotFitItsIntegerBufferFailsTheFetch) {
         {"1e19::float8", 8, SQLT_UIN, "10000000000000000000"},
     };
     for (const auto &c : cases) {
-        const std::string label = std::string(c.value) + " into " + std::to_string(c.bytes) +
-                                  (c.type == SQLT_UIN ? " unsigned" : " signed");
+        const std::string label =
+            std::string(c.value) + " into " + std::to_string(c.bytes) + (c.type == SQLT_UIN ? " unsigned" : " signed");
         ASSERT_EQ(db->run(std::string("select ") + c.value + " from dual", nullptr, 0), OCI_SUCCESS)
             << label << ": " << db->error();
         unsigned char buffer[8] = {};
         sb2 indicator = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, buffer, c.bytes, c.type, &indicator, nullptr,
-                             nullptr, OCI_DEFAULT);
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, buffer, c.bytes, c.type, &indicator, nullptr, nullptr,
+                             OCI_DEFAULT);
         const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
         if (!c.stored) {
             EXPECT_EQ(status, OCI_ERROR) << label;
@@ -135,10 +136,10 @@ TEST_F(OciTest, AWholeNumberThatDoesNotFitItsIntegerBufferFailsTheFetch) {
     }
 }
 
-TEST_F(OciTest, ThePrefetchRowsSetReadBack) {
+TEST_F(OciTest, ThePrefetchRowsSetReadBack)
+{
     ub4 rows = 0;
-    ASSERT_EQ(lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &rows, nullptr, OCI_ATTR_PREFETCH_ROWS, db->err),
-              OCI_SUCCESS);
+    ASSERT_EQ(lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &rows, nullptr, OCI_ATTR_PREFETCH_ROWS, db->err), OCI_SUCCESS);
     EXPECT_EQ(rows, 1u) << "Oracle's default";
     rows = 10;
     ASSERT_EQ(lib().OCIAttrSet(db->stmt, OCI_HTYPE_STMT, &rows, sizeof rows, OCI_ATTR_PREFETCH_ROWS, db->err),
@@ -147,8 +148,7 @@ TEST_F(OciTest, ThePrefetchRowsSetReadBack) {
     EXPECT_EQ(db->rows("select 1 from dual"), (Rows{{"1"}}));
     rows = 0;
     ub4 size = 0;
-    ASSERT_EQ(lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &rows, &size, OCI_ATTR_PREFETCH_ROWS, db->err),
-              OCI_SUCCESS);
+    ASSERT_EQ(lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &rows, &size, OCI_ATTR_PREFETCH_ROWS, db->err), OCI_SUCCESS);
     EXPECT_EQ(rows, 10u);
     EXPECT_EQ(size, sizeof rows);
 }

@@ -9,7 +9,8 @@
 
 namespace ocitest {
 
-Library::Library() {
+Library::Library()
+{
     module = dlopen(ZEPIK_OCI_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error(dlerror());
@@ -19,17 +20,20 @@ Library::Library() {
     fileVersion = reinterpret_cast<const char *(*)()>(dlsym(module, ZEPIK_OCI_VERSION_SYMBOL));
 }
 
-const Library &lib() {
+const Library &lib()
+{
     static const Library instance;
     return instance;
 }
 
-std::string descriptor(const std::string &database, const std::string &port) {
+std::string descriptor(const std::string &database, const std::string &port)
+{
     return "(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)(PORT=" + port +
            ")))(CONNECT_DATA=(SERVICE_NAME=" + database + ")))";
 }
 
-Bind Bind::text(std::string name, const std::string &value, size_t size) {
+Bind Bind::text(std::string name, const std::string &value, size_t size)
+{
     Bind b;
     b.name = std::move(name);
     b.type = SQLT_CHR;
@@ -39,7 +43,8 @@ Bind Bind::text(std::string name, const std::string &value, size_t size) {
     return b;
 }
 
-Bind Bind::integer(std::string name, int value) {
+Bind Bind::integer(std::string name, int value)
+{
     Bind b;
     b.name = std::move(name);
     b.type = SQLT_INT;
@@ -49,7 +54,8 @@ Bind Bind::integer(std::string name, int value) {
     return b;
 }
 
-Bind Bind::date(std::string name, std::vector<unsigned char> bytes) {
+Bind Bind::date(std::string name, std::vector<unsigned char> bytes)
+{
     Bind b;
     b.name = std::move(name);
     b.type = SQLT_DAT;
@@ -58,7 +64,8 @@ Bind Bind::date(std::string name, std::vector<unsigned char> bytes) {
     return b;
 }
 
-Session::Session(const std::string &user, const std::string &password, const std::string &name) {
+Session::Session(const std::string &user, const std::string &password, const std::string &name)
+{
     const Library &l = lib();
     l.OCIEnvCreate(&env, OCI_DEFAULT, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
     l.OCIHandleAlloc(env, reinterpret_cast<void **>(&err), OCI_HTYPE_ERROR, 0, nullptr);
@@ -71,16 +78,17 @@ Session::Session(const std::string &user, const std::string &password, const std
     if (status_ != OCI_SUCCESS)
         return;
     l.OCIAttrSet(svc, OCI_HTYPE_SVCCTX, server, 0, OCI_ATTR_SERVER, err);
-    l.OCIAttrSet(session, OCI_HTYPE_SESSION, const_cast<char *>(user.data()),
-                 static_cast<ub4>(user.size()), OCI_ATTR_USERNAME, err);
-    l.OCIAttrSet(session, OCI_HTYPE_SESSION, const_cast<char *>(password.data()),
-                 static_cast<ub4>(password.size()), OCI_ATTR_PASSWORD, err);
+    l.OCIAttrSet(session, OCI_HTYPE_SESSION, const_cast<char *>(user.data()), static_cast<ub4>(user.size()),
+                 OCI_ATTR_USERNAME, err);
+    l.OCIAttrSet(session, OCI_HTYPE_SESSION, const_cast<char *>(password.data()), static_cast<ub4>(password.size()),
+                 OCI_ATTR_PASSWORD, err);
     status_ = l.OCISessionBegin(svc, err, session, OCI_CRED_RDBMS, OCI_DEFAULT);
     if (status_ == OCI_SUCCESS)
         l.OCIAttrSet(svc, OCI_HTYPE_SVCCTX, session, 0, OCI_ATTR_SESSION, err);
 }
 
-Session::~Session() {
+Session::~Session()
+{
     const Library &l = lib();
     l.OCIHandleFree(stmt, OCI_HTYPE_STMT);
     if (status_ == OCI_SUCCESS) {
@@ -94,46 +102,49 @@ Session::~Session() {
     l.OCIHandleFree(env, OCI_HTYPE_ENV);
 }
 
-std::string Session::error() const {
+std::string Session::error() const
+{
     char text[512] = {};
     sb4 code = 0;
-    if (lib().OCIErrorGet(err, 1, nullptr, &code, reinterpret_cast<OraText *>(text), sizeof text,
-                          OCI_HTYPE_ERROR) != OCI_SUCCESS)
+    if (lib().OCIErrorGet(err, 1, nullptr, &code, reinterpret_cast<OraText *>(text), sizeof text, OCI_HTYPE_ERROR) !=
+        OCI_SUCCESS)
         return {};
     return text;
 }
 
-sb4 Session::errorCode() const {
+sb4 Session::errorCode() const
+{
     sb4 code = 0;
     char text[512];
-    lib().OCIErrorGet(err, 1, nullptr, &code, reinterpret_cast<OraText *>(text), sizeof text,
-                      OCI_HTYPE_ERROR);
+    lib().OCIErrorGet(err, 1, nullptr, &code, reinterpret_cast<OraText *>(text), sizeof text, OCI_HTYPE_ERROR);
     return code;
 }
 
-sword Session::bindAll(OCIStmt *s, std::vector<Bind> *binds) {
+sword Session::bindAll(OCIStmt *s, std::vector<Bind> *binds)
+{
     if (!binds)
         return OCI_SUCCESS;
     for (auto &b : *binds) {
         OCIBind *handle = nullptr;
-        const sword r = b.name.empty()
-            ? lib().OCIBindByPos(s, &handle, err, b.position, b.buffer.data(),
-                                 static_cast<sb4>(b.buffer.size()), b.type, &b.indicator,
-                                 &b.length, nullptr, 0, nullptr, OCI_DEFAULT)
-            : lib().OCIBindByName(s, &handle, err, reinterpret_cast<const OraText *>(b.name.c_str()),
-                                  static_cast<sb4>(b.name.size()), b.buffer.data(),
-                                  static_cast<sb4>(b.buffer.size()), b.type, &b.indicator,
-                                  &b.length, nullptr, 0, nullptr, OCI_DEFAULT);
+        const sword r =
+            b.name.empty()
+                ? lib().OCIBindByPos(s, &handle, err, b.position, b.buffer.data(), static_cast<sb4>(b.buffer.size()),
+                                     b.type, &b.indicator, &b.length, nullptr, 0, nullptr, OCI_DEFAULT)
+                : lib().OCIBindByName(s, &handle, err, reinterpret_cast<const OraText *>(b.name.c_str()),
+                                      static_cast<sb4>(b.name.size()), b.buffer.data(),
+                                      static_cast<sb4>(b.buffer.size()), b.type, &b.indicator, &b.length, nullptr, 0,
+                                      nullptr, OCI_DEFAULT);
         if (r != OCI_SUCCESS)
             return r;
     }
     return OCI_SUCCESS;
 }
 
-sword Session::run(const std::string &sql, std::vector<Bind> *binds, ub4 iters, ub4 mode) {
+sword Session::run(const std::string &sql, std::vector<Bind> *binds, ub4 iters, ub4 mode)
+{
     const Library &l = lib();
-    sword r = l.OCIStmtPrepare(stmt, err, reinterpret_cast<const OraText *>(sql.c_str()),
-                               static_cast<ub4>(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    sword r = l.OCIStmtPrepare(stmt, err, reinterpret_cast<const OraText *>(sql.c_str()), static_cast<ub4>(sql.size()),
+                               OCI_NTV_SYNTAX, OCI_DEFAULT);
     if (r == OCI_SUCCESS)
         r = bindAll(stmt, binds);
     if (r == OCI_SUCCESS)
@@ -141,8 +152,8 @@ sword Session::run(const std::string &sql, std::vector<Bind> *binds, ub4 iters, 
     return r;
 }
 
-std::vector<std::vector<std::string>> Session::rows(const std::string &sql,
-                                                    std::vector<Bind> *binds) {
+std::vector<std::vector<std::string>> Session::rows(const std::string &sql, std::vector<Bind> *binds)
+{
     const Library &l = lib();
     std::vector<std::vector<std::string>> out;
     if (run(sql, binds, 0) != OCI_SUCCESS)
@@ -153,8 +164,8 @@ std::vector<std::vector<std::string>> Session::rows(const std::string &sql,
     std::vector<sb2> indicators(columns);
     for (ub4 c = 0; c < columns; ++c) {
         OCIDefine *d = nullptr;
-        l.OCIDefineByPos(stmt, &d, err, c + 1, values[c].data(), 4001, SQLT_STR, &indicators[c],
-                         nullptr, nullptr, OCI_DEFAULT);
+        l.OCIDefineByPos(stmt, &d, err, c + 1, values[c].data(), 4001, SQLT_STR, &indicators[c], nullptr, nullptr,
+                         OCI_DEFAULT);
     }
     for (;;) {
         const sword r = l.OCIStmtFetch(stmt, err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
@@ -170,12 +181,8 @@ std::vector<std::vector<std::string>> Session::rows(const std::string &sql,
     return out;
 }
 
-sword Session::commit() {
-    return lib().OCITransCommit(svc, err, OCI_DEFAULT);
-}
+sword Session::commit() { return lib().OCITransCommit(svc, err, OCI_DEFAULT); }
 
-sword Session::rollback() {
-    return lib().OCITransRollback(svc, err, OCI_DEFAULT);
-}
+sword Session::rollback() { return lib().OCITransRollback(svc, err, OCI_DEFAULT); }
 
 }  // namespace ocitest

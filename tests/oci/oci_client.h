@@ -52,11 +52,9 @@ public:
     sb4 errorCode() const;
 
     // Prepares and executes on the session's own statement handle.
-    sword run(const std::string &sql, std::vector<Bind> *binds = nullptr, ub4 iters = 1,
-              ub4 mode = OCI_DEFAULT);
+    sword run(const std::string &sql, std::vector<Bind> *binds = nullptr, ub4 iters = 1, ub4 mode = OCI_DEFAULT);
     // Every row of a query as text ("<NULL>" for NULL).
-    std::vector<std::vector<std::string>> rows(const std::string &sql,
-                                               std::vector<Bind> *binds = nullptr);
+    std::vector<std::vector<std::string>> rows(const std::string &sql, std::vector<Bind> *binds = nullptr);
     sword commit();
     sword rollback();
 

@@ -18,17 +18,19 @@
 
 using namespace ocitest;
 
-TEST(OciLibrary, ExportsTheEntryPointsAndItsVersion) {
+TEST(OciLibrary, ExportsTheEntryPointsAndItsVersion)
+{
     const Library &l = lib();
     ASSERT_NE(l.fileVersion, nullptr);
     EXPECT_STREQ(l.fileVersion(), "8.1.7.0.0");
-    for (const char *name : {"OCIEnvCreate", "OCIReset", "OCILobOpen", "OCILobClose",
-                             "OCILobIsOpen", "OCIDescribeAny", "OCIBindDynamic", "OCITransForget"})
+    for (const char *name : {"OCIEnvCreate", "OCIReset", "OCILobOpen", "OCILobClose", "OCILobIsOpen", "OCIDescribeAny",
+                             "OCIBindDynamic", "OCITransForget"})
         EXPECT_NE(dlsym(l.module, name), nullptr) << name;
     EXPECT_EQ(dlsym(l.module, "_ZN3oci10Connection6commitEv"), nullptr) << "internals stay hidden";
 }
 
-TEST(OciLogon, AnswersLikeOracle) {
+TEST(OciLogon, AnswersLikeOracle)
+{
     struct Case {
         const char *what, *user, *password;
         std::string server;
@@ -64,10 +66,12 @@ TEST(OciLogon, AnswersLikeOracle) {
     EXPECT_EQ(wrong.error().find("KRIVA"), std::string::npos) << "no password in messages";
 }
 
-TEST_F(OciTest, ServerVersionNamesTheRelease) {
+TEST_F(OciTest, ServerVersionNamesTheRelease)
+{
     char banner[1024] = {};
-    ASSERT_EQ(lib().OCIServerVersion(db->server, db->err, reinterpret_cast<OraText *>(banner),
-                                     sizeof banner, OCI_HTYPE_SERVER), OCI_SUCCESS);
+    ASSERT_EQ(lib().OCIServerVersion(db->server, db->err, reinterpret_cast<OraText *>(banner), sizeof banner,
+                                     OCI_HTYPE_SERVER),
+              OCI_SUCCESS);
     EXPECT_NE(std::string(banner).find("Release 8.1.7"), std::string::npos) << banner;
 
     ub1 nonBlocking = 9;
@@ -82,7 +86,8 @@ TEST_F(OciTest, ServerVersionNamesTheRelease) {
 
 // A clerk's session browses: its cursors are planned for the first rows the grid reads, and no
 // search waits for JIT to compile a plan costed for every row it matches.
-TEST_F(OciTest, SessionsArePlannedForTheFirstRowsWithoutJit) {
+TEST_F(OciTest, SessionsArePlannedForTheFirstRowsWithoutJit)
+{
     EXPECT_EQ(db->rows("select current_setting('jit'), current_setting('cursor_tuple_fraction') from dual"),
               (Rows{{"off", "0.01"}}));
 }
@@ -90,7 +95,8 @@ TEST_F(OciTest, SessionsArePlannedForTheFirstRowsWithoutJit) {
 // A query hinted FIRST_ROWS (a pick's search) is planned for fewer of its rows than any other,
 // and only that query. The function reads the setting while the query is planned (it is folded
 // into the plan).
-TEST_F(OciTest, AQueryHintedFirstRowsIsPlannedForItsFirstRows) {
+TEST_F(OciTest, AQueryHintedFirstRowsIsPlannedForItsFirstRows)
+{
     testkit::execSql(kDatabase, "create or replace function developer.oci_planned_for() returns text immutable "
                                 "language sql as $$ select current_setting('cursor_tuple_fraction') $$");
     const std::string hinted = "select /*+ FIRST_ROWS */ oci_planned_for() from dual";
@@ -103,7 +109,8 @@ TEST_F(OciTest, AQueryHintedFirstRowsIsPlannedForItsFirstRows) {
     EXPECT_EQ(db->rows(plain), (Rows{{"0.01"}}));
 }
 
-TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
+TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors)
+{
     exec("create table oci_parent (id numeric(5) primary key, name varchar(10) not null, "
          "amount numeric(10,2) check (amount >= 0))");
     exec("create table oci_child (id numeric(5) primary key, parent_id numeric(5) references oci_parent)");
@@ -116,19 +123,20 @@ TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
     } cases[] = {
         {"insert into oci_parent values (1, 'dva', 2)",
          "ORA-00001: unique constraint (DEVELOPER.OCI_PARENT_PKEY) violated"},
-        {"insert into oci_child values (2, 99)", "ORA-02291: integrity constraint (DEVELOPER.OCI_CHILD_PARENT_ID_FKEY)"},
+        {"insert into oci_child values (2, 99)",
+         "ORA-02291: integrity constraint (DEVELOPER.OCI_CHILD_PARENT_ID_FKEY)"},
         {"delete from oci_parent where id = 1", "ORA-02292: integrity constraint (DEVELOPER.OCI_CHILD_PARENT_ID_FKEY)"},
         {"insert into oci_parent (id, name) values (3, null)",
          "ORA-01400: cannot insert NULL into (\"DEVELOPER\".\"OCI_PARENT\".\"NAME\")"},
         {"insert into oci_parent values (4, 'predugačko ime', 1)", "ORA-01401: "},
-        {"insert into oci_parent values (5, 'x', -1)", "ORA-02290: check constraint (DEVELOPER.OCI_PARENT_AMOUNT_CHECK) violated"},
+        {"insert into oci_parent values (5, 'x', -1)",
+         "ORA-02290: check constraint (DEVELOPER.OCI_PARENT_AMOUNT_CHECK) violated"},
         {"select to_number('abc') from dual", "ORA-01722: invalid number"},
         {"select 1 / 0 from dual", "ORA-01476: divisor is equal to zero"},
         {"select * from nema_tabele", "ORA-00942: table or view does not exist"},
         {"select nema_kolone from oci_parent", "ORA-00904: "},
         {"selec 1 from dual", "ORA-00900: "},
-        {"select oci_seq.currval from dual",
-         "ORA-08002: sequence OCI_SEQ.CURRVAL is not yet defined in this session"},
+        {"select oci_seq.currval from dual", "ORA-08002: sequence OCI_SEQ.CURRVAL is not yet defined in this session"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(db->run(c.sql), OCI_ERROR) << c.sql;
@@ -140,7 +148,8 @@ TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors) {
     EXPECT_EQ(committed("select count(*) from oci_parent"), (Rows{{"2"}}));
 }
 
-TEST_F(OciTest, AFailedStatementUndoesOnlyItself) {
+TEST_F(OciTest, AFailedStatementUndoesOnlyItself)
+{
     exec("create table oci_keys (id numeric(5) primary key)");
     exec("insert into oci_keys values (1)");
     EXPECT_EQ(db->run("insert into oci_keys values (1)"), OCI_ERROR);
@@ -151,7 +160,8 @@ TEST_F(OciTest, AFailedStatementUndoesOnlyItself) {
     EXPECT_EQ(committed("select id from oci_keys order by id"), (Rows{{"1"}, {"2"}}));
 }
 
-TEST_F(OciTest, TransactionsEndOnlyByCommitRollbackOrDdl) {
+TEST_F(OciTest, TransactionsEndOnlyByCommitRollbackOrDdl)
+{
     exec("create table oci_tx (id numeric(5))");
     exec("insert into oci_tx values (1)");
     ASSERT_EQ(db->rollback(), OCI_SUCCESS);
@@ -186,7 +196,8 @@ TEST_F(OciTest, TransactionsEndOnlyByCommitRollbackOrDdl) {
 // Oracle begins a transaction with the first change: a session that only reads holds no
 // transaction open on the server once it has its rows (no snapshot for vacuum to wait on, no
 // lock for a schema change), while a change or a row lock keeps it until commit or rollback.
-TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
+TEST_F(OciTest, ReadingLeavesTheSessionIdle)
+{
     exec("create table oci_idle (id numeric(10))");
     exec("insert into oci_idle select generate_series(1, 5000)");
     ASSERT_EQ(db->commit(), OCI_SUCCESS);
@@ -243,8 +254,7 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     EXPECT_NE(changing, pid);
     EXPECT_EQ(stateOf(changing), "idle in transaction");
     EXPECT_EQ(state(), "idle in transaction");
-    while (lib().OCIStmtFetch(query, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS) {
-    }
+    while (lib().OCIStmtFetch(query, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS) {}
     EXPECT_EQ(id, 5000) << "the rows as they were when the query ran";
     EXPECT_EQ(state(), "idle");
     EXPECT_EQ(stateOf(changing), "idle in transaction");
@@ -268,7 +278,8 @@ TEST_F(OciTest, ReadingLeavesTheSessionIdle) {
     EXPECT_EQ(state(), "idle");
 }
 
-TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
+TEST_F(OciTest, ACursorSurvivesCommitAndRollback)
+{
     exec("create table oci_many (id numeric(10))");
     exec("insert into oci_many select generate_series(1, 1000)");
     ASSERT_EQ(db->commit(), OCI_SUCCESS);
@@ -281,10 +292,9 @@ TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
         int ids[10];
         sb2 nulls[10];
         OCIDefine *d = nullptr;
-        lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nulls, nullptr,
-                             nullptr, OCI_DEFAULT);
-        ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT),
-                  OCI_SUCCESS) << db->error();
+        lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nulls, nullptr, nullptr, OCI_DEFAULT);
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, query, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+            << db->error();
         exec("insert into oci_many values (5000)");
         ASSERT_EQ(commit ? db->commit() : db->rollback(), OCI_SUCCESS) << db->error();
         long sum = 0, rows = 10;
@@ -311,7 +321,8 @@ TEST_F(OciTest, ACursorSurvivesCommitAndRollback) {
 // commit (or rollback) does not make the rest of them, and they are all there afterwards, each
 // made once. A row counts itself as the server makes it, through a sequence. A change of a
 // table's shape then does not wait for the pick either.
-TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade) {
+TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade)
+{
     constexpr int kRows = 100000;
     exec("create table oci_pick (id numeric(10))");
     exec("insert into oci_pick select generate_series(1, " + std::to_string(kRows) + ")");
@@ -381,7 +392,8 @@ TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade) {
 
 // A fetch fills the arrays its defines name at that moment: a define moved to other arrays, one
 // added, one with arrays of structures and one turned piecewise between two fetches.
-TEST_F(OciTest, EachFetchFillsTheDefinesAsTheyAreThen) {
+TEST_F(OciTest, EachFetchFillsTheDefinesAsTheyAreThen)
+{
     exec("create table oci_redefine (id numeric(10), name varchar2(10))");
     exec("insert into oci_redefine select n, 'n' || n from generate_series(1, 9) n");
     const std::string sql = "select id, name from oci_redefine order by id";
@@ -389,20 +401,18 @@ TEST_F(OciTest, EachFetchFillsTheDefinesAsTheyAreThen) {
                          static_cast<ub4>(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
     int first[2] = {}, second[2] = {};
     OCIDefine *id = nullptr, *name = nullptr;
-    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, first, sizeof(int), SQLT_INT, nullptr, nullptr,
-                         nullptr, OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr, OCI_DEFAULT),
-              OCI_SUCCESS) << db->error();
+    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, first, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
+                         OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
     EXPECT_EQ(first[1], 2);
 
     char names[2][10] = {};
     ub2 lengths[2] = {};
-    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, second, sizeof(int), SQLT_INT, nullptr, nullptr,
-                         nullptr, OCI_DEFAULT);
-    lib().OCIDefineByPos(db->stmt, &name, db->err, 2, names, 10, SQLT_CHR, nullptr, lengths, nullptr,
+    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, second, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
                          OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
-        << db->error();
+    lib().OCIDefineByPos(db->stmt, &name, db->err, 2, names, 10, SQLT_CHR, nullptr, lengths, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS) << db->error();
     EXPECT_EQ(first[1], 2);
     EXPECT_EQ(second[0], 3);
     EXPECT_EQ(second[1], 4);
@@ -412,24 +422,24 @@ TEST_F(OciTest, EachFetchFillsTheDefinesAsTheyAreThen) {
         int id;
         char pad[4];
     } rows[2] = {};
-    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, &rows[0].id, sizeof(int), SQLT_INT, nullptr,
-                         nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &id, db->err, 1, &rows[0].id, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
+                         OCI_DEFAULT);
     lib().OCIDefineArrayOfStruct(id, db->err, sizeof(Row), 0, 0, 0);
-    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
-        << db->error();
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS) << db->error();
     EXPECT_EQ(rows[0].id, 5);
     EXPECT_EQ(rows[1].id, 6);
     EXPECT_EQ(std::string(names[0], lengths[0]), "n5");
 
     // the name now comes in pieces: the fetch asks for it
-    lib().OCIDefineByPos(db->stmt, &name, db->err, 2, nullptr, 10, SQLT_CHR, nullptr, nullptr,
-                         nullptr, OCI_DYNAMIC_FETCH);
+    lib().OCIDefineByPos(db->stmt, &name, db->err, 2, nullptr, 10, SQLT_CHR, nullptr, nullptr, nullptr,
+                         OCI_DYNAMIC_FETCH);
     EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NEED_DATA);
     EXPECT_EQ(rows[0].id, 7);
     EXPECT_EQ(std::string(names[0], lengths[0]), "n5");
 }
 
-TEST_F(OciTest, RowidIsStableAndHidden) {
+TEST_F(OciTest, RowidIsStableAndHidden)
+{
     exec("create table oci_rows (id numeric(5), name varchar(20))");
     exec("insert into oci_rows values (1, 'prvi')");
     const auto before = db->rows("select r.rowid, r.name from oci_rows r");
@@ -437,8 +447,7 @@ TEST_F(OciTest, RowidIsStableAndHidden) {
     std::vector<Bind> binds{Bind::text(":R", before[0][0])};
     exec("update oci_rows set name = 'drugi' where rowid = :r", &binds);
     exec("update oci_rows set name = 'treći' where rowid = :r", &binds);
-    EXPECT_EQ(db->rows("select r.rowid, r.name from oci_rows r"),
-              (Rows{{before[0][0], "treći"}}));
+    EXPECT_EQ(db->rows("select r.rowid, r.name from oci_rows r"), (Rows{{before[0][0], "treći"}}));
 
     ASSERT_EQ(db->run("select * from oci_rows", nullptr, 0, OCI_DESCRIBE_ONLY), OCI_SUCCESS);
     ub4 columns = 0;
@@ -448,8 +457,7 @@ TEST_F(OciTest, RowidIsStableAndHidden) {
 
     ASSERT_EQ(db->run("select r.rowid from oci_rows r", nullptr, 0), OCI_SUCCESS);
     OCIParam *p = nullptr;
-    ASSERT_EQ(lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), 1),
-              OCI_SUCCESS);
+    ASSERT_EQ(lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), 1), OCI_SUCCESS);
     ub4 type = 0, size = 0;
     lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, db->err);
     lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &size, nullptr, OCI_ATTR_DATA_SIZE, db->err);
@@ -457,25 +465,26 @@ TEST_F(OciTest, RowidIsStableAndHidden) {
     EXPECT_EQ(size, 18u);
 }
 
-TEST_F(OciTest, DescribeReportsOracleTypes) {
+TEST_F(OciTest, DescribeReportsOracleTypes)
+{
     // PostgreSQL's own DDL: the column types are what counts here
     testkit::execSql(kDatabase,
-        "create table developer.oci_types (ime varchar(20) not null, iznos numeric(12,2), "
-        "broj numeric, datum oracle.date, opis text, sifra char(3), slika bytea, dokument clob); "
-        "grant select on developer.oci_types to \"OCI_T_CLERK\"");
-    ASSERT_EQ(db->run("select t.*, 1 + 1, ime as \"Naziv\" from oci_types t", nullptr, 0,
-                      OCI_DESCRIBE_ONLY), OCI_SUCCESS) << db->error();
+                     "create table developer.oci_types (ime varchar(20) not null, iznos numeric(12,2), "
+                     "broj numeric, datum oracle.date, opis text, sifra char(3), slika bytea, dokument clob); "
+                     "grant select on developer.oci_types to \"OCI_T_CLERK\"");
+    ASSERT_EQ(db->run("select t.*, 1 + 1, ime as \"Naziv\" from oci_types t", nullptr, 0, OCI_DESCRIBE_ONLY),
+              OCI_SUCCESS)
+        << db->error();
     struct Expected {
         const char *name;
         ub4 type, size, precision;
         sb4 scale;
         ub1 nullable;
     } expected[] = {
-        {"IME", SQLT_CHR, 40, 0, 0, 0},     {"IZNOS", SQLT_NUM, 22, 12, 2, 1},
-        {"BROJ", SQLT_NUM, 22, 0, -127, 1}, {"DATUM", SQLT_DAT, 7, 0, 0, 1},
-        {"OPIS", SQLT_LNG, 0, 0, 0, 1},     {"SIFRA", SQLT_AFC, 6, 0, 0, 1},
-        {"SLIKA", SQLT_LBI, 0, 0, 0, 1},    {"DOKUMENT", SQLT_CLOB, 4000, 0, 0, 1},
-        {"?COLUMN?", SQLT_NUM, 22, 10, 0, 1}, {"Naziv", SQLT_CHR, 40, 0, 0, 0},
+        {"IME", SQLT_CHR, 40, 0, 0, 0},   {"IZNOS", SQLT_NUM, 22, 12, 2, 1},      {"BROJ", SQLT_NUM, 22, 0, -127, 1},
+        {"DATUM", SQLT_DAT, 7, 0, 0, 1},  {"OPIS", SQLT_LNG, 0, 0, 0, 1},         {"SIFRA", SQLT_AFC, 6, 0, 0, 1},
+        {"SLIKA", SQLT_LBI, 0, 0, 0, 1},  {"DOKUMENT", SQLT_CLOB, 4000, 0, 0, 1}, {"?COLUMN?", SQLT_NUM, 22, 10, 0, 1},
+        {"Naziv", SQLT_CHR, 40, 0, 0, 0},
     };
     ub4 count = 0;
     lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_PARAM_COUNT, db->err);
@@ -507,20 +516,20 @@ TEST_F(OciTest, DescribeReportsOracleTypes) {
     }
 }
 
-TEST_F(OciTest, ValuesTravelWithOracleSemantics) {
+TEST_F(OciTest, ValuesTravelWithOracleSemantics)
+{
     exec("create table oci_values (id numeric(5), name varchar(20), d date)");
     // '' binds as NULL; a DATE travels as its 7 bytes both ways
     const std::vector<unsigned char> date{119, 199, 12, 31, 24, 60, 59};
     std::vector<Bind> binds{Bind::integer(":ID", 1), Bind::text(":NAME", ""), Bind::date(":D", date)};
     exec("insert into oci_values values (:id, :name, :d)", &binds);
     EXPECT_EQ(db->rows("select count(*) from oci_values where name is null"), (Rows{{"1"}}));
-    EXPECT_EQ(db->rows("select to_char(d, 'YYYY-MM-DD HH24:MI:SS') from oci_values"),
-              (Rows{{"1999-12-31 23:59:58"}}));
+    EXPECT_EQ(db->rows("select to_char(d, 'YYYY-MM-DD HH24:MI:SS') from oci_values"), (Rows{{"1999-12-31 23:59:58"}}));
     ASSERT_EQ(db->run("select d from oci_values", nullptr, 0), OCI_SUCCESS);
     unsigned char fetched[7] = {};
     sb2 indicator = 0;
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator, nullptr,
-                         nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator, nullptr, nullptr,
+                         OCI_DEFAULT);
     ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
     EXPECT_EQ(std::vector<unsigned char>(fetched, fetched + 7), date);
 
@@ -531,11 +540,11 @@ TEST_F(OciTest, ValuesTravelWithOracleSemantics) {
     positional[0].position = 1;
     positional[1].position = 2;
     EXPECT_EQ(db->rows("select :a || :b from dual", &positional), (Rows{{"xy"}}));
-    EXPECT_EQ(db->rows("select 'a' || null, 12.50, 1 = 1, '' from dual"),
-              (Rows{{"a", "12.5", "1", "<NULL>"}}));
+    EXPECT_EQ(db->rows("select 'a' || null, 12.50, 1 = 1, '' from dual"), (Rows{{"a", "12.5", "1", "<NULL>"}}));
 }
 
-TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites) {
+TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites)
+{
     // Each value travels once into a 7-byte DATE and once into a character buffer.
     struct Case {
         const char *value;
@@ -562,8 +571,8 @@ TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites) {
         ASSERT_EQ(db->run(sql, nullptr, 0), OCI_SUCCESS) << c.value << ": " << db->error();
         unsigned char fetched[7] = {};
         sb2 indicator = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator,
-                             nullptr, nullptr, OCI_DEFAULT);
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator, nullptr, nullptr,
+                             OCI_DEFAULT);
         const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
         if (c.date.empty()) {
             EXPECT_EQ(status, OCI_ERROR) << c.value;
@@ -575,7 +584,8 @@ TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites) {
     }
 }
 
-TEST_F(OciTest, BoundDatesReachTheServerWithEveryDigit) {
+TEST_F(OciTest, BoundDatesReachTheServerWithEveryDigit)
+{
     // leading zeros of the year, the last second of a day, midnight and the last year
     const std::pair<std::vector<unsigned char>, const char *> cases[] = {
         {{100, 101, 1, 1, 1, 1, 1}, "0001-01-01 00:00:00"},
@@ -589,7 +599,8 @@ TEST_F(OciTest, BoundDatesReachTheServerWithEveryDigit) {
     }
 }
 
-TEST_F(OciTest, ABindTestedForNullBeforeItsOtherUsesTravelsAsText) {
+TEST_F(OciTest, ABindTestedForNullBeforeItsOtherUsesTravelsAsText)
+{
     exec("create table oci_search (name varchar(20))");
     exec("insert into oci_search values ('dva'), ('deset'), ('tri')");
     // inside the open transaction (the statement's savepoint) and on its own, select and update
@@ -607,7 +618,8 @@ TEST_F(OciTest, ABindTestedForNullBeforeItsOtherUsesTravelsAsText) {
     EXPECT_EQ(committed("select name from oci_search order by name"), (Rows{{"deset"}, {"dva"}, {"TRI"}}));
 }
 
-TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites) {
+TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites)
+{
     struct Case {
         const char *value;
         double number;  // NaN: ORA-01722
@@ -630,8 +642,8 @@ TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites) {
             << c.value << ": " << db->error();
         double fetched = 0;
         sb2 indicator = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &fetched, sizeof fetched, SQLT_FLT,
-                             &indicator, nullptr, nullptr, OCI_DEFAULT);
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &fetched, sizeof fetched, SQLT_FLT, &indicator, nullptr,
+                             nullptr, OCI_DEFAULT);
         const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
         if (std::isnan(c.number)) {
             EXPECT_EQ(status, OCI_ERROR) << c.value;
@@ -643,7 +655,8 @@ TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites) {
     }
 }
 
-TEST_F(OciTest, BadInputGivesOracleErrors) {
+TEST_F(OciTest, BadInputGivesOracleErrors)
+{
     std::vector<Bind> unknown{Bind::text(":NEMA", "x")};
     EXPECT_EQ(db->run("select :a from dual", &unknown), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 1036);
@@ -652,17 +665,18 @@ TEST_F(OciTest, BadInputGivesOracleErrors) {
 
     ASSERT_EQ(db->run("select 1 from dual", nullptr, 0), OCI_SUCCESS);
     int value = 0;
-    EXPECT_EQ(lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &value, 4, SQLT_INT, nullptr,
-                                   nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &value, 4, SQLT_INT, nullptr, nullptr, nullptr,
+                                   OCI_DEFAULT),
+              OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 1007);
     EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 0, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
     EXPECT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 1002) << "fetch on a cancelled cursor";
-    EXPECT_EQ(lib().OCIStmtExecute(db->svc, nullptr, db->err, 1, 0, nullptr, nullptr, 0),
-              OCI_INVALID_HANDLE);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, nullptr, db->err, 1, 0, nullptr, nullptr, 0), OCI_INVALID_HANDLE);
 }
 
-TEST_F(OciTest, ANulByteInStatementTextReachesNoServer) {
+TEST_F(OciTest, ANulByteInStatementTextReachesNoServer)
+{
     exec("create table oci_nul (id numeric(5))");
     exec("insert into oci_nul values (5)");
     exec("insert into oci_nul values (6)");
@@ -672,7 +686,8 @@ TEST_F(OciTest, ANulByteInStatementTextReachesNoServer) {
     EXPECT_EQ(db->rows("select id from oci_nul order by id"), (Rows{{"5"}, {"6"}}));
 }
 
-TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts) {
+TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts)
+{
     exec("create table oci_small (id numeric(5))");
     std::vector<Bind> ids{Bind::integer(":ID", 0)};
     ids[0].buffer.resize(3 * sizeof(int));
@@ -684,11 +699,10 @@ TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts) {
     const std::string insert = "insert into oci_small values (:id)";
     lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
                          static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
-    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3,
-                        ids[0].buffer.data(), sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0,
-                        nullptr, OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 3, 0, nullptr, nullptr, OCI_DEFAULT),
-              OCI_SUCCESS) << db->error();
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, ids[0].buffer.data(),
+                        sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 3, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
     ub4 count = 0;
     lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
     EXPECT_EQ(count, 3u);
@@ -697,19 +711,18 @@ TEST_F(OciTest, ExecuteFetchesTheFirstRowsAndCounts) {
     lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(select.c_str()),
                          static_cast<ub4>(select.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
     int fetched[10] = {};
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, sizeof(int), SQLT_INT, nullptr,
-                         nullptr, nullptr, OCI_DEFAULT);
-    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT),
-              OCI_NO_DATA);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
+                         OCI_DEFAULT);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 10, 0, nullptr, nullptr, OCI_DEFAULT), OCI_NO_DATA);
     lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
     EXPECT_EQ(count, 3u);
     EXPECT_EQ(fetched[2], 30);
-    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr,
-                                   OCI_EXACT_FETCH), OCI_ERROR);
+    EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr, OCI_EXACT_FETCH), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 1422);
 }
 
-TEST_F(OciTest, AnArrayInsertGoesAsOneStatementAndAFailingElementKeepsTheOnesBefore) {
+TEST_F(OciTest, AnArrayInsertGoesAsOneStatementAndAFailingElementKeepsTheOnesBefore)
+{
     exec("create table oci_array (id numeric(5) primary key)");
     exec("insert into oci_array values (3)");
     const std::string insert = "insert into oci_array values (:id)";
@@ -717,10 +730,10 @@ TEST_F(OciTest, AnArrayInsertGoesAsOneStatementAndAFailingElementKeepsTheOnesBef
                          static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
     int values[4] = {1, 2, 4, 5};
     OCIBind *b = nullptr;
-    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, values,
-                        sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 4, 0, nullptr, nullptr, OCI_DEFAULT),
-              OCI_SUCCESS) << db->error();
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, values, sizeof(int),
+                        SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 4, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
     ub4 count = 0;
     lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
     EXPECT_EQ(count, 4u);
@@ -739,7 +752,8 @@ TEST_F(OciTest, AnArrayInsertGoesAsOneStatementAndAFailingElementKeepsTheOnesBef
 // A thousand rows go to the server in statements of many rows. One refused, wherever it is:
 // the rows before it stay, the count and the error say which it was, and only it is undone, so
 // that the transaction goes on.
-TEST_F(OciTest, AnArrayInsertRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransaction) {
+TEST_F(OciTest, AnArrayInsertRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransaction)
+{
     exec("create table oci_array_refused (id numeric(5) primary key, name varchar(10))");
     const std::string insert = "insert into oci_array_refused values (:id, 'a$1')";
     for (const int refused : {1, 500, 1000}) {
@@ -752,10 +766,9 @@ TEST_F(OciTest, AnArrayInsertRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransactio
         for (int i = 0; i < 1000; ++i)
             ids[size_t(i)] = i + 1 == refused ? -1 : i;
         OCIBind *b = nullptr;
-        lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, ids.data(),
-                            sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
-        EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1000, 0, nullptr, nullptr, OCI_DEFAULT),
-                  OCI_ERROR);
+        lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":ID"), 3, ids.data(), sizeof(int),
+                            SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+        EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1000, 0, nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
         EXPECT_EQ(db->errorCode(), 1) << db->error();
         ub4 count = 0;
         lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
@@ -771,7 +784,8 @@ TEST_F(OciTest, AnArrayInsertRefusedAtAnyRowKeepsTheRowsBeforeItAndTheTransactio
 
 // The rows' values are made while the server inserts the ones before them: a value that cannot
 // be made halfway keeps the rows before it, and nothing after it, as a refused row does.
-TEST_F(OciTest, AnArrayInsertWithAValueThatCannotBeMadeKeepsTheRowsBeforeIt) {
+TEST_F(OciTest, AnArrayInsertWithAValueThatCannotBeMadeKeepsTheRowsBeforeIt)
+{
     exec("create table oci_array_dates (id numeric(5), day date)");
     const std::string insert = "insert into oci_array_dates values (:id, :day)";
     lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
@@ -784,8 +798,8 @@ TEST_F(OciTest, AnArrayInsertWithAValueThatCannotBeMadeKeepsTheRowsBeforeIt) {
     OCIBind *id = nullptr, *day = nullptr;
     lib().OCIBindByName(db->stmt, &id, db->err, reinterpret_cast<const OraText *>(":ID"), 3, ids.data(), sizeof(int),
                         SQLT_INT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
-    lib().OCIBindByName(db->stmt, &day, db->err, reinterpret_cast<const OraText *>(":DAY"), 4, days.data(), 7,
-                        SQLT_DAT, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, &day, db->err, reinterpret_cast<const OraText *>(":DAY"), 4, days.data(), 7, SQLT_DAT,
+                        nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
     EXPECT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1000, 0, nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
     ub4 count = 0;
     lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_ROW_COUNT, db->err);
@@ -795,7 +809,8 @@ TEST_F(OciTest, AnArrayInsertWithAValueThatCannotBeMadeKeepsTheRowsBeforeIt) {
               (Rows{{"600", "599", "13.12.2026"}}));
 }
 
-TEST_F(OciTest, LongValuesTravelInPieces) {
+TEST_F(OciTest, LongValuesTravelInPieces)
+{
     exec("create table oci_long (id numeric(5), body text)");
     const std::string body = std::string(8000, 'x') + "0123456789";
     // in: one piece at execution time
@@ -803,9 +818,8 @@ TEST_F(OciTest, LongValuesTravelInPieces) {
     lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
                          static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
     OCIBind *b = nullptr;
-    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":BODY"), 5,
-                        nullptr, 0x7FFFFFFF, SQLT_LNG, nullptr, nullptr, nullptr, 0, nullptr,
-                        OCI_DATA_AT_EXEC);
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":BODY"), 5, nullptr, 0x7FFFFFFF,
+                        SQLT_LNG, nullptr, nullptr, nullptr, 0, nullptr, OCI_DATA_AT_EXEC);
     sword r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
     ASSERT_EQ(r, OCI_NEED_DATA) << db->error();
     dvoid *handle = nullptr;
@@ -816,18 +830,17 @@ TEST_F(OciTest, LongValuesTravelInPieces) {
     EXPECT_EQ(inOut, OCI_PARAM_IN);
     ub4 length = static_cast<ub4>(body.size());
     sb2 indicator = 0;
-    lib().OCIStmtSetPieceInfo(b, OCI_HTYPE_BIND, db->err, body.data(), &length, OCI_LAST_PIECE,
-                              &indicator, nullptr);
-    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT),
-              OCI_SUCCESS) << db->error();
+    lib().OCIStmtSetPieceInfo(b, OCI_HTYPE_BIND, db->err, body.data(), &length, OCI_LAST_PIECE, &indicator, nullptr);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
 
     // out: pieces of 4000 bytes, asked for one by one
     const std::string select = "select body from oci_long";
     lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(select.c_str()),
                          static_cast<ub4>(select.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
     OCIDefine *d = nullptr;
-    lib().OCIDefineByPos(db->stmt, &d, db->err, 1, nullptr, 0x7FFFFFFF, SQLT_LNG, nullptr, nullptr,
-                         nullptr, OCI_DYNAMIC_FETCH);
+    lib().OCIDefineByPos(db->stmt, &d, db->err, 1, nullptr, 0x7FFFFFFF, SQLT_LNG, nullptr, nullptr, nullptr,
+                         OCI_DYNAMIC_FETCH);
     std::string got;
     std::vector<ub4> pieces;
     char buffer[4000];
@@ -843,8 +856,7 @@ TEST_F(OciTest, LongValuesTravelInPieces) {
         EXPECT_EQ(handle, d);
         EXPECT_EQ(piece, pieces.empty() ? OCI_FIRST_PIECE : OCI_NEXT_PIECE);
         received = sizeof buffer;
-        lib().OCIStmtSetPieceInfo(d, OCI_HTYPE_DEFINE, db->err, buffer, &received, piece,
-                                  &indicator, nullptr);
+        lib().OCIStmtSetPieceInfo(d, OCI_HTYPE_DEFINE, db->err, buffer, &received, piece, &indicator, nullptr);
         waiting = true;
         r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
     }
@@ -855,28 +867,28 @@ TEST_F(OciTest, LongValuesTravelInPieces) {
     EXPECT_EQ(got, body);
 }
 
-TEST_F(OciTest, LobLocatorsReadAndWriteTheRow) {
+TEST_F(OciTest, LobLocatorsReadAndWriteTheRow)
+{
     exec("create table oci_lob (id numeric(5), doc clob)");
     exec("insert into oci_lob values (1, 'početak')");
     ASSERT_EQ(db->run("select * from oci_lob", nullptr, 0), OCI_SUCCESS);
     OCILobLocator *lob = nullptr;
     lib().OCIDescriptorAlloc(db->env, reinterpret_cast<void **>(&lob), OCI_DTYPE_LOB, 0, nullptr);
     sb2 indicator = 0;
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_CLOB, &indicator,
-                         nullptr, nullptr, OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
-        << db->error();
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_CLOB, &indicator, nullptr, nullptr,
+                         OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS) << db->error();
     ub4 length = 0;
     ASSERT_EQ(lib().OCILobGetLength(db->svc, db->err, lob, &length), OCI_SUCCESS);
     EXPECT_EQ(length, std::string("početak").size());
     char text[64] = {};
     ub4 amount = sizeof text;
-    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, text, sizeof text, nullptr, nullptr, 0,
-                     SQLCS_IMPLICIT);
+    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, text, sizeof text, nullptr, nullptr, 0, SQLCS_IMPLICIT);
     EXPECT_EQ(std::string(text, amount), "početak");
     amount = 4;
-    ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, length + 1, const_cast<char *>(" kraj"),
-                                5, OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT), OCI_SUCCESS)
+    ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, length + 1, const_cast<char *>(" kraj"), 5,
+                                OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT),
+              OCI_SUCCESS)
         << db->error();
     EXPECT_EQ(db->rows("select doc from oci_lob"), (Rows{{"početak kra"}}));
 
@@ -884,13 +896,12 @@ TEST_F(OciTest, LobLocatorsReadAndWriteTheRow) {
     exec("create table oci_blob (id numeric(5), pic bytea)");
     exec("insert into oci_blob values (1, '\\x00ff10'::bytea)");
     ASSERT_EQ(db->run("select * from oci_blob", nullptr, 0), OCI_SUCCESS);
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_BLOB, &indicator,
-                         nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_BLOB, &indicator, nullptr, nullptr,
+                         OCI_DEFAULT);
     ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
     unsigned char bytes[8] = {};
     amount = sizeof bytes;
-    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, bytes, sizeof bytes, nullptr, nullptr, 0,
-                     SQLCS_IMPLICIT);
+    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, bytes, sizeof bytes, nullptr, nullptr, 0, SQLCS_IMPLICIT);
     EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + amount), (std::vector<unsigned char>{0, 255, 16}));
     ASSERT_EQ(lib().OCILobTrim(db->svc, db->err, lob, 1), OCI_SUCCESS) << db->error();
     EXPECT_EQ(db->rows("select pic from oci_blob"), (Rows{{"00"}}));
@@ -901,13 +912,17 @@ namespace {
 
 // A LOB locator of a session.
 struct Locator {
-    explicit Locator(const Session &s) { lib().OCIDescriptorAlloc(s.env, reinterpret_cast<void **>(&lob), OCI_DTYPE_LOB, 0, nullptr); }
+    explicit Locator(const Session &s)
+    {
+        lib().OCIDescriptorAlloc(s.env, reinterpret_cast<void **>(&lob), OCI_DTYPE_LOB, 0, nullptr);
+    }
     ~Locator() { lib().OCIDescriptorFree(lob, OCI_DTYPE_LOB); }
     Locator(const Locator &) = delete;
     OCILobLocator *lob = nullptr;
 };
 
-sword writeLob(Session &s, OCILobLocator *lob, const std::string &value) {
+sword writeLob(Session &s, OCILobLocator *lob, const std::string &value)
+{
     ub4 amount = ub4(value.size());
     return lib().OCILobWrite(s.svc, s.err, lob, &amount, 1, const_cast<char *>(value.data()), ub4(value.size()),
                              OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT);
@@ -915,7 +930,8 @@ sword writeLob(Session &s, OCILobLocator *lob, const std::string &value) {
 
 // The value of column `position` of the only row of `sql`, read through a locator, and the
 // length the locator gives.
-std::pair<std::string, ub4> readLob(Session &s, const std::string &sql, ub4 position, ub2 type) {
+std::pair<std::string, ub4> readLob(Session &s, const std::string &sql, ub4 position, ub2 type)
+{
     Locator l(s);
     sb2 indicator = 0;
     EXPECT_EQ(s.run(sql, nullptr, 0), OCI_SUCCESS) << s.error();
@@ -937,7 +953,8 @@ std::pair<std::string, ub4> readLob(Session &s, const std::string &sql, ub4 posi
 // Every locator Oracle lets a program write through reaches the row: one returned by an INSERT,
 // one of a SELECT ... FOR UPDATE with or without ROWID. A locator that stands for no locked row
 // refuses the write, as Oracle does, rather than keep it in the client.
-TEST_F(OciTest, LobWritesReachTheRowByEveryRoute) {
+TEST_F(OciTest, LobWritesReachTheRowByEveryRoute)
+{
     exec("create table oci_lobs (id numeric(5), c clob, b blob)");
     std::string text(1 << 20, ' '), bytes(1 << 20, '\0');
     for (size_t i = 0; i < text.size(); ++i) {
@@ -961,7 +978,8 @@ TEST_F(OciTest, LobWritesReachTheRowByEveryRoute) {
         Locator c(*db), b(*db);
         sb2 ci = 0, bi = 0;
         ASSERT_EQ(lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(r.sql.c_str()),
-                                       ub4(r.sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT), OCI_SUCCESS);
+                                       ub4(r.sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT),
+                  OCI_SUCCESS);
         const bool returning = r.sql.find(":c") != std::string::npos;
         OCIBind *bind = nullptr;
         if (returning) {
@@ -971,13 +989,14 @@ TEST_F(OciTest, LobWritesReachTheRowByEveryRoute) {
                                 sizeof b.lob, SQLT_BLOB, &bi, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
         } else {
             OCIDefine *define = nullptr;
-            lib().OCIDefineByPos(db->stmt, &define, db->err, 1, &c.lob, sizeof c.lob, SQLT_CLOB, &ci, nullptr,
-                                 nullptr, OCI_DEFAULT);
-            lib().OCIDefineByPos(db->stmt, &define, db->err, 2, &b.lob, sizeof b.lob, SQLT_BLOB, &bi, nullptr,
-                                 nullptr, OCI_DEFAULT);
+            lib().OCIDefineByPos(db->stmt, &define, db->err, 1, &c.lob, sizeof c.lob, SQLT_CLOB, &ci, nullptr, nullptr,
+                                 OCI_DEFAULT);
+            lib().OCIDefineByPos(db->stmt, &define, db->err, 2, &b.lob, sizeof b.lob, SQLT_BLOB, &bi, nullptr, nullptr,
+                                 OCI_DEFAULT);
         }
-        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, returning ? 1 : 0, 0, nullptr, nullptr,
-                                       OCI_DEFAULT), OCI_SUCCESS) << r.what << ": " << db->error();
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, returning ? 1 : 0, 0, nullptr, nullptr, OCI_DEFAULT),
+                  OCI_SUCCESS)
+            << r.what << ": " << db->error();
         if (!returning) {
             ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
                 << r.what << ": " << db->error();
@@ -996,30 +1015,33 @@ TEST_F(OciTest, LobWritesReachTheRowByEveryRoute) {
         EXPECT_TRUE(storedText == text) << r.what << ": " << storedText.size() << " characters";
         EXPECT_TRUE(storedBytes == bytes) << r.what << ": " << storedBytes.size() << " bytes";
         EXPECT_EQ(other.rows("select length(c), length(b)" + row),
-                  (Rows{{std::to_string(textLength), std::to_string(bytesLength)}})) << r.what;
+                  (Rows{{std::to_string(textLength), std::to_string(bytesLength)}}))
+            << r.what;
     }
 
     // a locator of a plain select that names no row address stands for no locked row
     Locator c(*db);
     sb2 indicator = 0;
     ASSERT_EQ(db->run("select c from oci_lobs where id = 1", nullptr, 0), OCI_SUCCESS);
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &c.lob, sizeof c.lob, SQLT_CLOB, &indicator, nullptr,
-                         nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &c.lob, sizeof c.lob, SQLT_CLOB, &indicator, nullptr, nullptr,
+                         OCI_DEFAULT);
     ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
     EXPECT_EQ(writeLob(*db, c.lob, "izgubljeno"), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 22920) << db->error();
 }
 
-TEST_F(OciTest, PasswordChangeAndLostConnection) {
+TEST_F(OciTest, PasswordChangeAndLostConnection)
+{
     {
         Session other("oci_t_other", "stara", server());
         ASSERT_TRUE(other.ok()) << other.error();
         const std::string user = "oci_t_other", old = "stara", fresh = "nova";
-        ASSERT_EQ(lib().OCIPasswordChange(other.svc, other.err,
-                      reinterpret_cast<const OraText *>(user.data()), static_cast<ub4>(user.size()),
-                      reinterpret_cast<const OraText *>(old.data()), static_cast<ub4>(old.size()),
-                      reinterpret_cast<const OraText *>(fresh.data()), static_cast<ub4>(fresh.size()),
-                      OCI_DEFAULT), OCI_SUCCESS) << other.error();
+        ASSERT_EQ(lib().OCIPasswordChange(other.svc, other.err, reinterpret_cast<const OraText *>(user.data()),
+                                          static_cast<ub4>(user.size()), reinterpret_cast<const OraText *>(old.data()),
+                                          static_cast<ub4>(old.size()), reinterpret_cast<const OraText *>(fresh.data()),
+                                          static_cast<ub4>(fresh.size()), OCI_DEFAULT),
+                  OCI_SUCCESS)
+            << other.error();
     }
     EXPECT_TRUE(Session("OCI_T_OTHER", "NOVA", server()).ok());
     EXPECT_EQ(Session("OCI_T_OTHER", "STARA", server()).errorCode(), 1017);
@@ -1032,16 +1054,16 @@ TEST_F(OciTest, PasswordChangeAndLostConnection) {
     EXPECT_EQ(db->errorCode(), 3114);
 }
 
-TEST_F(OciTest, DescribeAnyFindsProceduresOfASchemaPackage) {
+TEST_F(OciTest, DescribeAnyFindsProceduresOfASchemaPackage)
+{
     testkit::execSql(kDatabase,
-        "create or replace procedure developer.oci_t_obracun(p_godina numeric, inout p_broj numeric) "
-        "language plpgsql as $$ begin p_broj := p_godina; end $$");
+                     "create or replace procedure developer.oci_t_obracun(p_godina numeric, inout p_broj numeric) "
+                     "language plpgsql as $$ begin p_broj := p_godina; end $$");
     OCIDescribe *d = nullptr;
     lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&d), OCI_HTYPE_DESCRIBE, 0, nullptr);
     auto describe = [&](const std::string &name) {
-        return lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()),
-                                    static_cast<ub4>(name.size()), OCI_OTYPE_NAME, 0,
-                                    OCI_PTYPE_UNK, d);
+        return lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()), static_cast<ub4>(name.size()),
+                                    OCI_OTYPE_NAME, 0, OCI_PTYPE_UNK, d);
     };
     auto text = [&](void *p, ub4 attribute) {
         OraText *s = nullptr;
@@ -1090,7 +1112,8 @@ TEST_F(OciTest, DescribeAnyFindsProceduresOfASchemaPackage) {
 
 // Each argument of a procedure or function, and a function's result (position 0), with Oracle's
 // mode and type.
-TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType) {
+TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType)
+{
     struct Argument {
         std::string name;
         ub1 mode;
@@ -1104,16 +1127,22 @@ TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType) {
     } cases[] = {
         {"create procedure developer.oci_t_p(a numeric, b oracle.date, out c varchar) "
          "language plpgsql as $$ begin c := a::text || b::text; end $$",
-         "DEVELOPER.OCI_T_P", OCI_PTYPE_PROC,
+         "DEVELOPER.OCI_T_P",
+         OCI_PTYPE_PROC,
          {{"A", OCI_TYPEPARAM_IN, SQLT_NUM}, {"B", OCI_TYPEPARAM_IN, SQLT_DAT}, {"C", OCI_TYPEPARAM_OUT, SQLT_CHR}}},
         {"create function developer.oci_t_f(x oracle.date) returns numeric "
          "language sql as $$ select 1::numeric $$",
-         "OCI_T_F", OCI_PTYPE_FUNC, {{"", OCI_TYPEPARAM_OUT, SQLT_NUM}, {"X", OCI_TYPEPARAM_IN, SQLT_DAT}}},
+         "OCI_T_F",
+         OCI_PTYPE_FUNC,
+         {{"", OCI_TYPEPARAM_OUT, SQLT_NUM}, {"X", OCI_TYPEPARAM_IN, SQLT_DAT}}},
         {"create procedure developer.oci_t_io(inout d oracle.date, inout v varchar, n numeric, inout c clob) "
          "language plpgsql as $$ begin null; end $$",
-         "DEVELOPER.OCI_T_IO", OCI_PTYPE_PROC,
-         {{"D", OCI_TYPEPARAM_INOUT, SQLT_DAT}, {"V", OCI_TYPEPARAM_INOUT, SQLT_CHR},
-          {"N", OCI_TYPEPARAM_IN, SQLT_NUM}, {"C", OCI_TYPEPARAM_INOUT, SQLT_CLOB}}},
+         "DEVELOPER.OCI_T_IO",
+         OCI_PTYPE_PROC,
+         {{"D", OCI_TYPEPARAM_INOUT, SQLT_DAT},
+          {"V", OCI_TYPEPARAM_INOUT, SQLT_CHR},
+          {"N", OCI_TYPEPARAM_IN, SQLT_NUM},
+          {"C", OCI_TYPEPARAM_INOUT, SQLT_CLOB}}},
     };
     OCIDescribe *d = nullptr;
     lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&d), OCI_HTYPE_DESCRIBE, 0, nullptr);
@@ -1122,7 +1151,8 @@ TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType) {
         const std::string name = c.name;
         ASSERT_EQ(lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()), ub4(name.size()),
                                        OCI_OTYPE_NAME, 0, OCI_PTYPE_UNK, d),
-                  OCI_SUCCESS) << name << ": " << db->error();
+                  OCI_SUCCESS)
+            << name << ": " << db->error();
         void *object = nullptr, *list = nullptr;
         lib().OCIAttrGet(d, OCI_HTYPE_DESCRIBE, &object, nullptr, OCI_ATTR_PARAM, db->err);
         ub1 ptype = 0;
@@ -1150,7 +1180,8 @@ TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType) {
     lib().OCIHandleFree(d, OCI_HTYPE_DESCRIBE);
 }
 
-TEST_F(OciTest, BreakCancelsARunningStatement) {
+TEST_F(OciTest, BreakCancelsARunningStatement)
+{
     std::thread breaker([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         lib().OCIBreak(db->svc, db->err);
@@ -1161,7 +1192,8 @@ TEST_F(OciTest, BreakCancelsARunningStatement) {
     exec("select 1 from dual");  // the session goes on
 }
 
-TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors) {
+TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors)
+{
     exec("create table oci_locks (id numeric(5))");
     exec("insert into oci_locks values (1)");
     ASSERT_EQ(db->commit(), OCI_SUCCESS);
@@ -1178,7 +1210,8 @@ TEST_F(OciTest, LocksAndPrivilegesGiveOracleErrors) {
     EXPECT_EQ(outsider.error(), "ORA-01031: insufficient privileges");
 }
 
-TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
+TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables)
+{
     exec("create table oci_back (id numeric(5), name varchar(10))");
     std::vector<Bind> binds{Bind::integer(":ID", 7), Bind::text(":\"NEW_ROWID\"", "", 19)};
     binds[1].length = 0;
@@ -1186,32 +1219,34 @@ TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables) {
     EXPECT_EQ(db->rows("select t.rowid from oci_back t"), (Rows{{binds[1].textValue()}}));
 
     testkit::execSql(kDatabase,
-        "create or replace procedure developer.oci_t_kursor(inout c refcursor) language plpgsql as "
-        "$$ begin open c for select g as broj from generate_series(1, 3) g; end $$");
+                     "create or replace procedure developer.oci_t_kursor(inout c refcursor) language plpgsql as "
+                     "$$ begin open c for select g as broj from generate_series(1, 3) g; end $$");
     OCIStmt *rows = nullptr;
     lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&rows), OCI_HTYPE_STMT, 0, nullptr);
     const std::string call = "begin developer.oci_t_kursor(:c); end;";
     lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(call.c_str()),
                          static_cast<ub4>(call.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
-    lib().OCIBindByName(db->stmt, nullptr, db->err, reinterpret_cast<const OraText *>(":C"), 2,
-                        &rows, 0, SQLT_RSET, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr,
-                                   OCI_COMMIT_ON_SUCCESS), OCI_SUCCESS) << db->error();
+    lib().OCIBindByName(db->stmt, nullptr, db->err, reinterpret_cast<const OraText *>(":C"), 2, &rows, 0, SQLT_RSET,
+                        nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_COMMIT_ON_SUCCESS),
+              OCI_SUCCESS)
+        << db->error();
     int numbers[5] = {};
-    lib().OCIDefineByPos(rows, nullptr, db->err, 1, numbers, sizeof(int), SQLT_INT, nullptr,
-                         nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(rows, nullptr, db->err, 1, numbers, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr,
+                         OCI_DEFAULT);
     EXPECT_EQ(lib().OCIStmtFetch(rows, db->err, 5, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
     EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
     lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
 }
 
-TEST_F(OciTest, ProcedureOutArgumentsReachTheirOwnBinds) {
+TEST_F(OciTest, ProcedureOutArgumentsReachTheirOwnBinds)
+{
     testkit::execSql(kDatabase,
-        "create or replace procedure developer.oci_t_zbir(a numeric, inout b numeric, out c varchar) "
-        "language plpgsql as $$ begin b := a + b; c := 'zbir ' || b; end $$; "
-        // an overload with other outputs must not lend its argument order
-        "create or replace procedure developer.oci_t_zbir(out c varchar, a numeric) "
-        "language plpgsql as $$ begin c := 'druga'; end $$");
+                     "create or replace procedure developer.oci_t_zbir(a numeric, inout b numeric, out c varchar) "
+                     "language plpgsql as $$ begin b := a + b; c := 'zbir ' || b; end $$; "
+                     // an overload with other outputs must not lend its argument order
+                     "create or replace procedure developer.oci_t_zbir(out c varchar, a numeric) "
+                     "language plpgsql as $$ begin c := 'druga'; end $$");
     auto value = [](const Bind &b) {
         int v = 0;
         std::memcpy(&v, b.buffer.data(), sizeof v);
@@ -1238,20 +1273,21 @@ TEST_F(OciTest, ProcedureOutArgumentsReachTheirOwnBinds) {
         EXPECT_EQ(value(binds[1]), 42) << c.call;
         EXPECT_EQ(binds[2].textValue(), "zbir 42") << c.call;
         // executed again, the IN OUT value goes in as it came back
-        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT),
-                  OCI_SUCCESS) << db->error();
+        ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+            << db->error();
         EXPECT_EQ(value(binds[1]), 44) << c.call;
         EXPECT_EQ(binds[2].textValue(), "zbir 44") << c.call;
     }
 }
 
-TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
+TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable)
+{
     exec("create table oci_fails (id numeric(5))");
     exec("insert into oci_fails select generate_series(1, 300)");
     ASSERT_EQ(db->run("select 1 / (id - 250) from oci_fails", nullptr, 0), OCI_SUCCESS);
     double values[100];
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, values, sizeof(double), SQLT_FLT, nullptr,
-                         nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, values, sizeof(double), SQLT_FLT, nullptr, nullptr, nullptr,
+                         OCI_DEFAULT);
     sword r = OCI_SUCCESS;
     while (r == OCI_SUCCESS)
         r = lib().OCIStmtFetch(db->stmt, db->err, 100, OCI_FETCH_NEXT, OCI_DEFAULT);
@@ -1268,39 +1304,43 @@ TEST_F(OciTest, AFetchThatFailsLeavesTheTransactionUsable) {
 // that fails reports its error only when its rows are reached.
 class FetchAheadTest : public OciTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         OciTest::SetUp();
         db->run("drop table oci_ahead");  // left by the test before
         exec("create table oci_ahead (id numeric(10))");
         exec("insert into oci_ahead select generate_series(1, 5000)");
         ASSERT_EQ(db->commit(), OCI_SUCCESS);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (query)
             lib().OCIHandleFree(query, OCI_HTYPE_STMT);
     }
     // Opens `sql` (ids, and a second number that may be NULL) in batches of 50 rows.
-    void open(const std::string &sql) {
+    void open(const std::string &sql)
+    {
         lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&query), OCI_HTYPE_STMT, 0, nullptr);
         lib().OCIStmtPrepare(query, db->err, reinterpret_cast<const OraText *>(sql.c_str()),
                              static_cast<ub4>(sql.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
         OCIDefine *d = nullptr;
-        lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nullptr, nullptr,
-                             nullptr, OCI_DEFAULT);
-        lib().OCIDefineByPos(query, &d, db->err, 2, quotients, sizeof(double), SQLT_FLT, nulls,
-                             nullptr, nullptr, OCI_DEFAULT);
+        lib().OCIDefineByPos(query, &d, db->err, 1, ids, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, OCI_DEFAULT);
+        lib().OCIDefineByPos(query, &d, db->err, 2, quotients, sizeof(double), SQLT_FLT, nulls, nullptr, nullptr,
+                             OCI_DEFAULT);
         last = lib().OCIStmtExecute(db->svc, query, db->err, 50, 0, nullptr, nullptr, OCI_DEFAULT);
         take();
     }
     // Fetches until `count` rows came, the rows end or a fetch fails.
-    void readTo(int count) {
+    void readTo(int count)
+    {
         while (rows < count && last == OCI_SUCCESS) {
             last = lib().OCIStmtFetch(query, db->err, 50, OCI_FETCH_NEXT, OCI_DEFAULT);
             take();
         }
     }
     // Counts the rows of the last call, checking that each is the next id.
-    void take() {
+    void take()
+    {
         if (last != OCI_SUCCESS && last != OCI_NO_DATA)
             return;
         ub4 count = 0;  // rows fetched so far
@@ -1318,7 +1358,8 @@ protected:
     bool inOrder = true;
 };
 
-TEST_F(FetchAheadTest, EveryRowArrivesOnceAndInOrder) {
+TEST_F(FetchAheadTest, EveryRowArrivesOnceAndInOrder)
+{
     for (const std::string between : {"nothing", "commit", "rollback", "statements"}) {
         SCOPED_TRACE(between);
         rows = 0;
@@ -1345,7 +1386,8 @@ TEST_F(FetchAheadTest, EveryRowArrivesOnceAndInOrder) {
     EXPECT_EQ(committed("select count(*) from oci_ahead"), (Rows{{"5001"}}));
 }
 
-TEST_F(FetchAheadTest, ABatchThatFailsAheadFailsWhenReached) {
+TEST_F(FetchAheadTest, ABatchThatFailsAheadFailsWhenReached)
+{
     open("select id, 1 / (5000 - id) from (select id from oci_ahead order by id) t");
     // far enough that the batch holding row 5000 is asked for before the insert
     readTo(2000);
@@ -1362,7 +1404,8 @@ TEST_F(FetchAheadTest, ABatchThatFailsAheadFailsWhenReached) {
     EXPECT_EQ(committed("select count(*) from oci_ahead"), (Rows{{"5001"}}));
 }
 
-TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
+TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact)
+{
     exec("create table oci_raw (id numeric(5), data bytea, code char(4))");
     const std::vector<char> bytes{0, 1, 2, static_cast<char>(255), 0};
     Bind raw;
@@ -1384,16 +1427,15 @@ TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
         char code[4];
     } rows[2] = {};
     OCIDefine *d[3] = {};
-    lib().OCIDefineByPos(db->stmt, &d[0], db->err, 1, &rows[0].id, sizeof(int), SQLT_INT,
-                         &rows[0].idNull, nullptr, nullptr, OCI_DEFAULT);
-    lib().OCIDefineByPos(db->stmt, &d[1], db->err, 2, rows[0].data, sizeof rows[0].data, SQLT_BIN,
-                         &rows[0].dataNull, &rows[0].dataLength, nullptr, OCI_DEFAULT);
-    lib().OCIDefineByPos(db->stmt, &d[2], db->err, 3, rows[0].code, sizeof rows[0].code, SQLT_AFC,
-                         nullptr, nullptr, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[0], db->err, 1, &rows[0].id, sizeof(int), SQLT_INT, &rows[0].idNull, nullptr,
+                         nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[1], db->err, 2, rows[0].data, sizeof rows[0].data, SQLT_BIN, &rows[0].dataNull,
+                         &rows[0].dataLength, nullptr, OCI_DEFAULT);
+    lib().OCIDefineByPos(db->stmt, &d[2], db->err, 3, rows[0].code, sizeof rows[0].code, SQLT_AFC, nullptr, nullptr,
+                         nullptr, OCI_DEFAULT);
     for (auto *define : d)
         lib().OCIDefineArrayOfStruct(define, db->err, sizeof(Row), sizeof(Row), sizeof(Row), 0);
-    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
-        << db->error();
+    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 2, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS) << db->error();
     EXPECT_EQ(rows[0].id, 1);
     EXPECT_EQ(std::vector<char>(rows[0].data, rows[0].data + rows[0].dataLength), bytes);
     EXPECT_EQ(std::string(rows[0].code, 4), "ab  ") << "CHAR is padded with blanks";
@@ -1402,7 +1444,8 @@ TEST_F(OciTest, RawValuesAndStridedArraysTravelIntact) {
     EXPECT_EQ(std::string(rows[1].code, 4), "cd  ");
 }
 
-TEST_F(OciTest, OracleDdlAndDateArithmeticRunThroughTheTranslator) {
+TEST_F(OciTest, OracleDdlAndDateArithmeticRunThroughTheTranslator)
+{
     exec("create table oci_oracle (id number(5) primary key, name varchar2(20), born date)");
     std::vector<Bind> binds{Bind::integer(":ID", 1), Bind::text(":NAME", "Šaćir"),
                             Bind::date(":BORN", {119, 199, 12, 31, 1, 1, 1})};
@@ -1416,7 +1459,8 @@ TEST_F(OciTest, OracleDdlAndDateArithmeticRunThroughTheTranslator) {
 
 // The unknown language -1 of the bilingual lookups: a negative whole number keeps its sign in
 // every width, and an unsigned one is never read as negative.
-TEST_F(OciTest, WholeNumbersOfEveryWidthKeepTheirSign) {
+TEST_F(OciTest, WholeNumbersOfEveryWidthKeepTheirSign)
+{
     const auto bind = [](ub2 type, const void *value, size_t size) {
         Bind b;
         b.name = ":P";
@@ -1437,10 +1481,10 @@ TEST_F(OciTest, WholeNumbersOfEveryWidthKeepTheirSign) {
         Bind value;
         const char *text;
     } cases[] = {
-        {bind(SQLT_INT, &i1, 1), "-1"},          {bind(SQLT_INT, &i2, 2), "-300"},
-        {bind(SQLT_INT, &i4, 4), "-1"},          {bind(SQLT_INT, &i8, 8), "-5000000000"},
-        {bind(SQLT_UIN, &u1, 1), "255"},         {bind(SQLT_UIN, &u2, 2), "65535"},
-        {bind(SQLT_UIN, &u4, 4), "4294967295"},  {bind(SQLT_UIN, &u8, 8), "18446744073709551615"},
+        {bind(SQLT_INT, &i1, 1), "-1"},         {bind(SQLT_INT, &i2, 2), "-300"},
+        {bind(SQLT_INT, &i4, 4), "-1"},         {bind(SQLT_INT, &i8, 8), "-5000000000"},
+        {bind(SQLT_UIN, &u1, 1), "255"},        {bind(SQLT_UIN, &u2, 2), "65535"},
+        {bind(SQLT_UIN, &u4, 4), "4294967295"}, {bind(SQLT_UIN, &u8, 8), "18446744073709551615"},
     };
     for (const auto &c : cases) {
         std::vector<Bind> b{c.value};

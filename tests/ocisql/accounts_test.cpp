@@ -12,7 +12,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-bool canLogIn(const std::string &user, const std::string &password) {
+bool canLogIn(const std::string &user, const std::string &password)
+{
     return Session(database(), user, password).connected();
 }
 
@@ -21,14 +22,16 @@ const char *const queryUser =
     "TEMPORARY_TABLESPACE,\nCREATED,\nPROFILE,\nINITIAL_RSRC_CONSUMER_GROUP\nfrom sys.dba_users\n"
     "where default_tablespace = 'USERS' \nand USERNAME != 'DEVELOPER' and USERNAME != 'SYS' and USERNAME != 'SYSTEM' ";
 
-std::string accountStatus(const std::string &user) {
+std::string accountStatus(const std::string &user)
+{
     for (const auto &row : run(queryUser).rows)
         if (row[0] == user)
             return row[3].value_or("<null>");
     return "<none>";
 }
 
-Strings privileges(const std::string &user, const std::string &table) {
+Strings privileges(const std::string &user, const std::string &table)
+{
     return run("select privilege \nfrom privilegije \nwhere grantee = :PARUSER and \ntable_name = :PARDOKUMENT",
                {{"PARUSER", user}, {"PARDOKUMENT", table}})
         .column("privilege");
@@ -36,7 +39,8 @@ Strings privileges(const std::string &user, const std::string &table) {
 
 }  // namespace
 
-TEST(Accounts, OperatorLifecycle) {
+TEST(Accounts, OperatorLifecycle)
+{
     run("Create user sqltr_marko identified by tajna DEFAULT TABLESPACE USERS ACCOUNT UnLock");
     EXPECT_TRUE(canLogIn("SQLTR_MARKO", "TAJNA"));
     EXPECT_FALSE(canLogIn("SQLTR_MARKO", "tajna"));  // the client upper-cases at login, as it did here
@@ -78,7 +82,8 @@ TEST(Accounts, OperatorLifecycle) {
     {
         Session marko(database(), "SQLTR_MARKO", "TAJNA");
         ASSERT_TRUE(marko.connected()) << marko.connectError();
-        EXPECT_TRUE(marko.run("insert into developer.sqltr_roditelj (rod_id, rod_naziv) values ('R7', 'Od Marka')").ok());
+        EXPECT_TRUE(
+            marko.run("insert into developer.sqltr_roditelj (rod_id, rod_naziv) values ('R7', 'Od Marka')").ok());
         EXPECT_EQ(marko.run("delete from developer.sqltr_roditelj where rod_id = 'R7'").sqlstate, "42501");
         // an operator is no administrator, but changes the own password
         EXPECT_EQ(marko.run("Create user sqltr_drugi identified by x").sqlstate, "42501");
@@ -99,10 +104,11 @@ TEST(Accounts, OperatorLifecycle) {
     EXPECT_EQ(session().run("Drop user SQLTR_MARKO").sqlstate, "42704");
 }
 
-TEST(Accounts, NameThatWouldSmuggleSqlIsRefusedAndNothingRuns) {
-    for (auto sql : {"Create user x; drop table korisnici identified by a",
-                     "Create user x identified by a; drop table korisnici",
-                     "GRANT OSNOVNA TO x; drop table korisnici"}) {
+TEST(Accounts, NameThatWouldSmuggleSqlIsRefusedAndNothingRuns)
+{
+    for (auto sql :
+         {"Create user x; drop table korisnici identified by a", "Create user x identified by a; drop table korisnici",
+          "GRANT OSNOVNA TO x; drop table korisnici"}) {
         const auto r = session().run(sql);
         EXPECT_TRUE(r.translation.refusal) << sql;
         EXPECT_TRUE(r.translation.statements.empty()) << sql;

@@ -10,7 +10,8 @@
 using namespace ocisqltest;
 using Strings = std::vector<std::string>;
 
-TEST(OnServer, OuterJoinsOfThePickListsAndBrowses) {
+TEST(OnServer, OuterJoinsOfThePickListsAndBrowses)
+{
     // organisational units with their postal code; one has none
     auto r = run("select J.*, Z.ZIP_KOD \nfrom ORGJEDINICE J, ZIP Z\nwhere J.ZIP_ZIP_ID = Z.ZIP_ID (+)\n"
                  "order by J.ORGJED_ID");
@@ -18,9 +19,10 @@ TEST(OnServer, OuterJoinsOfThePickListsAndBrowses) {
     EXPECT_EQ(r.column("zip_kod"), (Strings{"71000", "<null>", "75000"}));
     r = run("select count(1) as brojslogova\nfrom ORGJEDINICE J, ZIP Z\nwhere J.ZIP_ZIP_ID = Z.ZIP_ID (+)");
     EXPECT_EQ(r.column("brojslogova"), (Strings{"3"}));
-    r = run("select TR.ZAVTR_ID, TR.ZAVTR_RACUN||'  ('||banke.ban_naziv||')' RACUN\nfrom ZAVTRANSRACUNI TR, banke\n"
-            "where TR.BANKE_BAN_ID = banke.BAN_ID (+)\nand TR.ORGJEDINICE_ORGJED_ID = :parZAVID\norder by TR.SYSDATUM desc",
-            {{"PARZAVID", "01"}});
+    r = run(
+        "select TR.ZAVTR_ID, TR.ZAVTR_RACUN||'  ('||banke.ban_naziv||')' RACUN\nfrom ZAVTRANSRACUNI TR, banke\n"
+        "where TR.BANKE_BAN_ID = banke.BAN_ID (+)\nand TR.ORGJEDINICE_ORGJED_ID = :parZAVID\norder by TR.SYSDATUM desc",
+        {{"PARZAVID", "01"}});
     EXPECT_EQ(r.column("racun"), (Strings{"1610000  (Banka Jedan)"}));
 
     // insured persons with postal code, country and card, the cards joined on a two-blank line
@@ -42,10 +44,11 @@ TEST(OnServer, OuterJoinsOfThePickListsAndBrowses) {
                                 {"4200000000001", "077"}, {"4200000000002", "<null>"}, {"4200000000003", "<null>"}}));
 
     // prescriptions: the medicine is joined on two columns
-    r = run("select r.rec_broj, z.zdru_naziv, r.lijekovi_atcid ||' '||r.lijekovi_lij_id lijek, lk.lij_nazivz nazlijeka\n"
-            "from recepti r, zdrustanove z, lijekovi lk \n"
-            "where r.zdrustanove_zdru_id = z.zdru_id (+) and (r.lijekovi_atcid = lk.lij_atcid (+)) and "
-            "(r.lijekovi_lij_id = lk.lij_id (+))\norder by r.rec_broj");
+    r = run(
+        "select r.rec_broj, z.zdru_naziv, r.lijekovi_atcid ||' '||r.lijekovi_lij_id lijek, lk.lij_nazivz nazlijeka\n"
+        "from recepti r, zdrustanove z, lijekovi lk \n"
+        "where r.zdrustanove_zdru_id = z.zdru_id (+) and (r.lijekovi_atcid = lk.lij_atcid (+)) and "
+        "(r.lijekovi_lij_id = lk.lij_id (+))\norder by r.rec_broj");
     EXPECT_EQ(r.column("rec_broj"), (Strings{"R-1", "R-2", "R-3"}));
     EXPECT_EQ(r.column("nazlijeka"), (Strings{"Paracetamol sirup", "<null>", "<null>"}));
     EXPECT_EQ(r.column("zdru_naziv"), (Strings{"Apoteka", "<null>", "Apoteka"}));
@@ -57,9 +60,11 @@ TEST(OnServer, OuterJoinsOfThePickListsAndBrowses) {
     EXPECT_EQ(r.column("orgjed_id"), (Strings{"01", "03"}));
 }
 
-TEST(OnServer, CodeToNameLookups) {
-    const std::string srodstvo = "select decode(:parJEZIK, 2, srodstva.sro_naziv_h, srodstva.sro_naziv_b) as sro_naziv\n"
-                                 "from srodstva\nwhere sro_id = :parSROID\nand ((sro_status = '1')\n    or (1 = :modrada))";
+TEST(OnServer, CodeToNameLookups)
+{
+    const std::string srodstvo =
+        "select decode(:parJEZIK, 2, srodstva.sro_naziv_h, srodstva.sro_naziv_b) as sro_naziv\n"
+        "from srodstva\nwhere sro_id = :parSROID\nand ((sro_status = '1')\n    or (1 = :modrada))";
     EXPECT_EQ(run(srodstvo, {{"PARJEZIK", "2"}, {"PARSROID", "1"}, {"MODRADA", "0"}}).column("sro_naziv"),
               (Strings{"Supruga H"}));
     EXPECT_EQ(run(srodstvo, {{"PARJEZIK", "1"}, {"PARSROID", "1"}, {"MODRADA", "0"}}).column("sro_naziv"),
@@ -83,10 +88,12 @@ TEST(OnServer, CodeToNameLookups) {
               (Strings{"ES"}));
 }
 
-TEST(OnServer, CodeListQueryWritesThroughItsInlineView) {
-    const std::string query = "select lij_atcid || '  ' || lij_id as id, lijekovi.*  , lijekovi.rowid  \n"
-                              "from lijekovi  where \nlength(lij_atcid) = 7 \nand substr(lij_atcid, 1,5) = :ParamNivo3\n"
-                              "order by lij_atcid, lij_id";
+TEST(OnServer, CodeListQueryWritesThroughItsInlineView)
+{
+    const std::string query =
+        "select lij_atcid || '  ' || lij_id as id, lijekovi.*  , lijekovi.rowid  \n"
+        "from lijekovi  where \nlength(lij_atcid) = 7 \nand substr(lij_atcid, 1,5) = :ParamNivo3\n"
+        "order by lij_atcid, lij_id";
     auto rows = run(query, {{"PARAMNIVO3", "N02BE"}});
     ASSERT_EQ(rows.column("id"), (Strings{"N02BE01  00001", "N02BE01  00002"}));
     const std::string rowid = rows.column("ROWID")[1];
@@ -97,16 +104,21 @@ TEST(OnServer, CodeListQueryWritesThroughItsInlineView) {
 
     // update and delete address the view; the computed ID is left out of the row's terms
     const std::string view = "(" + query + ")";
-    auto r = run("update " + view + "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
-                 "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"",
-                 {{"NEW_LIJ_NAZIVZ", "Paracetamol 120 mg/5 ml"}, {"OLD_ID", "N02BE01  00002"},
-                  {"OLD_LIJ_NAZIVZ", "Paracetamol sirup"}, {"OLD_ROWID", rowid}});
+    auto r = run("update " + view +
+                     "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
+                     "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"",
+                 {{"NEW_LIJ_NAZIVZ", "Paracetamol 120 mg/5 ml"},
+                  {"OLD_ID", "N02BE01  00002"},
+                  {"OLD_LIJ_NAZIVZ", "Paracetamol sirup"},
+                  {"OLD_ROWID", rowid}});
     EXPECT_EQ(run("select lij_nazivz from lijekovi where lij_id = '00002'").column("lij_nazivz"),
               (Strings{"Paracetamol 120 mg/5 ml"}));
 
-    r = run("insert into " + view + "\n(\"LIJ_ATCID\", \"LIJ_ID\", \"LIJ_NAZIVZ\")\n"
+    r = run(
+        "insert into " + view +
+            "\n(\"LIJ_ATCID\", \"LIJ_ID\", \"LIJ_NAZIVZ\")\n"
             "values (:\"NEW_LIJ_ATCID\", :\"NEW_LIJ_ID\", :\"NEW_LIJ_NAZIVZ\")\nreturning \"ROWID\" into :\"NEW_ROWID\"",
-            {{"NEW_LIJ_ATCID", "N02BE01"}, {"NEW_LIJ_ID", "00003"}, {"NEW_LIJ_NAZIVZ", "Paracetamol čepić"}});
+        {{"NEW_LIJ_ATCID", "N02BE01"}, {"NEW_LIJ_ID", "00003"}, {"NEW_LIJ_NAZIVZ", "Paracetamol čepić"}});
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.translation.outParams, (Strings{"NEW_ROWID"}));
     const std::string inserted = *r.rows[0][0];
@@ -125,7 +137,8 @@ TEST(OnServer, CodeListQueryWritesThroughItsInlineView) {
 
 // Constructs the registration and payment windows write that PostgreSQL says otherwise: each
 // statement runs, then the check reads what it did.
-TEST(OnServer, RegistrationAndPaymentStatements) {
+TEST(OnServer, RegistrationAndPaymentStatements)
+{
     const struct {
         const char *sql;
         std::map<std::string, std::optional<std::string>> binds;
@@ -149,12 +162,16 @@ TEST(OnServer, RegistrationAndPaymentStatements) {
         {"select ZAGL.izv_broj as brojizvoda,\nZAGL.sysdatum as datumknjizenja,\nSTAV.stav_periodod as periodod\n"
          "from izvod_head ZAGL, izvod_stavke STAV\nwhere STAV.izvod_head_izv_id = ZAGL.izv_id\n"
          "order by NVL(periodod, to_date('31.12.1899')) desc,\nNVL(datumknjizenja, to_date('31.12.1899')) desc",
-         {}, nullptr, {"I-1", "I-3", "I-2"}},
+         {},
+         nullptr,
+         {"I-1", "I-3", "I-2"}},
         // the same over distinct rows
         {"select distinct ZAGL.izv_broj as brojizvoda,\nSTAV.stav_periodod as periodod\n"
          "from izvod_head ZAGL, izvod_stavke STAV\nwhere STAV.izvod_head_izv_id = ZAGL.izv_id\n"
          "order by NVL(periodod, to_date('31.12.1899')) desc, NVL(brojizvoda, 'x')",
-         {}, nullptr, {"I-1", "I-3", "I-2"}},
+         {},
+         nullptr,
+         {"I-1", "I-3", "I-2"}},
     };
     for (const auto &c : cases) {
         const Result r = run(c.sql, c.binds);
@@ -170,14 +187,16 @@ TEST(OnServer, RegistrationAndPaymentStatements) {
     }
 }
 
-TEST(OnServer, SequencesAndStoredProcedures) {
+TEST(OnServer, SequencesAndStoredProcedures)
+{
     // CURRVAL before any NEXTVAL stays an error (the layer then fetches NEXTVAL)
     EXPECT_EQ(session().run("select S_DOKUMENTI.CURRVAL from dual").sqlstate, "55000");
     EXPECT_EQ(run("select S_DOKUMENTI.NEXTVAL from dual").column("nextval"), (Strings{"1"}));
     EXPECT_EQ(run("select S_DOKUMENTI.CURRVAL from dual").column("currval"), (Strings{"1"}));
     EXPECT_EQ(run("select SYSDATE - SYSDATE as d from DUAL").column("d"), (Strings{"0"}));
 
-    auto r = run("begin\nSQLTR.ZADUZENJE(:P_GODINA, :P_IZNOS);\nend;", {{"P_GODINA", "2024"}, {"P_IZNOS", std::nullopt}});
+    auto r =
+        run("begin\nSQLTR.ZADUZENJE(:P_GODINA, :P_IZNOS);\nend;", {{"P_GODINA", "2024"}, {"P_IZNOS", std::nullopt}});
     EXPECT_EQ(r.columns, (Strings{"p_iznos"}));
     EXPECT_EQ(r.column("p_iznos"), (Strings{"20240"}));
     run("begin SQLTR.OSVJEZI; end;");
@@ -188,13 +207,14 @@ TEST(OnServer, SequencesAndStoredProcedures) {
                     .translation.statements.empty());
 }
 
-TEST(OnServer, CompatibilityFunctions) {
+TEST(OnServer, CompatibilityFunctions)
+{
     auto r = run("select nvl(null, 1) a, TO_CHAR('x') b, to_char(1234567.5, 'FM999G999G999G999G990D00', "
                  "'NLS_NUMERIC_CHARACTERS = '',.''') c, to_number('1,5') d, greatest(1, null) e, "
                  "substr('ab', 3, 1) f, to_date(to_date('06.05.2024 10:11', 'dd.mm.yyyy hh24:mi')) g from dual");
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0], (std::vector<std::optional<std::string>>{"1", "x", "1.234.567,50", "1.5", std::nullopt,
-                                                                   std::nullopt, "2024-05-06 00:00:00"}));
+                                                                  std::nullopt, "2024-05-06 00:00:00"}));
     r = run("select nvl(:a, 0) a, nvl(:b, 'x') b, nvl(:c, :d) c from dual",
             {{"A", std::nullopt}, {"B", std::nullopt}, {"C", std::nullopt}, {"D", "d"}});
     EXPECT_EQ(r.rows.at(0), (std::vector<std::optional<std::string>>{"0", "x", "d"}));
@@ -203,12 +223,13 @@ TEST(OnServer, CompatibilityFunctions) {
     // the layer's insert of a LOB column
     run("create table lobovi (c clob, b blob)");
     run("insert into lobovi (c, b) values (EMPTY_CLOB(), EMPTY_BLOB())");
-    EXPECT_EQ(run("select data_type from all_tab_columns where table_name = 'LOBOVI' order by column_id")
-                  .column("data_type"),
-              (Strings{"CLOB", "BLOB"}));
+    EXPECT_EQ(
+        run("select data_type from all_tab_columns where table_name = 'LOBOVI' order by column_id").column("data_type"),
+        (Strings{"CLOB", "BLOB"}));
 }
 
-TEST(OnServer, DictionaryQueriesRunUnchanged) {
+TEST(OnServer, DictionaryQueriesRunUnchanged)
+{
     // the wizard's table list and column list
     auto r = run("select table_name, comments\nfrom sys.all_tab_comments\nwhere owner = upper('DEVELOPER')\n"
                  "order by table_name");
@@ -242,8 +263,8 @@ TEST(OnServer, DictionaryQueriesRunUnchanged) {
             {{"PARAM", "SQLTR_DIJETE"}, {"KPARAM", "RODITELJ_ROD_ID"}});
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0], (std::vector<std::optional<std::string>>{"DEVELOPER", "SQLTR_DIJETE", "SQLTR_DIJ_ROD_FK",
-                                                                   "SQLTR_RODITELJ_PKEY", "NO ACTION", "RODITELJ_ROD_ID",
-                                                                   "1", "SQLTR_RODITELJ", "SQLTR_RODITELJ_PKEY"}));
+                                                                  "SQLTR_RODITELJ_PKEY", "NO ACTION", "RODITELJ_ROD_ID",
+                                                                  "1", "SQLTR_RODITELJ", "SQLTR_RODITELJ_PKEY"}));
 
     // the key-change tool's key, column and reference queries
     r = run("SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con, COL.COLUMN_NAME Col\n"
@@ -253,10 +274,11 @@ TEST(OnServer, DictionaryQueriesRunUnchanged) {
             {{"IMETABELE", "sqltr_roditelj"}});
     EXPECT_EQ(r.column("col"), (Strings{"ROD_ID"}));
     EXPECT_EQ(r.column("own"), (Strings{"DEVELOPER"}));
-    r = run("SELECT COL.OWNER Own, COL.TABLE_NAME Tab, COL.COLUMN_NAME Col, COL.DATA_TYPE Type, COL.DATA_LENGTH Length\n"
-            "FROM SYS.ALL_TAB_COLUMNS COL\nWHERE COL.OWNER = UPPER(:OWNER)\nAND COL.TABLE_NAME = UPPER(:TABLE_NAME)\n"
-            "AND COL.COLUMN_NAME = UPPER(:COLUMN_NAME)",
-            {{"OWNER", "DEVELOPER"}, {"TABLE_NAME", "SQLTR_RODITELJ"}, {"COLUMN_NAME", "rod_id"}});
+    r = run(
+        "SELECT COL.OWNER Own, COL.TABLE_NAME Tab, COL.COLUMN_NAME Col, COL.DATA_TYPE Type, COL.DATA_LENGTH Length\n"
+        "FROM SYS.ALL_TAB_COLUMNS COL\nWHERE COL.OWNER = UPPER(:OWNER)\nAND COL.TABLE_NAME = UPPER(:TABLE_NAME)\n"
+        "AND COL.COLUMN_NAME = UPPER(:COLUMN_NAME)",
+        {{"OWNER", "DEVELOPER"}, {"TABLE_NAME", "SQLTR_RODITELJ"}, {"COLUMN_NAME", "rod_id"}});
     EXPECT_EQ(r.column("length"), (Strings{"10"}));
     const std::string references =
         "SELECT CON.OWNER Own, CON.TABLE_NAME Tab, CON.CONSTRAINT_NAME Con, CON1.TABLE_NAME RefTab,\n"
@@ -277,15 +299,19 @@ TEST(OnServer, DictionaryQueriesRunUnchanged) {
               (Strings{"SQLTR_RODITELJ"}));
     r = run("SELECT OBJECT_NAME \nFROM ALL_OBJECTS \nWHERE OWNER = 'DEVELOPER' \nAND OBJECT_TYPE = 'TABLE'");
     auto tables = r.column("object_name");
-    tables.erase(std::remove_if(tables.begin(), tables.end(), [](const std::string &t) { return t.rfind("SQLTR_", 0); }),
-                 tables.end());
+    tables.erase(
+        std::remove_if(tables.begin(), tables.end(), [](const std::string &t) { return t.rfind("SQLTR_", 0); }),
+        tables.end());
     EXPECT_EQ(tables, (Strings{"SQLTR_RODITELJ", "SQLTR_DIJETE"}));
     const std::string system = " and owner not in ('SYS', 'SYSTEM')";
     r = run("select /*+ALL_ROWS*/ Decode(owner, USER, '', OWNER || '.') || OBJECT_NAME as object_name\n"
-            "from all_objects\nwhere object_type in ('TABLE', 'VIEW') " + system + "\nunion all\n"
+            "from all_objects\nwhere object_type in ('TABLE', 'VIEW') " +
+            system +
+            "\nunion all\n"
             "select /*+ALL_ROWS*/ Decode(owner, 'PUBLIC', '', USER, '', OWNER || '.') || SYNONYM_NAME as object_name\n"
             "from all_synonyms\nwhere (table_owner, table_name) in (\n\tselect owner, object_name\n\tfrom all_objects\n"
-            "\twhere object_type in ('TABLE', 'VIEW')  " + system + "\n\t)\norder by 1");
+            "\twhere object_type in ('TABLE', 'VIEW')  " +
+            system + "\n\t)\norder by 1");
     const auto objects = r.column("object_name");
     EXPECT_NE(std::find(objects.begin(), objects.end(), "DEVELOPER.SQLTR_RODITELJ"), objects.end());
     r = run("select /*+ALL_ROWS*/ distinct object_name\nfrom (\nselect /*+PUSH_SUBQ*/ object_name\nfrom all_arguments\n"

@@ -78,7 +78,8 @@ insert into developer.sqltr_dijete values ('D1', 'R1'), ('D2', 'R1'), ('D3', 'R2
 
 }  // namespace
 
-const std::string &database() {
+const std::string &database()
+{
     static const std::string name = [] {
         const std::string db = testkit::freshDatabase("sqltr");
         testkit::execSql(db, fixture);
@@ -88,19 +89,23 @@ const std::string &database() {
     return name;
 }
 
-Session &session() {
+Session &session()
+{
     static Session s(database());
     return s;
 }
 
-Result run(const std::string &sql, const std::map<std::string, std::optional<std::string>> &binds) {
+Result run(const std::string &sql, const std::map<std::string, std::optional<std::string>> &binds)
+{
     Result r = session().run(sql, binds);
-    EXPECT_TRUE(r.ok()) << sql << "\n" << r.translation.statements.size() << ": "
-                        << (r.translation.refusal ? oci::oraError(*r.translation.refusal).text
-                                                : r.translation.statements.empty() ? std::string() : r.translation.statements[0])
-                        << "\n" << r.message;
+    EXPECT_TRUE(r.ok()) << sql << "\n"
+                        << r.translation.statements.size() << ": "
+                        << (r.translation.refusal              ? oci::oraError(*r.translation.refusal).text
+                            : r.translation.statements.empty() ? std::string()
+                                                               : r.translation.statements[0])
+                        << "\n"
+                        << r.message;
     return r;
 }
-
 
 }  // namespace ocisqltest

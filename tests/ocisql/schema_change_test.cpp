@@ -8,12 +8,14 @@
 using namespace ocisqltest;
 using Strings = std::vector<std::string>;
 
-TEST(SchemaChanges, NewTableWithIndexesKeysSynonymAndGrants) {
+TEST(SchemaChanges, NewTableWithIndexesKeysSynonymAndGrants)
+{
     run("alter table SQLTR_DIJETE\nadd (dij_od date, dij_do date)");
-    EXPECT_EQ(run("select data_type from all_tab_columns where table_name = 'SQLTR_DIJETE' and column_name like 'DIJ\\_%' "
-                  "escape '\\' order by column_id")
-                  .column("data_type"),
-              (Strings{"VARCHAR2", "DATE", "DATE"}));
+    EXPECT_EQ(
+        run("select data_type from all_tab_columns where table_name = 'SQLTR_DIJETE' and column_name like 'DIJ\\_%' "
+            "escape '\\' order by column_id")
+            .column("data_type"),
+        (Strings{"VARCHAR2", "DATE", "DATE"}));
 
     run("CREATE TABLE DEVELOPER.SQLTR_OBITELJSKA\n(\n  OBI_ID               VARCHAR2(10)             NOT NULL,\n"
         "  ROD_ID  VARCHAR2(10),\n  OBI_STATUS           VARCHAR2(1)              NOT NULL,\n"
@@ -45,18 +47,19 @@ TEST(SchemaChanges, NewTableWithIndexesKeysSynonymAndGrants) {
                   "order by constraint_type")
                   .column("constraint_name"),
               (Strings{"SQLTR_OBI_PK", "SQLTR_OBI_ROD_FK"}));
-    EXPECT_EQ(run("select privilege from role_tab_privs where role = 'SQLTR_ADMIN' order by privilege").column("privilege"),
-              (Strings{"DELETE", "INSERT", "UPDATE"}));
+    EXPECT_EQ(
+        run("select privilege from role_tab_privs where role = 'SQLTR_ADMIN' order by privilege").column("privilege"),
+        (Strings{"DELETE", "INSERT", "UPDATE"}));
     EXPECT_EQ(run("select table_owner from all_synonyms where synonym_name = 'SQLTR_OBITELJSKA'").column("table_owner"),
               (Strings{"DEVELOPER"}));
     // the new table is like the others: a row id, and '' stored as NULL
     auto r = run("insert into SQLTR_OBITELJSKA (OBI_ID, ROD_ID, OBI_STATUS, SYSDATUM, ATRIBUT1) "
                  "values ('1', 'R1', '1', SYSDATE, '') returning \"ROWID\" into :\"NEW_ROWID\"");
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(run("select count(*) n from SQLTR_OBITELJSKA where ATRIBUT1 is null and rowid = :r",
-                  {{"R", *r.rows[0][0]}})
-                  .column("n"),
-              (Strings{"1"}));
+    EXPECT_EQ(
+        run("select count(*) n from SQLTR_OBITELJSKA where ATRIBUT1 is null and rowid = :r", {{"R", *r.rows[0][0]}})
+            .column("n"),
+        (Strings{"1"}));
     // run again on an up-to-date schema: Oracle errors, which the check shows and goes on
     EXPECT_EQ(session().run("CREATE PUBLIC SYNONYM SQLTR_OBITELJSKA FOR DEVELOPER.SQLTR_OBITELJSKA").sqlstate, "42P07");
 
@@ -70,7 +73,8 @@ TEST(SchemaChanges, NewTableWithIndexesKeysSynonymAndGrants) {
     run("DROP ROLE SQLTR_ADMIN");
 }
 
-TEST(SchemaChanges, KeyMovesWhileItsForeignKeyIsDisabled) {
+TEST(SchemaChanges, KeyMovesWhileItsForeignKeyIsDisabled)
+{
     const std::string references =
         "SELECT CON1.TABLE_NAME RefTab, CON1.CONSTRAINT_NAME RefCon, CON1.STATUS Status\n"
         "FROM   SYS.ALL_CONSTRAINTS CON, SYS.ALL_CONSTRAINTS CON1\n"

@@ -8,7 +8,8 @@ using namespace ocisql;
 
 using Strings = std::vector<std::string>;
 
-TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
+TEST(UsersAndRoles, BecomeProcedureCallsAndGrants)
+{
     struct Case {
         const char *oracle;
         Strings postgres;
@@ -24,7 +25,8 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
         {"DROP USER sqltr_marko CASCADE", {"CALL sys.ora_drop_user('SQLTR_MARKO', true)"}},
         {"CREATE ROLE sqltr_unos NOT IDENTIFIED", {"CALL sys.ora_create_role('SQLTR_UNOS')"}},
         {"DROP ROLE SQLTR_UNOS", {"CALL sys.ora_drop_role('SQLTR_UNOS')"}},
-        {"GRANT SQLTR_UNOS TO DEVELOPER WITH ADMIN OPTION", {"CALL sys.ora_grant_role('SQLTR_UNOS', 'DEVELOPER', true)"}},
+        {"GRANT SQLTR_UNOS TO DEVELOPER WITH ADMIN OPTION",
+         {"CALL sys.ora_grant_role('SQLTR_UNOS', 'DEVELOPER', true)"}},
         {"GRANT OSNOVNA TO sqltr_marko", {"CALL sys.ora_grant_role('OSNOVNA', 'SQLTR_MARKO', false)"}},
         {"GRANT R1, \"r2\" TO A, B",
          {"CALL sys.ora_grant_role('R1', 'A', false)", "CALL sys.ora_grant_role('R1', 'B', false)",
@@ -40,21 +42,24 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants) {
         {"GRANT DELETE,INSERT, UPDATE ON DEVELOPER.OBITELJSKA TO ADMIN WITH GRANT OPTION",
          {"GRANT DELETE, INSERT, UPDATE ON TABLE \"developer\".\"obiteljska\" TO \"ADMIN\" WITH GRANT OPTION"}},
         {"grant select on t to public", {"GRANT SELECT ON TABLE \"t\" TO PUBLIC"}},
-        {"GRANT EXECUTE ON DEVELOPER.ZADUZENJE TO R1", {"GRANT EXECUTE ON ROUTINE \"developer\".\"zaduzenje\" TO \"R1\""}},
+        {"GRANT EXECUTE ON DEVELOPER.ZADUZENJE TO R1",
+         {"GRANT EXECUTE ON ROUTINE \"developer\".\"zaduzenje\" TO \"R1\""}},
     };
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
         EXPECT_FALSE(t.refusal) << c.oracle;
         // The password itself is in no statement: the client puts its verifier in.
         EXPECT_EQ(t.password.empty() ? t.statements : Strings{withPasswordVerifier(t, "verifier of " + t.password)},
-                  c.postgres) << c.oracle;
+                  c.postgres)
+            << c.oracle;
         for (const auto &sql : t.statements)
             EXPECT_TRUE(t.password.empty() || sql.find(t.password) == std::string::npos) << sql;
         EXPECT_TRUE(t.implicitCommit) << c.oracle;
     }
 }
 
-TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors) {
+TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors)
+{
     struct Case {
         const char *oracle;
         oci::Ora refusal;
@@ -89,7 +94,8 @@ TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors) {
     }
 }
 
-TEST(TableDdl, PhysicalClausesGoTypesMap) {
+TEST(TableDdl, PhysicalClausesGoTypesMap)
+{
     struct Case {
         const char *oracle;
         Strings postgres;

@@ -10,7 +10,8 @@
 
 namespace ocisqltest {
 
-std::vector<std::string> Result::column(const std::string &name) const {
+std::vector<std::string> Result::column(const std::string &name) const
+{
     std::vector<std::string> values;
     size_t c = 0;
     while (c < columns.size() && columns[c] != name)
@@ -26,18 +27,20 @@ std::vector<std::string> Result::column(const std::string &name) const {
 
 namespace {
 
-std::string conninfo(const std::string &database, const std::string &user, const std::string &password) {
+std::string conninfo(const std::string &database, const std::string &user, const std::string &password)
+{
     if (user.empty())
         return testkit::cluster().conninfo(database);
     const auto &c = testkit::cluster();
-    return "host='" + c.host + "' port='" + c.port + "' user='" + user + "' password='" + password +
-           "' dbname='" + database + "'";
+    return "host='" + c.host + "' port='" + c.port + "' user='" + user + "' password='" + password + "' dbname='" +
+           database + "'";
 }
 
 }  // namespace
 
 Session::Session(const std::string &database, const std::string &user, const std::string &password)
-    : conn_(PQconnectdb(conninfo(database, user, password).c_str()), &PQfinish) {
+    : conn_(PQconnectdb(conninfo(database, user, password).c_str()), &PQfinish)
+{
     if (connected())
         exec("set client_min_messages = warning");
 }
@@ -45,13 +48,16 @@ Session::Session(const std::string &database, const std::string &user, const std
 bool Session::connected() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
 std::string Session::connectError() const { return PQerrorMessage(conn_.get()); }
 
-void Session::exec(const std::string &sql) {
+void Session::exec(const std::string &sql)
+{
     std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conn_.get(), sql.c_str()), &PQclear);
     const auto status = PQresultStatus(r.get());
-    ASSERT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << sql << "\n" << PQresultErrorMessage(r.get());
+    ASSERT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << sql << "\n"
+                                                                         << PQresultErrorMessage(r.get());
 }
 
-Result Session::run(const std::string &oracleSql, const std::map<std::string, std::optional<std::string>> &binds) {
+Result Session::run(const std::string &oracleSql, const std::map<std::string, std::optional<std::string>> &binds)
+{
     Result out;
     out.translation = ocisql::translate(oracleSql);
     const auto &t = out.translation;
@@ -90,8 +96,9 @@ Result Session::run(const std::string &oracleSql, const std::map<std::string, st
         for (int row = 0; row < PQntuples(r.get()); ++row) {
             auto &values = out.rows.emplace_back();
             for (int c = 0; c < PQnfields(r.get()); ++c)
-                values.push_back(PQgetisnull(r.get(), row, c) ? std::nullopt
-                                                             : std::optional<std::string>(PQgetvalue(r.get(), row, c)));
+                values.push_back(PQgetisnull(r.get(), row, c)
+                                     ? std::nullopt
+                                     : std::optional<std::string>(PQgetvalue(r.get(), row, c)));
         }
     }
     return out;

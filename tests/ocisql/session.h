@@ -17,7 +17,7 @@ namespace ocisqltest {
 struct Result {
     std::vector<std::string> columns;
     std::vector<std::vector<std::optional<std::string>>> rows;
-    std::string sqlstate;       // empty on success
+    std::string sqlstate;  // empty on success
     std::string message;
     ocisql::Translation translation;
 

@@ -4,9 +4,9 @@
 
 using namespace ocisql;
 
-TEST(Tokenizer, RoundTripsAndClassifies) {
-    const std::string sql =
-        "select /*+ rule */ a.\"X\"||'it''s :no' , :b1, :\"Ab\", 1.5e3 -- :c\nfrom t where x<>:1";
+TEST(Tokenizer, RoundTripsAndClassifies)
+{
+    const std::string sql = "select /*+ rule */ a.\"X\"||'it''s :no' , :b1, :\"Ab\", 1.5e3 -- :c\nfrom t where x<>:1";
     const Tokens tokens = tokenize(sql);
     EXPECT_EQ(render(tokens), sql);
     std::vector<std::string> binds, strings, comments;
@@ -23,7 +23,8 @@ TEST(Tokenizer, RoundTripsAndClassifies) {
     EXPECT_EQ(comments, (std::vector<std::string>{"/*+ rule */", "-- :c"}));
 }
 
-TEST(Tokenizer, AssignmentAndCastAreNotBinds) {
+TEST(Tokenizer, AssignmentAndCastAreNotBinds)
+{
     for (const auto &t : tokenize("x := 1; y::text"))
         EXPECT_FALSE(t.is(TokenKind::Bind)) << t.text;
 }

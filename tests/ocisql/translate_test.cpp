@@ -13,7 +13,8 @@ struct TextCase {
     const char *postgres;
 };
 
-void expectTexts(const std::vector<TextCase> &cases) {
+void expectTexts(const std::vector<TextCase> &cases)
+{
     for (const auto &c : cases) {
         const auto t = translate(c.oracle);
         EXPECT_FALSE(t.refusal) << c.oracle;
@@ -26,17 +27,17 @@ using Strings = std::vector<std::string>;
 
 }  // namespace
 
-TEST(Binds, NumberedByNameInSourceOrder) {
-    const auto t = translate(
-        "update t set a = :x, b = :\"Yb\", c = ':x' /* :x */ where d = :X and e = :1");
+TEST(Binds, NumberedByNameInSourceOrder)
+{
+    const auto t = translate("update t set a = :x, b = :\"Yb\", c = ':x' /* :x */ where d = :X and e = :1");
     ASSERT_EQ(t.statements.size(), 1u);
-    EXPECT_EQ(t.statements[0],
-              "update t set a = $1, b = $2, c = ':x' /* :x */ where d = $1 and e = $3");
+    EXPECT_EQ(t.statements[0], "update t set a = $1, b = $2, c = ':x' /* :x */ where d = $1 and e = $3");
     EXPECT_EQ(t.params, (Strings{"X", "Yb", "1"}));
     EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 1, 3}));
 }
 
-TEST(StatementKinds, FromLeadingKeywords) {
+TEST(StatementKinds, FromLeadingKeywords)
+{
     struct Case {
         const char *sql;
         StatementKind kind;
@@ -69,7 +70,8 @@ TEST(StatementKinds, FromLeadingKeywords) {
 }
 
 // Only the hint right after the first SELECT counts, as Oracle reads hints.
-TEST(Hints, FirstRowsRightAfterSelect) {
+TEST(Hints, FirstRowsRightAfterSelect)
+{
     const struct {
         const char *sql;
         bool firstRows;
@@ -78,8 +80,8 @@ TEST(Hints, FirstRowsRightAfterSelect) {
         {"SELECT\n  /*+ index(o) first_rows */ o.* from osiguranici o", true},
         {"select /*+ FIRST_ROWS(20) */ * from osiguranici", true},
         {"select * from osiguranici", false},
-        {"select /* FIRST_ROWS */ * from osiguranici", false},        // a comment, not a hint
-        {"select * /*+ FIRST_ROWS */ from osiguranici", false},       // not where a hint stands
+        {"select /* FIRST_ROWS */ * from osiguranici", false},   // a comment, not a hint
+        {"select * /*+ FIRST_ROWS */ from osiguranici", false},  // not where a hint stands
         {"select /*+ FIRST_ROWSET */ * from osiguranici", false},
         {"insert into t select /*+ FIRST_ROWS */ * from osiguranici", false},
     };
@@ -87,7 +89,8 @@ TEST(Hints, FirstRowsRightAfterSelect) {
         EXPECT_EQ(translate(c.sql).firstRows, c.firstRows) << c.sql;
 }
 
-TEST(OuterJoins, BecomeLeftJoins) {
+TEST(OuterJoins, BecomeLeftJoins)
+{
     expectTexts({
         // one join, ORDER BY kept
         {"select J.*, Z.ZIP_KOD from ORGJEDINICE J, ZIP Z where J.ZIP_ZIP_ID = Z.ZIP_ID (+) order by J.ORGJED_ID",
@@ -129,7 +132,8 @@ TEST(OuterJoins, BecomeLeftJoins) {
 }
 
 // A single row of aggregates needs no order: its ORDER BY goes; any other select keeps it.
-TEST(OrderBy, DroppedFromASelectOfAggregatesOnly) {
+TEST(OrderBy, DroppedFromASelectOfAggregatesOnly)
+{
     expectTexts({
         {"select count(1) as brojslogova\nfrom ORGJEDINICE J, ZIP Z\nwhere J.ZIP_ZIP_ID = Z.ZIP_ID (+)\n"
          "order by J.ORGJED_ID",
@@ -150,7 +154,8 @@ TEST(OrderBy, DroppedFromASelectOfAggregatesOnly) {
 
 // An expression over a select-list alias orders distinct rows outside the select, where the alias
 // is a column; without DISTINCT, or ordered by names alone, the select keeps its order.
-TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside) {
+TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
+{
     expectTexts({
         {"select distinct a.x as p, a.y d from a where a.z = sysdate order by nvl(p, 0) desc, NVL(d, 1)",
          "select * from (select distinct a.x as p, a.y d from a where a.z = oracle.sysdate() ) ora_ord "
@@ -160,16 +165,18 @@ TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside) {
     });
 }
 
-TEST(OuterJoins, WhatCannotBeRewrittenStaysForTheServerToReport) {
-    for (auto sql : {"select 1 from a, b where a.x = b.x (+) or a.y = b.y",   // under OR
-                     "select 1 from a, b where x = y (+)"}) {              // no table named
+TEST(OuterJoins, WhatCannotBeRewrittenStaysForTheServerToReport)
+{
+    for (auto sql : {"select 1 from a, b where a.x = b.x (+) or a.y = b.y",  // under OR
+                     "select 1 from a, b where x = y (+)"}) {                // no table named
         const auto t = translate(sql);
         ASSERT_EQ(t.statements.size(), 1u);
         EXPECT_EQ(t.statements[0], sql);
     }
 }
 
-TEST(Functions, OracleMeaning) {
+TEST(Functions, OracleMeaning)
+{
     expectTexts({
         {"select decode(:parJEZIK, 2, sro_naziv_h, sro_naziv_b) as sro_naziv from srodstva",
          "select CASE WHEN ($1) IS NOT DISTINCT FROM (2) THEN sro_naziv_h ELSE sro_naziv_b END as sro_naziv "
@@ -190,17 +197,20 @@ TEST(Functions, OracleMeaning) {
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
-        {"select /*+ALL_ROWS*/ a from t for update nowait", "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
+        {"select /*+ALL_ROWS*/ a from t for update nowait",
+         "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
     });
 }
 
-TEST(Literals, NumberComparedWithColumnTakesTheColumnsType) {
+TEST(Literals, NumberComparedWithColumnTakesTheColumnsType)
+{
     expectTexts({
         {"select 1 from t where ((ese_status = 1) and (ese_id = :p))",
          "select 1 from t where ((ese_status = '1') and (ese_id = $1))"},
-        {"select 1 from t where 1 = x.y and z <> -2 and length(a) = 2", 
+        {"select 1 from t where 1 = x.y and z <> -2 and length(a) = 2",
          "select 1 from t where '1' = x.y and z <> '-2' and length(a) = '2'"},
-        {"select 1 from t where s in (1, 2) and r not in (3)", "select 1 from t where s in ('1', '2') and r not in ('3')"},
+        {"select 1 from t where s in (1, 2) and r not in (3)",
+         "select 1 from t where s in ('1', '2') and r not in ('3')"},
         {"update t set a = 1, b = 2 where c = 3", "update t set a = 1, b = 2 where c = '3'"},
         // against a bind, a literal or an expression ending in a number it stays a number
         {"select 1 from t where (1 = :svipodaci) and 1 = 1 and a + 1 = 2 and b = 1 + c",
@@ -208,7 +218,8 @@ TEST(Literals, NumberComparedWithColumnTakesTheColumnsType) {
     });
 }
 
-TEST(Rowid, StableRowIdColumn) {
+TEST(Rowid, StableRowIdColumn)
+{
     expectTexts({
         {"select statusosig.* ,statusosig.rowid from statusosig",
          "select statusosig.* ,statusosig.ora_rowid AS \"ROWID\" from statusosig"},
@@ -223,11 +234,13 @@ TEST(Rowid, StableRowIdColumn) {
         {"SELECT c FROM t WHERE id = :id FOR UPDATE", "SELECT c, t.ora_rowid FROM t WHERE id = $1 FOR UPDATE"},
         {"select a.c, b.d from developer.t a, u b where a.id = b.id for update of a.c nowait",
          "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a.c nowait"},
-        {"select c from t, (select 1 x from dual) v for update", "select c from t, (select 1 x from dual) v for update"},
+        {"select c from t, (select 1 x from dual) v for update",
+         "select c from t, (select 1 x from dual) v for update"},
     });
 }
 
-TEST(Subqueries, InFromGetAnAlias) {
+TEST(Subqueries, InFromGetAnAlias)
+{
     expectTexts({
         {"select count(*) from (\nselect T.*, T.rowid from trajanje_osiguranja T\n)",
          "select count(*) from (\nselect T.*, T.ora_rowid AS \"ROWID\" from trajanje_osiguranja T\n) ora_sub1"},
@@ -236,7 +249,8 @@ TEST(Subqueries, InFromGetAnAlias) {
     });
 }
 
-TEST(Sequences, NextvalAndCurrval) {
+TEST(Sequences, NextvalAndCurrval)
+{
     expectTexts({
         {"select S_DOKUMENTI.NEXTVAL from dual", "select nextval('s_dokumenti') from dual"},
         {"select developer.s_x.currval from dual", "select currval('developer.s_x') from dual"},
@@ -244,7 +258,8 @@ TEST(Sequences, NextvalAndCurrval) {
     });
 }
 
-TEST(InlineViewWrites, GoToTheBaseTable) {
+TEST(InlineViewWrites, GoToTheBaseTable)
+{
     const char *view = "(select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi "
                        "where length(lij_atcid) = 7 and substr(lij_atcid, 1,5) = :ParamNivo3)";
     // The computed ID is no column of the table: its term is left out; the view's condition too.
@@ -252,7 +267,8 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
                        "\nset \"LIJ_NAZIVZ\" = :\"NEW_LIJ_NAZIVZ\"\nwhere \"ID\" = :\"OLD_ID\" and "
                        "\"LIJ_NAZIVZ\" = :\"OLD_LIJ_NAZIVZ\" and \"ROWID\" = :\"OLD_ROWID\"");
     ASSERT_EQ(t.statements.size(), 1u);
-    EXPECT_EQ(t.statements[0], "update lijekovi SET \"lij_nazivz\" = $1\nWHERE \"lij_nazivz\" = $2 AND ora_rowid = $3\n");
+    EXPECT_EQ(t.statements[0],
+              "update lijekovi SET \"lij_nazivz\" = $1\nWHERE \"lij_nazivz\" = $2 AND ora_rowid = $3\n");
     // The binds left out can still be bound: they come after those the text uses.
     EXPECT_EQ(t.params, (Strings{"NEW_LIJ_NAZIVZ", "OLD_LIJ_NAZIVZ", "OLD_ROWID", "PARAMNIVO3", "OLD_ID"}));
     EXPECT_EQ(t.occurrences, (std::vector<int>{4, 1, 5, 2, 3}));
@@ -263,7 +279,8 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
     // Aliased columns map back; the inserted row's id comes back through RETURNING.
     const std::string joined = "(select O.OBV_ID as SIFRA, O.OBV_NAZIV, Z.ZIP_KOD, O.rowid from obveznici O, zip Z "
                                "where O.zip_id = Z.zip_id (+))";
-    t = translate("insert into " + joined + "\n(\"SIFRA\", \"OBV_NAZIV\")\n"
+    t = translate("insert into " + joined +
+                  "\n(\"SIFRA\", \"OBV_NAZIV\")\n"
                   "values (:\"NEW_SIFRA\", :\"NEW_OBV_NAZIV\")\nreturning \"ROWID\" into :\"NEW_ROWID\"");
     EXPECT_EQ(t.statements.at(0), "insert into obveznici (OBV_ID, OBV_NAZIV) VALUES ($1, $2)\nreturning ora_rowid ");
     EXPECT_EQ(t.params, (Strings{"NEW_SIFRA", "NEW_OBV_NAZIV"}));
@@ -279,7 +296,8 @@ TEST(InlineViewWrites, GoToTheBaseTable) {
     EXPECT_TRUE(t.statements.empty());
 }
 
-TEST(Returning, IntoBindsBecomeOutParams) {
+TEST(Returning, IntoBindsBecomeOutParams)
+{
     const auto t = translate("insert into t\n(\"A\")\nvalues (:\"NEW_A\")\nreturning \"ROWID\", \"L\" into "
                              ":\"NEW_ROWID\", :\"NEW_L\"");
     EXPECT_EQ(t.statements.at(0), "insert into t\n(\"a\")\nvalues ($1)\nreturning ora_rowid, \"l\" ");
@@ -294,7 +312,8 @@ TEST(Returning, IntoBindsBecomeOutParams) {
 namespace {
 
 // name=bind of each argument of a call.
-Strings argumentsOf(const Translation &t) {
+Strings argumentsOf(const Translation &t)
+{
     Strings out;
     for (const auto &a : t.arguments)
         out.push_back(a.name + "=" + a.bind);
@@ -303,7 +322,8 @@ Strings argumentsOf(const Translation &t) {
 
 }  // namespace
 
-TEST(Blocks, CallRefreshAndTransactionModes) {
+TEST(Blocks, CallRefreshAndTransactionModes)
+{
     auto t = translate("begin DEVELOPER.ZADUZENJE; end;");
     EXPECT_EQ(t.kind, StatementKind::PlSqlBlock);
     EXPECT_EQ(t.statements, (Strings{"CALL DEVELOPER.ZADUZENJE()"}));
@@ -325,7 +345,8 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
     EXPECT_EQ(t.params, (Strings{"OBV"}));
     EXPECT_EQ(t.outParams, (Strings{"RESULT"}));
 
-    t = translate("begin\nselect \"A\", \"ROWID\" into :NEW_A, :NEW_ROWID\nfrom T\nwhere \"ROWID\" = :OLD_ROWID\n;\nend;");
+    t = translate(
+        "begin\nselect \"A\", \"ROWID\" into :NEW_A, :NEW_ROWID\nfrom T\nwhere \"ROWID\" = :OLD_ROWID\n;\nend;");
     EXPECT_EQ(t.statements, (Strings{"select \"a\", ora_rowid AS \"ROWID\" from T\nwhere ora_rowid = $1"}));
     EXPECT_EQ(t.params, (Strings{"OLD_ROWID"}));
     EXPECT_EQ(t.occurrences, (std::vector<int>{1}));
@@ -347,7 +368,8 @@ TEST(Blocks, CallRefreshAndTransactionModes) {
     }
 }
 
-TEST(OneStatement, SecondStatementIsRefused) {
+TEST(OneStatement, SecondStatementIsRefused)
+{
     auto t = translate("select * from t; drop table korisnici");
     EXPECT_EQ(t.refusal, oci::Ora::InvalidCharacter);
     EXPECT_TRUE(t.statements.empty());
@@ -355,7 +377,8 @@ TEST(OneStatement, SecondStatementIsRefused) {
     EXPECT_EQ(t.statements, (Strings{"select * from t"}));
 }
 
-TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns) {
+TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns)
+{
     // The server reads statement text up to a NUL: the WHERE clause would be lost.
     const std::string nul("DELETE FROM t \0WHERE id = 5", 27);
     auto t = translate(nul);

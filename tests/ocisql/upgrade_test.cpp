@@ -16,7 +16,8 @@ using namespace ocisqltest;
 
 namespace {
 
-void applyScripts(const std::string &database) {
+void applyScripts(const std::string &database)
+{
     const char *source = std::getenv("ZEPIK_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     std::set<std::filesystem::path> scripts;
@@ -32,22 +33,23 @@ void applyScripts(const std::string &database) {
 
 }  // namespace
 
-TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence) {
+TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
+{
     const std::string db = testkit::freshDatabase("ocisql_upgrade");
-    testkit::execSql(db,
-        "create sequence sys.ora_rowid_seq; select setval('sys.ora_rowid_seq', 900000000); "
-        "create table developer.stara (id int); "
-        "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
-        "insert into developer.stara values (1); "
-        "create procedure sys.ora_table_created(tab text) language plpgsql as $$ begin end $$");
+    testkit::execSql(db, "create sequence sys.ora_rowid_seq; select setval('sys.ora_rowid_seq', 900000000); "
+                         "create table developer.stara (id int); "
+                         "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
+                         "insert into developer.stara values (1); "
+                         "create procedure sys.ora_table_created(tab text) language plpgsql as $$ begin end $$");
     applyScripts(db);
     applyScripts(db);  // and once more: nothing left to do
     Session s(db);
     s.exec("insert into developer.stara values (2)");
-    const auto r = s.run("select to_regclass('sys.ora_rowid_seq') seq, "
-                         "to_regprocedure('sys.ora_table_created(text)') proc, "
-                         "(select max(ora_rowid) from developer.stara) newest, "
-                         "(select pg_get_expr(adbin, adrelid) from pg_attrdef where adrelid = 'developer.stara'::regclass) dflt");
+    const auto r =
+        s.run("select to_regclass('sys.ora_rowid_seq') seq, "
+              "to_regprocedure('sys.ora_table_created(text)') proc, "
+              "(select max(ora_rowid) from developer.stara) newest, "
+              "(select pg_get_expr(adbin, adrelid) from pg_attrdef where adrelid = 'developer.stara'::regclass) dflt");
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(r.column("seq"), (std::vector<std::string>{"<null>"}));
     EXPECT_EQ(r.column("proc"), (std::vector<std::string>{"<null>"}));

@@ -95,9 +95,10 @@ TEST_F(Korisnici, NewOperatorTypedInLowerCaseIsCreatedAndSelected)
     EXPECT_EQ(forma->EKorisnici->Text(), String("OPT_MARKO"));
     EXPECT_TRUE(forma->EKorisnici->ReadOnly());
     EXPECT_EQ(vrijednost("select account_status from dba_users where username = 'OPT_MARKO'"), "OPEN");
-    EXPECT_EQ(operdb::baza().rows("select kor_prezimeime, orgjedinice_orgjed_id, kor_jezik, kor_opcije1 = repeat('1', 200),"
-                                  " sysdatum is not null from korisnici where kor_username = 'OPT_MARKO'"),
-              (Rows{{"Marko Marić", "10902", "0", "t", "t"}}));
+    EXPECT_EQ(
+        operdb::baza().rows("select kor_prezimeime, orgjedinice_orgjed_id, kor_jezik, kor_opcije1 = repeat('1', 200),"
+                            " sysdatum is not null from korisnici where kor_username = 'OPT_MARKO'"),
+        (Rows{{"Marko Marić", "10902", "0", "t", "t"}}));
     EXPECT_EQ(vrijednost("select string_agg(granted_role, ',') from dba_role_privs where grantee = 'OPT_MARKO'"),
               "OSNOVNA");
     EXPECT_TRUE(operdb::mozeSePrijaviti("OPT_MARKO", "TAJNA"));
@@ -196,7 +197,8 @@ TEST_F(Korisnici, PasswordChangeLocksOrOpensAndRefusesALeadingDigit)
     forma->EConPassword->SetText("Druga");
     dijalozi.answer(mrOk);
     forma->BtnPrihvati->Click();
-    EXPECT_EQ(zadnjaPoruka(), String("Greška prilikom unosa lozinke. Polja lozinke\r\ni potvrde lozinke moraju biti jednaka."));
+    EXPECT_EQ(zadnjaPoruka(),
+              String("Greška prilikom unosa lozinke. Polja lozinke\r\ni potvrde lozinke moraju biti jednaka."));
     EXPECT_EQ(dijalozi.requests().back().type, mtInformation);
     forma->EPassword->SetText("9nova");
     forma->EConPassword->SetText("9nova");
@@ -278,7 +280,8 @@ TEST_F(Korisnici, DeleteDropsTheAccountFirstAndKeepsTheRowWhenTheServerRefuses)
     operdb::napraviOperatera("OPT_BRISI", "STARA");
     operdb::napraviOperatera("OPT_VLASNIK", "STARA");
     // an account that owns a table cannot be dropped without CASCADE
-    operdb::baza().rows("create table developer.opt_tabela (n integer); alter table developer.opt_tabela owner to \"OPT_VLASNIK\"");
+    operdb::baza().rows(
+        "create table developer.opt_tabela (n integer); alter table developer.opt_tabela owner to \"OPT_VLASNIK\"");
     otvori();
 
     izaberi("OPT_VLASNIK");

@@ -14,11 +14,19 @@ TEST(Naredbe, PlainNamesOnlyUpperCased)
         const char *naziv;
         bool ispravan;
     } slucajevi[] = {
-        {"marko", true},        {"OPT_X$1#", true},   {"A23456789012345678901234567890", true},
-        {"", false},            {"1ABC", false},      {"_ABC", false},
-        {"A\"B", false},        {"X; DROP TABLE korisnici", false},
-        {"A'B", false},         {"čazim", false},     {"A234567890123456789012345678901", false},
-        {"A B", false},         {"A-B", false},
+        {"marko", true},
+        {"OPT_X$1#", true},
+        {"A23456789012345678901234567890", true},
+        {"", false},
+        {"1ABC", false},
+        {"_ABC", false},
+        {"A\"B", false},
+        {"X; DROP TABLE korisnici", false},
+        {"A'B", false},
+        {"čazim", false},
+        {"A234567890123456789012345678901", false},
+        {"A B", false},
+        {"A-B", false},
     };
     for (const auto &s : slucajevi) {
         EXPECT_EQ(IspravanNaziv(s.naziv), s.ispravan) << s.naziv;

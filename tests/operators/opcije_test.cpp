@@ -147,10 +147,10 @@ TEST_F(Opcije, ClicksSwitchMarksAndTheMaskIsSavedWhereNodesAre)
     EXPECT_EQ(alati->ImageIndex(), 0);
 
     sacuvaj();
-    EXPECT_EQ(dijalozi.requests()[0].text, String("Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?"));
+    EXPECT_EQ(dijalozi.requests()[0].text,
+              String("Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?"));
     EXPECT_EQ(dijalozi.requests()[1].text, String("Prava korisnika su promjenjena !"));
-    const std::string maska =
-        vrijednost("select kor_opcije1 from korisnici where kor_username = 'OPT_OPCIJE'");
+    const std::string maska = vrijednost("select kor_opcije1 from korisnici where kor_username = 'OPT_OPCIJE'");
     ASSERT_EQ(maska.size(), 200u);
     EXPECT_EQ(maska.substr(0, 11), "10000000110");  // Tags 1, 9 and 10
     EXPECT_EQ(maska[111], '1');                     // Tag 112
@@ -174,7 +174,8 @@ TEST_F(Opcije, EverythingAllowedSavesZeroWhereNoItemIs)
     EXPECT_EQ(vrijednost(Zabranjene),
               "5,12,21,152,153,154,155,156,157,158,159,160,161,162,163,164,165,166,167,168,169,170,171,172,173,174,175,"
               "176,177,178,179,180,181,182,183,184,185,186,187,188,189,190,191,192,193,194,195,196,197,198,199,200");
-    EXPECT_EQ(forma->RadnaMaska, String(vrijednost("select kor_opcije1 from korisnici where kor_username = 'OPT_OPCIJE'")));
+    EXPECT_EQ(forma->RadnaMaska,
+              String(vrijednost("select kor_opcije1 from korisnici where kor_username = 'OPT_OPCIJE'")));
 }
 
 }  // namespace

@@ -90,10 +90,15 @@ std::string brojRola(const std::vector<std::string> &imena)
 
 void napraviOperatera(const std::string &korisnik, const std::string &lozinka)
 {
-    baza().rows("call sys.ora_create_user('" + korisnik + "', '" + lozinka + "', 'USERS', null, false);"
-                "grant \"OSNOVNA\" to \"" + korisnik + "\";"
+    baza().rows("call sys.ora_create_user('" + korisnik + "', '" + lozinka +
+                "', 'USERS', null, false);"
+                "grant \"OSNOVNA\" to \"" +
+                korisnik +
+                "\";"
                 "insert into korisnici (kor_username, kor_prezimeime, orgjedinice_orgjed_id, kor_jezik, kor_opcije1,"
-                " sysdatum) values ('" + korisnik + "', 'Operater " + korisnik + "', '10902', 0, repeat('1', 200),"
+                " sysdatum) values ('" +
+                korisnik + "', 'Operater " + korisnik +
+                "', '10902', 0, repeat('1', 200),"
                 " timestamp '2024-03-04 10:00:00')");
 }
 

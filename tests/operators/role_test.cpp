@@ -120,8 +120,9 @@ TEST_F(Role, TableRightsAreGrantedRevokedAndRefusedWhereTheAdministratorHasNone)
     forma->BtnDodajPravo->Click();
     testkit::pump();
     EXPECT_EQ(dijalozi.requests().size(), prije + 1) << zadnjaPoruka();
-    EXPECT_EQ(operdb::baza().rows("select table_name, privilege from role_tab_privs where role = 'OPT_BANKE' order by 2"),
-              (Rows{{"BANKE", "INSERT"}, {"BANKE", "UPDATE"}}));
+    EXPECT_EQ(
+        operdb::baza().rows("select table_name, privilege from role_tab_privs where role = 'OPT_BANKE' order by 2"),
+        (Rows{{"BANKE", "INSERT"}, {"BANKE", "UPDATE"}}));
     EXPECT_EQ(DMKorisnici->QueryPridRole1->RecordCount(), 2);
     EXPECT_TRUE(forma->BtnOduzmiPravo->Enabled());
     testkit::screenshot(forma, "administracija-prava");
@@ -180,7 +181,8 @@ TEST_F(Role, TheOperatorsRoleIsNeitherDroppedNorAlteredNorRobbedOfItsRights)
 
     // a clerk still reads his own row of korisnici as the login does
     operdb::prijavi("OPERATER", "OPERATER");
-    std::unique_ptr<TOCIQuery> red(NoviUpit(nullptr, "Red", {"select kor_username from korisnici where kor_username = user"}));
+    std::unique_ptr<TOCIQuery> red(
+        NoviUpit(nullptr, "Red", {"select kor_username from korisnici where kor_username = user"}));
     red->Open();
     EXPECT_EQ(red->FieldByName("KOR_USERNAME")->AsString(), String("OPERATER"));
     red->Close();

@@ -108,18 +108,28 @@ TEST_F(DMOrgJedTest, AccountsOfAUnitNewestFirstWithTheirBank)
 TEST(OrgJediniceSchema, RefusesRowsThatPointNowhereOrBreakTheirRules)
 {
     orgdb::spoji();
-    const struct { const char *sql, *state; } cases[] = {
-        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, opcine_opc_id) values ('19001', 'X', '9999')", "23503"},
+    const struct {
+        const char *sql, *state;
+    } cases[] = {
+        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, opcine_opc_id) values ('19001', 'X', '9999')",
+         "23503"},
         {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, zip_zip_id) values ('19001', 'X', 999)", "23503"},
-        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, djelatnosti_dje_id) values ('19001', 'X', '999')", "23503"},
-        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, orgjed_tel) values ('19001', 'X', '033-1')", "23514"},
-        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, orgjed_status) values ('19001', 'X', '2')", "23514"},
-        {"insert into developer.zavtransracuni (zavtr_id, zavtr_racun, orgjedinice_orgjed_id) values (90, '1', '19999')", "23503"},
+        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, djelatnosti_dje_id) values ('19001', 'X', '999')",
+         "23503"},
+        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, orgjed_tel) values ('19001', 'X', '033-1')",
+         "23514"},
+        {"insert into developer.orgjedinice (orgjed_id, orgjed_naziv, orgjed_status) values ('19001', 'X', '2')",
+         "23514"},
+        {"insert into developer.zavtransracuni (zavtr_id, zavtr_racun, orgjedinice_orgjed_id) values (90, '1', '19999')",
+         "23503"},
         {"insert into developer.zavtransracuni (zavtr_id, zavtr_racun, banke_ban_id, orgjedinice_orgjed_id) "
-         "values (90, '1', '999', '10000')", "23503"},
-        {"insert into developer.zavtransracuni (zavtr_id, zavtr_racun, orgjedinice_orgjed_id) values (90, '10-2', '10000')", "23514"},
+         "values (90, '1', '999', '10000')",
+         "23503"},
+        {"insert into developer.zavtransracuni (zavtr_id, zavtr_racun, orgjedinice_orgjed_id) values (90, '10-2', '10000')",
+         "23514"},
         {"insert into developer.zavtransracuni (zavtr_id, zavtr_racun, orgjedinice_orgjed_id) "
-         "values (90, '1020500000106698', '10100')", "23505"},
+         "values (90, '1020500000106698', '10100')",
+         "23505"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(orgdb::baza().errorState(c.sql), c.state) << c.sql;

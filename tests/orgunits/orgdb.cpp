@@ -29,9 +29,6 @@ std::vector<std::string> stupac(const std::string &sql)
     return values;
 }
 
-std::string tekstLoga()
-{
-    return programdb::tekstLoga();
-}
+std::string tekstLoga() { return programdb::tekstLoga(); }
 
 }  // namespace orgdb

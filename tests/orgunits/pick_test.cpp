@@ -71,10 +71,11 @@ void izaberiPolje(Tpregledorgjedform *dialog, const char *title)
 
 TEST_F(Pick, OpensOnTheFirstUnitWhoseCodeBeginsWithTheGivenOneAndCancelKeepsTheArguments)
 {
-    const struct { const char *given, *current; } cases[] = {
-        {"10", "10000"}, {"103", "10300"}, {"1030", "10300"},
-        {"10304", "10304"},  // inactive units are listed too
-        {"", "10000"}, {"99", "10000"},  // no code or none that matches: the first row
+    const struct {
+        const char *given, *current;
+    } cases[] = {
+        {"10", "10000"}, {"103", "10300"}, {"1030", "10300"}, {"10304", "10304"},  // inactive units are listed too
+        {"", "10000"},   {"99", "10000"},  // no code or none that matches: the first row
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.given);
@@ -104,9 +105,8 @@ TEST_F(Pick, OkAndDoubleClickReturnTheCurrentUnit)
     EXPECT_EQ(shortName, String("Posl. Ilidža"));
 
     code = "101";
-    EXPECT_TRUE(izaberi(code, name, shortName, [](Tpregledorgjedform *dialog) {
-        dialog->DBGrid1->OnDblClick(dialog->DBGrid1);
-    }));
+    EXPECT_TRUE(izaberi(code, name, shortName,
+                        [](Tpregledorgjedform *dialog) { dialog->DBGrid1->OnDblClick(dialog->DBGrid1); }));
     EXPECT_EQ(code, String("10100"));
     EXPECT_EQ(shortName, String("ZZO USK"));
 }

@@ -240,7 +240,8 @@ TEST_F(Prozor, NextWhileEditingChecksFirst)
               "Područni ured Bihać (novi naziv)");
     EXPECT_EQ(DMOrgJed->OrgJed->State(), dsBrowse);
     EXPECT_NE(DMOrgJed->OrgJed->FieldByName("ORGJED_ID")->AsString(), "10101") << "and then moved on";
-    orgdb::baza().rows("update developer.orgjedinice set orgjed_naziv = 'Područni ured Bihać' where orgjed_id = '10101'");
+    orgdb::baza().rows(
+        "update developer.orgjedinice set orgjed_naziv = 'Područni ured Bihać' where orgjed_id = '10101'");
 }
 
 // A code that exists is told by name; any other refusal of the server is shown and logged; the
@@ -359,8 +360,8 @@ TEST_F(Prozor, TheAccountButtonOpensTheUnitsAccounts)
     f->FormKeyDown(f, alt, TShiftState{ssAlt});
     EXPECT_EQ(alt, 0);
     EXPECT_TRUE(dialogs.requests().empty());
-    const String novi = String(orgdb::baza().value(
-        "select zavtr_id from developer.zavtransracuni where zavtr_racun = '1610000000000077'"));
+    const String novi = String(
+        orgdb::baza().value("select zavtr_id from developer.zavtransracuni where zavtr_racun = '1610000000000077'"));
     ASSERT_FALSE(novi.IsEmpty());
     EXPECT_EQ(f->dbcboTrRacuniOrgjed->KeyValue().AsString(), novi);
     EXPECT_NE(Pos("1610000000000077", f->dbcboTrRacuniOrgjed->Text()), 0);

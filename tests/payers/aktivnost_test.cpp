@@ -31,16 +31,19 @@ void odbij(const std::string &kada)
 {
     baza().rows("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
                 "raise exception 'odbijeno'; end $$;"
-                "create trigger odbij " + kada + " execute function developer.test_odbij()");
+                "create trigger odbij " +
+                kada + " execute function developer.test_odbij()");
 }
 
 // The fixture's period columns as text.
 std::string periodi(const char *obveznik)
 {
-    return jedno("select coalesce(string_agg(to_char(tra_obv_prijavadatum, 'DD.MM.YYYY') || '-' || to_char(tra_obv_pocdatum, "
-                 "'DD.MM.YYYY') || '-' || coalesce(to_char(tra_obv_odjavadatum, 'DD.MM.YYYY'), '') || '-' || "
-                 "coalesce(to_char(tra_obv_krajdatum, 'DD.MM.YYYY'), ''), ' | ' order by tra_obv_pocdatum), '') "
-                 "from trajanja_obveznika where obveznici_obv_id = '" + std::string(obveznik) + "'");
+    return jedno(
+        "select coalesce(string_agg(to_char(tra_obv_prijavadatum, 'DD.MM.YYYY') || '-' || to_char(tra_obv_pocdatum, "
+        "'DD.MM.YYYY') || '-' || coalesce(to_char(tra_obv_odjavadatum, 'DD.MM.YYYY'), '') || '-' || "
+        "coalesce(to_char(tra_obv_krajdatum, 'DD.MM.YYYY'), ''), ' | ' order by tra_obv_pocdatum), '') "
+        "from trajanja_obveznika where obveznici_obv_id = '" +
+        std::string(obveznik) + "'");
 }
 
 std::string danas(int dana = 0)
@@ -114,7 +117,8 @@ TEST_F(Aktivnost, RegistrationRefusesAStartAfterItsDateAndSavesThePeriod)
 TEST_F(Aktivnost, ThePayerNavigatorClosesAnOpenEntry)
 {
     const std::string prije = periodi("4299000000001") + " / " + periodi("4299000000003");
-    for (const auto &[broj, dugme] : {std::pair{"4299000000001", f->bitbtnPrijava}, {"4299000000003", f->bitbtnOdjava}}) {
+    for (const auto &[broj, dugme] :
+         {std::pair{"4299000000001", f->bitbtnPrijava}, {"4299000000003", f->bitbtnOdjava}}) {
         nadji(broj);
         dugme->Click();
         testkit::pump();
@@ -185,15 +189,16 @@ TEST_F(Aktivnost, RegisteringAPayerWhoseLastPeriodEndedOffersItsHoldersAgain)
               String("Početak novog perioda osiguranja mora\nbiti veći od kraja posljednjeg perioda ?"));
     EXPECT_EQ(poruke.requests()[2].text, String("Prijava osiguranika i članova porodice je izvršena."));
     // the holder and both members, with the holder's registration number, unit and hours
-    EXPECT_EQ(jedno("select string_agg(osiguranici_osig_lice || ':' || osiguranici_nosiocosig || ':' || "
-                    "to_char(tra_osig_pocosigdatum, 'DD.MM.YYYY') || ':' || coalesce(to_char(tra_osig_krajosigdatum,"
-                    " 'DD.MM.YYYY'), '-') || ':' || tra_osig_brojprijave || ':' || orgjedinice_orgjed_id || ':' || "
-                    "tra_osig_brojradsati || ':' || coalesce(srodstva_sro_id::text, '-') || ':' || statusosig_sta_id || "
-                    "':' || osnovezdro_osn_id || ':' || atribut2 || ':' || atribut1, ' | ' order by osiguranici_osig_lice)"
-                    " from trajanje_osiguranja where obveznici_obv_id = '4299000000002' and tra_osig_krajosigdatum is null"),
-              "9902000000001:9902000000001:01.04.2005:-:P-17:10900:37.500:-:1:A:NE:BH OSIGURANO LICE | "
-              "9902000000002:9902000000001:01.04.2005:-:P-17:10900:37.500:1:2:AO:DA:BH OSIGURANO LICE | "
-              "9902000000003:9902000000001:01.04.2005:-:P-17:10900:37.500:3:2:AO:NE:BH OSIGURANO LICE");
+    EXPECT_EQ(
+        jedno("select string_agg(osiguranici_osig_lice || ':' || osiguranici_nosiocosig || ':' || "
+              "to_char(tra_osig_pocosigdatum, 'DD.MM.YYYY') || ':' || coalesce(to_char(tra_osig_krajosigdatum,"
+              " 'DD.MM.YYYY'), '-') || ':' || tra_osig_brojprijave || ':' || orgjedinice_orgjed_id || ':' || "
+              "tra_osig_brojradsati || ':' || coalesce(srodstva_sro_id::text, '-') || ':' || statusosig_sta_id || "
+              "':' || osnovezdro_osn_id || ':' || atribut2 || ':' || atribut1, ' | ' order by osiguranici_osig_lice)"
+              " from trajanje_osiguranja where obveznici_obv_id = '4299000000002' and tra_osig_krajosigdatum is null"),
+        "9902000000001:9902000000001:01.04.2005:-:P-17:10900:37.500:-:1:A:NE:BH OSIGURANO LICE | "
+        "9902000000002:9902000000001:01.04.2005:-:P-17:10900:37.500:1:2:AO:DA:BH OSIGURANO LICE | "
+        "9902000000003:9902000000001:01.04.2005:-:P-17:10900:37.500:3:2:AO:NE:BH OSIGURANO LICE");
 }
 
 TEST_F(Aktivnost, ARefusedRowRollsTheWholeReRegistrationOfHoldersBack)
@@ -283,11 +288,12 @@ TEST_F(Aktivnost, DeregistrationAsksAndEndsEveryRegistrationInForce)
                                                     "Iznos zadnje uplate doprinosa\t: 1.234,50\r\n\r\n"
                                                     "Želite li nastaviti?"));
     EXPECT_EQ(periodi("4299000000003"), "02.01.2020-02.01.2020-" + danas() + "-" + danas());
-    EXPECT_EQ(jedno("select string_agg(osiguranici_osig_lice || ':' || coalesce(to_char(tra_osig_krajosigdatum, "
-                    "'DD.MM.YYYY'), '-') || ':' || coalesce(korisnik_odjava, '-'), ' | ' order by osiguranici_osig_lice)"
-                    " from trajanje_osiguranja where obveznici_obv_id = '4299000000003'"),
-              "9902000000011:" + danas() + ":OPERATER | 9902000000012:" + danas() + ":OPERATER | 9902000000013:" +
-                  danas() + ":OPERATER | 9902000000014:-:-")
+    EXPECT_EQ(
+        jedno("select string_agg(osiguranici_osig_lice || ':' || coalesce(to_char(tra_osig_krajosigdatum, "
+              "'DD.MM.YYYY'), '-') || ':' || coalesce(korisnik_odjava, '-'), ' | ' order by osiguranici_osig_lice)"
+              " from trajanje_osiguranja where obveznici_obv_id = '4299000000003'"),
+        "9902000000011:" + danas() + ":OPERATER | 9902000000012:" + danas() + ":OPERATER | 9902000000013:" + danas() +
+            ":OPERATER | 9902000000014:-:-")
         << "every kind in force ends; a registration not yet begun stays open";
     EXPECT_TRUE(f->lblNijePrijavljen->Visible()) << "ended today: unregistered at once";
 
@@ -358,10 +364,11 @@ TEST_F(Aktivnost, ReRegistrationUnderANewNumberLeavesTheOldPayerInactive)
     EXPECT_EQ(jedno("select obv_stari_id || ':' || obv_opispromjene from obveznici_promjene"
                     " where obv_novi_id = '4299000000016' and obv_vrstapromjene = '11'"),
               "4299000000006:PREREGISTRACIJA   : 4299000000006 -> 4299000000016");
-    EXPECT_EQ(jedno("select string_agg(obveznici_obv_id || ':' || to_char(tra_osig_pocosigdatum, 'DD.MM.YYYY') || ':' ||"
-                    " coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY'), '-'), ' | ' order by obveznici_obv_id)"
-                    " from trajanje_osiguranja where osiguranici_osig_lice = '9902000000031'"),
-              "4299000000006:01.03.2021:31.05.2024 | 4299000000016:01.06.2024:-")
+    EXPECT_EQ(
+        jedno("select string_agg(obveznici_obv_id || ':' || to_char(tra_osig_pocosigdatum, 'DD.MM.YYYY') || ':' ||"
+              " coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY'), '-'), ' | ' order by obveznici_obv_id)"
+              " from trajanje_osiguranja where osiguranici_osig_lice = '9902000000031'"),
+        "4299000000006:01.03.2021:31.05.2024 | 4299000000016:01.06.2024:-")
         << "the holder ended with the old payer and registered again with the new one";
 }
 
@@ -446,9 +453,10 @@ TEST_F(Aktivnost, WeeklyHoursAreDecimalsUpToFortyOnTheHoldersOwnRows)
         ASSERT_EQ(poruke.requests().size(), 3u);
         EXPECT_EQ(poruke.requests()[2].text, String("Promjena je izvršena."));
     }
-    EXPECT_EQ(jedno("select string_agg(osiguranici_osig_lice || ':' || coalesce(tra_osig_brojradsati::text, '-'), ' | '"
-                    " order by osiguranici_osig_lice) from trajanje_osiguranja where obveznici_obv_id = '4299000000007'"),
-              "9902000000021:37.500 | 9902000000022:- | 9902000000023:20.000");
+    EXPECT_EQ(
+        jedno("select string_agg(osiguranici_osig_lice || ':' || coalesce(tra_osig_brojradsati::text, '-'), ' | '"
+              " order by osiguranici_osig_lice) from trajanje_osiguranja where obveznici_obv_id = '4299000000007'"),
+        "9902000000021:37.500 | 9902000000022:- | 9902000000023:20.000");
     EXPECT_EQ(jedno("select string_agg(obv_promid || ' ' || obv_opispromjene, ' | ' order by obv_promid)"
                     " from obveznici_promjene where obv_novi_id = '4299000000007' and obv_vrstapromjene = '40'"),
               "8000001 PR. BR. RAD. SATI : NOVI BROJ = 40,000 | 8000002 PR. BR. RAD. SATI : NOVI BROJ = 37,500");

@@ -72,14 +72,26 @@ protected:
     static std::string stanje(const std::string &kljuc)
     {
         const std::string k = "'" + kljuc + "'";
-        return jedno("select (select count(*) from izvod_head where izv_broj = " + k + ") || ' ' ||"
+        return jedno("select (select count(*) from izvod_head where izv_broj = " + k +
+                     ") || ' ' ||"
                      " (select count(*) from izvod_stavke s join izvod_head h on h.izv_id = s.izvod_head_izv_id"
-                     "  where h.izv_broj = " + k + ") || ' ' ||"
-                     " (select count(*) from ras_sporno_head where izv_broj = " + k + ") || ' ' ||"
-                     " (select count(*) from ras_sporno_stavke where rassp_head_izv_broj = " + k + ") || ' ' ||"
-                     " (select count(*) from ras_file_t where rast_datotekaime = " + k + ") || ' ' ||"
-                     " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = " + k + ") || ' ' ||"
-                     " (select count(*) from ras_file_p where ras_file_t_rast_datotekaime = " + k + ")");
+                     "  where h.izv_broj = " +
+                     k +
+                     ") || ' ' ||"
+                     " (select count(*) from ras_sporno_head where izv_broj = " +
+                     k +
+                     ") || ' ' ||"
+                     " (select count(*) from ras_sporno_stavke where rassp_head_izv_broj = " +
+                     k +
+                     ") || ' ' ||"
+                     " (select count(*) from ras_file_t where rast_datotekaime = " +
+                     k +
+                     ") || ' ' ||"
+                     " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = " +
+                     k +
+                     ") || ' ' ||"
+                     " (select count(*) from ras_file_p where ras_file_t_rast_datotekaime = " +
+                     k + ")");
     }
 };
 
@@ -88,12 +100,13 @@ TEST_F(RasIzvod, ACorrectFileBecomesOneStatementOfItsPaymentsAndOnlyOnce)
     uvezi("BAN30130.ras", ispravna());
     EXPECT_EQ(napravi("BAN30130.ras"), std::vector<std::string>{});
     EXPECT_EQ(stanje("BAN30130.ras"), "1 3 0 0 1 2 0");
-    EXPECT_EQ(jedno("select to_char(izv_izvoddatum, 'DD.MM.YYYY') || '/' || orgjedinice_orgjed_id || '/' ||"
-                    " izv_transracunzzo || '/' || izv_iznospot || '/' || izv_iznosdug || '/' || izv_brojpot || '/' ||"
-                    " izv_brojstavki || '/' || izv_brojdug || '/' || korisnici_kor_username || '/' || izv_izras || '/' ||"
-                    " ras_izvod || '/' || izv_zakljucen || '/' || izv_likvidiran || '/' || izv_status || '/' ||"
-                    " valute_val_id || '/' || kurs_kurs_id from izvod_head where izv_broj = 'BAN30130.ras'"),
-              "28.10.2030/10900/1020500000098851/1270.00/0.00/3/3/0/OPERATER/D/1/0/0/1/4/1");
+    EXPECT_EQ(
+        jedno("select to_char(izv_izvoddatum, 'DD.MM.YYYY') || '/' || orgjedinice_orgjed_id || '/' ||"
+              " izv_transracunzzo || '/' || izv_iznospot || '/' || izv_iznosdug || '/' || izv_brojpot || '/' ||"
+              " izv_brojstavki || '/' || izv_brojdug || '/' || korisnici_kor_username || '/' || izv_izras || '/' ||"
+              " ras_izvod || '/' || izv_zakljucen || '/' || izv_likvidiran || '/' || izv_status || '/' ||"
+              " valute_val_id || '/' || kurs_kurs_id from izvod_head where izv_broj = 'BAN30130.ras'"),
+        "28.10.2030/10900/1020500000098851/1270.00/0.00/3/3/0/OPERATER/D/1/0/0/1/4/1");
     EXPECT_EQ(jedno("select string_agg(s.komitenti_kom_id || ':' || s.stav_iznospot || ':' || s.stav_iznosdug || ':' ||"
                     " s.opcine_opc_id || ':' || s.vrsteprihoda_prv_id || ':' || s.stav_transracunkom || ':' ||"
                     " to_char(s.stav_periodod, 'DD.MM.') || to_char(s.stav_perioddo, 'DD.MM.YYYY') || ':' ||"
@@ -123,7 +136,8 @@ TEST_F(RasIzvod, AFileThatCannotBeBookedIsRefusedWithNothingWritten)
         const char *priprema;
         std::vector<std::string> poruke;
     } const slucajevi[] = {
-        {"BAN30230.ras", "update ras_file_t set rast_greska = 1 where rast_datotekaime = 'BAN30230.ras'",
+        {"BAN30230.ras",
+         "update ras_file_t set rast_greska = 1 where rast_datotekaime = 'BAN30230.ras'",
          {"U T zaglavlju RAS datoteke postoji greska"}},
         {"BAN30330.ras",
          "update ras_file_p set rasp_uplatniracun = '1999000000000001' where ras_file_t_rast_datotekaime = 'BAN30330.ras'",
@@ -175,10 +189,11 @@ TEST_F(RasIzvod, FlaggedPaymentsAreShownOrSetAsideAndNothingIsLeftBehind)
     EXPECT_EQ(jedno("select izv_iznospot || '/' || izv_brojpot || '/' || izv_brojstavki from izvod_head"
                     " where izv_broj = 'BAN30530.ras'"),
               "1281.00/5/5");
-    EXPECT_EQ(jedno("select to_char(izv_izvoddatum, 'DD.MM.YYYY') || '/' || orgjedinice_orgjed_id || '/' ||"
-                    " izv_transracunzzo || '/' || izv_iznospot || '/' || izv_iznosdug || '/' || korisnici_kor_username"
-                    " || '/' || izv_likvidiran || '/' || izv_status from ras_sporno_head where izv_broj = 'BAN30530.ras'"),
-              "28.10.2030/10900/1020500000098851/1281.00/0.00/OPERATER/0/1");
+    EXPECT_EQ(
+        jedno("select to_char(izv_izvoddatum, 'DD.MM.YYYY') || '/' || orgjedinice_orgjed_id || '/' ||"
+              " izv_transracunzzo || '/' || izv_iznospot || '/' || izv_iznosdug || '/' || korisnici_kor_username"
+              " || '/' || izv_likvidiran || '/' || izv_status from ras_sporno_head where izv_broj = 'BAN30530.ras'"),
+        "28.10.2030/10900/1020500000098851/1281.00/0.00/OPERATER/0/1");
     EXPECT_EQ(jedno("select string_agg(komitenti_kom_id || ':' || stav_iznospot || ':' || stav_iznosdug || ':' ||"
                     " opcine_opc_id || ':' || vrsteprihoda_id || ':' || stav_transracunkom || ':' || stav_nazivobv"
                     " || ':' || vrstedok_dokv_id || ':' || korisnik, ' | ' order by stav_iznospot)"

@@ -68,9 +68,10 @@ protected:
     // (in the order they were written)
     static std::string stavke(int izv_id)
     {
-        return jedno("select string_agg(stav_iznospot || ':' || stav_iznosdug || ':' || atribut1 || ':' || stav_izras ||"
-                     " ':' || stav_zakljucen, ' | ' order by ora_rowid) from izvod_stavke where izvod_head_izv_id = " +
-                     std::to_string(izv_id));
+        return jedno(
+            "select string_agg(stav_iznospot || ':' || stav_iznosdug || ':' || atribut1 || ':' || stav_izras ||"
+            " ':' || stav_zakljucen, ' | ' order by ora_rowid) from izvod_stavke where izvod_head_izv_id = " +
+            std::to_string(izv_id));
     }
 
     static std::string stanje(int izv_id)
@@ -103,7 +104,8 @@ TEST_F(Izvodi, AnAutomaticItemIsCancelledByACounterEntryTogetherWithItsMark)
     nadji(993001);
     stavka(993011);
     const auto obrisi = [this] { pritisni(f->DBNStavke2, nbDelete); };
-    const std::string pitanje = "Stavka je unesena automatski iz RAS izvoda.\n\rJeste li sigurni da je zelite stornirati?";
+    const std::string pitanje =
+        "Stavka je unesena automatski iz RAS izvoda.\n\rJeste li sigurni da je zelite stornirati?";
     EXPECT_EQ(poruke(obrisi, {mrCancel}), std::vector<std::string>{pitanje});
     const std::string prije = "100.00:0.00:NE:D:0 | 200.00:0.00:NE:N:0";
     EXPECT_EQ(stavke(993001), prije);
@@ -281,9 +283,11 @@ TEST_F(Izvodi, TheChecksBeforeASaveInTheirOrder)
             s->FieldByName(c.polje)->Clear();
         EXPECT_EQ(poruka([this] { pritisni(f->DBNStavke2, nbPost); }, c.poruka), c.poruka ? c.poruka : "") << c.polje;
     }
-    EXPECT_EQ(jedno("select stav_iznospot || '/' || vrstedok_dokv_id || stav_izras || atribut1 || stav_zakljucen || '/' ||"
-                    " (stav_id_korekcije = stav_id || '10900') from izvod_stavke where izvod_head_izv_id = " + izv_id),
-              "12.34/AANNE0/true");
+    EXPECT_EQ(
+        jedno("select stav_iznospot || '/' || vrstedok_dokv_id || stav_izras || atribut1 || stav_zakljucen || '/' ||"
+              " (stav_id_korekcije = stav_id || '10900') from izvod_stavke where izvod_head_izv_id = " +
+              izv_id),
+        "12.34/AANNE0/true");
 }
 
 TEST_F(Izvodi, ChangingWhatWasMadeFromAFileIsAskedFirst)
@@ -301,8 +305,9 @@ TEST_F(Izvodi, ChangingWhatWasMadeFromAFileIsAskedFirst)
     // a period that ends before it begins is told on leaving its end
     EXPECT_EQ(poruke([this] { pritisni(f->DBNStavke2, nbEdit); }, {mrYes}), pitanje);
     f->Stavke()->FieldByName("stav_perioddo")->SetAsString("30.09.2030");
-    EXPECT_EQ(poruke([this] { f->DBDateEdit2Exit(nullptr); }, {mrOk}),
-              std::vector<std::string>{"Datum 'Period plaćanja do' ne smije biti manji\n\rod datuma 'Period plaćanja od'!"});
+    EXPECT_EQ(
+        poruke([this] { f->DBDateEdit2Exit(nullptr); }, {mrOk}),
+        std::vector<std::string>{"Datum 'Period plaćanja do' ne smije biti manji\n\rod datuma 'Period plaćanja od'!"});
     pritisni(f->DBNStavke2, nbCancel);
 }
 
@@ -429,7 +434,8 @@ TEST_F(Izvodi, ThePicksFillTheBoxesOfWhatIsEdited)
         });
         EXPECT_TRUE(u.racuni->DataSet()->Locate(u.kolona, String(u.racun), {})) << u.racun;
     }
-    baza().rows("delete from zavtransracuni where zavtr_id = 993901; delete from obvtransracuni where obvtr_id = 993902");
+    baza().rows(
+        "delete from zavtransracuni where zavtr_id = 993901; delete from obvtransracuni where obvtr_id = 993902");
 
     // a new item's codes, each with its name
     pritisni(f->DBNStavke2, nbInsert);

@@ -61,8 +61,8 @@ TEST_F(IzvodiModul, EachBrowseListsTheItemsOfItsKind)
          {"AD 9902000000001 Hodžić Amir", "ED 9902000000002 Hodžić Lejla", "ED 9999999999999 "}},
         {DMZrRacun->QueryPZRKomitent, {"AE K00001 Ortopedija Sarajevo d.o.o.", "EE K00002 Medicom d.o.o."}},
         {DMZrRacun->QueryPregUplDopr,
-         {"AA 4299800000001 O'Neil Trade d.o.o.", "AA 4299800000001 O'Neil Trade d.o.o.",
-          "AA 4299800000002 Obrt Oaza", "AA 4299800000002 Obrt Oaza"}},
+         {"AA 4299800000001 O'Neil Trade d.o.o.", "AA 4299800000001 O'Neil Trade d.o.o.", "AA 4299800000002 Obrt Oaza",
+          "AA 4299800000002 Obrt Oaza"}},
     };
     std::multiset<std::string> sve;
     for (const auto &s : slucajevi) {
@@ -132,7 +132,8 @@ TEST_F(IzvodiModul, KindsOfTypedItemsInTheOperatorsLanguage)
         vrste->Open();
         std::map<std::string, std::string> nazivi;
         for (; !vrste->Eof(); vrste->Next())
-            nazivi[vrste->FieldByName("dokv_id")->AsString().toUtf8()] = vrste->FieldByName("jezik")->AsString().toUtf8();
+            nazivi[vrste->FieldByName("dokv_id")->AsString().toUtf8()] =
+                vrste->FieldByName("jezik")->AsString().toUtf8();
         vrste->Close();
         EXPECT_EQ(nazivi.size(), std::stoul(jedno("select count(*) from vrstedok where dokv_id like 'E%'")));
         EXPECT_EQ(nazivi["EC"], jedno(std::string("select ") + kolona + " from vrstedok where dokv_id = 'EC'"));

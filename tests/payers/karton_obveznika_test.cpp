@@ -144,7 +144,8 @@ TEST_F(KartonObveznika, AnEarlierNumberShowsItsOwnPayerWhileTheAccountsStayThose
     EXPECT_EQ(txt(f->IzabraniBroj()), Zrno);
     EXPECT_EQ(txt(f->dbeKraciNaziv->Text()), "MLIN ZRNO");
     EXPECT_EQ(txt(f->editVrstaObveznika->Text()), jedno("select vob_naziv_b from vrsteobv where vob_id = 'PRL'"));
-    EXPECT_EQ(txt(f->editNazivDjelatnosti->Text()), jedno("select dje_naziv_b from djelatnosti where dje_id = '41200'"));
+    EXPECT_EQ(txt(f->editNazivDjelatnosti->Text()),
+              jedno("select dje_naziv_b from djelatnosti where dje_id = '41200'"));
     EXPECT_EQ(txt(f->editZIPkod->Text() + " " + f->editPosta->Text()),
               jedno("select zip_kod || ' ' || zip_posta from zip where zip_id = 1"));
     EXPECT_EQ(txt(f->editNazivOpcine->Text()), jedno("select opc_naziv from opcine where opc_id = '065'"));
@@ -173,7 +174,8 @@ TEST_F(KartonObveznika, AnEarlierNumberShowsItsOwnPayerWhileTheAccountsStayThose
     EXPECT_EQ(f->cmboTransRacun->Items()->Count(), 0);
     nadji("");
     EXPECT_EQ(f->cmboxSviMBObveznika->Items()->Count(), 0);
-    EXPECT_FALSE(DMObv->Ukupan_broj_osig->Active() || DMObv->SvePrijaveObveznika->Active()) << "nothing without a number";
+    EXPECT_FALSE(DMObv->Ukupan_broj_osig->Active() || DMObv->SvePrijaveObveznika->Active())
+        << "nothing without a number";
 }
 
 // The journal cannot be read: the chain ends at the number typed, which the card still shows.
@@ -386,7 +388,8 @@ TEST_F(KartonObveznika, PaymentsAreGreenOrPinkByTheirSignAndPeriodsInForceInTheW
 // in a transaction of its own, F7 drops it, and a note the server refuses is told and kept.
 TEST_F(KartonObveznika, TheControlNoteIsTheOneFieldItWrites)
 {
-    const std::string napomena = std::string("select coalesce(atribut1, '-') from obveznici where obv_id = '") + Zrno + "'";
+    const std::string napomena =
+        std::string("select coalesce(atribut1, '-') from obveznici where obv_id = '") + Zrno + "'";
     platioci::baza().rows(std::string("update obveznici set atribut1 = null where obv_id = '") + Zrno + "'");
     nadji(Zrno);
     tipka('I', {ssShift, ssCtrl});

@@ -74,11 +74,12 @@ insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osigu
 // The end dates of the institution's registration rows and sick lists, and the persons' statuses.
 std::string krajevi()
 {
-    return jedno("select string_agg(x, ' ' order by x) from ("
-                 " select osiguranici_osig_lice || ':' || coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY'), '-') x"
-                 " from trajanje_osiguranja where obveznici_obv_id = 'KK5400000001'"
-                 " union all select lis_id || ':' || coalesce(to_char(lis_krajosigdatum, 'DD.MM.YYYY'), '-')"
-                 " from bolesnickilist where krank_kasa_id = 'KK5400000001') r");
+    return jedno(
+        "select string_agg(x, ' ' order by x) from ("
+        " select osiguranici_osig_lice || ':' || coalesce(to_char(tra_osig_krajosigdatum, 'DD.MM.YYYY'), '-') x"
+        " from trajanje_osiguranja where obveznici_obv_id = 'KK5400000001'"
+        " union all select lis_id || ':' || coalesce(to_char(lis_krajosigdatum, 'DD.MM.YYYY'), '-')"
+        " from bolesnickilist where krank_kasa_id = 'KK5400000001') r");
 }
 std::string statusi()
 {
@@ -201,7 +202,7 @@ TEST_F(KrankKaseTest, ANewInstitutionItsChecksAndItsDuplicate)
     EXPECT_EQ(jedno("select vrsteobv_vob_id || '/' || djelatnosti_dje_id || '/' || orgjedinice_orgjed_id || '/' ||"
                     " obv_rb || '/' || obv_status || '/' || obv_imapromjene || '/' || atribut1 || '/' || korisnik"
                     " from obveznici where obv_id = 'KK5400000002'"),
-                "IOS/66030/10900/KK5400000002/1/0/München/OPERATER");
+              "IOS/66030/10900/KK5400000002/1/0/München/OPERATER");
     EXPECT_TRUE(f->bitbtnPrijava->Enabled() && !f->bitbtnOdjava->Enabled()) << "a new institution is not registered";
 
     // a new record starts with the own unit, no country, and its unit read-only
@@ -233,8 +234,9 @@ TEST_F(KrankKaseTest, AnUnchangedAcceptStaysInEntryAndAChangeIsJournalledNewestF
     klik(nbEdit);
     upisi(f->dbeUlicaiBroj, "Am Wall 1");
     klik(nbPost);
-    EXPECT_EQ(jedno("select atribut1 || '/' || obv_ulicaibr || '/' || korisnik from obveznici where obv_id = 'KK5400000001'"),
-              "Bremen/Am Wall 1/OPERATER");
+    EXPECT_EQ(
+        jedno("select atribut1 || '/' || obv_ulicaibr || '/' || korisnik from obveznici where obv_id = 'KK5400000001'"),
+        "Bremen/Am Wall 1/OPERATER");
     EXPECT_EQ(jedno("select count(*) || '/' || max(coalesce(obv_stari_rb, '-')) from obveznici_promjene"
                     " where obv_novi_id = 'KK5400000001' and obv_vrstapromjene = '02'"),
               "2/-");
@@ -296,7 +298,8 @@ TEST_F(KrankKaseTest, TabsListTheInsuredInForceAndThoseEnded)
     EXPECT_EQ(kolona(DMKrankKase->OsiguranaLicaObveznikaNeaktivna, "OSIG_ID"), "");
     f->PC->SetActivePageIndex(4);
     f->PCChange(f->PC);
-    EXPECT_EQ(kolona(DMKrankKase->OsiguranaLicaObveznikaAktivna, "OSIG_ID"), "5400000000001 5400000000003 5400000000007");
+    EXPECT_EQ(kolona(DMKrankKase->OsiguranaLicaObveznikaAktivna, "OSIG_ID"),
+              "5400000000001 5400000000003 5400000000007");
 }
 
 TEST_F(KrankKaseTest, DeregistrationAnsweredYesEndsWhatHangsOnTheInstitution)
@@ -320,9 +323,10 @@ TEST_F(KrankKaseTest, DeregistrationAnsweredYesEndsWhatHangsOnTheInstitution)
                          "5400000000005:- 5400000000007:31.12.2030 BL-54-1:31.12.2030 BL-54-2:31.01.2011");
     // C keeps his foreign registration, E his domestic one: both keep their status
     EXPECT_EQ(statusi(), "1:7 2:7 3:7 4:7 5:4 6:4 7:4");
-    EXPECT_EQ(jedno("select count(*) from trajanje_osiguranja where obveznici_obv_id = 'KK5400000001'"
-                    " and korisnik_promjena = 'OPERATER' and to_char(tra_osig_odjavadatum, 'DD.MM.YYYY') = '20.12.2030'"),
-              "4");
+    EXPECT_EQ(
+        jedno("select count(*) from trajanje_osiguranja where obveznici_obv_id = 'KK5400000001'"
+              " and korisnik_promjena = 'OPERATER' and to_char(tra_osig_odjavadatum, 'DD.MM.YYYY') = '20.12.2030'"),
+        "4");
     EXPECT_EQ(jedno("select obv_vrstapromjene || '/' || (rtrim(obv_opispromjene) = 'ODJAVA OBVEZNIKA  :')"
                     " from obveznici_promjene where obv_novi_id = 'KK5400000001'"),
               "12/true");
@@ -354,9 +358,10 @@ TEST_F(KrankKaseTest, DeregistrationAnsweredNoOrWithNobodyClosesOnlyThePeriod)
 TEST_F(KrankKaseTest, AFailingSickListUpdateLeavesThePeriodAndEveryStatusAsTheyWere)
 {
     const std::string prije = krajevi();
-    baza().rows("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
-                "raise exception 'odbijeno'; end $$;"
-                "create trigger odbij before update on bolesnickilist for each row execute function developer.test_odbij()");
+    baza().rows(
+        "create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
+        "raise exception 'odbijeno'; end $$;"
+        "create trigger odbij before update on bolesnickilist for each row execute function developer.test_odbij()");
     testkit::DialogScript poruke;
     poruke.answer(mrYes).answer(mrOk);
     odjavi(poruke);

@@ -132,7 +132,8 @@ TEST_F(ObvezniciTest, SaveJournalsEachChangedFieldAndAnUnchangedSaveNone)
     EXPECT_EQ(jedno("select string_agg(obv_opispromjene, ' | ' order by obv_opispromjene) from obveznici_promjene"
                     " where obv_novi_id = '1311111111111' and obv_vrstapromjene = '02'"),
               "OBV_SKRN: BUDŽET FBIH -> FBIH | TELEFON:  -> 033 111 222");
-    EXPECT_EQ(jedno("select obv_skrn || '/' || korisnik from obveznici where obv_id = '1311111111111'"), "FBIH/OPERATER");
+    EXPECT_EQ(jedno("select obv_skrn || '/' || korisnik from obveznici where obv_id = '1311111111111'"),
+              "FBIH/OPERATER");
 }
 
 TEST_F(ObvezniciTest, ASaveTheServerRefusesLeavesNoJournalRow)
@@ -146,7 +147,8 @@ TEST_F(ObvezniciTest, ASaveTheServerRefusesLeavesNoJournalRow)
     poruke.answer(mrOk);
     klik(nbPost);
     ASSERT_EQ(poruke.requests().size(), 1u);
-    EXPECT_NE(poruke.requests()[0].text.toUtf8().find("ORA-01401"), std::string::npos) << "the server's refusal is told";
+    EXPECT_NE(poruke.requests()[0].text.toUtf8().find("ORA-01401"), std::string::npos)
+        << "the server's refusal is told";
     EXPECT_EQ(obveznici()->State(), dsEdit) << "the record stays in entry";
     EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_novi_id = '0211111111111'"), prije);
     klik(nbCancel);

@@ -150,15 +150,15 @@ TEST_F(Osnovice, EntryIsCheckedFieldByFieldAndSavedWithItsOperator)
         const char *poruka;   // nullptr: saved
         const char *upisano;  // the amount stored
     };
-    for (const Slucaj s : {
-             Slucaj{"1899", "06", "A", "100", Godina}, Slucaj{"2051", "06", "A", "100", Godina},
-             Slucaj{"04", "06", "A", "100", Godina}, Slucaj{"2030", "6", "A", "100", Mjesec},
-             Slucaj{"2030", "13", "A", "100", Mjesec}, Slucaj{"2030", "00", "A", "100", Mjesec},
-             Slucaj{"2030", "06", "", "100", "Morate unijeti šifru osnova osiguranja !"},
-             Slucaj{"2030", "06", "A", "-5", Iznos}, Slucaj{"2030", "06", "A", "1e3", Iznos},
-             Slucaj{"2030", "06", "QX", "100", "Šifra osnova osiguranja nije korektno unešena !"},
-             Slucaj{"2030", "06", "A", "100,5", nullptr, "100.50"}, Slucaj{"2030", "07", "A", "1E3", nullptr, "1000.00"},
-             Slucaj{"2030", "08", "A", "", nullptr, "-"}}) {
+    for (const Slucaj s :
+         {Slucaj{"1899", "06", "A", "100", Godina}, Slucaj{"2051", "06", "A", "100", Godina},
+          Slucaj{"04", "06", "A", "100", Godina}, Slucaj{"2030", "6", "A", "100", Mjesec},
+          Slucaj{"2030", "13", "A", "100", Mjesec}, Slucaj{"2030", "00", "A", "100", Mjesec},
+          Slucaj{"2030", "06", "", "100", "Morate unijeti šifru osnova osiguranja !"},
+          Slucaj{"2030", "06", "A", "-5", Iznos}, Slucaj{"2030", "06", "A", "1e3", Iznos},
+          Slucaj{"2030", "06", "QX", "100", "Šifra osnova osiguranja nije korektno unešena !"},
+          Slucaj{"2030", "06", "A", "100,5", nullptr, "100.50"}, Slucaj{"2030", "07", "A", "1E3", nullptr, "1000.00"},
+          Slucaj{"2030", "08", "A", "", nullptr, "-"}}) {
         SCOPED_TRACE(std::string(s.godina) + "/" + s.mjesec + "/" + s.osnov + "/" + s.iznos);
         otvori("DEVELOPER");
         ASSERT_TRUE(f);

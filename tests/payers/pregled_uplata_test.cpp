@@ -173,8 +173,9 @@ TEST_F(PregledUplata, CollapsingShowsTheRowsNumberAndReadsTheListAgain)
     testkit::screenshot(f, "pregled_uplata_doprinosa_period");
     f->RadioButton1->SetChecked(true);
 
-    baza().rows("insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot,"
-                " stav_iznosdug) values (990862, 990806, 'AA', '4299800000001', 62, 0)");
+    baza().rows(
+        "insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_iznospot,"
+        " stav_iznosdug) values (990862, 990806, 'AA', '4299800000001', 62, 0)");
     f->spbtnSakrijSearch->Click();
     EXPECT_EQ(f->pnlSearch->Height(), 32);
     EXPECT_TRUE(broj->ReadOnly());

@@ -37,11 +37,11 @@ TEST(ProvjeraZaduzenja, AssessmentAndDifferenceAreExactWithTwoDecimals)
         {"33,333", "3", 1, "100,00"},  // 99,999
         {"52,5", "2,5", 2, "262,50"},
         {"9999999999999,99", "9999", 120, "11998799999999988001,20"},
-        {"52,50", "", 3, "0,00"},   // unreadable numbers count 0
+        {"52,50", "", 3, "0,00"},  // unreadable numbers count 0
         {"52,50", "tri", 3, "0,00"},
         {"5,2,5", "3", 3, "0,00"},
         {",", "3", 3, "0,00"},
-        {"52.50", "3", 3, "0,00"},  // the comma is the decimal separator
+        {"52.50", "3", 3, "0,00"},              // the comma is the decimal separator
         {"12345678901234567", "1", 1, "0,00"},  // more digits than a field takes
         {" 52,50 ", "3", 1, "157,50"},
         {",5", "3", 1, "1,50"},

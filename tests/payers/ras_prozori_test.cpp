@@ -163,8 +163,8 @@ TEST_F(RasProzori, AFileFromElsewhereIsArchivedAndTheImportFolderKeepsItsOwnFile
 TEST_F(RasProzori, AFailedImportLeavesTheFileWaitingAndAnArchivedFileCanBeImportedAgain)
 {
     const std::string datoteka = uvozni_ + "/BAN10426.ras", arhivirana = arhiva_ + "/BAN10426.ras";
-    std::ofstream(datoteka, std::ios::binary) << rasgen::Bajtovi(
-        rasgen::Linije(rasgen::Velika(1200, 700, {{"4299000000003", "1610000012345678"}}, 3)));
+    std::ofstream(datoteka, std::ios::binary)
+        << rasgen::Bajtovi(rasgen::Linije(rasgen::Velika(1200, 700, {{"4299000000003", "1610000012345678"}}, 3)));
     const auto redovi = [] {
         return jedno("select (select count(*) from ras_file_t where rast_datotekaime = 'BAN10426.ras') || '/' ||"
                      " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = 'BAN10426.ras') || '/' ||"

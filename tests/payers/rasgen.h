@@ -30,7 +30,8 @@ struct Datoteka {
 
 // Single lines: the fields in their columns, numbers as written (so a test can write a wrong one).
 std::string T(const std::string &banka, const std::string &kanton, const std::string &ukupno, const std::string &brojS);
-std::string S(const std::string &opcina, const std::string &prihod, const std::string &ukupno, const std::string &brojP);
+std::string S(const std::string &opcina, const std::string &prihod, const std::string &ukupno,
+              const std::string &brojP);
 std::string P(const Uplata &u, int redniBroj);
 // A number right-aligned in a field of zeros.
 std::string Broj(__int128 vrijednost, int sirina);

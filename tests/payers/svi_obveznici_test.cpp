@@ -87,10 +87,7 @@ protected:
     TSviObvForm *f = nullptr;
 };
 
-TEST_F(SviObveznici, OpensWithTheKeyboardInTheFirstBox)
-{
-    EXPECT_EQ(f->ActiveControl(), f->Polje("editObvID"));
-}
+TEST_F(SviObveznici, OpensWithTheKeyboardInTheFirstBox) { EXPECT_EQ(f->ActiveControl(), f->Polje("editObvID")); }
 
 TEST_F(SviObveznici, EachCriterionNarrowsByPrefix)
 {

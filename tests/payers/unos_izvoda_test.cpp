@@ -66,7 +66,8 @@ protected:
     {
         return jedno("select string_agg(vrstedok_dokv_id || ':' || stav_iznospot || ':' || stav_iznosdug || ':' ||"
                      " coalesce(stav_id_korekcije, '-') || ':' || coalesce(atribut1, '-'), ' | ' order by ora_rowid)"
-                     " from izvod_stavke where izvod_head_izv_id = " + std::to_string(izv_id));
+                     " from izvod_stavke where izvod_head_izv_id = " +
+                     std::to_string(izv_id));
     }
 
     static std::string stanje(int izv_id)
@@ -128,8 +129,9 @@ TEST_F(UnosIzvoda, EachClassNamesItsClientAndOffersItsAccounts)
                " join obvtransracuni t on t.obveznici_obv_id = o.obv_id group by o.obv_id order by 1 limit 1"},
         {"EA", "select u.zdru_id || '|' || u.zdru_naziv || '|' || min(t.zdrutr_racun) from zdrustanove u"
                " join zdrutransracuni t on t.zdrustanove_zdru_id = u.zdru_id group by u.zdru_id order by 1 limit 1"},
-        {"EC", "select j.orgjed_id || '|' || j.orgjed_naziv || '|' || min(t.zavtr_racun) from orgjedinice j"
-               " join zavtransracuni t on t.orgjedinice_orgjed_id = j.orgjed_id group by j.orgjed_id order by 1 limit 1"},
+        {"EC",
+         "select j.orgjed_id || '|' || j.orgjed_naziv || '|' || min(t.zavtr_racun) from orgjedinice j"
+         " join zavtransracuni t on t.orgjedinice_orgjed_id = j.orgjed_id group by j.orgjed_id order by 1 limit 1"},
         {"EF", "select j.orgjed_id || '|' || j.orgjed_naziv || '|' || max(t.zavtr_racun) from orgjedinice j"
                " join zavtransracuni t on t.orgjedinice_orgjed_id = j.orgjed_id group by j.orgjed_id order by 1 desc"
                " limit 1"},
@@ -211,8 +213,9 @@ TEST_F(UnosIzvoda, TheItemChecksInTheirOrder)
     baza().rows("drop trigger dupli_stavka on izvod_stavke");
     EXPECT_EQ(poruka([this] { pritisni(f->DBNStavke2, nbPost); }, nullptr), "");
     EXPECT_EQ(stavke(994004), "ED:12.34:0.00:-:-");
-    EXPECT_EQ(jedno("select stav_izras || stav_zakljucen || korisnik from izvod_stavke where izvod_head_izv_id = 994004"),
-              "N0OPERATER");
+    EXPECT_EQ(
+        jedno("select stav_izras || stav_zakljucen || korisnik from izvod_stavke where izvod_head_izv_id = 994004"),
+        "N0OPERATER");
 }
 
 // A statement whose items pass both its amounts tells both; "Likvidacija" reads the headers

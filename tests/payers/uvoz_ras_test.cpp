@@ -39,9 +39,13 @@ protected:
 
     static std::string redovi(const std::string &kljuc)
     {
-        return jedno("select (select count(*) from ras_file_t where rast_datotekaime = '" + kljuc + "') || '/' ||"
-                     " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = '" + kljuc + "') || '/' ||"
-                     " (select count(*) from ras_file_p where ras_file_t_rast_datotekaime = '" + kljuc + "')");
+        return jedno("select (select count(*) from ras_file_t where rast_datotekaime = '" + kljuc +
+                     "') || '/' ||"
+                     " (select count(*) from ras_file_s where ras_file_t_rast_datotekaime = '" +
+                     kljuc +
+                     "') || '/' ||"
+                     " (select count(*) from ras_file_p where ras_file_t_rast_datotekaime = '" +
+                     kljuc + "')");
     }
 
     const std::string folder_ = testkit::scratchFolder("ras");
@@ -63,31 +67,34 @@ TEST_F(UvozRas, ACorrectFileIsStoredWithEachRecordsFlag)
 {
     const __int128 veliki = __int128(9999999999999) * 10000000 + 9000000;  // 20 digits of hundredths
     rasgen::Datoteka d;
-    d.Grupe = {{"077", "712111",
-                {uplata("4299000000003", 123450, "1610000012345678"),  // the payer's own account
+    d.Grupe = {{"077",
+                "712111",
+                {uplata("4299000000003", 123450, "1610000012345678"),          // the payer's own account
                  uplata("4299000000004", 100, "0000000000000000", "       "),  // no account, a blank organisation
-                 uplata("4299999999999", 5),                          // a payer the fund does not know
-                 uplata("4299000000003", 7, "1020500000011111"),      // another payer's account
-                 uplata("4299000000003", 8, "0000000000000000", "9999999"),  // an unknown organisation
+                 uplata("4299999999999", 5),                                   // a payer the fund does not know
+                 uplata("4299000000003", 7, "1020500000011111"),               // another payer's account
+                 uplata("4299000000003", 8, "0000000000000000", "9999999"),    // an unknown organisation
                  uplata("4299000000003", 9, "0000000000000000", "1101001")}},
                {"065", "712111", {uplata("4299000000004", veliki)}}};
     const TRezultatUvoza r = uvezi("BAN34026.ras", rasgen::Linije(d));
     EXPECT_EQ(r.Ishod, TIshodUvoza::Uvezena);
     EXPECT_EQ(r.Kljuc, String("BAN34026.ras"));
     EXPECT_TRUE(poruke(r).empty()) << testing::PrintToString(poruke(r));
-    EXPECT_EQ(jedno("select rast_tipzapisa || '/' || rast_banke_id || '/' || rast_kantoni_id || '/' || rast_iznosukupno"
-                    " || '/' || rast_brojsumzapisa || '/' || rast_komentar || '/' || rast_mijenjan || '/' || rast_greska"
-                    " from ras_file_t where rast_datotekaime = 'BAN34026.ras'"),
-              "T/161/09/999999999999991235.79/2/automatski unos/0/0");
+    EXPECT_EQ(
+        jedno("select rast_tipzapisa || '/' || rast_banke_id || '/' || rast_kantoni_id || '/' || rast_iznosukupno"
+              " || '/' || rast_brojsumzapisa || '/' || rast_komentar || '/' || rast_mijenjan || '/' || rast_greska"
+              " from ras_file_t where rast_datotekaime = 'BAN34026.ras'"),
+        "T/161/09/999999999999991235.79/2/automatski unos/0/0");
     EXPECT_EQ(jedno("select string_agg(rass_redbroj || ':' || rass_opcine_id || ':' || rass_iznosukupno || ':' ||"
                     " rass_brojdetzapisa || ':' || rass_greska, ' | ' order by rass_redbroj) from ras_file_s"
                     " where ras_file_t_rast_datotekaime = 'BAN34026.ras'"),
               "1:077:1235.79:6:0 | 2:065:999999999999990000.00:1:0");
-    EXPECT_EQ(jedno("select string_agg(ras_file_s_rassredbroj || '.' || rasp_redbroj || ':' || rasp_uplataiznos || ':' ||"
-                    " coalesce(rasp_budzetskaorg, '-') || ':' || rasp_greska, ' | ' order by 1) from ras_file_p"
-                    " where ras_file_t_rast_datotekaime = 'BAN34026.ras'"),
-              "1.1:1234.50:-:0 | 1.2:1.00:-:0 | 1.3:0.05:-:1 | 1.4:0.07:-:1 | 1.5:0.08:9999999:1 | 1.6:0.09:1101001:0 | "
-              "2.1:999999999999990000.00:-:0");
+    EXPECT_EQ(
+        jedno("select string_agg(ras_file_s_rassredbroj || '.' || rasp_redbroj || ':' || rasp_uplataiznos || ':' ||"
+              " coalesce(rasp_budzetskaorg, '-') || ':' || rasp_greska, ' | ' order by 1) from ras_file_p"
+              " where ras_file_t_rast_datotekaime = 'BAN34026.ras'"),
+        "1.1:1234.50:-:0 | 1.2:1.00:-:0 | 1.3:0.05:-:1 | 1.4:0.07:-:1 | 1.5:0.08:9999999:1 | 1.6:0.09:1101001:0 | "
+        "2.1:999999999999990000.00:-:0");
     EXPECT_EQ(jedno("select to_char(rasp_pocetakdatum, 'DD.MM.YYYY') || '-' || to_char(rasp_krajdatum, 'DD.MM.YYYY') ||"
                     " '/' || to_char(rasp_uplatadatum, 'DD.MM.YYYY') || '/' || rasp_importovan || '/' || rasp_mijenjan"
                     " || '/' || rasp_transracunpos || '/' || rasp_posiljaocime from ras_file_p"
@@ -110,15 +117,20 @@ TEST_F(UvozRas, AFileWithoutItsTotalOrWithACountThatIsNoNumberLeavesNothing)
         TIshodUvoza ishod;
         std::vector<std::string> poruke;
     } const slucajevi[] = {
-        {"BAN00126.ras", {rasgen::S("077", "712111", rasgen::Broj(100, 20), "00001"), rasgen::P(u, 1)},
-         TIshodUvoza::BezZaglavlja, {"RAS datoteka nema zaglavlja T tipa"}},
+        {"BAN00126.ras",
+         {rasgen::S("077", "712111", rasgen::Broj(100, 20), "00001"), rasgen::P(u, 1)},
+         TIshodUvoza::BezZaglavlja,
+         {"RAS datoteka nema zaglavlja T tipa"}},
         {"BAN00226.ras", {}, TIshodUvoza::BezZaglavlja, {"RAS datoteka nema zaglavlja T tipa"}},
-        {"BAN00326.ras", {rasgen::T("161", "09", rasgen::Broj(100, 20), "0000x")}, TIshodUvoza::Prekinuta,
+        {"BAN00326.ras",
+         {rasgen::T("161", "09", rasgen::Broj(100, 20), "0000x")},
+         TIshodUvoza::Prekinuta,
          {"0000x je pogresna cjelobrojna vrijednost"}},
         {"BAN00426.ras",
-         {rasgen::T("161", "09", rasgen::Broj(100, 20), "00001"), rasgen::S("077", "712111", rasgen::Broj(100, 20), " 1 2 "),
-          rasgen::P(u, 1)},
-         TIshodUvoza::Prekinuta, {" 1 2  je pogresna cjelobrojna vrijednost"}},
+         {rasgen::T("161", "09", rasgen::Broj(100, 20), "00001"),
+          rasgen::S("077", "712111", rasgen::Broj(100, 20), " 1 2 "), rasgen::P(u, 1)},
+         TIshodUvoza::Prekinuta,
+         {" 1 2  je pogresna cjelobrojna vrijednost"}},
     };
     for (const auto &s : slucajevi) {
         SCOPED_TRACE(s.ime);
@@ -134,14 +146,14 @@ TEST_F(UvozRas, WrongRecordsAreToldFlaggedAndTheRestStored)
     rasgen::Uplata februar = uplata("4299000000003", 300);
     februar.Datum = "20040230";
     const std::vector<std::string> linije = {
-        rasgen::T("161", "09", rasgen::Broj(1000, 20), "00003"),         // says three S records
-        rasgen::P(uplata("4299000000003", 50), 1),                        // before any S: not stored
-        rasgen::S("077", "712111", rasgen::Broj(500, 20), "00003"),       // three payments, 500
+        rasgen::T("161", "09", rasgen::Broj(1000, 20), "00003"),     // says three S records
+        rasgen::P(uplata("4299000000003", 50), 1),                   // before any S: not stored
+        rasgen::S("077", "712111", rasgen::Broj(500, 20), "00003"),  // three payments, 500
         rasgen::P(uplata("4299000000003", 200), 1),
         rasgen::P(februar, 2),
         "X a line of no kind",
-        rasgen::S("999", "712111", rasgen::Broj(500, 20), "00001"),       // an unknown municipality
-        rasgen::P(uplata("4299000000004", 400), 3),                       // the last group's total is wrong
+        rasgen::S("999", "712111", rasgen::Broj(500, 20), "00001"),  // an unknown municipality
+        rasgen::P(uplata("4299000000004", 400), 3),                  // the last group's total is wrong
     };
     std::string losIznos = rasgen::P(uplata("4299000000004", 0), 4);
     losIznos.replace(66, 20, "0000000000000000012x");
@@ -162,10 +174,11 @@ TEST_F(UvozRas, WrongRecordsAreToldFlaggedAndTheRestStored)
     EXPECT_EQ(jedno("select string_agg(rass_redbroj || ':' || rass_greska, ' | ' order by 1) from ras_file_s"
                     " where ras_file_t_rast_datotekaime = 'BAN00526.ras'"),
               "1:1 | 2:1");
-    EXPECT_EQ(jedno("select string_agg(ras_file_s_rassredbroj || '.' || rasp_redbroj || ':' || rasp_uplataiznos || ':' ||"
-                    " to_char(rasp_uplatadatum, 'DD.MM.YYYY'), ' | ' order by 1) from ras_file_p"
-                    " where ras_file_t_rast_datotekaime = 'BAN00526.ras'"),
-              "1.1:2.00:04.12.2026 | 1.2:3.00:01.01.1111 | 2.1:4.00:04.12.2026 | 2.2:0.00:04.12.2026");
+    EXPECT_EQ(
+        jedno("select string_agg(ras_file_s_rassredbroj || '.' || rasp_redbroj || ':' || rasp_uplataiznos || ':' ||"
+              " to_char(rasp_uplatadatum, 'DD.MM.YYYY'), ' | ' order by 1) from ras_file_p"
+              " where ras_file_t_rast_datotekaime = 'BAN00526.ras'"),
+        "1.1:2.00:04.12.2026 | 1.2:3.00:01.01.1111 | 2.1:4.00:04.12.2026 | 2.2:0.00:04.12.2026");
 }
 
 TEST_F(UvozRas, TheTotalOfTheFileAndTheCodesOfItsRecordsSetTheirFlags)
@@ -196,7 +209,8 @@ TEST_F(UvozRas, TheTotalOfTheFileAndTheCodesOfItsRecordsSetTheirFlags)
         EXPECT_EQ(poruke(r), s.poruke);
         EXPECT_EQ(jedno("select rast_greska || '/' || coalesce((select string_agg(rass_greska::text, ' ' order by"
                         " rass_redbroj) from ras_file_s where ras_file_t_rast_datotekaime = t.rast_datotekaime), '')"
-                        " from ras_file_t t where rast_datotekaime = '" + std::string(s.ime) + "'"),
+                        " from ras_file_t t where rast_datotekaime = '" +
+                        std::string(s.ime) + "'"),
                   s.zastavice);
     }
 }
@@ -213,11 +227,12 @@ TEST_F(UvozRas, TheDemoFileImportsWithOnlyThePaymentOfAnUnknownPayerFlagged)
     const TRezultatUvoza r = uvezi("BAN33926.ras", linije);
     EXPECT_EQ(r.Ishod, TIshodUvoza::Uvezena);
     EXPECT_TRUE(poruke(r).empty()) << testing::PrintToString(poruke(r));
-    EXPECT_EQ(jedno("select rast_greska || '/' || (select count(*) from ras_file_p where"
-                    " ras_file_t_rast_datotekaime = 'BAN33926.ras') || '/' || (select string_agg(rasp_obveznici_id, ' ')"
-                    " from ras_file_p where ras_file_t_rast_datotekaime = 'BAN33926.ras' and rasp_greska <> 0)"
-                    " from ras_file_t where rast_datotekaime = 'BAN33926.ras'"),
-              "0/" + std::to_string(linije.size() - 1 - std::stoi(linije[0].substr(27, 5))) + "/4299999999999");
+    EXPECT_EQ(
+        jedno("select rast_greska || '/' || (select count(*) from ras_file_p where"
+              " ras_file_t_rast_datotekaime = 'BAN33926.ras') || '/' || (select string_agg(rasp_obveznici_id, ' ')"
+              " from ras_file_p where ras_file_t_rast_datotekaime = 'BAN33926.ras' and rasp_greska <> 0)"
+              " from ras_file_t where rast_datotekaime = 'BAN33926.ras'"),
+        "0/" + std::to_string(linije.size() - 1 - std::stoi(linije[0].substr(27, 5))) + "/4299999999999");
 }
 
 // One clock for every row: the fund's, as the registrations have it, even on a workstation whose
@@ -240,9 +255,13 @@ TEST_F(UvozRas, RowsCarryTheFundsTimeNotTheWorkstationsClock)
     // the server's clock to the second (its SYSDATE rounds), not the workstation's hours ahead
     const std::string blizu = " between localtimestamp - interval '5 minutes' and localtimestamp + interval '1 second'";
     EXPECT_EQ(jedno("select (select count(*) from ras_file_t where rast_datotekaime = 'BAN35026.ras' and sysdatum" +
-                    blizu + ") || '/' || (select count(*) from ras_file_s where ras_file_t_rast_datotekaime ="
-                    " 'BAN35026.ras' and sysdatum" + blizu + ") || '/' || (select count(*) from ras_file_p where"
-                    " ras_file_t_rast_datotekaime = 'BAN35026.ras' and sysdatum" + blizu + ")"),
+                    blizu +
+                    ") || '/' || (select count(*) from ras_file_s where ras_file_t_rast_datotekaime ="
+                    " 'BAN35026.ras' and sysdatum" +
+                    blizu +
+                    ") || '/' || (select count(*) from ras_file_p where"
+                    " ras_file_t_rast_datotekaime = 'BAN35026.ras' and sysdatum" +
+                    blizu + ")"),
               "1/1/1");
 }
 
@@ -251,16 +270,17 @@ TEST_F(UvozRas, RowsCarryTheFundsTimeNotTheWorkstationsClock)
 TEST_F(UvozRas, ADatabaseFailureInAnyBatchLeavesNothingOfTheFile)
 {
     std::vector<std::pair<std::string, std::string>> obveznici{{"4299000000003", "1610000012345678"},
-                                                                {"4299000000004", "1020500000011111"}};
+                                                               {"4299000000004", "1020500000011111"}};
     const std::vector<std::string> linije = rasgen::Linije(rasgen::Velika(1200, 700, obveznici, 7));
     baza().rows("create or replace function developer.test_odbij() returns trigger language plpgsql as $$ begin "
                 "raise exception 'odbijeno'; end $$");
     // payment 500 of the first group of 700, and 1,150, the 450th of the second
     for (const auto &[grupa, uplata] : {std::pair{1, 500}, std::pair{2, 450}}) {
         SCOPED_TRACE(std::to_string(grupa) + "/" + std::to_string(uplata));
-        baza().rows("create trigger odbij before insert on ras_file_p for each row when (new.ras_file_s_rassredbroj = " +
-                    std::to_string(grupa) + " and new.rasp_redbroj = " + std::to_string(uplata) +
-                    ") execute function developer.test_odbij()");
+        baza().rows(
+            "create trigger odbij before insert on ras_file_p for each row when (new.ras_file_s_rassredbroj = " +
+            std::to_string(grupa) + " and new.rasp_redbroj = " + std::to_string(uplata) +
+            ") execute function developer.test_odbij()");
         EXPECT_THROW(uvezi("BAN00626.ras", linije), Exception);
         baza().rows("drop trigger odbij on ras_file_p");
         EXPECT_EQ(redovi("BAN00626.ras"), "0/0/0");

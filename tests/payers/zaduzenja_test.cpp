@@ -88,10 +88,9 @@ TEST_F(Zaduzenja, DatesFollowTheMonthAndTheYear)
     struct Slucaj {
         const char *mjesec, *godina, *od, *do_;
     };
-    for (const Slucaj s : {Slucaj{"02", "2004", "01.02.2004", "29.02.2004"},
-                           Slucaj{"12", "2005", "01.12.2005", "31.12.2005"},
-                           Slucaj{"", "2005", "01.01.2005", "31.12.2005"},
-                           Slucaj{"02", "2005", "01.02.2005", "28.02.2005"}}) {
+    for (const Slucaj s :
+         {Slucaj{"02", "2004", "01.02.2004", "29.02.2004"}, Slucaj{"12", "2005", "01.12.2005", "31.12.2005"},
+          Slucaj{"", "2005", "01.01.2005", "31.12.2005"}, Slucaj{"02", "2005", "01.02.2005", "28.02.2005"}}) {
         izaberi(f->ComboBox1, s.mjesec);
         izaberi(f->ComboBox2, s.godina);
         EXPECT_EQ(f->Edit4->Text(), String(s.mjesec));

@@ -124,10 +124,9 @@ TEST_F(DMObvTest, ListsAndCountsOfThePayers)
         {{{"obvrb", "9901RB"}, {"obvdrzava", "191"}}, 0},
     };
     for (const auto &s : searches) {
-        std::map<std::string, std::string> all = {{"obvid", ""},   {"obvrb", ""},       {"obvnaziv", ""},
-                                                  {"obvorgjed", ""}, {"obvvobid", ""},  {"obvulicaibr", ""},
-                                                  {"obvzip", ""},  {"obvopcid", ""},    {"obvdrzava", ""},
-                                                  {"obvdjelatnost", ""}};
+        std::map<std::string, std::string> all = {
+            {"obvid", ""},       {"obvrb", ""},  {"obvnaziv", ""}, {"obvorgjed", ""}, {"obvvobid", ""},
+            {"obvulicaibr", ""}, {"obvzip", ""}, {"obvopcid", ""}, {"obvdrzava", ""}, {"obvdjelatnost", ""}};
         for (const auto &[k, v] : s.values)
             all[k] = v;
         EXPECT_EQ(redova(DMObv->SearchQuery, tekst(all)), s.rows) << s.values.size();
@@ -140,21 +139,23 @@ TEST_F(DMObvTest, PeriodsAccountsAndJournal)
     otvori(DMObv->AktivnoTrajObvQuery, tekst({{"parOBVID", Pekara}}));
     EXPECT_EQ(stupac(DMObv->AktivnoTrajObvQuery, "TRA_OBV_KRAJDATUM"), Strings{""});
     DMObv->AktivnoTrajObvQuery->Close();
-    const std::string zatvoren =
-        picksdb::baza().value("select min(obveznici_obv_id) from developer.trajanja_obveznika where tra_obv_krajdatum is not null");
+    const std::string zatvoren = picksdb::baza().value(
+        "select min(obveznici_obv_id) from developer.trajanja_obveznika where tra_obv_krajdatum is not null");
     otvori(DMObv->AktivnoTrajObvQuery, tekst({{"parOBVID", zatvoren}}));
     EXPECT_TRUE(DMObv->AktivnoTrajObvQuery->IsEmpty());
     DMObv->AktivnoTrajObvQuery->Close();
     EXPECT_EQ(prvi(DMObv->ZadnjaPrijavaObveznika, "TRA_OBV_KRAJDATUM", tekst({{"parOBVID", zatvoren}})),
               DateToStr(EncodeDate(2023, 6, 30)));
     EXPECT_EQ(prvi(DMObv->SvaTrajObveznikaQuery, "OBVEZNICI_OBV_ID", tekst({{"parOBVID", Pekara}})), String(Pekara));
-    EXPECT_EQ(prvi(DMObv->SvePrijaveObveznika, "OBVEZNICI_OBV_ID", tekst({{"parOBVID", "420000000099"}})), String(Pekara));
+    EXPECT_EQ(prvi(DMObv->SvePrijaveObveznika, "OBVEZNICI_OBV_ID", tekst({{"parOBVID", "420000000099"}})),
+              String(Pekara));
     EXPECT_EQ(prvi(DMObv->ZadnjaPromjena, "sljedeci", [](TOCIQuery *) {}),
               String(picksdb::baza().value("select max(tra_obv_id) + 1 from developer.trajanja_obveznika").c_str()));
 
-    const auto racun = picksdb::baza().rows("select r.obvtr_racun || '  (' || b.ban_naziv || ')' from developer.obvtransracuni r "
-                                            "join developer.banke b on b.ban_id = r.banke_ban_id "
-                                            "where r.obveznici_obv_id = '4200100791937'");
+    const auto racun =
+        picksdb::baza().rows("select r.obvtr_racun || '  (' || b.ban_naziv || ')' from developer.obvtransracuni r "
+                             "join developer.banke b on b.ban_id = r.banke_ban_id "
+                             "where r.obveznici_obv_id = '4200100791937'");
     EXPECT_EQ(prvi(DMObv->TrRacunObvQuery, "NAZIV", tekst({{"parOBVID", Platisa}})), String(racun.at(0).at(0).c_str()));
     EXPECT_EQ(prvi(DMObv->BrojSlogovaTrRacun, "brojslogova", [](TOCIQuery *) {}),
               String(picksdb::baza().value("select count(*) from developer.obvtransracuni").c_str()));
@@ -201,8 +202,10 @@ TEST_F(DMObvTest, InsuredOfAPayer)
     EXPECT_EQ(lista(DMObv->OsigLicaObveznikaUnaprPrijav, Kafana), Strings{"9901000000007"});
     DMObv->OsigLicaObveznikaUnaprPrijav->Close();
 
-    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Pekara}})), String("3"));
-    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Kafana}})), String("0"));
+    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Pekara}})),
+              String("3"));
+    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Kafana}})),
+              String("0"));
     otvori(DMObv->BrojOsiguranika, tekst({{"parOBVID", Pekara}}));
     EXPECT_EQ(DMObv->BrojOsiguranika->FieldByName("brojosiguranika")->AsInteger(), 3);
     EXPECT_EQ(DMObv->BrojOsiguranika->FieldByName("brojosiguranika")->Alignment(), taCenter);
@@ -234,7 +237,8 @@ TEST_F(DMObvTest, PaymentsOfAPayer)
     otvori(DMObv->UplateDoprinosaObveznika1, tekst({{"OBVID", Pekara}}));
     DMObv->UplateDoprinosaObveznika1->Close();
 
-    const String zadnji = prvi(DMObv->DatumZadnjeUplateDoprinosaQuery, "zadnjidatumuplate", tekst({{"OBVID", Platisa}}));
+    const String zadnji =
+        prvi(DMObv->DatumZadnjeUplateDoprinosaQuery, "zadnjidatumuplate", tekst({{"OBVID", Platisa}}));
     EXPECT_EQ(zadnji, DateToStr(EncodeDate(2026, 10, 15)));
     const Vezanje naDan = [](TOCIQuery *q) {
         q->ParamByName("OBVID")->SetAsString(Platisa);
@@ -272,7 +276,8 @@ TEST_F(DMObvTest, StatementsOnAPayersInsuredJoinTheModulesTransaction)
                          q->ParamByName("parobvid")->SetAsString(Pekara);
                      }),
               5);
-    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Pekara}})), String("0"));
+    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Pekara}})),
+              String("0"));
     otvori(DMObv->OdjavljeniOsiguraniciObveznika, [danas](TOCIQuery *q) {
         q->ParamByName("kraj")->SetAsDateTime(danas);
         q->ParamByName("odjavadatum")->SetAsDateTime(danas);
@@ -309,7 +314,8 @@ TEST_F(DMObvTest, StatementsOnAPayersInsuredJoinTheModulesTransaction)
                          q->ParamByName("datum")->SetAsDateTime(Now());
                      }),
               1);
-    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Kafana}})), String("1"));
+    EXPECT_EQ(prvi(DMObv->BrojPrijavljenihOsiguranikaQuery, "brojosiguranika", tekst({{"parOBVID", Kafana}})),
+              String("1"));
     EXPECT_EQ(izvrsi(DMObv->PromjeniBrojRadnihSati,
                      [](TOCIQuery *q) {
                          q->ParamByName("brsati")->SetAsFloat(37.5);
@@ -336,8 +342,11 @@ TEST_F(DMObvTest, NewPayerDefaultsPostLogAndRefusedDeletes)
     payers->Open();
     EXPECT_EQ(payers->FieldByName("ZIP_ZIP_ID")->Alignment(), taLeftJustify);
     payers->Insert();
-    const std::map<std::string, String> defaults = {{"ORGJEDINICE_ORGJED_ID", "10900"}, {"DRZAVE_DRZ_ID", "070"},
-                                                    {"OBV_IMAPROMJENE", "0"}, {"OBV_STATUS", "1"}, {"OBV_MZZO", "0"}};
+    const std::map<std::string, String> defaults = {{"ORGJEDINICE_ORGJED_ID", "10900"},
+                                                    {"DRZAVE_DRZ_ID", "070"},
+                                                    {"OBV_IMAPROMJENE", "0"},
+                                                    {"OBV_STATUS", "1"},
+                                                    {"OBV_MZZO", "0"}};
     for (const auto &[field, value] : defaults)
         EXPECT_EQ(payers->FieldByName(field.c_str())->AsString(), value) << field;
 
@@ -357,7 +366,8 @@ TEST_F(DMObvTest, NewPayerDefaultsPostLogAndRefusedDeletes)
     payers->Post();
     EXPECT_NE(picksdb::tekstLoga().find("OBV_SKRN=KAFANA"), std::string::npos);
     DMObv->TMObveznici->Rollback();
-    EXPECT_EQ(picksdb::baza().value("select obv_skrn from developer.obveznici where obv_id = '4299010000001'"), "D'ORO");
+    EXPECT_EQ(picksdb::baza().value("select obv_skrn from developer.obveznici where obv_id = '4299010000001'"),
+              "D'ORO");
 
     // A delete that the database refuses says why, and the payer stays. The operators have no
     // right to delete payers; with it, the payer's registrations still hold it.

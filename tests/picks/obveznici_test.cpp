@@ -148,7 +148,9 @@ TEST_F(ObvezniciIzborTest, SearchBoxesNarrowTheList)
         {"", {{"Edit2", "9901RB"}}, {Kafana}},  // the registration number as typed
         {"", {{"Edit2", "9901rb"}}, {}},
         {"", {{"Edit6", "BAŠČARŠIJA"}}, {Kafana}},
-        {"", {{"Edit3", "kafana"}, {"Edit4", "10900"}, {"Edit5", "PRL"}, {"Edit9", "070"}, {"Edit10", "10710"}}, {Kafana}},
+        {"",
+         {{"Edit3", "kafana"}, {"Edit4", "10900"}, {"Edit5", "PRL"}, {"Edit9", "070"}, {"Edit10", "10710"}},
+         {Kafana}},
         {"", {{"Edit3", "kafana"}, {"Edit5", "BUD"}}, {}},
         {"", {{"Edit3", "kafana"}, {"Edit7", "71000"}, {"Edit8", "065"}}, {Kafana}},
         {"", {{"Edit3", "kafana"}, {"Edit8", "069"}}, {}},
@@ -172,9 +174,9 @@ TEST_F(ObvezniciIzborTest, TitlesSortTheSearchAndTraziReturnsToTheListOrder)
 {
     izaberi("", [](TPregledobvForm *dialog) {
         upisi(dialog, {{"Edit5", "PRL"}});
-        const Strings nazivi = picksdb::stupac(
-            "select obv_naziv from developer.obveznici where vrsteobv_vob_id = 'PRL' "
-            "order by obv_naziv desc");
+        const Strings nazivi =
+            picksdb::stupac("select obv_naziv from developer.obveznici where vrsteobv_vob_id = 'PRL' "
+                            "order by obv_naziv desc");
         TColumn *naziv = kolona(dialog, "OBV_NAZIV");
         dialog->DBGrid1->OnTitleClick(naziv);
         EXPECT_EQ(zadnjiRed(dialog->SearchQuery), String("order by OBV_NAZIV desc"));

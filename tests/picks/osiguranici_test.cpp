@@ -200,8 +200,9 @@ TEST_F(OsiguraniciIzborTest, SearchBoxesNarrowByTheValuesAsTyped)
 // showed are there afterwards and the rest can be read.
 TEST_F(OsiguraniciIzborTest, ACommitBesideTheOpenPickLeavesItsRestUnread)
 {
-    picksdb::baza().rows("insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) "
-                         "select '98' || lpad(g::text, 11, '0'), 'Ime', 'Prezime', '1' from generate_series(1, 5000) g");
+    picksdb::baza().rows(
+        "insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_status) "
+        "select '98' || lpad(g::text, 11, '0'), 'Ime', 'Prezime', '1' from generate_series(1, 5000) g");
     const std::string states = "select string_agg(state, ', ' order by state) from pg_stat_activity "
                                "where usename = 'OPERATER' and datname = current_database()";
     izaberi("11", [&](TPregledosigForm *dialog) {
@@ -217,8 +218,9 @@ TEST_F(OsiguraniciIzborTest, ACommitBesideTheOpenPickLeavesItsRestUnread)
             change.ExecSQL();
             transakcija.Potvrdi();
         }
-        EXPECT_EQ(picksdb::baza().value("select osig_ulicaibr from developer.osiguranici where osig_id = '9800000000001'"),
-                  "Prihvaćeno");
+        EXPECT_EQ(
+            picksdb::baza().value("select osig_ulicaibr from developer.osiguranici where osig_id = '9800000000001'"),
+            "Prihvaćeno");
         EXPECT_EQ(picksdb::baza().value(states), "idle, idle in transaction");
         EXPECT_EQ(polje(dialog, "OSIG_ID", 30), shown);
         EXPECT_EQ(polje(dialog, "OSIG_ID").size(), 5000u);
@@ -369,8 +371,8 @@ TEST_F(OsiguraniciIzborTest, CodeBoxesShowTheirNamesAndPickTheirCodes)
             {"Edit8", "71210", "Ilidža"},
             {"Edit11", "069", "Novi Grad Sarajevo"},
             {"Edit9", "191", "Hrvatska"},
-            {"Edit10", "2221", "Liječnici"},  // the operator's language
-            {"Edit12", "5", "Korisnik penzije"},          // always the Bosnian name
+            {"Edit10", "2221", "Liječnici"},      // the operator's language
+            {"Edit12", "5", "Korisnik penzije"},  // always the Bosnian name
             {"Edit12", "55", ""},
             {"Edit9", "X'", ""},
         };

@@ -48,9 +48,6 @@ std::vector<std::string> stupac(const std::string &sql)
 
 std::string tekstLoga() { return programdb::tekstLoga(); }
 
-String zadnjiRed(TOCIQuery *query)
-{
-    return query->SQL().Strings(query->SQL().Count() - 1);
-}
+String zadnjiRed(TOCIQuery *query) { return query->SQL().Strings(query->SQL().Count() - 1); }
 
 }  // namespace picksdb

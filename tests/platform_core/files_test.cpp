@@ -102,7 +102,8 @@ TEST(Files, AppendLineWritesOneCodePageLine)
     AppendLine("c:\\log\\zepik.log", "drugi");
     QFile file(toQString(roots.DataFolder() + "/log/zepik.log"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Gre\x9a" "ka\r\ndrugi\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("Gre\x9a"
+                                         "ka\r\ndrugi\r\n"));
 }
 
 TEST(Streams, MemoryAndFileStreams)

@@ -98,7 +98,9 @@ TEST(StringList, FilesHoldTheCodePageAndMappedFolders)
 
     QFile file(dir.path() + "/log/lista.txt");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\x8a" "ifra \xf0" "ak\r\n\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("\x8a"
+                                         "ifra \xf0"
+                                         "ak\r\n\r\n"));
 
     TStringList back;
     back.LoadFromFile("C:\\LOG\\lista.txt");

@@ -67,7 +67,8 @@ TEST(Component, OwnerFreesItsComponentsAndNotifiesReferences)
     delete form;
     // Owned components go last first; the outsider hears of Edit1 while it is being freed
     // (its own destructor has run, the component part is still there).
-    EXPECT_EQ(journal, (std::vector<std::string>{"free Form1", "free Button1", "free Edit1", "Outsider forgets Edit1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"free Form1", "free Button1", "free Edit1", "Outsider forgets Edit1"}));
     EXPECT_EQ(outsider->Reference, nullptr);
     delete outsider;
 }

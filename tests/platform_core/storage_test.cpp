@@ -35,8 +35,8 @@ TEST(Registry, TypedValuesAndCaseInsensitiveKeys)
     } catch (const ERegistryException &e) {
         EXPECT_EQ(e.Message, String("Invalid data type for 'Pismo'"));
     }
-    EXPECT_THROW(reg.ReadInteger("Jezik"), ERegistryException);   // missing
-    EXPECT_THROW(reg.ReadString("Nivo"), ERegistryException);     // an integer is no string
+    EXPECT_THROW(reg.ReadInteger("Jezik"), ERegistryException);  // missing
+    EXPECT_THROW(reg.ReadString("Nivo"), ERegistryException);    // an integer is no string
     EXPECT_TRUE(reg.DeleteValue("PISMO"));
     EXPECT_FALSE(reg.ValueExists("Pismo"));
 

@@ -51,15 +51,35 @@ TEST(Text, NumberFormattingUsesTheSystemLocale)
         {"FormatFloat leading zeros", [] { return FormatFloat("000", 7); }, "007"},
         {"FormatFloat scientific", [] { return FormatFloat("0.00E+00", 12345); }, "1,23E+04"},
         {"FormatFloat empty mask", [] { return FormatFloat("", 1.5); }, "1,5"},
-        {"Format s d", [] { return Format("%s: %d", {"broj", 42}); }, "broj: 42"},
-        {"Format width", [] { return Format("%8d|%-4s|", {123, "ab"}); }, "     123|ab  |"},
+        {"Format s d",
+         [] {
+             return Format("%s: %d", {"broj", 42});
+         },
+         "broj: 42"},
+        {"Format width",
+         [] {
+             return Format("%8d|%-4s|", {123, "ab"});
+         },
+         "     123|ab  |"},
         {"Format float precision", [] { return Format("%.3f", {2.5}); }, "2,500"},
-        {"Format ip", [] { return Format("%d.%d.%d.%d", {10, 0, 0, 1}); }, "10.0.0.1"},
+        {"Format ip",
+         [] {
+             return Format("%d.%d.%d.%d", {10, 0, 0, 1});
+         },
+         "10.0.0.1"},
         {"Format zero-padded", [] { return Format("%.5d", {42}); }, "00042"},
-        {"Format index and star", [] { return Format("%1:s %0:s %2:*d", {"a", "b", 3, 7}); }, "b a   7"},
+        {"Format index and star",
+         [] {
+             return Format("%1:s %0:s %2:*d", {"a", "b", 3, 7});
+         },
+         "b a   7"},
         {"Format number", [] { return Format("%n", {1234.5}); }, "1.234,50"},
         {"Format hex", [] { return Format("%x", {255}); }, "FF"},
-        {"Format other strings", [] { return Format("%s%s%s", {u"a", std::string("b"), 'c'}); }, "abc"},
+        {"Format other strings",
+         [] {
+             return Format("%s%s%s", {u"a", std::string("b"), 'c'});
+         },
+         "abc"},
         {"Format size", [] { return Format("%d", {std::vector<int>(3).size()}); }, "3"},
         {"Format percent", [] { return Format("100%%", {}); }, "100%"},
         {"IntToStr", [] { return IntToStr(-17); }, "-17"},
@@ -114,7 +134,8 @@ TEST(Text, ConversionsRaiseThePlatformErrors)
 
 TEST(Text, RoundingAndNumberTypes)
 {
-    const std::pair<double, Int64> halves[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.6, 3}, {-1.4, -1}};
+    const std::pair<double, Int64> halves[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0},
+                                               {1.5, 2}, {2.6, 3}, {-1.4, -1}};
     for (auto [value, expected] : halves)
         EXPECT_EQ(Round(value), expected) << value;
     EXPECT_EQ(Trunc(-2.7), -2);
@@ -170,8 +191,9 @@ TEST(Text, Utf8ConversionsAgreeWithQtForAsciiAndBeyond)
     // a letter after a long ASCII run, a NUL inside, and bytes that are no UTF-8.
     const std::string longAscii(70, 'x');
     const std::string cases[] = {
-        "", "BAN12326.ras", std::string("a\0b", 3), "\x7f", "Čačak", longAscii + "ž", "ž" + longAscii,
-        "bad \xc4", "\xff\xfe", "😀 x",
+        "",         "BAN12326.ras",  std::string("a\0b", 3), "\x7f",
+        "Čačak",    longAscii + "ž", "ž" + longAscii,        "bad \xc4",
+        "\xff\xfe", "😀 x",
     };
     for (const std::string &utf8 : cases) {
         const QString q = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -202,9 +224,17 @@ TEST(CodePage, Cp1250ThroughIconv)
         std::string utf8;
         size_t room;
     } cases[] = {
-        {"Hodžić Emina 12", 40}, {"Šaćir", 3},   {"€ i Đ", 40},       {"Ω 漢 ž", 40},
-        {"bad \xc4", 40},        {"\xc0\xaf", 40}, {"\xed\xa0\x80", 40}, {"😀 x", 40},
-        {"", 5},                 {"Alibegovic Selma 12345", 12}, {"Mirza Alibegović 99999 Ana", 40},
+        {"Hodžić Emina 12", 40},
+        {"Šaćir", 3},
+        {"€ i Đ", 40},
+        {"Ω 漢 ž", 40},
+        {"bad \xc4", 40},
+        {"\xc0\xaf", 40},
+        {"\xed\xa0\x80", 40},
+        {"😀 x", 40},
+        {"", 5},
+        {"Alibegovic Selma 12345", 12},
+        {"Mirza Alibegović 99999 Ana", 40},
     };
     for (const auto &c : cases) {
         char out[64] = {};

@@ -52,7 +52,7 @@ TEST(Variant, Comparisons)
     EXPECT_TRUE(Variant() == Variant(0));
     EXPECT_TRUE(Variant() == Variant(""));
     EXPECT_TRUE(Variant(std::int16_t(3)) == Variant(3.0));
-    EXPECT_TRUE(Variant("10") > Variant(9));   // the string is read as a number
+    EXPECT_TRUE(Variant("10") > Variant(9));    // the string is read as a number
     EXPECT_TRUE(Variant("10") < Variant("9"));  // two strings compare as text
     EXPECT_TRUE(Variant("abc") != Variant("ABC"));
     EXPECT_TRUE(Variant("05.03.2004") == Variant(EncodeDate(2004, 3, 5)));

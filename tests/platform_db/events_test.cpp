@@ -11,8 +11,8 @@ TEST(DataSetEvents, InsertEditCancelAndDeleteFireInThePlatformsOrder)
     t.ds.Insert();
     t.F("ID")->SetAsInteger(10);
     t.ds.Post();
-    EXPECT_EQ(t.log, (Log{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",
-                          "BeforePost", "AfterPost"}));
+    EXPECT_EQ(t.log, (Log{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost",
+                          "AfterPost"}));
 
     t.log.clear();
     t.ds.Edit();
@@ -23,8 +23,8 @@ TEST(DataSetEvents, InsertEditCancelAndDeleteFireInThePlatformsOrder)
     t.log.clear();
     t.ds.Append();
     t.ds.Cancel();
-    EXPECT_EQ(t.log, (Log{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",
-                          "BeforeCancel", "BeforeScroll", "AfterCancel", "AfterScroll"}));
+    EXPECT_EQ(t.log, (Log{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforeCancel",
+                          "BeforeScroll", "AfterCancel", "AfterScroll"}));
 
     t.log.clear();
     t.ds.Delete();
@@ -198,8 +198,8 @@ TEST(DataSetEvents, EditAndDeleteErrorsTakeTheirHandlersAction)
         int failures;
         const char *outcome;  // "abort", "fail" or "done"
     };
-    for (Case c : {Case{false, daAbort, 1, "abort"}, Case{false, daRetry, 2, "done"},
-                   Case{true, daFail, 1, "fail"}, Case{true, daRetry, 3, "done"}}) {
+    for (Case c : {Case{false, daAbort, 1, "abort"}, Case{false, daRetry, 2, "done"}, Case{true, daFail, 1, "fail"},
+                   Case{true, daRetry, 3, "done"}}) {
         LockedTable t;
         t.failures = c.failures;
         int calls = 0;

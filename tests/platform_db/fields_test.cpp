@@ -61,8 +61,8 @@ TEST(Fields, FloatAsIntegerRoundsHalvesToEven)
 {
     Table t(1);
     t.ds.Edit();
-    const std::pair<double, int> cases[] = {{7, 7},   {-7, -7}, {2.5, 2},  {3.5, 4},          {-2.5, -2},
-                                            {2.4, 2}, {-0.6, -1}, {0, 0}, {2147483647, 2147483647}};
+    const std::pair<double, int> cases[] = {
+        {7, 7}, {-7, -7}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {-0.6, -1}, {0, 0}, {2147483647, 2147483647}};
     for (const auto &[value, expected] : cases) {
         t.F("IZNOS")->SetAsFloat(value);
         EXPECT_EQ(t.F("IZNOS")->AsInteger(), expected) << value;

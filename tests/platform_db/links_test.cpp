@@ -129,7 +129,10 @@ TEST(FieldDataLink, FollowsItsFieldAndWritesPendingValuesOnUpdate)
     TFieldDataLink link;
     String pending;  // what a control would hold
     int shown = 0, editing = 0;
-    link.OnDataChange = [&](TObject *) { ++shown; pending = link.Field() ? link.Field()->Text() : String(); };
+    link.OnDataChange = [&](TObject *) {
+        ++shown;
+        pending = link.Field() ? link.Field()->Text() : String();
+    };
     link.OnEditingChange = [&](TObject *) { ++editing; };
     link.OnUpdateData = [&](TObject *) { link.Field()->SetText(pending); };
     link.SetDataSource(&source);

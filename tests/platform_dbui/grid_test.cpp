@@ -32,9 +32,11 @@ void clickAt(TDBGrid *grid, int x, int y)
 {
     QWidget *target = viewport(grid);
     const QPointF at(x, y);
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(target, &release);
     testkit::pump();
 }
@@ -138,7 +140,9 @@ TEST_F(GridTest, TheCurrentRowIsTheDataSetsRecord)
     EXPECT_EQ(osobe.RecNo(), 2);
     clickCell(g, 0, 0);
     EXPECT_EQ(osobe.RecNo(), 1);
-    static_cast<QAbstractScrollArea *>(widgetOf(g))->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    static_cast<QAbstractScrollArea *>(widgetOf(g))
+        ->verticalScrollBar()
+        ->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(osobe.RecNo(), 3);
     EXPECT_EQ(scrolls, 3) << "every move of the grid scrolls the data set with its events";
     EXPECT_EQ(g->DataLink()->ActiveRecord(), 2);
@@ -147,7 +151,8 @@ TEST_F(GridTest, TheCurrentRowIsTheDataSetsRecord)
     g->OnDblClick = [&](TObject *) { ++doubleClicks; };
     const TRect cell = g->CellRect(0, 1);
     const QPointF at((cell.Left + cell.Right) / 2.0, (cell.Top + cell.Bottom) / 2.0);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport(g)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport(g)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(viewport(g), &dbl);
     EXPECT_EQ(doubleClicks, 1);
 }

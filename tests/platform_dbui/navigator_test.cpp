@@ -28,7 +28,13 @@ TEST_F(DbFormTest, NavigatorEnablesItsButtonsFromTheDataSet)
         {"back from the end", [&] { osobe.Prior(); }, true, true, true, false},
         {"last row", [&] { osobe.Last(); }, true, false, true, false},
         {"editing", [&] { osobe.Edit(); }, true, false, false, true},
-        {"read-only", [&] { osobe.Cancel(); osobe.SetReadOnly(true); osobe.Prior(); }, true, true, false, false},
+        {"read-only",
+         [&] {
+             osobe.Cancel();
+             osobe.SetReadOnly(true);
+             osobe.Prior();
+         },
+         true, true, false, false},
         {"closed", [&] { osobe.Close(); }, false, false, false, false},
     };
     for (const Expect &e : cases) {

@@ -82,7 +82,8 @@ const bool itemPublished = [] {
         .byDefault(taLeftJustify)
         .object("Font", [](TItem *s) -> TPersistent * { return &s->Font; })
         .object("Lines", [](TItem *s) -> TPersistent * { return &s->Lines; })
-        .component<TItem>("Partner", [](TItem *s) { return s->Partner; }, [](TItem *s, TItem *v) { s->Partner = v; });
+        .component<TItem>(
+            "Partner", [](TItem *s) { return s->Partner; }, [](TItem *s, TItem *v) { s->Partner = v; });
     RegisterClass<TItem>();
     return true;
 }();
@@ -167,7 +168,8 @@ TEST(ComponentReader, ReadsBackWhatTheWriterWrote)
     EXPECT_EQ(holder->Items[0], form.FindComponent("First"));
     EXPECT_EQ(holder->Items[0]->Count, 300);
     EXPECT_EQ(holder->Items[0]->Partner, form.FindComponent("Second"));
-    for (const TItem *item : {holder, static_cast<const TItem *>(holder->Items[0]), static_cast<const TItem *>(holder->Items[1])}) {
+    for (const TItem *item :
+         {holder, static_cast<const TItem *>(holder->Items[0]), static_cast<const TItem *>(holder->Items[1])}) {
         EXPECT_EQ(item->loadedCalls, 1) << item->Name();
         EXPECT_FALSE(item->ComponentState() & (csLoading | csReading)) << item->Name();
     }
@@ -194,16 +196,20 @@ TEST(ComponentReader, PropertiesThatCannotBeSetGoToTheErrorHook)
 {
     // Each stream has one bad property between two good ones.
     const auto item = [](const std::string &bad) {
-        return "TPF0\x05TItem\x00\x05" "Count\x02\x07"s + bad + "\x05Title\x14\x02\x00\x00\x00ok\x00\x00\x00"s;
+        return "TPF0\x05TItem\x00\x05"
+               "Count\x02\x07"s +
+               bad + "\x05Title\x14\x02\x00\x00\x00ok\x00\x00\x00"s;
     };
     const struct {
         const char *what;
         std::string bad;
     } cases[] = {
         {"unknown property", "\x04Size\x02\x01"},
-        {"unknown sub-property", "\x0B" "Font.Weight\x02\x01"},
+        {"unknown sub-property", "\x0B"
+                                 "Font.Weight\x02\x01"},
         {"value of another kind", "\x07Visible\x02\x01"},
-        {"unknown enumeration value", "\x09" "Alignment\x07\x04taUp"},
+        {"unknown enumeration value", "\x09"
+                                      "Alignment\x07\x04taUp"},
         {"reference to nothing", "\x07Partner\x07\x07Nowhere"},
     };
     for (const auto &c : cases) {

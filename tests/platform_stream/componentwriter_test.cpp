@@ -52,7 +52,8 @@ const bool published = [] {
         .boolean("Visible", &TSample::Visible, &TSample::Visible)
         .byDefault(true)
         .floating("Ratio", &TSample::Ratio, &TSample::Ratio)
-        .enumeration("Alignment", &TSample::Alignment, &TSample::Alignment, {"taLeftJustify", "taRightJustify", "taCenter"})
+        .enumeration("Alignment", &TSample::Alignment, &TSample::Alignment,
+                     {"taLeftJustify", "taRightJustify", "taCenter"})
         .byDefault(taLeftJustify)
         .integer("Secret", &TSample::Secret, &TSample::Secret)
         .notStored()
@@ -64,8 +65,16 @@ const bool published = [] {
 // The expected bytes, written out by the documented encoding.
 struct Bytes {
     std::string data;
-    Bytes &raw(const std::string &s) { data += s; return *this; }
-    Bytes &byte(int b) { data += char(b); return *this; }
+    Bytes &raw(const std::string &s)
+    {
+        data += s;
+        return *this;
+    }
+    Bytes &byte(int b)
+    {
+        data += char(b);
+        return *this;
+    }
     Bytes &name(const std::string &s) { return byte(int(s.size())).raw(s); }
     Bytes &int8(int v) { return byte(vaInt8).byte(v); }
     Bytes &int16(int v) { return byte(vaInt16).byte(v & 0xFF).byte((v >> 8) & 0xFF); }
@@ -77,8 +86,15 @@ struct Bytes {
     // Font's stored values of a new font: Color, Height, Name, Style (the others hold their defaults).
     Bytes &newFont()
     {
-        return name("Font.Color").int32(clWindowText).name("Font.Height").int8(-11).name("Font.Name").string("Arial")
-            .name("Font.Style").byte(vaSet).byte(0);
+        return name("Font.Color")
+            .int32(clWindowText)
+            .name("Font.Height")
+            .int8(-11)
+            .name("Font.Name")
+            .string("Arial")
+            .name("Font.Style")
+            .byte(vaSet)
+            .byte(0);
     }
 };
 
@@ -96,11 +112,17 @@ TEST(ComponentWriter, WritesWhatDiffersFromTheDefaultsInPublishedOrder)
     sample.Secret = 7;  // not stored
     // Count and Ratio have no default: they are always written.
     EXPECT_EQ(written(&sample), Bytes()
-                                    .raw("TPF0").name("TSample").name("Sample1")
-                                    .name("Count").int8(0)
-                                    .name("Ratio").byte(vaDouble).raw(std::string(8, '\0'))
+                                    .raw("TPF0")
+                                    .name("TSample")
+                                    .name("Sample1")
+                                    .name("Count")
+                                    .int8(0)
+                                    .name("Ratio")
+                                    .byte(vaDouble)
+                                    .raw(std::string(8, '\0'))
                                     .newFont()
-                                    .end().end()
+                                    .end()
+                                    .end()
                                     .data);
 
     sample.Count = 300;
@@ -114,18 +136,43 @@ TEST(ComponentWriter, WritesWhatDiffersFromTheDefaultsInPublishedOrder)
     const double ratio = 0.5;
     sample.Ratio = ratio;
     EXPECT_EQ(written(&sample), Bytes()
-                                    .raw("TPF0").name("TSample").name("Sample1")
-                                    .name("Count").int16(300)
-                                    .name("Title").string("\xC5\xA0" "ef")
-                                    .name("Visible").byte(vaFalse)
-                                    .name("Ratio").byte(vaDouble).raw(std::string(reinterpret_cast<const char *>(&ratio), 8))
-                                    .name("Alignment").ident("taCenter")
-                                    .name("Font.Color").int32(clWindowText).name("Font.Height").int8(-11)
-                                    .name("Font.Name").string("Arial")
-                                    .name("Font.Style").byte(vaSet).name("fsBold").name("fsUnderline").byte(0)
-                                    .name("Lines.Strings").byte(vaList).string("a").string("").end()
-                                    .name("Data").byte(vaBinary).int32raw(3).raw(std::string("\x01\x00\x02", 3))
-                                    .end().end()
+                                    .raw("TPF0")
+                                    .name("TSample")
+                                    .name("Sample1")
+                                    .name("Count")
+                                    .int16(300)
+                                    .name("Title")
+                                    .string("\xC5\xA0"
+                                            "ef")
+                                    .name("Visible")
+                                    .byte(vaFalse)
+                                    .name("Ratio")
+                                    .byte(vaDouble)
+                                    .raw(std::string(reinterpret_cast<const char *>(&ratio), 8))
+                                    .name("Alignment")
+                                    .ident("taCenter")
+                                    .name("Font.Color")
+                                    .int32(clWindowText)
+                                    .name("Font.Height")
+                                    .int8(-11)
+                                    .name("Font.Name")
+                                    .string("Arial")
+                                    .name("Font.Style")
+                                    .byte(vaSet)
+                                    .name("fsBold")
+                                    .name("fsUnderline")
+                                    .byte(0)
+                                    .name("Lines.Strings")
+                                    .byte(vaList)
+                                    .string("a")
+                                    .string("")
+                                    .end()
+                                    .name("Data")
+                                    .byte(vaBinary)
+                                    .int32raw(3)
+                                    .raw(std::string("\x01\x00\x02", 3))
+                                    .end()
+                                    .end()
                                     .data);
 }
 
@@ -135,9 +182,18 @@ TEST(ComponentWriter, WritesChildrenAfterTheProperties)
     child.Count = 70000;
     parent.Parts = {&child};
     const std::string bytes = written(&parent);
-    const std::string expectedChild =
-        Bytes().name("TSample").name("").name("Count").int32(70000).name("Ratio").byte(vaDouble).raw(std::string(8, '\0'))
-            .newFont().end().end().data;
+    const std::string expectedChild = Bytes()
+                                          .name("TSample")
+                                          .name("")
+                                          .name("Count")
+                                          .int32(70000)
+                                          .name("Ratio")
+                                          .byte(vaDouble)
+                                          .raw(std::string(8, '\0'))
+                                          .newFont()
+                                          .end()
+                                          .end()
+                                          .data;
     ASSERT_GE(bytes.size(), expectedChild.size() + 1);
     EXPECT_EQ(bytes.substr(bytes.size() - expectedChild.size() - 1), expectedChild + std::string(1, '\0'));
 }
@@ -153,10 +209,15 @@ TEST(ComponentWriter, AgainstAnAncestorWritesOnlyWhatDiffers)
     sample.Font.SetName("Courier New");
     sample.Visible = false;
     EXPECT_EQ(written(&sample, &ancestor), Bytes()
-                                               .raw("TPF0").name("TSample").name("")
-                                               .name("Visible").byte(vaFalse)
-                                               .name("Font.Name").string("Courier New")
-                                               .end().end()
+                                               .raw("TPF0")
+                                               .name("TSample")
+                                               .name("")
+                                               .name("Visible")
+                                               .byte(vaFalse)
+                                               .name("Font.Name")
+                                               .string("Courier New")
+                                               .end()
+                                               .end()
                                                .data);
 }
 

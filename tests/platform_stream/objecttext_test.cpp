@@ -34,20 +34,32 @@ std::string real(double value) { return std::string(reinterpret_cast<const char 
 
 // A holder with a value of every kind and one child, in the binary form.
 const std::string binary = "TPF0"s + "\x06TPanel" + "\x06Panel1" +
-                           "\x05" "Count" + "\x03" + "\x2C\x01"s +                 // int16 300
-                           "\x03" "Big" + "\x04" + int32(-70000) +                  // int32
+                           "\x05"
+                           "Count" +
+                           "\x03" + "\x2C\x01"s +  // int16 300
+                           "\x03"
+                           "Big" +
+                           "\x04" + int32(-70000) +                                // int32
                            "\x05Small" + "\x02\xF9" +                              // int8 -7
-                           "\x05Ratio" + "\x05" + real(0.1) +                       // double
-                           "\x05Whole" + "\x05" + real(250) +                       // double, whole
+                           "\x05Ratio" + "\x05" + real(0.1) +                      // double
+                           "\x05Whole" + "\x05" + real(250) +                      // double, whole
                            "\x05Title" + "\x14" + int32(11) + "It's\r\nŠef\x01" +  // string
-                           "\x07Visible" + "\x08" +                                 // False
-                           "\x0A" "Font.Style" + "\x0B\x06" "fsBold" "\x08" "fsItalic" + "\x00"s +
-                           "\x07Partner" + "\x07\x05Other" +                        // identifier
-                           "\x04None" + "\x0D" +                                    // nil
-                           "\x0D" "Lines.Strings" + "\x01\x14" + int32(1) + "a" + "\x14" + int32(0) + "\x00"s +
-                           "\x04" "Data" + "\x0A" + int32(3) + "\x00\xFF\x10"s +
-                           "\x00"s +
-                           "\x06TLabel" + "\x00\x00\x00"s +  // a child without name
+                           "\x07Visible" + "\x08" +                                // False
+                           "\x0A"
+                           "Font.Style" +
+                           "\x0B\x06"
+                           "fsBold"
+                           "\x08"
+                           "fsItalic" +
+                           "\x00"s + "\x07Partner" + "\x07\x05Other" +  // identifier
+                           "\x04None" + "\x0D" +                        // nil
+                           "\x0D"
+                           "Lines.Strings" +
+                           "\x01\x14" + int32(1) + "a" + "\x14" + int32(0) + "\x00"s +
+                           "\x04"
+                           "Data" +
+                           "\x0A" + int32(3) + "\x00\xFF\x10"s + "\x00"s + "\x06TLabel" +
+                           "\x00\x00\x00"s +  // a child without name
                            "\x00"s;
 
 const std::string text = "object Panel1: TPanel\r\n"
@@ -122,11 +134,12 @@ TEST(ObjectText, RefusesDamagedTextNamingTheLine)
 TEST(ObjectText, RefusesABinaryStreamItCannotShowAsText)
 {
     const std::string cases[] = {
-        binary.substr(0, binary.size() - 1),                                          // cut short
-        "TPF0\x02" "1T\x00\x00\x00"s,                                                // class no identifier
-        "TPF0\x01T\x00\x01X\x05"s + real(1.0 / 0.0) + "\x00\x00"s,                  // infinity
-        "TPF0\x01T\x00\x01X\x63\x00\x00"s,                                           // unknown tag
-        "TPF0\x01T\x00\x01X\x14"s + int32(1) + "\xC5\x00\x00"s,                    // no UTF-8
+        binary.substr(0, binary.size() - 1),  // cut short
+        "TPF0\x02"
+        "1T\x00\x00\x00"s,                                          // class no identifier
+        "TPF0\x01T\x00\x01X\x05"s + real(1.0 / 0.0) + "\x00\x00"s,  // infinity
+        "TPF0\x01T\x00\x01X\x63\x00\x00"s,                          // unknown tag
+        "TPF0\x01T\x00\x01X\x14"s + int32(1) + "\xC5\x00\x00"s,     // no UTF-8
     };
     for (const std::string &bytes : cases)
         EXPECT_THROW(converted(ObjectBinaryToText, bytes), EReadError);

@@ -375,10 +375,10 @@ TEST_F(ControlsTest, AListDraggedByTheMouseMovesTheItemWhereItIsDropped)
         const char *order;
         int moved;  // -1: nothing
     } cases[] = {
-        {false, 0, 2, {}, "B C A D", 2},           {true, 3, 0, {}, "D A B C", 0},
-        {false, 1, 4, {}, "A C D B", 3},           // below the last row: to the end
-        {false, 1, 2, {0, 300}, "A B C D", -1},    // released outside the list
-        {false, 1, 1, {3, 0}, "A B C D", -1},      // a click, not a drag
+        {false, 0, 2, {}, "B C A D", 2},        {true, 3, 0, {}, "D A B C", 0},
+        {false, 1, 4, {}, "A C D B", 3},         // below the last row: to the end
+        {false, 1, 2, {0, 300}, "A B C D", -1},  // released outside the list
+        {false, 1, 1, {3, 0}, "A B C D", -1},    // a click, not a drag
     };
     for (const auto &c : cases) {
         auto *list = make<TListBox>(form, 0, 0, 100, 120);

@@ -300,8 +300,8 @@ TEST_F(DeskTest, FontsTheMachineLacksTakeATextFontOfTheSameLetters)
         TFont font;
         font.SetName(name);
         const QString family = QFontInfo(toQFont(font)).family();
-        EXPECT_TRUE(family.startsWith("Liberation") || family.startsWith("DejaVu")) << name << ": "
-                                                                                   << family.toStdString();
+        EXPECT_TRUE(family.startsWith("Liberation") || family.startsWith("DejaVu"))
+            << name << ": " << family.toStdString();
     }
 }
 

@@ -52,10 +52,7 @@ public:
             e->OnExit = [this](TObject *s) { log.push_back("exit " + name(s)); };
         }
     }
-    std::string name(TObject *s) const
-    {
-        return s == Edit1 ? "1" : s == Edit2 ? "2" : s == Edit3 ? "3" : "?";
-    }
+    std::string name(TObject *s) const { return s == Edit1 ? "1" : s == Edit2 ? "2" : s == Edit3 ? "3" : "?"; }
     TEdit *Edit1, *Edit2, *Edit3;
     TCheckBox *Skipped;
     TButton *btnCancel;
@@ -100,8 +97,8 @@ TEST_F(FocusTest, TabFollowsTabOrderAndSkipsControlsWithoutTabStop)
     EXPECT_TRUE(form->Edit1->Focused()) << "wraps around past the check box without TabStop";
     testkit::pressKey(VK_TAB, ssShift);
     EXPECT_TRUE(form->Edit3->Focused());
-    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "exit 1", "enter 2", "exit 2", "enter 3",
-                                                    "exit 3", "enter 1", "exit 1", "enter 3"}));
+    EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "exit 1", "enter 2", "exit 2", "enter 3", "exit 3",
+                                                   "enter 1", "exit 1", "enter 3"}));
 }
 
 TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
@@ -109,8 +106,7 @@ TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
     // The program's hook: a Tab is injected after the Enter for edits.
     std::vector<std::string> seen;
     Application->OnMessage = [&](TMsg &msg, bool &) {
-        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
-            dynamic_cast<TEdit *>(Screen->ActiveControl())) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && dynamic_cast<TEdit *>(Screen->ActiveControl())) {
             seen.push_back("enter");
             PostKeyPress(VK_TAB);
         }
@@ -133,12 +129,15 @@ TEST_F(FocusTest, AKeyTypedAheadOfTheInjectedTabLandsInTheNextControl)
     // Both queued before either is handled; each goes to the control that has the focus when its
     // turn comes, as the window system's keys do.
     auto queue = [](Qt::Key key, const QString &text) {
-        QMetaObject::invokeMethod(qApp, [key, text] {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent event(type, key, Qt::NoModifier, text);
-                QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [key, text] {
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent event(type, key, Qt::NoModifier, text);
+                    QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+                }
+            },
+            Qt::QueuedConnection);
     };
     queue(Qt::Key_Return, "\r");
     queue(Qt::Key_7, "7");
@@ -221,8 +220,7 @@ TEST_F(FocusTest, MouseMessagesOfEachButton)
     };
     std::vector<unsigned> expected;
     for (const auto &c : cases) {
-        QMouseEvent event(c.type, QPointF(3, 4), w->mapToGlobal(QPointF(3, 4)), c.button, c.button,
-                          Qt::NoModifier);
+        QMouseEvent event(c.type, QPointF(3, 4), w->mapToGlobal(QPointF(3, 4)), c.button, c.button, Qt::NoModifier);
         QApplication::sendEvent(w, &event);
         expected.push_back(c.message);
     }

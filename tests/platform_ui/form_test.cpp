@@ -127,8 +127,8 @@ public:
 TEST_F(FormTest, ConstructorSetsPropertiesWhileLoadingAndLoadEndsBeforeCreate)
 {
     auto *form = Construct<TLoadingForm>(Application);
-    EXPECT_EQ(events, (std::vector<std::string>{"form loading", "Probe set loading", "Part set",
-                                                "Probe loaded", "create"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"form loading", "Probe set loading", "Part set", "Probe loaded", "create"}));
     EXPECT_FALSE(form->IsLoading());
     // Made after the load, a component is not loading.
     events.clear();
@@ -410,9 +410,7 @@ TEST_F(FormTest, MdiFrameCascadesListsAndPaintsItsChildren)
     frame->Show();
     TApplicationPrivate::registerMainForm(frame);
     std::vector<std::string> changes;
-    Screen->OnActiveFormChange = [&](TObject *) {
-        changes.push_back(Screen->ActiveForm()->Caption().toUtf8());
-    };
+    Screen->OnActiveFormChange = [&](TObject *) { changes.push_back(Screen->ActiveForm()->Caption().toUtf8()); };
     for (const char *caption : {"Osiguranici", "Obveznici"}) {
         auto *child = Construct<TForm>(Application);
         child->SetCaption(caption);

@@ -91,7 +91,7 @@ TEST(Gfx, TabbedTextWidthExpandsTabsToTheirStops)
     const int b = canvas.TextWidth("b");
     EXPECT_NEAR(canvas.TabbedTextWidth("a\tb", {120}), 120 + b, 1);  // a stop every 120 pixels
     EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {120}), 240 + b, 1);
-    EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {50, 70}), 70 + b, 1);  // stops at 50 and 70
+    EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {50, 70}), 70 + b, 1);        // stops at 50 and 70
     EXPECT_GT(canvas.TabbedTextWidth("a\tb", {}), canvas.TextWidth("aaaaaa"));  // eight characters
 }
 

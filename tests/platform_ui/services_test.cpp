@@ -291,8 +291,8 @@ TEST_F(ServicesTest, CalculatorAndEditorStartTheDesktopsStandIns)
     EXPECT_TRUE(ShellOpen("mailto:podrska@zepik.ba"));
     Shell::SetLauncher({});
     unsetenv("ZEPIK_CALCULATOR");
-    EXPECT_EQ(started, (std::vector<String>{"kcalc", "gedit", "c:\\log\\zepik.log", "open",
-                                            "mailto:podrska@zepik.ba"}));
+    EXPECT_EQ(started,
+              (std::vector<String>{"kcalc", "gedit", "c:\\log\\zepik.log", "open", "mailto:podrska@zepik.ba"}));
 }
 
 TEST_F(ServicesTest, SecondCopySendsTheRestoreMessageToTheFirst)

@@ -115,11 +115,16 @@ TEST(Band, TheReportOrdersItsBandsForGeneration)
     layout.band<TRepColumnHeaderBand>();
     layout.band<TRepTitleBand>();
 
-    std::vector<TRepBand *> expected = {layout.report->GetBand(bkTitle, 0),  layout.report->GetBand(bkHeader, 0),
-                                        layout.report->GetBand(bkColumnHeader, 0), outer->HeaderBand(),
-                                        inner->HeaderBand(), layout.report->GetBand(bkDetail, 0),
-                                        inner->FooterBand(), outer->FooterBand(),
-                                        layout.report->GetBand(bkColumnFooter, 0), layout.report->GetBand(bkFooter, 0),
+    std::vector<TRepBand *> expected = {layout.report->GetBand(bkTitle, 0),
+                                        layout.report->GetBand(bkHeader, 0),
+                                        layout.report->GetBand(bkColumnHeader, 0),
+                                        outer->HeaderBand(),
+                                        inner->HeaderBand(),
+                                        layout.report->GetBand(bkDetail, 0),
+                                        inner->FooterBand(),
+                                        outer->FooterBand(),
+                                        layout.report->GetBand(bkColumnFooter, 0),
+                                        layout.report->GetBand(bkFooter, 0),
                                         layout.report->GetBand(bkSummary, 0)};
     ASSERT_EQ(layout.report->BandCount(), int(expected.size()));
     for (int i = 0; i < layout.report->BandCount(); ++i)

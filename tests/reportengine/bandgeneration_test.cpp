@@ -204,9 +204,9 @@ TEST(BandGeneration, ABandThatKeepsItsHeightButNeverFitsPrintsOnceCutAtThePagesB
     report.text(report.group->FooterBand(), 260000, 10000, "", "Dno");
     report.print();
     EXPECT_EQ(report.pageLines(), (std::vector<std::vector<String>>{{"Zaglavlje", "A", "a1"},
-                                                                   {"Zaglavlje", "A", "Kraj"},
-                                                                   {"Zaglavlje", "B", "b1"},
-                                                                   {"Zaglavlje", "B", "Kraj"}}));
+                                                                    {"Zaglavlje", "A", "Kraj"},
+                                                                    {"Zaglavlje", "B", "b1"},
+                                                                    {"Zaglavlje", "B", "Kraj"}}));
     EXPECT_EQ(tops(report.log.output()[1]), (std::vector<int>{Top, Top + 20000, Top + 30000}));
 }
 
@@ -221,9 +221,9 @@ TEST(BandGeneration, AGroupHeaderWhosePositionThePageHeaderPassedMovesOnOnceThen
         report.bands(10000, 10000);
         report.group->HeaderBand()->SetmmPrintPosition(30000);
         report.print();
-        EXPECT_EQ(report.pageLines(), (std::vector<std::vector<String>>{{"Zaglavlje"},
-                                                                       {"Zaglavlje", "A", "a1", "Kraj"},
-                                                                       {"Zaglavlje", "B", "b1", "Kraj"}}))
+        EXPECT_EQ(report.pageLines(),
+                  (std::vector<std::vector<String>>{
+                      {"Zaglavlje"}, {"Zaglavlje", "A", "a1", "Kraj"}, {"Zaglavlje", "B", "b1", "Kraj"}}))
             << reprint;
     }
 }

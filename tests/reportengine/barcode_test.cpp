@@ -25,7 +25,8 @@ namespace {
 
 std::filesystem::path outputFolder()
 {
-    const auto folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine" / "barcodes";
+    const auto folder =
+        std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine" / "barcodes";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -81,8 +82,16 @@ TEST(BarCode, EverySymbologyInEveryDirectionReadsBackAtPrinterResolutions)
         {"upca", bcUPC_A, "01234567890", true, "UPC-A:012345678905"},
         {"ean13", bcEAN_13, "400638133393", true, "EAN-13:4006381333931"},
         {"i25", bcInt2of5, "0123456789", false, "I2/5:0123456789"},
-        {"code128", bcCode128, "\xD1" "Zepik-2026", false, "CODE-128:Zepik-2026"},
-        {"code128c", bcCode128, "\xD2" "123456" "\xCD" "ab", false, "CODE-128:123456ab"},
+        {"code128", bcCode128,
+         "\xD1"
+         "Zepik-2026",
+         false, "CODE-128:Zepik-2026"},
+        {"code128c", bcCode128,
+         "\xD2"
+         "123456"
+         "\xCD"
+         "ab",
+         false, "CODE-128:123456ab"},
         {"code39", bcCode39, "abc-1", false, "CODE-39:ABC-1"},
     };
     const TRepBarCodeOrientation orientations[] = {orLeftToRight, orRightToLeft, orTopToBottom, orBottomToTop};
@@ -94,8 +103,8 @@ TEST(BarCode, EverySymbologyInEveryDirectionReadsBackAtPrinterResolutions)
                 page.barCode->SetCalcCheckDigit(symbol.calcCheckDigit);
                 page.barCode->SetData(FromCp1250(symbol.data));
                 page.barCode->SetOrientation(orientation);
-                const std::string name = std::string(symbol.name) + "-" + std::to_string(int(orientation)) + "-" +
-                                         std::to_string(dpi);
+                const std::string name =
+                    std::string(symbol.name) + "-" + std::to_string(int(orientation)) + "-" + std::to_string(dpi);
                 EXPECT_EQ(decoded(page.printPng(name, dpi)), symbol.read + "\n") << name;
             }
     EXPECT_TRUE(dialogs.requests().empty());
@@ -175,15 +184,42 @@ TEST(BarCode, TheEncoderFixesCheckDigitsAndRefusesCode128ItCannotEncode)
         {bcUPC_A, "012345678909", true, "012345678905", ""},
         {bcEAN_13, "0012345678901", true, "0012345678905", ""},
         {bcCode128, "1234", false, "1234", "Code 128 must begin with a start code (#208, #209 or #210)"},
-        {bcCode128, "\xD2" "123", false, "", "The Code C portion must contain an even number of digits"},
-        {bcCode128, "\xD2" "12a", false, "", "The Code C portion must be numeric"},
-        {bcCode128, "\xD0" "A\xD1", false, "", "A start code can only be placed at the beginning of the symbol"},
-        {bcCode128, "\xD0" "ab", false, "", "Only Code B can contain the character a"},
-        {bcCode128, "\xD1" "\xD3", false, "", "Only Code A can contain characters #211 through #242"},
-        {bcCode128, "\xD2" "\xCB" "1", false, "", "Code C does not utilize characters #201 through #204"},
-        {bcCode128, "\xD0" "\xCB\xCB" "a", false, "", "You cannot have two shift codes in a row"},
+        {bcCode128,
+         "\xD2"
+         "123",
+         false, "", "The Code C portion must contain an even number of digits"},
+        {bcCode128,
+         "\xD2"
+         "12a",
+         false, "", "The Code C portion must be numeric"},
+        {bcCode128,
+         "\xD0"
+         "A\xD1",
+         false, "", "A start code can only be placed at the beginning of the symbol"},
+        {bcCode128,
+         "\xD0"
+         "ab",
+         false, "", "Only Code B can contain the character a"},
+        {bcCode128,
+         "\xD1"
+         "\xD3",
+         false, "", "Only Code A can contain characters #211 through #242"},
+        {bcCode128,
+         "\xD2"
+         "\xCB"
+         "1",
+         false, "", "Code C does not utilize characters #201 through #204"},
+        {bcCode128,
+         "\xD0"
+         "\xCB\xCB"
+         "a",
+         false, "", "You cannot have two shift codes in a row"},
         // A shift takes one character from set B into set A.
-        {bcCode128, "\xD0" "A\xCB" "aB", true, "", ""},
+        {bcCode128,
+         "\xD0"
+         "A\xCB"
+         "aB",
+         true, "", ""},
     };
     for (const Case &c : cases) {
         testkit::DialogScript dialogs;
@@ -254,25 +290,58 @@ TEST(BarCode, RefusedSettingsAndFailedChecksTellWhyAndChangeNothing)
              b->SetData("01234567899");
          },
          ""},
-        {"EAN-13 of letters", [](TRepBarCode *b) { b->SetBarCodeType(bcEAN_13); b->SetData("00123456789AB"); },
+        {"EAN-13 of letters",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcEAN_13);
+             b->SetData("00123456789AB");
+         },
          "EAN-13 barcodes must be numeric"},
-        {"Interleaved 2 of 5 odd", [](TRepBarCode *b) { b->SetBarCodeType(bcInt2of5); b->SetData("12345"); },
+        {"Interleaved 2 of 5 odd",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcInt2of5);
+             b->SetData("12345");
+         },
          "Interleaved 2 of 5 barcodes must have an even number of digits"},
-        {"PostNet 5-4", [](TRepBarCode *b) { b->SetBarCodeType(bcPostnet); b->SetData("12345-6789"); }, ""},
-        {"PostNet of four digits", [](TRepBarCode *b) { b->SetBarCodeType(bcPostnet); b->SetData("1234"); },
+        {"PostNet 5-4",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcPostnet);
+             b->SetData("12345-6789");
+         },
+         ""},
+        {"PostNet of four digits",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcPostnet);
+             b->SetData("1234");
+         },
          "PostNet barcodes must be 5, 9, or 11 digits long"},
         {"Code 39 lower case", [](TRepBarCode *b) { b->SetData("abc-1"); }, ""},
         {"Code 39 of other characters", [](TRepBarCode *b) { b->SetData("a_b"); },
          "Code 39 barcodes can only contain A-Z, 0-9, $, %, +, -, ., /, and spaces"},
         {"add-on on Code 39", [](TRepBarCode *b) { b->SetAddOnCode("12"); },
          "Only UPC-A and EAN-13 barcodes can have add-on codes"},
-        {"add-on of three", [](TRepBarCode *b) { b->SetBarCodeType(bcEAN_13); b->SetAddOnCode("123"); },
+        {"add-on of three",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcEAN_13);
+             b->SetAddOnCode("123");
+         },
          "Add-on codes must be either 2 or 5 digits"},
-        {"bearer bars on Code 128", [](TRepBarCode *b) { b->SetBarCodeType(bcCode128); b->SetBearerBars(true); },
+        {"bearer bars on Code 128",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcCode128);
+             b->SetBearerBars(true);
+         },
          "Only Interleaved 2 of 5 barcodes can have bearer bars"},
-        {"PostNet without AutoSize", [](TRepBarCode *b) { b->SetBarCodeType(bcPostnet); b->SetAutoSize(false); },
+        {"PostNet without AutoSize",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcPostnet);
+             b->SetAutoSize(false);
+         },
          "PostNet barcodes must have AutoSize = True"},
-        {"EAN-13 without AutoSizeFont", [](TRepBarCode *b) { b->SetBarCodeType(bcEAN_13); b->SetAutoSizeFont(false); },
+        {"EAN-13 without AutoSizeFont",
+         [](TRepBarCode *b) {
+             b->SetBarCodeType(bcEAN_13);
+             b->SetAutoSizeFont(false);
+         },
          "EAN-13 and UPC-A barcodes must have AutoSizeFont = True"},
         // The limits are named in the report's unit, with the fund's decimal separator.
         {"bar width 0.003 inch", [](TRepBarCode *b) { b->SetBarWidth(0.003f); },
@@ -326,7 +395,10 @@ TEST(BarCode, ASymbologyChangeSetsItsSampleAndDefaultsAndBarsAndTextShareOneColo
     EXPECT_EQ(barCode->GetData(), "012345678");
     EXPECT_EQ(barCode->mmBarWidth(), 508);
     barCode->SetBarCodeType(bcCode128);
-    EXPECT_EQ(barCode->GetData(), FromCp1250("\xD2" "1234" "\xCD" " abcd"));
+    EXPECT_EQ(barCode->GetData(), FromCp1250("\xD2"
+                                             "1234"
+                                             "\xCD"
+                                             " abcd"));
 
     barCode->Font()->SetColor(clRed);
     EXPECT_EQ(barCode->BarColor(), clRed);

@@ -16,10 +16,7 @@ namespace {
 // An object that keeps RecordSize bytes of state, all of them one value.
 class Counter : public TRepCacheable {
 public:
-    Counter(TComponent *owner, int size) : TRepCacheable(owner), state(size_t(size), '\0')
-    {
-        SetRecordSize(size);
-    }
+    Counter(TComponent *owner, int size) : TRepCacheable(owner), state(size_t(size), '\0') { SetRecordSize(size); }
 
     void Set(char value) { std::memset(state.data(), value, state.size()); }
     char Value() const { return state.front(); }

@@ -11,7 +11,8 @@ namespace {
 
 // Amounts in two groups: A with 2, 4 and 9, B with 6 and 8.
 struct Amounts : Generating {
-    explicit Amounts(const std::vector<Records::Row> &rows = {{"A", "2"}, {"A", "4"}, {"A", "9"}, {"B", "6"}, {"B", "8"}})
+    explicit Amounts(
+        const std::vector<Records::Row> &rows = {{"A", "2"}, {"A", "4"}, {"A", "9"}, {"B", "6"}, {"B", "8"}})
         : Generating({"GRUPA", "IZNOS"}, rows)
     {
         usePipeline();
@@ -44,7 +45,7 @@ TEST(DBCalc, EachKindAccumulatesItsGroupAndStartsAgainAtTheBreak)
     };
     // B's minimum and maximum are its own, not those carried over from A.
     const Case cases[] = {
-        {dcCount, "", "3", "2"},       {dcCount, "IZNOS", "3", "2"}, {dcSum, "IZNOS", "15", "14"},
+        {dcCount, "", "3", "2"},        {dcCount, "IZNOS", "3", "2"},   {dcSum, "IZNOS", "15", "14"},
         {dcMinimum, "IZNOS", "2", "6"}, {dcMaximum, "IZNOS", "9", "8"}, {dcAverage, "IZNOS", "5", "7"},
     };
     for (const Case &c : cases) {
@@ -104,8 +105,9 @@ TEST(DBCalc, ItsDescriptionNamesTheKindAndTheField)
 
 // Twenty records of half a page each: ten pages, counted before they print.
 struct TenPages : Generating {
-    TenPages() : Generating({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q",
-                             "R", "S", "T"})
+    TenPages()
+        : Generating(
+              {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T"})
     {
         usePipeline();
         report->SetPassSetting(psTwoPass);
@@ -189,9 +191,8 @@ TEST(Calc, AnOldLayoutsDataTypeBecomesTheCustomType)
         TFieldType fieldType;
         TRepDataType customType;
     };
-    const Case cases[] = {{ftString, dtString},     {ftWord, dtInteger},     {ftBytes, dtInteger},
-                          {ftCurrency, dtDouble},   {ftBoolean, dtBoolean},  {ftTime, dtTime},
-                          {ftBlob, dtDouble}};
+    const Case cases[] = {{ftString, dtString},   {ftWord, dtInteger}, {ftBytes, dtInteger}, {ftCurrency, dtDouble},
+                          {ftBoolean, dtBoolean}, {ftTime, dtTime},    {ftBlob, dtDouble}};
     for (const Case &c : cases) {
         TRepCalc calc(nullptr);
         calc.SetCalcType(ctCustom);

@@ -57,7 +57,7 @@ TEST(Printable, OldLayoutsAreConvertedByTheirVersion)
     const Case cases[] = {
         {1269, 2646, 5292, 17198, 4498, "NAZIV"},  // field in its old place, geometry in pixels
         {2096, 2646, 5292, 17198, 4498, ""},
-        {2097, 10, 20, 65, 17, ""},                // already in thousandths
+        {2097, 10, 20, 65, 17, ""},  // already in thousandths
     };
     for (const Case &c : cases) {
         TComponent form(nullptr);

@@ -68,18 +68,28 @@ TEST(DesignMenu, EachClassListsItsItemsInOrder)
     const std::vector<String> text = {"mniLabelAutoSize",        "mniPosition",         "mniLabelReprintOnOverFlow",
                                       "mniLabelShiftWithParent", "mniLabelTransparent", "mniLabelVisible",
                                       "mniLabelWordWrap"};
-    const std::vector<String> data = {"mniLabelAutoSize",           "mniDBTextBlankWhenZero",
-                                      "mniDBTextFormat",            "mniPosition",
-                                      "mniDBTextReprintOnOverFlow", "mniDBTextReprintOnSubsequent",
-                                      "mniDBTextShiftWithParent",   "mniDBTextSuppressRepeatedValues",
-                                      "mniDBTextTransparent",       "mniDBTextVisible",
+    const std::vector<String> data = {"mniLabelAutoSize",
+                                      "mniDBTextBlankWhenZero",
+                                      "mniDBTextFormat",
+                                      "mniPosition",
+                                      "mniDBTextReprintOnOverFlow",
+                                      "mniDBTextReprintOnSubsequent",
+                                      "mniDBTextShiftWithParent",
+                                      "mniDBTextSuppressRepeatedValues",
+                                      "mniDBTextTransparent",
+                                      "mniDBTextVisible",
                                       "mniDBTextWordWrap"};
     std::vector<String> calc = text, dbCalc = data;
     calc.insert(calc.begin() + 1, "mniCalcFormat");
     dbCalc.insert(dbCalc.begin() + 2, "mniDBCalcCalc");
-    const std::vector<String> image = {"mniImageCenter",           "mniImageMaintainAspectRatio", "mniPosition",
-                                       "mniImageReprintOnOverFlow", "mniImageShiftWithParent",     "mniImageStretch",
-                                       "mniImageTransparent",       "mniImageVisible"};
+    const std::vector<String> image = {"mniImageCenter",
+                                       "mniImageMaintainAspectRatio",
+                                       "mniPosition",
+                                       "mniImageReprintOnOverFlow",
+                                       "mniImageShiftWithParent",
+                                       "mniImageStretch",
+                                       "mniImageTransparent",
+                                       "mniImageVisible"};
     std::vector<String> storedImage = image;
     storedImage.insert(storedImage.begin(), "mniImageAutoSize");
     storedImage.insert(storedImage.begin() + 3, "mniImagePicture");
@@ -93,9 +103,9 @@ TEST(DesignMenu, EachClassListsItsItemsInOrder)
     region.insert(region.begin() + 7, "mniStretchWithParent");
     std::vector<String> richText = stretchable;
     richText.insert(richText.begin(), "mniRichTextEdit");
-    const std::vector<String> barCode = {"mniAutoSize",         "mniAutoSizeFont",      "mniConfigure",
-                                         "mniPosition",         "mniPrintHumanReadable", "mniReprintOnOverFlow",
-                                         "mniShiftWithParent",  "mniTransparent",        "mniVisible"};
+    const std::vector<String> barCode = {"mniAutoSize",        "mniAutoSizeFont",       "mniConfigure",
+                                         "mniPosition",        "mniPrintHumanReadable", "mniReprintOnOverFlow",
+                                         "mniShiftWithParent", "mniTransparent",        "mniVisible"};
 
     const struct {
         TRepPrintable *component;
@@ -399,9 +409,9 @@ TEST(DesignPicture, EachClassPaintsItselfAsItPrints)
     region->SetParentWidth(false);
     region->SetBoundsInPixels(0, 0, 80, 40);
     Picture framed(region);
-    EXPECT_EQ(framed.at(0, 20), clBlack);              // the region's pen
-    EXPECT_EQ(framed.at(1, 20), TColor(8421504));       // the bevels: grey left and top,
-    EXPECT_EQ(framed.at(78, 20), TColor(12632256));     // silver right and bottom
+    EXPECT_EQ(framed.at(0, 20), clBlack);            // the region's pen
+    EXPECT_EQ(framed.at(1, 20), TColor(8421504));    // the bevels: grey left and top,
+    EXPECT_EQ(framed.at(78, 20), TColor(12632256));  // silver right and bottom
     EXPECT_EQ(framed.at(2, 20), TColor(8421504));
 
     // A picture centred at its own size; an empty one shows its name.

@@ -37,8 +37,8 @@ TEST_F(DesignSelection, SizingHandlesSitOnTheCornersAndEdgeMiddlesWithTheirCurso
     const struct {
         int left, top;
         TCursor cursor;
-    } expected[] = {{38, 28, crSizeNWSE}, {88, 28, crSizeNS}, {139, 28, crSizeNESW}, {38, 53, crSizeWE},
-                    {139, 53, crSizeWE},  {38, 79, crSizeNESW}, {88, 79, crSizeNS}, {139, 79, crSizeNWSE}};
+    } expected[] = {{38, 28, crSizeNWSE}, {88, 28, crSizeNS},   {139, 28, crSizeNESW}, {38, 53, crSizeWE},
+                    {139, 53, crSizeWE},  {38, 79, crSizeNESW}, {88, 79, crSizeNS},    {139, 79, crSizeNWSE}};
     for (int i = 0; i < 8; ++i) {
         const TShape *handle = handles.Handle(i);
         EXPECT_EQ(handle->Tag, i);

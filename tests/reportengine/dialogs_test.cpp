@@ -283,7 +283,9 @@ TEST_F(Preview, EscapeIsTheCloseButton)
 TEST_F(Preview, WhileBusyTheCloseButtonCancels)
 {
     String caption;
-    preview->Viewer->ScreenDevice()->OnReceivePage = [&](TObject *, TRepPage *) { caption = preview->CloseButton->Caption(); };
+    preview->Viewer->ScreenDevice()->OnReceivePage = [&](TObject *, TRepPage *) {
+        caption = preview->CloseButton->Caption();
+    };
     preview->Viewer->LastPage();
     EXPECT_EQ(caption, "Cancel");
     EXPECT_EQ(preview->CloseButton->Caption(), "Close");

@@ -120,7 +120,8 @@ TEST(DrawCommands, ALineIsAsThickAsItsWeightAtTheResolution)
         double pixelsPerInch;
         int thickness;
     };
-    for (const Case &c : {Case{0.5f, 600, 4}, Case{0.01f, 600, 1}, Case{1, 216, 3}, Case{0.75f, 96, 1}, Case{2, 300, 8}})
+    for (const Case &c :
+         {Case{0.5f, 600, 4}, Case{0.01f, 600, 1}, Case{1, 216, 3}, Case{0.75f, 96, 1}, Case{2, 300, 8}})
         EXPECT_EQ(LineThickness(c.weight, c.pixelsPerInch), c.thickness) << c.weight << " pt at " << c.pixelsPerInch;
 }
 

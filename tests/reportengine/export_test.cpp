@@ -140,7 +140,8 @@ TEST_F(PrintedPage, ThePngMatchesTheOneKeptWithTheTests)
     TBitmap made;
     made.LoadFromFile(String((folder / "page.png").string()));
     TBitmap kept;
-    kept.LoadFromFile(String((fs::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
+    kept.LoadFromFile(
+        String((fs::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
     ASSERT_EQ(made.Width(), kept.Width());
     ASSERT_EQ(made.Height(), kept.Height());
     // A5 at 100 pixels per inch. Fonts may be smoothed a little differently from machine to
@@ -166,7 +167,9 @@ protected:
         testkit::uiApplication();
         page.AbsolutePageNo = 1;
         page.Complete = page.FirstPage = page.LastPage = true;
-        publisher.OnPageRequest = [&](TObject *, TRepPageSettingType, int, TStrings *) { publisher.PublishPage(&page); };
+        publisher.OnPageRequest = [&](TObject *, TRepPageSettingType, int, TStrings *) {
+            publisher.PublishPage(&page);
+        };
     }
 
     TRepPublisher publisher{nullptr};

@@ -114,7 +114,8 @@ TEST_F(TextExport, WritesInCodePage1250)
 {
     report.pages = 1;
     report.adjust = [](TRepPage &page) { savedText(page, "Šifra š", 1, 1); };
-    EXPECT_EQ(print(device), "\x8A" "ifra \x9A");
+    EXPECT_EQ(print(device), "\x8A"
+                             "ifra \x9A");
 }
 
 TEST_F(TextExport, TheSaveHandlerSeesWhereEachTextStandsAndMayChangeIt)

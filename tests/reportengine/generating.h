@@ -52,8 +52,9 @@ public:
     void ReceivePage(TRepPage *Page) override
     {
         TRepDevice::ReceivePage(Page);
-        PageSeen seen{Page->AbsolutePageNo, Page->AbsolutePageCount, Page->Complete, Page->Calculating, Page->LastPage,
-                      {}, Page->PageNo, Page->ControlGroupBreakNo};
+        PageSeen seen{Page->AbsolutePageNo, Page->AbsolutePageCount,  Page->Complete,
+                      Page->Calculating,    Page->LastPage,           {},
+                      Page->PageNo,         Page->ControlGroupBreakNo};
         for (int i = 0; i < Page->DrawCommandCount(); ++i)
             if (auto *text = dynamic_cast<TRepDrawText *>(Page->DrawCommands(i)))
                 seen.texts.push_back({text->Top, text->Left, text->Text});

@@ -18,7 +18,10 @@
 
 namespace {
 
-int mm(int pixels, bool vertical = false) { return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels)); }
+int mm(int pixels, bool vertical = false)
+{
+    return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels));
+}
 
 template <typename Command>
 Command *firstCommand(TRepPage *page)

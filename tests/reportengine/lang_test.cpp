@@ -14,8 +14,8 @@ TEST(Language, BlockBases)
         int base;
     };
     for (const Case &c : {Case{lgEnglish, 43000}, Case{lgCustom, 43500}, Case{lgDanish, 48000},
-                          Case{lgNorwegian, 48500}, Case{lgPortugueseBrazil, 44500}, Case{12, 43000},
-                          Case{127, 43000}, Case{131, 43000}, Case{128, 43500}, Case{-1, 43000}})
+                          Case{lgNorwegian, 48500}, Case{lgPortugueseBrazil, 44500}, Case{12, 43000}, Case{127, 43000},
+                          Case{131, 43000}, Case{128, 43500}, Case{-1, 43000}})
         EXPECT_EQ(LanguageBlockBase(c.language), c.base) << c.language;
 }
 
@@ -54,13 +54,13 @@ TEST(Language, CalculatedTexts)
         bool known;
         const char *text;
     };
-    for (const Case &c : {Case{ctPageSetDesc, true, "Page 2 of 7"}, Case{ctPageSetDesc, false, "Page 1 of 1"},
-                          Case{ctPageSet, true, "2 of 7"}, Case{ctPageNoDesc, true, "Page 2"},
-                          Case{ctPageNo, false, "1"}, Case{ctPageCount, true, "7"}, Case{ctPageCount, false, "1"},
-                          Case{ctDate, true, "04.03.2024"}, Case{ctDateTime, true, "04.03.2024 09:05:07"},
-                          Case{ctPrintDateTime, true, "29.02.2024 17:30:00"},
-                          Case{ctPrintDateTime, false, "04.03.2024 09:05:07"}, Case{ctTime, true, "09:05:07"},
-                          Case{ctCustom, true, "as it was"}}) {
+    for (const Case &c :
+         {Case{ctPageSetDesc, true, "Page 2 of 7"}, Case{ctPageSetDesc, false, "Page 1 of 1"},
+          Case{ctPageSet, true, "2 of 7"}, Case{ctPageNoDesc, true, "Page 2"}, Case{ctPageNo, false, "1"},
+          Case{ctPageCount, true, "7"}, Case{ctPageCount, false, "1"}, Case{ctDate, true, "04.03.2024"},
+          Case{ctDateTime, true, "04.03.2024 09:05:07"}, Case{ctPrintDateTime, true, "29.02.2024 17:30:00"},
+          Case{ctPrintDateTime, false, "04.03.2024 09:05:07"}, Case{ctTime, true, "09:05:07"},
+          Case{ctCustom, true, "as it was"}}) {
         String text = "as it was";
         CalcTypeText(c.type, 2, 7, printed, EnglishLanguageBase, c.known, text);
         EXPECT_EQ(text, String(c.text)) << c.type << " " << c.known;

@@ -321,8 +321,9 @@ TEST(Memo, MemosAndRegionsAreRegisteredForADesigner)
         int position;
         int hint;
     };
-    for (const Case &c : {Case{"TRepMemo", "Standard Components", 1, 175}, Case{"TRepDBMemo", "Data Components", 1, 166},
-                          Case{"TRepRegion", "Advanced Components", 0, 368}}) {
+    for (const Case &c :
+         {Case{"TRepMemo", "Standard Components", 1, 175}, Case{"TRepDBMemo", "Data Components", 1, 166},
+          Case{"TRepRegion", "Advanced Components", 0, 368}}) {
         TRepRegComponentClassList *list = GetRegisteredComponents();
         const int index = list->IndexOf(c.className);
         ASSERT_GE(index, 0) << c.className;

@@ -15,7 +15,8 @@ inline double points(double millimetres) { return millimetres * 72 / 25.4; }
 
 inline std::vector<PdfWord> wordsOf(const std::string &bbox)
 {
-    static const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    static const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<PdfWord> words;
     for (std::sregex_iterator m(bbox.begin(), bbox.end(), word), end; m != end; ++m)
         words.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4]), (*m)[5]});

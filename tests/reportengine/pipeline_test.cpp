@@ -175,10 +175,10 @@ TEST(Pipeline, FieldsAreFoundWithoutRegardToCaseAndAMissingFieldIsNoError)
 TEST(Pipeline, FieldTypesBecomeTheEnginesDataTypes)
 {
     const std::pair<TFieldType, TRepDataType> types[] = {
-        {ftString, dtString},   {ftSmallint, dtInteger}, {ftInteger, dtInteger}, {ftWord, dtLongint},
-        {ftAutoInc, dtLongint}, {ftBoolean, dtBoolean},  {ftFloat, dtDouble},    {ftCurrency, dtDouble},
-        {ftBCD, dtDouble},      {ftDate, dtDate},        {ftTime, dtTime},       {ftDateTime, dtDateTime},
-        {ftBytes, dtNotKnown},  {ftVarBytes, dtNotKnown}, {ftBlob, dtBLOB},      {ftMemo, dtMemo},
+        {ftString, dtString},   {ftSmallint, dtInteger},  {ftInteger, dtInteger}, {ftWord, dtLongint},
+        {ftAutoInc, dtLongint}, {ftBoolean, dtBoolean},   {ftFloat, dtDouble},    {ftCurrency, dtDouble},
+        {ftBCD, dtDouble},      {ftDate, dtDate},         {ftTime, dtTime},       {ftDateTime, dtDateTime},
+        {ftBytes, dtNotKnown},  {ftVarBytes, dtNotKnown}, {ftBlob, dtBLOB},       {ftMemo, dtMemo},
         {ftGraphic, dtGraphic},
     };
     TMemDataSet data;

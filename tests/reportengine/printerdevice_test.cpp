@@ -101,7 +101,8 @@ TEST_F(PrinterDevice, APageListPrintsAndTellsOnlyItsPages)
     device->SetPageSetting(psPageList);
     device->PageList()->Add("2");
     report.publisher.Publish();
-    EXPECT_EQ(dialog.texts, (std::vector<String>{"Accessing data...", "Printing page 2 for report Invoices on the Laser"}));
+    EXPECT_EQ(dialog.texts,
+              (std::vector<String>{"Accessing data...", "Printing page 2 for report Invoices on the Laser"}));
     ASSERT_EQ(spooler().Documents.size(), 1u);
     EXPECT_EQ(spooler().Documents[0].Pages.size(), 1u);
     EXPECT_TRUE(spooler().Documents[0].Ended);
@@ -166,9 +167,8 @@ TEST_F(PrinterOnTheQueue, CollatedCopiesAreWholeRunsOfTheReportInOneJob)
     const testkit::PrintQueue::Job job = print();
     EXPECT_EQ(report.requests, 3);
     EXPECT_EQ(job.copies, 1);
-    EXPECT_EQ(pdfPageTexts(job.document),
-              (std::vector<std::string>{"Page 1 of 2", "Page 2 of 2", "Page 1 of 2", "Page 2 of 2", "Page 1 of 2",
-                                        "Page 2 of 2"}));
+    EXPECT_EQ(pdfPageTexts(job.document), (std::vector<std::string>{"Page 1 of 2", "Page 2 of 2", "Page 1 of 2",
+                                                                    "Page 2 of 2", "Page 1 of 2", "Page 2 of 2"}));
 }
 
 TEST_F(PrinterOnTheQueue, CopiesWithoutCollationAreThePrintersToMake)
@@ -209,13 +209,15 @@ TEST_F(PrinterOnTheQueue, TheDemoPageComesOutAsTheExportDevicePrintedIt)
         EXPECT_NEAR(yMin, place.second * 72 / 25.4, 3) << word;
     }
 
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "reportengine";
     std::filesystem::create_directories(folder);
     const std::string picture = pdfPagePicture(jobs.back().document, 1, 100, folder);
     ASSERT_FALSE(picture.empty()) << "pdftoppm (poppler-utils) is needed: scripts/setup installs it";
     TBitmap printed, golden;
     printed.LoadFromFile(String(picture));
-    golden.LoadFromFile(String((std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
+    golden.LoadFromFile(String(
+        (std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
     // A5 is 583.3 pixels across at 100 an inch: one picture has a column more.
     ASSERT_NEAR(printed.Width(), golden.Width(), 1);
     const TRect page = Rect(0, 0, golden.Width(), golden.Height());

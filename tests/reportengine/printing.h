@@ -37,8 +37,8 @@ inline std::string pdfPagePicture(const std::string &pdf, int page, int dpi, con
 {
     const std::string base = (folder / ("printed-" + std::to_string(page))).string();
     const std::string n = std::to_string(page);
-    const CommandResult made =
-        runCommand("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + pdf + " " + base);
+    const CommandResult made = runCommand("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + n + " -l " +
+                                          n + " " + pdf + " " + base);
     return made.code == 0 ? base + ".png" : std::string();
 }
 
@@ -50,7 +50,8 @@ inline int grey(TColor color) { return (GetRValue(color) + GetGValue(color) + Ge
 inline double differingCells(TBitmap &a, TRect areaA, TBitmap &b, TRect areaB, int columns, int rows)
 {
     const auto cellMean = [](TBitmap &bitmap, const TRect &area, int column, int row, int columns, int rows) {
-        const int left = area.Left + area.Width() * column / columns, right = area.Left + area.Width() * (column + 1) / columns;
+        const int left = area.Left + area.Width() * column / columns,
+                  right = area.Left + area.Width() * (column + 1) / columns;
         const int top = area.Top + area.Height() * row / rows, bottom = area.Top + area.Height() * (row + 1) / rows;
         long sum = 0, count = 0;
         for (int y = top; y < bottom; ++y)
@@ -61,7 +62,8 @@ inline double differingCells(TBitmap &a, TRect areaA, TBitmap &b, TRect areaB, i
     int differing = 0;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            if (std::abs(cellMean(a, areaA, column, row, columns, rows) - cellMean(b, areaB, column, row, columns, rows)) > 64)
+            if (std::abs(cellMean(a, areaA, column, row, columns, rows) -
+                         cellMean(b, areaB, column, row, columns, rows)) > 64)
                 ++differing;
     return double(differing) / (columns * rows);
 }

@@ -325,18 +325,12 @@ TEST_F(PrintFlow, SettingsHoldStillWhilePagesAreMade)
     TIcon icon;
     icon.SetSize(8, 8);
     const std::vector<std::function<void()>> changes = {
-        [&] { report.SetDevice(dvScreen); },
-        [&] { report.SetShowPrintDialog(true); },
-        [&] { report.SetShowCancelDialog(false); },
-        [&] { report.SetModalCancelDialog(false); },
-        [&] { report.SetModalPreview(false); },
-        [&] { report.SetAllowPrintToFile(true); },
-        [&] { report.SetAllowPrintToArchive(true); },
-        [&] { report.SetTextFileName("elsewhere.txt"); },
-        [&] { report.SetTextFileType(ftTab); },
-        [&] { report.SetArchiveFileName("elsewhere.raf"); },
-        [&] { report.SetLanguage(lgGerman); },
-        [&] { report.SetIcon(&icon); },
+        [&] { report.SetDevice(dvScreen); },          [&] { report.SetShowPrintDialog(true); },
+        [&] { report.SetShowCancelDialog(false); },   [&] { report.SetModalCancelDialog(false); },
+        [&] { report.SetModalPreview(false); },       [&] { report.SetAllowPrintToFile(true); },
+        [&] { report.SetAllowPrintToArchive(true); }, [&] { report.SetTextFileName("elsewhere.txt"); },
+        [&] { report.SetTextFileType(ftTab); },       [&] { report.SetArchiveFileName("elsewhere.raf"); },
+        [&] { report.SetLanguage(lgGerman); },        [&] { report.SetIcon(&icon); },
     };
     duringPage = [&](TRepPage &page) {
         for (const auto &change : changes)

@@ -16,10 +16,10 @@ TEST(Repdemo, ShowsAMeasureInEveryUnit)
     const Result result = repdemo("units 25400 thousandths");
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.output, "thousandths     25400\n"
-                          "inches          1.0000\n"
-                          "millimetres     25.400\n"
-                          "screen pixels   96\n"
-                          "printer pixels  96\n");
+                             "inches          1.0000\n"
+                             "millimetres     25.400\n"
+                             "screen pixels   96\n"
+                             "printer pixels  96\n");
     EXPECT_NE(repdemo("units 1.5 inches").output.find("thousandths     38100\n"), std::string::npos);
 }
 

@@ -164,9 +164,10 @@ TEST(Report, TheReportPublishesItsLayoutSettings)
     String names;
     for (const TPropInfo *info : GetPropList(layout.report))
         names += info->Name + " ";
-    EXPECT_EQ(names, "PrinterSetup Columns ColumnPositions ColumnWidth DataPipeline OnEndColumn OnEndFirstPass OnEndPage "
-                     "OnEndSecondPass OnStartColumn OnStartFirstPass OnStartPage OnStartSecondPass PageLimit "
-                     "PassSetting SaveAsTemplate Template Units CachePages ");
+    EXPECT_EQ(names,
+              "PrinterSetup Columns ColumnPositions ColumnWidth DataPipeline OnEndColumn OnEndFirstPass OnEndPage "
+              "OnEndSecondPass OnStartColumn OnStartFirstPass OnStartPage OnStartSecondPass PageLimit "
+              "PassSetting SaveAsTemplate Template Units CachePages ");
     GetPropInfo(layout.report, "PassSetting")->Set(layout.report, Variant(int(psTwoPass)));
     EXPECT_EQ(layout.report->PassSetting(), psTwoPass);
     EXPECT_NE(GetClass("TRepReport"), nullptr);

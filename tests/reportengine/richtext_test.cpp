@@ -137,7 +137,8 @@ TEST(RichTextLayout, ARangeStopsAtTheFirstLineThatDoesNotFitAndGoesOnFromThere)
     // What is left after the last line is only the closing paragraph's mark: it fits.
     load(edit, numberedDocument(2, true));
     ASSERT_EQ(Copy(edit.Text(), edit.TextLength() - 1, 2), "\r\n");
-    EXPECT_TRUE(RichTextMeasure(&edit, Resolution, {0, edit.TextLength()}, Rect(0, 0, 2000, line * 5 / 2), next, height));
+    EXPECT_TRUE(
+        RichTextMeasure(&edit, Resolution, {0, edit.TextLength()}, Rect(0, 0, 2000, line * 5 / 2), next, height));
 
     // A page break ends what fits, however much room is left.
     load(edit, R"({\rtf1 Prva\par\page Druga})");
@@ -363,9 +364,10 @@ TEST(RichText, LettersOfEachCodePagePrintWhereTheirParagraphsStand)
 {
     RichPages layout;
     layout.rich->SetBounds(20000, 5000, 150000, 60000);
-    layout.setDocument(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial CE;}{\f1\fswiss\fcharset204 Arial;}{\f2\fswiss\fcharset162 Arial;}})"
-                       R"(\pard\qc\b\fs28 SPORAZUM\par\pard\b0\fs20 Osigurani\'9a ro\'f0en\par)"
-                       R"(\f1 \'80\'ee\'f0\'90\'e5\par\f2 Ki\'fei \'f0 \'dd\'fe\par})");
+    layout.setDocument(
+        R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial CE;}{\f1\fswiss\fcharset204 Arial;}{\f2\fswiss\fcharset162 Arial;}})"
+        R"(\pard\qc\b\fs28 SPORAZUM\par\pard\b0\fs20 Osigurani\'9a ro\'f0en\par)"
+        R"(\f1 \'80\'ee\'f0\'90\'e5\par\f2 Ki\'fei \'f0 \'dd\'fe\par})");
     const std::string pdf = layout.printPdf("codepages");
     const CommandResult bbox = runCommand("pdftotext -bbox " + pdf + " -");
     ASSERT_EQ(bbox.code, 0) << "pdftotext (poppler-utils) is needed: scripts/setup installs it";
@@ -374,8 +376,9 @@ TEST(RichText, LettersOfEachCodePagePrintWhereTheirParagraphsStand)
     std::vector<std::string> words;
     for (const PdfWord &w : pages[0])
         words.push_back(w.text);
-    ASSERT_EQ(words, (std::vector<std::string>{"SPORAZUM", "Osigurani\u0161", "ro\u0111en", "\u0402\u043e\u0440\u0452\u0435",
-                                               "Ki\u015fi", "\u011f", "\u0130\u015f"}));
+    ASSERT_EQ(words,
+              (std::vector<std::string>{"SPORAZUM", "Osigurani\u0161", "ro\u0111en", "\u0402\u043e\u0440\u0452\u0435",
+                                        "Ki\u015fi", "\u011f", "\u0130\u015f"}));
     // The heading centred in the rectangle, each paragraph on a line of its own below the one
     // before, all within the rectangle.
     const auto &w = pages[0];
@@ -411,12 +414,14 @@ TEST(RichText, ALongDocumentPrintsToItsLastLine)
 TEST(RichText, ATabStopStandsFromTheMarginWhateverTheParagraphsIndent)
 {
     // Indent 20 mm, tab stop at 50 mm, the two words given in either order.
-    for (const char *paragraph : {R"(\pard\li1134\tx2835 Lijevo\tab Tab\par)", R"(\pard\tx2835\li1134 Lijevo\tab Tab\par)"}) {
+    for (const char *paragraph :
+         {R"(\pard\li1134\tx2835 Lijevo\tab Tab\par)", R"(\pard\tx2835\li1134 Lijevo\tab Tab\par)"}) {
         SCOPED_TRACE(paragraph);
         RichPages layout;
         layout.rich->SetBounds(20000, 5000, 150000, 30000);
-        layout.setDocument(std::string(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}}\fs20 )") +
-                           paragraph + "}");
+        layout.setDocument(
+            std::string(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}}\fs20 )") + paragraph +
+            "}");
         const auto pages = pagesOf(runCommand("pdftotext -bbox " + layout.printPdf("tabs") + " -").output);
         ASSERT_EQ(pages.size(), 1u);
         ASSERT_EQ(pages[0].size(), 2u);
@@ -438,7 +443,8 @@ TEST(RichText, ALayoutKeepsTheWholeDocumentAndADesignerOffersBothKinds)
     EXPECT_EQ(written["RichText"], R"('{\rtf1\ansi Naslov\par}')");
     EXPECT_EQ(written["Stretch"], "<absent>");
 
-    for (const auto &[name, position, hint] : {std::tuple{"TRepRichText", 2, 351}, std::tuple{"TRepDBRichText", 2, 352}}) {
+    for (const auto &[name, position, hint] :
+         {std::tuple{"TRepRichText", 2, 351}, std::tuple{"TRepDBRichText", 2, 352}}) {
         TRepRegComponentClassList *list = GetRegisteredComponents();
         const int index = list->IndexOf(name);
         ASSERT_GE(index, 0) << name;

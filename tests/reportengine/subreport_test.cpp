@@ -425,7 +425,8 @@ struct SavedSection : Layout {
         sub->SetNewPrintJob(true);
         sub->SetResetPageNo(false);
         sub->SetCaption("Clanovi");
-        for (auto *b : {static_cast<TRepBand *>(new TRepHeaderBand(&form)), static_cast<TRepBand *>(new TRepTitleBand(&form))})
+        for (auto *b :
+             {static_cast<TRepBand *>(new TRepHeaderBand(&form)), static_cast<TRepBand *>(new TRepTitleBand(&form))})
             b->SetReport(sub->Report());
         label(sub->Report()->GetBandByIndex(0), "DioZaglavlje", "Zaglavlje dijela");
         label(sub->Report()->GetBandByIndex(1), "DioNaslov", "Clanovi porodice");

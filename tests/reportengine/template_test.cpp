@@ -478,8 +478,8 @@ TEST_F(Template, AReportWhoseLayoutLivesInItsTemplateLoadsItWhenItIsRead)
         ASSERT_NE(report, nullptr);
         EXPECT_TRUE(report->SaveAsTemplate);
         // Without its template the report opens with the bands every new report has.
-        EXPECT_EQ(structureOf(report), kept ? structureOf(original.report)
-                                            : "TRepHeaderBand() TRepDetailBand() TRepFooterBand() 0");
+        EXPECT_EQ(structureOf(report),
+                  kept ? structureOf(original.report) : "TRepHeaderBand() TRepDetailBand() TRepFooterBand() 0");
         EXPECT_FALSE(report->States() & rsTemplateLoading);
     }
 }

@@ -76,7 +76,8 @@ TEST(TemplateDialogs, TheErrorDialogAsksToIgnoreToCancelOrToIgnoreAll)
 {
     testkit::uiApplication();
     std::unique_ptr<TRepTemplateErrorDialog> dialog(Construct<TRepTemplateErrorDialog>(nullptr));
-    dialog->SetErrorMessage("Error reading Oznaka.Boja: Property Boja does not exist\r\nIgnore the error and continue?");
+    dialog->SetErrorMessage(
+        "Error reading Oznaka.Boja: Property Boja does not exist\r\nIgnore the error and continue?");
     EXPECT_EQ(dialog->GetErrorMessage(),
               "Error reading Oznaka.Boja: Property Boja does not exist\r\nIgnore the error and continue?");
     EXPECT_EQ(dialog->Caption(), "Error Reading Template");

@@ -131,9 +131,9 @@ TEST(DBText, ARepeatedValuePrintsAgainOnLaterPagesOnlyWithReprintOnSubsequent)
         std::vector<std::vector<String>> pages;
         for (const PageSeen &page : layout.log.pages)
             pages.push_back(page.lines());
-        const std::vector<std::vector<String>> expected =
-            reprint ? std::vector<std::vector<String>>{{"A"}, {"A"}, {"A"}}
-                    : std::vector<std::vector<String>>{{"A"}, {}, {}};
+        const std::vector<std::vector<String>> expected = reprint
+                                                              ? std::vector<std::vector<String>>{{"A"}, {"A"}, {"A"}}
+                                                              : std::vector<std::vector<String>>{{"A"}, {}, {}};
         EXPECT_EQ(pages, expected) << "reprint " << reprint;
     }
 }

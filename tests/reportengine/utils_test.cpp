@@ -44,12 +44,8 @@ TEST(Utils, PageRanges)
         std::vector<String> pages;
     };
     for (const Case &c : {Case{"1,3,5-12", {"1", "3", "5", "6", "7", "8", "9", "10", "11", "12"}},
-                          Case{"12-5", {"5", "12"}},
-                          Case{"5-", {"5"}},
-                          Case{"-5", {"5"}},
-                          Case{"3,3,1-3", {"1", "2", "3"}},
-                          Case{"2 - 4; 9", {"2", "3", "4", "9"}},
-                          Case{"", {}}}) {
+                          Case{"12-5", {"5", "12"}}, Case{"5-", {"5"}}, Case{"-5", {"5"}},
+                          Case{"3,3,1-3", {"1", "2", "3"}}, Case{"2 - 4; 9", {"2", "3", "4", "9"}}, Case{"", {}}}) {
         TStringList list;
         list.Add("old");
         ParsePageRanges(c.text, &list);
@@ -86,12 +82,14 @@ TEST(Utils, DisplayFormatsPerDataType)
     FillDisplayFormats(dtDateTime, &list);
     ASSERT_EQ(list.Count(), 11);
     EXPECT_EQ(list[0], String("3/4/95 1:30:55 PM\x01m/d/yy h:nn:ss AM/PM"));
-    EXPECT_EQ(list[5], String("4-Mar-95 \x01" "d-mmm-yy"));
+    EXPECT_EQ(list[5], String("4-Mar-95 \x01"
+                              "d-mmm-yy"));
     FillDisplayFormats(dtString, &list);
     EXPECT_EQ(list.Count(), 8);
     EXPECT_EQ(list[0], String("Phone\x01!\\(999\\)\\ 000\\-0000;0; "));
     FillDisplayFormats(dtInteger, &list);
-    EXPECT_EQ(list[7], String("-1234.4 %\x01" "0 %"));
+    EXPECT_EQ(list[7], String("-1234.4 %\x01"
+                              "0 %"));
     FillDisplayFormats(dtBoolean, &list);
     EXPECT_EQ(list.Count(), 0);
 }
@@ -193,20 +191,12 @@ TEST(Legacy, WholeMeasuresOfAnOldLayoutGetAPoint)
                  "      Left = 12\r\n"
                  "      Width = 2.25\r\n");
     EXPECT_TRUE(FixLegacyLayoutText(&text));
-    EXPECT_EQ(lines(text), (std::vector<String>{"object Report: TRepReport",
-                                                "  AutoStop = False",
-                                                "  ColumnWidth = 3.0",
-                                                "  Columns = 2",
-                                                "  PaperHeight = 11.0",
-                                                "  PaperWidth = 8.5",
-                                                "  Units = utInches",
-                                                "  Left = 3",  // before the version line
-                                                "  Version = '2.02'",
-                                                "  object Band: TRepDetailBand",
-                                                "    Height = 1.0",
-                                                "    object Label: TRepLabel",
-                                                "      Left = 12.0",
-                                                "      Width = 2.25"}));
+    EXPECT_EQ(lines(text),
+              (std::vector<String>{"object Report: TRepReport", "  AutoStop = False", "  ColumnWidth = 3.0",
+                                   "  Columns = 2", "  PaperHeight = 11.0", "  PaperWidth = 8.5", "  Units = utInches",
+                                   "  Left = 3",  // before the version line
+                                   "  Version = '2.02'", "  object Band: TRepDetailBand", "    Height = 1.0",
+                                   "    object Label: TRepLabel", "      Left = 12.0", "      Width = 2.25"}));
 
     // Without a ColumnWidth the walk passes over it at the first property after its place.
     text.SetText("object Report: TRepReport\r\n  Columns = 2\r\n  PaperHeight = 11\r\n");

@@ -170,8 +170,10 @@ TEST_F(Viewer, TheDemoPageAt100PerCentLooksAsTheExportDevicePrintedIt)
     testkit::screenshot(form.get(), "viewer-demo-page-100");
     TBitmap *shown = device()->Bitmap();
     TBitmap golden;
-    golden.LoadFromFile(String((std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
-    const TRect page = Bounds(device()->OriginX(), device()->OriginY(), device()->PageWidthPx(), device()->PageHeightPx());
+    golden.LoadFromFile(String(
+        (std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine/golden/page.png").string()));
+    const TRect page =
+        Bounds(device()->OriginX(), device()->OriginY(), device()->PageWidthPx(), device()->PageHeightPx());
     EXPECT_EQ(device()->PageWidthPx(), 559);  // 148 mm at 96 pixels an inch
     EXPECT_LT(differingCells(*shown, page, golden, Rect(0, 0, golden.Width(), golden.Height()), 74, 105), 0.01);
 }

@@ -47,12 +47,11 @@ TEST_F(Wrapping, LinesBreakAtWordsAndParagraphs)
         const char *text;
         Lines lines;
     };
-    for (const Case &c : {Case{"short text", {"short text"}},
-                          Case{"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},  // ten characters fit
-                          Case{"ab\n\ncd", {"ab", "", "cd"}},
-                          Case{"ab\r\ncd", {"ab", "cd"}},
-                          Case{"aaaa bbbb   cc", {"aaaa bbbb", "cc"}},  // blanks at a break go
-                          Case{"  xx", {"  xx"}}}) {                  // a paragraph keeps its own
+    for (const Case &c :
+         {Case{"short text", {"short text"}}, Case{"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},  // ten characters fit
+          Case{"ab\n\ncd", {"ab", "", "cd"}}, Case{"ab\r\ncd", {"ab", "cd"}},
+          Case{"aaaa bbbb   cc", {"aaaa bbbb", "cc"}},  // blanks at a break go
+          Case{"  xx", {"  xx"}}}) {                    // a paragraph keeps its own
         const Wrapped w = wrap(c.text);
         EXPECT_EQ(w.lines, c.lines) << c.text;
         EXPECT_EQ(w.position, -1) << c.text;
@@ -92,8 +91,7 @@ TEST_F(Wrapping, AnOverWideWordSplitsOnlyWithCharWrap)
     EXPECT_EQ(wrap(text, 0, 0, true).lines, (Lines{"abcdefghij", "klmnopqrst", "uvwxy", "z"}));
     // Also after other words on its line.
     EXPECT_EQ(wrap("x abcdefghijklmnopqrstuvwxy").lines, (Lines{"x", "abcdefghijklmnopqrstuvwxy"}));
-    EXPECT_EQ(wrap("x abcdefghijklmnopqrstuvwxy", 0, 0, true).lines,
-              (Lines{"x", "abcdefghij", "klmnopqrst", "uvwxy"}));
+    EXPECT_EQ(wrap("x abcdefghijklmnopqrstuvwxy", 0, 0, true).lines, (Lines{"x", "abcdefghij", "klmnopqrst", "uvwxy"}));
 
     // A page that ends inside the word goes on with its rest.
     const Wrapped first = wrap("abcdefghijklmnopqrstuvwxy", 0, 10160, true);

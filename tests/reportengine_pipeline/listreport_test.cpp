@@ -42,10 +42,11 @@ protected:
     static void SetUpTestSuite()
     {
         dataaccessdb::createTable("osobe_lista", "id numeric(10) primary key, opcina varchar(20), "
-                                                  "prezime varchar(20), jmbg varchar(13)");
+                                                 "prezime varchar(20), jmbg varchar(13)");
         dataaccessdb::exec("insert into developer.osobe_lista select n, (array['Centar','Ilidža','Mostar','Tuzla',"
                            "'Zenica'])[1 + n % 5], 'Prezime' || n, (1000000000000 + n)::text "
-                           "from generate_series(1, " + std::to_string(Persons) + ") n");
+                           "from generate_series(1, " +
+                           std::to_string(Persons) + ") n");
     }
 
     void SetUp() override
@@ -122,8 +123,8 @@ TEST_F(ListReport, EveryPersonPrintsAtTheDetailStepUnderTheirMunicipality)
         double headerTop = 0;
         int rows = 0;
         for (const PdfWord &word : *page) {
-            const bool municipality = std::find(std::begin(Municipalities), std::end(Municipalities), word.text) !=
-                                      std::end(Municipalities);
+            const bool municipality =
+                std::find(std::begin(Municipalities), std::end(Municipalities), word.text) != std::end(Municipalities);
             if (municipality) {
                 afterHeader = true;
                 headerTop = word.yMin;
@@ -163,7 +164,8 @@ TEST_F(ListReport, OnTheTestQueueTheTextsStandWhereThePdfHasThem)
     list.Report->Produce();
     const auto jobs = queue.waitForJobs(before + 1);
     ASSERT_EQ(jobs.size(), before + 1);
-    const std::vector<std::vector<PdfWord>> printed = pagesOf(runCommand("pdftotext -bbox " + jobs.back().document + " -").output);
+    const std::vector<std::vector<PdfWord>> printed =
+        pagesOf(runCommand("pdftotext -bbox " + jobs.back().document + " -").output);
     ASSERT_EQ(printed.size(), exported.size());
     for (size_t page : {size_t(0), exported.size() - 1}) {
         ASSERT_EQ(printed[page].size(), exported[page].size()) << "page " << page + 1;
@@ -189,11 +191,13 @@ TEST_F(ListReport, At100PerCentThePreviewShowsTheKeptPage)
     TRepScreenDevice *screen = viewer->ScreenDevice();
     EXPECT_EQ(screen->PageWidthPx(), 794);  // 210 mm at 96 pixels an inch
     TBitmap golden;
-    golden.LoadFromFile(String((std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) /
-                                "tests/reportengine_pipeline/golden/list-page1.png").string()));
+    golden.LoadFromFile(String(
+        (std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "tests/reportengine_pipeline/golden/list-page1.png")
+            .string()));
     const TRect page = Bounds(screen->OriginX(), screen->OriginY(), screen->PageWidthPx(), screen->PageHeightPx());
     // Cells of 2 mm: a row of 6 mm out of place, or a missing text, shows.
-    EXPECT_LT(differingCells(*screen->Bitmap(), page, golden, Rect(0, 0, golden.Width(), golden.Height()), 105, 148), 0.01);
+    EXPECT_LT(differingCells(*screen->Bitmap(), page, golden, Rect(0, 0, golden.Width(), golden.Height()), 105, 148),
+              0.01);
 }
 
 // What a page of the list says of itself: the count and the sum of each municipality that ends on
@@ -223,7 +227,8 @@ std::vector<std::string> totalsOf(TRepPage *page)
     std::vector<std::string> seen;
     for (int i = 0; i < page->DrawCommandCount(); ++i) {
         auto *text = dynamic_cast<TRepDrawText *>(page->DrawCommands(i));
-        auto *next = i + 1 < page->DrawCommandCount() ? dynamic_cast<TRepDrawText *>(page->DrawCommands(i + 1)) : nullptr;
+        auto *next =
+            i + 1 < page->DrawCommandCount() ? dynamic_cast<TRepDrawText *>(page->DrawCommands(i + 1)) : nullptr;
         if (!text)
             continue;
         if ((text->Text == "Broj:" || text->Text == "Zbir ID:") && next)
@@ -324,8 +329,9 @@ TEST_F(ListReport, RepdemoPrintsTheRowsOfAnySelect)
     EXPECT_NE(summed.output.find("\nPage 1 of "), std::string::npos);
 
     // What the server refuses, and a group the query does not read, end the program in error.
-    for (const char *arguments : {"--select 'select nema from osobe_lista' x", "--group nema --select 'select jmbg from osobe_lista' x",
-                                  "--sum nema --select 'select jmbg from osobe_lista' x"})
+    for (const char *arguments :
+         {"--select 'select nema from osobe_lista' x", "--group nema --select 'select jmbg from osobe_lista' x",
+          "--sum nema --select 'select jmbg from osobe_lista' x"})
         EXPECT_EQ(repdemoReport(arguments).code, 1) << arguments;
 }
 

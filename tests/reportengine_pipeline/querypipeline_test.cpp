@@ -22,7 +22,7 @@ protected:
     {
         dataaccessdb::createTable("kantoni", "id numeric(10) primary key, naziv varchar(10)");
         dataaccessdb::exec("insert into developer.kantoni values (1, 'Sarajevo'), (2, 'Tuzla'), (3, 'Zenica'), "
-                      "(4, 'Sarajevo-C'), (5, 'Mostar')");
+                           "(4, 'Sarajevo-C'), (5, 'Mostar')");
     }
     void SetUp() override
     {

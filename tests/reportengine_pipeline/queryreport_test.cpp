@@ -17,7 +17,7 @@ protected:
     static void SetUpTestSuite()
     {
         dataaccessdb::createTable("osiguranici_po_kantonu", "id numeric(10) primary key, kanton varchar(20), "
-                                                             "prezime varchar(20)");
+                                                            "prezime varchar(20)");
         dataaccessdb::exec("insert into developer.osiguranici_po_kantonu values (1, 'Sarajevo', 'Hodžić'), "
                            "(2, 'Sarajevo', 'Begić'), (3, 'Tuzla', 'Marić'), (4, 'Zenica', 'Delić'), "
                            "(5, 'Zenica', 'Šabić')");
@@ -61,8 +61,8 @@ TEST_F(QueryReport, TheQueryIsOpenedWalkedInGroupsAndLeftWhereItStood)
     query->MoveBy(3);
     layout.print();
     ASSERT_EQ(layout.log.pages.size(), 1u);
-    EXPECT_EQ(layout.log.pages[0].lines(), (std::vector<String>{"Sarajevo", "Hodžić", "Begić", "Tuzla", "Marić",
-                                                                 "Zenica", "Delić", "Šabić"}));
+    EXPECT_EQ(layout.log.pages[0].lines(),
+              (std::vector<String>{"Sarajevo", "Hodžić", "Begić", "Tuzla", "Marić", "Zenica", "Delić", "Šabić"}));
     EXPECT_EQ(query->FieldByName("ID")->AsInteger(), 4);
 }
 

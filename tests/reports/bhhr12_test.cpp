@@ -104,9 +104,11 @@ TEST_F(InoObrasci, EachRightCountsItsMonthsInThePeriod)
     std::map<std::string, int> doDecembra = doKraja, do30Decembra = doKraja;
     doDecembra["9696000000003"] = 11;    // February to December
     do30Decembra["9696000000003"] = 10;  // December not to its last day
-    for (const Slucaj &c : {Slucaj{EncodeDate(2026, 12, 31), doDecembra}, Slucaj{EncodeDate(2026, 12, 30), do30Decembra}}) {
+    for (const Slucaj &c :
+         {Slucaj{EncodeDate(2026, 12, 31), doDecembra}, Slucaj{EncodeDate(2026, 12, 30), do30Decembra}}) {
         period(EncodeDate(2026, 1, 1), c.kraj);
-        izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "");
+        izborzaprint::pregled(
+            f->repReport1, [&] { f->Button1->Click(); }, "");
         std::map<std::string, int> m;
         TOCIQuery *q = f->OCIQuery1;
         for (q->First(); !q->Eof(); q->Next())
@@ -121,8 +123,8 @@ TEST_F(InoObrasci, EachRightCountsItsMonthsInThePeriod)
 TEST_F(InoObrasci, EachPageTotalsItsOwnMonthsAlsoWhenItIsMadeAgain)
 {
     period(EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31));
-    const izborzaprint::Pregled p =
-        izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "ino-obrasci-pregled");
+    const izborzaprint::Pregled p = izborzaprint::pregled(
+        f->repReport1, [&] { f->Button1->Click(); }, "ino-obrasci-pregled");
     EXPECT_TRUE(p.maksimiziran);
     EXPECT_TRUE(p.sto);
     const std::vector<izborzaprint::Strana> sve = izborzaprint::straneIzvjestaja(f->repReport1, {1, 2});
@@ -156,14 +158,16 @@ TEST_F(InoObrasci, AChosenUnitWithoutCodePrintsTheUnitZero)
     period(EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31));
     f->RadioGroup3->SetItemIndex(1);
     f->EdSifraorgjedinice->SetText("");
-    izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "");
+    izborzaprint::pregled(
+        f->repReport1, [&] { f->Button1->Click(); }, "");
     EXPECT_EQ(f->OCIQuery1->ParamByName("paramORGJEDINICA")->GetAsString(), String("0"));
     EXPECT_TRUE(f->OCIQuery1->IsEmpty());
 
     // the pensioners' basis lists from the second query
     f->RadioGroup3->SetItemIndex(0);
     f->RadioGroup2->SetItemIndex(1);
-    izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "");
+    izborzaprint::pregled(
+        f->repReport1, [&] { f->Button1->Click(); }, "");
     EXPECT_TRUE(f->OCIQuery2->Active());
     EXPECT_TRUE(f->OCIQuery2->IsEmpty());
 }
@@ -173,7 +177,8 @@ TEST_F(InoObrasci, AChosenUnitWithoutCodePrintsTheUnitZero)
 TEST_F(InoObrasci, EveryColumnHeadingPrintsWithinItsBox)
 {
     period(EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31));
-    izborzaprint::pregled(f->repReport1, [&] { f->Button1->Click(); }, "");
+    izborzaprint::pregled(
+        f->repReport1, [&] { f->Button1->Click(); }, "");
     const std::filesystem::path folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output";
     std::filesystem::create_directories(folder);
     const std::string pdf = (folder / "bhhr12-naslovi.pdf").string();
@@ -195,9 +200,9 @@ TEST_F(InoObrasci, EveryColumnHeadingPrintsWithinItsBox)
     const struct {
         const char *naslov;
         double lijevo, sirina;
-    } kolone[] = {{"Prezime i ime ovlaštenog lica", 0, 38},   {"Broj osiguranika u Hrvatskoj", 38, 35},
-                  {"Početak prava (HR-BH 5)", 73, 34},        {"Prestanak prava (HR/BH 7) 1)", 107, 36},
-                  {"Broj paušalnih mjeseci", 143, 34},        {"Napomena", 177, 100}};
+    } kolone[] = {{"Prezime i ime ovlaštenog lica", 0, 38}, {"Broj osiguranika u Hrvatskoj", 38, 35},
+                  {"Početak prava (HR-BH 5)", 73, 34},      {"Prestanak prava (HR/BH 7) 1)", 107, 36},
+                  {"Broj paušalnih mjeseci", 143, 34},      {"Napomena", 177, 100}};
     const double vrh = points(10 + 4 + 39), dno = points(10 + 4 + 39 + 14);
     for (const auto &k : kolone) {
         const double lijevo = points(10 + k.lijevo), desno = points(10 + k.lijevo + k.sirina);

@@ -49,9 +49,12 @@ TEST(CarobnjakUpit, ATableUsedAgainGetsANumberedAlias)
         u.Tabele.push_back(t);
     }
     const std::vector<String> sql = KreirajSQLUpit(u);
-    const std::vector<String> ocekivano = {"SELECT",         "      *",
-                                           "FROM",           "      OSIGURANICI OSIGURANICI,",
-                                           "      OSIGURANICI OSIGURANICI2,", "      RADNA JEDINICA RADNA_JEDINICA"};
+    const std::vector<String> ocekivano = {"SELECT",
+                                           "      *",
+                                           "FROM",
+                                           "      OSIGURANICI OSIGURANICI,",
+                                           "      OSIGURANICI OSIGURANICI2,",
+                                           "      RADNA JEDINICA RADNA_JEDINICA"};
     EXPECT_EQ(sql, ocekivano);
     EXPECT_TRUE(KreirajSQLUpit(TUpitCarobnjaka{}).empty());
 }
@@ -61,8 +64,8 @@ TEST(CarobnjakUpit, AJoinTakesTheTextOfItsComparison)
     const struct {
         int veza;
         const char *tekst;
-    } slucajevi[] = {{0, "(A.X = B.Y)"}, {1, "(A.X <> B.Y)"}, {5, "(A.X >= B.Y)"}, {6, "(A.X (+) = B.Y)"},
-                     {7, "(A.X  = B.Y (+))"}};
+    } slucajevi[] = {
+        {0, "(A.X = B.Y)"}, {1, "(A.X <> B.Y)"}, {5, "(A.X >= B.Y)"}, {6, "(A.X (+) = B.Y)"}, {7, "(A.X  = B.Y (+))"}};
     for (const auto &s : slucajevi)
         EXPECT_EQ(TekstVeze("A.X", VrsteVeze[s.veza], "B.Y"), s.tekst) << VrsteVeze[s.veza];
 }
@@ -133,9 +136,9 @@ TEST(CarobnjakUpit, AWhereWithoutJoinsReadsBackAsItsConditionsUnchanged)
 
 TEST(CarobnjakUpit, ADesignersQueryReadsIntoTheLists)
 {
-    const TUpitCarobnjaka u = ProcitajSQLUpit({"SELECT", "      T.opcina AS \"OPCINA\",", "      T.iznos AS \"IZNOS\"",
-                                               "FROM", "      izvtest T", "ORDER BY", "      \"OPCINA\",",
-                                               "      \"IZNOS\" DESC"});
+    const TUpitCarobnjaka u =
+        ProcitajSQLUpit({"SELECT", "      T.opcina AS \"OPCINA\",", "      T.iznos AS \"IZNOS\"", "FROM",
+                         "      izvtest T", "ORDER BY", "      \"OPCINA\",", "      \"IZNOS\" DESC"});
     EXPECT_EQ(u.Tabele, std::vector<String>{"izvtest"});
     EXPECT_EQ(u.Aliasi, std::vector<String>{"T"});
     EXPECT_EQ(u.Izrazi, (std::vector<String>{"T.opcina", "T.iznos"}));
@@ -150,8 +153,9 @@ TEST(CarobnjakUpit, ASortTakesItsDirectionFromTheLineEndOnly)
     const struct {
         bool silazno;
         const char *labela;
-    } slucajevi[] = {{false, "IZNOS DESC"}, {false, "OSIG_ID DESC_PREZIME"}, {true, "IZNOS ASC"},
-                     {true, "IZNOS DESC"},  {false, "DESC"},                 {true, "ASC"},
+    } slucajevi[] = {{false, "IZNOS DESC"}, {false, "OSIG_ID DESC_PREZIME"},
+                     {true, "IZNOS ASC"},   {true, "IZNOS DESC"},
+                     {false, "DESC"},       {true, "ASC"},
                      {false, ""},           {true, ""}};
     for (const auto &s : slucajevi) {
         TUpitCarobnjaka u;
@@ -162,8 +166,8 @@ TEST(CarobnjakUpit, ASortTakesItsDirectionFromTheLineEndOnly)
         EXPECT_EQ(ProcitajSQLUpit(sql), u) << s.labela;
         EXPECT_EQ(KreirajSQLUpit(ProcitajSQLUpit(sql)), sql) << s.labela;
     }
-    EXPECT_EQ(ProcitajSQLUpit({"SELECT", "      *", "FROM", "      izvtest T", "ORDER BY", "      \"A DESC\" ASC,",
-                               "      B desc"})
+    EXPECT_EQ(ProcitajSQLUpit(
+                  {"SELECT", "      *", "FROM", "      izvtest T", "ORDER BY", "      \"A DESC\" ASC,", "      B desc"})
                   .Sortiranje,
               (std::vector<String>{"U - A DESC", "S - B"}));
 }
@@ -173,8 +177,7 @@ TEST(CarobnjakUpit, LabelsAreNumberedPrefixedCutAndMustNameAControl)
     const TUpitCarobnjaka u = carobnjakUpit();
     EXPECT_EQ(LabelaPolja(u, "OSIGURANICI.OSIG_IME", "\"OSIG_IME\"", "OSIGURANICI"), "OSIG_IME");
     EXPECT_EQ(LabelaPolja(u, "OSIGURANICI.OSIG_ID", "OSIG_ID", "OSIGURANICI"), "OSIG_ID_2");
-    EXPECT_EQ(LabelaPolja(u, "OSIGURANICI2.OSIG_PREZIME", "OSIG_PREZIME", "OSIGURANICI2"),
-              "OSIGURANICI2_OSIG_PREZIME");
+    EXPECT_EQ(LabelaPolja(u, "OSIGURANICI2.OSIG_PREZIME", "OSIG_PREZIME", "OSIGURANICI2"), "OSIGURANICI2_OSIG_PREZIME");
     EXPECT_EQ(LabelaPolja(u, "1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "X"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
     for (const char *dobra : {"OSIG_ID", "_1", "9A"})
         EXPECT_TRUE(LabelaImenujeKontrolu(dobra)) << dobra;
@@ -464,7 +467,10 @@ TEST(SQLUpit, TheGeneratedQueryAndItsRowsCloseOnEscape)
     const struct {
         const char *Naslov;
         std::function<void()> Prikazi;
-    } prozori[] = {{"Generisani SQL upit", [] { PrikaziSQLUpit({"SELECT", "      *", "FROM", "      DUAL"}); }},
+    } prozori[] = {{"Generisani SQL upit",
+                    [] {
+                        PrikaziSQLUpit({"SELECT", "      *", "FROM", "      DUAL"});
+                    }},
                    {"Rezultati generisanog SQL upita", [] { PrikaziRezultatUpita(nullptr); }}};
     for (const auto &p : prozori) {
         SCOPED_TRACE(p.Naslov);
@@ -525,4 +531,3 @@ TEST_F(CarobnjakForma, TheDesignerHandsItsQueryOverAndTakesTheAcceptedOneBack)
 }
 
 }  // namespace
-

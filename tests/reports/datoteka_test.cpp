@@ -21,9 +21,15 @@ TEST(DatotekaIzvjestaja, AnEmptyReportHasEveryHeaderInCodePage1250WithCrLf)
 
     const std::vector<std::string> pocetak = {
         "[VESK]",
-        "C1= Ova datoteka sadr\x9E" "i izvje\x9A" "taj generisan pomo\xE6" "u",
-        "C2= generatora izvje\x9A" "taja ZEPIK aplikacije.",
-        "C3= Ne mijenjajte ru\xE8" "no sadr\x9E" "aj ove datoteke.",
+        "C1= Ova datoteka sadr\x9E"
+        "i izvje\x9A"
+        "taj generisan pomo\xE6"
+        "u",
+        "C2= generatora izvje\x9A"
+        "taja ZEPIK aplikacije.",
+        "C3= Ne mijenjajte ru\xE8"
+        "no sadr\x9E"
+        "aj ove datoteke.",
         "C4= " + std::string(61, '-'),
         "",
         "[IZVJESTAJ]",
@@ -36,14 +42,15 @@ TEST(DatotekaIzvjestaja, AnEmptyReportHasEveryHeaderInCodePage1250WithCrLf)
         "[PARAMETRI]",
         "Broj=0",
         "[Band0]",
-        "Naziv=Zaglavlje pojedine stranice izvje\x9A" "taja",
+        "Naziv=Zaglavlje pojedine stranice izvje\x9A"
+        "taja",
         "TipBanda=Page Header",
         "Visina=18",
     };
     EXPECT_EQ(Isjecak(redovi, 0, pocetak.size()), pocetak);
 
-    for (const char *sekcija : {"[SEKCIJE_IZVJESTAJA]", "[POLJA]", "[LABELE_POLJA]", "[POSEBNA_POLJA]",
-                                "[SUMARNA_POLJA]", "[TEKST_POLJA]"}) {
+    for (const char *sekcija :
+         {"[SEKCIJE_IZVJESTAJA]", "[POLJA]", "[LABELE_POLJA]", "[POSEBNA_POLJA]", "[SUMARNA_POLJA]", "[TEKST_POLJA]"}) {
         const int i = Red(redovi, sekcija);
         ASSERT_GE(i, 0) << sekcija;
         EXPECT_EQ(redovi[size_t(i) + 1], "Broj=0") << sekcija;
@@ -55,37 +62,100 @@ TEST(DatotekaIzvjestaja, BlocksFollowTheWritersOrder)
 {
     const std::vector<std::string> redovi = Redovi(BajtoviIzvjestaja(PunIzvjestaj()));
     const int naslov = Red(redovi, "[Band1]");
-    const std::vector<std::string> band1 = {
-        "[Band1]", Cp("Naziv=Zaglavlje (naslov) izvještaja"), "TipBanda=Title", "Visina=120", "Boja=clWhite",
-        "Font=Arial;8;clWindowText;[]", "Okvir=psSolid;clBlack;0,0,0,0;1", "IzazoviNovuStranicu=0",
-        "IzazoviNovuKolonu=0", "ChildBand=1", Cp("ChildNaziv=Zaglavlje (naslov) izvještaja CHILD"),
-        "ChilVisina=20", "ChildBoja=clSilver", "ChildFont=Courier New;9;clMaroon;[fsUnderline]",
-        "ChildOkvir=psSolid;clBlack;0,0,0,0;1", "ChildIzazoviNovuStranicu=1", "ChildIzazoviNovuKolonu=0",
-        "[Band2]"};
+    const std::vector<std::string> band1 = {"[Band1]",
+                                            Cp("Naziv=Zaglavlje (naslov) izvještaja"),
+                                            "TipBanda=Title",
+                                            "Visina=120",
+                                            "Boja=clWhite",
+                                            "Font=Arial;8;clWindowText;[]",
+                                            "Okvir=psSolid;clBlack;0,0,0,0;1",
+                                            "IzazoviNovuStranicu=0",
+                                            "IzazoviNovuKolonu=0",
+                                            "ChildBand=1",
+                                            Cp("ChildNaziv=Zaglavlje (naslov) izvještaja CHILD"),
+                                            "ChilVisina=20",
+                                            "ChildBoja=clSilver",
+                                            "ChildFont=Courier New;9;clMaroon;[fsUnderline]",
+                                            "ChildOkvir=psSolid;clBlack;0,0,0,0;1",
+                                            "ChildIzazoviNovuStranicu=1",
+                                            "ChildIzazoviNovuKolonu=0",
+                                            "[Band2]"};
     EXPECT_EQ(Isjecak(redovi, naslov, band1.size()), band1);
 
     const int sekcija = Red(redovi, "[Sekcija0]");
     ASSERT_GE(sekcija, 0);
-    const std::vector<std::string> kljucevi = {
-        "[Sekcija0]", "Naziv", "IzazoviNovuKolonu", "IzazoviNovuStranicu", "VisinaZag", "BojaZag", "FontZag",
-        "OkvirZag", "ChildBandZag", "ChildZagNaziv", "ChilZagVisina", "ChildZagBoja", "ChildZagFont",
-        "ChildZagOkvir", "ChildZagIzazoviNovuStranicu", "ChildZagIzazoviNovuKolonu", "VisinaSaz", "BojaSaz",
-        "FontSaz", "OkvirSaz", "ChildBandSaz", "ChildSazNaziv", "ChilSazVisina", "ChildSazBoja", "ChildSazFont",
-        "ChildSazOkvir", "ChildSazIzazoviNovuStranicu", "ChildSazIzazoviNovuKolonu", "[Sekcija1]", "Naziv",
-        "IzazoviNovuKolonu", "IzazoviNovuStranicu", "VisinaZag", "BojaZag", "FontZag", "OkvirZag", "ChildBandZag",
-        "VisinaSaz", "BojaSaz", "FontSaz", "OkvirSaz", "ChildBandSaz", "[POLJA]"};
+    const std::vector<std::string> kljucevi = {"[Sekcija0]",
+                                               "Naziv",
+                                               "IzazoviNovuKolonu",
+                                               "IzazoviNovuStranicu",
+                                               "VisinaZag",
+                                               "BojaZag",
+                                               "FontZag",
+                                               "OkvirZag",
+                                               "ChildBandZag",
+                                               "ChildZagNaziv",
+                                               "ChilZagVisina",
+                                               "ChildZagBoja",
+                                               "ChildZagFont",
+                                               "ChildZagOkvir",
+                                               "ChildZagIzazoviNovuStranicu",
+                                               "ChildZagIzazoviNovuKolonu",
+                                               "VisinaSaz",
+                                               "BojaSaz",
+                                               "FontSaz",
+                                               "OkvirSaz",
+                                               "ChildBandSaz",
+                                               "ChildSazNaziv",
+                                               "ChilSazVisina",
+                                               "ChildSazBoja",
+                                               "ChildSazFont",
+                                               "ChildSazOkvir",
+                                               "ChildSazIzazoviNovuStranicu",
+                                               "ChildSazIzazoviNovuKolonu",
+                                               "[Sekcija1]",
+                                               "Naziv",
+                                               "IzazoviNovuKolonu",
+                                               "IzazoviNovuStranicu",
+                                               "VisinaZag",
+                                               "BojaZag",
+                                               "FontZag",
+                                               "OkvirZag",
+                                               "ChildBandZag",
+                                               "VisinaSaz",
+                                               "BojaSaz",
+                                               "FontSaz",
+                                               "OkvirSaz",
+                                               "ChildBandSaz",
+                                               "[POLJA]"};
     for (size_t k = 0; k < kljucevi.size(); ++k) {
         const std::string &red = redovi[size_t(sekcija) + k];
         EXPECT_EQ(red.substr(0, red.find('=')), kljucevi[k]) << k;
     }
 
     const int parametar = Red(redovi, "[Param0]");
-    const std::vector<std::string> param = {
-        "[Param0]", "Naziv=DATOD", Cp("Band=Zaglavlje (naslov) izvještaja"), "Tip parametra=4", "Max.duzina=10",
-        "Sifrarnik=0", "Default=01.01.2001", "Pitanje=Od kojeg datuma?", "Ispis=Od:", "Labela=Od: DATOD",
-        "AutoSize=0", "Transparent=0", "PoravnajPremaStranici=0", "Vidljivo=1", "Poravnanje=taLeftJustify",
-        "Lijevo=30", "Vrh=40", "Sirina=0", "Visina=0", "Boja=clWhite", "Font=Arial;8;clBlack;[]",
-        "Okvir=psSolid;clBlack;0,0,0,0;1", "[Band0]"};
+    const std::vector<std::string> param = {"[Param0]",
+                                            "Naziv=DATOD",
+                                            Cp("Band=Zaglavlje (naslov) izvještaja"),
+                                            "Tip parametra=4",
+                                            "Max.duzina=10",
+                                            "Sifrarnik=0",
+                                            "Default=01.01.2001",
+                                            "Pitanje=Od kojeg datuma?",
+                                            "Ispis=Od:",
+                                            "Labela=Od: DATOD",
+                                            "AutoSize=0",
+                                            "Transparent=0",
+                                            "PoravnajPremaStranici=0",
+                                            "Vidljivo=1",
+                                            "Poravnanje=taLeftJustify",
+                                            "Lijevo=30",
+                                            "Vrh=40",
+                                            "Sirina=0",
+                                            "Visina=0",
+                                            "Boja=clWhite",
+                                            "Font=Arial;8;clBlack;[]",
+                                            "Okvir=psSolid;clBlack;0,0,0,0;1",
+                                            "[Band0]"};
     EXPECT_EQ(Isjecak(redovi, parametar, param.size()), param);
 
     EXPECT_GE(Red(redovi, Cp("L2=~  po općinama i kantonima")), 0);

@@ -54,7 +54,8 @@ TEST(DemoIzvjestaji, EveryMenuCategoryHasReportsThatRunForTheOperator)
             for (const TParametarIzvjestaja &p : izvjestaj.Parametri) {
                 parametri.push_back(p.Parametar);
                 parametri.back().Vrijednost = p.Parametar.Default;
-                EXPECT_TRUE(p.Parametar.Sifrarnik >= 0 && p.Parametar.Sifrarnik <= BrojSifarnika) << p.Parametar.Naziv.toUtf8();
+                EXPECT_TRUE(p.Parametar.Sifrarnik >= 0 && p.Parametar.Sifrarnik <= BrojSifarnika)
+                    << p.Parametar.Naziv.toUtf8();
             }
             saParametrima += !parametri.empty();
             try {

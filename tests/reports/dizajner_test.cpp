@@ -23,8 +23,13 @@
 
 namespace {
 
-const std::vector<String> UpitIzvtest = {"SELECT", "      T.opcina AS \"OPCINA\",", "      T.ime AS \"IME\",",
-                                         "      T.iznos AS \"IZNOS\"", "FROM", "      izvtest T", "ORDER BY",
+const std::vector<String> UpitIzvtest = {"SELECT",
+                                         "      T.opcina AS \"OPCINA\",",
+                                         "      T.ime AS \"IME\",",
+                                         "      T.iznos AS \"IZNOS\"",
+                                         "FROM",
+                                         "      izvtest T",
+                                         "ORDER BY",
                                          "      T.opcina, T.ime"};
 
 std::vector<String> stavke(TStrings *s)
@@ -82,10 +87,10 @@ TEST_F(Dizajner, ANewReportHasSixBandsTheTitleTextsAndSevenSpecialFields)
     std::vector<String> bandovi;
     for (TPRBand *band : f->PR->Bands())
         bandovi.push_back(band->Hint() + ":" + IntToStr(band->Height()));
-    EXPECT_EQ(bandovi, (std::vector<String>{"Zaglavlje pojedine stranice izvještaja:18",
-                                            "Zaglavlje (naslov) izvještaja:120", "Zaglavlje se nazivima kolona:28",
-                                            "Detalji sa podacima:30", "Sažetak (summary) izvještaja:30",
-                                            "Dno (footer) pojedine stranice izvještaja:16"}));
+    EXPECT_EQ(bandovi,
+              (std::vector<String>{"Zaglavlje pojedine stranice izvještaja:18", "Zaglavlje (naslov) izvještaja:120",
+                                   "Zaglavlje se nazivima kolona:28", "Detalji sa podacima:30",
+                                   "Sažetak (summary) izvještaja:30", "Dno (footer) pojedine stranice izvještaja:16"}));
     EXPECT_EQ(stavke(f->cboxSegmentizapolja->Items()).size(), 6u);
     EXPECT_EQ(stavke(f->lboxPosebnapolja->Items()),
               (std::vector<String>{"RedniBroj", "UkupanBroj", "BrojStranice", "ZaglavljeIzvjestaja", "ImeKorisnika",
@@ -403,7 +408,8 @@ TEST_F(Dizajner, ThePreviewNumbersSectionsAndRowsAndSaysWhyItFailed)
     // Only the numbers: the data fields and labels out of sight.
     for (const char *ime : {"PoljeOPCINA", "PoljeIME", "PoljeIZNOS", "BrojSlogovaGrupeOPCINA", "BrojSlogovaGrupeIME"})
         kontrola(ime)->SetVisible(false);
-    const std::string tekst = TekstPregleda(f->PR, [this] { f->btnPrikaz->Click(); }, "dizajner-pregled");
+    const std::string tekst = TekstPregleda(
+        f->PR, [this] { f->btnPrikaz->Click(); }, "dizajner-pregled");
     EXPECT_NE(tekst.find("1. 1. 1. 2. 1. 2. 1. 1. 2. 1."), std::string::npos) << tekst;
 
     f->Upit[5] = "      nema_tabele T";

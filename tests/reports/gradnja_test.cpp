@@ -58,8 +58,10 @@ TIzvjestaj izvjestaj()
     iz.Sekcije = {opcina};
     iz.TekstPolja = {kontrola("", "Pregled", "", naslov, 40, 6)};
     iz.Labele = {kontrola("IME", "Prezime", "", kolone, 60, 4)};
-    iz.PosebnaPolja = {kontrola("RedniBroj", "", "", detalji, 6, 2), kontrola("ImeKorisnika", "", "", naslov, 300, 30),
-                       kontrola("BrojStranice", "", "", dno, 200, 0), kontrola("UkupanBroj", "", "", sazetak, 20, 4),
+    iz.PosebnaPolja = {kontrola("RedniBroj", "", "", detalji, 6, 2),
+                       kontrola("ImeKorisnika", "", "", naslov, 300, 30),
+                       kontrola("BrojStranice", "", "", dno, 200, 0),
+                       kontrola("UkupanBroj", "", "", sazetak, 20, 4),
                        kontrola("RedniBrojGrupeOPCINA", "", "", "OPCINA - zaglavlje", 6, 3),
                        kontrola("BrojSlogovaGrupeOPCINA", "", "", "OPCINA - sažetak", 250, 3)};
     iz.SumarnaPolja = {kontrola("IZNOS", "", "FORMATNUMERIC('###.###.##0,00', SUM(IZNOS))", sazetak, 350, 4)};
@@ -127,11 +129,12 @@ TEST_F(Gradnja, AStoredReportPrintsEachControlWhereTheFilePlacesIt)
         const char *Text;
         int Left;
         int Count;
-    } expected[] = {{"Pregled", 40, 1},     {"Od:01.01.2001", 30, 1}, {"Korisnik", 300, 1}, {":PERO", -1, 1},
-                    {"Prezime", 60, 1},     {"Centar", 60, 1},        {"Tuzla", 60, 1},     {"Ana", 60, 1},
-                    {"Zana", 60, 1},        {"1.234,50", -1, 1},      {"3", 20, 1},         {"2", 250, 1}};
+    } expected[] = {{"Pregled", 40, 1}, {"Od:01.01.2001", 30, 1}, {"Korisnik", 300, 1}, {":PERO", -1, 1},
+                    {"Prezime", 60, 1}, {"Centar", 60, 1},        {"Tuzla", 60, 1},     {"Ana", 60, 1},
+                    {"Zana", 60, 1},    {"1.234,50", -1, 1},      {"3", 20, 1},         {"2", 250, 1}};
     for (const auto &e : expected) {
-        const auto count = std::count_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == e.Text; });
+        const auto count =
+            std::count_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == e.Text; });
         EXPECT_EQ(count, e.Count) << e.Text;
         const auto word = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == e.Text; });
         if (word != words.end() && e.Left >= 0) {
@@ -140,8 +143,10 @@ TEST_F(Gradnja, AStoredReportPrintsEachControlWhereTheFilePlacesIt)
     }
     // The title opens the first page at the top margin: its texts at their tops.
     const double naslov = 10;
-    for (const auto &[text, top] : {std::pair{"Pregled", 6}, std::pair{"Korisnik", 30}, std::pair{"Od:01.01.2001", 60}}) {
-        const auto word = std::find_if(words.begin(), words.end(), [&, text = text](const PdfWord &w) { return w.text == text; });
+    for (const auto &[text, top] :
+         {std::pair{"Pregled", 6}, std::pair{"Korisnik", 30}, std::pair{"Od:01.01.2001", 60}}) {
+        const auto word =
+            std::find_if(words.begin(), words.end(), [&, text = text](const PdfWord &w) { return w.text == text; });
         ASSERT_NE(word, words.end()) << text;
         EXPECT_NEAR(word->yMin, points(naslov + top * 25.4 / 96), 1.5) << text;
     }

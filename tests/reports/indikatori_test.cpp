@@ -97,14 +97,16 @@ protected:
     static std::string stanjeVrsta(const char *naziv = "Generisanje")
     {
         return inddb::vrijednost("select string_agg(indv_id || '=' || indv_tvrij, ' ' order by indv_id) "
-                                 "from developer.vrsteindikatora where indv_naziv = '" + std::string(naziv) + "'");
+                                 "from developer.vrsteindikatora where indv_naziv = '" +
+                                 std::string(naziv) + "'");
     }
     static std::string vrijednostiJedinice(const char *jedinica)
     {
         return inddb::vrijednost("select coalesce(string_agg(vrsteindikatora_indv_id || '=' || ind_vrijednost || "
                                  "(case when ind_datum = current_date then ' danas' else '' end), ' ' "
                                  "order by vrsteindikatora_indv_id), '') from developer.indikatori "
-                                 "where orgjedinice_org_id = '" + std::string(jedinica) + "'");
+                                 "where orgjedinice_org_id = '" +
+                                 std::string(jedinica) + "'");
     }
 };
 

@@ -169,9 +169,9 @@ TEST_F(IzborZaPrint, TheOneHolderScopePrintsEachHoldersOwnFormInAMaximisedWholeP
     for (const auto &[nosilac, prezime] : {std::pair{"9301100000000", "SamH"}, {"9301200000000", "PorodicaH"}}) {
         ASSERT_TRUE(lista->Locate("osiguranici_osig_lice", String(nosilac), {}));
         prozor->DBGrid2CellClick(prozor->DBGrid2);
-        const izborzaprint::Pregled p =
-            izborzaprint::pregled(prozor->Izvjestaj(prozor->Opis().Vrste[0]), [&] { prozor->Button1->Click(); },
-                                  std::string("izbor-za-print-pregled-") + prezime);
+        const izborzaprint::Pregled p = izborzaprint::pregled(
+            prozor->Izvjestaj(prozor->Opis().Vrste[0]), [&] { prozor->Button1->Click(); },
+            std::string("izbor-za-print-pregled-") + prezime);
         EXPECT_TRUE(p.otvoren);
         EXPECT_TRUE(p.maksimiziran);
         EXPECT_TRUE(p.cijelaStrana);
@@ -214,8 +214,8 @@ TEST_F(IzborZaPrint, EveryCountrysKindsPrintTheirFormsFromTheirQueries)
         for (int opseg : {0, 1}) {
             prozor->RadioGroup1->SetItemIndex(opseg);
             prozor->DataSource1->SetDataSet(nullptr);
-            const izborzaprint::Pregled p =
-                izborzaprint::pregled(prozor->Izvjestaj(v), [&] { prozor->Button1->Click(); }, "");
+            const izborzaprint::Pregled p = izborzaprint::pregled(
+                prozor->Izvjestaj(v), [&] { prozor->Button1->Click(); }, "");
             const int upit = opseg ? c.jedan : c.svi;
             EXPECT_EQ(prozor->DataSource1->DataSet(), upit ? prozor->UpitiZaPrint.at(upit) : nullptr) << opseg;
             // a form prints where the country describes one

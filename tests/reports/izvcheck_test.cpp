@@ -17,8 +17,8 @@ struct Izlaz {
 
 Izlaz izvcheck(const String &datoteka)
 {
-    const std::string naredba = std::string(std::getenv("ZEPIK_BINARY_DIR")) + "/reports/izvcheck '" +
-                                datoteka.toUtf8() + "' 2>&1";
+    const std::string naredba =
+        std::string(std::getenv("ZEPIK_BINARY_DIR")) + "/reports/izvcheck '" + datoteka.toUtf8() + "' 2>&1";
     Izlaz izlaz{-1, {}};
     if (std::FILE *p = ::popen(naredba.c_str(), "r")) {
         char komad[4096];
@@ -36,15 +36,15 @@ TEST(Izvcheck, PrintsTheReportOrWhyTheFileIsRefused)
     SnimiIzvjestaj(datoteka, PunIzvjestaj());
     Izlaz izlaz = izvcheck(datoteka);
     EXPECT_EQ(izlaz.status, 0) << izlaz.tekst;
-    for (const char *red : {"Naslov: Pregled uplata po općinama = sažetak\n",
-                            "Papir: A4;poLandscape;10,12,7,5,05;2 (margine 10 / 12 / 7,5 / 5 mm)\n",
-                            "  |      O.OPC_NAZIV AS \"Općina\",\n",
-                            "  [Param0] Naziv=DATOD, Band=Zaglavlje (naslov) izvještaja, Tip parametra=4,",
-                            "    child: Naziv=Zaglavlje (naslov) izvještaja CHILD, Visina=20, Boja=clSilver,",
-                            "  [Sekcija0] Naziv=Općina, IzazoviNovuKolonu=0, IzazoviNovuStranicu=1\n",
-                            "    child sažetka: Naziv=Općina - sažetak CHILD",
-                            "  [SumPolje0] Naziv=Iznos, Izraz=FORMATNUMERIC('#,0.00', SUM(Iznos)), Band=Sažetak",
-                            "TEKST_POLJA: 2\n"})
+    for (const char *red :
+         {"Naslov: Pregled uplata po općinama = sažetak\n",
+          "Papir: A4;poLandscape;10,12,7,5,05;2 (margine 10 / 12 / 7,5 / 5 mm)\n",
+          "  |      O.OPC_NAZIV AS \"Općina\",\n",
+          "  [Param0] Naziv=DATOD, Band=Zaglavlje (naslov) izvještaja, Tip parametra=4,",
+          "    child: Naziv=Zaglavlje (naslov) izvještaja CHILD, Visina=20, Boja=clSilver,",
+          "  [Sekcija0] Naziv=Općina, IzazoviNovuKolonu=0, IzazoviNovuStranicu=1\n",
+          "    child sažetka: Naziv=Općina - sažetak CHILD",
+          "  [SumPolje0] Naziv=Iznos, Izraz=FORMATNUMERIC('#,0.00', SUM(Iznos)), Band=Sažetak", "TEKST_POLJA: 2\n"})
         EXPECT_NE(izlaz.tekst.find(red), std::string::npos) << red << "\n" << izlaz.tekst;
 
     std::vector<std::string> redovi = Redovi(Sadrzaj(datoteka));

@@ -42,9 +42,17 @@ TIzvjestaj PunIzvjestaj()
     iz.Font = {"Arial", 10, clWindowText, {fsBold}};
     iz.Okvir.Dno = true;
     iz.Opis = {"Uplate doprinosa", "  po općinama i kantonima"};
-    iz.Upit = {"SELECT", "      O.OPC_NAZIV AS \"Općina\",", "      SUM(U.IZNOS) AS \"Iznos\"", "FROM",
-               "      OPCINE O, UPLATE U", "WHERE", "      (:defDATOD OR U.DATUM >= :DATOD)",
-               "~ ne briše se", "", "ORDER BY", "      \"Općina\" ASC"};
+    iz.Upit = {"SELECT",
+               "      O.OPC_NAZIV AS \"Općina\",",
+               "      SUM(U.IZNOS) AS \"Iznos\"",
+               "FROM",
+               "      OPCINE O, UPLATE U",
+               "WHERE",
+               "      (:defDATOD OR U.DATUM >= :DATOD)",
+               "~ ne briše se",
+               "",
+               "ORDER BY",
+               "      \"Općina\" ASC"};
 
     TParametarIzvjestaja p;
     p.Parametar = {"DATOD", tpDatum, 0, 10, "01.01.2001", "Od kojeg datuma?", "Od:", "01.01.2001"};
@@ -88,8 +96,7 @@ TIzvjestaj PunIzvjestaj()
     iz.PosebnaPolja[1].PoravnajPremaStranici = true;
     iz.PosebnaPolja[1].Boja = clBlack;
     iz.PosebnaPolja[1].Font = {"Arial", 7, clWhite, {fsBold, fsItalic}};
-    iz.SumarnaPolja = {kontrola("Iznos", "", "FORMATNUMERIC('#,0.00', SUM(Iznos))",
-                                NaziviBandova[vbSazetak], 100)};
+    iz.SumarnaPolja = {kontrola("Iznos", "", "FORMATNUMERIC('#,0.00', SUM(Iznos))", NaziviBandova[vbSazetak], 100)};
     iz.TekstPolja = {kontrola("", "Pregled uplata", "", NaziviBandova[vbNaslov], 0),
                      kontrola("", "-  -", "", NaziviBandova[vbZaglavljeStranice], 0)};
     iz.TekstPolja[0].AutoSize = true;
@@ -115,10 +122,7 @@ TIzvjestaj KakoSeCita(TIzvjestaj iz)
     return iz;
 }
 
-std::string Cp(const char *tekst)
-{
-    return ToCp1250(tekst);
-}
+std::string Cp(const char *tekst) { return ToCp1250(tekst); }
 
 std::string Sadrzaj(const String &datoteka)
 {

@@ -25,8 +25,10 @@ struct ClanicaUFiksturi {
     int kk;
     const char *slovo;
 };
-const ClanicaUFiksturi NoveClanice[] = {{TClanica::Austrija, 6, "A"}, {TClanica::CrnaGora, 7, "G"},
-                                        {TClanica::Srbija, 8, "J"},   {TClanica::Holandija, 9, "O"},
+const ClanicaUFiksturi NoveClanice[] = {{TClanica::Austrija, 6, "A"},
+                                        {TClanica::CrnaGora, 7, "G"},
+                                        {TClanica::Srbija, 8, "J"},
+                                        {TClanica::Holandija, 9, "O"},
                                         {TClanica::Turska, 10, "T"}};
 
 std::string sedmak(int kk) { return "95" + std::string(kk < 10 ? "0" : "") + std::to_string(kk) + "100000000"; }
@@ -147,14 +149,32 @@ TEST(Obrasci2, TheDutchBirthDateInThreePlacesAndTheTurkishRelationship)
 TEST(Obrasci2, TheCyrillicAndTurkishLettersReadBackFromThePdf)
 {
     std::string tekst;
-    for (const auto &[clanica, oznaka] : {std::pair{TClanica::Srbija, "BiH/SRB 111A"}, std::pair{TClanica::Turska, "BH/TR 4"},
-                                         std::pair{TClanica::Austrija, "BIH/A 3"}}) {
+    for (const auto &[clanica, oznaka] :
+         {std::pair{TClanica::Srbija, "BiH/SRB 111A"}, std::pair{TClanica::Turska, "BH/TR 4"},
+          std::pair{TClanica::Austrija, "BIH/A 3"}}) {
         Stampa s(clanica, opis(clanica, oznaka), Obveznik);
         tekst += runCommand("pdftotext " + s.pdf("slova-" + ime(oznaka)) + " -").output;
     }
-    for (const char *slovo : {"Матични број", "рођења", "ђ", "ј", "њ", "ћ", "ч", "Ч",  // Serbian
-                              "ş", "ğ", "ı", "İ", "Ş", "Ü",                                 // Turkish
-                              "č", "ć", "đ", "ä", "ö", "ü"})
+    for (const char *slovo : {"Матични број",
+                              "рођења",
+                              "ђ",
+                              "ј",
+                              "њ",
+                              "ћ",
+                              "ч",
+                              "Ч",  // Serbian
+                              "ş",
+                              "ğ",
+                              "ı",
+                              "İ",
+                              "Ş",
+                              "Ü",  // Turkish
+                              "č",
+                              "ć",
+                              "đ",
+                              "ä",
+                              "ö",
+                              "ü"})
         EXPECT_NE(tekst.find(slovo), std::string::npos) << slovo;
 }
 

@@ -29,10 +29,9 @@
 namespace obrascitest {
 
 // The partner countries in their menu's order.
-inline constexpr TClanica SveClanice[] = {TClanica::Hrvatska, TClanica::Njemacka, TClanica::Italija,
-                                          TClanica::Belgija,  TClanica::Slovenija, TClanica::Austrija,
-                                          TClanica::CrnaGora, TClanica::Srbija,    TClanica::Holandija,
-                                          TClanica::Turska};
+inline constexpr TClanica SveClanice[] = {
+    TClanica::Hrvatska, TClanica::Njemacka, TClanica::Italija, TClanica::Belgija,   TClanica::Slovenija,
+    TClanica::Austrija, TClanica::CrnaGora, TClanica::Srbija,  TClanica::Holandija, TClanica::Turska};
 
 const char *const Obveznik = "4209300000001";  // every country's lone holder and family holder
 const char *const DrugiObveznik = "4209300000002";
@@ -51,7 +50,8 @@ inline void spoji()
 
 inline std::filesystem::path izlaz()
 {
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "obrasci";
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("ZEPIK_BINARY_DIR")) / "test-output" / "obrasci";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -181,7 +181,10 @@ inline std::string ime(std::string oznaka)
 }
 
 // The holders of a country in the fixture: the family holder (entered first) and the lone one.
-inline std::string porodica(int kk) { return "93" + std::string(kk < 10 ? "0" : "") + std::to_string(kk) + "200000000"; }
+inline std::string porodica(int kk)
+{
+    return "93" + std::string(kk < 10 ? "0" : "") + std::to_string(kk) + "200000000";
+}
 inline std::string samac(int kk) { return "93" + std::string(kk < 10 ? "0" : "") + std::to_string(kk) + "100000000"; }
 
 // The member lines printed on a page: the texts at the left of the form's member surname.

@@ -206,7 +206,6 @@ TEST(Obrasci, HoldersOfOneFamilyNameGetFormsOfTheirOwn)
     ASSERT_EQ(emir.size(), 1u);
     ASSERT_EQ(jasmin.size(), 1u);
     EXPECT_GT(jasmin[0], emir[0]);
-
 }
 
 TEST(Obrasci, ALongerPublishedWordingGoesOnOnTheNextPageInsteadOfBeingCutOff)
@@ -215,7 +214,8 @@ TEST(Obrasci, ALongerPublishedWordingGoesOnOnTheNextPageInsteadOfBeingCutOff)
     const fs::path folder = izlaz() / "duzi-tekst";
     fs::create_directories(folder);
     const fs::path tekstovi(folderTekstova().toUtf8());
-    fs::copy_file(tekstovi / "BIH-BE-101-kraj.rtf", folder / "BIH-BE-101-kraj.rtf", fs::copy_options::overwrite_existing);
+    fs::copy_file(tekstovi / "BIH-BE-101-kraj.rtf", folder / "BIH-BE-101-kraj.rtf",
+                  fs::copy_options::overwrite_existing);
     std::ifstream in(tekstovi / "BIH-BE-101-glava.rtf", std::ios::binary);
     std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string dodatak;
@@ -243,8 +243,9 @@ TEST(Obrasci, ALongerPublishedWordingGoesOnOnTheNextPageInsteadOfBeingCutOff)
 TEST(Obrasci, TheLettersOfBothLanguagesReadBackFromThePdf)
 {
     std::string tekst;
-    for (const auto &[clanica, oznaka] : {std::pair{TClanica::Hrvatska, "BH/HR 4"}, std::pair{TClanica::Njemacka, "BH-6c"},
-                                         std::pair{TClanica::Italija, "It 7"}, std::pair{TClanica::Belgija, "BIH-BE 128"}}) {
+    for (const auto &[clanica, oznaka] :
+         {std::pair{TClanica::Hrvatska, "BH/HR 4"}, std::pair{TClanica::Njemacka, "BH-6c"},
+          std::pair{TClanica::Italija, "It 7"}, std::pair{TClanica::Belgija, "BIH-BE 128"}}) {
         Stampa s(clanica, opis(clanica, oznaka), Obveznik);
         tekst += runCommand("pdftotext " + s.pdf("slova-" + ime(oznaka)) + " -").output;
     }

@@ -34,8 +34,12 @@ TEST(OsobineUTekst, KeyLinesSplitAtTheFirstEquals)
 TEST(OsobineUTekst, ColoursAreNamesOrEightLowerCaseHexDigits)
 {
     const std::pair<TColor, const char *> boje[] = {
-        {clBlack, "clBlack"}, {clWhite, "clWhite"}, {clScrollBar, "clScrollBar"},
-        {clWindowText, "clWindowText"}, {clInfoBk, "clInfoBk"}, {clNone, "clNone"},
+        {clBlack, "clBlack"},
+        {clWhite, "clWhite"},
+        {clScrollBar, "clScrollBar"},
+        {clWindowText, "clWindowText"},
+        {clInfoBk, "clInfoBk"},
+        {clNone, "clNone"},
         {RGB(0xF4, 0xF5, 0xC2), "$00c2f5f4"},
         {clMoneyGreen, "$00c0dcc0"},  // a platform name the file does not know
         {TColor(0x80000019), "$80000019"},
@@ -138,16 +142,16 @@ TEST(OsobineUTekst, PageTexts)
     EXPECT_EQ(FormatPapiraUTekst(27), String("Custom"));
     EXPECT_EQ(TekstUFormatPapira("ESheet"), 26);
 
-    for (const char *los : {"A4;poPortrait;10,10,10;1", "A4;poPortrait;10,10,10,10,10,10;1",
-                            "A4;poPortrait;10,x,10,10;1", "A4;poPortrait;10,10,10,10;", "A4;poPortrait",
-                            "A4;poPortrait;1E999,10,10,10;1"})
+    for (const char *los :
+         {"A4;poPortrait;10,10,10;1", "A4;poPortrait;10,10,10,10,10,10;1", "A4;poPortrait;10,x,10,10;1",
+          "A4;poPortrait;10,10,10,10;", "A4;poPortrait", "A4;poPortrait;1E999,10,10,10;1"})
         EXPECT_THROW(TekstUStranicu(los), EConvertError) << los;
 }
 
 TEST(OsobineUTekst, MarginsKeepTwoDigitsAndNeverStandAlone)
 {
-    const std::pair<double, const char *> margine[] = {
-        {10, "10"}, {7.5, "7,5"}, {12.5, "13"}, {5, "05"}, {0, "00"}, {0.25, "0,25"}, {150, "1,5E2"}};
+    const std::pair<double, const char *> margine[] = {{10, "10"}, {7.5, "7,5"},   {12.5, "13"},  {5, "05"},
+                                                       {0, "00"},  {0.25, "0,25"}, {150, "1,5E2"}};
     for (const auto &[mm, tekst] : margine)
         EXPECT_EQ(MarginaUTekst(mm), String(tekst)) << tekst;
 

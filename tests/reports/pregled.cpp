@@ -43,8 +43,15 @@ TIzvjestaj Pregled()
 {
     TIzvjestaj iz;
     iz.Naslov = "Pregled po općinama";
-    iz.Upit = {"SELECT", "      T.opcina AS \"OPCINA\",", "      T.ime AS \"IME\"", "FROM", "      izvtest T", "WHERE",
-               "      ((:defIME) OR (T.ime = :IME))", "AND   ((:defOD) OR (T.datum >= :OD))", "ORDER BY",
+    iz.Upit = {"SELECT",
+               "      T.opcina AS \"OPCINA\",",
+               "      T.ime AS \"IME\"",
+               "FROM",
+               "      izvtest T",
+               "WHERE",
+               "      ((:defIME) OR (T.ime = :IME))",
+               "AND   ((:defOD) OR (T.datum >= :OD))",
+               "ORDER BY",
                "      T.opcina, T.ime"};
     iz.Parametri = {parametarIzvjestaja("IME", tpTekst, "*", "Ime:"), parametarIzvjestaja("OD", tpDatum, "", "Od:")};
     iz.Parametri[1].Vrh = 60;
@@ -61,7 +68,6 @@ TIzvjestaj Pregled()
     iz.Polja = {kontrola("IME", "", detalji, 60), kontrola("OPCINA", "", "OPCINA - zaglavlje", 60)};
     return iz;
 }
-
 
 std::string TekstPregleda(TPRReport *report, const std::function<void()> &pokreni, const std::string &slika)
 {

@@ -42,7 +42,8 @@ TEST_F(PregledIzvjestaja, ThePreviewShowsTheRowsNumberedUnderTheHeadingAndTheWin
     ASSERT_NE(f, nullptr);
     f->chboxPrikazpageno->SetChecked(false);
     f->chboxPrikazparam->SetChecked(true);
-    const std::string tekst = TekstPregleda(f->GR, [f] { f->bitbtnPreview->Click(); }, "stampanje-pregled");
+    const std::string tekst = TekstPregleda(
+        f->GR, [f] { f->bitbtnPreview->Click(); }, "stampanje-pregled");
     EXPECT_FALSE(f->bitbtnPreview->Enabled());
     for (const char *ocekivano : {"BOSNA I HERCEGOVINA DOLMARK PROBNI KANTON Kantonalni zavod", "Ime:*",
                                   "1. Centar 1. ANA 2. O'NEIL 2. Tuzla 1. EDO 2. ZANA"})
@@ -61,7 +62,8 @@ TEST_F(PregledIzvjestaja, TheHeadingKeepsEveryLineHoweverLongTheUnitsName)
     testkit::pump();
     TStampanjeForm *f = stampdb::otvoreniIzvjestaj();
     ASSERT_NE(f, nullptr);
-    const std::string tekst = TekstPregleda(f->GR, [f] { f->bitbtnPreview->Click(); }, "stampanje-zaglavlje");
+    const std::string tekst = TekstPregleda(
+        f->GR, [f] { f->bitbtnPreview->Click(); }, "stampanje-zaglavlje");
     EXPECT_NE(tekst.find("PROBNI KANTON Zavod zdravstvenog osiguranja Unsko-sanskog kantona Probni ured"),
               std::string::npos)
         << tekst;
@@ -88,7 +90,8 @@ TEST_F(PregledIzvjestaja, AReportRunsAgainWhileAnEarlierWindowOfItIsOpen)
     EXPECT_NE(forme[0]->Name(), forme[1]->Name());
 
     TStampanjeForm *drugi = forme[1];
-    const std::string tekst = TekstPregleda(drugi->GR, [drugi] { drugi->bitbtnPreview->Click(); }, "stampanje-drugi");
+    const std::string tekst = TekstPregleda(
+        drugi->GR, [drugi] { drugi->bitbtnPreview->Click(); }, "stampanje-drugi");
     EXPECT_NE(tekst.find("ANA"), std::string::npos) << tekst;
     testkit::pump();
     EXPECT_EQ(otvoreni(), std::vector<TStampanjeForm *>{forme[0]}) << "the previewed one closed";

@@ -83,8 +83,8 @@ TEST_F(UpitIndikatora, TheSessionIsAsItWasAfterwards)
     VrijednostUpita(upit.get(), "select set_config('search_path', 'pg_catalog', false) from dual");
     EXPECT_EQ(VrijednostUpita(upit.get(), "select count(*) from vrsteindikatora where indv_id = 101"), "1");
 
-    const std::unique_ptr<TOCIQuery> izmjena(NoviUpit(nullptr, "Izmjena",
-                                                      {"update vrsteindikatora set korisnik = 'CITAC' where indv_id = 103"}));
+    const std::unique_ptr<TOCIQuery> izmjena(
+        NoviUpit(nullptr, "Izmjena", {"update vrsteindikatora set korisnik = 'CITAC' where indv_id = 103"}));
     izmjena->SetTransactionManager(DMIndikatori->TMIndikatori);
     izmjena->ExecSQL();
     DMIndikatori->TMIndikatori->Commit();

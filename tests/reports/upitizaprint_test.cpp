@@ -52,7 +52,7 @@ std::string velika(std::string s)
 }
 
 struct TRezultat {
-    Strings kolone;                                  // in upper case, in select order
+    Strings kolone;                                          // in upper case, in select order
     std::vector<std::map<std::string, std::string>> redovi;  // column -> value as text
 
     // "holder/member's given name" of each row, in the query's order.
@@ -159,12 +159,10 @@ const std::vector<TKolone> razlikeKolona = {
     {TClanica::CrnaGora, "34", bezHrvPoslodavca + "+POSLODAVAC_CG +ADRESA_CG " + kaoBelgijaOdjava},
     {TClanica::Srbija, "12", bezHrvPoslodavca + "+POSLODAVAC_SRBIJA +ADRESA_SRBIJA " + kaoBelgijaPrijava},
     {TClanica::Srbija, "34", bezHrvPoslodavca + "+POSLODAVAC_SRBIJA +ADRESA_SRBIJA " + kaoBelgijaOdjava},
-    {TClanica::Holandija, "12",
-     slovenija + "+CLAN_ADRESA +ATRIBUT6 +ATRIBUT7 +CLAN_DAN +CLAN_MJESEC +CLAN_GODINA"},
+    {TClanica::Holandija, "12", slovenija + "+CLAN_ADRESA +ATRIBUT6 +ATRIBUT7 +CLAN_DAN +CLAN_MJESEC +CLAN_GODINA"},
     {TClanica::Holandija, "3", slovenija + bezPrevoznika + "+SLO_OBVEZNIK +SLO_ULICA +SLO_GRAD"},
     {TClanica::Holandija, "4", slovenija + "-HRV_ULICA -HRV_GRAD +SLO_ULICA +SLO_GRAD +CLAN_ADRESA"},
-    {TClanica::Turska, "12",
-     bezHrvPoslodavca + "+POSLODAVAC_TURSKA +ADRESA_TURSKA +SRODSTVO " + kaoBelgijaPrijava},
+    {TClanica::Turska, "12", bezHrvPoslodavca + "+POSLODAVAC_TURSKA +ADRESA_TURSKA +SRODSTVO " + kaoBelgijaPrijava},
     {TClanica::Turska, "34", bezHrvPoslodavca + "+POSLODAVAC_TURSKA +ADRESA_TURSKA +SRODSTVO " + kaoBelgijaOdjava},
 };
 

@@ -37,8 +37,8 @@ Variant vezana(const TUpitIzvjestaja &u, const char *ime)
 
 TEST(UpitIzvjestaja, PlaceholdersBecomeBindVariablesByWholeName)
 {
-    const std::vector<TParametar> p = {parametar("DAT", tpDatum, "01.03.2026"),
-                                       parametar("DATUM", tpDatum, "", ""), parametar("ime", tpTekst, "O'NEIL", "*")};
+    const std::vector<TParametar> p = {parametar("DAT", tpDatum, "01.03.2026"), parametar("DATUM", tpDatum, "", ""),
+                                       parametar("ime", tpTekst, "O'NEIL", "*")};
     const TUpitIzvjestaja u = VeziParametre({"WHERE", "      ((:defDAT) OR (T.datum >= :DAT))",
                                              "AND   ((:DEFDATUM) OR (T.datum < :datum)) AND T.ime = :IME",
                                              "AND   T.x = ':DAT' AND T.y = :NEPOZNAT", "AND   :defime"},
@@ -93,17 +93,23 @@ TEST(UpitIzvjestaja, EachTypeTakesItsValuesAndRefusesOthers)
 
 TEST(UpitIzvjestaja, ThePeriodGoesBeforeTheExistingConditions)
 {
-    const std::vector<String> upit = {"SELECT", "      T.ime AS \"Ime\"", "FROM", "      izvtest T,",
-                                      "      opcine O", "WHERE", "      (T.a = 1) OR", "      (T.b = 2)",
-                                      "ORDER BY", "      \"Ime\" ASC"};
+    const std::vector<String> upit = {"SELECT",
+                                      "      T.ime AS \"Ime\"",
+                                      "FROM",
+                                      "      izvtest T,",
+                                      "      opcine O",
+                                      "WHERE",
+                                      "      (T.a = 1) OR",
+                                      "      (T.b = 2)",
+                                      "ORDER BY",
+                                      "      \"Ime\" ASC"};
     const TDateTime od = EncodeDate(2026, 3, 1), do_ = EncodeDate(2026, 3, 31) + 0.5;
     TUpitIzvjestaja u{upit, {}};
     ASSERT_TRUE(DodajPeriod(u, od, do_));
-    EXPECT_EQ(u.Linije, (std::vector<String>{"SELECT", "      T.ime AS \"Ime\"", "FROM", "      izvtest T,",
-                                             "      opcine O",
-                                             "WHERE (((T.SYSDATUM >= :IZV_OD) AND (T.SYSDATUM < :IZV_DO))) AND (",
-                                             "      (T.a = 1) OR", "      (T.b = 2)", "      )", "ORDER BY",
-                                             "      \"Ime\" ASC"}));
+    EXPECT_EQ(u.Linije, (std::vector<String>{
+                            "SELECT", "      T.ime AS \"Ime\"", "FROM", "      izvtest T,", "      opcine O",
+                            "WHERE (((T.SYSDATUM >= :IZV_OD) AND (T.SYSDATUM < :IZV_DO))) AND (", "      (T.a = 1) OR",
+                            "      (T.b = 2)", "      )", "ORDER BY", "      \"Ime\" ASC"}));
     EXPECT_EQ(vezana(u, "IZV_OD"), Variant(od));
     EXPECT_EQ(vezana(u, "IZV_DO"), Variant(EncodeDate(2026, 4, 1))) << "the day after do";
 
@@ -112,13 +118,22 @@ TEST(UpitIzvjestaja, ThePeriodGoesBeforeTheExistingConditions)
         bool Od, Do;
         std::vector<String> Ocekivano;
     } slucajevi[] = {
-        {{"SELECT x", "FROM", "      izvtest T", "GROUP BY", "      x", "ORDER BY", "      x"}, true, false,
+        {{"SELECT x", "FROM", "      izvtest T", "GROUP BY", "      x", "ORDER BY", "      x"},
+         true,
+         false,
          {"SELECT x", "FROM", "      izvtest T", "WHERE (T.SYSDATUM >= :IZV_OD)", "GROUP BY", "      x", "ORDER BY",
           "      x"}},
-        {{"SELECT x", "FROM", "      izvtest T", "ORDER BY x"}, false, true,
+        {{"SELECT x", "FROM", "      izvtest T", "ORDER BY x"},
+         false,
+         true,
          {"SELECT x", "FROM", "      izvtest T", "WHERE (T.SYSDATUM < :IZV_DO)", "ORDER BY x"}},
-        {{"SELECT x", "FROM", "      izvtest"}, true, false, {"SELECT x", "FROM", "      izvtest", "WHERE (izvtest.SYSDATUM >= :IZV_OD)"}},
-        {{"SELECT x", "FROM", "      izvtest T", "WHERE T.a = 1"}, false, false,
+        {{"SELECT x", "FROM", "      izvtest"},
+         true,
+         false,
+         {"SELECT x", "FROM", "      izvtest", "WHERE (izvtest.SYSDATUM >= :IZV_OD)"}},
+        {{"SELECT x", "FROM", "      izvtest T", "WHERE T.a = 1"},
+         false,
+         false,
          {"SELECT x", "FROM", "      izvtest T", "WHERE T.a = 1"}},
     };
     for (const auto &s : slucajevi) {

@@ -73,7 +73,8 @@ TEST_F(VrsteIndikatora, ActiveKindsOrAllWithTheirCounter)
     TVrstIndikForm *f = otvori();
     testkit::screenshot(f, "vrste-indikatora");
     EXPECT_TRUE(f->RadioButton1->Checked());
-    EXPECT_EQ(brojac(f).toUtf8(), inddb::vrijednost("select count(*) from developer.vrsteindikatora where indv_status = '1'"));
+    EXPECT_EQ(brojac(f).toUtf8(),
+              inddb::vrijednost("select count(*) from developer.vrsteindikatora where indv_status = '1'"));
     EXPECT_FALSE(vrste()->Locate("INDV_ID", 203, {}));  // the inactive third item
     EXPECT_FALSE(f->btnTest->Enabled());
     EXPECT_TRUE(f->DBEditNaziv->ReadOnly());
@@ -115,11 +116,13 @@ TEST_F(VrsteIndikatora, NewKindIsCheckedAndSavedOnOneLine)
     f->DBMemoUpit->SetText("select count(*)\r\nfrom vrsteindikatora\nwhere indv_status = '1'");
     EXPECT_TRUE(poruke([&] { klik(f, nbPost); }).empty());
     EXPECT_EQ(vrste()->State(), dsBrowse);
-    EXPECT_EQ(inddb::vrijednost("select indv_naziv || ' / ' || indv_stavka || ' / ' || indv_status || ' / ' || "
-                                "korisnik || ' / ' || (sysdatum is not null) || ' | ' || indv_sqlupit "
-                                "from developer.vrsteindikatora where indv_id = 1001"),
-              "Nova vrsta / Stavka / 1 / OPERATER / true | select count(*) from vrsteindikatora where indv_status = '1'");
-    EXPECT_EQ(brojac(f).toUtf8(), inddb::vrijednost("select count(*) from developer.vrsteindikatora where indv_status = '1'"));
+    EXPECT_EQ(
+        inddb::vrijednost("select indv_naziv || ' / ' || indv_stavka || ' / ' || indv_status || ' / ' || "
+                          "korisnik || ' / ' || (sysdatum is not null) || ' | ' || indv_sqlupit "
+                          "from developer.vrsteindikatora where indv_id = 1001"),
+        "Nova vrsta / Stavka / 1 / OPERATER / true | select count(*) from vrsteindikatora where indv_status = '1'");
+    EXPECT_EQ(brojac(f).toUtf8(),
+              inddb::vrijednost("select count(*) from developer.vrsteindikatora where indv_status = '1'"));
 }
 
 TEST_F(VrsteIndikatora, TestSaysWhetherTheQueryIsSoundAndChangesNothing)

@@ -85,7 +85,7 @@ TEST(DatumFje, ReadsTypedDates)
         {"DD/MM/YYYY", "05.03.2026", day(2026, 3, 5)},
         {"DD/MM/YYYY", "05.03.0026", day(2026, 3, 5)},
         {"DD/MM/YYYY", "05.03.1999", day(1999, 3, 5)},
-        {"DD/MM/YYYY", "5.3.", day(2026, 3, 5)},        // free: no year is this year
+        {"DD/MM/YYYY", "5.3.", day(2026, 3, 5)},  // free: no year is this year
         {"DD/MM/YYYY", " 5 . 3 . 99", day(1999, 3, 5)},
         {"MM/DD/YYYY", "03.05.2026", day(2026, 3, 5)},
         {"YYYY/MM/DD", "2026.03.05", day(2026, 3, 5)},

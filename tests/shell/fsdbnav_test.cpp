@@ -236,8 +236,8 @@ int focusOutlinePixels(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) == b.pixel(x, y))
                 continue;
-            const bool onOutline = (x == 3 || x == right) ? (y >= 3 && y <= bottom)
-                                 : (y == 3 || y == bottom) && x >= 3 && x <= right;
+            const bool onOutline =
+                (x == 3 || x == right) ? (y >= 3 && y <= bottom) : (y == 3 || y == bottom) && x >= 3 && x <= right;
             if (!onOutline)
                 return -1;
             ++count;

@@ -31,17 +31,13 @@ TEST(LanguageFile, ScramblesShortStringsOnly)
 
 class LanguageFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path()
-                                / ("zepik_lng_" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zepik_lng_" + std::to_string(::getpid()));
     String path = String((dir / "zepik_ba.lng").string());
 
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    void writeBytes(const std::string &bytes)
-    {
-        std::ofstream(path.toUtf8(), std::ios::binary) << bytes;
-    }
+    void writeBytes(const std::string &bytes) { std::ofstream(path.toUtf8(), std::ios::binary) << bytes; }
 };
 
 TEST_F(LanguageFileTest, RoundTripKeepsTextsAcceleratorsAndMarks)
@@ -183,10 +179,9 @@ std::string scrambled(std::string s)
 TEST_F(LanguageFileTest, OldVersionsKeepTheAmpersandInTheirTexts)
 {
     // Version 01.1: a long hint reference, no accelerator bits, no new marks.
-    writeBytes(std::string("\x07LFv01.1") + "\x1D\x04" + "\x03x.l" + u32(2)
-               + scrambled("&Izlaz") + scrambled("Pomo\xe6") + u32(1) + scrambled("F")
-               + scrambled("TF") + u32(0) + u32(1) + scrambled("btn") + scrambled("TButton")
-               + u32(1) + u32(2) + u32(0) + u32(0));
+    writeBytes(std::string("\x07LFv01.1") + "\x1D\x04" + "\x03x.l" + u32(2) + scrambled("&Izlaz") +
+               scrambled("Pomo\xe6") + u32(1) + scrambled("F") + scrambled("TF") + u32(0) + u32(1) + scrambled("btn") +
+               scrambled("TButton") + u32(1) + u32(2) + u32(0) + u32(0));
     TFormList model;
     ASSERT_TRUE(model.LoadFromFile(path));
     EXPECT_EQ(model.LanguageId, 0x041D);
@@ -206,11 +201,11 @@ TEST_F(LanguageFileTest, RefusesBadSignaturesAndMissingFiles)
         writeBytes(std::string(signature) + std::string(20, '\0'));
         EXPECT_FALSE(model.LoadFromFile(path)) << signature;
     }
-    writeBytes(std::string("\x07LFv01.3") + "\x1D\x04" + std::string(1, '\0') + u32(0) + u32(1)
-               + scrambled("F") + scrambled("TF") + u32(0) + u32(1) + scrambled("c")
-               + scrambled("TLabel") + u32(0) + u32(0) + u32(0) + u32(2) + u32(0) + "\x01\x02");
+    writeBytes(std::string("\x07LFv01.3") + "\x1D\x04" + std::string(1, '\0') + u32(0) + u32(1) + scrambled("F") +
+               scrambled("TF") + u32(0) + u32(1) + scrambled("c") + scrambled("TLabel") + u32(0) + u32(0) + u32(0) +
+               u32(2) + u32(0) + "\x01\x02");
     EXPECT_FALSE(model.LoadFromFile(path));  // an item reference cut short
-    EXPECT_EQ(model.Count(), 1);              // what was read stays
+    EXPECT_EQ(model.Count(), 1);             // what was read stays
 }
 
 }  // namespace

@@ -48,10 +48,7 @@ protected:
         }
     }
 
-    static String file(const char *code)
-    {
-        return ExtractFilePath(ParamStr(0)) + "test_shell_" + code + ".lng";
-    }
+    static String file(const char *code) { return ExtractFilePath(ParamStr(0)) + "test_shell_" + code + ".lng"; }
 
     // A language file with one form record: its caption and, per component, the texts of
     // its caption (slot -1) and entries (0 and up).
@@ -59,8 +56,8 @@ protected:
         const char *name, *className;
         std::vector<const char *> texts;  // caption first, then the entries
     };
-    void writeForm(const char *code, std::uint16_t id, const char *name, const char *className,
-                   const char *caption, const std::vector<Component> &components)
+    void writeForm(const char *code, std::uint16_t id, const char *name, const char *className, const char *caption,
+                   const std::vector<Component> &components)
     {
         TFormList model;
         model.LanguageId = id;
@@ -110,7 +107,10 @@ TEST_F(LocaliseTest, SetLanguageLoadsAndAppliesItsFile)
     writeEnglish("hr", 0x0809);
     start();
     int stored = -1;
-    Localisation->StoreLanguage = [&](int index) { stored = index; return true; };
+    Localisation->StoreLanguage = [&](int index) {
+        stored = index;
+        return true;
+    };
     Localisation->SetLanguage(0x0809);
     EXPECT_EQ(Localisation->CurrentLanguage(), 1);
     EXPECT_EQ(stored, 1);
@@ -381,7 +381,8 @@ TEST_F(LocaliseTest, AMaximisedMdiChildIsRefreshedAfterALanguageChange)
     EXPECT_EQ(maximised->WindowState(), wsMaximized);
     EXPECT_TRUE(maximised->BorderIcons().Contains(biSystemMenu));
     EXPECT_TRUE(TCustomFormPrivate::get(maximised)->window()->windowFlags().testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_EQ(TCustomFormPrivate::get(maximised)->window()->size(), TCustomFormPrivate::get(maximised)->window()->parentWidget()->size());
+    EXPECT_EQ(TCustomFormPrivate::get(maximised)->window()->size(),
+              TCustomFormPrivate::get(maximised)->window()->parentWidget()->size());
     testkit::screenshot(frame, "localise-mdi-maximised");
 
     // In its normal size the child only takes the texts.

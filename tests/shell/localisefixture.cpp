@@ -34,10 +34,7 @@ TFormGlavna::TFormGlavna(TComponent *owner) : TForm(owner)
     bezImena = new TTekst(this, "", "Bez imena");
 }
 
-TFormPrazna::TFormPrazna(TComponent *owner) : TForm(owner)
-{
-    new TTekst(this, "lblTekst", "Tekst");
-}
+TFormPrazna::TFormPrazna(TComponent *owner) : TForm(owner) { new TTekst(this, "lblTekst", "Tekst"); }
 
 TFormDruga::TFormDruga(TComponent *owner) : TForm(owner)
 {

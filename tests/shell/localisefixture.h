@@ -34,10 +34,7 @@ public:
 // A caption only inside a sub-object, and entries in a collection.
 class TKolone : public TComponent {
 public:
-    TKolone(TComponent *owner, const char *name) : TComponent(owner)
-    {
-        SetName(name);
-    }
+    TKolone(TComponent *owner, const char *name) : TComponent(owner) { SetName(name); }
     TNaslov Title;
     TCollection Columns{TCollection::itemClass<TKolona>()};
 };

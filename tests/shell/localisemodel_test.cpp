@@ -10,9 +10,8 @@ TEST(LocaliseModel, ExtractsTheFirstSingleAmpersand)
         const char *text, *rest;
         int position;
     } cases[] = {
-        {"&Izlaz", "Izlaz", 1}, {"Iz&laz", "Izlaz", 3}, {"A&&B", "A&&B", 0},
-        {"Kraj&", "Kraj&", 0},  {"a&&&b", "a&&b", 4},   {"&", "&", 0},
-        {"", "", 0},
+        {"&Izlaz", "Izlaz", 1}, {"Iz&laz", "Izlaz", 3}, {"A&&B", "A&&B", 0}, {"Kraj&", "Kraj&", 0},
+        {"a&&&b", "a&&b", 4},   {"&", "&", 0},          {"", "", 0},
     };
     for (const Case &c : cases) {
         String text = c.text;

@@ -18,8 +18,7 @@ namespace {
 
 class LogTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path()
-                                / ("zepik_log_" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zepik_log_" + std::to_string(::getpid()));
     String file = String((dir / "zepik.log").string());
     testkit::FixedClock clock{EncodeDate(2005, 1, 1)};
 
@@ -29,10 +28,7 @@ protected:
         PostaviDatotekuLoga(file);
         PostaviNivoLoga(3);
     }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string contents(const String &name) const
     {
@@ -58,7 +54,7 @@ TEST_F(LogTest, LevelsSwitchTheChannels)
         int argument, level;
         bool one, two, three;
     } cases[] = {
-        {1, 1, true, true, true},    {2, 2, false, true, true},  {3, 3, false, false, true},
+        {1, 1, true, true, true},    {2, 2, false, true, true},   {3, 3, false, false, true},
         {4, 4, false, false, false}, {0, 4, false, false, false}, {7, 4, false, false, false},
     };
     for (const Case &c : cases) {
@@ -87,11 +83,11 @@ TEST_F(LogTest, DetailWritersNeedExactlyLevelThree)
     EXPECT_FALSE(ZapisiSlogULog(nullptr));
     ZapisiGreskuSlogaULog(nullptr, "ORA-00001");
     const std::string head = "*** 1.1.2005. 0:0:0 ";
-    EXPECT_EQ(log(), head + "******ERROR*******  Unit: DMOsigLica, Procedura: "
-                         "TDataModule1.DataModule1Create, (Greska: Greška\nORA-00001), PODACI: \n"
-                         + head + "Unit: Main, Procedura: FormShow, Podaci: x=1\n"
-                         + head + " Data set je prazan !!!\n"
-                         + head + "******ERROR******* (ORA-00001)  ***PODACI:   Data set je prazan !!!\n");
+    EXPECT_EQ(log(), head +
+                         "******ERROR*******  Unit: DMOsigLica, Procedura: "
+                         "TDataModule1.DataModule1Create, (Greska: Greška\nORA-00001), PODACI: \n" +
+                         head + "Unit: Main, Procedura: FormShow, Podaci: x=1\n" + head + " Data set je prazan !!!\n" +
+                         head + "******ERROR******* (ORA-00001)  ***PODACI:   Data set je prazan !!!\n");
 }
 
 TEST_F(LogTest, RecordLinesDumpTheCurrentRecord)
@@ -115,10 +111,10 @@ TEST_F(LogTest, RecordLinesDumpTheCurrentRecord)
     EXPECT_TRUE(ZapisiSlogULog(&banke));
 
     const std::string head = "*** 1.1.2005. 0:0:0 ";
-    EXPECT_EQ(log(), head + "INSERT INTO QueryBanke vrijednosti: ID=7, NAZIV=Union, SYSDATUM=05.03.2004\n"
-                         + head + "******ERROR******* (ORA-00001)  ***PODACI:  EDIT IN QueryBanke "
-                                  "vrijednosti: ID=7, NAZIV=, SYSDATUM=05.03.2004\n"
-                         + head + "   ID=7, NAZIV=Union, SYSDATUM=05.03.2004\n");
+    EXPECT_EQ(log(), head + "INSERT INTO QueryBanke vrijednosti: ID=7, NAZIV=Union, SYSDATUM=05.03.2004\n" + head +
+                         "******ERROR******* (ORA-00001)  ***PODACI:  EDIT IN QueryBanke "
+                         "vrijednosti: ID=7, NAZIV=, SYSDATUM=05.03.2004\n" +
+                         head + "   ID=7, NAZIV=Union, SYSDATUM=05.03.2004\n");
 }
 
 TEST_F(LogTest, RecordValuesByFieldKind)

@@ -17,7 +17,11 @@ String replaced(const char *text, const char *find, const char *replacement, int
 
 TEST(ZamijeniTekst, FlagsSelectCaseWordAndCount)
 {
-    struct Case { const char *text, *find, *replacement; int flags; const char *expected; };
+    struct Case {
+        const char *text, *find, *replacement;
+        int flags;
+        const char *expected;
+    };
     const Case cases[] = {
         {"Abc abc ABC", "abc", "x", 0, "x abc ABC"},
         {"Abc abc ABC", "abc", "x", ztSvaPojavljivanja, "x x x"},
@@ -66,17 +70,18 @@ TEST(TekstUBroj, ReadsWithTheLocaleSeparatorAndNeverRaises)
 
 TEST(JMBG, CheckDigitRule)
 {
-    struct Case { const char *jmbg; bool valid; };
+    struct Case {
+        const char *jmbg;
+        bool valid;
+    };
     const Case cases[] = {
-        {"0101990100005", true},     // S = 61, m = 6: 11 - 6
-        {"0101990100007", false},
-        {"0101 990 100 005", true},  // blanks are ignored
-        {"010199010000", false},     // twelve digits
-        {"0200000000001", true},     // S = 12, m = 1: the check digit is 1
-        {"0200000000000", false},
-        {"2000040000000", true},     // S = 22, m = 0
-        {"3000000000001", true},     // S = 21, m = 10: 11 - 10
-        {"A000000000000", true},     // a letter counts as 0
+        {"0101990100005", true},                               // S = 61, m = 6: 11 - 6
+        {"0101990100007", false}, {"0101 990 100 005", true},  // blanks are ignored
+        {"010199010000", false},                               // twelve digits
+        {"0200000000001", true},                               // S = 12, m = 1: the check digit is 1
+        {"0200000000000", false}, {"2000040000000", true},     // S = 22, m = 0
+        {"3000000000001", true},                               // S = 21, m = 10: 11 - 10
+        {"A000000000000", true},                               // a letter counts as 0
         {"1000000000000", false},
     };
     for (const Case &c : cases)

@@ -126,7 +126,10 @@ std::vector<Token> tokenize(const std::string &s)
 
 bool classKey(const std::string &t) { return t == "class" || t == "struct" || t == "union" || t == "enum"; }
 
-bool identifier(const std::string &t) { return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_'); }
+bool identifier(const std::string &t)
+{
+    return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
+}
 
 // Skips [[...]] and alignas(...) from position i of the statement.
 size_t skipAttributes(const std::vector<Token> &st, size_t i)
@@ -222,7 +225,8 @@ void scan(const fs::path &root, const fs::path &file, std::map<std::string, std:
                 scopes.pop_back();
             statement.clear();
         } else if (token.text == "{") {
-            const auto ns = std::find_if(statement.begin(), statement.end(), [](const Token &t) { return t.text == "namespace"; });
+            const auto ns =
+                std::find_if(statement.begin(), statement.end(), [](const Token &t) { return t.text == "namespace"; });
             if (ns != statement.end()) {
                 std::string path;
                 for (auto t = ns + 1; t != statement.end(); ++t)
