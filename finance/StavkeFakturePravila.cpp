@@ -350,7 +350,7 @@ bool TStavkeFaktureForm::CheckFields()
     // the amounts only once every code, the approval and the required column passed
     if (poruka.IsEmpty())
         for (const TPoljeStavke &p : opis_.Polja) {
-            const Currency najvise = p.Granica ? Currency(p.Granica) : granica;
+            const Currency najvise = p.Granica != 0 ? Currency(p.Granica) : granica;
             if (p.Vrsta == TVrstaPolja::Iznos && p.Rijec && vrijednostIznosa(Kolona(p.Kolona)) > najvise)
                 greska(Polje(p.FokusGranice ? p.FokusGranice : p.Ime), Format(opis_.PorukaGranica, {p.Rijec}));
         }
