@@ -1,5 +1,6 @@
 #include "finance/ReceptiRef.h"
 
+#include "dataaccess/OciQuery.h"
 #include "finance/DMFinansije.h"
 #include "finance/IznosiStavki.h"
 #include "finance/PoljaStavki.h"

@@ -68,7 +68,7 @@ double IznosNaknade(double brojSati, double osnovica, double postotak)
         decimale += f.decimale;
     }
     if (!tocno || decimale > 38)  // far past any pay
-        return std::round(static_cast<long double>(brojSati) * osnovica * postotak) / 100;
+        return static_cast<double>(std::round(static_cast<long double>(brojSati) * osnovica * postotak) / 100);
     // with `decimale` places the product counts the compensation's cents (the percentage's
     // hundredth and the cent cancel)
     return zaokruzeno(proizvod, DesetNa(decimale), 2);

@@ -140,7 +140,7 @@ TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String
     return b;
 }
 
-TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag,
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, intptr_t tag,
                           const char *name)
 {
     TSpeedButton *b = NovoBrzoDugme(owner, parent, name ? name : "", "...", hint, left, top, 23, 21);

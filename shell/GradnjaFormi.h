@@ -5,6 +5,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <tuple>
 
@@ -59,7 +60,7 @@ TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, b
 TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption,
                             const String &hint, int left, int top, int width, int height);
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
-TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, int tag,
+TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, intptr_t tag,
                           const char *name = nullptr);
 // An edit of the data source's field at that place (21 pixels high).
 TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
