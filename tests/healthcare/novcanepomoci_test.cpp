@@ -163,9 +163,13 @@ TEST_F(NovcanePomoci, PaymentsAreEnteredInTheirWindowAndTheTotalFollows)
     naOdluku(f, "R-2");
     klik(f->DBNavigator1, nbEdit);
     ASSERT_EQ(odluke()->State(), dsEdit);
-    WhenModal<TNovcane_pomoci_FRM> nista([](TNovcane_pomoci_FRM *d) { d->Close(); });
-    f->Button2->Click();
-    EXPECT_EQ(NadjiFormu<TNovcane_pomoci_FRM>(), nullptr) << "no payments while the decision is edited";
+    {
+        // disarmed before the next step: a step left waiting would take the payments window
+        // the next click opens
+        WhenModal<TNovcane_pomoci_FRM> nista([](TNovcane_pomoci_FRM *d) { d->Close(); });
+        f->Button2->Click();
+        EXPECT_EQ(NadjiFormu<TNovcane_pomoci_FRM>(), nullptr) << "no payments while the decision is edited";
+    }
     odluke()->Cancel();
 
     bool prikazano = false;
