@@ -9,6 +9,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
 #include "platform/ui/app.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
@@ -46,6 +47,21 @@ String neotvoreniUpit(const TDioKartona &dio)
         if (!upit->Active())
             return upit->Name();
     return String();
+}
+
+// The first list the clerk sees inside `kontrola`; null when it shows none.
+TDBGrid *prikazanaLista(TWinControl *kontrola)
+{
+    for (int i = 0; i < kontrola->ControlCount(); ++i) {
+        auto *dijete = dynamic_cast<TWinControl *>(kontrola->Controls(i));
+        if (!dijete || !dijete->Showing())
+            continue;
+        if (auto *lista = dynamic_cast<TDBGrid *>(dijete))
+            return lista;
+        if (TDBGrid *lista = prikazanaLista(dijete))
+            return lista;
+    }
+    return nullptr;
 }
 
 TPravaNaTabelu pravaNa(const char *tabela)
@@ -137,6 +153,11 @@ void TKartonForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
         Key = 0;
         return;
     }
+    if ((Key == VK_PRIOR || Key == VK_NEXT) && Shift.Empty()) {
+        if (listaj(Key))
+            Key = 0;
+        return;
+    }
     if (Shift != opis_.UzTipku)
         return;
     for (size_t i = 0; i < opis_.Stranice.size(); ++i)
@@ -151,6 +172,27 @@ void TKartonForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
     for (const TStranicaKartona &stranica : opis_.Stranice)
         if (oznacenoSlovo(stranica.Naslov) == Key)
             Key = 0;
+}
+
+// PgUp and PgDn belong to the tab shown, wherever the focus is on the card: they page its list,
+// or step through the registrations in force, rather than reach past them.
+bool TKartonForm::listaj(WORD Key)
+{
+    if (dynamic_cast<TDBGrid *>(ActiveControl()))
+        return false;  // a list with the focus pages itself
+    TTabSheet *stranica = PageControl1->ActivePage();
+    if (stranica == StranicaPrijava()) {
+        if (!DBNavigator2->Showing() || !DBNavigator2->Enabled())
+            return false;
+        DBNavigator2->BtnClick(Key == VK_PRIOR ? nbPrior : nbNext);
+        return true;
+    }
+    TDBGrid *lista = stranica ? prikazanaLista(stranica) : nullptr;
+    // a row being entered on the tab is left to its own keys, never saved by a move
+    if (!lista || !lista->Enabled() || !lista->DataSource() || uUnosu(lista->DataSource()->DataSet()))
+        return false;
+    lista->KeyDown(Key, {});
+    return true;
 }
 
 bool TKartonForm::UzIzbor(const std::function<bool()> &izbor) { return isticanje_->UzIzbor(izbor); }

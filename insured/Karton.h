@@ -336,6 +336,8 @@ private:
     void poveziDogadjaje();
 
     // --- Karton.cpp ---
+    // PgUp or PgDn on the tab shown; false when it has nothing they move.
+    bool listaj(WORD Key);
     // The registrations in force read again for the personal number, their count and the tab
     // shown filled.
     void ucitajVazecePrijave();

@@ -105,6 +105,18 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
 
     pickTheFirst(program, main, "^Kantoni", "izvjestaj-izbor-kantona");
     screenshot("izvjestaj-parametar");
+    // Alt+S is the window's own "Printer &setup", not the main menu's "&Sistemski poslovi": the
+    // printer's set-up opens, and Escape leaves the report as it was.
+    keys({"alt+s"});
+    const Window postavke = expectWindow(program.pid(), "^(Podešavanje štampača|Print Setup)$");
+    ASSERT_TRUE(postavke);
+    screenshot("izvjestaj-printer-setup");
+    focus(postavke);
+    keys({"Escape"});
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^(Podešavanje štampača|Print Setup)$", IzvjestajiPatience));
+    focus(main);
+    settle();
+    screenshot("izvjestaj-printer-setup-zatvoren");
     keys({"alt+e"});  // "Izlaz na &ekran"
     const Window preview = expectWindow(program.pid(), "^Print Preview$");
     ASSERT_TRUE(preview);

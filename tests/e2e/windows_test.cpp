@@ -23,6 +23,8 @@ namespace {
 
 // The program's process, for the dialogs a path waits for.
 long programPid();
+// Whether the desk is empty again, as the session found it, within the path's patience.
+bool deskEmpty();
 
 // How long a path waits at most for what the program is to show or write: on two loaded cores
 // a save or a computation may take many seconds. Every wait ends as soon as its condition holds.
@@ -435,6 +437,16 @@ void novaFaktura(const std::string &broj, const std::string &stranka)
     keys({"Return", "Return", "Return"});  // past the description and the account
     type("250,50");
     screenshot("faktura-" + broj + "-upisana");
+    // Tab and Return move on from the amount (which then shows as money), Shift+Tab comes back.
+    for (const char *dalje : {"Tab", "Return"}) {
+        const QImage uIznosu = screen();
+        keys({dalje});
+        EXPECT_TRUE(waitForChange(uIznosu, Patience)) << dalje << " moves on from the amount";
+        settle();
+        keys({"shift+Tab"});
+        settle();
+    }
+    screenshot("faktura-" + broj + "-iznos");
     keys({"F8"});
 }
 
@@ -485,7 +497,8 @@ void likvidiraj(const std::string &snimak)
 }
 
 // "Fakture iz zdr.ustanove", the items: two services of one person by the fast entry, the second
-// taking over the date, the person and the diagnosis; then the invoice is approved for payment.
+// taking over the person and the diagnosis, and a date of its own typed as soon as it starts; then
+// the invoice is approved for payment.
 void stavkeFaktureZdrUstanove()
 {
     focus(waitForWindow(programPid(), MainTitle));  // the browser closed left the keyboard nowhere
@@ -498,7 +511,8 @@ void stavkeFaktureZdrUstanove()
     type("A09");
     keys({"Return"});
     usluga("201101", "200", 1);
-    screenshot("uputnice-druga");  // the person and diagnosis carried over
+    screenshot("uputnice-druga");  // the date, person and diagnosis carried over
+    type("09.03.2024");            // typed at once, it replaces the date carried over
     keysOneByOne({"Return", "Return", "Return", "Return", "Return", "Return"});  // on to the switch
     usluga("101101", "50,50", 1);
     keys({"alt+z"});  // "&Završi unos": the blank third item goes
@@ -520,6 +534,14 @@ void stavkeFaktureDrugogKantona()
     screenshot("uputnice-drugi-kanton");
     keys({"alt+z"});
     settle();
+    // Ctrl+F4 closes the items window, a child of the frame, and then its invoice.
+    const QImage stavke = screen();
+    keys({"ctrl+F4"});
+    EXPECT_TRUE(waitForChange(stavke, Patience)) << "the items window closed";
+    settle();
+    screenshot("uputnice-drugi-kanton-zatvorene");
+    keys({"ctrl+F4"});
+    EXPECT_TRUE(deskEmpty()) << "the invoice closed too: " << screenshot("faktura-drugi-kanton-zatvorena");
 }
 
 // Leaving the fund's amount of a new item saves it and starts the next: the keyboard waits for
@@ -797,6 +819,19 @@ void kartonOsiguranika()
     settle();
     EXPECT_EQ(stackingOrder().back().id, top) << "no menu opened";
     screenshot("karton-domacih-osiguranih-lica-lijecnik");
+
+    // PgDn and PgUp page the list of "3 - Sve prijave", the focus still in the header; the person
+    // stays.
+    keysOneByOne({"alt+3"});
+    click(waitForWindow(programPid(), MainTitle), 315, 61);  // into the surname
+    settle();
+    for (const char *tipka : {"Next", "Prior"}) {
+        const QImage prije = screen();
+        keys({tipka});
+        EXPECT_TRUE(waitForChange(prije, 5s)) << tipka << " moves the list's row";
+        settle();
+        screenshot(std::string("karton-domacih-osiguranih-lica-sve-prijave-") + tipka);
+    }
 }
 
 // The foreign cards: a member of a registration abroad loaded by his personal number, and a
@@ -1484,7 +1519,14 @@ const WindowPath paths[] = {
      " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,"
      " osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1) values ('4299000000002',"
      " '2403975170017', '2403975170017', date '2020-02-03', date '2020-02-01', '00017', 40, 1, 'A', '10101',"
-     " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE');" +
+     " 'OPERATER', timestamp '2020-02-03 10:00:00', 'BH OSIGURANO LICE');"
+     // and at it before, until 2019
+     "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,"
+     " tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojprijave,"
+     " tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum,"
+     " atribut1) values ('4299000000002', '2403975170017', '2403975170017', date '2015-01-05', date '2015-01-01',"
+     " date '2019-12-31', '00015', 40, 1, 'A', '10101', 'OPERATER', timestamp '2015-01-05 10:00:00',"
+     " 'BH OSIGURANO LICE');" +
          KartonDokumentiSetup},
     {"KartonInoOsiguranika1", "karton-ino-osiguranika",
      [] {
@@ -1966,9 +2008,11 @@ const WindowPath paths[] = {
      },
      "select dok_broj || ' / ' || vrstedok_dokv_id || ' / ' || komitenti_kom_id || ' / ' || dok_iznos || ' / ' || "
      "korisnik || ' / ' || dok_likvidiran || ' / ' || (select string_agg(zdrusluge_usl_id || ' ' || "
-     "osiguranici_osig_id || ' ' || upu_placazavod, ', ' order by upu_id) from developer.uputnice "
-     "where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = 'E2E-BB-1'",
-     "E2E-BB-1 / BB / 0791201 / 250.50 / OPERATER / 1 / 201101 2101975170013 200.00, 101101 2101975170013 50.50",
+     "osiguranici_osig_id || ' ' || upu_placazavod || ' ' || to_char(upu_pocdatum, 'DD.MM.YYYY'), ', ' order by "
+     "upu_id) from developer.uputnice where dokumenti_dok_id = dok_id) from developer.dokumenti where dok_broj = "
+     "'E2E-BB-1'",
+     "E2E-BB-1 / BB / 0791201 / 250.50 / OPERATER / 1 / 201101 2101975170013 200.00 10.03.2024, 101101 "
+     "2101975170013 50.50 09.03.2024",
      "OPERATER", nullptr, FaktureSetup + UputniceSetup},
     {"FakturaDrugiKanton1", "faktura-drugi-kanton",
      [] {
@@ -2375,6 +2419,7 @@ const WindowPath paths[] = {
 // is another operator's: the operator at the main window, with the settings of a first run behind.
 class MainMenu : public ::testing::TestWithParam<WindowPath> {
     friend long programPid();
+    friend bool deskEmpty();
 
 protected:
     static void TearDownTestSuite() { endSession(); }
@@ -2424,6 +2469,8 @@ protected:
 };
 
 long programPid() { return MainMenu::program->pid(); }
+
+bool deskEmpty() { return deskLooksLike(MainMenu::mainWindow, MainMenu::emptyDesk, Patience); }
 
 TEST_P(MainMenu, OpensFromItsItemAndSavesWhatTheOperatorEnters)
 {

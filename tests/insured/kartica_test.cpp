@@ -98,6 +98,41 @@ TEST_F(Kartica, TwoRegistrationsInForceShowTheirNavigatorTheLastRowAndTheSumOfHo
     EXPECT_TRUE(f->dbeMatbrobveznika->ReadOnly());
 }
 
+// PgUp and PgDn act on the tab shown, the focus still in the header: they step through the
+// registrations in force on tab 2 and page the list of all registrations on tab 3; the person
+// stays.
+TEST_F(Kartica, PageKeysMoveTheRowsOfTheTabShownNotThePerson)
+{
+    prijavedb::osoba(Nosilac);
+    dodajPrijavu(Obveznik, Nosilac, Nosilac, "current_date - 30", "current_date - 30", "null", "20");
+    dodajPrijavu(Obveznik2, Nosilac, Nosilac, "current_date - 20", "current_date - 20", "null", "20");
+    for (int i = 1; i <= 3; ++i)
+        dodajPrijavu(Obveznik, Nosilac, Nosilac, "current_date - " + std::to_string(400 * i),
+                     "current_date - " + std::to_string(400 * i), "current_date - " + std::to_string(400 * i - 300),
+                     "40");
+    ucitaj(Nosilac);
+    const String osoba = f->dbeJMBG->Text();
+    f->dbePrezimeosiglica->SetFocus();
+
+    stranica('2');
+    ASSERT_EQ(prijave()->RecNo(), 2);
+    kljuc(VK_PRIOR, {});
+    EXPECT_EQ(prijave()->RecNo(), 1) << "PgUp: the registration in force before";
+    kljuc(VK_NEXT, {});
+    EXPECT_EQ(prijave()->RecNo(), 2) << "PgDn: the one after";
+
+    stranica('3');
+    TDataSet *sve = f->Upiti().SvePrijaveOsigLicaQuery;
+    ASSERT_EQ(sve->RecordCount(), 5);
+    sve->First();
+    kljuc(VK_NEXT, {});
+    EXPECT_TRUE(sve->Eof() || sve->RecNo() == 5) << "PgDn pages the list of all registrations: " << sve->RecNo();
+    kljuc(VK_PRIOR, {});
+    EXPECT_EQ(sve->RecNo(), 1);
+    EXPECT_EQ(f->ActiveControl(), f->dbePrezimeosiglica) << "the focus stays";
+    EXPECT_EQ(f->dbeJMBG->Text(), osoba) << "the person stays";
+}
+
 TEST_F(Kartica, AFamilyMemberSeesTheHolderAndTheOthersNeverHimselfNorAStatusSix)
 {
     porodica("null");
