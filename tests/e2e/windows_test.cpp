@@ -828,7 +828,7 @@ void kartonOsiguranika()
     for (const char *tipka : {"Next", "Prior"}) {
         const QImage prije = screen();
         keys({tipka});
-        EXPECT_TRUE(waitForChange(prije, 5s)) << tipka << " moves the list's row";
+        EXPECT_TRUE(waitForChange(prije, Patience)) << tipka << " moves the list's row";
         settle();
         screenshot(std::string("karton-domacih-osiguranih-lica-sve-prijave-") + tipka);
     }
