@@ -846,6 +846,43 @@ void Connection::cancel()
         PQcancel(cancel_, message, sizeof message);
 }
 
+void Connection::interrupt()
+{
+    char message[256];
+    if (cancel_)
+        PQcancel(cancel_, message, sizeof message);  // thread-safe, unlike the connection
+}
+
+std::unique_ptr<Connection> Connection::spareAside()
+{
+    reapReaders();
+    Spare spare = std::exchange(spare_, {});
+    if (spare.pg && (!PQconsumeInput(spare.pg) || PQstatus(spare.pg) != CONNECTION_OK)) {
+        PQfinish(spare.pg);
+        return nullptr;
+    }
+    if (!spare.pg)
+        return nullptr;
+    std::unique_ptr<Connection> side(new Connection(spare.pg));
+    side->kept_ = std::move(spare.kept);
+    side->oracleDate_ = oracleDate_;
+    return side;
+}
+
+std::function<std::unique_ptr<Connection>()> Connection::logOnAside() const
+{
+    return [address = address_, user = user_, password = password_] {
+        return std::make_unique<Connection>(address, user, password);
+    };
+}
+
+void Connection::takeBack(std::unique_ptr<Connection> side)
+{
+    if (side)
+        readers_.push_back(std::move(side));
+    reapReaders();
+}
+
 Oid Connection::oracleDateType()
 {
     if (!oracleDate_) {

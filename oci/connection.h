@@ -154,6 +154,20 @@ public:
     void endReading();
 
     void cancel();  // OCIBreak: cancels what runs now
+    // Cancels what runs now from another thread than the one using the connection.
+    void interrupt();
+
+    // A query may run on another server connection of the session and see what this one sees:
+    // no change is pending, nor a serializable or read-only transaction.
+    bool mayReadAside() const { return !(inTx_ && !reading_) && beginText_ == "BEGIN"; }
+    // A server connection of the session for a query that runs while the session goes on: the
+    // spare, if there is one that still works.
+    std::unique_ptr<Connection> spareAside();
+    // Or else a new logon of the session, made by the function returned (in any thread).
+    std::function<std::unique_ptr<Connection>()> logOnAside() const;
+    // Takes back a connection aside once its query has run, as a reader of its own: its server
+    // connection becomes the spare when its cursors are gone.
+    void takeBack(std::unique_ptr<Connection> side);
     bool isLost() const { return lost_; }
     int serverVersion() const { return PQserverVersion(pg_); }
     Oid oracleDateType();

@@ -3,6 +3,7 @@
 // marker and type let an entry point refuse a pointer that is no handle of the expected kind.
 
 #include "oci/address.h"
+#include "oci/aside.h"
 #include "oci/connection.h"
 #include "oci/multirow.h"
 #include "oci/oci.h"
@@ -218,6 +219,10 @@ struct OCIStmt : oci::Handle {
     bool rowDefinesStale = true;
     bool described = false;
     std::unique_ptr<oci::Cursor> cursor;
+    // A query executed in non-blocking mode while it runs (its cursor is made there), and the
+    // rows and mode of that execution.
+    std::unique_ptr<oci::Aside> aside;
+    ub4 asideIters = 0, asideMode = 0;
     ub4 rowCount = 0;
     ub2 errorOffset = 0;
     // OCI_ATTR_PREFETCH_ROWS as set (Oracle's default is one row); the cursor fetches ahead in

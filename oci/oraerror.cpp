@@ -85,6 +85,7 @@ constexpr Entry errors[] = {
     {Ora::KeysReferenced, 2449, "unique/primary keys in table referenced by foreign keys"},
     {Ora::Unimplemented, 3001, "unimplemented feature: %s"},
     {Ora::EndOfFile, 3113, "end-of-file on communication channel"},
+    {Ora::WouldBlock, 3123, "operation would block"},
     {Ora::NotConnected, 3114, "not connected to ORACLE"},
     {Ora::UnsupportedDatatype, 3115, "unsupported network datatype or representation"},
     {Ora::OutOfMemory, 4030, "out of process memory"},

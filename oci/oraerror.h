@@ -83,6 +83,7 @@ enum class Ora {
     KeysReferenced,
     Unimplemented,
     EndOfFile,
+    WouldBlock,
     NotConnected,
     UnsupportedDatatype,
     OutOfMemory,

@@ -1,4 +1,5 @@
 #include "oci/statement.h"
+#include "oci/aside.h"
 #include "oci/calls.h"
 #include "oci/columns.h"
 #include "oci/lob.h"
@@ -8,9 +9,18 @@
 #include <cctype>
 #include <cstring>
 
-OCIStmt::~OCIStmt() = default;
+OCIStmt::~OCIStmt() { oci::dropAside(*this); }
 
 namespace oci {
+
+void dropAside(OCIStmt &s)
+{
+    if (!s.aside)
+        return;
+    s.aside->stop();
+    s.cursor.reset();  // it may live on the connection aside
+    s.aside.reset();
+}
 
 void RowDefine::aim()
 {
@@ -676,6 +686,48 @@ void resetBindPieces(OCIStmt &s)
     }
 }
 
+// The rows an execution hands over at once.
+sword firstRows(OCIStmt &s, OCIError &error, ub4 iters, ub4 mode)
+{
+    if (iters == 0)
+        return OCI_SUCCESS;
+    const sword status = startRows(s, error, iters, PieceState::Rows);
+    if ((mode & OCI_EXACT_FETCH) && status != OCI_NEED_DATA) {
+        const bool more = s.cursor->next();
+        s.cursor.reset();
+        if (more)
+            raise(Ora::ExactFetchTooManyRows);
+    }
+    return status;
+}
+
+sword stillExecuting(OCIError &error)
+{
+    error.records = {oraError(Ora::WouldBlock)};
+    return OCI_STILL_EXECUTING;
+}
+
+// The execution of a query aside called again: still running, or done and its rows handed over
+// as any execution's. Its connection goes back to the session.
+sword landAside(OCISvcCtx &svc, OCIStmt &s, OCIError &error)
+{
+    if (!s.aside->done())
+        return stillExecuting(error);
+    std::exception_ptr failed;
+    std::unique_ptr<Connection> side = s.aside->finish(failed);
+    s.aside.reset();
+    connectionOf(svc).takeBack(std::move(side));
+    if (failed) {
+        try {
+            std::rethrow_exception(failed);
+        } catch (OraError &e) {
+            s.errorOffset = e.offset;
+            throw;
+        }
+    }
+    return firstRows(s, error, s.asideIters, s.asideMode);
+}
+
 }  // namespace
 
 Connection &connectionOf(const OCISvcCtx &svc)
@@ -699,6 +751,7 @@ std::string placeholderName(std::string_view p)
 
 void prepareStatement(OCIStmt &s, std::string_view text)
 {
+    dropAside(s);
     s.cursor.reset();
     s.binds.clear();
     s.defines.clear();
@@ -723,6 +776,8 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         raise(Ora::NotPrepared);
     const auto &t = s.translation;
     PieceState &p = s.pieces;
+    if (s.aside)
+        return landAside(svc, s, error);
     // a call that continues one which waited for pieces
     if (p.phase == PieceState::Rows)
         return fillRows(s, error, PieceState::Rows);
@@ -757,6 +812,14 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         return OCI_NEED_DATA;
     p.phase = PieceState::None;
 
+    if (select && svc.nonBlocking && c.mayReadAside() && !t.statements.empty() && !locksRows(t.statements.front())) {
+        s.cursor.reset();
+        s.asideIters = iters;
+        s.asideMode = mode;
+        s.aside = std::make_unique<Aside>(c.spareAside(), c.logOnAside(),
+                                          [&s, iters, mode](Connection &side) { runSelect(s, side, iters, mode); });
+        return stillExecuting(error);
+    }
     try {
         switch (t.kind) {
         case StatementKind::Select: runSelect(s, c, iters, mode); break;
@@ -782,20 +845,13 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         s.errorOffset = e.offset;
         throw;
     }
-    if (iters == 0)
-        return OCI_SUCCESS;
-    const sword status = startRows(s, error, iters, PieceState::Rows);
-    if ((mode & OCI_EXACT_FETCH) && status != OCI_NEED_DATA) {
-        const bool more = s.cursor->next();
-        s.cursor.reset();
-        if (more)
-            raise(Ora::ExactFetchTooManyRows);
-    }
-    return status;
+    return firstRows(s, error, iters, mode);
 }
 
 sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows)
 {
+    if (s.aside)
+        raise(Ora::FetchOutOfSequence);  // its execution has not yet ended
     if (s.pieces.phase == PieceState::Rows)
         return fillRows(s, error, PieceState::Rows);
     if (!s.cursor)

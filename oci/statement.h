@@ -13,8 +13,13 @@ Connection &connectionOf(const OCISvcCtx &service);
 ub2 statementType(const OCIStmt &s);
 
 void prepareStatement(OCIStmt &s, std::string_view text);
+// On a service context in non-blocking mode a query that may run apart from the session's
+// connection (see Connection::mayReadAside; no FOR UPDATE) runs aside: the execution answers
+// OCI_STILL_EXECUTING (ORA-03123) until it is called again after the query has run.
 sword executeStatement(OCISvcCtx &service, OCIStmt &s, OCIError &error, ub4 iters, ub4 mode);
 sword fetchRows(OCIStmt &s, OCIError &error, ub4 rows);
+// Stops a query running aside (cancelled on the server) and forgets it.
+void dropAside(OCIStmt &s);
 
 // The translator's name of a placeholder: ":abc" -> "ABC", ':"Abc"' -> "Abc".
 std::string placeholderName(std::string_view placeholder);

@@ -78,7 +78,7 @@ TEST_F(OciTest, ServerVersionNamesTheRelease)
     lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
     lib().OCIAttrGet(db->svc, OCI_HTYPE_SVCCTX, &nonBlocking, nullptr, OCI_ATTR_NONBLOCKING_MODE, db->err);
     EXPECT_EQ(nonBlocking, 1) << "each set toggles the mode";
-    exec("select 1 from dual");  // calls still complete before they return
+    exec("commit");  // a call that is no query completes before it returns
     lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
     lib().OCIAttrGet(db->svc, OCI_HTYPE_SVCCTX, &nonBlocking, nullptr, OCI_ATTR_NONBLOCKING_MODE, db->err);
     EXPECT_EQ(nonBlocking, 0);
@@ -388,6 +388,76 @@ TEST_F(OciTest, ACommitBesideAnOpenCursorLeavesItsRowsUnmade)
         ++rows;
     EXPECT_EQ(rows, kRows);
     lib().OCIHandleFree(pick, OCI_HTYPE_STMT);
+}
+
+// In non-blocking mode a query runs aside: its execution answers "still executing" while the
+// session's connection serves other statements, and then hands over its rows. A query that must
+// see the session's pending change runs in place; one dropped while it runs stops on the server.
+TEST_F(OciTest, AQueryInNonBlockingModeRunsAsideOfTheSession)
+{
+    exec("create table oci_aside (id numeric(10))");
+    exec("insert into oci_aside select generate_series(1, 1000)");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    testkit::execSql(kDatabase,
+                     "create function developer.oci_pause(s numeric) returns numeric language sql"
+                     " as 'select s from pg_sleep(s)'; grant execute on function developer.oci_pause to public");
+    const auto nonBlocking = [&] {
+        lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    };
+    const auto prepared = [&](const std::string &sql, int *count) {
+        OCIStmt *s = nullptr;
+        lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&s), OCI_HTYPE_STMT, 0, nullptr);
+        lib().OCIStmtPrepare(s, db->err, reinterpret_cast<const OraText *>(sql.c_str()), ub4(sql.size()),
+                             OCI_NTV_SYNTAX, OCI_DEFAULT);
+        OCIDefine *d = nullptr;
+        lib().OCIDefineByPos(s, &d, db->err, 1, count, sizeof(int), SQLT_INT, nullptr, nullptr, nullptr, OCI_DEFAULT);
+        return s;
+    };
+    const auto execute = [&](OCIStmt *s) {
+        return lib().OCIStmtExecute(db->svc, s, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    };
+    const auto running = [] {
+        return testkit::scalarSql(kDatabase, "select count(*) from pg_stat_activity where state = 'active'"
+                                             " and query like '%oci_pause%' and query not like '%pg_stat_activity%'");
+    };
+
+    int count = 0;
+    OCIStmt *aside =
+        prepared("select count(*) from oci_aside where id > (select oci_pause(0.5) from dual) - 1", &count);
+    nonBlocking();
+    ASSERT_EQ(execute(aside), OCI_STILL_EXECUTING) << db->error();
+    EXPECT_EQ(db->errorCode(), 3123);
+    EXPECT_EQ(lib().OCIStmtFetch(aside, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR) << "not yet executed";
+    nonBlocking();
+    EXPECT_EQ(db->rows("select count(*) from oci_aside"), (Rows{{"1000"}})) << "the session goes on meanwhile";
+    nonBlocking();
+    sword status = OCI_STILL_EXECUTING;
+    for (int polls = 0; status == OCI_STILL_EXECUTING && polls < 3000; ++polls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        status = execute(aside);
+    }
+    ASSERT_EQ(status, OCI_SUCCESS) << db->error();
+    EXPECT_EQ(count, 1000);
+    EXPECT_EQ(lib().OCIStmtFetch(aside, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
+
+    exec("insert into oci_aside values (1001)");
+    OCIStmt *inPlace = prepared("select count(*) from oci_aside", &count);
+    ASSERT_EQ(execute(inPlace), OCI_SUCCESS) << "it sees the change pending";
+    EXPECT_EQ(count, 1001);
+    ASSERT_EQ(db->rollback(), OCI_SUCCESS);
+
+    ASSERT_EQ(execute(aside), OCI_STILL_EXECUTING) << db->error();
+    lib().OCIHandleFree(aside, OCI_HTYPE_STMT);
+    EXPECT_EQ(running(), "0") << "a query dropped while it runs is cancelled";
+    OCIStmt *failing = prepared("select count(*) from oci_aside where 1 / (id - id) > 0", &count);
+    ASSERT_EQ(execute(failing), OCI_STILL_EXECUTING);
+    for (int polls = 0; (status = execute(failing)) == OCI_STILL_EXECUTING && polls < 3000; ++polls)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(status, OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1476) << db->error();
+    nonBlocking();
+    lib().OCIHandleFree(inPlace, OCI_HTYPE_STMT);
+    lib().OCIHandleFree(failing, OCI_HTYPE_STMT);
 }
 
 // A fetch fills the arrays its defines name at that moment: a define moved to other arrays, one
