@@ -4,7 +4,7 @@
 // window closes its query, sets the filter and reopens it, and the counter counts the rows the
 // filter lets through), and the toggle released (the query reopened unfiltered, the baseline).
 // The medians and their ratio, whose target is at most 2, go to the summary table. Over a million
-// refunds, the browse's first page is measured against the count its counter shows.
+// refunds, the browse's first page is measured against the same with its count under way.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
 #include "bench/benchquery.h"
@@ -17,10 +17,13 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -133,16 +136,18 @@ static void FilterBrowse(benchmark::State &state)
 }
 BENCHMARK(FilterBrowse)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-double firstPageMedian = 0, countMedian = 0;
+double firstPageMedian = 0, withCountMedian = 0, countMedian = 0;
 
 // The browse's query over a million refunds (a database kept between runs): its first page (the
-// cursor declared and its first rows fetched) against the count its counter shows.
+// cursor declared and its first rows fetched), against the same with the count its counter shows
+// under way (counted aside, as the browse does), and the time until that count is known.
 static void FirstPageAndCount(benchmark::State &state)
 {
     const std::string big = bench::keptDatabase("zepik_refunds_" + std::to_string(BigRefunds),
                                                 [](const std::string &db) { makeRefunds(db, BigRefunds); });
     const std::string before = bench::database();
     bench::useDatabase(big);
+    testkit::uiApplication();
     TOCIDatabase session(nullptr);
     session.SetDatabaseName("REFUNDS");
     bench::connect(&session, ZEPIK_BENCH_OCI_LIBRARY);
@@ -150,26 +155,43 @@ static void FirstPageAndCount(benchmark::State &state)
     std::unique_ptr<TOCIQuery> browse(TPregledRefForm::OpisPregleda().Upit(nullptr));
     browse->SetDatabaseName("REFUNDS");
     browse->ParamByName("PARJEZIK")->SetAsInteger(2);
-    std::vector<double> firstPage, count;
-    int counted = 0;
-    for (auto _ : state) {
+    browse->RecordCountMode = cmExactOnOpen;
+    int counted = -1, known = -1;
+    browse->OnRecordCountArrived = [&](TDataSet *) { counted = browse->RecordCount(); };
+    std::vector<double> firstPage, withCount, count;
+    const auto open = [&](bool countAside) {
         browse->Close();
-        browse->RecordCountMode = cmFetched;
-        firstPage.push_back(seconds([&] { browse->Open(); }));
-        browse->RecordCountMode = cmExactAllways;
-        count.push_back(seconds([&] { counted = browse->RecordCount(); }));
+        browse->CountAside = countAside;
+        browse->RecordCountMode = countAside ? cmExactOnOpen : cmFetched;
+        counted = -1;
+        const auto opened = std::chrono::steady_clock::now();
+        (countAside ? withCount : firstPage).push_back(seconds([&] { browse->Open(); }));
+        if (!countAside)
+            return;
+        while (counted < 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        count.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
+        known = counted;
+    };
+    int round = 0;
+    for (auto _ : state) {
+        const bool asideFirst = round++ % 2;  // neither always opens after the other
+        open(asideFirst);
+        open(!asideFirst);
     }
     browse->Close();
-    if (counted != BigRefunds) {
+    if (known != BigRefunds) {
         state.SkipWithError("the count is not the number of refunds");
         return;
     }
     firstPageMedian = median(firstPage);
+    withCountMedian = median(withCount);
     countMedian = median(count);
     state.counters["first page ms"] = firstPageMedian * 1000;
-    state.counters["count ms"] = countMedian * 1000;
+    state.counters["with count ms"] = withCountMedian * 1000;
+    state.counters["count known ms"] = countMedian * 1000;
 }
-BENCHMARK(FirstPageAndCount)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPageAndCount)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -191,7 +213,12 @@ int main(int argc, char **argv)
     };
     part("Browse of " + std::to_string(Refunds) + " refunds, median of a step (target: one character typed at most 2x)",
          "reopened unfiltered (baseline)", unfilteredMedian, "one character typed", filteredMedian);
-    part("Browse of " + std::to_string(BigRefunds) + " refunds, median (target: the count at most 1x the first page)",
-         "first page (baseline)", firstPageMedian, "the count \"Broj slogova: \" shows", countMedian);
+    part("Browse of " + std::to_string(BigRefunds) +
+             " refunds, median (target: at most 2x, the count costing no more than the first page)",
+         "first page (baseline)", firstPageMedian, "first page, the count \"Broj slogova: \" under way",
+         withCountMedian);
+    if (countMedian > 0)
+        std::printf("The count of %d refunds was known %.0f ms after the browse opened (counted aside).\n", BigRefunds,
+                    countMedian * 1000);
     return 0;
 }

@@ -291,7 +291,7 @@ void TOCIDataSet::InternalOpen()
     FCursor->NeedBidirectional();
     CompileExpressions();
     // With a filter the count scrolls, which waits until the data set is open: at the first read.
-    if (RecordCountMode == cmExactOnOpen && !filtering())
+    if (RecordCountMode == cmExactOnOpen && !filtering() && !(CountAside && StartCountAside()))
         RecordCount();
     ++FUsageCount;
 }

@@ -44,6 +44,10 @@ public:
     bool Disconnectable() const override { return FDisconnectable; }
     void SetDisconnectable(bool value) { FDisconnectable = value; }
     TOCIRecordCountMode RecordCountMode = cmFetched;
+    // cmExactOnOpen without a filter: the count is counted aside while the rows are browsed,
+    // and told by OnRecordCountArrived; RecordCount asked before it came waits for it.
+    bool CountAside = false;
+    TDataSetNotifyEvent OnRecordCountArrived;
     bool CachedUpdates() const { return FCachedUpdates; }
     void SetCachedUpdates(bool value);
     TDataSetNotifyEvent BeforeRecordCount, AfterRecordCount;
@@ -76,6 +80,8 @@ public:
     void DataFormatChanged() override;
     virtual void RefreshRecord() { ExecuteUpdate(skRefresh, {}); }
     virtual void CountRecords();
+    // A count aside still runs: RecordCount would wait for it.
+    virtual bool CountPending() const { return false; }
     virtual void AttachTransactionManager();
     virtual void DetachTransactionManager() {}
     virtual String GetSubQueryText() { return String(); }
@@ -134,6 +140,8 @@ protected:
     virtual void DescribeCursor() = 0;
     virtual void OpenServerCursor() = 0;
     virtual void CloseServerCursor() = 0;
+    // Starts the count aside (CountAside); false when this data set cannot count so.
+    virtual bool StartCountAside() { return false; }
     // The row buffer is created by the descendant that prepares the statement.
     void SetCursor(std::unique_ptr<TOCIDeadCursor> cursor) { FCursor = std::move(cursor); }
     void AddUsage() { ++FUsageCount; }

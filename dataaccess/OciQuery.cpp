@@ -1,4 +1,5 @@
 #include "dataaccess/OciQuery.h"
+#include "dataaccess/OciCountAside.h"
 
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciDataMessages.h"
@@ -325,6 +326,7 @@ void TOCICustomQuery::OpenServerCursor()
 
 void TOCICustomQuery::CloseServerCursor()
 {
+    FCountAside.reset();
     if (Cursor() && Cursor()->GetActive())
         Cursor()->Close();
 }
@@ -355,8 +357,25 @@ void TOCICustomQuery::Execute(int iterations)
     DetachDatabase();
 }
 
+bool TOCICustomQuery::CountPending() const { return FCountAside && !FCountAside->Known(); }
+
+bool TOCICustomQuery::StartCountAside()
+{
+    FCountAside = std::make_unique<TOCICountAside>(Database(), countText(), FParams, [this](int count) {
+        CachedRecordCount() = count;
+        fire(OnRecordCountArrived, this);
+    });
+    if (FCountAside->Known())
+        CachedRecordCount() = FCountAside->Wait();
+    return true;
+}
+
 void TOCICustomQuery::CountRecords()
 {
+    if (FCountAside) {
+        CachedRecordCount() = FCountAside->Wait();
+        return;
+    }
     CachedRecordCount() = 0;
     TOCIQuery counter;
     counter.SetDatabaseName(DatabaseName());
@@ -367,9 +386,7 @@ void TOCICustomQuery::CountRecords()
     counter.SetParamBindMode(ParamBindMode());
     for (int i = 0; i < FParams.Count(); ++i)
         counter.Params().Add()->AssignParam(FParams.GetItem(i));
-    counter.SQL().Add("select count(*) from (");
-    counter.SQL().Add(FExpandedSQL);
-    counter.SQL().Add(")");
+    counter.SQL().Add(countText());
     counter.SQL().EndUpdate();
     counter.FetchParams().SetFetchExact(1);
     counter.Open();

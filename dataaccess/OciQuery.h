@@ -8,6 +8,7 @@
 #include "dataaccess/OciUpdateSQL.h"
 #include "platform/db/datasource.h"
 
+class TOCICountAside;
 class TOCICustomQuery;
 
 // A string list that lets its query tell whether the text is still being changed.
@@ -69,6 +70,7 @@ public:
     void SQLChanged();
     void Disconnect() override;
     void CountRecords() override;
+    bool CountPending() const override;
     TDataSource *GetDataSource() const override { return DataSource(); }
     static String ScanSQL(TOciParams *params, TOCIMacros *macros, bool byName, bool createMacros, bool createParams,
                           const String &sql, TOCIMacros *values)
@@ -87,6 +89,7 @@ protected:
     void DescribeCursor() override;
     void OpenServerCursor() override;
     void CloseServerCursor() override;
+    bool StartCountAside() override;
     void Loaded() override;
     // Without an assigned update object the query writes through one of its own.
     TOCIUpdateObject *UpdateObjectInForce() override;
@@ -98,6 +101,7 @@ private:
     void bindMasterFields();
     // Binds the parameters and makes the manager current before an open or an execution.
     void beginRun();
+    String countText() const { return "select count(*) from (\n" + FExpandedSQL + "\n)"; }
     const TOCIDataFormat *formatForLiterals() { return &DataFormat(); }
 
     TOCIStringList FSQL;
@@ -114,6 +118,7 @@ private:
     unsigned FScanState = 0;
     TOCIQueryDataLink FLink{this};
     std::unique_ptr<TOCIUpdateSQL> FInternalUpdateObject;
+    std::unique_ptr<TOCICountAside> FCountAside;  // of this open
 
 protected:
     void setGenerating(bool on) { on ? FScanState |= smGenerating : FScanState &= ~unsigned(smGenerating); }

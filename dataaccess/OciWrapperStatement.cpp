@@ -200,6 +200,23 @@ void TOCIStatement::Execute(TOCIService *service, int iterations, bool exactFetc
         Trace(tfStmt, "EOF");
 }
 
+bool TOCIStatement::ExecuteAside(TOCIService *service)
+{
+    FService = service;
+    const bool blocking = !service->NonBlocking();
+    service->SetNonBlocking(true);
+    const sword status =
+        OCI().OCIStmtExecute(static_cast<OCISvcCtx *>(service->Handle()), static_cast<OCIStmt *>(FHandle),
+                             ErrorHandlePtr(), 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    if (blocking)
+        service->SetNonBlocking(false);
+    if (status == OCI_STILL_EXECUTING)
+        return false;
+    FRowCount = -1;
+    Check("OCIStmtExecute", status == OCI_NO_DATA ? OCI_SUCCESS : status);
+    return true;
+}
+
 void TOCIStatement::Fetch(int rows, ub2 orientation)
 {
     if (Tracing())

@@ -26,6 +26,10 @@ public:
     void Prepare(const String &sql);
     void Describe(TOCIService *service);
     void Execute(TOCIService *service, int iterations, bool exactFetch, bool commitOnSuccess);
+    // One call of a query's execution in non-blocking mode, which runs it on a server connection
+    // of its own of the session: false while it still runs (call again), true once it has run,
+    // with its first row fetched.
+    bool ExecuteAside(TOCIService *service);
     void Fetch(int rows, ub2 orientation);
     void FetchNext(int rows) { Fetch(rows, OCI_FETCH_NEXT); }
     void Cancel();

@@ -16,6 +16,12 @@ TPregledSFilteromForm::TPregledSFilteromForm(TComponent *AOwner, const TOpisPreg
 {
     Upit = opis.Upit(this);
     Upit->RecordCountMode = cmExactOnOpen;  // the counter counts the rows the filter lets through
+    // over many rows the count takes seconds, the first page milliseconds: it is shown as it comes
+    Upit->CountAside = true;
+    Upit->OnRecordCountArrived = [this](TDataSet *upit) {
+        if (Izvor->Enabled() && Izvor->DataSet() == upit)  // as a change of the rows shown would
+            IzvorDataChange(nullptr, nullptr);
+    };
     Izvor = NoviIzvor(this, opis.ImeIzvora, Upit, false);
     Izvor->SetEnabled(opis.IzvorUkljucen);
     Izvor->OnDataChange = [this](TObject *s, TField *f) { IzvorDataChange(s, f); };
@@ -30,7 +36,12 @@ TPregledSFilteromForm::TPregledSFilteromForm(TComponent *AOwner, const TOpisPreg
     DBGrid1->SetTabOrder(1);
     NavigatorPanel->SetTabOrder(2);
     OKCancelPanel->SetTabOrder(3);
-    OnDestroy = [this](TObject *) { ZatvoriDataSetove(this); };
+    // a module's query outlives the browse
+    OnDestroy = [this, upit = Upit](TObject *) {
+        upit->CountAside = false;
+        upit->OnRecordCountArrived = nullptr;
+        ZatvoriDataSetove(this);
+    };
 }
 
 // The bar of the pick windows, and "Datum od - do"; the browse reacts to the value and the
@@ -169,7 +180,7 @@ void TPregledSFilteromForm::IzvorDataChange(TObject *, TField *)
         return;
     brojanje_ = true;
     try {
-        stBrojslogova->SetCaption(Upit->Active() ? IntToStr(Upit->RecordCount()) : String());
+        stBrojslogova->SetCaption(Upit->Active() && !Upit->CountPending() ? IntToStr(Upit->RecordCount()) : String());
     } catch (...) {
         brojanje_ = false;
         throw;

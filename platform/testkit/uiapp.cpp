@@ -45,6 +45,15 @@ void pump(int ms)
     } while (timer.elapsed() < ms);
 }
 
+bool pumpUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        pump(5);
+    return done();
+}
+
 void pressKey(WORD key, TShiftState shift)
 {
     QWidget *target = QApplication::focusWidget();

@@ -9,6 +9,7 @@
 #include "platform/ui/std_controls.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ TApplication *uiApplication();
 
 // Runs the event loop for about `ms` milliseconds (and at least once).
 void pump(int ms = 20);
+// Runs the event loop until `done` holds, at most about `ms` milliseconds; whether it holds.
+bool pumpUntil(const std::function<bool()> &done, int ms = 30000);
 
 // Sends a key press and release to the focused widget, through the whole input path
 // (message hook, form preview, control, Qt), and pumps the events it posts.

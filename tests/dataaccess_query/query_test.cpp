@@ -8,6 +8,9 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,6 +156,59 @@ TEST_F(Queries, RecordCountModes)
         counted->Post();
         EXPECT_EQ(counted->RecordCount(), mode == cmExactOnOpen ? 25 : 26);
     }
+}
+
+// Over many rows the count a browse shows takes seconds, its first page milliseconds: the count
+// runs aside while the rows are read and is told when it comes; asked for before, it is waited
+// for. A query closed meanwhile tells nothing.
+TEST_F(Queries, CountAsideComesWhileTheRowsAreRead)
+{
+    int argc = 1;
+    char name[] = "test_dataaccess_query", *argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app(QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv));
+    dataaccessdb::createNumbered("da2_aside", 25);
+    dataaccessdb::exec("create or replace function developer.da2_pause(s numeric) returns numeric language sql"
+                       " as 'select s from pg_sleep(s)'; grant execute on function developer.da2_pause to public");
+    auto q = query("select id, txt from da2_aside where id > (select da2_pause(0.3) from dual) - 1");
+    q->RecordCountMode = cmExactOnOpen;
+    q->CountAside = true;
+    int told = -1;
+    q->OnRecordCountArrived = [&](TDataSet *d) { told = static_cast<TOCIDataSet *>(d)->RecordCount(); };
+    const auto waitTold = [&](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (told < 0 && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+
+    q->Open();
+    EXPECT_TRUE(q->CountPending());
+    int rows = 0;
+    for (; !q->Eof(); q->Next())
+        ++rows;
+    EXPECT_EQ(rows, 25);
+    waitTold(30000);
+    EXPECT_EQ(told, 25);
+    EXPECT_FALSE(q->CountPending());
+    EXPECT_EQ(q->RecordCount(), 25);
+
+    q->Close();
+    told = -1;
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 25) << "waited for";
+    EXPECT_EQ(told, -1) << "a count waited for is not told again";
+
+    q->Close();
+    told = -1;
+    q->Open();
+    q->Close();
+    waitTold(600);
+    EXPECT_EQ(told, -1);
+    q->CountAside = false;
+    q->Open();
+    EXPECT_FALSE(q->CountPending());
+    EXPECT_EQ(told, -1);
+    EXPECT_EQ(q->RecordCount(), 25);
 }
 
 TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)

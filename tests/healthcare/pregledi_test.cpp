@@ -310,6 +310,7 @@ TEST_F(Pregledi, NotesFoundByTheBeginningOfAJmbgAfterTheFirstSearch)
 
     f->Button2->Click();  // "Traži" with an empty box: every note fetched at creation
     EXPECT_EQ(redovi(f->Upit, "BOLST_BROJDOZNAKE"), (Redovi{"D-A1", "D-A2", "D-B1", "D-E1", "D-L1"}));
+    testkit::pumpUntil([f] { return !f->stBrojslogova->Caption().IsEmpty(); });  // counted aside
     EXPECT_EQ(f->stBrojslogova->Caption(), String("5"));
 
     f->Filter().editVrijednost->SetText("123");

@@ -1,0 +1,63 @@
+#include "dataaccess/OciCountAside.h"
+#include "dataaccess/OciDB.h"
+
+#include <chrono>
+#include <thread>
+
+TOCICountAside::TOCICountAside(TOCIDatabase *database, const String &sql, const TOciParams &params,
+                               std::function<void(int)> arrived)
+    : FDatabase(database), FArrived(std::move(arrived))
+{
+    FParams.BindMode = params.BindMode;
+    for (int i = 0; i < params.Count(); ++i)
+        FParams.Add()->AssignParam(params.GetItem(i));
+    FStatement = std::make_unique<TOCIStatement>(database->Environment());
+    FStatement->Prepare(sql);
+    FParams.Bind(FStatement.get(), true);
+    FCount = std::make_unique<TOCIVariable>(FStatement.get());
+    FCount->Position = 1;
+    FCount->SetDataType(otInteger);
+    FCount->SetVarType(odDefine);
+    FCount->Bind();
+    if (arrivedNow(false))
+        return;
+    // A clerk does not tell 20 ms apart; the statement's thread does the waiting.
+    FPoll.setInterval(20);
+    QObject::connect(&FPoll, &QTimer::timeout, [this] {
+        try {
+            arrivedNow(true);
+        } catch (...) {
+            FPoll.stop();  // nothing is told; Wait counts again and throws what fails
+        }
+    });
+    FPoll.start();
+}
+
+TOCICountAside::~TOCICountAside()
+{
+    FCount.reset();
+    FParams.Bind(nullptr, false);
+    FStatement.reset();  // cancels the count on the server if it still runs
+}
+
+bool TOCICountAside::arrivedNow(bool tell)
+{
+    if (FResult >= 0)
+        return true;
+    if (!FStatement->ExecuteAside(FDatabase->Service()))
+        return false;
+    FPoll.stop();
+    int count = 0;
+    FCount->GetValue(0, &count);
+    FResult = count;
+    if (tell && FArrived)
+        FArrived(FResult);
+    return true;
+}
+
+int TOCICountAside::Wait()
+{
+    while (!arrivedNow(false))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return FResult;
+}

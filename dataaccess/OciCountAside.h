@@ -1,0 +1,42 @@
+#pragma once
+// The exact count of a query's rows, counted on a server connection of its own of the session
+// while the clerk already browses them: over a join of a million rows the count takes seconds
+// and the first page milliseconds. The count is told from the event loop once it is known.
+
+#include "dataaccess/OciParams.h"
+#include "dataaccess/OciWrapperStatement.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TOCIDatabase;
+
+class TOCICountAside {
+public:
+    // Starts counting the rows of `sql` with the values of `params` on `database`'s session;
+    // `arrived` is called with the count when it comes from the event loop (not when it is
+    // known at once, nor when waited for).
+    TOCICountAside(TOCIDatabase *database, const String &sql, const TOciParams &params,
+                   std::function<void(int)> arrived);
+    // A count still running is cancelled on the server.
+    ~TOCICountAside();
+
+    bool Known() const { return FResult >= 0; }
+    // Waits for the count.
+    int Wait();
+
+private:
+    // Whether the count is known: one call of its execution, which does not wait; `tell`s
+    // `arrived` when it has just come.
+    bool arrivedNow(bool tell);
+
+    TOCIDatabase *FDatabase;
+    TOciParams FParams;
+    std::unique_ptr<TOCIStatement> FStatement;
+    std::unique_ptr<TOCIVariable> FCount;
+    std::function<void(int)> FArrived;
+    QTimer FPoll;
+    int FResult = -1;
+};
