@@ -729,7 +729,11 @@ int TOCIDataSet::RecordCount()
     return result;
 }
 
-bool TOCIDataSet::IsSequenced() { return !filtering() && Active() && FCursor->VisibleStates == DefaultVisibleStates; }
+// Record numbers are cheap only with the count known: a grid asks for it for its scroll bar.
+bool TOCIDataSet::IsSequenced()
+{
+    return !filtering() && Active() && FCursor->VisibleStates == DefaultVisibleStates && !CountPending();
+}
 
 void TOCIDataSet::Resync(TResyncMode mode)
 {

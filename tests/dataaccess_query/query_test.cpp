@@ -183,6 +183,7 @@ TEST_F(Queries, CountAsideComesWhileTheRowsAreRead)
 
     q->Open();
     EXPECT_TRUE(q->CountPending());
+    EXPECT_FALSE(q->IsSequenced()) << "a grid's scroll bar does not wait for the count";
     int rows = 0;
     for (; !q->Eof(); q->Next())
         ++rows;
@@ -190,6 +191,7 @@ TEST_F(Queries, CountAsideComesWhileTheRowsAreRead)
     waitTold(30000);
     EXPECT_EQ(told, 25);
     EXPECT_FALSE(q->CountPending());
+    EXPECT_TRUE(q->IsSequenced());
     EXPECT_EQ(q->RecordCount(), 25);
 
     q->Close();
