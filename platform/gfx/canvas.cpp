@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 QRect toQRect(const TRect &r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
@@ -97,36 +99,40 @@ void TCanvasPrivate::paint(const std::function<void(QPainter &)> &draw, Stroke s
         imageChanged();
 }
 
-void TCanvasPrivate::refreshFont() const
+TCanvasPrivate::MadeFont::MadeFont(FontKey key, const QFont &font, const QPaintDevice *on)
+    : key(std::move(key)), font(font),
+      metrics(font, on), cell{metrics.height(), metrics.ascent(), metrics.descent(), metrics.leading()}, fit(metrics)
 {
+}
+
+TCanvasPrivate::MadeFont &TCanvasPrivate::made() const
+{
+    constexpr size_t kept = 8;
     const TFont &f = q->font_;
     QPaintDevice *on = device();
-    const FontKey key{f.Name(), f.Height(), f.Style(), f.Pitch(), on, on ? on->logicalDpiY() : 0};
-    if (font_ && key == fontKey_)
-        return;
-    fontKey_ = key;
-    font_ = toQFont(f);
-    fit_.reset();
-    metrics_.emplace(*font_, on);
-    fit_.emplace(*metrics_);
+    FontKey key{f.Name(), f.Height(), f.Style(), f.Pitch(), on, on ? on->logicalDpiY() : 0};
+    if (!made_.empty() && made_.front()->key == key)
+        return *made_.front();
+    auto found = std::find_if(made_.begin(), made_.end(), [&](const auto &m) { return m->key == key; });
+    if (found == made_.end()) {
+        if (made_.size() == kept)
+            made_.pop_back();
+        made_.push_back(std::make_unique<MadeFont>(std::move(key), toQFont(f), on));
+        found = made_.end() - 1;
+    }
+    std::rotate(made_.begin(), found, found + 1);
+    return *made_.front();
 }
 
-const QFont &TCanvasPrivate::font() const
-{
-    refreshFont();
-    return *font_;
-}
+const QFont &TCanvasPrivate::font() const { return made().font; }
 
-const QFontMetrics &TCanvasPrivate::metrics() const
-{
-    refreshFont();
-    return *metrics_;
-}
+const QFontMetrics &TCanvasPrivate::metrics() const { return made().metrics; }
+
+const TTextMetric &TCanvasPrivate::cell() const { return made().cell; }
 
 bool TCanvasPrivate::fits(const QString &text, QPoint origin, const QRect &box) const
 {
-    refreshFont();
-    return fit_->inside(text, origin, box);
+    return made().fit.inside(text, origin, box);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -190,13 +196,13 @@ void TCanvas::TextOut(int x, int y, const String &text)
     d_->paint(
         [&](QPainter &p) {
             const QString s = toQString(text);
-            const QFontMetrics &fm = d_->metrics();
-            const QRect box(0, 0, fm.horizontalAdvance(s), fm.height());
+            const TTextMetric &cell = d_->cell();
+            const QRect box(0, 0, d_->metrics().horizontalAdvance(s), cell.Height);
             penPos_ = {x + box.width(), y};
             if (font_.Orientation() == 0) {
                 if (brush_.Style() != bsClear)
                     p.fillRect(box.translated(x, y), toQColor(brush_.Color()));
-                p.drawText(x, y + fm.ascent(), s);
+                p.drawText(x, y + cell.Ascent, s);
                 return;
             }
             p.save();
@@ -204,7 +210,7 @@ void TCanvas::TextOut(int x, int y, const String &text)
             p.rotate(-font_.Orientation() / 10.0);
             if (brush_.Style() != bsClear)
                 p.fillRect(box, toQColor(brush_.Color()));
-            p.drawText(0, fm.ascent(), s);
+            p.drawText(0, cell.Ascent, s);
             p.restore();
         },
         TCanvasPrivate::Stroke::Text, false);
@@ -215,11 +221,10 @@ void TCanvas::TextRect(const TRect &r, int x, int y, const String &text)
     d_->paint(
         [&](QPainter &p) {
             const QString s = toQString(text);
-            const QFontMetrics &fm = d_->metrics();
             const QRect box = toQRect(r);
             if (brush_.Style() != bsClear)
                 p.fillRect(box, toQColor(brush_.Color()));
-            const QPoint origin(x, y + fm.ascent());
+            const QPoint origin(x, y + d_->cell().Ascent);
             // Only a text that reaches out of its rectangle needs the clip: a PDF or a printer
             // writes every clip into the page, and most texts fit. Lines under or through a text
             // run on over its blanks, which its glyphs' box leaves out.
@@ -248,22 +253,17 @@ QPaintDevice *TCanvasPrivate::device() const { return painter ? painter->device(
 
 int TCanvas::TextWidth(const String &text) const { return d_->metrics().horizontalAdvance(toQString(text)); }
 
-int TCanvas::TextHeight(const String &) const { return d_->metrics().height(); }
+int TCanvas::TextHeight(const String &) const { return d_->cell().Height; }
 
-TTextMetric TCanvas::TextMetrics() const
-{
-    const QFontMetrics &metrics = d_->metrics();
-    return {metrics.height(), metrics.ascent(), metrics.descent(), metrics.leading()};
-}
+TTextMetric TCanvas::TextMetrics() const { return d_->cell(); }
 
 void TCanvas::TabbedTextOut(int x, int y, const String &text, const std::vector<int> &tabStops)
 {
     d_->paint(
         [&](QPainter &p) {
-            const QFontMetrics &metrics = d_->metrics();
-            layoutTabbed(metrics, toQString(text), tabStops, [&](const QString &piece, int offset) {
-                p.drawText(x + offset, y + metrics.ascent(), piece);
-            });
+            const int ascent = d_->cell().Ascent;
+            layoutTabbed(d_->metrics(), toQString(text), tabStops,
+                         [&](const QString &piece, int offset) { p.drawText(x + offset, y + ascent, piece); });
         },
         TCanvasPrivate::Stroke::Text, false);
 }

@@ -9,7 +9,8 @@
 #include <QFontMetrics>
 
 #include <functional>
-#include <optional>
+#include <memory>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -36,6 +37,9 @@ public:
     // the font or the surface changes, since texts are drawn and measured far more often.
     const QFont &font() const;
     const QFontMetrics &metrics() const;
+    // The font's cell on that surface, kept with the metrics: Qt looks its font engine up again
+    // for every one of these it is asked.
+    const TTextMetric &cell() const;
     // Whether a text drawn with that font from `origin` stays inside `box`.
     bool fits(const QString &text, QPoint origin, const QRect &box) const;
 
@@ -64,9 +68,19 @@ private:
         int dpi = 0;
         bool operator==(const FontKey &) const = default;
     };
-    void refreshFont() const;
-    mutable FontKey fontKey_;
-    mutable std::optional<QFont> font_;
-    mutable std::optional<QFontMetrics> metrics_;
-    mutable std::optional<TTextFit> fit_;
+    // A font made for a surface: Qt's font, its metrics and cell there, and its letters' boxes.
+    struct MadeFont {
+        MadeFont(FontKey key, const QFont &font, const QPaintDevice *on);
+        MadeFont(const MadeFont &) = delete;  // the fit measures with these metrics
+        MadeFont &operator=(const MadeFont &) = delete;
+        FontKey key;
+        QFont font;
+        QFontMetrics metrics;
+        TTextMetric cell;
+        TTextFit fit;  // keeps the boxes of the letters it has measured
+    };
+    // The font in use, made anew only for a font not among the last few: a page's texts take
+    // turns with a handful of fonts, and a font made again measures every letter again.
+    MadeFont &made() const;
+    mutable std::vector<std::unique_ptr<MadeFont>> made_;  // the last used first
 };

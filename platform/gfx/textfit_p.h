@@ -12,7 +12,7 @@
 class TTextFit {
 public:
     // Measures with these metrics, which must outlive it.
-    explicit TTextFit(const QFontMetrics &metrics) : metrics_(metrics) {}
+    explicit TTextFit(const QFontMetrics &metrics);
 
     // Whether the glyphs of `text`, drawn with its base line's start at `origin`, lie inside
     // `box`. Most texts stand well inside theirs: a text of common letters is judged from each
@@ -32,5 +32,6 @@ private:
     const Letter &letter(char16_t c);
 
     const QFontMetrics &metrics_;
+    const int perPair_;  // what kerning may move a letter, at most
     std::array<Letter, End - First> letters_;
 };

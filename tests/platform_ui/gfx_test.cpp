@@ -1,16 +1,18 @@
-// Colours, fonts and pictures: names and system colours, point sizes at 96 dpi, the canvas,
-// JPEG decoding and image lists.
+// Colours, fonts and pictures: names and system colours, point sizes at 96 dpi, the canvas and
+// which of its texts need a clip, JPEG decoding and image lists.
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/graphic_p.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/graphic.h"
 #include "platform/gfx/imagelist.h"
+#include "platform/gfx/textfit_p.h"
 #include "platform/testkit/uiapp.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 
 namespace {
@@ -93,6 +95,42 @@ TEST(Gfx, TabbedTextWidthExpandsTabsToTheirStops)
     EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {120}), 240 + b, 1);
     EXPECT_NEAR(canvas.TabbedTextWidth("a\tb\tb", {50, 70}), 70 + b, 1);        // stops at 50 and 70
     EXPECT_GT(canvas.TabbedTextWidth("a\tb", {}), canvas.TextWidth("aaaaaa"));  // eight characters
+}
+
+TEST(Gfx, TextFitSaysInsideOnlyOfTextsWhoseGlyphsAreInside)
+{
+    // Whether a text stays inside a box decides whether it is clipped: the answer from the
+    // letters' boxes must never say inside where the laid-out glyphs reach out, not even by a
+    // pixel, and a text with room around it is inside, also one that starts at its box's edge.
+    // Kerned pairs, letters that reach under the next, accents and a letter outside the kept
+    // alphabets; a screen's font size and a printer's.
+    testkit::uiApplication();
+    const char *const texts[] = {"Avdić", "AVATAR", "Jasmin", "fjord", "Šehić", "12345,67", "To Wa", "x→y"};
+    for (const int pixelSize : {11, 83}) {
+        for (const bool bold : {false, true}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(pixelSize);
+            font.setBold(bold);
+            const QFontMetrics metrics(font);
+            TTextFit fit(metrics);
+            for (const char *text : texts) {
+                const QString s = QString::fromUtf8(text);
+                const QPoint origin(100, 50 + metrics.ascent());
+                const QRect ink = metrics.tightBoundingRect(s).translated(origin);
+                const auto where = [&](const QRect &box) {
+                    return testing::Message()
+                           << text << " at " << pixelSize << (bold ? " bold" : "") << " in " << box.left() << ","
+                           << box.top() << " " << box.width() << "x" << box.height();
+                };
+                for (const QRect &shortOfInk : {ink.adjusted(1, 0, 0, 0), ink.adjusted(0, 1, 0, 0),
+                                                ink.adjusted(0, 0, -1, 0), ink.adjusted(0, 0, 0, -1)})
+                    EXPECT_FALSE(fit.inside(s, origin, shortOfInk)) << where(shortOfInk);
+                const QRect roomy(std::min(origin.x(), ink.left()), 50, ink.right() + 10 - origin.x(),
+                                  2 * metrics.height());
+                EXPECT_TRUE(fit.inside(s, origin, roomy)) << where(roomy);
+            }
+        }
+    }
 }
 
 TEST(Gfx, JpegDecodesAndBadDataRaises)
