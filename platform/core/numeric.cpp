@@ -2,28 +2,36 @@
 
 #include "platform/core/errors.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace {
 
-Int64 checkedInt64(long double r)
+// Past ±2^63 a long double holds whole numbers only, so a value within these bounds stays
+// within them when it is rounded.
+void checkInt64(long double x)
 {
-    if (!std::isfinite(r) || r >= 9223372036854775808.0L || r < -9223372036854775808.0L)
+    if (!std::isfinite(x) || x >= 9223372036854775808.0L || x < -9223372036854775808.0L)
         throw EInvalidOp("Invalid floating point operation");
-    return Int64(r);
 }
 
 }  // namespace
 
+// Both convert with llrintl, which rounds in the current rounding mode (to nearest, ties to even,
+// as rintl does): a cast of a long double truncates by switching the x87 rounding mode and back,
+// which costs more than the rest of the conversion, and the report engine converts every
+// coordinate it draws.
 Int64 Round(long double x)
 {
-    // Round-to-nearest is the default rounding mode, which ties to even. rintl rounds as
-    // nearbyintl does, without saving and restoring the floating-point state around it.
-    return checkedInt64(std::rintl(x));
+    checkInt64(x);
+    return std::llrintl(x);
 }
 
-Int64 Trunc(long double x) { return checkedInt64(std::truncl(x)); }
+Int64 Trunc(long double x)
+{
+    checkInt64(x);
+    const Int64 nearest = std::llrintl(x);
+    return x >= 0 ? nearest - (nearest > x) : nearest + (nearest < x);
+}
 
 double Frac(double x) { return x - std::trunc(x); }
 
@@ -38,4 +46,4 @@ double RoundToReal48(long double x)
     return double(std::ldexp(std::nearbyintl(std::ldexp(m, 40)), exponent - 40));
 }
 
-Currency::Currency(double v) : raw_(checkedInt64(std::nearbyintl((long double)v * Scale))) {}
+Currency::Currency(double v) : raw_(Round((long double)v * Scale)) {}

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -138,7 +139,22 @@ TEST(Text, RoundingAndNumberTypes)
                                                {1.5, 2}, {2.6, 3}, {-1.4, -1}};
     for (auto [value, expected] : halves)
         EXPECT_EQ(Round(value), expected) << value;
-    EXPECT_EQ(Trunc(-2.7), -2);
+    const std::pair<long double, Int64> truncated[] = {{-2.7L, -2},
+                                                       {2.7L, 2},
+                                                       {2.5L, 2},
+                                                       {-2.5L, -2},
+                                                       {3, 3},
+                                                       {-3, -3},
+                                                       {0.2L, 0},
+                                                       {-0.2L, 0},
+                                                       {0.9999L, 0},
+                                                       {4611686018427387904.5L, 4611686018427387904},
+                                                       {-4611686018427387904.5L, -4611686018427387904},
+                                                       {-9223372036854775808.0L, std::numeric_limits<Int64>::min()}};
+    for (auto [value, expected] : truncated)
+        EXPECT_EQ(Trunc(value), expected) << double(value);
+    EXPECT_THROW(Trunc(9223372036854775808.0L), EInvalidOp);
+    EXPECT_THROW(Trunc(std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
     EXPECT_DOUBLE_EQ(Frac(-2.75), -0.75);
     EXPECT_THROW(Round(1e300), EInvalidOp);
 
