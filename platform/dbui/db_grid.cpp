@@ -13,6 +13,9 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
 TDBGrid::TDBGrid(TComponent *AOwner) : TWinControl(AOwner), view_(new GridView(this))
 {
     TControlPrivate::get(this)->setWidget(view_);
@@ -119,10 +122,13 @@ int TDBGrid::DefaultColumnWidth(const TField *field, const String &caption) cons
     if (!field)
         return 64;
     const QFontMetrics data(toQFont(*const_cast<TDBGrid *>(this)->Font()));
-    int width = field->DisplayWidth() * data.averageCharWidth() + 4;
-    if (options_.Contains(dgTitles))
-        width = std::max(width, QFontMetrics(toQFont(titleFont_)).horizontalAdvance(toQString(caption)) + 6);
-    return width;
+    const int width = std::min(field->DisplayWidth(), MaxDefaultChars) * data.averageCharWidth() + 4;
+    return std::max(width, TitleWidth(caption, titleFont_));
+}
+
+int TDBGrid::TitleWidth(const String &caption, const TFont &font) const
+{
+    return options_.Contains(dgTitles) ? QFontMetrics(toQFont(font)).horizontalAdvance(toQString(caption)) + 6 : 0;
 }
 
 TRect TDBGrid::CellRect(int column, int row) const
@@ -335,14 +341,55 @@ void TDBGrid::updateBufferCount() { link_.SetBufferCount(VisibleRowCount()); }
 void TDBGrid::ViewResized()
 {
     updateBufferCount();
+    stretchLongColumns();
     scrollToSelected();
     updateScrollBars();
     placeEditor();
     invalidate();
 }
 
+namespace {
+
+// A text shown in fewer characters than its field holds.
+bool longText(const TField *field)
+{
+    return field && field->DataType() == ftString &&
+           std::min(field->DisplayWidth(), TDBGrid::MaxDefaultChars) < field->Size();
+}
+
+}  // namespace
+
+void TDBGrid::stretchLongColumns()
+{
+    struct Long {
+        TColumn *column;
+        int room;  // the pixels it takes to show the field's longest text
+    };
+    std::vector<Long> longs;
+    const int average = QFontMetrics(toQFont(*Font())).averageCharWidth();
+    int used = indicatorWidth();
+    for (int i = 0; i < columns_.Count(); ++i) {
+        TColumn *column = columns_.Items(i);
+        column->stretch_ = 0;
+        if (!column->Showing())
+            continue;
+        used += column->Width() + 1;  // and its line, as the scroll bar counts it
+        if (const TField *field = column->Field(); !column->width_ && longText(field))
+            longs.push_back({column, std::max(0, field->Size() * average + 4 - column->Width())});
+    }
+    // The narrowest first, so that what one cannot use goes to the wider ones.
+    std::sort(longs.begin(), longs.end(), [](const Long &a, const Long &b) { return a.room < b.room; });
+    int spare = view_->maximumViewportSize().width() - used;
+    for (size_t i = 0; i < longs.size() && spare > 0; ++i) {
+        const int share = std::min(longs[i].room, spare / int(longs.size() - i));
+        longs[i].column->stretch_ = share;
+        spare -= share;
+    }
+}
+
 void TDBGrid::updateScrollBars()
 {
+    stretchLongColumns();
     QScrollBar *across = view_->horizontalScrollBar();
     {
         const QSignalBlocker block(across);

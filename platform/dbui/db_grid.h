@@ -102,6 +102,9 @@ public:
 
     // The indicator column's width in pixels.
     static constexpr int IndicatorWidth = 11;
+    // A column without a width shows at most this many characters of a text; where the other
+    // columns leave room the long texts share it. A cut text is shown whole as the cell's hint.
+    static constexpr int MaxDefaultChars = 40;
 
     // The link to the data set: the window of buffered records the grid shows.
     TGridDataLink *DataLink() { return &link_; }
@@ -120,6 +123,11 @@ private:
     friend class GridView;
     // What the data link, the columns and the view tell the grid.
     int DefaultColumnWidth(const TField *field, const String &caption) const;
+    // The pixels a title needs to show whole (0 without titles).
+    int TitleWidth(const String &caption, const TFont &font) const;
+    // The whole text of the title or cell under a point when it does not fit, and that title's
+    // or cell's rectangle; empty otherwise.
+    String CutTextAt(int x, int y, TRect &cell);
     void ColumnsChanged();
     void LinkActive(bool active);
     void DataChanged();
@@ -163,6 +171,8 @@ private:
     void editButtonClick();
     void updateBufferCount();
     void updateScrollBars();
+    // Hands the pixels the columns leave free to the long texts of columns without a width.
+    void stretchLongColumns();
     void scrollToSelected();
     void paintTitles(TPainter &painter);
     void paintRow(TPainter &painter, int row);

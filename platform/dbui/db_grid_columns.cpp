@@ -60,14 +60,19 @@ TField *TColumn::Field() const
 
 int TColumn::Width() const
 {
-    if (width_)
+    if (!width_)
+        return Grid()->DefaultColumnWidth(Field(), title_.Caption()) + stretch_;
+    if (*width_ == 0 || dragged_)
         return *width_;
-    return Grid()->DefaultColumnWidth(Field(), title_.Caption());
+    return std::max(*width_, Grid()->TitleWidth(title_.Caption(), *title_.Font()));
 }
 
-void TColumn::SetWidth(int value)
+void TColumn::SetWidth(int value) { setWidth(value, false); }
+
+void TColumn::setWidth(int value, bool dragged)
 {
     width_ = std::max(0, value);
+    dragged_ = dragged;
     Changed();
 }
 

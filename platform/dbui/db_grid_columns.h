@@ -36,6 +36,7 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor value);
     TFont *Font() { return &font_; }
+    const TFont *Font() const { return &font_; }
 
 private:
     TColumn *column_;
@@ -57,7 +58,9 @@ public:
     // The field of the grid's open data set with this name; null when there is none.
     TField *Field() const;
     TColumnTitle *Title() { return &title_; }
-    // Pixels; the field's display width until set. 0 hides the column.
+    // Pixels; until set, the field's display width (a long text's at most MaxDefaultChars, and
+    // what the grid has spare beside). 0 hides the column. A width the program sets is never
+    // narrower than the title; one the user drags is taken as it is.
     int Width() const;
     void SetWidth(int value);
     bool Showing() const { return Width() > 0; }
@@ -77,10 +80,15 @@ public:
     void Changed();
 
 private:
+    friend class TDBGrid;
+    void setWidth(int value, bool dragged);
+
     TDBGridColumns *collection_;
     String fieldName_;
     TColumnTitle title_{this};
     std::optional<int> width_;
+    bool dragged_ = false;
+    int stretch_ = 0;  // the grid's spare pixels a long text column without a width takes
     std::optional<TAlignment> alignment_;
     std::optional<TColor> color_;
     bool readOnly_ = false;

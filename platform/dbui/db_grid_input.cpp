@@ -190,7 +190,7 @@ bool TDBGrid::MouseMoveAt(int x, int y)
     if (sizing_ < 0)
         return sizingEdgeAt(x, y) >= 0;
     // A column keeps at least one pixel: width 0 would hide it for good.
-    columns_.Items(sizing_)->SetWidth(std::max(1, x - sizingOffset_));
+    columns_.Items(sizing_)->setWidth(std::max(1, x - sizingOffset_), true);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gfx/graphicsobject.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -30,6 +31,9 @@ void drawFixedCell(QPainter &p, const QRect &r, TColor color)
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 }
+
+// Whether a text of that many pixels shows whole in a cell that wide.
+bool fitsIn(int textWidth, int cellWidth) { return textWidth + 5 <= cellWidth; }
 
 Qt::Alignment horizontal(TAlignment alignment)
 {
@@ -158,10 +162,33 @@ void TDBGrid::DefaultDrawColumnCell(const TRect &Rect, int, TColumn *Column, TGr
     int x = Rect.Left + 2;
     const TAlignment alignment = Column ? Column->Alignment() : taLeftJustify;
     // a text wider than its cell shows its first characters, whatever its alignment
-    const bool fits = width + 5 <= Rect.Width();
+    const bool fits = fitsIn(width, Rect.Width());
     if (fits && alignment == taRightJustify)
         x = Rect.Right - width - 3;
     else if (fits && alignment == taCenter)
         x = Rect.Left + (Rect.Width() - width) / 2;
     canvas_.TextRect(Rect, x, Rect.Top + 2, text);
+}
+
+String TDBGrid::CutTextAt(int x, int y, TRect &cell)
+{
+    const int index = columnAt(x);
+    if (index < 0)
+        return String();
+    TColumn *column = columns_.Items(index);
+    if (y < titleHeight()) {
+        const TRect below = CellRect(index, 0);
+        cell = Rect(below.Left, 0, below.Right, titleHeight());
+        const String caption = column->Title()->Caption();
+        return TitleWidth(caption, *column->Title()->Font()) > column->Width() ? caption : String();
+    }
+    const int row = rowAt(y);
+    const TField *field = column->Field();
+    if (row < 0 || !field)
+        return String();
+    cell = CellRect(index, row);
+    String text;
+    link_.AtRow(row, [&] { text = field->DisplayText(); });
+    const int width = QFontMetrics(toQFont(*Font())).horizontalAdvance(toQString(text));
+    return fitsIn(width, column->Width()) ? String() : text;
 }

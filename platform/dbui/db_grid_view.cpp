@@ -5,11 +5,13 @@
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keyboard_p.h"
+#include "platform/core/qtstring_p.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 GridView::GridView(TDBGrid *grid) : grid_(grid)
@@ -34,6 +36,24 @@ QSize GridView::viewSize() const
     if (across->maximum() > across->minimum())
         size.rheight() -= across->sizeHint().height();
     return size;
+}
+
+bool GridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        String text;
+        TRect cell;
+        Application->SafeCall(grid_, [&] { text = grid_->CutTextAt(help->pos().x(), help->pos().y(), cell); });
+        if (!text.IsEmpty()) {
+            // gone once the mouse leaves the cell it tells of
+            QToolTip::showText(help->globalPos(), toQString(text), viewport(),
+                               QRect(cell.Left, cell.Top, cell.Width(), cell.Height()));
+            return true;
+        }
+        QToolTip::hideText();
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void GridView::paintEvent(QPaintEvent *)

@@ -14,6 +14,8 @@ public:
     QSize viewSize() const;
 
 protected:
+    // A hint shows the whole text of a cell or title too narrow for it.
+    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

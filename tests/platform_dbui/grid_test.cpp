@@ -1,7 +1,10 @@
 // The data grid: the record window over a large data set, the current row and the data set's
 // cursor, columns (hidden, titles, pick lists, buttons), cell editing and drawing.
 #include "platform/ui/control_p.h"
+#include "platform/gfx/graphicsobject_p.h"
 #include "fixture.h"
+
+#include "platform/core/qtstring_p.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace {
 
@@ -439,6 +443,109 @@ TEST_F(CutTextTest, ACellTooNarrowShowsTheFirstCharacters)
         EXPECT_NE(cell(1), cell(2)) << "alignment " << alignment;
     }
     testkit::screenshot(form, "grid_cut_codes");
+}
+
+}  // namespace
+
+namespace {
+
+// The hint the grid shows with the mouse resting on a point of its cells ("" for none).
+String hintAt(TDBGrid *grid, int x, int y)
+{
+    QWidget *target = viewport(grid);
+    QHelpEvent help(QEvent::ToolTip, QPoint(x, y), target->mapToGlobal(QPoint(x, y)));
+    QApplication::sendEvent(target, &help);
+    // an event no one took shows nothing
+    return help.isAccepted() && QToolTip::isVisible() ? fromQString(QToolTip::text()) : String();
+}
+
+String hintAtCell(TDBGrid *grid, int column, int row)
+{
+    const TRect r = grid->CellRect(column, row);
+    return hintAt(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+int textWidth(const TFont &font, const String &text)
+{
+    return QFontMetrics(toQFont(font)).horizontalAdvance(toQString(text));
+}
+
+const char *const DugiNaziv = "Zavod zdravstvenog osiguranja i reosiguranja Federacije Bosne i Hercegovine";
+
+class LongTextTest : public GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        prijave.FieldDefs().Add("KOD", ftString, 6);
+        prijave.FieldDefs().Add("NAZIV", ftString, 150);
+        prijave.FieldDefs().Add("OPIS", ftString, 4000);
+        prijave.Open();
+        prijave.AppendRecord({"10000", DugiNaziv, "OSIG_ULICAIBR: Titova 8 -> Ferhadija 12"});
+        prijave.AppendRecord({"10101", "Područni ured Bihać", ""});
+        prijave.First();
+        source.SetDataSet(&prijave);
+    }
+    TMemDataSet prijave;
+};
+
+// A long text takes at most so many characters, and what the grid has spare beside its columns:
+// a narrow grid scrolls across and hints the cut text whole; a wide one is filled, no long text
+// wider than its field needs.
+TEST_F(LongTextTest, ALongTextIsCappedTakesTheRoomLeftAndHintsWhatItCuts)
+{
+    auto *g = make<TDBGrid>(0, 0, 300, 120);
+    g->SetDataSource(&source);
+    show();
+    const int average = QFontMetrics(toQFont(*g->Font())).averageCharWidth();
+    TColumn *naziv = g->Columns()->Items(1);
+    EXPECT_EQ(naziv->Width(), TDBGrid::MaxDefaultChars * average + 4);
+    auto *view = static_cast<QAbstractScrollArea *>(widgetOf(g));
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << "the rest is reached across";
+    EXPECT_EQ(hintAtCell(g, 1, 0), String(DugiNaziv));
+    EXPECT_EQ(hintAtCell(g, 0, 0), String()) << "a code that fits has no hint";
+    EXPECT_EQ(hintAtCell(g, 1, 1), String()) << "nor has a short name";
+    EXPECT_EQ(hintAt(g, g->ClientWidth() - 2, g->ClientHeight() - 2), String()) << "below the rows";
+
+    for (int width : {900, 2000}) {
+        g->SetWidth(width);
+        testkit::pump();
+        int used = TDBGrid::IndicatorWidth + 1;
+        for (int i = 0; i < g->Columns()->Count(); ++i)
+            used += g->Columns()->Items(i)->Width() + 1;
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << width;
+        EXPECT_LE(naziv->Width(), 150 * average + 4) << width;
+        EXPECT_EQ(used, view->maximumViewportSize().width()) << width << ": the long texts fill the grid";
+    }
+    EXPECT_EQ(hintAtCell(g, 1, 0), String()) << "shown whole, the name has no hint";
+
+    naziv->SetWidth(120);
+    EXPECT_EQ(naziv->Width(), 120) << "a width given is kept";
+    testkit::screenshot(form, "grid_long_texts");
+}
+
+// A width the program gives never cuts the title; a width the user drags is taken as it is, and
+// the title it cuts is the hint.
+TEST_F(LongTextTest, AGivenWidthShowsTheWholeTitle)
+{
+    auto *g = make<TDBGrid>(0, 0, 400, 120);
+    TColumn *kod = g->Columns()->Add();
+    kod->SetFieldName("KOD");
+    kod->Title()->SetCaption("Prvi dan bolovanja");
+    kod->SetWidth(20);
+    g->SetDataSource(&source);
+    show();
+    const int title = textWidth(*kod->Title()->Font(), kod->Title()->Caption());
+    EXPECT_GE(kod->Width(), title + 5);
+    const int x = g->CellRect(0, 0).Left + 5;
+    EXPECT_EQ(hintAt(g, x, 5), String());
+
+    const int edge = g->CellRect(0, 0).Right;
+    dragAt(g, edge, g->CellRect(0, 0).Left + 30, 5);
+    EXPECT_EQ(kod->Width(), 30);
+    EXPECT_EQ(hintAt(g, x, 5), String("Prvi dan bolovanja"));
+    kod->SetWidth(0);
+    EXPECT_FALSE(kod->Showing()) << "width 0 still hides";
 }
 
 }  // namespace
