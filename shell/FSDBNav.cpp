@@ -15,6 +15,8 @@ namespace {
 
 constexpr int MinButtonWidth = 20;
 constexpr int MinButtonHeight = 18;
+constexpr int CaptionMargin = 4;  // the tool button's frame beside its caption
+constexpr int GlyphSize = 16;
 constexpr int FirstRepeat = 400;
 constexpr int NextRepeats = 100;
 
@@ -261,6 +263,7 @@ void TFSDBNavigator::SetGlyphsVisible(bool value)
         b->SetNumGlyphs(2);
         b->SetLayout(layout_);
     }
+    relayout();
     Invalidate();
 }
 
@@ -290,6 +293,7 @@ void TFSDBNavigator::applyCaptions()
         buttons_[size_t(i)]->SetCaption(DefaultCaptions[i]);
     for (int i = 0; i < std::min(captions_->Count(), NavButtonCount); ++i)
         buttons_[size_t(i)]->SetCaption(captions_->Strings(i));
+    relayout();
 }
 
 void TFSDBNavigator::applyHints()
@@ -376,16 +380,28 @@ void TFSDBNavigator::SetEnabled(bool enabled)
 
 int TFSDBNavigator::visibleCount() const { return std::max(1, std::popcount(visibleButtons_.Bits())); }
 
+// A button is never narrower than the widest caption of the visible ones: narrower, the
+// caption would be cut.
+int TFSDBNavigator::buttonWidth() const
+{
+    int widest = 0;
+    for (TNavButton *b : buttons_)
+        if (b->Visible() && !b->Caption().IsEmpty()) {
+            b->Canvas()->Font()->Assign(b->Font());
+            widest = std::max(widest, b->Canvas()->TextWidth(b->Caption()) + CaptionMargin);
+        }
+    // a glyph beside the caption takes its room too
+    if (widest > 0 && glyphsVisible_ && (layout_ == blGlyphLeft || layout_ == blGlyphRight))
+        widest += GlyphSize + CaptionMargin;
+    return std::max(MinButtonWidth, widest);
+}
+
 void TFSDBNavigator::adjustSize(int &w, int &h) const
 {
     const int count = visibleCount();
-    if (twoRows_) {
-        w = std::max(w, count * MinButtonWidth / 2);
-        h = std::max(h, 2 * MinButtonHeight);
-    } else {
-        w = std::max(w, count * MinButtonWidth);
-        h = std::max(h, MinButtonHeight);
-    }
+    const int perRow = twoRows_ ? (count + 1) / 2 : count;
+    w = std::max(w, perRow * buttonWidth());
+    h = std::max(h, (twoRows_ ? 2 : 1) * MinButtonHeight);
     if (Align() == alNone)
         w = count * (w / count);
 }

@@ -113,6 +113,7 @@ protected:
 
 private:
     int visibleCount() const;
+    int buttonWidth() const;
     void adjustSize(int &w, int &h) const;
     void layoutButtons(int &w, int &h);
     void relayout();

@@ -55,12 +55,13 @@ protected:
 
 TEST_F(NavigatorTest, StartsWithTenCaptionedButtons)
 {
-    EXPECT_EQ(nav->Width(), 240);
+    // ten buttons of one width, as wide as "Prethodni" needs (see ButtonsAreAsWideAsTheirCaptions)
+    const int width = nav->Buttons(nbFirst)->Width();
+    EXPECT_EQ(nav->Width(), 10 * width);
     EXPECT_EQ(nav->Height(), 36);
     EXPECT_EQ(nav->Buttons(nbFirst)->Caption(), String("Prvi"));
     EXPECT_EQ(nav->Buttons(nbRefresh)->Caption(), String("Osvježi"));
     EXPECT_EQ(nav->Buttons(nbDelete)->Hint(), String("Briši slog"));
-    EXPECT_EQ(nav->Buttons(nbFirst)->Width(), 24);
     EXPECT_TRUE(nav->ConfirmDelete);
     EXPECT_EQ(nav->Buttons(nbNext)->Glyph()->Width(), 32);
     nav->SetBounds(0, 0, 480, 44);
@@ -73,16 +74,61 @@ TEST_F(NavigatorTest, StartsWithTenCaptionedButtons)
 TEST_F(NavigatorTest, OneRowSharesTheWidth)
 {
     nav->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbRefresh});
-    nav->SetBounds(0, 0, 241, 36);
-    EXPECT_EQ(nav->Width(), 240);
+    nav->SetBounds(0, 0, 401, 36);
+    EXPECT_EQ(nav->Width(), 400);
     int x = 0;
     for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbRefresh}) {
         EXPECT_EQ(nav->Buttons(b)->Left(), x) << b;
-        EXPECT_EQ(nav->Buttons(b)->Width(), 48) << b;
-        x += 48;
+        EXPECT_EQ(nav->Buttons(b)->Width(), 80) << b;
+        x += 80;
     }
     EXPECT_FALSE(nav->Buttons(nbInsert)->Visible());
     EXPECT_GT(nav->Buttons(nbInsert)->Left(), nav->Width());
+}
+
+// The dark pixels of a widget's picture within its frame: its glyph and caption.
+int ink(QWidget *widget)
+{
+    const QImage picture = widget->grab().toImage();
+    int dark = 0;
+    for (int y = 3; y < picture.height() - 3; ++y)
+        for (int x = 3; x < picture.width() - 3; ++x)
+            dark += qGray(picture.pixel(x, y)) < 200;
+    return dark;
+}
+
+// However narrow a form makes it, a navigator's buttons are as wide as their captions need, in
+// every layout: a caption is never cut.
+TEST_F(NavigatorTest, ButtonsAreAsWideAsTheirCaptions)
+{
+    TStringList captions;
+    captions.SetText("Prvi\nPrethodni\nNaredni\nZadnji\nNovi liječ.\nBrisanje\nPromjena\nPrihvati\nPoništi\nOsvježi");
+    nav->SetCaptions(&captions);
+    form->SetWidth(900);
+    form->Show();
+    testkit::pump();
+    const struct {
+        TButtonLayout layout;
+        bool twoRows;
+    } cases[] = {{blGlyphTop, false}, {blGlyphBottom, true}, {blGlyphLeft, false}, {blGlyphRight, true}};
+    for (const auto &c : cases) {
+        nav->SetLayout(c.layout);
+        nav->SetTwoRows(c.twoRows);
+        nav->SetBounds(0, 0, 120, 40);
+        for (int i = 0; i < NavButtonCount; ++i) {
+            TNavButton *b = nav->Buttons(TNavigateBtn(i));
+            EXPECT_LE(b->Left() + b->Width(), nav->Width()) << c.layout << " " << b->Caption();
+            // drawn as wide as it is, the button shows as much of its caption as drawn far wider
+            const int placed = ink(widgetOf(b));
+            b->SetWidth(400);
+            EXPECT_GE(placed, ink(widgetOf(b)) * 4 / 5) << c.layout << " " << b->Caption();
+            nav->SetBounds(0, 0, 120, 40);
+        }
+    }
+    nav->SetLayout(blGlyphTop);
+    nav->SetTwoRows(false);
+    nav->SetBounds(0, 0, 120, 40);
+    testkit::screenshot(nav, "fsdbnav_captions");
 }
 
 TEST_F(NavigatorTest, TwoRowsSplitTheButtons)
