@@ -79,8 +79,9 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     SetCaption("Podešavanje parametara aplikacije");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    SetMinTrackSize(584, 352);
-    SetClientWidth(578);
+    // as wide as the longest unit names need
+    SetMinTrackSize(716, 352);
+    SetClientWidth(710);
     SetClientHeight(326);
 
     OKCancelPanel = new TPanel(this);
@@ -94,14 +95,14 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     btnOK->SetCaption("Prihvati");
     btnOK->SetModalResult(mrOk);
     btnOK->SetEnabled(false);
-    btnOK->SetBounds(196, 8, 88, 28);
+    btnOK->SetBounds(262, 8, 88, 28);
     btnCancel = new TButton(this);
     btnCancel->SetName("btnCancel");
     btnCancel->SetParent(OKCancelPanel);
     btnCancel->SetCaption("Poništi");
     btnCancel->SetModalResult(mrCancel);
     btnCancel->SetCancel(true);
-    btnCancel->SetBounds(294, 8, 88, 28);
+    btnCancel->SetBounds(360, 8, 88, 28);
 
     PageControl1 = new TPageControl(this);
     PageControl1->SetParent(this);
@@ -143,7 +144,7 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
         u.code = edit(tsOrgJedinice, u.codeName, 186, top, 70, false);
         u.pick = NovoBrzoDugme(this, tsOrgJedinice, "", "...", "", 258, top, 24, 24);
         u.pick->Tag = tag++;
-        u.name = edit(tsOrgJedinice, u.nameName, 288, top, 270, true);
+        u.name = edit(tsOrgJedinice, u.nameName, 288, top, 404, true);
         top += 40;
     }
     spbtnOpcina->SetName("spbtnOpcina");
@@ -152,7 +153,7 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
     lblNivo = new TLabel(this);
     lblNivo->SetName("lblNivo");
     lblNivo->SetParent(tsOrgJedinice);
-    lblNivo->SetBounds(12, top + 8, 540, 32);
+    lblNivo->SetBounds(12, top + 8, 680, 32);
     lblNivo->SetWordWrap(true);
 
     const struct {
@@ -176,9 +177,9 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
         f.e->SetText(f.text);
         top += 36;
     }
-    editIzvjestajiHomePuniNaziv = edit(tsServer, "editIzvjestajiHomePuniNaziv", 264, 88, 290, true);
-    editEksportiHomePuniNaziv = edit(tsServer, "editEksportiHomePuniNaziv", 264, 124, 290, true);
-    editImportiHomePuniNaziv = edit(tsServer, "editImportiHomePuniNaziv", 264, 160, 290, true);
+    editIzvjestajiHomePuniNaziv = edit(tsServer, "editIzvjestajiHomePuniNaziv", 264, 88, 424, true);
+    editEksportiHomePuniNaziv = edit(tsServer, "editEksportiHomePuniNaziv", 264, 124, 424, true);
+    editImportiHomePuniNaziv = edit(tsServer, "editImportiHomePuniNaziv", 264, 160, 424, true);
 
     OrgJedNazivQuery =
         NoviUpit(this, "OrgJedNazivQuery",

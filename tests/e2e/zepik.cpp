@@ -141,7 +141,7 @@ void fillFirstRun(Window form, const std::string &unit)
     type(unit);
 }
 
-void acceptFirstRun(Window form) { click(form, 240, 304); }
+void acceptFirstRun(Window form) { click(form, 306, 304); }
 
 Window startToMainWindow(const Zepik &program, const std::string &user, const std::string &password)
 {

@@ -1,3 +1,4 @@
+#include "platform/ui/control_p.h"
 #include "tests/programdb/programclient.h"
 
 #include "platform/core/files.h"
@@ -15,6 +16,8 @@
 #include "shell/konekcija.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
 
 #include <cmath>
 #include <fstream>
@@ -300,6 +303,12 @@ TEST_F(Login, FirstRunFormCascadesTheUnitsAndWritesTheSettings)
     EXPECT_EQ(form->Nivo(), String("OPC"));
     EXPECT_EQ(form->lblNivo->Caption(),
               String("Vaša organizaciona jedinica nalazi se na OPĆINSKOM nivou organizacije VOZ Dolmark."));
+    // The longest names show whole.
+    form->editOpcSifra->SetText("10701");
+    for (TEdit *naziv : {form->editKanNaziv, form->editFedNaziv}) {
+        const QLineEdit *edit = static_cast<QLineEdit *>(widgetOf(naziv));
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 8, edit->width()) << naziv->Text();
+    }
     form->editOpcSifra->SetText("10900");
     EXPECT_EQ(form->Nivo(), String("KAN"));
     form->editOpcSifra->SetText("10000");
