@@ -3,6 +3,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
 #include "platform/ui/std_controls.h"
 
 #include <algorithm>
@@ -178,9 +179,16 @@ TPRMemo *NapraviZaglavljeIzvjestaja(TPRExpr *polje, const std::vector<String> &l
     memo->SetAlignToBand(polje->AlignToBand());
     memo->SetAlignment(polje->Alignment());
     memo->SetColor(polje->Color());
+    // The field's own font, also where it equals the memo's first one: left to follow its
+    // band, the memo would show in the report's font, in lines taller than the field's.
     memo->Font()->Assign(polje->Font());
-    // As wide as its widest line: a heading line is never broken.
-    memo->SetBounds(polje->Left(), polje->Top(), memo->Width(), int(linije.size()) * (polje->Height() + 4));
+    memo->SetParentFont(false);
+    // As wide as its widest line: a heading line is never broken. Each line as high as the field
+    // or, when its font needs more, as that font's line.
+    TCanvas mjera;
+    mjera.Font()->Assign(memo->Font());
+    const int linija = std::max(polje->Height(), mjera.TextHeight("Ag")) + 4;
+    memo->SetBounds(polje->Left(), polje->Top(), memo->Width(), int(linije.size()) * linija);
     memo->SetVisible(polje->Visible());
     memo->SetEnabled(polje->Visible());
     if (TPRBand *band = polje->Band()) {

@@ -385,6 +385,40 @@ TEST_F(Dizajner, SavedAndOpenedAgainTheReportIsTheSame)
     EXPECT_EQ(UcitajIzvjestaj(datoteka).Polja[1].Lijevo, 300);
 }
 
+// A report saved in a font of 14 points and opened again: the unit's heading keeps the font of
+// its field and shows every line.
+TEST_F(Dizajner, TheUnitsHeadingKeepsItsLastLineInALargeReportFont)
+{
+    f->PR->Font()->SetSize(14);
+    f->editnaslov->SetText("Pregled");
+    const String datoteka = dat.Putanja("veliki.izv");
+    {
+        testkit::DialogScript script;
+        script.file(datoteka);
+        f->btnSnimi->Click();
+    }
+    TLayoutForm *ponovo = OtvoriIzvjestaj(datoteka);
+    ASSERT_NE(ponovo, nullptr);
+    testkit::pump();
+    TPRBand *naslov = ponovo->Band(vbNaslov);
+    TPRMemo *zaglavlje = nullptr;
+    for (TPRCustomControl *k : naslov->PRControls())
+        if (auto *memo = dynamic_cast<TPRMemo *>(k))
+            zaglavlje = memo;
+    ASSERT_NE(zaglavlje, nullptr);
+    const int linija = [&] {
+        TCanvas canvas;
+        canvas.Font()->Assign(zaglavlje->Font());
+        return canvas.TextHeight("Ag");
+    }();
+    const int linije = zaglavlje->Lines()->Count();
+    EXPECT_EQ(zaglavlje->Font()->Size(), 8) << "the heading field's, not the report's";
+    EXPECT_GE(linije, 3);
+    EXPECT_GE(zaglavlje->Height(), linije * linija);
+    testkit::screenshot(ponovo, "dizajner-veliki-font");
+    ponovo->Close();
+}
+
 TEST_F(Dizajner, AFileOfAnotherMakerIsRefused)
 {
     const String datoteka = dat.Putanja("tudji.izv");

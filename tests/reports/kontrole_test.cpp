@@ -5,6 +5,7 @@
 #include "reports/KontroleIzvjestaja.h"
 
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/std_controls.h"
 
@@ -106,6 +107,27 @@ TEST_F(Kontrole, ParameterLabelsAndSpecialFieldsHandlers)
     ASSERT_TRUE(uNaslovu);
     uNaslovu->OnPrint(uNaslovu, value);
     EXPECT_EQ(printed, String("sekcija"));
+}
+
+// The unit's heading has a line for each of its lines, as high as its font needs: a field laid
+// out 16 pixels high keeps its last line in a report of 14 points.
+TEST_F(Kontrole, TheHeadingKeepsEveryLineInItsFont)
+{
+    TPosebnaPolja posebna;
+    posebna.LinijeZaglavlja = {"BOSNA I HERCEGOVINA", "DOLMARK", "Unsko-sanski kanton",
+                               "Zavod zdravstvenog osiguranja Unsko-sanskog kantona", "Područni ured Bihać"};
+    for (int velicina : {8, 14, 24}) {
+        TKontrola b = blok("ZaglavljeIzvjestaja", "Naslov");
+        b.Visina = 16;
+        b.Font = {"Arial", velicina, clBlack, {}};
+        ASSERT_TRUE(UcitajPosebnaPolja(c, {b}, posebna));
+        auto *memo = dynamic_cast<TPRMemo *>(report.Bands()[2]->PRControls().back());
+        ASSERT_TRUE(memo);
+        EXPECT_EQ(memo->Font()->Size(), velicina);
+        TCanvas mjera;
+        mjera.Font()->Assign(memo->Font());
+        EXPECT_GE(memo->Height(), 5 * mjera.TextHeight("Ag")) << velicina << " points";
+    }
 }
 
 TEST_F(Kontrole, ANameThePlatformRefusesEndsTheReadingNamingControlAndFile)
