@@ -40,7 +40,7 @@ const TOpisSifarnika &TUslugeForm::OpisListe()
         o.Upit = &TDMNomenkl::QueryUsluge;
         o.Brojac = &TDMNomenkl::QueryUslugeBrojac;
         o.TabelaPrava = "ZDRUSLUGE";
-        o.MinSirina = 650;
+        o.MinSirina = 710;  // every column with its whole title
         o.MinVisina = 478;
         o.Polja = {
             {.Uloga = upSifra,
