@@ -5,8 +5,10 @@
 
 #include "finance/EntryPoints.h"
 #include "finance/IznosiStavki.h"
+#include "finance/PoslovniDokumenti.h"
 #include "finance/Recepti.h"
 #include "finance/UlazneFakture.h"
+#include "platform/dbui/db_edits.h"
 #include "platform/ui/app.h"
 
 #include <gtest/gtest.h>

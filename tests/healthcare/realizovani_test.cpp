@@ -3,6 +3,7 @@
 // in the operator's language, how a date field is filtered, and what closing keeps.
 #include "prozor.h"
 
+#include "dataaccess/OciQuery.h"
 #include "healthcare/EntryPoints.h"
 #include "healthcare/RealizovaniPregledi.h"
 #include "platform/db/fields.h"

@@ -1,9 +1,11 @@
 // Reading components back from the binary form: every kind of value, sub-properties, defined and
 // binary properties, children and references round-trip through the writer; properties that
 // cannot be set go to the error hook; a damaged stream stops reading and leaves nothing behind.
+#include "platform/core/alignment.h"
 #include "platform/core/errors.h"
 #include "platform/core/filer.h"
 #include "platform/core/lists.h"
+#include "platform/core/object.h"
 #include "platform/core/stream.h"
 #include "platform/gfx/font.h"
 #include "platform/stream/componentreader.h"

@@ -5,6 +5,7 @@
 
 #include "../programdb/programdb.h"
 #include "dataaccess/OciQuery.h"
+#include "platform/db/fields.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
