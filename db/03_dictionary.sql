@@ -322,6 +322,17 @@ create or replace function sys.ora_is_fixed(role oid) returns boolean
   select sys.ora_is_protected(role) or exists (select from pg_roles where oid = role and rolname = 'OSNOVNA')
 $$;
 
+-- Whether `member` holds `role` with the admin option, as the dictionary tells it. The schema
+-- owner and ADMIN hold OSNOVNA with it, but not in PostgreSQL's own record: there the admin
+-- option would let them revoke the role from each other with a plain REVOKE, after which no new
+-- operator could ever be given it. They hand it out through sys.ora_grant_role and
+-- sys.ora_revoke_role, which carry the option for them.
+create or replace function sys.ora_has_admin_option(role oid, member oid) returns boolean
+  language sql stable set search_path = pg_catalog as $$
+  select exists (select from pg_auth_members m where m.roleid = $1 and m.member = $2 and m.admin_option)
+      or ($1 = to_regrole('"OSNOVNA"') and $2 in (to_regrole('"DEVELOPER"'), to_regrole('"ADMIN"')))
+$$;
+
 -- PASSWORD is the stored form of the password, which the operators' window only shows masked:
 -- administrators see a stand-in for it that says nothing of the real verifier, others nothing.
 create or replace view sys.dba_users as
@@ -352,7 +363,7 @@ where p.kind = 'role';
 create or replace view sys.dba_role_privs as
 select m.rolname::varchar(30) as grantee,
        r.rolname::varchar(30) as granted_role,
-       case when am.admin_option then 'YES' else 'NO' end::varchar(3) as admin_option,
+       case when sys.ora_has_admin_option(am.roleid, am.member) then 'YES' else 'NO' end::varchar(3) as admin_option,
        'YES'::varchar(3) as default_role
 from pg_auth_members am
 join pg_roles r on r.oid = am.roleid

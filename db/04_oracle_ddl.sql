@@ -162,16 +162,21 @@ begin
   if sys.ora_is_protected(role)
      or not (exists (select from pg_roles where rolname = session_user and rolsuper)
              or exists (select from pg_auth_members m
-                        where m.roleid = role and m.admin_option
+                        where m.roleid = role and sys.ora_has_admin_option(m.roleid, m.member)
                           and pg_has_role(session_user, m.member, 'MEMBER'))) then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
 end $$;
 
+-- OSNOVNA is never given with PostgreSQL's admin option (see sys.ora_has_admin_option): its
+-- holder could take the role from the administrators with a plain REVOKE.
 create or replace procedure sys.ora_grant_role(rolename text, grantee text, admin_option boolean)
   language plpgsql security definer set search_path = pg_catalog as $$
 begin
   perform sys.ora_check_role_grant(rolename, grantee);
+  if rolename = 'OSNOVNA' and admin_option then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
   execute format('grant %I to %I%s', rolename, grantee, case when admin_option then ' with admin option' else '' end);
 end $$;
 
@@ -181,9 +186,7 @@ create or replace procedure sys.ora_revoke_role(rolename text, grantee text)
   language plpgsql security definer set search_path = pg_catalog as $$
 begin
   perform sys.ora_check_role_grant(rolename, grantee);
-  if rolename = 'OSNOVNA' and exists (select from pg_auth_members m
-                                      where m.roleid = to_regrole('"OSNOVNA"') and m.admin_option
-                                        and m.member = to_regrole(quote_ident(grantee))) then
+  if rolename = 'OSNOVNA' and sys.ora_has_admin_option(to_regrole('"OSNOVNA"'), to_regrole(quote_ident(grantee))) then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
   execute format('revoke %I from %I', rolename, grantee);

@@ -37,10 +37,20 @@ end $$;
 alter role "DEVELOPER" nocreaterole;
 alter role "ADMIN" nocreaterole;
 
--- A new operator gets OSNOVNA from the administering operator, who therefore holds it with the
--- admin option; the role window grants every role to DEVELOPER with the admin option too.
-grant "OSNOVNA" to "DEVELOPER", "ADMIN" with admin option;
-grant "OSNOVNA" to "OPERATER";
+-- A new operator gets OSNOVNA from the administering operator, who holds it with the admin
+-- option as the dictionary tells it (the role window grants every other role to DEVELOPER with
+-- the admin option). PostgreSQL's own admin option on it is held by no login: the definer
+-- procedures carry it (sys.ora_has_admin_option says why), and databases set up before lose it.
+grant "OSNOVNA" to "DEVELOPER", "ADMIN", "OPERATER";
+do $$
+declare
+  holder name;
+begin
+  for holder in select r.rolname from pg_auth_members m join pg_roles r on r.oid = m.member
+                where m.roleid = to_regrole('"OSNOVNA"') and m.admin_option loop
+    execute format('revoke admin option for "OSNOVNA" from %I', holder);
+  end loop;
+end $$;
 
 do $$
 begin

@@ -141,8 +141,8 @@ TEST_F(Operators, TheAdministratorCannotReachTheProtectedRoles)
 
 // OSNOVNA stays with those who hand it out: taken from the schema owner or ADMIN, no new operator
 // could ever be given it again. Refused as a protected role's change is, through the client
-// library and the procedure alike, and nothing changes; an ordinary operator's is still the
-// administrator's to give and take.
+// library, the procedure and a plain REVOKE alike, and nothing changes; an ordinary operator's is
+// still the administrator's to give and take, but never with the admin option.
 TEST_F(Operators, TheOperatorsRoleStaysWithThoseWhoHandItOut)
 {
     db_.rows("set client_min_messages = warning; drop role if exists \"DB_T_OSN\"; create role \"DB_T_OSN\" login");
@@ -159,8 +159,18 @@ TEST_F(Operators, TheOperatorsRoleStaysWithThoseWhoHandItOut)
         EXPECT_EQ(client->run("REVOKE OSNOVNA FROM " + grantee), OCI_ERROR) << grantee;
         EXPECT_EQ(client->errorCode(), 1031) << client->error();
         EXPECT_EQ(db_.rows(holders), before) << grantee;
-        db_.rows("grant \"OSNOVNA\" to \"" + grantee + "\" with admin option");  // should it have gone
+        for (const std::string login : {"DEVELOPER", "ADMIN"}) {
+            auto session = Operators::login(login, login);
+            ASSERT_TRUE(session.ok()) << session.connectError();
+            EXPECT_EQ(session.errorState("revoke \"OSNOVNA\" from \"" + grantee + "\""), "42501") << login;
+        }
+        EXPECT_EQ(db_.rows(holders), before) << grantee;
+        db_.rows("grant \"OSNOVNA\" to \"" + grantee + "\"");  // should it have gone
     }
+    EXPECT_EQ(admin.errorState("grant \"OSNOVNA\" to \"DB_T_OSN\""), "42501") << "only through the procedures";
+    EXPECT_EQ(client->run("GRANT OSNOVNA TO DB_T_OSN WITH ADMIN OPTION"), OCI_ERROR);
+    EXPECT_EQ(client->errorCode(), 1031) << client->error();
+    EXPECT_EQ(db_.value("select pg_has_role('DB_T_OSN', 'OSNOVNA', 'MEMBER')"), "f");
 
     EXPECT_EQ(client->run("GRANT OSNOVNA TO DB_T_OSN"), OCI_SUCCESS) << client->error();
     EXPECT_EQ(db_.value("select pg_has_role('DB_T_OSN', 'OSNOVNA', 'MEMBER')"), "t");

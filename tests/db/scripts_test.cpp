@@ -41,6 +41,8 @@ TEST(Scripts, ApplyingThemAgainChangesNothing)
     auto db = dbtest::superuser(database);
     db.rows("set client_min_messages = warning");
     const auto before = fingerprint(db);
+    // A database set up before gave the administrators PostgreSQL's admin option on OSNOVNA.
+    db.rows("grant \"OSNOVNA\" to \"ADMIN\" with admin option");
 
     const std::filesystem::path dir = std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "db";
     std::vector<std::filesystem::path> scripts;
@@ -57,6 +59,8 @@ TEST(Scripts, ApplyingThemAgainChangesNothing)
         db.rows(text.str());
     }
     EXPECT_EQ(fingerprint(db), before);
+    EXPECT_EQ(db.value("select count(*) from pg_auth_members where roleid = '\"OSNOVNA\"'::regrole and admin_option"),
+              "0");
 }
 
 }  // namespace
