@@ -1,5 +1,6 @@
 #include "dataaccess/OciCountAside.h"
 #include "dataaccess/OciDB.h"
+#include "platform/core/ticker.h"
 
 #include <chrono>
 #include <thread>
@@ -22,15 +23,13 @@ TOCICountAside::TOCICountAside(TOCIDatabase *database, const String &sql, const 
     if (arrivedNow(false))
         return;
     // A clerk does not tell 20 ms apart; the statement's thread does the waiting.
-    FPoll.setInterval(20);
-    QObject::connect(&FPoll, &QTimer::timeout, [this] {
+    FPoll = std::make_unique<TTicker>(20, [this] {
         try {
             arrivedNow(true);
         } catch (...) {
-            FPoll.stop();  // nothing is told; Wait counts again and throws what fails
+            FPoll->Stop();  // nothing is told; Wait counts again and throws what fails
         }
     });
-    FPoll.start();
 }
 
 TOCICountAside::~TOCICountAside()
@@ -42,16 +41,18 @@ TOCICountAside::~TOCICountAside()
 
 bool TOCICountAside::arrivedNow(bool tell)
 {
-    if (FResult >= 0)
-        return true;
-    if (!FStatement->ExecuteAside(FDatabase->Service()))
-        return false;
-    FPoll.stop();
-    int count = 0;
-    FCount->GetValue(0, &count);
-    FResult = count;
-    if (tell && FArrived)
-        FArrived(FResult);
+    if (FResult < 0) {
+        if (!FStatement->ExecuteAside(FDatabase->Service()))
+            return false;
+        int count = 0;
+        FCount->GetValue(0, &count);
+        FResult = count;
+    }
+    if (tell) {
+        FPoll->Stop();
+        if (FArrived)
+            FArrived(FResult);
+    }
     return true;
 }
 

@@ -6,18 +6,17 @@
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciWrapperStatement.h"
 
-#include <QTimer>
-
 #include <functional>
 #include <memory>
 
 class TOCIDatabase;
+class TTicker;
 
 class TOCICountAside {
 public:
     // Starts counting the rows of `sql` with the values of `params` on `database`'s session;
-    // `arrived` is called with the count when it comes from the event loop (not when it is
-    // known at once, nor when waited for).
+    // `arrived` is called with the count from the event loop when it comes (also after a Wait),
+    // never when it is known at once.
     TOCICountAside(TOCIDatabase *database, const String &sql, const TOciParams &params,
                    std::function<void(int)> arrived);
     // A count still running is cancelled on the server.
@@ -28,8 +27,8 @@ public:
     int Wait();
 
 private:
-    // Whether the count is known: one call of its execution, which does not wait; `tell`s
-    // `arrived` when it has just come.
+    // Whether the count is known: one call of its execution, which does not wait; with `tell`
+    // (the poll), `arrived` is told once it is.
     bool arrivedNow(bool tell);
 
     TOCIDatabase *FDatabase;
@@ -37,6 +36,6 @@ private:
     std::unique_ptr<TOCIStatement> FStatement;
     std::unique_ptr<TOCIVariable> FCount;
     std::function<void(int)> FArrived;
-    QTimer FPoll;
+    std::unique_ptr<TTicker> FPoll;
     int FResult = -1;
 };

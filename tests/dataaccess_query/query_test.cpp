@@ -198,7 +198,9 @@ TEST_F(Queries, CountAsideComesWhileTheRowsAreRead)
     told = -1;
     q->Open();
     EXPECT_EQ(q->RecordCount(), 25) << "waited for";
-    EXPECT_EQ(told, -1) << "a count waited for is not told again";
+    EXPECT_EQ(told, -1) << "told from the event loop, not within RecordCount";
+    waitTold(30000);
+    EXPECT_EQ(told, 25);
 
     q->Close();
     told = -1;

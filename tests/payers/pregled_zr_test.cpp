@@ -90,7 +90,12 @@ protected:
         testkit::pump();
     }
 
-    std::string brojSlogova() const { return f->stBrojslogova->Caption().toUtf8(); }
+    // the counter fills when the count comes (counted aside)
+    std::string brojSlogova() const
+    {
+        testkit::pumpUntil([this] { return !f->stBrojslogova->Caption().IsEmpty(); });
+        return f->stBrojslogova->Caption().toUtf8();
+    }
 
     TPregledZRForm *f = nullptr;
 };
