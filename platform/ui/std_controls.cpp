@@ -496,7 +496,7 @@ void TCheckBox::Toggle()
 
 TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner)
 {
-    TControlPrivate::get(this)->setWidget(new QRadioButton);
+    TControlPrivate::get(this)->setWidget(newRadioButton());
     SetBounds(0, 0, 113, 17);
     QObject::connect(radioButtonOf(this), &QRadioButton::toggled, radioButtonOf(this), [this](bool on) {
         if (on)
@@ -516,13 +516,7 @@ void TRadioButton::SetChecked(bool value)
 {
     if (value == Checked())
         return;
-    {
-        const QSignalBlocker block(radioButtonOf(this));
-        if (!value)
-            radioButtonOf(this)->setAutoExclusive(false);
-        radioButtonOf(this)->setChecked(value);
-        radioButtonOf(this)->setAutoExclusive(true);
-    }
+    setRadioChecked(radioButtonOf(this), value);
     SetTabStop(value);
     if (value)
         Click();
@@ -577,7 +571,7 @@ void TRadioGroup::rebuild()
         delete b;
     d_->buttons.clear();
     for (int i = 0; i < items_->Count(); ++i) {
-        auto *b = new QRadioButton(toQString(items_->Get(i)), groupBoxOf(this));
+        QRadioButton *b = newRadioButton(toQString(items_->Get(i)), groupBoxOf(this));
         b->setChecked(i == itemIndex_);
         QObject::connect(b, &QRadioButton::toggled, b, [this, i](bool on) {
             if (!on || itemIndex_ == i)
@@ -630,12 +624,8 @@ void TRadioGroup::SetItemIndex(int index)
 
 void TRadioGroup::showIndex()
 {
-    for (int i = 0; i < int(d_->buttons.size()); ++i) {
-        const QSignalBlocker block(d_->buttons[size_t(i)]);
-        d_->buttons[size_t(i)]->setAutoExclusive(false);
-        d_->buttons[size_t(i)]->setChecked(i == itemIndex_);
-        d_->buttons[size_t(i)]->setAutoExclusive(true);
-    }
+    for (int i = 0; i < int(d_->buttons.size()); ++i)
+        setRadioChecked(d_->buttons[size_t(i)], i == itemIndex_);
 }
 
 void TRadioGroup::boundsChanged(bool resized)

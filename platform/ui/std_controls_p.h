@@ -32,6 +32,12 @@ inline QCheckBox *checkBoxOf(const TCheckBox *check) { return peerAs<QCheckBox>(
 inline QRadioButton *radioButtonOf(const TRadioButton *radio) { return peerAs<QRadioButton>(radio); }
 inline QGroupBox *groupBoxOf(const TGroupBox *box) { return peerAs<QGroupBox>(box); }
 
+// A radio button that excludes only the radio buttons of its own parent widget, whichever
+// parent it is given (platform/ui/radio_buttons.cpp).
+QRadioButton *newRadioButton(const QString &text = QString(), QWidget *parent = nullptr);
+// Checks or clears the button without telling anyone; clearing works in an exclusive group too.
+void setRadioChecked(QRadioButton *button, bool on);
+
 class TRadioGroupPrivate {
 public:
     // One per item, in the items' order, inside the group box.

@@ -433,6 +433,52 @@ TEST_F(ControlsTest, RadioGroupItemsAndIndex)
     EXPECT_EQ(group->ItemIndex(), -1);
 }
 
+// A radio button excludes the radio buttons of its own parent only: a radio group or a panel of
+// radio buttons on the same parent keeps its choice, by code, by click and by arrow key.
+TEST_F(ControlsTest, RadioButtonsExcludeOnlyTheirOwnParentsButtons)
+{
+    auto *own1 = make<TRadioButton>(form, 0, 0, 100, 17);
+    auto *own2 = make<TRadioButton>(form, 0, 20, 100, 17);
+    auto *group = make<TRadioGroup>(form, 0, 40, 200, 60);
+    group->Items()->Add("DA");
+    group->Items()->Add("NE");
+    auto *panel = make<TPanel>(form, 0, 110, 200, 60);
+    auto *inner1 = make<TRadioButton>(panel, 0, 0, 100, 17);
+    auto *inner2 = make<TRadioButton>(panel, 0, 20, 100, 17);
+    form->Show();
+    testkit::pump();
+
+    group->SetItemIndex(1);
+    inner2->SetChecked(true);
+    own1->SetChecked(true);
+    radioButtonOf(own2)->click();
+    const auto keepsOthers = [&](const char *step) {
+        EXPECT_EQ(group->ItemIndex(), 1) << step;
+        EXPECT_TRUE(widgetOf(group)->findChildren<QRadioButton *>()[1]->isChecked()) << step;
+        EXPECT_TRUE(radioButtonOf(inner2)->isChecked()) << step;
+        EXPECT_TRUE(own2->Checked()) << step;
+    };
+    keepsOthers("by code and by click");
+    EXPECT_FALSE(own1->Checked());
+    own2->SetFocus();
+    testkit::pressKey(VK_DOWN);  // no button of its own lies below
+    keepsOthers("by the down arrow");
+    testkit::pressKey(VK_UP);
+    EXPECT_TRUE(own1->Checked()) << "the up arrow moves to the button above";
+    EXPECT_EQ(group->ItemIndex(), 1);
+    inner1->SetChecked(true);
+    EXPECT_FALSE(inner2->Checked());
+    EXPECT_EQ(group->ItemIndex(), 1);
+
+    own2->SetChecked(false);
+    EXPECT_FALSE(own2->Checked()) << "a radio button can be cleared by code";
+    inner1->SetParent(form);  // a button moved to another parent joins that parent's buttons
+    inner1->SetChecked(true);
+    own1->SetChecked(true);
+    EXPECT_FALSE(inner1->Checked());
+    EXPECT_FALSE(inner2->Checked());
+}
+
 TEST_F(ControlsTest, MenuItemsCarryTagsAndClickTheirHandler)
 {
     auto *menu = new TMainMenu(form);
