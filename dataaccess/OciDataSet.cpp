@@ -681,6 +681,9 @@ void TOCIDataSet::SetRecNo(int value)
 int TOCIDataSet::countByScrolling()
 {
     const TBookmark bookmark = GetBookmark();
+    // At either end the way back is the end itself: a bookmark's row would not be at its end
+    // any more, and a navigator would offer to move past it.
+    const bool atFirst = Bof(), atLast = Eof();
     DisableControls();
     int count = 0;
     try {
@@ -689,7 +692,9 @@ int TOCIDataSet::countByScrolling()
             ++count;
             Next();
         }
-        if (!bookmark.empty())
+        if (atFirst)
+            First();
+        else if (!atLast && !bookmark.empty())
             GotoBookmark(bookmark);
     } catch (...) {
         EnableControls();

@@ -358,11 +358,17 @@ TEST_F(Queries, AFilterHidesRowsAndTheExactCountScrolls)
     q->SetFiltered(true);
     q->Open();
     EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 5);
+    EXPECT_TRUE(q->Bof()) << "the count at open returns to the first row as the first";
     q->Next();
     EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 10);
     EXPECT_EQ(q->RecordCount(), 5) << "counted by scrolling";
     EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 10) << "the position stays";
     EXPECT_FALSE(q->IsSequenced());
+    q->RecordCountMode = cmExactAllways;
+    q->Last();
+    EXPECT_EQ(q->RecordCount(), 5);
+    EXPECT_TRUE(q->Eof()) << "and to the last as the last";
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 25);
     q->SetFiltered(false);
     EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
 }
