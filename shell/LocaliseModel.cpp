@@ -3,6 +3,7 @@
 #include "shell/LanguageFile.h"
 #include "shell/LocaliseProps.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
@@ -30,11 +31,14 @@ void removeAndFree(std::vector<Record *> &records, Record *record)
     delete record;
 }
 
-// A caption worth translating: not empty, not a separator, not a number.
+// A caption worth translating: not empty, not a separator, not a number, and one the language
+// file can hold: a sign outside its code page (a button's "▲") would come back as "?".
 bool isText(const String &caption)
 {
     long double number;
-    return !caption.IsEmpty() && caption != String("-") && !TryStrToFloat(caption, number);
+    const std::u16string &letters = caption.utf16();
+    return !caption.IsEmpty() && caption != String("-") && !TryStrToFloat(caption, number) &&
+           std::all_of(letters.begin(), letters.end(), InCp1250);
 }
 
 // A maximised MDI child takes new texts only half: it gets its system menu again, is laid

@@ -54,6 +54,7 @@ TEST_F(LocaliseCollectTest, CollectsCaptionsHintsAndListsAsTheTagAllows)
 
     EXPECT_EQ(f->FindComponent("lblBroj"), nullptr);  // a number
     EXPECT_EQ(f->FindComponent("N1"), nullptr);       // a separator
+    EXPECT_EQ(f->FindComponent("znak"), nullptr);     // a sign the file would keep as "?"
     EXPECT_EQ(f->FindComponent("skriven"), nullptr);  // Tag -7
     TCompInfo *lista = f->FindComponent("lista");     // Tag -1: no caption
     ASSERT_NE(lista, nullptr);

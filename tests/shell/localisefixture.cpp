@@ -26,6 +26,7 @@ TFormGlavna::TFormGlavna(TComponent *owner) : TForm(owner)
     btnKraj = new TTekst(this, "btnKraj", "Izlaz", "Kraj");
     lblBroj = new TTekst(this, "lblBroj", "3");
     N1 = new TTekst(this, "N1", "-");
+    znak = new TTekst(this, "znak", "\u25B2");
     lista = new TTekst(this, "lista", "Lista", "Izbor");
     lista->Items.SetText("jedan\ndva\ntri");
     lista->Tag = -1;

@@ -44,7 +44,7 @@ void PublishTestClasses();
 class TFormGlavna : public TForm {
 public:
     explicit TFormGlavna(TComponent *owner);
-    TTekst *btnIzlaz, *btnKraj, *lblBroj, *N1, *lista, *skriven, *bezImena;
+    TTekst *btnIzlaz, *btnKraj, *lblBroj, *N1, *znak, *lista, *skriven, *bezImena;
 };
 
 // No caption: never recorded.
