@@ -4,6 +4,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/gfx/graphic.h"
+#include "platform/print/setupdialog.h"
 #include "platform/ui/app.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"

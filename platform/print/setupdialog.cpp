@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -37,11 +38,16 @@ public:
         form->addRow(toQString(DeskText("&Name:")), &printers_);
         form->addRow(toQString(DeskText("Si&ze:")), &papers_);
         form->addRow(toQString(DeskText("&Source:")), &bins_);
+        printers_.setObjectName("printers");
+        landscape_.setObjectName("landscape");
         auto *orientation = new QHBoxLayout;
         orientation->addWidget(&portrait_);
         orientation->addWidget(&landscape_);
         form->addRow(toQString(DeskText("Orientation:")), orientation);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        // it sets up and prints nothing: OK and Cancel, in the desk's language
+        buttons->button(QDialogButtonBox::Ok)->setText(toQString(DeskText("OK")));
+        buttons->button(QDialogButtonBox::Cancel)->setText(toQString(DeskText("Cancel")));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         auto *layout = new QVBoxLayout(this);
@@ -132,5 +138,25 @@ bool PrintSetupDialog(TDeviceNames &Names, TDeviceMode &Mode, const TDialogPlace
     Mode = dialog.chosen();
     if (Mode.DeviceName != Names.Device)
         Names = TDeviceNames{String(), Mode.DeviceName, String(), false};
+    return true;
+}
+
+bool TPrinterSetupDialog::Execute()
+{
+    if (!setUp_) {
+        const String device = PrintSpooler().DefaultDevice();
+        names_ = TDeviceNames{String(), device, String(), true};
+        mode_ = settingsOf(device, TDeviceMode{});
+        setUp_ = true;
+    }
+    TDeviceNames names = names_;
+    TDeviceMode mode = mode_;
+    const auto centre = [](TPoint dialog, TPoint screen) {
+        return TPoint{(screen.X - dialog.X) / 2, (screen.Y - dialog.Y) / 2};
+    };
+    if (!PrintSetupDialog(names, mode, centre))
+        return false;
+    names_ = names;
+    mode_ = mode;
     return true;
 }

@@ -5,7 +5,6 @@
 #include "platform/core/qtstring_p.h"
 #include "platform/ui/app.h"
 #include "platform/ui/desklanguage.h"
-#include "platform/ui/printsupport_p.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -232,16 +231,6 @@ bool TOpenDialog::execute(bool save)
 
 bool TOpenDialog::Execute() { return execute(false); }
 bool TSaveDialog::Execute() { return execute(true); }
-
-bool TPrinterSetupDialog::Execute()
-{
-    if (answerer) {
-        DialogRequest request;
-        request.kind = DialogRequest::PrinterSetup;
-        return answerer(request).accepted;
-    }
-    return QtPrintSupport().ExecPrintDialog(askingWindow());
-}
 
 namespace Dialogs {
 void SetAnswerer(Answerer a) { answerer = std::move(a); }

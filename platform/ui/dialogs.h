@@ -1,7 +1,7 @@
 #pragma once
-// Message boxes, the input box and the file and printer dialogs, with the platform's kinds,
-// button sets and results. Every dialog goes through one seam (Dialogs::SetAnswerer): tests
-// answer dialogs from a script instead of showing them.
+// Message boxes, the input box and the file dialogs, with the platform's kinds, button sets and
+// results. Every dialog goes through one seam (Dialogs::SetAnswerer), the printer set-up of
+// platform/print too: tests answer dialogs from a script instead of showing them.
 
 #include "platform/core/ansistring.h"
 #include "platform/core/object.h"
@@ -97,12 +97,6 @@ class TSaveDialog : public TOpenDialog {
 public:
     using TOpenDialog::TOpenDialog;
     bool Execute() override;
-};
-
-class TPrinterSetupDialog : public TComponent {
-public:
-    explicit TPrinterSetupDialog(TComponent *AOwner) : TComponent(AOwner) {}
-    bool Execute();
 };
 
 // The seam ------------------------------------------------------------------------------------------

@@ -1,8 +1,7 @@
-// The module of Qt's print support: QPrinter, QPrinterInfo and QPrintDialog behind the
-// interface the platform loads it by.
+// The module of Qt's print support: QPrinter and QPrinterInfo behind the interface the platform
+// loads it by.
 #include "platform/ui/printsupport_p.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -61,13 +60,6 @@ public:
         printerOf(printer).setDuplex(duplex == TDuplex::LongSide    ? QPrinter::DuplexLongSide
                                      : duplex == TDuplex::ShortSide ? QPrinter::DuplexShortSide
                                                                     : QPrinter::DuplexNone);
-    }
-
-    bool ExecPrintDialog(QWidget *parent) const override
-    {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
     }
 
 private:

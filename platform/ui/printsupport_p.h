@@ -1,5 +1,5 @@
 #pragma once
-// Qt's print support (the system's printers, QPrinter and its dialog) is a module of its own,
+// Qt's print support (the system's printers and QPrinter) is a module of its own,
 // loaded when the program first asks for a printer: the program and its login start without
 // that library and the ones it brings. The module knows only Qt; what it gives is below.
 
@@ -11,8 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-class QWidget;
 
 class TQtPrintSupport {
 public:
@@ -40,9 +38,6 @@ public:
     virtual void SetCopyCount(QPagedPaintDevice &printer, int copies) const = 0;
     virtual void SetCollateCopies(QPagedPaintDevice &printer, bool collate) const = 0;
     virtual void SetDuplex(QPagedPaintDevice &printer, TDuplex duplex) const = 0;
-
-    // The system's print dialog over the default printer; true when the user accepted it.
-    virtual bool ExecPrintDialog(QWidget *parent) const = 0;
 };
 
 // The module's print support, loaded on the first call; raises Exception when it cannot be.

@@ -1,7 +1,7 @@
 // The desk around the windows as a clerk meets it: a known holder's question asked once, above
 // the window that asks, and the keyboard that starts the next registration; the RAS file dialog
-// in the server's import folder; the wallpaper chooser that slides away; Escape on the dialogs;
-// the About box's fonts; the languages the program ships.
+// in the server's import folder; the wallpaper chooser that slides away; Escape on the dialogs
+// (the printer set-up among them); the About box's fonts; the languages the program ships.
 #include "mainmenu.h"
 #include "rasgen.h"
 #include "zepik.h"
@@ -223,7 +223,10 @@ TEST_F(Desk, EscapeClosesTheDialogs)
 {
     const struct {
         const char *item, *title, *shot;
-    } dialogs[] = {{"About1", "^O programu$", "desk-about"}, {"PromjenaLozinke1", "^Promjena lozinke$", ""}};
+    } dialogs[] = {{"About1", "^O programu$", "desk-about"},
+                   {"PromjenaLozinke1", "^Promjena lozinke$", ""},
+                   // the printer set-up, which sets up and prints nothing
+                   {"PrintSetup1", "^Podešavanje štampača$", "desk-print-setup"}};
     for (const auto &d : dialogs) {
         choose(d.item);
         const Window w = waitForWindow(program->pid(), d.title, 10s);

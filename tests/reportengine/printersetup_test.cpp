@@ -2,11 +2,21 @@
 #include "printers.h"
 
 #include "platform/core/formatsettings.h"
+#include "platform/print/setupdialog.h"
 #include "platform/print/spooler.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/desklanguage.h"
 #include "reportengine/repPrinterList.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 using testkit::FakePrinter;
 using testkit::LaserPrinter;
@@ -294,6 +304,74 @@ TEST_F(PrinterMapping, TheSetupDialogChoosesAnotherPrinter)
     script.cancel();
     EXPECT_FALSE(made->ShowSetupDialog());
     EXPECT_EQ(setupChanges, 1);
+}
+
+// The set-up dialog as it shows, then answered: OK after `choose`, or Cancel without it.
+struct SetupDialogLook {
+    QString title, printer;
+    QStringList buttons;
+    bool landscape = false;
+};
+
+SetupDialogLook lookAtSetupDialog(const std::function<void()> &open, const std::function<void(QDialog &)> &choose)
+{
+    SetupDialogLook look;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        look.title = dialog->windowTitle();
+        look.printer = dialog->findChild<QComboBox *>("printers")->currentText();
+        look.landscape = dialog->findChild<QRadioButton *>("landscape")->isChecked();
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            look.buttons << button->text();
+        if (!choose)
+            return dialog->reject();
+        choose(*dialog);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    poll.start(10);
+    open();
+    return look;
+}
+
+// "Print setup" of the main menu and a report's printer set-up show the one dialog: it sets up,
+// so it offers OK rather than printing; the menu's starts on the default printer and keeps what
+// was set up for the next time.
+TEST_F(PrinterMapping, TheMenuAndAReportSetUpPrintersInOneDialog)
+{
+    testkit::uiApplication();
+    SetDeskLanguage(dlLatin);
+    struct English {
+        ~English() { SetDeskLanguage(dlEnglish); }
+    } english;
+    TPrinterSetupDialog menu(nullptr);
+    bool accepted = false;
+    const SetupDialogLook first =
+        lookAtSetupDialog([&] { accepted = menu.Execute(); },
+                          [](QDialog &dialog) {
+                              dialog.findChild<QComboBox *>("printers")->setCurrentText("Second");
+                              dialog.findChild<QRadioButton *>("landscape")->setChecked(true);
+                          });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(first.title, "Podešavanje štampača");
+    EXPECT_EQ(first.printer, "Laser") << "the default printer";
+    EXPECT_FALSE(first.landscape);
+    EXPECT_EQ(first.buttons, QStringList({"U redu", "Odustani"}));
+
+    const SetupDialogLook again = lookAtSetupDialog([&] { accepted = menu.Execute(); }, nullptr);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(again.printer, "Second");
+    EXPECT_TRUE(again.landscape);
+
+    made->SetPrinterName("Laser");
+    const SetupDialogLook report = lookAtSetupDialog([&] { accepted = made->ShowSetupDialog(); }, nullptr);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(report.title, first.title);
+    EXPECT_EQ(report.buttons, first.buttons);
+    EXPECT_EQ(report.printer, "Laser") << "the report's own printer";
 }
 
 }  // namespace
