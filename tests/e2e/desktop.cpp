@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <csignal>
 #include <cstdio>
@@ -33,7 +36,11 @@ struct XServer {
         process.setChildProcessModifier(endWithParent);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // -displayfd: the server picks a free display and writes its number when it is ready
-        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+        // -fbdir: the screen's pixels in a file, which a look at the whole screen reads without
+        // asking the server for an image of five megabytes; -nocursor: the file would show the
+        // pointer, which the server's own images leave out
+        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+                               "-nocursor", "-fbdir", framebufferFolder.path()});
         if (!process.waitForStarted(10000)) {
             std::fprintf(stderr, "e2e: Xvfb does not start (scripts/setup installs it)\n");
             std::abort();
@@ -47,17 +54,52 @@ struct XServer {
             std::abort();
         }
         ::setenv("DISPLAY", name.c_str(), 1);
-        // the test program's own application joins that display to look at it
+        // the test program's own application joins that display to look at a window
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        mapFramebuffer();
     }
     ~XServer()
     {
         process.terminate();
         process.waitForFinished(5000);
     }
+
+    // The file is an XWD image: a header of big-endian words, a colour map, then the pixels
+    // (32 bits each, in the machine's order).
+    void mapFramebuffer()
+    {
+        framebuffer.setFileName(framebufferFolder.filePath("Xvfb_screen0"));
+        const uchar *file = framebuffer.open(QIODevice::ReadOnly) ? framebuffer.map(0, framebuffer.size()) : nullptr;
+        if (!file || framebuffer.size() < 100) {
+            std::fprintf(stderr, "e2e: Xvfb's screen file cannot be read\n");
+            std::abort();
+        }
+        auto word = [file](int index) { return qFromBigEndian<quint32>(file + 4 * index); };
+        const quint32 headerSize = word(0), width = word(4), height = word(5), bitsPerPixel = word(11),
+                      bytesPerLine = word(12), colours = word(19);
+        pixels = file + headerSize + colours * 12;
+        if (bitsPerPixel != 32 || pixels + qint64(bytesPerLine) * height > file + framebuffer.size()) {
+            std::fprintf(stderr, "e2e: Xvfb's screen file is not of 32-bit pixels\n");
+            std::abort();
+        }
+        size = QSize(int(width), int(height));
+        lineBytes = int(bytesPerLine);
+    }
+
+    QTemporaryDir framebufferFolder;
     QProcess process;
     std::string name;
+    QFile framebuffer;
+    const uchar *pixels = nullptr;
+    QSize size;
+    int lineBytes = 0;
 };
+
+XServer &server()
+{
+    static XServer server;
+    return server;
+}
 
 struct Result {
     int exitCode = -1;
@@ -104,11 +146,7 @@ bool waitFor(std::chrono::milliseconds timeout, Done done)
 
 void endWithParent() { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
 
-const std::string &display()
-{
-    static XServer server;
-    return server.name;
-}
+const std::string &display() { return server().name; }
 
 std::string run(const std::string &program, const std::vector<std::string> &args)
 {
@@ -243,9 +281,20 @@ std::vector<Window> stackingOrder()
 
 QImage screen(Window window)
 {
-    display();
-    testkit::uiApplication();
-    return QGuiApplication::primaryScreen()->grabWindow(WId(window.id)).toImage();
+    const XServer &x = server();
+    if (window) {
+        testkit::uiApplication();
+        return QGuiApplication::primaryScreen()->grabWindow(WId(window.id)).toImage();
+    }
+    // a copy, opaque as the server's own images are: the screen goes on changing
+    QImage whole(x.size, QImage::Format_RGB32);
+    for (int y = 0; y < x.size.height(); ++y) {
+        const auto *from = reinterpret_cast<const quint32 *>(x.pixels + qint64(y) * x.lineBytes);
+        auto *to = reinterpret_cast<quint32 *>(whole.scanLine(y));
+        for (int i = 0; i < x.size.width(); ++i)
+            to[i] = from[i] | 0xff000000u;
+    }
+    return whole;
 }
 
 void settle(std::chrono::milliseconds timeout)
