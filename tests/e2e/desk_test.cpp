@@ -198,7 +198,8 @@ TEST_F(Desk, TheWallpaperChooserGoesAfterAChoice)
     const QImage before = screen(mainWindow);
     const QRect strip(before.width() - 90, before.height() / 4, 86, before.height() / 2);
     click(mainWindow, before.width() - 47, 60);  // an item of its list
-    std::this_thread::sleep_for(5s);
+    EXPECT_TRUE(pumpUntil([&] { return colourCount(screen(mainWindow).copy(strip)) > 20; }, 30s))
+        << "the chooser slid away";
     settle();
     screenshot("desk-wallpaper-chosen");
     EXPECT_GT(colourCount(screen(mainWindow).copy(strip)), 20) << "the wallpaper, not the chooser, at the right";
