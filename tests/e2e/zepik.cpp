@@ -143,6 +143,26 @@ void fillFirstRun(Window form, const std::string &unit)
 
 void acceptFirstRun(Window form) { click(form, 306, 304); }
 
+namespace {
+
+// The main window shows before its menu (which follows the operator's rights) and its desk are
+// drawn; on a loaded machine the program may pause between the two for longer than a settle's
+// look. Drawn is when the desk stays the same for a whole second.
+void waitUntilDrawn(Window mainWindow)
+{
+    QImage last = desk(mainWindow);
+    for (auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(1s);
+        settle();
+        QImage now = desk(mainWindow);
+        if (!differs(now, last))
+            return;
+        last = std::move(now);
+    }
+}
+
+}  // namespace
+
 Window startToMainWindow(const Zepik &program, const std::string &user, const std::string &password)
 {
     // as long as two loaded cores need to start the program and log on; no longer than that
@@ -151,8 +171,10 @@ Window startToMainWindow(const Zepik &program, const std::string &user, const st
         return {};
     logIn(login, user, password, "localhost");
     for (auto end = std::chrono::steady_clock::now() + 90s; std::chrono::steady_clock::now() < end;) {
-        if (const std::vector<Window> main = windows(program.pid(), MainTitle); !main.empty())
+        if (const std::vector<Window> main = windows(program.pid(), MainTitle); !main.empty()) {
+            waitUntilDrawn(main.front());
             return main.front();
+        }
         if (const std::vector<Window> firstRun = windows(program.pid(), FirstRunTitle); !firstRun.empty()) {
             fillFirstRun(firstRun.front(), "10101");
             settle();
