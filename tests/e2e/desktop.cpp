@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -297,14 +298,59 @@ QImage screen(Window window)
     return whole;
 }
 
+namespace {
+
+// What this test program's own children (the programs it drives, the X server) are doing: the
+// processor time they used so far, in clock ticks, and whether one of them runs or waits for a
+// processor.
+struct Activity {
+    long long ticks = 0;
+    bool running = false;
+};
+
+Activity childrenActivity()
+{
+    Activity activity;
+    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        std::ifstream children("/proc/self/task/" + task.toStdString() + "/children");
+        for (long pid = 0; children >> pid;) {
+            std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+            std::string stat;
+            std::getline(file, stat);
+            const size_t name = stat.rfind(')');  // the name in parentheses may hold spaces
+            if (name == std::string::npos)
+                continue;
+            std::istringstream fields(stat.substr(name + 1));
+            std::string state, skipped;
+            fields >> state;
+            for (int i = 0; i < 10; ++i)  // the parent's id to the major faults of the children
+                fields >> skipped;
+            long long user = 0, system = 0;
+            fields >> user >> system;
+            activity.ticks += user + system;
+            activity.running = activity.running || state == "R";
+        }
+    }
+    return activity;
+}
+
+}  // namespace
+
 void settle(std::chrono::milliseconds timeout)
 {
+    // Settled is two equal looks while the program and the X server rested in between: on a
+    // loaded machine a program still at work may leave the screen alone for longer than a look
+    // takes. A caret's blink costs less than the one tick allowed.
     QImage last = screen();
+    Activity before = childrenActivity();
     waitFor(timeout, [&] {
         std::this_thread::sleep_for(150ms);
         QImage now = screen();
-        const bool same = now == last;
+        const Activity after = childrenActivity();
+        const bool same = now == last && !after.running && after.ticks - before.ticks <= 1;
         last = std::move(now);
+        before = after;
         return same;
     });
 }
