@@ -9,6 +9,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/ProvjerePolja.h"
 
 TObrisaniSlogovi::TObrisaniSlogovi(TOCIQuery *upit, const TOpisStatusa &opis, TRadioButton *aktivni,
                                    TRadioButton *obrisani, TControl *vrati, TFSDBNavigator *navigator)
@@ -28,6 +29,21 @@ void TObrisaniSlogovi::Prikazi()
 bool TObrisaniSlogovi::Odbija(TNavigateBtn button) const
 {
     return obrisani_->Checked() && (button == nbInsert || button == nbEdit || button == nbDelete);
+}
+
+void TObrisaniSlogovi::PrijeAkcije(TNavigateBtn button, const std::function<void()> &snimi,
+                                   const std::function<void()> &obrisi) const
+{
+    if ((button == nbEdit && upit_->IsEmpty()) || Odbija(button))
+        Abort();
+    if (SnimaPrvo(button, upit_)) {
+        snimi();
+        Abort();
+    }
+    if (button == nbDelete) {
+        obrisi();
+        Abort();
+    }
 }
 
 void TObrisaniSlogovi::Obrisi()

@@ -7,6 +7,8 @@
 
 #include "platform/dbui/nav_buttons.h"
 
+#include <functional>
+
 class TControl;
 class TFSDBNavigator;
 class TOCIQuery;
@@ -28,6 +30,12 @@ public:
     void Prikazi();
     // Under "Obrisani" neither Insert, Edit nor Delete is carried out.
     bool Odbija(TNavigateBtn button) const;
+    // The navigator's BeforeAction of such a window: Edit with no row and what Odbija refuses
+    // are not carried out; a row being entered is saved first by `snimi`, whatever was pressed
+    // but Cancel, and the pressed button then waits for a second press; Delete marks the row by
+    // `obrisi`. Raises the silent abort to stop the button.
+    void PrijeAkcije(TNavigateBtn button, const std::function<void()> &snimi,
+                     const std::function<void()> &obrisi) const;
     // The current row marked deleted once the operator confirms; it leaves the list.
     void Obrisi();
     // The current deleted row active again; its key is bound, never spliced into the statement.

@@ -5,10 +5,10 @@
 #include "codelists/BrowseObveznici.h"
 #include "codelists/BrowseOsiguranici.h"
 #include "dataaccess/OciDB.h"
-#include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "finance/SnimanjeUProzoru.h"
 #include "healthcare/ObrisaniSlogovi.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
 #include "medevid/DMMedEvidencije.h"
@@ -158,21 +158,8 @@ bool TOpstPotForm::CheckFields()
 
 void TOpstPotForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
-    TDataSet *p = potvrde();
-    if (Button == nbEdit && p->IsEmpty())
-        Abort();
-    if (obrisani_->Odbija(Button))
-        Abort();
-    // A row being entered is saved first, whatever was pressed but Cancel; the pressed button
-    // then waits for a second press.
-    if (SnimaPrvo(Button, potvrde())) {
-        snimi();
-        Abort();
-    }
-    if (Button == nbDelete) {
-        obrisani_->Obrisi();
-        Abort();
-    }
+    obrisani_->PrijeAkcije(
+        Button, [this] { snimi(); }, [this] { obrisani_->Obrisi(); });
 }
 
 void TOpstPotForm::snimi()
@@ -183,18 +170,13 @@ void TOpstPotForm::snimi()
     p->UpdateRecord();
     if (!CheckFields())
         return;
-    try {
-        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-        p->Post();
-        transakcija.Potvrdi();
-    } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg(opis_.Duplikat, mtError, {mbOK});
-    } catch (const EAbort &) {
-        throw;
-    } catch (const Exception &e) {
-        MessageDlg(e.Message, mtError, {mbOK});
-    }
+    SnimiUProzoru(
+        [p] {
+            TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+            p->Post();
+            transakcija.Potvrdi();
+        },
+        opis_.Duplikat);
 }
 
 // --- picks ------------------------------------------------------------------------------------

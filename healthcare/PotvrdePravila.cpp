@@ -11,11 +11,11 @@
 #include "codelists/PregledZdrUstanova.h"
 #include "codelists/dijagnoze.h"
 #include "dataaccess/OciDB.h"
-#include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFaktura.h"
 #include "finance/DMFinansije.h"
+#include "finance/SnimanjeUProzoru.h"
 #include "healthcare/ObrisaniSlogovi.h"
 #include "healthcare/PotvrdePregled.h"
 #include "healthcare/SnimanjeMaticnihPodataka.h"
@@ -255,23 +255,10 @@ void TIzdPotvrdeForm::prikaziLjekara()
 
 void TIzdPotvrdeForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
-    TDataSet *p = potvrde();
     if (Button == nbInsert && DBEBrPotvrde->CanFocus())
         DBEBrPotvrde->SetFocus();
-    if (Button == nbEdit && p->IsEmpty())
-        Abort();
-    if (obrisani_->Odbija(Button))
-        Abort();
-    // A row being entered is saved first, whatever was pressed but Cancel; the pressed button
-    // then waits for a second press.
-    if (SnimaPrvo(Button, potvrde())) {
-        snimi();
-        Abort();
-    }
-    if (Button == nbDelete) {
-        obrisi();
-        Abort();
-    }
+    obrisani_->PrijeAkcije(
+        Button, [this] { snimi(); }, [this] { obrisi(); });
 }
 
 void TIzdPotvrdeForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
@@ -289,23 +276,16 @@ void TIzdPotvrdeForm::snimi()
     if (!CheckFields())
         return;
     const bool novi = p->State() == dsInsert;
-    try {
-        TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
-        if (novi)
-            p->FieldByName("pot_id")->SetAsFloat(DMFinance->SeqPotvrde->GetNextValue());
-        p->Post();  // stamped and committed by the data set
-        transakcija.Potvrdi();
-    } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Dupli ključ kod unosa odobrenja !! ", mtError, {mbOK});
-        return;
-    } catch (const EAbort &) {
-        throw;
-    } catch (const Exception &e) {
-        MessageDlg(e.Message, mtError, {mbOK});
-        return;
-    }
-    if (novi)
+    const bool snimljeno = SnimiUProzoru(
+        [p, novi] {
+            TJednaTransakcija transakcija(DataModule1->TMZozizoviv);
+            if (novi)
+                p->FieldByName("pot_id")->SetAsFloat(DMFinance->SeqPotvrde->GetNextValue());
+            p->Post();  // stamped and committed by the data set
+            transakcija.Potvrdi();
+        },
+        "Dupli ključ kod unosa odobrenja !! ");
+    if (snimljeno && novi)
         DMFinance->SeqPotvrde->Refresh();
 }
 
