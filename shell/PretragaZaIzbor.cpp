@@ -15,6 +15,7 @@
 #include "shell/DBDateEdit.h"
 #include "shell/DatumFje.h"
 #include "shell/GradnjaFormi.h"
+#include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 
 #include <algorithm>
@@ -232,7 +233,8 @@ void TPretragaZaIzborForm::PopuniNaziv(const TPoljePretrage &polje)
     if (naziv.Jezik != 0)
         lookup->ParamByName("parJEZIK")->SetAsInteger(naziv.Jezik < 0 ? JezikKorisnika : naziv.Jezik);
     lookup->Open();
-    NazivPolja(polje.Ime)->SetText(lookup->IsEmpty() ? String() : lookup->FieldByName(naziv.Polje)->AsString());
+    Komponenta<TEdit>(this, String(polje.Ime) + "Naziv")
+        ->SetText(lookup->IsEmpty() ? String() : lookup->FieldByName(naziv.Polje)->AsString());
     lookup->Close();
 }
 
