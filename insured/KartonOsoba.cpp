@@ -305,12 +305,10 @@ bool TKartonForm::CheckFieldsOsiguranika()
         return pogresno(dbeImeosiglica, obavezno("IME"));
     if (prazno(dbePrezimeosiglica->Text()))
         return pogresno(dbePrezimeosiglica, obavezno("PREZIME"));
-    if (!prazno(dbeDrzava->Text()) && prazno(editNazivDrzave->Text()))
-        return pogresno(dbeDrzava, neispravno("DRŽAVLJANSTVO"));
-    if (!prazno(editZIPkod->Text()) && prazno(editMjesto->Text()))
-        return pogresno(editZIPkod, neispravno("MJESTO"));
-    if (!prazno(dbeSifraanimanja->Text()) && prazno(editNazivZanimanja->Text()))
-        return pogresno(dbeSifraanimanja, neispravno("ZANIMANJE"));
+    if (const auto s = BezNaziva({{dbeDrzava, editNazivDrzave, "DRŽAVLJANSTVO"},
+                                  {editZIPkod, editMjesto, "MJESTO"},
+                                  {dbeSifraanimanja, editNazivZanimanja, "ZANIMANJE"}}))
+        return pogresno(s->Sifra, neispravno(s->Polje));
     if (rgSpol->ItemIndex() < 0)
         return pogresno(rgSpol, obavezno("SPOL"));
     if (prazno(dbeStatus->Text()))

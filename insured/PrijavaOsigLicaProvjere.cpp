@@ -123,12 +123,10 @@ bool TPrijavaOsigLicaForm::CheckFieldsOsiguranika()
         return pogresno(dbeIme, obavezno("IME"));
     if (prazno(dbePrezime->Text()))
         return pogresno(dbePrezime, obavezno("PREZIME"));
-    if (!prazno(dbeDrzava->Text()) && prazno(editNazivDrzave->Text()))
-        return pogresno(dbeDrzava, neispravno("DRŽAVLJANSTVO"));
-    if (!prazno(editZIPkod->Text()) && prazno(editMjesto->Text()))
-        return pogresno(editZIPkod, neispravno("MJESTO"));
-    if (!prazno(dbeSifraanimanja->Text()) && prazno(editNazivZanimanja->Text()))
-        return pogresno(dbeSifraanimanja, neispravno("ZANIMANJE"));
+    if (const auto s = BezNaziva({{dbeDrzava, editNazivDrzave, "DRŽAVLJANSTVO"},
+                                  {editZIPkod, editMjesto, "MJESTO"},
+                                  {dbeSifraanimanja, editNazivZanimanja, "ZANIMANJE"}}))
+        return pogresno(s->Sifra, neispravno(s->Polje));
     if (prazno(rgSpol->Value()))
         return pogresno(rgSpol, obavezno("SPOL"));
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/ui/control.h"
+#include "platform/ui/std_controls.h"
 #include "shell/DBFje.h"
 
 String obavezno(const char *polje) { return "Polje " + String(polje) + " morate unijeti !!"; }
@@ -15,6 +16,14 @@ String nijeValidna(const char *polje) { return Format("Greska - vrijednost u pol
 String pogresnoUneseno(const char *polje) { return Format("Pogresno unesena vrijednost u polju %s!", {polje}); }
 
 bool prazno(const String &tekst) { return Trim(tekst).IsEmpty(); }
+
+std::optional<TSifraSNazivom> BezNaziva(std::initializer_list<TSifraSNazivom> sifre)
+{
+    for (const TSifraSNazivom &s : sifre)
+        if (!prazno(s.Sifra->Text()) && prazno(s.Naziv->Text()))
+            return s;
+    return std::nullopt;
+}
 
 bool Odbij(TWinControl *polje, const String &poruka, TMsgDlgType vrsta)
 {

@@ -7,6 +7,10 @@
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/dialogs.h"
 
+#include <initializer_list>
+#include <optional>
+
+class TCustomEdit;
 class TDataSet;
 class TWinControl;
 
@@ -22,6 +26,14 @@ String nijeValidna(const char *polje);
 String pogresnoUneseno(const char *polje);
 // Empty, or only blanks.
 bool prazno(const String &tekst);
+// A code box and the box beside it that shows the name of the code.
+struct TSifraSNazivom {
+    TCustomEdit *Sifra;
+    const TCustomEdit *Naziv;
+    const char *Polje;  // the field's word in a message
+};
+// The first of `sifre` whose code is typed but names nothing (its name box stayed empty).
+std::optional<TSifraSNazivom> BezNaziva(std::initializer_list<TSifraSNazivom> sifre);
 // A check refuses the row: the box (if any, and when it can) takes the focus, then the clerk
 // reads the message. False, which the check returns.
 bool Odbij(TWinControl *polje, const String &poruka, TMsgDlgType vrsta = mtError);
