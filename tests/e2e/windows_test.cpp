@@ -1683,6 +1683,18 @@ const WindowPath paths[] = {
      },
      "select val_naziv || ' / ' || val_skrn || ' / ' || korisnik from developer.valute where val_id = 960",
      "Valuta za provjeru / XVP / OPERATER"},
+    {"VrstePrihoda1", "vrste-prihoda",
+     [] {
+         keys({"F6"});
+         type("799990");
+         keys({"Return"});
+         type("Prihod za provjeru");
+         keys({"Return"});
+         type("Prihod za provjeru (hr)");
+         keys({"F8"});
+     },
+     "select prv_opis_h || ' / ' || korisnik from developer.vrsteprihoda where prv_id = '799990'",
+     "Prihod za provjeru (hr) / OPERATER"},
     {"ProizvodjaciLijekova1", "proizvodjaci-lijekova",
      [] {
          keys({"F6"});
