@@ -17,7 +17,7 @@ const TOpisSifarnika &TVrstePrihodaForm::OpisListe()
         o.Upit = &TDMNomenkl::QueryVrstePrihoda;
         o.Brojac = &TDMNomenkl::QueryVrstePrihodaBrojac;
         o.TabelaPrava = "VRSTEPRIHODA";
-        o.MinSirina = 532;
+        o.MinSirina = 900;  // both names of a kind whole
         o.MinVisina = 440;
         o.Polja = {
             {.Uloga = upSifra,
