@@ -172,11 +172,7 @@ void TMainForm1::gradiPodatke(TTabSheet *p)
                                  DSObv, "DATUM_DJELATNOSTI", L + 250, red(6), 116);
     dbeDrzava = prikaz(this, p, "Država", N, "dbeDrzava", DSObv, "DRZAVE_DRZ_ID", L, red(7), 60);
     editNazivDrzave = NazivKartona(this, p, "editNazivDrzave", L + 64, red(7), 302);
-    cmboTransRacun = new TComboBox(this);
-    cmboTransRacun->SetName("cmboTransRacun");
-    cmboTransRacun->SetParent(p);
-    cmboTransRacun->SetStyle(csDropDownList);
-    cmboTransRacun->SetBounds(L, red(8), 366, 21);
+    cmboTransRacun = PrikazRacuna(this, p, L, red(8), 366);
     polja::natpis(this, p, "Transakcioni računi", N, red(8), L - N - 4, cmboTransRacun);
     dbeZiroRacun = prikaz(this, p, "Žiro račun", N, "dbeZiroRacun", DSObv, "OBV_ZIRORN", L, red(9), 200);
     dbeSifraDjelatnosti =
@@ -346,11 +342,6 @@ void TMainForm1::poveziDogadjaje()
     cmboxSviMBObveznika->OnChange = [this](TObject *s) { cmboxSviMBObveznikaChange(s); };
     chboxPrvih9cifara->OnClick = [this](TObject *s) { chboxPrvih9cifaraClick(s); };
     bitbtnStanjeUplata->OnClick = [this](TObject *s) { bitbtnStanjeUplataClick(s); };
-    // the transaction accounts are only shown; Tab still moves on
-    cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) {
-        if (Key != u'\t')
-            Key = 0;
-    };
 
     PC->OnChanging = [this](TObject *s, bool &dozvoli) { PCChanging(s, dozvoli); };
     PC->OnChange = [this](TObject *s) { PCChange(s); };

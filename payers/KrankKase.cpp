@@ -32,8 +32,6 @@
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
-#include <memory>
-
 namespace {
 
 constexpr int LijevoPolja = 150;  // the left edge of the input column
@@ -66,11 +64,8 @@ TKrankKaseForm::TKrankKaseForm(TComponent *AOwner) : TForm(AOwner)
     const TKomandniPanel komande = NoviKomandniPanel(this, this, DSKrankKase);
     ImageStanje = komande.Stanje;
     DBNavigator1 = komande.Navigator;
-    auto natpisi = std::make_unique<TStringList>();
-    for (const char *natpis :
-         {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati", "Poništi", "Osvježi"})
-        natpisi->Add(natpis);
-    DBNavigator1->SetCaptions(natpisi.get());
+    DBNavigator1->SetCaptions(
+        {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati", "Poništi", "Osvježi"});
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
     PC = new TPageControl(this);
@@ -126,16 +121,7 @@ void TKrankKaseForm::gradiPodatke()
     lblKodDrzave->Font()->SetColor(clRed);
     lblKodDrzave->Font()->SetStyle({fsBold});
     NovaLabela(this, p, "Transakcioni račun", 8, 177, 136);
-    cmboTransRacun = new TComboBox(this);
-    cmboTransRacun->SetName("cmboTransRacun");
-    cmboTransRacun->SetParent(p);
-    cmboTransRacun->SetBounds(LijevoPolja, 174, 300, 21);
-    cmboTransRacun->SetStyle(csDropDownList);
-    // it only shows the accounts; Tab still moves on
-    cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) {
-        if (Key != u'\t')
-            Key = 0;
-    };
+    cmboTransRacun = PrikazRacuna(this, p, LijevoPolja, 174, 300);
     SpeedButton16 = NovoBrzoDugme(this, p, "SpeedButton16", "&Tr. računi",
                                   "Evidencija podataka o transakcionim računima bolesničke blagajne", LijevoPolja + 304,
                                   173, 62, 23);
@@ -242,20 +228,11 @@ void TKrankKaseForm::prikaziNaziv(const TSifraINaziv &s)
 {
     String naziv, kod;
     try {
-        TOCIQuery *upit = DMNaziviSifri->*s.Upit;
-        upit->Close();
-        if (!prazno(s.Sifra->Text())) {
-            upit->ParamByName(s.Parametar)->SetAsString(s.Sifra->Text());
-            if (s.Jezik)
-                upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);
-            // an inactive code shows its name while browsing but cannot be chosen
-            upit->ParamByName("modrada")->SetAsInteger(uUnosu(KrankKase()) ? 0 : 1);
-            upit->Open();
-            if (!upit->IsEmpty()) {
-                naziv = upit->FieldByName(s.Kolona)->AsString();
-                if (s.Sifra == dbeDrzava)
-                    kod = upit->FieldByName("DRZ_KOD_A3")->AsString();
-            }
+        // an inactive code shows its name while browsing but cannot be chosen
+        if (TOCIQuery *upit = NadjiSifru(s, uUnosu(KrankKase()) ? 0 : 1)) {
+            naziv = upit->FieldByName(s.Kolona)->AsString();
+            if (s.Sifra == dbeDrzava)
+                kod = upit->FieldByName("DRZ_KOD_A3")->AsString();
             upit->Close();
         }
     } catch (const Exception &e) {

@@ -10,6 +10,7 @@
 // back and is told once the rollback is done.
 
 #include "payers/PanelPerioda.h"
+#include "payers/SifraINaziv.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
 
@@ -20,7 +21,6 @@ class TComboBox;
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
-class TDMNaziviSifri;
 class TDataSet;
 class TDataSource;
 class TEdit;
@@ -103,16 +103,6 @@ public:
     bool PanelSeUredjuje() const;
 
 private:
-    // A code field, the name beside it and the lookup that finds the name.
-    struct TSifraINaziv {
-        TDBEdit *Sifra;
-        TEdit *Naziv;
-        TOCIQuery *TDMNaziviSifri::*Upit;
-        const char *Parametar;
-        const char *Kolona;
-        bool Jezik;
-        const char *Procedura;  // names the handler in an error line
-    };
     void gradiPodatke();
     void gradiListe();
     TEdit *naziv(const char *ime, int left, int top, int width);

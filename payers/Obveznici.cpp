@@ -29,8 +29,6 @@
 #include "shell/ZajednickeFje.h"
 #include "shell/pergledorgjed.h"
 
-#include <memory>
-
 namespace {
 
 constexpr TButtonSet OsnovniGumbi{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
@@ -61,11 +59,8 @@ TObvezniciForm::TObvezniciForm(TComponent *AOwner) : TForm(AOwner)
     ImageStanje = komande.Stanje;
     DBNavigator1 = komande.Navigator;
     DBNavigator1->SetName("DBNavigator1");
-    auto natpisi = std::make_unique<TStringList>();
-    for (const char *natpis :
-         {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati", "Poništi", "Osvježi"})
-        natpisi->Add(natpis);
-    DBNavigator1->SetCaptions(natpisi.get());
+    DBNavigator1->SetCaptions(
+        {"Prvi", "Preth...", "Naredni", "Zadnji", "Novi", "Brisanje", "Izmjene", "Prihvati", "Poništi", "Osvježi"});
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
 
     gradiPodatke();
@@ -121,16 +116,7 @@ void TObvezniciForm::gradiPodatke()
     spbtnDrzava = dugmeIzbora("spbtnDrzava", "Izbor iz šifarnika država", dbeDrzava);
     dbeNazivDrzave = naziv("dbeNazivDrzave", LijevoPolja + 86, 190, 280);
     NovaLabela(this, PodaciPanel, "Transakcioni račun", 8, 219, 136);
-    cmboTransRacun = new TComboBox(this);
-    cmboTransRacun->SetName("cmboTransRacun");
-    cmboTransRacun->SetParent(PodaciPanel);
-    cmboTransRacun->SetBounds(LijevoPolja, 216, 300, 21);
-    cmboTransRacun->SetStyle(csDropDownList);
-    // it only shows the accounts; Tab still moves on
-    cmboTransRacun->OnKeyPress = [](TObject *, char16_t &Key) {
-        if (Key != u'\t')
-            Key = 0;
-    };
+    cmboTransRacun = PrikazRacuna(this, PodaciPanel, LijevoPolja, 216, 300);
     SpeedButton16 =
         NovoBrzoDugme(this, PodaciPanel, "SpeedButton16", "&Tr. računi",
                       "Evidencija podataka o transakcionim računima obveznika", LijevoPolja + 304, 215, 62, 23);
@@ -216,17 +202,9 @@ int TObvezniciForm::modRada() const { return uUnosu(Obveznici()) ? 0 : 1; }
 
 void TObvezniciForm::prikaziNaziv(const TSifraINaziv &s)
 {
-    TOCIQuery *upit = DMNaziviSifri->*s.Upit;
-    upit->Close();
     String naziv;
-    if (!prazno(s.Sifra->Text())) {
-        upit->ParamByName(s.Parametar)->SetAsString(s.Sifra->Text());
-        if (s.Jezik)
-            upit->ParamByName("parJEZIK")->SetAsInteger(JezikKorisnika);
-        upit->ParamByName("modrada")->SetAsInteger(modRada());
-        upit->Open();
-        if (!upit->IsEmpty())
-            naziv = upit->FieldByName(s.Kolona)->AsString();
+    if (TOCIQuery *upit = NadjiSifru(s, modRada())) {
+        naziv = upit->FieldByName(s.Kolona)->AsString();
         upit->Close();
     }
     s.Naziv->SetText(naziv);

@@ -13,6 +13,7 @@
 // former insured again follows the commit, in a transaction of its own (PreregOsig.h).
 
 #include "payers/PanelPerioda.h"
+#include "payers/SifraINaziv.h"
 #include "platform/core/datetime.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
@@ -25,7 +26,6 @@ class TComboBox;
 class TDBCheckBox;
 class TDBDateEdit;
 class TDBEdit;
-class TDMNaziviSifri;
 class TDataSet;
 class TDataSource;
 class TEdit;
@@ -140,15 +140,6 @@ public:
     bool PanelSeUredjuje() const;
 
 private:
-    // A code field, the name beside it and the lookup that finds the name.
-    struct TSifraINaziv {
-        TDBEdit *Sifra;
-        TEdit *Naziv;
-        TOCIQuery *TDMNaziviSifri::*Upit;
-        const char *Parametar;
-        const char *Kolona;
-        bool Jezik;
-    };
     // What a saved period offers to register again: the payer whose insured are listed, the
     // payer of the new registrations, and the end and deregistration dates of the ended period.
     struct TPonovnaPrijava {

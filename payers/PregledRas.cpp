@@ -25,8 +25,6 @@
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
-#include <memory>
-
 namespace {
 
 constexpr TButtonSet Kretanje{nbFirst, nbPrior, nbNext, nbLast, nbRefresh};
@@ -54,11 +52,8 @@ TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, TDataSource *i
     n->SetParent(parent);
     n->SetBounds(8, top, 320, 40);
     n->SetFlat(true);
-    std::unique_ptr<TStringList> natpisi(new TStringList);
-    for (const char *natpis :
-         {"Prvi", "Preth.", "Naredni", "Zadnji", "Novi", "Briši", "Izmjene", "Prihvati", "Poništi", "Osvježi"})
-        natpisi->Add(natpis);
-    n->SetCaptions(natpisi.get());
+    n->SetCaptions(
+        {"Prvi", "Preth.", "Naredni", "Zadnji", "Novi", "Briši", "Izmjene", "Prihvati", "Poništi", "Osvježi"});
     n->SetDataSource(izvor);
     n->SetVisibleButtons(Kretanje);
     return n;

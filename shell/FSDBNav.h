@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class TTimer;
 class TStrings;
@@ -83,6 +84,7 @@ public:
     // The custom lists; writing a list equal to the defaults clears the custom one.
     TStrings *Captions() const;
     void SetCaptions(TStrings *value);
+    void SetCaptions(std::initializer_list<const char *> captions);
     TStrings *Hints() const;
     void SetHints(TStrings *value);
 

@@ -124,6 +124,20 @@ TLabel *LabelaZa(TComponent *owner, TControl *kontrola)
     return nullptr;
 }
 
+TComboBox *PrikazRacuna(TComponent *owner, TWinControl *parent, int left, int top, int width)
+{
+    auto *racuni = new TComboBox(owner);
+    racuni->SetName("cmboTransRacun");
+    racuni->SetParent(parent);
+    racuni->SetBounds(left, top, width, 21);
+    racuni->SetStyle(csDropDownList);
+    racuni->OnKeyPress = [](TObject *, char16_t &Key) {
+        if (Key != u'\t')
+            Key = 0;
+    };
+    return racuni;
+}
+
 TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption,
                             const String &hint, int left, int top, int width, int height)
 {

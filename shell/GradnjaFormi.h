@@ -10,6 +10,7 @@
 #include <tuple>
 
 class TForm;
+class TComboBox;
 class TDBCheckBox;
 class TDBDateEdit;
 class TDBGrid;
@@ -62,6 +63,9 @@ TSpeedButton *NovoBrzoDugme(TComponent *owner, TWinControl *parent, const String
 // A "..." button beside a code box; it shares the box's Tag, so F9 in the box presses it.
 TSpeedButton *DugmeIzbora(TComponent *owner, TWinControl *parent, const char *hint, int left, int top, intptr_t tag,
                           const char *name = nullptr);
+// The drop-down list "cmboTransRacun" of a payer's transaction accounts at that place: it only
+// shows them and takes no key but Tab, which still moves on.
+TComboBox *PrikazRacuna(TComponent *owner, TWinControl *parent, int left, int top, int width);
 // An edit of the data source's field at that place (21 pixels high).
 TDBEdit *NovoPolje(TComponent *owner, TWinControl *parent, const char *name, TDataSource *source, const char *field,
                    int left, int top, int width);
