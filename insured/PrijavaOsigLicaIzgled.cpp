@@ -17,8 +17,6 @@
 #include "shell/FSDBNav.h"
 #include "shell/GradnjaFormi.h"
 
-#include <memory>
-
 namespace {
 
 // The Tags that pair a field with its pick button (F9 in the field clicks it).
@@ -72,12 +70,8 @@ TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, const char *im
     nav->SetDataSource(source);
     nav->SetVisibleButtons(gumbi);
     nav->SetBounds(left, 2, width, 40);
-    if (natpisi.size() > 0) {
-        auto lista = std::make_unique<TStringList>();
-        for (const char *n : natpisi)
-            lista->Add(n);
-        nav->SetCaptions(lista.get());
-    }
+    if (natpisi.size() > 0)
+        nav->SetCaptions(natpisi);
     return nav;
 }
 
