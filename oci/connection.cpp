@@ -392,15 +392,21 @@ void Connection::changeBegins()
     reading_ = false;
 }
 
+Connection::Spare Connection::takeSpare()
+{
+    Spare spare = std::exchange(spare_, {});
+    // A spare the server has closed meanwhile says so once its input is read.
+    if (spare.pg && (!PQconsumeInput(spare.pg) || PQstatus(spare.pg) != CONNECTION_OK)) {
+        PQfinish(spare.pg);
+        spare = {};
+    }
+    return spare;
+}
+
 void Connection::handOverReading()
 {
     settleAhead();
-    Spare fresh = std::exchange(spare_, {});
-    // A spare the server has closed meanwhile says so once its input is read.
-    if (fresh.pg && (!PQconsumeInput(fresh.pg) || PQstatus(fresh.pg) != CONNECTION_OK)) {
-        PQfinish(fresh.pg);
-        fresh = {};
-    }
+    Spare fresh = takeSpare();
     if (!fresh.pg) {
         try {
             fresh.pg = logOn();
@@ -856,11 +862,7 @@ void Connection::interrupt()
 std::unique_ptr<Connection> Connection::spareAside()
 {
     reapReaders();
-    Spare spare = std::exchange(spare_, {});
-    if (spare.pg && (!PQconsumeInput(spare.pg) || PQstatus(spare.pg) != CONNECTION_OK)) {
-        PQfinish(spare.pg);
-        return nullptr;
-    }
+    Spare spare = takeSpare();
     if (!spare.pg)
         return nullptr;
     std::unique_ptr<Connection> side(new Connection(spare.pg));

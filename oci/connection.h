@@ -250,6 +250,8 @@ private:
         PGconn *pg = nullptr;
         KeptStatements kept;
     } spare_;
+    // The spare, taken from its place, if the server has not closed it meanwhile; none else.
+    Spare takeSpare();
 
     // The names of the statements runKeptParts parsed, by text and parameter types.
     KeptStatements kept_;
