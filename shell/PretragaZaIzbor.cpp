@@ -35,6 +35,9 @@ constexpr int SirinaDugmeta = 22;
 int lijevo(const TPoljePretrage &polje) { return LijevaIvica + polje.Kolona * SirinaKolone; }
 int gore(const TPoljePretrage &polje) { return 6 + polje.Red * VisinaReda; }
 
+// The box beside a search box that shows the name of the code typed.
+String imeNaziva(const String &imePolja) { return imePolja + "Naziv"; }
+
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption, int left,
                     int top, int tag)
 {
@@ -155,7 +158,7 @@ void TPretragaZaIzborForm::gradiPolje(const TPoljePretrage &polje)
     }
     if (polje.Naziv.Upit) {
         auto *name = new TEdit(this);
-        name->SetName(String(polje.Ime) + "Naziv");
+        name->SetName(imeNaziva(polje.Ime));
         name->SetParent(pnlSearch);
         name->SetReadOnly(true);
         name->Tag = 99;  // never highlighted
@@ -175,7 +178,7 @@ TCustomEdit *TPretragaZaIzborForm::Polje(const String &ime) const
 
 TEdit *TPretragaZaIzborForm::NazivPolja(const String &ime) const
 {
-    return dynamic_cast<TEdit *>(FindComponent(ime + "Naziv"));
+    return dynamic_cast<TEdit *>(FindComponent(imeNaziva(ime)));
 }
 
 TSpeedButton *TPretragaZaIzborForm::DugmePolja(const String &ime) const
@@ -233,7 +236,7 @@ void TPretragaZaIzborForm::PopuniNaziv(const TPoljePretrage &polje)
     if (naziv.Jezik != 0)
         lookup->ParamByName("parJEZIK")->SetAsInteger(naziv.Jezik < 0 ? JezikKorisnika : naziv.Jezik);
     lookup->Open();
-    Komponenta<TEdit>(this, String(polje.Ime) + "Naziv")
+    Komponenta<TEdit>(this, imeNaziva(polje.Ime))
         ->SetText(lookup->IsEmpty() ? String() : lookup->FieldByName(naziv.Polje)->AsString());
     lookup->Close();
 }
