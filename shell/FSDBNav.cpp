@@ -285,6 +285,7 @@ TStrings *TFSDBNavigator::Captions() const { return captions_; }
 TStrings *TFSDBNavigator::Hints() const { return hints_; }
 
 void TFSDBNavigator::SetCaptions(TStrings *value) { storeCustom(captions_, value, DefaultCaptions); }
+void TFSDBNavigator::SetHints(TStrings *value) { storeCustom(hints_, value, DefaultHints); }
 
 void TFSDBNavigator::SetCaptions(std::initializer_list<const char *> captions)
 {
@@ -293,7 +294,6 @@ void TFSDBNavigator::SetCaptions(std::initializer_list<const char *> captions)
         list.Add(caption);
     SetCaptions(&list);
 }
-void TFSDBNavigator::SetHints(TStrings *value) { storeCustom(hints_, value, DefaultHints); }
 
 void TFSDBNavigator::applyCaptions()
 {
