@@ -12,13 +12,16 @@
 --   "OSNOVNA"    the operators' role, given to every new operator: the rights on the business tables
 --   "OPERATER"   an ordinary demo operator
 --   "BAZNIREG_OPSTI"  the regional registers' role, which keeps the family-medicine records
+--   "VLASNIK_DNEVNIKA"  owner of the change journals (30_business.sql): no one logs in as it or
+--                is given it, so that no login can switch a journal's triggers off
 
 do $$
 declare
   r record;
 begin
   for r in select * from (values ('ADMIN', 'user', 'login'), ('OSNOVNA', 'role', 'nologin'),
-                                 ('OPERATER', 'user', 'login'), ('BAZNIREG_OPSTI', 'role', 'nologin'))
+                                 ('OPERATER', 'user', 'login'), ('BAZNIREG_OPSTI', 'role', 'nologin'),
+                                 ('VLASNIK_DNEVNIKA', 'role', 'nologin'))
                           v(name, kind, options) loop
     if not exists (select from pg_roles where rolname = r.name) then
       execute format('create role %I %s', r.name, r.options);

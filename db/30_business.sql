@@ -5,13 +5,16 @@
 -- Constraint names are Oracle's: at most 30 characters, so that the dictionary shows them whole
 -- and the key-change tool can switch them off and on by the name it reads there.
 
--- Owner DEVELOPER, the name the query wizard shows, and the operators' role's rights.
+-- Owner DEVELOPER (a journal keeps its own, see journal_table), the name the query wizard shows,
+-- and the operators' role's rights.
 create or replace function zepik_oci.business_table(t regclass, caption text, rights text) returns void
   language plpgsql as $$
 declare
   kind text := case when (select relkind from pg_class where oid = t) = 'v' then 'view' else 'table' end;
 begin
-  execute format('alter %s %s owner to "DEVELOPER"', kind, t);
+  if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_unchanged') then
+    execute format('alter %s %s owner to "DEVELOPER"', kind, t);
+  end if;
   execute format('comment on %s %s is %L', kind, t, caption);
   execute format('grant %s on %s to "OSNOVNA"', rights, t);
 end $$;
@@ -61,10 +64,10 @@ begin
   return new;
 end $$;
 
--- A journal is only added to, whoever holds UPDATE or DELETE on it (ADMIN does, and the schema
--- owner): its rows are never deleted, and of a row only the person's or payer's numbers named in
--- the trigger's arguments may change, so that a key moved by hand is carried through the journal;
--- who wrote it, when and what stay. (A superuser is exempt as for the stamp.)
+-- A journal is only added to, whoever holds UPDATE or DELETE on it (ADMIN holds both to pass on,
+-- DEVELOPER UPDATE): its rows are never deleted, and of a row only the person's or payer's
+-- numbers named in the trigger's arguments may change, so that a key moved by hand is carried
+-- through the journal; who wrote it, when and what stay. (A superuser is exempt as for the stamp.)
 create or replace function zepik_oci.journal_unchanged() returns trigger
   language plpgsql as $$
 begin
@@ -78,10 +81,14 @@ end $$;
 
 drop function if exists zepik_oci.journal_table(regclass);
 -- A journal: its columns korisnik and sysdatum are stamped on every insert, and its rows stay as
--- they were written but for the key columns given.
+-- they were written but for the key columns given. Its owner is VLASNIK_DNEVNIKA, a role no one
+-- logs in as: the owner could switch the triggers off or drop them. DEVELOPER keeps what the
+-- program does with a journal (read, add, carry a key) and passes it on to roles.
 create or replace function zepik_oci.journal_table(t regclass, key_columns text[]) returns void
   language plpgsql as $$
 begin
+  execute format('alter table %s owner to "VLASNIK_DNEVNIKA"', t);
+  execute format('grant select, insert, update on %s to "DEVELOPER" with grant option', t);
   if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_stamp') then
     execute format('create trigger journal_stamp before insert on %s for each row '
                    'execute function zepik_oci.journal_stamp()', t);
@@ -95,6 +102,21 @@ begin
                    'execute function zepik_oci.journal_unchanged()', t);
   end if;
 end $$;
+
+-- The schema owner may drop any table of the schema, and the schema itself: not a journal, whose
+-- rows would go with it. (A superuser is exempt as above.)
+create or replace function zepik_oci.on_drop_journal() returns event_trigger
+  language plpgsql as $$
+begin
+  if exists (select from pg_event_trigger_dropped_objects()
+             where object_type = 'trigger' and object_identity like 'journal\_unchanged on %')
+     and not (select rolsuper from pg_roles where rolname = session_user) then
+    raise exception 'insufficient privileges' using errcode = '42501', detail = 'a journal is never dropped';
+  end if;
+end $$;
+
+drop event trigger if exists zepik_oci_drop_journal;
+create event trigger zepik_oci_drop_journal on sql_drop execute function zepik_oci.on_drop_journal();
 
 -- A sequence of the schema, owned by DEVELOPER and usable by the operators.
 create or replace function zepik_oci.business_sequence(s regclass) returns void

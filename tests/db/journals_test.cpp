@@ -1,6 +1,7 @@
 // The change journals are only added to, by every login: neither the administrator, who holds
 // UPDATE and DELETE on them to pass on, nor the schema owner changes who wrote a row, when or
-// what, or deletes one; a person's or payer's number may still be carried through them.
+// what, or deletes one; a person's or payer's number may still be carried through them. Nor
+// does either switch a journal's triggers off or drop the journal.
 #include "business.h"
 #include "pq.h"
 
@@ -27,7 +28,7 @@ dbtest::Session login(const std::string &user)
     info.password = user;
     dbtest::Session s(info.conninfo(dbtest::businessDatabase()));
     if (s.ok())
-        s.rows("set search_path = developer, oracle, pg_catalog, public");
+        s.rows("set search_path = developer, oracle, pg_catalog, public; set client_min_messages = warning");
     return s;
 }
 
@@ -68,6 +69,51 @@ TEST(Journals, NoLoginChangesWhoWroteARowWhenOrWhatNorDeletesOne)
                   "")
             << user;
         EXPECT_EQ(s.value("select count(*) from osiguranici_promjene where osig_novi_id = '0000000000001'"), "1");
+        s.rows("rollback");
+    }
+}
+
+TEST(Journals, NoLoginSwitchesTheTriggersOffOrDropsAJournal)
+{
+    dbtest::Session db = dbtest::superuser(dbtest::businessDatabase());
+    const std::string triggers =
+        "select string_agg(concat_ws(' ', tgrelid::regclass, tgname, tgenabled), '; ' "
+        "order by tgrelid::regclass::text, tgname) from pg_trigger where tgname like 'journal%'";
+    const Rows before = db.rows(Journals), triggersBefore = db.rows(triggers);
+    ASSERT_NE(triggersBefore[0][0], "");
+    const char *const refused[] = {
+        "alter table obveznici_promjene disable trigger journal_unchanged",
+        "alter table osiguranici_promjene disable trigger all",
+        "drop trigger journal_stamp on osiguranici_promjene",
+        "alter table obveznici_promjene owner to \"DEVELOPER\"",
+        "alter table osiguranici_promjene rename to osiguranici_promjene_stari",
+        "drop table obveznici_promjene",
+        "drop table osiguranici_promjene cascade",
+        "drop schema developer cascade",
+        "call sys.ora_disable_constraint('developer.obveznici_promjene', 'obv_promjena_pk')",
+        // the journals' owner is no one's to become, take or drop
+        "set role \"VLASNIK_DNEVNIKA\"",
+        "grant \"VLASNIK_DNEVNIKA\" to \"DEVELOPER\"",
+        "call sys.ora_grant_role('VLASNIK_DNEVNIKA', 'ADMIN', false)",
+        "call sys.ora_alter_role('VLASNIK_DNEVNIKA')",
+        "call sys.ora_drop_role('VLASNIK_DNEVNIKA')",
+    };
+    for (const char *user : {"ADMIN", "DEVELOPER"}) {
+        dbtest::Session s = login(user);
+        ASSERT_TRUE(s.ok()) << s.connectError();
+        for (const char *sql : refused) {
+            s.rows("begin");
+            EXPECT_EQ(s.errorState(sql), "42501") << user << ": " << sql;
+            s.rows("rollback");
+        }
+        EXPECT_EQ(db.rows(triggers), triggersBefore) << user;
+        EXPECT_EQ(db.rows(Journals), before) << user;
+
+        // What the program does with a journal is still allowed: a row added in the login's name.
+        s.rows("begin");
+        EXPECT_EQ(s.value("insert into obveznici_promjene (obv_novi_id, obv_vrstapromjene, korisnik) "
+                          "values ('4200000000001', '02', 'DRUGI') returning korisnik"),
+                  user);
         s.rows("rollback");
     }
 }

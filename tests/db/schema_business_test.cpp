@@ -11,6 +11,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -269,13 +270,14 @@ TEST_F(BusinessSchema, EveryTableHasTheColumnsTypesAndKeyTheWindowsUse)
                             "where c.contype = 'p' and c.conrelid = " +
                             rel),
                   table.key);
-        // Owner, the query wizard's name, and what every table gets: a row address and empty
-        // strings stored as NULL.
+        // Owner (of the change journals a role no one logs in as), the query wizard's name, and
+        // what every table gets: a row address and empty strings stored as NULL.
+        const bool journal = std::string_view(table.name).ends_with("_promjene");
         EXPECT_EQ(
             db_.value("select pg_get_userbyid(relowner) || ':' || (obj_description(oid, 'pg_class') is not null)::text "
                       "from pg_class where oid = " +
                       rel),
-            "DEVELOPER:true");
+            journal ? "VLASNIK_DNEVNIKA:true" : "DEVELOPER:true");
         // The administrator passes the rights on to the operators' roles.
         const std::string granted =
             "select bool_and(has_table_privilege('ADMIN', c.oid, p || ' WITH GRANT OPTION')) from pg_class c "
