@@ -8,7 +8,18 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
+
+bool pictureSizeAllowed(qint64 width, qint64 height, qint64 bytes)
+{
+    // Any picture up to 2048 by 2048; a larger one needs a byte for every 1024 pixels, which a
+    // blank page in PNG or JPEG still has to spare.
+    constexpr qint64 FreePixels = 2048 * 2048, PixelsPerByte = 1024;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 pixels = width * height;
+    return (limit <= 0 || pixels * 4 <= limit) && (pixels <= FreePixels || pixels <= bytes * PixelsPerByte);
+}
 
 TGraphic::TGraphic() : d_(std::make_unique<TGraphicPrivate>()) {}
 TGraphic::~TGraphic() = default;
@@ -134,7 +145,14 @@ void TPicture::LoadFromBytes(const std::string &data)
         adopt(std::move(jpeg));
         return;
     }
-    const QImage image = QImage::fromData(reinterpret_cast<const uchar *>(data.data()), int(data.size()));
+    QByteArray bytes = QByteArray::fromRawData(data.data(), qsizetype(data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && !pictureSizeAllowed(size.width(), size.height(), bytes.size()))
+        throw EInvalidGraphic("Bitmap image is not valid");
+    const QImage image = reader.read();
     if (image.isNull())
         throw EInvalidGraphic("Bitmap image is not valid");
     auto bitmap = std::make_unique<TBitmap>();

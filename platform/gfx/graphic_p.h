@@ -15,3 +15,9 @@ public:
 };
 
 inline const QImage &imageOf(const TGraphic *graphic) { return TGraphicPrivate::get(graphic)->image; }
+
+// Whether a picture of width by height pixels is worth decoding from `bytes` bytes: within what
+// Qt's own readers allocate for one, and past a few million pixels within what real compression
+// gives for its bytes. A header of a few bytes may claim millions of pixels, whose decoding and
+// conversion take seconds.
+bool pictureSizeAllowed(qint64 width, qint64 height, qint64 bytes);

@@ -5,7 +5,6 @@
 #include "platform/core/qtstring_p.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <csetjmp>
 
@@ -20,15 +19,8 @@ void onError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager *>(
 
 void onMessage(j_common_ptr) {}
 
-// Whether the decoded picture stays within what Qt's own readers allocate for one (a few bytes
-// of header may claim 65500 by 65500 pixels).
-bool allowedSize(JDIMENSION width, JDIMENSION height)
-{
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return limit <= 0 || qint64(width) * qint64(height) * 4 <= limit;
-}
-
-// Returns a null image when the data is not a readable JPEG, or a larger one than the limit.
+// Returns a null image when the data is not a readable JPEG, or one larger than its bytes allow
+// (a few bytes of header may claim 65500 by 65500 pixels).
 // Kept free of C++ objects with destructors between setjmp and the decoding calls, as longjmp
 // requires; the image is reached through a volatile pointer, whose value a longjmp keeps.
 QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long size)
@@ -49,7 +41,7 @@ QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long siz
     jpeg.read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg.start_decompress(&info);
-    if (allowedSize(info.output_width, info.output_height))
+    if (pictureSizeAllowed(info.output_width, info.output_height, qint64(size)))
         image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
     if (!image || image->isNull())
         std::longjmp(errors.jump, 1);

@@ -1,5 +1,6 @@
 // Colours, fonts and pictures: names and system colours, point sizes at 96 dpi, the canvas and
-// which of its texts need a clip, JPEG decoding and image lists.
+// which of its texts need a clip, JPEG decoding, how large a picture its bytes may claim, and image
+// lists.
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/graphic_p.h"
 #include "platform/gfx/color.h"
@@ -165,6 +166,54 @@ TEST(Gfx, JpegDecodesAndBadDataRaises)
     huge.replace(frame + 5, 4, std::string("\x0F\xA0\x27\x10", 4));  // 4000 rows of 10000
     EXPECT_THROW(jpeg.LoadFromBytes(huge), EInvalidGraphic);
     EXPECT_EQ(jpeg.Width(), 32);
+}
+
+// A picture's bytes as Qt writes them in `format`.
+std::string encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+// Writes `value` as a little-endian 32-bit number at `at`.
+void putLittleEndian(std::string &bytes, size_t at, quint32 value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+TEST(Gfx, APictureClaimingFarMorePixelsThanItsBytesHoldIsRefused)
+{
+    testkit::uiApplication();
+    // Large but real: a blank page a little past the size any picture may have, in formats that
+    // compress it hardest.
+    QImage blank(2500, 1800, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    for (const char *format : {"PNG", "JPG"}) {
+        TPicture picture;
+        picture.LoadFromBytes(encoded(blank, format));
+        EXPECT_EQ(picture.Width(), 2500) << format;
+    }
+
+    // Headers of a few dozen bytes claiming millions of pixels, each within what Qt allocates
+    // for a picture, whose decoding and conversion took seconds.
+    QImage mono(8, 8, QImage::Format_Mono);
+    mono.fill(0);
+    std::string bmp = encoded(mono, "BMP");
+    putLittleEndian(bmp, 18, 2359299);  // the width; 8 rows
+    const std::string gif("GIF89a\x01\xfb\xfe\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00\x21\xf9\x04\x01\x00\x00\x00"
+                          "\x00\x2c\xff\x00\x00\x00\x21\xf9\x04\x01\x00\x00\x02\x01\x00\x3b",
+                          42);  // 64257 by 254
+    std::string jpg = encoded(blank.copy(0, 0, 32, 16), "JPG");
+    jpg.replace(jpg.find("\xFF\xC0") + 5, 4, std::string("\x07\xD0\x09\x60", 4));  // 2000 rows of 2400
+    for (const std::string &claim : {bmp, gif, jpg}) {
+        TPicture picture;
+        EXPECT_THROW(picture.LoadFromBytes(claim), EInvalidGraphic) << claim.substr(0, 3);
+        EXPECT_FALSE(picture.Graphic());
+    }
 }
 
 TEST(Gfx, ImageListCutsStripsAndHandsOutCopies)
