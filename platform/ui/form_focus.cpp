@@ -52,6 +52,9 @@ void TCustomForm::focusControl(TWinControl *control)
     // for the platform here. Inside it the move has been handled, exit checks and all, by the
     // time setFocus returns, even when a check's message box took the activation meanwhile.
     const bool movedByQt = d_->window()->isActiveWindow();
+    // The style frames a focused list or button only in a window the keyboard moved in; the
+    // program putting the keyboard somewhere is such a move, or the clerk would not see where.
+    d_->window()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget *w = focusWidgetOf(control))
         w->setFocus(Qt::OtherFocusReason);
     if (!movedByQt)

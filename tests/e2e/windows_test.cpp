@@ -2149,10 +2149,19 @@ const WindowPath paths[] = {
      "select count(*) from developer.refundacijebol where bolst_brojdoznake like 'E2E-%'", "3", "OPERATER", nullptr,
      BolovanjaSetup},
     // The browses of realised documents write nothing: each is left with a field chosen and, in the
-    // two windows of their own, its rows narrowed.
+    // two windows of their own, its rows narrowed. The field list opens with the keyboard and
+    // shows it as when tabbed into.
     {"PregledRecepata1", "pregled-recepata",
      [] {
          const Window pregled = dialog("^Pregled realizovanih recepata$");
+         const auto polje = [&] { return screen(pregled).copy(8, 18, 170, 22); };
+         const QImage otvoren = polje();
+         keys({"Tab"});
+         settle();
+         EXPECT_TRUE(differs(polje(), otvoren)) << "the field list showed that it had the keyboard";
+         keys({"shift+Tab"});
+         settle();
+         EXPECT_FALSE(differs(polje(), otvoren)) << "as it does when tabbed into";
          keys({"Down", "Down", "Down", "Down", "Down", "Down"});  // the field list takes the keyboard: "Broj recepta"
          click(pregled, 470, 29);                                 // the filter on
          settle();

@@ -7,6 +7,7 @@
 #include "platform/ui/std_controls.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -433,6 +434,46 @@ TEST_F(FocusTest, FreeingTheFocusedControlLeavesNoTrace)
     testkit::pump();
     EXPECT_EQ(form->log, (std::vector<std::string>{"enter 1", "enter 3"}));
     EXPECT_EQ(Screen->ActiveControl(), form->Edit3);
+}
+
+// A list the window puts the keyboard on as it opens shows its focus as one tabbed into does,
+// and not as one without the focus.
+TEST_F(FocusTest, AListFocusedAsTheWindowOpensShowsItsFocus)
+{
+    class TListForm : public TForm {
+    public:
+        explicit TListForm(TComponent *owner) : TForm(owner)
+        {
+            SetBounds(40, 300, 320, 100);
+            Edit = new TEdit(this);
+            Edit->SetParent(this);
+            Edit->SetBounds(8, 40, 120, 21);
+            List = new TComboBox(this);
+            List->SetParent(this);
+            List->SetStyle(csDropDownList);
+            List->SetBounds(8, 8, 170, 22);
+            List->Items()->Add("Broj recepta");
+            List->SetItemIndex(0);
+            OnShow = [this](TObject *) { List->SetFocus(); };
+        }
+        TEdit *Edit;
+        TComboBox *List;
+    };
+    auto *f = Construct<TListForm>(Application);
+    f->Show();
+    testkit::pump();
+    const auto look = [f] {
+        testkit::pump();
+        return widgetOf(f->List)->grab().toImage();
+    };
+    ASSERT_TRUE(f->List->Focused());
+    const QImage opened = look();
+    f->Edit->SetFocus();
+    const QImage left = look();
+    widgetOf(f->List)->setFocus(Qt::TabFocusReason);
+    const QImage tabbed = look();
+    EXPECT_NE(opened, left) << "the list shows that it has the focus";
+    EXPECT_EQ(opened, tabbed);
 }
 
 TEST_F(FocusTest, SetFocusOnAHiddenControlRaises)
