@@ -45,6 +45,7 @@ void gradi(const TIzvjestaj &iz, const String &datoteka, TGradnja &g)
     UcitajSumarnaPolja(c(g.Liste.SumarnaPolja), iz.SumarnaPolja, g.SumPolja);
     UcitajPolja(c(g.Liste.Polja), iz.Polja);
     UcitajParametreIzvjestaja(c(g.Liste.Parametri), iz.Parametri, g.Parametri);
+    BrojaciPoFontu(g.Report);
 }
 
 }  // namespace

@@ -185,9 +185,7 @@ TPRMemo *NapraviZaglavljeIzvjestaja(TPRExpr *polje, const std::vector<String> &l
     memo->SetParentFont(false);
     // As wide as its widest line: a heading line is never broken. Each line as high as the field
     // or, when its font needs more, as that font's line.
-    TCanvas mjera;
-    mjera.Font()->Assign(memo->Font());
-    const int linija = std::max(polje->Height(), mjera.TextHeight("Ag")) + 4;
+    const int linija = std::max(polje->Height(), VisinaLinije(memo->Font())) + 4;
     memo->SetBounds(polje->Left(), polje->Top(), memo->Width(), int(linije.size()) * linija);
     memo->SetVisible(polje->Visible());
     memo->SetEnabled(polje->Visible());
@@ -197,6 +195,21 @@ TPRMemo *NapraviZaglavljeIzvjestaja(TPRExpr *polje, const std::vector<String> &l
         band->SetHeight(visina);
     }
     return memo;
+}
+
+int VisinaLinije(TFont *font)
+{
+    TCanvas mjera;
+    mjera.Font()->Assign(font);
+    return mjera.TextHeight("Ag");
+}
+
+void BrojaciPoFontu(TPRReport *report)
+{
+    for (TPRBand *band : report->Bands())
+        for (TPRCustomControl *kontrola : band->PRControls())
+            if (auto *polje = dynamic_cast<TPRExpr *>(kontrola); polje && polje->Expression() == String("COUNT"))
+                polje->SetHeight(std::max(polje->Height(), VisinaLinije(polje->Font())));
 }
 
 bool UcitajPosebnaPolja(const TCitanjeKontrola &c, const std::vector<TKontrola> &blokovi, const TPosebnaPolja &p)

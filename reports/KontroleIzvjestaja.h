@@ -67,6 +67,11 @@ struct TPosebnaPolja {
 bool UcitajPosebnaPolja(const TCitanjeKontrola &c, const std::vector<TKontrola> &blokovi, const TPosebnaPolja &p);
 // The heading memo in place of the special field, in its band, which keeps its height.
 TPRMemo *NapraviZaglavljeIzvjestaja(TPRExpr *polje, const std::vector<String> &linije);
+// The height of a line of text in the font.
+int VisinaLinije(TFont *font);
+// Every "COUNT" field of the report at least a line of its font high: a count follows the
+// report's font, which may be taller than the field was laid out.
+void BrojaciPoFontu(TPRReport *report);
 
 // Designer mode empties parametri first and each parameter's value is its default; in runner
 // mode entry k of parametri gives parameter k's value.

@@ -296,8 +296,10 @@ void TLayoutForm::napraviFormatKarticu()
     cboxOrjentacija->Items()->Add("Lanscape");
 
     Font1->OnClick = [this](TObject *) {
-        if (izaberiFont(*PR->Font()))
-            prikaziFont(Font1, PR->Font());
+        if (!izaberiFont(*PR->Font()))
+            return;
+        prikaziFont(Font1, PR->Font());
+        BrojaciPoFontu(PR);
     };
     Okvir1->OnClick = [this](TObject *) { EditFrame(PR->Frame()); };
     Kolone->OnChange = [this](TObject *) {
@@ -374,8 +376,11 @@ void TLayoutForm::napraviBandoveKarticu()
         Boja->SetColor(dialog.Color);
     };
     Font2->OnClick = [this](TObject *) {
-        if (TPRBand *band = izabraniBand(); band && izaberiFont(*band->Font()))
-            prikaziFont(Font2, band->Font());
+        TPRBand *band = izabraniBand();
+        if (!band || !izaberiFont(*band->Font()))
+            return;
+        prikaziFont(Font2, band->Font());
+        BrojaciPoFontu(PR);
     };
     Okvir2->OnClick = [this](TObject *) {
         if (TPRBand *band = izabraniBand())
@@ -599,6 +604,7 @@ void TLayoutForm::napraviListeKarticu()
         if (!izaberiFont(font))
             return;
         naSelektovane([&font](TPRCustomControl *k) { k->Font()->Assign(&font); });
+        BrojaciPoFontu(PR);
         prikaziFont(stFont, &font);
         SacuvanaBojaFonta = font.Color();
         // Still selected: shown in the marker until deselected.

@@ -419,6 +419,43 @@ TEST_F(Dizajner, TheUnitsHeadingKeepsItsLastLineInALargeReportFont)
     ponovo->Close();
 }
 
+// The count follows the report's font: whatever font the clerk chooses, its field holds a line
+// of it, in the designer and when the report is opened again.
+TEST_F(Dizajner, TheCountIsAsHighAsALineOfTheReportsFont)
+{
+    const auto visinaLinije = [](TPRCustomControl *k) {
+        TCanvas canvas;
+        canvas.Font()->Assign(k->Font());
+        return canvas.TextHeight("Ag");
+    };
+    for (int velicina : {8, 14, 24}) {
+        {
+            testkit::DialogScript script;
+            script.font({"Arial", velicina});
+            f->Font1->Click();
+        }
+        TPRCustomControl *broj = kontrola("UkupanBroj");
+        ASSERT_NE(broj, nullptr);
+        EXPECT_EQ(broj->Font()->Size(), velicina) << "the count follows the report's font";
+        EXPECT_GE(broj->Height(), visinaLinije(broj)) << velicina << " points";
+        EXPECT_GE(broj->Height(), 16) << "never lower than laid out";
+    }
+    f->editnaslov->SetText("Brojač");
+    const String datoteka = dat.Putanja("brojac.izv");
+    {
+        testkit::DialogScript script;
+        script.file(datoteka);
+        f->btnSnimi->Click();
+    }
+    f = OtvoriIzvjestaj(datoteka);
+    ASSERT_NE(f, nullptr);
+    testkit::pump();
+    TPRCustomControl *broj = kontrola("UkupanBroj");
+    ASSERT_NE(broj, nullptr);
+    EXPECT_EQ(broj->Font()->Size(), 24);
+    EXPECT_GE(broj->Height(), visinaLinije(broj));
+}
+
 TEST_F(Dizajner, AFileOfAnotherMakerIsRefused)
 {
     const String datoteka = dat.Putanja("tudji.izv");
