@@ -76,6 +76,7 @@ void TPRCustomControl::paint()
     TCanvas *canvas = Canvas();
     const TRect box = ClientRect();
     if (!transparent_) {
+        canvas->Brush()->SetStyle(bsSolid);  // the text of the last paint left it clear
         canvas->Brush()->SetColor(Color());
         canvas->FillRect(box);
     }

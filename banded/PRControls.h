@@ -47,6 +47,8 @@ public:
     virtual String DesignText() const = 0;
 
 protected:
+    // paint() fills the box itself, and only when the control is not transparent.
+    bool FillsBackground() const override { return false; }
     void applyFont() override;
     void boundsChanged(bool resized) override;
     // The text or the font changed: an automatic size follows it.

@@ -19,7 +19,8 @@ protected:
         QPainter painter(this);
         const QRect r = event->rect();
         // What OnPaint leaves is the box's colour.
-        painter.fillRect(r, toQColor(box_->Color()));
+        if (box_->FillsBackground())
+            painter.fillRect(r, toQColor(box_->Color()));
         box_->clipRect_ = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         TCanvasPrivate::get(&box_->canvas_)->painter = &painter;
         Application->SafeCall(box_, [this] { fire(box_->OnPaint, box_); });

@@ -1,6 +1,7 @@
 #pragma once
 // TPaintBox: an area the program paints itself: OnPaint draws on its Canvas whenever a part of
-// it must be shown again, over the box's colour. It takes clicks like a button.
+// it must be shown again, over the box's colour (unless the box says otherwise). It takes clicks
+// like a button.
 
 #include "platform/gfx/canvas.h"
 #include "platform/ui/control.h"
@@ -19,6 +20,9 @@ public:
     TNotifyEvent OnPaint;
 
 protected:
+    // Whether the box is filled with its colour before OnPaint; a box that is to show what lies
+    // beneath it where it paints nothing answers false.
+    virtual bool FillsBackground() const { return true; }
     // A left button let go over the box clicks it (after OnMouseUp).
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 

@@ -3,8 +3,9 @@
 // each record, texts printed as written, frames and band colours; and the numbers that print-time
 // handlers count stay right when the engine makes pages again. In the designer the report is a
 // control whose bands and controls can be found under the mouse; a control of an automatic size
-// is as wide as its text, one aligned to its band stays where its alignment puts it, and a memo
-// that does not break its lines prints each of them whole.
+// is as wide as its text, one aligned to its band stays where its alignment puts it, a memo
+// that does not break its lines prints each of them whole, and a transparent control shows what
+// lies beneath it.
 #include "banded/PRCompiler.h"
 #include "banded/PRControls.h"
 #include "banded/PRCounter.h"
@@ -15,6 +16,7 @@
 #include "platform/db/memdataset.h"
 #include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/control_p.h"
 #include "platform/ui/form.h"
 #include "platform/ui/misc.h"
 #include "reportengine/repBands.h"
@@ -24,6 +26,9 @@
 #include "reportengine/repScreenDevice.h"
 #include "reportengine/repPrvDlg.h"
 #include "reportengine/repViewer.h"
+
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +426,32 @@ TEST_F(Banded, AutomaticSizeAndBandAlignmentPlaceControlsAndAMemoKeepsItsLines)
     ASSERT_TRUE(zavod && kantona && ured);
     EXPECT_NEAR(kantona->yMin, zavod->yMin, 0.5) << "the long line whole";
     EXPECT_GT(ured->yMin, zavod->yMin) << "and the last line below it";
+}
+
+// In the designer a transparent control shows what lies beneath it, as it prints; one that is
+// not covers it with its colour.
+TEST_F(Banded, ATransparentControlShowsWhatLiesBeneathIt)
+{
+    Report r;
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    form->SetBounds(0, 0, 900, 700);
+    r.report.SetParent(form.get());
+    form->Show();
+    TPRBand *title = r.report.BandOfType(rbTitle);
+    TPRLabel *pokrov = r.label(title, "", 0, 0);  // over "Naslov"
+    pokrov->SetBounds(0, 0, 120, 30);
+    const auto look = [title] {
+        testkit::pump();
+        return widgetOf(title)->grab(QRect(0, 0, 120, 30)).toImage();
+    };
+    pokrov->SetVisible(false);
+    const QImage naslov = look();
+    pokrov->SetVisible(true);
+    pokrov->SetTransparent(true);
+    EXPECT_EQ(look(), naslov);
+    pokrov->SetTransparent(false);
+    EXPECT_NE(look(), naslov);
+    r.report.SetParent(nullptr);
 }
 
 }  // namespace
