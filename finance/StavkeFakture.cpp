@@ -8,6 +8,7 @@
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
+#include "platform/gfx/canvas.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/buttons.h"
@@ -23,11 +24,13 @@
 #include "shell/NoviUpit.h"
 #include "shell/ZajednickeFje.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr int Lijevo = 170;  // where the boxes begin, right of their labels
+constexpr int Lijevo = 170;  // where the boxes begin, right of their labels, unless one is wider
 constexpr int Red = 26;      // the height of a line
-constexpr int Desno = 560;   // where the name boxes end
+constexpr int Desno = 560;   // where the name boxes end, in a window of labels no wider
 
 void objavi()
 {
@@ -60,7 +63,13 @@ TStavkeFaktureForm::TStavkeFaktureForm(TComponent *AOwner, const TOpisStavki &op
     SetPosition(poScreenCenter);
     Font()->SetName("Arial");
     Font()->SetSize(8);
-    SetWidth(600);
+    // A label longer than the usual column moves the boxes right and widens the window with them.
+    TCanvas mjera;
+    mjera.Font()->Assign(Font());
+    lijevo_ = Lijevo;
+    for (const TPoljeStavke &p : opis.Polja)
+        lijevo_ = std::max(lijevo_, 8 + mjera.TextWidth(p.Labela) + 12);
+    SetWidth(600 + lijevo_ - Lijevo);
     SetHeight(int(opis.Polja.size() + (opis.NaslovBroja ? 1 : 0)) * Red + 150);
 
     DSUputnice = NoviIzvor(this, opis.IzvorStavki, Stavke(), false);
@@ -114,10 +123,10 @@ void TStavkeFaktureForm::gradi()
     }
     DBEdit11 = nullptr;
     if (opis_.ImeUkupno) {
-        DBEdit11 =
-            SamoPrikaz(NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", Lijevo + 200, top + 6, 120));
+        DBEdit11 = SamoPrikaz(
+            NovoPolje(this, TSPojedinacno, opis_.ImeUkupno, DSUkupno, "ukupno", lijevo_ + 200, top + 6, 120));
         DBEdit11->Tag = 0;  // the total is highlighted as a read-only box
-        NovaLabela(this, TSPojedinacno, "Stavke ukupno", Lijevo + 110, top + 9, 86)->SetFocusControl(DBEdit11);
+        NovaLabela(this, TSPojedinacno, "Stavke ukupno", lijevo_ + 110, top + 9, 86)->SetFocusControl(DBEdit11);
     }
     BrSlogova = nullptr;
     if (opis_.NaslovBroja) {
@@ -125,8 +134,8 @@ void TStavkeFaktureForm::gradi()
         BrSlogova = SamoPrikaz(new TEdit(this));
         BrSlogova->SetName("BrSlogova");
         BrSlogova->SetParent(TSPojedinacno);
-        BrSlogova->SetBounds(Lijevo + 200, top + 6, 120, 21);
-        NovaLabela(this, TSPojedinacno, opis_.NaslovBroja, 8, top + 9, Lijevo + 186)->SetFocusControl(BrSlogova);
+        BrSlogova->SetBounds(lijevo_ + 200, top + 6, 120, 21);
+        NovaLabela(this, TSPojedinacno, opis_.NaslovBroja, 8, top + 9, lijevo_ + 186)->SetFocusControl(BrSlogova);
     }
 
     DBGrid1 = new TDBGrid(this);
@@ -146,12 +155,12 @@ void TStavkeFaktureForm::gradi()
 
 void TStavkeFaktureForm::gradiPolje(TWinControl *stranica, const TPoljeStavke &p, int top)
 {
-    TLabel *labela = NovaLabela(this, stranica, p.Labela, 8, top + 3, Lijevo - 12);
+    TLabel *labela = NovaLabela(this, stranica, p.Labela, 8, top + 3, lijevo_ - 12);
     if (p.Vrsta == TVrstaPolja::Prekidac) {
         CBUslLij = new TComboBox(this);
         CBUslLij->SetName(p.Ime);
         CBUslLij->SetParent(stranica);
-        CBUslLij->SetBounds(Lijevo, top, p.Sirina, 21);
+        CBUslLij->SetBounds(lijevo_, top, p.Sirina, 21);
         CBUslLij->SetStyle(csDropDownList);
         CBUslLij->Items()->Add("1. Usluga ");
         CBUslLij->Items()->Add("2. Lijek");
@@ -161,12 +170,12 @@ void TStavkeFaktureForm::gradiPolje(TWinControl *stranica, const TPoljeStavke &p
     }
     TDataSource *izvor = p.IzZaglavlja ? DSFaktura : DSUputnice;
     TCustomEdit *polje;
-    int lijevo = Lijevo + p.Sirina + 1;
+    int lijevo = lijevo_ + p.Sirina + 1;
     if (p.Vrsta == TVrstaPolja::Datum) {
-        polje = NoviDatum(this, stranica, p.Ime, izvor, p.Kolona, Lijevo, top, p.Tag);
-        lijevo = Lijevo + 85;
+        polje = NoviDatum(this, stranica, p.Ime, izvor, p.Kolona, lijevo_, top, p.Tag);
+        lijevo = lijevo_ + 85;
     } else {
-        auto *e = NovoPolje(this, stranica, p.Ime, izvor, p.Kolona, Lijevo, top, p.Sirina);
+        auto *e = NovoPolje(this, stranica, p.Ime, izvor, p.Kolona, lijevo_, top, p.Sirina);
         e->Tag = p.Tag;
         if (p.VelikaSlova)
             e->SetCharCase(ecUpperCase);
@@ -199,7 +208,7 @@ void TStavkeFaktureForm::gradiPolje(TWinControl *stranica, const TPoljeStavke &p
         auto *naziv = SamoPrikaz(new TEdit(this));
         naziv->SetName(p.ImeNaziva);
         naziv->SetParent(stranica);
-        naziv->SetBounds(lijevo + 2, top, Desno - lijevo - 2, 21);
+        naziv->SetBounds(lijevo + 2, top, Desno + lijevo_ - Lijevo - lijevo - 2, 21);
         if (p.HintNaziva) {
             naziv->SetHint(p.HintNaziva);
             naziv->SetShowHint(true);

@@ -269,6 +269,7 @@ private:
     TZaglavljeDokumentaForm *zaglavlje() const;
 
     const TOpisStavki &opis_;
+    int lijevo_;  // where the boxes begin, right of the widest label
     TIsticanjeFokusa *isticanje_;
     String brojPotvrde_;                            // the approval's number the item holds the columns of
     std::map<const TPoljeStavke *, String> sifre_;  // NovaSifra's codes by line

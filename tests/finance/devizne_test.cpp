@@ -233,6 +233,7 @@ TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
     pritisni(f, nbInsert);
     ASSERT_EQ(s->State(), dsInsert);
     EXPECT_EQ(f->CBUslLij->Text(), String("2. Lijek"));
+    EXPECT_EQ(odsjeceniNatpisi(f), std::vector<std::string>{}) << "the fund's unit price's caption is long";
     EXPECT_EQ(s->FieldByName("upu_vrsta")->AsInteger(), 1);
     EXPECT_TRUE(f->Polje("DBELijAtc")->Enabled());
     EXPECT_FALSE(f->Polje("DBEUslugaId")->Enabled());

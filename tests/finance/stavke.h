@@ -11,6 +11,7 @@
 #include "finance/ZaglavljeDokumenta.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
@@ -100,5 +101,21 @@ protected:
     {
         f->CBUslLij->SetItemIndex(izbor);
         f->CBUslLijChange(f->CBUslLij);
+    }
+    // The labels of the window whose caption does not fit left of their box.
+    static std::vector<std::string> odsjeceniNatpisi(TStavkeFaktureForm *f)
+    {
+        std::vector<std::string> odsjeceni;
+        TCanvas mjera;
+        for (int i = 0; i < f->ComponentCount(); ++i) {
+            auto *labela = dynamic_cast<TLabel *>(f->Components(i));
+            if (!labela || !labela->FocusControl())
+                continue;
+            mjera.Font()->Assign(labela->Font());
+            if (labela->Left() + mjera.TextWidth(labela->Caption()) > labela->FocusControl()->Left() - 4 ||
+                mjera.TextWidth(labela->Caption()) > labela->Width())
+                odsjeceni.push_back(labela->Caption().toUtf8());
+        }
+        return odsjeceni;
     }
 };
