@@ -71,10 +71,11 @@ struct TOpisPrijave {
     bool PeriodObveznikaOdPrihvata = false;
     // The holder's row keeps his weekly hours, at most 40 over his registrations in force.
     bool RadniSati = true;
-    // The captions of the holder's number, of the payer's street and of the members'
+    // The captions of the holder's number, of the payer's street and city and of the members'
     // certificate column.
     const char *NatpisNosioca = "&JMBG *";
     const char *NatpisUliceSjedista = "Ulica i broj";
+    const char *NatpisGradaSjedista = "Grad";
     const char *NatpisPotvrde = "Treba pot. *";
     // The deregistration's operator: the caption of its box, and the column the box shows; with
     // none the box shows the operator deregistering.

@@ -72,6 +72,7 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
     .RadniSati = false,
     .NatpisNosioca = "JMBG / ID *",
     .NatpisUliceSjedista = "Ulica i broj sjedišta",
+    .NatpisGradaSjedista = "Mjesto",
 };
 
 namespace {
@@ -108,6 +109,8 @@ TPrijavaLicaSBolListomForm::TPrijavaLicaSBolListomForm(TComponent *AOwner)
     for (TDBEdit *e : {dbeBrsati, dbeBrojOdjave})
         e->SetDataField("");
     dbeDatumOdjave->SetDataField("");
+    // the institution's city and country, below its street
+    dodajSjedisteInoUstanove(*this);
     // no member of a sick list needs a certificate: its column out of sight
     DBGrid1->Columns()->Items(6)->SetWidth(0);
     // the sick list keeps no unit: the header's unit is the holder's

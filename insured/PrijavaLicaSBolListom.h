@@ -2,13 +2,13 @@
 // "Lica sa bolesničkim listom": a person insured abroad who holds a foreign institution's sick
 // list has his family insured here through it. A member of the registration-window family
 // (PrijavaOsigLica.h) over the sick lists' data module: the sick list, typed in with its number,
-// stands for the holder's registration; the payer is the foreign institution (kind "IOS"); the
-// members are registered with status 4 and no certificate; there is no rule of weekly hours and
-// no modulo-11 test of a number.
+// stands for the holder's registration; the payer is the foreign institution (kind "IOS") with
+// its city and country; the members are registered with status 4 and no certificate; there is no
+// rule of weekly hours and no modulo-11 test of a number.
 
 #include "insured/PrijavaOsigLica.h"
 
-class TPrijavaLicaSBolListomForm : public TPrijavaOsigLicaForm {
+class TPrijavaLicaSBolListomForm : public TPrijavaOsigLicaForm, public TSjedisteInoUstanove {
 public:
     explicit TPrijavaLicaSBolListomForm(TComponent *AOwner);
     ~TPrijavaLicaSBolListomForm() override;

@@ -50,6 +50,15 @@ class TSpeedButton;
 class TTabSheet;
 class TTimer;
 
+// A foreign institution's city and country, as the family-abroad and the sick-list windows name
+// their controls.
+struct TSjedisteInoUstanove {
+    TDBEdit *dbeMjesto = nullptr;
+    TDBEdit *dbeSifraDrzave = nullptr;
+    TEdit *dbeNazivDrzave = nullptr;
+    TSpeedButton *spbtnDrzavaKrankKase = nullptr;
+};
+
 class TPrijavaOsigLicaForm : public TForm {
 public:
     // The domestic window (forms ZO-1, ZO-2, ZO-3).
@@ -283,6 +292,8 @@ protected:
     };
     TSjedisteKrankKase dodajSjedisteKrankKase(const char *grad, const char *drzava, const char *nazivDrzave,
                                               const char *dugme);
+    // The same under the names the family-abroad and the sick-list windows give them.
+    void dodajSjedisteInoUstanove(TSjedisteInoUstanove &sjediste);
     // A code field with the name beside it: the name follows the code.
     void dodajSifru(TDBEdit *sifra, TEdit *naziv, TOCIQuery *(*upit)(), const char *kolona, bool jezik);
     // The calendar of a date field of `izvor`, behind `dugme`.

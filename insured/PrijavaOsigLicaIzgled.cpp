@@ -255,7 +255,7 @@ TPrijavaOsigLicaForm::TSjedisteKrankKase TPrijavaOsigLicaForm::dodajSjedisteKran
     s.Grad = dbPolje(this, p, grad, DSPrivObveznik, "ATRIBUT1", 136, y, 242);
     s.Grad->SetHint("Grad u kojem je smještena ino osig.ustanova");
     s.Grad->SetShowHint(true);
-    natpis(this, p, "Grad", 8, y, 124, s.Grad);
+    natpis(this, p, opis_.NatpisGradaSjedista, 8, y, 124, s.Grad);
     y = sljedeciRedObveznika();
     s.Drzava = dbPolje(this, p, drzava, DSPrivObveznik, "DRZAVE_DRZ_ID", 136, y, 40, tagDrzavaKrankKase);
     natpis(this, p, "Država", 8, y, 124, s.Drzava);
@@ -268,6 +268,13 @@ TPrijavaOsigLicaForm::TSjedisteKrankKase TPrijavaOsigLicaForm::dodajSjedisteKran
         s.Drzava, s.NazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
     s.Dugme->OnClick = [this](TObject *) { izaberiDrzavu(DSPrivObveznik); };
     return s;
+}
+
+void TPrijavaOsigLicaForm::dodajSjedisteInoUstanove(TSjedisteInoUstanove &sjediste)
+{
+    const TSjedisteKrankKase s =
+        dodajSjedisteKrankKase("dbeMjesto", "dbeSifraDrzave", "dbeNazivDrzave", "spbtnDrzavaKrankKase");
+    sjediste = {s.Grad, s.Drzava, s.NazivDrzave, s.Dugme};
 }
 
 void TPrijavaOsigLicaForm::gradiNosioca()

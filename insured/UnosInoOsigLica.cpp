@@ -83,12 +83,7 @@ TPrijavaInoOsigForm::TPrijavaInoOsigForm(TComponent *AOwner)
     SetWindowState(wsMaximized);
 
     // the institution's city and country, below its street
-    const TSjedisteKrankKase sjediste =
-        dodajSjedisteKrankKase("dbeMjesto", "dbeSifraDrzave", "dbeNazivDrzave", "spbtnDrzavaKrankKase");
-    dbeMjesto = sjediste.Grad;
-    dbeSifraDrzave = sjediste.Drzava;
-    dbeNazivDrzave = sjediste.NazivDrzave;
-    spbtnDrzavaKrankKase = sjediste.Dugme;
+    dodajSjedisteInoUstanove(*this);
     // the holder's identifier abroad, below his basis
     dbeInoID = polja::dbPolje(this, GlavaPanel, "dbeInoID", DSPrivOsigLice, "OSIG_INOID", 482, 154, 110);
     polja::natpis(this, GlavaPanel, "ID ino osig.", 392, 154, 86, dbeInoID);

@@ -9,16 +9,12 @@
 
 #include "insured/PrijavaOsigLica.h"
 
-class TPrijavaInoOsigForm : public TPrijavaOsigLicaForm {
+class TPrijavaInoOsigForm : public TPrijavaOsigLicaForm, public TSjedisteInoUstanove {
 public:
     explicit TPrijavaInoOsigForm(TComponent *AOwner);
     ~TPrijavaInoOsigForm() override;
 
-    // The institution's city and country, and the holder's identifier abroad.
-    TDBEdit *dbeMjesto;
-    TDBEdit *dbeSifraDrzave;
-    TEdit *dbeNazivDrzave;
-    TSpeedButton *spbtnDrzavaKrankKase;
+    // The holder's identifier abroad.
     TDBEdit *dbeInoID;
 
     void NovaPrijava(TObject *Sender) override;

@@ -202,8 +202,8 @@ void prijavaLicaSaBolListom()
     type("BL-0042");
     keys({"Return"});  // on to the institution's id
     type("AT0000000077");
-    // past the institution's name, street and activity
-    noviNosilac("2208975170012", "Kovac", "Adnan", {"Return", "Return", "Return", "Return"});
+    // past the institution's name, street, city, country and activity
+    noviNosilac("2208975170012", "Kovac", "Adnan", {"Return", "Return", "Return", "Return", "Return", "Return"});
     keys({"Return", "Return"});  // past the parent's name to the basis
     type("LA");
     screenshot("prijava-lica-sa-bol-listom-nosilac");

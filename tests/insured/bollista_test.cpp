@@ -66,6 +66,27 @@ TEST_F(BolLista, TheWindowsOwnWords)
     EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
 }
 
+// A new institution's city and country are typed under their own captions and go into its row.
+TEST_F(BolLista, NewInstitutionTakesItsCityAndCountry)
+{
+    auto *bol = static_cast<TPrijavaLicaSBolListomForm *>(f);
+    EXPECT_EQ(natpis(bol->dbeMjesto), "Mjesto");
+    EXPECT_EQ(natpis(bol->dbeSifraDrzave), "Država");
+    f->NovaPrijava(f);
+    upisi(f->dbeBrojPrijave, "BL-2/26");
+    upisi(f->dbeMBObveznika, "AT7700000042");
+    upisi(f->dbeJMBG, Nosilac);
+    ASSERT_EQ(obveznik()->State(), dsInsert) << "an id that names no payer is a new institution";
+    upisi(f->dbeNazivObveznika, "Österreichische Gesundheitskasse");
+    upisi(bol->dbeMjesto, "Wien");
+    upisi(bol->dbeSifraDrzave, "276");
+    predji(f->dbeSifraDjelatnosti);
+    EXPECT_EQ(bol->dbeNazivDrzave->Text(), String("Njemačka"));
+    EXPECT_EQ(obveznik()->FieldByName("ATRIBUT1")->AsString(), String("Wien"));
+    EXPECT_EQ(obveznik()->FieldByName("DRZAVE_DRZ_ID")->AsString(), String("276"));
+    EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
+}
+
 TEST_F(BolLista, NewSickListReceivedYesterdayRegistersItsMembersUnderThatDate)
 {
     const std::string dijete = ispravan("010101517501"), supruga = ispravan("101098517502");

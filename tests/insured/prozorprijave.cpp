@@ -114,14 +114,16 @@ void ProzorPrijave::TearDown()
     bezNeocekivanihPoruka(poruke);
 }
 
+std::string ProzorPrijave::natpis(TWinControl *polje)
+{
+    for (int i = 0; i < f->ComponentCount(); ++i)
+        if (auto *label = dynamic_cast<TLabel *>(f->Components(i)); label && label->FocusControl() == polje)
+            return label->Caption().toUtf8();
+    return "";
+}
+
 std::vector<std::string> ProzorPrijave::rijeci()
 {
-    const auto natpis = [&](TWinControl *polje) -> std::string {
-        for (int i = 0; i < f->ComponentCount(); ++i)
-            if (auto *label = dynamic_cast<TLabel *>(f->Components(i)); label && label->FocusControl() == polje)
-                return label->Caption().toUtf8();
-        return "";
-    };
     std::vector<std::string> r{natpis(f->dbeJMBG), natpis(f->dbeUlicaSjedista),
                                f->DBGrid1->Columns()->Items(6)->Title()->Caption().toUtf8(),
                                natpis(f->editPotpisOdjave)};

@@ -75,6 +75,8 @@ protected:
     // members' certificate column and of the deregistration's operator, and what "&Prijava" tells
     // when a registration cannot start.
     std::vector<std::string> rijeci();
+    // The caption the window gives a box.
+    std::string natpis(TWinControl *polje);
     // The captions of the header whose text comes within three pixels of a box on its row,
     // each with that box's name.
     std::vector<std::string> natpisiUzKutije();
