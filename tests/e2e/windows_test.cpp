@@ -1138,18 +1138,30 @@ void sporneUplate()
 }
 
 // "Pregled stanja žiro računa": every item, narrowed by the beginning of a client's name with
-// the filter that F2 switches on; the browse writes nothing, and "Izlaz" puts it away.
+// the filter that F2 switches on; the browse writes nothing, and "Izlaz" puts it away. A filter
+// typed on the last row shows its rows from their first, with "Prvi" and "Prethodni" disabled.
 void stanjeZiroRacuna()
 {
     const Window pregled = dialog("^Pregled stanja ");
+    const auto navigator = [&] { return screen(pregled).copy(0, 400, 240, 40); };  // "Prvi" to "Zadnji"
     // The field list has the keyboard: "Naziv vrste dokumenta", then two down "Naziv komitenta".
     type("Naziv");
     keys({"Down", "Down", "F2", "Tab"});
     const QImage prije = screen();
-    type("Tvornica");
+    type("Tvornic");
     EXPECT_TRUE(waitForChange(prije, Patience)) << "only the factory's payments";
     settle();
+    const QImage naPrvom = navigator();
+    click(pregled, 206, 419);  // "Zadnji"
+    settle();
+    screenshot("pregled-stanja-ziro-racuna-zadnji");
+    EXPECT_TRUE(differs(navigator(), naPrvom)) << "on the last row \"Prvi\" and \"Prethodni\" work";
+    click(pregled, 290, 63);  // back into the value, its end
+    keys({"End"});
+    type("a");
+    settle();
     screenshot("pregled-stanja-ziro-racuna-filtar");
+    EXPECT_FALSE(differs(navigator(), naPrvom)) << "the filtered rows from their first";
     click(pregled, 400, 461);  // "Izlaz"
     EXPECT_TRUE(waitForNoWindow(programPid(), "^Pregled stanja "));
 }
