@@ -3,8 +3,9 @@
 // "Pregled refundacija bolovanja": one character typed into the value of the name column (the
 // window closes its query, sets the filter and reopens it, and the counter counts the rows the
 // filter lets through), and the toggle released (the query reopened unfiltered, the baseline).
-// The medians and their ratio, whose target is at most 2, go to the summary table. Over a million
-// refunds, the browse's first page is measured against the same with its count under way.
+// The medians and their ratio, whose target is at most 2, go to the summary table, with the time
+// until the filtered count is shown. Over a million refunds, the browse's first page is measured
+// against the same with its count under way, unfiltered and with the name filter "K".
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
 #include "bench/benchquery.h"
@@ -16,6 +17,7 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
+#include "shell/UvjetFiltera.h"
 
 #include <QCoreApplication>
 
@@ -100,7 +102,14 @@ void toggle(TPregledRefForm *f, bool down)
     f->spbtnFilterClick(f->Filter().spbtnFilter);
 }
 
-double filteredMedian = 0, unfilteredMedian = 0;
+// Until the count under way is known, the events (its poll among them) taken as they come.
+void waitForCount(TOCIQuery *query)
+{
+    while (query->CountPending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+double filteredMedian = 0, unfilteredMedian = 0, filteredCountMedian = 0;
 int shown = 0;
 
 }  // namespace
@@ -115,10 +124,13 @@ static void FilterBrowse(benchmark::State &state)
     TComboBox *fields = f->Filter().cmboPolje;
     fields->SetItemIndex(fields->Items()->IndexOf("Ime i prezime osiguranika"));
     f->cmboPoljeChange(fields);
-    std::vector<double> filtered, unfiltered;
+    std::vector<double> filtered, unfiltered, counted;
     for (auto _ : state) {
         toggle(f, true);
+        const auto typed = std::chrono::steady_clock::now();
         filtered.push_back(seconds([f] { f->Filter().editVrijednost->SetText("K"); }));
+        waitForCount(f->Upit);
+        counted.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count());
         shown = f->Upit->RecordCount();
         f->Filter().editVrijednost->SetText("");
         unfiltered.push_back(seconds([f] { toggle(f, false); }));
@@ -130,19 +142,26 @@ static void FilterBrowse(benchmark::State &state)
     delete f;
     filteredMedian = median(filtered);
     unfilteredMedian = median(unfiltered);
+    filteredCountMedian = median(counted);
     state.counters["filtered ms"] = filteredMedian * 1000;
+    state.counters["count shown ms"] = filteredCountMedian * 1000;
     state.counters["unfiltered ms"] = unfilteredMedian * 1000;
     state.counters["x unfiltered"] = filteredMedian / unfilteredMedian;
 }
 BENCHMARK(FilterBrowse)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-double firstPageMedian = 0, withCountMedian = 0, countMedian = 0;
+struct BigMedians {
+    double firstPage = 0, withCount = 0, count = 0;
+};
+BigMedians bigMedians[2];  // unfiltered, filtered
 
 // The browse's query over a million refunds (a database kept between runs): its first page (the
 // cursor declared and its first rows fetched), against the same with the count its counter shows
-// under way (counted aside, as the browse does), and the time until that count is known.
+// under way (counted aside, as the browse does), and the time until that count is known. With
+// the argument 1 the query is filtered as the browse filters it when "K" is typed as the name.
 static void FirstPageAndCount(benchmark::State &state)
 {
+    const bool filtered = state.range(0) == 1;
     const std::string big = bench::keptDatabase("zepik_refunds_" + std::to_string(BigRefunds),
                                                 [](const std::string &db) { makeRefunds(db, BigRefunds); });
     const std::string before = bench::database();
@@ -156,6 +175,10 @@ static void FirstPageAndCount(benchmark::State &state)
     browse->SetDatabaseName("REFUNDS");
     browse->ParamByName("PARJEZIK")->SetAsInteger(2);
     browse->RecordCountMode = cmExactOnOpen;
+    if (filtered) {
+        browse->SetFilter(UvjetPregleda("osiguranik", ftString, "K", TPoredjenjeTeksta::BezVelicineSlova));
+        browse->SetFiltered(true);
+    }
     int counted = -1, known = -1;
     browse->OnRecordCountArrived = [&](TDataSet *) { counted = browse->RecordCount(); };
     std::vector<double> firstPage, withCount, count;
@@ -180,18 +203,19 @@ static void FirstPageAndCount(benchmark::State &state)
         open(!asideFirst);
     }
     browse->Close();
-    if (known != BigRefunds) {
-        state.SkipWithError("the count is not the number of refunds");
+    if (known != (filtered ? BigRefunds / 8 : BigRefunds)) {
+        state.SkipWithError("the count is not the number of refunds the filter lets through");
         return;
     }
-    firstPageMedian = median(firstPage);
-    withCountMedian = median(withCount);
-    countMedian = median(count);
-    state.counters["first page ms"] = firstPageMedian * 1000;
-    state.counters["with count ms"] = withCountMedian * 1000;
-    state.counters["count known ms"] = countMedian * 1000;
+    BigMedians &m = bigMedians[filtered];
+    m.firstPage = median(firstPage);
+    m.withCount = median(withCount);
+    m.count = median(count);
+    state.counters["first page ms"] = m.firstPage * 1000;
+    state.counters["with count ms"] = m.withCount * 1000;
+    state.counters["count known ms"] = m.count * 1000;
 }
-BENCHMARK(FirstPageAndCount)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPageAndCount)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -213,12 +237,16 @@ int main(int argc, char **argv)
     };
     part("Browse of " + std::to_string(Refunds) + " refunds, median of a step (target: one character typed at most 2x)",
          "reopened unfiltered (baseline)", unfilteredMedian, "one character typed", filteredMedian);
-    part("Browse of " + std::to_string(BigRefunds) +
-             " refunds, median (target: at most 2x, the count costing no more than the first page)",
-         "first page (baseline)", firstPageMedian, "first page, the count \"Broj slogova: \" under way",
-         withCountMedian);
-    if (countMedian > 0)
-        std::printf("The count of %d refunds was known %.0f ms after the browse opened (counted aside).\n", BigRefunds,
-                    countMedian * 1000);
+    if (filteredCountMedian > 0)
+        std::printf("The filtered count was shown %.0f ms after the character was typed.\n",
+                    filteredCountMedian * 1000);
+    for (const bool filtered : {false, true}) {
+        const BigMedians &m = bigMedians[filtered];
+        part("Browse of " + std::to_string(BigRefunds) + " refunds" + (filtered ? ", name filter \"K\"" : "") +
+                 ", median (target: at most 2x, the count costing no more than the first page)",
+             "first page (baseline)", m.firstPage, "first page, the count \"Broj slogova: \" under way", m.withCount);
+        if (m.count > 0)
+            std::printf("The count was known %.0f ms after the browse opened (counted aside).\n", m.count * 1000);
+    }
     return 0;
 }

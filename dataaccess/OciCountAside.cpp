@@ -1,5 +1,6 @@
 #include "dataaccess/OciCountAside.h"
 #include "dataaccess/OciDB.h"
+#include "platform/db/dbcommon.h"
 #include "platform/core/ticker.h"
 
 #include <chrono>
@@ -27,7 +28,10 @@ TOCICountAside::TOCICountAside(TOCIDatabase *database, const String &sql, const 
         try {
             arrivedNow(true);
         } catch (...) {
-            FPoll->Stop();  // nothing is told; Wait counts again and throws what fails
+            FPoll->Stop();  // Wait counts again and throws what fails
+            FFailed = true;
+            if (FArrived)
+                FArrived(-1);
         }
     });
 }
@@ -46,6 +50,8 @@ bool TOCICountAside::arrivedNow(bool tell)
             return false;
         int count = 0;
         FCount->GetValue(0, &count);
+        if (count < 0)  // the rows are to be counted by the client
+            DatabaseError("The server could not count the rows.");
         FResult = count;
     }
     if (tell) {

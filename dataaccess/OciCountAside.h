@@ -16,13 +16,15 @@ class TOCICountAside {
 public:
     // Starts counting the rows of `sql` with the values of `params` on `database`'s session;
     // `arrived` is called with the count from the event loop when it comes (also after a Wait),
-    // never when it is known at once.
+    // never when it is known at once, and with -1 when it fails.
     TOCICountAside(TOCIDatabase *database, const String &sql, const TOciParams &params,
                    std::function<void(int)> arrived);
     // A count still running is cancelled on the server.
     ~TOCICountAside();
 
     bool Known() const { return FResult >= 0; }
+    // The count failed as it was polled: `arrived` was told -1; a Wait counts again.
+    bool Failed() const { return FFailed; }
     // Waits for the count.
     int Wait();
 
@@ -38,4 +40,5 @@ private:
     std::function<void(int)> FArrived;
     std::unique_ptr<TTicker> FPoll;
     int FResult = -1;
+    bool FFailed = false;
 };

@@ -290,9 +290,13 @@ void TOCIDataSet::InternalOpen()
     };
     FCursor->NeedBidirectional();
     CompileExpressions();
-    // With a filter the count scrolls, which waits until the data set is open: at the first read.
-    if (RecordCountMode == cmExactOnOpen && !filtering() && !(CountAside && StartCountAside()))
+    // With a filter the count scrolls, which waits until the data set is open: at the first read,
+    // unless the server can count the rows the filter lets through.
+    if (RecordCountMode == cmExactOnOpen && !filtering() && !(CountAside && StartCountAside({})))
         RecordCount();
+    else if (RecordCountMode == cmExactOnOpen && CountAside && filtering())
+        if (const TOCIServerCondition condition = FFilters.ServerCondition(); !condition.IsEmpty())
+            StartCountAside(condition);
     ++FUsageCount;
 }
 
@@ -709,10 +713,11 @@ int TOCIDataSet::RecordCount()
     fire(BeforeRecordCount, this);
     const bool filtering = this->filtering();
     const auto count = [&] {
-        if (filtering)
-            FRecordCount = countByScrolling();
-        else
+        if (!filtering)
             CountRecords();
+        else if (const TOCIServerCondition condition = FFilters.ServerCondition();
+                 condition.IsEmpty() || !TakeCountAside(condition))
+            FRecordCount = countByScrolling();
     };
     int result = 0;
     switch (RecordCountMode) {
@@ -833,6 +838,9 @@ void TOCIDataSet::updateFilterCallback()
     // A closed data set has no fields to compile against: opening it prepares its filters.
     if (!IsCursorOpen())
         return;
+    // a locate's filter is passing; any other change makes a count under way count other rows
+    if (!FInFind)
+        DropCountAside();
     // An inactive filter keeps what it compiled (the lookup filter its key condition) until it
     // changes or the data set closes.
     for (int i = 0; i < FFilters.Count(); ++i)

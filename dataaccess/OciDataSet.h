@@ -140,8 +140,15 @@ protected:
     virtual void DescribeCursor() = 0;
     virtual void OpenServerCursor() = 0;
     virtual void CloseServerCursor() = 0;
-    // Starts the count aside (CountAside); false when this data set cannot count so.
-    virtual bool StartCountAside() { return false; }
+    // Starts the count aside (CountAside) of the rows that meet `condition`, written for the
+    // server over the query's columns (empty: every row); false when this data set cannot count
+    // so.
+    virtual bool StartCountAside(const TOCIServerCondition & /*condition*/) { return false; }
+    // Waits for the count aside of this open under `condition` and keeps it: false when there is
+    // none, or when it failed or met rows it is unsure of (the rows are then counted here).
+    virtual bool TakeCountAside(const TOCIServerCondition & /*condition*/) { return false; }
+    // Drops a count aside that no longer counts what the data set shows.
+    virtual void DropCountAside() {}
     // The row buffer is created by the descendant that prepares the statement.
     void SetCursor(std::unique_ptr<TOCIDeadCursor> cursor) { FCursor = std::move(cursor); }
     void AddUsage() { ++FUsageCount; }

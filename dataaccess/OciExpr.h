@@ -70,6 +70,18 @@ struct TOCIExpressionNode {
     bool Partial = false;  // forces prefix comparison in canEQ
 };
 
+// A condition written for the server. Its `Condition` lets through there the rows it lets
+// through here, except rows where `Unsure` holds: texts with characters that code page 1250
+// lacks, which this side reads as their nearest letters.
+struct TOCIServerCondition {
+    String Condition;  // empty: the condition cannot be written for the server
+    String Unsure;     // empty: every row is sure
+    bool IsEmpty() const { return Condition.IsEmpty(); }
+    bool operator==(const TOCIServerCondition &) const = default;
+    // Both of `other`, under AND; empty when either is.
+    TOCIServerCondition operator&&(const TOCIServerCondition &other) const;
+};
+
 // A sequence as the sequence functions see it; the layer's sequence component implements it.
 class IOCIExprSequence {
 public:
@@ -106,6 +118,10 @@ public:
     // "root AND comparison". The field is reported to the data set as a parsed one is.
     // Returns the comparison node, whose Right holds the constant.
     TOCIExpressionNode *AddFieldCompare(TField *field, TOCIExprOperator op, bool partial, const Variant &value);
+    // The expression as a condition in the server's SQL over the query's own columns (the
+    // fields' names, in quotes); empty when it cannot be written so. Constants are worked out
+    // at once.
+    TOCIServerCondition ServerCondition();
     // Frees every node.
     void Clear();
 
@@ -122,6 +138,7 @@ public:
 
 private:
     Variant EvaluateNode(TOCIExpressionNode *node);
+    String serverCondition(TOCIExpressionNode *node, std::vector<String> &texts);
     bool Compare(TOCIExprOperator op, Variant left, Variant right, bool partial) const;
     bool CompareWithList(TOCIExpressionNode *node, const Variant &left);
     bool Like(TOCIExpressionNode *node);

@@ -134,6 +134,16 @@ bool TOCIFilter::AcceptRecord()
     return accept;
 }
 
+TOCIServerCondition TOCIFilter::ServerCondition() const
+{
+    if (FText.IsEmpty() && !FOnFilterRecord)
+        return {"1 = 1", String()};  // it lets every row through
+    // an event decides on rows only here; a filter that failed refuses every row
+    if (!FPrepared || FError || FOnFilterRecord || !FExpression)
+        return {};
+    return FExpression->ServerCondition();
+}
+
 void TOCIFilter::SetLookup(const String &keyFields, const Variant &keyValues, TLocateOptions options)
 {
     TFilterOptions filterOptions;
@@ -254,6 +264,19 @@ bool TOCIFilters::AcceptRecord() const
         if (Items(i)->Active() && !Items(i)->AcceptRecord())
             return false;
     return true;
+}
+
+TOCIServerCondition TOCIFilters::ServerCondition() const
+{
+    TOCIServerCondition all;
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->Active()) {
+            const TOCIServerCondition one = Items(i)->ServerCondition();
+            if (one.IsEmpty())
+                return {};
+            all = all.IsEmpty() ? one : all && one;
+        }
+    return all;
 }
 
 bool TOCIFilters::AnyActive() const

@@ -43,6 +43,9 @@ public:
     // The filter's verdict on the data set's current row. An error is shown once; the filter
     // then refuses every row until it changes.
     bool AcceptRecord();
+    // The prepared filter as a condition in the server's SQL (TOCIExpression::ServerCondition);
+    // empty when it cannot be written so.
+    TOCIServerCondition ServerCondition() const;
     // Makes the filter the condition "key fields = key values" (reused while the fields stay).
     void SetLookup(const String &keyFields, const Variant &keyValues, TLocateOptions options);
     // Drops the compiled expression (unless keepExpression and the data set is open), clears
@@ -77,6 +80,9 @@ public:
     TOCIFilter *DefaultFilter();
     TOCIFilter *LookupFilter();
     bool AcceptRecord() const;
+    // The active filters together as one condition in the server's SQL; empty when one of
+    // them cannot be written so.
+    TOCIServerCondition ServerCondition() const;
     bool AnyActive() const;
     TDataSet *DataSet() const { return FDataSet; }
 

@@ -326,7 +326,7 @@ void TOCICustomQuery::OpenServerCursor()
 
 void TOCICustomQuery::CloseServerCursor()
 {
-    FCountAside.reset();
+    DropCountAside();
     if (Cursor() && Cursor()->GetActive())
         Cursor()->Close();
 }
@@ -357,25 +357,73 @@ void TOCICustomQuery::Execute(int iterations)
     DetachDatabase();
 }
 
-bool TOCICustomQuery::CountPending() const { return FCountAside && !FCountAside->Known(); }
-
-bool TOCICustomQuery::StartCountAside()
+bool TOCICustomQuery::CountPending() const
 {
-    FCountAside = std::make_unique<TOCICountAside>(Database(), countText(), FParams, [this](int count) {
-        CachedRecordCount() = count;
-        fire(OnRecordCountArrived, this);
-    });
+    // a count under a filter that failed leaves the rows to be counted here
+    return FCountAside && !FCountAside->Known() && !(FCountAside->Failed() && !FCountCondition.IsEmpty());
+}
+
+// Rows the condition is unsure of are counted too, and make the count -1: counted here instead.
+String TOCICustomQuery::countText(const TOCIServerCondition &condition) const
+{
+    if (condition.IsEmpty())
+        return countText();
+    if (condition.Unsure.IsEmpty())
+        return countText() + " where " + condition.Condition;
+    return "select case when count(case when " + condition.Unsure +
+           " then 1 end) = 0 then count(*) else -1 end from (\n" + FExpandedSQL + "\n) where " + condition.Condition +
+           " or " + condition.Unsure;
+}
+
+bool TOCICustomQuery::StartCountAside(const TOCIServerCondition &condition)
+{
+    FCountCondition = condition;
+    try {
+        FCountAside = std::make_unique<TOCICountAside>(Database(), countText(condition), FParams, [this](int count) {
+            if (count >= 0)
+                CachedRecordCount() = count;
+            else if (FCountCondition.IsEmpty())
+                return;  // nothing is told: asked for, the count is taken again
+            fire(OnRecordCountArrived, this);
+        });
+    } catch (const Exception &) {
+        if (condition.IsEmpty())
+            throw;
+        DropCountAside();
+        return false;
+    }
     if (FCountAside->Known())
         CachedRecordCount() = FCountAside->Wait();
     return true;
 }
 
+bool TOCICustomQuery::TakeCountAside(const TOCIServerCondition &condition)
+{
+    if (!FCountAside || !(FCountCondition == condition))
+        return false;
+    if (!condition.IsEmpty() && FCountAside->Failed())
+        return false;  // the rows are counted here
+    try {
+        CachedRecordCount() = FCountAside->Wait();
+    } catch (const Exception &) {
+        if (condition.IsEmpty())
+            throw;
+        DropCountAside();
+        return false;
+    }
+    return true;
+}
+
+void TOCICustomQuery::DropCountAside()
+{
+    FCountAside.reset();
+    FCountCondition = {};
+}
+
 void TOCICustomQuery::CountRecords()
 {
-    if (FCountAside) {
-        CachedRecordCount() = FCountAside->Wait();
+    if (TakeCountAside({}))
         return;
-    }
     CachedRecordCount() = 0;
     TOCIQuery counter;
     counter.SetDatabaseName(DatabaseName());

@@ -89,7 +89,9 @@ protected:
     void DescribeCursor() override;
     void OpenServerCursor() override;
     void CloseServerCursor() override;
-    bool StartCountAside() override;
+    bool StartCountAside(const TOCIServerCondition &condition) override;
+    bool TakeCountAside(const TOCIServerCondition &condition) override;
+    void DropCountAside() override;
     void Loaded() override;
     // Without an assigned update object the query writes through one of its own.
     TOCIUpdateObject *UpdateObjectInForce() override;
@@ -102,6 +104,7 @@ private:
     // Binds the parameters and makes the manager current before an open or an execution.
     void beginRun();
     String countText() const { return "select count(*) from (\n" + FExpandedSQL + "\n)"; }
+    String countText(const TOCIServerCondition &condition) const;
     const TOCIDataFormat *formatForLiterals() { return &DataFormat(); }
 
     TOCIStringList FSQL;
@@ -119,6 +122,7 @@ private:
     TOCIQueryDataLink FLink{this};
     std::unique_ptr<TOCIUpdateSQL> FInternalUpdateObject;
     std::unique_ptr<TOCICountAside> FCountAside;  // of this open
+    TOCIServerCondition FCountCondition;          // what it counts under (empty: every row)
 
 protected:
     void setGenerating(bool on) { on ? FScanState |= smGenerating : FScanState &= ~unsigned(smGenerating); }

@@ -4,6 +4,7 @@ zepik_library(zepik_dataaccess_expr
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OciExpr.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprValues.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OciExprSql.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprLexer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprParser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OciExprDatePhrase.cpp

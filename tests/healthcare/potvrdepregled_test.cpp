@@ -145,6 +145,7 @@ TEST_F(PregledPotvrda, TheMenuWindowListsEveryActiveApprovalAndClosingFreesIt)
     EXPECT_EQ(f->Prikazano(), DMFinance->QueryPregledPotvrde);
     EXPECT_EQ(brojeviPotvrda(f->Prikazano()), (Brojevi{"T-AB-1", "T-AC-1", "T-AA-1", "A-STORNO", "T-AC-2"}));
     filtrirajPregled(f, "71000000000");
+    testkit::pumpUntil([f] { return !f->stBrojslogova->Caption().IsEmpty(); });  // counted aside
     EXPECT_EQ(f->stBrojslogova->Caption(), String("5"));
     filtrirajPregled(f, "7100000000022");
     EXPECT_EQ(brojeviPotvrda(f->Prikazano()), (Brojevi{"T-AC-1", "A-STORNO"}));

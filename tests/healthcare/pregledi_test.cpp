@@ -181,6 +181,7 @@ TEST_F(Pregledi, FieldFilterNarrowsTheRefundsByEveryKindOfColumn)
         }
         EXPECT_EQ(f->Upit->Filter(), String(s.uvjet));
         EXPECT_EQ(redovi(f->Upit, "BOLST_BROJDOZNAKE"), s.doznake);
+        testkit::pumpUntil([f] { return !f->stBrojslogova->Caption().IsEmpty(); });  // counted aside
         EXPECT_EQ(f->stBrojslogova->Caption(), IntToStr(int(s.doznake.size())));
     }
 
