@@ -321,16 +321,20 @@ void writeTexts(const TCompInfo *record, TComponent *component)
     std::vector<String> texts;
     for (int i = 0; i < record->ItemCount(); ++i)
         texts.push_back(record->GetText(i));
-    // A combo box or list box keeps its selection; the combo box's OnChange stays quiet.
+    // A combo box or list box keeps its selection, and a combo box with no entry chosen the text
+    // in its edit box ("Izaberi vrstu"); the combo box's OnChange stays quiet.
     auto *combo = dynamic_cast<TComboBox *>(component);
     auto *list = dynamic_cast<TCustomListBox *>(component);
     const int index = combo ? combo->ItemIndex() : list ? list->ItemIndex() : -1;
+    const String typed = combo && index < 0 ? combo->Text() : String();
     TNotifyEvent onChange;
     if (combo)
         std::swap(onChange, combo->OnChange);
     WriteItems(component, texts);
     if (combo) {
         combo->SetItemIndex(index);
+        if (index < 0)
+            combo->SetText(typed);
         std::swap(onChange, combo->OnChange);
     } else if (list) {
         list->SetItemIndex(index);

@@ -170,9 +170,15 @@ public:
         cbVrsta->SetStyle(csDropDownList);
         cbVrsta->Items()->SetText("Prva\nDruga\nTreća");
         cbVrsta->SetItemIndex(1);
+        // an edit box that offers entries but shows a prompt of its own until one is chosen
+        cbOdabir = new TComboBox(this);
+        cbOdabir->SetName("cbOdabir");
+        cbOdabir->SetParent(this);
+        cbOdabir->Items()->SetText("Obveznik\nKomitent");
+        cbOdabir->SetText("Izaberi vrstu");
     }
     TButton *btnOK;
-    TComboBox *cbVrsta;
+    TComboBox *cbVrsta, *cbOdabir;
 };
 
 TEST(LocaliseControls, PlatformControlsKeepTheirSelection)
@@ -191,11 +197,15 @@ TEST(LocaliseControls, PlatformControlsKeepTheirSelection)
     ASSERT_EQ(combo->ItemCount(), 3);
     combo->SetText(0, "First", false);
     combo->SetText(1, "Second", false);
+    f->FindComponent("cbOdabir")->SetText(1, "Client", false);
     f->FindComponent("btnOK")->SetText(slotCaption, "&OK", true);
     model.ApplyToOpenForms();
     EXPECT_EQ(form->btnOK->Caption(), String("&OK"));
     EXPECT_EQ(form->cbVrsta->Items()->Strings(1), String("Second"));
     EXPECT_EQ(form->cbVrsta->ItemIndex(), 1);
+    EXPECT_EQ(form->cbOdabir->Items()->Strings(1), String("Client"));
+    EXPECT_EQ(form->cbOdabir->ItemIndex(), -1);
+    EXPECT_EQ(form->cbOdabir->Text(), String("Izaberi vrstu"));
     EXPECT_EQ(changes, 0);
     delete form;
 }
