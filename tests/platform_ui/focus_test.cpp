@@ -437,7 +437,7 @@ TEST_F(FocusTest, FreeingTheFocusedControlLeavesNoTrace)
 }
 
 // A list the window puts the keyboard on as it opens shows its focus as one tabbed into does,
-// and not as one without the focus.
+// and not as one without the focus: in a window of its own and in a child of the main window.
 TEST_F(FocusTest, AListFocusedAsTheWindowOpensShowsItsFocus)
 {
     class TListForm : public TForm {
@@ -459,21 +459,35 @@ TEST_F(FocusTest, AListFocusedAsTheWindowOpensShowsItsFocus)
         TEdit *Edit;
         TComboBox *List;
     };
-    auto *f = Construct<TListForm>(Application);
-    f->Show();
-    testkit::pump();
-    const auto look = [f] {
-        testkit::pump();
-        return widgetOf(f->List)->grab().toImage();
+    class TChildListForm : public TListForm {
+    public:
+        explicit TChildListForm(TComponent *owner) : TListForm(owner) { SetFormStyle(fsMDIChild); }
     };
-    ASSERT_TRUE(f->List->Focused());
-    const QImage opened = look();
-    f->Edit->SetFocus();
-    const QImage left = look();
-    widgetOf(f->List)->setFocus(Qt::TabFocusReason);
-    const QImage tabbed = look();
-    EXPECT_NE(opened, left) << "the list shows that it has the focus";
-    EXPECT_EQ(opened, tabbed);
+    for (bool child : {false, true}) {
+        SCOPED_TRACE(child ? "a child of the main window" : "a window of its own");
+        if (child) {
+            auto *frame = Construct<TForm>(Application);
+            frame->SetFormStyle(fsMDIForm);
+            frame->SetBounds(0, 0, 640, 480);
+            frame->Show();
+            testkit::pump();
+        }
+        TListForm *f = child ? Construct<TChildListForm>(Application) : Construct<TListForm>(Application);
+        f->Show();
+        testkit::pump();
+        const auto look = [f] {
+            testkit::pump();
+            return widgetOf(f->List)->grab().toImage();
+        };
+        ASSERT_TRUE(f->List->Focused());
+        const QImage opened = look();
+        f->Edit->SetFocus();
+        const QImage left = look();
+        widgetOf(f->List)->setFocus(Qt::TabFocusReason);
+        const QImage tabbed = look();
+        EXPECT_NE(opened, left) << "the list shows that it has the focus";
+        EXPECT_EQ(opened, tabbed);
+    }
 }
 
 TEST_F(FocusTest, SetFocusOnAHiddenControlRaises)
