@@ -10,14 +10,19 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -35,14 +40,17 @@ class TSingleInstancePrivate {
 public:
     ~TSingleInstancePrivate()
     {
-        if (!listening)
-            return;
-        accepting.reset();
-        ::close(listener);
-        ::unlink(path.constData());
+        if (listening) {
+            accepting.reset();
+            ::close(listener);
+            ::unlink(path.constData());
+        }
+        if (lock >= 0)
+            ::close(lock);  // and with it the lock
     }
 
-    std::unique_ptr<QLockFile> lock;
+    // The lock file, locked with flock() while this copy runs.
+    int lock = -1;
     QByteArray path;
     int listener = -1;
     bool listening = false;
@@ -50,6 +58,20 @@ public:
 };
 
 namespace {
+
+// Locks the open file `fd` for this copy, trying until `waitMs` have passed. The kernel keeps the
+// lock until the file is closed, however the copy ends: a copy that crashed leaves no lock
+// behind, and taking it writes nothing that must reach the disk first (start-up waits on none).
+bool lockWithin(int fd, int waitMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 // The address of a socket at `path`; false when the path is too long for one.
 bool socketAddress(const QByteArray &path, sockaddr_un &address)
@@ -165,9 +187,8 @@ bool TSingleInstance::Acquire(int waitMs)
     d_->path = QFile::encodeName(name);
     sockaddr_un address;
     const bool addressable = socketAddress(d_->path, address);
-    d_->lock = std::make_unique<QLockFile>(name + ".lock");
-    d_->lock->setStaleLockTime(0);
-    if (d_->lock->tryLock(waitMs)) {
+    d_->lock = ::open(QFile::encodeName(name + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (d_->lock >= 0 && lockWithin(d_->lock, waitMs)) {
         ::unlink(d_->path.constData());  // a socket left by a copy that crashed
         d_->listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         d_->listening = d_->listener >= 0 && addressable &&
@@ -186,7 +207,8 @@ bool TSingleInstance::Acquire(int waitMs)
         });
         return true;
     }
-    d_->lock.reset();
+    if (d_->lock >= 0)
+        ::close(std::exchange(d_->lock, -1));
     const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (peer < 0)
         return false;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,4 +89,37 @@ TEST_F(SingleInstance, CopiesOfOtherUsersNeverMeet)
     for (int i = 0; i < 50 && restores == 0; ++i)
         testkit::pump(10);
     EXPECT_EQ(restores, 1);
+}
+
+// A copy that ends without tidying up (killed, crashed) frees the lock as it ends, and what was
+// left in the lock file (here the text of an older lock naming a process that still runs) stops
+// no later copy.
+TEST_F(SingleInstance, ACopyThatWasKilledStopsNoLaterCopy)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TSingleInstance held("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
+        const char took = held.Acquire(200) ? 'y' : 'n';
+        if (::write(ready[1], &took, 1) == 1)
+            ::pause();  // until killed
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char took = 0;
+    EXPECT_EQ(::read(ready[0], &took, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(took, 'y');
+    {
+        TSingleInstance meanwhile("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
+        EXPECT_FALSE(meanwhile.Acquire(50));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    std::ofstream(GetTempPath().toUtf8() + "ZEPIK_glavna_aplikacija.lock") << ::getpid() << "\nzepik\n";
+    TSingleInstance next("ZEPIK_glavna_aplikacija", "ZEPIK_restore_main");
+    EXPECT_TRUE(next.Acquire(200));
 }
