@@ -39,11 +39,14 @@ QImage decode(const TLibJpeg &jpeg, const unsigned char *data, unsigned long siz
     jpeg.CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
     jpeg.mem_src(&info, data, size);
     jpeg.read_header(&info, TRUE);
+    // The size is checked before decompression starts: a progressive picture is decoded whole
+    // there, at the size its header claims.
+    if (!pictureSizeAllowed(info.image_width, info.image_height, qint64(size)))
+        std::longjmp(errors.jump, 1);
     info.out_color_space = JCS_RGB;
     jpeg.start_decompress(&info);
-    if (pictureSizeAllowed(info.output_width, info.output_height, qint64(size)))
-        image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-    if (!image || image->isNull())
+    image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (image->isNull())
         std::longjmp(errors.jump, 1);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->scanLine(int(info.output_scanline));

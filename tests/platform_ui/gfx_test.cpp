@@ -209,7 +209,15 @@ TEST(Gfx, APictureClaimingFarMorePixelsThanItsBytesHoldIsRefused)
                           42);  // 64257 by 254
     std::string jpg = encoded(blank.copy(0, 0, 32, 16), "JPG");
     jpg.replace(jpg.find("\xFF\xC0") + 5, 4, std::string("\x07\xD0\x09\x60", 4));  // 2000 rows of 2400
-    for (const std::string &claim : {bmp, gif, jpg}) {
+    // A progressive JPEG of 97 bytes claiming 19980 by 65312, which took 25 s under the sanitizers.
+    const std::string progressive(
+        "\xff\xd8\x00\x60\xff\xdb\x00\x43\x00\x10\x0b\x0c\x18\x0e\x0d\x0e\x12\x11\x10\x13\x18\x28\x1a\x18"
+        "\x65\x31\x16\x16\x23\x25\x1d\x28\x3a\x33\x3d\x3c\x39\x33\x38\x36\x00\x00\x00\x74\x40\x44\x09\x00"
+        "\x00\x00\x00\x00\x00\x00\x74\x62\x67\x68\x67\x3e\x4d\x71\xff\xd8\xff\x79\x70\x64\x78\x5c\x65\x67"
+        "\x63\xff\xc2\x00\x0b\x08\xff\x20\x4e\x0c\x01\x01\x11\x00\x01\xfa\xff\xda\x00\x08\x01\x01\x00\x00"
+        "\x00",
+        97);
+    for (const std::string &claim : {bmp, gif, jpg, progressive}) {
         TPicture picture;
         EXPECT_THROW(picture.LoadFromBytes(claim), EInvalidGraphic) << claim.substr(0, 3);
         EXPECT_FALSE(picture.Graphic());
