@@ -5,6 +5,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/graphic.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/misc.h"
 
@@ -468,6 +469,24 @@ void TFSDBNavigator::SetBounds(int left, int top, int width, int height)
     layoutButtons(w, h);
     TCustomPanel::SetBounds(left, top, w, h);
     layingOut_ = false;
+    if (w > width)
+        widenWindow(w - width);
+}
+
+// A navigator that fills the width of its window takes the room its captions need; a window too
+// narrow would hide its last buttons under whatever lies beside it (the state picture), so the
+// window grows instead. A navigator placed by hand, or inside a box of fixed width, stays as it is.
+void TFSDBNavigator::widenWindow(int missing)
+{
+    for (TControl *c = this; c; c = c->Parent()) {
+        if (auto *form = dynamic_cast<TCustomForm *>(c)) {
+            if (form->WindowState() == wsNormal)
+                form->SetWidth(form->Width() + missing);
+            return;
+        }
+        if (c->Align() != alClient && c->Align() != alTop && c->Align() != alBottom)
+            return;
+    }
 }
 
 // --- keyboard and focus ----------------------------------------------------------------------

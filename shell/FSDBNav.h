@@ -119,6 +119,7 @@ private:
     void adjustSize(int &w, int &h) const;
     void layoutButtons(int &w, int &h);
     void relayout();
+    void widenWindow(int missing);
     void applyCaptions();
     void applyHints();
     void setFocusedButton(TNavigateBtn index);

@@ -8,8 +8,10 @@
 #include "platform/db/fields.h"
 #include "platform/db/memdataset.h"
 #include "platform/testkit/uiapp.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,32 @@ TEST_F(NavigatorTest, ButtonsAreAsWideAsTheirCaptions)
     nav->SetTwoRows(false);
     nav->SetBounds(0, 0, 120, 40);
     testkit::screenshot(nav, "fsdbnav_captions");
+}
+
+// A navigator filling a panel beside the state picture widens a window too narrow for its
+// captions, so no button lies under the picture; in a box of fixed width it leaves the window be.
+TEST_F(NavigatorTest, AWindowTooNarrowGrowsToShowEveryButton)
+{
+    auto *panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetAlign(alTop);
+    auto *picture = new TImage(form);
+    picture->SetParent(panel);
+    picture->SetAlign(alRight);
+    picture->SetWidth(64);
+    nav->SetParent(panel);
+    nav->SetAlign(alClient);
+    form->SetWidth(300);
+    form->Show();
+    testkit::pump();
+    EXPECT_GT(form->Width(), 300);
+    EXPECT_LE(nav->Left() + nav->Width(), picture->Left());
+
+    panel->SetAlign(alNone);
+    panel->SetBounds(0, 0, 200, 44);
+    form->SetWidth(250);
+    testkit::pump();
+    EXPECT_EQ(form->Width(), 250);
 }
 
 TEST_F(NavigatorTest, TwoRowsSplitTheButtons)
