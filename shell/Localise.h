@@ -140,9 +140,11 @@ extern TLocalisation *Localisation;
 template <typename T>
 void TLocalisedFormClass<T>::create()
 {
-    for (int i = 0; i < Screen->FormCount(); ++i)
-        if (typeid(*Screen->Forms(i)) == typeid(T))
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        const TCustomForm &open = *Screen->Forms(i);
+        if (typeid(open) == typeid(T))
             return;
+    }
     T *form = nullptr;
     Localisation->CreateLocalisedForm(form);
 }
