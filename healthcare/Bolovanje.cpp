@@ -54,7 +54,7 @@ TDBDateEdit *datum(TComponent *owner, TWinControl *parent, TDataSource *izvor, c
 
 TBolovanjeForm::TBolovanjeForm(TComponent *AOwner) : TProzorSIsticanjem(AOwner)
 {
-    NoviProzorFiksneVelicine(this, "BolovanjeForm", "Evidencija bolovanja", 640, 720);
+    NoviProzorFiksneVelicine(this, "BolovanjeForm", "Evidencija bolovanja", 640, 728);
 
     TDMBolovanja *dm = DMBolovanja;
     DSBolovanja = NoviIzvor(this, "DSBolovanja", dm->QueryBolovanja, false);
@@ -87,7 +87,7 @@ TBolovanjeForm::~TBolovanjeForm() = default;
 
 void TBolovanjeForm::gradiBolovanje()
 {
-    GroupBox1 = NovaGrupa(this, this, "Bolovanja", 4, 2, 632, 272);
+    GroupBox1 = NovaGrupa(this, this, "Bolovanja", 4, 2, 632, 280);
     GroupBox1->SetName("GroupBox1");
     const TKomandniPanel komande = NoviKomandniPanel(this, GroupBox1, DSBolovanja, "DBNavigator1", "ImageStanje1");
     komande.Panel->SetHeight(76);
@@ -124,13 +124,14 @@ void TBolovanjeForm::gradiBolovanje()
     SamoPrikaz(DBEZadDanDoz);
     DBCheckBox1 = NovaKvacica(this, g, DSBolovanja, "DBCheckBox1", "Bolovanje zaključeno", "BOLOV_ZAKLJUCENO", "1", "0",
                               Lijevo, 250, 150);
+    // on the row of the check box, below the last day's box
     BtnZakljuci =
-        NovoDugmeNa(this, g, "BtnZakljuci", "Zaključi bolovanje", "Zaključi tekuće bolovanje", Desno - 140, 244, 140);
+        NovoDugmeNa(this, g, "BtnZakljuci", "Zaključi bolovanje", "Zaključi tekuće bolovanje", Desno - 140, 250, 140);
 }
 
 void TBolovanjeForm::gradiDoznaku()
 {
-    GroupBox2 = NovaGrupa(this, this, "Bolovanja pojedinačno", 4, 278, 632, 282);
+    GroupBox2 = NovaGrupa(this, this, "Bolovanja pojedinačno", 4, 286, 632, 282);
     GroupBox2->SetName("GroupBox2");
     const TKomandniPanel komande = NoviKomandniPanel(this, GroupBox2, DSBolovStavke, "DBNavigator2", "ImageStanje2");
     DBNavigator2 = komande.Navigator;
@@ -148,7 +149,7 @@ void TBolovanjeForm::gradiDoznaku()
     SpdBtnDoznaka = DugmeIzbora(this, g, "Izbor već unesenog bolovanja", Lijevo + 121, 62, 13, "SpdBtnDoznaka");
     DBCheckBox2 = NovaKvacica(this, g, DSBolovStavke, "DBCheckBox2", "Refundacija unesena", "bolst_imaref", "D", "N",
                               Lijevo + 160, 64, 150);
-    BtnRef = NovoDugmeNa(this, g, "BtnRef", "Unos Refundacije", nullptr, Desno - 140, 60, 140);
+    BtnRef = NovoDugmeNa(this, g, "BtnRef", "Unos Refundacije", nullptr, Desno - 140, 62, 140);
     DBEDatDoznake =
         datum(this, g, DSBolovStavke, "Datum doznake", "DBEDatDoznake", "BOLST_DATUMDOZNAKE", Lijevo, 88, 10);
     SpeedButton10 = DugmeIzbora(this, g, "Kalendar", Lijevo + 85, 88, 10, "SpeedButton10");
@@ -189,7 +190,7 @@ void TBolovanjeForm::gradiDoznaku()
                           {"BOLST_IMAREF", "Isplacena refundacija", 60},
                           {"atribut1", "Zaprimljeno dana", 80}});
     DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetBounds(4, 564, 632, 152);
+    DBGrid1->SetBounds(4, 572, 632, 152);
     DBGrid1->SetTabStop(false);
 }
 

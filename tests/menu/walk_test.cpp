@@ -9,6 +9,7 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
 #include "shell/FSDBNav.h"
 #include "shell/PromjeneID.h"
 #include "shell/StandInForm.h"
@@ -178,6 +179,34 @@ const std::set<std::string> noWindow = {
     "StaJeOvo1",       "KakoKoristitiHelp1",
 };
 
+// The controls of the window that lie partly over one another, as "window: one ~ other": two
+// shown controls of one parent whose rectangles meet while neither holds the other. One laid
+// wholly over another (a panel over the buttons it stands for) is the window's design; pages
+// of a page control take turns.
+void coveringControls(TWinControl *parent, const std::string &window, std::vector<std::string> &found)
+{
+    std::vector<TWinControl *> shown;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+        if (auto *c = dynamic_cast<TWinControl *>(parent->Controls(i));
+            c && c->Visible() && c->Width() > 0 && c->Height() > 0 && !dynamic_cast<TTabSheet *>(c))
+            shown.push_back(c);
+    const auto name = [](const TWinControl *c) { return (c->Name().IsEmpty() ? c->ClassName() : c->Name()).toUtf8(); };
+    const auto holds = [](const TWinControl *a, const TWinControl *b) {
+        return a->Left() <= b->Left() && b->Left() + b->Width() <= a->Left() + a->Width() && a->Top() <= b->Top() &&
+               b->Top() + b->Height() <= a->Top() + a->Height();
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const TWinControl *a = shown[i];
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const TWinControl *b = shown[j];
+            if (a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width() &&
+                a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height() && !holds(a, b) && !holds(b, a))
+                found.push_back(window + ": " + name(a) + " ~ " + name(b));
+        }
+        coveringControls(shown[i], window, found);
+    }
+}
+
 // Notes and closes each modal dialog once its loop runs.
 // The focus highlight of the window that was active before a menu command.
 void menuWalkPriorHook(TObject *) {}
@@ -192,6 +221,7 @@ public:
             if (!dialog || !dialog->Modal())
                 return;
             captions.push_back(dialog->Caption().toUtf8());
+            coveringControls(dialog, captions.back(), covering);
             const auto *hook = Screen->OnActiveControlChange.target<void (*)(TObject *)>();
             hookWhileOpen = hook && *hook == &menuWalkPriorHook;
             if (auto *keys = dynamic_cast<TPromjIDForm *>(dialog))
@@ -200,6 +230,7 @@ public:
         };
     }
     std::vector<std::string> captions;
+    std::vector<std::string> covering;
     bool hookWhileOpen = false;
     std::string keyTool;
 
@@ -262,6 +293,7 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
         for (TCustomForm *form : visibleForms())
             if (!shownBefore.count(form)) {
                 opened.push_back(form->Caption().toUtf8());
+                coveringControls(form, name, modal.covering);
                 form->Close();
             }
         if (dialogs.requests().size() > dialogsBefore && dialogs.requests().back().kind == DialogRequest::PrinterSetup)
@@ -279,6 +311,7 @@ TEST_F(MainMenuTest, EveryCommandOpensItsWindowAndClosingLeavesNone)
     }
     Screen->OnActiveControlChange = nullptr;
     EXPECT_EQ(checked, int(opens.size()));
+    EXPECT_EQ(modal.covering, std::vector<std::string>{}) << "controls that lie partly over one another";
     EXPECT_EQ(dialogs.unexpected(), 0);
     EXPECT_EQ(modal.keyTool, "BRISANJE | Naziv kolone na osnovu koje se vrši brisanje :");
 }
