@@ -1,7 +1,9 @@
 #include "reportengine/repLang.h"
 
 #include "platform/core/text.h"
+#include "platform/ui/desklanguage.h"
 #include "reportengine/repLangEnglish.h"
+#include "reportengine/repLangLatin.h"
 
 namespace {
 
@@ -41,7 +43,12 @@ String LanguageText(int MessageId)
     if (base == BlockBases[lgDanish] && offset == DanishMissingOffset)
         return "";
     const char *text = EnglishLanguageText(offset);
-    return text ? String(text) : String();
+    if (!text)
+        return "";
+    // The preview and the print dialogs stand among the desk's windows and speak its language.
+    if (const char *latin = DeskLanguage() != dlEnglish ? LatinLanguageText(offset) : nullptr)
+        return DeskLanguage() == dlCyrillic ? ToCyrillic(latin) : String(latin);
+    return text;
 }
 
 String MessageToFormat(const String &Message)

@@ -134,15 +134,15 @@ TEST(Carobnjak, AnAuthorChoosesAReportsQueryInTheWizard)
     keys({"Return"});
     settle();
     keys({"alt+e"});  // "Izlaz na &ekran"
-    const Window pregled = expectWindow(program.pid(), "^Print Preview$");
+    const Window pregled = expectWindow(program.pid(), "^Pregled prije štampe$");
     ASSERT_TRUE(pregled);
     settle();
     screenshot("carobnjak-pregled", pregled);
-    // "Close" once the preview has its pages.
+    // "Zatvori" once the preview has its pages.
     EXPECT_TRUE(pumpUntil(
         [&] {
             click(pregled, 364, 15);
-            return waitForNoWindow(program.pid(), "^Print Preview$", 5s);
+            return waitForNoWindow(program.pid(), "^Pregled prije štampe$", 5s);
         },
         StrpljenjeCarobnjaka));
     focus(main);

@@ -174,11 +174,11 @@ TEST(Dizajner, AnOperatorLaysOutAReportSavesItAndOpensItAgain)
     keysOneByOne({"alt+i"});
     settle();
     click(main, 81, 982);  // "Prikaz na ekranu"
-    const Window pregled = expectWindow(program.pid(), "^Print Preview$");
+    const Window pregled = expectWindow(program.pid(), "^Pregled prije štampe$");
     ASSERT_TRUE(pregled);
     screenshot("dizajner-pregled");
     click(pregled, 380, 15);
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", Strpljenje));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Pregled prije štampe$", Strpljenje));
     focus(main);
     settle();
 

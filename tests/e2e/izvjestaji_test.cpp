@@ -118,12 +118,14 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     settle();
     screenshot("izvjestaj-printer-setup-zatvoren");
     keys({"alt+e"});  // "Izlaz na &ekran"
-    const Window preview = expectWindow(program.pid(), "^Print Preview$");
+    const Window preview = expectWindow(program.pid(), "^Pregled prije štampe$");
     ASSERT_TRUE(preview);
     screenshot("izvjestaj-pregled");
 
     click(preview, 15, 15);  // the print button
-    expectWindow(program.pid(), "^Print$");
+    const Window stampa = expectWindow(program.pid(), "^Štampa$");
+    settle();
+    screenshot("izvjestaj-stampa", stampa);
     keys({"Return"});  // every page on the default printer
     const std::optional<std::string> tekst = printed.read("-layout", IzvjestajiPatience);
     ASSERT_TRUE(tekst);
@@ -132,13 +134,13 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
                                   "Zavod zdravstvenog osiguranja Unsko-sanskog kantona", "Područni ured Bihać"})
         EXPECT_NE(tekst->find(ocekivano), std::string::npos) << ocekivano << " in " << *tekst;
     EXPECT_EQ(tekst->find("Tuzla"), std::string::npos) << "another canton's";
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Printing$", IzvjestajiPatience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Štampanje$", IzvjestajiPatience));
 
     // Escape closes the preview, the runner goes with it; the chooser stays.
     settle();
     focus(preview);
     keys({"Escape"});
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Pregled prije štampe$", IzvjestajiPatience));
     focus(main);
     settle();
     screenshot("izvjestaj-zatvoren");
@@ -165,9 +167,9 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     keys({"Return"});
     settle();
     keys({"alt+p"});
-    expectWindow(program.pid(), "^Print$");
+    expectWindow(program.pid(), "^Štampa$");
     keys({"Escape"});
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print$", IzvjestajiPatience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Štampa$", IzvjestajiPatience));
     focus(main);
     settle();
     screenshot("izvjestaj-ostao");
@@ -183,12 +185,12 @@ TEST(Izvjestaji, AClerkRunsAReportWithAPickedParameterAndPrintsItFromThePreview)
     EXPECT_TRUE(windows(program.pid(), ErrorTitle).empty()) << "no complaint about the earlier window";
     screenshot("izvjestaj-ponovo");
     keys({"alt+e"});
-    const Window drugiPregled = expectWindow(program.pid(), "^Print Preview$");
+    const Window drugiPregled = expectWindow(program.pid(), "^Pregled prije štampe$");
     ASSERT_TRUE(drugiPregled);
     settle();
     focus(drugiPregled);
     keys({"Escape"});
-    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
+    EXPECT_TRUE(waitForNoWindow(program.pid(), "^Pregled prije štampe$", IzvjestajiPatience));
     focus(main);
     settle();
     screenshot("izvjestaj-ponovo-zatvoren");
@@ -216,14 +218,14 @@ TEST(Izvjestaji, AShippedReportRunsAgainAndAgainAndItsWindowsStayClosed)
             screenshot("izvjestaj-demo-parametar");
         }
         keys({"alt+e"});
-        const Window pregled = expectWindow(program.pid(), "^Print Preview$");
+        const Window pregled = expectWindow(program.pid(), "^Pregled prije štampe$");
         ASSERT_TRUE(pregled);
         settle();
         if (put == 0)
             screenshot("izvjestaj-demo-pregled");
         focus(pregled);
         keys({"Escape"});
-        EXPECT_TRUE(waitForNoWindow(program.pid(), "^Print Preview$", IzvjestajiPatience));
+        EXPECT_TRUE(waitForNoWindow(program.pid(), "^Pregled prije štampe$", IzvjestajiPatience));
         EXPECT_TRUE(windows(program.pid(), ErrorTitle).empty());
         focus(main);
         settle();

@@ -24,6 +24,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
+#include "reportengine/repLang.h"
 #include "reportengine/repPDlg.h"
 #include "reportengine/repPrvDlg.h"
 #include "reports/EntryPoints.h"
@@ -104,6 +105,9 @@ private:
     size_t sljedeci_ = 0;
 };
 
+// The title of an engine window, as the engine names it in this process's language: "^...$".
+std::string naslovMotora(int offset) { return "^" + LanguageText(EnglishLanguageBase + offset).toUtf8() + "$"; }
+
 Window obrasciProzor(const std::string &naslov)
 {
     const std::vector<Window> all = windows(::getpid(), naslov);
@@ -125,11 +129,12 @@ void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const Printout &ods
         [] {
             // its pages made (the page box is closed meanwhile), the first shown
             auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
-            return f && f->PageEdit->Enabled() && Pos("Page 1 of", f->StatusBar->SimpleText()) == 1 &&
-                   bool(obrasciProzor("^Print Preview$"));
+            const String prvaStrana = LanguageText(EnglishLanguageBase + 18) + " 1 ";
+            return f && f->PageEdit->Enabled() && Pos(prvaStrana, f->StatusBar->SimpleText()) == 1 &&
+                   bool(obrasciProzor(naslovMotora(23)));
         },
         [ime] {
-            const Window pregled = obrasciProzor("^Print Preview$");
+            const Window pregled = obrasciProzor(naslovMotora(23));
             EXPECT_EQ(Screen->ActiveForm()->WindowState(), wsMaximized);
             testkit::pump(500);
             screenshot(ime + "-pregled", pregled);
@@ -137,9 +142,9 @@ void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const Printout &ods
         });
     k.dodaj(
         "print dialog",
-        [] { return dynamic_cast<TRepPrintDialog *>(Screen->ActiveForm()) && bool(obrasciProzor("^Print$")); },
+        [] { return dynamic_cast<TRepPrintDialog *>(Screen->ActiveForm()) && bool(obrasciProzor(naslovMotora(22))); },
         [ime] {
-            const Window dijalog = obrasciProzor("^Print$");
+            const Window dijalog = obrasciProzor(naslovMotora(22));
             testkit::pump(300);
             screenshot(ime + "-print", dijalog);
             focus(dijalog);
@@ -150,10 +155,10 @@ void obrasciStampa(ObrasciKoraci &k, const std::string &ime, const Printout &ods
         [&odstampano] {
             // the preview makes its pages again as it comes back
             auto *f = dynamic_cast<TRepPrintPreview *>(Screen->ActiveForm());
-            return odstampano.jobArrived() && !obrasciProzor("^Printing$") && f && f->PageEdit->Enabled();
+            return odstampano.jobArrived() && !obrasciProzor(naslovMotora(24)) && f && f->PageEdit->Enabled();
         },
         [ime] {
-            const Window pregled = obrasciProzor("^Print Preview$");
+            const Window pregled = obrasciProzor(naslovMotora(23));
             testkit::pump(300);
             screenshot(ime + "-odstampan", pregled);
             click(pregled, 380, 15);  // Close

@@ -4,9 +4,11 @@
 #include "printers.h"
 
 #include "platform/core/text.h"
+#include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/desklanguage.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/spinbutton.h"
 #include "platform/ui/std_controls.h"
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -289,6 +293,53 @@ TEST_F(Preview, WhileBusyTheCloseButtonCancels)
     preview->Viewer->LastPage();
     EXPECT_EQ(caption, "Cancel");
     EXPECT_EQ(preview->CloseButton->Caption(), "Close");
+}
+
+// In a program whose desk speaks the fund's languages the preview does too: its caption, its
+// buttons' hints, Close (Cancel while the pages are made, its button as wide as the word) and
+// the page line.
+TEST(PreviewOnTheDesk, SpeaksTheDesksLanguage)
+{
+    testkit::uiApplication();
+    struct Case {
+        TDeskLanguage desk;
+        std::vector<std::string> texts;
+    };
+    for (const Case &c :
+         {Case{dlLatin,
+               {"Pregled prije štampe", "Štampa", "Cijela strana", "Širina strane", "100 %", "Prva strana",
+                "Prethodna strana", "Naredna strana", "Zadnja strana", "Zatvori", "Odustani", "Strana 1 od 1"}},
+          Case{dlCyrillic,
+               {"Преглед прије штампе", "Штампа", "Цијела страна", "Ширина стране", "100 %", "Прва страна",
+                "Претходна страна", "Наредна страна", "Задња страна", "Затвори", "Одустани", "Страна 1 од 1"}}}) {
+        SetDeskLanguage(c.desk);
+        struct English {
+            ~English() { SetDeskLanguage(dlEnglish); }
+        } english;
+        TDemoProducer report{nullptr, 1};
+        auto *preview = Construct<TRepPrintPreview>(nullptr);
+        std::unique_ptr<TRepPrintPreview> owned(preview);
+        preview->SetReport(&report);
+        preview->OnActivation = [&](TObject *) { report.Publisher()->Publish(); };
+        String busy;
+        preview->Viewer->ScreenDevice()->OnReceivePage = [&](TObject *, TRepPage *) {
+            busy = preview->CloseButton->Caption();
+        };
+        preview->Show();
+        testkit::pump();
+        std::vector<std::string> texts{preview->Caption().toUtf8()};
+        for (TSpeedButton *b :
+             {preview->PrintButton, preview->WholePageButton, preview->PageWidthButton, preview->Zoom100Button,
+              preview->FirstButton, preview->PriorButton, preview->NextButton, preview->LastButton})
+            texts.push_back(b->Hint().toUtf8());
+        texts.push_back(preview->CloseButton->Caption().toUtf8());
+        texts.push_back(busy.toUtf8());
+        texts.push_back(preview->StatusBar->SimpleText().toUtf8());
+        EXPECT_EQ(texts, c.texts) << c.desk;
+        EXPECT_GE(preview->CloseButton->Width(), TCanvas().TextWidth(preview->CloseButton->Caption()) + 30);
+        if (c.desk == dlLatin)
+            testkit::screenshot(preview, "preview-latin");
+    }
 }
 
 TEST(CancelDialog, AModalOneRunsTheJobFromItsActivationAndClosesAfter)

@@ -1,9 +1,13 @@
 // Language blocks: message numbers, placeholders, and the texts of calculated fields.
 #include "platform/core/text.h"
 #include "platform/testkit/fixedclock.h"
+#include "platform/ui/desklanguage.h"
 #include "reportengine/repLang.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,49 @@ TEST(Language, PlaceholdersBecomeFormatMarkers)
     EXPECT_EQ(MessageToFormat("<page> and <page> of <pagecount>"), String("%s and %s of %s"));
     EXPECT_EQ(MessageToFormat(LanguageText(43000 + 453)), String("Only Code B can contain the character %s"));
     EXPECT_EQ(MessageToFormat(LanguageText(43000 + 274)), String("Save changes to <reportname>."));
+}
+
+// On a desk in the fund's languages the print flow speaks them, with the same values in the same
+// order; the rest of the block stays English, and an English desk has English texts throughout.
+TEST(Language, ThePrintFlowSpeaksTheDesksLanguage)
+{
+    const auto placeholders = [](const String &text) {
+        std::vector<std::string> found;
+        const std::string s = text.toUtf8();
+        for (size_t at = s.find('<'); at != std::string::npos; at = s.find('<', at + 1))
+            found.push_back(s.substr(at, s.find('>', at) - at + 1));
+        return found;
+    };
+    struct Restore {
+        ~Restore() { SetDeskLanguage(dlEnglish); }
+    } restore;
+    for (int offset = 1; offset <= 38; ++offset) {
+        SetDeskLanguage(dlEnglish);
+        const String english = LanguageText(45000 + offset);
+        SetDeskLanguage(dlLatin);
+        const String latin = LanguageText(45000 + offset);
+        EXPECT_FALSE(latin.IsEmpty()) << offset;
+        EXPECT_EQ(placeholders(latin), placeholders(english)) << offset;
+        if (offset != 1) {  // "100 %"
+            EXPECT_NE(latin, english) << offset;
+        }
+    }
+    struct Case {
+        TDeskLanguage desk;
+        int message;
+        const char *text;
+    };
+    for (const Case &c :
+         {Case{dlLatin, 43000 + 6, "Zatvori"}, Case{dlLatin, 48500 + 21, "Pregled: strana <page> od <pagecount>"},
+          Case{dlCyrillic, 43000 + 6, "Затвори"}, Case{dlLatin, 43000 + 284, "Not enough disk space to print report."},
+          Case{dlEnglish, 43000 + 6, "Close"}}) {
+        SetDeskLanguage(c.desk);
+        EXPECT_EQ(LanguageText(c.message), String(c.text)) << c.desk << " " << c.message;
+    }
+    SetDeskLanguage(dlLatin);
+    String text;
+    CalcTypeText(ctPageSetDesc, 2, 7, TDateTime(), EnglishLanguageBase, true, text);
+    EXPECT_EQ(text, String("Strana 2 od 7"));
 }
 
 TEST(Language, CalculatedTexts)
