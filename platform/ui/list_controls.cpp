@@ -132,6 +132,11 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     const bool editable = style == csDropDown || style == csSimple;
     if (editable == comboBoxOf(this)->isEditable())
         return;
+    // Qt frees the line edit of a box that stops being editable only later, and as it goes it
+    // takes the keyboard from the box it handed its focus to, though the box may have been
+    // focused meanwhile (a window opening puts the keyboard there): it hands over nothing now.
+    if (!editable)
+        comboBoxOf(this)->lineEdit()->setFocusProxy(nullptr);
     comboBoxOf(this)->setEditable(editable);
     if (editable) {
         comboBoxOf(this)->setInsertPolicy(QComboBox::NoInsert);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <fstream>
@@ -318,6 +319,20 @@ const std::string EvidencijaBolovanjaSetup =
     " date '2026-01-05', date '2026-01-05', 'E2E-REF-1', date '2026-02-16', date '2026-02-09', 1200, '160', "
     "7.5, 0,"
     " 80, 0, 'V', 'NE', '1') on conflict do nothing;";
+
+// A browse's field list, given the keyboard as its window opens, looks as when tabbed into: Tab
+// takes its focus frame away (the list's place in the window's shot), Shift+Tab brings it back.
+void poljeKaoTabom(const Window &prozor, const QRect &polje)
+{
+    const auto izgled = [&] { return screen(prozor).copy(polje); };
+    const QImage otvoren = izgled();
+    keys({"Tab"});
+    settle();
+    EXPECT_TRUE(differs(izgled(), otvoren)) << "the field list showed that it had the keyboard";
+    keys({"shift+Tab"});
+    settle();
+    EXPECT_FALSE(differs(izgled(), otvoren)) << "as it does when tabbed into";
+}
 
 // One doctor's note from its number to its last day, as Enter walks the fields; the first day
 // stands proposed.
@@ -2166,14 +2181,7 @@ const WindowPath paths[] = {
     {"PregledRecepata1", "pregled-recepata",
      [] {
          const Window pregled = dialog("^Pregled realizovanih recepata$");
-         const auto polje = [&] { return screen(pregled).copy(8, 18, 170, 22); };
-         const QImage otvoren = polje();
-         keys({"Tab"});
-         settle();
-         EXPECT_TRUE(differs(polje(), otvoren)) << "the field list showed that it had the keyboard";
-         keys({"shift+Tab"});
-         settle();
-         EXPECT_FALSE(differs(polje(), otvoren)) << "as it does when tabbed into";
+         poljeKaoTabom(pregled, QRect(8, 18, 170, 22));
          keys({"Down", "Down", "Down", "Down", "Down", "Down"});  // the field list takes the keyboard: "Broj recepta"
          click(pregled, 470, 29);                                 // the filter on
          settle();
@@ -2208,9 +2216,10 @@ const WindowPath paths[] = {
      RealizovaniSetup},
     {"PregledPomagala1", "pregled-pomagala",
      [] {
-         keys({"Down", "Down"});  // a child of the main window, its field list active: "Naziv Komitenta"
+         poljeKaoTabom(waitForWindow(programPid(), MainTitle), QRect(256, 318, 175, 27));  // a child of the main window
+         keys({"Down", "Down"});  // the field list active: "Naziv Komitenta"
          settle();
-         screenshot("pregled-pomagala");
+         screenshot("pregled-pomagala-polje");
      },
      "select count(*) from developer.izdatapomagala where ipom_id = 990101 and ipom_status = '1'", "1", "OPERATER",
      nullptr, RealizovaniSetup},

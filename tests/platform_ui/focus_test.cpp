@@ -477,6 +477,8 @@ TEST_F(FocusTest, AListFocusedAsTheWindowOpensShowsItsFocus)
         testkit::pump();
         const auto look = [f] {
             testkit::pump();
+            // what the program's event loop frees later is freed by now, as on a real desk
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return widgetOf(f->List)->grab().toImage();
         };
         ASSERT_TRUE(f->List->Focused());
