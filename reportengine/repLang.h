@@ -17,7 +17,8 @@ int LanguageBlockBase(int Language);
 
 // The text of a message number (base + offset); "" for a number that no block holds. Every
 // block carries the English texts: the translations were never supplied with the engine. On a
-// desk in the fund's languages the print flow's texts (offsets 1 to 38) are in its language.
+// desk in the fund's languages the print flow's texts (offsets 1 to 38 and 459) are in its
+// language.
 String LanguageText(int MessageId);
 
 // The message with every placeholder replaced by "%s".

@@ -46,9 +46,14 @@ constexpr const char *Latin[] = {
     "Kao",
 };
 
+// The warning of a printer that cannot print, shown by the print dialog and the print flow.
+constexpr int PrinterSetupFault = 459;
+
 }  // namespace
 
 const char *LatinLanguageText(int Offset)
 {
+    if (Offset == PrinterSetupFault)
+        return "Štampanje nije moguće zbog problema u podešavanju štampača.";
     return Offset >= 1 && Offset <= int(std::size(Latin)) ? Latin[Offset - 1] : nullptr;
 }

@@ -81,8 +81,9 @@ TEST(Language, ThePrintFlowSpeaksTheDesksLanguage)
     };
     for (const Case &c :
          {Case{dlLatin, 43000 + 6, "Zatvori"}, Case{dlLatin, 48500 + 21, "Pregled: strana <page> od <pagecount>"},
-          Case{dlCyrillic, 43000 + 6, "Затвори"}, Case{dlLatin, 43000 + 284, "Not enough disk space to print report."},
-          Case{dlEnglish, 43000 + 6, "Close"}}) {
+          Case{dlCyrillic, 43000 + 6, "Затвори"},
+          Case{dlLatin, 43000 + 459, "Štampanje nije moguće zbog problema u podešavanju štampača."},
+          Case{dlLatin, 43000 + 284, "Not enough disk space to print report."}, Case{dlEnglish, 43000 + 6, "Close"}}) {
         SetDeskLanguage(c.desk);
         EXPECT_EQ(LanguageText(c.message), String(c.text)) << c.desk << " " << c.message;
     }
