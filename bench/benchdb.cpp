@@ -27,10 +27,13 @@ void useDatabase(const std::string &name) { chosen() = name; }
 
 std::string keptDatabase(const std::string &name, const std::function<void(const std::string &)> &fill)
 {
-    const std::string schema = "select md5((select string_agg(table_name || '.' || column_name || ':' || data_type, "
-                               "',' order by table_name, column_name) from information_schema.columns where "
-                               "table_schema = 'developer') || (select string_agg(indexdef, ',' order by indexname) "
-                               "from pg_indexes where schemaname = 'developer'))";
+    const std::string schema =
+        "select md5((select string_agg(table_name || '.' || column_name || ':' || data_type, "
+        "',' order by table_name, column_name) from information_schema.columns where "
+        "table_schema = 'developer') || (select string_agg(indexdef, ',' order by indexname) "
+        "from pg_indexes where schemaname = 'developer') || coalesce((select string_agg(stxname, ',' "
+        "order by stxname) from pg_statistic_ext where stxnamespace = 'developer'::regnamespace), "
+        "''))";
     const std::string stamp = testkit::scalarSql(testkit::cluster().templateDatabase, schema);
     const std::string kept = testkit::scalarSql("postgres", "select shobj_description(oid, 'pg_database') from "
                                                             "pg_database where datname = '" +

@@ -12,8 +12,8 @@ std::string database();
 // Makes `name` the database the benchmarks use, before anything connects to it.
 void useDatabase(const std::string &name);
 // A database of data too large to make on every run, kept in the bench cluster while the
-// template's tables and indexes stay as they were: made from the template and filled by `fill`
-// (given its name) when it is missing or older than them. Returns its name.
+// template's tables, indexes and statistics objects stay as they were: made from the template
+// and filled by `fill` (given its name) when it is missing or older than them. Returns its name.
 std::string keptDatabase(const std::string &name, const std::function<void(const std::string &)> &fill);
 
 // The login of the benchmarks' readers (made on first call of ensureUser) and its password.

@@ -97,6 +97,17 @@ create index if not exists tra_lice_i on developer.trajanje_osiguranja (osiguran
 -- The registration pick finds a person's rows by the beginning of the personal number.
 create index if not exists tra_lice_uzorak_i on developer.trajanje_osiguranja
   (osiguranici_osig_lice varchar_pattern_ops);
+-- The same pick compares the kind in capitals. Without statistics on that expression the planner
+-- takes one row in two hundred to be of the kind asked for, plans the first digits of a number
+-- as a handful of rows, and reads every row of those digits before it shows the first. Analysed
+-- once when made, so that a database made before plans with them at once.
+do $$ begin
+  if not exists (select from pg_statistic_ext where stxname = 'tra_vrsta_st'
+                 and stxnamespace = 'developer'::regnamespace) then
+    create statistics developer.tra_vrsta_st on (upper(atribut1)) from developer.trajanje_osiguranja;
+    analyze developer.trajanje_osiguranja;
+  end if;
+end $$;
 create index if not exists tra_obv_i on developer.trajanje_osiguranja (obveznici_obv_id);
 create index if not exists tra_sysdatum_i on developer.trajanje_osiguranja (sysdatum);
 

@@ -58,3 +58,35 @@ TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
     EXPECT_GT(std::stoll(r.column("newest")[0]), 900000001LL);
     EXPECT_EQ(r.column("dflt"), (std::vector<std::string>{"nextval('zepik_oci.ora_rowid_seq'::regclass)"}));
 }
+
+// The registration pick asks for a kind of registration in capitals. A database made before the
+// statistics on that expression gets them, analysed, so that the planner counts the rows of the
+// kind as they are (without them it takes one row in two hundred).
+TEST(Upgrade, RegistrationsGetStatisticsOnTheirKindInCapitals)
+{
+    const std::string db = testkit::freshDatabase("ocisql_upgrade_kind");
+    const std::string person = "lpad(g::text, 13, '0')";
+    testkit::execSql(db,
+                     "drop statistics developer.tra_vrsta_st; "
+                     "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_status) "
+                     "values ('4200000000001', '4200000001', 'Obveznik', '1'); "
+                     "insert into developer.osiguranici (osig_id, osig_prezime, osig_status) select " +
+                         person +
+                         ", 'Hodžić', '1' from generate_series(1, 400) g; "
+                         "insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, "
+                         "osiguranici_osig_lice, tra_osig_prijavadatum, tra_osig_pocosigdatum, atribut1) "
+                         "select '4200000000001', " +
+                         person + ", " + person +
+                         ", date '2020-01-01', date '2020-01-01', 'BH OSIGURANO LICE' from generate_series(1, 400) g; "
+                         "analyze developer.trajanje_osiguranja");
+    const auto estimate = [&db] {
+        return std::stod(testkit::scalarSql(
+            db, "create function pg_temp.procjena() returns text language plpgsql as $$ declare p json; begin "
+                "execute 'explain (format json) select 1 from developer.trajanje_osiguranja "
+                "where upper(atribut1) = upper(''bh osigurano lice'')' into p; "
+                "return p->0->'Plan'->>'Plan Rows'; end $$; select pg_temp.procjena()"));
+    };
+    EXPECT_LT(estimate(), 20);  // as an older database plans it
+    applyScripts(db);
+    EXPECT_GT(estimate(), 300);
+}
