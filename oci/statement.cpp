@@ -462,10 +462,12 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
         "DECLARE " + name + (holdable ? " NO SCROLL CURSOR WITH HOLD FOR " : " NO SCROLL CURSOR FOR ") + body[0].sql;
     if (s.translation.firstRows) {
         // planned so for that declaration only, not the session's other cursors
-        body.insert(body.begin(),
-                    Command{Command::Query,
-                            std::string("SET LOCAL cursor_tuple_fraction = ") + ocisql::kFirstRowsFraction, nullptr});
-        body.push_back(Command{Command::Query, "SET LOCAL cursor_tuple_fraction TO DEFAULT", nullptr});
+        for (const auto &setting : ocisql::kFirstRowsPlanning) {
+            body.insert(
+                body.begin(),
+                Command{Command::Query, std::string("SET LOCAL ") + setting.name + " = " + setting.value, nullptr});
+            body.push_back(Command{Command::Query, std::string("SET LOCAL ") + setting.name + " TO DEFAULT", nullptr});
+        }
     }
     body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name, nullptr});
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);

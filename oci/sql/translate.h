@@ -49,9 +49,18 @@ struct Translation {
     std::optional<oci::Ora> refusal;      // set when the translator refuses: nothing may run
 };
 Translation translate(std::string_view oracleSql);
-// The part of its rows a cursor of a query hinted FIRST_ROWS is planned for (cursor_tuple_fraction):
-// a pick's search, whose grid shows a page of what may be a country's persons.
-inline constexpr const char *kFirstRowsFraction = "0.001";
+// How a cursor of a query hinted FIRST_ROWS is planned, for its declaration only: a pick's search,
+// whose grid shows a page of what may be a country's persons. For its first thousandth of rows
+// and, as Oracle plans that hint, by index access and nested loops: the rows a clerk pages through
+// are in the server's memory, and a merge join or a scan in another order than the condition's
+// finds its first rows soon only where the rows that match lie evenly through the table. The
+// beginning of a personal number does not: its rows lie together, after most of the others.
+struct PlannerSetting {
+    const char *name;
+    const char *value;
+};
+inline constexpr PlannerSetting kFirstRowsPlanning[] = {
+    {"cursor_tuple_fraction", "0.001"}, {"random_page_cost", "1.1"}, {"enable_mergejoin", "off"}};
 // The first statement of a translation that carries a password, with the server's verifier of
 // that password (computed by the client) in its place.
 std::string withPasswordVerifier(const Translation &t, std::string_view verifier);

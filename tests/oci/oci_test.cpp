@@ -93,20 +93,21 @@ TEST_F(OciTest, SessionsArePlannedForTheFirstRowsWithoutJit)
 }
 
 // A query hinted FIRST_ROWS (a pick's search) is planned for fewer of its rows than any other,
-// and only that query. The function reads the setting while the query is planned (it is folded
-// into the plan).
+// by index access and without merge joins, and only that query. The function reads the settings
+// while the query is planned (it is folded into the plan).
 TEST_F(OciTest, AQueryHintedFirstRowsIsPlannedForItsFirstRows)
 {
     testkit::execSql(kDatabase, "create or replace function developer.oci_planned_for() returns text immutable "
-                                "language sql as $$ select current_setting('cursor_tuple_fraction') $$");
+                                "language sql as $$ select current_setting('cursor_tuple_fraction') || ' ' || "
+                                "current_setting('random_page_cost') || ' ' || current_setting('enable_mergejoin') $$");
     const std::string hinted = "select /*+ FIRST_ROWS */ oci_planned_for() from dual";
     const std::string plain = "select oci_planned_for() from dual";
-    EXPECT_EQ(db->rows(hinted), (Rows{{"0.001"}}));
-    EXPECT_EQ(db->rows(plain), (Rows{{"0.01"}}));
+    EXPECT_EQ(db->rows(hinted), (Rows{{"0.001 1.1 off"}}));
+    EXPECT_EQ(db->rows(plain), (Rows{{"0.01 4 on"}}));
     exec("create table oci_hinted (id numeric(10))");
     exec("insert into oci_hinted values (1)");
-    EXPECT_EQ(db->rows(hinted), (Rows{{"0.001"}})) << "in the session's transaction too";
-    EXPECT_EQ(db->rows(plain), (Rows{{"0.01"}}));
+    EXPECT_EQ(db->rows(hinted), (Rows{{"0.001 1.1 off"}})) << "in the session's transaction too";
+    EXPECT_EQ(db->rows(plain), (Rows{{"0.01 4 on"}}));
 }
 
 TEST_F(OciTest, PostgreSqlFailuresBecomeOracleErrors)
