@@ -1,11 +1,13 @@
 // The person and registration picks over a country's persons: how long a search takes from
 // "Traži" until the grid shows its first rows. Each iteration is a round of searches by the
-// beginning of a surname in the person pick, by a whole personal number in the same pick, and by
-// a personal number in the registration pick; the median and the 95th percentile of each kind
-// are reported, with the plan the server chose for it. The number of persons comes from
-// ZEPIK_BENCH_PERSONS (1,000,000 by default), and each has a health card unless
-// ZEPIK_BENCH_CARDS is 0; every person has one registration in force. The data set is made once
-// into a database of its own in the bench cluster, which scripts/bench keeps between runs.
+// beginning of a surname in the person pick, and by a whole personal number and by its first
+// four digits in the same pick and in the registration pick; the median, the 95th percentile
+// and the slowest of each kind are reported, with the plan the server chose for it and the values
+// of the slowest searches. The session's first search of each kind, after logon, is timed apart.
+// The number of persons comes from ZEPIK_BENCH_PERSONS (1,000,000 by default), and each has a
+// health card unless ZEPIK_BENCH_CARDS is 0; every person has one registration in force. The
+// data set is made once into a database of its own in the bench cluster, which scripts/bench
+// keeps between runs.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
 #include "bench/summary.h"
@@ -111,15 +113,15 @@ std::string planOf(TOCIQuery *query, const std::map<std::string, std::string> &b
     setting->SQL().SetText("select current_setting('cursor_tuple_fraction') from dual");
     setting->Open();
     const ocisql::Translation t = ocisql::translate(query->SQL().Text().toUtf8());
-    const std::string fraction = t.firstRows ? ocisql::kFirstRowsFraction : setting->Fields(0)->AsString().toUtf8();
+    std::string settings = "; set cursor_tuple_fraction = " + setting->Fields(0)->AsString().toUtf8();
+    if (t.firstRows)
+        for (const auto &s : ocisql::kFirstRowsPlanning)
+            settings += std::string("; set ") + s.name + " = " + s.value;
     std::vector<const char *> params;
     for (const std::string &name : t.params)
         params.push_back(binds.at(name).c_str());
     PGconn *c = PQconnectdb(bench::userConninfo().c_str());
-    PQclear(PQexec(c, ("set search_path = \"$user\", developer, oracle, pg_catalog, public; "
-                       "set cursor_tuple_fraction = " +
-                       fraction)
-                          .c_str()));
+    PQclear(PQexec(c, ("set search_path = \"$user\", developer, oracle, pg_catalog, public" + settings).c_str()));
     PGresult *r =
         PQexecParams(c, ("explain declare plan no scroll cursor with hold for " + t.statements.front()).c_str(),
                      int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
@@ -147,7 +149,33 @@ double seconds(TPretragaZaIzborForm *dialog, TOCIQuery *query, const char *box, 
 struct Kind {
     const char *name;
     std::vector<double> times;
+    std::vector<std::string> values;  // what each search looked for, beside its time
+    double first = -1;                // the session's first search of the kind, kept apart
     std::string plan;
+
+    void add(double time, const std::string &value)
+    {
+        times.push_back(time);
+        values.push_back(value);
+    }
+
+    // The slowest searches with their values and rounds: a tail of one prefix is a plan's, a
+    // tail spread over values a machine's.
+    std::string slowest(size_t count, size_t perRound) const
+    {
+        std::vector<size_t> order(times.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return times[a] > times[b]; });
+        std::string out;
+        for (size_t i = 0; i < std::min(count, order.size()); ++i) {
+            char line[64];
+            std::snprintf(line, sizeof line, "    %7.1f ms  round %zu  ", times[order[i]] * 1000,
+                          order[i] / perRound + 1);
+            out += line + values[order[i]] + "\n";
+        }
+        return out;
+    }
 
     double percentile(int p) const
     {
@@ -158,8 +186,9 @@ struct Kind {
 };
 
 Kind byPrefix{"surname prefix, person pick"}, byNumber{"personal number, person pick"},
-    byRegistration{"personal number, registration pick"}, besidePick{"a change's commit beside the pick of everyone"},
-    alone{"the same change's commit, no pick open"};
+    byRegistration{"personal number, registration pick"}, byDigits{"a number's first digits, person pick"},
+    byRegistrationDigits{"a number's first digits, registration pick"},
+    besidePick{"a change's commit beside the pick of everyone"}, alone{"the same change's commit, no pick open"};
 
 // How each surname prefix reaches the persons: the plan's line that reads their table.
 std::string prefixScans;
@@ -199,18 +228,30 @@ static void PersonSearch(benchmark::State &state)
         numbers.push_back(testkit::scalarSql(db, "select osig_id from developer.osiguranici order by osig_id "
                                                  "offset " +
                                                      std::to_string(i * (Persons / 15)) + " limit 1"));
+    // A clerk's first search after logon fills the new session's catalog caches on the server
+    // (some 40 ms of parsing, planning and describing at 10 M) and the client's: timed apart.
+    byPrefix.first = seconds(persons, persons->SearchQuery, "Edit2", Prefixes.back());
+    byNumber.first = seconds(persons, persons->SearchQuery, "Edit1", numbers.back());
+    byRegistration.first = seconds(registrations, registrations->Upit(), "Edit1", numbers.back());
+    // The first four digits of a number, as of a birthday: at 10 M some 126,000 persons each,
+    // whose rows lie together.
+    const auto digits = [&numbers](size_t i) { return numbers[i].substr(0, 4); };
     for (auto _ : state) {
         for (size_t i = 0; i < Prefixes.size(); ++i) {
             const double prefix = seconds(persons, persons->SearchQuery, "Edit2", Prefixes[i]);
             const double number = seconds(persons, persons->SearchQuery, "Edit1", numbers[i]);
             const double registration = seconds(registrations, registrations->Upit(), "Edit1", numbers[i]);
-            if (prefix < 0 || number < 0 || registration < 0) {
+            const double firstDigits = seconds(persons, persons->SearchQuery, "Edit1", digits(i));
+            const double registrationDigits = seconds(registrations, registrations->Upit(), "Edit1", digits(i));
+            if (prefix < 0 || number < 0 || registration < 0 || firstDigits < 0 || registrationDigits < 0) {
                 state.SkipWithError("a search found nobody");
                 return;
             }
-            byPrefix.times.push_back(prefix);
-            byNumber.times.push_back(number);
-            byRegistration.times.push_back(registration);
+            byPrefix.add(prefix, Prefixes[i]);
+            byNumber.add(number, numbers[i]);
+            byRegistration.add(registration, numbers[i]);
+            byDigits.add(firstDigits, digits(i));
+            byRegistrationDigits.add(registrationDigits, digits(i));
         }
     }
     // the statements of the last round, with their values
@@ -227,14 +268,18 @@ static void PersonSearch(benchmark::State &state)
     persons->Polje("Edit1")->SetText(String(numbers.front().c_str()));
     persons->bitbtnTrazi->Click();
     byNumber.plan = planOf(persons->SearchQuery, {{"OSIG_ID", numbers.front()}});
+    byDigits.plan = planOf(persons->SearchQuery, {{"OSIG_ID", digits(Prefixes.size() - 1)}});
     registrations->Polje("Edit1")->SetText(String(numbers.front().c_str()));
     registrations->bitbtnTrazi->Click();
     byRegistration.plan =
         planOf(registrations->Upit(),
                {{"OSIGLICE", numbers.front()}, {"VRSTAPRIJAVE", "BH OSIGURANO LICE"}, {"STATUSPRIJAVE", "A"}});
+    byRegistrationDigits.plan = planOf(
+        registrations->Upit(),
+        {{"OSIGLICE", digits(Prefixes.size() - 1)}, {"VRSTAPRIJAVE", "BH OSIGURANO LICE"}, {"STATUSPRIJAVE", "A"}});
     delete persons;
     delete registrations;
-    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &byDigits, &byRegistrationDigits})
         state.counters[std::string("p95 ") + k->name + " ms"] = k->percentile(95) * 1000;
 }
 BENCHMARK(PersonSearch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -286,15 +331,26 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (byNumber.times.empty() && besidePick.times.empty())
         return 0;
-    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration})
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &byDigits, &byRegistrationDigits})
         if (!k->plan.empty())
             std::printf("plan of the %s:\n%s", k->name, k->plan.c_str());
     if (!prefixScans.empty())
         std::printf("the persons' scan of each surname prefix:\n%s", prefixScans.c_str());
-    bench::Summary summary("Person and registration picks over " + std::to_string(Persons) + " persons" +
-                           (Cards ? " with a card each" : "") +
-                           ": p50 / p95 / max of each, p95 against 30 ms (a commit's against 100 ms)");
-    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &besidePick, &alone}) {
+    for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &byDigits, &byRegistrationDigits})
+        if (!k->times.empty())
+            std::printf("slowest of the %s:\n%s", k->name, k->slowest(5, Prefixes.size()).c_str());
+    bench::Summary summary(
+        "Person and registration picks over " + std::to_string(Persons) + " persons" +
+        (Cards ? " with a card each" : "") +
+        ": p50 / p95 / max of each, p95 against 30 ms (a first search against 60 ms, a commit against 100 ms)");
+    if (byPrefix.first >= 0)
+        summary.add({"first search after logon: surname / number / registration",
+                     bench::format("%.1f", byPrefix.first * 1000) + " / " +
+                         bench::format("%.1f", byNumber.first * 1000) + " / " +
+                         bench::format("%.1f ms", byRegistration.first * 1000),
+                     bench::format("%.2f", std::max({byPrefix.first, byNumber.first, byRegistration.first}) / 0.06)});
+    for (const Kind *k :
+         {&byPrefix, &byNumber, &byRegistration, &byDigits, &byRegistrationDigits, &besidePick, &alone}) {
         if (k->times.empty())
             continue;
         const double target = k == &besidePick || k == &alone ? 0.1 : 0.03;
