@@ -2,9 +2,12 @@
 
 #include "oci/oci.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -22,7 +25,22 @@ const Command kCommit{Command::Query, "COMMIT", nullptr};
 // ahead, about two of them are in memory besides the rows already handed out.
 constexpr int kMaxBatchRows = 2048;
 
+// How long a wait for the rows of a fetch sent ahead asks for them again and again before it
+// sleeps. By then the server has usually made them: a batch takes it well under a millisecond.
+constexpr auto kAheadSpin = std::chrono::milliseconds(1);
+
 Command query(std::string sql) { return Command{Command::Query, std::move(sql), nullptr}; }
+
+// The process may run on more than one CPU, so that asking again does not keep a server on the
+// same machine from making the rows.
+bool severalCpus()
+{
+    static const bool several = [] {
+        cpu_set_t cpus;
+        return sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 1;
+    }();
+    return several;
+}
 
 std::string quotedName(const std::string &name)
 {
@@ -659,6 +677,13 @@ void Connection::settleAhead()
 {
     if (!ahead_)
         return;
+    // A client that sleeps until the rows come is woken several times a batch as they arrive,
+    // and each wake-up costs, most of all on a virtual machine: 5 % of a read of 100,000 rows.
+    if (severalCpus()) {
+        const auto until = std::chrono::steady_clock::now() + kAheadSpin;
+        while (!read(ahead_->run.exchange, false) && PQstatus(pg_) == CONNECTION_OK &&
+               std::chrono::steady_clock::now() < until) {}
+    }
     Ahead a = std::move(*ahead_);
     ahead_.reset();
     try {

@@ -213,7 +213,8 @@ public:
     // for the client to make room for the rest.
     void readAhead();
     // Waits for a fetch sent ahead and hands its rows or its error to its cursor; throws that
-    // error as well when the connection was lost.
+    // error as well when the connection was lost. With more than one CPU it first asks for them
+    // without sleeping for up to a millisecond.
     void settleAhead();
 
 private:
