@@ -1,54 +1,67 @@
 #include "oci/aside.h"
 #include "oci/oraerror.h"
 
+#include <thread>
+
 namespace oci {
 
 Aside::Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Connection>()> connect,
              std::function<void(Connection &)> work)
-    : connection_(std::move(ready))
 {
-    run_ = std::async(std::launch::async, [this, connect = std::move(connect), work = std::move(work)] {
-        Connection *on = nullptr;
-        {
-            const std::lock_guard lock(mutex_);
-            on = connection_.get();
+    state_->connection = std::move(ready);
+    std::promise<void> finished;
+    done_ = finished.get_future();
+    std::thread([state = state_, finished = std::move(finished), connect = std::move(connect),
+                 work = std::move(work)]() mutable {
+        try {
+            Connection *on = nullptr;
+            {
+                const std::lock_guard lock(state->mutex);
+                on = state->connection.get();
+            }
+            if (!on) {
+                std::unique_ptr<Connection> c = connect();  // a logon takes long: not under the lock
+                const std::lock_guard lock(state->mutex);
+                on = (state->connection = std::move(c)).get();
+            }
+            {
+                const std::lock_guard lock(state->mutex);
+                if (state->stopped)
+                    raise(Ora::UserRequestedCancel);
+                state->working = true;
+            }
+            work(*on);
+            finished.set_value();
+        } catch (...) {
+            finished.set_exception(std::current_exception());
         }
-        if (!on) {
-            std::unique_ptr<Connection> c = connect();  // a logon takes long: not under the lock
-            const std::lock_guard lock(mutex_);
-            on = (connection_ = std::move(c)).get();
-        }
-        {
-            const std::lock_guard lock(mutex_);
-            if (stopped_)
-                raise(Ora::UserRequestedCancel);
-        }
-        work(*on);
-    });
+    }).detach();
 }
 
 std::unique_ptr<Connection> Aside::finish(std::exception_ptr &error)
 {
     try {
-        run_.get();
+        done_.get();
     } catch (...) {
         error = std::current_exception();
     }
-    const std::lock_guard lock(mutex_);
-    return std::move(connection_);
+    const std::lock_guard lock(state_->mutex);
+    return std::move(state_->connection);
 }
 
 void Aside::stop()
 {
-    if (!run_.valid())
+    if (!done_.valid())
         return;
     {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        if (connection_)
-            connection_->interrupt();
+        const std::lock_guard lock(state_->mutex);
+        state_->stopped = true;
+        if (!state_->working)
+            return;
+        if (state_->connection)
+            state_->connection->interrupt();
     }
-    run_.wait();
+    done_.wait();
 }
 
 }  // namespace oci

@@ -22,17 +22,24 @@ public:
     ~Aside() { stop(); }
     Aside(const Aside &) = delete;
 
-    bool done() const { return run_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool done() const { return done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     // Once done: the connection it ran on (none when it could not log on), and its error.
     std::unique_ptr<Connection> finish(std::exception_ptr &error);
-    // Cancels what still runs on the server and waits for the thread.
+    // Cancels what still runs on the server and waits for the thread while it runs the work. A
+    // thread still logging on is not waited for: it ends by itself once it has, and its
+    // connection with it, so that a query stopped at once costs the caller no logon.
     void stop();
 
 private:
-    std::mutex mutex_;
-    std::unique_ptr<Connection> connection_;  // once the thread has one
-    bool stopped_ = false;
-    std::future<void> run_;
+    // Shared with the thread, which may outlive the statement once stopped before its work.
+    struct State {
+        std::mutex mutex;
+        std::unique_ptr<Connection> connection;  // once the thread has one
+        bool stopped = false;
+        bool working = false;  // `work` has begun: it reads the statement, so it is waited for
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::future<void> done_;
 };
 
 }  // namespace oci
