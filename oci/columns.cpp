@@ -1,5 +1,7 @@
 #include "oci/columns.h"
 
+#include "oci/pgtypes.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,7 +9,7 @@ namespace oci {
 
 namespace {
 
-constexpr Oid kText = 25, kBpchar = 1042, kVarchar = 1043, kName = 19;
+using namespace pgtype;
 
 bool hasCapitals(const std::string &s)
 {

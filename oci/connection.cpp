@@ -1,5 +1,6 @@
 #include "oci/connection.h"
 
+#include "oci/binary.h"
 #include "oci/oci.h"
 
 #include <sched.h>
@@ -69,12 +70,13 @@ void sendOne(PGconn *pg, const Command &c, bool parsed = false)
     } else if (c.kind == Command::Prepare) {
         PQsendPrepare(pg, c.statement.c_str(), c.sql.c_str(), n, p ? p->types.data() : nullptr);
     } else if (!c.statement.empty()) {
-        PQsendQueryPrepared(pg, c.statement.c_str(), n, values.data(), lengths.data(), p->formats.data(), 0);
+        PQsendQueryPrepared(pg, c.statement.c_str(), n, values.data(), lengths.data(), p->formats.data(),
+                            c.resultFormat);
     } else if (parsed) {
-        PQsendQueryPrepared(pg, "", n, values.data(), lengths.data(), p->formats.data(), 0);
+        PQsendQueryPrepared(pg, "", n, values.data(), lengths.data(), p->formats.data(), c.resultFormat);
     } else {
         PQsendQueryParams(pg, c.sql.c_str(), n, p ? p->types.data() : nullptr, values.data(), lengths.data(),
-                          p ? p->formats.data() : nullptr, 0);
+                          p ? p->formats.data() : nullptr, c.resultFormat);
     }
 }
 
@@ -660,10 +662,12 @@ const CopyTable &Connection::copyTable(const std::string &table)
     return copyTables_.emplace(table, std::move(t)).first->second;
 }
 
-void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows)
+void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows, bool binary)
 {
     settleAhead();
-    Run r = start({query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName)}, false, false);
+    Command fetch = query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName);
+    fetch.resultFormat = binary ? 1 : 0;
+    Run r = start({fetch}, false, false);
     ahead_.emplace(Ahead{cursor, rows, std::move(r)});
 }
 
@@ -1015,6 +1019,9 @@ void Cursor::closeOnServer()
 void Cursor::setBatch(Result batch, int asked)
 {
     batch_ = std::move(batch);
+    binary_ = true;
+    for (int f = 0; f < PQnfields(batch_.get()); ++f)
+        binary_ = binary_ && readsBinary(PQftype(batch_.get(), f));
     row_ = -1;
     serverDone_ = PQntuples(batch_.get()) < asked;
     nextBatch_ = std::max(asked * 2, 100);
@@ -1027,6 +1034,15 @@ bool Cursor::next()
         if (ahead_ && (row_ & 1023) == 0)
             conn_->readAhead();
         return true;
+    }
+    while (!drained_.empty()) {
+        batch_ = std::move(drained_.front());
+        drained_.pop_front();
+        row_ = -1;
+        if (PQntuples(batch_.get()) > 0) {
+            row_ = 0;
+            return true;
+        }
     }
     if (serverDone_ || !onServer_)
         return false;
@@ -1071,7 +1087,7 @@ void Cursor::askAhead()
 {
     const int asked = std::min(nextBatch_, kMaxBatchRows);
     try {
-        conn_->fetchAhead(this, name_, asked);
+        conn_->fetchAhead(this, name_, asked, binary_);
     } catch (const OraError &) {
         failed_ = true;
         throw;
@@ -1107,27 +1123,10 @@ void Cursor::drainIntoClient()
         arrivedError_.reset();
         return;
     }
-    // keep the unread rows of the current batch and those fetched ahead in front of the rest
-    Result rest = std::move(r[0]);
-    const int have = batch_.get() ? PQntuples(batch_.get()) - (row_ + 1) : 0;
-    if (have > 0 || ahead.get()) {
-        PGresult *merged = PQcopyResult(rest.get(), PG_COPYRES_ATTRS);
-        int out = 0;
-        auto copyRows = [&](const PGresult *from, int start) {
-            for (int i = start; i < PQntuples(from); ++i, ++out)
-                for (int f = 0; f < PQnfields(from); ++f)
-                    PQsetvalue(merged, out, f, PQgetisnull(from, i, f) ? nullptr : PQgetvalue(from, i, f),
-                               PQgetisnull(from, i, f) ? -1 : PQgetlength(from, i, f));
-        };
-        if (have > 0)
-            copyRows(batch_.get(), row_ + 1);
-        if (ahead.get())
-            copyRows(ahead.get(), 0);
-        copyRows(rest.get(), 0);
-        rest = Result(merged);
-    }
-    batch_ = std::move(rest);
-    row_ = -1;
+    // after the unread rows of the current batch: those fetched ahead, then the rest
+    if (ahead.get())
+        drained_.push_back(std::move(ahead));
+    drained_.push_back(std::move(r[0]));
     serverDone_ = true;
     onServer_ = false;
 }

@@ -26,6 +26,7 @@
 
 #include <libpq-fe.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,6 +83,8 @@ struct Command {
     const Params *params = nullptr;
     // A statement the connection keeps parsed under this name: a Query runs it, not `sql`.
     std::string statement;
+    // 1: a Query's rows come in binary form.
+    int resultFormat = 0;
 };
 
 // Where a result column comes from, read from the catalog once per table.
@@ -206,9 +209,10 @@ public:
     // from the catalog under another may be stale.
     unsigned long catalogGeneration() const { return catalogGeneration_; }
 
-    // Sends the FETCH of `rows` rows of a cursor without waiting for its rows: they reach
-    // the cursor (Cursor::arrived) when it asks for them or before anything else is sent.
-    void fetchAhead(Cursor *cursor, const std::string &cursorName, int rows);
+    // Sends the FETCH of `rows` rows of a cursor (in binary form when `binary`) without waiting
+    // for its rows: they reach the cursor (Cursor::arrived) when it asks for them or before
+    // anything else is sent.
+    void fetchAhead(Cursor *cursor, const std::string &cursorName, int rows, bool binary);
     // Reads what has come of a fetch sent ahead, without waiting: the server need not wait
     // for the client to make room for the rest.
     void readAhead();
@@ -377,7 +381,9 @@ private:
     Result batch_;
     int row_ = -1;
     int nextBatch_ = 100;
-    bool ahead_ = false;  // the next batch is asked for and has not been taken
+    bool binary_ = false;         // its columns may come in binary form
+    bool ahead_ = false;          // the next batch is asked for and has not been taken
+    std::deque<Result> drained_;  // the rows after the batch, read into the client
     Result arrivedBatch_;
     int arrivedAsked_ = 0;
     std::optional<OraError> arrivedError_;

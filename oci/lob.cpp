@@ -17,7 +17,7 @@ std::string rowAddress(const PGresult *r, int row, int field)
         const char *name = PQfname(r, k);
         if ((std::strcmp(name, "ora_rowid") == 0 || std::strcmp(name, "ROWID") == 0) && PQftable(r, k) == table &&
             !PQgetisnull(r, row, k))
-            return PQgetvalue(r, row, k);
+            return serverText(valueAt(r, row, k, pgKind(PQftype(r, k))));
     }
     return {};
 }

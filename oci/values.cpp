@@ -1,6 +1,8 @@
 #include "oci/values.h"
 
+#include "oci/binary.h"
 #include "oci/numbers.h"
+#include "oci/pgtypes.h"
 #include "oci/oraerror.h"
 
 #include <charconv>
@@ -13,8 +15,7 @@ namespace oci {
 
 namespace {
 
-constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
-              kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+using namespace pgtype;
 
 int hexDigit(char c)
 {
@@ -70,11 +71,37 @@ bool plainDecimal(const char *t, const char *end, double &d)
     return true;
 }
 
+// The value in text form: a binary one's made in `text`, but for a text, whose bytes are the
+// same either way.
+PgValue textual(const PgValue &v, std::string &text)
+{
+    if (!v.binary || v.null || v.kind == PgKind::Text)
+        return PgValue{v.text, v.length, v.null, v.kind, false};
+    text = binaryText(v);
+    return PgValue{text.data(), static_cast<int>(text.size()), false, v.kind, false};
+}
+
+// The 7-byte DATE of a value; false when it is none.
+bool dateOf(const PgValue &v, unsigned char out[7])
+{
+    if (v.binary && (v.kind == PgKind::Date || v.kind == PgKind::Timestamp))
+        return binaryDate(v, out);
+    std::string text;
+    const PgValue t = textual(v, text);
+    return toOracleDate(t.text, t.length, out);
+}
+
 // A number from the value's text; Bool counts as 1 / 0.
 double numberOf(const PgValue &v)
 {
     if (v.kind == PgKind::Bool)
-        return v.text[0] == 't' ? 1 : 0;
+        return (v.binary ? v.text[0] != 0 : v.text[0] == 't') ? 1 : 0;
+    if (double d = 0; binaryNumber(v, d))
+        return d;
+    if (v.binary) {
+        std::string text;
+        return numberOf(textual(v, text));
+    }
     // The server's own number texts are read where they lie; an integer as an integer.
     const char *end = v.text + v.length;
     if (v.kind == PgKind::Integer) {
@@ -230,8 +257,19 @@ bool toOracleDate(const char *text, int length, unsigned char out[7])
     return true;
 }
 
+std::string serverText(const PgValue &v)
+{
+    std::string text;
+    const PgValue t = textual(v, text);
+    return std::string(t.text, size_t(t.length));
+}
+
 std::string characterForm(const PgValue &v)
 {
+    if (v.binary && v.kind != PgKind::Text) {
+        std::string text;
+        return characterForm(textual(v, text));
+    }
     switch (v.kind) {
     case PgKind::Numeric:
     case PgKind::Float: return oracleNumberText({v.text, size_t(v.length)});
@@ -267,6 +305,7 @@ std::string characterForm(const PgValue &v)
 
 std::string binaryForm(const PgValue &v)
 {
+    // bytea never comes in binary form: oci/binary.h does not read it
     return v.kind == PgKind::Bytea ? decodeBytea(v.text, v.length) : characterForm(v);
 }
 
@@ -298,7 +337,12 @@ ub2 storeValue(const PgValue &v, const Element &e)
             badSize();
         // a plain decimal exactly, anything else through its nearest double
         WholeNumber n;
-        if (!wholeNumberOf({v.text, size_t(v.length)}, n))
+        std::int64_t whole = 0;
+        std::string text;
+        if (binaryInteger(v, whole))
+            n = WholeNumber{whole < 0, whole < 0 ? 0 - static_cast<unsigned long long>(whole)
+                                                 : static_cast<unsigned long long>(whole)};
+        else if (const PgValue t = textual(v, text); !wholeNumberOf({t.text, size_t(t.length)}, n))
             n = wholeNumberOf(numberOf(v));
         if (!n.fits(e.size, e.type == SQLT_UIN))
             raise(Ora::IntegerOverflow);
@@ -323,7 +367,7 @@ ub2 storeValue(const PgValue &v, const Element &e)
         unsigned char d[7];
         if (e.size < 7)
             badSize();
-        if (!toOracleDate(v.text, v.length, d))
+        if (!dateOf(v, d))
             raise(Ora::LiteralMismatch);
         std::memcpy(out, d, 7);
         setLength(e, 7);

@@ -15,12 +15,14 @@ namespace oci {
 enum class PgKind { Text, Integer, Numeric, Float, Bool, Date, Timestamp, Bytea };
 PgKind pgKind(Oid type);
 
-// One fetched value as PostgreSQL gives it.
+// One fetched value as PostgreSQL gives it: as text, or in binary form (oci/binary.h), where
+// a text value is the same bytes.
 struct PgValue {
     const char *text = nullptr;
     int length = 0;
     bool null = true;
     PgKind kind = PgKind::Text;
+    bool binary = false;
 };
 
 // Field `field` of row `row`; an empty string is NULL, as in Oracle.
@@ -28,8 +30,11 @@ inline PgValue valueAt(const PGresult *r, int row, int field, PgKind kind)
 {
     // NULL and the empty string both have length 0, and both are NULL
     const int length = PQgetlength(r, row, field);
-    return PgValue{PQgetvalue(r, row, field), length, length == 0, kind};
+    return PgValue{PQgetvalue(r, row, field), length, length == 0, kind, PQfformat(r, field) == 1};
 }
+
+// The value's text as the server writes it.
+std::string serverText(const PgValue &v);
 
 // The value as Oracle shows it in a character buffer (numbers without trailing zeros, dates
 // DD.MM.YYYY[ HH24:MI:SS], raw values in hexadecimal).

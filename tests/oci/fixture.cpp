@@ -17,6 +17,23 @@ const char *const kAdmin = "OCI_T_ADMIN";
 
 std::string server() { return descriptor("OCI_TEST"); }
 
+sword OciTest::fetchLast(const std::string &value, int rows, void *buffer, sb4 size, ub2 type, sb2 *indicator,
+                         ub2 *code)
+{
+    const std::string sql = "select " + value + " from generate_series(1, " + std::to_string(rows) + ")";
+    if (db->run(sql, nullptr, 0) != OCI_SUCCESS)
+        return OCI_ERROR;
+    char text[200];
+    sb2 textIndicator = 0;
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, text, sizeof text, SQLT_STR, &textIndicator, nullptr, nullptr,
+                         OCI_DEFAULT);
+    for (int i = 1; i < rows; ++i)
+        if (const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT); status)
+            return status;
+    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, buffer, size, type, indicator, nullptr, code, OCI_DEFAULT);
+    return lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
+}
+
 namespace {
 
 // Settings for the library: the fixture cluster, this database by default, a TNSNames file.

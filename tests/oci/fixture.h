@@ -38,6 +38,14 @@ protected:
         Session other(kUser, kPassword, server());
         return other.rows(sql);
     }
+    // Runs "select <value>" in `rows` rows, reads all but the last into a character buffer and
+    // the last into the given buffer of `type`; returns the status of that last fetch. Rows
+    // after the first hundred come in binary form, where the value's type allows it.
+    sword fetchLast(const std::string &value, int rows, void *buffer, sb4 size, ub2 type, sb2 *indicator,
+                    ub2 *code = nullptr);
+    // Each value test reads its value in the first row and in a row after the first hundred.
+    static constexpr int kBatchRows[] = {1, 101};
+
     std::unique_ptr<Session> db;
 };
 

@@ -54,19 +54,21 @@ TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm)
         {"0.1::float8", ".1"},
         {"-0::float8", "0"},
         {"3000000000::bigint", "3000000000"},
+        {"-0.0001::numeric", "-.0001"},
+        {"10000.5::numeric", "10000.5"},
+        {"1 = 1", "1"},
     };
-    for (const auto &c : cases) {
-        ASSERT_EQ(db->run(std::string("select ") + c.value + " from dual", nullptr, 0), OCI_SUCCESS)
-            << c.value << ": " << db->error();
-        char text[65] = {};
-        sb2 indicator = 0;
-        ub2 code = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, text, sizeof text, SQLT_STR, &indicator, nullptr, &code,
-                             OCI_DEFAULT);
-        ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
-            << c.value << ": " << db->error();
-        EXPECT_EQ(text, c.text) << c.value;
-        EXPECT_EQ(code, 0) << c.value;
+    for (const int rows : kBatchRows) {
+        for (const auto &c : cases) {
+            const std::string label = c.value + (" in row " + std::to_string(rows));
+            char text[65] = {};
+            sb2 indicator = 0;
+            ub2 code = 0;
+            ASSERT_EQ(fetchLast(c.value, rows, text, sizeof text, SQLT_STR, &indicator, &code), OCI_SUCCESS)
+                << label << ": " << db->error();
+            EXPECT_EQ(text, c.text) << label;
+            EXPECT_EQ(code, 0) << label;
+        }
     }
 }
 
@@ -100,24 +102,25 @@ TEST_F(OciTest, AWholeNumberThatDoesNotFitItsIntegerBufferFailsTheFetch)
         {"18446744073709551615::numeric", 8, SQLT_UIN, "18446744073709551615"},
         {"18446744073709551616::numeric", 8, SQLT_UIN, nullptr},
         {"1e19::float8", 8, SQLT_UIN, "10000000000000000000"},
+        {"'-32768'::smallint", 2, SQLT_INT, "-32768"},
+        {"'-9223372036854775808'::bigint", 8, SQLT_INT, "-9223372036854775808"},
     };
-    for (const auto &c : cases) {
-        const std::string label =
-            std::string(c.value) + " into " + std::to_string(c.bytes) + (c.type == SQLT_UIN ? " unsigned" : " signed");
-        ASSERT_EQ(db->run(std::string("select ") + c.value + " from dual", nullptr, 0), OCI_SUCCESS)
-            << label << ": " << db->error();
-        unsigned char buffer[8] = {};
-        sb2 indicator = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, buffer, c.bytes, c.type, &indicator, nullptr, nullptr,
-                             OCI_DEFAULT);
-        const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
-        if (!c.stored) {
-            EXPECT_EQ(status, OCI_ERROR) << label;
-            EXPECT_EQ(db->errorCode(), 1455) << label;
-            continue;
+    for (const int rows : kBatchRows) {
+        for (const auto &c : cases) {
+            const std::string label = std::string(c.value) + " into " + std::to_string(c.bytes) +
+                                      (c.type == SQLT_UIN ? " unsigned" : " signed") + " in row " +
+                                      std::to_string(rows);
+            unsigned char buffer[8] = {};
+            sb2 indicator = 0;
+            const sword status = fetchLast(c.value, rows, buffer, c.bytes, c.type, &indicator);
+            if (!c.stored) {
+                EXPECT_EQ(status, OCI_ERROR) << label;
+                EXPECT_EQ(db->errorCode(), 1455) << label;
+                continue;
+            }
+            ASSERT_EQ(status, OCI_SUCCESS) << label << ": " << db->error();
+            EXPECT_EQ(integerIn(buffer, c.bytes, c.type == SQLT_UIN), c.stored) << label;
         }
-        ASSERT_EQ(status, OCI_SUCCESS) << label << ": " << db->error();
-        EXPECT_EQ(integerIn(buffer, c.bytes, c.type == SQLT_UIN), c.stored) << label;
     }
 
     // a value coming back into an integer bind is held to the same

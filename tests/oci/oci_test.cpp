@@ -632,26 +632,31 @@ TEST_F(OciTest, DatesArriveFromEveryTextTheServerWrites)
         {"'31.12.1999 23:59:58'::text", {119, 199, 12, 31, 24, 60, 59}, "31.12.1999 23:59:58"},
         {"'1999-12-31'::text", {119, 199, 12, 31, 1, 1, 1}, "1999-12-31"},
         {"' 1999-1-5 7:08'::text", {119, 199, 1, 5, 8, 9, 1}, " 1999-1-5 7:08"},
+        {"timestamp '2024-02-29 10:20:30.000001'", {120, 124, 2, 29, 11, 21, 31}, "29.02.2024 10:20:30"},
+        {"date '1899-12-30'", {118, 199, 12, 30, 1, 1, 1}, "30.12.1899"},
+        {"date '0001-01-01'", {100, 101, 1, 1, 1, 1, 1}, "01.01.0001"},
         {"date '10000-01-01'", {}, "10000-01-01 00:00:00"},
+        {"timestamp 'infinity'", {}, "infinity"},
         {"'1999-13-01'::text", {}, "1999-13-01"},
         {"'nije datum'::text", {}, "nije datum"},
     };
-    for (const auto &c : cases) {
-        const std::string sql = std::string("select ") + c.value + " from dual";
-        EXPECT_EQ(db->rows(sql), (Rows{{c.text}})) << c.value;
-        ASSERT_EQ(db->run(sql, nullptr, 0), OCI_SUCCESS) << c.value << ": " << db->error();
-        unsigned char fetched[7] = {};
-        sb2 indicator = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, fetched, 7, SQLT_DAT, &indicator, nullptr, nullptr,
-                             OCI_DEFAULT);
-        const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
-        if (c.date.empty()) {
-            EXPECT_EQ(status, OCI_ERROR) << c.value;
-            EXPECT_EQ(db->errorCode(), 1861) << c.value;
-            continue;
+    for (const int rows : kBatchRows) {
+        for (const auto &c : cases) {
+            const std::string label = c.value + (" in row " + std::to_string(rows));
+            const std::string sql =
+                std::string("select ") + c.value + " from generate_series(1, " + std::to_string(rows) + ")";
+            EXPECT_EQ(db->rows(sql), Rows(size_t(rows), {c.text})) << label;
+            unsigned char fetched[7] = {};
+            sb2 indicator = 0;
+            const sword status = fetchLast(c.value, rows, fetched, 7, SQLT_DAT, &indicator);
+            if (c.date.empty()) {
+                EXPECT_EQ(status, OCI_ERROR) << label;
+                EXPECT_EQ(db->errorCode(), 1861) << label;
+                continue;
+            }
+            ASSERT_EQ(status, OCI_SUCCESS) << label << ": " << db->error();
+            EXPECT_EQ(std::vector<unsigned char>(fetched, fetched + 7), c.date) << label;
         }
-        ASSERT_EQ(status, OCI_SUCCESS) << c.value << ": " << db->error();
-        EXPECT_EQ(std::vector<unsigned char>(fetched, fetched + 7), c.date) << c.value;
     }
 }
 
@@ -703,26 +708,31 @@ TEST_F(OciTest, NumbersArriveFromEveryTextTheServerWrites)
         {"99999999999.99::numeric(13,2)", 99999999999.99},
         {"123456789012345.67::numeric", 123456789012345.67},  // more digits than a double holds
         {"1.5e300::float8", 1.5e300},
+        {"12345678901234.5::numeric", 12345678901234.5},
+        {"-1234567890123456.7::numeric", -1234567890123456.7},
+        {"1e-20::numeric", 1e-20},
+        {"10000::numeric", 10000},
+        {"0.00::numeric(5,2)", 0},
+        {"'-32768'::smallint", -32768},
         {"1 = 1", 1},
         {"'3,25'::text", 3.25},  // a decimal comma, as the clerks write numbers
         {"' +4 '::text", 4},
         {"'abc'::text", std::nan("")},
     };
-    for (const auto &c : cases) {
-        ASSERT_EQ(db->run(std::string("select ") + c.value + " from dual", nullptr, 0), OCI_SUCCESS)
-            << c.value << ": " << db->error();
-        double fetched = 0;
-        sb2 indicator = 0;
-        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 1, &fetched, sizeof fetched, SQLT_FLT, &indicator, nullptr,
-                             nullptr, OCI_DEFAULT);
-        const sword status = lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
-        if (std::isnan(c.number)) {
-            EXPECT_EQ(status, OCI_ERROR) << c.value;
-            EXPECT_EQ(db->errorCode(), 1722) << c.value;
-            continue;
+    for (const int rows : kBatchRows) {
+        for (const auto &c : cases) {
+            const std::string label = c.value + (" in row " + std::to_string(rows));
+            double fetched = 0;
+            sb2 indicator = 0;
+            const sword status = fetchLast(c.value, rows, &fetched, sizeof fetched, SQLT_FLT, &indicator);
+            if (std::isnan(c.number)) {
+                EXPECT_EQ(status, OCI_ERROR) << label;
+                EXPECT_EQ(db->errorCode(), 1722) << label;
+                continue;
+            }
+            ASSERT_EQ(status, OCI_SUCCESS) << label << ": " << db->error();
+            EXPECT_EQ(fetched, c.number) << label;
         }
-        ASSERT_EQ(status, OCI_SUCCESS) << c.value << ": " << db->error();
-        EXPECT_EQ(fetched, c.number) << c.value;
     }
 }
 
@@ -941,27 +951,35 @@ TEST_F(OciTest, LongValuesTravelInPieces)
 TEST_F(OciTest, LobLocatorsReadAndWriteTheRow)
 {
     exec("create table oci_lob (id numeric(5), doc clob)");
-    exec("insert into oci_lob values (1, 'početak')");
-    ASSERT_EQ(db->run("select * from oci_lob", nullptr, 0), OCI_SUCCESS);
     OCILobLocator *lob = nullptr;
     lib().OCIDescriptorAlloc(db->env, reinterpret_cast<void **>(&lob), OCI_DTYPE_LOB, 0, nullptr);
     sb2 indicator = 0;
-    lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_CLOB, &indicator, nullptr, nullptr,
-                         OCI_DEFAULT);
-    ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS) << db->error();
-    ub4 length = 0;
-    ASSERT_EQ(lib().OCILobGetLength(db->svc, db->err, lob, &length), OCI_SUCCESS);
-    EXPECT_EQ(length, std::string("početak").size());
-    char text[64] = {};
-    ub4 amount = sizeof text;
-    lib().OCILobRead(db->svc, db->err, lob, &amount, 1, text, sizeof text, nullptr, nullptr, 0, SQLCS_IMPLICIT);
-    EXPECT_EQ(std::string(text, amount), "početak");
-    amount = 4;
-    ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, length + 1, const_cast<char *>(" kraj"), 5,
-                                OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT),
-              OCI_SUCCESS)
-        << db->error();
-    EXPECT_EQ(db->rows("select doc from oci_lob"), (Rows{{"početak kra"}}));
+    ub4 amount = 0;
+    // the row of the last one written, read first and after the first hundred
+    for (const int rows : kBatchRows) {
+        SCOPED_TRACE("row " + std::to_string(rows));
+        exec("delete from oci_lob");
+        exec("insert into oci_lob select g, 'početak' from generate_series(1, " + std::to_string(rows) + ") g");
+        ASSERT_EQ(db->run("select * from oci_lob order by id", nullptr, 0), OCI_SUCCESS);
+        lib().OCIDefineByPos(db->stmt, nullptr, db->err, 2, &lob, sizeof lob, SQLT_CLOB, &indicator, nullptr, nullptr,
+                             OCI_DEFAULT);
+        for (int i = 0; i < rows; ++i)
+            ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
+                << db->error();
+        ub4 length = 0;
+        ASSERT_EQ(lib().OCILobGetLength(db->svc, db->err, lob, &length), OCI_SUCCESS);
+        EXPECT_EQ(length, std::string("početak").size());
+        char text[64] = {};
+        amount = sizeof text;
+        lib().OCILobRead(db->svc, db->err, lob, &amount, 1, text, sizeof text, nullptr, nullptr, 0, SQLCS_IMPLICIT);
+        EXPECT_EQ(std::string(text, amount), "početak");
+        amount = 4;
+        ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, length + 1, const_cast<char *>(" kraj"), 5,
+                                    OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT),
+                  OCI_SUCCESS)
+            << db->error();
+        EXPECT_EQ(db->rows("select doc from oci_lob where id = " + std::to_string(rows)), (Rows{{"početak kra"}}));
+    }
 
     // a BLOB over bytea, trimmed through its locator
     exec("create table oci_blob (id numeric(5), pic bytea)");
