@@ -1,5 +1,6 @@
 #include "oci/binary.h"
 
+#include "oci/numbers.h"
 #include "oci/pgtypes.h"
 
 #include <algorithm>
@@ -137,11 +138,8 @@ bool dayAndTime(const PgValue &v, std::int64_t &days, std::int64_t &micros)
 std::string dateTimeText(const PgValue &v)
 {
     std::int64_t days = 0, micros = 0;
-    if (!dayAndTime(v, days, micros)) {
-        const bool late =
-            v.kind == PgKind::Date ? bigEndian(v.text, 4) == INT32_MAX : bigEndian(v.text, 8) == INT64_MAX;
-        return late ? "infinity" : "-infinity";
-    }
+    if (!dayAndTime(v, days, micros))
+        return bigEndian(v.text, v.kind == PgKind::Date ? 4 : 8) > 0 ? "infinity" : "-infinity";
     const Civil d = civil(days);
     std::string out;
     appendPadded(out, d.year > 0 ? d.year : 1 - d.year, 4);
@@ -219,19 +217,15 @@ bool binaryNumber(const PgValue &v, double &d)
     if (!v.binary || v.null || v.kind != PgKind::Numeric)
         return false;
     const Numeric n(v.text, v.length);
-    // as the text of at most 15 digits reads: all its digits as one whole number, divided by
-    // the power of ten of its scale (both exact doubles)
+    // as the text of at most 15 digits reads: all its digits as one whole number and its scale
     if (n.special() || n.integerDigits() + n.dscale > 15)
         return false;
-    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     long long digits = 0;
     for (int i = 0; i <= n.weight; ++i)
         digits = digits * 10000 + n.digit(i);
     for (int k = 0; k < n.dscale; ++k)
         digits = digits * 10 + n.fractionDigit(k);
-    d = static_cast<double>(digits) / powers[n.dscale];
-    d = n.negative() ? -d : d;
+    d = shortDecimal(digits, n.dscale, n.negative());
     return true;
 }
 

@@ -46,6 +46,14 @@ void storeBits(void *out, unsigned long long bits)
 
 }  // namespace
 
+double shortDecimal(long long digits, int scale, bool negative)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double d = static_cast<double>(digits) / powers[scale];
+    return negative ? -d : d;
+}
+
 std::string oracleNumberText(std::string_view t)
 {
     // The value is 0.<digits> × 10^point, the digits without leading zeros.

@@ -14,6 +14,11 @@ namespace oci {
 // number (NaN, Infinity) is returned as it is.
 std::string oracleNumberText(std::string_view decimal);
 
+// The decimal `digits` / 10^`scale`, negated when `negative`, as the nearest double: at most 15
+// digits and a scale of at most 15, so that both are exact doubles and one division rounds as a
+// full decimal reader would.
+double shortDecimal(long long digits, int scale, bool negative);
+
 // A number rounded to a whole one (half away from zero), by sign and magnitude.
 struct WholeNumber {
     bool negative = false;

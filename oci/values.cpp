@@ -42,12 +42,9 @@ std::string decodeBytea(const char *t, int n)
 }
 
 // A plain decimal text ("-1234.56") of at most 15 digits as the nearest double; false for
-// anything else. Its digits and the power of ten are exact doubles, so one division rounds
-// as a full decimal reader would.
+// anything else.
 bool plainDecimal(const char *t, const char *end, double &d)
 {
-    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = t < end && *t == '-';
     long long digits = 0;
     int count = 0, scale = 0;
@@ -66,8 +63,7 @@ bool plainDecimal(const char *t, const char *end, double &d)
     }
     if (count == 0)
         return false;
-    d = static_cast<double>(digits) / powers[scale];
-    d = negative ? -d : d;
+    d = shortDecimal(digits, scale, negative);
     return true;
 }
 
