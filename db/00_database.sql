@@ -13,6 +13,10 @@ begin
   -- cursor; planned over a country's persons such a cursor costs enough for JIT to compile it on
   -- every search, hundreds of milliseconds for rows read in a few.
   execute format('alter database %I set jit = off', current_database());
+  -- Temporary objects are only the loader's: a session's own tables and views come first on its
+  -- search path, where they could stand in for what a check reads. Neither the program nor its
+  -- client library makes any.
+  execute format('revoke temporary on database %I from public', current_database());
 end $$;
 
 create collation if not exists public.hr (provider = icu, locale = 'hr-HR');

@@ -48,26 +48,27 @@ end $$;
 create or replace function zepik_oci.prepare_table(t regclass) returns void
   language plpgsql as $$
 begin
-  if not exists (select from pg_attribute where attrelid = t and attname = 'ora_rowid'
+  if not exists (select from pg_catalog.pg_attribute where attrelid = t and attname = 'ora_rowid'
                  and not attisdropped) then
     execute format('alter table %s add column ora_rowid bigint not null '
                    'default nextval(''zepik_oci.ora_rowid_seq'') unique', t);
   end if;
-  if not exists (select from pg_trigger where tgrelid = t and tgname = 'ora_empty_strings') then
+  if not exists (select from pg_catalog.pg_trigger where tgrelid = t and tgname = 'ora_empty_strings') then
     execute format('create trigger ora_empty_strings before insert or update on %s '
                    'for each row execute function oracle.replace_empty_strings()', t);
   end if;
 end $$;
 
+-- Runs for whoever creates a table: pg_catalog first, the session's temporary objects last.
 create or replace function zepik_oci.on_create_table() returns event_trigger
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 declare
   c record;
 begin
   for c in select objid from pg_event_trigger_ddl_commands()
            where object_type = 'table'
              and schema_name not in ('pg_catalog', 'information_schema', 'zepik_oci') loop
-    if exists (select from pg_class where oid = c.objid and relkind = 'r') then
+    if exists (select from pg_catalog.pg_class where oid = c.objid and relkind = 'r') then
       perform zepik_oci.prepare_table(c.objid::regclass);
     end if;
   end loop;

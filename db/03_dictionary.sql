@@ -294,12 +294,15 @@ select r.oid, r.rolname, r.rolcanlogin, r.rolsuper, r.rolvaliduntil, sys.ora_rol
 from pg_roles r
 where r.rolname !~ '^pg_';
 
+-- The checks below serve the definer procedures of 04_oracle_ddl.sql and, like them, find no
+-- temporary object of the session before pg_catalog's.
+
 -- Administrators: superusers, the schema owner, ADMIN and their members. They manage the
 -- operators (through the definer procedures of 04_oracle_ddl.sql) and need no CREATEROLE.
 create or replace function sys.ora_is_admin(role name) returns boolean
-  language sql stable set search_path = pg_catalog as $$
-  select exists (select from pg_roles r where r.rolname = role and (r.rolsuper or r.rolcreaterole))
-      or exists (select from pg_roles r join pg_roles a on a.rolname in ('DEVELOPER', 'ADMIN')
+  language sql stable set search_path = pg_catalog, pg_temp as $$
+  select exists (select from pg_catalog.pg_roles r where r.rolname = role and (r.rolsuper or r.rolcreaterole))
+      or exists (select from pg_catalog.pg_roles r join pg_catalog.pg_roles a on a.rolname in ('DEVELOPER', 'ADMIN')
                  where r.rolname = role and pg_has_role(r.oid, a.oid, 'MEMBER'))
 $$;
 
@@ -308,8 +311,8 @@ $$;
 -- journals' owner, and any role holding one of them (its password or its membership would pass
 -- their powers on).
 create or replace function sys.ora_is_protected(role oid) returns boolean
-  language sql stable set search_path = pg_catalog as $$
-  select exists (select from pg_roles p
+  language sql stable set search_path = pg_catalog, pg_temp as $$
+  select exists (select from pg_catalog.pg_roles p
                  where (p.rolsuper or p.rolcreaterole or p.rolcreatedb or p.rolreplication or p.rolbypassrls
                         or p.rolname ~ '^pg_' or p.rolname in ('DEVELOPER', 'ADMIN', 'VLASNIK_DNEVNIKA'))
                    and (p.oid = role or pg_has_role(role, p.oid, 'MEMBER')))
@@ -319,8 +322,8 @@ $$;
 -- the operators' role, whose rights every operator's login rests on (reading korisnici). It is
 -- still granted to operators and taken from them like any other role.
 create or replace function sys.ora_is_fixed(role oid) returns boolean
-  language sql stable set search_path = pg_catalog as $$
-  select sys.ora_is_protected(role) or exists (select from pg_roles where oid = role and rolname = 'OSNOVNA')
+  language sql stable set search_path = pg_catalog, pg_temp as $$
+  select sys.ora_is_protected(role) or exists (select from pg_catalog.pg_roles where oid = role and rolname = 'OSNOVNA')
 $$;
 
 -- Whether `member` holds `role` with the admin option, as the dictionary tells it. The schema
@@ -329,8 +332,8 @@ $$;
 -- operator could ever be given it. They hand it out through sys.ora_grant_role and
 -- sys.ora_revoke_role, which carry the option for them.
 create or replace function sys.ora_has_admin_option(role oid, member oid) returns boolean
-  language sql stable set search_path = pg_catalog as $$
-  select exists (select from pg_auth_members m where m.roleid = $1 and m.member = $2 and m.admin_option)
+  language sql stable set search_path = pg_catalog, pg_temp as $$
+  select exists (select from pg_catalog.pg_auth_members m where m.roleid = $1 and m.member = $2 and m.admin_option)
       or ($1 = to_regrole('"OSNOVNA"') and $2 in (to_regrole('"DEVELOPER"'), to_regrole('"ADMIN"')))
 $$;
 

@@ -1,12 +1,15 @@
 -- The procedures behind Oracle statements that PostgreSQL says differently (the client library
 -- translates the statements into calls of these): users and roles, synonyms, keys, switching
 -- constraints off and on. (A new table gets its row address from 01_base.sql's event trigger.)
+-- Those that run with their owner's rights look up names in pg_catalog first and among the
+-- session's temporary objects last, and name every table with its schema: a temporary view
+-- named pg_roles, say, would otherwise answer their checks.
 
 -- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is. The
 -- administrators hold no CREATEROLE themselves (with it PostgreSQL 15 lets a role grant itself
 -- any other, the schema owner's included): these procedures do the work for them.
 create or replace function sys.ora_check_admin() returns void
-  language plpgsql stable security definer set search_path = pg_catalog as $$
+  language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
 begin
   if not sys.ora_is_admin(session_user) then
     raise exception 'insufficient privileges' using errcode = '42501';
@@ -16,7 +19,7 @@ end $$;
 -- Checks that `principal` exists as an Oracle user (kind 'user') or role (kind 'role') that the
 -- caller may change: a fixed one only the caller itself is.
 create or replace function sys.ora_check_principal(principal text, kind text) returns void
-  language plpgsql stable security definer set search_path = pg_catalog as $$
+  language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
 declare
   r record;
 begin
@@ -32,7 +35,7 @@ begin
 end $$;
 
 create or replace function sys.ora_set_info(principal text, changes jsonb) returns void
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   execute format('comment on role %I is %L', principal,
                  (coalesce(sys.ora_role_info(to_regrole(quote_ident(principal))), '{}'::jsonb) || changes)::text);
@@ -40,7 +43,7 @@ end $$;
 
 create or replace procedure sys.ora_create_user(username text, password text, default_tablespace text,
                                                  temporary_tablespace text, locked boolean)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_admin();
   execute format('create role %I %s password %L', username, case when locked then 'nologin' else 'login' end,
@@ -61,7 +64,7 @@ end $$;
 -- ALTER USER: a user may change the own password; everything else is for administrators.
 create or replace procedure sys.ora_alter_user(username text, password text, locked boolean,
                                                 default_tablespace text, temporary_tablespace text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   if not (username = session_user and locked is null and default_tablespace is null
           and temporary_tablespace is null) then
@@ -90,16 +93,16 @@ end $$;
 
 -- DROP USER: without CASCADE only a user that owns nothing here.
 create or replace procedure sys.ora_drop_user(username text, cascade boolean)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   owner oid;
 begin
   perform sys.ora_check_admin();
   perform sys.ora_check_principal(username, 'user');
   owner := to_regrole(quote_ident(username));
-  if not cascade and (exists (select 1 from pg_class where relowner = owner)
-                      or exists (select 1 from pg_proc where proowner = owner)
-                      or exists (select 1 from pg_namespace where nspowner = owner)) then
+  if not cascade and (exists (select 1 from pg_catalog.pg_class where relowner = owner)
+                      or exists (select 1 from pg_catalog.pg_proc where proowner = owner)
+                      or exists (select 1 from pg_catalog.pg_namespace where nspowner = owner)) then
     raise exception 'CASCADE must be specified to drop user "%"', username using errcode = '2BP01';
   end if;
   -- Drops what the user owns (only with CASCADE there is any) and withdraws its privileges.
@@ -109,7 +112,7 @@ end $$;
 
 -- CREATE ROLE: as in Oracle, the creator holds the new role with the admin option.
 create or replace procedure sys.ora_create_role(rolename text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_admin();
   execute format('create role %I nologin', rolename);
@@ -118,7 +121,7 @@ begin
 end $$;
 
 create or replace procedure sys.ora_drop_role(rolename text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_admin();
   perform sys.ora_check_principal(rolename, 'role');
@@ -129,7 +132,7 @@ end $$;
 -- ALTER ROLE ... NOT IDENTIFIED: a role here has no password, so there is nothing to change; the
 -- statement is refused where DROP ROLE would be.
 create or replace procedure sys.ora_alter_role(rolename text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_admin();
   perform sys.ora_check_principal(rolename, 'role');
@@ -139,10 +142,11 @@ end $$;
 -- role. (PostgreSQL lets a caller take back only what the caller granted: this keeps, besides,
 -- what an administrator granted to OSNOVNA itself.)
 create or replace procedure sys.ora_check_revoke(grantee text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   if sys.ora_is_fixed(to_regrole(quote_ident(grantee)))
-     and not exists (select from pg_roles where rolname = session_user and (rolsuper or rolname = 'DEVELOPER')) then
+     and not exists (select from pg_catalog.pg_roles
+                     where rolname = session_user and (rolsuper or rolname = 'DEVELOPER')) then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
 end $$;
@@ -151,7 +155,7 @@ end $$;
 -- caller who holds the role with the admin option, but never for a protected role (no one is
 -- given the powers of the schema owner, ADMIN or a superuser this way).
 create or replace function sys.ora_check_role_grant(rolename text, grantee text) returns void
-  language plpgsql stable security definer set search_path = pg_catalog as $$
+  language plpgsql stable security definer set search_path = pg_catalog, pg_temp as $$
 declare
   role oid := to_regrole(quote_ident(rolename));
 begin
@@ -160,8 +164,8 @@ begin
       using errcode = '42704';
   end if;
   if sys.ora_is_protected(role)
-     or not (exists (select from pg_roles where rolname = session_user and rolsuper)
-             or exists (select from pg_auth_members m
+     or not (exists (select from pg_catalog.pg_roles where rolname = session_user and rolsuper)
+             or exists (select from pg_catalog.pg_auth_members m
                         where m.roleid = role and sys.ora_has_admin_option(m.roleid, m.member)
                           and pg_has_role(session_user, m.member, 'MEMBER'))) then
     raise exception 'insufficient privileges' using errcode = '42501';
@@ -171,7 +175,7 @@ end $$;
 -- OSNOVNA is never given with PostgreSQL's admin option (see sys.ora_has_admin_option): its
 -- holder could take the role from the administrators with a plain REVOKE.
 create or replace procedure sys.ora_grant_role(rolename text, grantee text, admin_option boolean)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_role_grant(rolename, grantee);
   if rolename = 'OSNOVNA' and admin_option then
@@ -183,7 +187,7 @@ end $$;
 -- The operators' role stays with those who hold it with the admin option (the schema owner and
 -- ADMIN): taken from them, no new operator could ever be given it again.
 create or replace procedure sys.ora_revoke_role(rolename text, grantee text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_role_grant(rolename, grantee);
   if rolename = 'OSNOVNA' and sys.ora_has_admin_option(to_regrole('"OSNOVNA"'), to_regrole(quote_ident(grantee))) then
@@ -194,12 +198,12 @@ end $$;
 
 -- Synonyms only name their target; the dictionary lists them.
 create or replace procedure sys.ora_create_synonym(owner text, synonym_name text, table_owner text, table_name text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   target_owner text := coalesce(table_owner, upper(session_user));
 begin
   if not (sys.ora_is_admin(session_user)
-          or exists (select 1 from pg_namespace where upper(nspname) = target_owner
+          or exists (select 1 from pg_catalog.pg_namespace where upper(nspname) = target_owner
                      and pg_has_role(session_user, nspowner, 'MEMBER'))) then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
@@ -212,7 +216,7 @@ begin
 end $$;
 
 create or replace procedure sys.ora_drop_synonym(owner text, synonym_name text)
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   target_owner text;
 begin
@@ -224,7 +228,7 @@ begin
       using errcode = '42704';
   end if;
   if not (sys.ora_is_admin(session_user)
-          or exists (select 1 from pg_namespace where upper(nspname) = target_owner
+          or exists (select 1 from pg_catalog.pg_namespace where upper(nspname) = target_owner
                      and pg_has_role(session_user, nspowner, 'MEMBER'))) then
     raise exception 'insufficient privileges' using errcode = '42501';
   end if;
@@ -236,12 +240,12 @@ end $$;
 -- (checking every row). The side table is written only by these definer functions, for tables
 -- the caller owns, with definitions read from the catalog.
 create or replace function sys.ora_keep_constraint(rel regclass, con name) returns void
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   c record;
 begin
   select k.*, t.relname, t.relowner, t.relnamespace::regnamespace::name as nsp into c
-  from pg_constraint k join pg_class t on t.oid = k.conrelid
+  from pg_catalog.pg_constraint k join pg_catalog.pg_class t on t.oid = k.conrelid
   where k.conrelid = rel and k.conname = con;
   if not found then
     raise exception 'cannot disable constraint (%) - no such constraint', upper(con) using errcode = '42704';
@@ -252,23 +256,23 @@ begin
   insert into sys.ora_disabled_constraints
   select c.nsp, c.relname, c.conname, c.contype, pg_get_constraintdef(c.oid),
          array(select a.attname from unnest(c.conkey) with ordinality k(n, i)
-               join pg_attribute a on a.attrelid = rel and a.attnum = k.n order by k.i),
+               join pg_catalog.pg_attribute a on a.attrelid = rel and a.attnum = k.n order by k.i),
          rk.relnamespace::regnamespace::name, r.conname,
          case when c.contype = 'f' then
            case c.confdeltype when 'c' then 'CASCADE' when 'n' then 'SET NULL' else 'NO ACTION' end end
   from (select 1) one
-  left join pg_constraint r on c.contype = 'f' and r.conrelid = c.confrelid and r.conindid = c.conindid
+  left join pg_catalog.pg_constraint r on c.contype = 'f' and r.conrelid = c.confrelid and r.conindid = c.conindid
                             and r.contype in ('p', 'u')
-  left join pg_class rk on rk.oid = r.conrelid;
+  left join pg_catalog.pg_class rk on rk.oid = r.conrelid;
 end $$;
 
 create or replace function sys.ora_take_constraint(rel regclass, con name) returns text
-  language plpgsql security definer set search_path = pg_catalog as $$
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   t record;
   definition text;
 begin
-  select relname, relowner, relnamespace::regnamespace::name as nsp into t from pg_class where oid = rel;
+  select relname, relowner, relnamespace::regnamespace::name as nsp into t from pg_catalog.pg_class where oid = rel;
   if not pg_has_role(session_user, t.relowner, 'MEMBER') then
     raise exception 'must be owner of table %', t.relname using errcode = '42501';
   end if;

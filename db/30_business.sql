@@ -4,6 +4,9 @@
 --
 -- Constraint names are Oracle's: at most 30 characters, so that the dictionary shows them whole
 -- and the key-change tool can switch them off and on by the name it reads there.
+--
+-- The trigger functions run for whoever writes, the loader too: they find names in pg_catalog
+-- first and among the session's temporary objects last, and name every table with its schema.
 
 -- Owner DEVELOPER (a journal keeps its own, see journal_table), the name the query wizard shows,
 -- and the operators' role's rights.
@@ -36,28 +39,30 @@ end $$;
 -- took max + 1 cannot collide when two workstations save at the same moment.
 -- Arguments: the key column and the sequence.
 create or replace function zepik_oci.key_from_sequence() returns trigger
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
   new := jsonb_populate_record(new, jsonb_build_object(tg_argv[0], nextval(tg_argv[1]::regclass)));
   return new;
 end $$;
 
+-- The trigger names the sequence with its schema (as seq::text does on this path): by its bare
+-- name a writer's path would find it, or a temporary sequence of that name. Made anew, so that
+-- a trigger that named it bare goes.
 create or replace function zepik_oci.sequence_key(t regclass, key text, seq regclass) returns void
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
-  if not exists (select from pg_trigger where tgrelid = t and tgname = 'key_from_sequence') then
-    execute format('create trigger key_from_sequence before insert on %s for each row '
-                   'execute function zepik_oci.key_from_sequence(%L, %L)', t, key, seq::text);
-  end if;
+  execute format('drop trigger if exists key_from_sequence on %s', t);
+  execute format('create trigger key_from_sequence before insert on %s for each row '
+                 'execute function zepik_oci.key_from_sequence(%L, %L)', t, key, seq::text);
 end $$;
 
 -- A journal row names who wrote it and when as the server knows them, whatever the client sent:
 -- no operator writes a row in another's name or at another time. (A superuser loading data keeps
 -- what it loads: it could switch the trigger off as well.)
 create or replace function zepik_oci.journal_stamp() returns trigger
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
-  if not (select rolsuper from pg_roles where rolname = session_user) then
+  if not (select rolsuper from pg_catalog.pg_roles where rolname = session_user) then
     new.korisnik := session_user;
     new.sysdatum := oracle.sysdate();
   end if;
@@ -69,9 +74,9 @@ end $$;
 -- numbers named in the trigger's arguments may change, so that a key moved by hand is carried
 -- through the journal; who wrote it, when and what stay. (A superuser is exempt as for the stamp.)
 create or replace function zepik_oci.journal_unchanged() returns trigger
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
-  if (select rolsuper from pg_roles where rolname = session_user)
+  if (select rolsuper from pg_catalog.pg_roles where rolname = session_user)
      or (tg_op = 'UPDATE' and to_jsonb(new) - tg_argv = to_jsonb(old) - tg_argv) then
     return case when tg_op = 'DELETE' then old else new end;
   end if;
@@ -106,11 +111,11 @@ end $$;
 -- The schema owner may drop any table of the schema, and the schema itself: not a journal, whose
 -- rows would go with it. (A superuser is exempt as above.)
 create or replace function zepik_oci.on_drop_journal() returns event_trigger
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
   if exists (select from pg_event_trigger_dropped_objects()
              where object_type = 'trigger' and object_identity like 'journal\_unchanged on %')
-     and not (select rolsuper from pg_roles where rolname = session_user) then
+     and not (select rolsuper from pg_catalog.pg_roles where rolname = session_user) then
     raise exception 'insufficient privileges' using errcode = '42501', detail = 'a journal is never dropped';
   end if;
 end $$;

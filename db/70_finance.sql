@@ -38,7 +38,7 @@ alter table developer.zavtransracuni add column if not exists zavtr_opis varchar
 -- kept with it on every write.
 alter table developer.vrstedok add column if not exists dokv_naziv varchar(100);
 create or replace function zepik_oci.vrstedok_naziv() returns trigger
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
   new.dokv_naziv := new.dokv_naziv_b;
   return new;

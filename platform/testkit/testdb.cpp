@@ -139,6 +139,19 @@ std::string copyOf(const std::string &templateDatabase, const std::string &name)
                             name +
                             "', split_part(s, '=', 1)); "
                             "end loop; end $$");
+    // Nor its rights (who may connect, who may make temporary objects).
+    execSql("postgres", "do $$ declare a record; begin "
+                        "execute format('revoke all on database %I from public', '" +
+                            name +
+                            "'); "
+                            "for a in select x.grantee, x.privilege_type from pg_database d, "
+                            "aclexplode(coalesce(d.datacl, acldefault('d', d.datdba))) x where d.datname = '" +
+                            templateDatabase +
+                            "' loop "
+                            "execute format('grant %s on database %I to %s', a.privilege_type, '" +
+                            name +
+                            "', case when a.grantee = 0 then 'public' else a.grantee::regrole::text end); "
+                            "end loop; end $$");
     return name;
 }
 

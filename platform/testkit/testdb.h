@@ -22,7 +22,8 @@ struct TestCluster {
 const TestCluster &cluster();
 
 // Drops the database `name` if present and creates it afresh from the bootstrapped template,
-// so that each test program works on its own copy. Returns its name.
+// with the template's settings and rights, so that each test program works on its own copy.
+// Returns its name.
 // Roles are the cluster's, not a database's: every test program sees the others' roles come and
 // go while it runs. A test makes roles only under a prefix of its own (names of at most 30
 // characters, as in Oracle), may grant those to the program's roles (DEVELOPER, ADMIN, OSNOVNA,

@@ -5,8 +5,6 @@
 #include "business.h"
 #include "pq.h"
 
-#include "platform/testkit/testdb.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,10 +21,7 @@ const char *const Journals =
 
 dbtest::Session login(const std::string &user)
 {
-    auto info = testkit::cluster();
-    info.user = user;
-    info.password = user;
-    dbtest::Session s(info.conninfo(dbtest::businessDatabase()));
+    dbtest::Session s = dbtest::demoLogin(user, dbtest::businessDatabase());
     if (s.ok())
         s.rows("set search_path = developer, oracle, pg_catalog, public; set client_min_messages = warning");
     return s;

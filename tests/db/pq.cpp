@@ -59,4 +59,12 @@ Session superuser(const std::string &database)
     return s;
 }
 
+Session demoLogin(const std::string &user, const std::string &database)
+{
+    auto info = testkit::cluster();
+    info.user = user;
+    info.password = user;
+    return Session(info.conninfo(database));
+}
+
 }  // namespace dbtest

@@ -32,5 +32,7 @@ private:
 
 // A session as the cluster's superuser on `database`.
 Session superuser(const std::string &database);
+// A session as a demo login, whose password is its name; ok() tells whether it logged on.
+Session demoLogin(const std::string &user, const std::string &database);
 
 }  // namespace dbtest

@@ -1,16 +1,13 @@
 // The database scripts can be applied again to a database that has them: nothing changes.
+#include "business.h"
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace {
 
@@ -44,12 +41,7 @@ TEST(Scripts, ApplyingThemAgainChangesNothing)
     // A database set up before gave the administrators PostgreSQL's admin option on OSNOVNA.
     db.rows("grant \"OSNOVNA\" to \"ADMIN\" with admin option");
 
-    const std::filesystem::path dir = std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "db";
-    std::vector<std::filesystem::path> scripts;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".sql")
-            scripts.push_back(entry.path());
-    std::sort(scripts.begin(), scripts.end());
+    const auto scripts = dbtest::databaseScripts();
     ASSERT_FALSE(scripts.empty());
     for (const auto &script : scripts) {
         SCOPED_TRACE(script.filename().string());
