@@ -15,6 +15,9 @@ TObrisaniSlogovi::TObrisaniSlogovi(TOCIQuery *upit, const TOpisStatusa &opis, TR
                                    TRadioButton *obrisani, TControl *vrati, TFSDBNavigator *navigator)
     : upit_(upit), opis_(opis), aktivni_(aktivni), obrisani_(obrisani), vrati_(vrati), navigator_(navigator)
 {
+    aktivni_->OnClick = [this](TObject *) { Prikazi(); };
+    obrisani_->OnClick = [this](TObject *) { Prikazi(); };
+    vrati_->OnClick = [this](TObject *) { Vrati(); };
 }
 
 void TObrisaniSlogovi::Prikazi()

@@ -3,7 +3,8 @@
 // for a deleted one. The choice "Aktivni" / "Obrisani" lists the one or the other, the navigator's
 // Delete marks the current row after the question, and "Vrati obrisani slog", shown only with the
 // deleted rows, makes the current one active again. The windows differ only in the table, the
-// status and key columns and the status parameter of their query.
+// status and key columns and the status parameter of their query; the choice and the restore
+// button are wired here.
 
 #include "platform/dbui/nav_buttons.h"
 

@@ -155,7 +155,4 @@ void TOpstPotForm::povezi()
     DBRadioGroup1->OnClick = [this](TObject *s) { DBRadioGroup1Change(s); };
     if (opis_.PredloziKraj)
         DBEdit1->OnEnter = [this](TObject *s) { DBEdit1Enter(s); };
-    RadioButton1->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
-    RadioButton2->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
-    Button1->OnClick = [this](TObject *) { obrisani_->Vrati(); };
 }

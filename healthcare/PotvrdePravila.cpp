@@ -88,9 +88,6 @@ void TIzdPotvrdeForm::povezi()
     DBNavigator1->OnClick = [this](TObject *s, TNavigateBtn b) { DBNavigator1Click(s, b); };
     DBLCBVrsta->OnSelect = [this](TObject *s) { DBLCBVrstaSelect(s); };
     EImeOsig->OnDblClick = [this](TObject *s) { EImeOsigDblClick(s); };
-    RBAktivni->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
-    RBObrisani->OnClick = [this](TObject *) { obrisani_->Prikazi(); };
-    BtnVrati->OnClick = [this](TObject *) { obrisani_->Vrati(); };
 
     const auto mod = [this] { return ModRada(potvrde()); };
     const auto jezik = [](TOCIQuery *upit, const char *kolona) {

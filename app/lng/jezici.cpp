@@ -6,6 +6,7 @@
 //
 //   jezici OUTPUT-FOLDER DICTIONARY-FOLDER PROGRAM-NAME
 #include "app/modules.h"
+#include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialogs.h"
@@ -128,10 +129,13 @@ int main(int argc, char **argv)
         return DialogAnswer();
     });
     DataModule1 = new TDataModule1(nullptr);  // the shared module without its login: no session
+    // nor a server to reach for: a window that wants data as it is made stops there, silently
+    DataModule1->DBZozizoviv->BeforeConnect = [](TObject *) { Abort(); };
     CreateModules();
     for (const String &name : EntryPoints::FormNames())
         try {
             EntryPoints::ShowNewForm(name);
+        } catch (const EAbort &) {
         } catch (const Exception &e) {
             std::fprintf(stderr, "jezici: %s: %s\n", name.toUtf8().c_str(), e.Message.toUtf8().c_str());
         }
@@ -139,6 +143,7 @@ int main(int argc, char **argv)
     for (void (*make)() : std::vector<void (*)()>(LocalisedFormClasses()))
         try {
             make();
+        } catch (const EAbort &) {
         } catch (const Exception &e) {
             std::fprintf(stderr, "jezici: %s\n", e.Message.toUtf8().c_str());
         }

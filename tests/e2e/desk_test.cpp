@@ -1,7 +1,8 @@
 // The desk around the windows as a clerk meets it: a known holder's question asked once, above
 // the window that asks, and the keyboard that starts the next registration; the RAS file dialog
 // in the server's import folder; the wallpaper chooser that slides away; Escape on the dialogs
-// (the printer set-up among them); the About box's fonts; the languages the program ships.
+// (the printer set-up among them); the About box's fonts; the languages the program ships; a
+// name typed fast while other work keeps the machine busy.
 #include "mainmenu.h"
 #include "rasgen.h"
 #include "zepik.h"
@@ -11,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
-#include <thread>
+#include <vector>
+
+#include <sched.h>
 
 using namespace e2e;
 
@@ -37,6 +42,36 @@ const std::string KnownHolderSql =
     KnownHolder + "', '" + KnownHolder +
     "', date '2024-02-01', date '2024-02-01', 20, 1, 'A', '10101',"
     " 'OPERATER', 'BH OSIGURANO LICE', 'NE', date '2024-02-01')";
+
+// Busy loops, two for each core the program may run on, for as long as this lives: the machine's
+// other work that a clerk's typing waits behind.
+class BusyCores {
+public:
+    explicit BusyCores(long pid)
+    {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        EXPECT_EQ(::sched_getaffinity(pid_t(pid), sizeof cores, &cores), 0);
+        for (int i = 0; i < 2 * CPU_COUNT(&cores); ++i) {
+            auto &loop = loops_.emplace_back(std::make_unique<QProcess>());
+            loop->setChildProcessModifier([cores] {
+                endWithParent();
+                ::sched_setaffinity(0, sizeof cores, &cores);
+            });
+            loop->start("sh", {"-c", "while :; do :; done"});
+        }
+    }
+    ~BusyCores()
+    {
+        for (const auto &loop : loops_) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> loops_;
+};
 
 class Desk : public ::testing::Test {
 protected:
@@ -179,13 +214,34 @@ TEST_F(Desk, TheRasFileDialogOpensInTheServersImportFolder)
     type("BAN04826.ras");
     keys({"Return"});
     EXPECT_TRUE(waitForNoWindow(program->pid(), "^(Otvori|Open)$")) << "the file is found where the dialog starts";
-    std::string imported;
-    for (auto end = std::chrono::steady_clock::now() + 10s; imported != "1" && std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(100ms))
-        imported =
-            scalar("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN04826.ras'");
-    EXPECT_EQ(imported, "1");
+    EXPECT_EQ(readWithin("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN04826.ras'",
+                         "1", 10s),
+              "1");
     settle();
+    choose("ZatvoriSve1");
+}
+
+// Capitals and small letters with diacritics, many times over, typed fast into a code list's name
+// box while the program's cores are busy: the stored name has every letter.
+TEST_F(Desk, ANameTypedFastOnABusyMachineIsStoredWhole)
+{
+    std::string naziv = "ČĆŽŠĐ čćžšđ";
+    for (int i = 1; i < 8; ++i)
+        naziv += " ČĆŽŠĐ čćžšđ";
+    choose("Opcine1");
+    {
+        const BusyCores busy(program->pid());
+        keys({"F6"});  // a new row, the code's field takes the keyboard
+        type("961");
+        keys({"Return"});
+        type(naziv);
+        keys({"Return"});
+        type("09");
+        keys({"F8"});
+        EXPECT_EQ(readWithin("select opc_naziv from developer.opcine where opc_id = '961'", naziv, 60s), naziv);
+    }
+    settle();
+    screenshot("desk-name-typed-while-busy");
     choose("ZatvoriSve1");
 }
 

@@ -221,11 +221,15 @@ void keysOneByOne(const std::vector<std::string> &names)
 void type(const std::string &utf8)
 {
     // xdotool types a letter the keyboard map lacks (č, ž ...) through a key it maps for the
-    // moment and maps back after the release; a program that reads the key late, on a loaded
-    // machine, reads it under the old map and the letter is lost. So such letters get keys of
-    // their own first, and stay.
+    // moment and maps back between the press and the release; a program that reads the key late,
+    // on a loaded machine, looks it up in the map as it is then and finds another letter or none,
+    // as any X client would. So such letters get keys of their own first, and stay.
     addToKeyboardMap(display(), QString::fromStdString(utf8).toStdU32String());
+    keyboardMapChanges(display());
     run("xdotool", {"type", "--delay", "40", utf8});
+    // With the map unchanged meanwhile, each key the program receives is the letter typed: what
+    // it shows or stores afterwards is what it made of them.
+    EXPECT_EQ(keyboardMapChanges(display()), 0) << "xdotool mapped a key for the moment to type " << utf8;
 }
 
 void click(Window window, int x, int y)

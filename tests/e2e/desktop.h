@@ -50,6 +50,8 @@ void keys(const std::vector<std::string> &names);
 // The same, each key once the screen showed what the one before did (a menu opening takes the
 // keyboard only once it shows).
 void keysOneByOne(const std::vector<std::string> &names);
+// Types the text, every letter on a key of its own that stays in the keyboard map; fails the
+// calling test when xdotool still had to map a key for the moment.
 void type(const std::string &utf8);
 // Clicks the left button at a point of the window's client area.
 void click(Window window, int x, int y);

@@ -1,6 +1,7 @@
 // A file of its own: the X headers define macros (None, Bool, KeyPress ...) that clash with Qt's.
 #include "keymap.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -9,14 +10,36 @@
 
 namespace e2e {
 
-void addToKeyboardMap(const std::string &display, const std::u32string &text)
+namespace {
+
+// The test's own connection, told of every change of the keyboard map (XKB's map notices: a
+// client of the keyboard extension gets no core ones).
+Display *connection(const std::string &display)
 {
     static Display *x = XOpenDisplay(display.c_str());
-    static std::set<char32_t> mapped;
-    if (!x) {
-        std::fprintf(stderr, "e2e: cannot open the display %s\n", display.c_str());
+    static const bool told = x && XkbSelectEvents(x, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+    if (!told) {
+        std::fprintf(stderr, "e2e: cannot open the display %s with its keyboard extension\n", display.c_str());
         std::abort();
     }
+    return x;
+}
+
+int keyboardEventType(Display *x)
+{
+    static const int type = [x] {
+        int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+        return XkbQueryExtension(x, &opcode, &event, &error, &major, &minor) ? event : -1;
+    }();
+    return type;
+}
+
+}  // namespace
+
+void addToKeyboardMap(const std::string &display, const std::u32string &text)
+{
+    Display *x = connection(display);
+    static std::set<char32_t> mapped;
     int first = 0, last = 0, perKey = 0;
     XDisplayKeycodes(x, &first, &last);
     KeySym *map = XGetKeyboardMapping(x, KeyCode(first), last - first + 1, &perKey);
@@ -45,6 +68,16 @@ void addToKeyboardMap(const std::string &display, const std::u32string &text)
     }
     XFree(map);
     XSync(x, False);
+}
+
+int keyboardMapChanges(const std::string &display)
+{
+    Display *x = connection(display);
+    XSync(x, False);
+    int changes = 0;
+    for (XEvent event; XCheckTypedEvent(x, keyboardEventType(x), &event);)
+        changes += reinterpret_cast<const XkbAnyEvent &>(event).xkb_type == XkbMapNotify;
+    return changes;
 }
 
 }  // namespace e2e

@@ -34,20 +34,6 @@ constexpr auto Patience = 60s;
 // Waits until the program shows a window with that title; fails the test when none comes.
 Window dialog(const std::string &title) { return expectWindow(programPid(), title, Patience); }
 
-// Reads the query until it gives the expected value or the time is up, and returns what it read
-// last: a row the window is still writing reads first as it was.
-std::string readWithin(const std::string &sql, const std::string &expected, std::chrono::seconds timeout)
-{
-    std::string value;
-    for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
-        value = scalar(sql);
-        if (value == expected)
-            break;
-        std::this_thread::sleep_for(100ms);
-    }
-    return value;
-}
-
 // "&JMBG" (or the keys that reach the holder's number where its caption has no letter of its
 // own) and a person the fund does not know: the number (the birth date and sex follow from it),
 // the surname and the name.

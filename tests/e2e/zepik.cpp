@@ -45,6 +45,18 @@ const std::string &programDatabase()
 
 std::string scalar(const std::string &sql) { return testkit::scalarSql(programDatabase(), sql); }
 
+std::string readWithin(const std::string &sql, const std::string &expected, std::chrono::milliseconds timeout)
+{
+    std::string value;
+    for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
+        value = scalar(sql);
+        if (value == expected)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    return value;
+}
+
 bool canLogIn(const std::string &user, const std::string &password)
 {
     testkit::TestCluster login = testkit::cluster();

@@ -21,6 +21,9 @@ namespace e2e {
 // value read from it.
 const std::string &programDatabase();
 std::string scalar(const std::string &sql);
+// Reads the query until it gives the expected value or the time is up, and returns what it read
+// last: a row the program is still writing reads first as it was.
+std::string readWithin(const std::string &sql, const std::string &expected, std::chrono::milliseconds timeout);
 // Whether the server lets the user in with the password (as the client sends it).
 bool canLogIn(const std::string &user, const std::string &password);
 
