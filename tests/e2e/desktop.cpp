@@ -218,13 +218,27 @@ void keysOneByOne(const std::vector<std::string> &names)
     }
 }
 
+namespace {
+
+// Each letter of the text with its other case: the small letter plain, the capital with Shift.
+std::vector<KeyLetters> keyLetters(const std::string &utf8)
+{
+    std::vector<KeyLetters> letters;
+    for (const char32_t c : QString::fromStdString(utf8).toStdU32String())
+        letters.push_back({QChar::toLower(c), QChar::toUpper(c)});
+    return letters;
+}
+
+}  // namespace
+
 void type(const std::string &utf8)
 {
     // xdotool types a letter the keyboard map lacks (č, ž ...) through a key it maps for the
     // moment and maps back between the press and the release; a program that reads the key late,
     // on a loaded machine, looks it up in the map as it is then and finds another letter or none,
-    // as any X client would. So such letters get keys of their own first, and stay.
-    addToKeyboardMap(display(), QString::fromStdString(utf8).toStdU32String());
+    // as any X client would. So such letters get keys of their own first, and stay: č and Č share
+    // one, so that a capital is typed with Shift, as on the clerks' keyboards.
+    addToKeyboardMap(display(), keyLetters(utf8));
     keyboardMapChanges(display());
     run("xdotool", {"type", "--delay", "40", utf8});
     // With the map unchanged meanwhile, each key the program receives is the letter typed: what

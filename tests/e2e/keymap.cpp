@@ -36,7 +36,7 @@ int keyboardEventType(Display *x)
 
 }  // namespace
 
-void addToKeyboardMap(const std::string &display, const std::u32string &text)
+void addToKeyboardMap(const std::string &display, const std::vector<KeyLetters> &letters)
 {
     Display *x = connection(display);
     static std::set<char32_t> mapped;
@@ -50,8 +50,8 @@ void addToKeyboardMap(const std::string &display, const std::u32string &text)
         return true;
     };
     int code = last;
-    for (const char32_t c : text) {
-        if (c < 0x80 || mapped.count(c))
+    for (const KeyLetters &pair : letters) {
+        if ((pair.Plain < 0x80 && pair.Shifted < 0x80) || mapped.count(pair.Plain))
             continue;
         while (code >= first && !free(code))
             --code;
@@ -59,12 +59,11 @@ void addToKeyboardMap(const std::string &display, const std::u32string &text)
             std::fprintf(stderr, "e2e: no free key left in the keyboard map\n");
             std::abort();
         }
-        // The character on both levels, so that Shift makes no other of it. Unicode keysyms are
-        // the code point with 0x01000000 added.
-        KeySym symbols[2] = {KeySym(0x01000000 | c), KeySym(0x01000000 | c)};
+        // Unicode keysyms are the code point with 0x01000000 added.
+        KeySym symbols[2] = {KeySym(0x01000000 | pair.Plain), KeySym(0x01000000 | pair.Shifted)};
         XChangeKeyboardMapping(x, code, 2, symbols, 1);
         map[(code - first) * perKey] = symbols[0];
-        mapped.insert(c);
+        mapped.insert({pair.Plain, pair.Shifted});
     }
     XFree(map);
     XSync(x, False);
