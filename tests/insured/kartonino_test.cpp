@@ -454,9 +454,13 @@ TEST_F(InoOsig, ASaveOfAPersonChangedAtAnotherDeskMeanwhileIsRefusedUntilSheIsRe
     EXPECT_EQ(napomena(), "B");
     EXPECT_EQ(zapisnik(), dbtest::Rows{{"OSIG_NAPOMENA: A -> B"}});
 
-    // the other desk read her before this save
+    // the other desk read her before this save; his own save is what the card holds
     EXPECT_FALSE(drugi.zapisi("C"));
     EXPECT_EQ(napomena(), "B");
+    uredi();
+    f->dbeNapomena->SetText("D");
+    klik(f->DBNavigator1, nbPost);
+    EXPECT_EQ(napomena(), "D");
     EXPECT_EQ(prozor::tekstovi(poruke).size(), 1u);
 }
 
