@@ -204,7 +204,8 @@ String TOCIUpdateSQL::buildWhere(TOCISQLKind kind, bool quotedName)
         TField *field = DataSet()->Fields(i);
         bool take = false;
         switch (UpdateMode()) {
-        case upWhereAll: take = true; break;
+        // a LONG or LOB column the server cannot compare, and a field with no column, say nothing
+        case upWhereAll: take = IsDataField(field) && !isLongOrLobType(columnType(field)); break;
         case upWhereChanged: take = IsKeyField(field) && (IsFieldChanged(field) || IsRowIdField(field)); break;
         case upWhereKeyOnly: take = IsKeyField(field) && IsRowIdField(field); break;
         }

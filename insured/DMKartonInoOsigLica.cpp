@@ -23,6 +23,8 @@ TDMInoKarton::TDMInoKarton(TComponent *AOwner) : TDataModule(AOwner)
     TMInoOsigLica = osoba.TM;
     OsiguranaLicaQuery = osoba.Osoba;
     UpdateOsiguranaLica = osoba.Azuriranje;
+    // a person another desk changed since he was read is refused, not overwritten
+    OsiguranaLicaQuery->SetUpdateMode(upWhereAll);
     OsiguranaLicaQuery->AfterPost = [](TDataSet *d) { ZapisiSlogULog(d); };
     OsiguranaLicaQuery->OnPostError = greska;
 

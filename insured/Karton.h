@@ -275,6 +275,8 @@ public:
 
     // --- the person's correction ---
     bool CheckFieldsOsiguranika();
+    // "Prihvati" saves the correction with its field journal; "Osvježi" (shown where another
+    // desk's change refuses the save) gives it up and reads the person as he is stored.
     void DBNavigator1BeforeAction(TObject *Sender, TNavigateBtn Button);
 
     // --- for the tabs ---

@@ -91,7 +91,12 @@ void TKartonForm::gradiGlavu()
     lblTrebaPotvrdu->SetName("lblTrebaPotvrdu");
     lblTrebaPotvrdu->Font()->SetColor(clRed);
     lblTrebaPotvrdu->Font()->SetStyle({fsBold});
-    DBNavigator1 = NavigatorKartona(this, p, "DBNavigator1", DSOsigLica, {nbPost, nbCancel}, 626, 30, 120);
+    // a person saved only while every field is as read can be refused: "Osvježi" reads him again
+    const bool osvjezi = upiti_.OsigLicaQuery->UpdateMode() == upWhereAll;
+    TButtonSet gumbi{nbPost, nbCancel};
+    if (osvjezi)
+        gumbi.Include(nbRefresh);
+    DBNavigator1 = NavigatorKartona(this, p, "DBNavigator1", DSOsigLica, gumbi, 626, 30, osvjezi ? 180 : 120);
     DBNavigator1->SetVisible(false);
 }
 

@@ -318,10 +318,13 @@ bool TKartonForm::CheckFieldsOsiguranika()
 
 void TKartonForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
-    if (Button != nbPost)
-        return;
-    prihvatiOsobu();
-    Abort();
+    if (Button == nbPost) {
+        prihvatiOsobu();
+        Abort();
+    }
+    // the correction is given up first: the navigator's refresh would post it
+    if (Button == nbRefresh)
+        Osoba()->Cancel();
 }
 
 // The row and its field journal commit together, the journal read while the row is still

@@ -171,6 +171,58 @@ TEST_F(UpdateSQL, WhereAllNamesNullOldValuesWithIsNull)
     EXPECT_EQ(datasettest::scalar("select atribut1 from trajanje where id = 2"), "bb");
 }
 
+// Where every field must match, a row nobody touched is found whatever its columns hold (letters,
+// dates with a time, whole and decimal numbers, nulls); a long text, which the server cannot
+// compare, is left out. A change of any compared column by another session refuses the write and
+// leaves that session's value.
+TEST_F(UpdateSQL, WhereAllFindsAnUntouchedRowOfEveryKindAndRefusesOneChangedMeanwhile)
+{
+    dataaccessdb::createTable("osoba",
+                              "id varchar(13) primary key, ime varchar(30), rodjen oracle.date, zip numeric(3),"
+                              " iznos numeric(12, 2), kurs numeric(12, 6), napomena varchar(200),"
+                              " opis varchar(4000), sysdatum oracle.date");
+    dataaccessdb::exec("insert into developer.osoba values ('1505980170011', 'Đurđa Čolić', date '1980-05-15', 47,"
+                       " 1234.56, 1.955830, null, repeat('dugo ', 100), timestamp '2024-03-05 10:17:42')");
+    TOCIUpdateSQL own;
+    auto osoba = datasettest::query({"select O.*, O.rowid", "from osoba O"});
+    own.SetTableName("osoba");
+    osoba->SetUpdateObject(&own);
+    osoba->SetUpdateMode(upWhereAll);
+    osoba->Open();
+    const auto zapisi = [&](const char *napomena) {
+        osoba->Edit();
+        osoba->FieldByName("NAPOMENA")->SetAsString(napomena);
+        osoba->Post();
+    };
+    zapisi("prva");
+    EXPECT_EQ(lines(own.SQLUpdate()).back(),
+              "where \"ID\" = :\"OLD_ID\" and \"IME\" = :\"OLD_IME\" and \"RODJEN\" = :\"OLD_RODJEN\" and "
+              "\"ZIP\" = :\"OLD_ZIP\" and \"IZNOS\" = :\"OLD_IZNOS\" and \"KURS\" = :\"OLD_KURS\" and "
+              "\"NAPOMENA\" is null and \"SYSDATUM\" = :\"OLD_SYSDATUM\" and \"ROWID\" = :\"OLD_ROWID\"");
+    zapisi("druga");
+    EXPECT_EQ(datasettest::scalar("select napomena from osoba"), "druga");
+
+    const std::pair<const char *, const char *> promjene[] = {
+        {"ime", "'Đurđa Ćosić'"},
+        {"rodjen", "date '1980-05-16'"},
+        {"zip", "48"},
+        {"iznos", "1234.57"},
+        {"kurs", "1.955831"},
+        {"napomena", "'drugi korisnik'"},
+        {"sysdatum", "sysdatum + interval '1 second'"},
+    };
+    for (const auto &[kolona, vrijednost] : promjene) {
+        SCOPED_TRACE(kolona);
+        osoba->Close();
+        osoba->Open();
+        dataaccessdb::exec(std::string("update developer.osoba set ") + kolona + " = " + vrijednost);
+        EXPECT_EQ(datasettest::errorOf([&] { zapisi("moja"); }),
+                  "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik");
+        osoba->Cancel();
+        EXPECT_NE(datasettest::scalar("select napomena from osoba"), "moja");
+    }
+}
+
 TEST_F(UpdateSQL, QueryWithoutRowIdCannotFindItsRows)
 {
     TOCIUpdateSQL own;

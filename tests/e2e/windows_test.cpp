@@ -88,22 +88,26 @@ int pikselaBoje(QRgb boja)
     return n;
 }
 
-// A card's correction: its person's tab (by that key), Shift+Ctrl+I, the street typed over and
-// shown, then "Prihvati", which journals the field. The state picture turns to "Izmjena" as
-// the person is edited.
-void ispravkaUlice(const std::string &tab, const std::string &ulica, const std::string &karton)
+// A card's correction: Shift+Ctrl+I, its person's tab (by that key; a member who needs
+// certificates is shown hers until the correction begins), the street typed over and shown, what
+// `meanwhile` does, then "Prihvati", which journals the field. The state picture turns to
+// "Izmjena" as the person is edited.
+void ispravkaUlice(const std::string &tab, const std::string &ulica, const std::string &karton,
+                   const std::function<void()> &meanwhile = {})
 {
     const QRgb izmjena = qRgb(244, 245, 194);
-    keysOneByOne({tab});
     const int prije = pikselaBoje(izmjena);
     keysOneByOne({"shift+ctrl+i"});
     settle();
     EXPECT_GT(pikselaBoje(izmjena), prije + 800) << "the state picture shows \"Izmjena\"";
+    keysOneByOne({tab});
     click(waitForWindow(programPid(), MainTitle), 270, 259);  // "Ulica i broj"
     keys({"End", "shift+Home"});
     type(ulica);
     settle();
     screenshot(karton + "-ispravka");
+    if (meanwhile)
+        meanwhile();
     keys({"F8"});  // "Prihvati"
     settle();
 }
@@ -852,6 +856,25 @@ void inoKartonSaPotvrdom(const std::string &jmbg, const std::string &broj, const
     screenshot(ime + "-potvrde");
 }
 
+// While the clerk corrects the member's street another desk saves her note: the card refuses his
+// save with its message and keeps his street; "Osvježi" shows her as stored, and the street typed
+// again is saved.
+void ispravkaPoslijeDrugogSaltera(const std::string &jmbg, const std::string &ime)
+{
+    const std::string drugiSalter =
+        "update developer.osiguranici set osig_napomena = 'Drugi šalter' where osig_id = '" + jmbg + "'";
+    ispravkaUlice("alt+1", "Obala 7", ime + "-odbijena", [&] { testkit::execSql(programDatabase(), drugiSalter); });
+    dialog(ErrorTitle);  // "Promjena podataka nije izvršena !!"
+    screenshot(ime + "-odbijena-poruka");
+    keys({"Return"});
+    EXPECT_TRUE(waitForNoWindow(programPid(), ErrorTitle));
+    settle();
+    click(waitForWindow(programPid(), MainTitle), 779, 92);  // "Osvježi"
+    settle();
+    screenshot(ime + "-osvjezena");
+    ispravkaUlice("alt+1", "Obala 7", ime);
+}
+
 // Then the foreign card's lists of the rest of the fund, tab by tab, the last the general
 // certificates', where "Izdaj novu potvrdu" (at x, y) opens "Opšte potvrde" on a new certificate
 // with his number, which the clerk numbers and saves.
@@ -1573,14 +1596,18 @@ const WindowPath paths[] = {
     {"KartonClanovaPorodice1", "karton-clanova-porodice",
      [] {
          inoKartonSaPotvrdom("1801125175046", "E2E-CP-1", "karton-clanova-porodice");
+         ispravkaPoslijeDrugogSaltera("1801125175046", "karton-clanova-porodice");
          inoKartonDokumenti("karton-clanova-porodice", {"7", "8", "9", "a", "b", "d", "c"}, 85, 148, "E2E-CP-OP");
      },
      "select stu_potbroj || ' ' || (select to_char(tra_osig_krajosigdatum, 'YYYY-MM-DD') ="
      " to_char(current_date + interval '1 year', 'YYYY-MM-DD') from developer.trajanje_osiguranja"
      " where osiguranici_osig_lice = '1801125175046') || ' / ' ||"
-     " (select opp_komitent from developer.opstepotvrde where opp_potbroj = 'E2E-CP-OP')"
+     " (select opp_komitent from developer.opstepotvrde where opp_potbroj = 'E2E-CP-OP') || ' / ' ||"
+     " (select osig_napomena || ', ' || osig_ulicaibr from developer.osiguranici where osig_id = '1801125175046')"
+     " || ' / ' || (select string_agg(osig_opispromjene, ', ') from developer.osiguranici_promjene"
+     " where osig_novi_id = '1801125175046')"
      " from developer.studpotvrde where osiguranici_osig_id = '1801125175046'",
-     "E2E-CP-1 true / 1801125175046", "OPERATER", nullptr,
+     "E2E-CP-1 true / 1801125175046 / Drugi šalter, Obala 7 / OSIG_ULICAIBR:  -> Obala 7", "OPERATER", nullptr,
      // a worker employed in Germany and his son, who brings certificates
      "insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
      " orgjedinice_orgjed_id, obv_status) values ('DE0000000096', 'DE0000000096', 'AOK Nordost', 'AOK',"

@@ -9,6 +9,7 @@
 #include "prijavedb.h"
 #include "prozorprijave.h"
 
+#include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
 #include "codelists/DMLijecnici.h"
 #include "insured/DMOsigLica.h"
@@ -358,7 +359,110 @@ protected:
 
     TPotvrdeKartona *potvrde() const { return dynamic_cast<TPotvrdeKartona *>(f->Dio(5)); }
     TLegitimacijeKartona *legitimacije() const { return dynamic_cast<TLegitimacijeKartona *>(f->Dio(3)); }
+
+    // Shift+Ctrl+I from the surname, as the clerk starts a correction.
+    void uredi()
+    {
+        f->dbePrezimeosiglica->SetFocus();
+        testkit::pressKey('I', {ssShift, ssCtrl});
+        testkit::pump();
+    }
 };
+
+// Another desk with this card's module on a session of its own, the person read.
+class DrugiSalter {
+public:
+    explicit DrugiSalter(const std::string &jmbg)
+    {
+        sesija_.SetDatabaseName("DRUGI_SALTER");
+        sesija_.LoginPrompt = false;
+        sesija_.SetConnectString(DataModule1->DBZozizoviv->GetConnectString());
+        sesija_.Connect();
+        modul_.TMInoOsigLica->SetDatabaseName("DRUGI_SALTER");
+        osoba()->SetDatabaseName("DRUGI_SALTER");
+        osoba()->ParamByName("osiguranik")->SetAsString(String(jmbg.c_str()));
+        osoba()->Open();
+    }
+
+    // Saves her note as the card's data set does; false when the save is refused.
+    bool zapisi(const char *napomena)
+    {
+        osoba()->Edit();
+        osoba()->FieldByName("OSIG_NAPOMENA")->SetAsString(napomena);
+        try {
+            osoba()->Post();
+            return true;
+        } catch (const Exception &) {
+            osoba()->Cancel();
+            return false;
+        }
+    }
+
+private:
+    TOCIQuery *osoba() const { return modul_.OsiguranaLicaQuery; }
+
+    TOCIDatabase sesija_{nullptr};
+    TDMInoKarton modul_{nullptr};
+};
+
+// Two desks on one person, each reading her before the other saves: the later save is refused.
+// The card tells the clerk as of any failed save and keeps what he typed, the other desk's value
+// stays, and no journal row or record line is written; "Osvježi" shows the stored value, over
+// which he saves. Every column of her row holds what the fund's rows hold.
+TEST_F(InoOsig, ASaveOfAPersonChangedAtAnotherDeskMeanwhileIsRefusedUntilSheIsReadAgain)
+{
+    porodica(Clan);
+    redovi("update osiguranici set osig_imeroditelja = 'Šaćir', osig_datrodjenja = date '2005-01-01',"
+           " osig_spol = 'Z', zip_zip_id = 2, osig_ulicaibr = 'Džidžikovac 4', osig_imapromjene = '0',"
+           " orgjedinice_orgjed_id = '10900', zanimanja_zan_id = '22', strucne_spreme_id = 3, atribut1 = 'druga',"
+           " korisnik = 'OPERATER', sysdatum = timestamp '2025-05-05 09:17:42' where osig_id = '" +
+           Kcerka + "'");
+    const auto napomena = [] {
+        return prijavedb::vrijednost("select osig_napomena from osiguranici where osig_id = '" + Kcerka + "'");
+    };
+    const auto zapisnik = [] { return redovi("select osig_opispromjene from osiguranici_promjene"); };
+    DrugiSalter drugi(Kcerka);
+    ucitaj(Kcerka);
+    uredi();
+    ASSERT_EQ(f->Osoba()->State(), dsEdit);
+    ASSERT_TRUE(drugi.zapisi("A"));
+
+    f->dbeNapomena->SetText("B");
+    const size_t log = prijavedb::tekstLoga().size();
+    poruke.answer(mrOk);
+    klik(f->DBNavigator1, nbPost);
+    ASSERT_EQ(prozor::tekstovi(poruke), std::vector<std::string>{"Promjena podataka nije izvršena !!"});
+    EXPECT_EQ(poruke.requests().back().type, mtError);
+    EXPECT_EQ(f->Osoba()->State(), dsEdit);
+    EXPECT_EQ(txt(f->dbeNapomena->Text()), "B") << "what he typed stays";
+    EXPECT_EQ(napomena(), "A");
+    EXPECT_EQ(zapisnik(), dbtest::Rows{});
+    const std::string greska = prijavedb::tekstLoga().substr(log);
+    EXPECT_NE(greska.find("Procedura: OsiguranaLicaQueryPostError"), std::string::npos) << greska;
+    EXPECT_EQ(greska.find("OSIG_NAPOMENA=B"), std::string::npos) << greska;
+    testkit::screenshot(f, "karton-ino-osig-odbijena-ispravka");
+
+    klik(f->DBNavigator1, nbRefresh);
+    EXPECT_EQ(f->Osoba()->State(), dsBrowse);
+    EXPECT_FALSE(f->DBNavigator1->Visible());
+    EXPECT_EQ(txt(f->dbeNapomena->Text()), "A");
+    EXPECT_EQ(napomena(), "A") << "nothing saved by Osvježi";
+    uredi();
+    f->dbeNapomena->SetText("B");
+    klik(f->DBNavigator1, nbPost);
+    EXPECT_EQ(f->Osoba()->State(), dsBrowse);
+    EXPECT_EQ(napomena(), "B");
+    EXPECT_EQ(zapisnik(), dbtest::Rows{{"OSIG_NAPOMENA: A -> B"}});
+
+    // the other desk read her before this save; his own save is what the card holds
+    EXPECT_FALSE(drugi.zapisi("C"));
+    EXPECT_EQ(napomena(), "B");
+    uredi();
+    f->dbeNapomena->SetText("D");
+    klik(f->DBNavigator1, nbPost);
+    EXPECT_EQ(napomena(), "D");
+    EXPECT_EQ(prozor::tekstovi(poruke).size(), 1u);
+}
 
 TEST_F(InoOsig, AMemberNeedingCertificatesOpensOnThemAndACertificateMovesHisEndOfInsurance)
 {
