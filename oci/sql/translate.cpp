@@ -118,6 +118,19 @@ std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
     return std::nullopt;
 }
 
+// A block comment ends at its first "*/", as in Oracle; PostgreSQL would take a "/*" inside it
+// for a nested comment and read on past that end. Such a "/" becomes a space.
+void endCommentsAtFirstClose(Tokens &tokens)
+{
+    for (auto &tok : tokens) {
+        if (!tok.is(TokenKind::Comment) || !tok.text.starts_with("/*"))
+            continue;
+        for (size_t i = 2; i + 1 < tok.text.size(); ++i)
+            if (tok.text[i] == '/' && tok.text[i + 1] == '*')
+                tok.text[i] = ' ';
+    }
+}
+
 bool isIgnoredSetTransaction(const Tokens &tokens)
 {
     std::vector<const Token *> words;
@@ -146,6 +159,7 @@ Translation translate(std::string_view oracleSql)
         return t;
 
     Tokens final = source;
+    endCommentsAtFirstClose(final);
     if (t.kind != StatementKind::PlSqlBlock && !dropClosingSemicolon(final)) {
         t.refusal = oci::Ora::InvalidCharacter;
         return t;

@@ -218,6 +218,16 @@ TEST(Literals, NumberComparedWithColumnTakesTheColumnsType)
     });
 }
 
+TEST(Comments, EndAtTheirFirstClose)
+{
+    expectTexts({
+        {"select /* a /* b */ 1 from dual", "select /* a  * b */ 1 from dual"},
+        {"select /* a/*/ 1 from dual", "select /* a */ 1 from dual"},
+        {"select /*+ FIRST_ROWS */ 1 -- /* x\nfrom dual", "select /*+ FIRST_ROWS */ 1 -- /* x\nfrom dual"},
+    });
+    EXPECT_TRUE(translate("select /*+ FIRST_ROWS */ 1 from dual").firstRows);
+}
+
 TEST(Rowid, StableRowIdColumn)
 {
     expectTexts({
