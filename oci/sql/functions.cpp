@@ -93,7 +93,7 @@ void rewriteToCharLiteral(Nodes &level)
         if (g == level.size())
             continue;
         const auto args = arguments(level[g]);
-        if (args.size() != 1 || !isKind(args[0], TokenKind::String))
+        if (args.size() != 1 || !(isKind(args[0], TokenKind::String) || isWordPiece(args[0], "NULL")))
             continue;
         const Node literal = args[0][0];
         level.erase(level.begin() + static_cast<long>(i), level.begin() + static_cast<long>(g) + 1);

@@ -18,12 +18,13 @@ namespace ocisql {
 
 namespace {
 
-// Order matters where rules meet: outer joins read the conditions as written; DECODE quotes
-// its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
-// before quoted names fold to lower case; a distinct select goes into an inline view last, when
-// every rule has seen its level.
+// Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
+// the conditions as written; DECODE quotes its own numbers; the NULL typing sees GREATEST before
+// it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; a distinct select
+// goes into an inline view last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
+    nullEmptyStrings(level);
     rewriteOuterJoins(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);

@@ -218,6 +218,22 @@ TEST(Literals, NumberComparedWithColumnTakesTheColumnsType)
     });
 }
 
+TEST(Literals, EmptyStringIsNull)
+{
+    expectTexts({
+        {"select count(*) from dual where '' is null or a = ''",
+         "select count(*) from dual where NULL is null or a = NULL"},
+        // typed where nothing else would type it; TO_CHAR of nothing is nothing
+        {"select nvl('', 'x'), length(''), to_char(''), decode(a, '', 'p', a) from t",
+         "select nvl(CAST(NULL AS text), 'x'), length(NULL), NULL, CASE WHEN (a) IS NOT DISTINCT FROM (NULL) THEN 'p' "
+         "ELSE a END from t"},
+        // a quote doubled inside a string is no empty string
+        {"insert into t values ('', 'it''s', '''', ' ')", "insert into t values (NULL, 'it''s', '''', ' ')"},
+        {"update t set a = '' where b = ''and c = 1", "update t set a = NULL where b = NULL and c = '1'"},
+        {"select a||''||b, ''x, :p||'' from t", "select a||NULL||b, NULL x, $1||NULL from t"},
+    });
+}
+
 TEST(Comments, EndAtTheirFirstClose)
 {
     expectTexts({
