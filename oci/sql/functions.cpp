@@ -127,11 +127,8 @@ void typeNullArguments(Nodes &level)
             continue;
         const std::string type = number && !text ? "numeric" : "text";
         for (auto &a : args) {
-            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind)) {
-                Nodes inner = a;
-                append(inner, snippet(" AS " + type));
-                a = {wordNode("CAST"), groupNode(inner)};
-            }
+            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind))
+                a = castTo(a, type);
         }
         level[g].kids = joinWith(args, ", ");
     }

@@ -20,7 +20,8 @@ namespace {
 
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
 // the conditions as written; DECODE quotes its own numbers; the NULL typing sees GREATEST before
-// it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; a distinct select
+// it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; divisions take their
+// operands into parentheses of their own, which no later rule enters, and a distinct select
 // goes into an inline view last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
@@ -39,6 +40,7 @@ void rewriteLevel(Nodes &level)
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
+    rewriteDivisions(level);
     orderDistinctOutside(level);
 }
 
