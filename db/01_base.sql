@@ -1,7 +1,7 @@
 -- The base every other script builds on: the schemas, the owner role of the business tables,
--- Oracle's NULL-safe concatenation, and the two things every table gets, whoever creates it:
--- a stable row address (ora_rowid, what the client reports as ROWID) and the trigger that
--- stores empty strings as NULL, as Oracle does.
+-- Oracle's NULL-safe concatenation and its division of numbers, and the two things every table
+-- gets, whoever creates it: a stable row address (ora_rowid, what the client reports as ROWID)
+-- and the trigger that stores empty strings as NULL, as Oracle does.
 
 do $$
 begin
@@ -42,6 +42,65 @@ begin
                  where n.nspname = 'developer' and o.oprname = '||') then
     create operator developer.|| (leftarg = text, rightarg = text, function = developer.ora_concat);
   end if;
+end $$;
+
+-- The power of ten of a number's first digit: 10^e <= |x| < 10^(e + 1). Read from its digits:
+-- exact, and many times quicker than a logarithm of a numeric.
+create or replace function zepik_oci.decimal_exponent(x numeric) returns integer
+  language plpgsql immutable strict parallel safe as $$
+declare
+  fraction text;
+begin
+  if abs(x) >= 1 then
+    return length(trunc(abs(x))::text) - 1;
+  end if;
+  fraction := split_part(abs(x)::text, '.', 2);
+  return length(ltrim(fraction, '0')) - length(fraction) - 1;
+end $$;
+
+-- Oracle's division of NUMBERs: 1/3 is .3333333333333333333333333333333333333333, not 0 as
+-- between integers, nor the twenty digits of PostgreSQL's numeric. A NUMBER carries twenty
+-- base-100 digits, so the quotient is rounded (half away from zero) after 38 - 2 * floor(e / 2)
+-- decimals, e its decimal exponent. The client library writes every "/" of the SQL it is given
+-- as the operator zepik_oci./ (not on the search path: the database's own SQL keeps
+-- PostgreSQL's division); a day count (double) and an interval divide as PostgreSQL divides them.
+create or replace function zepik_oci.ora_div(a numeric, b numeric) returns numeric
+  language plpgsql immutable strict parallel safe as $$
+declare
+  q numeric := a operator(pg_catalog./) b;  -- division by zero fails here
+  s integer;
+begin
+  if q = 0 then
+    return 0;
+  end if;
+  -- The quotient truncated one decimal past what it keeps, exactly; its rounded first digit
+  -- above may have carried into the next power of ten, which keeps two decimals fewer.
+  s := 39 - 2 * floor((zepik_oci.decimal_exponent(q) - 1) / 2.0)::integer;
+  q := div(a * ('1e' || s)::numeric, b) * ('1e' || -s)::numeric;
+  return trim_scale(round(q, 38 - 2 * floor(zepik_oci.decimal_exponent(q) / 2.0)::integer));
+end $$;
+-- Integers are NUMBERs too; without their own signatures they would resolve to the double one.
+create or replace function zepik_oci.ora_div(a smallint, b smallint) returns numeric
+  language sql immutable strict parallel safe as $$ select zepik_oci.ora_div(a::numeric, b::numeric) $$;
+create or replace function zepik_oci.ora_div(a integer, b integer) returns numeric
+  language sql immutable strict parallel safe as $$ select zepik_oci.ora_div(a::numeric, b::numeric) $$;
+create or replace function zepik_oci.ora_div(a bigint, b bigint) returns numeric
+  language sql immutable strict parallel safe as $$ select zepik_oci.ora_div(a::numeric, b::numeric) $$;
+create or replace function zepik_oci.ora_div(a double precision, b double precision) returns double precision
+  language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
+create or replace function zepik_oci.ora_div(a interval, b double precision) returns interval
+  language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
+
+do $$
+declare
+  f record;
+begin
+  for f in select p.oid, p.proargtypes[0]::regtype as l, p.proargtypes[1]::regtype as r from pg_proc p
+           where p.pronamespace = 'zepik_oci'::regnamespace and p.proname = 'ora_div' loop
+    if not exists (select from pg_operator where oprcode = f.oid) then
+      execute format('create operator zepik_oci./ (leftarg = %s, rightarg = %s, function = zepik_oci.ora_div)', f.l, f.r);
+    end if;
+  end loop;
 end $$;
 
 -- Gives one table its row address and its empty-string trigger, when it lacks them.

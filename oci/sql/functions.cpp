@@ -93,7 +93,7 @@ void rewriteToCharLiteral(Nodes &level)
         if (g == level.size())
             continue;
         const auto args = arguments(level[g]);
-        if (args.size() != 1 || !isKind(args[0], TokenKind::String))
+        if (args.size() != 1 || !(isKind(args[0], TokenKind::String) || isWordPiece(args[0], "NULL")))
             continue;
         const Node literal = args[0][0];
         level.erase(level.begin() + static_cast<long>(i), level.begin() + static_cast<long>(g) + 1);
@@ -127,11 +127,8 @@ void typeNullArguments(Nodes &level)
             continue;
         const std::string type = number && !text ? "numeric" : "text";
         for (auto &a : args) {
-            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind)) {
-                Nodes inner = a;
-                append(inner, snippet(" AS " + type));
-                a = {wordNode("CAST"), groupNode(inner)};
-            }
+            if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind))
+                a = castTo(a, type);
         }
         level[g].kids = joinWith(args, ", ");
     }

@@ -1,3 +1,8 @@
+// Literals as Oracle reads them.
+//
+// The empty string is NULL: in a comparison, a function's argument or a value written. Both
+// are constants without a type of their own, so NULL is resolved where '' was.
+//
 // A number literal compared with a column. Oracle converts the column to a number; PostgreSQL
 // has no text = integer operator. Written as a quoted literal, the number has no type of its
 // own and PostgreSQL reads it as the type of the other side: text for a text column, numeric
@@ -68,7 +73,27 @@ void quoteInList(Nodes &level, size_t group)
     level[group].kids = joinWith(pieces, ", ");
 }
 
+// A node whose text would run into a NULL written next to it ('' needs no space around it).
+bool joinsWord(const Node &n)
+{
+    return n.is(TokenKind::Word) || n.is(TokenKind::Number) || n.is(TokenKind::Bind) || n.is(TokenKind::QuotedName);
+}
+
 }  // namespace
+
+void nullEmptyStrings(Nodes &level)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        if (!level[i].is(TokenKind::String) || level[i].tok.text != "''")
+            continue;
+        level[i] = wordNode("NULL");
+        const Node space{{TokenKind::Space, " "}, {}, false};
+        if (i + 1 < level.size() && joinsWord(level[i + 1]))
+            level.insert(level.begin() + static_cast<long>(i) + 1, space);
+        if (i > 0 && joinsWord(level[i - 1]))
+            level.insert(level.begin() + static_cast<long>(i++), space);
+    }
+}
 
 bool isNumberLiteral(const Nodes &piece)
 {

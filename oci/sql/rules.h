@@ -16,14 +16,18 @@ void rewriteSetOperators(Nodes &level);  // MINUS -> EXCEPT
 // functions.cpp
 void rewriteDecode(Nodes &level);         // DECODE -> CASE with NULL-safe equality
 void rewriteGreatestLeast(Nodes &level);  // NULL in, NULL out
-void rewriteToCharLiteral(Nodes &level);  // TO_CHAR('x') -> 'x'
+void rewriteToCharLiteral(Nodes &level);  // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
 void typeNullArguments(Nodes &level);     // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
 
 // literals.cpp
+void nullEmptyStrings(Nodes &level);      // '' -> NULL
 void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
 bool isNumberLiteral(const Nodes &piece);
 bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
+
+// division.cpp
+void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
 
 // outerjoin.cpp
 void rewriteOuterJoins(Nodes &level);  // (+) -> LEFT JOIN

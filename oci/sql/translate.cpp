@@ -18,12 +18,14 @@ namespace ocisql {
 
 namespace {
 
-// Order matters where rules meet: outer joins read the conditions as written; DECODE quotes
-// its own numbers; the NULL typing sees GREATEST before it is renamed; ROWID sees "ROWID"
-// before quoted names fold to lower case; a distinct select goes into an inline view last, when
-// every rule has seen its level.
+// Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
+// the conditions as written; DECODE quotes its own numbers; the NULL typing sees GREATEST before
+// it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; divisions take their
+// operands into parentheses of their own, which no later rule enters, and a distinct select
+// goes into an inline view last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
+    nullEmptyStrings(level);
     rewriteOuterJoins(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
@@ -38,6 +40,7 @@ void rewriteLevel(Nodes &level)
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
+    rewriteDivisions(level);
     orderDistinctOutside(level);
 }
 
@@ -118,6 +121,19 @@ std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
     return std::nullopt;
 }
 
+// A block comment ends at its first "*/", as in Oracle; PostgreSQL would take a "/*" inside it
+// for a nested comment and read on past that end. Such a "/" becomes a space.
+void endCommentsAtFirstClose(Tokens &tokens)
+{
+    for (auto &tok : tokens) {
+        if (!tok.is(TokenKind::Comment) || !tok.text.starts_with("/*"))
+            continue;
+        for (size_t i = 2; i + 1 < tok.text.size(); ++i)
+            if (tok.text[i] == '/' && tok.text[i + 1] == '*')
+                tok.text[i] = ' ';
+    }
+}
+
 bool isIgnoredSetTransaction(const Tokens &tokens)
 {
     std::vector<const Token *> words;
@@ -146,6 +162,7 @@ Translation translate(std::string_view oracleSql)
         return t;
 
     Tokens final = source;
+    endCommentsAtFirstClose(final);
     if (t.kind != StatementKind::PlSqlBlock && !dropClosingSemicolon(final)) {
         t.refusal = oci::Ora::InvalidCharacter;
         return t;

@@ -81,6 +81,12 @@ Nodes snippet(std::string_view sql)
 Node wordNode(std::string text) { return Node{{TokenKind::Word, std::move(text)}, {}, false}; }
 Node groupNode(Nodes kids) { return Node{{TokenKind::Punct, "("}, std::move(kids), true}; }
 
+Nodes castTo(Nodes value, std::string_view type)
+{
+    append(value, snippet(" AS " + std::string(type)));
+    return {wordNode("CAST"), groupNode(std::move(value))};
+}
+
 size_t nextSig(const Nodes &nodes, size_t from)
 {
     while (from < nodes.size() && !nodes[from].significant())

@@ -36,7 +36,8 @@ std::string render(const Nodes &nodes);
 // Nodes of a generated SQL text.
 Nodes snippet(std::string_view sql);
 Node wordNode(std::string text);
-Node groupNode(Nodes kids);  // (kids)
+Node groupNode(Nodes kids);                        // (kids)
+Nodes castTo(Nodes value, std::string_view type);  // CAST(value AS type)
 
 size_t nextSig(const Nodes &nodes, size_t from);    // nodes.size() when none
 size_t prevSig(const Nodes &nodes, size_t before);  // nodes.size() when none

@@ -329,3 +329,24 @@ TEST(OnServer, DictionaryQueriesRunUnchanged)
     r = run("select argument_name, position, sequence, data_type from all_arguments where object_name = 'OSVJEZI'");
     EXPECT_EQ(r.rows, (decltype(r.rows){{std::nullopt, "1", "0", std::nullopt}}));
 }
+
+// A division keeps the plan of the condition it stands in, and an interval (a date less a
+// timestamp) divides as PostgreSQL divides it.
+TEST(OnServer, DivisionKeepsIndexesAndIntervals)
+{
+    session().exec("create index izvod_head_id_i on izvod_head (izv_id); "
+                   "create index izvod_head_datum_i on izvod_head (sysdatum); set enable_seqscan = off");
+    for (const char *sql : {"explain select izv_broj from izvod_head where izv_id = 10/4*2 - 3",
+                            "explain select izv_broj from izvod_head where sysdatum >= TO_DATE('10.01.2024') + 1/24"}) {
+        std::string plan;
+        for (const auto &line : run(sql).column("QUERY PLAN"))
+            plan += line + "\n";
+        EXPECT_NE(plan.find("Index"), std::string::npos) << sql << "\n" << plan;
+    }
+    session().exec("reset enable_seqscan; drop index izvod_head_id_i, izvod_head_datum_i");
+    EXPECT_EQ(run("select izv_broj from izvod_head where izv_id = 10/4*2 - 3").column("izv_broj"), (Strings{"I-2"}));
+    EXPECT_EQ(run("select (TO_DATE('02.01.2024 12:00', 'dd.mm.yyyy hh24:mi') - TRUNC(TO_DATE('01.01.2024')))/2 i "
+                  "from dual")
+                  .column("i"),
+              (Strings{"18:00:00"}));
+}

@@ -218,6 +218,59 @@ TEST(Literals, NumberComparedWithColumnTakesTheColumnsType)
     });
 }
 
+TEST(Literals, EmptyStringIsNull)
+{
+    expectTexts({
+        {"select count(*) from dual where '' is null or a = ''",
+         "select count(*) from dual where NULL is null or a = NULL"},
+        // typed where nothing else would type it; TO_CHAR of nothing is nothing
+        {"select nvl('', 'x'), length(''), to_char(''), decode(a, '', 'p', a) from t",
+         "select nvl(CAST(NULL AS text), 'x'), length(NULL), NULL, CASE WHEN (a) IS NOT DISTINCT FROM (NULL) THEN 'p' "
+         "ELSE a END from t"},
+        // a quote doubled inside a string is no empty string
+        {"insert into t values ('', 'it''s', '''', ' ')", "insert into t values (NULL, 'it''s', '''', ' ')"},
+        {"update t set a = '' where b = ''and c = 1", "update t set a = NULL where b = NULL and c = '1'"},
+        {"select a||''||b, ''x, :p||'' from t", "select a||NULL||b, NULL x, $1||NULL from t"},
+    });
+}
+
+TEST(Division, IsTheNumberDivisionWithItsOperands)
+{
+    expectTexts({
+        {"select 1/3, 7 / 2 from dual", "select (1 OPERATOR(zepik_oci./) 3), (7 OPERATOR(zepik_oci./) 2) from dual"},
+        // the factors before it and the one after it; left to right
+        {"select 2*3/4, a - -b/c*d, x/y/z, 1+2/3 from t",
+         "select (2*3 OPERATOR(zepik_oci./) 4), a - (-b OPERATOR(zepik_oci./) c)*d, ((x OPERATOR(zepik_oci./) y) "
+         "OPERATOR(zepik_oci./) z), 1+(2 OPERATOR(zepik_oci./) 3) from t"},
+        {"select count(*)/3, round(7/2), t.a/nvl(t.b, 1), \"ATRIBUT1\"/-2 from t",
+         "select (count(*) OPERATOR(zepik_oci./) 3), round((7 OPERATOR(zepik_oci./) 2)), (t.a OPERATOR(zepik_oci./) "
+         "nvl(t.b, 1)), (\"atribut1\" OPERATOR(zepik_oci./) -2) from t"},
+        {"select case when a > 0 then 1 end/2, sum(x) over (partition by y)/x.z from t",
+         "select (case when a > '0' then 1 end OPERATOR(zepik_oci./) 2), (sum(x) over (partition by y) "
+         "OPERATOR(zepik_oci./) x.z) from t"},
+        // a date plus a fraction of a day; in a condition the other side is left as it is
+        {"select 1 from t where d >= SYSDATE - 1/24 and 1/2 = 0 and n = 10/4",
+         "select 1 from t where d >= oracle.sysdate() - (1 OPERATOR(zepik_oci./) 24) and (1 OPERATOR(zepik_oci./) 2) = "
+         "0 and n = (10 OPERATOR(zepik_oci./) 4)"},
+        // what has no type of its own is a number
+        {"select :a/:b, ''/2, -:c/'4' from dual",
+         "select (CAST($1 AS numeric) OPERATOR(zepik_oci./) CAST($2 AS numeric)), (CAST(NULL AS numeric) "
+         "OPERATOR(zepik_oci./) 2), (-CAST($3 AS numeric) OPERATOR(zepik_oci./) CAST('4' AS numeric)) from dual"},
+        // no division in a string or a comment
+        {"select 'a/b' /* a/b */ from t", "select 'a/b' /* a/b */ from t"},
+    });
+}
+
+TEST(Comments, EndAtTheirFirstClose)
+{
+    expectTexts({
+        {"select /* a /* b */ 1 from dual", "select /* a  * b */ 1 from dual"},
+        {"select /* a/*/ 1 from dual", "select /* a */ 1 from dual"},
+        {"select /*+ FIRST_ROWS */ 1 -- /* x\nfrom dual", "select /*+ FIRST_ROWS */ 1 -- /* x\nfrom dual"},
+    });
+    EXPECT_TRUE(translate("select /*+ FIRST_ROWS */ 1 from dual").firstRows);
+}
+
 TEST(Rowid, StableRowIdColumn)
 {
     expectTexts({

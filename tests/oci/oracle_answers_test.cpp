@@ -1,0 +1,123 @@
+// SQL an operator writes for Oracle (a stored report, a condition of the query wizard) gets
+// Oracle's answer through the client library: division of numbers, the empty string, block
+// comments. Numbers read back as Oracle writes a NUMBER.
+#include "tests/oci/fixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace ocitest;
+
+namespace {
+
+const std::string third = "." + std::string(40, '3');  // 1/3: twenty base-100 digits
+
+struct Case {
+    std::string sql;
+    std::vector<std::string> row;
+};
+
+class OracleAnswers : public OciTest {
+protected:
+    void SetUp() override
+    {
+        OciTest::SetUp();
+        exec("create table oci_brojevi (n numeric(5), i integer, b bigint, s smallint, d date, t varchar(10))");
+        exec("insert into oci_brojevi values (2, 1, 1, 1, to_date('01.02.2020 10:00', 'dd.mm.yyyy hh24:mi'), 'x')");
+        exec("create view oci_brojevi_v as select n, n/4 q from oci_brojevi");
+    }
+    void TearDown() override
+    {
+        db->rollback();
+        exec("drop view oci_brojevi_v");
+        exec("drop table oci_brojevi");
+    }
+
+    void expectAnswers(const std::vector<Case> &cases, std::vector<Bind> *binds = nullptr)
+    {
+        for (const auto &c : cases)
+            EXPECT_EQ(db->rows(c.sql, binds), Rows{c.row}) << c.sql;
+    }
+};
+
+}  // namespace
+
+TEST_F(OracleAnswers, DivisionIsNumberDivisionWhateverTheOperands)
+{
+    expectAnswers({
+        {"select 1/3, 7/2 from dual", {third, "3.5"}},
+        {"select 10/4, 2*3/4, round(7/2) from dual", {"2.5", "1.5", "4"}},
+        {"select count(*)/3 from generate_series(1, 494)", {"164." + std::string(35, '6') + "7"}},
+        {"select to_char(1/3), to_char(-1/20), to_char(1e70/4) from dual", {third, "-.05", "2.5E+69"}},
+        {"select count(*) from dual where 1/2 = 0", {"0"}},
+        {"select count(*) from dual where 1/2 = .5", {"1"}},
+        // signs, zero dividends, the digits kept at each magnitude, chains left to right
+        {"select -7/2, 7/-2, -1/-4, 0/5, -0/3 from dual", {"-3.5", "-3.5", ".25", "0", "0"}},
+        {"select 2/3, 10/3, 100/3, 1/3*3 from dual",
+         {".6666666666666666666666666666666666666667", "3." + std::string(38, '3'), "33." + std::string(38, '3'),
+          "." + std::string(40, '9')}},
+        {"select 12/2/3, 12/(2 + 4), 1 + 1/4 * 2 from dual", {"2", "2", "1.5"}},
+        // integer columns of each size, a NUMBER column, a view and a condition
+        {"select i/4, b/8, s/2, n/3 from oci_brojevi",
+         {".25", ".125", ".5", ".6666666666666666666666666666666666666667"}},
+        {"select q from oci_brojevi_v where q * 4 / n = 1", {".5"}},
+        {"select count(*) from oci_brojevi where n/4 = .5 and i/2 > 0", {"1"}},
+        // date arithmetic keeps its meaning: an hour is 1/24 of a day, date - date counts days
+        {"select to_char(d + 1/24, 'hh24:mi'), to_char(d - 1/24, 'hh24:mi') from oci_brojevi", {"11:00", "09:00"}},
+        {"select (to_date('03.01.2020', 'dd.mm.yyyy') - to_date('01.01.2020', 'dd.mm.yyyy')) / 4 from dual", {".5"}},
+    });
+
+    std::vector<Bind> numbers{Bind::text(":A", "7"), Bind::text(":B", "2"), Bind::integer(":C", 3)};
+    expectAnswers({{"select :a/:b, :a/4, 1/:c, -:c/2, (:a - 1)/:c from dual", {"3.5", "1.75", third, "-1.5", "2"}}},
+                  &numbers);
+    std::vector<Bind> date{Bind::date(":D", {120, 120, 2, 1, 11, 1, 1})};
+    expectAnswers({{"select to_char(:d + 1/24, 'hh24:mi') from dual", {"11:00"}}}, &date);
+}
+
+TEST_F(OracleAnswers, DivisionByZeroIsRefused)
+{
+    std::vector<Bind> zero{Bind::text(":Z", "0")};
+    for (const char *sql : {"select 1/0 from dual", "select 0/0 from dual", "select -1.5/0 from dual",
+                            "select count(*)/0 from dual", "select 1/(n - n) from oci_brojevi",
+                            "select 1 from oci_brojevi where n/(i - 1) > 0", "select 7/:z from dual"}) {
+        std::vector<Bind> *binds = std::string(sql).find(":z") != std::string::npos ? &zero : nullptr;
+        EXPECT_EQ(db->run(sql, binds), OCI_ERROR) << sql;
+        EXPECT_EQ(db->errorCode(), 1476) << sql << ": " << db->error();
+    }
+}
+
+TEST_F(OracleAnswers, TheEmptyStringIsNull)
+{
+    expectAnswers({
+        {"select count(*) from dual where '' is null", {"1"}},
+        {"select count(*) from dual where '' is not null or '' = '' or 'a' <> '' or '' like '%'", {"0"}},
+        {"select length(''), nvl('', 'x'), nvl2('', 'a', 'b'), decode('', null, 'prazno', 'puno') from dual",
+         {"<NULL>", "x", "b", "prazno"}},
+        {"select 'a' || '' || 'b', '' || '', to_char(''), upper(''), coalesce('', 'y') from dual",
+         {"ab", "<NULL>", "<NULL>", "<NULL>", "y"}},
+        {"select count(*) from oci_brojevi where t <> '' or t = ''", {"0"}},
+        // a doubled quote inside a string is a quote
+        {"select 'it''s', '''', length(''''), ' ' from dual", {"it's", "'", "1", " "}},
+    });
+
+    // written: it reads back NULL, as a bound empty string does
+    exec("insert into oci_brojevi (n, t) values (3, '')");
+    exec("update oci_brojevi set t = '' where n = 2");
+    expectAnswers({{"select count(*), count(t) from oci_brojevi where t is null", {"2", "0"}}});
+    std::vector<Bind> empty{Bind::text(":E", "")};
+    expectAnswers({{"select count(*) from dual where :e is null and '' is null", {"1"}}}, &empty);
+    exec("create table oci_obavezno (t varchar(5) not null)");
+    EXPECT_EQ(db->run("insert into oci_obavezno values ('')"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1400) << db->error();
+    db->rollback();
+    exec("drop table oci_obavezno");
+}
+
+TEST_F(OracleAnswers, ABlockCommentEndsAtItsFirstClose)
+{
+    expectAnswers({
+        {"select /* a /* b */ 1 from dual", {"1"}},
+        {"select /* a/*/ 2 /**/ from dual", {"2"}},
+        {"select /*+ FIRST_ROWS */ 3 /* /* */ from dual -- /*", {"3"}},
+    });
+}
