@@ -1,15 +1,11 @@
 // The program block: one running copy per desktop, the login through the shared data module,
 // then the main window and the process-wide data modules; shut-down in reverse.
-#include "app/modules.h"
+#include "app/startup.h"
 #include "dataaccess/Oci.h"
-#include "dataaccess/OciBreakFrm.h"
 #include "dataaccess/OciErrorFrm.h"
 #include "platform/ui/app.h"
 #include "platform/ui/misc.h"
-#include "shell/DMUpdate.h"
 #include "shell/Main.h"
-#include "shell/ModulSaQueryima.h"
-#include "shell/ZajednickeFje.h"
 
 #include <sys/stat.h>
 
@@ -28,19 +24,7 @@ int main(int argc, char **argv)
                 if (GlavnaApForm)
                     GlavnaApForm->BringToFront();
             };
-            Application->SetTitle("Zdravstveno osiguranje u Dolmark");
-            // until the login tells the operator's, the dialogs speak the language stored last
-            PostaviJezikDijaloga(UcitajJezik() + 1);
-            // the connection shows Oracle errors in the layer's own dialog from its first connect
-            InstallOCIDialogs();
-            Application->CreateForm(DataModule1);
-            Application->CreateForm(DMUpdateBaze);
-            if (DataModule1->DBZozizoviv->GetConnected()) {
-                CreateModules();
-            } else {
-                delete DataModule1;
-                DataModule1 = nullptr;
-            }
+            StartUp();
             Application->Run();
         }
     }

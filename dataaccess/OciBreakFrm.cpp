@@ -4,6 +4,7 @@
 #include "dataaccess/OciDM.h"
 #include "dataaccess/OciErrorFrm.h"
 #include "dataaccess/OciLoginFrm.h"
+#include "dataaccess/OciShowException.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keyboard.h"
 
@@ -65,6 +66,11 @@ void InstallOCIDialogs()
         return ShowLoginDialog(database, mode == lmLogin);
     };
     hooks.InstallErrorDialog = InstallErrorDialog;
+    // What the layer shows instead of raising goes where every other error goes: to the
+    // application's handler, which the first connect makes the Oracle error dialog. The handlers
+    // only read the exception.
+    SetOCIExceptionHandler(
+        [](const Exception &error) { Application->HandleException(nullptr, const_cast<Exception &>(error)); });
     hooks.ShowCancelDialog = ShowCancelDialog;
     hooks.HideCancelDialog = HideCancelDialog;
     hooks.CancelDialogVisible = [] { return breakForm && breakForm->Visible(); };

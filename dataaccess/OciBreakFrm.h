@@ -22,5 +22,6 @@ void HideCancelDialog();
 // The dialog, none before it was first shown.
 TOciBreakFrm *OciBreakFrm();
 
-// Puts the layer's dialogs behind the connection's user-interface hooks.
+// Puts the layer's dialogs behind the connection's user-interface hooks, and routes the errors
+// the layer shows to the application's exception handler.
 void InstallOCIDialogs();

@@ -1,5 +1,4 @@
-#include "tests/programdb/programclient.h"
-#include "app/modules.h"
+#include "program.h"
 
 #include "codelists/DMLijecnici.h"
 #include "codelists/DMNaziviPoljaSaSifrom.h"
@@ -25,7 +24,6 @@
 #include "medevid/DMMedEvidencije.h"
 #include "payers/DMKKase.h"
 #include "payers/DMZiroRacun.h"
-#include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
 #include "reports/DDUpiti.h"
 #include "reports/DMIndik.h"
@@ -35,7 +33,6 @@
 #include "shell/Localise.h"
 #include "shell/Main.h"
 #include "shell/ModulSaQueryima.h"
-#include "shell/ZajednickeFje.h"
 
 #include <gtest/gtest.h>
 
@@ -44,18 +41,7 @@
 // on the program's one session.
 TEST(StartUp, EveryModuleInOrderOnTheSession)
 {
-    testkit::uiApplication();
-    programclient::client();
-    PostaviNivoLoga(4);  // nothing is written
-    KorisnickoIme = "OPERATER";
-    // the shared data module without its login, connected as the demo operator
-    DataModule1 = new TDataModule1(nullptr);
-    DataModule1->DBZozizoviv->SetConnectString(
-        "OPERATER/OPERATER@(DESCRIPTION=(ADDRESS_LIST=(ADDRESS=(PROTOCOL=TCP)(HOST=localhost)(PORT=1521)))"
-        "(CONNECT_DATA=(SERVICE_NAME=ZEPIK)))");
-    DataModule1->DBZozizoviv->Connect();
-
-    CreateModules();
+    ASSERT_TRUE(startedProgram());
 
     const std::pair<const char *, TComponent *> order[] = {
         {"GlavnaApForm", GlavnaApForm},

@@ -1,4 +1,5 @@
 #include "platform/ui/control_p.h"
+#include "tests/programdb/loginscript.h"
 #include "tests/programdb/programclient.h"
 
 #include "platform/core/files.h"
@@ -26,42 +27,7 @@
 
 namespace {
 
-struct Attempt {
-    const char *user, *password, *server;
-    bool ok = true;  // false: the dialog is cancelled
-};
-
-// Answers each showing of the login dialog with the next attempt.
-class LoginScript {
-public:
-    explicit LoginScript(std::vector<Attempt> attempts, const char *screenshot = nullptr)
-        : attempts_(std::move(attempts))
-    {
-        timer_.SetInterval(5);
-        timer_.OnTimer = [this, screenshot](TObject *) {
-            if (!KonekcijaForm || !KonekcijaForm->Visible() || KonekcijaForm->ModalResult() != mrNone)
-                return;
-            ++shown;
-            if (next_ >= attempts_.size()) {
-                KonekcijaForm->btnCancel->Click();
-                return;
-            }
-            const Attempt &a = attempts_[next_++];
-            KonekcijaForm->UserName->SetText(a.user);
-            KonekcijaForm->Password->SetText(a.password);
-            KonekcijaForm->DBServer->SetText(a.server);
-            if (screenshot)
-                testkit::screenshot(KonekcijaForm, screenshot);
-            (a.ok ? KonekcijaForm->btnOK : KonekcijaForm->btnCancel)->Click();
-        };
-    }
-    int shown = 0;
-
-private:
-    std::vector<Attempt> attempts_;
-    size_t next_ = 0;
-    TTimer timer_{nullptr};
-};
+using programclient::LoginScript;
 
 std::string logText()
 {
