@@ -9,15 +9,22 @@
 
 namespace {
 
+// The object an error escaped from, by its name or else its class.
+String senderOf(TObject *sender)
+{
+    if (!sender)
+        return String();
+    const auto *component = dynamic_cast<TComponent *>(sender);
+    return "Sender = " + (component && !component->Name().IsEmpty() ? component->Name() : sender->ClassName());
+}
+
 // Logs the error as the forms' handlers log theirs, then hands it to the handler the session's
 // connect installed: the Oracle error dialog, which passes every other error to the platform's
 // error box. It goes in front once the connect has installed the dialog, which stays.
 void logApplicationErrors()
 {
     Application->OnException = [shown = Application->OnException](TObject *sender, Exception &e) {
-        const auto *component = dynamic_cast<TComponent *>(sender);
-        ZapisiGreskuULog("ZEPIK", "Application.OnException", e.Message,
-                         component ? "Sender = " + component->Name() : String());
+        ZapisiGreskuULog("ZEPIK", "Application.OnException", e.Message, senderOf(sender));
         if (shown)
             shown(sender, e);
         else
