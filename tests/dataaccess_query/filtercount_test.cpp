@@ -20,6 +20,7 @@ class FilterCount : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        dataaccessdb::database();  // the connection TESTDB that every query names
         dataaccessdb::createTable("da2_fc", "id integer, naziv varchar(40), iznos numeric(10,2), dan oracle.date");
         // Letters whose capitals differ here and on the server (ß, µ, ǆ), LIKE's escape and
         // wildcards in the data, quotes, a colon, and Nulls in every column.
