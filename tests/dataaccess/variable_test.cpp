@@ -35,6 +35,12 @@ TEST(Variable, DataTypeSetsExternalTypeAndSize)
     v.SetDataType(otLong);
     EXPECT_EQ(v.DataSize(), 0);
     EXPECT_TRUE(v.IsPieced());
+    // the element holds up to 4000 bytes: a thousand characters of UTF-8, or 4000 raw bytes
+    v.SetDataSize(1000);
+    EXPECT_FALSE(v.IsPieced());
+    v.SetDataSize(1001);
+    EXPECT_TRUE(v.IsPieced());
+    v.SetDataType(otRaw);
     v.SetDataSize(4000);
     EXPECT_FALSE(v.IsPieced());
     v.SetDataSize(4001);
@@ -62,6 +68,47 @@ TEST(Variable, StringRulesTrimEmptyAndSize)
     EXPECT_EQ(stored(v), "<null>");
     v.SetValue(0, nullptr);
     EXPECT_FALSE(v.IsNotNull(0));
+}
+
+// A text's size is a number of characters, whatever bytes of UTF-8 they take: the variable
+// holds that many and refuses one more, keeping what it held. A raw variable's size is bytes.
+TEST(Variable, TextsAreSizedInCharacters)
+{
+    const auto times = [](int n, const std::string &letter) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += letter;
+        return s;
+    };
+    for (const TOCIVarDataType type : {otString, otChar, otLong}) {
+        for (const char *letter : {"a", "č", "ж", "–", "😀"}) {
+            // in the element, and pieced
+            for (const int size : {10, 2000}) {
+                SCOPED_TRACE(OCIVarDataTypeName(type).toUtf8() + " " + std::to_string(size) + " × " + letter);
+                TOCIVariable v(nullptr);
+                v.SetDataType(type);
+                v.SetDataSize(size);
+                ASSERT_EQ(v.IsPieced(), size > 1000);
+                v.SetValue(0, times(size, letter).c_str());
+                EXPECT_EQ(stored(v), times(size, letter));
+                expectError<EOCIDBError>([&] { v.SetValue(0, times(size + 1, letter).c_str()); },
+                                         "NOE10/VAR - Podatak prevelik za varijablu");
+                EXPECT_EQ(stored(v), times(size, letter));
+            }
+        }
+        TOCIVariable v(nullptr);
+        v.SetDataType(type);
+        v.SetDataSize(10);
+        expectError<EOCIDBError>([&] { v.SetValue(0, times(41, "\x80").c_str()); },
+                                 "NOE10/VAR - Podatak prevelik za varijablu");
+    }
+    TOCIVariable raw(nullptr);
+    raw.SetDataType(otRaw);
+    raw.SetDataSize(10);
+    raw.SetValue(0, times(5, "č").c_str());
+    EXPECT_EQ(stored(raw), times(5, "č"));
+    expectError<EOCIDBError>([&] { raw.SetValue(0, times(6, "č").c_str()); },
+                             "NOE10/VAR - Podatak prevelik za varijablu");
 }
 
 TEST(Variable, ShapeErrors)
