@@ -211,7 +211,7 @@ void TOciParam::SetElementValue(int index, const Variant &value)
 
 void TOciParam::setText(int index, const std::string &bytes)
 {
-    const int length = OCIValueLength(FVar.DataType(), bytes);
+    const int length = OCIValueSize(FVar.DataType(), bytes);
     if (length > FVar.DataSize() && (!IsOCILongType(FVar.DataType()) || FVar.DataSize() != 0))
         FVar.SetDataSize(length);
     FVar.SetValue(index, bytes.c_str(), ckOCI, int(bytes.size()));
@@ -570,7 +570,7 @@ void TOciParams::LoadLegacyData(TStream *stream)
             stream->ReadBuffer(value.data(), Int64(size));
             if (isTextual(param->ODataType())) {
                 value = ToOCIText(FromCp1250(value));
-                if (const int length = OCIValueLength(param->ODataType(), value); length > param->ODataSize())
+                if (const int length = OCIValueSize(param->ODataType(), value); length > param->ODataSize())
                     param->SetODataSize(length);
             }
             if (size > 0)

@@ -73,6 +73,14 @@ int OCIValueLength(TOCIVarDataType type, std::string_view bytes)
     return IsOCICharacterType(type) ? OCITextLength(bytes) : int(bytes.size());
 }
 
+int OCIValueSize(TOCIVarDataType type, std::string_view bytes)
+{
+    const int length = OCIValueLength(type, bytes);
+    if (!IsOCICharacterType(type))
+        return length;
+    return std::max(length, (int(bytes.size()) + OCICharBytes - 1) / OCICharBytes);
+}
+
 // ---- dates ----------------------------------------------------------------------------------
 
 void DateTimeToOCIDate(TDateTime value, ub1 *date)

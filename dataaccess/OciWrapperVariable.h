@@ -55,6 +55,9 @@ inline bool IsOCILongType(TOCIVarDataType type) { return type == otLong || type 
 inline bool IsOCICharacterType(TOCIVarDataType type) { return type == otString || type == otChar || type == otLong; }
 // What a value of the type counts against a variable's size: a text's characters, else bytes.
 int OCIValueLength(TOCIVarDataType type, std::string_view bytes);
+// The size a variable needs to hold the value: its length, or for a text of many signs of
+// three bytes and more, the characters their bytes take room for.
+int OCIValueSize(TOCIVarDataType type, std::string_view bytes);
 
 // The 7-byte Oracle DATE.
 void DateTimeToOCIDate(TDateTime value, ub1 *date);

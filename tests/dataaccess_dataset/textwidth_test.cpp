@@ -11,11 +11,13 @@
 
 namespace {
 
-String times(int n, const char *letter)
+// n characters: the pattern's, over and over.
+String times(int n, const char *pattern)
 {
+    const String letters(pattern);
     String s;
     for (int i = 0; i < n; ++i)
-        s += String(letter);
+        s += letters[i % letters.Length() + 1];
     return s;
 }
 
@@ -49,11 +51,11 @@ protected:
     void SetUp() override { dataaccessdb::exec("delete from developer.sirine"); }
 };
 
-// The letters a field holds are those of the code page: ASCII, letters with diacritics, and
-// signs that take three bytes of UTF-8.
+// The letters a field holds are those of the code page: ASCII and letters with diacritics, a
+// column full of either; signs of three bytes of UTF-8 (– „ “) as far as letters leave them room.
 TEST_F(TextWidth, FieldsHoldTheirColumnsWidthInCharacters)
 {
-    const char *const letters[] = {"a", "č", "Ž", "–"};
+    const char *const letters[] = {"a", "č", "Ž", "a–"};
     TOCIUpdateSQL upd;
     upd.SetTableName("sirine");
     auto q = datasettest::query({"select S.*, S.rowid", "from sirine S", "order by id"});
