@@ -72,7 +72,8 @@ struct TOCIExpressionNode {
 
 // A condition written for the server. Its `Condition` lets through there the rows it lets
 // through here, except rows where `Unsure` holds: texts with characters that code page 1250
-// lacks, which this side reads as their nearest letters.
+// lacks, which this side reads as their nearest letters, and numbers of more digits than a
+// double keeps, which this side may not tell from a constant.
 struct TOCIServerCondition {
     String Condition;  // empty: the condition cannot be written for the server
     String Unsure;     // empty: every row is sure
@@ -138,7 +139,7 @@ public:
 
 private:
     Variant EvaluateNode(TOCIExpressionNode *node);
-    String serverCondition(TOCIExpressionNode *node, std::vector<String> &texts);
+    String serverCondition(TOCIExpressionNode *node, std::vector<String> &unsure);
     bool Compare(TOCIExprOperator op, Variant left, Variant right, bool partial) const;
     bool CompareWithList(TOCIExpressionNode *node, const Variant &left);
     bool Like(TOCIExpressionNode *node);

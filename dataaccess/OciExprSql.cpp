@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -36,6 +37,16 @@ bool isConstant(const TOCIExpressionNode *node)
 
 String quoted(const String &text) { return AnsiQuotedStr(text, u'\''); }
 
+// The shortest text that reads back as the double; empty for one without such a text.
+String numberLiteral(double value)
+{
+    if (!std::isfinite(value))
+        return String();
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return String(std::string(text, end));
+}
+
 // A constant's value as a literal; empty for a value whose literal could mean something else.
 String literal(const Variant &value)
 {
@@ -44,10 +55,7 @@ String literal(const Variant &value)
     case varString: return quoted(value.AsString());
     case varSmallint:
     case varInteger: return IntToStr(value.AsInteger());
-    case varDouble: {
-        const auto end = std::to_chars(text, text + sizeof text, value.AsFloat()).ptr;  // shortest exact
-        return String(std::string(text, end));
-    }
+    case varDouble: return numberLiteral(value.AsFloat());
     case varDate: {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
         DecodeDate(value.AsDateTime(), year, month, day);
@@ -155,18 +163,22 @@ TOCIServerCondition TOCIServerCondition::operator&&(const TOCIServerCondition &o
 
 TOCIServerCondition TOCIExpression::ServerCondition()
 {
-    std::vector<String> texts;
-    const String condition = root_ && options_.IsEmpty() ? serverCondition(root_, texts) : String();
+    std::vector<String> unsure;
+    const String condition = root_ && options_.IsEmpty() ? serverCondition(root_, unsure) : String();
     if (condition.IsEmpty())
         return {};
-    String unsure;
-    for (const String &text : texts)
-        unsure += (unsure.IsEmpty() ? "" : " OR ") + text + " ~ " + beyondCp1250();
-    return {condition, unsure};
+    String rows;
+    for (const String &test : unsure)
+        rows += (rows.IsEmpty() ? "" : " OR ") + test;
+    return {condition, rows};
 }
 
-String TOCIExpression::serverCondition(TOCIExpressionNode *node, std::vector<String> &texts)
+String TOCIExpression::serverCondition(TOCIExpressionNode *node, std::vector<String> &unsure)
 {
+    const auto note = [&](const String &test) {
+        if (std::find(unsure.begin(), unsure.end(), test) == unsure.end())
+            unsure.push_back(test);
+    };
     if (node->Kind != enOperator)
         return String();
     switch (node->Operator) {
@@ -174,7 +186,7 @@ String TOCIExpression::serverCondition(TOCIExpressionNode *node, std::vector<Str
     case canOR: {
         // Here a test that meets a Null is false; there, unknown. Under AND and OR the two
         // agree on which rows pass; under NOT they would not, so NOT is not written.
-        const String left = serverCondition(node->Left, texts), right = serverCondition(node->Right, texts);
+        const String left = serverCondition(node->Left, unsure), right = serverCondition(node->Right, unsure);
         if (left.IsEmpty() || right.IsEmpty())
             return String();
         return "(" + left + (node->Operator == canAND ? " AND " : " OR ") + right + ")";
@@ -186,8 +198,7 @@ String TOCIExpression::serverCondition(TOCIExpressionNode *node, std::vector<Str
         const String value = textOperand(node->Left, column);
         if (value.IsEmpty() || !node->Args.empty() || !isConstant(node->Right))
             return String();
-        if (std::find(texts.begin(), texts.end(), column) == texts.end())
-            texts.push_back(column);
+        note(column + " ~ " + beyondCp1250());
         const Variant pattern = EvaluateNode(node->Right);
         if (pattern.VarType() != varString || pattern.AsString().IsEmpty() || Pos("\t", pattern.AsString()))
             return String();
@@ -219,6 +230,16 @@ String TOCIExpression::serverCondition(TOCIExpressionNode *node, std::vector<Str
         const String sql = literal(value);
         if (sql.IsEmpty())
             return String();
+        if (!date) {
+            // Numbers compare here as doubles: values of more digits than a double keeps may be
+            // the constant here and not there. They lie between the doubles next to it.
+            const String below = numberLiteral(std::nextafter(value.AsFloat(), -HUGE_VAL));
+            const String above = numberLiteral(std::nextafter(value.AsFloat(), HUGE_VAL));
+            if (below.IsEmpty() || above.IsEmpty())
+                return String();
+            note("(" + field + " >= " + below + " AND " + field + " <= " + above + " AND " + field + " <> " + sql +
+                 ")");
+        }
         const String compare = field + sqlOperator(op) + sql;
         return op == canLT || op == canLE || op == canNE ? "(" + compare + " OR " + field + " IS NULL)" : compare;
     }

@@ -3,6 +3,7 @@
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciDataSet.h"
 #include "dataaccess/OciParams.h"
+#include "dataaccess/OciShowException.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/db/fieldtypes.h"
@@ -67,8 +68,8 @@ TOCILongStream::~TOCILongStream()
         return;
     try {
         writeBack();
-    } catch (...) {
-        // a destructor raises nothing: the value stays as it was
+    } catch (const Exception &e) {
+        ShowOCIException(e);  // told, as a destructor raises nothing; the value stays as it was
     }
 }
 

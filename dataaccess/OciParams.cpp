@@ -211,8 +211,9 @@ void TOciParam::SetElementValue(int index, const Variant &value)
 
 void TOciParam::setText(int index, const std::string &bytes)
 {
-    if (int(bytes.size()) > FVar.DataSize() && (!IsOCILongType(FVar.DataType()) || FVar.DataSize() != 0))
-        FVar.SetDataSize(int(bytes.size()));
+    const int length = OCIValueSize(FVar.DataType(), bytes);
+    if (length > FVar.DataSize() && (!IsOCILongType(FVar.DataType()) || FVar.DataSize() != 0))
+        FVar.SetDataSize(length);
     FVar.SetValue(index, bytes.c_str(), ckOCI, int(bytes.size()));
 }
 
@@ -569,8 +570,8 @@ void TOciParams::LoadLegacyData(TStream *stream)
             stream->ReadBuffer(value.data(), Int64(size));
             if (isTextual(param->ODataType())) {
                 value = ToOCIText(FromCp1250(value));
-                if (int(value.size()) > param->ODataSize())
-                    param->SetODataSize(int(value.size()));
+                if (const int length = OCIValueSize(param->ODataType(), value); length > param->ODataSize())
+                    param->SetODataSize(length);
             }
             if (size > 0)
                 param->Variable().SetValue(0, value.data(), ckOCI, int(value.size()));

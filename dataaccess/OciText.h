@@ -3,8 +3,24 @@
 
 #include "platform/core/ansistring.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 inline std::string ToOCIText(const String &text) { return text.toUtf8(); }
 
 inline String FromOCIText(const char *bytes, size_t length) { return String(std::string(bytes, length)); }
+
+// The client describes a text column's size in characters, and a text crosses as UTF-8: n
+// characters get room for 2n bytes, which every letter of the Latin and Cyrillic scripts fits.
+// A text of signs of three bytes and more (– „ € ...) fits as long as its plain letters make up
+// for them; one that does not is refused, never cut. More room would hold more of every row a
+// browse keeps in memory.
+inline constexpr int OCICharBytes = 2;
+
+// The characters of UTF-8 text: the bytes that begin one.
+inline int OCITextLength(std::string_view utf8)
+{
+    const auto begins = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    return int(std::count_if(utf8.begin(), utf8.end(), begins));
+}

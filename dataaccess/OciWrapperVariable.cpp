@@ -68,6 +68,19 @@ String OCIVarTypeName(TOCIVarType type) { return String(varTypeNames[type]); }
 ub2 OCIExternalType(TOCIVarDataType type) { return typeInfo[type].externalType; }
 int OCIDefaultDataSize(TOCIVarDataType type) { return typeInfo[type].defaultSize; }
 
+int OCIValueLength(TOCIVarDataType type, std::string_view bytes)
+{
+    return IsOCICharacterType(type) ? OCITextLength(bytes) : int(bytes.size());
+}
+
+int OCIValueSize(TOCIVarDataType type, std::string_view bytes)
+{
+    const int length = OCIValueLength(type, bytes);
+    if (!IsOCICharacterType(type))
+        return length;
+    return std::max(length, (int(bytes.size()) + OCICharBytes - 1) / OCICharBytes);
+}
+
 // ---- dates ----------------------------------------------------------------------------------
 
 void DateTimeToOCIDate(TDateTime value, ub1 *date)
@@ -137,10 +150,11 @@ TOCIStatement *TOCIVariable::Statement() const { return static_cast<TOCIStatemen
 
 void TOCIVariable::shapeChanged()
 {
+    // the record holds a value's bytes
     const bool longType = IsOCILongType(FDataType);
     const bool stringType = FDataType == otString || FDataType == otChar || FDataType == otRaw;
-    FIsPieced =
-        (stringType && FDataSize > FInrecDataSize) || (longType && (FDataSize == 0 || FDataSize > FInrecDataSize));
+    const int room = ValueRoom();
+    FIsPieced = (stringType && room > FInrecDataSize) || (longType && (FDataSize == 0 || room > FInrecDataSize));
 }
 
 // A change of shape frees the buffer first: values must be set after the shape.
@@ -255,7 +269,7 @@ void TOCIVariable::InitElements(int index, bool allocDescriptors)
     const Arrays &h = header();
     std::fill(h.indicators + first, h.indicators + last + 1, sb2(-1));
     if (h.lengths)
-        std::fill(h.lengths + first, h.lengths + last + 1, ub2(FDataSize));
+        std::fill(h.lengths + first, h.lengths + last + 1, ub2(ValueRoom()));
     if (h.flags)
         std::fill(h.flags + first, h.flags + last + 1, ub1(allocDescriptors ? 1 : 0));
     if (!FIsPieced && !(IsOCIHandleType(FDataType) && allocDescriptors))
@@ -349,7 +363,7 @@ void TOCIVariable::freePiece(int index)
 
 TOCIVariable::DefinedArrays TOCIVariable::definedArrays() const
 {
-    DefinedArrays arrays{FArrays.data, FArrays.indicators, FArrays.lengths, FDataSize, FExternalType};
+    DefinedArrays arrays{FArrays.data, FArrays.indicators, FArrays.lengths, ValueRoom(), FExternalType};
     if (FDataType == otLong || FDataType == otLongRaw) {
         if (arrays.size == 0)
             arrays.size = INT_MAX;
@@ -572,6 +586,10 @@ bool TOCIVariable::GetValue(int index, void *destination, TOCIConversionKind kin
 void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind, int length)
 {
     EnsureBuffer(index);
+    if (data && isTextType(FDataType)) {
+        setText(index, static_cast<const char *>(data), length);
+        return;
+    }
     if (FIsPieced)
         freePiece(index);
     if (!data) {
@@ -629,24 +647,30 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
         }
         return;
     }
-    default: break;
+    default: RaiseDBError(SNOE8);
     }
-    if (!isTextType(FDataType))
-        RaiseDBError(SNOE8);
+}
 
-    const char *bytes = static_cast<const char *>(data);
+void TOCIVariable::setText(int index, const char *bytes, int length)
+{
     int size = length < 0 ? int(std::strlen(bytes)) : length;
     if (trimmedType(FDataType, StrsTrim))
         while (size > 0 && isTrailingBlank(bytes[size - 1]))
             --size;
+    // A text too long is refused for its characters, never cut, and the element keeps its value.
+    // A long variable of size 0 takes any length; malformed UTF-8 may have more bytes than its
+    // characters take.
+    const bool sizeChecked = !IsOCILongType(FDataType) || FDataSize != 0;
+    if (sizeChecked &&
+        (OCIValueLength(FDataType, {bytes, size_t(size)}) > FDataSize || (!FIsPieced && size > ValueRoom())))
+        RaiseDBError(SNOE10);
+    if (FIsPieced)
+        freePiece(index);
     if (size == 0 && StrsEmpty2Null) {
         Indicator(index) = -1;
         return;
     }
-    // A long variable of size 0 takes any length.
-    const bool sizeChecked = !IsOCILongType(FDataType) || FDataSize != 0;
-    if (sizeChecked && size > FDataSize)
-        RaiseDBError(SNOE10);
+    Indicator(index) = 0;
     if (FIsPieced) {
         PiecedElement &element = pieced(index);
         element.data = static_cast<char *>(std::malloc(size_t(std::max(size, 1))));
@@ -654,7 +678,7 @@ void TOCIVariable::SetValue(int index, const void *data, TOCIConversionKind kind
         element.length = ub4(size);
         Length(index) = ub2(sizeof(PiecedElement));
     } else {
-        std::memcpy(element, bytes, size_t(size));
+        std::memcpy(ElementData(index), bytes, size_t(size));
         Length(index) = ub2(size);
     }
 }

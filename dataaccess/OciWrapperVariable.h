@@ -3,10 +3,12 @@
 // codes in one block, typed by the layer's data types, with conversions between the stored
 // OCI form and the forms the data sets use.
 
+#include "dataaccess/OciText.h"
 #include "dataaccess/OciWrapper.h"
 #include "platform/core/datetime.h"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 enum TOCIVarDataType {
@@ -49,6 +51,13 @@ int OCIDefaultDataSize(TOCIVarDataType type);
 inline bool IsOCIHandleType(TOCIVarDataType type) { return type >= otCursor && type <= otBFile; }
 inline bool IsOCILobType(TOCIVarDataType type) { return type >= otCLOB && type <= otBFile; }
 inline bool IsOCILongType(TOCIVarDataType type) { return type == otLong || type == otLongRaw; }
+// The texts, whose size is a number of characters; every other type's is a number of bytes.
+inline bool IsOCICharacterType(TOCIVarDataType type) { return type == otString || type == otChar || type == otLong; }
+// What a value of the type counts against a variable's size: a text's characters, else bytes.
+int OCIValueLength(TOCIVarDataType type, std::string_view bytes);
+// The size a variable needs to hold the value: its length, or for a text of many signs of
+// three bytes and more, the characters their bytes take room for.
+int OCIValueSize(TOCIVarDataType type, std::string_view bytes);
 
 // The 7-byte Oracle DATE.
 void DateTimeToOCIDate(TDateTime value, ub1 *date);
@@ -94,7 +103,9 @@ public:
 
     // The block size for `arrayLen` elements of this variable's type and size.
     int BufferSize(int arrayLen) const;
-    int ElementSize() const { return FIsPieced ? int(sizeof(PiecedElement)) : FDataSize; }
+    int ElementSize() const { return FIsPieced ? int(sizeof(PiecedElement)) : ValueRoom(); }
+    // The bytes a value of DataSize takes at most: for a text, that many characters of UTF-8.
+    int ValueRoom() const { return IsOCICharacterType(FDataType) ? FDataSize * OCICharBytes : FDataSize; }
     // Elements keep a length only where it varies, and an ownership flag only where they may
     // hold a descriptor; a number or a date has its fixed length.
     bool HasLengths() const { return !hasFixedLength(FDataType); }
@@ -164,6 +175,7 @@ private:
     const Arrays &header() const { return FArrays; }
     PiecedElement &pieced(int index);
     void freePiece(int index);
+    void setText(int index, const char *bytes, int length);
     void freeElement(int index, bool freeDescriptors);
     std::pair<int, int> elementRange(int index) const;  // -1: all elements
     ub4 descriptorType() const;

@@ -22,10 +22,6 @@ std::string upper(std::string s)
     return s;
 }
 
-// Bytes a character column needs: n characters of Latin or Cyrillic text take up to 2n bytes
-// in UTF-8. Columns up to 255 characters keep within 255 bytes so that they stay strings.
-ub4 characterBytes(int chars) { return chars > 255 ? 2 * chars : std::min(2 * chars, 255); }
-
 }  // namespace
 
 void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin)
@@ -75,11 +71,11 @@ void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin)
         p.dataType = SQLT_CLOB;
         p.dataSize = 4000;
     } else if ((type == kBpchar || type == kVarchar) && mod > 4) {
-        // the buffer size in bytes; the display size is the declared number of characters
+        // As in the fund's database, whose code page has one byte for every letter: the size is
+        // the declared number of characters, so a column of up to 255 stays a string and a
+        // wider one is a LONG. The caller makes room for them in the text it reads (UTF-8).
         p.dataType = type == kBpchar ? SQLT_AFC : SQLT_CHR;
-        p.dataSize = characterBytes(mod - 4);
-        p.dispSize = static_cast<ub4>(mod - 4);
-        return;
+        p.dataSize = static_cast<ub4>(mod - 4);
     } else if (type == kText && origin) {
         p.dataType = SQLT_LNG;  // an unbounded text column of a table is a LONG
         p.dataSize = 0;

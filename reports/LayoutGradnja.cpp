@@ -380,7 +380,7 @@ int TLayoutForm::sirinaPolja(const String &kolona) const
     }
     TCanvas platno;
     postaviFont(platno.Font(), "Arial", 10);
-    const int podaci = std::clamp(znakova, 1, 40) * platno.TextWidth("0");
+    const int podaci = platno.TextWidth(String(std::clamp(znakova, 1, 40), u'0'));
     postaviFont(platno.Font(), "Arial", 10, {fsItalic});
     return std::max(podaci, platno.TextWidth(kolona)) + 4;
 }

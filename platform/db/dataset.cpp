@@ -287,7 +287,7 @@ void TDataSet::WriteCalcField(char *calcArea, const TField *field, const void *b
     char *place = calcArea + field->Offset();
     place[0] = buffer ? 1 : 0;
     if (buffer)
-        std::memcpy(place + 1, buffer, size_t(field->DataSize()));
+        field->StoreData(place + 1, buffer);
     else
         std::memset(place + 1, 0, size_t(field->DataSize()));
 }

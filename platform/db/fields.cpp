@@ -158,6 +158,8 @@ void TField::SetData(const void *buffer)
     dataSet_->SetFieldData(this, buffer);
 }
 
+void TField::StoreData(void *record, const void *buffer) const { std::memcpy(record, buffer, size_t(DataSize())); }
+
 bool TField::codePageText(String &text) const
 {
     // most fields are short enough for a buffer on the stack

@@ -148,6 +148,8 @@ public:
     bool GetData(void *buffer) const;
     // Writes the native value; null clears the field.
     void SetData(const void *buffer);
+    // Copies a value given to SetData into DataSize bytes of a record.
+    virtual void StoreData(void *record, const void *buffer) const;
     // Runs OnValidate with the proposed value readable through the field.
     void Validate(const void *buffer);
     // Fires OnChange; the data set calls it after a value was written.

@@ -115,10 +115,15 @@ void TStringField::SetAsString(const String &value)
         return;
     }
     std::string bytes = ToCp1250(value);
-    bytes.resize(std::min(bytes.size(), size_t(Size())));
-    std::vector<char> buffer(size_t(DataSize()), '\0');
-    std::memcpy(buffer.data(), bytes.data(), bytes.size());
-    SetData(buffer.data());
+    bytes.resize(std::max(bytes.size() + 1, size_t(DataSize())), '\0');
+    SetData(bytes.data());
+}
+
+void TStringField::StoreData(void *record, const void *buffer) const
+{
+    const size_t kept = strnlen(static_cast<const char *>(buffer), size_t(Size()));
+    std::memcpy(record, buffer, kept);
+    std::memset(static_cast<char *>(record) + kept, 0, size_t(DataSize()) - kept);
 }
 
 int TStringField::AsInteger() const

@@ -32,8 +32,12 @@ class TStringField : public TField {
 public:
     explicit TStringField(TComponent *AOwner = nullptr);
     int DataSize() const override { return Size() + 1; }
+    // A record keeps what fits of a longer text.
+    void StoreData(void *record, const void *buffer) const override;
     String AsString() const override;
-    void SetAsString(const String &value) override;  // "" clears the field
+    // "" clears the field. The whole text goes to the data set, which keeps what fits or refuses
+    // it: a database column refuses a text longer than itself, and nothing is cut on the way.
+    void SetAsString(const String &value) override;
     int AsInteger() const override;
     void SetAsInteger(int value) override;
     double AsFloat() const override;

@@ -418,7 +418,7 @@ void TMemDataSet::SetFieldData(TField *field, const void *buffer)
             std::string &blob = (*HeaderOf(record).blobs)[size_t(blobSlots_[size_t(def)])];
             blob = buffer ? *static_cast<const std::string *>(buffer) : std::string();
         } else if (buffer) {
-            std::memcpy(place + 1, buffer, size_t(field->DataSize()));
+            field->StoreData(place + 1, buffer);
         } else {
             std::memset(place + 1, 0, size_t(field->DataSize()));
         }

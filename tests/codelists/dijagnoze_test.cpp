@@ -81,7 +81,7 @@ TEST_F(DijagnozeTest, CodeGroupAndNamesAreChecked)
         {"Q99", "zq", "Bolest", "Bolest", "", nullptr},
         {"Q9", "ZQ1", "Bolest", "Bolest", sifra, "SifraEdBox"},
         {"Q99.", "ZQ1", "Bolest", "Bolest", sifra, "SifraEdBox"},
-        {"Q99.12", "ZQ1", "Bolest", "Bolest", sifra, "SifraEdBox"},
+        {"Q99.12", "ZQ1", "Bolest", "Bolest", "", nullptr},  // the box takes the column's five characters
         {"", "ZQ1", "Bolest", "Bolest", sifra, "SifraEdBox"},
         {"Q99", "ZZ9", "Bolest", "Bolest", grupa, "GrupaEdBox"},
         {"Q99", "QQ", "Bolest", "Bolest", grupa, "GrupaEdBox"},

@@ -343,10 +343,12 @@ TEST_F(PostTest, OtherServerErrorIsShownAndLoggedNotSwallowed)
     String shown;
     const TOCIExceptionHandler old = SetOCIExceptionHandler([&](const Exception &e) { shown = e.Message; });
 
-    unesi("42", std::string(101, 'x'));  // longer than the column
+    sifdb::exec("alter table developer.statusosig add constraint sta_probna check (sta_id <> 42)");
+    unesi("42", "Probni status");
     klik(f_, nbPost);
     SetOCIExceptionHandler(old);
     PostaviNivoLoga(4);
+    sifdb::exec("alter table developer.statusosig drop constraint sta_probna");
 
     EXPECT_NE(Pos("ORA-", shown), 0) << shown.toUtf8();
     EXPECT_EQ(f_->Upit()->State(), dsInsert) << "the row stays in insert";

@@ -35,6 +35,12 @@ TEST(Variable, DataTypeSetsExternalTypeAndSize)
     v.SetDataType(otLong);
     EXPECT_EQ(v.DataSize(), 0);
     EXPECT_TRUE(v.IsPieced());
+    // the element holds up to 4000 bytes: room for 2000 characters of UTF-8, or 4000 raw bytes
+    v.SetDataSize(2000);
+    EXPECT_FALSE(v.IsPieced());
+    v.SetDataSize(2001);
+    EXPECT_TRUE(v.IsPieced());
+    v.SetDataType(otRaw);
     v.SetDataSize(4000);
     EXPECT_FALSE(v.IsPieced());
     v.SetDataSize(4001);
@@ -62,6 +68,65 @@ TEST(Variable, StringRulesTrimEmptyAndSize)
     EXPECT_EQ(stored(v), "<null>");
     v.SetValue(0, nullptr);
     EXPECT_FALSE(v.IsNotNull(0));
+}
+
+// A text's size is a number of characters, whatever bytes of UTF-8 they take: the variable
+// holds that many letters and refuses one more, keeping what it held. Signs of three and four
+// bytes fit in the element as far as plain letters leave room for them, and in pieces whatever
+// they take. A raw variable's size is bytes.
+TEST(Variable, TextsAreSizedInCharacters)
+{
+    const auto times = [](int n, const std::string &letter) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += letter;
+        return s;
+    };
+    const std::string nadimak = "Dom zdravlja „Š“";  // 16 characters in 21 bytes
+    for (const TOCIVarDataType type : {otString, otChar, otLong}) {
+        // in the element, and pieced
+        for (const int size : {16, 3000}) {
+            const std::string label = OCIVarDataTypeName(type).toUtf8() + " " + std::to_string(size);
+            for (const char *letter : {"a", "č", "ж"}) {
+                SCOPED_TRACE(label + " × " + letter);
+                TOCIVariable v(nullptr);
+                v.SetDataType(type);
+                v.SetDataSize(size);
+                ASSERT_EQ(v.IsPieced(), size > 2000);
+                v.SetValue(0, times(size, letter).c_str());
+                EXPECT_EQ(stored(v), times(size, letter));
+                expectError<EOCIDBError>([&] { v.SetValue(0, times(size + 1, letter).c_str()); },
+                                         "NOE10/VAR - Podatak prevelik za varijablu");
+                EXPECT_EQ(stored(v), times(size, letter));
+            }
+            SCOPED_TRACE(label + " × signs");
+            TOCIVariable v(nullptr);
+            v.SetDataType(type);
+            v.SetDataSize(size);
+            v.SetValue(0, nadimak.c_str());
+            EXPECT_EQ(stored(v), nadimak);
+            if (v.IsPieced()) {
+                v.SetValue(0, times(size, "–").c_str());
+                EXPECT_EQ(stored(v), times(size, "–"));
+            } else {
+                expectError<EOCIDBError>([&] { v.SetValue(0, times(size, "–").c_str()); },
+                                         "NOE10/VAR - Podatak prevelik za varijablu");
+                EXPECT_EQ(stored(v), nadimak);
+            }
+        }
+        TOCIVariable v(nullptr);
+        v.SetDataType(type);
+        v.SetDataSize(10);
+        expectError<EOCIDBError>([&] { v.SetValue(0, times(21, "\x80").c_str()); },
+                                 "NOE10/VAR - Podatak prevelik za varijablu");
+    }
+    TOCIVariable raw(nullptr);
+    raw.SetDataType(otRaw);
+    raw.SetDataSize(10);
+    raw.SetValue(0, times(5, "č").c_str());
+    EXPECT_EQ(stored(raw), times(5, "č"));
+    expectError<EOCIDBError>([&] { raw.SetValue(0, times(6, "č").c_str()); },
+                             "NOE10/VAR - Podatak prevelik za varijablu");
 }
 
 TEST(Variable, ShapeErrors)

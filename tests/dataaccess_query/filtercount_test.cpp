@@ -20,6 +20,7 @@ class FilterCount : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        dataaccessdb::database();  // the connection TESTDB that every query names
         dataaccessdb::createTable("da2_fc", "id integer, naziv varchar(40), iznos numeric(10,2), dan oracle.date");
         // Letters whose capitals differ here and on the server (ß, µ, ǆ), LIKE's escape and
         // wildcards in the data, quotes, a colon, and Nulls in every column.
@@ -144,6 +145,43 @@ TEST_F(FilterCount, TextsBeyondTheCodePageAreCountedHere)
     for (const Case &c : cases)
         expectCounts(q.get(), c);
     EXPECT_FALSE(q->Filters().ServerCondition().Unsure.IsEmpty());
+}
+
+// Numbers come here as doubles: those of more digits than a double keeps may be one number here
+// and two there. Where the server meets such a number beside a constant, the rows are counted
+// here; a condition that meets none stays on the server.
+TEST_F(FilterCount, NumbersADoubleCannotTellApartAreCountedHere)
+{
+    dataaccessdb::createTable("da2_fcn", "id integer, veliki numeric(20), udio numeric");
+    dataaccessdb::exec("insert into developer.da2_fcn values (1, 12345678901234567, 0.1),"
+                       " (2, 12345678901234568, 0.1000000000000000001), (3, 1, 0.2), (4, null, null)");
+    struct Number {
+        const char *filter;
+        int rows;
+        bool sure;  // the server's count stands
+    } cases[] = {
+        {"VELIKI = 12345678901234567", 2, false},
+        {"VELIKI = 12345678901234568", 2, false},
+        {"VELIKI >= 12345678901234567", 2, false},
+        {"VELIKI < 12345678901234568", 2, false},
+        {"VELIKI <> 12345678901234568", 2, false},
+        {"VELIKI = 1", 1, true},
+        {"VELIKI > 1", 2, true},
+        {"UDIO = 0.1", 2, false},
+        {"UDIO > 0.1", 1, false},
+        {"UDIO = 0.2 OR VELIKI = 1", 1, true},
+    };
+    const char *const sql = "select id, veliki, udio from da2_fcn order by id";
+    auto q = query(sql);
+    auto unsure = query("");
+    for (const Number &c : cases) {
+        expectCounts(q.get(), {c.filter, true, c.rows});
+        unsure->Close();
+        unsure->SQL().Clear();
+        unsure->SQL().Add(String("select count(*) from (") + sql + ") where " + q->Filters().ServerCondition().Unsure);
+        unsure->Open();
+        EXPECT_EQ(unsure->Fields(0)->AsInteger() == 0, c.sure) << c.filter;
+    }
 }
 
 // The count under a filter comes as the unfiltered one does; a filter changed meanwhile, or a

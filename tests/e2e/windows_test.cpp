@@ -1668,11 +1668,16 @@ const WindowPath paths[] = {
          keys({"Return"});
          type("Uzgoj ostalih jednogodišnjih usjeva");
          keys({"Return"});
-         type("Uzgoj ostalih jednogodišnjih usjeva (hr)");
+         // the name is 200 letters wide, whatever the letters: the 201st is not taken
+         std::string naziv;
+         for (int i = 0; i < 201; ++i)
+             naziv += "č";
+         type(naziv);
          keys({"F8"});
      },
-     "select dje_naziv_h || ' / ' || korisnik from developer.djelatnosti where dje_id = '01190'",
-     "Uzgoj ostalih jednogodišnjih usjeva (hr) / OPERATER"},
+     "select length(dje_naziv_h) || ' ' || (dje_naziv_h = rpad('č', 200, 'č')) || ' / ' || korisnik"
+     " from developer.djelatnosti where dje_id = '01190'",
+     "200 true / OPERATER"},
     {"Zanimanja1", "zanimanja",
      [] {
          keys({"F6"});

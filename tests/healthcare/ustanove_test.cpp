@@ -233,7 +233,7 @@ TEST_F(Ustanove, NextWhileEditingSavesFirst)
               "Apoteka Novi Grad (izmijenjena) / OPERATER");
 
     klik(f, nbEdit);
-    ustanove()->FieldByName("ZDRU_MATICNIBROJ")->SetAsString(StringOfChar('1', 20));  // the column takes 13
+    ustanove()->FieldByName("ZDRU_TEL")->SetAsString("ODBIJ");  // the server's rule refuses it
     EXPECT_EQ(poruke([&] { klik(f, nbPost); }), std::vector<String>{});
     EXPECT_EQ(ustanove()->State(), dsEdit);
     EXPECT_NE(zdrdb::tekstLoga().find("Unit: DMZdrUst, Procedura: ZdrUstQueryPostError"), std::string::npos);

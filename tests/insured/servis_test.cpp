@@ -225,10 +225,8 @@ TEST_F(ServisTest, PersonJournalOfAnUnknownPersonHasNoNamesAndAFailedJournalIsLo
     EXPECT_EQ(dnevnikOsobe("9999999999999"),
               (Rows{{"20", "PROMJENA MATIČNOG BROJA : 1 -> 9999999999999", "-", "-", Sada, "OPERATER"}}));
 
-    // longer than the column: the journal fails, and so does whatever it journals
-    EXPECT_THROW(
-        DMPromjeneOsigLica->ZapamtiPromjenu("9999999999999", String(std::string(4100, 'x').c_str()), 2, Vrijeme),
-        Exception);
+    // a number longer than the column: the journal fails, and so does whatever it journals
+    EXPECT_THROW(DMPromjeneOsigLica->ZapamtiPromjenu("99999999999999", "OSIG STATUS = '7'", 2, Vrijeme), Exception);
     EXPECT_EQ(vrijednost("select count(*) from osiguranici_promjene"), "1");
     const std::string log = prijavedb::tekstLoga();
     EXPECT_NE(log.find("Unit: DMPromjeneOsig, Procedura: ZapamtiPromjene, (Greska: "), std::string::npos);

@@ -260,7 +260,7 @@ TEST_F(Prozor, ServerRefusalsAreShown)
 
     ASSERT_TRUE(DMOrgJed->OrgJed->Locate("ORGJED_ID", "10101", {}));
     klik(f, nbEdit);
-    DMOrgJed->OrgJed->FieldByName("ORGJED_SKRN")->SetAsString(StringOfChar('X', 40));  // the column takes 30
+    DMOrgJed->OrgJed->FieldByName("ORGJED_TEL")->SetAsString("nije broj");  // the column takes digits
     String prikazano;
     const TOCIExceptionHandler stari = SetOCIExceptionHandler([&](const Exception &e) { prikazano = e.Message; });
     EXPECT_EQ(poruke([&] { klik(f, nbPost); }), std::vector<String>{});

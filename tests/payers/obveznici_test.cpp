@@ -142,12 +142,12 @@ TEST_F(ObvezniciTest, ASaveTheServerRefusesLeavesNoJournalRow)
     const std::string prije = jedno("select count(*) from obveznici_promjene where obv_novi_id = '0211111111111'");
     klik(nbEdit);
     upisi(f->dbeKraciNaziv, "NOVI NAZIV");
-    upisi(f->DBEdit1, String(std::string(40, '1').c_str()));  // the column holds 30
+    obveznici()->FieldByName("BROJ_ZAPOSLENIH")->SetAsInteger(100000000);  // the column holds seven digits
     testkit::DialogScript poruke;
     poruke.answer(mrOk);
     klik(nbPost);
     ASSERT_EQ(poruke.requests().size(), 1u);
-    EXPECT_NE(poruke.requests()[0].text.toUtf8().find("ORA-01401"), std::string::npos)
+    EXPECT_NE(poruke.requests()[0].text.toUtf8().find("ORA-01438"), std::string::npos)
         << "the server's refusal is told";
     EXPECT_EQ(obveznici()->State(), dsEdit) << "the record stays in entry";
     EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_novi_id = '0211111111111'"), prije);

@@ -156,7 +156,7 @@ TEST_F(UnosIzvoda, EachClassNamesItsClientAndOffersItsAccounts)
         EXPECT_TRUE(f->DSTrobv->DataSet()->Locate(f->DBLRacunObv->KeyField(), String(racun.c_str()), {})) << k.vrsta;
         s->FieldByName("stav_transracunkom")->SetAsString(String(racun.c_str()));
         testkit::pump();
-        s->FieldByName("komitenti_kom_id")->SetAsString(String((sifra + "9").c_str()));
+        s->FieldByName("komitenti_kom_id")->SetAsString(String((sifra.substr(0, sifra.size() - 1) + "X").c_str()));
         testkit::pump();
         EXPECT_TRUE(s->FieldByName("stav_transracunkom")->IsNull()) << k.vrsta;
         EXPECT_TRUE(f->EditObveznik->Text().IsEmpty()) << k.vrsta;
