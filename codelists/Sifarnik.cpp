@@ -2,7 +2,6 @@
 
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
-#include "dataaccess/OciShowException.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -18,6 +17,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 
@@ -471,13 +471,7 @@ void TSifarnikForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
             upit->Post();
             Brojac()->Refresh();
         } catch (const EOCINativeError &e) {
-            if (Pos("ORA-00001", e.Message) > 0) {
-                MessageDlg(PorukaDuplikata(), mtError, {mbOK});
-            } else {
-                // Any other refusal of the server is shown and logged, not swallowed.
-                ShowOCIException(e);
-                ZapisiGreskuSlogaULog(upit, e.Message);
-            }
+            PrikaziOdbijenoSnimanje(e, PorukaDuplikata(), upit);
         } catch (const EAbort &) {
             throw;
         } catch (const Exception &e) {

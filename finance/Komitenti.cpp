@@ -27,6 +27,7 @@
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 
@@ -301,8 +302,7 @@ void TKontoKomitent::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         Komitenti()->Post();
         DataModule1->TMZozizoviv->Commit();
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Dupli ključ kod unosa komitenta !! ", mtError, {mbOK});
+        PrikaziOdbijenoSnimanje(e, "Dupli ključ kod unosa komitenta !! ", Komitenti());
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {

@@ -1,17 +1,16 @@
 #include "finance/SnimanjeUProzoru.h"
 
 #include "dataaccess/OciErrors.h"
-#include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
+#include "shell/OdbijenoSnimanje.h"
 
-bool SnimiUProzoru(const std::function<void()> &snimanje, const char *porukaDuplikat)
+bool SnimiUProzoru(const std::function<void()> &snimanje, const char *porukaDuplikat, TDataSet *slog)
 {
     try {
         snimanje();
         return true;
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg(porukaDuplikat, mtError, {mbOK});
+        PrikaziOdbijenoSnimanje(e, porukaDuplikat, slog);
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {

@@ -1,9 +1,12 @@
 #pragma once
 // How the document and item windows save a row: a duplicate key is told in the window's own
-// words, any other database error ends the save without a word, any other failure is told with
-// its own text; the row then stays in edit or insert. A silent abort passes on.
+// words, any other refusal of the server is shown in the Oracle error dialog and logged with the
+// row, any other failure is told with its own text; the row then stays in edit or insert. A
+// silent abort passes on.
 
 #include <functional>
 
-// True when the save ran through.
-bool SnimiUProzoru(const std::function<void()> &snimanje, const char *porukaDuplikat);
+class TDataSet;
+
+// True when the save ran through; `slog` is the row the save writes.
+bool SnimiUProzoru(const std::function<void()> &snimanje, const char *porukaDuplikat, TDataSet *slog);

@@ -289,7 +289,7 @@ void TStavkeFaktureForm::snimi()
             if (novi)
                 opis_.Sekvenca()->Refresh();
         },
-        opis_.PorukaDuplikat);
+        opis_.PorukaDuplikat, Stavke());
 }
 
 // Leaving the last amount of a new item saves it and starts the next one.
@@ -305,7 +305,7 @@ void TStavkeFaktureForm::brzoSnimi()
     ZapamtiPrijenos(true);
     const auto snimi = [this] { SnimiNovuStavku(Stavke(), opis_.PoljeKljuca, opis_.Sekvenca(), Dokument); };
     try {
-        if (!SnimiUProzoru(snimi, opis_.PorukaDuplikat))
+        if (!SnimiUProzoru(snimi, opis_.PorukaDuplikat, Stavke()))
             return;
         DBNavigator1->BtnClick(nbInsert);
     } catch (const EAbort &) {

@@ -31,6 +31,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/StringFje.h"
 #include "shell/NoviUpit.h"
 #include "shell/UvjetFiltera.h"
@@ -403,8 +404,8 @@ void TTransRacuniForm::snimi()
     } catch (const EOCINativeError &e) {
         if (!opis_.PorukaDuplikat)
             MessageDlg(e.Message, mtError, {mbOK});
-        else if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg(opis_.PorukaDuplikat, mtError, {mbOK});
+        else
+            PrikaziOdbijenoSnimanje(e, opis_.PorukaDuplikat);  // the data module's post-error handler logs it
         Abort();
     } catch (const EAbort &) {
         throw;

@@ -130,7 +130,7 @@ void TZaglavljeDokumentaForm::snimi()
 {
     if (!provjera())
         return;
-    SnimiUProzoru([this] { SnimiDokument(); }, opis_.PorukaDuplikat);
+    SnimiUProzoru([this] { SnimiDokument(); }, opis_.PorukaDuplikat, Zaglavlje());
 }
 
 void TZaglavljeDokumentaForm::SnimiDokument() { SnimiZaglavlje(Vrsta(), static_cast<TOCIQuery *>(Zaglavlje())); }

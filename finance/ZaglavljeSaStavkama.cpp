@@ -151,5 +151,5 @@ void TZaglavljeSaStavkamaForm::snimiStavku()
     upisiStavku();
     if (!CheckFields2())
         return;
-    SnimiUProzoru([this] { Stavke()->Post(); }, stavke_.PorukaDuplikat);
+    SnimiUProzoru([this] { Stavke()->Post(); }, stavke_.PorukaDuplikat, Stavke());
 }

@@ -30,6 +30,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
@@ -193,8 +194,7 @@ bool TBolovanjeForm::snimiBolovanje()
         transakcija.Potvrdi();
         return true;
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Dupli kljue kod unosa bolovanja !! ", mtError, {mbOK});
+        PrikaziOdbijenoSnimanje(e, "Dupli kljue kod unosa bolovanja !! ", bolovanje());
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
@@ -322,11 +322,11 @@ bool TBolovanjeForm::snimiDoznaku()
         d->Post();
         transakcija.Potvrdi();
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0) {
-            const String poruka = "Dupli kljue kod unosa doznaka bolovanja !! ";
-            MessageDlg(poruka, mtError, {mbOK});
+        // the notes' post-error handler has logged any refusal; a duplicate is logged with the sick leave
+        const String poruka = "Dupli kljue kod unosa doznaka bolovanja !! ";
+        PrikaziOdbijenoSnimanje(e, poruka);
+        if (DupliKljuc(e))
             ZapisiGreskuSlogaULog(bolovanje(), poruka);
-        }
         return false;
     } catch (const EAbort &) {
         throw;

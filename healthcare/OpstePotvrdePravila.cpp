@@ -176,7 +176,7 @@ void TOpstPotForm::snimi()
             p->Post();
             transakcija.Potvrdi();
         },
-        opis_.Duplikat);
+        opis_.Duplikat, p);
 }
 
 // --- picks ------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
@@ -227,8 +228,7 @@ void TOstTrosForm::snimi()
         t->Post();
         transakcija.Potvrdi();
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Dupli kljue kod unosa ostalih troškova !! ", mtError, {mbOK});
+        PrikaziOdbijenoSnimanje(e, "Dupli kljue kod unosa ostalih troškova !! ", t);
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {

@@ -281,7 +281,7 @@ void TIzdPotvrdeForm::snimi()
             p->Post();  // stamped and committed by the data set
             transakcija.Potvrdi();
         },
-        "Dupli ključ kod unosa odobrenja !! ");
+        "Dupli ključ kod unosa odobrenja !! ", p);
     if (snimljeno && novi)
         DMFinance->SeqPotvrde->Refresh();
 }

@@ -30,6 +30,7 @@
 #include "shell/KomandniPanel.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
@@ -247,8 +248,7 @@ void TRefundacijaForm::snimi()
         transakcija.Potvrdi();
         ZapisiSlogULog(r);
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg("Dupli kljue kod unosa refundacije !! ", mtError, {mbOK});
+        PrikaziOdbijenoSnimanje(e, "Dupli kljue kod unosa refundacije !! ");
         ZapisiGreskuSlogaULog(QueryUpdateBol, e.Message);
     } catch (const EAbort &) {
         throw;

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/DBFje.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
@@ -47,9 +48,8 @@ void SnimiMaticniSlog(const TOpisSnimanja &opis, TNavigateBtn Button)
     } catch (const EAbort &) {
         throw;
     } catch (const EOCINativeError &e) {
-        // any other refusal of the server was logged by the data module's post-error handler
-        if (Pos("ORA-00001", e.Message) > 0)
-            MessageDlg(opis.PorukaDuplikata(), mtError, {mbOK});
+        // the data module's post-error handler has logged it
+        PrikaziOdbijenoSnimanje(e, opis.PorukaDuplikata());
         Abort();
     } catch (const Exception &) {
         MessageDlg(opis.PorukaNeuspjeha(), mtError, {mbOK});

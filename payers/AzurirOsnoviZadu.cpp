@@ -4,7 +4,6 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
-#include "dataaccess/OciShowException.h"
 #include "dataaccess/OciStoredProc.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
@@ -24,6 +23,7 @@
 #include "shell/Localise.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/NoviUpit.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
@@ -335,14 +335,8 @@ bool TAzurirOsnoviZaduForm::sacuvaj()
     } catch (const EAbort &) {
         throw;
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0) {
-            MessageDlg("Unešena kombinacija već postoji. Unesite drugu kobinaciju (godina,mjesec,osnov) !!", mtError,
-                       {mbOK});
-        } else {
-            // any other refusal of the server is told, not swallowed
-            ShowOCIException(e);
-            ZapisiGreskuSlogaULog(QueryOsnovice, e.Message);
-        }
+        PrikaziOdbijenoSnimanje(e, "Unešena kombinacija već postoji. Unesite drugu kobinaciju (godina,mjesec,osnov) !!",
+                                QueryOsnovice);
     } catch (const Exception &e) {
         MessageDlg(e.Message, mtWarning, {mbOK});
         ZapisiGreskuSlogaULog(QueryOsnovice, e.Message);

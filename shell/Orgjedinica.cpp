@@ -3,7 +3,6 @@
 #include "dataaccess/OciDBTransaction.h"
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciQuery.h"
-#include "dataaccess/OciShowException.h"
 #include "platform/core/text.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -25,6 +24,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/IsticanjeFokusa.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/OdbijenoSnimanje.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/pergledorgjed.h"
@@ -439,13 +439,9 @@ void Torgjed::DBNavigatorBeforeAction(TObject *, TNavigateBtn Button)
     } catch (const EAbort &) {
         throw;
     } catch (const EOCINativeError &e) {
-        if (Pos("ORA-00001", e.Message) > 0) {
-            MessageDlg("Organizaciona jedinica " + sifra + " već postoji u bazi !!", mtError, {mbOK});
-        } else {
-            // any other refusal of the server is shown and logged; the unit stays in edit
-            ShowOCIException(e);
+        PrikaziOdbijenoSnimanje(e, "Organizaciona jedinica " + sifra + " već postoji u bazi !!");
+        if (!DupliKljuc(e))
             ZapisiGreskuULog(Jedinica, "DBNavigatorBeforeAction", e.Message, "ORGJED_ID = " + sifra);
-        }
         Abort();
     } catch (const Exception &e) {
         MessageDlg("Dodavanje podataka za org.jedinicu " + sifra + " nije izvršeno !!", mtError, {mbOK});

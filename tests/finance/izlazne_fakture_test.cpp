@@ -146,6 +146,20 @@ TEST_F(IzlazneFakture, AnotherItemButtonSavesFirstAndDuplicatesAreTold)
     EXPECT_EQ(s->State(), dsInsert);
 }
 
+// Any other refusal of the server is shown and logged; the item stays entered as typed.
+TEST_F(IzlazneFakture, AnotherRefusalOfTheServerIsShownAndTheItemKeptAsTyped)
+{
+    faktura(7603, "CA", "10", {"4", "6"});
+    auto *f = otvori(7603);
+    TDataSet *s = f->Stavke();
+    stavka(f, nbInsert);
+    s->FieldByName("IZL_OPIS")->SetAsString("odbijena");
+    odbijeno("developer.izlfakture_stavke", [f] { stavka(f, nbPost); });
+    EXPECT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(s->FieldByName("IZL_OPIS")->AsString(), "odbijena");
+    EXPECT_EQ(findb::vrijednost("select count(*) from developer.izlfakture_stavke where dokumenti_dok_id = 7603"), "2");
+}
+
 // Approval compares to the cent and needs items for an outgoing invoice; an approved invoice
 // refuses changes to the header and its items, a new one can still be inserted; "Storno" marks
 // the header and every item, and does nothing to an invoice not approved. An other incoming

@@ -2,6 +2,7 @@
 // the five values of the accepted client, and nothing returned on Cancel or from an empty list.
 #include "findb.h"
 #include "../codelists/okvir.h"
+#include "../programdb/odbijanje.h"
 
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciDBTransaction.h"
@@ -253,6 +254,21 @@ TEST_F(RegistarKomitenata, SavingCommitsTheClientATakenCodeIsTold)
     EXPECT_EQ(komitenti()->State(), dsInsert);
     pritisni(nbCancel);
     EXPECT_EQ(findb::vrijednost("select kom_opis from komitenti where kom_id = 'K0001'"), "Ortoped d.o.o.");
+}
+
+// Any other refusal of the server is shown and logged; the client stays entered as typed.
+TEST_F(RegistarKomitenata, AnotherRefusalOfTheServerIsShownAndTheClientKeptAsTyped)
+{
+    {
+        programdb::OdbijanjeServera odbijanje(findb::baza(), "developer.komitenti");
+        novi("K0103", "Odbijeni komitent");
+        pritisni(nbPost);
+        EXPECT_TRUE(dialogs_.requests().empty());
+        odbijanje.ocekujPrikazanoIZapisano();
+        EXPECT_EQ(komitenti()->State(), dsInsert);
+        EXPECT_EQ(f->DBENaziv->Text(), "Odbijeni komitent");
+    }
+    EXPECT_EQ(findb::vrijednost("select count(*) from komitenti where kom_id = 'K0103'"), "0");
 }
 
 TEST_F(RegistarKomitenata, TheCodeIsTypedOnlyIntoANewClient)

@@ -1,6 +1,9 @@
 #pragma once
 // What the tests of the invoice windows share: a navigator button pressed as the clerk presses
-// it, and the messages a step brings.
+// it, the messages a step brings, and a save the server refuses.
+
+#include "findb.h"
+#include "../programdb/odbijanje.h"
 
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/dialogs.h"
@@ -37,6 +40,14 @@ protected:
         const size_t prije = dialogs_.requests().size();
         korak();
         return dialogs_.requests().size() == prije;
+    }
+    // The save refused by the server on the table ("developer.dokumenti") for another reason than
+    // a duplicate key: no message box of the window's, the refusal shown and logged once.
+    void odbijeno(const char *tabela, const std::function<void()> &snimi)
+    {
+        programdb::OdbijanjeServera odbijanje(findb::baza(), tabela);
+        EXPECT_TRUE(tiho(snimi));
+        odbijanje.ocekujPrikazanoIZapisano();
     }
 
     testkit::DialogScript dialogs_;

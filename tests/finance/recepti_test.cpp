@@ -210,6 +210,24 @@ TEST_F(Recepti, PricesFollowOnlyAnotherMedicine)
     pritisni(f, nbCancel);
 }
 
+// Any other refusal of the server, on Post or on leaving the fund's amount, is shown and logged;
+// the prescription stays entered as typed and no next one is started.
+TEST_F(Recepti, AnotherRefusalOfTheServerIsShownAndTheItemKeptAsTyped)
+{
+    TReceptiForm *f = recepti(9816);
+    ASSERT_TRUE(f);
+    const std::function<void()> snimanja[] = {[f] { pritisni(f, nbPost); }, [f] { izadji(f, "DBEdit16"); }};
+    pritisni(f, nbInsert);
+    recept(f, "R-ODBIJEN");
+    for (const auto &snimi : snimanja) {
+        odbijeno("developer.recepti", snimi);
+        EXPECT_EQ(f->Stavke()->State(), dsInsert);
+        EXPECT_EQ(f->Stavke()->FieldByName("rec_broj")->AsString(), "R-ODBIJEN");
+        EXPECT_EQ(naziv(f, "Edit6"), "Panadol tablete");
+    }
+    EXPECT_EQ(findb::vrijednost("select count(*) from developer.recepti where dokumenti_dok_id = 9816"), "0");
+}
+
 // The checks in their order, each focusing its box; the limit of 10^12 itself passes, and the
 // fund's amount over it is corrected at the purchase price. A duplicate is told in the window's
 // words.

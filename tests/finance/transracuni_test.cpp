@@ -19,6 +19,8 @@
 #include "shell/ModulSaQueryima.h"
 #include "tests/codelists/modal.h"
 
+#include "../programdb/odbijanje.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -140,6 +142,27 @@ TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
         EXPECT_EQ(f->Redovi()->Eof(), dugme == nbNext) << racun;
         forma_.reset();
     }
+}
+
+// Any other refusal of the server is shown and logged by the data module; the account stays
+// entered as typed.
+TEST_F(TransRacuni, AnotherRefusalOfTheServerIsShownAndTheAccountKeptAsTyped)
+{
+    TTransRacuniForm *f = urednik();
+    upisi(f, "101", "1010000000000014");
+    {
+        programdb::OdbijanjeServera odbijanje(findb::baza(), "developer.zdrutransracuni");
+        try {
+            f->DBNavigator->BtnClick(nbPost);
+        } catch (const EAbort &) {
+            // the window stops the navigator's own post
+        }
+        EXPECT_TRUE(dialogs_.requests().empty());
+        odbijanje.ocekujPrikazanoIZapisano();
+        EXPECT_EQ(f->Redovi()->State(), dsInsert);
+        EXPECT_EQ(f->dbeTrRacun->Text(), "1010000000000014");
+    }
+    EXPECT_EQ(findb::vrijednost("select count(*) from zdrutransracuni where zdrutr_racun = '1010000000000014'"), "0");
 }
 
 // The payer editor opened with a payer and an account (the payment-file review does so) starts

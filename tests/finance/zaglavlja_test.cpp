@@ -122,7 +122,8 @@ protected:
 };
 
 // Each kind's window saves a header of its kind and tells its own words: the amount over the
-// limit (the limit itself passes), a party that names nothing, a duplicate key.
+// limit (the limit itself passes), a party that names nothing, a duplicate key. Any other refusal
+// of the server is shown and logged, and the header, kept as typed, is saved once it passes.
 TEST_F(Zaglavlja, EachKindSavesItsHeaderAndTellsItsOwnWords)
 {
     struct Slucaj {
@@ -166,6 +167,9 @@ TEST_F(Zaglavlja, EachKindSavesItsHeaderAndTellsItsOwnWords)
         EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), s.duplikat);
         EXPECT_EQ(z->State(), dsInsert);
         z->FieldByName(f->DBEdit3->DataField())->SetAsString(std::string("N-") + s.vrsta);
+        odbijeno("developer.dokumenti", [&] { pritisni(f, nbPost); });
+        EXPECT_EQ(z->State(), dsInsert);
+        EXPECT_EQ(f->DBEdit3->Text(), String("N-") + s.vrsta);
         EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
         EXPECT_EQ(z->State(), dsBrowse);
         EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());

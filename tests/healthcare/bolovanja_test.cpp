@@ -247,6 +247,31 @@ TEST_F(Bolovanja, TheNoteIsCheckedBeforeItIsSaved)
     zdrdb::baza().rows("delete from developer.bolovanja_stavke where bolst_brojdoznake = 'D-72-3'");
 }
 
+// Any other refusal of the server, of a sick leave or of a note, is shown and logged; the row
+// stays entered as typed and nothing is stored.
+TEST_F(Bolovanja, AnotherRefusalOfTheServerIsShownAndTheRowKeptAsTyped)
+{
+    TBolovanjeForm *f = otvori();
+    const TDateTime prviDan = EncodeDate(2004, 7, 1);
+    novo(f, Radnica, prviDan);
+    prozor::odbijeno("developer.bolovanja", [f] { prozor::klik(f->DBNavigator1, nbPost); });
+    EXPECT_EQ(bolovanje()->State(), dsInsert);
+    EXPECT_EQ(f->DBEMaticnibroj->Text(), Radnica);
+    EXPECT_EQ(bolovanje()->FieldByName("BOLOV_PRVIDAN")->AsDateTime(), prviDan);
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.bolovanja where bolov_prvidan = date '2004-07-01'"),
+              "0");
+    prozor::klik(f->DBNavigator1, nbCancel);
+
+    ASSERT_TRUE(bolovanje()->Locate("OSIGURANICI_OSIG_ID;BOLOV_PRVIDAN", VarArrayOf({Radnik, PostojeceBolovanje}), {}));
+    prozor::klik(f->DBNavigator2, nbInsert);
+    popuniDoznaku("D-72-O", EncodeDate(2004, 3, 11), EncodeDate(2004, 3, 20));
+    prozor::odbijeno("developer.bolovanja_stavke", [f] { prozor::klik(f->DBNavigator2, nbPost); });
+    EXPECT_EQ(doznaka()->State(), dsInsert);
+    EXPECT_EQ(f->DBEBrDoznake->Text(), "D-72-O");
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.bolovanja_stavke where bolst_brojdoznake = 'D-72-O'"),
+              "0");
+}
+
 // A note reaching more than a year past the sick leave's first day is told, and saved.
 TEST_F(Bolovanja, ANoteOfMoreThanAYearIsToldOnceSaved)
 {

@@ -33,8 +33,6 @@ values ('0690501', '10902', 'Apoteka Novi Grad', 5, '069', 3, '851', '1', 'DEVEL
        ('0230599', '10902', 'Apoteka Tuzla 99', 5, '023', 10, '851', '1', 'OPERATER', '2024-01-08 09:00:00'),
        ('0691201', '10902', 'Poliklinika Novi Grad', 12, '069', 3, '851', '1', 'OPERATER', '2024-01-09 09:00:00'),
        ('0770', '10902', 'Ambulanta bez pune šifre', 1, '077', null, '851', '1', 'OPERATER', '2024-01-10 09:00:00');
--- A rule of the server's that the window does not know of.
-alter table zdrustanove add constraint zdru_tel_ck check (zdru_tel is distinct from 'ODBIJ');
 insert into zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, banke_ban_id, zdrustanove_zdru_id, sysdatum, korisnik)
 values (9001, '1610000000009001', '0', '161', '0690501', '2024-01-05 09:00:00', 'OPERATER'),
        (9002, '1610000000009002', '0', '161', '0690501', '2024-03-05 09:00:00', 'OPERATER');

@@ -121,6 +121,17 @@ TEST_F(OpstePotvrde, ANewCertificateIsAStampOfAPersonAndIsSavedActive)
     EXPECT_EQ(p->State(), dsInsert) << "the duplicate stays in entry";
 }
 
+// Any other refusal of the server is shown and logged; the row stays entered as typed.
+TEST_F(OpstePotvrde, AnotherRefusalOfTheServerIsShownAndTheRowKeptAsTyped)
+{
+    TOpstPotForm *f = otvori();
+    nova(f, "T-ODBIJENA");
+    prozor::odbijeno("developer.opstepotvrde", [f] { klik(f->DBNavigator1, nbPost); });
+    EXPECT_EQ(potvrde()->State(), dsInsert);
+    EXPECT_EQ(potvrde()->FieldByName("OPP_POTBROJ")->AsString(), "T-ODBIJENA");
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.opstepotvrde where opp_potbroj = 'T-ODBIJENA'"), "0");
+}
+
 // The first failing check is told; a row that fails stays in entry.
 TEST_F(OpstePotvrde, TheChecksNameTheirFieldAndTheOrderOfThePeriod)
 {

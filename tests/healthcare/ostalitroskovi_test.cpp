@@ -110,6 +110,29 @@ TEST_F(OstaliTroskovi, APaymentIsSavedWithItsKeyAndAnEditKeepsIt)
     EXPECT_EQ(troskovi()->State(), dsInsert);
 }
 
+// Any other refusal of the server is shown and logged; a new payment and an edited one stay as
+// typed, and nothing is stored.
+TEST_F(OstaliTroskovi, AnotherRefusalOfTheServerIsShownAndTheRowKeptAsTyped)
+{
+    TOstTrosForm *f = otvori();
+    const auto snimi = [f] { klik(f->FSDBNavigator1, nbPost); };
+    nova(f, "T-odbijen");
+    prozor::odbijeno("developer.ostalitroskovi", snimi);
+    EXPECT_EQ(troskovi()->State(), dsInsert);
+    EXPECT_EQ(f->DBEIznos->Text(), "10,5");
+    EXPECT_EQ(troskovi()->FieldByName("tro_opis")->AsString(), "T-odbijen");
+    EXPECT_EQ(zdrdb::vrijednost("select count(*) from developer.ostalitroskovi where tro_opis = 'T-odbijen'"), "0");
+    troskovi()->Cancel();
+
+    ASSERT_TRUE(troskovi()->Locate("tro_opis", "T-putni", {}));
+    klik(f->FSDBNavigator1, nbEdit);
+    f->DBEIznos->SetText("99");
+    prozor::odbijeno("developer.ostalitroskovi", snimi);
+    EXPECT_EQ(troskovi()->State(), dsEdit);
+    EXPECT_EQ(f->DBEIznos->Text(), "99");
+    EXPECT_EQ(zdrdb::vrijednost("select tro_iznos from developer.ostalitroskovi where tro_opis = 'T-putni'"), "45.50");
+}
+
 // The first failing check is told and the row stays in entry; the amount's limit is exact.
 TEST_F(OstaliTroskovi, TheChecksNameTheirFieldAndTheAmountHasALimit)
 {

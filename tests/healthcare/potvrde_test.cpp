@@ -189,6 +189,17 @@ TEST_F(Potvrde, ADuplicateNumberIsToldAndTheRowStaysEntered)
     EXPECT_EQ(kolona("T-AB-1", "count(*)"), "1");
 }
 
+// Any other refusal of the server is shown and logged; the row stays entered as typed.
+TEST_F(Potvrde, AnotherRefusalOfTheServerIsShownAndTheRowKeptAsTyped)
+{
+    TIzdPotvrdeForm *f = otvori();
+    nova(f, "T-ODBIJENA", "AB");
+    prozor::odbijeno("developer.potvrde", [f] { klik(f->DBNavigator1, nbPost); });
+    EXPECT_EQ(potvrda()->State(), dsInsert);
+    EXPECT_EQ(f->DBEBrPotvrde->Text(), "T-ODBIJENA");
+    EXPECT_EQ(kolona("T-ODBIJENA", "count(*)"), "0");
+}
+
 // Next while editing saves the row and stays on it; the second press moves.
 TEST_F(Potvrde, NextWhileEditingSavesAndStays)
 {

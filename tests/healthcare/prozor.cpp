@@ -8,6 +8,8 @@
 #include "shell/Localise.h"
 #include "shell/ZajednickeFje.h"
 
+#include "../programdb/odbijanje.h"
+
 void MaticniProzor::SetUpTestSuite()
 {
     glavniProzor();
@@ -44,6 +46,13 @@ std::vector<String> poruke(const std::function<void()> &korak)
     for (const auto &r : dialogs.requests())
         rekle.push_back(r.text);
     return rekle;
+}
+
+void odbijeno(const char *tabela, const std::function<void()> &snimi)
+{
+    programdb::OdbijanjeServera odbijanje(zdrdb::baza(), tabela);
+    EXPECT_EQ(poruke(snimi), std::vector<String>{});
+    odbijanje.ocekujPrikazanoIZapisano();
 }
 
 }  // namespace prozor

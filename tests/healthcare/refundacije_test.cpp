@@ -245,27 +245,21 @@ TEST_F(Refundacije, DeletingARefundMarksItsNoteOnlyOnceDone)
     EXPECT_FALSE(refundacija()->Locate("BOLST_BROJDOZNAKE", "R-3", {}));
 }
 
-// The note's flag and the refund are one: when the flag cannot be written, no refund is stored
-// and the refund stays in entry.
-TEST_F(Refundacije, ARefundWhoseNoteCannotBeMarkedIsNotStored)
+// The note's flag and the refund are one: when the server refuses either, the refusal is shown
+// and logged, no refund is stored, the note keeps its "N" and the refund stays in entry as typed.
+TEST_F(Refundacije, ARefundTheServerRefusesIsShownAndNotStored)
 {
-    zdrdb::baza().rows(R"(
-        create function developer.kvar_zastavice() returns trigger language plpgsql as $$
-        begin
-          if new.bolst_brojdoznake = 'R-1' and new.bolst_imaref = 'D' then
-            raise exception 'zastavica se ne može upisati';
-          end if;
-          return new;
-        end $$;
-        create trigger kvar_zastavice before update on developer.bolovanja_stavke
-          for each row execute function developer.kvar_zastavice();)");
-    TRefundacijaForm *f = unesi(Refundirani, "R-1", BolovanjeRefundiranih);
-    poruke([&] { prozor::klik(f->FSDBNavigator1, nbPost); });
-    EXPECT_EQ(refundacija()->State(), dsInsert);
-    EXPECT_EQ(brojRefundacija("R-1"), "0");
-    EXPECT_EQ(zastavica("R-1"), "N");
-    zdrdb::baza().rows("drop trigger kvar_zastavice on developer.bolovanja_stavke;"
-                       "drop function developer.kvar_zastavice();");
+    for (const char *tabela : {"developer.bolovanja_stavke", "developer.refundacijebol"}) {
+        SCOPED_TRACE(tabela);
+        TRefundacijaForm *f = unesi(Refundirani, "R-2", EncodeDate(2004, 2, 1));
+        f->DBEdit16->SetText("1000");
+        prozor::odbijeno(tabela, [f] { prozor::klik(f->FSDBNavigator1, nbPost); });
+        EXPECT_EQ(refundacija()->State(), dsInsert);
+        EXPECT_EQ(f->DBEdit16->Text(), "1000");
+        EXPECT_EQ(brojRefundacija("R-2"), "0");
+        EXPECT_EQ(zastavica("R-2"), "N");
+        refundacija()->Cancel();
+    }
 }
 
 // The refunded days against the note's 01.02.-20.02.2004: warnings only.

@@ -214,7 +214,8 @@ TEST_F(Ustanove, ChecksBeforeTheSave)
 }
 
 // Next while editing saves first and then moves; a row its checks refuse stays where it is.
-// A refusal of the server other than a duplicate is silent, logged, and keeps the row in edit.
+// A refusal of the server other than a duplicate is shown, logged, and keeps the row in edit as
+// typed.
 TEST_F(Ustanove, NextWhileEditingSavesFirst)
 {
     Tzdusta *f = otvori("0690501");
@@ -233,10 +234,13 @@ TEST_F(Ustanove, NextWhileEditingSavesFirst)
               "Apoteka Novi Grad (izmijenjena) / OPERATER");
 
     klik(f, nbEdit);
-    ustanove()->FieldByName("ZDRU_TEL")->SetAsString("ODBIJ");  // the server's rule refuses it
-    EXPECT_EQ(poruke([&] { klik(f, nbPost); }), std::vector<String>{});
+    f->dbeNaziv->SetText("Apoteka Novi Grad (odbijena)");
+    prozor::odbijeno("developer.zdrustanove", [f] { klik(f, nbPost); });
     EXPECT_EQ(ustanove()->State(), dsEdit);
+    EXPECT_EQ(f->dbeNaziv->Text(), "Apoteka Novi Grad (odbijena)");
     EXPECT_NE(zdrdb::tekstLoga().find("Unit: DMZdrUst, Procedura: ZdrUstQueryPostError"), std::string::npos);
+    EXPECT_EQ(zdrdb::vrijednost("select zdru_naziv from developer.zdrustanove where zdru_id = '0690501'"),
+              "Apoteka Novi Grad (izmijenjena)");
     zdrdb::baza().rows("update developer.zdrustanove set zdru_naziv = 'Apoteka Novi Grad' where zdru_id = '0690501'");
 }
 
