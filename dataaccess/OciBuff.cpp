@@ -659,11 +659,14 @@ void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
 
 void TOCIDeadCursor::moveElements(const TOCIRowPos &from, const TOCIRowPos &to)
 {
+    // Only a row that owns its elements frees their descriptors: an updated row, emptied to take
+    // its old values back, still names the ones its edit borrowed, which its copy gives back.
+    const bool freeDescriptors = owns(header(to)->State);
     for (TOCIVariable *v : FDefines) {
         if (!v)
             continue;
         selectBlock(to.Block);
-        freeElements(v, to, true);
+        freeElements(v, to, freeDescriptors);
         ub1 *dstData = v->ElementData(to.Row);
         sb2 *dstIndicator = &v->Indicator(to.Row);
         ub2 *dstLength = v->HasLengths() ? &v->Length(to.Row) : nullptr;

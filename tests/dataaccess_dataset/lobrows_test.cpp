@@ -1,0 +1,96 @@
+// Rows with a CLOB, BLOB or LONG column written through the update SQL: a write the server takes,
+// or refuses and the clerk cancels, leaves the row's value readable and writable, and the query
+// closes cleanly.
+#include "datasettest.h"
+
+#include "dataaccess/OciUpdateSQL.h"
+#include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
+
+#include <string>
+
+namespace {
+
+struct LobColumn {
+    const char *table, *type, *oldValue, *asText;
+};
+
+const LobColumn lobColumns[] = {
+    {"spis_clob", "clob", "'stari'", "sadrzaj"},
+    {"spis_blob", "blob", "convert_to('stari', 'UTF8')", "convert_from(sadrzaj, 'UTF8')"},
+    {"spis_long", "varchar(4000)", "'stari'", "sadrzaj"},
+};
+
+struct WritePath {
+    const char *name;
+    TUpdateMode mode;
+    // what another session sets before the post, and sets back after the cancel; none: the post
+    // goes through
+    const char *meanwhile, *back;
+};
+
+const WritePath writePaths[] = {
+    {"key only", upWhereKeyOnly, nullptr, nullptr},
+    // a new address: to the query the row has vanished
+    {"key only, row vanished", upWhereKeyOnly, "ora_rowid = ora_rowid + 1000000000",
+     "ora_rowid = ora_rowid - 1000000000"},
+    {"all fields", upWhereAll, nullptr, nullptr},
+    {"all fields, row changed", upWhereAll, "naziv = 'tuđi'", "naziv = 'prvi'"},
+};
+
+class LobRows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const LobColumn &c : lobColumns)
+            dataaccessdb::createTable(c.table,
+                                      std::string("id numeric(10) primary key, naziv varchar(30), sadrzaj ") + c.type);
+    }
+    static TBlobField *content(TOCIQuery &q) { return dynamic_cast<TBlobField *>(q.FieldByName("SADRZAJ")); }
+};
+
+// A refused write gives the row its old values back, the locator among them: it was freed there
+// while the row kept it, and closing the query freed it again.
+TEST_F(LobRows, ValueReadsAndWritesAfterAPostTakenOrRefusedAndTheQueryCloses)
+{
+    for (const LobColumn &column : lobColumns) {
+        for (const WritePath &path : writePaths) {
+            SCOPED_TRACE(std::string(column.type) + ", " + path.name);
+            const std::string table = column.table;
+            dataaccessdb::exec("delete from developer." + table);
+            dataaccessdb::exec("insert into developer." + table + " values (1, 'prvi', " + column.oldValue + ")");
+            TOCIUpdateSQL upd;
+            {
+                auto q = datasettest::query({"select S.*, S.rowid", ("from " + table + " S").c_str()});
+                upd.SetTableName(column.table);
+                q->SetUpdateObject(&upd);
+                q->SetUpdateMode(path.mode);
+                q->Open();
+                ASSERT_NE(content(*q), nullptr);
+
+                q->Edit();
+                q->FieldByName("NAZIV")->SetAsString("drugi");
+                if (path.meanwhile) {
+                    dataaccessdb::exec("update developer." + table + " set " + path.meanwhile);
+                    EXPECT_EQ(datasettest::errorOf([&] { q->Post(); }),
+                              "NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik");
+                    q->Cancel();
+                    dataaccessdb::exec("update developer." + table + " set " + path.back);
+                } else {
+                    q->Post();
+                }
+                EXPECT_EQ(content(*q)->AsBytes(), "stari");
+
+                q->Edit();
+                q->FieldByName("NAZIV")->SetAsString("treći");
+                content(*q)->SetAsBytes("novi tekst");
+                q->Post();
+                EXPECT_EQ(content(*q)->AsBytes(), "novi tekst");
+                const std::string written = "select naziv || '/' || " + std::string(column.asText) + " from " + table;
+                EXPECT_EQ(datasettest::scalar(written.c_str()), "treći/novi tekst");
+            }  // the query goes, and its row buffer with it
+        }
+    }
+}
+
+}  // namespace
