@@ -11,6 +11,7 @@
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/uiapp.h"
 #include "tests/programdb/programclient.h"
+#include "tests/programdb/programdb.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(ExceptionHandler, WhatTheLayerShowsReachesTheDialogOrTheErrorBoxAndTheLog)
     EXPECT_EQ(boxes.requests()[0].type, mtError);
     EXPECT_EQ(standardError.find("ORA-20000"), std::string::npos) << standardError;
     EXPECT_EQ(standardError.find("NOE171"), std::string::npos) << standardError;
-    const std::string log = programLog();
+    const std::string log = programdb::tekstLoga();
     EXPECT_EQ(occurrences(log, "(Greska: ORA-20000: Obračun je zaključen)"), 1) << log;
     EXPECT_EQ(occurrences(log, "(Greska: NOE171/UPS - Slog je u međuvremenu obrisao drugi korisnik)"), 1) << log;
 }

@@ -1,14 +1,9 @@
 #include "program.h"
 
 #include "app/startup.h"
-#include "platform/core/files.h"
 #include "platform/testkit/uiapp.h"
-#include "shell/ZajednickeFje.h"
 #include "tests/programdb/loginscript.h"
 #include "tests/programdb/programclient.h"
-
-#include <fstream>
-#include <sstream>
 
 bool startedProgram()
 {
@@ -21,12 +16,4 @@ bool startedProgram()
         return StartUp();
     }();
     return started;
-}
-
-std::string programLog()
-{
-    std::ifstream in(MapPath(DatotekaLogaPrograma()).toUtf8());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
