@@ -111,13 +111,18 @@ bool nestsTooDeep(const Tokens &tokens)
 }
 
 // What no statement may hold: a NUL byte (the server reads the text as a C string and would
-// run only what stands before it, a DELETE without its WHERE) or nesting the rules cannot walk.
+// run only what stands before it, a DELETE without its WHERE), nesting the rules cannot walk, or
+// a quoted name without its closing quote, which Oracle refuses: read to the end of the text it
+// would swallow what follows it (the ACCOUNT clause after a password).
 std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
 {
     if (sql.find('\0') != std::string_view::npos)
         return oci::Ora::InvalidCharacter;
     if (nestsTooDeep(tokens))
         return oci::Ora::NestedTooDeep;
+    for (const auto &tok : tokens)
+        if (tok.unclosedName())
+            return oci::Ora::MissingDoubleQuote;
     return std::nullopt;
 }
 

@@ -453,4 +453,15 @@ TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns)
         EXPECT_TRUE(t.statements.empty());
     }
     EXPECT_EQ(translate(std::string(30000, '(')).refusal, oci::Ora::NestedTooDeep) << "unbalanced as well";
+
+    // A quoted name runs to its closing quote, or the rest of the text would be the name.
+    for (const char *sql : {"alter user x identified by \"ab'cd account unlock", "select \"A\"\" from dual",
+                            "update t set a = :\"NEW_A where b = 1"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::MissingDoubleQuote) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+        EXPECT_TRUE(t.password.empty()) << sql;
+    }
+    t = translate("select \"A\"\"\" from dual where x = '\"' /* \" */");
+    EXPECT_FALSE(t.refusal) << "a doubled quote inside a name, a quote in a string or a comment";
 }
