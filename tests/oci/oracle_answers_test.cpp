@@ -113,6 +113,34 @@ TEST_F(OracleAnswers, TheEmptyStringIsNull)
     exec("drop table oci_obavezno");
 }
 
+// Whatever the two are: DATE columns, SYSDATE, what TRUNC, ADD_MONTHS or a date plus days
+// gives, a timestamp column. A number compared with the difference, or dividing it, is days.
+TEST_F(OracleAnswers, ADateLessADateIsANumberOfDays)
+{
+    exec("create table oci_datumi (d date, t timestamp)");
+    for (int days : {100, 250, 300, 400})
+        exec("insert into oci_datumi values (trunc(sysdate) - " + std::to_string(days) + ", trunc(sysdate) - " +
+             std::to_string(days) + ")");
+    expectAnswers({
+        {"select count(*) from oci_datumi where trunc(sysdate) - d > 200", {"3"}},
+        {"select count(*) from oci_datumi where sysdate - d > 200 and sysdate - t > 200", {"3"}},
+        {"select count(*) from oci_datumi where (trunc(sysdate) - d)/7 > 20", {"3"}},
+        {"select count(*) from oci_datumi where trunc(sysdate) - t > 200 and t - trunc(sysdate) < -200", {"3"}},
+        {"select min(trunc(sysdate) - d), max(trunc(sysdate) - t), min(d - t) from oci_datumi", {"100", "400", "0"}},
+        {"select trunc(sysdate) - trunc(sysdate - 3), (sysdate + 1) - sysdate, trunc(sysdate) - (trunc(sysdate) - 1.5) "
+         "from dual",
+         {"3", "1", "1.5"}},
+        {"select add_months(to_date('31.01.2020'), 1) - to_date('31.01.2020'), "
+         "last_day(to_date('10.02.2020')) - to_date('10.02.2020'), "
+         "nvl(to_date(null), to_date('02.01.2020') + 1) - to_date('01.01.2020') from dual",
+         {"29", "19", "2"}},
+        {"select to_date('03.01.2020 18:00', 'dd.mm.yyyy hh24:mi') - trunc(to_date('01.01.2020 09:00', "
+         "'dd.mm.yyyy hh24:mi')) from dual",
+         {"2.75"}},
+    });
+    exec("drop table oci_datumi");
+}
+
 TEST_F(OracleAnswers, ABlockCommentEndsAtItsFirstClose)
 {
     expectAnswers({
