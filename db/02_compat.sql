@@ -116,6 +116,15 @@ $$;
 create or replace function oracle.substr(str text, start integer) returns text
   language sql immutable strict as $$ select oracle.substr(str, start, pg_catalog.length(str)) $$;
 
+-- REPLACE as Oracle has it: a NULL or missing replacement removes what is searched for, a NULL
+-- search string leaves the text as it is, and a text with nothing left is NULL. The client
+-- library calls it for the REPLACE of the SQL it is given; the database's own SQL keeps
+-- PostgreSQL's.
+create or replace function zepik_oci.replace(str text, search text, replacement text default null) returns text
+  language sql immutable parallel safe
+  as $$ select nullif(case when search is null then str
+                           else pg_catalog.replace(str, search, coalesce(replacement, '')) end, '') $$;
+
 -- The values the generated INSERT gives a LOB column before its content is written.
 create or replace function oracle.empty_clob() returns text language sql immutable as $$ select ''::text $$;
 create or replace function oracle.empty_blob() returns bytea language sql immutable as $$ select ''::bytea $$;

@@ -67,6 +67,18 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level)
     return blocks;
 }
 
+bool isWholeSelectItem(const Nodes &level, size_t b, size_t e)
+{
+    for (const auto &block : selectBlocks(level)) {
+        if (b < block.listBegin || e > block.listEnd)
+            continue;
+        const size_t before = prevSig(level, b), after = nextSig(level, e);
+        return (before < block.listBegin || level[before].isPunct(",")) &&
+               (after >= block.listEnd || level[after].isPunct(","));
+    }
+    return false;
+}
+
 std::optional<std::vector<Nodes>> conjuncts(const Nodes &condition)
 {
     std::vector<Nodes> terms(1);

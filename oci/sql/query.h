@@ -18,6 +18,9 @@ struct SelectBlock {
 // The SELECT blocks of a level in order (UNION and the like separate them).
 std::vector<SelectBlock> selectBlocks(const Nodes &level);
 
+// Nodes [b, e) of a level are a whole item of a select list, without an alias.
+bool isWholeSelectItem(const Nodes &level, size_t b, size_t e);
+
 // A top-level AND-conjunct of a condition, with the BETWEEN ... AND ... kept together. Nothing
 // when the condition has a top-level OR (the conjuncts then are not independent).
 std::optional<std::vector<Nodes>> conjuncts(const Nodes &condition);

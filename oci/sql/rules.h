@@ -14,10 +14,11 @@ void rewriteSequences(Nodes &level);     // s.NEXTVAL -> nextval('s')
 void rewriteSetOperators(Nodes &level);  // MINUS -> EXCEPT
 
 // functions.cpp
-void rewriteDecode(Nodes &level);         // DECODE -> CASE with NULL-safe equality
-void rewriteGreatestLeast(Nodes &level);  // NULL in, NULL out
-void rewriteToCharLiteral(Nodes &level);  // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
-void typeNullArguments(Nodes &level);     // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
+void rewriteDecode(Nodes &level);           // DECODE -> CASE with NULL-safe equality
+void rewriteOracleFunctions(Nodes &level);  // GREATEST, LEAST, REPLACE -> Oracle's own
+void nullEmptyResults(Nodes &level);        // ltrim(a, 'x') -> NULLIF(ltrim(a, 'x'), '') AS ltrim
+void rewriteToCharLiteral(Nodes &level);    // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
+void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL

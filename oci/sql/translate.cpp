@@ -19,7 +19,8 @@ namespace ocisql {
 namespace {
 
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
-// the conditions as written; DECODE quotes its own numbers; the NULL typing sees GREATEST before
+// the conditions as written; a text function's '' is NULL before an ORDER BY or DECODE takes
+// the call into a group of its own; DECODE quotes its own numbers; the NULL typing sees GREATEST before
 // it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; divisions take their
 // operands into parentheses of their own, which no later rule enters, and a distinct select
 // goes into an inline view last, when every rule has seen its level.
@@ -27,12 +28,13 @@ void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
     rewriteOuterJoins(level);
+    nullEmptyResults(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     typeNullArguments(level);
-    rewriteGreatestLeast(level);
+    rewriteOracleFunctions(level);
     rewriteSysdate(level);
     rewriteSequences(level);
     rewriteSetOperators(level);

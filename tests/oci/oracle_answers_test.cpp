@@ -113,6 +113,40 @@ TEST_F(OracleAnswers, TheEmptyStringIsNull)
     exec("drop table oci_obavezno");
 }
 
+// The server's '' would read back as NULL anyway: these look at it where the server compares or
+// measures it.
+TEST_F(OracleAnswers, ATextFunctionThatLeavesNothingGivesNull)
+{
+    expectAnswers({
+        {"select count(*) from dual where trim('   ') is null", {"1"}},
+        {"select nvl(trim('  '), 'empty'), length(trim('  ')) from dual", {"empty", "<NULL>"}},
+        {"select count(*) from dual where ltrim('xxx', 'x') is null", {"1"}},
+        {"select count(*) from dual where rtrim('  ') is null and trim(leading 'x' from 'xx') is null and "
+         "trim(trailing from ' ') is null and trim(both 'x' from 'x') is null",
+         {"1"}},
+        {"select nvl(lpad('abc', 0), '-'), nvl(rpad('abc', -1, '*'), '-'), nvl(translate('aa', 'xa', 'x'), '-'), "
+         "nvl(concat(null, null), '-'), nvl(substrb('abc', 5), '-'), nvl(substr('abc', 5), '-') from dual",
+         {"-", "-", "-", "-", "-", "-"}},
+        // what is left stays as it is
+        {"select trim('  a  '), ltrim('xxa', 'x'), rpad('ab', 4, '*'), lpad(7, 3, '0'), translate('abc', 'abc', 'xy'), "
+         "concat('a', null), substrb('abc', 2) from dual",
+         {"a", "a", "ab**", "007", "xy", "a", "bc"}},
+    });
+}
+
+TEST_F(OracleAnswers, ReplaceIsOracles)
+{
+    expectAnswers({
+        {"select replace('a b c', ' ', '') from dual", {"abc"}},
+        {"select replace('abc', '', 'x'), replace('a-b-c', '-') from dual", {"abc", "abc"}},
+        {"select replace('a-b', '-', null), replace('a-b', null, 'x'), replace(null, 'a', 'b'), replace('ab', 'b', 'cd') "
+         "from dual",
+         {"ab", "a-b", "<NULL>", "acd"}},
+        {"select count(*) from dual where replace('--', '-') is null and replace('--', '-', '') is null", {"1"}},
+        {"select replace(t, 'x', 'yz'), replace(t, t) from oci_brojevi", {"yz", "<NULL>"}},
+    });
+}
+
 // Whatever the two are: DATE columns, SYSDATE, what TRUNC, ADD_MONTHS or a date plus days
 // gives, a timestamp column. A number compared with the difference, or dividing it, is days.
 TEST_F(OracleAnswers, ADateLessADateIsANumberOfDays)

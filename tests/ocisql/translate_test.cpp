@@ -202,6 +202,31 @@ TEST(Functions, OracleMeaning)
     });
 }
 
+// What a text function leaves of nothing is NULL; a select item keeps the name the server gives
+// the call.
+TEST(Functions, NothingLeftOfATextIsNull)
+{
+    expectTexts({
+        {"select ltrim(a, 'x'), trim(b) n, TRIM(LEADING '0' FROM c), nvl(trim(trailing from d), ''), t.* from t",
+         "select NULLIF(ltrim(a, 'x'), '') AS ltrim, NULLIF(trim(b), '') n, NULLIF(TRIM(LEADING '0' FROM c), '') AS "
+         "ltrim, nvl(NULLIF(trim(trailing from d), ''), NULL), t.* from t"},
+        {"select distinct trim(a) from t where rpad(a, 2) = 1 and concat(b, c) is null order by trim(a)",
+         "select distinct NULLIF(trim(a), '') AS btrim from t where NULLIF(rpad(a, 2), '') = '1' and "
+         "NULLIF(concat(b, c), '') is null order by NULLIF(trim(a), '')"},
+        {"select decode(translate(a, 'ab', 'b'), null, 1, 2), substrb(a, 2) from t",
+         "select CASE WHEN (NULLIF(translate(a, 'ab', 'b'), '')) IS NOT DISTINCT FROM (null) THEN 1 ELSE 2 END, "
+         "NULLIF(substrb(a, 2), '') AS substrb from t"},
+        // the key generator of the code lists, named by its alias
+        {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0') as "
+         "sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE :sifra||'%'",
+         "select NULLIF(LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0'), '') "
+         "as sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE $1||'%'"},
+        // REPLACE is Oracle's: NULL or no replacement removes
+        {"select replace(a, '-'), replace(b, ' ', ''), x.replace(c) from t",
+         "select zepik_oci.replace(a, '-'), zepik_oci.replace(b, ' ', NULL), x.replace(c) from t"},
+    });
+}
+
 TEST(Literals, NumberComparedWithColumnTakesTheColumnsType)
 {
     expectTexts({
