@@ -22,8 +22,9 @@ namespace {
 // the conditions as written; a text function's '' is NULL before an ORDER BY or DECODE takes
 // the call into a group of its own; DECODE quotes its own numbers; the NULL typing sees GREATEST before
 // it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; divisions take their
-// operands into parentheses of their own, which no later rule enters, and a distinct select
-// goes into an inline view last, when every rule has seen its level.
+// operands into parentheses of their own, which no later rule enters; ROWNUM's row limit takes
+// the FROM and WHERE into a subquery, and a distinct select goes into an inline view, last, when
+// every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -38,11 +39,13 @@ void rewriteLevel(Nodes &level)
     rewriteSysdate(level);
     rewriteSequences(level);
     rewriteSetOperators(level);
+    rewriteRownum(level);
     quoteComparedNumbers(level);
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
     rewriteDivisions(level);
+    limitRownum(level);
     orderDistinctOutside(level);
 }
 

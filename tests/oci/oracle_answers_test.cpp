@@ -175,6 +175,41 @@ TEST_F(OracleAnswers, ADateLessADateIsANumberOfDays)
     exec("drop table oci_datumi");
 }
 
+// Rows are numbered as they pass the conditions, before they are sorted, grouped or counted.
+TEST_F(OracleAnswers, RownumNumbersTheRowsBeforeTheyAreSorted)
+{
+    exec("create table oci_redovi (n integer)");
+    for (int n = 1; n <= 12; ++n)
+        exec("insert into oci_redovi values (" + std::to_string(n) + ")");
+    const Rows firstThreeSorted{{"3"}, {"2"}, {"1"}};
+    EXPECT_EQ(db->rows("select n from oci_redovi where rownum <= 3 order by n desc"), firstThreeSorted);
+    EXPECT_EQ(db->rows("select rownum r, n from oci_redovi where n > 4 and rownum < 3 order by n desc"),
+              (Rows{{"2", "6"}, {"1", "5"}}));
+    // a join, and the query wizard's form of a condition
+    EXPECT_EQ(db->rows("select a.n from oci_redovi a, dual where rownum <= 3 order by a.n desc"), firstThreeSorted);
+    EXPECT_EQ(db->rows("SELECT\n      A.N AS \"N\"\nFROM\n      OCI_REDOVI A\nWHERE\n      (rownum <= 3)\nORDER BY\n"
+                       "      \"N\" DESC"),
+              firstThreeSorted);
+    // the first n by an order: the ordered rows are numbered outside
+    EXPECT_EQ(db->rows("select n from (select n from oci_redovi order by n desc) where rownum <= 3"),
+              (Rows{{"12"}, {"11"}, {"10"}}));
+    expectAnswers({
+        {"select rownum/2, rownum from dual", {".5", "1"}},
+        {"select count(*) from oci_redovi where rownum <= 10", {"10"}},
+        {"select count(*), max(n), sum(r) from (select rownum r, n from oci_redovi where rownum <= 4)",
+         {"4", "4", "10"}},
+        {"select count(*), max(n) from oci_redovi where n > 5 and rownum = 1", {"1", "6"}},
+        {"select count(*) from oci_redovi where n > 50 and rownum = 1", {"0"}},
+        {"select count(*) from oci_redovi where rownum < 1", {"0"}},
+        {"select count(*) from (select a.n from oci_redovi a, oci_redovi b where a.n = b.n and rownum <= 2)", {"2"}},
+    });
+    std::vector<Bind> four{Bind::text(":N", "4")};
+    expectAnswers({{"select count(*) from oci_redovi where rownum <= :n and 10 > rownum", {"4"}},
+                   {"select count(*) from oci_redovi where (n > 1 and rownum < :n)", {"3"}}},
+                  &four);
+    exec("drop table oci_redovi");
+}
+
 TEST_F(OracleAnswers, ABlockCommentEndsAtItsFirstClose)
 {
     expectAnswers({

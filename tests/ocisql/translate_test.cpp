@@ -317,6 +317,30 @@ TEST(Rowid, StableRowIdColumn)
     });
 }
 
+// Numbered before the order; the rows limited before they are sorted, grouped or counted.
+TEST(Rownum, NumbersTheRowsAsTheyComeAndLimitsThem)
+{
+    expectTexts({
+        {"select rownum, x from t where rownum <= 5 order by x desc",
+         "select row_number() over () AS rownum, x from (SELECT * FROM t LIMIT 5) t order by x desc"},
+        {"select count(*) from developer.t a where a.x = 1 and (rownum < 3) group by a.y",
+         "select count(*) from (SELECT * FROM developer.t a WHERE a.x = '1' LIMIT 2) a group by a.y"},
+        {"select * from (select x from t order by x) where rownum = 1 and 2 >= rownum",
+         "select * from (SELECT * FROM (select x from t order by x) ora_sub1 LIMIT least(1, 2)) ora_sub1 "},
+        {"select round(rownum/2), mod(rownum, 2) m from t order by rownum desc",
+         "select round((row_number() over () OPERATOR(zepik_oci./) 2)), mod(row_number() over (), 2) m from t order "
+         "by row_number() over () desc"},
+        // a join is limited at its end, its first rows put first
+        {"select a.x from a, b where a.id = b.id and rownum <= :n order by 1",
+         "select a.x from a, b WHERE a.id = b.id order by row_number() over () > greatest(floor(CAST($1 AS numeric)), "
+         "0), 1 LIMIT greatest(floor(CAST($1 AS numeric)), 0) "},
+        {"select a.x from a, b where rownum < 3", "select a.x from a, b  LIMIT 2 "},
+        // what it cannot place stays for the server to refuse
+        {"select count(*) from a, b where rownum <= 5", "select count(*) from a, b where rownum <= 5"},
+        {"select x from t where rownum > 1 or rownum = 2", "select x from t where rownum > 1 or rownum = 2"},
+    });
+}
+
 TEST(Subqueries, InFromGetAnAlias)
 {
     expectTexts({
