@@ -69,8 +69,8 @@ std::string rowCount(const Nodes &term)
 bool comparedWithCount(const Nodes &level, size_t i)
 {
     auto count = [&](size_t op, size_t value) {
-        return op < level.size() && value < level.size() &&
-               isComparison(level[op]) && (level[value].is(TokenKind::Number) || level[value].is(TokenKind::Bind));
+        return op < level.size() && value < level.size() && isComparison(level[op]) &&
+               (level[value].is(TokenKind::Number) || level[value].is(TokenKind::Bind));
     };
     const size_t after = nextSig(level, i + 1), before = prevSig(level, i);
     return count(after, after < level.size() ? nextSig(level, after + 1) : level.size()) ||
