@@ -53,7 +53,7 @@ end $$;
 -- subtracts the two as timestamps and would now get days where it expects an interval.
 create or replace function zepik_oci.days_between(a timestamp, b timestamp) returns double precision
   language sql immutable strict parallel safe
-  as $$ select (extract(epoch from a operator(pg_catalog.-) b) / 86400)::double precision $$;
+  as $$ select pg_catalog.date_part('epoch', a operator(pg_catalog.-) b) / 86400 $$;
 create or replace function oracle.subtract(oracle.date, oracle.date) returns double precision
   language sql immutable as $$ select zepik_oci.days_between($1, $2) $$;
 
