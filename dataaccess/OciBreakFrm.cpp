@@ -83,7 +83,8 @@ void InstallOCIDialogs()
             name.IsEmpty() ? ListProcedures(databaseName, list, withSystem)
                            : ListPackageProcedures(databaseName, name, list);
             break;
-        default: ListSequences(databaseName, list, withSystem); break;
+        case 5: ListSequences(databaseName, list, withSystem); break;
+        default: ListTableFields(databaseName, name, list, withSystem); break;
         }
     };
 }

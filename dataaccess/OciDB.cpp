@@ -557,6 +557,7 @@ void TOCIDatabase::GetNamesList(int kind, const String &databaseName, TStrings *
     case 3:
     case 4:
     case 5:
+    case 6:
         if (OCIDatabaseHooks().CatalogList)
             OCIDatabaseHooks().CatalogList(kind, databaseName, list, withSystem, name);
         break;

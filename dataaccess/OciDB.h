@@ -117,7 +117,7 @@ public:
     TOCISequence *GetSequence(const String &sequenceName);
 
     static TOCIDatabase *FindDatabase(const String &name);
-    // Kinds 0 (server aliases) and 1 (connection names).
+    // Kinds 0 (server aliases) and 1 (connection names); 2 to 6 from the catalog module (OciDBHooks.h).
     static void GetNamesList(int kind, const String &databaseName, TStrings *list, bool withSystemObjects,
                              const String &name);
     static void ListTNSAliases(TStrings *list);

@@ -24,7 +24,8 @@ struct TOCIDatabaseHooks {
     std::function<bool()> CancelDialogVisible;
     std::function<void(TOCIDatabase *database)> ShowCancelDialog;
     std::function<void()> HideCancelDialog;
-    // The catalog module's lists for GetNamesList kinds 2 to 5 (name: a package for kind 4).
+    // The catalog module's lists for GetNamesList kinds 2 to 6 (name: a package for kind 4, a
+    // table for kind 6).
     std::function<void(int kind, const String &databaseName, TStrings *list, bool withSystem, const String &name)>
         CatalogList;
 };

@@ -126,3 +126,21 @@ void ListPackageProcedures(const String &databaseName, const String &packageName
     }
     readNames(query, strings);
 }
+
+void ListTableFields(const String &databaseName, const String &tableName, TStrings *strings, bool withSystem)
+{
+    TOCIQuery query(nullptr);
+    query.SetDatabaseName(databaseName);
+    query.FetchParams().SetRowsetSize(1);
+    query.SQL().Add("select * from " + tableName + " where 1 = 0");
+    query.Open();
+    strings->BeginUpdate();
+    strings->Clear();
+    for (int i = 0; i < query.FieldCount(); ++i)
+        strings->Add(query.Fields(i)->FieldName());
+    if (withSystem) {
+        strings->Add("ROWID");
+        strings->Add("ROWNUM");
+    }
+    strings->EndUpdate();
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The catalog module: queries that list the tables and views, packages, procedures and
-// sequences a connection can see, and the procedures of one package. An object of the current
+// sequences a connection can see, the procedures of one package and the fields of one table. An object of the current
 // user is listed by its name, another owner's as OWNER.NAME, a public synonym by its name.
 
 #include "dataaccess/OciQuery.h"
@@ -26,3 +26,5 @@ void ListProcedures(const String &databaseName, TStrings *strings, bool withSyst
 void ListSequences(const String &databaseName, TStrings *strings, bool withSystem);
 // PackageName may carry its owner: "OWNER.PACKAGE".
 void ListPackageProcedures(const String &databaseName, const String &packageName, TStrings *strings);
+// The field names of a table or view, with system objects followed by ROWID and ROWNUM.
+void ListTableFields(const String &databaseName, const String &tableName, TStrings *strings, bool withSystem);

@@ -38,11 +38,31 @@ declare
   f regprocedure;
 begin
   foreach f in array array['oracle.to_number(text)', 'oracle.substr(text, integer)',
-                           'oracle.substr(text, integer, integer)', 'oracle.to_char(numeric)']::regprocedure[] loop
+                           'oracle.substr(text, integer, integer)', 'oracle.to_char(numeric)',
+                           'oracle.subtract(oracle.date, oracle.date)']::regprocedure[] loop
     if exists (select 1 from pg_depend where classid = 'pg_proc'::regclass and objid = f and deptype = 'e') then
       execute format('alter extension orafce drop function %s', f);
     end if;
   end loop;
+end $$;
+
+-- DATE - DATE is a number of days, whatever the two are: the oracle.date of a column or of
+-- SYSDATE, or the timestamp that TRUNC, ADD_MONTHS, a date plus days or a timestamp column
+-- gives. PostgreSQL's interval would read a number it is compared with as seconds. A double, as
+-- orafce's oracle.date - oracle.date gives; that one is taken over too, since its body
+-- subtracts the two as timestamps and would now get days where it expects an interval.
+create or replace function zepik_oci.days_between(a timestamp, b timestamp) returns double precision
+  language sql immutable strict parallel safe
+  as $$ select pg_catalog.date_part('epoch', a operator(pg_catalog.-) b) / 86400 $$;
+create or replace function oracle.subtract(oracle.date, oracle.date) returns double precision
+  language sql immutable as $$ select zepik_oci.days_between($1, $2) $$;
+
+do $$
+begin
+  if not exists (select from pg_operator where oprname = '-' and oprnamespace = 'oracle'::regnamespace
+                 and oprleft = 'timestamp'::regtype and oprright = 'timestamp'::regtype) then
+    create operator oracle.- (leftarg = timestamp, rightarg = timestamp, function = zepik_oci.days_between);
+  end if;
 end $$;
 
 -- TO_CHAR of a number as Oracle writes it, and as the client library shows a NUMBER read as
@@ -95,6 +115,15 @@ create or replace function oracle.substr(str text, start integer, len integer) r
 $$;
 create or replace function oracle.substr(str text, start integer) returns text
   language sql immutable strict as $$ select oracle.substr(str, start, pg_catalog.length(str)) $$;
+
+-- REPLACE as Oracle has it: a NULL or missing replacement removes what is searched for, a NULL
+-- search string leaves the text as it is, and a text with nothing left is NULL. The client
+-- library calls it for the REPLACE of the SQL it is given; the database's own SQL keeps
+-- PostgreSQL's.
+create or replace function zepik_oci.replace(str text, search text, replacement text default null) returns text
+  language sql immutable parallel safe
+  as $$ select nullif(case when search is null then str
+                           else pg_catalog.replace(str, search, coalesce(replacement, '')) end, '') $$;
 
 -- The values the generated INSERT gives a LOB column before its content is written.
 create or replace function oracle.empty_clob() returns text language sql immutable as $$ select ''::text $$;

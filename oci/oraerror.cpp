@@ -60,6 +60,7 @@ constexpr Entry errors[] = {
     {Ora::DivisorIsZero, 1476, "divisor is equal to zero"},
     {Ora::InvalidNumber, 1722, "invalid number"},
     {Ora::VirtualColumn, 1733, "virtual column not allowed here"},
+    {Ora::MissingDoubleQuote, 1740, "missing double quote in identifier"},
     {Ora::ZeroLengthIdentifier, 1741, "illegal zero-length identifier"},
     {Ora::NotKeyPreserved, 1779, "cannot modify a column which maps to a non key-preserved table"},
     {Ora::NotNumeric, 1858, "a non-numeric character was found where a numeric was expected"},

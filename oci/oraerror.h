@@ -58,6 +58,7 @@ enum class Ora {
     DivisorIsZero,
     InvalidNumber,
     VirtualColumn,
+    MissingDoubleQuote,
     ZeroLengthIdentifier,
     NotKeyPreserved,
     NotNumeric,

@@ -1,8 +1,12 @@
 // Functions whose Oracle meaning PostgreSQL (with orafce) does not give as written.
 
+#include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace ocisql {
 
@@ -73,13 +77,16 @@ void rewriteDecode(Nodes &level)
     }
 }
 
-void rewriteGreatestLeast(Nodes &level)
+void rewriteOracleFunctions(Nodes &level)
 {
+    // orafce's GREATEST and LEAST return NULL when an argument is NULL, as Oracle's do; REPLACE
+    // is Oracle's in zepik_oci (db/02_compat.sql).
+    static constexpr std::pair<std::string_view, std::string_view> functions[] = {
+        {"GREATEST", "oracle."}, {"LEAST", "oracle."}, {"REPLACE", "zepik_oci."}};
     for (size_t i = 0; i < level.size(); ++i) {
-        for (auto name : {"GREATEST", "LEAST"}) {
+        for (const auto &[name, schema] : functions) {
             if (callArguments(level, i, name) < level.size()) {
-                // orafce's versions return NULL when an argument is NULL, as Oracle does.
-                level[i].tok.text = "oracle." + lower(level[i].tok.text);
+                level[i].tok.text = std::string(schema) + lower(level[i].tok.text);
                 break;
             }
         }
@@ -98,6 +105,38 @@ void rewriteToCharLiteral(Nodes &level)
         const Node literal = args[0][0];
         level.erase(level.begin() + static_cast<long>(i), level.begin() + static_cast<long>(g) + 1);
         level.insert(level.begin() + static_cast<long>(i), literal);
+    }
+}
+
+// Oracle has no empty text: what these leave of a text when they trim, translate or pad it all
+// away, and a CONCAT of NULLs, is NULL there and '' in PostgreSQL. (SUBSTR is Oracle's own in
+// the database; the rest give '' only for '', which no value is.) A select item keeps the name
+// PostgreSQL gives the call, TRIM's included.
+void nullEmptyResults(Nodes &level)
+{
+    static constexpr std::string_view names[] = {"TRIM", "LTRIM",     "RTRIM",  "LPAD",
+                                                 "RPAD", "TRANSLATE", "CONCAT", "SUBSTRB"};
+    for (size_t i = 0; i < level.size(); ++i) {
+        size_t g = level.size();
+        for (auto name : names)
+            g = std::min(g, callArguments(level, i, name));
+        if (g == level.size())
+            continue;
+        std::string label = lower(level[i].tok.text);
+        if (label == "trim") {
+            const size_t side = nextSig(level[g].kids, 0);
+            const bool leading = side < level[g].kids.size() && level[g].kids[side].isWord("LEADING");
+            const bool trailing = side < level[g].kids.size() && level[g].kids[side].isWord("TRAILING");
+            label = leading ? "ltrim" : trailing ? "rtrim" : "btrim";
+        }
+        Nodes call = range(level, i, g + 1);
+        appendSql(call, ", ''");
+        Nodes out = snippet("NULLIF");
+        out.push_back(groupNode(call));
+        if (isWholeSelectItem(level, i, g + 1))
+            appendSql(out, " AS " + label);
+        replaceRange(level, i, g + 1, out);
+        i += out.size() - 1;
     }
 }
 

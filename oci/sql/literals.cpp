@@ -15,14 +15,6 @@ namespace ocisql {
 
 namespace {
 
-bool isComparison(const Node &n)
-{
-    for (auto op : {"=", "<>", "!=", "<", ">", "<=", ">="})
-        if (n.isPunct(op))
-            return true;
-    return false;
-}
-
 // A token that ends an operand: the level's end, a comma, a keyword such as AND or THEN.
 bool endsOperand(const Nodes &level, size_t i)
 {
@@ -93,6 +85,14 @@ void nullEmptyStrings(Nodes &level)
         if (i > 0 && joinsWord(level[i - 1]))
             level.insert(level.begin() + static_cast<long>(i++), space);
     }
+}
+
+bool isComparison(const Node &n)
+{
+    for (auto op : {"=", "<>", "!=", "<", ">", "<=", ">="})
+        if (n.isPunct(op))
+            return true;
+    return false;
 }
 
 bool isNumberLiteral(const Nodes &piece)

@@ -18,11 +18,6 @@ namespace ocisql {
 
 namespace {
 
-bool isAggregate(const Node &n)
-{
-    return n.isWord("COUNT") || n.isWord("SUM") || n.isWord("MIN") || n.isWord("MAX") || n.isWord("AVG");
-}
-
 // COUNT(...) [[AS] alias]
 bool isAggregateItem(const Nodes &piece)
 {
@@ -45,16 +40,6 @@ bool startsClause(const Nodes &level, size_t i, std::string_view first, std::str
 {
     const size_t next = nextSig(level, i + 1);
     return level[i].isWord(first) && next < level.size() && level[next].isWord(second);
-}
-
-// The ORDER BY of a select block, or none.
-size_t orderByOf(const Nodes &level, const SelectBlock &b)
-{
-    const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
-    for (size_t i = tail; i < b.end; ++i)
-        if (startsClause(level, i, "ORDER", "BY"))
-            return i;
-    return SelectBlock::none;
 }
 
 bool isName(const Node &n) { return (n.is(TokenKind::Word) && !isReservedWord(n)) || n.is(TokenKind::QuotedName); }

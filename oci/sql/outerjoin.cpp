@@ -13,36 +13,10 @@ namespace ocisql {
 
 namespace {
 
-struct FromItem {
-    Nodes text;
-    std::string alias;  // upper case: the alias, else the table's own name
-};
-
 struct Component {
     Nodes text;
     std::set<std::string> aliases;
 };
-
-std::optional<FromItem> parseFromItem(const Nodes &piece)
-{
-    FromItem item{trimmed(piece), {}};
-    const Nodes &t = item.text;
-    if (t.empty())
-        return std::nullopt;
-    std::vector<size_t> sig;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].isWord("JOIN"))
-            return std::nullopt;
-        if (t[i].significant())
-            sig.push_back(i);
-    }
-    const Node &last = t[sig.back()];
-    if (last.is(TokenKind::Word) || last.is(TokenKind::QuotedName)) {
-        item.alias = nameOf(last);
-        return item;
-    }
-    return std::nullopt;  // an unnamed subquery: nothing can refer to it
-}
 
 // The qualifier of the column reference that ends just before `i` ("b" of "b.y"), or "".
 std::string qualifierBefore(const Nodes &level, size_t i)

@@ -1,5 +1,7 @@
 #include "oci/sql/query.h"
 
+#include <string_view>
+
 namespace ocisql {
 
 namespace {
@@ -65,6 +67,73 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level)
         i = j == level.size() ? j : j - 1;
     }
     return blocks;
+}
+
+size_t orderByOf(const Nodes &level, const SelectBlock &b)
+{
+    const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
+    for (size_t i = tail; i < b.end; ++i) {
+        const size_t next = nextSig(level, i + 1);
+        if (level[i].isWord("ORDER") && next < level.size() && level[next].isWord("BY"))
+            return i;
+    }
+    return SelectBlock::none;
+}
+
+std::optional<FromItem> parseFromItem(const Nodes &piece)
+{
+    FromItem item{trimmed(piece), {}, {}};
+    const Nodes &t = item.text;
+    if (t.empty())
+        return std::nullopt;
+    std::vector<size_t> sig;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].isWord("JOIN"))
+            return std::nullopt;
+        if (t[i].significant())
+            sig.push_back(i);
+    }
+    item.name = t[sig.back()];
+    if (item.name.is(TokenKind::Word) || item.name.is(TokenKind::QuotedName)) {
+        item.alias = nameOf(item.name);
+        return item;
+    }
+    return std::nullopt;  // an unnamed subquery: nothing can refer to it
+}
+
+bool isAggregate(const Node &n)
+{
+    static constexpr std::string_view names[] = {
+        "AVG",        "COUNT",          "MAX",         "MIN",        "SUM",
+        "STDDEV",     "STDDEV_POP",     "STDDEV_SAMP", "VARIANCE",   "VAR_POP",
+        "VAR_SAMP",   "CORR",           "COVAR_POP",   "COVAR_SAMP", "GROUPING",
+        "REGR_SLOPE", "REGR_INTERCEPT", "REGR_COUNT",  "REGR_R2",    "REGR_AVGX",
+        "REGR_AVGY",  "REGR_SXX",       "REGR_SYY",    "REGR_SXY"};
+    for (auto name : names)
+        if (n.isWord(name))
+            return true;
+    return false;
+}
+
+bool isAggregateCall(const Nodes &level, size_t i)
+{
+    const size_t args = nextSig(level, i + 1);
+    if (!isAggregate(level[i]) || args >= level.size() || !level[args].group)
+        return false;
+    const size_t over = nextSig(level, args + 1);
+    return !(over < level.size() && level[over].isWord("OVER"));
+}
+
+bool isWholeSelectItem(const Nodes &level, size_t b, size_t e)
+{
+    for (const auto &block : selectBlocks(level)) {
+        if (b < block.listBegin || e > block.listEnd)
+            continue;
+        const size_t before = prevSig(level, b), after = nextSig(level, e);
+        return (before < block.listBegin || level[before].isPunct(",")) &&
+               (after >= block.listEnd || level[after].isPunct(","));
+    }
+    return false;
 }
 
 std::optional<std::vector<Nodes>> conjuncts(const Nodes &condition)

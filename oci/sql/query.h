@@ -17,6 +17,23 @@ struct SelectBlock {
 
 // The SELECT blocks of a level in order (UNION and the like separate them).
 std::vector<SelectBlock> selectBlocks(const Nodes &level);
+// The ORDER BY of a select block, or SelectBlock::none.
+size_t orderByOf(const Nodes &level, const SelectBlock &b);
+
+// An item of a FROM list that is a table or a named subquery, not a join.
+struct FromItem {
+    Nodes text;
+    std::string alias;  // upper case: the alias, else the table's own name
+    Node name;          // the node that names it
+};
+std::optional<FromItem> parseFromItem(const Nodes &piece);
+
+// An aggregate function's name; a call of one at `i` that no OVER makes analytic.
+bool isAggregate(const Node &n);
+bool isAggregateCall(const Nodes &level, size_t i);
+
+// Nodes [b, e) of a level are a whole item of a select list, without an alias.
+bool isWholeSelectItem(const Nodes &level, size_t b, size_t e);
 
 // A top-level AND-conjunct of a condition, with the BETWEEN ... AND ... kept together. Nothing
 // when the condition has a top-level OR (the conjuncts then are not independent).

@@ -14,14 +14,16 @@ void rewriteSequences(Nodes &level);     // s.NEXTVAL -> nextval('s')
 void rewriteSetOperators(Nodes &level);  // MINUS -> EXCEPT
 
 // functions.cpp
-void rewriteDecode(Nodes &level);         // DECODE -> CASE with NULL-safe equality
-void rewriteGreatestLeast(Nodes &level);  // NULL in, NULL out
-void rewriteToCharLiteral(Nodes &level);  // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
-void typeNullArguments(Nodes &level);     // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
+void rewriteDecode(Nodes &level);           // DECODE -> CASE with NULL-safe equality
+void rewriteOracleFunctions(Nodes &level);  // GREATEST, LEAST, REPLACE -> Oracle's own
+void nullEmptyResults(Nodes &level);        // ltrim(a, 'x') -> NULLIF(ltrim(a, 'x'), '') AS ltrim
+void rewriteToCharLiteral(Nodes &level);    // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
+void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL
 void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
+bool isComparison(const Node &n);         // =, <>, <, ...
 bool isNumberLiteral(const Nodes &piece);
 bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
@@ -37,6 +39,11 @@ void rewriteRowids(Nodes &level);    // T.rowid -> T.ora_rowid [AS "ROWID"]
 void aliasSubqueries(Nodes &level);  // (select ...) -> (select ...) ora_sub1
 // whole statement: select c from t for update -> select c, t.ora_rowid from t for update
 void addLockedRowAddresses(Nodes &stmt);
+
+// rownum.cpp
+void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
+// from t where c and rownum <= 5 -> from (SELECT * FROM t WHERE c LIMIT 5) t
+void limitRownum(Nodes &level);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t

@@ -10,8 +10,9 @@ bool isWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; }
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
 
-// Scans a quoted run starting at `i` (the opening quote); a doubled quote stands for itself.
-size_t quotedEnd(std::string_view s, size_t i)
+// Past the quoted run starting at `i` (the opening quote), in which a doubled quote stands for
+// itself; npos when its closing quote is missing.
+size_t closingEnd(std::string_view s, size_t i)
 {
     const char q = s[i];
     for (size_t j = i + 1; j < s.size(); ++j) {
@@ -23,7 +24,14 @@ size_t quotedEnd(std::string_view s, size_t i)
         }
         return j + 1;
     }
-    return s.size();  // unterminated: the rest of the text; the server reports it
+    return std::string_view::npos;
+}
+
+// An unclosed run takes the rest of the text.
+size_t quotedEnd(std::string_view s, size_t i)
+{
+    const size_t end = closingEnd(s, i);
+    return end == std::string_view::npos ? s.size() : end;
 }
 
 size_t numberEnd(std::string_view s, size_t i)
@@ -61,6 +69,14 @@ bool Token::isWord(std::string_view upperKeyword) const
         if (std::toupper(static_cast<unsigned char>(text[i])) != upperKeyword[i])
             return false;
     return true;
+}
+
+bool Token::unclosedName() const
+{
+    if (kind == TokenKind::QuotedName)
+        return closingEnd(text, 0) == std::string_view::npos;
+    return kind == TokenKind::Bind && text.size() > 1 && text[1] == '"' &&
+           closingEnd(text, 1) == std::string_view::npos;
 }
 
 Tokens tokenize(std::string_view s)

@@ -19,6 +19,8 @@ struct Token {
     // A word equal to `upperKeyword` regardless of case.
     bool isWord(std::string_view upperKeyword) const;
     bool isPunct(std::string_view p) const { return kind == TokenKind::Punct && text == p; }
+    // A quoted name (of a bind too) that the text ends before its closing quote.
+    bool unclosedName() const;
 };
 
 using Tokens = std::vector<Token>;

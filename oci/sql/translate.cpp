@@ -19,28 +19,34 @@ namespace ocisql {
 namespace {
 
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
-// the conditions as written; DECODE quotes its own numbers; the NULL typing sees GREATEST before
-// it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; divisions take their
-// operands into parentheses of their own, which no later rule enters, and a distinct select
-// goes into an inline view last, when every rule has seen its level.
+// the conditions as written; a text function's '' is NULL before an ORDER BY or DECODE takes
+// the call into a group of its own; DECODE quotes its own numbers; the NULL typing sees
+// GREATEST before it is renamed; ROWNUM is numbered before divisions take it as an operand;
+// ROWID sees "ROWID" before quoted names fold to lower case; divisions take their operands into
+// parentheses of their own, which no later rule enters; ROWNUM's row limit takes the FROM and
+// WHERE into a subquery, and a distinct select goes into an inline view, last, when every rule
+// has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
     rewriteOuterJoins(level);
+    nullEmptyResults(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     typeNullArguments(level);
-    rewriteGreatestLeast(level);
+    rewriteOracleFunctions(level);
     rewriteSysdate(level);
     rewriteSequences(level);
     rewriteSetOperators(level);
+    rewriteRownum(level);
     quoteComparedNumbers(level);
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
     rewriteDivisions(level);
+    limitRownum(level);
     orderDistinctOutside(level);
 }
 
@@ -111,13 +117,18 @@ bool nestsTooDeep(const Tokens &tokens)
 }
 
 // What no statement may hold: a NUL byte (the server reads the text as a C string and would
-// run only what stands before it, a DELETE without its WHERE) or nesting the rules cannot walk.
+// run only what stands before it, a DELETE without its WHERE), nesting the rules cannot walk, or
+// a quoted name without its closing quote, which Oracle refuses: read to the end of the text it
+// would swallow what follows it (the ACCOUNT clause after a password).
 std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
 {
     if (sql.find('\0') != std::string_view::npos)
         return oci::Ora::InvalidCharacter;
     if (nestsTooDeep(tokens))
         return oci::Ora::NestedTooDeep;
+    for (const auto &tok : tokens)
+        if (tok.unclosedName())
+            return oci::Ora::MissingDoubleQuote;
     return std::nullopt;
 }
 

@@ -169,12 +169,12 @@ bool hasSignificant(const Nodes &nodes) { return nextSig(nodes, 0) < nodes.size(
 bool isReservedWord(const Node &n)
 {
     static constexpr std::string_view words[] = {
-        "SELECT",  "FROM",   "WHERE",    "AND",       "OR",     "NOT",    "NULL",    "IS",     "IN",    "LIKE",
-        "BETWEEN", "EXISTS", "CASE",     "WHEN",      "THEN",   "ELSE",   "END",     "AS",     "ON",    "JOIN",
-        "LEFT",    "RIGHT",  "FULL",     "INNER",     "OUTER",  "CROSS",  "GROUP",   "ORDER",  "BY",    "HAVING",
-        "UNION",   "ALL",    "DISTINCT", "INTERSECT", "MINUS",  "EXCEPT", "INTO",    "VALUES", "SET",   "FOR",
-        "UPDATE",  "DELETE", "INSERT",   "RETURNING", "RETURN", "PRIOR",  "CONNECT", "START",  "WITH",  "ASC",
-        "DESC",    "NOWAIT", "OF",       "ANY",       "SOME",   "ESCAPE", "TRUE",    "FALSE",  "UNIQUE"};
+        "SELECT",  "FROM",   "WHERE",    "AND",       "OR",     "NOT",    "NULL",    "IS",     "IN",     "LIKE",
+        "BETWEEN", "EXISTS", "CASE",     "WHEN",      "THEN",   "ELSE",   "END",     "AS",     "ON",     "JOIN",
+        "LEFT",    "RIGHT",  "FULL",     "INNER",     "OUTER",  "CROSS",  "GROUP",   "ORDER",  "BY",     "HAVING",
+        "UNION",   "ALL",    "DISTINCT", "INTERSECT", "MINUS",  "EXCEPT", "INTO",    "VALUES", "SET",    "FOR",
+        "UPDATE",  "DELETE", "INSERT",   "RETURNING", "RETURN", "PRIOR",  "CONNECT", "START",  "WITH",   "ASC",
+        "DESC",    "NOWAIT", "OF",       "ANY",       "SOME",   "ESCAPE", "TRUE",    "FALSE",  "UNIQUE", "ROWNUM"};
     if (n.group || !n.tok.is(TokenKind::Word))
         return false;
     for (auto w : words)

@@ -226,4 +226,29 @@ TEST(CatalogModule, ListsWhatTheConnectionSees)
     EXPECT_EQ(names.Count(), 0);
 }
 
+// A table's fields, and with system objects ROWID and ROWNUM: a query of all it offers runs.
+TEST(CatalogModule, OffersATablesFieldsThatAQueryReads)
+{
+    testkit::uiApplication();
+    dataaccessdb::database();
+    dataaccessdb::createNumbered("katalog_polja", 3);
+    InstallOCIDialogs();
+    TStringList names;
+    TOCIDatabase::GetNamesList(6, "TESTDB", &names, false, "katalog_polja");
+    EXPECT_EQ(names.CommaText().toUtf8(), "ID,TXT");
+    TOCIDatabase::GetNamesList(6, "TESTDB", &names, true, "katalog_polja");
+    ASSERT_EQ(names.CommaText().toUtf8(), "ID,TXT,ROWID,ROWNUM");
+
+    TOCIQuery query(nullptr);
+    query.SetDatabaseName("TESTDB");
+    query.SQL().Add("select " + names.CommaText() + " from katalog_polja where id > 1");
+    query.Open();
+    std::vector<std::string> rows;
+    for (; !query.Eof(); query.Next())
+        rows.push_back(query.FieldByName("ID")->AsString().toUtf8() + ":" +
+                       query.FieldByName("ROWNUM")->AsString().toUtf8());
+    EXPECT_EQ(rows, (std::vector<std::string>{"2:1", "3:2"}));
+    EXPECT_FALSE(query.FieldByName("ROWID")->AsString().IsEmpty());
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 // The SQL translator on any text: it never fails on its own, a refusal leaves nothing to run,
-// and nothing it gives the server holds a NUL (the server would read the text only up to it).
+// nothing it gives the server holds a NUL (the server would read the text only up to it), and a
+// password is never written where its verifier goes. (Elsewhere its letters may well stand in
+// the text: the password "A" in "CALL", or the user of that name.)
 
 #include "oci/sql/translate.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -16,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &statement : t.statements)
         if (statement.find('\0') != std::string::npos)
             std::abort();
-    if (!t.password.empty() &&
-        (t.passwordAt > t.statements.at(0).size() || t.statements[0].find(t.password) != std::string::npos))
+    if (!t.password.empty() && (t.passwordAt > t.statements.at(0).size() ||
+                                t.statements[0].compare(t.passwordAt, t.password.size() + 1, "'" + t.password) == 0))
         std::abort();
     return 0;
 }

@@ -93,6 +93,25 @@ TEST_F(OciAccounts, AUserNameCannotCarryAStatement)
     EXPECT_EQ(admin->rows("select count(*) from dba_users where username like 'X%'"), (Rows{{"0"}}));
 }
 
+// A password typed with a leading quote: read to the end of the text, it would take in the
+// clauses after it and set a mangled password in silence.
+TEST_F(OciAccounts, AQuotedNameWithoutItsClosingQuoteIsRefused)
+{
+    exec("create user oci_t_marko identified by tajna account lock");
+    for (const char *sql : {"alter user oci_t_marko identified by \"ab'cd account unlock",
+                            "alter user oci_t_marko identified by \"ab\"\" account unlock",
+                            "create user \"OCI_T_UNOS identified by tajna", "select \"DUMMY from dual",
+                            "select 1 from dual where :\"X = 1"}) {
+        EXPECT_EQ(admin->run(sql), OCI_ERROR) << sql;
+        EXPECT_EQ(admin->error(), "ORA-01740: missing double quote in identifier") << sql;
+    }
+    EXPECT_EQ(logon("OCI_T_MARKO", "TAJNA"), 28000) << "still locked";
+    exec("alter user oci_t_marko account unlock");
+    EXPECT_EQ(logon("OCI_T_MARKO", "TAJNA"), 0) << "the password unchanged";
+    EXPECT_EQ(admin->rows("select count(*) from dba_users where username like 'OCI_T_UNOS%'"), (Rows{{"0"}}));
+    exec("drop user oci_t_marko");
+}
+
 TEST_F(OciAccounts, SchemaStatementsAnswerWithOracleErrors)
 {
     exec("create table oci_t_rod (id number(5) primary key, constraint oci_t_rod_ck check (id > 0))");

@@ -113,6 +113,103 @@ TEST_F(OracleAnswers, TheEmptyStringIsNull)
     exec("drop table oci_obavezno");
 }
 
+// The server's '' would read back as NULL anyway: these look at it where the server compares or
+// measures it.
+TEST_F(OracleAnswers, ATextFunctionThatLeavesNothingGivesNull)
+{
+    expectAnswers({
+        {"select count(*) from dual where trim('   ') is null", {"1"}},
+        {"select nvl(trim('  '), 'empty'), length(trim('  ')) from dual", {"empty", "<NULL>"}},
+        {"select count(*) from dual where ltrim('xxx', 'x') is null", {"1"}},
+        {"select count(*) from dual where rtrim('  ') is null and trim(leading 'x' from 'xx') is null and "
+         "trim(trailing from ' ') is null and trim(both 'x' from 'x') is null",
+         {"1"}},
+        {"select nvl(lpad('abc', 0), '-'), nvl(rpad('abc', -1, '*'), '-'), nvl(translate('aa', 'xa', 'x'), '-'), "
+         "nvl(concat(null, null), '-'), nvl(substrb('abc', 5), '-'), nvl(substr('abc', 5), '-') from dual",
+         {"-", "-", "-", "-", "-", "-"}},
+        // what is left stays as it is
+        {"select trim('  a  '), ltrim('xxa', 'x'), rpad('ab', 4, '*'), lpad(7, 3, '0'), translate('abc', 'abc', 'xy'), "
+         "concat('a', null), substrb('abc', 2) from dual",
+         {"a", "a", "ab**", "007", "xy", "a", "bc"}},
+    });
+}
+
+TEST_F(OracleAnswers, ReplaceIsOracles)
+{
+    expectAnswers({
+        {"select replace('a b c', ' ', '') from dual", {"abc"}},
+        {"select replace('abc', '', 'x'), replace('a-b-c', '-') from dual", {"abc", "abc"}},
+        {"select replace('a-b', '-', null), replace('a-b', null, 'x'), replace(null, 'a', 'b'), replace('ab', 'b', 'cd') "
+         "from dual",
+         {"ab", "a-b", "<NULL>", "acd"}},
+        {"select count(*) from dual where replace('--', '-') is null and replace('--', '-', '') is null", {"1"}},
+        {"select replace(t, 'x', 'yz'), replace(t, t) from oci_brojevi", {"yz", "<NULL>"}},
+    });
+}
+
+// Whatever the two are: DATE columns, SYSDATE, what TRUNC, ADD_MONTHS or a date plus days
+// gives, a timestamp column. A number compared with the difference, or dividing it, is days.
+TEST_F(OracleAnswers, ADateLessADateIsANumberOfDays)
+{
+    exec("create table oci_datumi (d date, t timestamp)");
+    for (int days : {100, 250, 300, 400})
+        exec("insert into oci_datumi values (trunc(sysdate) - " + std::to_string(days) + ", trunc(sysdate) - " +
+             std::to_string(days) + ")");
+    expectAnswers({
+        {"select count(*) from oci_datumi where trunc(sysdate) - d > 200", {"3"}},
+        {"select count(*) from oci_datumi where sysdate - d > 200 and sysdate - t > 200", {"3"}},
+        {"select count(*) from oci_datumi where (trunc(sysdate) - d)/7 > 20", {"3"}},
+        {"select count(*) from oci_datumi where trunc(sysdate) - t > 200 and t - trunc(sysdate) < -200", {"3"}},
+        {"select min(trunc(sysdate) - d), max(trunc(sysdate) - t), min(d - t) from oci_datumi", {"100", "400", "0"}},
+        {"select trunc(sysdate) - trunc(sysdate - 3), (sysdate + 1) - sysdate, trunc(sysdate) - (trunc(sysdate) - 1.5) "
+         "from dual",
+         {"3", "1", "1.5"}},
+        {"select add_months(to_date('31.01.2020'), 1) - to_date('31.01.2020'), "
+         "last_day(to_date('10.02.2020')) - to_date('10.02.2020'), "
+         "nvl(to_date(null), to_date('02.01.2020') + 1) - to_date('01.01.2020') from dual",
+         {"29", "19", "2"}},
+        {"select to_date('03.01.2020 18:00', 'dd.mm.yyyy hh24:mi') - trunc(to_date('01.01.2020 09:00', "
+         "'dd.mm.yyyy hh24:mi')) from dual",
+         {"2.75"}},
+    });
+    exec("drop table oci_datumi");
+}
+
+// Rows are numbered as they pass the conditions, before they are sorted, grouped or counted.
+TEST_F(OracleAnswers, RownumNumbersTheRowsBeforeTheyAreSorted)
+{
+    exec("create table oci_redovi (n integer)");
+    for (int n = 1; n <= 12; ++n)
+        exec("insert into oci_redovi values (" + std::to_string(n) + ")");
+    const Rows firstThreeSorted{{"3"}, {"2"}, {"1"}};
+    EXPECT_EQ(db->rows("select n from oci_redovi where rownum <= 3 order by n desc"), firstThreeSorted);
+    EXPECT_EQ(db->rows("select rownum r, n from oci_redovi where n > 4 and rownum < 3 order by n desc"),
+              (Rows{{"2", "6"}, {"1", "5"}}));
+    // a join, and the query wizard's form of a condition
+    EXPECT_EQ(db->rows("select a.n from oci_redovi a, dual where rownum <= 3 order by a.n desc"), firstThreeSorted);
+    EXPECT_EQ(db->rows("SELECT\n      A.N AS \"N\"\nFROM\n      OCI_REDOVI A\nWHERE\n      (rownum <= 3)\nORDER BY\n"
+                       "      \"N\" DESC"),
+              firstThreeSorted);
+    // the first n by an order: the ordered rows are numbered outside
+    EXPECT_EQ(db->rows("select n from (select n from oci_redovi order by n desc) where rownum <= 3"),
+              (Rows{{"12"}, {"11"}, {"10"}}));
+    expectAnswers({
+        {"select rownum/2, rownum from dual", {".5", "1"}},
+        {"select count(*) from oci_redovi where rownum <= 10", {"10"}},
+        {"select count(*), max(n), sum(r) from (select rownum r, n from oci_redovi where rownum <= 4)",
+         {"4", "4", "10"}},
+        {"select count(*), max(n) from oci_redovi where n > 5 and rownum = 1", {"1", "6"}},
+        {"select count(*) from oci_redovi where n > 50 and rownum = 1", {"0"}},
+        {"select count(*) from oci_redovi where rownum < 1", {"0"}},
+        {"select count(*) from (select a.n from oci_redovi a, oci_redovi b where a.n = b.n and rownum <= 2)", {"2"}},
+    });
+    std::vector<Bind> four{Bind::text(":N", "4")};
+    expectAnswers({{"select count(*) from oci_redovi where rownum <= :n and 10 > rownum", {"4"}},
+                   {"select count(*) from oci_redovi where (n > 1 and rownum < :n)", {"3"}}},
+                  &four);
+    exec("drop table oci_redovi");
+}
+
 TEST_F(OracleAnswers, ABlockCommentEndsAtItsFirstClose)
 {
     expectAnswers({

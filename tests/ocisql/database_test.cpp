@@ -330,9 +330,9 @@ TEST(OnServer, DictionaryQueriesRunUnchanged)
     EXPECT_EQ(r.rows, (decltype(r.rows){{std::nullopt, "1", "0", std::nullopt}}));
 }
 
-// A division keeps the plan of the condition it stands in, and an interval (a date less a
-// timestamp) divides as PostgreSQL divides it.
-TEST(OnServer, DivisionKeepsIndexesAndIntervals)
+// A division keeps the plan of the condition it stands in, and a date less a timestamp divides
+// as the number of days it is.
+TEST(OnServer, DivisionKeepsIndexesAndDayCounts)
 {
     session().exec("create index izvod_head_id_i on izvod_head (izv_id); "
                    "create index izvod_head_datum_i on izvod_head (sysdatum); set enable_seqscan = off");
@@ -348,5 +348,5 @@ TEST(OnServer, DivisionKeepsIndexesAndIntervals)
     EXPECT_EQ(run("select (TO_DATE('02.01.2024 12:00', 'dd.mm.yyyy hh24:mi') - TRUNC(TO_DATE('01.01.2024')))/2 i "
                   "from dual")
                   .column("i"),
-              (Strings{"18:00:00"}));
+              (Strings{"0.75"}));
 }

@@ -202,6 +202,31 @@ TEST(Functions, OracleMeaning)
     });
 }
 
+// What a text function leaves of nothing is NULL; a select item keeps the name the server gives
+// the call.
+TEST(Functions, NothingLeftOfATextIsNull)
+{
+    expectTexts({
+        {"select ltrim(a, 'x'), trim(b) n, TRIM(LEADING '0' FROM c), nvl(trim(trailing from d), ''), t.* from t",
+         "select NULLIF(ltrim(a, 'x'), '') AS ltrim, NULLIF(trim(b), '') n, NULLIF(TRIM(LEADING '0' FROM c), '') AS "
+         "ltrim, nvl(NULLIF(trim(trailing from d), ''), NULL), t.* from t"},
+        {"select distinct trim(a) from t where rpad(a, 2) = 1 and concat(b, c) is null order by trim(a)",
+         "select distinct NULLIF(trim(a), '') AS btrim from t where NULLIF(rpad(a, 2), '') = '1' and "
+         "NULLIF(concat(b, c), '') is null order by NULLIF(trim(a), '')"},
+        {"select decode(translate(a, 'ab', 'b'), null, 1, 2), substrb(a, 2) from t",
+         "select CASE WHEN (NULLIF(translate(a, 'ab', 'b'), '')) IS NOT DISTINCT FROM (null) THEN 1 ELSE 2 END, "
+         "NULLIF(substrb(a, 2), '') AS substrb from t"},
+        // the key generator of the code lists, named by its alias
+        {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0') as "
+         "sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE :sifra||'%'",
+         "select NULLIF(LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0'), '') "
+         "as sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE $1||'%'"},
+        // REPLACE is Oracle's: NULL or no replacement removes
+        {"select replace(a, '-'), replace(b, ' ', ''), x.replace(c) from t",
+         "select zepik_oci.replace(a, '-'), zepik_oci.replace(b, ' ', NULL), x.replace(c) from t"},
+    });
+}
+
 TEST(Literals, NumberComparedWithColumnTakesTheColumnsType)
 {
     expectTexts({
@@ -289,6 +314,30 @@ TEST(Rowid, StableRowIdColumn)
          "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a.c nowait"},
         {"select c from t, (select 1 x from dual) v for update",
          "select c from t, (select 1 x from dual) v for update"},
+    });
+}
+
+// Numbered before the order; the rows limited before they are sorted, grouped or counted.
+TEST(Rownum, NumbersTheRowsAsTheyComeAndLimitsThem)
+{
+    expectTexts({
+        {"select rownum, x from t where rownum <= 5 order by x desc",
+         "select row_number() over () AS rownum, x from (SELECT * FROM t LIMIT 5) t order by x desc"},
+        {"select count(*) from developer.t a where a.x = 1 and (rownum < 3) group by a.y",
+         "select count(*) from (SELECT * FROM developer.t a WHERE a.x = '1' LIMIT 2) a group by a.y"},
+        {"select * from (select x from t order by x) where rownum = 1 and 2 >= rownum",
+         "select * from (SELECT * FROM (select x from t order by x) ora_sub1 LIMIT least(1, 2)) ora_sub1 "},
+        {"select round(rownum/2), mod(rownum, 2) m from t order by rownum desc",
+         "select round((row_number() over () OPERATOR(zepik_oci./) 2)), mod(row_number() over (), 2) m from t order "
+         "by row_number() over () desc"},
+        // a join is limited at its end, its first rows put first
+        {"select a.x from a, b where a.id = b.id and rownum <= :n order by 1",
+         "select a.x from a, b WHERE a.id = b.id order by row_number() over () > greatest(floor(CAST($1 AS numeric)), "
+         "0), 1 LIMIT greatest(floor(CAST($1 AS numeric)), 0) "},
+        {"select a.x from a, b where rownum < 3", "select a.x from a, b  LIMIT 2 "},
+        // what it cannot place stays for the server to refuse
+        {"select count(*) from a, b where rownum <= 5", "select count(*) from a, b where rownum <= 5"},
+        {"select x from t where rownum > 1 or rownum = 2", "select x from t where rownum > 1 or rownum = 2"},
     });
 }
 
@@ -453,4 +502,15 @@ TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns)
         EXPECT_TRUE(t.statements.empty());
     }
     EXPECT_EQ(translate(std::string(30000, '(')).refusal, oci::Ora::NestedTooDeep) << "unbalanced as well";
+
+    // A quoted name runs to its closing quote, or the rest of the text would be the name.
+    for (const char *sql : {"alter user x identified by \"ab'cd account unlock", "select \"A\"\" from dual",
+                            "update t set a = :\"NEW_A where b = 1"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::MissingDoubleQuote) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+        EXPECT_TRUE(t.password.empty()) << sql;
+    }
+    t = translate("select \"A\"\"\" from dual where x = '\"' /* \" */");
+    EXPECT_FALSE(t.refusal) << "a doubled quote inside a name, a quote in a string or a comment";
 }
