@@ -1,5 +1,11 @@
 -- Database-wide settings: orafce's Oracle-compatible objects come before pg_catalog; dates are
 -- read day-first and shown as DD.MM.YYYY; names sort by Croatian rules (Č, Ć, Đ, Š, Ž in place).
+
+-- The loader is a superuser: its session finds names in orafce's schema and the catalogs, and in
+-- no schema a login owns (a view pg_roles of the schema owner's would answer there, and his
+-- functions run with the loader's rights). Every script of db/ begins so.
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 begin
   execute format('alter database %I set search_path = "$user", developer, oracle, pg_catalog, public',
@@ -20,3 +26,4 @@ begin
 end $$;
 
 create collation if not exists public.hr (provider = icu, locale = 'hr-HR');
+

@@ -5,6 +5,8 @@
 -- session's temporary objects last, and name every table with its schema: a temporary view
 -- named pg_roles, say, would otherwise answer their checks.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is. The
 -- administrators hold no CREATEROLE themselves (with it PostgreSQL 15 lets a role grant itself
 -- any other, the schema owner's included): these procedures do the work for them.

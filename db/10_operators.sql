@@ -15,6 +15,8 @@
 --   "VLASNIK_DNEVNIKA"  owner of the change journals (30_business.sql): no one logs in as it or
 --                is given it, so that no login can switch a journal's triggers off
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 declare
   r record;
@@ -92,12 +94,12 @@ on conflict do nothing;
 -- Demo passwords of a local database: each login role gets its own name as password, upper case
 -- as the client library sends it, but only while it has none, so a changed password stays.
 create or replace function zepik_oci.set_demo_passwords() returns void
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 declare
   name text;
 begin
   foreach name in array array['DEVELOPER', 'ADMIN', 'OPERATER'] loop
-    if exists (select from pg_authid where rolname = name and rolpassword is null) then
+    if exists (select from pg_catalog.pg_authid where rolname = name and rolpassword is null) then
       execute format('alter role %I password %L', name, name);
     end if;
   end loop;

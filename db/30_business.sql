@@ -8,6 +8,8 @@
 -- The trigger functions run for whoever writes, the loader too: they find names in pg_catalog
 -- first and among the session's temporary objects last, and name every table with its schema.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- Owner DEVELOPER (a journal keeps its own, see journal_table), the name the query wizard shows,
 -- and the operators' role's rights.
 create or replace function zepik_oci.business_table(t regclass, caption text, rights text) returns void

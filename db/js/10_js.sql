@@ -3,6 +3,8 @@
 -- main database's (db/00_database.sql to db/02_compat.sql, applied before this script); only the
 -- columns that the look-up reads are kept. Nothing of the program writes here: its account reads.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 create table if not exists developer.osiguranici (
   osig_id varchar(13) constraint js_osig_pk primary key,
   osig_ime varchar(30),
@@ -34,9 +36,9 @@ grant usage on schema developer to "PRIJAVEJS";
 grant select on developer.osiguranici, developer.trajanje_osiguranja to "PRIJAVEJS";
 
 create or replace function zepik_oci.set_js_demo_password() returns void
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
-  if exists (select from pg_authid where rolname = 'PRIJAVEJS' and rolpassword is null) then
+  if exists (select from pg_catalog.pg_authid where rolname = 'PRIJAVEJS' and rolpassword is null) then
     alter role "PRIJAVEJS" password 'PRIJAVEJS';
   end if;
 end $$;
