@@ -7,6 +7,13 @@
 
 set search_path = oracle, pg_catalog, pg_temp;
 
+-- The server's time in the fund's zone, to the second, as SYSDATE gives it: what an account's
+-- creation and lock and a journal's row are stamped with, whatever zone the session or its role
+-- set (orafce.timezone steers SYSDATE, timezone localtimestamp).
+create or replace function zepik_oci.server_time() returns oracle.date
+  language sql stable parallel safe as
+  $$ select pg_catalog.timezone('Europe/Sarajevo', pg_catalog.statement_timestamp())::oracle.date $$;
+
 -- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is. The
 -- administrators hold no CREATEROLE themselves (with it PostgreSQL 15 lets a role grant itself
 -- any other, the schema owner's included): these procedures do the work for them.
@@ -54,8 +61,8 @@ begin
     'kind', 'user',
     'default_tablespace', coalesce(default_tablespace, 'SYSTEM'),
     'temporary_tablespace', coalesce(temporary_tablespace, 'SYSTEM'),
-    'created', localtimestamp(0),
-    'lock_date', case when locked then localtimestamp(0) end));
+    'created', zepik_oci.server_time(),
+    'lock_date', case when locked then zepik_oci.server_time() end));
   -- What every session needs: to connect, and to see the application's schema.
   execute format('grant connect on database %I to %I', current_database(), username);
   if to_regnamespace('developer') is not null then
@@ -83,7 +90,8 @@ begin
   end if;
   if locked is not null then
     execute format('alter role %I %s', username, case when locked then 'nologin' else 'login' end);
-    perform sys.ora_set_info(username, jsonb_build_object('lock_date', case when locked then localtimestamp(0) end));
+    perform sys.ora_set_info(username,
+                             jsonb_build_object('lock_date', case when locked then zepik_oci.server_time() end));
   end if;
   if default_tablespace is not null then
     perform sys.ora_set_info(username, jsonb_build_object('default_tablespace', default_tablespace));

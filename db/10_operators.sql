@@ -32,7 +32,7 @@ begin
     if sys.ora_role_info(to_regrole(quote_ident(r.name))) is null then
       perform sys.ora_set_info(r.name, case when r.kind = 'user'
         then jsonb_build_object('kind', 'user', 'default_tablespace', 'USERS', 'temporary_tablespace', 'TEMP',
-                                'created', localtimestamp(0))
+                                'created', zepik_oci.server_time())
         else jsonb_build_object('kind', 'role') end);
     end if;
   end loop;

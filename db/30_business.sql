@@ -66,7 +66,7 @@ create or replace function zepik_oci.journal_stamp() returns trigger
 begin
   if not (select rolsuper from pg_catalog.pg_roles where rolname = session_user) then
     new.korisnik := session_user;
-    new.sysdatum := oracle.sysdate();
+    new.sysdatum := zepik_oci.server_time();
   end if;
   return new;
 end $$;
