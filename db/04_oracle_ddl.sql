@@ -50,13 +50,21 @@ begin
                  (coalesce(sys.ora_role_info(to_regrole(quote_ident(principal))), '{}'::jsonb) || changes)::text);
 end $$;
 
+-- The connections one operator's login may hold: an operator is one person, at one desk that runs
+-- one copy of the program (with the few connections its client library opens beside the
+-- session), so half the server's is far more than the work needs, and no operator takes them
+-- all from the others or from the administrators, who keep no limit so that they can always log
+-- on to lock an account.
+create or replace function zepik_oci.operator_connection_limit() returns integer
+  language sql stable as $$ select pg_catalog.current_setting('max_connections')::integer / 2 $$;
+
 create or replace procedure sys.ora_create_user(username text, password text, default_tablespace text,
                                                  temporary_tablespace text, locked boolean)
   language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_admin();
-  execute format('create role %I %s password %L', username, case when locked then 'nologin' else 'login' end,
-                 password);
+  execute format('create role %I %s password %L connection limit %s', username,
+                 case when locked then 'nologin' else 'login' end, password, zepik_oci.operator_connection_limit());
   perform sys.ora_set_info(username, jsonb_build_object(
     'kind', 'user',
     'default_tablespace', coalesce(default_tablespace, 'SYSTEM'),

@@ -38,6 +38,19 @@ begin
   end loop;
 end $$;
 
+-- Every operator's login holds at most its share of the server's connections (see
+-- zepik_oci.operator_connection_limit): the demo operator and those made before get it here; a
+-- limit a site set stays.
+do $$
+declare
+  login name;
+begin
+  for login in select r.rolname from pg_catalog.pg_roles r
+               where sys.ora_role_info(r.oid)->>'kind' = 'user' and r.rolconnlimit = -1 and not sys.ora_is_fixed(r.oid) loop
+    execute format('alter role %I connection limit %s', login, zepik_oci.operator_connection_limit());
+  end loop;
+end $$;
+
 -- Databases set up before kept CREATEROLE on both: with it either could make itself anything.
 alter role "DEVELOPER" nocreaterole;
 alter role "ADMIN" nocreaterole;

@@ -31,6 +31,15 @@ begin
     create role "PRIJAVEJS" login;
   end if;
 end $$;
+-- Every desk holds this account, so it may hold no more than a quarter of the server's connections
+-- (a limit a site set stays): a desk needs one at a time, the quick registration being modal and
+-- the program running once on a desktop, and the operators and administrators keep the rest.
+do $$
+begin
+  if (select rolconnlimit from pg_catalog.pg_roles where rolname = 'PRIJAVEJS') = -1 then
+    execute format('alter role "PRIJAVEJS" connection limit %s', current_setting('max_connections')::integer / 4);
+  end if;
+end $$;
 revoke all on all tables in schema developer from "PRIJAVEJS";
 grant usage on schema developer to "PRIJAVEJS";
 grant select on developer.osiguranici, developer.trajanje_osiguranja to "PRIJAVEJS";
