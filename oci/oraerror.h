@@ -76,6 +76,7 @@ enum class Ora {
     CannotValidateCheck,
     CannotValidateParentKeys,
     CannotValidateDuplicateKeys,
+    SessionsPerUser,
     CannotEnableConstraint,
     CannotDisableConstraint,
     PrimaryKeyMissing,

@@ -44,6 +44,7 @@ TEST(OciLogon, AnswersLikeOracle)
         {"wrong password", kUser, "KRIVA", server(), 1017},
         {"unknown user", "OCI_T_NOBODY", kPassword, server(), 1017},
         {"locked account", "OCI_T_LOCKED", kPassword, server(), 28000},
+        {"a login holding all the sessions it may", "OCI_T_FULL", kPassword, server(), 2391},
         {"unknown alias", kUser, kPassword, "NEMA_GA", 12154},
         {"malformed descriptor", kUser, kPassword, "(DESCRIPTION=(ADDRESS=(HOST=x)", 12154},
         {"a service that names no database", kUser, kPassword,
