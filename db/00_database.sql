@@ -40,7 +40,8 @@ declare
 begin
   for f in select p.oid from pg_proc p
            join pg_depend d on d.classid = 'pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e'
-           where p.prosecdef and not exists (select from unnest(p.proconfig) c where c ~ '^search_path=(.*, )?pg_temp$') loop
+           where p.prosecdef
+             and not exists (select from unnest(p.proconfig) c where c ~ '^search_path=(.*, )?pg_temp$') loop
     execute format('revoke execute on function %s from public', f);
   end loop;
 end $$;

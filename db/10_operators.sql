@@ -46,7 +46,8 @@ declare
   login name;
 begin
   for login in select r.rolname from pg_catalog.pg_roles r
-               where sys.ora_role_info(r.oid)->>'kind' = 'user' and r.rolconnlimit = -1 and not sys.ora_is_fixed(r.oid) loop
+               where sys.ora_role_info(r.oid)->>'kind' = 'user' and r.rolconnlimit = -1
+                 and not sys.ora_is_fixed(r.oid) loop
     execute format('alter role %I connection limit %s', login, zepik_oci.operator_connection_limit());
   end loop;
 end $$;
