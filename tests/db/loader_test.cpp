@@ -50,13 +50,13 @@ create function developer.upper(varchar) returns text language sql immutable as
   $$ select case when developer.db_t_trap() then pg_catalog.upper($1) end $$;
 )";
 
-struct Database {
+struct LoadedDatabase {
     std::string name;
     std::vector<std::string> scripts;  // as the loader applies them
     std::string demoPasswords;
 };
 
-std::vector<Database> databases()
+std::vector<LoadedDatabase> loadedDatabases()
 {
     std::vector<std::string> zepik, js;
     for (const auto &script : dbtest::databaseScripts()) {
@@ -87,7 +87,7 @@ order by 1)";
 
 TEST(Loader, FindsNothingTheSchemaOwnerPutsInHisSchema)
 {
-    for (const auto &database : databases()) {
+    for (const auto &database : loadedDatabases()) {
         auto db = dbtest::superuser(database.name);
         db.rows("set client_min_messages = warning; drop role if exists \"DB_T_LOADER\"; "
                 "create role \"DB_T_LOADER\" nologin");
