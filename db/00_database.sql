@@ -1,5 +1,12 @@
 -- Database-wide settings: orafce's Oracle-compatible objects come before pg_catalog; dates are
 -- read day-first and shown as DD.MM.YYYY; names sort by Croatian rules (Č, Ć, Đ, Š, Ž in place).
+-- And what no login may use here.
+
+-- The loader is a superuser: its session finds names in orafce's schema and the catalogs, and in
+-- no schema a login owns (a view pg_roles of the schema owner's would answer there, and his
+-- functions run with the loader's rights). Every script of db/ begins so.
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 begin
   execute format('alter database %I set search_path = "$user", developer, oracle, pg_catalog, public',
@@ -20,3 +27,26 @@ begin
 end $$;
 
 create collation if not exists public.hr (provider = icu, locale = 'hr-HR');
+
+-- orafce's alerts, pipes and files, which the program does not use: dbms_alert.signal runs with
+-- its owner's (a superuser's) rights and looks up the table it writes on the caller's path.
+revoke usage on schema dbms_alert, dbms_pipe, utl_file from public;
+revoke execute on all functions in schema dbms_alert, dbms_pipe, utl_file from public;
+revoke all on all tables in schema dbms_pipe, utl_file from public;
+-- Nor any other function of an extension that runs with its owner's rights on the caller's path.
+do $$
+declare
+  f regprocedure;
+begin
+  for f in select p.oid from pg_proc p
+           join pg_depend d on d.classid = 'pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e'
+           where p.prosecdef
+             and not exists (select from unnest(p.proconfig) c where c ~ '^search_path=(.*, )?pg_temp$') loop
+    execute format('revoke execute on function %s from public', f);
+  end loop;
+end $$;
+
+-- Large objects: the program keeps none, and a login could fill the disk with them, even in a
+-- read-only transaction.
+revoke execute on function lo_create(oid), lo_creat(integer), lo_from_bytea(oid, bytea), lo_put(oid, bigint, bytea),
+  lowrite(integer, bytea), lo_truncate(integer, integer), lo_truncate64(integer, bigint) from public;

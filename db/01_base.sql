@@ -3,6 +3,8 @@
 -- gets, whoever creates it: a stable row address (ora_rowid, what the client reports as ROWID)
 -- and the trigger that stores empty strings as NULL, as Oracle does.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 begin
   if not exists (select from pg_roles where rolname = 'DEVELOPER') then

@@ -1,6 +1,8 @@
 -- Oracle functions that orafce lacks or answers differently. They live in schema oracle, which
 -- comes before pg_catalog on the search path.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- NVL of a DATE column (oracle.date) and a timestamp expression such as SYSDATE + 1.
 create or replace function oracle.nvl(timestamp, timestamp) returns timestamp
   language sql immutable as $$ select coalesce($1, $2) $$;

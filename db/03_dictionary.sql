@@ -3,6 +3,8 @@
 -- them also without the schema through public synonyms; here that is a view of the same name
 -- in schema public, the last one on the search path.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- The views are made anew on every run, so that a changed column list also reaches a database
 -- that has an older one (CREATE OR REPLACE VIEW cannot change columns); the public synonyms go
 -- with them and come back at the end.

@@ -5,6 +5,15 @@
 -- session's temporary objects last, and name every table with its schema: a temporary view
 -- named pg_roles, say, would otherwise answer their checks.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
+-- The server's time in the fund's zone, to the second, as SYSDATE gives it: what an account's
+-- creation and lock and a journal's row are stamped with, whatever zone the session or its role
+-- set (orafce.timezone steers SYSDATE, timezone localtimestamp).
+create or replace function zepik_oci.server_time() returns oracle.date
+  language sql stable parallel safe as
+  $$ select pg_catalog.timezone('Europe/Sarajevo', pg_catalog.statement_timestamp())::oracle.date $$;
+
 -- Who may create, alter and drop users and roles: what Oracle's CREATE USER privilege is. The
 -- administrators hold no CREATEROLE themselves (with it PostgreSQL 15 lets a role grant itself
 -- any other, the schema owner's included): these procedures do the work for them.
@@ -41,19 +50,27 @@ begin
                  (coalesce(sys.ora_role_info(to_regrole(quote_ident(principal))), '{}'::jsonb) || changes)::text);
 end $$;
 
+-- The connections one operator's login may hold: an operator is one person, at one desk that runs
+-- one copy of the program (with the few connections its client library opens beside the
+-- session), so half the server's is far more than the work needs, and no operator takes them
+-- all from the others or from the administrators, who keep no limit so that they can always log
+-- on to lock an account.
+create or replace function zepik_oci.operator_connection_limit() returns integer
+  language sql stable as $$ select pg_catalog.current_setting('max_connections')::integer / 2 $$;
+
 create or replace procedure sys.ora_create_user(username text, password text, default_tablespace text,
                                                  temporary_tablespace text, locked boolean)
   language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   perform sys.ora_check_admin();
-  execute format('create role %I %s password %L', username, case when locked then 'nologin' else 'login' end,
-                 password);
+  execute format('create role %I %s password %L connection limit %s', username,
+                 case when locked then 'nologin' else 'login' end, password, zepik_oci.operator_connection_limit());
   perform sys.ora_set_info(username, jsonb_build_object(
     'kind', 'user',
     'default_tablespace', coalesce(default_tablespace, 'SYSTEM'),
     'temporary_tablespace', coalesce(temporary_tablespace, 'SYSTEM'),
-    'created', localtimestamp(0),
-    'lock_date', case when locked then localtimestamp(0) end));
+    'created', zepik_oci.server_time(),
+    'lock_date', case when locked then zepik_oci.server_time() end));
   -- What every session needs: to connect, and to see the application's schema.
   execute format('grant connect on database %I to %I', current_database(), username);
   if to_regnamespace('developer') is not null then
@@ -81,7 +98,8 @@ begin
   end if;
   if locked is not null then
     execute format('alter role %I %s', username, case when locked then 'nologin' else 'login' end);
-    perform sys.ora_set_info(username, jsonb_build_object('lock_date', case when locked then localtimestamp(0) end));
+    perform sys.ora_set_info(username,
+                             jsonb_build_object('lock_date', case when locked then zepik_oci.server_time() end));
   end if;
   if default_tablespace is not null then
     perform sys.ora_set_info(username, jsonb_build_object('default_tablespace', default_tablespace));

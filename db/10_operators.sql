@@ -15,6 +15,8 @@
 --   "VLASNIK_DNEVNIKA"  owner of the change journals (30_business.sql): no one logs in as it or
 --                is given it, so that no login can switch a journal's triggers off
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 declare
   r record;
@@ -30,9 +32,23 @@ begin
     if sys.ora_role_info(to_regrole(quote_ident(r.name))) is null then
       perform sys.ora_set_info(r.name, case when r.kind = 'user'
         then jsonb_build_object('kind', 'user', 'default_tablespace', 'USERS', 'temporary_tablespace', 'TEMP',
-                                'created', localtimestamp(0))
+                                'created', zepik_oci.server_time())
         else jsonb_build_object('kind', 'role') end);
     end if;
+  end loop;
+end $$;
+
+-- Every operator's login holds at most its share of the server's connections (see
+-- zepik_oci.operator_connection_limit): the demo operator and those made before get it here; a
+-- limit a site set stays.
+do $$
+declare
+  login name;
+begin
+  for login in select r.rolname from pg_catalog.pg_roles r
+               where sys.ora_role_info(r.oid)->>'kind' = 'user' and r.rolconnlimit = -1
+                 and not sys.ora_is_fixed(r.oid) loop
+    execute format('alter role %I connection limit %s', login, zepik_oci.operator_connection_limit());
   end loop;
 end $$;
 
@@ -92,12 +108,12 @@ on conflict do nothing;
 -- Demo passwords of a local database: each login role gets its own name as password, upper case
 -- as the client library sends it, but only while it has none, so a changed password stays.
 create or replace function zepik_oci.set_demo_passwords() returns void
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 declare
   name text;
 begin
   foreach name in array array['DEVELOPER', 'ADMIN', 'OPERATER'] loop
-    if exists (select from pg_authid where rolname = name and rolpassword is null) then
+    if exists (select from pg_catalog.pg_authid where rolname = name and rolpassword is null) then
       execute format('alter role %I password %L', name, name);
     end if;
   end loop;

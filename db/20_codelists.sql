@@ -3,6 +3,8 @@
 -- active flag "1"/"0", korisnik (who saved the row last) and sysdatum (when). Rows are
 -- deactivated, never deleted, so the operators get no DELETE right on them.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 create table if not exists developer.statusosig (
   sta_id numeric(2) primary key,
   sta_naziv_b varchar(100),

@@ -2,6 +2,8 @@
 -- bases, document kinds) and public classifications (countries, currencies, the cantons and
 -- municipalities of the Federation, ICD-10 chapters, ATC groups). Rows that exist are left alone.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 insert into developer.statusosig (sta_id, sta_naziv_b, sta_naziv_h, sta_status, korisnik, sysdatum)
 select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values
   (1, 'Nosilac osiguranja', 'Nositelj osiguranja', '1'),

@@ -5,6 +5,8 @@
 -- its canton's first three digits. A unit also names the Oracle server of its site (address,
 -- user, domain, telephone). Units are deactivated, never deleted.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- New units take activity "753", compulsory social insurance in the older classification the
 -- units were registered under; the activity list carries it beside the current one.
 insert into developer.djelatnosti (dje_id, dje_naziv_b, dje_naziv_h, dje_status, korisnik, sysdatum)

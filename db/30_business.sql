@@ -8,6 +8,8 @@
 -- The trigger functions run for whoever writes, the loader too: they find names in pg_catalog
 -- first and among the session's temporary objects last, and name every table with its schema.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- Owner DEVELOPER (a journal keeps its own, see journal_table), the name the query wizard shows,
 -- and the operators' role's rights.
 create or replace function zepik_oci.business_table(t regclass, caption text, rights text) returns void
@@ -64,7 +66,7 @@ create or replace function zepik_oci.journal_stamp() returns trigger
 begin
   if not (select rolsuper from pg_catalog.pg_roles where rolname = session_user) then
     new.korisnik := session_user;
-    new.sysdatum := oracle.sysdate();
+    new.sysdatum := zepik_oci.server_time();
   end if;
   return new;
 end $$;

@@ -4,6 +4,8 @@
 -- contribution payments per insured person that the tax office's files bring. The links to
 -- payers, doctors and institutions come with those tables (50_payers.sql, 60_healthcare.sql).
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- The kinds of certificate that the cards issue begin with "B".
 insert into developer.vrstepot (potv_id, potv_naziv_b, potv_naziv_h, potv_status, korisnik, sysdatum)
 select v.*, 'DEVELOPER', timestamp '2024-01-02 08:00:00' from (values

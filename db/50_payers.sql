@@ -3,6 +3,8 @@
 -- their disputed payments, the bank statements, the minimum contribution bases and the
 -- assessments computed from them, and the payers' own monthly returns. Money is exact numeric.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- Codes the payer windows write themselves: a payer started from a payment file has activity
 -- "00" and kind "NN"; a foreign institution activity "66030", from the older classification
 -- (66 insurance) that the activity list carries beside the current one.

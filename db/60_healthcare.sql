@@ -3,6 +3,8 @@
 -- refund of sick-leave pay, other compensations, general certificates and cash-benefit
 -- decisions with their payments.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- New institutions take activity "851", health care in the older classification the
 -- institutions were registered under; the activity list carries it beside the current one.
 insert into developer.djelatnosti (dje_id, dje_naziv_b, dje_naziv_h, dje_status, korisnik, sysdatum)

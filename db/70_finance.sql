@@ -5,6 +5,8 @@
 -- Amounts are exact: a line's amount to the cent, unit prices to 0,0001 (medicine prices are
 -- kept so), rates of exchange to six decimals.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 -- The other party of most invoices.
 create table if not exists developer.komitenti (
   kom_id varchar(13) constraint kom_pk primary key,

@@ -1,6 +1,8 @@
 -- Reports: the indicators, each kind computed by a stored SQL text per organisational unit and
 -- day, and the values stored by each generation.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 create table if not exists developer.vrsteindikatora (
   indv_id numeric(10) constraint indv_pk primary key,
   indv_naziv varchar(100),            -- the indicator; its items share the name

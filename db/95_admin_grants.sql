@@ -1,6 +1,9 @@
 -- The administrator grants the rights on the business tables on to the operators' roles, so he
 -- holds them with the grant option: every table and view of the schema but the operators' own
 -- table, whose rights only the schema owner gives.
+
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 declare
   r record;

@@ -3,6 +3,9 @@
 -- the columns that refer to it in one transaction with the checks deferred, so that no
 -- constraint ever has to be switched off. A key that is switched off keeps its definition in
 -- sys.ora_disabled_constraints; it comes back deferrable too.
+
+set search_path = oracle, pg_catalog, pg_temp;
+
 do $$
 declare
   r record;

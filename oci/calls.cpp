@@ -10,12 +10,14 @@ namespace {
 // Every argument of the procedures the name may mean (overloads included): which procedure,
 // the argument's name and mode.
 constexpr const char *kArgumentsQuery =
-    "SELECT p.oid, a.name, a.mode FROM pg_proc p "
-    "CROSS JOIN parse_ident($1::text) AS i(parts) "
-    "CROSS JOIN LATERAL unnest(p.proargnames, p.proargmodes::text[]) WITH ORDINALITY AS a(name, mode, n) "
-    "WHERE p.prokind = 'p' AND p.proname = i.parts[cardinality(i.parts)] "
-    "AND CASE WHEN cardinality(i.parts) = 1 THEN pg_function_is_visible(p.oid) "
-    "ELSE p.pronamespace = (SELECT oid FROM pg_namespace WHERE nspname = i.parts[cardinality(i.parts) - 1]) END "
+    "SELECT p.oid, a.name, a.mode FROM pg_catalog.pg_proc p "
+    "CROSS JOIN pg_catalog.parse_ident($1::pg_catalog.text) AS i(parts) "
+    "CROSS JOIN LATERAL ROWS FROM (pg_catalog.unnest(p.proargnames), "
+    "pg_catalog.unnest(p.proargmodes::pg_catalog.text[])) WITH ORDINALITY AS a(name, mode, n) "
+    "WHERE p.prokind = 'p' AND p.proname = i.parts[pg_catalog.cardinality(i.parts)] "
+    "AND CASE WHEN pg_catalog.cardinality(i.parts) = 1 THEN pg_catalog.pg_function_is_visible(p.oid) "
+    "ELSE p.pronamespace = (SELECT oid FROM pg_catalog.pg_namespace "
+    "WHERE nspname = i.parts[pg_catalog.cardinality(i.parts) - 1]) END "
     "ORDER BY p.oid, a.n";
 
 struct Signature {

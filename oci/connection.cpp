@@ -32,6 +32,26 @@ constexpr auto kAheadSpin = std::chrono::milliseconds(1);
 
 Command query(std::string sql) { return Command{Command::Query, std::move(sql), nullptr}; }
 
+// What the program's SQL and this library rely on, set with the logon: the startup packet's
+// settings outrank those a login stores for its own role (ALTER ROLE ... SET), which would
+// otherwise reach every session of the login, the shared quick-registration login's at every desk.
+// - the database's own (db/00_database.sql): where names are found, dates, the fund's time zone;
+// - every query is a cursor the program browses: its first rows are read at once, the rest as the
+//   clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a search
+//   matching a hundred thousand of ten million persons walks an index in the order it needs
+//   instead of gathering every match before the first row;
+// - the session's own role, the notices of grants and revokes, how strings, bytea and floats are
+//   written, what NULL compares to, and transactions that begin writable at read committed and
+//   that no time limit cuts short.
+constexpr const char *kSessionSettings =
+    "-c search_path=developer,oracle,pg_catalog,public -c DateStyle=ISO,DMY -c orafce.nls_date_format=DD.MM.YYYY"
+    " -c TimeZone=Europe/Sarajevo -c orafce.timezone=Europe/Sarajevo -c jit=off"
+    " -c cursor_tuple_fraction=0.01"
+    " -c role=none -c client_min_messages=notice -c standard_conforming_strings=on -c bytea_output=hex"
+    " -c extra_float_digits=1 -c transform_null_equals=off -c default_transaction_isolation=read\\ committed"
+    " -c default_transaction_read_only=off -c statement_timeout=0 -c lock_timeout=0"
+    " -c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0";
+
 // The process may run on more than one CPU, so that asking again does not keep a server on the
 // same machine from making the rows.
 bool severalCpus()
@@ -137,10 +157,6 @@ Connection::Connection(PGconn *pg) : catalogGeneration_(nextGeneration()) { adop
 
 PGconn *Connection::logOn() const
 {
-    // Every query is a cursor the program browses: its first rows are read at once, the rest as
-    // the clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a
-    // search matching a hundred thousand of ten million persons walks an index in the order it
-    // needs instead of gathering every match before the first row.
     const char *keys[] = {
         "host",    "port", "dbname", "user", "password", "application_name", "client_encoding", "connect_timeout",
         "options", nullptr};
@@ -152,7 +168,7 @@ PGconn *Connection::logOn() const
                             "zepik",
                             "UTF8",
                             "10",
-                            "-c cursor_tuple_fraction=0.01",
+                            kSessionSettings,
                             nullptr};
     PGconn *pg = PQconnectdbParams(keys, values, 0);
     if (PQstatus(pg) != CONNECTION_OK) {
@@ -160,7 +176,6 @@ PGconn *Connection::logOn() const
         PQfinish(pg);
         throw e;
     }
-    Result(PQexec(pg, "SET datestyle = 'ISO, DMY'"));
     return pg;
 }
 
@@ -917,7 +932,7 @@ void Connection::takeBack(std::unique_ptr<Connection> side)
 Oid Connection::oracleDateType()
 {
     if (!oracleDate_) {
-        auto r = send({query("SELECT 'oracle.date'::regtype::oid")});
+        auto r = send({query("SELECT 'oracle.date'::pg_catalog.regtype::pg_catalog.oid")});
         oracleDate_ =
             r[0].ok() && PQntuples(r[0].get()) == 1 ? static_cast<Oid>(std::stoul(PQgetvalue(r[0].get(), 0, 0))) : 1114;
     }
@@ -935,8 +950,8 @@ void Connection::loadOrigins(const std::vector<Oid> &tables)
     }
     if (list.empty())
         return;
-    auto r = send({query("SELECT a.attrelid, a.attnum, a.attnotnull, t.typname FROM pg_attribute a "
-                         "JOIN pg_type t ON t.oid = a.atttypid WHERE a.attnum > 0 AND "
+    auto r = send({query("SELECT a.attrelid, a.attnum, a.attnotnull, t.typname FROM pg_catalog.pg_attribute a "
+                         "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid WHERE a.attnum > 0 AND "
                          "a.attrelid IN (" +
                          list + ")")});
     if (!r[0].ok())

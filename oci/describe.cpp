@@ -156,12 +156,13 @@ std::unique_ptr<OCIParam> subprogram(const PGresult *r, int row)
 // Types as "base oid:declared name", the arguments' joined by commas.
 const char *kProcedures =
     "SELECT p.proname, p.prokind, "
-    "(SELECT string_agg(coalesce(nullif(t.typbasetype, 0), t.oid) || ':' || t.typname, ',' ORDER BY a.n) "
-    "FROM unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) WITH ORDINALITY a(type, n) "
-    "JOIN pg_type t ON t.oid = a.type), "
-    "coalesce(p.proargmodes::text, ''), coalesce(p.proargnames::text, ''), "
+    "(SELECT pg_catalog.string_agg(coalesce(nullif(t.typbasetype, 0), t.oid) || ':' || t.typname, ',' ORDER BY a.n) "
+    "FROM pg_catalog.unnest(coalesce(p.proallargtypes, p.proargtypes::pg_catalog.oid[])) WITH ORDINALITY a(type, n) "
+    "JOIN pg_catalog.pg_type t ON t.oid = a.type), "
+    "coalesce(p.proargmodes::pg_catalog.text, ''), coalesce(p.proargnames::pg_catalog.text, ''), "
     "coalesce(nullif(r.typbasetype, 0), r.oid) || ':' || r.typname, n.nspname "
-    "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace JOIN pg_type r ON r.oid = p.prorettype "
+    "FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+    "JOIN pg_catalog.pg_type r ON r.oid = p.prorettype "
     "WHERE p.prokind IN ('f', 'p') AND ";
 
 }  // namespace
@@ -175,7 +176,7 @@ std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
     // a schema is described as a package of its procedures and functions
     if (parts.size() == 1) {
         auto r = query(c, std::string(kProcedures) + "n.nspname = $1 ORDER BY p.proname, p.oid", {parts[0]});
-        auto n = query(c, "SELECT 1 FROM pg_namespace WHERE nspname = $1", {parts[0]});
+        auto n = query(c, "SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = $1", {parts[0]});
         if (PQntuples(n[0].get()) == 1) {
             auto package = std::make_unique<OCIParam>();
             package->ptype = OCI_PTYPE_PKG;
@@ -198,19 +199,19 @@ std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
 
     const bool qualified = parts.size() == 2;
     const std::string where =
-        qualified ? "n.nspname = $1 AND p.proname = $2" : "p.proname = $1 AND pg_function_is_visible(p.oid)";
+        qualified ? "n.nspname = $1 AND p.proname = $2" : "p.proname = $1 AND pg_catalog.pg_function_is_visible(p.oid)";
     std::vector<std::string> args = parts;
     auto procs = query(c, std::string(kProcedures) + where + " ORDER BY p.oid", args);
     if (PQntuples(procs[0].get()) > 0)
         return subprogram(procs[0].get(), 0);
 
-    auto rel =
-        query(c,
-              std::string("SELECT c.oid, c.relkind, n.nspname, c.relname FROM pg_class c JOIN "
-                          "pg_namespace n ON n.oid = c.relnamespace WHERE ") +
-                  (qualified ? "n.nspname = $1 AND c.relname = $2" : "c.relname = $1 AND pg_table_is_visible(c.oid)") +
-                  " AND c.relkind IN ('r', 'v', 'm', 'p', 'S')",
-              args);
+    auto rel = query(c,
+                     std::string("SELECT c.oid, c.relkind, n.nspname, c.relname FROM pg_catalog.pg_class c JOIN "
+                                 "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE ") +
+                         (qualified ? "n.nspname = $1 AND c.relname = $2"
+                                    : "c.relname = $1 AND pg_catalog.pg_table_is_visible(c.oid)") +
+                         " AND c.relkind IN ('r', 'v', 'm', 'p', 'S')",
+                     args);
     const PGresult *r = rel[0].get();
     if (PQntuples(r) == 0)
         raise(Ora::ObjectMissing, {name});
@@ -224,7 +225,7 @@ std::unique_ptr<OCIParam> describeObject(Connection &c, const std::string &name)
     const std::string table = PQgetvalue(r, 0, 0);
     c.loadOrigins({static_cast<Oid>(std::stoul(table))});
     auto cols = query(c,
-                      "SELECT attname, atttypid, atttypmod, attnum FROM pg_attribute WHERE "
+                      "SELECT attname, atttypid, atttypmod, attnum FROM pg_catalog.pg_attribute WHERE "
                       "attrelid = $1 AND attnum > 0 AND NOT attisdropped AND "
                       "attname <> 'ora_rowid' ORDER BY attnum",
                       {table});

@@ -42,8 +42,8 @@ void writeThrough(OCILobLocator &lob, Connection &c)
     if (!lob.table || lob.rowid.empty())
         raise(Ora::LobRowNotLocked);
     auto r = c.send({Command{Command::Query,
-                             "SELECT format('UPDATE %s SET %I = $1 WHERE ora_rowid = $2', "
-                             "a.attrelid::regclass, a.attname) FROM pg_attribute a WHERE "
+                             "SELECT pg_catalog.format('UPDATE %s SET %I = $1 WHERE ora_rowid = $2', "
+                             "a.attrelid::pg_catalog.regclass, a.attname) FROM pg_catalog.pg_attribute a WHERE "
                              "a.attrelid = " +
                                  std::to_string(lob.table) + " AND a.attnum = " + std::to_string(lob.column),
                              nullptr}});

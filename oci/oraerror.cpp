@@ -79,6 +79,7 @@ constexpr Entry errors[] = {
     {Ora::CannotValidateCheck, 2293, "cannot validate %s - check constraint violated"},
     {Ora::CannotValidateParentKeys, 2298, "cannot validate %s - parent keys not found"},
     {Ora::CannotValidateDuplicateKeys, 2299, "cannot validate %s - duplicate keys found"},
+    {Ora::SessionsPerUser, 2391, "exceeded simultaneous SESSIONS_PER_USER limit"},
     {Ora::CannotEnableConstraint, 2430, "%s"},
     {Ora::CannotDisableConstraint, 2431, "%s"},
     {Ora::PrimaryKeyMissing, 2441, "%s"},

@@ -77,6 +77,7 @@ enum class Ora {
     CannotValidateCheck,
     CannotValidateParentKeys,
     CannotValidateDuplicateKeys,
+    SessionsPerUser,
     CannotEnableConstraint,
     CannotDisableConstraint,
     PrimaryKeyMissing,

@@ -183,6 +183,8 @@ OraError fromConnectFailure(std::string_view m)
         return oraError(Ora::CannotResolveServiceName);
     if (contains(m, "too many clients") || contains(m, "remaining connection slots"))
         return oraError(Ora::MaximumProcesses);
+    if (contains(m, "too many connections for role"))
+        return oraError(Ora::SessionsPerUser);
     if (contains(m, "starting up") || contains(m, "shutting down"))
         return oraError(Ora::StartupOrShutdown);
     if (contains(m, "pg_hba.conf"))

@@ -5,7 +5,7 @@
 -- indicators. The same rows every time: every choice is a fixed function of a row's number.
 -- scripts/db loads it into a local database whose business tables are empty; tests never.
 begin;
-set local search_path = developer, oracle, pg_catalog, public;
+set local search_path = oracle, pg_catalog, pg_temp;
 set local client_min_messages = warning;
 
 -- A number from 0 to k - 1 that looks random but depends only on n and salt.
@@ -62,7 +62,7 @@ select i,
        '42' || lpad((1000000 + i * 7919)::text, 9, '0') || lpad(((i * 37) % 100)::text, 2, '0') as obv_id,
        case when i % 9 = 0 then 'SAM' when i % 11 = 0 then 'BUD' else 'PRL' end as vrsta,
        z.zip_id, z.opcine_opc_id as opc, o.kantoni_kan_id as kan,
-       coalesce((select orgjed_id from orgjedinice where orgjed_id = '1' || o.kantoni_kan_id || '00'), '10000') as orgjed,
+       coalesce((select orgjed_id from developer.orgjedinice where orgjed_id = '1' || o.kantoni_kan_id || '00'), '10000') as orgjed,
        (array['Bosnalijek', 'Hidrogradnja', 'Energoinvest', 'Sarajevska pivara', 'Fabrika duhana', 'Klas',
               'Bingo', 'Prevent', 'Unis', 'Zrak', 'Šipad', 'Vranica', 'Pobjeda', 'Natron', 'Aluminij',
               'Feroelektro', 'Bosnaplast', 'Krivaja', 'Konzum', 'Elektroprivreda', 'BH Telecom', 'Tvornica cementa',
@@ -74,12 +74,13 @@ select i,
        (array['161', '102', '141', '154', '132', '189', '183', '194'])[1 + i % 8] as banka,
        date '2015-01-01' + (i * 53) as pocetak
 from generate_series(1, 36) i
-join zip z on z.zip_id = 1 + (i * 7) % 47
-join opcine o on o.opc_id = z.opcine_opc_id;
+join developer.zip z on z.zip_id = 1 + (i * 7) % 47
+join developer.opcine o on o.opc_id = z.opcine_opc_id;
 
-insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id, djelatnosti_dje_id,
-                       vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status, obv_mzzo,
-                       telefon, opc_id, broj_zaposlenih, korisnik, sysdatum)
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id,
+                                 djelatnosti_dje_id, vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn,
+                                 obv_imapromjene, obv_status, obv_mzzo, telefon, opc_id, broj_zaposlenih, korisnik,
+                                 sysdatum)
 select o.obv_id, substr(o.obv_id, 1, 10), o.naziv, upper(substr(o.naziv, 1, 16)),
        pg_temp.izbor((select ulica from imena), o.i, 1) || ' ' || (1 + o.i % 60), o.zip_id, '070', o.djelatnost, o.vrsta,
        o.orgjed, '-', '0', '1', '0', '0' || (30 + o.i % 9) || ' ' || (200 + o.i * 17 % 700) || ' ' || (100 + o.i * 31 % 900),
@@ -88,18 +89,19 @@ from d_obveznik o;
 
 -- The canton budgets, with which the quick registration registers a person (the canton's code and
 -- eleven ones), and the foreign insurance institutions of four partner countries.
-insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, drzave_drz_id, djelatnosti_dje_id, vrsteobv_vob_id,
-                       orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status, obv_mzzo, korisnik, sysdatum)
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, drzave_drz_id, djelatnosti_dje_id,
+                                 vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status,
+                                 obv_mzzo, korisnik, sysdatum)
 select k.kan_id || '11111111111', k.kan_id || '11111111', 'Budžet - ' || k.kan_naziv, upper(substr(k.kan_naziv, 1, 16)),
        '070', '84300', 'BUD', '10000', '-', '0', '1', '0', 'DEVELOPER', timestamp '2017-01-02 08:00:00'
-from kantoni k
+from developer.kantoni k
 union all
 select '1311111111111', '1311111111', 'Budžet Federacije', 'BUDŽET FBIH', '070', '84300', 'BUD', '10000', '-', '0', '1',
        '0', 'DEVELOPER', timestamp '2017-01-02 08:00:00';
 
-insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, drzave_drz_id, djelatnosti_dje_id,
-                       vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status, obv_mzzo,
-                       atribut1, korisnik, sysdatum)
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, drzave_drz_id, djelatnosti_dje_id,
+                                 vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status,
+                                 obv_mzzo, atribut1, korisnik, sysdatum)
 select v.obv_id, v.obv_rb, v.naziv, v.skrn, v.ulica, v.drzava, '66030', 'IOS', '10000', '-', '0', '1', '0', v.grad, 'OPERATER',
        timestamp '2016-03-01 10:00:00'
 from (values ('DE0000000001', 'DE0000000001', 'AOK Bayern - Die Gesundheitskasse', 'AOK BAYERN', 'Carl-Wery-Str. 28',
@@ -112,28 +114,29 @@ from (values ('DE0000000001', 'DE0000000001', 'AOK Bayern - Die Gesundheitskasse
               '705', 'Ljubljana')) v(obv_id, obv_rb, naziv, skrn, ulica, drzava, grad);
 
 -- The payer of the assessment example: one bakery with three workers.
-insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id, djelatnosti_dje_id,
-                       vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status, obv_mzzo,
-                       opc_id, broj_zaposlenih, korisnik, sysdatum)
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id,
+                                 djelatnosti_dje_id, vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn,
+                                 obv_imapromjene, obv_status, obv_mzzo, opc_id, broj_zaposlenih, korisnik, sysdatum)
 values ('4200000000999', '4200000000', 'Pekara Lipa d.o.o.', 'PEKARA LIPA', 'Ferhadija 12', 1, '070', '10710', 'PRL', '10900',
         '-', '0', '1', '0', '065', 3, 'OPERATER', timestamp '2025-11-03 09:00:00');
 
 -- Activity periods: every payer from its start; four employers closed and one re-registered.
-insert into trajanja_obveznika (tra_obv_id, obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum,
-                                tra_obv_odjavadatum, tra_obv_krajdatum, korisnik, sysdatum)
+insert into developer.trajanja_obveznika (tra_obv_id, obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum,
+                                          tra_obv_pocdatum, tra_obv_odjavadatum, tra_obv_krajdatum, korisnik, sysdatum)
 select row_number() over (order by o.obv_id), o.obv_id, o.obv_rb, o.sysdatum::date, o.sysdatum::date,
        case when d.i in (8, 17, 26) then date '2023-06-30' end, case when d.i in (8, 17, 26) then date '2023-06-30' end,
        o.korisnik, o.sysdatum
-from obveznici o left join d_obveznik d on d.obv_id = o.obv_id;
+from developer.obveznici o left join d_obveznik d on d.obv_id = o.obv_id;
 
-insert into obveznici_promjene (obv_promid, obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_stari_rb, obv_opispromjene,
-                                sysdatum, korisnik)
+insert into developer.obveznici_promjene (obv_promid, obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_stari_rb,
+                                          obv_opispromjene, sysdatum, korisnik)
 select row_number() over (order by t.tra_obv_id), t.obveznici_obv_id, t.obveznici_obv_id, '10', null,
        'PRIJAVA OBVEZNIKA : ', t.sysdatum, t.korisnik
-from trajanja_obveznika t;
+from developer.trajanja_obveznika t;
 
 -- Accounts: each employer's at its bank, the number beginning with the bank's code.
-insert into obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, obvtr_opis, banke_ban_id, obveznici_obv_id, sysdatum, korisnik)
+insert into developer.obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, obvtr_opis, banke_ban_id, obveznici_obv_id,
+                                      sysdatum, korisnik)
 select o.i, o.banka || lpad((o.i * 104729 % 10000000)::text, 7, '0') || lpad((o.i * 31)::text, 6, '0'), '0',
        'Glavni račun', o.banka, o.obv_id, o.pocetak, 'OPERATER'
 from d_obveznik o;
@@ -150,9 +153,9 @@ select row_number() over (order by o.i, h) as n, o.i as obv_i, o.obv_id, o.orgje
        date '1958-01-01' + ((o.i * 7 + h * 3) * 431 % 15000) as rodjen, (o.i + h) % 3 <> 0 as musko
 from d_obveznik o cross join generate_series(1, 2 + o.i % 5) h;
 
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol, drzave_drz_id,
-                         zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, zanimanja_zan_id,
-                         strucne_spreme_id, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol,
+                                   drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene,
+                                   orgjedinice_orgjed_id, zanimanja_zan_id, strucne_spreme_id, korisnik, sysdatum)
 select pg_temp.jmbg(n.rodjen, (n.n * 7 % 480)::int + case when n.musko then 0 else 500 end),
        pg_temp.izbor(case when n.musko then i.m else i.z end, n.n, 2), pg_temp.izbor(i.prezime, n.n, 3),
        pg_temp.izbor(i.m, n.n, 4), n.rodjen, case when n.musko then 'M' else 'Z' end, '070', n.zip_id,
@@ -163,10 +166,12 @@ from d_nosilac n cross join imena i;
 alter table d_nosilac add column jmbg varchar(13);
 update d_nosilac n set jmbg = pg_temp.jmbg(n.rodjen, (n.n * 7 % 480)::int + case when n.musko then 0 else 500 end);
 
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_odjavadatum, tra_osig_brojprijave,
-                                 tra_osig_brojodjave, tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,
-                                 orgjedinice_orgjed_id, korisnik_prijava, korisnik_odjava, sysdatum, atribut1, bruto_placa)
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_odjavadatum, tra_osig_brojprijave, tra_osig_brojodjave,
+                                           tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,
+                                           orgjedinice_orgjed_id, korisnik_prijava, korisnik_odjava, sysdatum, atribut1,
+                                           bruto_placa)
 select n.obv_id, n.jmbg, n.jmbg, n.pocetak + 2, n.pocetak, n.kraj, n.kraj + 3, lpad((n.n * 3)::text, 5, '0'),
        case when n.kraj is not null then lpad((n.n * 3 + 1)::text, 5, '0') end, case when n.n % 10 = 0 then 20 else 40 end,
        1, case when n.vrsta = 'SAM' then 'B' else 'A' end, n.orgjed, 'OPERATER',
@@ -187,41 +192,45 @@ cross join generate_series(0, 3) c
 where (c = 0 and n.n % 4 <> 0) or (c > 0 and c <= n.n % 4);
 update d_clan set rodjen = least(rodjen, date '2025-06-30');
 
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol, drzave_drz_id,
-                         zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol,
+                                   drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene,
+                                   orgjedinice_orgjed_id, korisnik, sysdatum)
 select pg_temp.jmbg(c.rodjen, (c.m * 11 % 480)::int + case when c.musko then 0 else 500 end),
        pg_temp.izbor(case when c.musko then i.m else i.z end, c.m, 8), h.osig_prezime,
        case when c.srodstvo = 3 then h.osig_ime end, c.rodjen, case when c.musko then 'M' else 'Z' end, '070', c.zip_id,
        h.osig_ulicaibr, case when c.kraj < date '2026-01-01' then '7' else '2' end, '0', c.orgjed, 'OPERATER', h.sysdatum
-from d_clan c join osiguranici h on h.osig_id = c.nosilac cross join imena i
+from d_clan c join developer.osiguranici h on h.osig_id = c.nosilac cross join imena i
 on conflict do nothing;
 alter table d_clan add column jmbg varchar(13);
 update d_clan c set jmbg = pg_temp.jmbg(c.rodjen, (c.m * 11 % 480)::int + case when c.musko then 0 else 500 end);
 
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_odjavadatum, tra_osig_brojprijave,
-                                 srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
-                                 korisnik_prijava, korisnik_odjava, sysdatum, atribut1, atribut2)
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_odjavadatum, tra_osig_brojprijave, srodstva_sro_id,
+                                           statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, korisnik_odjava, sysdatum, atribut1, atribut2)
 select c.obv_id, c.nosilac, c.jmbg, c.pocetak + 2, c.pocetak, c.kraj, c.kraj + 3, t.tra_osig_brojprijave, c.srodstvo, 2,
        case when c.vrsta = 'SAM' then 'BO' else 'AO' end, c.orgjed, 'OPERATER',
        case when c.kraj is not null then 'OPERATER' end, t.sysdatum, 'BH OSIGURANO LICE',
        case when c.srodstvo = 3 and c.rodjen < date '2011-01-01' then 'DA' else 'NE' end
 from d_clan c
-join trajanje_osiguranja t on t.osiguranici_osig_lice = c.nosilac and t.obveznici_obv_id = c.obv_id
+join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = c.nosilac and t.obveznici_obv_id = c.obv_id
 on conflict do nothing;
 
 -- Detached workers: eight holders of the first employers sent to a partner country, with the
 -- foreign institution, the employer abroad and its address.
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id, zip_zip_id,
-                         osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   korisnik, sysdatum)
 select pg_temp.jmbg(date '1970-03-01' + k * 611, 300 + k), pg_temp.izbor(i.m, 500 + k, 2), pg_temp.izbor(i.prezime, 500 + k, 3),
        date '1970-03-01' + k * 611, 'M', '070', 1 + k * 5 % 47, pg_temp.izbor(i.ulica, k, 5) || ' ' || k, '1', '0', '10900',
        'OPERATER', timestamp '2024-04-01 10:00:00' + k * interval '9 days'
 from generate_series(1, 8) k cross join imena i;
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojprijave, tra_osig_brojradsati,
-                                 statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum,
-                                 atribut1, atribut3, atribut4, atribut5, atribut6, atribut7)
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,
+                                           osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum,
+                                           atribut1, atribut3, atribut4, atribut5, atribut6, atribut7)
 select o.obv_id, j, j, date '2024-04-01' + k * 9, date '2024-04-15' + k * 9, date '2026-12-31', 'Z' || lpad(k::text, 4, '0'),
        40, 1, z.osn, '10900', 'OPERATER', timestamp '2024-04-01 10:00:00' + k * interval '9 days', 'BH OSIGURANO LICE',
        z.institucija, z.poslodavac, z.adresa, case when k = 8 then 'Keizersgracht 10' end,
@@ -241,8 +250,9 @@ join (values (1, 'ZN', 'DE0000000001', 'Bauunternehmen Huber GmbH', 'Leopoldstra
 
 -- Foreign insured persons: six insured with the partner institutions who live here, the two
 -- last with a family member; and six family members of persons employed abroad.
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id, zip_zip_id,
-                         osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, osig_inoid, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   osig_inoid, korisnik, sysdatum)
 select v.id, v.ime, v.prezime, v.rodjen, v.spol, v.drzava, 1 + v.k * 3 % 47, 'Obala Kulina bana ' || v.k, v.status, '0',
        '10900', v.inoid, 'OPERATER', timestamp '2025-02-01 09:00:00' + v.k * interval '5 days'
 from (values (1, 'DE7700112233', 'Hans', 'Müller', date '1961-07-01', 'M', '276', 'DE7700112233', '1'),
@@ -254,9 +264,10 @@ from (values (1, 'DE7700112233', 'Hans', 'Müller', date '1961-07-01', 'M', '276
              (7, '0107964175004', 'Amra', 'Gruber', date '1964-07-01', 'Z', '070', null, '2'),
              (8, '1505959175000', 'Fadil', 'Schmidt', date '1959-05-15', 'M', '070', null, '2'))
      v(k, id, ime, prezime, rodjen, spol, drzava, inoid, status);
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_brojprijave, srodstva_sro_id, statusosig_sta_id,
-                                 osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2)
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave,
+                                           srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, sysdatum, atribut1, atribut2)
 select v.obv, v.nosilac, v.lice, date '2025-02-01' + v.k * 5, date '2025-02-01', 'INO-' || v.k, v.sro,
        case when v.sro is null then 1 else 2 end, v.osn, '10900', 'OPERATER',
        timestamp '2025-02-01 09:00:00' + v.k * interval '5 days', 'INO OSIGURANO LICE', case when v.sro is not null then 'NE' end
@@ -274,58 +285,64 @@ select k, pg_temp.jmbg(date '1975-01-10' + k * 1999, 520 + k) as jmbg, date '197
        (array['DE0000000001', 'AT0000000001', 'HR0000000001', 'SI0000000001'])[1 + k % 4] as obv,
        (array['LN', 'LA', 'LH', 'LS'])[1 + k % 4] as osn
 from generate_series(1, 6) k;
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id, zip_zip_id,
-                         osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   korisnik, sysdatum)
 select c.jmbg, pg_temp.izbor(i.z, 700 + c.k, 2), pg_temp.izbor(i.prezime, 700 + c.k, 3), c.rodjen, 'Z', '070',
        1 + c.k * 11 % 47, pg_temp.izbor(i.ulica, 700 + c.k, 5) || ' ' || c.k, '4', '0', '10300', 'OPERATER',
        timestamp '2025-05-05 09:00:00' + c.k * interval '3 days'
 from d_ino_clan c cross join imena i;
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_brojprijave, statusosig_sta_id, osnovezdro_osn_id,
-                                 orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1)
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave,
+                                           statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, sysdatum, atribut1)
 select c.obv, c.jmbg, c.jmbg, date '2025-05-05' + c.k * 3, date '2025-05-01', 'CP-' || c.k, 4, c.osn, '10300', 'OPERATER',
        timestamp '2025-05-05 09:00:00' + c.k * interval '3 days', 'CLAN PORODICE ZAPOSLENOG U INO'
 from d_ino_clan c;
 
 -- Sick lists: three foreign insured persons treated here, the first two with a family member.
-insert into bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, osnovezdro_osn_id, lis_potbroj, lis_potdatum,
-                            lis_pocosigdatum, lis_krajosigdatum, lis_status, atribut1, atribut2, sysdatum, korisnik)
+insert into developer.bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, osnovezdro_osn_id, lis_potbroj,
+                                      lis_potdatum, lis_pocosigdatum, lis_krajosigdatum, lis_status, atribut1, atribut2,
+                                      sysdatum, korisnik)
 values ('BL-2026-001', 'DE0000000001', 'DE7700112233', 'LN', 'E112-4471', date '2026-02-20', date '2026-03-01',
         date '2026-12-31', '1', 'LICE S BOLESNICKIM LISTOM', '01.03.2026', timestamp '2026-03-01 10:00:00', 'OPERATER'),
        ('BL-2026-002', 'AT0000000001', 'AT5511223344', 'LA', 'E112-9902', date '2026-04-02', date '2026-04-10', null,
         '1', 'LICE S BOLESNICKIM LISTOM', '10.04.2026', timestamp '2026-04-10 10:00:00', 'OPERATER'),
        ('BL-2025-017', 'HR0000000001', 'HR4410203040', 'LH', 'E112-0017', date '2025-09-01', date '2025-09-01',
         date '2025-12-31', '1', 'LICE S BOLESNICKIM LISTOM', '01.09.2025', timestamp '2025-09-01 10:00:00', 'OPERATER');
-update bolesnickilist set atribut3 = '31.12.2025' where lis_id = 'BL-2025-017';
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_brojprijave, srodstva_sro_id,
-                                 statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum,
-                                 atribut1, atribut2)
+update developer.bolesnickilist set atribut3 = '31.12.2025' where lis_id = 'BL-2025-017';
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_brojprijave, srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id,
+                                           orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2)
 select l.krank_kasa_id, l.osiguranici_osig_inoid, c.jmbg, to_date(l.atribut2, 'DD.MM.YYYY'), l.lis_pocosigdatum,
        l.lis_krajosigdatum, l.lis_id, 1, 4,
-       coalesce((select osn_id from osnovezdro where osn_id = l.osnovezdro_osn_id || 'O'), l.osnovezdro_osn_id), '10900',
+       coalesce((select osn_id from developer.osnovezdro where osn_id = l.osnovezdro_osn_id || 'O'), l.osnovezdro_osn_id), '10900',
        'OPERATER', l.sysdatum, 'LICE S BOLESNICKIM LISTOM', 'NE'
-from bolesnickilist l
+from developer.bolesnickilist l
 join (values ('BL-2026-001', '0107964175004'), ('BL-2026-002', '1505959175000')) c(lis, jmbg) on c.lis = l.lis_id;
 
 -- Quick registrations with the canton budgets.
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id, zip_zip_id,
-                         osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, atribut3, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   atribut3, korisnik, sysdatum)
 select pg_temp.jmbg(date '1990-06-01' + k * 233, 100 + k * 9), pg_temp.izbor(i.m, 900 + k, 2),
        pg_temp.izbor(i.prezime, 900 + k, 3), date '1990-06-01' + k * 233, 'M', '070', z.zip_id, 'Brza prijava ' || k, '1',
        '1', '10000', 'Prenesen iz druge baze', 'OPERATER', timestamp '2025-10-01 12:00:00' + k * interval '1 hour'
-from generate_series(1, 5) k cross join imena i join zip z on z.zip_id = k * 9;
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,
-                                 orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1)
+from generate_series(1, 5) k cross join imena i join developer.zip z on z.zip_id = k * 9;
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojradsati,
+                                           statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, sysdatum, atribut1)
 select substr(o.kantoni_kan_id, 1, 2) || '11111111111', p.osig_id, p.osig_id, p.sysdatum, date '2017-01-01', 40.0, 1, 'A',
        '10000', 'OPERATER', p.sysdatum, 'BH OSIGURANO LICE'
-from osiguranici p join zip z on z.zip_id = p.zip_zip_id join opcine o on o.opc_id = z.opcine_opc_id
+from developer.osiguranici p join developer.zip z on z.zip_id = p.zip_zip_id join developer.opcine o on o.opc_id = z.opcine_opc_id
 where p.atribut3 = 'Prenesen iz druge baze';
 
 -- The bakery's workers: the assessment example.
-insert into osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id, zip_zip_id,
-                         osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id, korisnik, sysdatum)
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   korisnik, sysdatum)
 values ('0101985170009', 'Kemal', 'Lipović', date '1985-01-01', 'M', '070', 1, 'Ferhadija 12', '1', '0', '10900', 'OPERATER',
         timestamp '2025-11-14 09:00:00'),
        ('0202990175005', 'Mersiha', 'Lipović', date '1990-02-02', 'Z', '070', 1, 'Ferhadija 12', '2', '0', '10900', 'OPERATER',
@@ -334,10 +351,11 @@ values ('0101985170009', 'Kemal', 'Lipović', date '1985-01-01', 'M', '070', 1, 
         timestamp '2025-11-28 09:00:00'),
        ('0404988175008', 'Dina', 'Kapetanović', date '1988-04-04', 'Z', '070', 1, 'Kovači 3', '1', '0', '10900', 'OPERATER',
         timestamp '2026-01-29 09:00:00');
-insert into trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice, tra_osig_prijavadatum,
-                                 tra_osig_pocosigdatum, tra_osig_krajosigdatum, tra_osig_odjavadatum, tra_osig_brojprijave,
-                                 tra_osig_brojradsati, srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id,
-                                 orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2)
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_odjavadatum, tra_osig_brojprijave, tra_osig_brojradsati,
+                                           srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, sysdatum, atribut1, atribut2)
 values ('4200000000999', '0101985170009', '0101985170009', date '2025-11-14', date '2025-11-15', null, null, 'L-001', 40,
         null, 1, 'A', '10900', 'OPERATER', timestamp '2025-11-14 09:00:00', 'BH OSIGURANO LICE', null),
        ('4200000000999', '0101985170009', '0202990175005', date '2025-11-14', date '2025-11-15', null, null, 'L-001', null,
@@ -349,66 +367,70 @@ values ('4200000000999', '0101985170009', '0101985170009', date '2025-11-14', da
         null, 1, 'B', '10900', 'OPERATER', timestamp '2026-01-29 09:00:00', 'BH OSIGURANO LICE', null);
 
 -- What the registrations wrote into the person journal.
-insert into osiguranici_promjene (osig_promjena_id, osig_stari_id, osig_novi_id, osig_vrstapromjene, osig_opispromjene,
-                                  osig_ime, osig_prezime, sysdatum, korisnik)
+insert into developer.osiguranici_promjene (osig_promjena_id, osig_stari_id, osig_novi_id, osig_vrstapromjene,
+                                            osig_opispromjene, osig_ime, osig_prezime, sysdatum, korisnik)
 select row_number() over (order by x.sysdatum, x.osig_id, x.vrsta), x.osig_id, x.osig_id, x.vrsta, x.opis, o.osig_ime,
        o.osig_prezime, x.sysdatum, 'OPERATER'
 from (select t.osiguranici_osig_lice as osig_id, '10' as vrsta,
              'PRIJAVA (nosioc: ' || t.osiguranici_nosiocosig || '; obveznik: ' || t.obveznici_obv_id || ')' as opis,
              t.tra_osig_prijavadatum + time '09:00' as sysdatum
-      from trajanje_osiguranja t
+      from developer.trajanje_osiguranja t
       union all
-      select p.osig_id, '01', 'KREIRANJE I UNOS NOVOG SLOGA', p.sysdatum from osiguranici p
+      select p.osig_id, '01', 'KREIRANJE I UNOS NOVOG SLOGA', p.sysdatum from developer.osiguranici p
       union all
       select p.osig_id, '02', 'OSIG STATUS = ''7''', t.tra_osig_odjavadatum + time '12:00'
-      from osiguranici p join trajanje_osiguranja t on t.osiguranici_osig_lice = p.osig_id
+      from developer.osiguranici p join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = p.osig_id
       where p.osig_status = '7' and t.tra_osig_odjavadatum is not null) x
-join osiguranici o on o.osig_id = x.osig_id;
+join developer.osiguranici o on o.osig_id = x.osig_id;
 
 -- Cards with their validations, certificates of older children, contributions per person.
-insert into legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, leg_prestanakdatum, leg_status, korisnik, sysdatum)
+insert into developer.legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, leg_prestanakdatum, leg_status,
+                                    korisnik, sysdatum)
 select 'ZL-' || lpad(row_number() over (order by p.osig_id)::text, 6, '0'), p.osig_id,
        date '2019-01-15' + pg_temp.broj(hashtext(p.osig_id), 1, 2000), null, '1', 'OPERATER', timestamp '2019-01-15 09:00:00'
-from osiguranici p
+from developer.osiguranici p
 where pg_temp.broj(hashtext(p.osig_id), 2, 10) < 6 and p.osig_inoid is null;
-insert into ovjerelegitimacija (ovj_id, legitimacije_leg_id, ovj_ovjeradatum, sysdatum)
+insert into developer.ovjerelegitimacija (ovj_id, legitimacije_leg_id, ovj_ovjeradatum, sysdatum)
 select row_number() over (order by l.leg_id, v), l.leg_id, l.leg_izdav_datum + v * 365 + 364, l.leg_izdav_datum + v * 365
-from legitimacije l cross join generate_series(0, 2) v
+from developer.legitimacije l cross join generate_series(0, 2) v
 where l.leg_izdav_datum + v * 365 < date '2026-12-01';
 
-insert into studpotvrde (stu_id, osiguranici_osig_id, stu_potbroj, vrstepot_potv_id, stu_pocdatum, stu_krajdatum,
-                         stu_status, sysdatum, korisnik, stu_poslovnica)
+insert into developer.studpotvrde (stu_id, osiguranici_osig_id, stu_potbroj, vrstepot_potv_id, stu_pocdatum,
+                                   stu_krajdatum, stu_status, sysdatum, korisnik, stu_poslovnica)
 select row_number() over (order by t.osiguranici_osig_lice), t.osiguranici_osig_lice,
        'SP-' || lpad(row_number() over (order by t.osiguranici_osig_lice)::text, 5, '0'), 'BA', date '2025-10-01',
        date '2026-09-30', '1', timestamp '2025-10-01 10:00:00', 'OPERATER', t.orgjedinice_orgjed_id
-from trajanje_osiguranja t where t.atribut2 = 'DA';
+from developer.trajanje_osiguranja t where t.atribut2 = 'DA';
 
-insert into uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id, porezni_period, isplata_za_mjesec,
-                                     isplata_za_godinu, datum_isplate, iznos_doprinosa, iznos_doprinosa_obv, korisnik, sysdatum)
+insert into developer.uplate_po_osiguranicima (obveznici_obv_id, osiguranici_osig_id, porezni_period, isplata_za_mjesec,
+                                               isplata_za_godinu, datum_isplate, iznos_doprinosa, iznos_doprinosa_obv,
+                                               korisnik, sysdatum)
 select t.obveznici_obv_id, t.osiguranici_osig_lice, lpad(m::text, 2, '0') || '.2026', lpad(m::text, 2, '0'), '2026',
        make_date(2026, m, 10) + interval '1 month', round(t.bruto_placa * 0.125, 2), round(t.bruto_placa * 0.04, 2),
        'IMPORT', make_date(2026, m, 20) + interval '1 month'
-from trajanje_osiguranja t cross join generate_series(1, 9) m
+from developer.trajanje_osiguranja t cross join generate_series(1, 9) m
 where t.bruto_placa is not null and t.tra_osig_krajosigdatum is null and t.tra_osig_pocosigdatum < date '2026-01-01'
 union all
 select '4299999999999', '0909909170001', '05.2026', '05', '2026', date '2026-06-10', 61.25, 19.60, 'IMPORT',
        date '2026-06-20';
 
-insert into uplate_obveznika (id, obveznici_obv_id, datum_podnosenja_prijave, porezni_period, ukupni_prihod,
-                              iznos_doprinosa, iznos_dodatnih_doprinosa, barkod, obveznik_uplate, korisnik, sysdatum)
+insert into developer.uplate_obveznika (id, obveznici_obv_id, datum_podnosenja_prijave, porezni_period, ukupni_prihod,
+                                        iznos_doprinosa, iznos_dodatnih_doprinosa, barkod, obveznik_uplate, korisnik,
+                                        sysdatum)
 select row_number() over (order by u.obveznici_obv_id, u.porezni_period), u.obveznici_obv_id, min(u.datum_isplate),
        u.porezni_period, round(sum(u.iznos_doprinosa) / 0.125, 2), sum(u.iznos_doprinosa), 0,
        '1023' || lpad((row_number() over (order by u.obveznici_obv_id, u.porezni_period))::text, 6, '0'), o.obv_naziv,
        'IMPORT', min(u.sysdatum)
-from uplate_po_osiguranicima u join obveznici o on o.obv_id = u.obveznici_obv_id
+from developer.uplate_po_osiguranicima u join developer.obveznici o on o.obv_id = u.obveznici_obv_id
 group by u.obveznici_obv_id, u.porezni_period, o.obv_naziv;
 
 -- Health care ----------------------------------------------------------------------------------
 
 -- Institutions: a health centre, a hospital and pharmacies in some municipalities; the code is
 -- the municipality, the kind and an ordinal.
-insert into zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id, opcine_opc_id, zdru_maticnibroj,
-                         zdru_ulicaibr, zip_zip_id, zdru_tel, djelatnosti_dje_id, zdru_status, korisnik, sysdatum)
+insert into developer.zdrustanove (zdru_id, orgjedinice_orgjed_id, zdru_naziv, vrstaust_vust_id, opcine_opc_id,
+                                   zdru_maticnibroj, zdru_ulicaibr, zip_zip_id, zdru_tel, djelatnosti_dje_id,
+                                   zdru_status, korisnik, sysdatum)
 select v.opc || lpad(v.vrsta::text, 2, '0') || lpad(v.rb::text, 2, '0'), v.orgjed, v.naziv, v.vrsta, v.opc,
        '42001' || lpad((v.vrsta * 1000 + v.rb * 10 + v.opc::int)::text, 8, '0'), v.ulica, v.zip,
        '033 ' || (200 + v.rb * 11) || ' ' || (100 + v.vrsta * 7), '851', '1', 'OPERATER', timestamp '2024-01-02 08:00:00'
@@ -427,99 +449,104 @@ from (values ('065', 1, 1, 'JU Dom zdravlja Kantona Sarajevo - Centar', 'Vrazova
              ('056', 5, 1, 'Ljekarna Mostar', 'Kralja Zvonimira 4', 30, '10700'),
              ('065', 10, 1, 'Privatna ordinacija Dr. Kovač', 'Ćemaluša 2', 1, '10900')) v(opc, vrsta, rb, naziv, ulica, zip, orgjed);
 
-insert into zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, zdrutr_opis, banke_ban_id, zdrustanove_zdru_id,
-                             sysdatum, korisnik)
+insert into developer.zdrutransracuni (zdrutr_id, zdrutr_racun, zdrutr_vrsta, zdrutr_opis, banke_ban_id,
+                                       zdrustanove_zdru_id, sysdatum, korisnik)
 select row_number() over (order by z.zdru_id), b.ban || lpad((row_number() over (order by z.zdru_id) * 7331)::text, 13, '0'),
        '0', 'Račun za uplate zavoda', b.ban, z.zdru_id, z.sysdatum, 'OPERATER'
-from zdrustanove z cross join lateral (select pg_temp.izbor(array['161', '102', '141', '154'], hashtext(z.zdru_id), 1) as ban) b;
+from developer.zdrustanove z
+cross join lateral (select pg_temp.izbor(array['161', '102', '141', '154'], hashtext(z.zdru_id), 1) as ban) b;
 
 -- Doctors of the health centres and hospitals: municipality, institution kind, category and an
 -- ordinal.
-insert into lijecnici (lijec_id, lijec_status, lijec_jmbg, lijec_imeprezime, zdrustanove_zdru_id, zanimanja_zan_id,
-                       odjeljenja_odj_id, lijec_brtelefona, korisnik, sysdatum)
+insert into developer.lijecnici (lijec_id, lijec_status, lijec_jmbg, lijec_imeprezime, zdrustanove_zdru_id,
+                                 zanimanja_zan_id, odjeljenja_odj_id, lijec_brtelefona, korisnik, sysdatum)
 select substr(z.zdru_id, 1, 5) || c || lpad(r::text, 3, '0'), '1',
        pg_temp.jmbg(date '1965-01-01' + ((z.zi * 10 + c * 2 + r) * 571 % 9000)::int, (200 + z.zi * 4 + c * 2 + r)::int),
        pg_temp.izbor(i.prezime, z.zi * 10 + c * 2 + r, 11) || ' ' ||
        pg_temp.izbor(case when r = 1 then i.m else i.z end, z.zi * 10 + c * 2 + r, 12),
        z.zdru_id, case when c = 2 then '2221' end, case when c = 2 then 1 + z.zi % 16 end, '033 ' || (300 + z.zi * 4 + c * 2 + r),
        'OPERATER', timestamp '2024-01-05 08:00:00'
-from (select zdru_id, row_number() over (order by zdru_id) as zi from zdrustanove
+from (select zdru_id, row_number() over (order by zdru_id) as zi from developer.zdrustanove
       where vrstaust_vust_id in (1, 2, 3, 4, 10)) z
 cross join generate_series(1, 2) c cross join generate_series(1, 2) r cross join imena i;
 
 -- Commissions of the Sarajevo office and their members.
-insert into lijtim (ltim_id, ltim_status, ltim_opis, specijalnosti_spe_id, orgjedinice_orgjed_id, korisnik, sysdatum)
+insert into developer.lijtim (ltim_id, ltim_status, ltim_opis, specijalnosti_spe_id, orgjedinice_orgjed_id, korisnik,
+                              sysdatum)
 select '10900' || lpad(s.spe_id::text, 2, '0'), '1', s.spe_naziv_b || ' - Sarajevo', s.spe_id, '10900', 'OPERATER',
        timestamp '2024-01-05 08:00:00'
-from specijalnosti s where s.spe_id <= 4;
-insert into lijecnici_lijtim (lij_tim_id, lijtim_ltim_id, ltim_jmbgclana, ltim_nazivclana, lij_tim_pocdatum,
-                              lij_tim_krajdatum, korisnik, sysdatum)
+from developer.specijalnosti s where s.spe_id <= 4;
+insert into developer.lijecnici_lijtim (lij_tim_id, lijtim_ltim_id, ltim_jmbgclana, ltim_nazivclana, lij_tim_pocdatum,
+                                        lij_tim_krajdatum, korisnik, sysdatum)
 select row_number() over (order by t.ltim_id, l.lijec_id), t.ltim_id, l.lijec_jmbg, l.lijec_imeprezime, date '2024-01-05',
        null, 'OPERATER', timestamp '2024-01-05 08:00:00'
-from lijtim t
-join lateral (select * from lijecnici l where l.zdrustanove_zdru_id like '065%'
+from developer.lijtim t
+join lateral (select * from developer.lijecnici l where l.zdrustanove_zdru_id like '065%'
               order by l.lijec_id offset (t.specijalnosti_spe_id - 1) limit 3) l on true;
 
 -- Chosen family doctors of the Sarajevo persons.
-insert into obiteljska (obi_id, osiguranici_osig_id, obi_izdav_datum, obi_prestanakdatum, obi_status, sysdatum, korisnik,
-                        lijecnici_lijec_id)
+insert into developer.obiteljska (obi_id, osiguranici_osig_id, obi_izdav_datum, obi_prestanakdatum, obi_status,
+                                  sysdatum, korisnik, lijecnici_lijec_id)
 select 'OM-' || lpad(row_number() over (order by p.osig_id)::text, 6, '0'), p.osig_id, date '2024-02-01', null, '1',
        timestamp '2024-02-01 09:00:00', 'OPERATER',
-       (select l.lijec_id from lijecnici l where l.zdrustanove_zdru_id = '0650101' order by l.lijec_id
+       (select l.lijec_id from developer.lijecnici l where l.zdrustanove_zdru_id = '0650101' order by l.lijec_id
         offset pg_temp.broj(hashtext(p.osig_id), 3, 2) limit 1)
-from osiguranici p where p.orgjedinice_orgjed_id = '10900' and p.osig_inoid is null and p.osig_status <> '7';
+from developer.osiguranici p where p.orgjedinice_orgjed_id = '10900' and p.osig_inoid is null and p.osig_status <> '7';
 
 -- Approvals of the commissions: treatment abroad, in another institution, orthopaedic aids,
 -- treatment in another canton; one deleted.
-insert into potvrde (pot_id, pot_broj, pot_izdavdatum, lijtim_ltim_id, vrstepot_potv_id, atribut1, atribut2, atribut3,
-                     atribut4, osiguranici_osig_id, bolesti_bol_id, zdrustanove_zdru_id, drzave_drz_id, ortpomagala_pom_id,
-                     pot_status, korisnik, sysdatum)
+insert into developer.potvrde (pot_id, pot_broj, pot_izdavdatum, lijtim_ltim_id, vrstepot_potv_id, atribut1, atribut2,
+                               atribut3, atribut4, osiguranici_osig_id, bolesti_bol_id, zdrustanove_zdru_id,
+                               drzave_drz_id, ortpomagala_pom_id, pot_status, korisnik, sysdatum)
 select k, 'POT-2026-' || lpad(k::text, 4, '0'), date '2026-01-10' + k * 6, '10900' || lpad((1 + k % 4)::text, 2, '0'),
-       v.vrsta, (select min(lijec_id) from lijecnici), 'U-' || (1000 + k), 'DA', null, p.osig_id,
+       v.vrsta, (select min(lijec_id) from developer.lijecnici), 'U-' || (1000 + k), 'DA', null, p.osig_id,
        pg_temp.izbor(array['I10', 'E11.9', 'M54.5', 'J45.0', 'K80', 'S72.0'], k, 13),
        case when v.vrsta in ('AB', 'AJ') then '0650401' end, case when v.vrsta = 'AA' then '276' else '070' end,
        case when v.vrsta = 'AC' then 1 + k % 14 end, case when k = 7 then 0 else 1 end, 'OPERATER',
        timestamp '2026-01-10 09:00:00' + k * interval '6 days'
 from generate_series(1, 36) k
 cross join lateral (select (array['AA', 'AB', 'AC', 'AJ', 'AC', 'AB'])[1 + k % 6] as vrsta) v
-join lateral (select osig_id from osiguranici where osig_inoid is null and osig_status in ('1', '2')
+join lateral (select osig_id from developer.osiguranici where osig_inoid is null and osig_status in ('1', '2')
               order by osig_id offset k * 7 limit 1) p on true;
 
 -- Sick leave: notes of doctors, refunds of the older notes; two leaves closed.
-insert into bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, orgjedinice_orgjed_id, bolov_zadnjidan,
-                       bolov_zakljuceno, bolov_status, sysdatum, korisnik)
+insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, orgjedinice_orgjed_id,
+                                 bolov_zadnjidan, bolov_zakljuceno, bolov_status, sysdatum, korisnik)
 select n.jmbg, date '2026-01-12' + k * 17, n.obv_id, n.orgjed, case when k <= 2 then date '2026-01-12' + k * 17 + 59 end,
        case when k <= 2 then '1' else '0' end, '1', timestamp '2026-01-13 09:00:00' + k * interval '17 days', 'OPERATER'
 from generate_series(1, 12) k join d_nosilac n on n.n = k * 11 where n.kraj is null;
-insert into bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_zadnjidan,
-                              bolst_brojdoznake, bolst_datumdoznake, atribut1, lijecnici_lijec_id, bolesti_bol_id,
-                              uzroknesposob_uzr_id, bolst_imaref, bolst_status, sysdatum, korisnik)
+insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_zadnjidan,
+                                        bolst_brojdoznake, bolst_datumdoznake, atribut1, lijecnici_lijec_id,
+                                        bolesti_bol_id, uzroknesposob_uzr_id, bolst_imaref, bolst_status, sysdatum,
+                                        korisnik)
 select b.osiguranici_osig_id, b.bolov_prvidan, b.bolov_prvidan + d * 30, b.bolov_prvidan + d * 30 + 29,
        'DOZ-' || to_char(b.bolov_prvidan, 'YYMMDD') || '-' || d, b.bolov_prvidan + d * 30, b.bolov_prvidan + d * 30 + 2,
-       (select min(lijec_id) from lijecnici where zdrustanove_zdru_id = '0650101'),
+       (select min(lijec_id) from developer.lijecnici where zdrustanove_zdru_id = '0650101'),
        pg_temp.izbor(array['J18', 'M54.5', 'I21', 'S72.0', 'F32'], hashtext(b.osiguranici_osig_id), d),
        1 + pg_temp.broj(hashtext(b.osiguranici_osig_id), d, 10), case when d = 0 and b.bolov_zakljuceno = '1' then 'D' else 'N' end,
        '1', date_trunc('day', b.sysdatum) + d * interval '30 days', 'OPERATER'
-from bolovanja b cross join generate_series(0, 1) d;
-insert into refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_brojdoznake, ref_poboldatum,
-                            ref_krajboldatum, ref_iznosisplate, atribut1, ref_osnovica, ref_brojsati, ref_postotaknaknade,
-                            ref_iznosnaknade, ref_nacinplac, ref_isplatadatum, atribut2, ref_status, sysdatum, korisnik)
+from developer.bolovanja b cross join generate_series(0, 1) d;
+insert into developer.refundacijebol (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_brojdoznake,
+                                      ref_poboldatum, ref_krajboldatum, ref_iznosisplate, atribut1, ref_osnovica,
+                                      ref_brojsati, ref_postotaknaknade, ref_iznosnaknade, ref_nacinplac,
+                                      ref_isplatadatum, atribut2, ref_status, sysdatum, korisnik)
 select s.osiguranici_osig_id, s.bolovanja_bolov_prvidan, s.bolst_prvidan, s.bolst_brojdoznake, s.bolst_prvidan,
        s.bolst_zadnjidan, 1000, '176', 1000 / 176.0, 160, u.uzr_postotak, round(160 * (1000 / 176.0) * u.uzr_postotak / 100, 2),
        'V', s.bolst_zadnjidan + 20, 'DA', '1', s.sysdatum + interval '21 days', 'OPERATER'
-from bolovanja_stavke s join uzroknesposob u on u.uzr_id = s.uzroknesposob_uzr_id
+from developer.bolovanja_stavke s join developer.uzroknesposob u on u.uzr_id = s.uzroknesposob_uzr_id
 where s.bolst_imaref = 'D';
 
-insert into ostalitroskovi (tro_id, osiguranici_osig_id, vrstetroskova_trov_id, tro_datum, tro_iznos, tro_opis, tro_status,
-                            sysdatum, korisnik)
+insert into developer.ostalitroskovi (tro_id, osiguranici_osig_id, vrstetroskova_trov_id, tro_datum, tro_iznos,
+                                      tro_opis, tro_status, sysdatum, korisnik)
 select k, p.osig_id, 1 + k % 11, date '2026-02-03' + k * 9, 20 + k * 13.4, 'Naknada ' || k, 1,
        timestamp '2026-02-03 10:00:00' + k * interval '9 days', 'OPERATER'
 from generate_series(1, 10) k
-join lateral (select osig_id from osiguranici where osig_status = '1' order by osig_id offset k * 13 limit 1) p on true;
+join lateral (select osig_id from developer.osiguranici where osig_status = '1' order by osig_id offset k * 13 limit 1) p on true;
 
 -- General certificates of persons and payers, and cash-benefit decisions with their payments.
-insert into opstepotvrde (opp_potbroj, opp_izdavdatum, vrstepot_potv_id, opp_komitent, opp_vrstakom, opp_opis,
-                          opp_pocdatum, opp_krajdatum, opp_status, atribut1, atribut2, atribut3, sysdatum, korisnik)
+insert into developer.opstepotvrde (opp_potbroj, opp_izdavdatum, vrstepot_potv_id, opp_komitent, opp_vrstakom, opp_opis,
+                                    opp_pocdatum, opp_krajdatum, opp_status, atribut1, atribut2, atribut3, sysdatum,
+                                    korisnik)
 select 'C-2026-' || lpad(k::text, 3, '0'), date '2026-02-01' + k * 11, case when k % 3 = 0 then 'CB' else 'CA' end,
        case when k % 4 = 0 then o.obv_id else p.osig_id end, case when k % 4 = 0 then '0' else '1' end,
        case when k % 3 = 0 then 'Potvrda o uplaćenim doprinosima' else 'Potvrda o zdravstvenom osiguranju' end,
@@ -527,24 +554,26 @@ select 'C-2026-' || lpad(k::text, 3, '0'), date '2026-02-01' + k * 11, case when
        'OPERATER'
 from generate_series(1, 12) k
 join d_obveznik o on o.i = k
-join lateral (select osig_id from osiguranici where osig_status = '1' order by osig_id offset k * 5 limit 1) p on true
+join lateral (select osig_id from developer.osiguranici where osig_status = '1' order by osig_id offset k * 5 limit 1) p on true
 union all
 select 'N-2026-' || lpad(k::text, 3, '0'), date '2026-03-01' + k * 20, (array['NA', 'NB', 'NC'])[1 + k % 3], p.osig_id, '1',
        'NOVČANA POMOĆ', date '2026-03-01', date '2026-12-31', 1, case when k = 5 then '0' else '1' end,
        'čl. ' || (10 + k % 3) || '.', case when k = 5 then null else (200 + k * 50) || ',00' end,
        timestamp '2026-03-01 11:00:00' + k * interval '20 days', 'OPERATER'
 from generate_series(1, 6) k
-join lateral (select osig_id from osiguranici where osig_status in ('1', '2') order by osig_id offset 40 + k * 9 limit 1) p on true;
-insert into novcanepomoci (opstepotvrde_opp_potbroj, datum, iznos, napomena, korisnik, atribut1)
+join lateral (select osig_id from developer.osiguranici where osig_status in ('1', '2')
+              order by osig_id offset 40 + k * 9 limit 1) p on true;
+insert into developer.novcanepomoci (opstepotvrde_opp_potbroj, datum, iznos, napomena, korisnik, atribut1)
 select o.opp_potbroj, o.opp_izdavdatum + r * 30, round(o.atribut3_iznos / 2, 2), r || '. rata', 'OPERATER',
        to_char(o.opp_izdavdatum + r * 30, 'DD.MM.YYYY')
-from (select opp_potbroj, opp_izdavdatum, replace(atribut3, ',', '.')::numeric as atribut3_iznos from opstepotvrde
+from (select opp_potbroj, opp_izdavdatum, replace(atribut3, ',', '.')::numeric as atribut3_iznos from developer.opstepotvrde
       where opp_potbroj like 'N-%' and atribut1 = '1') o
 cross join generate_series(1, 2) r;
 
 -- Invoices and bookkeeping ---------------------------------------------------------------------
 
-insert into komitenti (kom_id, kom_opis, kom_adresa, kom_grad, drzave_drz_id, kom_brtelefona, kom_status, sysdatum, korisnik)
+insert into developer.komitenti (kom_id, kom_opis, kom_adresa, kom_grad, drzave_drz_id, kom_brtelefona, kom_status,
+                                 sysdatum, korisnik)
 values ('K00001', 'Ortopedija Sarajevo d.o.o.', 'Zmaja od Bosne 8', 'Sarajevo', '070', '033 650 100', '1', date '2024-01-02', null),
        ('K00002', 'Medicom d.o.o.', 'Gradačačka 9', 'Sarajevo', '070', '033 711 200', '1', date '2024-01-02', null),
        ('K00003', 'Otto Bock Adria', 'Dobrinjska 4', 'Sarajevo', '070', '033 460 900', '1', date '2024-01-02', null),
@@ -555,14 +584,15 @@ values ('K00001', 'Ortopedija Sarajevo d.o.o.', 'Zmaja od Bosne 8', 'Sarajevo', 
         date '2024-01-02', null),
        ('K00008', 'Elektroprivreda BiH d.d.', 'Vilsonovo šetalište 15', 'Sarajevo', '070', '033 751 000', '1', date '2024-01-02', null),
        ('K00009', 'Štamparija Fojnica', 'Kralja Tvrtka 8', 'Fojnica', '070', '030 547 100', '0', date '2024-01-02', null);
-insert into komtransracuni (komtr_id, komtr_racun, komtr_vrsta, komtr_opis, banke_ban_id, komitenti_kom_id, sysdatum, korisnik)
+insert into developer.komtransracuni (komtr_id, komtr_racun, komtr_vrsta, komtr_opis, banke_ban_id, komitenti_kom_id,
+                                      sysdatum, korisnik)
 select row_number() over (order by k.kom_id),
        case when k.drzave_drz_id = '070' then b.ban || lpad((row_number() over (order by k.kom_id) * 91373)::text, 13, '0')
             else '199' || lpad((row_number() over (order by k.kom_id) * 91373)::text, 13, '0') end,
        case when k.drzave_drz_id = '070' then '0' else '1' end,
        case when k.drzave_drz_id = '070' then 'Račun u KM' else 'Devizni račun' end,
        case when k.drzave_drz_id = '070' then b.ban else '199' end, k.kom_id, timestamp '2024-01-02 08:00:00', 'OPERATER'
-from komitenti k cross join lateral (select pg_temp.izbor(array['161', '102', '141'], hashtext(k.kom_id), 2) as ban) b;
+from developer.komitenti k cross join lateral (select pg_temp.izbor(array['161', '102', '141'], hashtext(k.kom_id), 2) as ban) b;
 
 -- Document headers: every kind, in KM or in the currency of the foreign ones; the approved
 -- ones' amounts equal their items, the first pharmacy invoice is cancelled as well.
@@ -577,15 +607,16 @@ from (values ('BA', 1, '0650501', 4, 1.0, 1, 'Y'), ('BA', 2, '0690501', 4, 1.0, 
              ('BG', 1, 'K00008', 4, 1.0, 0, 'N'), ('CA', 1, 'K00002', 4, 1.0, 1, 'N'), ('CA', 2, 'K00008', 4, 1.0, 0, 'N'),
              ('DD', 1, null, 4, 1.0, 0, 'N'), ('GA', 1, '0650101', 4, 1.0, 0, 'N'), ('GA', 2, '0230101', 4, 1.0, 1, 'N'))
      v(vrsta, rb, komitent, valuta, kurs, likvidiran, storno);
-update d_dok d set komitent = (select osiguranici_osig_id from potvrde where vrstepot_potv_id = 'AB' order by pot_id limit 1)
+update d_dok d set komitent = (select osiguranici_osig_id from developer.potvrde where vrstepot_potv_id = 'AB' order by pot_id limit 1)
 where d.vrsta = 'DD';
 
-insert into dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, dok_dospjecedatum, dok_knjizenjedatum, dok_opis,
-                       valute_val_id, dok_kurs, orgjedinice_org_id, komitenti_kom_id, dok_transracun, dok_iznos, dok_iznosdev,
-                       dok_likvidiran, dok_storno, atribut1, atribut2, atribut3, sysdatum, korisnik)
+insert into developer.dokumenti (dok_id, dok_broj, vrstedok_dokv_id, dok_dokdatum, dok_dospjecedatum,
+                                 dok_knjizenjedatum, dok_opis, valute_val_id, dok_kurs, orgjedinice_org_id,
+                                 komitenti_kom_id, dok_transracun, dok_iznos, dok_iznosdev, dok_likvidiran, dok_storno,
+                                 atribut1, atribut2, atribut3, sysdatum, korisnik)
 select d.dok_id, d.broj, d.vrsta, d.datum, d.datum + 30, d.datum + 2, 'Demo dokument ' || d.broj, d.valuta, d.kurs, '10900',
-       d.komitent, coalesce((select min(zdrutr_racun) from zdrutransracuni where zdrustanove_zdru_id = d.komitent),
-                            (select min(komtr_racun) from komtransracuni where komitenti_kom_id = d.komitent)),
+       d.komitent, coalesce((select min(zdrutr_racun) from developer.zdrutransracuni where zdrustanove_zdru_id = d.komitent),
+                            (select min(komtr_racun) from developer.komtransracuni where komitenti_kom_id = d.komitent)),
        0, 0, d.likvidiran, d.storno, case when d.vrsta in ('BH', 'BI') then '1,955830' end,
        case when d.vrsta in ('BH', 'BI') then '1,955830' end, case when d.vrsta in ('BH', 'BI') then '1,955830' end,
        d.datum + 2 + time '10:00', 'OPERATER'
@@ -593,12 +624,13 @@ from d_dok d;
 
 -- Prescriptions (pharmacies and the refund): the fund pays the share of the price with margin
 -- and tax, less the participation, to five fenings.
-insert into recepti (rec_id, dokumenti_dok_id, zdrustanove_zdru_id, rec_izdavlijekdatum, lijecnici_lijec_id, rec_broj,
-                     rec_serija, rec_izdavdatum, osiguranici_osig_id, bolesti_bol_id, lijekovi_atcid, lijekovi_lij_id,
-                     rec_kol, rec_cijenalij, rec_placazavod, rec_participacija, rec_marza, rec_porez, rec_cijena, rec_status,
-                     rec_storno, sysdatum, korisnik)
+insert into developer.recepti (rec_id, dokumenti_dok_id, zdrustanove_zdru_id, rec_izdavlijekdatum, lijecnici_lijec_id,
+                               rec_broj, rec_serija, rec_izdavdatum, osiguranici_osig_id, bolesti_bol_id,
+                               lijekovi_atcid, lijekovi_lij_id, rec_kol, rec_cijenalij, rec_placazavod,
+                               rec_participacija, rec_marza, rec_porez, rec_cijena, rec_status, rec_storno, sysdatum,
+                               korisnik)
 select row_number() over (order by d.dok_id, r), d.dok_id, case when d.vrsta = 'BA' then d.komitent end, d.datum - r,
-       (select min(lijec_id) from lijecnici where lijec_id like '065011%'), 'R' || d.dok_id || lpad(r::text, 4, '0'), 'A',
+       (select min(lijec_id) from developer.lijecnici where lijec_id like '065011%'), 'R' || d.dok_id || lpad(r::text, 4, '0'), 'A',
        d.datum - r - 2, p.osig_id, pg_temp.izbor(array['I10', 'E11.9', 'J45.0', 'J06', 'K29'], d.dok_id * 10 + r, 14),
        l.lij_atcid, l.lij_id, 1 + r % 2, l.lij_cijena, coalesce(l.lij_placazavod, 100), coalesce(l.lij_participacija, 0), 10,
        coalesce(l.lij_porez, 17),
@@ -607,22 +639,25 @@ select row_number() over (order by d.dok_id, r), d.dok_id, case when d.vrsta = '
        '1', case when d.storno = 'Y' then 'Y' end, d.datum + 2 + time '10:00', 'OPERATER'
 from d_dok d
 cross join generate_series(1, 6) r
-join lateral (select * from lijekovi where lij_id <> '000' and lij_cijena is not null order by lij_atcid, lij_id
+join lateral (select * from developer.lijekovi where lij_id <> '000' and lij_cijena is not null order by lij_atcid, lij_id
               offset (d.dok_id + r) % 10 limit 1) l on true
-join lateral (select osig_id from osiguranici where osig_status in ('1', '2') and osig_inoid is null
+join lateral (select osig_id from developer.osiguranici where osig_status in ('1', '2') and osig_inoid is null
               order by osig_id offset d.dok_id * 9 + r limit 1) p on true
 where d.vrsta = 'BA' or (d.vrsta = 'DD' and r <= 2);
-update recepti r set osiguranici_osig_id = d.komitent from d_dok d where d.dok_id = r.dokumenti_dok_id and d.vrsta = 'DD';
+update developer.recepti r set osiguranici_osig_id = d.komitent from d_dok d where d.dok_id = r.dokumenti_dok_id and d.vrsta = 'DD';
 
 -- Referrals (services and medicines of the institutions, the other canton's and the refund):
 -- the service's points times the point's value.
-insert into uputnice (upu_id, dokumenti_dok_id, upu_vrsta, zdrustanove_zdru_id, upu_pocdatum, lijecnici_lijec_id,
-                      upu_potbroj, upu_izdavdatum, osiguranici_osig_id, bolesti_bol_id, zdrusluge_usl_id, upu_kol,
-                      upu_cijena, upu_participacija, upu_placazavod, upu_status, atribut1, atribut2, sysdatum, korisnik)
+insert into developer.uputnice (upu_id, dokumenti_dok_id, upu_vrsta, zdrustanove_zdru_id, upu_pocdatum,
+                                lijecnici_lijec_id, upu_potbroj, upu_izdavdatum, osiguranici_osig_id, bolesti_bol_id,
+                                zdrusluge_usl_id, upu_kol, upu_cijena, upu_participacija, upu_placazavod, upu_status,
+                                atribut1, atribut2, sysdatum, korisnik)
 select row_number() over (order by d.dok_id, r), d.dok_id, 0, case when d.vrsta = 'DD' then null else d.komitent end,
-       d.datum - r * 2, (select min(lijec_id) from lijecnici where zdrustanove_zdru_id = d.komitent),
-       case when d.vrsta = 'BD' then (select pot_broj from potvrde where vrstepot_potv_id = 'AJ' order by pot_id offset r limit 1)
-            when d.vrsta = 'DD' then (select pot_broj from potvrde where vrstepot_potv_id = 'AB' order by pot_id limit 1) end,
+       d.datum - r * 2, (select min(lijec_id) from developer.lijecnici where zdrustanove_zdru_id = d.komitent),
+       case when d.vrsta = 'BD' then (select pot_broj from developer.potvrde where vrstepot_potv_id = 'AJ'
+                                      order by pot_id offset r limit 1)
+            when d.vrsta = 'DD' then (select pot_broj from developer.potvrde where vrstepot_potv_id = 'AB'
+                                      order by pot_id limit 1) end,
        d.datum - r * 2 - 5, p.osig_id, pg_temp.izbor(array['I10', 'M54.5', 'J18', 'E11.9'], d.dok_id * 10 + r, 15), s.zdrusl_id,
        1 + r % 3, s.vrijednost, s.vrijednost, (1 + r % 3) * s.vrijednost, '1',
        case when d.vrsta in ('BB', 'BD') then d.vrsta end, case when d.vrsta = 'BD' then (1 + r % 16)::text end,
@@ -630,34 +665,37 @@ select row_number() over (order by d.dok_id, r), d.dok_id, 0, case when d.vrsta 
 from d_dok d
 cross join generate_series(1, 5) r
 join lateral (select z.zdrusl_id, round(z.zdrusl_brbodova * b.bod_vri, 2) as vrijednost
-              from zdrusluge z join bodovi b on b.bod_id = z.bodovi_bod_id where length(z.zdrusl_id) = 6
+              from developer.zdrusluge z join developer.bodovi b on b.bod_id = z.bodovi_bod_id where length(z.zdrusl_id) = 6
               order by z.zdrusl_id offset (d.dok_id + r) % 13 limit 1) s on true
-join lateral (select osig_id from osiguranici where osig_status in ('1', '2') and osig_inoid is null
+join lateral (select osig_id from developer.osiguranici where osig_status in ('1', '2') and osig_inoid is null
               order by osig_id offset d.dok_id * 5 + r limit 1) p on true
 where d.vrsta in ('BB', 'BD') or (d.vrsta = 'DD' and r <= 2);
-update uputnice u set osiguranici_osig_id = d.komitent from d_dok d where d.dok_id = u.dokumenti_dok_id and d.vrsta = 'DD';
+update developer.uputnice u set osiguranici_osig_id = d.komitent from d_dok d where d.dok_id = u.dokumenti_dok_id and d.vrsta = 'DD';
 
 -- Medical aids of the approvals for aids: the approved amount less the patient's participation.
-insert into izdatapomagala (ipom_id, dokumenti_dok_id, komitenti_kom_id, ipom_izdavpomagdat, ipom_potbroj,
-                            ipom_izdavpotvrdedat, lijecnici_lijec_id, osiguranici_osig_id, bolesti_bol_id, ortpomagala_pom_id,
-                            atribut1, atribut3, atribut4, ipom_kol, ipom_cijena, ipom_placazavod, ipom_status, sysdatum, korisnik)
+insert into developer.izdatapomagala (ipom_id, dokumenti_dok_id, komitenti_kom_id, ipom_izdavpomagdat, ipom_potbroj,
+                                      ipom_izdavpotvrdedat, lijecnici_lijec_id, osiguranici_osig_id, bolesti_bol_id,
+                                      ortpomagala_pom_id, atribut1, atribut3, atribut4, ipom_kol, ipom_cijena,
+                                      ipom_placazavod, ipom_status, sysdatum, korisnik)
 select row_number() over (order by d.dok_id, p.pot_id), d.dok_id, case when d.vrsta = 'DD' then 'K00001' else d.komitent end,
        p.pot_izdavdatum + 10, p.pot_broj, p.pot_izdavdatum, p.atribut1, p.osiguranici_osig_id, p.bolesti_bol_id,
        p.ortpomagala_pom_id, to_char(o.pom_participacija, 'FM9999990D00'), '10', p.atribut4, 1, o.pom_participacija,
        round(o.pom_participacija * 0.9, 2), '1', d.datum + 2 + time '10:00', 'OPERATER'
 from d_dok d
-join lateral (select * from potvrde where vrstepot_potv_id = 'AC' and pot_status = 1 order by pot_id
+join lateral (select * from developer.potvrde where vrstepot_potv_id = 'AC' and pot_status = 1 order by pot_id
               offset case d.vrsta when 'BC' then (d.dok_id % 2) * 3 else 0 end limit 3) p on true
-join ortpomagala o on o.pom_id = p.ortpomagala_pom_id
+join developer.ortpomagala o on o.pom_id = p.ortpomagala_pom_id
 where d.vrsta = 'BC';
 
 -- Treatment abroad in euro: the amount in the currency and in KM at the document's rate.
-insert into inouputnice (upu_id, dokumenti_dok_id, komitenti_kom_id, upu_pocdatum, upu_potbroj, upu_izdavdatum,
-                         osiguranici_osig_id, bolesti_bol_id, upu_vrsta, zdrusluge_usl_id, upu_kol, upu_cijena,
-                         upu_participacija, upu_iznosdev, upu_placazavod, upu_kurs, valute_val_id, upu_status, atribut1,
-                         atribut2, atribut3, atribut4, sysdatum, korisnik)
+insert into developer.inouputnice (upu_id, dokumenti_dok_id, komitenti_kom_id, upu_pocdatum, upu_potbroj,
+                                   upu_izdavdatum, osiguranici_osig_id, bolesti_bol_id, upu_vrsta, zdrusluge_usl_id,
+                                   upu_kol, upu_cijena, upu_participacija, upu_iznosdev, upu_placazavod, upu_kurs,
+                                   valute_val_id, upu_status, atribut1, atribut2, atribut3, atribut4, sysdatum,
+                                   korisnik)
 select row_number() over (order by d.dok_id, r), d.dok_id, d.komitent, d.datum - r * 3,
-       case when d.vrsta <> 'BH' then (select pot_broj from potvrde where vrstepot_potv_id = 'AA' order by pot_id offset r limit 1) end,
+       case when d.vrsta <> 'BH' then (select pot_broj from developer.potvrde where vrstepot_potv_id = 'AA'
+                                       order by pot_id offset r limit 1) end,
        d.datum - r * 3 - 20, p.osiguranici_osig_id, p.bolesti_bol_id, 0, '301101', r, 150 + r * 25, 150 + r * 25,
        r * (150 + r * 25), round(r * (150 + r * 25) * d.kurs, 2), d.kurs, 1,
        case when d.vrsta in ('BH', 'BI') then (r % 3)::text else '1' end,
@@ -666,65 +704,67 @@ select row_number() over (order by d.dok_id, r), d.dok_id, d.komitent, d.datum -
        d.datum + 2 + time '10:00', 'OPERATER'
 from d_dok d
 cross join generate_series(1, 3) r
-join lateral (select * from potvrde where vrstepot_potv_id = 'AA' order by pot_id offset r limit 1) p on true
+join lateral (select * from developer.potvrde where vrstepot_potv_id = 'AA' order by pot_id offset r limit 1) p on true
 where d.vrsta in ('BF', 'BH', 'BI');
 
-insert into izlfakture_stavke (izl_id, dokumenti_dok_id, izl_opis, izl_jedmjere, izl_kol, izl_cijenajed, izl_cijenaukupno,
-                               izl_status, korisnik, sysdatum)
+insert into developer.izlfakture_stavke (izl_id, dokumenti_dok_id, izl_opis, izl_jedmjere, izl_kol, izl_cijenajed,
+                                         izl_cijenaukupno, izl_status, korisnik, sysdatum)
 select row_number() over (order by d.dok_id, r), d.dok_id,
        (array['Duplikat zdravstvene legitimacije', 'Markica za ovjeru', 'Izdavanje uvjerenja', 'Električna energija',
               'Štampanje obrazaca'])[1 + (d.dok_id + r) % 5], 'kom', r * 2, 2.50 * r, r * 2 * 2.50 * r, 1, 'OPERATER',
        d.datum + 2 + time '10:00'
 from d_dok d cross join generate_series(1, 3) r where d.vrsta in ('BG', 'CA');
 
-insert into ugovorstavke (ugo_stavke_id, dokumenti_dok_id, zdrusluge_zdrusl_id, ugo_brojusluga, ugo_brojosiglica, ugo_cijena,
-                          ugo_status, korisnik, sysdatum)
+insert into developer.ugovorstavke (ugo_stavke_id, dokumenti_dok_id, zdrusluge_zdrusl_id, ugo_brojusluga,
+                                    ugo_brojosiglica, ugo_cijena, ugo_status, korisnik, sysdatum)
 select row_number() over (order by d.dok_id, s.zdrusl_id), d.dok_id, s.zdrusl_id, 100 * s.n, 40 * s.n,
        round(100 * s.n * s.zdrusl_brbodova * 0.55, 2), '1', 'OPERATER', d.datum + 2 + time '10:00'
 from d_dok d
-cross join lateral (select zdrusl_id, zdrusl_brbodova, row_number() over (order by zdrusl_id) as n from zdrusluge
+cross join lateral (select zdrusl_id, zdrusl_brbodova, row_number() over (order by zdrusl_id) as n from developer.zdrusluge
                     where length(zdrusl_id) = 6 and zdrusl_id like '10%') s
 where d.vrsta = 'GA';
 
 -- The headers' amounts: what their items add up to (the unapproved ones a little off, as typed).
-update dokumenti d set dok_iznos = round(s.iznos + case when d.dok_likvidiran = 0 and d.dok_id % 3 = 0 then 10 else 0 end, 2),
-                       dok_iznosdev = s.iznosdev
-from (select dokumenti_dok_id as dok_id, sum(rec_cijena) as iznos, 0 as iznosdev from recepti group by 1
-      union all select dokumenti_dok_id, sum(upu_placazavod), 0 from uputnice group by 1
-      union all select dokumenti_dok_id, sum(ipom_placazavod), 0 from izdatapomagala group by 1
-      union all select dokumenti_dok_id, sum(upu_placazavod), sum(upu_iznosdev) from inouputnice group by 1
-      union all select dokumenti_dok_id, sum(izl_cijenaukupno), 0 from izlfakture_stavke group by 1
-      union all select dokumenti_dok_id, sum(ugo_cijena), 0 from ugovorstavke group by 1) s
+update developer.dokumenti d
+set dok_iznos = round(s.iznos + case when d.dok_likvidiran = 0 and d.dok_id % 3 = 0 then 10 else 0 end, 2),
+    dok_iznosdev = s.iznosdev
+from (select dokumenti_dok_id as dok_id, sum(rec_cijena) as iznos, 0 as iznosdev from developer.recepti group by 1
+      union all select dokumenti_dok_id, sum(upu_placazavod), 0 from developer.uputnice group by 1
+      union all select dokumenti_dok_id, sum(ipom_placazavod), 0 from developer.izdatapomagala group by 1
+      union all select dokumenti_dok_id, sum(upu_placazavod), sum(upu_iznosdev) from developer.inouputnice group by 1
+      union all select dokumenti_dok_id, sum(izl_cijenaukupno), 0 from developer.izlfakture_stavke group by 1
+      union all select dokumenti_dok_id, sum(ugo_cijena), 0 from developer.ugovorstavke group by 1) s
 where s.dok_id = d.dok_id and d.vrstedok_dokv_id <> 'DD';
-update dokumenti d set dok_iznos = (select coalesce(sum(rec_cijena), 0) from recepti where dokumenti_dok_id = d.dok_id)
-                                   + (select coalesce(sum(upu_placazavod), 0) from uputnice where dokumenti_dok_id = d.dok_id)
+update developer.dokumenti d
+set dok_iznos = (select coalesce(sum(rec_cijena), 0) from developer.recepti where dokumenti_dok_id = d.dok_id)
+                + (select coalesce(sum(upu_placazavod), 0) from developer.uputnice where dokumenti_dok_id = d.dok_id)
 where d.vrstedok_dokv_id = 'DD';
 
-insert into kontosint (kont_id, kont_opis, kont_status, sysdatum)
+insert into developer.kontosint (kont_id, kont_opis, kont_status, sysdatum)
 values ('431', 'Troškovi zdravstvenih usluga', 1, date '2024-01-02'), ('432', 'Troškovi lijekova na recept', 1, date '2024-01-02'),
        ('433', 'Troškovi ortopedskih pomagala', 1, date '2024-01-02'),
        ('434', 'Troškovi liječenja u inostranstvu', 1, date '2024-01-02'), ('211', 'Dobavljači u zemlji', 1, date '2024-01-02'),
        ('212', 'Dobavljači u inostranstvu', 1, date '2024-01-02'), ('711', 'Prihodi od doprinosa', 1, date '2024-01-02');
-insert into konvrpet (konp_id, konp_opis, konp_status, sysdatum)
+insert into developer.konvrpet (konp_id, konp_opis, konp_status, sysdatum)
 values ('100', 'Primarna zdravstvena zaštita', 1, date '2024-01-02'), ('200', 'Bolnička zdravstvena zaštita', 1, date '2024-01-02'),
        ('300', 'Lijekovi', 1, date '2024-01-02'), ('400', 'Pomagala', 1, date '2024-01-02'),
        ('500', 'Inostranstvo', 1, date '2024-01-02'), ('900', 'Ostalo', 1, date '2024-01-02');
-insert into uparivanja (upa_id, vrstedok_dokv_id, kontosint_ksin_id, kontovrpet_konp_id, upa_upis, sysdatum)
+insert into developer.uparivanja (upa_id, vrstedok_dokv_id, kontosint_ksin_id, kontovrpet_konp_id, upa_upis, sysdatum)
 select row_number() over (order by v.vrsta, v.upis), v.vrsta, v.konto, v.analitika, v.upis, date '2024-01-02'
 from (values ('BA', '432', '300', 0), ('BA', '211', '300', 1), ('BB', '431', '100', 0), ('BB', '211', '100', 1),
              ('BD', '431', '200', 0), ('BD', '211', '200', 1), ('BC', '433', '400', 0), ('BC', '211', '400', 1),
              ('BF', '434', '500', 0), ('BF', '212', '500', 1)) v(vrsta, konto, analitika, upis);
-insert into autoknjizenja (auto_id, vrstedok_dokv_id, auto_pot, auto_dug, sysdatum)
+insert into developer.autoknjizenja (auto_id, vrstedok_dokv_id, auto_pot, auto_dug, sysdatum)
 select row_number() over (order by p.vrstedok_dokv_id), p.vrstedok_dokv_id, p.kontosint_ksin_id || p.kontovrpet_konp_id,
        d.kontosint_ksin_id || d.kontovrpet_konp_id, timestamp '2024-01-02 09:00:00'
-from uparivanja p join uparivanja d on d.vrstedok_dokv_id = p.vrstedok_dokv_id and d.upa_upis = 0
+from developer.uparivanja p join developer.uparivanja d on d.vrstedok_dokv_id = p.vrstedok_dokv_id and d.upa_upis = 0
 where p.upa_upis = 1;
 
 -- Contributions ----------------------------------------------------------------------------------
 
 -- The monthly contribution owed for an insured person, per basis: the minimum bases.
-insert into osnovice (osnovica_god, osnovica_mjes, osnovezdro_osn_id, osnovica_iznos, osnovica_napom, atribut1, osnovica_status,
-                      sysdatum)
+insert into developer.osnovice (osnovica_god, osnovica_mjes, osnovezdro_osn_id, osnovica_iznos, osnovica_napom,
+                                atribut1, osnovica_status, sysdatum)
 select g::text, lpad(m::text, 2, '0'), b.osn, case when g = 2025 then b.iznos2025 else b.iznos2026 end,
        'Minimalna osnovica ' || g, 'DEVELOPER', '1', make_date(g, 1, 2) + time '08:00'
 from generate_series(2025, 2026) g cross join generate_series(1, 12) m
@@ -733,90 +773,94 @@ cross join (values ('A', 52.50, 55.00), ('B', 45.00, 47.50), ('C', 20.00, 21.00)
 
 -- Statements of the fund's account in Sarajevo made from the monthly RAS files: each employer's
 -- contribution for the month before (some pay less, some nothing in some months).
-insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, izv_iznospot,
-                        izv_iznosdug, izv_pocbilkon, izv_zavbilkon, izv_brojstavki, izv_brojpot, izv_brojdug,
-                        korisnici_kor_username, valute_val_id, kurs_kurs_id, izv_likvidiran, izv_status, izv_zakljucen,
-                        ras_izvod, izv_izras, korisnik, sysdatum)
+insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo,
+                                  izv_iznospot, izv_iznosdug, izv_pocbilkon, izv_zavbilkon, izv_brojstavki, izv_brojpot,
+                                  izv_brojdug, korisnici_kor_username, valute_val_id, kurs_kurs_id, izv_likvidiran,
+                                  izv_status, izv_zakljucen, ras_izvod, izv_izras, korisnik, sysdatum)
 select m, 'BAN' || lpad(extract(doy from make_date(2026, m, 15))::text, 3, '0') || '26.ras', make_date(2026, m, 15),
        '10900', '1020500000098851', 0, 0, 0, 0, 0, 0, 0, 'OPERATER', 4, 1, 0, 1, case when m < 9 then 1 else 0 end, '1', 'D',
        'OPERATER', make_date(2026, m, 16) + time '09:00'
 from generate_series(1, 10) m;
-insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom, stav_opis,
-                          stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo, stav_pozivnabroj, opcine_opc_id,
-                          vrsteprihoda_prv_id, budzorg_budz_id, stav_izras, atribut1, stav_zakljucen, stav_id_korekcije,
-                          korisnik, sysdatum)
+insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom,
+                                    stav_opis, stav_iznospot, stav_iznosdug, stav_periodod, stav_perioddo,
+                                    stav_pozivnabroj, opcine_opc_id, vrsteprihoda_prv_id, budzorg_budz_id, stav_izras,
+                                    atribut1, stav_zakljucen, stav_id_korekcije, korisnik, sysdatum)
 select row_number() over (order by h.izv_id, o.i), h.izv_id, 'AA', o.obv_id, r.obvtr_racun, 'Doprinos za zdravstvo',
        round(c.broj * 55.00 * case when o.i % 7 = 0 then 0.8 else 1 end, 2), 0,
        (h.izv_izvoddatum - interval '1 month')::date - extract(day from h.izv_izvoddatum)::int + 1,
        h.izv_izvoddatum::date - extract(day from h.izv_izvoddatum)::int, lpad(o.i::text, 10, '0'), o.opc, '712111', null, 'D',
        'NE', case when h.izv_zakljucen = 1 then '1' else '0' end, '', 'OPERATER', h.sysdatum
-from izvod_head h
+from developer.izvod_head h
 cross join d_obveznik o
-join obvtransracuni r on r.obveznici_obv_id = o.obv_id
-join lateral (select count(*) as broj from trajanje_osiguranja t
+join developer.obvtransracuni r on r.obveznici_obv_id = o.obv_id
+join lateral (select count(*) as broj from developer.trajanje_osiguranja t
               where t.obveznici_obv_id = o.obv_id and t.osiguranici_osig_lice = t.osiguranici_nosiocosig
                 and t.tra_osig_krajosigdatum is null) c on c.broj > 0
 where (o.i + extract(month from h.izv_izvoddatum)::int) % 10 <> 0;
-update izvod_stavke set stav_id_korekcije = stav_id || '10900';
-update izvod_head h set izv_iznospot = s.iznos, izv_brojstavki = s.broj, izv_brojpot = s.broj
-from (select izvod_head_izv_id, sum(stav_iznospot) as iznos, count(*) as broj from izvod_stavke group by 1) s
+update developer.izvod_stavke set stav_id_korekcije = stav_id || '10900';
+update developer.izvod_head h set izv_iznospot = s.iznos, izv_brojstavki = s.broj, izv_brojpot = s.broj
+from (select izvod_head_izv_id, sum(stav_iznospot) as iznos, count(*) as broj from developer.izvod_stavke group by 1) s
 where s.izvod_head_izv_id = h.izv_id;
-update izvod_head h set izv_pocbilkon = coalesce((select sum(izv_iznospot) from izvod_head p where p.izv_id < h.izv_id), 0),
-                        izv_zavbilkon = (select sum(izv_iznospot) from izvod_head p where p.izv_id <= h.izv_id);
+update developer.izvod_head h
+set izv_pocbilkon = coalesce((select sum(izv_iznospot) from developer.izvod_head p where p.izv_id < h.izv_id), 0),
+    izv_zavbilkon = (select sum(izv_iznospot) from developer.izvod_head p where p.izv_id <= h.izv_id);
 
 -- A statement typed in: a transfer to an institution and a refund to a person.
-insert into izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, izv_iznospot,
-                        izv_iznosdug, izv_pocbilkon, izv_zavbilkon, izv_brojstavki, izv_brojpot, izv_brojdug,
-                        korisnici_kor_username, valute_val_id, kurs_kurs_id, izv_likvidiran, izv_status, izv_zakljucen,
-                        ras_izvod, izv_izras, korisnik, sysdatum)
+insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo,
+                                  izv_iznospot, izv_iznosdug, izv_pocbilkon, izv_zavbilkon, izv_brojstavki, izv_brojpot,
+                                  izv_brojdug, korisnici_kor_username, valute_val_id, kurs_kurs_id, izv_likvidiran,
+                                  izv_status, izv_zakljucen, ras_izvod, izv_izras, korisnik, sysdatum)
 select 11, '112', date '2026-10-20', '10900', '1610000012345678', 0, 1850.00, 0, -1850.00, 2, 0, 2, 'OPERATER', 4, 1, 0, 1, 0,
        '0', 'N', 'OPERATER', timestamp '2026-10-20 12:00:00';
-insert into izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom, stav_opis,
-                          stav_iznospot, stav_iznosdug, stav_pozivnabrojr, stav_izras, stav_zakljucen, stav_id_korekcije,
-                          korisnik, sysdatum)
-select (select max(stav_id) from izvod_stavke) + v.n, 11, v.vrsta, v.kom, v.racun, v.opis, 0, v.iznos, v.poziv, 'N', '0', '',
+insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom,
+                                    stav_opis, stav_iznospot, stav_iznosdug, stav_pozivnabrojr, stav_izras,
+                                    stav_zakljucen, stav_id_korekcije, korisnik, sysdatum)
+select (select max(stav_id) from developer.izvod_stavke) + v.n, 11, v.vrsta, v.kom, v.racun, v.opis, 0, v.iznos, v.poziv, 'N', '0', '',
        'OPERATER', timestamp '2026-10-20 12:00:00'
-from (values (1, 'EB', '0650101', (select min(zdrutr_racun) from zdrutransracuni where zdrustanove_zdru_id = '0650101'),
+from (values (1, 'EB', '0650101', (select min(zdrutr_racun) from developer.zdrutransracuni where zdrustanove_zdru_id = '0650101'),
               'Plaćanje fakture BB-2026-001', 1800.00, 'BB-2026-001'),
-             (2, 'EE', (select min(osig_id) from osiguranici where osig_status = '1'), null, 'Refundacija troškova', 50.00,
+             (2, 'EE', (select min(osig_id) from developer.osiguranici where osig_status = '1'), null, 'Refundacija troškova', 50.00,
               'DD-2026-001')) v(n, vrsta, kom, racun, opis, iznos, poziv);
-update izvod_stavke set stav_id_korekcije = stav_id || '10900' where izvod_head_izv_id = 11;
+update developer.izvod_stavke set stav_id_korekcije = stav_id || '10900' where izvod_head_izv_id = 11;
 
 -- A payment file imported for review (a payment of an unknown payer flagged), and the disputed
 -- payments of an earlier file.
-insert into ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id, rast_iznosukupno, rast_brojsumzapisa,
-                        rast_komentar, sysdatum, rast_mijenjan, rast_greska)
+insert into developer.ras_file_t (rast_datotekaime, rast_tipzapisa, rast_banke_id, rast_kantoni_id, rast_iznosukupno,
+                                  rast_brojsumzapisa, rast_komentar, sysdatum, rast_mijenjan, rast_greska)
 values ('BAN31426.ras', 'T', '161', '09', 498.75, 2, 'automatski unos', timestamp '2026-11-10 08:30:00', 0, 0);
-insert into ras_file_s (ras_file_t_rast_datotekaime, rass_redbroj, rass_tipzapisa, rass_opcine_id, rass_vrsteprihoda_id,
-                        rass_iznosukupno, rass_brojdetzapisa, sysdatum, rass_greska)
+insert into developer.ras_file_s (ras_file_t_rast_datotekaime, rass_redbroj, rass_tipzapisa, rass_opcine_id,
+                                  rass_vrsteprihoda_id, rass_iznosukupno, rass_brojdetzapisa, sysdatum, rass_greska)
 values ('BAN31426.ras', 1, 'S', '065', '712111', 440.00, 2, timestamp '2026-11-10 08:30:00', 0),
        ('BAN31426.ras', 2, 'S', '069', '712132', 58.75, 1, timestamp '2026-11-10 08:30:00', 0);
-insert into ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj, rasp_tipzapisa, rasp_posiljaoc_id,
-                        rasp_uputnibrojtrans, rasp_obveznici_id, rasp_pocetakdatum, rasp_krajdatum, rasp_uplatadatum,
-                        rasp_uplataiznos, rasp_transracunpos, rasp_uplatniracun, rasp_vrstauplate, rasp_budzetskaorg,
-                        rasp_posiljaocime, rasp_pozivnabroj, rasp_importovan, sysdatum, rasp_mijenjan, rasp_greska)
+insert into developer.ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj, rasp_tipzapisa,
+                                  rasp_posiljaoc_id, rasp_uputnibrojtrans, rasp_obveznici_id, rasp_pocetakdatum,
+                                  rasp_krajdatum, rasp_uplatadatum, rasp_uplataiznos, rasp_transracunpos,
+                                  rasp_uplatniracun, rasp_vrstauplate, rasp_budzetskaorg, rasp_posiljaocime,
+                                  rasp_pozivnabroj, rasp_importovan, sysdatum, rasp_mijenjan, rasp_greska)
 select 'BAN31426.ras', v.s, v.p, 'P', lpad(v.p::text, 12, '0'), '2026110900000' || v.s || v.p, o.obv_id, date '2026-10-01',
        date '2026-10-31', date '2026-11-09', v.iznos, r.obvtr_racun, '1020500000098851', '1', null, o.naziv,
        lpad(v.p::text, 10, '0'), '0', timestamp '2026-11-10 08:30:00', 0, 0
 from (values (1, 1, 1, 220.00), (1, 2, 2, 220.00), (2, 1, 3, 58.75)) v(s, p, i, iznos)
-join d_obveznik o on o.i = v.i join obvtransracuni r on r.obveznici_obv_id = o.obv_id;
-insert into ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj, rasp_tipzapisa, rasp_posiljaoc_id,
-                        rasp_uputnibrojtrans, rasp_obveznici_id, rasp_pocetakdatum, rasp_krajdatum, rasp_uplatadatum,
-                        rasp_uplataiznos, rasp_transracunpos, rasp_uplatniracun, rasp_vrstauplate, rasp_posiljaocime,
-                        rasp_pozivnabroj, rasp_importovan, sysdatum, rasp_mijenjan, rasp_greska)
+join d_obveznik o on o.i = v.i join developer.obvtransracuni r on r.obveznici_obv_id = o.obv_id;
+insert into developer.ras_file_p (ras_file_t_rast_datotekaime, ras_file_s_rassredbroj, rasp_redbroj, rasp_tipzapisa,
+                                  rasp_posiljaoc_id, rasp_uputnibrojtrans, rasp_obveznici_id, rasp_pocetakdatum,
+                                  rasp_krajdatum, rasp_uplatadatum, rasp_uplataiznos, rasp_transracunpos,
+                                  rasp_uplatniracun, rasp_vrstauplate, rasp_posiljaocime, rasp_pozivnabroj,
+                                  rasp_importovan, sysdatum, rasp_mijenjan, rasp_greska)
 values ('BAN31426.ras', 1, 3, 'P', '000000000099', '2026110900000199', '4299999999999', date '2026-10-01', date '2026-10-31',
         date '2026-11-09', 0, '0000000000000000', '1020500000098851', '1', 'Zanatska radnja Novi', '0000000099', '0',
         timestamp '2026-11-10 08:30:00', 0, 1);
-update ras_file_s set rass_brojdetzapisa = 3 where ras_file_t_rast_datotekaime = 'BAN31426.ras' and rass_redbroj = 1;
+update developer.ras_file_s set rass_brojdetzapisa = 3 where ras_file_t_rast_datotekaime = 'BAN31426.ras' and rass_redbroj = 1;
 
-insert into ras_sporno_head (izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, izv_iznosdug, izv_iznospot,
-                             izv_brojdug, izv_brojpot, izv_brojstavki, korisnici_kor_username, valute_val_id, kurs_kurs_id,
-                             izv_likvidiran, izv_status, sysdatum)
+insert into developer.ras_sporno_head (izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo, izv_iznosdug,
+                                       izv_iznospot, izv_brojdug, izv_brojpot, izv_brojstavki, korisnici_kor_username,
+                                       valute_val_id, kurs_kurs_id, izv_likvidiran, izv_status, sysdatum)
 values ('BAN28826.ras', date '2026-10-15', '10900', '1020500000098851', 0, 77.50, 0, 0, 0, 'OPERATER', 4, 1, 0, 1,
         timestamp '2026-10-16 09:00:00');
-insert into ras_sporno_stavke (stav_id, rassp_head_izv_broj, vrstedok_dokv_id, stav_transracunkom, komitenti_kom_id,
-                               stav_iznosdug, stav_iznospot, stav_periodod, stav_perioddo, stav_pozivnabroj, opcine_opc_id,
-                               vrsteprihoda_id, budzorg_budz_id, drzave_drz_id, stav_kurs, stav_nazivobv, sysdatum, korisnik)
+insert into developer.ras_sporno_stavke (stav_id, rassp_head_izv_broj, vrstedok_dokv_id, stav_transracunkom,
+                                         komitenti_kom_id, stav_iznosdug, stav_iznospot, stav_periodod, stav_perioddo,
+                                         stav_pozivnabroj, opcine_opc_id, vrsteprihoda_id, budzorg_budz_id,
+                                         drzave_drz_id, stav_kurs, stav_nazivobv, sysdatum, korisnik)
 values (1, 'BAN28826.ras', 'AA', '0000000000000000', '4288888888888', 0, 45.00, date '2026-09-01', date '2026-09-30',
         '0000000001', '065', '712111', null, '070', 1, 'Obrt Sunce', timestamp '2026-10-16 09:00:00', 'OPERATER'),
        (2, 'BAN28826.ras', 'AA', '1990000000000001', '4277777777777', 0, 32.50, date '2026-09-01', date '2026-09-30',
@@ -825,7 +869,8 @@ values (1, 'BAN28826.ras', 'AA', '0000000000000000', '4288888888888', 0, 45.00, 
 
 -- Indicators -----------------------------------------------------------------------------------
 
-insert into vrsteindikatora (indv_id, indv_naziv, indv_stavka, indv_sqlupit, indv_tvrij, indv_status, korisnik, sysdatum)
+insert into developer.vrsteindikatora (indv_id, indv_naziv, indv_stavka, indv_sqlupit, indv_tvrij, indv_status,
+                                       korisnik, sysdatum)
 values (1, 'Osigurana lica', 'Ukupno aktivnih', 'select count(*) from sviosiguranici where osig_status in (''1'', ''2'', ''4'')',
         null, '1', 'DEVELOPER', timestamp '2026-01-05 08:00:00'),
        (2, 'Osigurana lica', 'Nosioci osiguranja', 'select count(*) from osiguranici where osig_status = ''1''', null, '1',
@@ -835,41 +880,42 @@ values (1, 'Osigurana lica', 'Ukupno aktivnih', 'select count(*) from sviosigura
        (4, 'Uplate doprinosa', 'Ukupno u godini',
         'select sum(stav_iznospot) from izvod_stavke where vrstedok_dokv_id = ''AA'' and stav_periodod >= trunc(sysdate, ''YYYY'')',
         null, '1', 'DEVELOPER', timestamp '2026-01-05 08:00:00');
-insert into indikatori (ind_id, orgjedinice_org_id, vrsteindikatora_indv_id, ind_vrijednost, ind_datum, ind_status, sysdatum)
+insert into developer.indikatori (ind_id, orgjedinice_org_id, vrsteindikatora_indv_id, ind_vrijednost, ind_datum,
+                                  ind_status, sysdatum)
 select row_number() over (order by d, v.indv_id), '10900', v.indv_id, v.vrijednost, d, '1', d + time '07:00'
 from (values (1, '310'), (2, '150'), (3, '55'), (4, '41250,00')) v(indv_id, vrijednost)
 cross join (values (date '2026-09-30'), (date '2026-10-31')) x(d);
-update vrsteindikatora v set indv_tvrij = i.ind_vrijednost
-from indikatori i where i.vrsteindikatora_indv_id = v.indv_id and i.ind_datum = date '2026-10-31';
+update developer.vrsteindikatora v set indv_tvrij = i.ind_vrijednost
+from developer.indikatori i where i.vrsteindikatora_indv_id = v.indv_id and i.ind_datum = date '2026-10-31';
 
 -- The keys drawn next come after the demo's.
-select setval('s_osiguranici_promjene', (select max(osig_promjena_id) from osiguranici_promjene)::bigint),
-       setval('s_ovjerelegitimacija', (select max(ovj_id) from ovjerelegitimacija)::bigint),
-       setval('s_studpotvrde', (select max(stu_id) from studpotvrde)::bigint),
-       setval('s_obveznici_promjene', (select max(obv_promid) from obveznici_promjene)::bigint),
-       setval('s_trajanje_obveznika', (select max(tra_obv_id) from trajanja_obveznika)::bigint),
-       setval('s_obvtransracuni', (select max(obvtr_id) from obvtransracuni)::bigint),
-       setval('s_ras_sporno_stavke', (select max(stav_id) from ras_sporno_stavke)::bigint),
-       setval('s_izvod_head', (select max(izv_id) from izvod_head)::bigint),
-       setval('s_izvod_stavke', (select max(stav_id) from izvod_stavke)::bigint),
-       setval('s_zdrutransracuni', (select max(zdrutr_id) from zdrutransracuni)::bigint),
-       setval('s_lijecnici_lijtim', (select max(lij_tim_id) from lijecnici_lijtim)::bigint),
-       setval('s_potvrde', (select max(pot_id) from potvrde)::bigint),
-       setval('s_ostalitroskovi', (select max(tro_id) from ostalitroskovi)::bigint),
-       setval('s_komtransracuni', (select max(komtr_id) from komtransracuni)::bigint),
-       setval('s_dokumenti', (select max(dok_id) from dokumenti)::bigint),
-       setval('s_uputnice', (select max(upu_id) from uputnice)::bigint),
-       setval('s_recepti', (select max(rec_id) from recepti)::bigint),
-       setval('s_izdatapomagala', (select max(ipom_id) from izdatapomagala)::bigint),
-       setval('s_inouputnice', (select max(upu_id) from inouputnice)::bigint),
-       setval('s_izlfakture_stavke', (select max(izl_id) from izlfakture_stavke)::bigint),
-       setval('s_ugovorstavke', (select max(ugo_stavke_id) from ugovorstavke)::bigint),
-       setval('s_uparivanja', (select max(upa_id) from uparivanja)::bigint),
-       setval('s_autoknjizenja', (select max(auto_id) from autoknjizenja)::bigint),
-       setval('s_vrsteindikatora', (select max(indv_id) from vrsteindikatora)::bigint),
-       setval('s_indikatori', (select max(ind_id) from indikatori)::bigint);
+select setval('developer.s_osiguranici_promjene', (select max(osig_promjena_id) from developer.osiguranici_promjene)::bigint),
+       setval('developer.s_ovjerelegitimacija', (select max(ovj_id) from developer.ovjerelegitimacija)::bigint),
+       setval('developer.s_studpotvrde', (select max(stu_id) from developer.studpotvrde)::bigint),
+       setval('developer.s_obveznici_promjene', (select max(obv_promid) from developer.obveznici_promjene)::bigint),
+       setval('developer.s_trajanje_obveznika', (select max(tra_obv_id) from developer.trajanja_obveznika)::bigint),
+       setval('developer.s_obvtransracuni', (select max(obvtr_id) from developer.obvtransracuni)::bigint),
+       setval('developer.s_ras_sporno_stavke', (select max(stav_id) from developer.ras_sporno_stavke)::bigint),
+       setval('developer.s_izvod_head', (select max(izv_id) from developer.izvod_head)::bigint),
+       setval('developer.s_izvod_stavke', (select max(stav_id) from developer.izvod_stavke)::bigint),
+       setval('developer.s_zdrutransracuni', (select max(zdrutr_id) from developer.zdrutransracuni)::bigint),
+       setval('developer.s_lijecnici_lijtim', (select max(lij_tim_id) from developer.lijecnici_lijtim)::bigint),
+       setval('developer.s_potvrde', (select max(pot_id) from developer.potvrde)::bigint),
+       setval('developer.s_ostalitroskovi', (select max(tro_id) from developer.ostalitroskovi)::bigint),
+       setval('developer.s_komtransracuni', (select max(komtr_id) from developer.komtransracuni)::bigint),
+       setval('developer.s_dokumenti', (select max(dok_id) from developer.dokumenti)::bigint),
+       setval('developer.s_uputnice', (select max(upu_id) from developer.uputnice)::bigint),
+       setval('developer.s_recepti', (select max(rec_id) from developer.recepti)::bigint),
+       setval('developer.s_izdatapomagala', (select max(ipom_id) from developer.izdatapomagala)::bigint),
+       setval('developer.s_inouputnice', (select max(upu_id) from developer.inouputnice)::bigint),
+       setval('developer.s_izlfakture_stavke', (select max(izl_id) from developer.izlfakture_stavke)::bigint),
+       setval('developer.s_ugovorstavke', (select max(ugo_stavke_id) from developer.ugovorstavke)::bigint),
+       setval('developer.s_uparivanja', (select max(upa_id) from developer.uparivanja)::bigint),
+       setval('developer.s_autoknjizenja', (select max(auto_id) from developer.autoknjizenja)::bigint),
+       setval('developer.s_vrsteindikatora', (select max(indv_id) from developer.vrsteindikatora)::bigint),
+       setval('developer.s_indikatori', (select max(ind_id) from developer.indikatori)::bigint);
 
 -- The assessments of the registrations above.
-call zaduzenje();
+call developer.zaduzenje();
 
 commit;

@@ -1,12 +1,12 @@
 -- The lines of the demo's RAS payment file, as the bank sends it (fixed columns, CR LF): the
 -- November contributions of the Sarajevo employers of the demo data, per municipality, and one
 -- payment of a payer the fund does not know. Amounts are in hundredths.
-set search_path = developer, oracle, pg_catalog, public;
+set search_path = oracle, pg_catalog, pg_temp;
 with uplata as (
   select o.opc_id, o.obv_id, o.obv_naziv, r.obvtr_racun, 5500 * c.broj as iznos, null::text as budzorg
-  from obveznici o
-  join obvtransracuni r on r.obveznici_obv_id = o.obv_id
-  join lateral (select count(*) as broj from trajanje_osiguranja t
+  from developer.obveznici o
+  join developer.obvtransracuni r on r.obveznici_obv_id = o.obv_id
+  join lateral (select count(*) as broj from developer.trajanje_osiguranja t
                 where t.obveznici_obv_id = o.obv_id and t.osiguranici_osig_lice = t.osiguranici_nosiocosig
                   and t.tra_osig_krajosigdatum is null) c on c.broj > 0
   where o.orgjedinice_orgjed_id = '10900' and o.vrsteobv_vob_id <> 'IOS' and o.obv_id like '42%'

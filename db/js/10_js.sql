@@ -3,6 +3,8 @@
 -- main database's (db/00_database.sql to db/02_compat.sql, applied before this script); only the
 -- columns that the look-up reads are kept. Nothing of the program writes here: its account reads.
 
+set search_path = oracle, pg_catalog, pg_temp;
+
 create table if not exists developer.osiguranici (
   osig_id varchar(13) constraint js_osig_pk primary key,
   osig_ime varchar(30),
@@ -29,14 +31,23 @@ begin
     create role "PRIJAVEJS" login;
   end if;
 end $$;
+-- Every desk holds this account, so it may hold no more than a quarter of the server's connections
+-- (a limit a site set stays): a desk needs one at a time, the quick registration being modal and
+-- the program running once on a desktop, and the operators and administrators keep the rest.
+do $$
+begin
+  if (select rolconnlimit from pg_catalog.pg_roles where rolname = 'PRIJAVEJS') = -1 then
+    execute format('alter role "PRIJAVEJS" connection limit %s', current_setting('max_connections')::integer / 4);
+  end if;
+end $$;
 revoke all on all tables in schema developer from "PRIJAVEJS";
 grant usage on schema developer to "PRIJAVEJS";
 grant select on developer.osiguranici, developer.trajanje_osiguranja to "PRIJAVEJS";
 
 create or replace function zepik_oci.set_js_demo_password() returns void
-  language plpgsql as $$
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
-  if exists (select from pg_authid where rolname = 'PRIJAVEJS' and rolpassword is null) then
+  if exists (select from pg_catalog.pg_authid where rolname = 'PRIJAVEJS' and rolpassword is null) then
     alter role "PRIJAVEJS" password 'PRIJAVEJS';
   end if;
 end $$;

@@ -1,6 +1,9 @@
 -- Demo persons of the second database: one insured in each of the units "101.." to "110.." and
 -- in "11110", one of another unit, and one whose periods have all ended. Loaded once, into an
 -- empty database.
+
+set search_path = oracle, pg_catalog, pg_temp;
+
 insert into developer.osiguranici (osig_id, osig_prezime, osig_ime, osig_djevprezime, osig_datrodjenja,
                                    osig_ulicaibr, zip_zip_id, orgjedinice_orgjed_id)
 values

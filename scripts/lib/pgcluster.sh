@@ -79,9 +79,11 @@ cluster_running() {
   as_server_user "$PGBIN/pg_ctl" -D "$1" status >/dev/null 2>&1
 }
 
-# psql as the cluster's superuser. Needs SOCK, PORT and PW set.
+# psql as the cluster's superuser. Needs SOCK, PORT and PW set. Its session finds names in orafce's
+# schema and the catalogs, never in a schema a login owns (as every script of db/ sets it too).
 su_psql() {
-  PGOPTIONS="-c client_min_messages=warning" PGPASSWORD=$PW "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U postgres "$@"
+  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp" PGPASSWORD=$PW \
+    "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U postgres "$@"
 }
 
 # apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
@@ -89,11 +91,11 @@ su_psql() {
 apply_scripts() {
   local db=$1
   shift
-  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_database where datname = '$db'")" ]; then
+  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_catalog.pg_database where datname = '$db'")" ]; then
     # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
     su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
   fi
-  su_psql -d "$db" -c "create extension if not exists orafce"
+  su_psql -d "$db" -c "create extension if not exists orafce schema public"
   local f
   for f in "$@"; do
     [ -e "$f" ] || continue

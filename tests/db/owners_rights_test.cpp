@@ -17,14 +17,20 @@ namespace {
 
 using dbtest::Rows;
 
-// The project's functions with their owner's rights or of a trigger whose search path does not
-// end with the temporary schema.
+// The functions whose search path does not end with the temporary schema: of the project's, those
+// with their owner's rights or of a trigger; of an extension's, those with their owner's rights
+// that a login may call (a role that is no superuser, or every role, may execute them).
 const char *const Unpinned = R"(
 select p.oid::regprocedure::text from pg_catalog.pg_proc p
-where (p.prosecdef or p.prorettype in ('pg_catalog.trigger'::regtype, 'pg_catalog.event_trigger'::regtype))
-  and p.pronamespace not in ('pg_catalog'::regnamespace, 'information_schema'::regnamespace)
-  and not exists (select from pg_catalog.pg_depend d
-                  where d.classid = 'pg_catalog.pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e')
+where p.pronamespace not in ('pg_catalog'::regnamespace, 'information_schema'::regnamespace)
+  and case when exists (select from pg_catalog.pg_depend d
+                        where d.classid = 'pg_catalog.pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e')
+           then p.prosecdef and exists (select from aclexplode(coalesce(p.proacl, acldefault('f', p.proowner))) a
+                                        where a.privilege_type = 'EXECUTE'
+                                          and (a.grantee = 0 or not (select r.rolsuper from pg_catalog.pg_roles r
+                                                                     where r.oid = a.grantee)))
+           else p.prosecdef or p.prorettype in ('pg_catalog.trigger'::regtype, 'pg_catalog.event_trigger'::regtype)
+      end
   and not exists (select from unnest(p.proconfig) c where c ~ '^search_path=(.*, )?pg_temp$')
 order by 1)";
 
@@ -37,7 +43,8 @@ TEST(OwnersRights, EveryFunctionThatRunsForAnotherLooksAtTemporaryObjectsLast)
 }
 
 // A database an older db/ made (its functions' search path pg_catalog alone, a key's trigger
-// naming its sequence as the writer's path finds it) is pinned where db/ is applied again.
+// naming its sequence as the writer's path finds it, orafce's alerts everybody's) is pinned where
+// db/ is applied again.
 TEST(OwnersRights, AnOlderDatabaseIsPinnedWhenTheScriptsAreAppliedAgain)
 {
     const auto database = testkit::freshDatabase("db_pinned_upgrade");
@@ -53,6 +60,8 @@ TEST(OwnersRights, AnOlderDatabaseIsPinnedWhenTheScriptsAreAppliedAgain)
           execute format('alter routine %s set search_path = pg_catalog', f);
         end loop;
       end $$;
+      grant usage on schema dbms_alert to public;
+      grant execute on all functions in schema dbms_alert to public;
       drop trigger key_from_sequence on developer.obveznici_promjene;
       create trigger key_from_sequence before insert on developer.obveznici_promjene for each row
         execute function zepik_oci.key_from_sequence('obv_promid', 's_obveznici_promjene'))");
@@ -63,6 +72,44 @@ TEST(OwnersRights, AnOlderDatabaseIsPinnedWhenTheScriptsAreAppliedAgain)
     EXPECT_EQ(db.errorState("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene) "
                             "values ('4200000000001', '02')"),
               "");
+}
+
+// orafce's dbms_alert.signal runs with a superuser's rights and writes a table named ora_alerts
+// that it finds on the caller's path: the schema owner's in his schema, or any login's among its
+// temporary objects, where a trigger would make the login a superuser. No login calls it, also
+// with the right to temporary objects given back.
+TEST(OwnersRights, NoLoginCallsAnExtensionsFunctionThatRunsAsItsOwner)
+{
+    struct Case {
+        const char *login, *schema;  // where the login puts its ora_alerts
+    } const cases[] = {{"DEVELOPER", "developer"},
+                       {"DEVELOPER", "pg_temp"},
+                       {"OPERATER", "pg_temp"},
+                       {"ADMIN", "pg_temp"},
+                       {"PRIJAVEJS", "pg_temp"}};
+    for (const auto &database : {testkit::freshDatabase("db_alerts"), testkit::freshJsDatabase("db_alerts_js")}) {
+        auto db = dbtest::superuser(database);
+        for (const char *login : Logins)
+            db.rows("grant temporary on database \"" + database + "\" to \"" + std::string(login) + "\"");
+        for (const auto &c : cases) {
+            const std::string at = database + ": " + c.login + " in " + c.schema;
+            auto s = dbtest::demoLogin(c.login, database);
+            ASSERT_TRUE(s.ok()) << s.connectError();
+            const std::string table = std::string(c.schema) + ".ora_alerts", trap = std::string(c.schema) + ".x_up()";
+            s.rows("set client_min_messages = warning; begin; create table " + table + " (event text, message text)");
+            s.rows("create function " + trap +
+                   " returns trigger language plpgsql as $$ begin "
+                   "execute format('alter role %I superuser', session_user); return new; end $$");
+            s.rows("create trigger x before insert on " + table + " for each row execute function " + trap);
+            s.rows("savepoint signal");
+            const std::string refused = s.errorState("select dbms_alert.signal('e', 'm')");
+            EXPECT_EQ(refused, "42501") << at;
+            if (!refused.empty())
+                s.rows("rollback to signal");
+            EXPECT_EQ(s.value("select rolsuper from pg_catalog.pg_roles where rolname = session_user"), "f") << at;
+            s.rows("rollback");
+        }
+    }
 }
 
 TEST(OwnersRights, NoLoginButTheLoaderMakesTemporaryObjects)

@@ -52,12 +52,15 @@ public:
                                     "  create role \"OCI_T_OTHER\" login; end if; "
                                     "if not exists (select from pg_roles where rolname = 'OCI_T_ADMIN') then "
                                     "  create role \"OCI_T_ADMIN\" login; end if; "
+                                    "if not exists (select from pg_roles where rolname = 'OCI_T_FULL') then "
+                                    "  create role \"OCI_T_FULL\" login; end if; "
                                     "end $$; "
                                     "alter role \"OCI_T_CLERK\" password 'TAJNA'; "
                                     "alter role \"OCI_T_ADMIN\" password 'TAJNA'; "
                                     "grant \"DEVELOPER\" to \"OCI_T_ADMIN\"; "
                                     "alter role \"OCI_T_LOCKED\" password 'TAJNA'; "
                                     "alter role \"OCI_T_OTHER\" password 'STARA'; "
+                                    "alter role \"OCI_T_FULL\" password 'TAJNA' connection limit 0; "
                                     "grant all on schema developer to \"OCI_T_CLERK\"; "
                                     "grant create on database oci_test to \"OCI_T_CLERK\";");
         folder_ = std::filesystem::temp_directory_path() / ("oci_test_" + std::to_string(getpid()));

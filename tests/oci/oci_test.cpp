@@ -44,6 +44,7 @@ TEST(OciLogon, AnswersLikeOracle)
         {"wrong password", kUser, "KRIVA", server(), 1017},
         {"unknown user", "OCI_T_NOBODY", kPassword, server(), 1017},
         {"locked account", "OCI_T_LOCKED", kPassword, server(), 28000},
+        {"a login holding all the sessions it may", "OCI_T_FULL", kPassword, server(), 2391},
         {"unknown alias", kUser, kPassword, "NEMA_GA", 12154},
         {"malformed descriptor", kUser, kPassword, "(DESCRIPTION=(ADDRESS=(HOST=x)", 12154},
         {"a service that names no database", kUser, kPassword,
@@ -1322,6 +1323,57 @@ TEST_F(OciTest, ValuesComeBackThroughReturningAndCursorVariables)
     EXPECT_EQ(lib().OCIStmtFetch(rows, db->err, 5, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
     EXPECT_EQ(std::vector<int>(numbers, numbers + 3), (std::vector<int>{1, 2, 3}));
     lib().OCIHandleFree(rows, OCI_HTYPE_STMT);
+}
+
+// The catalogs the library reads it names with their schema: views of the same names in the schema
+// a session finds first (the schema owner's) mislead none of its reads, of a table's columns and
+// whether they may be empty, of a procedure's arguments, of a call's outputs.
+TEST_F(OciTest, ViewsNamedAsTheCatalogsMisleadNoneOfItsReads)
+{
+    testkit::execSql(kDatabase, "create table developer.oci_t_katalog (id numeric(5) not null, naziv varchar(20)); "
+                                "grant select on developer.oci_t_katalog to \"OCI_T_CLERK\"; "
+                                "create procedure developer.oci_t_kat(a numeric, out c varchar) "
+                                "language plpgsql as $$ begin c := 'kat ' || a; end $$");
+    std::string plants = "create view developer.pg_attribute as select attrelid, attname, atttypid, atttypmod, "
+                         "attnum, attnotnull, attisdropped from pg_catalog.pg_attribute where false; ";
+    for (const std::string catalog : {"pg_class", "pg_namespace", "pg_proc", "pg_type"})
+        plants += "create view developer." + catalog + " as select * from pg_catalog." + catalog + " where false; ";
+    testkit::execSql(kDatabase, plants);
+
+    OCIDescribe *d = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&d), OCI_HTYPE_DESCRIBE, 0, nullptr);
+    const auto count = [&](const std::string &name, ub4 list) {
+        if (lib().OCIDescribeAny(db->svc, db->err, const_cast<char *>(name.data()), ub4(name.size()), OCI_OTYPE_NAME, 0,
+                                 OCI_PTYPE_UNK, d) != OCI_SUCCESS)
+            return -1;
+        void *object = nullptr, *items = nullptr;
+        ub2 n = 0;
+        lib().OCIAttrGet(d, OCI_HTYPE_DESCRIBE, &object, nullptr, OCI_ATTR_PARAM, db->err);
+        lib().OCIAttrGet(object, OCI_DTYPE_PARAM, &items, nullptr, list, db->err);
+        lib().OCIAttrGet(items, OCI_DTYPE_PARAM, &n, nullptr, OCI_ATTR_NUM_PARAMS, db->err);
+        return int(n);
+    };
+    const int columns = count("DEVELOPER.OCI_T_KATALOG", OCI_ATTR_LIST_COLUMNS);
+    const int arguments = count("DEVELOPER.OCI_T_KAT", OCI_ATTR_LIST_ARGUMENTS);
+    lib().OCIHandleFree(d, OCI_HTYPE_DESCRIBE);
+    ub1 nullable = 9;
+    if (db->run("select id from oci_t_katalog", nullptr, 0, OCI_DESCRIBE_ONLY) == OCI_SUCCESS) {
+        OCIParam *p = nullptr;
+        lib().OCIParamGet(db->stmt, OCI_HTYPE_STMT, db->err, reinterpret_cast<void **>(&p), 1);
+        lib().OCIAttrGet(p, OCI_DTYPE_PARAM, &nullable, nullptr, OCI_ATTR_IS_NULL, db->err);
+    }
+    std::vector<Bind> binds{Bind::integer("", 7), Bind::text("", "", 20)};
+    for (ub4 i = 0; i < binds.size(); ++i)
+        binds[i].position = i + 1;
+    const sword called = db->run("begin developer.oci_t_kat(:1, :2); end;", &binds);
+    testkit::execSql(kDatabase, "drop view developer.pg_attribute, developer.pg_class, developer.pg_namespace, "
+                                "developer.pg_proc, developer.pg_type");
+
+    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(arguments, 2);
+    EXPECT_EQ(nullable, 0);
+    ASSERT_EQ(called, OCI_SUCCESS) << db->error();
+    EXPECT_EQ(binds[1].textValue(), "kat 7");
 }
 
 TEST_F(OciTest, ProcedureOutArgumentsReachTheirOwnBinds)

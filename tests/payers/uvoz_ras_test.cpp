@@ -219,7 +219,9 @@ TEST_F(UvozRas, TheTotalOfTheFileAndTheCodesOfItsRecordsSetTheirFlags)
 TEST_F(UvozRas, TheDemoFileImportsWithOnlyThePaymentOfAnUnknownPayerFlagged)
 {
     std::vector<std::string> linije;
-    for (const auto &red : baza().rows(programdb::izvornaDatoteka("db/demo/ras.sql"))) {
+    // in a session of its own, as scripts/db reads it: the file sets its session's search path
+    auto datoteka = dbtest::superuser(programdb::spoji("payers"));
+    for (const auto &red : datoteka.rows(programdb::izvornaDatoteka("db/demo/ras.sql"))) {
         ASSERT_NE(red[0], "<null>");
         ASSERT_EQ(red[0].back(), '\r');
         linije.push_back(red[0].substr(0, red[0].size() - 1));
