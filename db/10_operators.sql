@@ -95,16 +95,6 @@ comment on table developer.korisnici is 'Operateri programa';
 grant select on developer.korisnici to "OSNOVNA";
 grant select, insert, update, delete on developer.korisnici to "ADMIN";
 
-insert into developer.korisnici (kor_username, kor_prezimeime, kor_jezik, kor_pismo, kor_napomena, kor_opcije1,
-                                 korisnik, sysdatum)
-values ('DEVELOPER', 'Vlasnik šeme', 0, 0, 'Vlasnik šeme i administrator baze', repeat('1', 200), 'DEVELOPER',
-        timestamp '2024-01-02 08:00:00'),
-       ('ADMIN', 'Administrator sistema', 0, 0, 'Administrator operatera i prava', repeat('1', 200), 'DEVELOPER',
-        timestamp '2024-01-02 08:00:00'),
-       ('OPERATER', 'Amra Hodžić', 0, 0, 'Demo operater', repeat('1', 200), 'DEVELOPER',
-        timestamp '2024-01-02 08:00:00')
-on conflict do nothing;
-
 -- Demo passwords of a local database: each login role gets its own name as password, upper case
 -- as the client library sends it, but only while it has none, so a changed password stays.
 create or replace function zepik_oci.set_demo_passwords() returns void
