@@ -14,6 +14,8 @@
 --   "BAZNIREG_OPSTI"  the regional registers' role, which keeps the family-medicine records
 --   "VLASNIK_DNEVNIKA"  owner of the change journals (30_business.sql): no one logs in as it or
 --                is given it, so that no login can switch a journal's triggers off
+--   "UVOZ_DNEVNIKA"  a journal row of a login that holds it keeps the writer and time it carries
+--                (30_business.sql): held only by the loader's login for the demo, while it loads
 
 set search_path = oracle, pg_catalog, pg_temp;
 
@@ -23,7 +25,7 @@ declare
 begin
   for r in select * from (values ('ADMIN', 'user', 'login'), ('OSNOVNA', 'role', 'nologin'),
                                  ('OPERATER', 'user', 'login'), ('BAZNIREG_OPSTI', 'role', 'nologin'),
-                                 ('VLASNIK_DNEVNIKA', 'role', 'nologin'))
+                                 ('VLASNIK_DNEVNIKA', 'role', 'nologin'), ('UVOZ_DNEVNIKA', 'role', 'nologin'))
                           v(name, kind, options) loop
     if not exists (select from pg_roles where rolname = r.name) then
       execute format('create role %I %s', r.name, r.options);
