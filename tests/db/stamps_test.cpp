@@ -45,9 +45,11 @@ TEST(Stamps, AreTheServersTimeInTheFundsZoneWhateverTheSessionSets)
             s.rows(std::string("set orafce.timezone = '") + c.zone + "'; set timezone = '" + c.zone + "'");
         const std::string sessionTimes = s.value("select oracle.sysdate()::text || ' ' || localtimestamp(0)::text");
         const std::string before = db.value(ServerTime);
-        ASSERT_EQ(db.value("select abs(extract(epoch from '" + sessionTimes.substr(0, 19) + "'::timestamp - '" +
-                           before + "'::timestamp)) > 6 * 86400 and abs(extract(epoch from '" +
-                           sessionTimes.substr(20) + "'::timestamp - '" + before + "'::timestamp)) > 6 * 86400"),
+        // (an interval between them: on the database's path a timestamp less a timestamp is days)
+        ASSERT_EQ(db.value("select abs(extract(epoch from '" + sessionTimes.substr(0, 19) +
+                           "'::timestamp operator(pg_catalog.-) '" + before + "'::timestamp)) > 6 * 86400 and " +
+                           "abs(extract(epoch from '" + sessionTimes.substr(20) +
+                           "'::timestamp operator(pg_catalog.-) '" + before + "'::timestamp)) > 6 * 86400"),
                   "t")
             << at << ": the session's clocks are off by a week (" << sessionTimes << ", " << before << ")";
 
