@@ -141,23 +141,35 @@ js_bootstrap() {
 }
 
 js_demo_persons() {
-  if [ "$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici")" = 0 ]; then
-    data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
-  fi
+  no_persons || return 0
+  data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
 }
 
-# demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of db/demo/ras.sql
-# written to RASFILE (in the bank's code page): once, into a database whose business tables are
-# empty. Only its load holds UVOZ_DNEVNIKA, not the count before it.
+# no_persons: whether the load's database holds no insured person yet.
+no_persons() {
+  [ "$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici")" = 0 ]
+}
+
+# demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of
+# db/demo/ras.sql written to RASFILE (in the bank's code page): once, into a database whose
+# business tables are empty. Only the load's login holds UVOZ_DNEVNIKA, not the count's before it.
 demo_bootstrap() {
-  local db=$1 ras=$2
-  [ "$(with_data_login "$db" data_psql -d "$db" -tAc "select count(*) from developer.osiguranici")" = 0 ] || return 0
+  with_data_login "$1" no_persons || return 0
   echo "db: loading the demo data"
-  with_data_login "$db" --demo demo_load "$ras"
+  with_data_login "$1" --demo demo_load "$2"
 }
 
 demo_load() {
   data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/demo/data.sql" >/dev/null
+  write_demo_ras "$1"
+}
+
+# demo_ras_file DBNAME RASFILE: the demo's RAS payment file alone, from the payers of DBNAME.
+demo_ras_file() {
+  with_data_login "$1" write_demo_ras "$2"
+}
+
+write_demo_ras() {
   mkdir -p "$(dirname "$1")"
   data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 > "$1"
 }
