@@ -6,6 +6,7 @@
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
 
 #include <gtest/gtest.h>
 
@@ -52,21 +53,14 @@ create function developer.upper(varchar) returns text language sql immutable as
 
 struct LoadedDatabase {
     std::string name;
-    std::vector<std::string> scripts;  // as the loader applies them
+    const char *bootstrap;  // the loader's function that makes it
     std::string demoPasswords;
 };
 
 std::vector<LoadedDatabase> loadedDatabases()
 {
-    std::vector<std::string> zepik, js;
-    for (const auto &script : dbtest::databaseScripts()) {
-        zepik.push_back(script.string());
-        if (script.filename().string() < "03")
-            js.push_back(script.string());
-    }
-    js.push_back(dbtest::sourceFile("db/js/10_js.sql").string());
-    return {{testkit::freshDatabase("db_loader"), zepik, "select zepik_oci.set_demo_passwords()"},
-            {testkit::freshJsDatabase("db_loader_js"), js, "select zepik_oci.set_js_demo_password()"}};
+    return {{testkit::freshDatabase("db_loader"), "database_bootstrap", "select zepik_oci.set_demo_passwords()"},
+            {testkit::freshJsDatabase("db_loader_js"), "js_bootstrap", "select zepik_oci.set_js_demo_password()"}};
 }
 
 // The views of the dictionary (and their synonyms) that read anything of the schema owner's.
@@ -100,8 +94,7 @@ TEST(Loader, FindsNothingTheSchemaOwnerPutsInHisSchema)
         db.rows("alter role \"DB_T_LOADER\" nosuperuser; delete from developer.db_t_sprung");
 
         EXPECT_NO_THROW({
-            for (const auto &script : database.scripts)
-                dbtest::runSqlFile(database.name, script);
+            testkit::runLoader({database.bootstrap, database.name});
             db.rows(database.demoPasswords);
         }) << database.name;
 
