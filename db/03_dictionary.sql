@@ -309,14 +309,15 @@ create or replace function sys.ora_is_admin(role name) returns boolean
 $$;
 
 -- Roles no administrator may change or hand out: those with powers beyond a role's rights
--- (superuser, CREATEROLE and the like), PostgreSQL's own, the schema owner, ADMIN and the
--- journals' owner, and any role holding one of them (its password or its membership would pass
--- their powers on).
+-- (superuser, CREATEROLE and the like), PostgreSQL's own, the schema owner, ADMIN, the journals'
+-- owner and UVOZ_DNEVNIKA, and any role holding one of them (its password or its membership would
+-- pass their powers on).
 create or replace function sys.ora_is_protected(role oid) returns boolean
   language sql stable set search_path = pg_catalog, pg_temp as $$
   select exists (select from pg_catalog.pg_roles p
                  where (p.rolsuper or p.rolcreaterole or p.rolcreatedb or p.rolreplication or p.rolbypassrls
-                        or p.rolname ~ '^pg_' or p.rolname in ('DEVELOPER', 'ADMIN', 'VLASNIK_DNEVNIKA'))
+                        or p.rolname ~ '^pg_'
+                        or p.rolname in ('DEVELOPER', 'ADMIN', 'VLASNIK_DNEVNIKA', 'UVOZ_DNEVNIKA'))
                    and (p.oid = role or pg_has_role(role, p.oid, 'MEMBER')))
 $$;
 

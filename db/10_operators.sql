@@ -14,6 +14,8 @@
 --   "BAZNIREG_OPSTI"  the regional registers' role, which keeps the family-medicine records
 --   "VLASNIK_DNEVNIKA"  owner of the change journals (30_business.sql): no one logs in as it or
 --                is given it, so that no login can switch a journal's triggers off
+--   "UVOZ_DNEVNIKA"  a journal row of a login that holds it keeps the writer and time it carries
+--                (30_business.sql): held only by the loader's login for the demo, while it loads
 
 set search_path = oracle, pg_catalog, pg_temp;
 
@@ -23,7 +25,7 @@ declare
 begin
   for r in select * from (values ('ADMIN', 'user', 'login'), ('OSNOVNA', 'role', 'nologin'),
                                  ('OPERATER', 'user', 'login'), ('BAZNIREG_OPSTI', 'role', 'nologin'),
-                                 ('VLASNIK_DNEVNIKA', 'role', 'nologin'))
+                                 ('VLASNIK_DNEVNIKA', 'role', 'nologin'), ('UVOZ_DNEVNIKA', 'role', 'nologin'))
                           v(name, kind, options) loop
     if not exists (select from pg_roles where rolname = r.name) then
       execute format('create role %I %s', r.name, r.options);
@@ -94,16 +96,6 @@ comment on table developer.korisnici is 'Operateri programa';
 -- Every operator reads the own row at login; only administrators change the table.
 grant select on developer.korisnici to "OSNOVNA";
 grant select, insert, update, delete on developer.korisnici to "ADMIN";
-
-insert into developer.korisnici (kor_username, kor_prezimeime, kor_jezik, kor_pismo, kor_napomena, kor_opcije1,
-                                 korisnik, sysdatum)
-values ('DEVELOPER', 'Vlasnik šeme', 0, 0, 'Vlasnik šeme i administrator baze', repeat('1', 200), 'DEVELOPER',
-        timestamp '2024-01-02 08:00:00'),
-       ('ADMIN', 'Administrator sistema', 0, 0, 'Administrator operatera i prava', repeat('1', 200), 'DEVELOPER',
-        timestamp '2024-01-02 08:00:00'),
-       ('OPERATER', 'Amra Hodžić', 0, 0, 'Demo operater', repeat('1', 200), 'DEVELOPER',
-        timestamp '2024-01-02 08:00:00')
-on conflict do nothing;
 
 -- Demo passwords of a local database: each login role gets its own name as password, upper case
 -- as the client library sends it, but only while it has none, so a changed password stays.

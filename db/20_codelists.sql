@@ -242,9 +242,18 @@ create table if not exists developer.bolesti (
   sysdatum oracle.date
 );
 
--- Databases made when the diagnosis notes were longer than a line take the line's width.
-alter table developer.bolesti alter column bol_napomena type varchar(255),
-  alter column bol_ukljucuje type varchar(255), alter column bol_iskljucuje type varchar(255);
+-- Databases made when the diagnosis notes were longer than a line take the line's width; only
+-- those: a column's new type has every check on it run again over the table's rows, by whoever
+-- alters it (a check the schema owner added would run with the loader's rights).
+do $$
+begin
+  if exists (select from pg_catalog.pg_attribute where attrelid = 'developer.bolesti'::regclass
+             and attname in ('bol_napomena', 'bol_ukljucuje', 'bol_iskljucuje')
+             and format_type(atttypid, atttypmod) <> 'character varying(255)') then
+    alter table developer.bolesti alter column bol_napomena type varchar(255),
+      alter column bol_ukljucuje type varchar(255), alter column bol_iskljucuje type varchar(255);
+  end if;
+end $$;
 
 create table if not exists developer.specijalnosti (
   spe_id numeric(3) primary key,

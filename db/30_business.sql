@@ -59,12 +59,19 @@ begin
 end $$;
 
 -- A journal row names who wrote it and when as the server knows them, whatever the client sent:
--- no operator writes a row in another's name or at another time. (A superuser loading data keeps
--- what it loads: it could switch the trigger off as well.)
+-- no operator writes a row in another's name or at another time. A superuser loading data keeps
+-- what it loads (it could switch the trigger off as well), and so does a login holding
+-- UVOZ_DNEVNIKA itself: the loader's login for the demo, which exists only while it loads the
+-- demo's journals. Held through another role it counts for nothing, since a login may pass
+-- itself on to others.
 create or replace function zepik_oci.journal_stamp() returns trigger
   language plpgsql set search_path = pg_catalog, pg_temp as $$
 begin
-  if not (select rolsuper from pg_catalog.pg_roles where rolname = session_user) then
+  if not exists (select from pg_catalog.pg_roles r
+                 where r.rolname = session_user
+                   and (r.rolsuper or exists (select from pg_catalog.pg_auth_members m
+                                              where m.member = r.oid
+                                                and m.roleid = to_regrole('"UVOZ_DNEVNIKA"')))) then
     new.korisnik := session_user;
     new.sysdatum := zepik_oci.server_time();
   end if;

@@ -37,7 +37,7 @@ create sequence if not exists developer.s_komtransracuni;
 alter table developer.zavtransracuni add column if not exists zavtr_opis varchar(100);
 
 -- Document kinds under one name as well, for the lists that show a single one: the Bosnian name,
--- kept with it on every write.
+-- kept with it on every write (the rows written before take it in 71_finance_seed.sql).
 alter table developer.vrstedok add column if not exists dokv_naziv varchar(100);
 create or replace function zepik_oci.vrstedok_naziv() returns trigger
   language plpgsql set search_path = pg_catalog, pg_temp as $$
@@ -52,7 +52,6 @@ begin
       for each row execute function zepik_oci.vrstedok_naziv();
   end if;
 end $$;
-update developer.vrstedok set dokv_naziv = dokv_naziv_b where dokv_naziv is distinct from dokv_naziv_b;
 
 -- A business document: its kind (vrstedok) says which item table holds its items. The other
 -- party is an institution, a client or an insured person by the kind, so it has no foreign key.

@@ -22,6 +22,10 @@ create table if not exists developer.trajanje_osiguranja (
   tra_osig_krajosigdatum oracle.date   -- empty: open-ended
 );
 create index if not exists js_tra_lice_i on developer.trajanje_osiguranja (osiguranici_osig_lice varchar_pattern_ops);
+-- The schema owner's, as in the main database: the loader writes the demo persons with his
+-- rights, never with a superuser's.
+alter table developer.osiguranici owner to "DEVELOPER";
+alter table developer.trajanje_osiguranja owner to "DEVELOPER";
 
 -- The program's read-only account. Its password is set only while it has none (scripts/db and
 -- the test fixture), so that a site's own password stays.

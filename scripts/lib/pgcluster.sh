@@ -79,15 +79,26 @@ cluster_running() {
   as_server_user "$PGBIN/pg_ctl" -D "$1" status >/dev/null 2>&1
 }
 
-# psql as the cluster's superuser. Needs SOCK, PORT and PW set. Its session finds names in orafce's
+# psql_as USER PASSWORD ...: psql on the cluster (SOCK, PORT). Its session finds names in orafce's
 # schema and the catalogs, never in a schema a login owns (as every script of db/ sets it too).
-su_psql() {
-  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp" PGPASSWORD=$PW \
-    "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U postgres "$@"
+psql_as() {
+  local user=$1 password=$2
+  shift 2
+  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp" PGPASSWORD=$password \
+    "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U "$user" "$@"
 }
 
+# psql as the cluster's superuser (password PW): roles, extensions, the schema and its grants,
+# never a row of the schema owner's (see loadlogin.sh).
+su_psql() {
+  psql_as postgres "$PW" "$@"
+}
+
+source "$(dirname "${BASH_SOURCE[0]}")/loadlogin.sh"
+
 # apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
-# order. The scripts are idempotent.
+# order: a seed script (*_seed.sql, rows of the schema owner's tables only) through the load's
+# login, every other as the superuser. The scripts are idempotent.
 apply_scripts() {
   local db=$1
   shift
@@ -96,11 +107,21 @@ apply_scripts() {
     su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
   fi
   su_psql -d "$db" -c "create extension if not exists orafce schema public"
-  local f
-  for f in "$@"; do
-    [ -e "$f" ] || continue
-    su_psql -d "$db" -f "$f" || { echo "db: $f failed on $db" >&2; return 1; }
-  done
+  (
+    # the login is a member of the schema owner, whom the first scripts make
+    DATA_USER=
+    trap data_login_drop EXIT
+    local f
+    for f in "$@"; do
+      [ -e "$f" ] || continue
+      if [[ $f == *_seed.sql ]]; then
+        [ -n "$DATA_USER" ] || data_login_make "$db" || exit 1
+        data_psql -d "$db" -f "$f"
+      else
+        su_psql -d "$db" -f "$f"
+      fi || { echo "db: $f failed on $db" >&2; exit 1; }
+    done
+  )
 }
 
 # database_bootstrap DBNAME: the program's database, with every script of db/.
@@ -116,7 +137,39 @@ js_bootstrap() {
   apply_scripts "$db" "$ZEPIK_ROOT"/db/00_database.sql "$ZEPIK_ROOT"/db/01_base.sql "$ZEPIK_ROOT"/db/02_compat.sql \
     "$ZEPIK_ROOT"/db/js/10_js.sql || return 1
   su_psql -d "$db" -c "select zepik_oci.set_js_demo_password()" >/dev/null
-  if [ "$(su_psql -d "$db" -tAc "select count(*) from developer.osiguranici")" = 0 ]; then
-    su_psql -d "$db" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
-  fi
+  with_data_login "$db" js_demo_persons
+}
+
+js_demo_persons() {
+  no_persons || return 0
+  data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
+}
+
+# no_persons: whether the load's database holds no insured person yet.
+no_persons() {
+  [ "$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici")" = 0 ]
+}
+
+# demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of
+# db/demo/ras.sql written to RASFILE (in the bank's code page): once, into a database whose
+# business tables are empty. Only the load's login holds UVOZ_DNEVNIKA, not the count's before it.
+demo_bootstrap() {
+  with_data_login "$1" no_persons || return 0
+  echo "db: loading the demo data"
+  with_data_login "$1" --demo demo_load "$2"
+}
+
+demo_load() {
+  data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/demo/data.sql" >/dev/null
+  write_demo_ras "$1"
+}
+
+# demo_ras_file DBNAME RASFILE: the demo's RAS payment file alone, from the payers of DBNAME.
+demo_ras_file() {
+  with_data_login "$1" write_demo_ras "$2"
+}
+
+write_demo_ras() {
+  mkdir -p "$(dirname "$1")"
+  data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 > "$1"
 }

@@ -2,7 +2,6 @@
 
 #include "platform/testkit/testdb.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,16 +15,6 @@ std::filesystem::path sourceFile(const std::string &path)
     if (!root)
         throw std::runtime_error("ZEPIK_SOURCE_DIR is not set");
     return std::filesystem::path(root) / path;
-}
-
-std::vector<std::filesystem::path> databaseScripts()
-{
-    std::vector<std::filesystem::path> scripts;
-    for (const auto &entry : std::filesystem::directory_iterator(sourceFile("db")))
-        if (entry.path().extension() == ".sql")
-            scripts.push_back(entry.path());
-    std::sort(scripts.begin(), scripts.end());
-    return scripts;
 }
 
 void runSqlFile(const std::string &database, const std::filesystem::path &file)

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace dbtest {
 
@@ -20,9 +19,6 @@ std::unique_ptr<ocitest::Session> logon(const std::string &user, const std::stri
 
 // A file of the source tree, by its path from the top folder.
 std::filesystem::path sourceFile(const std::string &path);
-
-// The scripts of db/, in the order they are applied.
-std::vector<std::filesystem::path> databaseScripts();
 
 // Runs a file of SQL as the cluster's superuser.
 void runSqlFile(const std::string &database, const std::filesystem::path &file);

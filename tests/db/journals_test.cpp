@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(Journals, NoLoginSwitchesTheTriggersOffOrDropsAJournal)
         "order by tgrelid::regclass::text, tgname) from pg_trigger where tgname like 'journal%'";
     const Rows before = db.rows(Journals), triggersBefore = db.rows(triggers);
     ASSERT_NE(triggersBefore[0][0], "");
-    const char *const refused[] = {
+    std::vector<std::string> refused = {
         "alter table obveznici_promjene disable trigger journal_unchanged",
         "alter table osiguranici_promjene disable trigger all",
         "drop trigger journal_stamp on osiguranici_promjene",
@@ -86,17 +87,21 @@ TEST(Journals, NoLoginSwitchesTheTriggersOffOrDropsAJournal)
         "drop table osiguranici_promjene cascade",
         "drop schema developer cascade",
         "call sys.ora_disable_constraint('developer.obveznici_promjene', 'obv_promjena_pk')",
-        // the journals' owner is no one's to become, take or drop
-        "set role \"VLASNIK_DNEVNIKA\"",
-        "grant \"VLASNIK_DNEVNIKA\" to \"DEVELOPER\"",
-        "call sys.ora_grant_role('VLASNIK_DNEVNIKA', 'ADMIN', false)",
-        "call sys.ora_alter_role('VLASNIK_DNEVNIKA')",
-        "call sys.ora_drop_role('VLASNIK_DNEVNIKA')",
     };
+    // The journals' owner is no one's to become, take or drop; nor UVOZ_DNEVNIKA, whose holder's
+    // journal rows keep the writer and time they carry (dropped, it could be made again and held).
+    for (const std::string role : {"VLASNIK_DNEVNIKA", "UVOZ_DNEVNIKA"})
+        for (const std::string &sql :
+             {"set role \"" + role + "\"", "grant \"" + role + "\" to \"DEVELOPER\"",
+              "call sys.ora_grant_role('" + role + "', 'ADMIN', false)", "call sys.ora_alter_role('" + role + "')",
+              "call sys.ora_drop_role('" + role + "')"})
+            refused.push_back(sql);
+    db.rows("set client_min_messages = warning; drop role if exists \"DB_T_JOURNAL_VIA\"; "
+            "create role \"DB_T_JOURNAL_VIA\" nologin; grant \"UVOZ_DNEVNIKA\" to \"DB_T_JOURNAL_VIA\"");
     for (const char *user : {"ADMIN", "DEVELOPER"}) {
         dbtest::Session s = login(user);
         ASSERT_TRUE(s.ok()) << s.connectError();
-        for (const char *sql : refused) {
+        for (const auto &sql : refused) {
             s.rows("begin");
             EXPECT_EQ(s.errorState(sql), "42501") << user << ": " << sql;
             s.rows("rollback");
@@ -104,13 +109,18 @@ TEST(Journals, NoLoginSwitchesTheTriggersOffOrDropsAJournal)
         EXPECT_EQ(db.rows(triggers), triggersBefore) << user;
         EXPECT_EQ(db.rows(Journals), before) << user;
 
-        // What the program does with a journal is still allowed: a row added in the login's name.
+        // What the program does with a journal is still allowed: a row added in the login's name,
+        // also while the login holds UVOZ_DNEVNIKA through another role (only a login holding it
+        // itself, the loader's for the demo, keeps the writer it writes).
+        db.rows("grant \"DB_T_JOURNAL_VIA\" to \"" + std::string(user) + "\"");
         s.rows("begin");
         EXPECT_EQ(s.value("insert into obveznici_promjene (obv_novi_id, obv_vrstapromjene, korisnik) "
                           "values ('4200000000001', '02', 'DRUGI') returning korisnik"),
                   user);
         s.rows("rollback");
+        db.rows("revoke \"DB_T_JOURNAL_VIA\" from \"" + std::string(user) + "\"");
     }
+    db.rows("drop role \"DB_T_JOURNAL_VIA\"");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(Logins, NoneButTheAdministratorsMayTakeEveryConnection)
     auto admin = dbtest::demoLogin("ADMIN", database);
     ASSERT_TRUE(admin.ok()) << admin.connectError();
     admin.rows("call sys.ora_create_user('DB_T_LIMIT_NEW', 'x', 'USERS', null, false)");
-    dbtest::runSqlFile(database, dbtest::sourceFile("db/10_operators.sql"));
+    testkit::runLoader({"apply_scripts", database, dbtest::sourceFile("db/10_operators.sql").string()});
 
     const int connections = std::stoi(db.value("select current_setting('max_connections')"));
     const auto limit = [&db](const std::string &login) {

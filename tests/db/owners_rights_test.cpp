@@ -8,6 +8,7 @@
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,7 @@ TEST(OwnersRights, AnOlderDatabaseIsPinnedWhenTheScriptsAreAppliedAgain)
       create trigger key_from_sequence before insert on developer.obveznici_promjene for each row
         execute function zepik_oci.key_from_sequence('obv_promid', 's_obveznici_promjene'))");
     ASSERT_NE(db.rows(Unpinned), Rows{});
-    for (const auto &script : dbtest::databaseScripts())
-        dbtest::runSqlFile(database, script);
+    testkit::runLoader({"database_bootstrap", database});
     EXPECT_EQ(db.rows(Unpinned), Rows{});
     EXPECT_EQ(db.errorState("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene) "
                             "values ('4200000000001', '02')"),

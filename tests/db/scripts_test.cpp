@@ -3,11 +3,9 @@
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -41,15 +39,7 @@ TEST(Scripts, ApplyingThemAgainChangesNothing)
     // A database set up before gave the administrators PostgreSQL's admin option on OSNOVNA.
     db.rows("grant \"OSNOVNA\" to \"ADMIN\" with admin option");
 
-    const auto scripts = dbtest::databaseScripts();
-    ASSERT_FALSE(scripts.empty());
-    for (const auto &script : scripts) {
-        SCOPED_TRACE(script.filename().string());
-        std::ifstream in(script);
-        std::stringstream text;
-        text << in.rdbuf();
-        db.rows(text.str());
-    }
+    testkit::runLoader({"database_bootstrap", database});
     EXPECT_EQ(fingerprint(db), before);
     EXPECT_EQ(db.value("select count(*) from pg_auth_members where roleid = '\"OSNOVNA\"'::regrole and admin_option"),
               "0");

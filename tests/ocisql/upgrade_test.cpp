@@ -3,35 +3,11 @@
 #include "tests/ocisql/session.h"
 
 #include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
-
 using namespace ocisqltest;
-
-namespace {
-
-void applyScripts(const std::string &database)
-{
-    const char *source = std::getenv("ZEPIK_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::set<std::filesystem::path> scripts;
-    for (const auto &f : std::filesystem::directory_iterator(std::filesystem::path(source) / "db"))
-        if (f.path().extension() == ".sql")
-            scripts.insert(f.path());
-    for (const auto &script : scripts) {
-        std::ostringstream text;
-        text << std::ifstream(script).rdbuf();
-        testkit::execSql(database, "set client_min_messages = warning;\n" + text.str());
-    }
-}
-
-}  // namespace
 
 TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
 {
@@ -41,8 +17,8 @@ TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
                          "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
                          "insert into developer.stara values (1); "
                          "create procedure sys.ora_table_created(tab text) language plpgsql as $$ begin end $$");
-    applyScripts(db);
-    applyScripts(db);  // and once more: nothing left to do
+    testkit::runLoader({"database_bootstrap", db});
+    testkit::runLoader({"database_bootstrap", db});  // and once more: nothing left to do
     Session s(db);
     s.exec("insert into developer.stara values (2)");
     const auto r =
@@ -87,6 +63,6 @@ TEST(Upgrade, RegistrationsGetStatisticsOnTheirKindInCapitals)
                 "return p->0->'Plan'->>'Plan Rows'; end $$; select pg_temp.procjena()"));
     };
     EXPECT_LT(estimate(), 20);  // as an older database plans it
-    applyScripts(db);
+    testkit::runLoader({"database_bootstrap", db});
     EXPECT_GT(estimate(), 300);
 }

@@ -7,6 +7,7 @@
 
 #include "payers/RasUvoz.h"
 #include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
 #include "../programdb/programdb.h"
 
 #include <cstdlib>
@@ -215,18 +216,19 @@ TEST_F(UvozRas, TheTotalOfTheFileAndTheCodesOfItsRecordsSetTheirFlags)
     }
 }
 
-// The file the demo's import folder starts with (written by scripts/db from db/demo/ras.sql).
+// The file the demo's import folder starts with, written as scripts/db writes it there.
 TEST_F(UvozRas, TheDemoFileImportsWithOnlyThePaymentOfAnUnknownPayerFlagged)
 {
+    const std::string putanja = folder_ + "/BAN33926.ras";
+    testkit::runLoader({"demo_ras_file", programdb::spoji("payers"), putanja});
+    std::ifstream datoteka(putanja, std::ios::binary);
     std::vector<std::string> linije;
-    // in a session of its own, as scripts/db reads it: the file sets its session's search path
-    auto datoteka = dbtest::superuser(programdb::spoji("payers"));
-    for (const auto &red : datoteka.rows(programdb::izvornaDatoteka("db/demo/ras.sql"))) {
-        ASSERT_NE(red[0], "<null>");
-        ASSERT_EQ(red[0].back(), '\r');
-        linije.push_back(red[0].substr(0, red[0].size() - 1));
+    for (std::string red; std::getline(datoteka, red);) {
+        ASSERT_EQ(red.back(), '\r');
+        linije.push_back(red.substr(0, red.size() - 1));
     }
-    const TRezultatUvoza r = uvezi("BAN33926.ras", linije);
+    ASSERT_FALSE(linije.empty());
+    const TRezultatUvoza r = uvoz_.Ucitaj(String(putanja));
     EXPECT_EQ(r.Ishod, TIshodUvoza::Uvezena);
     EXPECT_TRUE(poruke(r).empty()) << testing::PrintToString(poruke(r));
     EXPECT_EQ(

@@ -1,0 +1,77 @@
+# The loader's login for the schema owner's data. Sourced by pgcluster.sh; defines functions only.
+#
+# The schema owner DEVELOPER owns his tables and may put on them whatever runs when they are
+# written or read (a trigger, a rule, a default, a check calling a function of his, a view in a
+# table's place), and may replace his functions. Run in the superuser's session, any of it would
+# run with the superuser's rights, and resetting the role would not hold it: the session's own
+# user is the superuser. So the loader writes and reads his rows (the seed scripts', the demo's,
+# the rows it counts) only through a login made for one load: a member of DEVELOPER with no more
+# rights than his, whose random password the server draws (so that none travels in SQL text), and
+# which is dropped after the load whatever happens, its powers and sessions taken first so that
+# it is left powerless even should the drop fail.
+
+# data_psql ...: psql as the load's login (with_data_login, data_login_make).
+data_psql() {
+  psql_as "$DATA_USER" "$DATA_PW" "$@"
+}
+
+# data_login_make DBNAME [demo]: makes the load's login for DBNAME, and sets DATA_DB, DATA_USER
+# and DATA_PW. With demo it may also make temporary objects (the demo's working tables) and holds
+# UVOZ_DNEVNIKA, so that the demo's journal rows keep the writers and times they carry.
+data_login_make() {
+  local made
+  made=$(su_psql -d "$1" -tA -v kind="${2:-}" <<'SQL'
+select pg_catalog.set_config('zepik.load', :'kind', false) \g /dev/null
+do $$
+declare
+  login text := 'zepik_load_' || substr(md5(gen_random_uuid()::text), 1, 12);
+  password text := replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '');
+begin
+  -- the password is good for a day at most, should the login outlive its load
+  execute format('create role %I login password %L valid until %L', login, password, now() + interval '1 day');
+  execute format('grant "DEVELOPER" to %I', login);
+  execute format('grant connect on database %I to %I', current_database(), login);
+  if current_setting('zepik.load') = 'demo' then
+    execute format('grant temporary on database %I to %I', current_database(), login);
+    execute format('grant "UVOZ_DNEVNIKA" to %I', login);
+  end if;
+  perform set_config('zepik.load', login || ' ' || password, false);
+end $$;
+select current_setting('zepik.load');
+SQL
+  ) || return 1
+  DATA_DB=$1 DATA_USER=${made%% *} DATA_PW=${made#* }
+}
+
+# data_login_drop: drops the load's login, when one was made.
+data_login_drop() {
+  [ -n "${DATA_USER:-}" ] || return 0
+  su_psql -d "$DATA_DB" -v login="$DATA_USER" <<'SQL' || { echo "db: the load's login $DATA_USER stays" >&2; return 1; }
+alter role :"login" nologin password null;
+select format('revoke %I from %I', r.rolname, :'login')
+from pg_catalog.pg_auth_members m join pg_catalog.pg_roles r on r.oid = m.roleid
+where m.member = :'login'::regrole \gexec
+select pg_catalog.pg_terminate_backend(pid) from pg_catalog.pg_stat_activity where usename = :'login' \g /dev/null
+reassign owned by :"login" to "DEVELOPER";
+drop owned by :"login";
+drop role :"login";
+SQL
+  DATA_USER=
+}
+
+# with_data_login DBNAME [--demo] COMMAND...: runs COMMAND (in a subshell) with the load's login
+# for DBNAME made (data_login_make; --demo for the demo's), and drops it after, whatever happens.
+with_data_login() {
+  local db=$1 kind=
+  shift
+  if [ "$1" = --demo ]; then
+    kind=demo
+    shift
+  fi
+  (
+    DATA_USER=
+    trap data_login_drop EXIT
+    data_login_make "$db" $kind || exit 1
+    "$@"
+  )
+}
