@@ -64,7 +64,10 @@ end $$;
 -- decimals, e its decimal exponent. The client library writes every "/" of the SQL it is given
 -- as the operator zepik_oci./ (not on the search path: the database's own SQL keeps
 -- PostgreSQL's division); a day count (double) and an interval divide as PostgreSQL divides them.
-create or replace function zepik_oci.ora_div(a numeric, b numeric) returns numeric
+--
+-- This one gets there for any operands, through text, slowly: the functions below fall back on
+-- it where their quick way does not reach.
+create or replace function zepik_oci.ora_div_exact(a numeric, b numeric) returns numeric
   language plpgsql immutable strict parallel safe as $$
 declare
   q numeric := a operator(pg_catalog./) b;  -- division by zero fails here
@@ -79,13 +82,70 @@ begin
   q := div(a * ('1e' || s)::numeric, b) * ('1e' || -s)::numeric;
   return trim_scale(round(q, 38 - 2 * floor(zepik_oci.decimal_exponent(q) / 2.0)::integer));
 end $$;
+
+-- The quick way, in SQL the planner writes into the query (inlines) wherever an argument is
+-- cheap to repeat (a column, a constant, a bind, an aggregate), many times quicker than the
+-- function above (bench/division_bench.cpp sets it beside PostgreSQL's own division).
+-- The decimals kept change only where the quotient crosses a power of a hundred, and the
+-- integer part of a / b, exact, tells which band it lies in (that of b / a when |a / b| < 1).
+-- PostgreSQL then divides to the scale of its dividend and rounds half away from zero, exactly
+-- as Oracle does: the dividend written with the decimals kept makes the whole division. A
+-- dividend or divisor with more decimals than that, and quotients of 1e15 or more or below
+-- 1e-15, go the slow way. Each argument a function below gets, it uses once, so an argument
+-- that is itself a computation is computed once.
+
+-- Where an integer part t lies among the bounds of the bands: 0 for t = 0, 1 to 8 for |t| in
+-- [1, 1e2), [1e2, 1e4), ... [1e12, 1e14), [1e14, 1e15); 9 from 1e15 on.
+create or replace function zepik_oci.quotient_band(t bigint) returns integer
+  language sql immutable parallel safe as $$
+  select width_bucket(abs(least(greatest(t, -1000000000000000), 1000000000000000))::double precision,
+                      '{1,1e2,1e4,1e6,1e8,1e10,1e12,1e14,1e15}'::double precision[]) $$;
+create or replace function zepik_oci.quotient_band(t numeric) returns integer
+  language sql immutable parallel safe as $$ select zepik_oci.quotient_band(least(abs(t), 1e15)::bigint) $$;
+
+-- The decimals a quotient keeps whose integer part (of a / b, of b / a) lies in that band;
+-- NULL where the band does not tell.
+create or replace function zepik_oci.decimals_above_one(band integer) returns integer
+  language sql immutable parallel safe as $$
+  select nullif(('{0,38,36,34,32,30,28,26,24,0}'::integer[])[band + 1], 0) $$;
+create or replace function zepik_oci.decimals_below_one(band integer) returns integer
+  language sql immutable parallel safe as $$
+  select nullif(('{0,40,42,44,46,48,50,52,54,0}'::integer[])[band + 1], 0) $$;
+
+-- a / b rounded after `decimals` decimals (the typmod of numeric(1000, decimals)); the quotient
+-- has no more than the dividend and the divisor do not.
+create or replace function zepik_oci.divide_keeping(a numeric, b numeric, decimals integer) returns numeric
+  language sql immutable parallel safe as $$
+  select trim_scale(pg_catalog.numeric(a, (1000 << 16) + decimals + 4) operator(pg_catalog./) b) $$;
+
+create or replace function zepik_oci.ora_div(a numeric, b numeric) returns numeric
+  language sql immutable parallel safe as $$
+  select coalesce(
+    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_above_one(zepik_oci.quotient_band(div(a, b)))
+                                          * (greatest(scale(a), scale(b)) <= 24)::integer, 0)),
+    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_below_one(zepik_oci.quotient_band(div(b, nullif(a, 0))))
+                                          * (greatest(scale(a), scale(b)) <= 40)::integer, 0)),
+    case when a = 0 then 0 end,
+    zepik_oci.ora_div_exact(a, b)) $$;
 -- Integers are NUMBERs too; without their own signatures they would resolve to the double one.
-create or replace function zepik_oci.ora_div(a smallint, b smallint) returns numeric
-  language sql immutable strict parallel safe as $$ select zepik_oci.ora_div(a::numeric, b::numeric) $$;
+-- Their integer parts come from integer division; every quotient of two smallints or integers
+-- lies in the bands.
 create or replace function zepik_oci.ora_div(a integer, b integer) returns numeric
-  language sql immutable strict parallel safe as $$ select zepik_oci.ora_div(a::numeric, b::numeric) $$;
+  language sql immutable parallel safe as $$
+  select coalesce(
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_above_one(zepik_oci.quotient_band(a::bigint operator(pg_catalog./) b))),
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_below_one(zepik_oci.quotient_band(b::bigint operator(pg_catalog./) nullif(a, 0)))),
+    case when a = 0 then 0 end) $$;
+create or replace function zepik_oci.ora_div(a smallint, b smallint) returns numeric
+  language sql immutable parallel safe as $$ select zepik_oci.ora_div(a::integer, b::integer) $$;
+-- -9223372036854775808 / -1 is no bigint: a divisor -1 goes the slow way.
 create or replace function zepik_oci.ora_div(a bigint, b bigint) returns numeric
-  language sql immutable strict parallel safe as $$ select zepik_oci.ora_div(a::numeric, b::numeric) $$;
+  language sql immutable parallel safe as $$
+  select coalesce(
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_above_one(zepik_oci.quotient_band(a operator(pg_catalog./) nullif(b, -1)))),
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_below_one(zepik_oci.quotient_band(b operator(pg_catalog./) nullif(nullif(a, 0), -1)))),
+    case when a = 0 then 0 end,
+    zepik_oci.ora_div_exact(a, b)) $$;
 create or replace function zepik_oci.ora_div(a double precision, b double precision) returns double precision
   language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
 create or replace function zepik_oci.ora_div(a interval, b double precision) returns interval
