@@ -151,14 +151,71 @@ create or replace function zepik_oci.ora_div(a double precision, b double precis
 create or replace function zepik_oci.ora_div(a interval, b double precision) returns interval
   language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
 
+-- A quotient compared with a column: the client library writes "id = 10/4" (and <, <=, >, >=)
+-- with these operators, so that a key of smallint, integer or bigint keeps its index. Such a key
+-- is compared with the one bigint that decides the comparison (id < 2.5 is id <= 2), or with
+-- none where no whole number does (id = 2.5 holds for no row): c op any('{}') is false, where
+-- c op NULL would make "not (id = 10/4)" false as well. (A NULL key is then false, not NULL.)
+-- Other types compare as PostgreSQL compares them.
+create or replace function zepik_oci.whole_equal(q numeric) returns bigint[]
+  language sql immutable parallel safe as $$
+  select case when q = trunc(q) and q between -9223372036854775808 and 9223372036854775807 then array[q::bigint]
+              when q is not null then '{}' end $$;
+create or replace function zepik_oci.whole_at_most(q numeric) returns bigint[]  -- c <= q: c <= any(this)
+  language sql immutable parallel safe as $$
+  select case when q >= 9223372036854775807 then '{9223372036854775807}'
+              when q >= -9223372036854775808 then array[floor(q)::bigint]
+              when q is not null then '{}' end $$;
+create or replace function zepik_oci.whole_below(q numeric) returns bigint[]  -- c < q: c <= any(this)
+  language sql immutable parallel safe as $$
+  select case when q > 9223372036854775807 then '{9223372036854775807}'
+              when q > -9223372036854775808 then array[(ceil(q) - 1)::bigint]
+              when q is not null then '{}' end $$;
+create or replace function zepik_oci.whole_at_least(q numeric) returns bigint[]  -- c >= q: c >= any(this)
+  language sql immutable parallel safe as $$
+  select case when q <= -9223372036854775808 then '{-9223372036854775808}'
+              when q <= 9223372036854775807 then array[ceil(q)::bigint]
+              when q is not null then '{}' end $$;
+create or replace function zepik_oci.whole_above(q numeric) returns bigint[]  -- c > q: c >= any(this)
+  language sql immutable parallel safe as $$
+  select case when q < -9223372036854775808 then '{-9223372036854775808}'
+              when q < 9223372036854775807 then array[(floor(q) + 1)::bigint]
+              when q is not null then '{}' end $$;
+
+do $$
+declare
+  c record;
+  t text;
+begin
+  for c in select * from (values ('ora_eq', '=', '=', 'whole_equal'), ('ora_lt', '<', '<=', 'whole_below'),
+                                 ('ora_le', '<=', '<=', 'whole_at_most'), ('ora_gt', '>', '>=', 'whole_above'),
+                                 ('ora_ge', '>=', '>=', 'whole_at_least')) v(name, op, whole_op, bound) loop
+    foreach t in array array['smallint', 'integer', 'bigint'] loop
+      execute format('create or replace function zepik_oci.%s(c %s, q numeric) returns boolean language sql '
+                     'immutable parallel safe as $f$ select c operator(pg_catalog.%s) any(zepik_oci.%s(q)) $f$',
+                     c.name, t, c.whole_op, c.bound);
+    end loop;
+    foreach t in array array['numeric', 'double precision', 'interval'] loop
+      execute format('create or replace function zepik_oci.%s(a %s, b %s) returns boolean '
+                     'language sql immutable parallel safe as $f$ select a operator(pg_catalog.%s) b $f$',
+                     c.name, t, t, c.op);
+    end loop;
+  end loop;
+end $$;
+
+-- The operators of the functions above: zepik_oci./ and the comparisons.
 do $$
 declare
   f record;
 begin
-  for f in select p.oid, p.proargtypes[0]::regtype as l, p.proargtypes[1]::regtype as r from pg_proc p
-           where p.pronamespace = 'zepik_oci'::regnamespace and p.proname = 'ora_div' loop
+  for f in select p.oid, p.proname, p.proargtypes[0]::regtype as l, p.proargtypes[1]::regtype as r,
+                  v.op from pg_proc p
+           join (values ('ora_div', '/'), ('ora_eq', '='), ('ora_lt', '<'), ('ora_le', '<='), ('ora_gt', '>'),
+                        ('ora_ge', '>=')) v(name, op) on v.name = p.proname
+           where p.pronamespace = 'zepik_oci'::regnamespace loop
     if not exists (select from pg_operator where oprcode = f.oid) then
-      execute format('create operator zepik_oci./ (leftarg = %s, rightarg = %s, function = zepik_oci.ora_div)', f.l, f.r);
+      execute format('create operator zepik_oci.%s (leftarg = %s, rightarg = %s, function = zepik_oci.%s)',
+                     f.op, f.l, f.r, f.proname);
     end if;
   end loop;
 end $$;

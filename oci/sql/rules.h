@@ -25,9 +25,14 @@ void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
 bool isNumberLiteral(const Nodes &piece);
 bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
+bool isComparison(const Node &n);                // = <> != < > <= >=
+bool endsOperand(const Nodes &level, size_t i);  // the level's end, a comma, a keyword such as AND or THEN
+bool assigns(const Nodes &level, size_t op);     // the "=" at `op` assigns in UPDATE's SET list
 
 // division.cpp
 void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
+// id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4)
+void rewriteQuotientComparisons(Nodes &level);
 
 // outerjoin.cpp
 void rewriteOuterJoins(Nodes &level);  // (+) -> LEFT JOIN

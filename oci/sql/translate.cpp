@@ -21,8 +21,9 @@ namespace {
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
 // the conditions as written; DECODE quotes its own numbers; the NULL typing sees GREATEST before
 // it is renamed; ROWID sees "ROWID" before quoted names fold to lower case; divisions take their
-// operands into parentheses of their own, which no later rule enters, and a distinct select
-// goes into an inline view last, when every rule has seen its level.
+// operands into parentheses of their own, which no later rule enters, before a column compared
+// with them gets its operator; and a distinct select goes into an inline view last, when every
+// rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -41,6 +42,7 @@ void rewriteLevel(Nodes &level)
     aliasSubqueries(level);
     foldQuotedNames(level);
     rewriteDivisions(level);
+    rewriteQuotientComparisons(level);
     orderDistinctOutside(level);
 }
 
