@@ -94,23 +94,15 @@ end $$;
 -- 1e-15, go the slow way. Each argument a function below gets, it uses once, so an argument
 -- that is itself a computation is computed once.
 
--- Where an integer part t lies among the bounds of the bands: 0 for t = 0, 1 to 8 for |t| in
--- [1, 1e2), [1e2, 1e4), ... [1e12, 1e14), [1e14, 1e15); 9 from 1e15 on.
-create or replace function zepik_oci.quotient_band(t bigint) returns integer
+-- The decimals a quotient keeps, told by an integer part t: of a / b, or, where |a / b| < 1, of
+-- b / a (below_one). |t| in [1, 1e2) is band 1, [1e2, 1e4) band 2, ... [1e14, 1e15) band 8: the
+-- quotient keeps 40 - 2 * band decimals, or 38 + 2 * band below one. Where t does not tell (t =
+-- 0, |t| of 1e15 or more) the answer is NULL.
+create or replace function zepik_oci.decimals_kept(t bigint, below_one boolean) returns integer
   language sql immutable parallel safe as $$
-  select width_bucket(abs(least(greatest(t, -1000000000000000), 1000000000000000))::double precision,
-                      '{1,1e2,1e4,1e6,1e8,1e10,1e12,1e14,1e15}'::double precision[]) $$;
-create or replace function zepik_oci.quotient_band(t numeric) returns integer
-  language sql immutable parallel safe as $$ select zepik_oci.quotient_band(least(abs(t), 1e15)::bigint) $$;
-
--- The decimals a quotient keeps whose integer part (of a / b, of b / a) lies in that band;
--- NULL where the band does not tell.
-create or replace function zepik_oci.decimals_above_one(band integer) returns integer
-  language sql immutable parallel safe as $$
-  select nullif(('{0,38,36,34,32,30,28,26,24,0}'::integer[])[band + 1], 0) $$;
-create or replace function zepik_oci.decimals_below_one(band integer) returns integer
-  language sql immutable parallel safe as $$
-  select nullif(('{0,40,42,44,46,48,50,52,54,0}'::integer[])[band + 1], 0) $$;
+  select case when below_one then 38 else 40 end + case when below_one then 2 else -2 end
+         * nullif(nullif(width_bucket(abs(least(greatest(t, -1000000000000000), 1000000000000000))::double precision,
+                                      '{1,1e2,1e4,1e6,1e8,1e10,1e12,1e14,1e15}'::double precision[]), 0), 9) $$;
 
 -- a / b rounded after `decimals` decimals (the typmod of numeric(1000, decimals)); the quotient
 -- has no more than the dividend and the divisor do not.
@@ -121,9 +113,9 @@ create or replace function zepik_oci.divide_keeping(a numeric, b numeric, decima
 create or replace function zepik_oci.ora_div(a numeric, b numeric) returns numeric
   language sql immutable parallel safe as $$
   select coalesce(
-    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_above_one(zepik_oci.quotient_band(div(a, b)))
+    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_kept(least(abs(div(a, b)), 1e15)::bigint, false)
                                           * (greatest(scale(a), scale(b)) <= 24)::integer, 0)),
-    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_below_one(zepik_oci.quotient_band(div(b, nullif(a, 0))))
+    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_kept(least(abs(div(b, nullif(a, 0))), 1e15)::bigint, true)
                                           * (greatest(scale(a), scale(b)) <= 40)::integer, 0)),
     case when a = 0 then 0 end,
     zepik_oci.ora_div_exact(a, b)) $$;
@@ -133,8 +125,8 @@ create or replace function zepik_oci.ora_div(a numeric, b numeric) returns numer
 create or replace function zepik_oci.ora_div(a integer, b integer) returns numeric
   language sql immutable parallel safe as $$
   select coalesce(
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_above_one(zepik_oci.quotient_band(a::bigint operator(pg_catalog./) b))),
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_below_one(zepik_oci.quotient_band(b::bigint operator(pg_catalog./) nullif(a, 0)))),
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(a::bigint operator(pg_catalog./) b, false)),
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(b::bigint operator(pg_catalog./) nullif(a, 0), true)),
     case when a = 0 then 0 end) $$;
 create or replace function zepik_oci.ora_div(a smallint, b smallint) returns numeric
   language sql immutable parallel safe as $$ select zepik_oci.ora_div(a::integer, b::integer) $$;
@@ -142,8 +134,8 @@ create or replace function zepik_oci.ora_div(a smallint, b smallint) returns num
 create or replace function zepik_oci.ora_div(a bigint, b bigint) returns numeric
   language sql immutable parallel safe as $$
   select coalesce(
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_above_one(zepik_oci.quotient_band(a operator(pg_catalog./) nullif(b, -1)))),
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_below_one(zepik_oci.quotient_band(b operator(pg_catalog./) nullif(nullif(a, 0), -1)))),
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(a operator(pg_catalog./) nullif(b, -1), false)),
+    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(b operator(pg_catalog./) nullif(nullif(a, 0), -1), true)),
     case when a = 0 then 0 end,
     zepik_oci.ora_div_exact(a, b)) $$;
 create or replace function zepik_oci.ora_div(a double precision, b double precision) returns double precision
