@@ -7,9 +7,10 @@
 // own (a bind, a string, NULL) is a number there, as in Oracle.
 //
 // A quotient is a numeric, and PostgreSQL compares an integer column with a numeric as a
-// numeric, past the column's index. So a column compared with a number made of quotients (=,
-// <, <=, >, >=) is compared with the operators of zepik_oci, which compare an integer key with
-// the whole number that decides the comparison; the column goes first, as an index wants it.
+// numeric, past the column's index. So a column compared with a number made of quotients of
+// constants and binds (=, <, <=, >, >=) is compared with the operators of zepik_oci, which
+// compare an integer key with the whole number that decides the comparison; the column goes
+// first, as an index wants it.
 
 #include "oci/sql/rules.h"
 
@@ -177,10 +178,28 @@ Nodes numberOperand(Nodes operand)
     return operand;
 }
 
-// A group rewriteDivisions made: its operands around OPERATOR(zepik_oci./).
-bool isQuotient(const Node &n)
+// Constants and binds, joined by operators (in CAST(... AS numeric), the form a bind divided takes).
+bool constantNodes(const Nodes &nodes)
 {
-    if (!n.group)
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node &n = nodes[i];
+        if (n.isWord("OPERATOR"))
+            i = nextSig(nodes, i + 1);  // its schema-qualified operator
+        else if (n.group
+                     ? !constantNodes(n.kids)
+                     : n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !n.isWord("CAST") && !n.isWord("AS") &&
+                                                       !n.isWord("NUMERIC") && !n.isWord("NULL")))
+            return false;
+    }
+    return true;
+}
+
+// A group rewriteDivisions made (its operands around OPERATOR(zepik_oci./)) of constants and
+// binds. A quotient of columns stays compared as it is: no index lookup can use it, and the
+// comparison below would cost every row a call.
+bool isConstantQuotient(const Node &n)
+{
+    if (!n.group || !constantNodes(n.kids))
         return false;
     for (size_t i = 0; i < n.kids.size(); ++i) {
         const size_t op = nextSig(n.kids, i + 1);
@@ -191,9 +210,9 @@ bool isQuotient(const Node &n)
     return false;
 }
 
-// Nodes [b, e) are a number made of quotients: quotients, number literals and binds joined by
-// "+", "-" and "*", in parentheses or not, with at least one quotient. Such a value is a
-// numeric (a double or an interval where a quotient is one), never a date or a text.
+// Nodes [b, e) are a number made of such quotients: quotients, number literals and binds joined
+// by "+", "-" and "*", in parentheses or not, with at least one quotient. Such a value is a
+// numeric (a double where a quotient is one), never a date or a text.
 bool quotientArithmetic(const Nodes &level, size_t b, size_t e, bool &quotient)
 {
     bool operand = false;  // the last significant node was an operand
@@ -207,7 +226,7 @@ bool quotientArithmetic(const Nodes &level, size_t b, size_t e, bool &quotient)
         }
         if (operand)
             return false;
-        if (isQuotient(n))
+        if (isConstantQuotient(n))
             quotient = true;
         else if (n.group ? !quotientArithmetic(n.kids, 0, n.kids.size(), quotient)
                          : !(n.is(TokenKind::Number) || n.is(TokenKind::Bind)))

@@ -261,8 +261,9 @@ TEST(Division, IsTheNumberDivisionWithItsOperands)
     });
 }
 
-// A column compared with a number made of quotients is compared with the operator that keeps
-// an integer key's index, the column first; an assignment, <>, anything else stays as written.
+// A column compared with a number made of quotients of constants and binds is compared with the
+// operator that keeps an integer key's index, the column first; an assignment, <>, a quotient of
+// columns, anything else stays as written.
 TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
 {
     expectTexts({
@@ -275,9 +276,9 @@ TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
         {"select case when k > 7/2 then 1 end from t join u on u.k = 1/2 + :a",
          "select case when k OPERATOR(zepik_oci.>) (7 OPERATOR(zepik_oci./) 2) then 1 end from t join u on u.k "
          "OPERATOR(zepik_oci.=) ((1 OPERATOR(zepik_oci./) 2) + $1)"},
-        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and rownum <= 7/2",
+        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and rownum <= 7/2 and id > x/2",
          "update t set a = (10 OPERATOR(zepik_oci./) 4) where a + id = (1 OPERATOR(zepik_oci./) 3) and id = (1 "
-         "OPERATOR(zepik_oci./) 3) + x and rownum <= (7 OPERATOR(zepik_oci./) 2)"},
+         "OPERATOR(zepik_oci./) 3) + x and rownum <= (7 OPERATOR(zepik_oci./) 2) and id > (x OPERATOR(zepik_oci./) 2)"},
     });
 }
 
