@@ -15,12 +15,6 @@ namespace ocisql {
 
 namespace {
 
-// A token that ends an operand: the level's end, a comma, a keyword such as AND or THEN.
-bool endsOperand(const Nodes &level, size_t i)
-{
-    return i >= level.size() || level[i].isPunct(",") || level[i].isPunct(";") || isReservedWord(level[i]);
-}
-
 // Start of a number literal ending at `last` (a sign directly before it belongs to it when the
 // sign itself follows an operator or a boundary), or level.size().
 size_t numberStart(const Nodes &level, size_t last)
@@ -73,6 +67,32 @@ bool joinsWord(const Node &n)
 
 }  // namespace
 
+bool isComparison(const Node &n)
+{
+    for (auto op : {"=", "<>", "!=", "<", ">", "<=", ">="})
+        if (n.isPunct(op))
+            return true;
+    return false;
+}
+
+bool endsOperand(const Nodes &level, size_t i)
+{
+    return i >= level.size() || level[i].isPunct(",") || level[i].isPunct(";") || isReservedWord(level[i]);
+}
+
+bool assigns(const Nodes &level, size_t op)
+{
+    if (!level[op].isPunct("="))
+        return false;
+    for (size_t i = op; i-- > 0;) {
+        if (level[i].isWord("WHERE"))
+            return false;
+        if (level[i].isWord("SET"))
+            return true;
+    }
+    return false;
+}
+
 void nullEmptyStrings(Nodes &level)
 {
     for (size_t i = 0; i < level.size(); ++i) {
@@ -85,14 +105,6 @@ void nullEmptyStrings(Nodes &level)
         if (i > 0 && joinsWord(level[i - 1]))
             level.insert(level.begin() + static_cast<long>(i++), space);
     }
-}
-
-bool isComparison(const Node &n)
-{
-    for (auto op : {"=", "<>", "!=", "<", ">", "<=", ">="})
-        if (n.isPunct(op))
-            return true;
-    return false;
 }
 
 bool isNumberLiteral(const Nodes &piece)
@@ -125,11 +137,8 @@ Nodes quotedNumber(const Nodes &piece)
 
 void quoteComparedNumbers(Nodes &level)
 {
-    bool assignments = false;  // UPDATE's SET list: "=" assigns, and assignment converts by itself
     for (size_t op = 0; op < level.size(); ++op) {
-        if (level[op].isWord("SET") || level[op].isWord("WHERE"))
-            assignments = level[op].isWord("SET");
-        if (isComparison(level[op]) && !(assignments && level[op].isPunct("="))) {
+        if (isComparison(level[op]) && !assigns(level, op)) {  // assignment converts by itself
             const size_t right = nextSig(level, op + 1);
             const size_t left = prevSig(level, op);
             // col = 1

@@ -23,13 +23,17 @@ void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL
 void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
-bool isComparison(const Node &n);         // =, <>, <, ...
 bool isNumberLiteral(const Nodes &piece);
 bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
+bool isComparison(const Node &n);                // = <> != < > <= >=
+bool endsOperand(const Nodes &level, size_t i);  // the level's end, a comma, a keyword such as AND or THEN
+bool assigns(const Nodes &level, size_t op);     // the "=" at `op` assigns in UPDATE's SET list
 
 // division.cpp
 void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
+// id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4)
+void rewriteQuotientComparisons(Nodes &level);
 
 // outerjoin.cpp
 void rewriteOuterJoins(Nodes &level);  // (+) -> LEFT JOIN

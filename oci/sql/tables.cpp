@@ -185,6 +185,8 @@ Nodes definitions(const Nodes &defs)
             mapColumnType(piece);
         forEachLevel(piece, rewriteSysdate);
         forEachLevel(piece, foldQuotedNames);
+        forEachLevel(piece, rewriteDivisions);
+        forEachLevel(piece, rewriteQuotientComparisons);
     }
     return joinWith(pieces, ",");
 }
@@ -219,6 +221,7 @@ bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t)
         return false;
     Nodes columns = stmt[cols].kids;
     forEachLevel(columns, foldQuotedNames);
+    forEachLevel(columns, rewriteDivisions);
     // PostgreSQL keeps an index in its table's schema and takes no schema in its name.
     t.statements = {std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + lastPart(*index) + " ON " +
                     *table + " (" + render(columns) + ")"};

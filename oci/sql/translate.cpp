@@ -23,9 +23,9 @@ namespace {
 // the call into a group of its own; DECODE quotes its own numbers; the NULL typing sees
 // GREATEST before it is renamed; ROWNUM is numbered before divisions take it as an operand;
 // ROWID sees "ROWID" before quoted names fold to lower case; divisions take their operands into
-// parentheses of their own, which no later rule enters; ROWNUM's row limit takes the FROM and
-// WHERE into a subquery, and a distinct select goes into an inline view, last, when every rule
-// has seen its level.
+// parentheses of their own, which no later rule enters, before a column compared with them gets
+// its operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, and a distinct
+// select goes into an inline view, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -46,6 +46,7 @@ void rewriteLevel(Nodes &level)
     aliasSubqueries(level);
     foldQuotedNames(level);
     rewriteDivisions(level);
+    rewriteQuotientComparisons(level);
     limitRownum(level);
     orderDistinctOutside(level);
 }

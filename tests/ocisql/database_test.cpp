@@ -330,6 +330,42 @@ TEST(OnServer, DictionaryQueriesRunUnchanged)
     EXPECT_EQ(r.rows, (decltype(r.rows){{std::nullopt, "1", "0", std::nullopt}}));
 }
 
+// An integer or bigint key compared with a quotient, a whole one or not, with a constant or a
+// bind, is looked up through its index, and gives the rows Oracle gives.
+TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
+{
+    session().exec("create table sqltr_kljucevi (i integer primary key, b bigint unique); "
+                   "insert into sqltr_kljucevi select g, g from generate_series(1, 100) g; analyze sqltr_kljucevi; "
+                   "set enable_seqscan = off");
+    const struct {
+        const char *condition;
+        Strings rows;
+    } cases[] = {
+        {"i = 10/2", {"5"}},
+        {"i = 10/3", {}},
+        {"b < 10/3", {"1", "2", "3"}},
+        {"10/4 <= b and b <= 4", {"3", "4"}},
+        {"i >= 397/4", {"100"}},
+        {"i = :x/2", {"5"}},
+        {"b > :x/-1e30 and b < 2", {"1"}},
+    };
+    const std::map<std::string, std::optional<std::string>> binds{{"X", "10"}};
+    for (const auto &c : cases) {
+        std::string plan;
+        for (const auto &line :
+             run(std::string("explain select i from sqltr_kljucevi where ") + c.condition, binds).column("QUERY PLAN"))
+            plan += line + "\n";
+        EXPECT_NE(plan.find("Index Cond"), std::string::npos) << c.condition << "\n" << plan;
+        EXPECT_EQ(
+            run(std::string("select i from sqltr_kljucevi where ") + c.condition + " order by i", binds).column("i"),
+            c.rows)
+            << c.condition;
+    }
+    EXPECT_EQ(run("select count(*) n from sqltr_kljucevi where not (i = 10/4) and not (b > 397/4)").column("n"),
+              Strings{"99"});
+    session().exec("reset enable_seqscan; drop table sqltr_kljucevi");
+}
+
 // A division keeps the plan of the condition it stands in, and a date less a timestamp divides
 // as the number of days it is.
 TEST(OnServer, DivisionKeepsIndexesAndDayCounts)

@@ -139,6 +139,13 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
          {"CALL sys.ora_disable_constraint('\"obiteljska\"', '\"obi_osig_fk\"')"}},
         {"ALTER TABLE OBITELJSKA ENABLE CONSTRAINT OBI_OSIG_FK",
          {"CALL sys.ora_enable_constraint('\"obiteljska\"', '\"obi_osig_fk\"')"}},
+        // a division in a check, a default, an index divides as Oracle divides
+        {"create table t (a integer check (a/2 <= 4 and a < 21/2), b number default 1/4)",
+         {"CREATE TABLE \"t\" (a integer check ((a OPERATOR(zepik_oci./) 2) <= 4 and a OPERATOR(zepik_oci.<) (21 "
+          "OPERATOR(zepik_oci./) 2)), b numeric default (1 OPERATOR(zepik_oci./) 4))"}},
+        {"alter table t add (c number default 7/2)",
+         {"ALTER TABLE \"t\" ADD COLUMN c numeric default (7 OPERATOR(zepik_oci./) 2)"}},
+        {"create index t_a_i on t (a/2)", {"CREATE INDEX \"t_a_i\" ON \"t\" ((a OPERATOR(zepik_oci./) 2))"}},
         // anything else goes to the server as written
         {"create view v as select 1 x from dual", {"create view v as select 1 x from dual"}},
     };

@@ -274,15 +274,36 @@ TEST(Division, IsTheNumberDivisionWithItsOperands)
          "select (case when a > '0' then 1 end OPERATOR(zepik_oci./) 2), (sum(x) over (partition by y) "
          "OPERATOR(zepik_oci./) x.z) from t"},
         // a date plus a fraction of a day; in a condition the other side is left as it is
-        {"select 1 from t where d >= SYSDATE - 1/24 and 1/2 = 0 and n = 10/4",
+        {"select 1 from t where d >= SYSDATE - 1/24 and 1/2 = 0",
          "select 1 from t where d >= oracle.sysdate() - (1 OPERATOR(zepik_oci./) 24) and (1 OPERATOR(zepik_oci./) 2) = "
-         "0 and n = (10 OPERATOR(zepik_oci./) 4)"},
+         "0"},
         // what has no type of its own is a number
         {"select :a/:b, ''/2, -:c/'4' from dual",
          "select (CAST($1 AS numeric) OPERATOR(zepik_oci./) CAST($2 AS numeric)), (CAST(NULL AS numeric) "
          "OPERATOR(zepik_oci./) 2), (-CAST($3 AS numeric) OPERATOR(zepik_oci./) CAST('4' AS numeric)) from dual"},
         // no division in a string or a comment
         {"select 'a/b' /* a/b */ from t", "select 'a/b' /* a/b */ from t"},
+    });
+}
+
+// A column compared with a number made of quotients of constants and binds is compared with the
+// operator that keeps an integer key's index, the column first; an assignment, <>, a quotient of
+// columns, anything else stays as written.
+TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
+{
+    expectTexts({
+        {"select 1 from t where n = 10/4 and t.id < 10/4*2 - 3 or -1/3 >= id",
+         "select 1 from t where n OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4) and t.id OPERATOR(zepik_oci.<) "
+         "((10 OPERATOR(zepik_oci./) 4)*2 - 3) or id OPERATOR(zepik_oci.<=) (-1 OPERATOR(zepik_oci./) 3)"},
+        {"select * from t where id=:x/2 and (10/4) <> id",
+         "select * from t where id OPERATOR(zepik_oci.=) (CAST($1 AS numeric) OPERATOR(zepik_oci./) 2) and ((10 "
+         "OPERATOR(zepik_oci./) 4)) <> id"},
+        {"select case when k > 7/2 then 1 end from t join u on u.k = 1/2 + :a",
+         "select case when k OPERATOR(zepik_oci.>) (7 OPERATOR(zepik_oci./) 2) then 1 end from t join u on u.k "
+         "OPERATOR(zepik_oci.=) ((1 OPERATOR(zepik_oci./) 2) + $1)"},
+        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and rownum <= 7/2 and id > x/2",
+         "update t set a = (10 OPERATOR(zepik_oci./) 4) where a + id = (1 OPERATOR(zepik_oci./) 3) and id = (1 "
+         "OPERATOR(zepik_oci./) 3) + x and rownum <= (7 OPERATOR(zepik_oci./) 2) and id > (x OPERATOR(zepik_oci./) 2)"},
     });
 }
 
