@@ -214,16 +214,26 @@ begin
   end loop;
 end $$;
 
--- Gives one table its row address and its empty-string trigger, when it lacks them.
+-- Gives one table its row address and its empty-string trigger, when it lacks them. orafce's
+-- trigger reads every column of a string type as a text, which a fixed-width one (`name`) is
+-- not: it would refuse or garble the row ("compressed data is corrupt" for a name beginning with
+-- "b"), so a table with such a column goes without it.
 create or replace function zepik_oci.prepare_table(t regclass) returns void
   language plpgsql as $$
+declare
+  fixed_width_text boolean := exists (
+    select from pg_catalog.pg_attribute a join pg_catalog.pg_type y on y.oid = a.atttypid
+    where a.attrelid = t and a.attnum > 0 and not a.attisdropped and y.typcategory = 'S' and y.typlen <> -1);
+  has_trigger boolean := exists (select from pg_catalog.pg_trigger where tgrelid = t and tgname = 'ora_empty_strings');
 begin
   if not exists (select from pg_catalog.pg_attribute where attrelid = t and attname = 'ora_rowid'
                  and not attisdropped) then
     execute format('alter table %s add column ora_rowid bigint not null '
                    'default nextval(''zepik_oci.ora_rowid_seq'') unique', t);
   end if;
-  if not exists (select from pg_catalog.pg_trigger where tgrelid = t and tgname = 'ora_empty_strings') then
+  if fixed_width_text and has_trigger then
+    execute format('drop trigger ora_empty_strings on %s', t);
+  elsif not fixed_width_text and not has_trigger then
     execute format('create trigger ora_empty_strings before insert or update on %s '
                    'for each row execute function oracle.replace_empty_strings()', t);
   end if;

@@ -20,3 +20,27 @@ end $$;
 update sys.ora_disabled_constraints
 set definition = definition || ' DEFERRABLE'
 where schema_name = 'developer' and constraint_type = 'f' and definition !~* '\mDEFERRABLE\M';
+
+-- A constraint the dictionary shows is named within Oracle's 30 characters, so that the name read
+-- there switches it off and on. Those the server named after their table and columns when a
+-- script gave none (lijekovi_proizlijekova_pro_id_fkey) are named anew: the server's name
+-- without its ending, cut after a word within 26 characters, and the kind
+-- (lijekovi_proizlijekova_pro_fk).
+do $$
+declare
+  r record;
+  short text;
+begin
+  for r in select con.conrelid::regclass as rel, con.conname, con.contype from pg_constraint con
+           join pg_class c on c.oid = con.conrelid
+           where c.relnamespace = 'developer'::regnamespace and length(con.conname) > 30
+             and sys.ora_constraint_visible(con.conrelid, con.conkey) loop
+    short := regexp_replace(r.conname, '_(fkey|check|key|pkey)$', '');
+    short := coalesce(substring(short from '^(.{1,26})(?:_|$)'), left(short, 26))
+             || case r.contype when 'f' then '_fk' when 'c' then '_ck' when 'p' then '_pk' else '_uk' end;
+    if exists (select from pg_constraint where conrelid = r.rel and conname = short) then
+      raise exception 'constraint % of % cannot be named %: the table has one of that name', r.conname, r.rel, short;
+    end if;
+    execute format('alter table %s rename constraint %I to %I', r.rel, r.conname, short);
+  end loop;
+end $$;

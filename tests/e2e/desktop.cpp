@@ -39,9 +39,11 @@ struct XServer {
         // -displayfd: the server picks a free display and writes its number when it is ready
         // -fbdir: the screen's pixels in a file, which a look at the whole screen reads without
         // asking the server for an image of five megabytes; -nocursor: the file would show the
-        // pointer, which the server's own images leave out
+        // pointer, which the server's own images leave out; -r: no key repeats by itself, which it
+        // would when a loaded machine keeps xdotool from releasing a key within the repeat delay
+        // (a letter typed twice)
         process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
-                               "-nocursor", "-fbdir", framebufferFolder.path()});
+                               "-nocursor", "-r", "-fbdir", framebufferFolder.path()});
         if (!process.waitForStarted(10000)) {
             std::fprintf(stderr, "e2e: Xvfb does not start (scripts/setup installs it)\n");
             std::abort();

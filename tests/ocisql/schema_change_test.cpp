@@ -115,3 +115,25 @@ TEST(SchemaChanges, KeyMovesWhileItsForeignKeyIsDisabled)
     // enabling an enabled key does nothing
     run("ALTER TABLE SQLTR_DIJETE ENABLE CONSTRAINT SQLTR_DIJ_ROD_FK");
 }
+
+// The key-change tool switches off every reference to the table whose key it moves, whatever the
+// names: a table or key whose name begins with "b" (bolovanja_stavke's bolst_bol_fk to bolesti)
+// was refused as corrupt data.
+TEST(SchemaChanges, EveryForeignKeyOfTheBusinessSchemaGoesOffAndOnAgain)
+{
+    const auto keys = run("select table_name, constraint_name from all_constraints "
+                          "where owner = 'DEVELOPER' and constraint_type = 'R' order by 1, 2");
+    ASSERT_FALSE(keys.rows.empty());
+    for (const auto &key : keys.rows)
+        run("ALTER TABLE DEVELOPER." + *key[0] + " DISABLE CONSTRAINT " + *key[1]);
+    EXPECT_EQ(run("select count(*) n from all_constraints where owner = 'DEVELOPER' and constraint_type = 'R' "
+                  "and status = 'DISABLED'")
+                  .column("n"),
+              (Strings{std::to_string(keys.rows.size())}));
+    for (const auto &key : keys.rows)
+        run("ALTER TABLE DEVELOPER." + *key[0] + " ENABLE CONSTRAINT " + *key[1]);
+    EXPECT_EQ(run("select table_name, constraint_name from all_constraints "
+                  "where owner = 'DEVELOPER' and constraint_type = 'R' and status = 'ENABLED' order by 1, 2")
+                  .rows,
+              keys.rows);
+}
