@@ -36,12 +36,6 @@ bool isAggregateItem(const Nodes &piece)
     return i == t.size();
 }
 
-bool startsClause(const Nodes &level, size_t i, std::string_view first, std::string_view second)
-{
-    const size_t next = nextSig(level, i + 1);
-    return level[i].isWord(first) && next < level.size() && level[next].isWord(second);
-}
-
 bool isName(const Node &n) { return (n.is(TokenKind::Word) && !isReservedWord(n)) || n.is(TokenKind::QuotedName); }
 
 // Alias -> expression of the select items that name their value: "expr [AS] alias".
@@ -131,9 +125,7 @@ std::optional<OrderOverAliases> orderOverAliases(const Nodes &level)
     if (o.aliases.empty())
         return std::nullopt;
     o.begin = nextSig(level, o.order + 1) + 1;
-    o.end = o.begin;
-    while (o.end < o.block.end && !startsClause(level, o.end, "FOR", "UPDATE"))
-        ++o.end;
+    o.end = forUpdateFrom(level, o.begin, o.block.end);
     for (const auto &item : splitCommas(range(level, o.begin, o.end)))
         if (!isBareName(item) && mentionsAlias(item, o.aliases))
             return o;
@@ -183,10 +175,7 @@ void dropOrderOfAggregates(Nodes &level)
     for (size_t i = tail; i < order; ++i)
         if (startsClause(level, i, "GROUP", "BY"))
             return;  // a row per group: the order stands
-    size_t end = order;
-    while (end < b.end && !startsClause(level, end, "FOR", "UPDATE"))
-        ++end;
-    replaceRange(level, order, end, {});
+    replaceRange(level, order, forUpdateFrom(level, order, b.end), {});
 }
 
 }  // namespace ocisql

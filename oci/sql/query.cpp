@@ -69,15 +69,26 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level)
     return blocks;
 }
 
+bool startsClause(const Nodes &level, size_t i, std::string_view first, std::string_view second)
+{
+    const size_t next = nextSig(level, i + 1);
+    return level[i].isWord(first) && next < level.size() && level[next].isWord(second);
+}
+
 size_t orderByOf(const Nodes &level, const SelectBlock &b)
 {
     const size_t tail = b.where != SelectBlock::none ? b.whereEnd : b.fromEnd;
-    for (size_t i = tail; i < b.end; ++i) {
-        const size_t next = nextSig(level, i + 1);
-        if (level[i].isWord("ORDER") && next < level.size() && level[next].isWord("BY"))
+    for (size_t i = tail; i < b.end; ++i)
+        if (startsClause(level, i, "ORDER", "BY"))
             return i;
-    }
     return SelectBlock::none;
+}
+
+size_t forUpdateFrom(const Nodes &level, size_t from, size_t end)
+{
+    while (from < end && !startsClause(level, from, "FOR", "UPDATE"))
+        ++from;
+    return from;
 }
 
 std::optional<FromItem> parseFromItem(const Nodes &piece)

@@ -3,6 +3,8 @@
 
 #include "oci/sql/tree.h"
 
+#include <string_view>
+
 namespace ocisql {
 
 struct SelectBlock {
@@ -17,8 +19,12 @@ struct SelectBlock {
 
 // The SELECT blocks of a level in order (UNION and the like separate them).
 std::vector<SelectBlock> selectBlocks(const Nodes &level);
+// Nodes `i` and the next significant one are the words of a clause ("ORDER", "BY").
+bool startsClause(const Nodes &level, size_t i, std::string_view first, std::string_view second);
 // The ORDER BY of a select block, or SelectBlock::none.
 size_t orderByOf(const Nodes &level, const SelectBlock &b);
+// Where a FOR UPDATE begins in [from, end), or end when none does.
+size_t forUpdateFrom(const Nodes &level, size_t from, size_t end);
 
 // An item of a FROM list that is a table or a named subquery, not a join.
 struct FromItem {

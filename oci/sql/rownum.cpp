@@ -104,12 +104,6 @@ std::string takeRowCount(Nodes &condition)
     return {};
 }
 
-bool startsClause(const Nodes &level, size_t i, std::string_view first, std::string_view second)
-{
-    const size_t next = nextSig(level, i + 1);
-    return level[i].isWord(first) && next < level.size() && level[next].isWord(second);
-}
-
 // DISTINCT, GROUP BY or an aggregate: rows limited at the end would be counted first.
 bool groupsOrCounts(const Nodes &level, const SelectBlock &b)
 {
@@ -157,9 +151,7 @@ bool limitBlock(Nodes &level, const SelectBlock &b, bool alone)
     if (!alone || groupsOrCounts(level, b))
         return false;
     // ... WHERE c ORDER BY row_number() over () > n, o LIMIT n [FOR UPDATE]
-    size_t end = b.whereEnd;
-    while (end < b.end && !startsClause(level, end, "FOR", "UPDATE"))
-        ++end;
+    const size_t end = forUpdateFrom(level, b.whereEnd, b.end);
     Nodes tail = where;
     const size_t order = orderByOf(level, b);
     if (order != SelectBlock::none) {
