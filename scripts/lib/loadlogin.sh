@@ -61,6 +61,7 @@ SQL
 
 # with_data_login DBNAME [--demo] COMMAND...: runs COMMAND (in a subshell) with the load's login
 # for DBNAME made (data_login_make; --demo for the demo's), and drops it after, whatever happens.
+# Exits 2 when the login cannot be made.
 with_data_login() {
   local db=$1 kind=
   shift
@@ -71,7 +72,7 @@ with_data_login() {
   (
     DATA_USER=
     trap data_login_drop EXIT
-    data_login_make "$db" $kind || exit 1
+    data_login_make "$db" $kind || exit 2
     "$@"
   )
 }

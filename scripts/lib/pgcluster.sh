@@ -145,16 +145,25 @@ js_demo_persons() {
   data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
 }
 
-# no_persons: whether the load's database holds no insured person yet.
+# no_persons: whether the load's database holds no insured person yet; the load ends (exit 2)
+# when it cannot be told.
 no_persons() {
-  [ "$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici")" = 0 ]
+  local count
+  count=$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici") || exit 2
+  [ "$count" = 0 ]
 }
 
 # demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of
 # db/demo/ras.sql written to RASFILE (in the bank's code page): once, into a database whose
 # business tables are empty. Only the load's login holds UVOZ_DNEVNIKA, not the count's before it.
 demo_bootstrap() {
-  with_data_login "$1" no_persons || return 0
+  local empty=0
+  with_data_login "$1" no_persons || empty=$?
+  case $empty in
+    0) ;;
+    1) return 0 ;;
+    *) echo "db: cannot tell whether $1 holds the demo data" >&2; return 1 ;;
+  esac
   echo "db: loading the demo data"
   with_data_login "$1" --demo demo_load "$2"
 }
