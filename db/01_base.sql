@@ -66,84 +66,23 @@ end $$;
 -- decimals, e its decimal exponent. The client library writes every "/" of the SQL it is given
 -- as the operator zepik_oci./ (not on the search path: the database's own SQL keeps
 -- PostgreSQL's division); a day count (double) and an interval divide as PostgreSQL divides them.
---
--- This one gets there for any operands, through text, slowly: the functions below fall back on
--- it where their quick way does not reach.
-create or replace function zepik_oci.ora_div_exact(a numeric, b numeric) returns numeric
-  language plpgsql immutable strict parallel safe as $$
-declare
-  q numeric := a operator(pg_catalog./) b;  -- division by zero fails here
-  s integer;
-begin
-  if q = 0 then
-    return 0;
-  end if;
-  -- The quotient truncated one decimal past what it keeps, exactly; its rounded first digit
-  -- above may have carried into the next power of ten, which keeps two decimals fewer.
-  s := 39 - 2 * floor((zepik_oci.decimal_exponent(q) - 1) / 2.0)::integer;
-  q := div(a * ('1e' || s)::numeric, b) * ('1e' || -s)::numeric;
-  return trim_scale(round(q, 38 - 2 * floor(zepik_oci.decimal_exponent(q) / 2.0)::integer));
-end $$;
-
--- The quick way, in SQL the planner writes into the query (inlines) wherever an argument is
--- cheap to repeat (a column, a constant, a bind, an aggregate), many times quicker than the
--- function above (bench/division_bench.cpp sets it beside PostgreSQL's own division).
--- The decimals kept change only where the quotient crosses a power of a hundred, and the
--- integer part of a / b, exact, tells which band it lies in (that of b / a when |a / b| < 1).
--- PostgreSQL then divides to the scale of its dividend and rounds half away from zero, exactly
--- as Oracle does: the dividend written with the decimals kept makes the whole division. A
--- dividend or divisor with more decimals than that, and quotients of 1e15 or more or below
--- 1e-15, go the slow way. Each argument a function below gets, it uses once, so an argument
--- that is itself a computation is computed once.
-
--- The decimals a quotient keeps, told by an integer part t: of a / b, or, where |a / b| < 1, of
--- b / a (below_one). |t| in [1, 1e2) is band 1, [1e2, 1e4) band 2, ... [1e14, 1e15) band 8: the
--- quotient keeps 40 - 2 * band decimals, or 38 + 2 * band below one. Where t does not tell (t =
--- 0, |t| of 1e15 or more) the answer is NULL.
-create or replace function zepik_oci.decimals_kept(t bigint, below_one boolean) returns integer
-  language sql immutable parallel safe as $$
-  select case when below_one then 38 else 40 end + case when below_one then 2 else -2 end
-         * nullif(nullif(width_bucket(abs(least(greatest(t, -1000000000000000), 1000000000000000))::double precision,
-                                      '{1,1e2,1e4,1e6,1e8,1e10,1e12,1e14,1e15}'::double precision[]), 0), 9) $$;
-
--- a / b rounded after `decimals` decimals (the typmod of numeric(1000, decimals)); the quotient
--- has no more than the dividend and the divisor do not.
-create or replace function zepik_oci.divide_keeping(a numeric, b numeric, decimals integer) returns numeric
-  language sql immutable parallel safe as $$
-  select trim_scale(pg_catalog.numeric(a, (1000 << 16) + decimals + 4) operator(pg_catalog./) b) $$;
-
+-- The server's library zepik_oci (db/server/ora_div.c) divides numbers: one PostgreSQL division
+-- carried to Oracle's digits (bench/division_bench.cpp sets it beside PostgreSQL's own).
 create or replace function zepik_oci.ora_div(a numeric, b numeric) returns numeric
-  language sql immutable parallel safe as $$
-  select coalesce(
-    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_kept(least(abs(div(a, b)), 1e15)::bigint, false)
-                                          * (greatest(scale(a), scale(b)) <= 24)::integer, 0)),
-    zepik_oci.divide_keeping(a, b, nullif(zepik_oci.decimals_kept(least(abs(div(b, nullif(a, 0))), 1e15)::bigint, true)
-                                          * (greatest(scale(a), scale(b)) <= 40)::integer, 0)),
-    case when a = 0 then 0 end,
-    zepik_oci.ora_div_exact(a, b)) $$;
--- Integers are NUMBERs too; without their own signatures they would resolve to the double one.
--- Their integer parts come from integer division; every quotient of two smallints or integers
--- lies in the bands.
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_div_numeric';
 create or replace function zepik_oci.ora_div(a integer, b integer) returns numeric
-  language sql immutable parallel safe as $$
-  select coalesce(
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(a::bigint operator(pg_catalog./) b, false)),
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(b::bigint operator(pg_catalog./) nullif(a, 0), true)),
-    case when a = 0 then 0 end) $$;
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_div_int4';
+create or replace function zepik_oci.ora_div(a bigint, b bigint) returns numeric
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_div_int8';
 create or replace function zepik_oci.ora_div(a smallint, b smallint) returns numeric
   language sql immutable parallel safe as $$ select zepik_oci.ora_div(a::integer, b::integer) $$;
--- -9223372036854775808 / -1 is no bigint: a divisor -1 goes the slow way.
-create or replace function zepik_oci.ora_div(a bigint, b bigint) returns numeric
-  language sql immutable parallel safe as $$
-  select coalesce(
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(a operator(pg_catalog./) nullif(b, -1), false)),
-    zepik_oci.divide_keeping(a, b, zepik_oci.decimals_kept(b operator(pg_catalog./) nullif(nullif(a, 0), -1), true)),
-    case when a = 0 then 0 end,
-    zepik_oci.ora_div_exact(a, b)) $$;
 create or replace function zepik_oci.ora_div(a double precision, b double precision) returns double precision
   language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
 create or replace function zepik_oci.ora_div(a interval, b double precision) returns interval
   language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
+-- what an earlier version divided with
+drop function if exists zepik_oci.ora_div_exact(numeric, numeric), zepik_oci.decimals_kept(bigint, boolean),
+  zepik_oci.divide_keeping(numeric, numeric, integer);
 
 -- A quotient compared with a column: the client library writes "id = 10/4" (and <, <=, >, >=)
 -- with these operators, so that a key of smallint, integer or bigint keeps its index. Such a key

@@ -58,15 +58,42 @@ cluster_init() {
   return $rc
 }
 
+# The library the server loads for zepik_oci's division, built with the program (scripts/build).
+SERVER_LIBRARY=${ZEPIK_SERVER_LIBRARY:-${ZEPIK_BINARY_DIR:-${ZEPIK_BUILD_DIR:-$ZEPIK_ROOT/build}}/db/zepik_oci.so}
+
+# The server's copy of the library lives beside the cluster's data, and the server looks there
+# first: library_path DATADIR is its dynamic_library_path.
+library_path() {
+  echo "$(dirname "$1")/lib:\$libdir"
+}
+
+# install_server_library DATADIR: the library copied beside the data, replaced rather than
+# overwritten, so that a running server's sessions keep the copy they loaded. Root's server runs
+# as PG_OS_USER and only reads it.
+install_server_library() {
+  local dir
+  dir=$(dirname "$1")/lib
+  if [ ! -f "$SERVER_LIBRARY" ]; then
+    echo "db: the server's library $SERVER_LIBRARY is missing: build the program first (scripts/build)" >&2
+    return 1
+  fi
+  local modes=(700 600)
+  [ "$(id -u)" = 0 ] && modes=(755 644)
+  mkdir -p "$dir"
+  chmod "${modes[0]}" "$dir"
+  install -m "${modes[1]}" "$SERVER_LIBRARY" "$dir/zepik_oci.so"
+}
+
 # cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]
 cluster_start() {
   local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
+  install_server_library "$data" || return 1
   # The server's log names roles and quotes failed statements: for its owner only.
   touch "$log"
   chmod 600 "$log"
   [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
-    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' $extra" start >/dev/null
+    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null
 }
 
 # cluster_stop DATADIR [MODE]

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -76,6 +78,28 @@ TEST(Cluster, ATestProgramDropsItsDatabasesOnlyWhenItsTestsPass)
                   std::string(outcome) == "pass" ? "0" : "1")
             << outcome;
     }
+}
+
+// The server divides with the program's own library (db/server/): a cluster started before it is
+// built says so and starts nothing, where it would otherwise fail later, in the middle of db/.
+TEST(Cluster, StartsOnlyWithTheServersLibrary)
+{
+    char folder[] = "/tmp/zepik-nolibrary.XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string command = std::string("ZEPIK_SERVER_LIBRARY=") + folder +
+                                "/zepik_oci.so bash -c 'source \"$0\" && cluster_start \"$1/data\" \"$1/run\" "
+                                "\"$(pick_free_port)\" \"$1/log\"' " +
+                                std::getenv("ZEPIK_SOURCE_DIR") + "/scripts/lib/pgcluster.sh " + folder + " 2>&1";
+    FILE *run = ::popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, run))
+        said += buffer;
+    EXPECT_NE(::pclose(run), 0);
+    EXPECT_NE(said.find("build the program first (scripts/build)"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(std::string(folder) + "/log")) << "nothing was started";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
