@@ -142,6 +142,9 @@ static Datum divide(Numeric a, Numeric b)
     ea = decimal_exponent(&ha);
     eb = decimal_exponent(&hb);
     e = ea - eb - (mantissa_below(&ha, ea, &hb, eb) ? 1 : 0);
+    /* below what PostgreSQL's own division can show, a quotient is nothing, as there */
+    if (e < -NUMERIC_MAX_DISPLAY_SCALE)
+        return NumericGetDatum(int64_to_numeric(0));
     decimals = 38 - 2 * floor_div(e, 2);
 
     if (decimals >= 0 && decimals <= NUMERIC_MAX_DISPLAY_SCALE && ha.dscale <= decimals && hb.dscale <= decimals) {
