@@ -149,23 +149,31 @@ static Datum divide(Numeric a, Numeric b)
 
     if (decimals >= 0 && decimals <= NUMERIC_MAX_DISPLAY_SCALE && ha.dscale <= decimals && hb.dscale <= decimals) {
         /*
-		 * PostgreSQL rounds a quotient after the larger of its operands' scales and the twenty
-		 * or so digits it carries itself, which are fewer than Oracle's: the divisor written
-		 * with the decimals kept (its value unchanged) makes the whole division.
-		 */
+         * PostgreSQL rounds a quotient after the larger of its operands' scales and the twenty
+         * or so digits it carries itself, which are fewer than Oracle's: the divisor written
+         * with the decimals kept (its value unchanged) makes the whole division.
+         */
         Datum divisor = DirectFunctionCall2(numeric_round, NumericGetDatum(b), Int32GetDatum(decimals));
 
         quotient = DirectFunctionCall2(numeric_div, NumericGetDatum(a), divisor);
     } else {
         /*
-		 * A quotient of 1e40 or more, a tiny one, or operands with more decimals than it keeps:
-		 * the quotient truncated one decimal past those kept, exactly, then rounded.
-		 */
-        Datum scaled = DirectFunctionCall2(numeric_mul, NumericGetDatum(a), power_of_ten(decimals + 1));
-        Datum truncated = DirectFunctionCall2(numeric_div_trunc, scaled, NumericGetDatum(b));
+         * A quotient of 1e40 or more, a tiny one, or operands with more decimals than it keeps:
+         * the quotient truncated one decimal past those kept, exactly, then rounded. A large
+         * quotient scales its divisor up rather than its dividend down, which would need more
+         * decimals than a numeric has.
+         */
+        int shift = decimals + 1;
+        Datum truncated =
+            shift >= 0
+                ? DirectFunctionCall2(numeric_div_trunc,
+                                      DirectFunctionCall2(numeric_mul, NumericGetDatum(a), power_of_ten(shift)),
+                                      NumericGetDatum(b))
+                : DirectFunctionCall2(numeric_div_trunc, NumericGetDatum(a),
+                                      DirectFunctionCall2(numeric_mul, NumericGetDatum(b), power_of_ten(-shift)));
         Datum rounded = DirectFunctionCall2(numeric_round, truncated, Int32GetDatum(-1));
 
-        quotient = DirectFunctionCall2(numeric_mul, rounded, power_of_ten(-(decimals + 1)));
+        quotient = DirectFunctionCall2(numeric_mul, rounded, power_of_ten(-shift));
     }
     return DirectFunctionCall1(numeric_trim_scale, quotient);
 }

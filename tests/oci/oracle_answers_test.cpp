@@ -209,6 +209,9 @@ TEST_F(OracleAnswers, DivisionKeepsOracleDigitsAtEveryMagnitude)
     };
     for (const auto &c : cases)
         expectQuotient(c.dividend + "/" + c.divisor, c.oracle);
+    // far beyond a NUMBER, on the server alone: the divisor scaled up, not the dividend down
+    EXPECT_EQ(db->rows("select count(*) from dual where 1e20000/7 = 1.428571428571428571428571428571428571429e19999"),
+              Rows{{"1"}});
 }
 
 TEST_F(OracleAnswers, IntegerDivisionKeepsOracleDigits)
