@@ -8,6 +8,7 @@
 // thousand lookups against the same lookups by the key itself.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
@@ -188,11 +189,8 @@ BENCHMARK(KeyLookup)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     bench::Summary summary("Division over " + std::to_string(Rows) +
                            " rows, median of 7, serial plans (target: Oracle's at most 2x PostgreSQL's)");
     for (const Pair &p : pairs()) {

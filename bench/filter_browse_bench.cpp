@@ -9,6 +9,7 @@
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
 #include "bench/benchquery.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "dataaccess/OciDB.h"
 #include "dataaccess/OciQuery.h"
@@ -220,11 +221,8 @@ BENCHMARK(FirstPageAndCount)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime()->Unit
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // A part of the summary: a step against its baseline, both medians in seconds.
     const auto part = [](const std::string &heading, const char *baseline, double base, const char *step,
                          double median) {

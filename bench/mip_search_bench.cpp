@@ -7,6 +7,7 @@
 // baseline (target for the window at least 0.5) and against the lean streaming one.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "dataaccess/OciQuery.h"
 #include "oci/sql/translate.h"
@@ -233,11 +234,8 @@ BENCHMARK(MipSearch)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (windowMedian == 0)
         return 0;
     bench::Summary summary("MIP search over " + std::to_string(Payments) +

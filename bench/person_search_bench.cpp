@@ -10,6 +10,7 @@
 // keeps between runs.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "codelists/BrowseOsiguranici.h"
 #include "dataaccess/OciQuery.h"
@@ -324,11 +325,8 @@ BENCHMARK(CommitBesidePick)->Iterations(10)->UseRealTime()->Unit(benchmark::kMil
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (byNumber.times.empty() && besidePick.times.empty())
         return 0;
     for (const Kind *k : {&byPrefix, &byNumber, &byRegistration, &byDigits, &byRegistrationDigits})

@@ -5,6 +5,7 @@
 // each round and its median reported in the summary table.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/db/datasource.h"
@@ -94,11 +95,8 @@ BENCHMARK(PipelineWalk)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (ratios.empty())
         return 0;
     bench::Summary summary("Report pipeline walking " + std::to_string(Rows) + " rows, median of " +

@@ -7,6 +7,7 @@
 // server's speed changes from minute to minute, and a pair measures both at about one speed.
 #include "bench/benchdb.h"
 #include "bench/benchprogram.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "payers/RasUvoz.h"
 #include "platform/testkit/testdb.h"
@@ -241,11 +242,8 @@ BENCHMARK(RasImport)->Iterations(7)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (ratio == 0)
         return 0;
     bench::Summary summary("RAS import of " + std::to_string(Payments) + " payments, median of paired runs");

@@ -10,6 +10,7 @@
 #include "bench/benchdb.h"
 #include "bench/peakmemory.h"
 #include "bench/readers.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 
 #include <QCoreApplication>
@@ -193,11 +194,8 @@ void writeSummary()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     bench::writeSummary();
     return 0;
 }

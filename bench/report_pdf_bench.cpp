@@ -8,6 +8,7 @@
 // and of the report's ratios to each baseline go to the summary table.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
+#include "bench/run.h"
 #include "bench/summary.h"
 #include "dataaccess/OciQuery.h"
 #include "platform/db/fields.h"
@@ -357,11 +358,8 @@ BENCHMARK(ReportToPdf)->Iterations(5)->UseRealTime()->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (report.rates.empty())
         return 0;
     bench::Summary summary("List report of " + std::to_string(Rows) + " rows to PDF, median of " +

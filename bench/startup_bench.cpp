@@ -3,6 +3,7 @@
 // database is reached) and for a bare Qt program that shows one such dialog. Each round
 // starts both, in an order that turns every round; the ratio is taken within each round and
 // the median over the rounds is reported.
+#include "bench/run.h"
 #include "bench/summary.h"
 
 #include <benchmark/benchmark.h>
@@ -210,10 +211,7 @@ BENCHMARK(StartUp)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     return 0;
 }
