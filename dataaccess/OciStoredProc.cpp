@@ -160,6 +160,23 @@ void TOCIStoredProc::InternalUnprepare()
     setGenerating(false);
 }
 
+void TOCIStoredProc::ReplaceParams(TOciParams *value)
+{
+    if (Prepared() || Params().Count() > 0) {
+        TOCICustomQuery::ReplaceParams(value);
+        return;
+    }
+    // described first: a procedure that cannot be called fails here, not at its first call
+    Prepare();
+    try {
+        TOCICustomQuery::ReplaceParams(value);
+    } catch (...) {
+        Unprepare();
+        throw;
+    }
+    Unprepare();
+}
+
 void TOCIStoredProc::generateBlock()
 {
     if (FStoredProcName.IsEmpty())

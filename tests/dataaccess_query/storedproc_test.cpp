@@ -1,5 +1,6 @@
-// Stored procedures with BOOLEAN arguments called through the generated block, and the block
-// for the argument types the client never describes (records and PL/SQL tables).
+// Stored procedures with BOOLEAN arguments called through the generated block, the block for
+// the argument types the client never describes (records and PL/SQL tables), and parameters
+// given to a procedure before it is prepared.
 #include "tests/dataaccessdb/dataaccessdb.h"
 
 #include "dataaccess/OciStoredProc.h"
@@ -159,6 +160,35 @@ TEST(StoredProcBlock, RecordsAndTablesOfTheirArguments)
         EXPECT_EQ(errorOf([&] { block.Argument(table); }),
                   "NOE135/SP - Parameter with type TABLE OF BOOLEAN/RECORD not supported (use TOCIQuery)");
     }
+}
+
+TEST_F(StoredProcs, ParamsGivenBeforePreparingAreTakenWhilePrepared)
+{
+    std::vector<std::string> steps;
+    proc.AfterPrepare = [&](TDataSet *) { steps.push_back("prepared"); };
+    proc.AfterUnprepare = [&](TDataSet *) { steps.push_back("unprepared"); };
+    TOciParams given;
+    given.CreateParam(otString, 20, odInOut, ":NOTE")->SetAsString("x");
+    proc.SetParams(&given);
+    EXPECT_EQ(steps, (std::vector<std::string>{"prepared", "unprepared"}));
+    EXPECT_FALSE(proc.Prepared());
+    ASSERT_EQ(proc.Params().Count(), 1);
+    EXPECT_EQ(proc.ParamByName("NOTE")->GetAsString(), "x");
+
+    // a procedure with parameters takes them as they come
+    steps.clear();
+    proc.SetParams(&given);
+    EXPECT_TRUE(steps.empty());
+
+    // one that cannot be called says so at once and stays unprepared
+    TOCIStoredProc missing;
+    missing.SetDatabaseName("TESTDB");
+    missing.SetStoredProcName("DEVELOPER.NO_SUCH_PROC");
+    EXPECT_EQ(errorOf([&] { missing.SetParams(&given); }),
+              "NOE134/SP - [NO_SUCH_PROC] is not a proc of package [DEVELOPER]");
+    EXPECT_FALSE(missing.Prepared());
+    EXPECT_EQ(missing.Params().Count(), 0);
+    EXPECT_TRUE(missing.SQL().Text().IsEmpty());
 }
 
 }  // namespace
