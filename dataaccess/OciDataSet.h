@@ -52,9 +52,11 @@ public:
     void SetCachedUpdates(bool value);
     TDataSetNotifyEvent BeforeRecordCount, AfterRecordCount;
     // Writes a changed row in place of the update object.
-    TOCIUpdateRecordEvent OnUpdateRecord;
+    const TOCIUpdateRecordEvent &OnUpdateRecord() const { return FOnUpdateRecord; }
+    void SetOnUpdateRecord(const TOCIUpdateRecordEvent &value);
     // Decides what a failed write does: fail, abort, skip or retry.
-    TOCIUpdateErrorEvent OnUpdateError;
+    const TOCIUpdateErrorEvent &OnUpdateError() const { return FOnUpdateError; }
+    void SetOnUpdateError(const TOCIUpdateErrorEvent &value);
     TOCIUpdateObject *UpdateObject() const { return FUpdateObject; }
     void SetUpdateObject(TOCIUpdateObject *value);
     TUpdateMode UpdateMode();
@@ -195,7 +197,7 @@ protected:
     bool GetFieldText(TField *field, String &text) override;
     void SetFieldData(TField *field, const void *buffer) override;
     void ClearCalcFields(TRecordBuffer buffer) override;
-    bool GetCanModify() override { return !FReadOnly && (OnUpdateRecord || UpdateObjectInForce()); }
+    bool GetCanModify() override { return !FReadOnly && (FOnUpdateRecord || UpdateObjectInForce()); }
     void OpenCursor(bool infoQuery) override;
     void CloseCursor() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
@@ -278,6 +280,8 @@ private:
     TOCIFieldDefs FOFieldDefs;
     int FUsageCount = 0;
     TOCIUpdateObject *FUpdateObject = nullptr;
+    TOCIUpdateRecordEvent FOnUpdateRecord;
+    TOCIUpdateErrorEvent FOnUpdateError;
     TOCIFilters FFilters{this};
     // Compiled constraints and defaults by key, and which groups exist.
     std::map<String, std::unique_ptr<TOCIExpression>> FCompiled;
