@@ -291,5 +291,8 @@ private:
     std::vector<IOCIExprSequence *> FRefetchSequences;
     bool filtering() const { return FFilters.AnyActive(); }
     void checkConstraint(const String &key, const String &message, const String &errorText);
+    void freeExpressions();
+    // The platform's validation of a field's new value, with the field's constraints checked.
+    void validateField(TField *field, const void *buffer);
     TOCISQLKind FUpdateKind = skLock;
 };
