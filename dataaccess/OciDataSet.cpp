@@ -30,7 +30,7 @@ bool isCalculated(const TField *field) { return field->FieldKind() == fkCalculat
 
 }  // namespace
 
-TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
+TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TOCICustomWrappedDataSet(AOwner)
 {
     const auto connection = [this] { return FAttachCount > 0 ? FDatabase : nullptr; };
     FFetchParams.Inherited = [connection]() -> const TOCIFetchParams * {

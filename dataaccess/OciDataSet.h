@@ -27,7 +27,7 @@ using TOCIUpdateRecordEvent =
 using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E, TOCISQLKind UpdateKind,
                                                 TOCIUpdateAction &UpdateAction)>;
 
-class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
+class TOCIDataSet : public TOCICustomWrappedDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
 public:
     explicit TOCIDataSet(TComponent *AOwner = nullptr);
     ~TOCIDataSet() override;
