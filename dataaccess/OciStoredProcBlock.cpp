@@ -3,10 +3,7 @@
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciErrors.h"
 
-String TOCIProcBlock::Argument(const TOCIProcArgument &argument)
-{
-    return item(argument, String(), String(), false);
-}
+String TOCIProcBlock::Argument(const TOCIProcArgument &argument) { return item(argument, String(), String(), false); }
 
 String TOCIProcBlock::local(const String &type)
 {

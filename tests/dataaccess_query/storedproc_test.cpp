@@ -57,11 +57,12 @@ protected:
 TEST_F(StoredProcs, BooleanArgumentsGoThroughVariablesOfTheBlock)
 {
     proc.Prepare();
-    EXPECT_EQ(proc.SQL().Text(),
-              lines({"declare", "v0 boolean;", "v1 boolean;", "begin",
-                     "if :A is null then v0 := null; else v0 := (:A = 1); end if;",
-                     "if :B is null then v1 := null; else v1 := (:B = 1); end if;", "DEVELOPER.DA2_BOTH(v0, v1, :NOTE);",
-                     "if v1 is null then :B := null; elsif v1 then :B := 1; else :B := 0; end if;", "end;"}));
+    EXPECT_EQ(
+        proc.SQL().Text(),
+        lines({"declare", "v0 boolean;", "v1 boolean;", "begin",
+               "if :A is null then v0 := null; else v0 := (:A = 1); end if;",
+               "if :B is null then v1 := null; else v1 := (:B = 1); end if;", "DEVELOPER.DA2_BOTH(v0, v1, :NOTE);",
+               "if v1 is null then :B := null; elsif v1 then :B := 1; else :B := 0; end if;", "end;"}));
     EXPECT_EQ(proc.ParamByName("A")->ODataType(), otSmallInt);
     EXPECT_EQ(proc.ParamByName("A")->OParamType(), odIn);
     EXPECT_EQ(proc.ParamByName("B")->OParamType(), odInOut);
@@ -73,8 +74,8 @@ TEST_F(StoredProcs, BooleanArgumentsGoThroughVariablesOfTheBlock)
         const char *serverA;  // what the server took for A
     };
     const Case cases[] = {
-        {1, 0, 1, 1, "1", "a=true"},    {1, 0, 1, 0, "0", "a=true"},      {1, 0, 0, -1, "0", "a=false"},
-        {1, 0, -1, 1, "", "a=null"},    {"D", "N", 1, 1, "D", "a=true"},  {"D", "N", 0, 1, "N", "a=false"},
+        {1, 0, 1, 1, "1", "a=true"},     {1, 0, 1, 0, "0", "a=true"},     {1, 0, 0, -1, "0", "a=false"},
+        {1, 0, -1, 1, "", "a=null"},     {"D", "N", 1, 1, "D", "a=true"}, {"D", "N", 0, 1, "N", "a=false"},
         {"D", "N", 1, -1, "", "a=true"},
     };
     for (const Case &c : cases) {
