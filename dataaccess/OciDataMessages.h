@@ -30,3 +30,5 @@ inline constexpr const char *SNOE131 = "NOE131/SP - PL/SQL object name is empty"
 inline constexpr const char *SNOE132 = "NOE132/SP - Remote PL/SQL objects not supported (use TOCIQuery)";
 inline constexpr const char *SNOE133 = "NOE133/SP - Cannot parse PL/SQL objects name";
 inline constexpr const char *SNOE134 = "NOE134/SP - [%s] is not a proc of package [%s]";
+inline constexpr const char *SNOE135 =
+    "NOE135/SP - Parameter with type TABLE OF BOOLEAN/RECORD not supported (use TOCIQuery)";

@@ -30,7 +30,7 @@ bool isCalculated(const TField *field) { return field->FieldKind() == fkCalculat
 
 }  // namespace
 
-TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TDataSet(AOwner)
+TOCIDataSet::TOCIDataSet(TComponent *AOwner) : TOCICustomWrappedDataSet(AOwner)
 {
     const auto connection = [this] { return FAttachCount > 0 ? FDatabase : nullptr; };
     FFetchParams.Inherited = [connection]() -> const TOCIFetchParams * {
@@ -305,6 +305,7 @@ void TOCIDataSet::InternalClose()
     FRecordCount = -1;
     FNeedsCalcFields = false;
     FRefetchSequences.clear();
+    freeExpressions();
     // Compiled filters point at this open's fields, which closing may free.
     for (int i = 0; i < FFilters.Count(); ++i)
         FFilters.Items(i)->Unprepare();
@@ -537,7 +538,7 @@ void TOCIDataSet::SetFieldData(TField *field, const void *buffer)
     if (!calculated && field->ReadOnly() && s != dsSetKey && s != dsFilter && s != dsNewValue)
         DatabaseErrorFmt(DbText::FieldReadOnly, field->DisplayName(), this);
     if (s == dsEdit || s == dsInsert)
-        field->Validate(buffer);
+        validateField(field, buffer);
     if (calculated) {
         WriteCalcField(calcArea(stateBuffer()), field, buffer);
     } else if (field->FieldKind() != fkInternalCalc) {

@@ -27,7 +27,7 @@ using TOCIUpdateRecordEvent =
 using TOCIUpdateErrorEvent = std::function<void(TOCIDataSet *DataSet, EDatabaseError &E, TOCISQLKind UpdateKind,
                                                 TOCIUpdateAction &UpdateAction)>;
 
-class TOCIDataSet : public TDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
+class TOCIDataSet : public TOCICustomWrappedDataSet, public TOCIAttachedDataSet, public IOCIExprDataSet {
 public:
     explicit TOCIDataSet(TComponent *AOwner = nullptr);
     ~TOCIDataSet() override;
@@ -52,9 +52,11 @@ public:
     void SetCachedUpdates(bool value);
     TDataSetNotifyEvent BeforeRecordCount, AfterRecordCount;
     // Writes a changed row in place of the update object.
-    TOCIUpdateRecordEvent OnUpdateRecord;
+    const TOCIUpdateRecordEvent &OnUpdateRecord() const { return FOnUpdateRecord; }
+    void SetOnUpdateRecord(const TOCIUpdateRecordEvent &value);
     // Decides what a failed write does: fail, abort, skip or retry.
-    TOCIUpdateErrorEvent OnUpdateError;
+    const TOCIUpdateErrorEvent &OnUpdateError() const { return FOnUpdateError; }
+    void SetOnUpdateError(const TOCIUpdateErrorEvent &value);
     TOCIUpdateObject *UpdateObject() const { return FUpdateObject; }
     void SetUpdateObject(TOCIUpdateObject *value);
     TUpdateMode UpdateMode();
@@ -195,7 +197,7 @@ protected:
     bool GetFieldText(TField *field, String &text) override;
     void SetFieldData(TField *field, const void *buffer) override;
     void ClearCalcFields(TRecordBuffer buffer) override;
-    bool GetCanModify() override { return !FReadOnly && (OnUpdateRecord || UpdateObjectInForce()); }
+    bool GetCanModify() override { return !FReadOnly && (FOnUpdateRecord || UpdateObjectInForce()); }
     void OpenCursor(bool infoQuery) override;
     void CloseCursor() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
@@ -278,6 +280,8 @@ private:
     TOCIFieldDefs FOFieldDefs;
     int FUsageCount = 0;
     TOCIUpdateObject *FUpdateObject = nullptr;
+    TOCIUpdateRecordEvent FOnUpdateRecord;
+    TOCIUpdateErrorEvent FOnUpdateError;
     TOCIFilters FFilters{this};
     // Compiled constraints and defaults by key, and which groups exist.
     std::map<String, std::unique_ptr<TOCIExpression>> FCompiled;
@@ -287,5 +291,8 @@ private:
     std::vector<IOCIExprSequence *> FRefetchSequences;
     bool filtering() const { return FFilters.AnyActive(); }
     void checkConstraint(const String &key, const String &message, const String &errorText);
+    void freeExpressions();
+    // The platform's validation of a field's new value, with the field's constraints checked.
+    void validateField(TField *field, const void *buffer);
     TOCISQLKind FUpdateKind = skLock;
 };

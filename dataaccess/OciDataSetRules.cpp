@@ -1,6 +1,6 @@
 // The data set's client-side rules: record and field constraints checked before a post and
 // while a field is validated, and field default values filled in on a new record, all
-// compiled once at open by the expression engine.
+// compiled once at open by the expression engine and freed at close.
 
 #include "dataaccess/OciDataSet.h"
 
@@ -25,8 +25,7 @@ constexpr TOCIParserFlags DefaultFlags = pfArithmetic | pfDefaultValue | pfWordM
 
 void TOCIDataSet::CompileExpressions()
 {
-    FCompiled.clear();
-    FHasRecordConstraints = FHasFieldConstraints = FHasDefaults = false;
+    freeExpressions();
     const auto compile = [&](const String &key, const String &text, const String &fieldName, TOCIParserFlags flags,
                              const char *failure) {
         if (text.IsEmpty())
@@ -53,17 +52,37 @@ void TOCIDataSet::CompileExpressions()
             compile(fieldKey(field, true), field->ImportedConstraint(), field->FieldName(), ConstraintFlags, SNOE114);
         FHasDefaults |=
             compile(defaultKey(field), field->DefaultExpression(), field->FieldName(), DefaultFlags, SNOE115);
-        if (custom || imported) {
-            FHasFieldConstraints = true;
-            // the data set checks the field's constraints, then runs the field's own handler
-            TFieldNotifyEvent own = field->OnValidate;
-            field->OnValidate = [this, own](TField *sender) {
-                CheckConstraints(sender);
-                if (own)
-                    own(sender);
-            };
-        }
+        FHasFieldConstraints |= custom || imported;
     }
+}
+
+void TOCIDataSet::freeExpressions()
+{
+    FCompiled.clear();
+    FHasRecordConstraints = FHasFieldConstraints = FHasDefaults = false;
+}
+
+void TOCIDataSet::validateField(TField *field, const void *buffer)
+{
+    if (!FHasFieldConstraints) {
+        field->Validate(buffer);
+        return;
+    }
+    // For this one validation the data set checks the field's constraints first, then runs
+    // whatever handler the field has now; the field keeps that handler, never a wrapper.
+    const TFieldNotifyEvent own = field->OnValidate;
+    field->OnValidate = [this, &own](TField *sender) {
+        CheckConstraints(sender);
+        if (own)
+            own(sender);
+    };
+    try {
+        field->Validate(buffer);
+    } catch (...) {
+        field->OnValidate = own;
+        throw;
+    }
+    field->OnValidate = own;
 }
 
 void TOCIDataSet::checkConstraint(const String &key, const String &message, const String &errorText)

@@ -48,9 +48,9 @@ void TOCIDataSet::ApplyRow(TOCICursor *, TOCIApplyAction &action)
 void TOCIDataSet::DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, TOCIApplyAction &action)
 {
     FUpdateKind = kind;
-    if (OnUpdateRecord) {
+    if (FOnUpdateRecord) {
         auto result = TOCIUpdateAction(action);
-        OnUpdateRecord(this, kind, result);
+        FOnUpdateRecord(this, kind, result);
         action = TOCIApplyAction(result);
     } else if (TOCIUpdateObject *updateObject = UpdateObjectInForce()) {
         action = aaApplied;
@@ -61,13 +61,13 @@ void TOCIDataSet::DoUpdateRecord(TOCISQLKind kind, TOCIApplyOptions options, TOC
 void TOCIDataSet::DoUpdateError(std::exception &e, TOCIApplyAction &action)
 {
     auto *error = dynamic_cast<EDatabaseError *>(&e);
-    if (!error || !OnUpdateError) {
+    if (!error || !FOnUpdateError) {
         action = aaFailCancel;
         return;
     }
     auto result = TOCIUpdateAction(action);
     try {
-        OnUpdateError(this, *error, FUpdateKind, result);
+        FOnUpdateError(this, *error, FUpdateKind, result);
         action = TOCIApplyAction(result);
     } catch (const Exception &handlerError) {
         ShowOCIException(handlerError);
@@ -100,6 +100,18 @@ void TOCIDataSet::CheckNoPendingUpdates()
         return;
     if (FCachedUpdates ? UpdatesPending() : (State() == dsEdit || State() == dsInsert))
         RaiseDBError(SNOE140, this);
+}
+
+void TOCIDataSet::SetOnUpdateRecord(const TOCIUpdateRecordEvent &value)
+{
+    CheckNoPendingUpdates();
+    FOnUpdateRecord = value;
+}
+
+void TOCIDataSet::SetOnUpdateError(const TOCIUpdateErrorEvent &value)
+{
+    CheckNoPendingUpdates();
+    FOnUpdateError = value;
 }
 
 void TOCIDataSet::SetUpdateObject(TOCIUpdateObject *value)

@@ -1,10 +1,45 @@
 #include "dataaccess/OciStoredProc.h"
 
 #include "dataaccess/OciDataMessages.h"
-#include "platform/core/text.h"
+#include "dataaccess/OciStoredProcBlock.h"
 #include "dataaccess/OciWrapperDescribe.h"
+#include "platform/core/text.h"
 
 #include <vector>
+
+namespace {
+
+// The arguments of the list the describe has open (a function's result first), with a record's
+// fields and a table's element, each from the list of its own.
+std::vector<TOCIProcArgument> describedArguments(TOCIDescribe &describe, const TOCITypeSwitches &switches)
+{
+    std::vector<TOCIProcArgument> arguments;
+    // arguments are numbered from 1, a function's result is 0
+    const int first = describe.GetUB1Attr(OCI_ATTR_PTYPE) == OCI_PTYPE_FUNC ? 0 : 1;
+    const int count = describe.OpenParamList(OCI_ATTR_LIST_ARGUMENTS);
+    for (int i = first; i < first + count; ++i) {
+        std::unique_ptr<TOCISelectItem> item(describe.GetParamItem(i));
+        item->Switches = switches;
+        TOCIProcArgument argument;
+        argument.Name = describe.GetStrAttr(OCI_ATTR_NAME);
+        argument.Mode = ParamModeToVarType(describe.Param());
+        argument.OCIType = ub2(item->GetUB4Attr(OCI_ATTR_DATA_TYPE));
+        if (argument.OCIType == SQLT_REC || argument.OCIType == SQLT_TAB) {
+            if (argument.OCIType == SQLT_REC)
+                argument.TypeName =
+                    describe.GetStrAttr(OCI_ATTR_TYPE_NAME) + "." + describe.GetStrAttr(OCI_ATTR_SUB_NAME);
+            argument.Items = describedArguments(describe, switches);
+            describe.CloseParamList();
+        } else if (argument.OCIType != SQLT_BOL) {
+            argument.DataType = item->ColumnDataType();
+            argument.DataSize = item->ColumnDataSize();
+        }
+        arguments.push_back(std::move(argument));
+    }
+    return arguments;
+}
+
+}  // namespace
 
 TOCIStoredProc::TOCIStoredProc(TComponent *AOwner) : TOCICustomQuery(AOwner)
 {
@@ -125,6 +160,23 @@ void TOCIStoredProc::InternalUnprepare()
     setGenerating(false);
 }
 
+void TOCIStoredProc::ReplaceParams(TOciParams *value)
+{
+    if (Prepared() || Params().Count() > 0) {
+        TOCICustomQuery::ReplaceParams(value);
+        return;
+    }
+    // described first: a procedure that cannot be called fails here, not at its first call
+    Prepare();
+    try {
+        TOCICustomQuery::ReplaceParams(value);
+    } catch (...) {
+        Unprepare();
+        throw;
+    }
+    Unprepare();
+}
+
 void TOCIStoredProc::generateBlock()
 {
     if (FStoredProcName.IsEmpty())
@@ -151,27 +203,22 @@ void TOCIStoredProc::generateBlock()
     }
     // A function's return value comes first, as argument 0.
     const bool function = describe.GetUB1Attr(OCI_ATTR_PTYPE) == OCI_PTYPE_FUNC;
-    const int count = describe.OpenParamList(OCI_ATTR_LIST_ARGUMENTS);
-    String arguments, result;
-    for (int i = function ? 0 : 1, last = function ? count - 1 : count; i <= last; ++i) {
-        std::unique_ptr<TOCISelectItem> item(describe.GetParamItem(i));
-        item->Switches = DataFormat().Switches();
-        const bool isResult = function && i == 0;
-        String name = describe.GetStrAttr(OCI_ATTR_NAME);
-        if (isResult && name.IsEmpty())
-            name = "RESULT";
-        const TOCIVarType direction = isResult ? odOut : ParamModeToVarType(describe.Param());
-        Params().CreateParam(item->ColumnDataType(), item->ColumnDataSize(), direction, ":" + name);
-        if (isResult)
-            result = ":" + name + " := ";
-        else
-            arguments += (arguments.IsEmpty() ? String() : String(", ")) + ":" + name;
+    const std::vector<TOCIProcArgument> arguments = describedArguments(describe, DataFormat().Switches());
+    TOCIProcBlock block(Params(), DataFormat(), this);
+    String result, list;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (function && i == 0) {
+            TOCIProcArgument returned = arguments[0];
+            if (returned.Name.IsEmpty())
+                returned.Name = "RESULT";
+            returned.Mode = odOut;
+            result = block.Argument(returned) + " := ";
+        } else {
+            list += (list.IsEmpty() ? String() : String(", ")) + block.Argument(arguments[i]);
+        }
     }
-    const String call = result + FStoredProcName + (arguments.IsEmpty() ? String() : "(" + arguments + ")");
     SQL().BeginUpdate();
     SQL().Clear();
-    SQL().Add("begin");
-    SQL().Add(call + ";");
-    SQL().Add("end;");
+    block.Write(SQL(), result + FStoredProcName + (list.IsEmpty() ? String() : "(" + list + ")"));
     SQL().EndUpdate();
 }

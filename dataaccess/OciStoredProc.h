@@ -22,6 +22,8 @@ public:
 protected:
     void InternalPrepare() override;
     void InternalUnprepare() override;
+    // An unprepared procedure without parameters is prepared for the assignment.
+    void ReplaceParams(TOciParams *value) override;
 
 private:
     void resetBlock();

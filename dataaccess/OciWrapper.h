@@ -7,6 +7,7 @@
 #include "dataaccess/OciErrors.h"
 #include "dataaccess/OciSQLMonitor.h"
 #include "platform/core/object.h"
+#include "platform/db/dataset.h"
 
 #include <memory>
 #include <type_traits>
@@ -120,4 +121,14 @@ public:
 class TOCICustomWrappedComponent : public TOCICustomComponent {
 public:
     using TOCICustomComponent::TOCICustomComponent;
+};
+
+class TOCICustomDataSet : public TDataSet {
+public:
+    using TDataSet::TDataSet;
+};
+
+class TOCICustomWrappedDataSet : public TOCICustomDataSet {
+public:
+    using TOCICustomDataSet::TOCICustomDataSet;
 };

@@ -1,6 +1,7 @@
 #include "oci/describe.h"
 
 #include "oci/columns.h"
+#include "oci/pgtypes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,14 +93,20 @@ std::unique_ptr<OCIParam> list(ub4 first)
 }
 
 // An argument's or a result's type as the query below gives it, "base oid:declared name": a
-// domain is described by its base type unless it is one of the LOB domains.
+// domain is described by its base type unless it is one of the LOB domains. A boolean is
+// PL/SQL's BOOLEAN, which a block converts (a boolean column is a NUMBER(1)).
 void describeDeclared(OCIParam &p, const std::string &type)
 {
     const size_t colon = type.find(':');
+    const auto oid = static_cast<Oid>(std::stoul(type.substr(0, colon)));
+    if (oid == pgtype::kBool) {
+        p.dataType = SQLT_BOL;
+        return;
+    }
     ColumnOrigin declared;
     declared.typeName = type.substr(colon + 1);
     const bool lob = declared.typeName == "clob" || declared.typeName == "blob";
-    describeType(p, static_cast<Oid>(std::stoul(type.substr(0, colon))), -1, lob ? &declared : nullptr);
+    describeType(p, oid, -1, lob ? &declared : nullptr);
 }
 
 std::vector<std::string> split(const std::string &text)

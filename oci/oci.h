@@ -280,6 +280,10 @@ enum : ub2 {
     SQLT_BFILEE = 114,
     SQLT_CFILEE = 115,
     SQLT_RSET = 116,  // result set descriptor
+    // PL/SQL types of a procedure's arguments (describe only)
+    SQLT_REC = 250,  // RECORD
+    SQLT_TAB = 251,  // index-by table
+    SQLT_BOL = 252,  // BOOLEAN
 };
 
 // ---- Callbacks --------------------------------------------------------------------------------

@@ -233,10 +233,23 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal)
     target.cursor = std::move(cursor);
 }
 
-// Stores a result value into the out bind's element `iteration`.
-void storeOut(OCIBind &b, ub4 iteration, const PGresult *r, int row, int field, Connection &c)
+// A boolean the statement tells as one of two values.
+PgValue toldValue(const PgValue &v, const ocisql::BooleanOut &told)
 {
-    const PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
+    if (v.null)
+        return v;
+    const ocisql::Literal &l = serverText(v) == "t" ? told.whenTrue : told.whenFalse;
+    return PgValue{l.value.data(), static_cast<int>(l.value.size()), l.null, l.text ? PgKind::Text : PgKind::Numeric,
+                   false};
+}
+
+// Stores a result value into the element `iteration` of the out bind of that name.
+void storeOut(OCIStmt &s, OCIBind &b, const std::string &name, ub4 iteration, const PGresult *r, int row, int field,
+              Connection &c)
+{
+    PgValue v = valueAt(r, row, field, pgKind(PQftype(r, field)));
+    if (const auto told = s.translation.booleanOuts.find(name); told != s.translation.booleanOuts.end())
+        v = toldValue(v, told->second);
     if (isCursor(b.dataType)) {
         void *element = b.value ? *static_cast<void **>(b.value) : nullptr;
         OCIStmt *target = handleOf<OCIStmt>(element, OCI_HTYPE_STMT);
@@ -638,14 +651,14 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
                 raise(Ora::NoDataFound);
             if (PQntuples(last) > 0)
                 for (size_t j = 0; j < t.outParams.size() && static_cast<int>(j) < PQnfields(last); ++j)
-                    storeOut(*outBind(s, j), i, last, 0, static_cast<int>(j), c);
+                    storeOut(s, *outBind(s, j), t.outParams[j], i, last, 0, static_cast<int>(j), c);
         }
         if (!t.procedure.empty() && PQresultStatus(last) == PGRES_TUPLES_OK && PQntuples(last) > 0) {
             if (!s.callOutputs)
                 s.callOutputs = callOutputs(c, t, last);
             for (size_t j = 0; j < s.callOutputs->size(); ++j)
                 if (OCIBind *b = (*s.callOutputs)[j].empty() ? nullptr : inputBind(s, (*s.callOutputs)[j]))
-                    storeOut(*b, i, last, 0, static_cast<int>(j), c);
+                    storeOut(s, *b, (*s.callOutputs)[j], i, last, 0, static_cast<int>(j), c);
         }
     }
     if (cursorsOut && (mode & OCI_COMMIT_ON_SUCCESS))

@@ -184,6 +184,7 @@ TFSDBNavigator::TFSDBNavigator(TComponent *AOwner)
 {
     SetBevelOuter(bvNone);
     SetBevelInner(bvNone);
+    SetFullRepaint(false);
     SetCaption("");
     for (int i = 0; i < NavButtonCount; ++i) {
         const auto index = TNavigateBtn(i);

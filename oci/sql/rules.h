@@ -5,6 +5,9 @@
 #include "oci/sql/translate.h"
 #include "oci/sql/tree.h"
 
+#include <map>
+#include <string>
+
 namespace ocisql {
 
 // names.cpp
@@ -60,9 +63,11 @@ void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... fro
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1
 
-// plsql.cpp (whole statement): false when the block is not one the translator knows
-bool translateBlock(Nodes &stmt, Translation &t);
+// plsql.cpp (whole statement): false when the block is not one the translator knows. A block's
+// BOOLEAN variable the call sets is told into a bind: that bind, by the argument's place.
+using ArgumentBinds = std::map<size_t, std::string>;
+bool translateBlock(Nodes &stmt, Translation &t, ArgumentBinds &argumentBinds);
 // A rewritten CALL: the procedure's name and its arguments.
-void describeCall(const Nodes &stmt, Translation &t);
+void describeCall(const Nodes &stmt, Translation &t, const ArgumentBinds &argumentBinds);
 
 }  // namespace ocisql

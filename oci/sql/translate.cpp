@@ -182,8 +182,9 @@ Translation translate(std::string_view oracleSql)
     auto tree = buildTree(final);
     if (tree) {
         bool rewrite = true;
+        ArgumentBinds argumentBinds;
         if (t.kind == StatementKind::PlSqlBlock) {
-            rewrite = translateBlock(*tree, t);
+            rewrite = translateBlock(*tree, t, argumentBinds);
             if (rewrite && tree->empty())
                 return t;
         }
@@ -197,7 +198,7 @@ Translation translate(std::string_view oracleSql)
             if (t.kind == StatementKind::Select)
                 addLockedRowAddresses(*tree);
             if (t.kind == StatementKind::PlSqlBlock)
-                describeCall(*tree, t);
+                describeCall(*tree, t, argumentBinds);
             final.clear();
             flatten(*tree, final);
         }

@@ -3,6 +3,7 @@
 
 #include "oci/oraerror.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,18 @@ struct CallArgument {
     std::string bind;  // the bind the value is, when it is only a placeholder
 };
 
+// A value the client writes into a bind itself: a number or a text as the statement wrote it.
+struct Literal {
+    bool null = true;
+    bool text = false;  // a string, else a number
+    std::string value;
+};
+// A BOOLEAN a block hands back into a bind as one of two values (NULL as NULL), since no bind
+// holds a BOOLEAN.
+struct BooleanOut {
+    Literal whenTrue, whenFalse;
+};
+
 struct Translation {
     StatementKind kind = StatementKind::Other;
     std::vector<std::string> statements;  // PostgreSQL texts to run in order, placeholders $1..$n;
@@ -41,12 +54,14 @@ struct Translation {
     std::string procedure;                // a procedure call: the procedure's name as written in the CALL
     std::vector<CallArgument> arguments;  // and its arguments; the OUT and IN OUT ones come back as result
                                           // columns named after the procedure's arguments
-    bool implicitCommit = false;          // DDL and DCL: commit before and after
-    bool firstRows = false;               // a query hinted /*+ FIRST_ROWS */: planned for its first rows
-    std::string savepoint;                // name for Savepoint / RollbackToSavepoint
-    std::string password;                 // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
-    size_t passwordAt = 0;                // written; its verifier goes into statements[0] at passwordAt
-    std::optional<oci::Ora> refusal;      // set when the translator refuses: nothing may run
+    std::map<std::string, BooleanOut> booleanOuts;  // by bind name: the binds a result column or OUT
+                                                    // argument of type boolean comes back into so
+    bool implicitCommit = false;                    // DDL and DCL: commit before and after
+    bool firstRows = false;                         // a query hinted /*+ FIRST_ROWS */: planned for its first rows
+    std::string savepoint;                          // name for Savepoint / RollbackToSavepoint
+    std::string password;                           // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
+    size_t passwordAt = 0;                          // written; its verifier goes into statements[0] at passwordAt
+    std::optional<oci::Ora> refusal;                // set when the translator refuses: nothing may run
 };
 Translation translate(std::string_view oracleSql);
 // How a cursor of a query hinted FIRST_ROWS is planned, for its declaration only: a pick's search,

@@ -8,6 +8,7 @@
 #include "platform/ui/painted_widget_p.h"
 
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,13 +33,33 @@ void drawCut(QPainter &p, QRect &r, TBevelCut cut, int width)
     r.adjust(width, width, -width, -width);
 }
 
+// A panel's widget, told of its resizes with the size it had.
+class PanelWidget : public PaintedWidget {
+public:
+    PanelWidget(std::function<void(TPainter &)> paint, std::function<void(QSize)> resized)
+        : PaintedWidget(std::move(paint)), resized_(std::move(resized))
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        PaintedWidget::resizeEvent(event);
+        resized_(event->oldSize());
+    }
+
+private:
+    std::function<void(QSize)> resized_;
+};
+
 }  // namespace
 
 // TCustomPanel ------------------------------------------------------------------------------------------
 
 TCustomPanel::TCustomPanel(TComponent *AOwner) : TWinControl(AOwner)
 {
-    auto *w = new PaintedWidget([this](TPainter &p) { paint(p); });
+    auto *w = new PanelWidget([this](TPainter &p) { paint(p); },
+                              [this](QSize old) { repaintResized(old.width(), old.height()); });
     w->setAutoFillBackground(true);
     w->setFocusPolicy(Qt::NoFocus);
     TControlPrivate::get(this)->setWidget(w);
@@ -75,6 +96,32 @@ TRect TCustomPanel::alignRect() const
     if (bevelInner_ != bvNone)
         inset += bevelWidth_;
     return Rect(inset, inset, std::max(inset, Width() - inset), std::max(inset, Height() - inset));
+}
+
+void TCustomPanel::SetFullRepaint(bool fullRepaint)
+{
+    fullRepaint_ = fullRepaint;
+    // Qt then repaints only what a resize uncovers
+    widgetOf(this)->setAttribute(Qt::WA_StaticContents, !fullRepaint);
+}
+
+void TCustomPanel::repaintResized(int oldWidth, int oldHeight)
+{
+    QWidget *w = widgetOf(this);
+    if (fullRepaint_ || oldWidth < 0 || oldHeight < 0)
+        return;
+    if (!text_.IsEmpty()) {
+        w->update();  // the caption moves with the size
+        return;
+    }
+    const int frame = alignRect().Left;
+    if (frame == 0)
+        return;
+    // the right and bottom edges of the frame where they were and where they are
+    for (const QSize size : {QSize(oldWidth, oldHeight), w->size()}) {
+        w->update(size.width() - frame, 0, frame, size.height());
+        w->update(0, size.height() - frame, size.width(), frame);
+    }
 }
 
 void TCustomPanel::setText(const String &text)

@@ -30,6 +30,10 @@ public:
     void SetBorderStyle(TBorderStyle style);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
+    // Off, a resize repaints only what it uncovers and the frame along the edges, so that a
+    // panel whose content stays in place (a button bar) does not flicker; on, the whole panel.
+    bool FullRepaint() const { return fullRepaint_; }
+    void SetFullRepaint(bool fullRepaint);
 
 protected:
     TRect alignRect() const override;
@@ -38,12 +42,15 @@ protected:
 private:
     void paint(TPainter &painter);
     void changed();
+    // The parts of the resized panel that FullRepaint off still repaints.
+    void repaintResized(int oldWidth, int oldHeight);
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
     TBorderStyle borderStyle_ = bsNone;
     TAlignment alignment_ = taCenter;
+    bool fullRepaint_ = true;
 };
 
 class TPanel : public TCustomPanel {

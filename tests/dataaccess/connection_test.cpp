@@ -252,6 +252,31 @@ TEST_F(Connection, WrongPasswordsEndTheLoginLoop)
     EXPECT_TRUE(db.GetConnected());
 }
 
+TEST_F(Connection, LogonsWithoutADatabaseAccountAreRefused)
+{
+    // the database has no operating-system accounts, and no session administers the server
+    const struct {
+        const char *what;
+        String connectString;
+        const char *error;
+    } cases[] = {
+        {"external credentials", "/@" + String(ocitest::alias), "ORA-01017: invalid username/password; logon denied"},
+        {"SYSDBA", ocitest::connectString() + " AS SYSDBA", "ORA-01031: insufficient privileges"},
+        {"SYSOPER", ocitest::connectString() + " AS SYSOPER", "ORA-01031: insufficient privileges"},
+    };
+    for (const auto &c : cases) {
+        db.SetConnectString(c.connectString);
+        try {
+            db.Connect();
+            ADD_FAILURE() << c.what << " connected";
+        } catch (const EOCINativeError &e) {
+            ASSERT_GE(e.ErrorCount(), 1) << c.what;
+            EXPECT_EQ(text(e.Errors(0).MessageText).rfind(c.error, 0), 0u) << c.what << ": " << text(e.Message);
+        }
+        EXPECT_FALSE(db.GetConnected()) << c.what;
+    }
+}
+
 TEST_F(Connection, NamesAreUniqueWithoutRegardToCase)
 {
     EXPECT_EQ(TOCIDatabase::FindDatabase("DA_CONNECTION"), &db);

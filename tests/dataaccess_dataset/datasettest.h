@@ -16,17 +16,6 @@ std::unique_ptr<TOCIQuery> query(std::initializer_list<const char *> lines);
 // The first column of the first row of a select, as text.
 String scalar(const char *sql);
 
-// The message of the exception that body raises; fails the test when it raises none.
-template <typename Body>
-String errorOf(Body body)
-{
-    try {
-        body();
-    } catch (const Exception &e) {
-        return e.Message;
-    }
-    ADD_FAILURE() << "no exception";
-    return String();
-}
+using dataaccessdb::errorOf;
 
 }  // namespace datasettest

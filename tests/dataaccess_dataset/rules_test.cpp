@@ -153,6 +153,39 @@ TEST_F(Rules, ConstraintsStopThePost)
               "NOE113/DS - Compilation of record constraint failed. Expression expected but nothing found");
 }
 
+TEST_F(Rules, AFieldConstraintIsCheckedOnceAtEachValidation)
+{
+    // each check draws a number of the sequence
+    dataaccessdb::exec("drop sequence if exists developer.pravila_provjere");
+    dataaccessdb::exec("create sequence developer.pravila_provjere");
+    dataaccessdb::exec("grant select, usage on sequence developer.pravila_provjere to " + dataaccessdb::grantee());
+    // persistent fields outlive every close
+    q->FieldDefs().Update();
+    for (int i = 0; i < q->FieldDefs().Count(); ++i)
+        q->FieldDefs()[i].CreateField(q.get())->SetDataSet(q.get());
+    TField *status = q->FieldByName("STA_STATUS");
+    status->SetCustomConstraint("nextval('pravila_provjere', 1) > 0 and sta_status in ('0', '1')");
+    status->SetConstraintErrorMessage("Status je 0 ili 1");
+    for (int open = 0; open < 3; ++open) {
+        q->Open();
+        q->Close();
+    }
+    q->Open();
+    q->Edit();
+    status->SetAsString("0");
+    EXPECT_EQ(datasettest::scalar("select pravila_provjere.nextval from dual"), "2") << "one check after four opens";
+
+    // a handler the program sets after the open runs after the check, which stays
+    int own = 0;
+    status->OnValidate = [&](TField *) { ++own; };
+    EXPECT_EQ(errorOf([&] { status->SetAsString("7"); }),
+              "NOE117/DS - Polje ne udovoljava postavljenom ograničenju/pravilu. Status je 0 ili 1");
+    EXPECT_EQ(own, 0);
+    status->SetAsString("1");
+    EXPECT_EQ(own, 1);
+    q->Cancel();
+}
+
 TEST_F(Rules, LookupConditionIsReusedForTheSameKeys)
 {
     q->Open();

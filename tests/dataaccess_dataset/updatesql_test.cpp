@@ -6,6 +6,9 @@
 #include "dataaccess/OciUpdateSQL.h"
 #include "platform/db/fields.h"
 
+#include <functional>
+#include <utility>
+
 using datasettest::errorOf;
 
 namespace {
@@ -293,18 +296,25 @@ TEST_F(UpdateSQL, PessimisticLockOnARowAnotherSessionHolds)
 TEST_F(UpdateSQL, UpdateRecordHandlerAndPendingChanges)
 {
     // leaving the action at fail makes the write fail; the lock and unlock it lets pass
-    q->OnUpdateRecord = [](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+    q->SetOnUpdateRecord([](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
         if (kind != skUpdate)
             action = uaApplied;
-    };
+    });
     q->Edit();
     field("ATRIBUT1")->SetAsString("never");
     EXPECT_EQ(errorOf([&] { q->Post(); }), "NOE57/DEADCRS - Apply of cached updates failed");
-    EXPECT_EQ(errorOf([&] { q->SetUpdateObject(nullptr); }),
-              "NOE140/UPD - Can not change property, when updates pending");
-    EXPECT_EQ(errorOf([&] { upd.SetLockMode(lmNone); }), "NOE140/UPD - Can not change property, when updates pending");
+    // what decides how the pending row is written stays as it is until the row is posted
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"UpdateObject", [&] { q->SetUpdateObject(nullptr); }},
+        {"OnUpdateRecord", [&] { q->SetOnUpdateRecord(nullptr); }},
+        {"OnUpdateError", [&] { q->SetOnUpdateError(nullptr); }},
+        {"the update object's LockMode", [&] { upd.SetLockMode(lmNone); }},
+    };
+    for (const auto &[what, change] : changes)
+        EXPECT_EQ(errorOf(change), "NOE140/UPD - Can not change property, when updates pending") << what;
+    EXPECT_TRUE(q->OnUpdateRecord());
     q->Cancel();
-    q->OnUpdateRecord = nullptr;
+    q->SetOnUpdateRecord(nullptr);
 
     // an update object that serves another query is taken from it
     auto second = datasettest::query({"select T.*, T.rowid from trajanje T"});
@@ -316,7 +326,7 @@ TEST_F(UpdateSQL, UpdateRecordHandlerAndPendingChanges)
 TEST_F(UpdateSQL, UpdateErrorHandlerCanSkipOrRetry)
 {
     int calls = 0;
-    q->OnUpdateError = [&](TOCIDataSet *, EDatabaseError &, TOCISQLKind kind, TOCIUpdateAction &action) {
+    q->SetOnUpdateError([&](TOCIDataSet *, EDatabaseError &, TOCISQLKind kind, TOCIUpdateAction &action) {
         EXPECT_EQ(kind, skUpdate);
         if (++calls == 1) {
             dataaccessdb::exec("update developer.trajanje set id = 20 where id = 2");
@@ -324,7 +334,7 @@ TEST_F(UpdateSQL, UpdateErrorHandlerCanSkipOrRetry)
         } else {
             action = uaSkip;
         }
-    };
+    });
     q->Edit();
     field("ID")->SetAsInteger(2);
     q->Post();

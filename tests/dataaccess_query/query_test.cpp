@@ -147,7 +147,7 @@ TEST_F(Queries, RecordCountModes)
         dataaccessdb::exec("delete from developer.da2_count where id > 25");
         auto counted = query("select id, txt from da2_count");
         counted->RecordCountMode = mode;
-        counted->OnUpdateRecord = writeRow;
+        counted->SetOnUpdateRecord(writeRow);
         counted->Open();
         EXPECT_EQ(counted->RecordCount(), 25);
         counted->Append();
@@ -220,11 +220,11 @@ TEST_F(Queries, InsertAndDeleteThroughTheUpdateHandler)
     dataaccessdb::createNumbered("da2_write", 3);
     auto q = query("select id, txt from da2_write order by id");
     std::vector<TOCISQLKind> kinds;
-    q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+    q->SetOnUpdateRecord([&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
         if (kind != skLock && kind != skUnlock)
             kinds.push_back(kind);
         action = uaApplied;
-    };
+    });
     q->Open();
     q->Append();
     q->FieldByName("ID")->SetAsInteger(9);
@@ -377,10 +377,10 @@ TEST_F(Queries, CachedUpdatesWaitForApply)
 {
     auto q = query("select id, txt from da2_q order by id");
     int written = 0;
-    q->OnUpdateRecord = [&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
+    q->SetOnUpdateRecord([&](TOCIDataSet *, TOCISQLKind kind, TOCIUpdateAction &action) {
         written += kind == skUpdate;
         action = uaApplied;
-    };
+    });
     q->SetCachedUpdates(true);
     q->Open();
     q->SetRecNo(4);

@@ -1,9 +1,11 @@
 #pragma once
 // The client set-up of the data-access tests: a private registry whose Oracle home loads the
 // build's liboci.so, the cluster's address, a fresh database and a test user named after the test
-// program, and a connection named "TESTDB" that every query uses.
+// program, a connection named "TESTDB" that every query uses, and the check of an expected error.
 
 #include "dataaccess/OciDB.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -24,5 +26,18 @@ std::string connectString();
 
 // The connection "TESTDB", connected; one per process.
 TOCIDatabase &database();
+
+// The message of the exception that body raises; fails the test when it raises none.
+template <typename Body>
+String errorOf(Body body)
+{
+    try {
+        body();
+    } catch (const Exception &e) {
+        return e.Message;
+    }
+    ADD_FAILURE() << "no exception";
+    return String();
+}
 
 }  // namespace dataaccessdb

@@ -491,6 +491,46 @@ TEST(Blocks, CallRefreshAndTransactionModes)
     }
 }
 
+// The blocks the data-access layer writes for a procedure's BOOLEAN arguments.
+TEST(Blocks, BooleanVariablesGoIntoTheCallAndComeBackIntoBinds)
+{
+    auto t = translate("declare\nv0 boolean;\nv1 boolean;\nv2 boolean;\nbegin\n"
+                       "if :A is null then v0 := null; else v0 := (:A = 1); end if;\n"
+                       "v1 := :B is null;\n"
+                       "DEVELOPER.P(v0, v1, :NOTE, p_out => v2);\n"
+                       "if v1 is null then :B := null; elsif v1 then :B := -1; else :B := 0; end if;\n"
+                       "if v2 is null then :C := null; elsif v2 then :C := 'D''a'; else :C := 'N'; end if;\n"
+                       "end;");
+    EXPECT_FALSE(t.refusal);
+    // typed where they first occur: the server types a CALL's placeholders no later
+    EXPECT_EQ(t.statements,
+              (Strings{"CALL DEVELOPER.P((CASE WHEN CAST($1 AS numeric) is null THEN null ELSE (CAST($1 AS numeric) = "
+                       "'1') END), (CAST($2 AS text) is null), $3, p_out => NULL)"}));
+    EXPECT_EQ(t.params, (Strings{"A", "B", "NOTE", "C"})) << "C is only told";
+    EXPECT_EQ(argumentsOf(t), (Strings{"=", "=B", "=NOTE", "p_out=C"}));
+    ASSERT_EQ(t.booleanOuts.size(), 2u);
+    const auto &b = t.booleanOuts.at("B");
+    EXPECT_EQ(b.whenTrue.value, "-1");
+    EXPECT_FALSE(b.whenTrue.text);
+    const auto &c = t.booleanOuts.at("C");
+    EXPECT_EQ(c.whenTrue.value, "D'a");
+    EXPECT_TRUE(c.whenTrue.text);
+    EXPECT_EQ(c.whenFalse.value, "N");
+
+    t = translate("declare\nv0 boolean;\nbegin\nv0 := DEVELOPER.F(:N);\n"
+                  "if v0 is null then :RESULT := null; elsif v0 then :RESULT := 1; else :RESULT := 0; end if;\nend;");
+    EXPECT_EQ(t.statements, (Strings{"SELECT DEVELOPER.F($1)"}));
+    EXPECT_EQ(t.outParams, (Strings{"RESULT"}));
+    EXPECT_EQ(t.booleanOuts.at("RESULT").whenFalse.value, "0");
+
+    // what else a block declares or does with its variables goes to the server as written
+    expectTexts({{"declare v0 PAKET.T_OSOBA; begin v0.ID := :OSOBA$ID; PAKET.P(v0); end;",
+                  "declare v0 PAKET.T_OSOBA; begin v0.ID := $1; PAKET.P(v0); end;"},
+                 {"declare v0 boolean; begin P(v0); :B := v0; end;", "declare v0 boolean; begin P(v0); $1 := v0; end;"},
+                 {"declare v0 boolean; begin v0 := true; P(not v0); end;",
+                  "declare v0 boolean; begin v0 := true; P(not v0); end;"}});
+}
+
 TEST(OneStatement, SecondStatementIsRefused)
 {
     auto t = translate("select * from t; drop table korisnici");

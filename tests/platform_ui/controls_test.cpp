@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -228,6 +229,35 @@ TEST_F(ControlsTest, AGroupBoxShowsItsColour)
     const QColor inside = widgetOf(form)->grab().toImage().pixelColor(110, 70);
     EXPECT_LE(std::abs(inside.red() - 255) + std::abs(inside.green() - 225) + std::abs(inside.blue() - 225), 12)
         << inside.name().toStdString();
+}
+
+TEST_F(ControlsTest, APanelWithoutFullRepaintRepaintsWhatAResizeUncoversAndItsFrame)
+{
+    // what the panel is asked to paint
+    struct PaintLog : QObject {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    };
+    form->Show();
+    for (const bool full : {true, false}) {
+        auto *panel = make<TPanel>(form, 10, 10, 100, 40);  // a raised bevel one pixel wide
+        panel->SetFullRepaint(full);
+        testkit::pump();
+        PaintLog log;
+        widgetOf(panel)->installEventFilter(&log);
+        panel->SetBounds(10, 10, 150, 40);
+        testkit::pumpUntil([&] { return log.painted.contains(QPoint(120, 20)); });
+        EXPECT_TRUE(log.painted.contains(QPoint(120, 20))) << "uncovered, full " << full;
+        EXPECT_TRUE(log.painted.contains(QPoint(99, 20))) << "the old right edge, full " << full;
+        EXPECT_TRUE(log.painted.contains(QPoint(50, 39))) << "the bottom edge, full " << full;
+        EXPECT_EQ(log.painted.contains(QPoint(50, 20)), full) << "inside";
+        delete panel;
+    }
 }
 
 TEST_F(ControlsTest, SpeedButtonGroupsAndClicks)

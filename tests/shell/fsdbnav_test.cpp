@@ -65,6 +65,7 @@ TEST_F(NavigatorTest, StartsWithTenCaptionedButtons)
     EXPECT_EQ(nav->Buttons(nbRefresh)->Caption(), String("Osvježi"));
     EXPECT_EQ(nav->Buttons(nbDelete)->Hint(), String("Briši slog"));
     EXPECT_TRUE(nav->ConfirmDelete);
+    EXPECT_FALSE(nav->FullRepaint()) << "its buttons cover it: a resize repaints what it uncovers";
     EXPECT_EQ(nav->Buttons(nbNext)->Glyph()->Width(), 32);
     nav->SetBounds(0, 0, 480, 44);
     form->Show();
