@@ -39,6 +39,8 @@ TRepBand::~TRepBand()
 {
     if (report_)
         SendDesignNotice(report_->DesignWindow(), dnBandDestroying, this);
+    for (TRepComponent *component : components_)
+        component->ForgetAsBreak();
     SetReport(nullptr);
     while (!components_.empty())
         delete components_.back();

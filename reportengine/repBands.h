@@ -24,6 +24,7 @@ struct TRepBandKindInfo {
 };
 
 class TRepEngine;
+class TRepPage;
 class TRepRecordWalk;
 
 // The bytes a band keeps per page in the cache.
@@ -85,6 +86,8 @@ protected:
     virtual void CheckPrintable() {}
     virtual void DoBeforeGenerate();
     virtual void DoBeforePrint();
+    // Draws what the band itself puts on an output page, before its components; nothing here.
+    virtual void DrawBandToPage(TRepPage *) {}
     // Brings the record cursor up to date before it prints.
     virtual bool PreparesRecord() const { return false; }
     virtual void ComputePosition();

@@ -53,6 +53,7 @@ TRepComponent::TRepComponent(TComponent *AOwner) : TRepPrintable(AOwner) {}
 TRepComponent::~TRepComponent()
 {
     DesignNotice(dnComponentDestroying);
+    ForgetAsBreak();
     SetBand(nullptr);
 }
 
@@ -302,7 +303,14 @@ void TRepComponent::SetName(const String &NewName)
 {
     const String oldName = Name();
     TRepPrintable::SetName(NewName);
+    renameInBreaks(oldName, Name());
+}
+
+void TRepComponent::ForgetAsBreak() { renameInBreaks(Name(), String()); }
+
+void TRepComponent::renameInBreaks(const String &OldName, const String &NewName)
+{
     TRepCustomReport *report = band_ ? band_->Report() : nullptr;
     for (int i = 0; report && i < report->GroupCount(); ++i)
-        report->GetGroup(i)->RenameBreakComponent(oldName, Name());
+        report->GetGroup(i)->RenameBreakComponent(OldName, NewName);
 }
