@@ -109,7 +109,7 @@ void TRepCustomReport::AddBand(TRepBand *Band)
         Band->ChangeOwner(Owner());
     SortBandList();
     if ((States() & rsDesigning) && !isReading())
-        PostDesignNotice(designWindow_, dnBandAdded, Band);
+        PostDesignNotice(designWindow_, dnBandAdded, nullptr);
     Reset();
 }
 
@@ -336,7 +336,7 @@ void TRepCustomReport::pageLayoutChanged()
 {
     for (TRepBand *band : std::vector<TRepBand *>(bands_))
         band->PageWidthChanged();
-    PostDesignNotice(designWindow_, dnPageLayoutChanged, this);
+    PostDesignNotice(designWindow_, dnPageLayoutChanged, nullptr);
     Reset();
 }
 
@@ -385,7 +385,17 @@ void TRepCustomReport::SetUnits(TRepUnitType Value)
     for (TRepBand *band : bands_)
         band->SetUnits(Value);
     if (!isReading())
-        SendDesignNotice(designWindow_, dnUnitsChanged, this);
+        SendDesignValue(designWindow_, dnUnitsChanged, Value);
+}
+
+void TRepCustomReport::LanguageChanged()
+{
+    TRepProducer::LanguageChanged();
+    // The bands hand it on to their components, sub-reports to their child reports.
+    for (TRepBand *band : std::vector<TRepBand *>(bands_))
+        band->LanguageChanged();
+    template_.LanguageIndex = LanguageIndex();
+    SendDesignNotice(designWindow_, dnLanguageChanged, nullptr);
 }
 
 void TRepCustomReport::PrinterSetupChanged()

@@ -120,6 +120,9 @@ public:
     void SetUnits(TRepUnitType Value);
     TRepPageDef *PageDef() { return PrinterSetup()->PageDef(); }
     int GetLanguageIndex() override { return LanguageIndex(); }
+    // The bands (and through them the components and the child reports of sub-reports) and
+    // the template follow the new language.
+    void LanguageChanged() override;
     // The setup keeps the report's units.
     void PrinterSetupChanged() override;
     // The bands follow the new page.
