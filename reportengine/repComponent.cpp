@@ -147,15 +147,22 @@ void TRepComponent::SetDataPipeline(TRepDataPipeline *Value)
 void TRepComponent::SetParentHeight(bool Value)
 {
     parentHeight_ = Value;
-    if (Value)
-        FitToParent();
+    parentSizeChanged(Value);
 }
 
 void TRepComponent::SetParentWidth(bool Value)
 {
     parentWidth_ = Value;
-    if (Value)
+    parentSizeChanged(Value);
+}
+
+// The design control follows the component's bounds, so it follows the parent's size with them.
+void TRepComponent::parentSizeChanged(bool Fit)
+{
+    if (Fit)
         FitToParent();
+    if (DesignControl())
+        DesignNotice(dnParentSizeChanged);
 }
 
 void TRepComponent::SetResetGroup(TRepGroup *Value)

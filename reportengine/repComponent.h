@@ -79,6 +79,8 @@ public:
     void ToggleParentHeight() { SetParentHeight(!parentHeight_); }
     // Follows the band: shown where the component lies, hidden when nothing of it shows.
     void UpdateDesignControl() override;
+    // The printable's control, with the popup menu of the component's class from its report.
+    void CreateDesignControl() override;
 
     TRepDesignWindow *GetDesignWindow() override;
     int GetLanguageIndex() override;
@@ -117,6 +119,7 @@ protected:
 
 private:
     void renameInBreaks(const String &OldName, const String &NewName);
+    void parentSizeChanged(bool Fit);
     // In a designer and not making pages: the geometry is also kept within the band's height.
     bool designing() { return (States() & rsDesigning) && !IsGenerating(); }
 

@@ -5,6 +5,8 @@
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/paintbox.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repClasUt.h"
 #include "reportengine/repComponent.h"
@@ -391,6 +393,7 @@ void TRepCustomReport::SetUnits(TRepUnitType Value)
 void TRepCustomReport::LanguageChanged()
 {
     TRepProducer::LanguageChanged();
+    reloadDesignMenuCaptions();
     // The bands hand it on to their components, sub-reports to their child reports.
     for (TRepBand *band : std::vector<TRepBand *>(bands_))
         band->LanguageChanged();
@@ -614,6 +617,39 @@ void TRepCustomReport::SetDesignWindow(TRepDesignWindow *Window)
     SetOwnerLink(Window);
     SendDesignNotice(designWindow_, dnDesignWindowReplaced, this);
     handDesignWindowToChildReports();
+}
+
+TPopupMenu *TRepCustomReport::DesignMenu(TComponent *Object, const std::function<TPopupMenu *()> &Build)
+{
+    const String className = Object->ClassName();
+    for (const auto &[name, menu] : designMenus_)
+        if (name == className)
+            return menu.get();
+    TPopupMenu *menu = Build();
+    if (menu)
+        menu->OnPopup = [this, menu](TObject *) { designMenuPopup(menu); };
+    designMenus_.emplace_back(className, menu);
+    return menu;
+}
+
+void TRepCustomReport::designMenuPopup(TPopupMenu *Menu)
+{
+    if (const TComponent *on = Menu->PopupComponent)
+        for (TRepBand *band : bands_) {
+            if (band->DesignControl() == on || band->DesignArea() == on)
+                band->UpdateDesignMenu(Menu);
+            for (int i = 0; i < band->ComponentCount(); ++i)
+                if (band->GetComponent(i)->DesignControl() == on)
+                    band->GetComponent(i)->UpdateDesignMenu(Menu);
+        }
+    fire(DesignMenuPopup, Menu);
+}
+
+void TRepCustomReport::reloadDesignMenuCaptions()
+{
+    for (const auto &[name, menu] : designMenus_)
+        if (menu)
+            ReloadDesignMenuCaptions(menu.get(), LanguageIndex());
 }
 
 void TRepCustomReport::handDesignWindowToChildReports()
