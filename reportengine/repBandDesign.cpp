@@ -111,10 +111,16 @@ void TRepBand::refuseHeight(int Message)
 TRepDesignMenuItems TRepBand::designMenuItems()
 {
     TRepDesignMenuItems items{
-        {"mniDynamicHeight", DynamicHeightMessage, [this] { return printHeight_ == phDynamic; },
-         [this] { SetDynamicHeight(); }, {}},
-        {"mniStaticHeight", StaticHeightMessage, [this] { return printHeight_ == phStatic; },
-         [this] { SetStaticHeight(); }, {}},
+        {"mniDynamicHeight",
+         DynamicHeightMessage,
+         [this] { return printHeight_ == phDynamic; },
+         [this] { SetDynamicHeight(); },
+         {}},
+        {"mniStaticHeight",
+         StaticHeightMessage,
+         [this] { return printHeight_ == phStatic; },
+         [this] { SetStaticHeight(); },
+         {}},
         SeparatorItem("mniLine1"),
         {"mniPosition", PositionMessage, {}, [this] { ShowPositionDialog(); }, {}},
         {"mniVisible", VisibleMessage, [this] { return visible_; }, [this] { ToggleVisible(); }, {}},
@@ -172,7 +178,8 @@ void TRepPageBand::AddDesignMenuItems(TRepDesignMenuItems &Items)
 void TRepReportBand::AddDesignMenuItems(TRepDesignMenuItems &Items)
 {
     TRepBasicBand::AddDesignMenuItems(Items);
-    Items.push_back(ToggleItem("mniNewPage", NewPageMessage, this, &TRepReportBand::NewPage, &TRepReportBand::SetNewPage));
+    Items.push_back(
+        ToggleItem("mniNewPage", NewPageMessage, this, &TRepReportBand::NewPage, &TRepReportBand::SetNewPage));
 }
 
 // The groups are edited in the designer's own groups dialog, which no dialog kind stands for:
