@@ -37,6 +37,8 @@ TRepTemplateDialog::TRepTemplateDialog(TComponent *AOwner) : TRepCustomTemplateD
     NameEdit = new TEdit(this);
     NameEdit->SetParent(this);
     NameEdit->SetBounds(8, 232, 384, 21);
+    // Selected at each activation, so that typing replaces it.
+    NameEdit->SetText("Template Name");
     OKButton = new TButton(this);
     OKButton->SetParent(this);
     OKButton->SetBounds(236, 264, 75, 25);

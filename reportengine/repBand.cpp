@@ -18,6 +18,9 @@ namespace {
 // 50 screen pixels.
 constexpr int DefaultBandHeight = 13229;
 
+constexpr int ZeroHeightMessage = 296;
+constexpr int BeyondPageMessage = 297;
+
 template <typename T>
 void eraseValue(std::vector<T> &list, const T &value)
 {
@@ -39,6 +42,10 @@ TRepBand::~TRepBand()
 {
     if (report_)
         SendDesignNotice(report_->DesignWindow(), dnBandDestroying, this);
+    if (designControl_ || designArea_)
+        DestroyDesignControls();
+    for (TRepComponent *component : components_)
+        component->ForgetAsBreak();
     SetReport(nullptr);
     while (!components_.empty())
         delete components_.back();
@@ -48,8 +55,11 @@ TRepBand::~TRepBand()
 
 void TRepBand::SetReport(TRepCustomReport *Report)
 {
-    if (report_)
+    if (report_) {
+        if (designControl_ || designArea_)
+            DestroyDesignControls();
         report_->RemoveBand(this);
+    }
     report_ = Report;
     if (!report_)
         return;
@@ -58,6 +68,8 @@ void TRepBand::SetReport(TRepCustomReport *Report)
         component->ReportAssigned();
     SetDesignCaption(GetDescription());
     SetUnits(report_->Units());
+    if (report_->States() & rsDesigning)
+        CreateDesignControls();
     if (report_->States() & rsShowData)
         IncludeState(rsShowData);
     else
@@ -86,15 +98,20 @@ void TRepBand::PropertyChanged()
 
 void TRepBand::SetmmHeight(int Value)
 {
-    if (Value <= 0 && !components_.empty() && report_)
+    if (Value <= 0 && !components_.empty() && report_) {
+        refuseHeight(ZeroHeightMessage);
         return;
+    }
     if (report_ && Value != mmHeight_) {
         const int printable = report_->PageDef()->PrintableHeight();
-        if (printable > 0 && Value > printable)
+        if (printable > 0 && Value > printable) {
+            refuseHeight(BeyondPageMessage);
             return;
+        }
     }
     const int delta = Value - mmHeight_;
     mmHeight_ = std::max(Value, 0);
+    placeDesignControls(delta);
     for (TRepComponent *component : std::vector<TRepComponent *>(components_))
         if (component->mmTop() + component->mmHeight() > mmHeight_)
             component->SetmmTop(std::max(component->mmTop() + delta, 0));
@@ -310,6 +327,7 @@ void TRepBand::PageStarting()
 
 void TRepBand::PageWidthChanged()
 {
+    placeDesignControls(0);
     for (TRepComponent *component : components_)
         component->FitToParent();
 }

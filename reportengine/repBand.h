@@ -12,10 +12,13 @@
 #include "platform/core/events.h"
 #include "reportengine/repCache.h"
 #include "reportengine/repDB.h"
+#include "reportengine/repDsgnMenu.h"
 
 #include <cstdint>
 #include <vector>
 
+class TControl;
+class TPopupMenu;
 class TRepComponent;
 class TRepCustomReport;
 class TRepMeasuringDevice;
@@ -110,7 +113,8 @@ public:
     // Set by the engine at each page start: the band draws its components only while set.
     bool DrawEnabled = false;
     const String &DesignCaption() const { return designCaption_; }
-    void SetDesignCaption(const String &Text) { designCaption_ = Text; }
+    // Shown on the caption bar in design: "  ^  " and the text.
+    void SetDesignCaption(const String &Text);
 
     TNotifyEvent AfterGenerate;
     TNotifyEvent AfterPrint;
@@ -179,24 +183,60 @@ public:
     void IncludeState(TRepStates States) override;
     void ExcludeState(TRepStates States) override;
 
+    // --- design: how a layout designer shows and edits the band ---
+    // The bar below the band that shows its caption, and the area as high as the band that
+    // holds its components' controls: the design window makes them when told
+    // (dnBandControlCreated) and hands them over here.
+    TControl *DesignControl() const { return designControl_; }
+    TControl *DesignArea() const { return designArea_; }
+    void SetDesignControls(TControl *Bar, TControl *Area);
+    // Enters design: asks the design window for the band's controls, gives the bar the popup
+    // menu of the band's class and makes the components' design controls.
+    void CreateDesignControls();
+    // Leaves design: the components' design controls and the band's own go.
+    void DestroyDesignControls();
+    // The popup menu of the band's class: dynamic and static height, a line, position,
+    // visible, then the kind's own items; UpdateDesignMenu binds it to this band.
+    void BuildDesignMenu(TComponent *Owner, TPopupMenu *&Menu);
+    void UpdateDesignMenu(TPopupMenu *Menu);
+    void SetDynamicHeight() { SetPrintHeight(phDynamic); }
+    void SetStaticHeight() { SetPrintHeight(phStatic); }
+    void ToggleVisible() { SetVisible(!visible_); }
+    // The band position dialog: height, bottom offset, print position and print count, all
+    // four taken on OK; nothing without a registered form.
+    void ShowPositionDialog();
+
     bool HasParent() const override { return true; }
     TComponent *GetParentComponent() const override;
     void SetParentComponent(TComponent *Value) override;
     void GetChildren(const TGetChildProc &Proc, TComponent *Root) override;
 
 protected:
+    // The kind's own items, after the base items of the band's menu.
+    virtual void AddDesignMenuItems(TRepDesignMenuItems &) {}
+    // A design control freed by its window is forgotten.
+    void Notification(TComponent *AComponent, TOperation Operation) override;
     void PropertyChanged() override;
     // Keeps the height and the placement exact as thousandths of a millimetre.
     void DefineProperties(TFiler *Filer) override;
     bool IsReading() const { return ComponentState() & (csReading | csLoading); }
 
 private:
+    TRepDesignMenuItems designMenuItems();
+    bool designing() const { return (States() & rsDesigning) && designControl_; }
+    // In design, tells why a height was refused.
+    void refuseHeight(int Message);
+    // In design: the bar moves down by Delta (thousandths of a millimetre) and is as wide as
+    // the band, the area as high as the band, in screen pixels.
+    void placeDesignControls(int Delta);
     TRepMeasuringDevice *unitPrinter() const;
     float toUnits(int value) const;
     int fromUnits(float value) const;
 
     int mmBottomOffset_ = 0;
     String designCaption_;
+    TControl *designControl_ = nullptr;
+    TControl *designArea_ = nullptr;
     int mmHeight_;
     std::vector<TRepComponent *> components_;
     int printCount_ = 0;

@@ -266,6 +266,7 @@ void TRepCustomBand::drawToPage()
 {
     if (!DrawEnabled)
         return;
+    DrawBandToPage(engine()->GetPage());
     std::stable_sort(printed_.begin(), printed_.end(),
                      [this](TRepComponent *a, TRepComponent *b) { return IndexOfComponent(a) < IndexOfComponent(b); });
     for (TRepComponent *component : printed_)

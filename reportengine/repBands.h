@@ -24,6 +24,7 @@ struct TRepBandKindInfo {
 };
 
 class TRepEngine;
+class TRepPage;
 class TRepRecordWalk;
 
 // The bytes a band keeps per page in the cache.
@@ -85,6 +86,10 @@ protected:
     virtual void CheckPrintable() {}
     virtual void DoBeforeGenerate();
     virtual void DoBeforePrint();
+    // Draws what the band itself puts on an output page, before its components; nothing here.
+    virtual void DrawBandToPage(TRepPage *) {}
+    // A band that is always static disables both height items.
+    void AddDesignMenuItems(TRepDesignMenuItems &Items) override;
     // Brings the record cursor up to date before it prints.
     virtual bool PreparesRecord() const { return false; }
     virtual void ComputePosition();
@@ -180,6 +185,8 @@ public:
 
 protected:
     void CheckPrintable() override;
+    // "PrintOnFirstPage" and "PrintOnLastPage".
+    void AddDesignMenuItems(TRepDesignMenuItems &Items) override;
 
 private:
     bool printOnFirstPage_ = true;
@@ -214,6 +221,8 @@ public:
 
 protected:
     void WalkRecord(TRepRecordWalk &Walk) override;
+    // "NewPage".
+    void AddDesignMenuItems(TRepDesignMenuItems &Items) override;
     // The title has gone to a page of its own, or the summary has opened a new page.
     bool newPageDone_ = false;
 
@@ -284,6 +293,8 @@ public:
 
 protected:
     void WalkRecord(TRepRecordWalk &Walk) override;
+    // "Groups...".
+    void AddDesignMenuItems(TRepDesignMenuItems &Items) override;
 
 private:
     int groupIndex() const;

@@ -37,20 +37,20 @@ enum : TRepStates {
 enum : int { lnRemove = 0 };
 
 // The notices a designer's window receives: the first parameter is always DesignNoticeParam,
-// the second the object that changed (or the value the notice names).
+// the second the object that changed, or the value the notice names (0 where it names none).
 enum : int {
     dnNameChanged = 1124,
     dnBandHeightChanged = 1125,
     dnReportDestroying = 1126,
-    dnPageLayoutChanged = 1127,  // posted
+    dnPageLayoutChanged = 1127,  // posted, 0
     dnComponentDestroying = 1128,
-    dnUnitsChanged = 1129,
+    dnUnitsChanged = 1129,  // the new unit
     dnPropertyChanged = 1131,
     dnPipelineChanged = 1132,
-    dnLanguageChanged = 1134,
+    dnLanguageChanged = 1134,  // 0
     dnDesignControlCreated = 1136,
     dnBandControlCreated = 1137,
-    dnBandAdded = 1138,  // posted
+    dnBandAdded = 1138,  // posted, 0
     dnBandRemoved = 1139,
     dnBandDestroying = 1140,
     dnPublishing = 1141,
@@ -85,6 +85,12 @@ inline void PostDesignNotice(TRepDesignWindow *Window, int Message, const void *
     if (Window)
         Window->PostMessage(Message, DesignNoticeParam, reinterpret_cast<std::intptr_t>(Object));
 }
+// Sends a notice whose second parameter is a value (a unit), not an object.
+inline void SendDesignValue(TRepDesignWindow *Window, int Message, std::intptr_t Value)
+{
+    if (Window)
+        Window->Perform(Message, DesignNoticeParam, Value);
+}
 
 // Moves a component from its owner's component list into NewOwner's (none: into no list);
 // nothing when NewOwner already owns it.
@@ -115,8 +121,8 @@ public:
     void NotifyLinks(TRepCommunicator *Communicator, int Operation);
 
     // The name a new component gets when this object creates it: this object's name, the
-    // component's class name without "TRep", and the lowest number free among the components
-    // of this object's owner ("repReport1Label3").
+    // component's class name without "TRep", and the lowest number that the components of its
+    // class in this object's owner leave free ("repReport1Label3").
     String MakeUniqueName(TComponent *NewComponent);
     // The designer of the form that owns this object, while the form is designed.
     TFormDesigner *GetFormDesigner() const;

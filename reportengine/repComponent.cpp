@@ -53,6 +53,7 @@ TRepComponent::TRepComponent(TComponent *AOwner) : TRepPrintable(AOwner) {}
 TRepComponent::~TRepComponent()
 {
     DesignNotice(dnComponentDestroying);
+    ForgetAsBreak();
     SetBand(nullptr);
 }
 
@@ -146,15 +147,22 @@ void TRepComponent::SetDataPipeline(TRepDataPipeline *Value)
 void TRepComponent::SetParentHeight(bool Value)
 {
     parentHeight_ = Value;
-    if (Value)
-        FitToParent();
+    parentSizeChanged(Value);
 }
 
 void TRepComponent::SetParentWidth(bool Value)
 {
     parentWidth_ = Value;
-    if (Value)
+    parentSizeChanged(Value);
+}
+
+// The design control follows the component's bounds, so it follows the parent's size with them.
+void TRepComponent::parentSizeChanged(bool Fit)
+{
+    if (Fit)
         FitToParent();
+    if (DesignControl())
+        DesignNotice(dnParentSizeChanged);
 }
 
 void TRepComponent::SetResetGroup(TRepGroup *Value)
@@ -302,7 +310,14 @@ void TRepComponent::SetName(const String &NewName)
 {
     const String oldName = Name();
     TRepPrintable::SetName(NewName);
+    renameInBreaks(oldName, Name());
+}
+
+void TRepComponent::ForgetAsBreak() { renameInBreaks(Name(), String()); }
+
+void TRepComponent::renameInBreaks(const String &OldName, const String &NewName)
+{
     TRepCustomReport *report = band_ ? band_->Report() : nullptr;
     for (int i = 0; report && i < report->GroupCount(); ++i)
-        report->GetGroup(i)->RenameBreakComponent(oldName, Name());
+        report->GetGroup(i)->RenameBreakComponent(OldName, NewName);
 }

@@ -79,6 +79,8 @@ public:
     void ToggleParentHeight() { SetParentHeight(!parentHeight_); }
     // Follows the band: shown where the component lies, hidden when nothing of it shows.
     void UpdateDesignControl() override;
+    // The printable's control, with the popup menu of the component's class from its report.
+    void CreateDesignControl() override;
 
     TRepDesignWindow *GetDesignWindow() override;
     int GetLanguageIndex() override;
@@ -96,6 +98,9 @@ public:
 
     // Groups that break on this component's text follow the new name.
     void SetName(const String &NewName) override;
+    // The component goes away: groups of its report that break on its text lose their break
+    // name. Its band calls it too, as it leaves its report before its components go.
+    void ForgetAsBreak();
 
     bool HasParent() const override { return true; }
     TComponent *GetParentComponent() const override { return GetParentObject(); }
@@ -113,6 +118,8 @@ protected:
     TRepDesignMenuItem parentHeightItem();
 
 private:
+    void renameInBreaks(const String &OldName, const String &NewName);
+    void parentSizeChanged(bool Fit);
     // In a designer and not making pages: the geometry is also kept within the band's height.
     bool designing() { return (States() & rsDesigning) && !IsGenerating(); }
 

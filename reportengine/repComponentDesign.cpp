@@ -67,6 +67,20 @@ void TRepComponent::ShowPositionDialog()
         ApplyPositionDialog(dialog.get());
 }
 
+void TRepComponent::CreateDesignControl()
+{
+    if (DesignControl())
+        return;
+    TRepPrintable::CreateDesignControl();
+    TRepCustomReport *report = band_ ? band_->Report() : nullptr;
+    if (DesignControl() && report)
+        DesignControl()->SetPopupMenu(report->DesignMenu(this, [this] {
+            TPopupMenu *menu = nullptr;
+            BuildDesignMenu(nullptr, menu);
+            return menu;
+        }));
+}
+
 void TRepComponent::UpdateDesignControl()
 {
     TPaintBox *control = DesignControl();

@@ -5,6 +5,8 @@
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/paintbox.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repClasUt.h"
 #include "reportengine/repComponent.h"
@@ -109,7 +111,7 @@ void TRepCustomReport::AddBand(TRepBand *Band)
         Band->ChangeOwner(Owner());
     SortBandList();
     if ((States() & rsDesigning) && !isReading())
-        PostDesignNotice(designWindow_, dnBandAdded, Band);
+        PostDesignNotice(designWindow_, dnBandAdded, nullptr);
     Reset();
 }
 
@@ -336,7 +338,7 @@ void TRepCustomReport::pageLayoutChanged()
 {
     for (TRepBand *band : std::vector<TRepBand *>(bands_))
         band->PageWidthChanged();
-    PostDesignNotice(designWindow_, dnPageLayoutChanged, this);
+    PostDesignNotice(designWindow_, dnPageLayoutChanged, nullptr);
     Reset();
 }
 
@@ -385,7 +387,18 @@ void TRepCustomReport::SetUnits(TRepUnitType Value)
     for (TRepBand *band : bands_)
         band->SetUnits(Value);
     if (!isReading())
-        SendDesignNotice(designWindow_, dnUnitsChanged, this);
+        SendDesignValue(designWindow_, dnUnitsChanged, Value);
+}
+
+void TRepCustomReport::LanguageChanged()
+{
+    TRepProducer::LanguageChanged();
+    reloadDesignMenuCaptions();
+    // The bands hand it on to their components, sub-reports to their child reports.
+    for (TRepBand *band : std::vector<TRepBand *>(bands_))
+        band->LanguageChanged();
+    template_.LanguageIndex = LanguageIndex();
+    SendDesignNotice(designWindow_, dnLanguageChanged, nullptr);
 }
 
 void TRepCustomReport::PrinterSetupChanged()
@@ -604,6 +617,39 @@ void TRepCustomReport::SetDesignWindow(TRepDesignWindow *Window)
     SetOwnerLink(Window);
     SendDesignNotice(designWindow_, dnDesignWindowReplaced, this);
     handDesignWindowToChildReports();
+}
+
+TPopupMenu *TRepCustomReport::DesignMenu(TComponent *Object, const std::function<TPopupMenu *()> &Build)
+{
+    const String className = Object->ClassName();
+    for (const auto &[name, menu] : designMenus_)
+        if (name == className)
+            return menu.get();
+    TPopupMenu *menu = Build();
+    if (menu)
+        menu->OnPopup = [this, menu](TObject *) { designMenuPopup(menu); };
+    designMenus_.emplace_back(className, menu);
+    return menu;
+}
+
+void TRepCustomReport::designMenuPopup(TPopupMenu *Menu)
+{
+    if (const TComponent *on = Menu->PopupComponent)
+        for (TRepBand *band : bands_) {
+            if (band->DesignControl() == on || band->DesignArea() == on)
+                band->UpdateDesignMenu(Menu);
+            for (int i = 0; i < band->ComponentCount(); ++i)
+                if (band->GetComponent(i)->DesignControl() == on)
+                    band->GetComponent(i)->UpdateDesignMenu(Menu);
+        }
+    fire(DesignMenuPopup, Menu);
+}
+
+void TRepCustomReport::reloadDesignMenuCaptions()
+{
+    for (const auto &[name, menu] : designMenus_)
+        if (menu)
+            ReloadDesignMenuCaptions(menu.get(), LanguageIndex());
 }
 
 void TRepCustomReport::handDesignWindowToChildReports()

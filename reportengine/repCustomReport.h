@@ -14,8 +14,12 @@
 #include "reportengine/repTmplat.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
+class TPopupMenu;
 class TRepBand;
 class TRepChildReport;
 class TRepComponent;
@@ -120,6 +124,9 @@ public:
     void SetUnits(TRepUnitType Value);
     TRepPageDef *PageDef() { return PrinterSetup()->PageDef(); }
     int GetLanguageIndex() override { return LanguageIndex(); }
+    // The captions of the design menus, the bands (and through them the components and the
+    // child reports of sub-reports) and the template follow the new language.
+    void LanguageChanged() override;
     // The setup keeps the report's units.
     void PrinterSetupChanged() override;
     // The bands follow the new page.
@@ -132,6 +139,11 @@ public:
     // Tells the old window that it is replaced and the new one that it took over; the child
     // reports of the sub-reports show in the same window.
     void SetDesignWindow(TRepDesignWindow *Window);
+    // The popup menu of the class of a band or component, built once (Build may make none) and
+    // kept by the report. When it pops up it is bound to the band or component whose design
+    // control it pops up on, and then DesignMenuPopup fires with the menu as Sender.
+    TPopupMenu *DesignMenu(TComponent *Object, const std::function<TPopupMenu *()> &Build);
+    TNotifyEvent DesignMenuPopup;
     TRepEngine *Engine() const { return engine_; }
     // The report that is printed: this one.
     virtual TRepCustomReport *GetMainReport() { return this; }
@@ -193,6 +205,8 @@ private:
     // The child report of every sub-report in the bands takes the report's design window.
     void handDesignWindowToChildReports();
     TRepMeasuringDevice *unitPrinter();
+    void reloadDesignMenuCaptions();
+    void designMenuPopup(TPopupMenu *Menu);
 
     std::vector<TRepBand *> bands_;
     int columns_ = 1;
@@ -209,4 +223,6 @@ private:
     std::vector<TRepGroup *> groups_;
     TRepDesignWindow *designWindow_ = nullptr;
     TRepUnitType units_ = utInches;
+    // By class name; freed after the bands, whose controls show them.
+    std::vector<std::pair<String, std::unique_ptr<TPopupMenu>>> designMenus_;
 };

@@ -55,9 +55,20 @@ const bool repDBDSRegistered = [] {
 
 }  // namespace
 
+void TRepDSDataLink::CheckBrowseMode()
+{
+    const TDataSet *ds = DataSet();
+    const String filter = ds ? ds->Filter() : String();
+    if (filter == filter_)
+        return;
+    filter_ = filter;
+    fire(OnMasterChanged, this);
+}
+
 TRepDSPipeline::TRepDSPipeline(TComponent *AOwner) : TRepDataPipeline(AOwner)
 {
     dataLink_.OnActiveChanged = [this](TRepDSDataLink *) { linkActiveChanged(); };
+    dataLink_.OnMasterChanged = [this](TRepDSDataLink *) { linkDataChanged(); };
 }
 
 TRepDSPipeline::~TRepDSPipeline()
@@ -65,6 +76,7 @@ TRepDSPipeline::~TRepDSPipeline()
     Destroying();
     Close();
     dataLink_.OnActiveChanged = nullptr;
+    dataLink_.OnMasterChanged = nullptr;
     dataLink_.SetDataSource(nullptr);
     for (auto &[handle, bookmark] : bookmarks_)
         if (rememberedDataSet_)

@@ -18,13 +18,25 @@ class TDataSet;
 class TField;
 class TRepDSPipeline;
 
-// Tells the pipeline when its data set opens, closes or goes away.
+// Tells the pipeline when its data set opens, closes or goes away, when its records or layout
+// change, and when its filter changed since the last check of browse mode.
 class TRepDSDataLink : public TDataLink {
 public:
     std::function<void(TRepDSDataLink *Link)> OnActiveChanged;
+    std::function<void(TRepDSDataLink *Link)> OnDataSetChanged;
+    std::function<void(TRepDSDataLink *Link)> OnLayoutChanged;
+    std::function<void(TRepDSDataLink *Link)> OnMasterChanged;
 
 protected:
     void ActiveChanged() override { fire(OnActiveChanged, this); }
+    void DataSetChanged() override { fire(OnDataSetChanged, this); }
+    void LayoutChanged() override { fire(OnLayoutChanged, this); }
+    // Every data set of the platform has a filter text and none a master source, so a change
+    // of the filter is what tells it.
+    void CheckBrowseMode() override;
+
+private:
+    String filter_;
 };
 
 class TRepDSPipeline : public TRepDataPipeline {
@@ -86,6 +98,7 @@ private:
     // The data set's field of that name, found without regard to case; none when absent.
     TField *field(const String &name);
     void linkActiveChanged();
+    void linkDataChanged() { Changed(); }
     void rememberDataSet(TDataSet *dataSet);
 
     TRepDSDataLink dataLink_;

@@ -1,5 +1,6 @@
 #include "reportengine/repDrwCmd.h"
 
+#include "platform/core/errors.h"
 #include "platform/core/filer.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
@@ -271,5 +272,16 @@ void TRepDrawRichText::DefineProperties(TFiler *Filer)
         Stream.WriteBuffer(&count, 4);
         Stream.WriteBuffer(richTextStream_.Memory(), count);
     };
-    Filer->DefineBinaryProperty("RTFStream", nullptr, write, true);
+    const auto read = [this](TStream &Stream) {
+        std::int32_t count = 0;
+        Stream.ReadBuffer(&count, 4);
+        // A count beyond the bytes that follow it is a damaged stream, not a shorter document.
+        if (count < 0 || count > Stream.Size() - Stream.Position())
+            throw EReadError(PlatformText::ReadError);
+        richTextStream_.Clear();
+        if (count > 0)
+            richTextStream_.CopyFrom(&Stream, count);
+        richTextStream_.SetPosition(0);
+    };
+    Filer->DefineBinaryProperty("RTFStream", read, write, true);
 }

@@ -196,7 +196,8 @@ public:
     void Assign(TPersistent *Source) override;
 
 protected:
-    // Stored as the property RTFStream: the document's byte count (Int32), then its bytes.
+    // Stored as the property RTFStream: the document's byte count (Int32), then its bytes; read
+    // back, a count beyond the bytes stored is refused (EReadError).
     void DefineProperties(TFiler *Filer) override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
-// The dialogs a component's design menu opens. Each is an abstract kind of the dialog
-// registry: the menu asks for the form registered for it, fills it, shows it modally and on OK
-// takes the values back. No form is registered for these in the program, and a menu item
+// The dialogs the design menus of components and bands open. Each is an abstract kind of the
+// dialog registry: the menu asks for the form registered for it, fills it, shows it modally and
+// on OK takes the values back. No form is registered for these in the program, and a menu item
 // whose kind has none does nothing.
 
 #include "platform/core/lists.h"
@@ -23,6 +23,14 @@ public:
     bool ParentWidth = false, ParentHeight = false;
     bool ShowOffsets = false;
     float BottomOffset = 0, OverFlowOffset = 0;
+};
+
+// A band's vertical measures in the report's unit, and how often a detail band prints.
+class TRepCustomBandPositionDialog : public TRepForm {
+public:
+    using TRepForm::TRepForm;
+    float Height = 0, BottomOffset = 0, PrintPosition = 0;
+    int PrintCount = 0;
 };
 
 // The component another one moves down with: Components holds "<None>" first, then the

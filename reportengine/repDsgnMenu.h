@@ -8,6 +8,9 @@
 #include <functional>
 #include <vector>
 
+class TComponent;
+class TPopupMenu;
+
 struct TRepDesignMenuItem {
     // The menu item's name ("mniVisible").
     String Name;
@@ -52,3 +55,11 @@ inline void InsertItem(TRepDesignMenuItems &Items, int Index, TRepDesignMenuItem
 {
     Items.insert(Items.begin() + Index, std::move(Item));
 }
+
+// A popup menu of the items, named as they are, captioned with their messages of the language
+// block (the tag keeps the message, so that the captions can follow another language).
+TPopupMenu *BuildDesignMenuOf(TComponent *Owner, const TRepDesignMenuItems &Items, int LanguageIndex);
+// Binds the menu to the items of one object: their check marks, enabled states and handlers.
+void BindDesignMenu(TPopupMenu *Menu, const TRepDesignMenuItems &Items);
+// The captions of the menu's items in another language, read from their tags.
+void ReloadDesignMenuCaptions(TPopupMenu *Menu, int LanguageIndex);

@@ -8,6 +8,7 @@
 #include "reportengine/repLang.h"
 #include "reportengine/repPublish.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <algorithm>
 
@@ -115,6 +116,15 @@ void TRepCustomGraphic::GetFontColor(TColor &Color, bool &Transparent)
     Color = pen_.Color();
     Transparent = pen_.Style() == psClear;
 }
+
+void TRepCustomGraphic::SetBackground(TColor Color, bool Transparent)
+{
+    SetBrushBackground(brush_, Color, Transparent);
+}
+
+void TRepCustomGraphic::SetFontColor(TColor Color, bool Transparent) { SetPenColor(pen_, Color, Transparent); }
+
+void TRepCustomGraphic::SetLineWidth(int Value) { pen_.SetWidth(Value); }
 
 // --- TRepShape --------------------------------------------------------------------------------
 

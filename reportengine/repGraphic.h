@@ -26,9 +26,13 @@ public:
     // The look changed: the layout is made afresh (not while being read).
     virtual void GraphicChanged();
 
-    // For a designer's colour buttons the brush is the background, the pen the line colour.
+    // For a designer's colour buttons the brush is the background, the pen the line colour:
+    // none is a clear brush or pen, a colour makes a clear one solid.
     void GetBackground(TColor &Color, bool &Transparent) override;
     void GetFontColor(TColor &Color, bool &Transparent) override;
+    void SetBackground(TColor Color, bool Transparent) override;
+    void SetFontColor(TColor Color, bool Transparent) override;
+    void SetLineWidth(int Value) override;
     bool CanSetFontColor() override { return false; }
 
 protected:

@@ -113,6 +113,7 @@ void TRepGroup::RenameBreakComponent(const String &OldName, const String &NewNam
     if (breakType_ != btCustomField || breakName_ != OldName)
         return;
     breakName_ = NewName;
+    breakComponentStale_ = true;
     UpdateBandCaptions();
 }
 
@@ -145,7 +146,7 @@ TRepComponent *TRepGroup::GetBreakComponent()
     }
     if ((breakComponentStale_ || !breakComponent_) && !(ComponentState() & csReading) && report_) {
         int band = 0, index = 0;
-        setBreakComponent(report_->FindComponentByName(breakName_, band, index)
+        setBreakComponent(!breakName_.IsEmpty() && report_->FindComponentByName(breakName_, band, index)
                               ? report_->GetBandByIndex(band)->GetComponent(index)
                               : nullptr);
         breakComponentStale_ = false;

@@ -42,7 +42,7 @@ public:
     // The field (data-field break) or the component (custom-field break) the value comes from.
     const String &BreakName() const { return breakName_; }
     void SetBreakName(const String &Value);
-    // A component took a new name: a custom-field break on it follows.
+    // A component took a new name (none: it went away): a custom-field break on it follows.
     void RenameBreakComponent(const String &OldName, const String &NewName);
     // The component whose text is the break value; none for a data-field break.
     TRepComponent *GetBreakComponent();

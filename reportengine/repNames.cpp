@@ -1,9 +1,11 @@
 #include "reportengine/repNames.h"
 
 #include "platform/core/object.h"
+#include "platform/core/rtti.h"
 #include "platform/core/text.h"
 
 #include <set>
+#include <typeinfo>
 
 namespace {
 
@@ -31,15 +33,22 @@ String DefaultComponentName(TComponent *Owner, TComponent *Component)
 
 String UniqueComponentName(TComponent *Owner, const String &Prefix, TComponent *Component)
 {
+    // The numbers that components of the class (or a subclass) carry after the prefix.
     std::set<Int64> taken;
+    const std::type_info &cls = typeid(*Component);
     for (int i = 0; i < Owner->ComponentCount(); ++i) {
-        const TComponent *other = Owner->Components(i);
+        TComponent *other = Owner->Components(i);
         const String &name = other->Name();
-        if (other != Component && SameText(Copy(name, 1, Prefix.Length()), Prefix))
+        if (other != Component && InheritsFrom(other, cls) && SameText(Copy(name, 1, Prefix.Length()), Prefix))
             taken.insert(suffixNumber(Copy(name, Prefix.Length() + 1, name.Length())));
     }
+    // A component of another class may carry the name too: names stay unique in their owner.
+    const auto free = [&](Int64 number) {
+        const TComponent *holder = Owner->FindComponent(Prefix + IntToStr(number));
+        return !taken.count(number) && (!holder || holder == Component);
+    };
     Int64 number = 1;
-    while (taken.count(number))
+    while (!free(number))
         ++number;
     return Prefix + IntToStr(number);
 }

@@ -222,7 +222,7 @@ void TRepPrintDialog::UpdateFileControls()
         FileLabel->SetCaption(Text(12) + "   " + ArchiveFileName);
     }
     if (!SaveDialog->FileName.IsEmpty())
-        SaveDialog->InitialDir = ExtractFilePath(SaveDialog->FileName);
+        SaveDialog->InitialDir = FolderOfPath(SaveDialog->FileName);
     const bool ticked = PrintToFileCheck->Checked();
     FileButton->SetEnabled(ticked);
     TextFileRadio->SetEnabled(ticked);

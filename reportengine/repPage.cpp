@@ -9,8 +9,9 @@
 
 namespace {
 
-// Stored in this order; the page definition is the setup's and is not stored.
-const bool repPagePublished = [] {
+// Stored in this order; the page definition is the setup's and is not stored. Registered, so
+// that a page written to a stream (an archive's record) is read back by its class name.
+const bool repPageRegistered = [] {
     using P = TRepPage;
     PublishProperties<P>()
         .integer("AbsolutePageNo", &P::AbsolutePageNo, &P::AbsolutePageNo)
@@ -25,6 +26,7 @@ const bool repPagePublished = [] {
         .enumeration("PassSetting", &P::PassSetting, &P::PassSetting, {"psOnePass", "psTwoPass"})
         .floating("PrintDateTime", &P::PrintDateTime, &P::PrintDateTime)
         .object("PrinterSetup", [](P *p) -> TPersistent * { return p->PrinterSetup(); });
+    RegisterClass<TRepPage>();
     return true;
 }();
 

@@ -175,7 +175,7 @@ void TRepPrintable::SetBackground(TColor Color, bool Transparent)
         SetColor(Color);
 }
 
-void TRepPrintable::SetFontColor(TColor Color)
+void TRepPrintable::SetFontColor(TColor Color, bool)
 {
     if (CanSetFontColor())
         font_.SetColor(Color);
@@ -334,6 +334,10 @@ void TRepPrintable::SetBoundsInPixels(int Left, int Top, int Width, int Height)
 {
     SetBounds(FromPixels(Left, false), FromPixels(Top, true), FromPixels(Width, false), FromPixels(Height, true));
 }
+
+void TRepPrintable::SetWidthInPixels(int Value) { SetmmWidth(FromPixels(Value, false)); }
+
+void TRepPrintable::SetHeightInPixels(int Value) { SetmmHeight(FromPixels(Value, true)); }
 
 // --- stretching and shifting ------------------------------------------------------------------
 

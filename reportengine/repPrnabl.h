@@ -111,6 +111,8 @@ public:
     void SetHeight(float Value);
     void SetBoundsInUnits(float Left, float Top, float Width, float Height);
     void SetBoundsInPixels(int Left, int Top, int Width, int Height);
+    void SetWidthInPixels(int Value);
+    void SetHeightInPixels(int Value);
 
     // --- stretching, shifting, reprinting; Shift and Stretch exclude each other ---
     bool ReprintOnOverFlow() const { return reprintOnOverFlow_; }
@@ -197,7 +199,11 @@ public:
     // Tells the report that its layout changed.
     virtual void LayoutChanged() {}
     virtual void SetBackground(TColor Color, bool Transparent);
-    void SetFontColor(TColor Color);
+    // The font's colour, where the object has one. Objects whose "font colour" is the colour of
+    // their lines (shapes, rules) take Transparent as no line at all.
+    virtual void SetFontColor(TColor Color, bool Transparent);
+    // The width of the object's lines, for objects that draw lines; nothing here.
+    virtual void SetLineWidth(int) {}
     // After an older stored layout was read: the field of layouts before 1270, and geometry
     // in screen pixels before 2097.
     virtual void ConvertFromVersion(int Version);
@@ -236,6 +242,8 @@ public:
     virtual String GetDesignMenuCaption();
     // The values a designer offers in place; none here.
     virtual void GetDesignChoices(TStrings *) {}
+    // Kept for a designer's own use; nothing here.
+    virtual void DesignHook() {}
     // The designer's selection of this object, if any.
     TRepSelectionObject *SelectionObject = nullptr;
 

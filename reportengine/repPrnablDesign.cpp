@@ -184,35 +184,8 @@ String TRepPrintable::GetDesignMenuCaption()
 void TRepPrintable::BuildDesignMenu(TComponent *Owner, TPopupMenu *&Menu)
 {
     const TRepDesignMenuItems items = DesignMenuItems();
-    if (items.empty())
-        return;
-    Menu = new TPopupMenu(Owner);
-    for (const TRepDesignMenuItem &item : items) {
-        // The tag keeps the message, so that the captions can follow another language.
-        TMenuItem *menuItem = NewItem(Menu->Items(),
-                                      item.Message ? LanguageText(GetLanguageIndex() + item.Message) + item.Suffix
-                                      : item.Caption.IsEmpty() ? String("-")
-                                                               : item.Caption,
-                                      item.Message);
-        menuItem->SetName(item.Name);
-    }
+    if (!items.empty())
+        Menu = BuildDesignMenuOf(Owner, items, GetLanguageIndex());
 }
 
-void TRepPrintable::UpdateDesignMenu(TPopupMenu *Menu)
-{
-    if (!Menu)
-        return;
-    TMenuItem *root = Menu->Items();
-    for (const TRepDesignMenuItem &item : DesignMenuItems())
-        for (int i = 0; i < root->Count(); ++i) {
-            TMenuItem *menuItem = root->Items(i);
-            if (!SameText(menuItem->Name(), item.Name))
-                continue;
-            menuItem->SetChecked(item.Checked && item.Checked());
-            menuItem->SetEnabled(!item.Enabled || item.Enabled());
-            menuItem->OnClick = [click = item.Click](TObject *) {
-                if (click)
-                    click();
-            };
-        }
-}
+void TRepPrintable::UpdateDesignMenu(TPopupMenu *Menu) { BindDesignMenu(Menu, DesignMenuItems()); }

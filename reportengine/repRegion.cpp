@@ -5,6 +5,7 @@
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repRecordWalk.h"
 #include "reportengine/repUnits.h"
+#include "reportengine/repUtils.h"
 
 #include <algorithm>
 
@@ -202,27 +203,9 @@ void TRepCustomRegion::SetTransparent(bool Value)
     brush_.SetStyle(Value ? bsClear : bsSolid);
 }
 
-void TRepCustomRegion::SetBackground(TColor Color, bool Transparent)
-{
-    if (Transparent) {
-        brush_.SetStyle(bsClear);
-        return;
-    }
-    brush_.SetColor(Color);
-    if (brush_.Style() == bsClear)
-        brush_.SetStyle(bsSolid);
-}
+void TRepCustomRegion::SetBackground(TColor Color, bool Transparent) { SetBrushBackground(brush_, Color, Transparent); }
 
-void TRepCustomRegion::SetFontColor(TColor Color, bool None)
-{
-    if (None) {
-        pen_.SetStyle(psClear);
-        return;
-    }
-    pen_.SetColor(Color);
-    if (pen_.Style() == psClear)
-        pen_.SetStyle(psSolid);
-}
+void TRepCustomRegion::SetFontColor(TColor Color, bool None) { SetPenColor(pen_, Color, None); }
 
 void TRepCustomRegion::SetLineWidth(int Value) { pen_.SetWidth(Value); }
 

@@ -45,8 +45,8 @@ public:
     void SetTransparent(bool Value) override;
     void SetBackground(TColor Color, bool Transparent) override;
     // The frame's line: clear with None, else solid in the colour.
-    void SetFontColor(TColor Color, bool None);
-    void SetLineWidth(int Value);
+    void SetFontColor(TColor Color, bool None) override;
+    void SetLineWidth(int Value) override;
     bool CanSetFontColor() override { return false; }
     // The frame, two bevels inside it and the caption at the top left.
     void PaintDesign(TCanvas *Canvas) override;

@@ -118,6 +118,12 @@ void TRepCustomRichText::SetLines(TStrings *Value)
         LoadText();
 }
 
+void TRepCustomRichText::ResetValue()
+{
+    TRepStretchable::ResetValue();
+    richEdit_.Clear();
+}
+
 void TRepCustomRichText::CalculateStretch()
 {
     RichText();

@@ -37,6 +37,8 @@ public:
     int EndCharPos() const { return endCharPos_; }
 
     bool CanSetFontColor() override { return false; }
+    // A fresh value: the control is emptied, to be loaded again from the document's source.
+    void ResetValue() override;
     // The page's range: the whole document clipped to the height, or, stretching, what fits
     // from where the page before stopped.
     void CalculateStretch() override;
@@ -66,6 +68,8 @@ public:
 
     TMemoryStream *GetRTFStream() override;
     void SetLines(TStrings *Value) override;
+    // The control holds the layout's own document, which has no other source: it is kept.
+    void ResetValue() override { TRepStretchable::ResetValue(); }
     // The control shows the document at once.
     void CreateDesignControl() override;
 

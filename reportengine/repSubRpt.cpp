@@ -148,6 +148,8 @@ void TRepSubReport::CreateChildReport(TRepCustomReport *MainReport)
     child->SetPrinterSetup(MainReport->PrinterSetup());
     child->SetDesignWindow(MainReport->DesignWindow());
     child->SetUnits(Units());
+    // Its texts (page numbers, messages) in the language of the report it prints in.
+    child->SetLanguage(MainReport->Language());
 }
 
 void TRepSubReport::SetChildReport(TRepChildReport *Value)

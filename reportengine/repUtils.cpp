@@ -9,6 +9,7 @@
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/core/variant.h"
+#include "platform/gfx/pen_brush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +191,30 @@ void DefineMeasure(TFiler *Filer, const String &Name, int &Field, const int *Anc
         Name, [&Field](TReader &Reader) { Field = ReadNumberValue(Reader); },
         [value](TWriter &Writer) { Writer.WriteInteger(value); }, !AncestorField || *AncestorField != value);
 }
+
+namespace {
+
+// None clears the brush or pen; a colour is taken, and a clear one becomes solid.
+template <typename Tool, typename Style>
+void takeColour(Tool &tool, TColor color, bool none, Style clear, Style solid)
+{
+    if (none) {
+        tool.SetStyle(clear);
+        return;
+    }
+    tool.SetColor(color);
+    if (tool.Style() == clear)
+        tool.SetStyle(solid);
+}
+
+}  // namespace
+
+void SetBrushBackground(TBrush &Brush, TColor Color, bool Transparent)
+{
+    takeColour(Brush, Color, Transparent, bsClear, bsSolid);
+}
+
+void SetPenColor(TPen &Pen, TColor Color, bool None) { takeColour(Pen, Color, None, psClear, psSolid); }
 
 void StringsToStream(TStrings *List, TStream *Stream)
 {

@@ -1,13 +1,17 @@
 #pragma once
 // Small services of the whole engine: display formats and field values as text, fonts that
-// print, fixed-length texts, page ranges, picture scales, string lists as streams, and
-// temporary files.
+// print, fixed-length texts, page ranges, picture scales, a designer's colours on pens and
+// brushes, string lists as streams, folders of paths, and temporary files.
 
 #include "platform/core/ansistring.h"
 #include "platform/core/files.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/types.h"
 #include "reportengine/repTypes.h"
 
+class TBrush;
 class TFiler;
+class TPen;
 class TReader;
 class TStream;
 class TStrings;
@@ -40,12 +44,26 @@ void ParsePageRanges(const String &Text, TStrings *List);
 // ratios of target to source; 0 for a picture without size.
 float AspectScale(int SourceWidth, int SourceHeight, int TargetWidth, int TargetHeight);
 
+// A designer's background colour on a brush: none (Transparent) is a clear brush; a colour is
+// taken, and a clear brush becomes solid.
+void SetBrushBackground(TBrush &Brush, TColor Color, bool Transparent);
+// A designer's line colour on a pen: none is a clear pen; a colour is taken, and a clear pen
+// becomes solid.
+void SetPenColor(TPen &Pen, TColor Color, bool None);
+
 // The next stream value as a whole number; a floating-point value, which older versions wrote
 // for measures, is truncated.
 int ReadNumberValue(TReader &Reader);
 // A measure kept in the stream as a whole number of thousandths of a millimetre: written always
 // without an ancestor, against one when it differs; read with ReadNumberValue into Field.
 void DefineMeasure(TFiler *Filer, const String &Name, int &Field, const int *AncestorField);
+
+// The path up to and including its last separator (a backslash, or the platform's slash);
+// empty when it has none.
+inline String FolderOfPath(const String &Path) { return ExtractFilePath(Path); }
+
+// The rectangle of those four edges.
+inline TRect MakeRect(int Left, int Top, int Right, int Bottom) { return Rect(Left, Top, Right, Bottom); }
 
 // Replaces the stream's contents with the list's text (lines ended by CR LF, no zero).
 void StringsToStream(TStrings *List, TStream *Stream);

@@ -241,3 +241,15 @@ const TPersistentClass &FindClass(const String &className)
         throw EClassNotFound(Format("Class %s not found", {className}));
     return *cls;
 }
+
+bool InheritsFrom(TObject *object, const std::type_info &cls)
+{
+    if (!object)
+        return false;
+    if (typeid(*object) == cls)
+        return true;
+    Tables &t = tables();
+    const std::lock_guard lock(t.mutex);
+    const auto found = t.classes.find(std::type_index(cls));
+    return found != t.classes.end() && found->second.isInstance && found->second.isInstance(object);
+}

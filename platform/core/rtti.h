@@ -276,6 +276,10 @@ int GetOrdProp(TObject *object, const String &name);
 void SetOrdProp(TObject *object, const String &name, int value);
 TPersistent *GetObjectProp(TObject *object, const String &name);
 
+// Whether the object is of the class: of that very type, or, where the class publishes
+// properties (or declares itself), of a type derived from it.
+bool InheritsFrom(TObject *object, const std::type_info &cls);
+
 // --- class registry ------------------------------------------------------------------------
 
 // Creates an instance; components get the owner, other classes ignore it.

@@ -109,6 +109,8 @@ bool EventFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         if (TPopupMenu *menu = control->PopupMenu()) {
             auto *e = static_cast<QContextMenuEvent *>(event);
+            // The menu's handlers learn which control it pops up on.
+            menu->PopupComponent = control;
             Application->SafeCall(control, [&] { menu->Popup(e->globalPos().x(), e->globalPos().y()); });
             return true;
         }

@@ -24,7 +24,34 @@ std::vector<size_t> textsPerPage(const PageLog &log)
     return result;
 }
 
+// A detail band that puts a text of its own at its top, as a band's own drawing would.
+class Underlay : public TRepDetailBand {
+public:
+    using TRepDetailBand::TRepDetailBand;
+
+protected:
+    void DrawBandToPage(TRepPage *Page) override
+    {
+        auto *text = new TRepDrawText(nullptr);
+        text->Text = "Podloga";
+        text->Top = BandPrintRect().Top;
+        text->SetPage(Page);
+    }
+};
+
 }  // namespace
+
+TEST(BandGeneration, ABandDrawsWhatIsItsOwnBeforeItsComponents)
+{
+    Generating report({"a", "b"});
+    report.usePipeline();
+    auto *detail = report.band<Underlay>();
+    detail->SetmmHeight(5000);
+    report.text(detail, 0, 5000, "NAZIV");
+    report.print();
+    ASSERT_EQ(report.log.output().size(), 1u);
+    EXPECT_EQ(report.log.output()[0].lines(), (std::vector<String>{"Podloga", "a", "Podloga", "b"}));
+}
 
 TEST(BandGeneration, AStaticBandThatDoesNotFitStartsTheNextPage)
 {

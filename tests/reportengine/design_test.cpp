@@ -5,10 +5,13 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/graphic.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/paintbox.h"
+#include "reportengine/repBands.h"
 #include "reportengine/repBarCode.h"
+#include "reportengine/repGroup.h"
 #include "reportengine/repCalc.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repDsgnCt.h"
@@ -21,7 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -582,6 +590,218 @@ TEST(DesignControl, ShowsTheComponentWhereItLiesWithTheSelectionAroundIt)
     EXPECT_EQ(label->DesignControl(), nullptr);
     EXPECT_EQ(label->SelectionObject, nullptr);
     EXPECT_EQ(selection->SizingHandles(), &handles);
+}
+
+// The small designer's window that shows bands too: a caption bar below each band's area. It
+// notes every notice it hears.
+struct BandSurface : Surface {
+    using Surface::Surface;
+    std::vector<std::pair<int, std::intptr_t>> heard;
+    void Perform(int Message, int WParam, std::intptr_t LParam) override
+    {
+        heard.emplace_back(Message, LParam);
+        if (Message != dnBandControlCreated) {
+            Surface::Perform(Message, WParam, LParam);
+            return;
+        }
+        auto *area = new TPanel(form);
+        area->SetParent(form);
+        area->SetBounds(0, 0, 400, 10);
+        auto *bar = new TPanel(form);
+        bar->SetParent(form);
+        bar->SetBounds(0, 10, 400, 16);
+        reinterpret_cast<TRepBand *>(LParam)->SetDesignControls(bar, area);
+    }
+    bool told(int message, const void *object) const
+    {
+        return std::find(heard.begin(), heard.end(), std::pair(message, reinterpret_cast<std::intptr_t>(object))) !=
+               heard.end();
+    }
+};
+
+TEST(BandDesign, ABandInDesignGetsItsBarAndAreaWithItsClasssMenu)
+{
+    testkit::uiApplication();
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    BandSurface surface(form.get());
+    Layout layout;
+    layout.report->SetDesignWindow(&surface);
+    layout.report->IncludeState(rsDesigning);
+    auto *detail = layout.band<TRepDetailBand>();
+    auto *label = layout.component<TRepLabel>(detail, "Naziv");
+
+    EXPECT_TRUE(surface.told(dnBandControlCreated, detail));
+    ASSERT_NE(detail->DesignControl(), nullptr);
+    ASSERT_NE(detail->DesignArea(), nullptr);
+    EXPECT_TRUE(detail->States() & rsDesigning);
+    EXPECT_EQ(detail->DesignControl()->Caption(), "  ^  Detail");
+    EXPECT_EQ(detail->DesignArea()->Height(), 50);
+    EXPECT_EQ(detail->DesignControl()->Width(), 190 * 96 * 10 / 254 + 1);  // the printable width and one
+    ASSERT_NE(label->DesignControl(), nullptr);
+    EXPECT_NE(label->DesignControl()->PopupMenu(), nullptr);
+
+    // The menu of the band's class, built once and bound to the band it pops up on.
+    TPopupMenu *menu = detail->DesignControl()->PopupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(itemNames(menu),
+              (std::vector<String>{"mniDynamicHeight", "mniStaticHeight", "mniLine1", "mniPosition", "mniVisible"}));
+    EXPECT_EQ(item(menu, "mniDynamicHeight")->Caption(), "DynamicHeight");
+    auto *second = layout.band<TRepDetailBand>();
+    EXPECT_EQ(second->DesignControl()->PopupMenu(), menu);
+    int popups = 0;
+    layout.report->DesignMenuPopup = [&](TObject *sender) { popups += sender == menu; };
+    menu->PopupComponent = detail->DesignControl();
+    menu->Popup(0, 0);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(item(menu, "mniStaticHeight")->Checked());
+    EXPECT_TRUE(item(menu, "mniVisible")->Checked());
+    item(menu, "mniDynamicHeight")->Click();
+    EXPECT_EQ(detail->PrintHeight(), phDynamic);
+    EXPECT_EQ(second->PrintHeight(), phStatic);
+    item(menu, "mniVisible")->Click();
+    EXPECT_FALSE(detail->Visible());
+    menu->Popup(0, 0);
+    EXPECT_TRUE(item(menu, "mniDynamicHeight")->Checked());
+    EXPECT_FALSE(item(menu, "mniVisible")->Checked());
+    detail->SetStaticHeight();
+    detail->ToggleVisible();
+    EXPECT_EQ(detail->PrintHeight(), phStatic);
+    EXPECT_TRUE(detail->Visible());
+
+    // A new language reads the captions again from the items' messages.
+    item(menu, "mniDynamicHeight")->SetCaption("?");
+    layout.report->SetLanguage(lgGerman);
+    EXPECT_EQ(item(menu, "mniDynamicHeight")->Caption(), "DynamicHeight");
+
+    // A taller band moves its bar down by as much, and its area grows with it.
+    const int barTop = detail->DesignControl()->Top();
+    detail->SetmmHeight(26458);
+    EXPECT_EQ(detail->DesignArea()->Height(), 100);
+    EXPECT_EQ(detail->DesignControl()->Top(), barTop + 50);
+
+    // In design a height that is refused says why; nothing changes.
+    {
+        testkit::DialogScript script;
+        script.answer(mrOk).answer(mrOk);
+        detail->SetmmHeight(0);
+        detail->SetmmHeight(300000);
+        ASSERT_EQ(script.requests().size(), 2u);
+        EXPECT_EQ(script.requests()[0].text, "Invalid value: Zero height band cannot contain components.");
+        EXPECT_EQ(script.requests()[1].text, "Invalid value: Height of band cannot exceed height of page.");
+        EXPECT_EQ(script.requests()[1].type, mtWarning);
+        EXPECT_EQ(detail->mmHeight(), 26458);
+    }
+
+    // Leaving design takes the band's controls and its components' away.
+    detail->DestroyDesignControls();
+    EXPECT_EQ(detail->DesignControl(), nullptr);
+    EXPECT_EQ(detail->DesignArea(), nullptr);
+    EXPECT_EQ(label->DesignControl(), nullptr);
+    EXPECT_FALSE(detail->States() & rsDesigning);
+    EXPECT_FALSE(label->States() & rsDesigning);
+    {
+        testkit::DialogScript script;
+        detail->SetmmHeight(0);
+        EXPECT_EQ(script.unexpected(), 0);
+    }
+}
+
+TEST(BandDesign, EachKindAddsItsItemsToTheBandsMenu)
+{
+    testkit::uiApplication();
+    Layout layout;
+    const std::vector<String> base = {"mniDynamicHeight", "mniStaticHeight", "mniLine1", "mniPosition", "mniVisible"};
+    struct Case {
+        TRepBand *band;
+        std::vector<String> added;
+        bool heightsEnabled;
+    };
+    TRepGroup *group = layout.group("Kanton");
+    for (const Case &c :
+         {Case{layout.band<TRepHeaderBand>(), {"mniPrintOnFirstPage", "mniPrintOnLastPage"}, true},
+          Case{layout.band<TRepFooterBand>(), {"mniPrintOnFirstPage", "mniPrintOnLastPage"}, false},
+          Case{layout.band<TRepTitleBand>(), {"mniNewPage"}, true},
+          Case{layout.band<TRepSummaryBand>(), {"mniNewPage"}, true},
+          Case{layout.band<TRepColumnHeaderBand>(), {}, true}, Case{layout.band<TRepColumnFooterBand>(), {}, false},
+          Case{group->HeaderBand(), {"mniGroups"}, true}, Case{group->FooterBand(), {"mniGroups"}, true}}) {
+        SCOPED_TRACE(c.band->ClassName().toUtf8());
+        TPopupMenu *menu = nullptr;
+        c.band->BuildDesignMenu(&layout.form, menu);
+        ASSERT_NE(menu, nullptr);
+        c.band->UpdateDesignMenu(menu);
+        std::vector<String> names = base;
+        names.insert(names.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(itemNames(menu), names);
+        EXPECT_EQ(item(menu, "mniDynamicHeight")->Enabled(), c.heightsEnabled);
+        EXPECT_EQ(item(menu, "mniStaticHeight")->Enabled(), c.heightsEnabled);
+    }
+
+    // The kinds' items show and toggle their properties.
+    auto *header = layout.band<TRepHeaderBand>();
+    TPopupMenu *menu = nullptr;
+    header->BuildDesignMenu(&layout.form, menu);
+    header->UpdateDesignMenu(menu);
+    EXPECT_TRUE(item(menu, "mniPrintOnFirstPage")->Checked());
+    item(menu, "mniPrintOnFirstPage")->Click();
+    EXPECT_FALSE(header->PrintOnFirstPage());
+    auto *title = layout.band<TRepTitleBand>();
+    title->BuildDesignMenu(&layout.form, menu);
+    title->UpdateDesignMenu(menu);
+    item(menu, "mniNewPage")->Click();
+    EXPECT_TRUE(title->NewPage());
+    EXPECT_EQ(item(menu, "mniNewPage")->Caption(), "NewPage");
+}
+
+TEST(BandDesign, ThePositionDialogTakesAllFourMeasures)
+{
+    testkit::uiApplication();
+    Layout layout;
+    auto *detail = layout.band<TRepDetailBand>();
+    detail->SetmmHeight(25400);
+    // Nothing is registered for the kind in the program: the item does nothing.
+    detail->ShowPositionDialog();
+    EXPECT_EQ(detail->mmHeight(), 25400);
+
+    Registered registered;
+    registered.form<TRepCustomBandPositionDialog>();
+    float shownHeight = 0;
+    Answering<TRepCustomBandPositionDialog>::answer = [&](TRepCustomBandPositionDialog *dialog) {
+        shownHeight = dialog->Height;  // in the report's unit, inches
+        dialog->Height = 2;
+        dialog->BottomOffset = 0.5;
+        dialog->PrintPosition = 3;
+        dialog->PrintCount = 4;
+    };
+    detail->ShowPositionDialog();
+    Answering<TRepCustomBandPositionDialog>::answer = nullptr;
+    EXPECT_FLOAT_EQ(shownHeight, 1.0f);
+    EXPECT_EQ(detail->mmHeight(), 50800);
+    EXPECT_EQ(detail->mmBottomOffset(), 12700);
+    EXPECT_EQ(detail->mmPrintPosition(), 76200);
+    EXPECT_EQ(detail->PrintCount(), 4);
+}
+
+TEST(DesignControl, TakingTheParentsSizeIsToldToTheWindowAndSizesInPixelsConvert)
+{
+    testkit::uiApplication();
+    std::unique_ptr<TForm> form(Construct<TForm>(nullptr));
+    BandSurface surface(form.get());
+    Designing layout;
+    layout.report->SetDesignWindow(&surface);
+    auto *shape = layout.component<TRepShape>(layout.detail);
+    shape->SetParentWidth(true);
+    EXPECT_FALSE(surface.told(dnParentSizeChanged, shape)) << "no design control to follow";
+    shape->CreateDesignControl();
+    shape->SetParentHeight(true);
+    EXPECT_TRUE(surface.told(dnParentSizeChanged, shape));
+    EXPECT_EQ(shape->DesignControl()->Height(), 50);  // the band's
+
+    auto *label = layout.component<TRepLabel>(layout.detail);
+    label->SetAutoSize(false);
+    label->SetWidthInPixels(96);
+    label->SetHeightInPixels(48);
+    EXPECT_EQ(label->mmWidth(), 25400);
+    EXPECT_EQ(label->mmHeight(), 12700);
 }
 
 TEST(DesignControl, TheSelectionForgetsSizingHandlesThatGo)

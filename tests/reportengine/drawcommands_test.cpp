@@ -2,7 +2,9 @@
 // rules (and the screen's where they differ) on a bitmap at a chosen resolution.
 #include "fixedwidth.h"
 
+#include "platform/core/errors.h"
 #include "platform/gfx/graphic.h"
+#include "platform/stream/componentreader.h"
 #include "platform/testkit/uiapp.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repPage.h"
@@ -10,6 +12,10 @@
 #include "reportengine/repUnits.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -103,6 +109,64 @@ TEST(DrawCommands, CommandsAreTheChildrenOfTheirPage)
     EXPECT_FALSE(page.HasCalcCommands());
     EXPECT_EQ(page.ClickableCommandCount(), 0);
     EXPECT_EQ(page.DrawCommandCount(), 1);
+}
+
+// A page with rich text written as an archive writes it, then read back by class name.
+TEST(DrawCommands, APageWithRichTextReadsBackFromAStream)
+{
+    const std::string document = "{\\rtf1 Ukupno za uplatu}";
+    TRepPage page(nullptr);
+    page.AbsolutePageNo = 2;
+    auto *text = new TRepDrawText(&page);
+    text->Text = "Zaglavlje";
+    text->SetPage(&page);
+    auto *rich = new TRepDrawRichText(&page);
+    rich->StartCharPos = 3;
+    rich->EndCharPos = 14;
+    rich->Transparent = true;
+    rich->RichTextStream()->WriteBuffer(document.data(), Int64(document.size()));
+    rich->SetPage(&page);
+    TMemoryStream stream;
+    TComponentWriter(&stream).WriteRootComponent(&page);
+    stream.WriteBuffer("", 1);
+    std::string bytes(size_t(stream.Size()), '\0');
+    stream.SetPosition(0);
+    stream.ReadBuffer(bytes.data(), stream.Size());
+
+    const auto readBack = [](const std::string &stored, TComponent &holder) {
+        TMemoryStream in;
+        in.WriteBuffer(stored.data(), Int64(stored.size()));
+        in.SetPosition(0);
+        TRepPage *read = nullptr;
+        TComponentReader(&in).ReadComponents(&holder, nullptr,
+                                             [&](TComponent *c) { read = dynamic_cast<TRepPage *>(c); });
+        return read;
+    };
+    TComponent holder(nullptr);
+    TRepPage *read = readBack(bytes, holder);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->AbsolutePageNo, 2);
+    ASSERT_EQ(read->DrawCommandCount(), 2);
+    auto *r = dynamic_cast<TRepDrawRichText *>(read->DrawCommands(1));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Page(), read);
+    EXPECT_EQ(r->StartCharPos, 3);
+    EXPECT_EQ(r->EndCharPos, 14);
+    EXPECT_TRUE(r->Transparent);
+    std::string got(size_t(r->RichTextStream()->Size()), '\0');
+    r->RichTextStream()->SetPosition(0);
+    r->RichTextStream()->ReadBuffer(got.data(), Int64(got.size()));
+    EXPECT_EQ(got, document);
+
+    // A byte count that claims more than the stream holds stops the reading; nothing read stays.
+    std::string damaged = bytes;
+    const size_t at = damaged.find(document);
+    ASSERT_NE(at, std::string::npos);
+    const std::int32_t claimed = 1 << 20;
+    std::memcpy(&damaged[at - 4], &claimed, 4);
+    TComponent other(nullptr);
+    EXPECT_THROW(readBack(damaged, other), EReadError);
+    EXPECT_EQ(other.ComponentCount(), 0);
 }
 
 TEST(DrawCommands, TextsSortForTheExportByBandAndComponent)

@@ -8,6 +8,7 @@
 #include "reportengine/repExport.h"
 #include "reportengine/repGraphic.h"
 #include "reportengine/repImage.h"
+#include "reportengine/repRegion.h"
 #include "reportengine/repUnits.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,43 @@ TEST(Shape, ItPrintsWhereItsBoxLiesAsAPlainShapeAndAClearBrushMakesItTransparent
     EXPECT_NEAR(drawn->Height, mm(20, true), 1);
     EXPECT_NEAR(drawn->XCornerRound, mm(5), 1);
     EXPECT_EQ(drawn->Brush()->Style(), bsClear);
+}
+
+// A designer's colour buttons: the background is the brush, the "font" colour the line's pen;
+// none clears them, a colour makes a clear one solid again.
+TEST(Graphic, ADesignersColourAndLineButtonsSetTheBrushAndThePen)
+{
+    TRepShape shape(nullptr);
+    TRepLine line(nullptr);
+    TRepRegion region(nullptr);
+    struct Case {
+        TRepPrintable *component;
+        TBrush *brush;
+        TPen *pen;
+    };
+    for (const Case &c : {Case{&shape, shape.Brush(), shape.Pen()}, Case{&line, line.Brush(), line.Pen()},
+                          Case{&region, region.Brush(), region.Pen()}}) {
+        SCOPED_TRACE(c.component->ClassName().toUtf8());
+        c.component->SetBackground(clYellow, true);
+        EXPECT_EQ(c.brush->Style(), bsClear);
+        c.component->SetBackground(clYellow, false);
+        EXPECT_EQ(c.brush->Style(), bsSolid);
+        EXPECT_EQ(c.brush->Color(), clYellow);
+        c.component->SetFontColor(clRed, true);
+        EXPECT_EQ(c.pen->Style(), psClear);
+        c.component->SetFontColor(clRed, false);
+        EXPECT_EQ(c.pen->Style(), psSolid);
+        EXPECT_EQ(c.pen->Color(), clRed);
+        c.component->SetLineWidth(3);
+        EXPECT_EQ(c.pen->Width(), 3);
+    }
+    // A clear brush still makes a shape transparent, a solid one opaque.
+    shape.SetBackground(clNone, true);
+    EXPECT_TRUE(shape.Transparent());
+    shape.SetBackground(clAqua, false);
+    EXPECT_FALSE(shape.Transparent());
+    // The rule's weight follows its new pen width.
+    EXPECT_FLOAT_EQ(line.Weight(), 2.25f);
 }
 
 TEST(Line, ItsWeightAndItsPenWidthFollowEachOther)

@@ -76,8 +76,20 @@ TEST(Group, ACustomFieldBreakFollowsItsComponent)
     EXPECT_EQ(group->GetDescription(), "Group 1: Kanton");
     EXPECT_EQ(group->HeaderBand()->DesignCaption(), "1. Group Header: Kanton");
 
+    // Gone, it takes its name from the group; a group on a field of that name keeps it.
+    TRepGroup *onField = layout.group("Kanton");
     delete text;
     EXPECT_EQ(group->GetBreakComponent(), nullptr);
+    EXPECT_EQ(group->BreakName(), "");
+    EXPECT_EQ(group->HeaderBand()->DesignCaption(), "1. Group Header: No CustomField Assigned.");
+    EXPECT_EQ(onField->BreakName(), "Kanton");
+
+    // So does a text that goes with its band.
+    auto *band = layout.band<TRepDetailBand>();
+    layout.component<DataText>(band, "Opcina");
+    group->SetBreakName("Opcina");
+    delete band;
+    EXPECT_EQ(group->BreakName(), "");
 }
 
 TEST(Group, ABreakAsksTheGroupsTotalsToStartAgainUnlessTheDataHasEnded)

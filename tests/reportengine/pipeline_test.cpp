@@ -280,6 +280,39 @@ TEST(Pipeline, AClosedDataSetIsOpenedOnlyWhenThePipelineMayOpenIt)
     EXPECT_FALSE(records.data.Active());
 }
 
+TEST(Pipeline, ItsLinkTellsOfRecordsAndLayoutAndAChangedFilterChangesThePipeline)
+{
+    Records records({"NAZIV", "MJESTO"}, {{"a", "Mostar"}, {"b", "Tuzla"}});
+    int dataSet = 0, layout = 0, master = 0;
+    TRepDSDataLink link;
+    link.OnDataSetChanged = [&](TRepDSDataLink *) { ++dataSet; };
+    link.OnLayoutChanged = [&](TRepDSDataLink *) { ++layout; };
+    link.OnMasterChanged = [&](TRepDSDataLink *) { ++master; };
+    link.SetDataSource(&records.source);
+    records.data.Last();
+    EXPECT_GT(dataSet, 0);
+    records.data.Fields(1)->SetIndex(0);
+    EXPECT_EQ(layout, 1);
+    // Only a filter that differs from the one seen at the last check tells.
+    records.data.CheckBrowseMode();
+    EXPECT_EQ(master, 0);
+    records.data.SetFilter("NAZIV = 'b'");
+    records.data.CheckBrowseMode();
+    records.data.CheckBrowseMode();
+    EXPECT_EQ(master, 1);
+
+    // The pipeline hears it as a change, and tells its clients.
+    struct Client : TObject, TRepPipelineClient {
+        int changes = 0;
+        void DataPipelineNotify(TRepDataPipeline *, int Operation) override { changes += Operation == pnChanged; }
+    } client;
+    records.pipeline.AddClient(&client);
+    records.data.SetFilter(String());
+    records.data.CheckBrowseMode();
+    EXPECT_EQ(client.changes, 1);
+    records.pipeline.RemoveClient(&client);
+}
+
 TEST(CustomPipeline, FieldsKeepTheirPlaceInTheFieldOrder)
 {
     TComponent form(nullptr);

@@ -188,3 +188,31 @@ TEST(Report, OldLayoutsGetTheirColumnsInThousandthsAndTwoPasses)
     EXPECT_EQ(layout.report->PassSetting(), psTwoPass);
     EXPECT_TRUE(layout.report->Modified());
 }
+
+TEST(Report, NoticesThatNameNoObjectCarryZeroAndTheUnitNoticeTheNewUnit)
+{
+    // Notes every notice, sent or posted, with its second parameter.
+    struct Window : TRepDesignWindow {
+        std::vector<std::pair<int, std::intptr_t>> heard;
+        void Perform(int Message, int, std::intptr_t LParam) override { heard.emplace_back(Message, LParam); }
+        void PostMessage(int Message, int, std::intptr_t LParam) override { heard.emplace_back(Message, LParam); }
+        std::intptr_t last(int message) const
+        {
+            for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+                if (it->first == message)
+                    return it->second;
+            return -1;
+        }
+    } window;
+    testkit::uiApplication();
+    Layout layout;
+    layout.report->SetDesignWindow(&window);
+    layout.report->IncludeState(rsDesigning);
+
+    layout.band<TRepDetailBand>();
+    EXPECT_EQ(window.last(dnBandAdded), 0);
+    layout.report->SetColumns(2);
+    EXPECT_EQ(window.last(dnPageLayoutChanged), 0);
+    layout.report->SetUnits(utMillimeters);
+    EXPECT_EQ(window.last(dnUnitsChanged), std::intptr_t(utMillimeters));
+}

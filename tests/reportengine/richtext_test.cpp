@@ -496,4 +496,25 @@ TEST(DBRichText, ReadsItsFieldOrWhatOnGetRichTextGivesAndTheErrorWhenTheFieldCan
     EXPECT_EQ(printed.Text(), "Error loading rich text.");
 }
 
+TEST(RichText, AFreshValueEmptiesAFieldsControlAndKeepsALayoutsOwnDocument)
+{
+    Stretching layout;
+    OneField field(ftString, 100, Variant(String("{\\rtf1 Mostar\\par}")));
+    auto *data = layout.component<TRepDBRichText>(layout.detail);
+    data->SetDataPipeline(&field.pipeline);
+    data->SetDataField("POLJE");
+    ASSERT_EQ(data->RichEdit()->Text(), "Mostar\r\n");
+    data->ResetPending = true;
+    data->ResetValue();
+    EXPECT_FALSE(data->ResetPending);
+    EXPECT_EQ(data->RichEdit()->Text(), "");
+    EXPECT_EQ(data->RichText(), "{\\rtf1 Mostar\\par}");  // read again from its field
+
+    // A layout's document has no other source than its control.
+    auto *own = layout.component<TRepRichText>(layout.detail);
+    own->SetRichText("{\\rtf1 Naslov\\par}");
+    own->ResetValue();
+    EXPECT_EQ(own->RichEdit()->Text(), "Naslov\r\n");
+}
+
 }  // namespace

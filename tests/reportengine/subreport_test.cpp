@@ -16,6 +16,7 @@
 #include "reportengine/repCmpReg.h"
 #include "reportengine/repCtrls.h"
 #include "reportengine/repGraphic.h"
+#include "reportengine/repLang.h"
 #include "reportengine/repRegion.h"
 #include "reportengine/repSubRpt.h"
 #include "reportengine/repViewer.h"
@@ -587,6 +588,42 @@ TEST(SubReportDesignWindow, TheReportsWindowReachesEveryChildReportDownTheNest)
     // A designer that closes leaves no child report speaking to its window.
     nest.report->SetDesignWindow(nullptr);
     nest.expectWindow(nullptr);
+}
+
+// A label that counts what its report tells it of a new language.
+class Listening : public TRepLabel {
+public:
+    using TRepLabel::TRepLabel;
+    void LanguageChanged() override { ++told; }
+    int told = 0;
+};
+
+TEST(SubReportDesignWindow, ANewLanguageReachesEveryChildReportAndItsComponents)
+{
+    SubReportWindow window;
+    SubReportNest nest;
+    auto *deepBand = new TRepDetailBand(&nest.form);
+    deepBand->SetReport(nest.inner->Report());
+    std::vector<Listening *> labels{nest.component<Listening>(nest.outer->Band()), nest.component<Listening>(deepBand)};
+    nest.report->SetDesignWindow(&window);
+    window.heard.clear();
+
+    nest.report->SetLanguage(lgGerman);
+    for (TRepChildReport *child : nest.children()) {
+        EXPECT_EQ(child->Language(), lgGerman) << child->Name().toUtf8();
+        EXPECT_EQ(child->LanguageIndex(), LanguageBlockBase(lgGerman));
+    }
+    for (const Listening *label : labels)
+        EXPECT_EQ(label->told, 1);
+    EXPECT_EQ(nest.report->Template()->LanguageIndex, LanguageBlockBase(lgGerman));
+    // The window hears it with 0, from the report and from each child report it shows.
+    EXPECT_EQ(std::count(window.heard.begin(), window.heard.end(), std::pair<int, std::intptr_t>(dnLanguageChanged, 0)),
+              4);
+
+    // A sub-report placed later prints its child in the report's language too.
+    auto *later = nest.component<TRepSubReport>(nest.outer->Band(), "Kasniji");
+    ASSERT_NE(later->Report(), nullptr);
+    EXPECT_EQ(later->Report()->Language(), lgGerman);
 }
 
 TEST(SubReportDesignWindow, AReportTakingAnothersBandsGivesTheirChildReportsItsWindow)

@@ -48,6 +48,10 @@ TEST(TemplateDialogs, TheTemplateDialogOpensOrSavesAPickedName)
     EXPECT_EQ(dialog->OKButton->Caption(), "&Open...");
     EXPECT_EQ(dialog->CancelButton->Caption(), "Cancel");
     EXPECT_EQ(dialog->ActiveControl(), dialog->NameEdit);
+    // The edit offers "Template Name", selected, so that the name typed replaces it.
+    EXPECT_EQ(dialog->NameEdit->SelText(), "Template Name");
+    testkit::typeText("Uputnica");
+    EXPECT_EQ(dialog->GetTemplateName(), "Uputnica");
     // A click on a row takes its name; a double click takes it and answers OK.
     EXPECT_EQ(dialog->TemplateList->Selected(), nullptr);
     dialog->TemplateList->SetFocus();

@@ -5,6 +5,8 @@
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/core/variant.h"
+#include "platform/gfx/graphic.h"
+#include "reportengine/repBitmap.h"
 #include "reportengine/repComm.h"
 #include "reportengine/repLegacy.h"
 #include "reportengine/repNames.h"
@@ -12,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +139,51 @@ public:
     using TRepCommunicator::TRepCommunicator;
 };
 
+TEST(Utils, ABitmapReadAsADeviceIndependentBitmap)
+{
+    // Rows padded to the alignment, in bytes.
+    EXPECT_EQ(DIBRowBytes(3, 24, 32), 12);
+    EXPECT_EQ(DIBRowBytes(4, 24, 32), 12);
+    EXPECT_EQ(DIBRowBytes(33, 1, 32), 8);
+    EXPECT_EQ(DIBRowBytes(3, 8, 16), 4);
+
+    TBitmap bitmap;
+    bitmap.SetSize(3, 2);  // white
+    bitmap.Canvas()->SetPixel(0, 0, clRed);
+    bitmap.Canvas()->SetPixel(2, 1, clBlue);
+    TRepBitmapInfoHeader header;
+    InitBitmapInfoHeader(&bitmap, header);
+    EXPECT_EQ(header.Size, 40u);
+    EXPECT_EQ(header.Width, 3);
+    EXPECT_EQ(header.Height, 2);
+    EXPECT_EQ(header.Planes, 1);
+    EXPECT_EQ(header.BitCount, 24);  // the platform's 32 bits a pixel
+    EXPECT_EQ(header.Compression, 0u);
+    EXPECT_EQ(header.SizeImage, 24u);
+    int infoSize = 0, imageSize = 0;
+    DIBSizes(&bitmap, infoSize, imageSize);
+    EXPECT_EQ(infoSize, 40);
+    EXPECT_EQ(imageSize, 24);
+
+    // The bottom row first, each pixel blue, green, red, each row padded with zeros.
+    std::vector<std::uint8_t> bits(size_t(imageSize), 0xAA);
+    TRepBitmapInfoHeader read;
+    ASSERT_TRUE(ReadDIBBits(&bitmap, read, bits.data()));
+    EXPECT_EQ(read.SizeImage, 24u);
+    EXPECT_EQ(bits, (std::vector<std::uint8_t>{255, 255, 255, 255, 255, 255, 255, 0,   0,   0, 0, 0,  //
+                                               0,   0,   255, 255, 255, 255, 255, 255, 255, 0, 0, 0}));
+    TBitmap empty;
+    EXPECT_FALSE(ReadDIBBits(&empty, read, bits.data()));
+}
+
+TEST(Utils, FoldersOfPathsAndRectangles)
+{
+    EXPECT_EQ(FolderOfPath("C:\\Izvjestaji\\obrazac.txt"), "C:\\Izvjestaji\\");
+    EXPECT_EQ(FolderOfPath("/tmp/izvoz/obrazac.txt"), "/tmp/izvoz/");
+    EXPECT_EQ(FolderOfPath("obrazac.txt"), "");
+    EXPECT_EQ(MakeRect(1, 2, 30, 40), Rect(1, 2, 30, 40));
+}
+
 TEST(Names, NewComponentsTakeTheLowestFreeNumber)
 {
     TComponent form(nullptr);
@@ -159,6 +208,9 @@ TEST(Names, NewComponentsTakeTheLowestFreeNumber)
     // A name is taken whatever the class of its holder, and compared without regard to case.
     named("REPREPORT1CALC1");
     TRepCalc calc(nullptr);
+    EXPECT_EQ(report->MakeUniqueName(&calc), String("repReport1Calc2"));
+    // Numbers count only among the components of the class: a label's "Calc02" leaves 2 free.
+    named("repReport1Calc02");
     EXPECT_EQ(report->MakeUniqueName(&calc), String("repReport1Calc2"));
 }
 
