@@ -73,6 +73,7 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
     .NatpisNosioca = "JMBG / ID *",
     .NatpisUliceSjedista = "Ulica i broj sjedišta",
     .NatpisGradaSjedista = "Mjesto",
+    .NatpisUnio = "Prijavu unio",
 };
 
 namespace {

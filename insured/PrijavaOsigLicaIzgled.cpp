@@ -399,7 +399,7 @@ void TPrijavaOsigLicaForm::gradiDno()
     Label21->SetName("Label21");
     spbtnDatumPrijave = dugme(this, p, "spbtnDatumPrijave", 228, 34, tagDatumPrijave);
     dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, dm_->Kolone().Unio, 322, 34, 96);
-    LabelPotpis = natpis(this, p, "Operator", 256, 34, 64, dbePotpis);
+    LabelPotpis = natpis(this, p, opis_.NatpisUnio, 256, 34, 64, dbePotpis);
     LabelPotpis->SetName("LabelPotpis");
     dbePotpis->SetTabStop(false);
 
