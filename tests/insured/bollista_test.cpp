@@ -152,6 +152,7 @@ TEST_F(BolLista, TheCertificatesDateHasItsCalendarWhileTheSickListIsEntered)
         testkit::pump();
     }
     EXPECT_EQ(prijava()->FieldByName("LIS_POTDATUM")->AsDateTime(), EncodeDate(2026, 2, 3));
+    testkit::screenshot(f, "prijava_lica_sa_bol_listom_potvrda");
     klik(f->DBNavigator1, nbCancel);
 }
 

@@ -201,6 +201,8 @@ TEST_F(InoUnos, TheOperatorsCaptionNamesWhoRegisteredOrWhoChangesIt)
     for (const auto &k : koraci) {
         k.radi();
         EXPECT_EQ(natpis(f->dbePotpis), k.natpis) << k.korak;
+        if (f->ModRada() == TPrijavaOsigLicaForm::mrPromjena)
+            testkit::screenshot(f, "prijava_ino_osiguranika_promjena");
     }
 }
 

@@ -252,6 +252,7 @@ TEST_F(ObvezniciTest, TheAccountsWindowSearchesADayFromTheCalendarAndTextAsTyped
                 testkit::pump();
             }
             EXPECT_EQ(d->editVrijednost->Text(), String("06.05.2031"));
+            testkit::screenshot(d, "transracuni_obveznika_pretraga");
             dan = kolona(redovi, "OBVTR_ID");
 
             polje("Operater");
