@@ -60,6 +60,7 @@ const TOpisSifarnika &TPomagalaForm::OpisListe()
         o.Pretraga = vpSadrzi;
         o.UpitIzbora = "select ortpomagala.* ,ortpomagala.rowid  from ortpomagala order by pom_id";
         o.KursorPriZatvaranju = true;
+        o.AutoEdit = false;  // the controls stay editable while browsing
         return o;
     }();
     return opis;

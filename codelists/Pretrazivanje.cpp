@@ -34,10 +34,6 @@ String UvjetPretrage(TVrstaPretrage vrsta, const String &polje, TFieldType tip, 
     }
 }
 
-namespace {
-
-}  // namespace
-
 TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
 {
     const TVrstaPretrage vrsta = forma.Opis().Pretraga;
@@ -61,6 +57,7 @@ TPretrazivanje::TPretrazivanje(TSifarnikForm &forma) : forma_(forma)
     const int kolone = forma.DBGrid1->Columns()->Count() - (bezDatuma ? 1 : 0);
     for (int i = 0; i < kolone; ++i)
         cmboPolje->Items()->Add(forma.DBGrid1->Columns()->Items(i)->Title()->Caption());
+    cmboPolje->SetTextHint(forma.Opis().TekstIzboraPolja);
     cmboPolje->OnChange = [this](TObject *) { CmboPoljeChange(); };
 
     editVrijednost = new TEdit(&forma);
@@ -144,7 +141,9 @@ void TPretrazivanje::editVrijednostChange()
 void TPretrazivanje::spbtnDatumClick()
 {
     TDateTime datum = Now();
-    if (IzaberiDatum(datum))
+    bool izabran = false;
+    forma_.BezIsticanja([&] { izabran = IzaberiDatum(datum); });
+    if (izabran)
         editVrijednost->SetText(FormatDateTime("dd.mm.yyyy", datum));
 }
 

@@ -36,6 +36,8 @@ const TOpisSifarnika &TProizlijekovaForm::OpisListe()
         };
         o.NaslovDatuma = "Zadnja promjena";
         o.Pretraga = vpSadrzi;
+        o.TekstIzboraPolja = "- Izaberi polje za pretragu -";
+        o.AutoEdit = false;  // the controls stay editable while browsing
         return o;
     }();
     return opis;

@@ -69,6 +69,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     DataSource1 = new TDataSource(this);
     DataSource1->SetName("DataSource1");
     DataSource1->SetDataSet(Upit());
+    DataSource1->SetAutoEdit(opis.AutoEdit);
     DataSource3 = new TDataSource(this);
     DataSource3->SetName("DataSource3");
     DataSource3->SetDataSet(Brojac());
@@ -321,10 +322,17 @@ void TSifarnikForm::VezaniIzbor(const String &polje, const std::function<bool(St
 
 void TSifarnikForm::ZaUredjivaniRed(const std::function<void()> &korak)
 {
-    Screen->OnActiveControlChange = nullptr;
-    try {
+    BezIsticanja([&] {
         if (uUnosu(Upit()))
             korak();
+    });
+}
+
+void TSifarnikForm::BezIsticanja(const std::function<void()> &korak)
+{
+    Screen->OnActiveControlChange = nullptr;
+    try {
+        korak();
     } catch (...) {
         Screen->OnActiveControlChange = [this](TObject *s) { DoActiveControl(s); };
         throw;

@@ -106,6 +106,10 @@ struct TOpisSifarnika {
     // The contains variant offers the row's date too unless told not to (the prefix variant
     // never does).
     bool PretragaBezDatuma = false;
+    // What the field list shows while no field is chosen.
+    String TekstIzboraPolja = "- Izaberi polje -";
+    // Typing into a browsed row's controls starts an edit; off, only the navigator does.
+    bool AutoEdit = true;
     // PICK lists the rows by this SQL, which the list's query keeps from then on, so a later
     // MAINTAIN shows that order too; empty: the data module's SQL.
     String UpitIzbora;
@@ -185,6 +189,9 @@ public:
 
     // Open for PICK (rather than for maintenance).
     bool UIzboru() const { return modIzbora_ == 1; }
+    // Runs a dialog of the window (a pick, the calendar) with the focus highlighting resting
+    // meanwhile.
+    void BezIsticanja(const std::function<void()> &korak);
 
     // The steps of the two openings after the window was created.
     void PripremiIzbor();

@@ -140,6 +140,7 @@ const TOpisSifarnika &TUslugeForm::OpisListe()
                 },
         };
         o.TabIzTabele = true;
+        o.AutoEdit = false;
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
         o.KursorPriZatvaranju = true;
         return o;
@@ -151,7 +152,6 @@ TUslugeForm::TUslugeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe()
 {
     SetWidth(700);
     SetHeight(640);
-    DataSource1->SetAutoEdit(false);  // only the navigator starts an edit
     Pretrazivanje->UkljuciKalendar("Kalendar");
 
     BrojBodovaEdBox = EdBoxPolja("zdrusl_brbodova");

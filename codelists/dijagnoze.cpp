@@ -84,6 +84,7 @@ const TOpisSifarnika &TDijagnozeForm::OpisListe()
         o.NaslovDatuma = "Zadnja izmjena";
         o.Pretraga = vpSadrzi;
         o.PretragaBezDatuma = true;
+        o.TekstIzboraPolja = "- Izaberi polje za pretragu -";
         o.PorukaNeaktivan = "Izabrani slog je proglašen neaktivnim i ne može se odabrati !";
         o.KursorPriZatvaranju = true;
         return o;

@@ -231,8 +231,21 @@ void TInoUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)
         return;
     if (TekstUBroj(Polje(polje.Ime)->Text()) < 0)
         MessageDlg(poruka, mtWarning, {mbOK});
-    UpisiPolja();
+    UpisiUnesene();
     Izracunaj();
+}
+
+bool TInoUputniceForm::UpisiUnesene()
+{
+    try {
+        Stavke()->UpdateRecord();
+        return true;
+    } catch (const Exception &) {
+        String naziv;
+        NazivFokusiranogPolja(this, naziv);
+        MessageDlg(Format("Pogrešno unesena vrijednost u polju %s!", {naziv}), mtError, {mbOK});
+        return false;
+    }
 }
 
 void TInoUputniceForm::Izracunaj()
@@ -242,12 +255,15 @@ void TInoUputniceForm::Izracunaj()
     Kolona("upu_placazavod")->SetAsFloat(iznosDev * kurs_);
 }
 
-void TInoUputniceForm::PrijeSnimanja()
+bool TInoUputniceForm::PrijeSnimanja()
 {
+    if (!UpisiUnesene())
+        return false;
     const Currency iznosDev =
         NaPare(static_cast<long double>(Kolona("upu_kol")->AsFloat()) * Kolona("upu_participacija")->AsFloat());
     Kolona("upu_iznosdev")->SetAsCurrency(iznosDev);
     Kolona("upu_placazavod")->SetAsCurrency(IznosUKM(iznosDev.toDouble(), kurs_));
+    return true;
 }
 
 void TInoUputniceForm::Prenesi()

@@ -31,11 +31,15 @@ protected:
     void IznosPromijenjen(const TPoljeStavke &polje) override;
     // A new item is a medicine in the window's currency and rate.
     void Prenesi() override;
-    // Both amounts computed again and stored to the cent.
-    void PrijeSnimanja() override;
+    // Both amounts computed again and stored to the cent; a typed value its field refuses
+    // stops the save.
+    bool PrijeSnimanja() override;
 
     // The amount in the currency and in KM from the quantity and the fund's unit price.
     void Izracunaj();
+    // Writes what the edits hold into the item; a value its field refuses is told, naming the
+    // field the clerk is in, and the item keeps what it held. False when one was refused.
+    bool UpisiUnesene();
 
 private:
     double kurs_ = 0;

@@ -197,7 +197,7 @@ void TInoUputnice_DetasForm::IznosPromijenjen(const TPoljeStavke &polje)
     if (TekstUBroj(tekst) < 0)
         MessageDlg("Kurs ne smije biti manji od 0!", mtWarning, {mbOK});
     SetKurs(TekstUBroj(tekst));
-    UpisiPolja();
+    UpisiUnesene();
     Izracunaj();
 }
 

@@ -63,6 +63,7 @@ TOpisZaglavlja zaglavlje(const char *ime, const char *naslov, const char *vrsta,
         .RijecStranke = "SIFRA KOMITENTA",
         .RijecRacuna = "TRANSAKCIONI RAEUN",
         .NaslovLikvidiran = "Likvidirano",
+        .HintBanke = "Naziv banke u kojoj komitent posjeduje račun",
     };
 }
 

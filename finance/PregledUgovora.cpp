@@ -53,6 +53,8 @@ const TOpisPregledaSFilterom &TPregledUgovoraForm::OpisPregleda()
                 .MinVisina = 440,
                 .TabIzTabele = true,
                 .Izlaz = true,
+                .HintPrihvati = "Dugme za prihvatanej unesenih podataka.",
+                .HintPonisti = "Poništi izmjene i napusti dijalog.",
             },
         .Upit = upitPregleda,
         .ImeIzvora = "DSpregledZdrUst",

@@ -228,8 +228,9 @@ protected:
     virtual void ZapamtiPrijenos(bool) {}
     // A new item takes over what was remembered.
     virtual void Prenesi() {}
-    // Every save, on Post or by the fast entry, before the check: what the item computes.
-    virtual void PrijeSnimanja() {}
+    // Every save, on Post or by the fast entry, before the check: what the item computes; false
+    // stops the save (the kind has told why).
+    virtual bool PrijeSnimanja() { return true; }
 
     TField *Kolona(const char *ime) const;
     const TPoljeStavke &OpisPolja(const char *ime) const;

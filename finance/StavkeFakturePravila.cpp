@@ -273,8 +273,7 @@ void TStavkeFaktureForm::snimi()
     if (!uUnosu(Stavke()))
         return;
     UpisiPolja();
-    PrijeSnimanja();
-    if (!CheckFields())
+    if (!PrijeSnimanja() || !CheckFields())
         return;
     SnimiUProzoru(
         [this] {
@@ -299,8 +298,7 @@ void TStavkeFaktureForm::brzoSnimi()
         return;
     UpisiPolja();
     ZapamtiPrijenos(false);
-    PrijeSnimanja();
-    if (!CheckFields())
+    if (!PrijeSnimanja() || !CheckFields())
         return;
     ZapamtiPrijenos(true);
     const auto snimi = [this] { SnimiNovuStavku(Stavke(), opis_.PoljeKljuca, opis_.Sekvenca(), Dokument); };

@@ -35,6 +35,7 @@
 #include "shell/StringFje.h"
 #include "shell/NoviUpit.h"
 #include "shell/UvjetFiltera.h"
+#include "shell/kalendar.h"
 #include "shell/pergledorgjed.h"
 
 #include <memory>
@@ -171,7 +172,9 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     editVrijednost->SetParent(pnlPretraga);
     editVrijednost->SetBounds(184, 18, 220, 22);
     editVrijednost->Tag = 3;
-    spbtnFilter = DugmeIzbora(this, pnlPretraga, "Pregled po određenom polju", 412, 18, 999);
+    spbtnDatum = DugmeIzbora(this, pnlPretraga, "Kalendar", 406, 18, 3);
+    spbtnDatum->SetVisible(false);
+    spbtnFilter = DugmeIzbora(this, pnlPretraga, "Pregled po određenom polju", 434, 18, opis.FilterNaF2 ? 999 : 0);
     spbtnFilter->SetWidth(60);
     spbtnFilter->SetCaption("Filter");
     spbtnFilter->SetGroupIndex(1);
@@ -208,7 +211,8 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
         cmboPolje->Items()->Add(title);
         poljaPretrage_.push_back(field);
     }
-    DBGrid1->OnDblClick = [this](TObject *) { SetModalResult(mrOk); };
+    if (opis.DvoklikPrihvata)
+        DBGrid1->OnDblClick = [this](TObject *) { SetModalResult(mrOk); };
 
     isticanje_ = new TIsticanjeFokusa(this);
     dbeVlasnik->OnChange = [this](TObject *) { vlasnikChange(); };
@@ -216,10 +220,11 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     spbtnVlasnik->OnClick = [this](TObject *) { izaberi(spbtnVlasnik); };
     spbtnBanka->OnClick = [this](TObject *) { izaberi(spbtnBanka); };
     editVrijednost->OnChange = [this](TObject *) { PromjenaFiltera(); };
-    cmboPolje->OnChange = [this](TObject *) { PromjenaFiltera(); };
+    cmboPolje->OnChange = [this](TObject *) { cmboPoljeChange(); };
+    spbtnDatum->OnClick = [this](TObject *) { spbtnDatumClick(); };
     spbtnFilter->OnClick = [this](TObject *) {
         PromjenaFiltera();
-        if (cmboPolje->CanFocus())
+        if (opis_.FilterNaF2 && cmboPolje->CanFocus())
             cmboPolje->SetFocus();
     };
     DSRacuni->OnStateChange = [this](TObject *s) { StateChange(s); };
@@ -231,15 +236,28 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     };
 
     if (DataModule1->DBZozizoviv->GetConnected()) {
-        for (TDataSet *skup : {static_cast<TDataSet *>(opis.Redovi()), static_cast<TDataSet *>(opis.Brojac())}) {
-            skup->Close();
-            skup->SetFiltered(false);
-            skup->Open();
-        }
+        zabiljeziGresku("FormCreate", [&opis] {
+            for (TDataSet *skup : {static_cast<TDataSet *>(opis.Redovi()), static_cast<TDataSet *>(opis.Brojac())}) {
+                skup->Close();
+                skup->SetFiltered(false);
+                skup->Open();
+            }
+        });
         DBNavigator->SetVisibleButtons(GumbiPoPravima(opis.TabelaPrava));
     }
-    if (opis.JedinicaLoga)
+    if (opis.TragoviForme)
         ZapisiPodatkeULog(opis.JedinicaLoga, "FormCreate", "Forma " + String(opis.Klasa) + " je kreirana.");
+}
+
+void TTransRacuniForm::zabiljeziGresku(const char *procedura, const std::function<void()> &korak)
+{
+    try {
+        korak();
+    } catch (const Exception &e) {
+        if (opis_.ZapisujeGreskeCitanja)
+            ZapisiGreskuULog(opis_.JedinicaLoga, procedura, e.Message, "");
+        throw;
+    }
 }
 
 void TTransRacuniForm::PostaviIzbor()
@@ -278,7 +296,7 @@ void TTransRacuniForm::FormShow(TObject *)
 void TTransRacuniForm::FormClose(TObject *, TCloseAction &)
 {
     isticanje_->Ukloni();
-    if (opis_.JedinicaLoga)
+    if (opis_.TragoviForme)
         ZapisiPodatkeULog(opis_.JedinicaLoga, "FormClose", "Forma " + String(opis_.Klasa) + " je zatvorena.");
 }
 
@@ -309,8 +327,10 @@ void TTransRacuniForm::StateChange(TObject *)
 void TTransRacuniForm::vlasnikChange()
 {
     String naziv;
-    ProcitajNazive(opis_.NazivVlasnika(), {dbeVlasnik->Text(), ModRada(Redovi())},
-                   {{opis_.KolonaNazivaVlasnika, &naziv}});
+    zabiljeziGresku(opis_.ProceduraVlasnika, [&] {
+        ProcitajNazive(opis_.NazivVlasnika(), {dbeVlasnik->Text(), ModRada(Redovi())},
+                       {{opis_.KolonaNazivaVlasnika, &naziv}});
+    });
     editNazivVlasnika->SetText(naziv);
 }
 
@@ -318,7 +338,9 @@ void TTransRacuniForm::bankaChange()
 {
     String naziv;
     const String banka = dbeBanka->Text();
-    ProcitajNazive(opis_.NazivBanke(), {banka, ModRada(Redovi())}, {{"BAN_NAZIV", &naziv}});
+    zabiljeziGresku("dbeBankaChange", [&] {
+        ProcitajNazive(opis_.NazivBanke(), {banka, ModRada(Redovi())}, {{"BAN_NAZIV", &naziv}});
+    });
     editNazivBanke->SetText(naziv);
     // The account begins with its bank's code: a new code starts the account afresh.
     TDataSet *redovi = Redovi();
@@ -412,7 +434,8 @@ void TTransRacuniForm::snimi()
     } catch (const Exception &e) {
         MessageDlg(opis_.KaoKomitenti ? e.Message : String(opis_.PorukaGreske), mtError, {mbOK});
         if (opis_.JedinicaLoga)
-            ZapisiGreskuULog(opis_.JedinicaLoga, "DBNavigator1BeforeAction", e.Message, redovi->Name());
+            ZapisiGreskuULog(opis_.JedinicaLoga, "DBNavigator1BeforeAction", e.Message,
+                             opis_.PodaciGreskeSnimanja ? redovi->Name() : String());
         Abort();
     }
 }
@@ -425,10 +448,29 @@ void TTransRacuniForm::PromjenaFiltera()
     redovi->SetFiltered(false);
     if (i < 0 || size_t(i) >= poljaPretrage_.size() || !spbtnFilter->Down() || vrijednost.IsEmpty())
         return;
-    const String polje = poljaPretrage_[size_t(i)];
-    const TFieldType tip = TipPodatkaPolja(redovi->FieldByName(polje));
-    redovi->SetFilter(UvjetFilteraPolja(polje, tip, vrijednost, opis_.KaoKomitenti));
+    redovi->SetFilter(opis_.UvjetPretrage(poljaPretrage_[size_t(i)], tipPretrage_, vrijednost));
     redovi->SetFiltered(true);
+}
+
+void TTransRacuniForm::cmboPoljeChange()
+{
+    const int i = cmboPolje->ItemIndex();
+    if (i < 0 || size_t(i) >= poljaPretrage_.size() || !Redovi()->Active())
+        return;
+    TField *polje = Redovi()->FieldByName(poljaPretrage_[size_t(i)]);
+    tipPretrage_ = TipPodatkaPolja(polje);
+    editVrijednost->SetMaxLength(polje->DisplayWidth());
+    // a date comes from the calendar only
+    const bool datum = tipPretrage_ == ftDate || tipPretrage_ == ftDateTime;
+    spbtnDatum->SetVisible(datum);
+    editVrijednost->SetReadOnly(datum);
+}
+
+void TTransRacuniForm::spbtnDatumClick()
+{
+    TDateTime datum = opis_.KalendarOdDanas ? Date() : Now();
+    if (isticanje_->UzIzbor([&] { return IzaberiDatum(datum); }))
+        editVrijednost->SetText(FormatDateTime("dd.mm.yyyy", datum));
 }
 
 namespace {
@@ -437,6 +479,32 @@ using O = TOpisTransRacuna;
 
 const char *const Nedostaje = "Polje %s morate unijeti !!";
 const char *const Neispravno = "Vrijednost u polju %s nije ispravna !!";
+
+// A text column from its start, in any letter case.
+String odPocetka(const String &polje, TFieldType tip, const String &vrijednost)
+{
+    return UvjetFilteraPolja(polje, tip, vrijednost, false);
+}
+
+// A text column anywhere, in any letter case.
+String biloGdje(const String &polje, TFieldType tip, const String &vrijednost)
+{
+    return UvjetFilteraPolja(polje, tip, vrijednost, true);
+}
+
+// The payers' own: an integer's text from its start, a date's day, any other column from its
+// start with the letter case as typed.
+String obveznika(const String &polje, TFieldType tip, const String &vrijednost)
+{
+    switch (tip) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord: return UvjetFilteraPolja(polje, tip, vrijednost);
+    case ftDate:
+    case ftDateTime: return UvjetPregleda(polje, tip, vrijednost, TPoredjenjeTeksta::SVelicinomSlova);
+    default: return UvjetPregleda(polje, ftString, vrijednost, TPoredjenjeTeksta::SVelicinomSlova);
+    }
+}
 
 TOCIQuery *nazivBankeSifri() { return DMNaziviSifri->NazivBankeQuery; }
 
@@ -510,7 +578,9 @@ const TOpisTransRacuna &TransRacuniZdrUstanova()
                         false,
                         "TranracunZdrUst",
                         564,
-                        414};
+                        414,
+                        odPocetka,
+                        /*TragoviForme*/ true};
     return opis;
 }
 
@@ -550,89 +620,105 @@ const TOpisTransRacuna &TransRacuniKomitenata()
                         true,
                         nullptr,
                         582,
-                        344};
+                        344,
+                        biloGdje};
     return opis;
 }
 
 const TOpisTransRacuna &TransRacuniObveznika()
 {
-    static const O opis{"TTrRacObvForm",
-                        "Transakcioni računi obveznika",
-                        [] { return DMObv->TransRacunQuery; },
-                        [] { return DMObv->BrojSlogovaTrRacun; },
-                        [] { return DMObv->STransRacun; },
-                        [] { return DMObv->TMObveznici; },
-                        "OBVEZNICI_OBV_ID",
-                        "OBVTR_ID",
-                        "OBVTR_RACUN",
-                        "OBVTR_VRSTA",
-                        "OBVTR_OPIS",
-                        "Obveznik *",
-                        "Izbor iz šifarnika obveznika",
-                        "Opis računa",
-                        [] { return DMNaziviSifri->ImeObveznikaQuery; },
-                        "obv_naziv",
-                        nazivBankeSifri,
-                        izaberiObveznika,
-                        "OBVEZNIK PLAĆANJA DOPRINOSA",
-                        Nedostaje,
-                        Neispravno,
-                        "Dupli ključ za transakcioni račun u bazi !!",
-                        "Dodavanje podataka za transakcioni račun nije izvršeno !!",
-                        {{"OBVTR_ID", "Broj"},
-                         {"OBVEZNICI_OBV_ID", "Obveznik"},
-                         {"BANKE_BAN_ID", "Banka"},
-                         {"OBVTR_RACUN", "Račun"},
-                         {"OBVTR_VRSTA", "Vrsta"},
-                         {"OBVTR_OPIS", "Opis"},
-                         {"sysdatum", "Ažurirano"},
-                         {"korisnik", "Operater"}},
-                        "obvtransracuni",
-                        false,
-                        "TransRacunObveznika",
-                        576,
-                        376};
+    static const O opis = [] {
+        O o{"TTrRacObvForm",
+            "Transakcioni računi obveznika",
+            [] { return DMObv->TransRacunQuery; },
+            [] { return DMObv->BrojSlogovaTrRacun; },
+            [] { return DMObv->STransRacun; },
+            [] { return DMObv->TMObveznici; },
+            "OBVEZNICI_OBV_ID",
+            "OBVTR_ID",
+            "OBVTR_RACUN",
+            "OBVTR_VRSTA",
+            "OBVTR_OPIS",
+            "Obveznik *",
+            "Izbor iz šifarnika obveznika",
+            "Opis računa",
+            [] { return DMNaziviSifri->ImeObveznikaQuery; },
+            "obv_naziv",
+            nazivBankeSifri,
+            izaberiObveznika,
+            "OBVEZNIK PLAĆANJA DOPRINOSA",
+            Nedostaje,
+            Neispravno,
+            "Dupli ključ za transakcioni račun u bazi !!",
+            "Dodavanje podataka za transakcioni račun nije izvršeno !!",
+            {{"OBVTR_ID", "Broj"},
+             {"OBVEZNICI_OBV_ID", "Obveznik"},
+             {"BANKE_BAN_ID", "Banka"},
+             {"OBVTR_RACUN", "Račun"},
+             {"OBVTR_VRSTA", "Vrsta"},
+             {"OBVTR_OPIS", "Opis"},
+             {"sysdatum", "Ažurirano"},
+             {"korisnik", "Operater"}},
+            "obvtransracuni",
+            false,
+            "TransRacunObveznika",
+            576,
+            376,
+            obveznika};
+        o.TragoviForme = true;
+        o.DvoklikPrihvata = false;
+        o.FilterNaF2 = false;
+        return o;
+    }();
     return opis;
 }
 
 const TOpisTransRacuna &TransRacuniOrgJedinica()
 {
-    static const O opis{"TTROrgJedForm",
-                        "Transakcioni računi organizacionih jedinica",
-                        [] { return DMOrgJed->TransRacunOrgjedQuery; },
-                        [] { return DMOrgJed->BrojSlogovaTrRacun; },
-                        [] { return DMOrgJed->STransRacunOrgjed; },
-                        [] { return DMOrgJed->TMOrgJed; },
-                        "ORGJEDINICE_ORGJED_ID",
-                        "ZAVTR_ID",
-                        "ZAVTR_RACUN",
-                        "ZAVTR_VRSTA",
-                        "ZAVTR_OPIS",
-                        "Organizaciona jedinica *",
-                        "Izbor iz šifarnika organizacionih jedinica",
-                        "Opis transakcionog računa",
-                        [] { return DMOrgJed->OrgJedNaziv; },
-                        "orgjed_naziv",
-                        [] { return DMOrgJed->NazivBankeQuery; },
-                        izaberiOrgJedinicu,
-                        "ORGANIZACIONA JEDINICA",
-                        Nedostaje,
-                        Neispravno,
-                        "Dupli ključ za transakcioni račun u bazi !!",
-                        "Dodavanje transakcionog računa nije izvršeno !!",
-                        {{"ZAVTR_ID", "Broj"},
-                         {"ORGJEDINICE_ORGJED_ID", "Org.jedinica"},
-                         {"BANKE_BAN_ID", "Banka"},
-                         {"ZAVTR_RACUN", "Broj računa"},
-                         {"ZAVTR_VRSTA", "Vrsta"},
-                         {"ZAVTR_OPIS", "Opis"},
-                         {"sysdatum", "Ažurirano"},
-                         {"korisnik", "Operater"}},
-                        "zavtransracuni",
-                        false,
-                        "TROrgJed",
-                        582,
-                        440};
+    static const O opis = [] {
+        O o{"TTROrgJedForm",
+            "Transakcioni računi organizacionih jedinica",
+            [] { return DMOrgJed->TransRacunOrgjedQuery; },
+            [] { return DMOrgJed->BrojSlogovaTrRacun; },
+            [] { return DMOrgJed->STransRacunOrgjed; },
+            [] { return DMOrgJed->TMOrgJed; },
+            "ORGJEDINICE_ORGJED_ID",
+            "ZAVTR_ID",
+            "ZAVTR_RACUN",
+            "ZAVTR_VRSTA",
+            "ZAVTR_OPIS",
+            "Organizaciona jedinica *",
+            "Izbor iz šifarnika organizacionih jedinica",
+            "Opis transakcionog računa",
+            [] { return DMOrgJed->OrgJedNaziv; },
+            "orgjed_naziv",
+            [] { return DMOrgJed->NazivBankeQuery; },
+            izaberiOrgJedinicu,
+            "ORGANIZACIONA JEDINICA",
+            Nedostaje,
+            Neispravno,
+            "Dupli ključ za transakcioni račun u bazi !!",
+            "Dodavanje transakcionog računa nije izvršeno !!",
+            {{"ZAVTR_ID", "Broj"},
+             {"ORGJEDINICE_ORGJED_ID", "Org.jedinica"},
+             {"BANKE_BAN_ID", "Banka"},
+             {"ZAVTR_RACUN", "Broj računa"},
+             {"ZAVTR_VRSTA", "Vrsta"},
+             {"ZAVTR_OPIS", "Opis"},
+             {"sysdatum", "Ažurirano"},
+             {"korisnik", "Operater"}},
+            "zavtransracuni",
+            false,
+            "TROrgJed",
+            582,
+            440,
+            odPocetka};
+        o.ZapisujeGreskeCitanja = true;
+        o.ProceduraVlasnika = "dbeOrgJedChange";
+        o.PodaciGreskeSnimanja = false;
+        o.KalendarOdDanas = true;
+        return o;
+    }();
     return opis;
 }
 

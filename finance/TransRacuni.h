@@ -5,9 +5,11 @@
 // and returns the account of the chosen row.
 
 #include "platform/core/ansistring.h"
+#include "platform/db/dbcommon.h"
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <vector>
 
 class TDataSet;
@@ -49,12 +51,28 @@ struct TOpisTransRacuna {
     const char *PorukaGreske;
     std::vector<std::pair<const char *, const char *>> Kolone;  // field, title
     const char *TabelaPrava;
-    // Clients: only Post saves, stamped by the data set; the list stays usable while editing and
-    // the search finds the value anywhere in a text column.
+    // Clients: only Post saves, stamped by the data set; the list stays usable while editing.
     bool KaoKomitenti;
-    // The unit of the trace and error lines; none: nothing is logged.
+    // The unit of the error lines; none: nothing is logged.
     const char *JedinicaLoga;
     int MinSirina, MinVisina;
+    // The search's condition on the chosen column for the value typed (or picked in the
+    // calendar, "dd.mm.yyyy").
+    String (*UvjetPretrage)(const String &polje, TFieldType tip, const String &vrijednost);
+    // Creating and closing the window write trace lines.
+    bool TragoviForme = false;
+    // A failed name lookup or a failed opening of the rows is logged before it is raised, the
+    // owner's lookup under this procedure.
+    bool ZapisujeGreskeCitanja = false;
+    const char *ProceduraVlasnika = "";
+    // The error line of a refused save names the rows' data set.
+    bool PodaciGreskeSnimanja = true;
+    // A double click in the list is "Prihvati".
+    bool DvoklikPrihvata = true;
+    // The search toggle is pressed by F2 (its Tag 999) and puts the focus on the field list.
+    bool FilterNaF2 = true;
+    // The calendar of a date column starts on today's date rather than on the current moment.
+    bool KalendarOdDanas = false;
 };
 
 const TOpisTransRacuna &TransRacuniZdrUstanova();
@@ -77,6 +95,7 @@ public:
     TDBRadioGroup *rgVrsta;
     TComboBox *cmboPolje;
     TEdit *editVrijednost;
+    TSpeedButton *spbtnDatum;  // "Kalendar", shown while a date column is chosen
     TSpeedButton *spbtnFilter;
     TDBGrid *DBGrid1;
 
@@ -92,6 +111,10 @@ public:
     void DBNavigatorBeforeAction(TObject *Sender, TNavigateBtn Button);
     void StateChange(TObject *Sender);
     void PromjenaFiltera();
+    // The chosen column's type, the value's length, and for a date column the calendar in place
+    // of typing.
+    void cmboPoljeChange();
+    void spbtnDatumClick();
 
 private:
     void FormShow(TObject *Sender);
@@ -101,11 +124,15 @@ private:
     void izaberi(TSpeedButton *dugme);
     void snimi();
     bool greska(TDBEdit *polje, const char *poruka, const char *naziv);
+    // Runs a read; its failure is logged under the procedure where the window logs them, and
+    // raised.
+    void zabiljeziGresku(const char *procedura, const std::function<void()> &korak);
 
     const TOpisTransRacuna &opis_;
     bool izbor_ = false;
     TIsticanjeFokusa *isticanje_;
     std::vector<String> poljaPretrage_;
+    TFieldType tipPretrage_ = ftUnknown;  // of the column chosen last
 };
 
 // The windows of the four tables.

@@ -110,6 +110,7 @@ struct TOpisZaglavlja {
     const char *KolonaIznosa = "dok_iznos";  // the amount the header edits
     const char *NaslovIznosa = "Iznos ";
     const char *ImePoljaIznosa = "DBEdit15";
+    const char *HintBanke = "Naziv banke u kojoj je otvoren račun";  // of the account's bank
 };
 
 class TZaglavljeDokumentaForm : public TForm {

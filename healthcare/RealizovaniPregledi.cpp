@@ -26,6 +26,9 @@ TOpisIzbora prozor(const char *ime, const char *naslov, std::vector<TKolonaPregl
     };
 }
 
+// The value box of the prescriptions' and referrals' browses.
+constexpr const char *HintVrijednostiPolja = "Vrijdenost odabranog polja";
+
 // The issued aids in force; :PARJEZIK 1 takes the Croatian names.
 TOCIQuery *upitPomagala(TComponent *forma)
 {
@@ -80,6 +83,8 @@ const TOpisPregledaSFilterom &TReceptiPregledForm::OpisPregleda()
         .Upit = [](TComponent *) { return DMFinance->QueryPregledRecepti; },
         .ImeIzvora = "DSReceptipregled",
         .Citanje = TCitanjeRedova::PriKreiranju,
+        .HintVrijednosti = HintVrijednostiPolja,
+        .HintFiltera = "",
     };
     return opis;
 }
@@ -116,6 +121,8 @@ const TOpisPregledaSFilterom &TUputnicePregledForm::OpisPregleda()
         .ImeIzvora = "DSPregledPotvrde",
         .Citanje = TCitanjeRedova::PriKreiranjuIAktiviranju,
         .SlobodnaVrijednost = true,
+        .HintVrijednosti = HintVrijednostiPolja,
+        .HintFiltera = "",
     };
     return opis;
 }

@@ -21,6 +21,7 @@ const TOpisModulaPrijave OpisInoPrijave = {
     .RedClana = false,
     .PrijaveOsobe = false,
     .Kolone = KoloneTrajanja,
+    .GreskeNaPrvomKanalu = true,
 };
 
 TDMZaPrijavuInoOsiguranja::TDMZaPrijavuInoOsiguranja(TComponent *AOwner)

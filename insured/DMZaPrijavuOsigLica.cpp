@@ -294,7 +294,14 @@ void TDMZaPrijavuOsiguranja::UnosClanovaQueryBeforePost(TDataSet *DataSet)
             MessageDlg("Da li je za člana porodice " + jmbg + " potrebna potvrda ?", mtInformation, {mbYes, mbNo});
         DataSet->FieldByName("POTVRDA")->SetAsString(odgovor == mrYes ? "DA" : "NE");
     }
-    const bool poznat = OtvoriZa(ImeiprezimeQuery, {jmbg});
+    bool poznat = false;
+    try {
+        poznat = OtvoriZa(ImeiprezimeQuery, {jmbg});
+    } catch (const Exception &) {
+        if (opis_.GreskeNaPrvomKanalu)
+            UpisULogNivo1("Greška u upitu " + ImeiprezimeQuery->Name());
+        throw;
+    }
     ImeiprezimeQuery->Close();
     TField *status = DataSet->FieldByName("CLA_STATUS");
     if (!poznat)
@@ -304,14 +311,17 @@ void TDMZaPrijavuOsiguranja::UnosClanovaQueryBeforePost(TDataSet *DataSet)
     DataSet->FieldByName("KORISNIK")->SetAsString(KorisnickoIme);
 }
 
-void TDMZaPrijavuOsiguranja::UnosClanovaQueryPostError(TDataSet *, EDatabaseError &E, TDataAction &Action)
+void TDMZaPrijavuOsiguranja::UnosClanovaQueryPostError(TDataSet *DataSet, EDatabaseError &E, TDataAction &Action)
 {
     const char *poruka = "Podaci koje ste unijeli nisu korektni !!";
     if (Pos("ORA-02291", E.Message) > 0)
         poruka = "Šifra srodstva koju ste unijeli nije ispravna !!";
     else if (Pos("ORA-00001", E.Message) > 0)
         poruka = "Ponovno ste unijeli isti JMBG za člana porodice !!";
-    ZapisiGreskuULog(opis_.Jedinica, "UnosClanovaQueryPostError", E.Message, "UnosClanovaQuery");
+    if (opis_.GreskeNaPrvomKanalu)
+        UpisULogNivo1("Greška u upitu " + DataSet->Name() + "; " + E.Message);
+    else
+        ZapisiGreskuULog(opis_.Jedinica, "UnosClanovaQueryPostError", E.Message, "UnosClanovaQuery");
     MessageDlg(poruka, mtError, {mbOK});
     Action = daAbort;
 }

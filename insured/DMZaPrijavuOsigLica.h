@@ -58,6 +58,9 @@ struct TOpisModulaPrijave {
     bool BuducePrijaveVaze = false;
     // A change gives the members' rows the unit of the registration's header.
     bool JedinicaClanova = true;
+    // The pending members' failed look-up or post is written to the first log channel as
+    // "Greška u upitu" with the query's name, not as an error line.
+    bool GreskeNaPrvomKanalu = false;
 };
 
 extern const TOpisModulaPrijave OpisDomacePrijave;

@@ -231,13 +231,18 @@ void TLegitimacijeKartona::btnOvjeralegitimacijeClick(TObject *)
     if (prazno(broj))
         return;
     TOCIQuery *sve = upiti_.SveOvjereQuery;
+    TDateTime doDatuma;
     try {
         TDateTime najraniji = dan(zadnjaOvjera_) == 0 ? TDateTime(0) : zadnjaOvjera_ + 1;
         if (dbeDatumizdavanja->GetDate() > najraniji)
             najraniji = dbeDatumizdavanja->GetDate();
-        TDateTime doDatuma;
         if (!IzaberiDatumPrekida("Ovjera legitimacije", "Ovjera važi do", najraniji, doDatuma))
             return;
+    } catch (const Exception &e) {
+        zapisiGreskuOvjere(false, e);
+        throw;
+    }
+    try {
         sve->Close();
         sve->Open();
         sve->Insert();
@@ -255,9 +260,17 @@ void TLegitimacijeKartona::btnOvjeralegitimacijeClick(TObject *)
         OsvjeziDatumeOvjera();
     } catch (const Exception &e) {
         sve->Close();
-        karton_.ZapisiGresku("btnOvjeralegitimacijeClick", e.Message, "");
+        zapisiGreskuOvjere(true, e);
         throw;
     }
+}
+
+void TLegitimacijeKartona::zapisiGreskuOvjere(bool upis, const Exception &e)
+{
+    if (pravila_.GreskaOvjere)
+        UpisULogNivo1(upis ? pravila_.GreskaUpisaOvjere : pravila_.GreskaOvjere);
+    else
+        karton_.ZapisiGresku("btnOvjeralegitimacijeClick", e.Message, "");
 }
 
 // ---- calendars --------------------------------------------------------------------------------------

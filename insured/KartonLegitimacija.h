@@ -12,6 +12,7 @@
 
 #include "insured/KartonZapisi.h"
 
+class Exception;
 class TBitBtn;
 
 // Where the cards differ in who may issue and keep cards and how the navigator looks.
@@ -27,6 +28,10 @@ struct TPravilaLegitimacija {
     bool OvjeraPoslijeUnosa = true;
     // The issue date's calendar gives no date after the server's.
     bool IzdavanjeDoDanas = true;
+    // A failed validation is written to the first log channel in these words, a failed write of
+    // it and any other failure, instead of an error line; none: an error line.
+    const char *GreskaUpisaOvjere = nullptr;
+    const char *GreskaOvjere = nullptr;
 };
 
 class TLegitimacijeKartona : public TZapisiKartona {
@@ -72,6 +77,8 @@ private:
     bool smije(bool nosilac) const;
     // "Brisanje": the card and its validations, together.
     void obrisi();
+    // A failed validation's line in the log: of its write (`upis`) or of another step.
+    void zapisiGreskuOvjere(bool upis, const Exception &e);
 
     TUpitiLegitimacija upiti_;
     TPravilaLegitimacija pravila_;

@@ -77,6 +77,10 @@ struct TOpisPrijave {
     const char *NatpisUliceSjedista = "Ulica i broj";
     const char *NatpisGradaSjedista = "Grad";
     const char *NatpisPotvrde = "Treba pot. *";
+    // The caption of the box of who registered, while the registration is browsed, and of who
+    // changed it, while it is changed.
+    const char *NatpisUnio = "Operator";
+    const char *NatpisPromijenio = "Operator";
     // The deregistration's operator: the caption of its box, and the column the box shows; with
     // none the box shows the operator deregistering.
     const char *NatpisOdjavio = "Operator";

@@ -60,6 +60,8 @@ const TOpisPrijave OpisInoPrijaveForme = {
             .OdjavaNijeIzvrsena = "",
             .NosiocKaoClan = "",
         },
+    .NatpisUnio = "Prijavu unio",
+    .NatpisPromijenio = "Promjenu unio",
 };
 
 namespace {

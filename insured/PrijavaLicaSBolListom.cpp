@@ -73,6 +73,7 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
     .NatpisNosioca = "JMBG / ID *",
     .NatpisUliceSjedista = "Ulica i broj sjedišta",
     .NatpisGradaSjedista = "Mjesto",
+    .NatpisUnio = "Prijavu unio",
 };
 
 namespace {
@@ -121,9 +122,13 @@ TPrijavaLicaSBolListomForm::TPrijavaLicaSBolListomForm(TComponent *AOwner)
     dbeBrojPotvrde = dbPolje(this, TabSheet1, "dbeBrojPotvrde", DSUnosPrijave, "LIS_POTBROJ", L, 32, 110);
     natpis(this, TabSheet1, "Broj potvrde", 372, 32, 184, dbeBrojPotvrde);
     dbeBrojPotvrde->SetTabOrder(dbeBrsati->TabOrder() + 1);
-    dbeDatumPotvrde = polja::datum(this, TabSheet1, "dbeDatumPotvrde", DSUnosPrijave, "LIS_POTDATUM", L, 56, 0);
+    constexpr int tagDatumPotvrde = 22;  // F9 in the date clicks its calendar
+    dbeDatumPotvrde =
+        polja::datum(this, TabSheet1, "dbeDatumPotvrde", DSUnosPrijave, "LIS_POTDATUM", L, 56, tagDatumPotvrde);
     natpis(this, TabSheet1, "Datum potvrde", 372, 56, 184, dbeDatumPotvrde);
     dbeDatumPotvrde->SetTabOrder(dbeBrojPotvrde->TabOrder() + 1);
+    spbtnDatumPotvrde = dugmeIzbora(TabSheet1, "spbtnDatumPotvrde", L + 92, 56, tagDatumPotvrde);
+    kalendar(spbtnDatumPotvrde, DSUnosPrijave, "LIS_POTDATUM");
 }
 
 TPrijavaLicaSBolListomForm::~TPrijavaLicaSBolListomForm()

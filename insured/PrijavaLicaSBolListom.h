@@ -15,6 +15,7 @@ public:
 
     TDBEdit *dbeBrojPotvrde;
     TDBDateEdit *dbeDatumPotvrde;
+    TSpeedButton *spbtnDatumPotvrde;  // its calendar, while the sick list is entered or changed
 
     void Odjava(TObject *Sender) override;
     bool CheckFieldsPrijave() override;

@@ -293,7 +293,7 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
         kopirajClanove();
         Label21->SetCaption("Datum promjene *");
         dbeDatumPrijave->SetDataField("SYSDATUM");
-        LabelPotpis->SetCaption("Operator");
+        LabelPotpis->SetCaption(opis_.NatpisPromijenio);
         dbePotpis->SetDataField(dm()->Kolone().Promijenio);
         dbePotpis->SetReadOnly(true);
         for (TDataSet *d : {static_cast<TDataSet *>(dm()->NosiocOsiguranjaQuery),
@@ -442,7 +442,7 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
             n->SetEnabled(false);
         Label21->SetCaption(opis_.NatpisDatumaPrijave);
         dbeDatumPrijave->SetDataField(dm()->Kolone().DatumPrijema);
-        LabelPotpis->SetCaption("Operator");
+        LabelPotpis->SetCaption(opis_.NatpisUnio);
         dbePotpis->SetDataField(dm()->Kolone().Unio);
         bitbtnPrijava->SetEnabled(true);
         for (const TZip &z : zipovi_)

@@ -398,8 +398,8 @@ void TPrijavaOsigLicaForm::gradiDno()
     Label21 = natpis(this, p, opis_.NatpisDatumaPrijave, 8, 34, 124, dbeDatumPrijave);
     Label21->SetName("Label21");
     spbtnDatumPrijave = dugme(this, p, "spbtnDatumPrijave", 228, 34, tagDatumPrijave);
-    dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, dm_->Kolone().Unio, 322, 34, 96);
-    LabelPotpis = natpis(this, p, "Operator", 256, 34, 64, dbePotpis);
+    dbePotpis = dbPolje(this, p, "dbePotpis", DSUnosPrijave, dm_->Kolone().Unio, 336, 34, 96);
+    LabelPotpis = natpis(this, p, opis_.NatpisUnio, 256, 34, 78, dbePotpis);  // "Promjenu unio" whole
     LabelPotpis->SetName("LabelPotpis");
     dbePotpis->SetTabStop(false);
 

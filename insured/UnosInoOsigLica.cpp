@@ -67,6 +67,7 @@ const TOpisPrijave OpisPrijaveClanovaInoRadnikaForme = {
     .RadniSati = false,
     .NatpisNosioca = "JMBG zaposl. u inostr. *",
     .NatpisPotvrde = "Treba potv. *",
+    .NatpisUnio = "Prijavu unio",
     .NatpisOdjavio = "Odjavu unio",
     .KolonaOdjavio = "KORISNIK_ODJAVA",
 };

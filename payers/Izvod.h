@@ -69,6 +69,8 @@ struct TOpisIzvoda {
     // automatically, so none is marked as cancelled: a correction's counter-entry and copy carry
     // the corrected item's key, and a new item has no STAV_ID_KOREKCIJE.
     bool Rucni;
+    // The hint of the pick of a statement.
+    const char *HintIzboraIzvoda = "Izbor već unesenog izvoda";
 };
 
 // The saved copy of one item that a counter-entry or a correction is built from; texts are cut
@@ -122,7 +124,7 @@ public:
     TEdit *EditOrgJed;
     TSpeedButton *SpdBtnOrgJed, *SpdBtnRacunOrgJed;
     TDBEdit *DBEBrIzvoda;
-    TSpeedButton *SpeedButton9;  // "Izbor već unesenog izvoda"
+    TSpeedButton *SpeedButton9;  // the pick of a statement
     TDBDateEdit *DBEDatumIzvoda;
     TSpeedButton *SpdBtnDatumIzvoda;
     TDBLookupComboBox *DBLUplatniRacun;

@@ -162,7 +162,7 @@ void TIzvodForm::gradiZaglavlje()
 
     DBEBrIzvoda =
         polje(g, DSZaglavlje, "Br.izvoda / naziv datoteke *", "DBEBrIzvoda", "izv_broj", L, 44, 120, tBrojIzvoda);
-    SpeedButton9 = DugmeIzbora(this, g, "Izbor već unesenog izvoda", L + 121, 44, tBrojIzvoda);
+    SpeedButton9 = DugmeIzbora(this, g, opis_.HintIzboraIzvoda, L + 121, 44, tBrojIzvoda);
     SpeedButton9->SetName("SpeedButton9");
     DBEDatumIzvoda = datum(g, DSZaglavlje, "Datum izvoda / datoteke *", "DBEDatumIzvoda", "izv_izvoddatum", D, 44,
                            tDatumIzvoda, SpdBtnDatumIzvoda);

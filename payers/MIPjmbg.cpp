@@ -58,6 +58,7 @@ const TOpisPretrage &TfrmMIPjmbg::OpisPretrage()
                 .TabIzTabele = true,
                 .Isticanje = ipObicno,
                 .JedinicaLoga = "MIPjmbg",
+                .Zatvorena = "Forma TfrmMIPJMBG je zatvorena.",
                 .Izlaz = true,
                 .OslobodiPriZatvaranju = true,
                 .DvoklikPrihvata = false,

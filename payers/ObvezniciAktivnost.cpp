@@ -438,11 +438,6 @@ bool TObvezniciForm::provjeraPreregistracije()
         MessageDlg("Datum kraja rada mora biti veći od datuma početka rada.", mtError, {mbOK});
         return false;
     }
-    // the old period ends the day before the new start: not before its own start
-    if (noviPocetak - 1 < stariPocetak) {
-        MessageDlg("Datum početka rada ne smije biti veći od datuma kraja rada.", mtError, {mbOK});
-        return false;
-    }
     return true;
 }
 
@@ -460,13 +455,19 @@ void TObvezniciForm::prihvatiPreregistracijuObveznika()
 }
 
 // After the payer is saved: the old period closed the day before the new start, its insured
-// deregistered, the flags of a new number, the journal row, and the new period.
+// deregistered, the flags of a new number, the journal row, and the new period. A new start on
+// the old period's own start leaves no day for the old period: the payer stays saved and the
+// periods as they were.
 void TObvezniciForm::preregistracija(std::optional<TPonovnaPrijava> &ponuda, std::vector<String> &upozorenja)
 {
     TOCIQuery *p = Periodi();
     const TDateTime datumPrereg = datumPerioda("TRA_OBV_ODJAVADATUM");
     const TDateTime noviPocetak = datumPerioda("TRA_OBV_KRAJDATUM");
     p->FieldByName("TRA_OBV_KRAJDATUM")->SetAsDateTime(noviPocetak - 1);
+    if (!datumiOdjaveIspravni()) {
+        InicijalizujPanelZaPrijavu();
+        return;
+    }
     prihvatOdjave();
     if (PrihvaceniBroj != PocetniBroj) {
         for (auto [upit, parametar, obveznik, vrijednost] :

@@ -90,6 +90,7 @@ const TOpisIzvoda &TProZRForm::OpisIzvoda()
         nullptr,
         IzvodIzbor,
         true,
+        "Izbor željenog izvoda",
     };
     return opis;
 }

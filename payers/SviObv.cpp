@@ -77,6 +77,7 @@ const TOpisPretrage &TSviObvForm::OpisPretrage()
                  .VelikaSlova = true,
                  .Tag = 1,
                  .Dugme = "spbtnDrzava",
+                 .HintDugmeta = "Izbor iz šifarnika osiguranih lica",
                  .Izaberi = IzborVrsteObveznika,
                  .Naziv = NAZIV_SIFRE(VrstaObvQuery, "parVOBID", "VOB_NAZIV", -1)},
                 {.Ime = "editOrgjed",

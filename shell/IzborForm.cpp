@@ -73,9 +73,9 @@ void TIzborForm::gradiDno()
     LeteciPanel->SetName("LeteciPanel");
     LeteciPanel->SetBevelOuter(bvNone);
     LeteciPanel->SetBounds(0, 2, 196, 34);
-    btnOK = dugme(this, LeteciPanel, "btnOK", "Prihvati", "Prihvati izabrani podatak", 4, mrOk);
+    btnOK = dugme(this, LeteciPanel, "btnOK", "Prihvati", opis_.HintPrihvati, 4, mrOk);
     btnOK->SetDefault(true);
-    btnCancel = dugme(this, LeteciPanel, "btnCancel", "Poništi", "Odustani od izbora podatka", 100, mrCancel);
+    btnCancel = dugme(this, LeteciPanel, "btnCancel", "Poništi", opis_.HintPonisti, 100, mrCancel);
     btnCancel->SetCancel(true);
     if (opis_.Izlaz) {
         Panel1 = NoviPanel(this, LeteciPanel, alNone, 34);

@@ -61,6 +61,9 @@ struct TOpisIzbora {
     bool OslobodiPriZatvaranju = false;
     // A double click in the grid is "Prihvati".
     bool DvoklikPrihvata = true;
+    // The hints of "Prihvati" and "Poništi".
+    const char *HintPrihvati = "Prihvati izabrani podatak";
+    const char *HintPonisti = "Odustani od izbora podatka";
 };
 
 class TIzborForm : public TForm {

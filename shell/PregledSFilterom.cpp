@@ -11,6 +11,8 @@
 #include "shell/FilterDat.h"
 #include "shell/GradnjaFormi.h"
 
+#include <utility>
+
 TPregledSFilteromForm::TPregledSFilteromForm(TComponent *AOwner, const TOpisPregledaSFilterom &opis)
     : TIzborForm(AOwner, opis.Prozor), opis_(opis)
 {
@@ -59,6 +61,11 @@ void TPregledSFilteromForm::gradiFilter()
     filter_->cmboPolje->SetHint("Izbor polja za pregled");
     filter_->cmboPolje->SetShowHint(true);
     filter_->spbtnFilter->Tag = opis_.TagFiltera;
+    for (auto [kontrola, hint] : {std::pair<TControl *, const char *>{filter_->editVrijednost, opis_.HintVrijednosti},
+                                  {filter_->spbtnFilter, opis_.HintFiltera}}) {
+        kontrola->SetHint(hint);
+        kontrola->SetShowHint(*hint != 0);
+    }
     filter_->cmboPolje->OnChange = [this](TObject *s) { cmboPoljeChange(s); };
 
     BtnDatOdDo = NovoDugme(this, FilterPanel, "Datum od - do", 506);

@@ -53,6 +53,9 @@ struct TOpisPregledaSFilterom {
     bool PeriodDatuma = true;
     // A chosen field's value is typed as any other, a date's too, at any length.
     bool SlobodnaVrijednost = false;
+    // The hints of the value box and of the toggle; an empty one shows none.
+    const char *HintVrijednosti = "Vrijednost koju tražite";
+    const char *HintFiltera = "Pregled po određenom polju";
 };
 
 class TPregledSFilteromForm : public TIzborForm {

@@ -39,9 +39,9 @@ int gore(const TPoljePretrage &polje) { return 6 + polje.Red * VisinaReda; }
 String imeNaziva(const String &imePolja) { return imePolja + "Naziv"; }
 
 TSpeedButton *dugme(TComponent *owner, TWinControl *parent, const String &name, const String &caption, int left,
-                    int top, int tag)
+                    int top, int tag, const String &hint = "")
 {
-    TSpeedButton *button = NovoBrzoDugme(owner, parent, name, caption, "", left, top, SirinaDugmeta, 22);
+    TSpeedButton *button = NovoBrzoDugme(owner, parent, name, caption, hint, left, top, SirinaDugmeta, 22);
     button->Tag = tag;
     return button;
 }
@@ -152,7 +152,7 @@ void TPretragaZaIzborForm::gradiPolje(const TPoljePretrage &polje)
 
     int right = left + SirinaNaslova + width;
     if (polje.Izaberi || jeDatum(polje)) {
-        TSpeedButton *button = dugme(this, pnlSearch, polje.Dugme, "...", right + 1, top, polje.Tag);
+        TSpeedButton *button = dugme(this, pnlSearch, polje.Dugme, "...", right + 1, top, polje.Tag, polje.HintDugmeta);
         button->OnClick = [this, &polje](TObject *) { izaberiZaPolje(polje); };
         right += SirinaDugmeta + 1;
     }

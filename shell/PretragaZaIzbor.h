@@ -46,6 +46,7 @@ struct TPoljePretrage {
     // Shared with the pick button; 0 when the box has none.
     int Tag = 0;
     const char *Dugme = "";
+    const char *HintDugmeta = "";  // none: the button shows no hint
     // The pick: gets the box's text, returns true with the code to put there.
     bool (*Izaberi)(String &sifra) = nullptr;
     TNazivSifre Naziv = {};

@@ -174,6 +174,10 @@ void TComboBox::Clear()
 
 String TComboBox::getText() const { return fromQString(comboBoxOf(this)->currentText()); }
 
+String TComboBox::TextHint() const { return fromQString(comboBoxOf(this)->placeholderText()); }
+
+void TComboBox::SetTextHint(const String &value) { comboBoxOf(this)->setPlaceholderText(toQString(value)); }
+
 void TComboBox::setText(const String &text)
 {
     const QSignalBlocker block(comboBoxOf(this));

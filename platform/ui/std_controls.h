@@ -185,6 +185,9 @@ public:
     bool DroppedDown() const;
     void SetDroppedDown(bool value);
     void Clear();
+    // Shown in a drop-down list while no item is chosen.
+    String TextHint() const;
+    void SetTextHint(const String &value);
 
     TNotifyEvent OnDropDown;
     TNotifyEvent OnSelect;

@@ -253,6 +253,54 @@ TEST_F(EvidencijskeTest, FieldFilterNarrowsTheFetchedRows)
     sifdb::exec("delete from developer.drzave where drz_id in ('996', '997')");
 }
 
+// The field list shows its prompt, in the list's words, until a field is chosen; the prompt is
+// no field.
+TEST_F(EvidencijskeTest, TheFieldListPromptsForAFieldUntilOneIsChosen)
+{
+    const std::pair<bool (*)(), const char *> liste[] = {
+        {DrzaveAzuriranje, "- Izaberi polje -"},
+        {PomagalaAzuriranje, "- Izaberi polje -"},
+        {ProizvodjaciLijekovaAzuriranje, "- Izaberi polje za pretragu -"}};
+    for (const auto &[otvori, tekst] : liste) {
+        SCOPED_TRACE(tekst);
+        ASSERT_TRUE(otvori());
+        TSifarnikForm *f = otvoreni();
+        ASSERT_NE(f, nullptr);
+        TComboBox *polja = f->Pretrazivanje->cmboPolje;
+        EXPECT_EQ(polja->ItemIndex(), -1);
+        EXPECT_EQ(polja->TextHint(), String(tekst));
+        EXPECT_EQ(polja->Items()->IndexOf(tekst), -1);
+        if (f == ProizlijekovaForm)
+            testkit::screenshot(f, "proizvodjaci-lijekova-polje");
+        zatvori(f);
+    }
+}
+
+// The aids and the medicine producers keep their controls editable while a row is browsed, yet a
+// key typed there starts no edit, whatever the operator's rights.
+TEST_F(EvidencijskeTest, ATypedKeyPutsNoBrowsedAidOrProducerIntoEdit)
+{
+    for (const char *korisnik : {"DEVELOPER", "BEZ_PRAVA"})
+        for (bool (*otvori)() : {PomagalaAzuriranje, ProizvodjaciLijekovaAzuriranje}) {
+            KorisnickoIme = korisnik;
+            ASSERT_TRUE(otvori());
+            TSifarnikForm *f = otvoreni();
+            ASSERT_NE(f, nullptr);
+            SCOPED_TRACE(std::string(korisnik) + " " + f->Caption().toUtf8());
+            testkit::pump();
+            ASSERT_EQ(f->Upit()->State(), dsBrowse);
+            TDBEdit *naziv = f->NazivBosanskiEdBox;
+            EXPECT_FALSE(naziv->ReadOnly()) << "editable while browsing";
+            const String prije = naziv->Text();
+            naziv->SetFocus();
+            testkit::pump();
+            testkit::typeText("x");
+            EXPECT_EQ(f->Upit()->State(), dsBrowse);
+            EXPECT_EQ(naziv->Text(), prije);
+            zatvori(f);
+        }
+}
+
 // The prefix variant offers every column but the date; an emptied value keeps the last
 // condition, and only switching the search off or a radio button lifts it.
 TEST_F(EvidencijskeTest, SwitchingTheSearchOffRestoresTheView)

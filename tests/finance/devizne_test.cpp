@@ -319,6 +319,36 @@ TEST_F(Devizne, ItemLimitsWarningsDuplicateAndEdit)
     pritisni(f, nbCancel);
 }
 
+// A value the quantity cannot take, typed as the clerk types it, is told by the caption of the
+// field he is in; the amounts go on from what the item holds, and Post saves nothing until he
+// types a number.
+TEST_F(Devizne, AValueItsFieldRefusesIsToldByTheFieldsCaptionAndNotSaved)
+{
+    fakturaDev(7425, "100", "2");
+    TInoUputniceForm *f = stavke(7425);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    pritisni(f, nbInsert);
+    upisi(f, "upu_potbroj", "AA-1");
+    upisi(f, "upu_participacija", "3");
+    TCustomEdit *kolicina = f->Polje("DBEKolicina");
+    kolicina->SetFocus();
+    kolicina->SelectAll();
+    testkit::pump();
+    const std::string pogresno = "Pogrešno unesena vrijednost u polju KOLIČINA!";
+    EXPECT_EQ(poruke([] { testkit::typeText(","); }, 1), std::vector<std::string>{pogresno});
+    EXPECT_EQ(s->FieldByName("upu_kol")->AsInteger(), 1) << "the item keeps what the approval gave it";
+    EXPECT_DOUBLE_EQ(s->FieldByName("upu_placazavod")->AsFloat(), 6);
+    EXPECT_EQ(poruke([&] { pritisni(f, nbPost); }, 1), std::vector<std::string>{pogresno});
+    EXPECT_EQ(s->State(), dsInsert);
+    EXPECT_EQ(findb::vrijednost("select count(*) from developer.inouputnice where dokumenti_dok_id = 7425"), "0");
+
+    kolicina->SelectAll();
+    testkit::typeText("4");
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(stavkeDokumenta(7425, "upu_kol::int || ' ' || upu_iznosdev || ' ' || upu_placazavod"), "4 12.00 24.00");
+}
+
 // Every "Unos stavki" opens a window of its own, which keeps writing to its document after the
 // header moved to another; closing the header closes them all.
 TEST_F(Devizne, ItemWindowsKeepTheirDocumentAndCloseWithTheHeader)

@@ -217,6 +217,7 @@ TEST_F(IzlazneFakture, TheClientItsAccountAndTheHeaderChecks)
     TDataSet *z = f->Zaglavlje();
     EXPECT_EQ(f->DBLookTransRasun->Text(), String("1010000000000601"));
     EXPECT_FALSE(f->Edit4->Text().IsEmpty());
+    EXPECT_EQ(f->Edit4->Hint(), String("Naziv banke u kojoj komitent posjeduje račun"));
     pritisni(f, nbEdit);
     f->DBESifZdru->Field()->SetAsString("K0002");
     EXPECT_TRUE(z->FieldByName("dok_transracun")->IsNull());

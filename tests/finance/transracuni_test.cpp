@@ -216,6 +216,70 @@ TEST_F(TransRacuni, PickerReturnsTheChosenAccountAndRefusesAnEmptyList)
     EXPECT_EQ(racun, String("staro"));
 }
 
+// The units' window logs a name lookup or an opening that fails before the error goes on, under
+// the handler's name; only the institutions' and payers' windows trace their creating and
+// closing.
+TEST_F(TransRacuni, TheUnitsWindowLogsAFailedReadAndOnlyInstitutionsAndPayersTrace)
+{
+    struct Tabela {
+        std::string ime;
+        ~Tabela() { findb::baza().rows("grant select on developer." + ime + " to \"OSNOVNA\""); }
+    };
+    const auto noviRedovi = [](const std::function<void()> &korak) {
+        const size_t prije = findb::tekstLoga().size();
+        korak();
+        return findb::tekstLoga().substr(prije);
+    };
+    const struct {
+        const char *tabela;
+        const char *procedura;
+        std::function<void(TTransRacuniForm *)> citaj;
+    } citanja[] = {
+        {"orgjedinice", "dbeOrgJedChange", [](TTransRacuniForm *f) { f->dbeVlasnik->OnChange(f->dbeVlasnik); }},
+        {"banke", "dbeBankaChange", [](TTransRacuniForm *f) { f->dbeBanka->OnChange(f->dbeBanka); }},
+        {"zavtransracuni", "FormCreate",
+         [this](TTransRacuniForm *) {
+             forma_.reset();
+             forma_.reset(Construct<TTROrgJedForm>(Application));
+         }},
+    };
+    for (const auto &c : citanja) {
+        SCOPED_TRACE(c.procedura);
+        forma_.reset();
+        forma_.reset(Construct<TTROrgJedForm>(Application));
+        TTransRacuniForm *f = forma_.get();
+        Tabela vrati{c.tabela};
+        findb::baza().rows(std::string("revoke select on developer.") + c.tabela + " from \"OSNOVNA\"");
+        const std::string log = noviRedovi([&] { EXPECT_THROW(c.citaj(f), Exception); });
+        EXPECT_NE(log.find(std::string("Procedura: ") + c.procedura), std::string::npos) << log;
+    }
+
+    const struct {
+        std::function<TTransRacuniForm *()> otvori;
+        const char *klasa;
+        bool tragovi;
+    } prozori[] = {
+        {[] { return Construct<TTRZdrUstForm>(Application); }, "TTRZdrUstForm", true},
+        {[] { return Construct<TTrRacObvForm>(Application); }, "TTrRacObvForm", true},
+        {[] { return Construct<TTROrgJedForm>(Application); }, "TTROrgJedForm", false},
+        {[] { return Construct<TTRKomitForm>(Application); }, "TTRKomitForm", false},
+    };
+    for (const auto &p : prozori) {
+        SCOPED_TRACE(p.klasa);
+        forma_.reset();
+        const std::string log = noviRedovi([&] {
+            forma_.reset(p.otvori());
+            forma_->Show();
+            testkit::pump();
+            forma_->Close();
+            testkit::pump();
+        });
+        for (const char *radnja : {"kreirana.", "zatvorena."})
+            EXPECT_EQ(log.find(std::string("Forma ") + p.klasa + " je " + radnja) != std::string::npos, p.tragovi)
+                << log;
+    }
+}
+
 TEST_F(TransRacuni, EditorLooksAsDesigned)
 {
     TTransRacuniForm *f = urednik();

@@ -111,6 +111,27 @@ TEST_F(Realizovani, PrescriptionsOfEveryInvoiceShowWithEmptyNamesWhereACodeIsUnk
     EXPECT_EQ(f->Upit->FieldByName("rec_cijenalij")->DisplayText(), "12,50 KM");
 }
 
+// The prescriptions' and referrals' value box has a hint of its own and their toggle none; the
+// aids' keep the filter bar's.
+TEST_F(Realizovani, TheFilterBarsHints)
+{
+    const struct {
+        TPregledSFilteromForm *pregled;
+        const char *vrijednost, *filter;
+    } pregledi[] = {
+        {otvori<TReceptiPregledForm>("TReceptiPregledForm"), "Vrijdenost odabranog polja", ""},
+        {otvori<TUputnicePregledForm>("TUputnicePregledForm"), "Vrijdenost odabranog polja", ""},
+        {otvori<TPregPomForm>("TPregPomForm"), "Vrijednost koju tražite", "Pregled po određenom polju"},
+    };
+    for (const auto &p : pregledi) {
+        ASSERT_NE(p.pregled, nullptr);
+        SCOPED_TRACE(p.pregled->Caption().toUtf8());
+        EXPECT_EQ(p.pregled->Filter().editVrijednost->Hint(), String(p.vrijednost));
+        EXPECT_EQ(p.pregled->Filter().spbtnFilter->Hint(), String(p.filter));
+        EXPECT_EQ(p.pregled->Filter().spbtnFilter->ShowHint(), *p.filter != 0);
+    }
+}
+
 TEST_F(Realizovani, ADateFieldIsChosenFromTheCalendarInPrescriptionsAndTypedInReferrals)
 {
     auto *recepti = otvori<TReceptiPregledForm>("TReceptiPregledForm");

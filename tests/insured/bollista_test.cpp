@@ -23,6 +23,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
+#include "shell/kalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,37 @@ TEST_F(BolLista, NewSickListReceivedYesterdayRegistersItsMembersUnderThatDate)
 
     f->PronadjiPrijavu(String(KrankKasa.c_str()), String(Nosilac.c_str()), jucer);
     EXPECT_EQ(DMPrijavaLicaSBolesnickimListom->PrikazClanovaQuery->RecordCount(), 2);
+}
+
+// The certificate's date has its calendar (F9 in the date too), which acts only while the sick
+// list is entered.
+TEST_F(BolLista, TheCertificatesDateHasItsCalendarWhileTheSickListIsEntered)
+{
+    auto *bol = static_cast<TPrijavaLicaSBolListomForm *>(f);
+    EXPECT_EQ(bol->spbtnDatumPotvrde->Tag, bol->dbeDatumPotvrde->Tag);
+    EXPECT_NE(bol->dbeDatumPotvrde->Tag, 0);
+    bool otvoren = false;
+    {
+        WhenModal<TKalendarForm> nikad([&](TKalendarForm *k) {
+            otvoren = true;
+            k->btnCancel->Click();
+        });
+        bol->spbtnDatumPotvrde->Click();
+        testkit::pump(100);
+    }
+    EXPECT_FALSE(otvoren) << "not while the sick list is browsed";
+    f->NovaPrijava(f);
+    {
+        WhenModal<TKalendarForm> kad([](TKalendarForm *k) {
+            k->Cal1->SetDate(EncodeDate(2026, 2, 3));
+            k->btnOK->Click();
+        });
+        bol->spbtnDatumPotvrde->Click();
+        testkit::pump();
+    }
+    EXPECT_EQ(prijava()->FieldByName("LIS_POTDATUM")->AsDateTime(), EncodeDate(2026, 2, 3));
+    testkit::screenshot(f, "prijava_lica_sa_bol_listom_potvrda");
+    klik(f->DBNavigator1, nbCancel);
 }
 
 // The holder's sick list BL-7/26, received ten days ago and written three days ago, open, with

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace prozor;
@@ -176,6 +178,76 @@ TEST_F(InoUnos, BasisOfAConventionOnlyInThePickAndTheCheck)
     EXPECT_EQ(tekstovi(poruke), (std::vector<std::string>{"Osnov koji ste odabrali nije dozvoljen !",
                                                           "Osnov koji ste odabrali nije dozvoljen !",
                                                           "Vrijednost u polju OSNOV/KONVENCIJA nije ispravna !!"}));
+}
+
+// The box of who registered is captioned so while the registration is browsed or entered, and
+// names who changed it while it is changed.
+TEST_F(InoUnos, TheOperatorsCaptionNamesWhoRegisteredOrWhoChangesIt)
+{
+    const std::string nosilac = ispravan("150598017001");
+    prijavedb::osoba(nosilac);
+    dodajPrijavu(KrankKasa, nosilac, nosilac, "current_date - 3", "current_date - 3", "null", "10", Ino);
+    const struct {
+        const char *korak;
+        std::function<void()> radi;
+        const char *natpis;
+    } koraci[] = {
+        {"browsing", [] {}, "Prijavu unio"},
+        {"a new registration", [this] { f->NovaPrijava(f); }, "Prijavu unio"},
+        {"cancelled", [this] { klik(f->DBNavigator1, nbCancel); }, "Prijavu unio"},
+        {"a change", [&] { izaberi(nosilac, &TPrijavaOsigLicaForm::PromjenaPodataka); }, "Promjenu unio"},
+        {"cancelled", [this] { klik(f->DBNavigator1, nbCancel); }, "Prijavu unio"},
+    };
+    for (const auto &k : koraci) {
+        k.radi();
+        EXPECT_EQ(natpis(f->dbePotpis), k.natpis) << k.korak;
+        if (f->ModRada() == TPrijavaOsigLicaForm::mrPromjena)
+            testkit::screenshot(f, "prijava_ino_osiguranika_promjena");
+    }
+}
+
+// A pending member whose post the server refuses, or whose person cannot be looked up, writes
+// the query's line to the first log channel; the clerk is told.
+TEST_F(InoUnos, APendingMembersFailedPostOrLookUpWritesItsQueryOnTheFirstChannel)
+{
+    const std::string nosilac = ispravan("150598017001");
+    prijavedb::osoba(nosilac);
+    novaPrijava(nosilac, KrankKasa);
+    struct Vrati {
+        ~Vrati()
+        {
+            prijavedb::redovi("grant select on osiguranici to \"OSNOVNA\"");
+            PostaviNivoLoga(3);
+        }
+    } vrati;
+    PostaviNivoLoga(1);
+    const struct {
+        bool bezOsoba;  // the persons cannot be read meanwhile
+        int srodstvo;
+        const char *poruka;
+        const char *linija;
+    } slucajevi[] = {
+        {false, 99, "Šifra srodstva koju ste unijeli nije ispravna !!", "Greška u upitu UnosClanovaQuery; "},
+        {true, 3, nullptr, "Greška u upitu ImeiprezimeQuery\n"},
+    };
+    for (const auto &s : slucajevi) {
+        SCOPED_TRACE(s.linija);
+        noviClan(ispravan("010101517501"), "Ana", s.srodstvo);
+        if (s.bezOsoba)
+            prijavedb::redovi("revoke select on osiguranici from \"OSNOVNA\"");
+        const size_t prije = prijavedb::tekstLoga().size(), poruka = poruke.requests().size();
+        poruke.answer(mrOk);
+        klik(f->FSDBNavigator3, nbPost);
+        prijavedb::redovi("grant select on osiguranici to \"OSNOVNA\"");
+        ASSERT_EQ(poruke.requests().size(), poruka + 1) << "the clerk is told";
+        if (s.poruka) {
+            EXPECT_EQ(tekstovi(poruke).back(), s.poruka);
+        }
+        const std::string log = prijavedb::tekstLoga().substr(prije);
+        EXPECT_NE(log.find(s.linija), std::string::npos) << log;
+        klik(f->FSDBNavigator4, nbCancel);
+    }
+    klik(f->DBNavigator1, nbCancel);
 }
 
 TEST_F(InoUnos, PendingMemberTakenOutLeavesTheListAndTheStartsCalendarWaitsForANewRegistration)

@@ -21,6 +21,7 @@
 #include "insured/KartonLegitimacija.h"
 #include "insured/KartonLijecnik.h"
 #include "insured/KartonPotvrde.h"
+#include "insured/PrekidOsiguranja.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
 #include "platform/gfx/font.h"
@@ -678,6 +679,42 @@ TEST_F(InoOsig, ATabThatCannotBeReadWritesItsOwnLine)
             }
         }
     }
+}
+
+// A validation the server refuses to write is told, and the log gets this card's own line on the
+// first channel, never the domestic card's error line.
+TEST_F(InoOsig, AValidationThatCannotBeWrittenWritesItsOwnLineOnTheFirstChannel)
+{
+    porodica(Clan);
+    redovi("insert into legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, leg_status) values ('LI-1', '" +
+           Kcerka + "', current_date - 10, '1')");
+    ucitaj(Kcerka);
+    stranica('4');
+    TLegitimacijeKartona *l = legitimacije();
+    ASSERT_TRUE(l);
+    ASSERT_EQ(txt(l->dbeBrojLegitimacije->Text()), "LI-1");
+    struct Vrati {
+        ~Vrati()
+        {
+            redovi("grant insert on ovjerelegitimacija to \"OSNOVNA\"");
+            PostaviNivoLoga(3);
+        }
+    } vrati;
+    redovi("revoke insert on ovjerelegitimacija from \"OSNOVNA\"");
+    for (const int nivo : {1, 3}) {
+        SCOPED_TRACE(nivo);
+        PostaviNivoLoga(nivo);
+        const size_t prije = prijavedb::tekstLoga().size(), poruka = poruke.requests().size();
+        poruke.answer(mrOk);
+        WhenModal<TPrekidOsiguranjaForm> dijalog([](TPrekidOsiguranjaForm *d) { d->btnPrihvati->Click(); });
+        Application->SafeCall(l->btnOvjeralegitimacije, [l] { l->btnOvjeralegitimacije->Click(); });
+        testkit::pump();
+        EXPECT_EQ(poruke.requests().size(), poruka + 1) << "the error is shown";
+        const std::string log = prijavedb::tekstLoga().substr(prije);
+        EXPECT_EQ(log.find("Greška u toku ovjere legitimacije.\n") != std::string::npos, nivo == 1) << log;
+        EXPECT_EQ(log.find("btnOvjeralegitimacijeClick"), std::string::npos) << log;
+    }
+    EXPECT_EQ(prijavedb::vrijednost("select count(*) from ovjerelegitimacija"), "0");
 }
 
 // The card's trace lines of its closing and creating, and the closing one on the second channel.

@@ -100,6 +100,18 @@ protected:
     Tsviosig *f = nullptr;
 };
 
+// The picks of the holder and of the payer are hinted in the words the window was given, the
+// others not.
+TEST_F(SviOsiguranici, ThePickButtonsHints)
+{
+    std::map<std::string, std::string> hintovi;
+    for (const char *polje : {"editNosioc", "editObveznik", "editOrgjed"})
+        hintovi[polje] = f->DugmePolja(polje)->Hint().toUtf8();
+    EXPECT_EQ(hintovi, (std::map<std::string, std::string>{{"editNosioc", "Izbor iz šifarnika osiguranih lica"},
+                                                           {"editObveznik", "Izbor iz šifarnika obveznika"},
+                                                           {"editOrgjed", ""}}));
+}
+
 TEST_F(SviOsiguranici, EachCriterionNarrowsTheView)
 {
     const struct {

@@ -412,7 +412,6 @@ TEST_F(Aktivnost, ReRegistrationDatesAreCheckedBeforeAnythingIsWritten)
         {danas(), danas(1), "Datum koji se unijeli u polju POČETAK RADA nije validan!"},
         {danas(1), danas(1), "Datum koji se unijeli u polju DATUM PREREG. nije validan!"},
         {danas(), "28.02.2021", "Datum kraja rada mora biti veći od datuma početka rada."},
-        {danas(), "01.03.2021", "Datum početka rada ne smije biti veći od datuma kraja rada."},
     };
     for (const auto &s : slucajevi) {
         SCOPED_TRACE(s.poruka);
@@ -431,6 +430,40 @@ TEST_F(Aktivnost, ReRegistrationDatesAreCheckedBeforeAnythingIsWritten)
         EXPECT_EQ(periodi("4299000000008"), "01.03.2021-01.03.2021--");
         EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_stari_id = '4299000000008'"), "0");
     }
+}
+
+// A new start on the old period's own start leaves the old period no day: the payer's change is
+// saved, the clerk is told, and the periods and the payer journal stay as they were.
+TEST_F(Aktivnost, AReRegistrationOnTheOldStartSavesThePayerAndLeavesItsPeriods)
+{
+    baza().rows("insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id,"
+                " drzave_drz_id, orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum)"
+                " values ('4299000000018', '4299000018', 'Cvjećara Lala', 'LALA', 'PRL', '41200', '070', '10900',"
+                " '1', '0', '0', 'DEVELOPER', timestamp '2021-03-01 08:00:00');"
+                "insert into trajanja_obveznika (obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum, tra_obv_pocdatum,"
+                " korisnik, sysdatum) values ('4299000000018', '4299000018', date '2021-03-01', date '2021-03-01',"
+                " 'DEVELOPER', date '2021-03-01')");
+    klik(nbRefresh);
+    nadji("4299000000018");
+    f->bitbtnPreregistracija->Click();
+    datumi(Date(), EncodeDate(2021, 3, 1));
+    upisi(f->dbeNazivObveznika, "Cvjećara Lala i kći");
+    testkit::DialogScript poruke;
+    poruke.answer(mrOk);
+    klik(nbPost);
+    ASSERT_EQ(poruke.requests().size(), 1u);
+    EXPECT_EQ(poruke.requests()[0].text, String("Datum početka rada ne smije biti veći od datuma kraja rada."));
+    EXPECT_EQ(obveznici()->State(), dsBrowse);
+    EXPECT_EQ(f->Rezim, rrNista);
+    EXPECT_FALSE(f->PanelSeUredjuje());
+    EXPECT_EQ(jedno("select count(*) || '/' || max(obv_naziv) || '/' || max(obv_status) from obveznici"
+                    " where obv_id = '4299000000018'"),
+              "1/Cvjećara Lala i kći/1");
+    EXPECT_EQ(periodi("4299000000018"), "01.03.2021-01.03.2021--");
+    EXPECT_EQ(jedno("select count(*) from obveznici_promjene where obv_novi_id = '4299000000018'"
+                    " and obv_vrstapromjene = '11'"),
+              "0");
+    EXPECT_TRUE(f->bitbtnPreregistracija->Enabled());
 }
 
 TEST_F(Aktivnost, WeeklyHoursAreDecimalsUpToFortyOnTheHoldersOwnRows)

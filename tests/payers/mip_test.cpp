@@ -5,6 +5,8 @@
 // but 01's is Pekara Žito (fixture.sql).
 #include "prozor.h"
 
+#include "../programdb/programdb.h"
+
 #include "dataaccess/OciQuery.h"
 #include "payers/MIPjmbg.h"
 #include "platform/core/errors.h"
@@ -96,6 +98,20 @@ protected:
 
     TfrmMIPjmbg *f = nullptr;
 };
+
+// Creating and closing the window are traced, the closing line in the window's own spelling.
+TEST_F(MIPPregled, CreatingAndClosingAreTraced)
+{
+    const size_t prije = programdb::tekstLoga().size();
+    auto *drugi = Construct<TfrmMIPjmbg>(Application);
+    drugi->Show();
+    testkit::pump();
+    drugi->Close();  // freed as it closes
+    testkit::pump();
+    const std::string log = programdb::tekstLoga().substr(prije);
+    for (const char *linija : {"Forma TfrmMIPjmbg je kreirana.", "Forma TfrmMIPJMBG je zatvorena."})
+        EXPECT_NE(log.find(linija), std::string::npos) << linija << "\n" << log;
+}
 
 TEST_F(MIPPregled, EachCriterionNarrowsNewestImportFirst)
 {

@@ -12,12 +12,16 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/std_controls.h"
 #include "platform/ui/views.h"
 #include "shell/FSDBNav.h"
+#include "shell/kalendar.h"
 
+using platioci::baza;
 using platioci::jedno;
+using platioci::kolona;
 
 namespace {
 
@@ -205,6 +209,71 @@ TEST_F(ObvezniciTest, TheAccountsButtonOpensTheEditorOnANewAccountAndShowsItAfte
     ASSERT_EQ(f->cmboTransRacun->Items()->Count(), 1);
     EXPECT_EQ(f->cmboTransRacun->ItemIndex(), 0);
     EXPECT_EQ(f->cmboTransRacun->Items()->Get(0).toUtf8().substr(0, 16), "1020500000012345");
+}
+
+// In the accounts window the clerk searches as its own rule says: a date column takes its day
+// from the calendar and finds the rows of that day, whatever their time; text matches from its
+// start with the letter case as typed. The toggle has no F2, and a double click closes nothing.
+TEST_F(ObvezniciTest, TheAccountsWindowSearchesADayFromTheCalendarAndTextAsTyped)
+{
+    struct Obrisi {
+        ~Obrisi() { baza().rows("delete from obvtransracuni where obvtr_id between 990701 and 990704"); }
+    } obrisi;
+    baza().rows("insert into obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, banke_ban_id, obveznici_obv_id,"
+                " korisnik, sysdatum) values"
+                " (990701, '1610000000990701', '0', '161', '4299000000005', 'Operater', timestamp '2031-05-06 00:00'),"
+                " (990702, '1610000000990702', '0', '161', '4299000000005', 'OPERATER', timestamp '2031-05-06 10:15'),"
+                " (990703, '1610000000990703', '0', '161', '4299000000005', 'Operater', timestamp '2031-05-07 00:00'),"
+                " (990704, '1610000000990704', '0', '161', '4299000000005', 'Operater', timestamp '2031-05-08 08:00')");
+    nadji("4299000000005");
+    std::string dan, tekst;
+    bool otvoren = false;
+    {
+        WhenModal<TTransRacuniForm> kad([&](TTransRacuniForm *d) {
+            Application->SafeCall(d, [d] { d->DBNavigator->BtnClick(nbCancel); });
+            TDataSet *redovi = d->Redovi();
+            ASSERT_EQ(redovi->State(), dsBrowse);
+            EXPECT_EQ(d->spbtnFilter->Tag, 0);
+            const auto polje = [d](const char *naslov) {
+                d->cmboPolje->SetItemIndex(d->cmboPolje->Items()->IndexOf(naslov));
+                d->cmboPolje->OnChange(d->cmboPolje);
+            };
+            polje("Ažurirano");
+            EXPECT_TRUE(d->spbtnDatum->Visible());
+            EXPECT_TRUE(d->editVrijednost->ReadOnly());
+            d->spbtnFilter->SetDown(true);
+            d->spbtnFilter->Click();
+            {
+                WhenModal<TKalendarForm> kalendar([](TKalendarForm *k) {
+                    k->Cal1->SetDate(EncodeDate(2031, 5, 6));
+                    k->btnOK->Click();
+                });
+                d->spbtnDatum->Click();
+                testkit::pump();
+            }
+            EXPECT_EQ(d->editVrijednost->Text(), String("06.05.2031"));
+            testkit::screenshot(d, "transracuni_obveznika_pretraga");
+            dan = kolona(redovi, "OBVTR_ID");
+
+            polje("Operater");
+            EXPECT_FALSE(d->spbtnDatum->Visible());
+            EXPECT_FALSE(d->editVrijednost->ReadOnly());
+            EXPECT_EQ(d->editVrijednost->MaxLength(), redovi->FieldByName("korisnik")->DisplayWidth());
+            d->editVrijednost->SetText("Oper");
+            tekst = kolona(redovi, "OBVTR_ID");
+
+            if (d->DBGrid1->OnDblClick)
+                d->DBGrid1->OnDblClick(d->DBGrid1);
+            otvoren = d->ModalResult() == mrNone;
+            d->SetModalResult(mrCancel);
+        });
+        f->SpeedButton16->Click();
+        testkit::pump();
+    }
+    EXPECT_EQ(dan, "990701 990702");
+    EXPECT_EQ(tekst, jedno("select string_agg(obvtr_id::text, ' ' order by obvtr_id) from obvtransracuni"
+                           " where korisnik like 'Oper%'"));
+    EXPECT_TRUE(otvoren) << "a double click does not close the window";
 }
 
 TEST_F(ObvezniciTest, ClosingTheWindowCancelsAnOpenEntry)

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using platioci::jedno;
 using platioci::kolona;
@@ -88,6 +89,15 @@ protected:
 };
 
 TEST_F(SviObveznici, OpensWithTheKeyboardInTheFirstBox) { EXPECT_EQ(f->ActiveControl(), f->Polje("editObvID")); }
+
+// Only the kind's pick is hinted, in the words the window was given.
+TEST_F(SviObveznici, ThePickButtonsHints)
+{
+    std::vector<std::string> hintovi;
+    for (const char *polje : {"editVrstaObv", "editOrgjed"})
+        hintovi.push_back(f->DugmePolja(polje)->Hint().toUtf8());
+    EXPECT_EQ(hintovi, (std::vector<std::string>{"Izbor iz šifarnika osiguranih lica", ""}));
+}
 
 TEST_F(SviObveznici, EachCriterionNarrowsByPrefix)
 {

@@ -294,6 +294,7 @@ TEST_F(UnosIzvoda, ACorrectionIsACounterEntryAndACopy)
 // browse of every item.
 TEST_F(UnosIzvoda, ThePicksFollowTheItemsClass)
 {
+    EXPECT_EQ(f->SpeedButton9->Hint(), String("Izbor željenog izvoda"));
     izaberi<TPregledZRForm>(f->SpeedButton9, [](TPregledZRForm *d) {
         ASSERT_TRUE(d->Prikazano()->Locate("izv_id", 994002, {}));
         d->btnOK->Click();
