@@ -37,25 +37,77 @@ pick_free_port() {
   return 1
 }
 
-# cluster_init DATADIR SOCKETDIR PASSWORD [INITDB OPTIONS...]
-cluster_init() {
-  local data=$1 sock=$2 pw=$3
-  shift 3
-  mkdir -p "$data" "$sock"
-  if [ "$(id -u)" = 0 ]; then
-    chown "$PG_OS_USER": "$data" "$sock"
-    check_reachable "$data" || return 1
+# Run as root, the folder that holds a cluster is root's alone, and in it root acts only on names
+# it checked: the server's user, which every superuser of the cluster runs programs as (COPY ... TO
+# PROGRAM), may write its own folders and files, and a link it put in the place of one would
+# otherwise hand root's own folders and files to it.
+# root_may_use PATH root-folder|server-folder|server-file: as root, whether PATH's folder is a
+# folder of root's that no one else may write and PATH is absent or what KIND says (no link, and a
+# file of the server's with no other name); says what is wrong when not.
+root_may_use() {
+  [ "$(id -u)" = 0 ] || return 0
+  local path=$1 kind=$2 parent owner mode links type wrong=
+  parent=$(dirname "$path")
+  read -r owner mode type < <(stat -c '%u %a %F' "$parent")
+  if [ "$type" != directory ] || [ "$owner" != 0 ] || (((8#$mode & 8#022) != 0)); then
+    echo "db: $parent is not a folder of root's that no one else may write; nothing was changed" >&2
+    return 1
   fi
-  chmod 700 "$data"
-  local pwfile
-  pwfile=$(mktemp)
-  printf '%s\n' "$pw" > "$pwfile"
-  [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$pwfile"
-  as_server_user "$PGBIN/initdb" -D "$data" -U postgres --pwfile="$pwfile" \
-    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 "$@" >/dev/null
-  local rc=$?
-  rm -f "$pwfile"
-  return $rc
+  [ -e "$path" ] || [ -L "$path" ] || return 0
+  read -r owner mode links type < <(stat -c '%U %a %h %F' "$path")
+  case $kind/$type in
+    */"symbolic link") wrong="is a link (to $(readlink "$path"))" ;;
+    root-folder/directory)
+      if [ "$owner" != root ] || (((8#$mode & 8#022) != 0)); then wrong="is not root's alone"; fi ;;
+    server-folder/directory)
+      if [ "$owner" != root ] && [ "$owner" != "$PG_OS_USER" ]; then wrong="belongs to $owner"; fi ;;
+    server-file/"regular file" | server-file/"regular empty file")
+      if [ "$owner" != root ] && [ "$owner" != "$PG_OS_USER" ]; then
+        wrong="belongs to $owner"
+      elif [ "$links" != 1 ]; then
+        wrong="has other names too"
+      fi ;;
+    *) wrong="is a $type" ;;
+  esac
+  [ -z "$wrong" ] && return 0
+  echo "db: $path $wrong, where the server's user may have put it; nothing was changed:" \
+    "remove it and start again" >&2
+  return 1
+}
+
+# server_folder_make PATH: the folder PATH (in a folder of root's, checked) made when missing and
+# given to the server's user.
+server_folder_make() {
+  mkdir -p "$1"
+  if [ "$(id -u)" = 0 ]; then chown "$PG_OS_USER": "$1"; fi
+}
+
+# cluster_init DATADIR SOCKETDIR PASSWORD [INITDB OPTIONS...]: makes the cluster in DATADIR unless
+# a whole one is there. initdb fills a folder beside it, renamed to DATADIR once whole, so that a
+# start killed meanwhile leaves nothing that looks like a cluster; a folder an earlier version left
+# half-made (no control file) is made again. The password reaches initdb through a pipe, never a
+# file.
+cluster_init() {
+  local data=$1 sock=$2 pw=$3 new=$1.new
+  shift 3
+  [ -f "$data/global/pg_control" ] && return 0
+  root_may_use "$data" server-folder && root_may_use "$new" server-folder && root_may_use "$sock" server-folder ||
+    return 1
+  if [ -e "$data" ]; then
+    echo "db: the cluster in $data was left half-made; making it again"
+  else
+    echo "db: creating the cluster in $data"
+  fi
+  rm -rf "$new"
+  server_folder_make "$new"
+  server_folder_make "$sock"
+  chmod 700 "$new"
+  check_reachable "$new" || return 1
+  ZEPIK_INITDB_PASSWORD=$pw as_server_user bash -c 'pw=$ZEPIK_INITDB_PASSWORD; unset ZEPIK_INITDB_PASSWORD
+    exec "$0" "$@" --pwfile=<(printf "%s\n" "$pw")' "$PGBIN/initdb" -D "$new" -U postgres \
+    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 "$@" >/dev/null || return 1
+  rm -rf "$data"
+  mv -T "$new" "$data"
 }
 
 # The library the server loads for zepik_oci's division, built with the program (scripts/build).
@@ -63,37 +115,91 @@ SERVER_LIBRARY=${ZEPIK_SERVER_LIBRARY:-${ZEPIK_BINARY_DIR:-${ZEPIK_BUILD_DIR:-$Z
 
 # The server's copy of the library lives beside the cluster's data, and the server looks there
 # first: library_path DATADIR is its dynamic_library_path.
-library_path() {
-  echo "$(dirname "$1")/lib:\$libdir"
+library_folder() {
+  echo "$(dirname "$1")/lib"
 }
 
-# install_server_library DATADIR: the library copied beside the data, replaced rather than
-# overwritten, so that a running server's sessions keep the copy they loaded. Root's server runs
-# as PG_OS_USER and only reads it.
+library_path() {
+  echo "$(library_folder "$1"):\$libdir"
+}
+
+library_built() {
+  [ -f "$SERVER_LIBRARY" ] && return 0
+  echo "db: the server's library $SERVER_LIBRARY is missing: build the program first (scripts/build)" >&2
+  return 1
+}
+
+# install_server_library DATADIR: the build's library in place of the running server's copy, once
+# the server has shown it can load it and finds in it every function the scripts of db/ bind. It is
+# replaced rather than overwritten, so that the server's sessions keep the copy they loaded. Root's
+# server runs as PG_OS_USER and only reads it.
 install_server_library() {
-  local dir
-  dir=$(dirname "$1")/lib
-  if [ ! -f "$SERVER_LIBRARY" ]; then
-    echo "db: the server's library $SERVER_LIBRARY is missing: build the program first (scripts/build)" >&2
-    return 1
-  fi
+  local dir new said
+  dir=$(library_folder "$1")
+  new=$dir/zepik_oci.so.new
+  library_built && root_may_use "$dir" root-folder || return 1
+  cmp -s "$SERVER_LIBRARY" "$dir/zepik_oci.so" && return 0
   local modes=(700 600)
   [ "$(id -u)" = 0 ] && modes=(755 644)
   mkdir -p "$dir"
   chmod "${modes[0]}" "$dir"
-  install -m "${modes[1]}" "$SERVER_LIBRARY" "$dir/zepik_oci.so"
+  install -m "${modes[1]}" "$SERVER_LIBRARY" "$new"
+  if ! said=$(library_loads "$1" "$new") || ! said=$(library_checks | su_psql -d postgres -v library="$new" 2>&1); then
+    rm -f "$new"
+    echo "db: the server cannot use the library $SERVER_LIBRARY, and keeps the copy it has: ${said#*ERROR:  }" >&2
+    return 1
+  fi
+  mv -f "$new" "$dir/zepik_oci.so"
 }
 
-# cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]
+# library_loads DATADIR FILE: whether a process of this server loads FILE; says what it said when
+# not. The process is a throwaway one (postgres -C loads its preload libraries and ends), on a
+# folder of its own with a copy of the cluster's control file, all it needs: a file that brings it
+# down (one cut short does) brings down nothing else, where a session of the running server would
+# take all the others with it.
+library_loads() {
+  as_server_user bash -c 'set -e
+    folder=$(mktemp -d)
+    trap "rm -rf \"$folder\"" EXIT
+    mkdir "$folder/global"
+    cp "$1/global/pg_control" "$folder/global/"
+    cp "$1/PG_VERSION" "$folder/"
+    : >"$folder/postgresql.conf"
+    status=0
+    said=$("$0" -D "$folder" -C shared_memory_size -c log_min_messages=fatal -c log_line_prefix= \
+      -c shared_preload_libraries="\"$2\"" 2>&1 >/dev/null) || status=$?
+    [ $status = 0 ] && exit 0
+    if [ $status -gt 128 ]; then said="the process that loaded it ended on signal SIG$(kill -l $status)"; fi
+    echo "${said#FATAL:  }"
+    exit 1
+  ' "$PGBIN/postgres" "$1" "$2" 2>&1
+}
+
+# library_checks: SQL that binds every function of the library the scripts of db/ bind, to the
+# library :library, and keeps none of them.
+library_checks() {
+  echo "begin;"
+  grep -ho "'zepik_oci', '[A-Za-z0-9_]*'" "$ZEPIK_ROOT"/db/*.sql | sort -u | while read -r _ symbol; do
+    echo "create function pg_temp.check_$(tr -d "'" <<<"$symbol")() returns void language c as :'library', $symbol;"
+  done
+  echo "rollback;"
+}
+
+# cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]: starts the server (returns 2 when
+# it does not start), then gives it the build's library.
 cluster_start() {
   local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
-  install_server_library "$data" || return 1
+  library_built || return 1
+  root_may_use "$data" server-folder && root_may_use "$sock" server-folder && root_may_use "$log" server-file &&
+    root_may_use "$(library_folder "$data")" root-folder || return 1
+  server_folder_make "$sock"
   # The server's log names roles and quotes failed statements: for its owner only.
-  touch "$log"
+  if [ ! -e "$log" ]; then (set -C; : >"$log"); fi
   chmod 600 "$log"
   [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
-    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null
+    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null || return 2
+  SOCK=$sock PORT=$port install_server_library "$data"
 }
 
 # cluster_stop DATADIR [MODE]
