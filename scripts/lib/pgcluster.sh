@@ -275,7 +275,8 @@ js_bootstrap() {
 
 js_demo_persons() {
   no_persons || return 0
-  data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
+  # one transaction: a load cut short leaves no persons without their insurance periods
+  data_psql -d "$DATA_DB" -1 -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
 }
 
 # no_persons: whether the load's database holds no insured person yet; the load ends (exit 2)
@@ -288,17 +289,35 @@ no_persons() {
 
 # demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of
 # db/demo/ras.sql written to RASFILE (in the bank's code page): once, into a database whose
-# business tables are empty. Only the load's login holds UVOZ_DNEVNIKA, not the count's before it.
+# business tables are empty. A RAS file a start cut short left missing or empty is written again,
+# unless the program has imported it (and so taken it from the import folder). Only the load's
+# login holds UVOZ_DNEVNIKA, not the check's before it.
 demo_bootstrap() {
-  local empty=0
-  with_data_login "$1" no_persons || empty=$?
-  case $empty in
-    0) ;;
-    1) return 0 ;;
-    *) echo "db: cannot tell whether $1 holds the demo data" >&2; return 1 ;;
+  local owed
+  owed=$(with_data_login "$1" demo_owed "$2") || {
+    echo "db: cannot tell whether $1 holds the demo data" >&2
+    return 1
+  }
+  case $owed in
+    data)
+      echo "db: loading the demo data"
+      with_data_login "$1" --demo demo_load "$2" ;;
+    ras) with_data_login "$1" write_demo_ras "$2" ;;
   esac
-  echo "db: loading the demo data"
-  with_data_login "$1" --demo demo_load "$2"
+}
+
+# demo_owed RASFILE: what of the demo the load's database still lacks: "data", "ras" or nothing.
+demo_owed() {
+  local state
+  state=$(data_psql -d "$DATA_DB" -tA -F ' ' -v name="$(basename "$1")" <<'SQL'
+select (select count(*) = 0 from developer.osiguranici),
+       exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')
+SQL
+  ) || exit 2
+  case $state in
+    "t "*) echo data ;;
+    "f f") [ -s "$1" ] || echo ras ;;
+  esac
 }
 
 demo_load() {
@@ -311,7 +330,15 @@ demo_ras_file() {
   with_data_login "$1" write_demo_ras "$2"
 }
 
+# write_demo_ras RASFILE: written beside and renamed when whole, so that the program never finds
+# it cut short.
 write_demo_ras() {
+  local part
+  part=$(dirname "$1")/.$(basename "$1").part
   mkdir -p "$(dirname "$1")"
-  data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 > "$1"
+  if ! (set -o pipefail; data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 >"$part"); then
+    rm -f "$part"
+    return 1
+  fi
+  mv -f "$part" "$1"
 }

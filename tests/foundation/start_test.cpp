@@ -1,6 +1,6 @@
 // A cluster's start by scripts/lib/pgcluster.sh and scripts/db, on clusters of the tests' own: a
-// start killed in the middle, a library the server cannot load, and, run as root, the links the
-// server's user may plant where root acts.
+// start killed in the middle, a library the server cannot load, the load logins a killed load
+// left, and, run as root, the links the server's user may plant where root acts.
 #include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +239,34 @@ TEST_F(OwnCluster, RefusesALibraryTheServerCannotLoad)
         std::unique_ptr<PGresult, decltype(&PQclear)> alive(PQexec(session.get(), "select 1"), &PQclear);
         EXPECT_EQ(PQresultStatus(alive.get()), PGRES_TUPLES_OK) << PQerrorMessage(session.get());
     }
+}
+
+// A load killed before it dropped its login (on either database) leaves the login; the next
+// start drops it, with what it made handed to the schema owner.
+TEST_F(OwnCluster, AStartDropsTheLoadLoginsThatKilledLoadsLeft)
+{
+    const char *const databases[] = {"owncluster_a", "owncluster_b"};
+    ASSERT_TRUE(script(R"(su_psql -d postgres -c 'create role "DEVELOPER"; create role "UVOZ_DNEVNIKA"')"));
+    for (const std::string database : databases) {
+        ASSERT_TRUE(script("su_psql -d postgres -c 'create database " + database + "' && su_psql -d " + database +
+                           " -c 'create schema developer authorization \"DEVELOPER\"'"));
+        // the load makes a table and is killed before it drops its login
+        Script killed(std::string(Cluster) + R"(killed_load() {
+  data_psql -d "$DATA_DB" -c 'create table developer.left_behind (a int)' && kill -9 0
+}
+with_data_login "$4" --demo killed_load)",
+                      {folder_, port_, password_, database});
+        killed.finish();
+    }
+    ASSERT_EQ(sql("postgres", "select count(*) from pg_roles where rolname like 'zepik_load_%'"), "2")
+        << "each killed load left its login";
+
+    EXPECT_TRUE(script("drop_stale_load_logins"));
+
+    EXPECT_EQ(sql("postgres", "select count(*) from pg_roles where rolname like 'zepik_load_%'"), "0");
+    for (const std::string database : databases)
+        EXPECT_EQ(sql(database, "select tableowner from pg_tables where tablename = 'left_behind'"), "DEVELOPER")
+            << database;
 }
 
 // Run as root, scripts/db finds the cluster's folder of an earlier version, which the server's
