@@ -2,12 +2,12 @@
 # Source this file; it defines functions only.
 
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-ZEPIK_ROOT=${ZEPIK_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+ZEPIK_ROOT=${ZEPIK_ROOT:-$(cd "${BASH_SOURCE[0]%/*}/../.." && pwd)}
 # PostgreSQL refuses to run as root: a root caller runs the server as this system user.
 PG_OS_USER=${PG_OS_USER:-postgres}
 
 as_server_user() {
-  if [ "$(id -u)" = 0 ]; then
+  if ((EUID == 0)); then
     runuser -u "$PG_OS_USER" -- "$@"
   else
     "$@"
@@ -17,7 +17,7 @@ as_server_user() {
 # The server user must reach its folder by itself: no folder on the way is opened for it (that
 # would open it to every user of the machine). A root caller keeps the cluster outside its home.
 check_reachable() {
-  [ "$(id -u)" = 0 ] || return 0
+  ((EUID == 0)) || return 0
   if ! runuser -u "$PG_OS_USER" -- test -x "$1" 2>/dev/null; then
     echo "db: the server user $PG_OS_USER cannot reach $1" >&2
     return 1
@@ -41,45 +41,56 @@ pick_free_port() {
 # it checked: the server's user, which every superuser of the cluster runs programs as (COPY ... TO
 # PROGRAM), may write its own folders and files, and a link it put in the place of one would
 # otherwise hand root's own folders and files to it.
-# root_may_use PATH root-folder|server-folder|server-file: as root, whether PATH's folder is a
-# folder of root's that no one else may write and PATH is absent or what KIND says (no link, and a
-# file of the server's with no other name); says what is wrong when not.
+# root_may_use KIND PATH [KIND PATH...]: as root, whether the folder of each PATH is a folder of
+# root's that no one else may write, and each PATH absent or what its KIND says: a root-folder (no
+# one else may write it either), a server-folder or a server-file (with no other name), none of
+# them a link; says what is wrong when not. One stat for them all: a start runs it often.
 root_may_use() {
-  [ "$(id -u)" = 0 ] || return 0
-  local path=$1 kind=$2 parent owner mode links type wrong=
-  parent=$(dirname "$path")
-  read -r owner mode type < <(stat -c '%u %a %F' "$parent")
-  if [ "$type" != directory ] || [ "$owner" != 0 ] || (((8#$mode & 8#022) != 0)); then
-    echo "db: $parent is not a folder of root's that no one else may write; nothing was changed" >&2
-    return 1
-  fi
-  [ -e "$path" ] || [ -L "$path" ] || return 0
-  read -r owner mode links type < <(stat -c '%U %a %h %F' "$path")
-  case $kind/$type in
-    */"symbolic link") wrong="is a link (to $(readlink "$path"))" ;;
-    root-folder/directory)
-      if [ "$owner" != root ] || (((8#$mode & 8#022) != 0)); then wrong="is not root's alone"; fi ;;
-    server-folder/directory)
-      if [ "$owner" != root ] && [ "$owner" != "$PG_OS_USER" ]; then wrong="belongs to $owner"; fi ;;
-    server-file/"regular file" | server-file/"regular empty file")
-      if [ "$owner" != root ] && [ "$owner" != "$PG_OS_USER" ]; then
-        wrong="belongs to $owner"
-      elif [ "$links" != 1 ]; then
-        wrong="has other names too"
-      fi ;;
-    *) wrong="is a $type" ;;
-  esac
-  [ -z "$wrong" ] && return 0
-  echo "db: $path $wrong, where the server's user may have put it; nothing was changed:" \
-    "remove it and start again" >&2
-  return 1
+  ((EUID == 0)) || return 0
+  local -A found=()
+  local kinds=() paths=() name owner user mode links type i path wrong
+  while (($# > 1)); do
+    kinds+=("$1") paths+=("$2")
+    shift 2
+  done
+  while IFS=$'\x1f' read -r name owner user mode links type; do
+    found[$name]="$owner $user $mode $links $type"
+  done < <(stat -c $'%n\x1f%u\x1f%U\x1f%a\x1f%h\x1f%F' -- "${paths[@]%/*}" "${paths[@]}" 2>/dev/null)
+  for i in "${!paths[@]}"; do
+    path=${paths[i]}
+    read -r owner user mode links type <<<"${found[${path%/*}]:-}"
+    if [ "${type:-}" != directory ] || [ "$owner" != 0 ] || ((8#$mode & 8#022)); then
+      echo "db: ${path%/*} is not a folder of root's that no one else may write; nothing was changed" >&2
+      return 1
+    fi
+    [ -n "${found[$path]:-}" ] || continue
+    read -r owner user mode links type <<<"${found[$path]}"
+    wrong=
+    case ${kinds[i]}/$type in
+      */"symbolic link") wrong="is a link (to $(readlink "$path"))" ;;
+      root-folder/directory) if [ "$owner" != 0 ] || ((8#$mode & 8#022)); then wrong="is not root's alone"; fi ;;
+      server-folder/directory) [ "$owner" = 0 ] || [ "$user" = "$PG_OS_USER" ] || wrong="belongs to $user" ;;
+      server-file/"regular file" | server-file/"regular empty file")
+        if [ "$owner" != 0 ] && [ "$user" != "$PG_OS_USER" ]; then
+          wrong="belongs to $user"
+        elif [ "$links" != 1 ]; then
+          wrong="has other names too"
+        fi ;;
+      *) wrong="is a $type" ;;
+    esac
+    if [ -n "$wrong" ]; then
+      echo "db: $path $wrong, where the server's user may have put it; nothing was changed:" \
+        "remove it and start again" >&2
+      return 1
+    fi
+  done
 }
 
 # server_folder_make PATH: the folder PATH (in a folder of root's, checked) made when missing and
 # given to the server's user.
 server_folder_make() {
   mkdir -p "$1"
-  if [ "$(id -u)" = 0 ]; then chown "$PG_OS_USER": "$1"; fi
+  if ((EUID == 0)); then chown "$PG_OS_USER": "$1"; fi
 }
 
 # cluster_init DATADIR SOCKETDIR PASSWORD [INITDB OPTIONS...]: makes the cluster in DATADIR unless
@@ -91,8 +102,7 @@ cluster_init() {
   local data=$1 sock=$2 pw=$3 new=$1.new
   shift 3
   [ -f "$data/global/pg_control" ] && return 0
-  root_may_use "$data" server-folder && root_may_use "$new" server-folder && root_may_use "$sock" server-folder ||
-    return 1
+  root_may_use server-folder "$data" server-folder "$new" server-folder "$sock" || return 1
   if [ -e "$data" ]; then
     echo "db: the cluster in $data was left half-made; making it again"
   else
@@ -116,7 +126,7 @@ SERVER_LIBRARY=${ZEPIK_SERVER_LIBRARY:-${ZEPIK_BINARY_DIR:-${ZEPIK_BUILD_DIR:-$Z
 # The server's copy of the library lives beside the cluster's data, and the server looks there
 # first: library_path DATADIR is its dynamic_library_path.
 library_folder() {
-  echo "$(dirname "$1")/lib"
+  echo "${1%/*}/lib"
 }
 
 library_path() {
@@ -137,10 +147,10 @@ install_server_library() {
   local dir new said
   dir=$(library_folder "$1")
   new=$dir/zepik_oci.so.new
-  library_built && root_may_use "$dir" root-folder || return 1
+  library_built && root_may_use root-folder "$dir" || return 1
   cmp -s "$SERVER_LIBRARY" "$dir/zepik_oci.so" && return 0
   local modes=(700 600)
-  [ "$(id -u)" = 0 ] && modes=(755 644)
+  ((EUID == 0)) && modes=(755 644)
   mkdir -p "$dir"
   chmod "${modes[0]}" "$dir"
   install -m "${modes[1]}" "$SERVER_LIBRARY" "$new"
@@ -190,13 +200,13 @@ library_checks() {
 cluster_start() {
   local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
   library_built || return 1
-  root_may_use "$data" server-folder && root_may_use "$sock" server-folder && root_may_use "$log" server-file &&
-    root_may_use "$(library_folder "$data")" root-folder || return 1
+  root_may_use server-folder "$data" server-folder "$sock" server-file "$log" root-folder "$(library_folder "$data")" ||
+    return 1
   server_folder_make "$sock"
   # The server's log names roles and quotes failed statements: for its owner only.
   if [ ! -e "$log" ]; then (set -C; : >"$log"); fi
   chmod 600 "$log"
-  [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
+  if ((EUID == 0)); then chown "$PG_OS_USER": "$log"; fi
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
     -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null || return 2
   SOCK=$sock PORT=$port install_server_library "$data"
@@ -227,7 +237,7 @@ su_psql() {
   psql_as postgres "$PW" "$@"
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/loadlogin.sh"
+source "${BASH_SOURCE[0]%/*}/loadlogin.sh"
 
 # apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
 # order: a seed script (*_seed.sql, rows of the schema owner's tables only) through the load's
@@ -309,7 +319,7 @@ demo_bootstrap() {
 # demo_owed RASFILE: what of the demo the load's database still lacks: "data", "ras" or nothing.
 demo_owed() {
   local state
-  state=$(data_psql -d "$DATA_DB" -tA -F ' ' -v name="$(basename "$1")" <<'SQL'
+  state=$(data_psql -d "$DATA_DB" -tA -F ' ' -v name="${1##*/}" <<'SQL'
 select (select count(*) = 0 from developer.osiguranici),
        exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')
 SQL
@@ -334,8 +344,8 @@ demo_ras_file() {
 # it cut short.
 write_demo_ras() {
   local part
-  part=$(dirname "$1")/.$(basename "$1").part
-  mkdir -p "$(dirname "$1")"
+  part=${1%/*}/.${1##*/}.part
+  mkdir -p "${1%/*}"
   if ! (set -o pipefail; data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 >"$part"); then
     rm -f "$part"
     return 1

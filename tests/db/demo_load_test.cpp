@@ -56,7 +56,9 @@ TEST(DemoLoad, TheNextStartWritesTheRasFileAStartCutShortLeft)
         if (c.empty)
             std::ofstream{path};
         testkit::runLoader({"demo_bootstrap", database, path});
-        EXPECT_EQ(fs::exists(path) ? contents(path) : "", c.written ? contents(folder + "/whole.ras") : "") << c.what;
+        const std::string whole = contents(folder + "/whole.ras");
+        EXPECT_EQ(fs::exists(path) ? fs::file_size(path) : 0, c.written ? whole.size() : 0) << c.what;
+        EXPECT_TRUE(!c.written || contents(path) == whole) << c.what;
     }
     std::vector<std::string> left;
     for (const auto &entry : fs::directory_iterator(imports))
@@ -73,7 +75,8 @@ TEST(DemoLoad, ARasFileIsNeverLeftCutShort)
     EXPECT_THROW(testkit::runLoader({"demo_ras_file", testkit::freshJsDatabase("db_demo_ras_kept"), path}),
                  std::runtime_error);
     EXPECT_EQ(contents(path), "earlier\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing is left beside it";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "nothing is left beside it";
 }
 
 // The second database's demo persons and their insurance periods go in together or not at all;
