@@ -10,11 +10,9 @@
 DEMO_REPORTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../db/demo/izvjestaji" && pwd)
 
 demo_folders() {
-  local base=$1 host share
+  local base=$1 host
   for host in localhost "$(uname -n)"; do
-    for share in Izvjestaji Exporti Importi; do
-      mkdir -p "$base/net/$host/$share"
-    done
+    mkdir -p "$base/net/$host/"{Izvjestaji,Exporti,Importi}
     cp -R -n "$DEMO_REPORTS/." "$base/net/$host/Izvjestaji/"
   done
   mkdir -p "$base/net/localhost/Importi/ras"

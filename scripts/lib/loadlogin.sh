@@ -76,3 +76,21 @@ with_data_login() {
     "$@"
   )
 }
+
+# drop_stale_load_logins: drops every load login that a load cut short left (killed before it
+# could drop its own), after what it owns in any database. Only while no load runs on the
+# cluster: a start calls it first, holding its lock.
+drop_stale_load_logins() {
+  local login db
+  for login in $(su_psql -d postgres -tAc "select rolname from pg_catalog.pg_roles where rolname ~ '^zepik_load_[0-9a-f]{12}$'"); do
+    echo "db: dropping the login $login that a load cut short left"
+    while read -r db; do
+      su_psql -d "$db" -v login="$login" <<<'reassign owned by :"login" to "DEVELOPER"; drop owned by :"login";' || return 1
+    done < <(su_psql -d postgres -tA -v login="$login" <<'SQL'
+select distinct d.datname from pg_catalog.pg_shdepend s join pg_catalog.pg_database d on d.oid = s.dbid
+where s.refclassid = 'pg_catalog.pg_authid'::pg_catalog.regclass and s.refobjid = :'login'::pg_catalog.regrole
+SQL
+    )
+    DATA_DB=postgres DATA_USER=$login data_login_drop || return 1
+  done
+}

@@ -2,12 +2,12 @@
 # Source this file; it defines functions only.
 
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-ZEPIK_ROOT=${ZEPIK_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+ZEPIK_ROOT=${ZEPIK_ROOT:-$(cd "${BASH_SOURCE[0]%/*}/../.." && pwd)}
 # PostgreSQL refuses to run as root: a root caller runs the server as this system user.
 PG_OS_USER=${PG_OS_USER:-postgres}
 
 as_server_user() {
-  if [ "$(id -u)" = 0 ]; then
+  if ((EUID == 0)); then
     runuser -u "$PG_OS_USER" -- "$@"
   else
     "$@"
@@ -17,7 +17,7 @@ as_server_user() {
 # The server user must reach its folder by itself: no folder on the way is opened for it (that
 # would open it to every user of the machine). A root caller keeps the cluster outside its home.
 check_reachable() {
-  [ "$(id -u)" = 0 ] || return 0
+  ((EUID == 0)) || return 0
   if ! runuser -u "$PG_OS_USER" -- test -x "$1" 2>/dev/null; then
     echo "db: the server user $PG_OS_USER cannot reach $1" >&2
     return 1
@@ -37,25 +37,87 @@ pick_free_port() {
   return 1
 }
 
-# cluster_init DATADIR SOCKETDIR PASSWORD [INITDB OPTIONS...]
+# Run as root, the folder that holds a cluster is root's alone, and in it root acts only on names
+# it checked: the server's user, which every superuser of the cluster runs programs as (COPY ... TO
+# PROGRAM), may write its own folders and files, and a link it put in the place of one would
+# otherwise hand root's own folders and files to it.
+# root_may_use KIND PATH [KIND PATH...]: as root, whether the folder of each PATH is a folder of
+# root's that no one else may write, and each PATH absent or what its KIND says: a root-folder (no
+# one else may write it either), a server-folder or a server-file (with no other name), none of
+# them a link; says what is wrong when not. One stat for them all: a start runs it often.
+root_may_use() {
+  ((EUID == 0)) || return 0
+  local -A found=()
+  local kinds=() paths=() name owner user mode links type i path wrong
+  while (($# > 1)); do
+    kinds+=("$1") paths+=("$2")
+    shift 2
+  done
+  while IFS=$'\x1f' read -r name owner user mode links type; do
+    found[$name]="$owner $user $mode $links $type"
+  done < <(stat -c $'%n\x1f%u\x1f%U\x1f%a\x1f%h\x1f%F' -- "${paths[@]%/*}" "${paths[@]}" 2>/dev/null)
+  for i in "${!paths[@]}"; do
+    path=${paths[i]}
+    read -r owner user mode links type <<<"${found[${path%/*}]:-}"
+    if [ "${type:-}" != directory ] || [ "$owner" != 0 ] || ((8#$mode & 8#022)); then
+      echo "db: ${path%/*} is not a folder of root's that no one else may write; nothing was changed" >&2
+      return 1
+    fi
+    [ -n "${found[$path]:-}" ] || continue
+    read -r owner user mode links type <<<"${found[$path]}"
+    wrong=
+    case ${kinds[i]}/$type in
+      */"symbolic link") wrong="is a link (to $(readlink "$path"))" ;;
+      root-folder/directory) if [ "$owner" != 0 ] || ((8#$mode & 8#022)); then wrong="is not root's alone"; fi ;;
+      server-folder/directory) [ "$owner" = 0 ] || [ "$user" = "$PG_OS_USER" ] || wrong="belongs to $user" ;;
+      server-file/"regular file" | server-file/"regular empty file")
+        if [ "$owner" != 0 ] && [ "$user" != "$PG_OS_USER" ]; then
+          wrong="belongs to $user"
+        elif [ "$links" != 1 ]; then
+          wrong="has other names too"
+        fi ;;
+      *) wrong="is a $type" ;;
+    esac
+    if [ -n "$wrong" ]; then
+      echo "db: $path $wrong, where the server's user may have put it; nothing was changed:" \
+        "remove it and start again" >&2
+      return 1
+    fi
+  done
+}
+
+# server_folder_make PATH: the folder PATH (in a folder of root's, checked) made when missing and
+# given to the server's user.
+server_folder_make() {
+  mkdir -p "$1"
+  if ((EUID == 0)); then chown "$PG_OS_USER": "$1"; fi
+}
+
+# cluster_init DATADIR SOCKETDIR PASSWORD [INITDB OPTIONS...]: makes the cluster in DATADIR unless
+# a whole one is there. initdb fills a folder beside it, renamed to DATADIR once whole, so that a
+# start killed meanwhile leaves nothing that looks like a cluster; a folder an earlier version left
+# half-made (no control file) is made again. The password reaches initdb through a pipe, never a
+# file.
 cluster_init() {
-  local data=$1 sock=$2 pw=$3
+  local data=$1 sock=$2 pw=$3 new=$1.new
   shift 3
-  mkdir -p "$data" "$sock"
-  if [ "$(id -u)" = 0 ]; then
-    chown "$PG_OS_USER": "$data" "$sock"
-    check_reachable "$data" || return 1
+  [ -f "$data/global/pg_control" ] && return 0
+  root_may_use server-folder "$data" server-folder "$new" server-folder "$sock" || return 1
+  if [ -e "$data" ]; then
+    echo "db: the cluster in $data was left half-made; making it again"
+  else
+    echo "db: creating the cluster in $data"
   fi
-  chmod 700 "$data"
-  local pwfile
-  pwfile=$(mktemp)
-  printf '%s\n' "$pw" > "$pwfile"
-  [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$pwfile"
-  as_server_user "$PGBIN/initdb" -D "$data" -U postgres --pwfile="$pwfile" \
-    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 "$@" >/dev/null
-  local rc=$?
-  rm -f "$pwfile"
-  return $rc
+  rm -rf "$new"
+  server_folder_make "$new"
+  server_folder_make "$sock"
+  chmod 700 "$new"
+  check_reachable "$new" || return 1
+  ZEPIK_INITDB_PASSWORD=$pw as_server_user bash -c 'pw=$ZEPIK_INITDB_PASSWORD; unset ZEPIK_INITDB_PASSWORD
+    exec "$0" "$@" --pwfile=<(printf "%s\n" "$pw")' "$PGBIN/initdb" -D "$new" -U postgres \
+    --auth-local=scram-sha-256 --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 "$@" >/dev/null || return 1
+  rm -rf "$data"
+  mv -T "$new" "$data"
 }
 
 # The library the server loads for zepik_oci's division, built with the program (scripts/build).
@@ -63,37 +125,91 @@ SERVER_LIBRARY=${ZEPIK_SERVER_LIBRARY:-${ZEPIK_BINARY_DIR:-${ZEPIK_BUILD_DIR:-$Z
 
 # The server's copy of the library lives beside the cluster's data, and the server looks there
 # first: library_path DATADIR is its dynamic_library_path.
-library_path() {
-  echo "$(dirname "$1")/lib:\$libdir"
+library_folder() {
+  echo "${1%/*}/lib"
 }
 
-# install_server_library DATADIR: the library copied beside the data, replaced rather than
-# overwritten, so that a running server's sessions keep the copy they loaded. Root's server runs
-# as PG_OS_USER and only reads it.
+library_path() {
+  echo "$(library_folder "$1"):\$libdir"
+}
+
+library_built() {
+  [ -f "$SERVER_LIBRARY" ] && return 0
+  echo "db: the server's library $SERVER_LIBRARY is missing: build the program first (scripts/build)" >&2
+  return 1
+}
+
+# install_server_library DATADIR: the build's library in place of the running server's copy, once
+# the server has shown it can load it and finds in it every function the scripts of db/ bind. It is
+# replaced rather than overwritten, so that the server's sessions keep the copy they loaded. Root's
+# server runs as PG_OS_USER and only reads it.
 install_server_library() {
-  local dir
-  dir=$(dirname "$1")/lib
-  if [ ! -f "$SERVER_LIBRARY" ]; then
-    echo "db: the server's library $SERVER_LIBRARY is missing: build the program first (scripts/build)" >&2
-    return 1
-  fi
+  local dir new said
+  dir=$(library_folder "$1")
+  new=$dir/zepik_oci.so.new
+  library_built && root_may_use root-folder "$dir" || return 1
+  cmp -s "$SERVER_LIBRARY" "$dir/zepik_oci.so" && return 0
   local modes=(700 600)
-  [ "$(id -u)" = 0 ] && modes=(755 644)
+  ((EUID == 0)) && modes=(755 644)
   mkdir -p "$dir"
   chmod "${modes[0]}" "$dir"
-  install -m "${modes[1]}" "$SERVER_LIBRARY" "$dir/zepik_oci.so"
+  install -m "${modes[1]}" "$SERVER_LIBRARY" "$new"
+  if ! said=$(library_loads "$1" "$new") || ! said=$(library_checks | su_psql -d postgres -v library="$new" 2>&1); then
+    rm -f "$new"
+    echo "db: the server cannot use the library $SERVER_LIBRARY, and keeps the copy it has: ${said#*ERROR:  }" >&2
+    return 1
+  fi
+  mv -f "$new" "$dir/zepik_oci.so"
 }
 
-# cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]
+# library_loads DATADIR FILE: whether a process of this server loads FILE; says what it said when
+# not. The process is a throwaway one (postgres -C loads its preload libraries and ends), on a
+# folder of its own with a copy of the cluster's control file, all it needs: a file that brings it
+# down (one cut short does) brings down nothing else, where a session of the running server would
+# take all the others with it.
+library_loads() {
+  as_server_user bash -c 'set -e
+    folder=$(mktemp -d)
+    trap "rm -rf \"$folder\"" EXIT
+    mkdir "$folder/global"
+    cp "$1/global/pg_control" "$folder/global/"
+    cp "$1/PG_VERSION" "$folder/"
+    : >"$folder/postgresql.conf"
+    status=0
+    said=$("$0" -D "$folder" -C shared_memory_size -c log_min_messages=fatal -c log_line_prefix= \
+      -c shared_preload_libraries="\"$2\"" 2>&1 >/dev/null) || status=$?
+    [ $status = 0 ] && exit 0
+    if [ $status -gt 128 ]; then said="the process that loaded it ended on signal SIG$(kill -l $status)"; fi
+    echo "${said#FATAL:  }"
+    exit 1
+  ' "$PGBIN/postgres" "$1" "$2" 2>&1
+}
+
+# library_checks: SQL that binds every function of the library the scripts of db/ bind, to the
+# library :library, and keeps none of them.
+library_checks() {
+  echo "begin;"
+  grep -ho "'zepik_oci', '[A-Za-z0-9_]*'" "$ZEPIK_ROOT"/db/*.sql | sort -u | while read -r _ symbol; do
+    echo "create function pg_temp.check_$(tr -d "'" <<<"$symbol")() returns void language c as :'library', $symbol;"
+  done
+  echo "rollback;"
+}
+
+# cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]: starts the server (returns 2 when
+# it does not start), then gives it the build's library.
 cluster_start() {
   local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
-  install_server_library "$data" || return 1
+  library_built || return 1
+  root_may_use server-folder "$data" server-folder "$sock" server-file "$log" root-folder "$(library_folder "$data")" ||
+    return 1
+  server_folder_make "$sock"
   # The server's log names roles and quotes failed statements: for its owner only.
-  touch "$log"
+  if [ ! -e "$log" ]; then (set -C; : >"$log"); fi
   chmod 600 "$log"
-  [ "$(id -u)" = 0 ] && chown "$PG_OS_USER": "$log"
+  if ((EUID == 0)); then chown "$PG_OS_USER": "$log"; fi
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
-    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null
+    -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null || return 2
+  SOCK=$sock PORT=$port install_server_library "$data"
 }
 
 # cluster_stop DATADIR [MODE]
@@ -121,7 +237,7 @@ su_psql() {
   psql_as postgres "$PW" "$@"
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/loadlogin.sh"
+source "${BASH_SOURCE[0]%/*}/loadlogin.sh"
 
 # apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
 # order: a seed script (*_seed.sql, rows of the schema owner's tables only) through the load's
@@ -169,7 +285,8 @@ js_bootstrap() {
 
 js_demo_persons() {
   no_persons || return 0
-  data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
+  # one transaction: a load cut short leaves no persons without their insurance periods
+  data_psql -d "$DATA_DB" -1 -f "$ZEPIK_ROOT/db/js/demo.sql" >/dev/null
 }
 
 # no_persons: whether the load's database holds no insured person yet; the load ends (exit 2)
@@ -182,17 +299,35 @@ no_persons() {
 
 # demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of
 # db/demo/ras.sql written to RASFILE (in the bank's code page): once, into a database whose
-# business tables are empty. Only the load's login holds UVOZ_DNEVNIKA, not the count's before it.
+# business tables are empty. A RAS file a start cut short left missing or empty is written again,
+# unless the program has imported it (and so taken it from the import folder). Only the load's
+# login holds UVOZ_DNEVNIKA, not the check's before it.
 demo_bootstrap() {
-  local empty=0
-  with_data_login "$1" no_persons || empty=$?
-  case $empty in
-    0) ;;
-    1) return 0 ;;
-    *) echo "db: cannot tell whether $1 holds the demo data" >&2; return 1 ;;
+  local owed
+  owed=$(with_data_login "$1" demo_owed "$2") || {
+    echo "db: cannot tell whether $1 holds the demo data" >&2
+    return 1
+  }
+  case $owed in
+    data)
+      echo "db: loading the demo data"
+      with_data_login "$1" --demo demo_load "$2" ;;
+    ras) with_data_login "$1" write_demo_ras "$2" ;;
   esac
-  echo "db: loading the demo data"
-  with_data_login "$1" --demo demo_load "$2"
+}
+
+# demo_owed RASFILE: what of the demo the load's database still lacks: "data", "ras" or nothing.
+demo_owed() {
+  local state
+  state=$(data_psql -d "$DATA_DB" -tA -F ' ' -v name="${1##*/}" <<'SQL'
+select (select count(*) = 0 from developer.osiguranici),
+       exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')
+SQL
+  ) || exit 2
+  case $state in
+    "t "*) echo data ;;
+    "f f") [ -s "$1" ] || echo ras ;;
+  esac
 }
 
 demo_load() {
@@ -205,7 +340,15 @@ demo_ras_file() {
   with_data_login "$1" write_demo_ras "$2"
 }
 
+# write_demo_ras RASFILE: written beside and renamed when whole, so that the program never finds
+# it cut short.
 write_demo_ras() {
-  mkdir -p "$(dirname "$1")"
-  data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 > "$1"
+  local part
+  part=${1%/*}/.${1##*/}.part
+  mkdir -p "${1%/*}"
+  if ! (set -o pipefail; data_psql -d "$DATA_DB" -tA -f "$ZEPIK_ROOT/db/demo/ras.sql" | iconv -f UTF-8 -t CP1250 >"$part"); then
+    rm -f "$part"
+    return 1
+  fi
+  mv -f "$part" "$1"
 }
