@@ -120,7 +120,8 @@ public:
     String LegacyOnPrint;
 
     // --- components, in z-order (first painted first) ---
-    // Called by TRepComponent::SetBand.
+    // Called by TRepComponent::SetBand. A text with Save joins the exported texts; outside
+    // reading, a stretching component makes a static band dynamic.
     void AddComponent(TRepComponent *Component);
     void RemoveComponent(TRepComponent *Component);
     using TComponent::RemoveComponent;
@@ -188,9 +189,12 @@ protected:
     void PropertyChanged() override;
     // Keeps the height and the placement exact as thousandths of a millimetre.
     void DefineProperties(TFiler *Filer) override;
+    // The texts read take their place in the export by the SaveOrder they were stored with.
+    void Loaded() override;
     bool IsReading() const { return ComponentState() & (csReading | csLoading); }
 
 private:
+    void rebuildSaveList();
     TRepMeasuringDevice *unitPrinter() const;
     float toUnits(int value) const;
     int fromUnits(float value) const;

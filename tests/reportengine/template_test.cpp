@@ -1,6 +1,6 @@
 // Report templates: a report's layout saved to a file or a blob field and loaded back, in binary
 // and text form, behind a header; old text layouts; errors inside the stream put to the user;
-// and a template that cannot be read leaving the report as it was.
+// a template that cannot be read leaving the report as it was; the export order a layout keeps.
 #include "commandlog.h"
 #include "layout.h"
 
@@ -22,6 +22,7 @@
 #include "reportengine/repGraphic.h"
 #include "reportengine/repMemo.h"
 #include "reportengine/repPage.h"
+#include "reportengine/repTextFileDevice.h"
 #include "reportengine/repTmEDlg.h"
 #include "reportengine/repTypes.h"
 
@@ -622,6 +623,38 @@ TEST_F(Template, ANewTemplateEmptiesTheLayoutAndForgetsWhereItWasKept)
     EXPECT_EQ(templ->FileName(), "");
     EXPECT_EQ(templ->Offset, 8);
     EXPECT_EQ(layout.form.FindComponent("Naslov"), nullptr);
+}
+
+TEST_F(Template, TheTextExportFollowsTheSaveOrderTheLayoutStored)
+{
+    // A text with Save and no order of its own comes after those with one; one without Save
+    // is not exported.
+    const auto label = [](const char *name, const char *order) {
+        return std::string("    object ") + name + ": TRepLabel\r\n      Caption = '" + name + "'\r\n" +
+               (order ? std::string("      Save = True\r\n") +
+                            (*order ? "      SaveOrder = " + std::string(order) + "\r\n" : "")
+                      : "") +
+               "    end\r\n";
+    };
+    const String name = file("izvoz.rtm");
+    ReplaceFileContents(name, "object repReport1: TRepReport\r\n"
+                              "  Version = '3.1'\r\n"
+                              "  object Naslov: TRepTitleBand\r\n"
+                              "    Save = True\r\n" +
+                                  label("A", "2") + label("B", "0") + label("C", "1") + label("D", "") +
+                                  label("E", nullptr) +
+                                  "  end\r\n"
+                                  "end\r\n");
+    Layout layout;
+    layout.report->Template()->SetFileName(name);
+    layout.report->Template()->LoadFromFile();
+    const String exported = file("izvoz.txt");
+    TRepTextFileDevice device(nullptr);
+    device.SetFileName(exported);
+    device.SetPublisher(layout.report->Publisher());
+    layout.report->Produce();
+    device.SetPublisher(nullptr);
+    EXPECT_EQ(fileBytes(exported), "B,C,A,D");
 }
 
 }  // namespace
