@@ -8,6 +8,7 @@
 #include "reportengine/repCtrls.h"
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
 #include "reportengine/repUtils.h"
@@ -394,6 +395,13 @@ void TRepBand::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmBottomOffset", mmBottomOffset_, ancestor ? &ancestor->mmBottomOffset_ : nullptr);
     DefineMeasure(Filer, "mmHeight", mmHeight_, ancestor ? &ancestor->mmHeight_ : nullptr);
     DefineMeasure(Filer, "mmPrintPosition", mmPrintPosition_, ancestor ? &ancestor->mmPrintPosition_ : nullptr);
+    // What older layouts stored: the handler ConvertFromVersion binds, and values now dropped.
+    Filer->DefineProperty(
+        "OnPrint", [this](TReader &Reader) { LegacyOnPrint = Reader.ReadIdent(); }, nullptr, false);
+    IgnoreLegacyProperty(Filer, "OnSaveLineEnd", lvIdent);
+    IgnoreLegacyProperty(Filer, "OnSaveLineStart", lvIdent);
+    IgnoreLegacyProperty(Filer, "Left", lvNumber);
+    IgnoreLegacyProperty(Filer, "Top", lvNumber);
 }
 
 void TRepBand::Loaded()

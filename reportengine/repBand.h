@@ -187,7 +187,8 @@ public:
 
 protected:
     void PropertyChanged() override;
-    // Keeps the height and the placement exact as thousandths of a millimetre.
+    // Keeps the height and the placement exact as thousandths of a millimetre; reads what older
+    // layouts stored.
     void DefineProperties(TFiler *Filer) override;
     // The texts read take their place in the export by the SaveOrder they were stored with.
     void Loaded() override;

@@ -275,7 +275,7 @@ TEST(Band, EachKindPublishesItsProperties)
     };
     const String common = "AfterGenerate AfterPrint BeforeGenerate BeforePrint Height Save Visible ";
     const String placement = "BottomOffset PrintHeight PrintPosition ";
-    EXPECT_EQ(names(new TRepDetailBand(nullptr)), common + placement + "PrintCount ");
+    EXPECT_EQ(names(new TRepDetailBand(nullptr)), common + placement + "DataPipeline PrintCount ");
     EXPECT_EQ(names(new TRepHeaderBand(nullptr)), common + placement + "PrintOnFirstPage PrintOnLastPage ");
     EXPECT_EQ(names(new TRepFooterBand(nullptr)), common + "PrintHeight PrintOnFirstPage PrintOnLastPage ");
     EXPECT_EQ(names(new TRepTitleBand(nullptr)), common + placement + "NewPage ");
