@@ -5,8 +5,10 @@
 #include "platform/core/numeric.h"
 #include "platform/core/rtti.h"
 #include "reportengine/repComponent.h"
+#include "reportengine/repCtrls.h"
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
 #include "reportengine/repUtils.h"
@@ -217,8 +219,14 @@ void TRepBand::AddComponent(TRepComponent *Component)
     components_.push_back(Component);
     if (Component->Owner() != Owner())
         Component->ChangeOwner(Owner());
-    if (!IsReading())
-        InvalidateReport();
+    if (auto *text = dynamic_cast<TRepCustomText *>(Component); text && text->Save())
+        AddSaved(text);
+    if (IsReading())
+        return;
+    // A band that stays static cannot make room for what a stretching component grows by.
+    if (Component->IsStretching() && printHeight_ == phStatic)
+        SetPrintHeight(phDynamic);
+    InvalidateReport();
 }
 
 void TRepBand::RemoveComponent(TRepComponent *Component)
@@ -291,6 +299,25 @@ void TRepBand::InsertSaved(int Index, TRepComponent *Component)
 }
 
 void TRepBand::RemoveSaved(TRepComponent *Component) { eraseValue(saveList_, Component); }
+
+void TRepBand::rebuildSaveList()
+{
+    // The texts in the order their stored SaveOrder gives, where it lies within the band; texts
+    // with Save and no such order follow, in the band's order, rather than not being exported.
+    std::vector<TRepCustomText *> ordered;
+    for (TRepComponent *component : components_) {
+        auto *text = dynamic_cast<TRepCustomText *>(component);
+        if (text && text->Save() && text->LoadedSaveOrder() >= 0 && text->LoadedSaveOrder() < ComponentCount())
+            ordered.push_back(text);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TRepCustomText *a, const TRepCustomText *b) {
+        return a->LoadedSaveOrder() < b->LoadedSaveOrder();
+    });
+    saveList_.assign(ordered.begin(), ordered.end());
+    for (TRepComponent *component : components_)
+        if (auto *text = dynamic_cast<TRepCustomText *>(component); text && text->Save())
+            AddSaved(text);
+}
 
 int TRepBand::IndexOfSaved(const TRepComponent *Component) const
 {
@@ -386,4 +413,17 @@ void TRepBand::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmBottomOffset", mmBottomOffset_, ancestor ? &ancestor->mmBottomOffset_ : nullptr);
     DefineMeasure(Filer, "mmHeight", mmHeight_, ancestor ? &ancestor->mmHeight_ : nullptr);
     DefineMeasure(Filer, "mmPrintPosition", mmPrintPosition_, ancestor ? &ancestor->mmPrintPosition_ : nullptr);
+    // What older layouts stored: the handler ConvertFromVersion binds, and values now dropped.
+    Filer->DefineProperty(
+        "OnPrint", [this](TReader &Reader) { LegacyOnPrint = Reader.ReadIdent(); }, nullptr, false);
+    IgnoreLegacyProperty(Filer, "OnSaveLineEnd", lvIdent);
+    IgnoreLegacyProperty(Filer, "OnSaveLineStart", lvIdent);
+    IgnoreLegacyProperty(Filer, "Left", lvNumber);
+    IgnoreLegacyProperty(Filer, "Top", lvNumber);
+}
+
+void TRepBand::Loaded()
+{
+    TRepCacheable::Loaded();
+    rebuildSaveList();
 }

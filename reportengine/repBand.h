@@ -124,7 +124,8 @@ public:
     String LegacyOnPrint;
 
     // --- components, in z-order (first painted first) ---
-    // Called by TRepComponent::SetBand.
+    // Called by TRepComponent::SetBand. A text with Save joins the exported texts; outside
+    // reading, a stretching component makes a static band dynamic.
     void AddComponent(TRepComponent *Component);
     void RemoveComponent(TRepComponent *Component);
     using TComponent::RemoveComponent;
@@ -217,8 +218,11 @@ protected:
     // A design control freed by its window is forgotten.
     void Notification(TComponent *AComponent, TOperation Operation) override;
     void PropertyChanged() override;
-    // Keeps the height and the placement exact as thousandths of a millimetre.
+    // Keeps the height and the placement exact as thousandths of a millimetre; reads what older
+    // layouts stored.
     void DefineProperties(TFiler *Filer) override;
+    // The texts read take their place in the export by the SaveOrder they were stored with.
+    void Loaded() override;
     bool IsReading() const { return ComponentState() & (csReading | csLoading); }
 
 private:
@@ -229,6 +233,7 @@ private:
     // In design: the bar moves down by Delta (thousandths of a millimetre) and is as wide as
     // the band, the area as high as the band, in screen pixels.
     void placeDesignControls(int Delta);
+    void rebuildSaveList();
     TRepMeasuringDevice *unitPrinter() const;
     float toUnits(int value) const;
     int fromUnits(float value) const;

@@ -1,5 +1,6 @@
 #include "reportengine/repBands.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/rtti.h"
 #include "platform/core/text.h"
 #include "reportengine/repComponent.h"
@@ -7,8 +8,10 @@
 #include "reportengine/repEngine.h"
 #include "reportengine/repGroup.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPageDef.h"
 #include "reportengine/repRecordWalk.h"
+#include "reportengine/repReport.h"
 
 #include <utility>
 #include <vector>
@@ -74,6 +77,9 @@ const bool repBandsRegistered = [] {
         .boolean("Visible", &TRepBand::Visible, &TRepBand::SetVisible)
         .byDefault(true);
     publishPlacement<TRepDetailBand>()
+        .component<TRepDataPipeline>(
+            "DataPipeline", [](TRepDetailBand *b) { return b->DataPipeline(); },
+            [](TRepDetailBand *b, TRepDataPipeline *p) { b->SetDataPipeline(p); })
         .integer("PrintCount", &TRepDetailBand::PrintCount, &TRepDetailBand::SetPrintCount)
         .byDefault(0);
     publishPageBand(publishPlacement<TRepHeaderBand>());
@@ -245,6 +251,24 @@ void TRepDetailBand::DataPipelineNotify(TRepDataPipeline *Pipeline, int Operatio
 {
     if (Operation == pnDestroying && Pipeline == dataPipeline_)
         dataPipeline_ = nullptr;
+}
+
+void TRepDetailBand::ConvertFromVersion(int Version)
+{
+    TRepBasicBand::ConvertFromVersion(Version);
+    // Older reports spaced their records by a RowSpacing of their own.
+    auto *report = dynamic_cast<TRepReport *>(Report());
+    if (Version < 3000 && report && report->LegacyRowSpacing != 0)
+        SetBottomOffset(report->LegacyRowSpacing);
+}
+
+void TRepDetailBand::DefineProperties(TFiler *Filer)
+{
+    TRepBasicBand::DefineProperties(Filer);
+    Filer->DefineProperty(
+        "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    IgnoreLegacyProperty(Filer, "NoRecordsAction", lvIdent);
+    IgnoreLegacyProperty(Filer, "SkipWhenNoRecords", lvBoolean);
 }
 
 void TRepDetailBand::ApplyPrintPosition(int &Top)

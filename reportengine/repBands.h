@@ -157,8 +157,15 @@ public:
     bool IsRecordBand() const override { return true; }
     TRepDataPipeline *GetDataPipeline() const override;
     void DataPipelineNotify(TRepDataPipeline *Pipeline, int Operation) override;
+    // Below 3000 a report's RowSpacing, when it had one, becomes the bottom offset.
+    void ConvertFromVersion(int Version) override;
+
+    // The data source an older layout named.
+    String LegacyDataSource;
 
 protected:
+    // Reads the data source and the record settings older layouts stored.
+    void DefineProperties(TFiler *Filer) override;
     // A visible detail brings the record up to date once it is known to fit (DoBeforeGenerate),
     // so that the footers of a full page show the last record printed on it.
     bool PreparesRecord() const override { return !Visible(); }

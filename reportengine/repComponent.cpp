@@ -1,5 +1,7 @@
 #include "reportengine/repComponent.h"
 
+#include "platform/core/filer.h"
+#include "platform/core/rtti.h"
 #include "reportengine/PpTmDlg.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repBarCode.h"
@@ -43,6 +45,8 @@ const bool repComponentRegistered = [] {
     RegisterRepComponent(ComponentClassOf<TRepDBRichText>(), "Data Components", 2, 352);
     RegisterForm<TRepCustomTemplateDialog, TRepTemplateDialog>();
     RegisterForm<TRepCustomTemplateErrorDialog, TRepTemplateErrorDialog>();
+    // The components take the printable's published properties.
+    PublishProperties<TRepComponent, TRepPrintable>();
     return true;
 }();
 
@@ -120,6 +124,22 @@ void TRepComponent::SetRegion(TRepCustomRegion *Region)
         FitToParent();
     PropertyChanged();
     LayoutChanged();
+}
+
+void TRepComponent::DefineProperties(TFiler *Filer)
+{
+    TRepPrintable::DefineProperties(Filer);
+    // Where the component belongs, for a stream read without its band.
+    auto *ancestor = dynamic_cast<TRepComponent *>(Filer->Ancestor());
+    const int bandType = bandType_;
+    const int groupNo = groupNo_;
+    Filer->DefineProperty(
+        "BandType", [this](TReader &Reader) { SetBandType(Reader.ReadInteger()); },
+        [bandType](TWriter &Writer) { Writer.WriteInteger(bandType); }, !ancestor || ancestor->bandType_ != bandType);
+    Filer->DefineProperty(
+        "GroupNo", [this](TReader &Reader) { SetGroupNo(Reader.ReadInteger()); },
+        [groupNo](TWriter &Writer) { Writer.WriteInteger(groupNo); },
+        groupNo >= 0 && (!ancestor || ancestor->groupNo_ != groupNo));
 }
 
 void TRepComponent::SetBandType(int Value)

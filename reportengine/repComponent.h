@@ -109,6 +109,8 @@ public:
 
 protected:
     void LinkNotify(TRepCommunicator *Communicator, int Operation) override;
+    // Stores the band's kind and its group's index beside the printable's measures.
+    void DefineProperties(TFiler *Filer) override;
     // The first items of every component's menu: bring to front, send to back, a line.
     TRepDesignMenuItems orderItems();
     // "Position...".

@@ -1,6 +1,7 @@
 #include "reportengine/repCtrls.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/filer.h"
 #include "platform/core/lists.h"
 #include "platform/core/rtti.h"
 #include "platform/core/variant.h"
@@ -61,9 +62,12 @@ TPropertyPublisher<C> publishText()
 }
 
 const bool repCtrlsPublished = [] {
-    // Old layouts shifted and stretched "with the band"; read, never written.
+    // Every fixed-size component puts one draw command on the page, whose events it offers. Old
+    // layouts shifted and stretched "with the band"; read, never written.
     using Cmp = TRepCustomComponent;
-    PublishProperties<Cmp>()
+    PublishProperties<Cmp, TRepComponent>()
+        .event("OnDrawCommandClick", &Cmp::OnDrawCommandClick)
+        .event("OnDrawCommandCreate", &Cmp::OnDrawCommandCreate)
         .boolean("ShiftWithBand", &Cmp::ShiftWithParent, &Cmp::SetShiftWithParent)
         .notStored()
         .boolean("StretchWithBand", &Cmp::StretchWithParent, &Cmp::SetStretchWithParent)
@@ -237,6 +241,21 @@ void TRepCustomText::SetSaveOrder(int Value)
     Band()->InsertSaved(Value, this);
     PropertyChanged();
     LayoutChanged();
+}
+
+void TRepCustomText::ConvertFromVersion(int Version)
+{
+    TRepCustomComponent::ConvertFromVersion(Version);
+    // A text without a handler of its own leaves the report's as it is.
+    if (Version < 3100 && !OnSaveIdent.IsEmpty() && Band() && Band()->Report())
+        Band()->Report()->SetSaveTextHandlerByName(OnSaveIdent);
+}
+
+void TRepCustomText::DefineProperties(TFiler *Filer)
+{
+    TRepCustomComponent::DefineProperties(Filer);
+    Filer->DefineProperty(
+        "OnSave", [this](TReader &Reader) { OnSaveIdent = Reader.ReadIdent(); }, nullptr, false);
 }
 
 String TRepCustomText::GetText()

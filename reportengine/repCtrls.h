@@ -66,6 +66,10 @@ public:
     int LoadedSaveOrder() const { return loadedSaveOrder_; }
 
     TRepGetTextEvent OnGetText;
+    // The text-save handler an older layout named ("OnSave"); below 3100 it becomes the
+    // report's OnSaveText.
+    String OnSaveIdent;
+    void ConvertFromVersion(int Version) override;
 
     // The text before OnGetText: the caption here.
     virtual String GetRawText() { return TRepCustomComponent::GetText(); }
@@ -83,6 +87,8 @@ public:
     bool UsesDesignBitmap() override;
 
 protected:
+    // Reads the "OnSave" of older layouts.
+    void DefineProperties(TFiler *Filer) override;
     TRepDesignMenuItems DesignMenuItems() override;
     // "DisplayFormat...": the formats of the value's data type offered, the one chosen kept.
     TRepDesignMenuItem formatItem(const char *Name);

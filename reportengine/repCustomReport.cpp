@@ -47,6 +47,8 @@ const bool repCustomReportRegistered = [] {
         .event("OnEndFirstPass", &R::OnEndFirstPass)
         .event("OnEndPage", &R::OnEndPage)
         .event("OnEndSecondPass", &R::OnEndSecondPass)
+        .event("OnPrintingComplete", &R::OnPrintingComplete)
+        .event("OnSaveText", &R::OnSaveText)
         .event("OnStartColumn", &R::OnStartColumn)
         .event("OnStartFirstPass", &R::OnStartFirstPass)
         .event("OnStartPage", &R::OnStartPage)

@@ -10,6 +10,7 @@
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repEngine.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
 #include "reportengine/repUtils.h"
@@ -26,10 +27,11 @@ constexpr int GroupMessage = 331;
 const bool repGroupRegistered = [] {
     using G = TRepGroup;
     PublishProperties<G>()
+        .event("AfterGroupBreak", &G::AfterGroupBreak)
+        .event("BeforeGroupBreak", &G::BeforeGroupBreak)
         .string("BreakName", &G::BreakName, &G::SetBreakName)
-        .integer(
-            "BreakType", [](G *g) { return int(g->BreakType()); },
-            [](G *g, int v) { g->SetBreakType(TRepGroupBreakType(v)); })
+        .enumeration("BreakType", &G::BreakType, &G::SetBreakType, {"btDataField", "btCustomField"})
+        .byDefault(int(btDataField))
         .component<TRepDataPipeline>(
             "DataPipeline", [](G *g) { return g->DataPipeline(); },
             [](G *g, TRepDataPipeline *p) { g->SetDataPipeline(p); })
@@ -38,9 +40,13 @@ const bool repGroupRegistered = [] {
         .floating("NewColumnThreshold", &G::NewColumnThreshold, &G::SetNewColumnThreshold)
         .boolean("NewPage", &G::NewPage, &G::SetNewPage)
         .floating("NewPageThreshold", &G::NewPageThreshold, &G::SetNewPageThreshold)
+        .event("OnGetBreakValue", &G::OnGetBreakValue)
         .boolean("ReprintOnSubsequentColumn", &G::ReprintOnSubsequentColumn, &G::SetReprintOnSubsequentColumn)
         .boolean("ReprintOnSubsequentPage", &G::ReprintOnSubsequentPage, &G::SetReprintOnSubsequentPage)
-        .boolean("ResetPageNo", &G::ResetPageNo, &G::ResetPageNo);
+        .boolean("ResetPageNo", &G::ResetPageNo, &G::ResetPageNo)
+        .integer(
+            "Tag", [](G *g) { return int(g->Tag); }, [](G *g, int v) { g->Tag = v; })
+        .byDefault(0);
     RegisterClass<TRepGroup>();
     return true;
 }();
@@ -446,4 +452,12 @@ void TRepGroup::DefineProperties(TFiler *Filer)
                   ancestor ? &ancestor->mmNewColumnThreshold_ : nullptr);
     DefineMeasure(Filer, "mmNewPageThreshold", mmNewPageThreshold_,
                   ancestor ? &ancestor->mmNewPageThreshold_ : nullptr);
+    // What older layouts stored, converted by ConvertFromVersion or dropped; never written.
+    Filer->DefineProperty(
+        "FieldName", [this](TReader &Reader) { LegacyFieldName = Reader.ReadString(); }, nullptr, false);
+    Filer->DefineProperty(
+        "ReprintOnSubsequent", [this](TReader &Reader) { LegacyReprintOnSubsequent = Reader.ReadBoolean(); }, nullptr,
+        false);
+    IgnoreLegacyProperty(Filer, "Left", lvNumber);
+    IgnoreLegacyProperty(Filer, "Top", lvNumber);
 }

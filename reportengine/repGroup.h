@@ -136,7 +136,8 @@ public:
 
 protected:
     void LinkNotify(TRepCommunicator *Communicator, int Operation) override;
-    // Keeps the thresholds exact as thousandths of a millimetre.
+    // Keeps the thresholds exact as thousandths of a millimetre; reads what older layouts stored
+    // (the break field, the reprint flag, a position).
     void DefineProperties(TFiler *Filer) override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
 

@@ -1,8 +1,10 @@
 #include "reportengine/repLegacy.h"
 
+#include "platform/core/filer.h"
 #include "platform/core/formatsettings.h"
 #include "platform/core/lists.h"
 #include "platform/core/text.h"
+#include "reportengine/repUtils.h"
 
 #include <initializer_list>
 
@@ -94,4 +96,16 @@ void LocalizeDecimalPoints(TStrings *Lines)
             Lines->Put(i, line);
         }
     }
+}
+
+void IgnoreLegacyProperty(TFiler *Filer, const String &Name, TRepLegacyValue Kind)
+{
+    const auto read = [Kind](TReader &Reader) {
+        switch (Kind) {
+        case lvBoolean: Reader.ReadBoolean(); return;
+        case lvIdent: Reader.ReadIdent(); return;
+        case lvNumber: ReadNumberValue(Reader); return;
+        }
+    };
+    Filer->DefineProperty(Name, read, nullptr, false);
 }

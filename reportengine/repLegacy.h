@@ -4,6 +4,7 @@
 
 #include "platform/core/ansistring.h"
 
+class TFiler;
 class TStrings;
 
 // The leading digits and points of a version text as a number of at least four digits:
@@ -18,3 +19,9 @@ bool FixLegacyLayoutText(TStrings *Lines);
 
 // Replaces the first point of every line by the locale's decimal separator.
 void LocalizeDecimalPoints(TStrings *Lines);
+
+// A property an older layout stored that nothing uses any more: read, so that the layout loads,
+// and forgotten; never written. A number may be whole or, as old text layouts have it after
+// FixLegacyLayoutText, floating-point.
+enum TRepLegacyValue { lvBoolean, lvIdent, lvNumber };
+void IgnoreLegacyProperty(TFiler *Filer, const String &Name, TRepLegacyValue Kind);

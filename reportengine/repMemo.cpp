@@ -7,6 +7,7 @@
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repLang.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRecordWalk.h"
 #include "reportengine/repUnits.h"
@@ -34,6 +35,8 @@ TPropertyPublisher<C> publishMemo()
         .object("Font", [](C *c) -> TPersistent * { return c->Font(); })
         .floating("Leading", &C::Leading, &C::SetLeading)
         .notStored()
+        .event("OnDrawCommandClick", &C::OnDrawCommandClick)
+        .event("OnDrawCommandCreate", &C::OnDrawCommandCreate)
         .boolean("ReprintOnOverFlow", &C::ReprintOnOverFlow, &C::SetReprintOnOverFlow)
         .byDefault(false)
         .boolean("ShiftWithParent", &C::ShiftWithParent, &C::SetShiftWithParent)
@@ -216,6 +219,7 @@ void TRepCustomMemo::DefineProperties(TFiler *Filer)
     TRepStretchable::DefineProperties(Filer);
     auto *ancestor = dynamic_cast<TRepCustomMemo *>(Filer->Ancestor());
     DefineMeasure(Filer, "mmLeading", leading_, ancestor ? &ancestor->leading_ : nullptr);
+    IgnoreLegacyProperty(Filer, "Position", lvNumber);
 }
 
 // --- TRepMemo ---------------------------------------------------------------------------------

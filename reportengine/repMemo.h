@@ -64,6 +64,7 @@ protected:
     // Brings the printed text up to date with its source.
     virtual void LoadText() {}
     void walkRecord(TRepRecordWalk &Walk) override;
+    // Keeps the leading exact as thousandths; drops the "Position" older layouts stored.
     void DefineProperties(TFiler *Filer) override;
     // The stretchable's menu with "CharWrap".
     TRepDesignMenuItems DesignMenuItems() override;

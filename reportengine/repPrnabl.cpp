@@ -3,9 +3,11 @@
 #include "platform/core/errors.h"
 #include "platform/core/filer.h"
 #include "platform/core/numeric.h"
+#include "platform/core/rtti.h"
 #include "platform/ui/paintbox.h"
 #include "reportengine/repDrwCmd.h"
 #include "reportengine/repDsgnCt.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repUnits.h"
@@ -18,6 +20,12 @@ namespace {
 // A new object is 65 by 17 screen pixels.
 constexpr int DefaultWidthPixels = 65;
 constexpr int DefaultHeightPixels = 17;
+
+// Every printable object tells its OnPrint; the classes publish the rest of what they have.
+const bool repPrnablPublished = [] {
+    PublishProperties<TRepPrintable>().event("OnPrint", &TRepPrintable::OnPrint);
+    return true;
+}();
 
 }  // namespace
 
@@ -474,13 +482,11 @@ void TRepPrintable::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmTop", mmTop_, ancestor ? &ancestor->mmTop_ : nullptr);
     DefineMeasure(Filer, "mmWidth", mmWidth_, ancestor ? &ancestor->mmWidth_ : nullptr);
     // Read from old layouts, never written.
-    const auto ignore = [](TReader &Reader) { Reader.ReadIdent(); };
     Filer->DefineProperty(
         "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
-    Filer->DefineProperty("OnFormatText", ignore, nullptr, false);
-    Filer->DefineProperty("Region", ignore, nullptr, false);
+    IgnoreLegacyProperty(Filer, "OnFormatText", lvIdent);
+    IgnoreLegacyProperty(Filer, "Region", lvIdent);
     Filer->DefineProperty(
         "ReportField", [this](TReader &Reader) { LegacyReportField = Reader.ReadString(); }, nullptr, false);
-    Filer->DefineProperty(
-        "ParentDataSource", [](TReader &Reader) { Reader.ReadBoolean(); }, nullptr, false);
+    IgnoreLegacyProperty(Filer, "ParentDataSource", lvBoolean);
 }

@@ -186,6 +186,9 @@ void TRepProducer::CopySettings(TRepProducer *Source)
     language_ = Source->language_;
     languageIndex_ = Source->languageIndex_;
     modalCancelDialog_ = Source->modalCancelDialog_;
+    // Layouts store these too; a layout read from a template keeps them.
+    modalPreview_ = Source->modalPreview_;
+    SavePrinterSetup = Source->SavePrinterSetup;
     showCancelDialog_ = Source->showCancelDialog_;
     showPrintDialog_ = Source->showPrintDialog_;
     textFileName_ = Source->textFileName_;

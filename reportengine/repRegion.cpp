@@ -17,6 +17,8 @@ const bool repRegionPublished = [] {
     PublishProperties<R, TRepCustomRegion>()
         .object("Brush", [](R *r) -> TPersistent * { return r->Brush(); })
         .string("Caption", &R::Caption, &R::SetCaption)
+        .event("OnDrawCommandClick", &R::OnDrawCommandClick)
+        .event("OnDrawCommandCreate", &R::OnDrawCommandCreate)
         .boolean("ParentHeight", &R::ParentHeight, &R::SetParentHeight)
         .byDefault(false)
         .boolean("ParentWidth", &R::ParentWidth, &R::SetParentWidth)

@@ -1,20 +1,61 @@
 #include "reportengine/repReport.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/filer.h"
 #include "platform/core/rtti.h"
+#include "platform/core/text.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repCache.h"
 #include "reportengine/repComponent.h"
 #include "reportengine/repEngine.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repPage.h"
 #include "reportengine/repSubRpt.h"
 
 namespace {
 
+// The report publishes the producer's output settings and events, and its page cache.
 const bool repReportRegistered = [] {
-    PublishProperties<TRepReport, TRepCustomReport>()
-        .boolean("CachePages", &TRepReport::CachePages, &TRepReport::SetCachePages)
-        .byDefault(false);
+    using R = TRepReport;
+    PublishProperties<R, TRepCustomReport>()
+        .event("AfterPrint", &R::AfterPrint)
+        .boolean("AllowPrintToArchive", &R::AllowPrintToArchive, &R::SetAllowPrintToArchive)
+        .byDefault(false)
+        .boolean("AllowPrintToFile", &R::AllowPrintToFile, &R::SetAllowPrintToFile)
+        .byDefault(false)
+        .string("ArchiveFileName", &R::ArchiveFileName, &R::SetArchiveFileName)
+        .event("BeforePrint", &R::BeforePrint)
+        .boolean("CachePages", &R::CachePages, &R::SetCachePages)
+        .byDefault(false)
+        .enumeration("Device", &R::Device, &R::SetDevice, {"dvPrinter", "dvScreen", "dvFile", "dvArchive"})
+        .byDefault(int(dvScreen))
+        .object("Icon", [](R *r) -> TPersistent * { return r->Icon(); })
+        .enumeration("Language", &R::Language, &R::SetLanguage,
+                     {"lgCustom", "lgDanish", "lgDutch", "lgEnglish", "lgFrench", "lgGerman", "lgItalian",
+                      "lgPortugueseBrazil", "lgPortuguese", "lgSpanish", "lgSwedish", "lgNorwegian"})
+        .byDefault(int(lgEnglish))
+        .boolean("ModalCancelDialog", &R::ModalCancelDialog, &R::SetModalCancelDialog)
+        .byDefault(true)
+        .boolean("ModalPreview", &R::ModalPreview, &R::SetModalPreview)
+        .byDefault(true)
+        .event("OnCancel", &R::OnCancel)
+        .event("OnCancelDialogClose", &R::OnCancelDialogClose)
+        .event("OnCancelDialogCreate", &R::OnCancelDialogCreate)
+        .event("OnPageRequest", &R::OnPageRequest)
+        .event("OnPreviewFormClose", &R::OnPreviewFormClose)
+        .event("OnPreviewFormCreate", &R::OnPreviewFormCreate)
+        .event("OnPrintDialogClose", &R::OnPrintDialogClose)
+        .event("OnPrintDialogCreate", &R::OnPrintDialogCreate)
+        .boolean("SavePrinterSetup", &R::SavePrinterSetup, &R::SavePrinterSetup)
+        .byDefault(false)
+        .boolean("ShowCancelDialog", &R::ShowCancelDialog, &R::SetShowCancelDialog)
+        .byDefault(true)
+        .boolean("ShowPrintDialog", &R::ShowPrintDialog, &R::SetShowPrintDialog)
+        .byDefault(true)
+        .string("TextFileName", &R::TextFileName, &R::SetTextFileName)
+        .enumeration("TextFileType", &R::TextFileType, &R::SetTextFileType,
+                     {"ftComma", "ftTab", "ftFixedLength", "ftCustom"})
+        .byDefault(int(ftComma));
     RegisterClass<TRepReport>();
     RegisterClass<TRepChildReport>();
     return true;
@@ -122,8 +163,37 @@ void TRepReport::NotifyTemplateLoad(TRepCustomReport *Report)
 void TRepReport::CopySettings(TRepProducer *Source)
 {
     TRepCustomReport::CopySettings(Source);
-    if (auto *source = dynamic_cast<TRepReport *>(Source))
+    if (auto *source = dynamic_cast<TRepReport *>(Source)) {
         TemplateLoadHook = source->TemplateLoadHook;
+        LegacyDataSource = source->LegacyDataSource;
+        SetCachePages(source->cachePages_);
+    }
+}
+
+void TRepReport::ConvertFromVersion(int Version)
+{
+    TRepCustomReport::ConvertFromVersion(Version);
+    if (Version < 1270)
+        PrinterSetup()->SetOrientation(LegacyOrientation);
+}
+
+void TRepReport::DefineProperties(TFiler *Filer)
+{
+    TRepCustomReport::DefineProperties(Filer);
+    IgnoreLegacyProperty(Filer, "AllowPrintCancel", lvBoolean);
+    IgnoreLegacyProperty(Filer, "PreviewPages", lvNumber);
+    IgnoreLegacyProperty(Filer, "SuppressFormFeed", lvBoolean);
+    IgnoreLegacyProperty(Filer, "Viewer", lvIdent);
+    Filer->DefineProperty(
+        "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    const auto readOrientation = [this](TReader &Reader) {
+        LegacyOrientation = SameText(Reader.ReadIdent(), "poLandscape") ? poLandscape : poPortrait;
+    };
+    Filer->DefineProperty("Orientation", readOrientation, nullptr, false);
+    Filer->DefineProperty(
+        "RowSpacing", [this](TReader &Reader) { LegacyRowSpacing = float(Reader.ReadFloat()); }, nullptr, false);
+    Filer->DefineProperty(
+        "NoDataPages", [this](TReader &Reader) { SetPageLimit(Reader.ReadInteger()); }, nullptr, false);
 }
 
 // --- TRepChildReport --------------------------------------------------------------------------

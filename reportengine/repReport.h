@@ -7,6 +7,7 @@
 // TRepChildReport: the report a sub-report component holds. It answers to the report that
 // holds its sub-report: that report is printed, resets and cancels for it.
 
+#include "platform/print/orientation.h"
 #include "reportengine/repCustomReport.h"
 
 #include <functional>
@@ -32,8 +33,16 @@ public:
     std::function<void(TObject *Sender, TRepCustomReport *Report)> TemplateLoadHook;
 
     void NotifyTemplateLoad(TRepCustomReport *Report) override;
-    // Also takes another report's TemplateLoadHook.
+    // Also takes another report's TemplateLoadHook, LegacyDataSource and CachePages.
     void CopySettings(TRepProducer *Source) override;
+
+    // What older layouts stored of the report: its data source, the spacing of its records
+    // (which the detail band converts) and its orientation (below 1270).
+    String LegacyDataSource;
+    float LegacyRowSpacing = 0;
+    TPrinterOrientation LegacyOrientation = poPortrait;
+    // The custom report's conversion; below 1270 the page takes the stored orientation.
+    void ConvertFromVersion(int Version) override;
 
     void EnginePageReady() override;
     void IncludeEngineState(std::uint16_t States) override;
@@ -47,6 +56,10 @@ public:
     void RegenerateFromPage(int Page);
     // Cancels the jobs and the generation, and raises the error as EPrintError.
     void CancelDevices(const std::exception &Error) override;
+
+protected:
+    // Reads the properties older layouts stored; none is written.
+    void DefineProperties(TFiler *Filer) override;
 
 private:
     std::unique_ptr<TRepCacheManager> cacheManager_;

@@ -30,6 +30,8 @@ TPropertyPublisher<C> publishRichText()
     auto properties = PublishProperties<C, TRepCustomRichText>();
     properties.integer("Color", &C::Color, [](C *c, int v) { c->SetColor(TColor(v)); })
         .byDefault(int(clWhite))
+        .event("OnDrawCommandClick", &C::OnDrawCommandClick)
+        .event("OnDrawCommandCreate", &C::OnDrawCommandCreate)
         .boolean("ReprintOnOverFlow", &C::ReprintOnOverFlow, &C::SetReprintOnOverFlow)
         .byDefault(false)
         .boolean("ShiftWithParent", &C::ShiftWithParent, &C::SetShiftWithParent)

@@ -1,6 +1,7 @@
 #include "reportengine/repStrtch.h"
 
 #include "platform/core/filer.h"
+#include "platform/core/rtti.h"
 #include "reportengine/repBands.h"
 #include "reportengine/repClasUt.h"
 #include "reportengine/repLang.h"
@@ -24,6 +25,15 @@ int screenPixelsToMM(int pixels, bool vertical)
 {
     return UnitsToMMThousandths(utScreenPixels, vertical, nullptr, float(pixels));
 }
+
+// Every stretchable component may print below another of its band.
+const bool repStrtchPublished = [] {
+    using S = TRepStretchable;
+    PublishProperties<S, TRepComponent>().component<S>(
+        "ShiftRelativeTo", [](S *s) { return static_cast<S *>(s->ShiftRelativeTo()); },
+        [](S *s, S *anchor) { s->SetShiftRelativeTo(anchor); });
+    return true;
+}();
 
 }  // namespace
 

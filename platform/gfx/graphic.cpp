@@ -6,6 +6,8 @@
 #include "platform/core/qtstring_p.h"
 #include "platform/core/stream.h"
 
+#include <functional>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -177,19 +179,39 @@ void TPicture::Assign(TPersistent *source)
     TPersistent::Assign(source);
 }
 
-void TPicture::DefineProperties(TFiler *filer)
+namespace {
+
+// The property Data of a streamed picture: the pixels as a PNG file; what is read is given to
+// Load as the bytes of a picture file.
+void definePictureData(TFiler *filer, const TGraphic *graphic, const std::function<void(const std::string &)> &load)
 {
-    const auto write = [this](TStream &stream) {
+    const auto write = [graphic](TStream &stream) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        imageOf(graphic_.get()).save(&buffer, "PNG");
+        imageOf(graphic).save(&buffer, "PNG");
         stream.WriteBuffer(png.constData(), png.size());
     };
-    const auto read = [this](TStream &stream) {
+    const auto read = [load](TStream &stream) {
         std::string bytes(size_t(stream.Size()), '\0');
         stream.ReadBuffer(bytes.data(), stream.Size());
-        LoadFromBytes(bytes);
+        load(bytes);
     };
-    filer->DefineBinaryProperty("Data", read, write, graphic_ && !graphic_->Empty());
+    filer->DefineBinaryProperty("Data", read, write, graphic && !graphic->Empty());
+}
+
+}  // namespace
+
+void TPicture::DefineProperties(TFiler *filer)
+{
+    definePictureData(filer, graphic_.get(), [this](const std::string &bytes) { LoadFromBytes(bytes); });
+}
+
+void TIcon::DefineProperties(TFiler *filer)
+{
+    definePictureData(filer, this, [this](const std::string &bytes) {
+        TPicture picture;
+        picture.LoadFromBytes(bytes);
+        Assign(picture.Graphic());
+    });
 }

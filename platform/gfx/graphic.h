@@ -60,7 +60,11 @@ private:
 };
 
 // The picture of a window's title bar and task button.
-class TIcon : public TBitmap {};
+class TIcon : public TBitmap {
+protected:
+    // Streamed as a picture is: the property Data.
+    void DefineProperties(TFiler *filer) override;
+};
 
 class TJPEGImage : public TGraphic {
 public:

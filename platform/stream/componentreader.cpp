@@ -174,7 +174,19 @@ void TComponentReader::setValue(TPersistent *instance, const TPropInfo &info)
     case TPropKind::Integer: info.Set(instance, ReadInteger()); return;
     case TPropKind::Boolean: info.Set(instance, ReadBoolean()); return;
     case TPropKind::Float: info.Set(instance, ReadFloat()); return;
-    case TPropKind::Enumeration: info.Set(instance, ordinalOf(ReadIdent())); return;
+    case TPropKind::Enumeration: {
+        // Earlier writers stored some enumerations as their ordinal.
+        const TValueType tag = peekTag();
+        if (tag != vaInt8 && tag != vaInt16 && tag != vaInt32) {
+            info.Set(instance, ordinalOf(ReadIdent()));
+            return;
+        }
+        const int ordinal = ReadInteger();
+        if (ordinal < 0 || ordinal >= int(info.Names.size()))
+            valueError();
+        info.Set(instance, ordinal);
+        return;
+    }
     case TPropKind::Set: {
         if (readTag() != vaSet)
             valueError();

@@ -6,7 +6,8 @@
 // component it is written in as parent (SetParentComponent), named, and given its properties by
 // name: published ones (sub-properties through the objects that hold them), then those it
 // defines itself. References to other components are looked up by name once everything is read;
-// an event takes the method of that name that the reader's owner publishes for it.
+// an event takes the method of that name that the reader's owner publishes for it. An
+// enumeration is read by the name of its value, or by its ordinal, as earlier writers stored some.
 // Components stay loading while they are read; EndLoad (and so Loaded) runs on each, in the
 // order they were created, after the last one.
 //

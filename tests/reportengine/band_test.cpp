@@ -1,8 +1,10 @@
-// Bands in a report: their height and what it does to their components, their order in the
-// report, their names, old layouts, and who frees whom.
+// Bands in a report: their height and what it does to their components, what placing a component
+// does to them, their order in the report, their names, old layouts, and who frees whom.
 #include "layout.h"
 
 #include "platform/core/rtti.h"
+#include "reportengine/repCtrls.h"
+#include "reportengine/repMemo.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,55 @@ TEST(Band, TheHandlerAnOldLayoutNamedBecomesBeforePrint)
     band->ConvertFromVersion(1269);
     band->FireBeforePrint();
     EXPECT_EQ(form.calls, 1);
+}
+
+TEST(Band, AStretchingComponentPlacedInAStaticBandMakesItDynamic)
+{
+    const struct {
+        const char *what;
+        bool stretch;
+        bool footer;
+        bool reading;
+        TRepPrintHeightType expected;
+    } cases[] = {
+        {"stretching", true, false, false, phDynamic},
+        {"not stretching", false, false, false, phStatic},
+        {"in a footer, which stays static", true, true, false, phStatic},
+        {"while the band is read", true, false, true, phStatic},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Layout layout;
+        TRepBand *band = c.footer ? static_cast<TRepBand *>(layout.band<TRepFooterBand>())
+                                  : static_cast<TRepBand *>(layout.band<TRepDetailBand>());
+        auto *memo = new TRepMemo(&layout.form);
+        memo->SetStretch(c.stretch);
+        if (c.reading)
+            band->BeginLoad();
+        memo->SetBand(band);
+        if (c.reading)
+            band->EndLoad();
+        EXPECT_EQ(band->PrintHeight(), c.expected);
+    }
+}
+
+TEST(Band, TextsPlacedWithSaveJoinItsExportedTextsInTheOrderPlaced)
+{
+    Layout layout;
+    auto *band = layout.band<TRepDetailBand>();
+    std::vector<TRepLabel *> labels;
+    for (const bool save : {true, false, true}) {
+        auto *label = new TRepLabel(&layout.form);
+        label->SetSave(save);
+        label->SetBand(band);
+        labels.push_back(label);
+    }
+    EXPECT_EQ(band->SavedCount(), 2);
+    EXPECT_EQ(labels[0]->SaveOrder(), 0);
+    EXPECT_EQ(labels[1]->SaveOrder(), -1);
+    EXPECT_EQ(labels[2]->SaveOrder(), 1);
+    delete labels[0];
+    EXPECT_EQ(labels[2]->SaveOrder(), 0);
 }
 
 TEST(Band, TheReportOrdersItsBandsForGeneration)
@@ -224,7 +275,7 @@ TEST(Band, EachKindPublishesItsProperties)
     };
     const String common = "AfterGenerate AfterPrint BeforeGenerate BeforePrint Height Save Visible ";
     const String placement = "BottomOffset PrintHeight PrintPosition ";
-    EXPECT_EQ(names(new TRepDetailBand(nullptr)), common + placement + "PrintCount ");
+    EXPECT_EQ(names(new TRepDetailBand(nullptr)), common + placement + "DataPipeline PrintCount ");
     EXPECT_EQ(names(new TRepHeaderBand(nullptr)), common + placement + "PrintOnFirstPage PrintOnLastPage ");
     EXPECT_EQ(names(new TRepFooterBand(nullptr)), common + "PrintHeight PrintOnFirstPage PrintOnLastPage ");
     EXPECT_EQ(names(new TRepTitleBand(nullptr)), common + placement + "NewPage ");

@@ -166,8 +166,12 @@ TEST(Report, TheReportPublishesItsLayoutSettings)
         names += info->Name + " ";
     EXPECT_EQ(names,
               "PrinterSetup Columns ColumnPositions ColumnWidth DataPipeline OnEndColumn OnEndFirstPass OnEndPage "
-              "OnEndSecondPass OnStartColumn OnStartFirstPass OnStartPage OnStartSecondPass PageLimit "
-              "PassSetting SaveAsTemplate Template Units CachePages ");
+              "OnEndSecondPass OnPrintingComplete OnSaveText OnStartColumn OnStartFirstPass OnStartPage "
+              "OnStartSecondPass PageLimit PassSetting SaveAsTemplate Template Units AfterPrint "
+              "AllowPrintToArchive AllowPrintToFile ArchiveFileName BeforePrint CachePages Device Icon Language "
+              "ModalCancelDialog ModalPreview OnCancel OnCancelDialogClose OnCancelDialogCreate OnPageRequest "
+              "OnPreviewFormClose OnPreviewFormCreate OnPrintDialogClose OnPrintDialogCreate SavePrinterSetup "
+              "ShowCancelDialog ShowPrintDialog TextFileName TextFileType ");
     GetPropInfo(layout.report, "PassSetting")->Set(layout.report, Variant(int(psTwoPass)));
     EXPECT_EQ(layout.report->PassSetting(), psTwoPass);
     EXPECT_NE(GetClass("TRepReport"), nullptr);

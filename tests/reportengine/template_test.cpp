@@ -1,6 +1,7 @@
 // Report templates: a report's layout saved to a file or a blob field and loaded back, in binary
 // and text form, behind a header; old text layouts; errors inside the stream put to the user;
-// and a template that cannot be read leaving the report as it was.
+// a template that cannot be read leaving the report as it was; every property layouts of older
+// and current versions store, and the export order a layout keeps.
 #include "commandlog.h"
 #include "layout.h"
 
@@ -12,6 +13,7 @@
 #include "platform/db/memdataset.h"
 #include "platform/stream/componentreader.h"
 #include "platform/stream/componentwriter.h"
+#include "platform/stream/objecttext.h"
 #include "platform/testkit/temproots.h"
 #include "platform/ui/form.h"
 #include "platform/ui/formdesigner.h"
@@ -22,6 +24,7 @@
 #include "reportengine/repGraphic.h"
 #include "reportengine/repMemo.h"
 #include "reportengine/repPage.h"
+#include "reportengine/repTextFileDevice.h"
 #include "reportengine/repTmEDlg.h"
 #include "reportengine/repTypes.h"
 
@@ -624,4 +627,338 @@ TEST_F(Template, ANewTemplateEmptiesTheLayoutAndForgetsWhereItWasKept)
     EXPECT_EQ(layout.form.FindComponent("Naslov"), nullptr);
 }
 
+// --- what layouts of older and current versions store -------------------------------------------
+
+// The form a stored layout is read into: its published methods handle the events the layout
+// names, and it has the pipeline the layout refers to.
+class LayoutForm : public TComponent {
+public:
+    using TComponent::TComponent;
+    void Dogadjaj(TObject *) { ++events; }
+    void DetaljiPrint(TObject *) { ++detailPrints; }
+    void Stranice(TObject *, TRepPageSettingType, int, TStrings *) {}
+    void Naredba(TObject *, TRepDrawCommand *) {}
+    void SnimiTekst(TObject *, String &Text) { Text += " snimi"; }
+    void DrugiTekst(TObject *, String &Text) { Text += " drugi"; }
+    int events = 0;
+    int detailPrints = 0;
+};
+
+struct StoredLayout {
+    explicit StoredLayout(const String &file)
+    {
+        PublishMethod<LayoutForm>("Dogadjaj", &LayoutForm::Dogadjaj);
+        PublishMethod<LayoutForm>("DetaljiPrint", &LayoutForm::DetaljiPrint);
+        PublishMethod<LayoutForm>("Stranice", &LayoutForm::Stranice);
+        PublishMethod<LayoutForm>("Naredba", &LayoutForm::Naredba);
+        PublishMethod<LayoutForm>("SnimiTekst", &LayoutForm::SnimiTekst);
+        PublishMethod<LayoutForm>("DrugiTekst", &LayoutForm::DrugiTekst);
+        pipeline->SetName("plOsiguranici");
+        pipeline->SetDataSource(&source);
+        report->SetName("repReport1");
+        report->Template()->SetFileName(file);
+        report->Template()->LoadFromFile();
+    }
+    template <typename T>
+    T *find(const char *name)
+    {
+        auto *found = dynamic_cast<T *>(form.FindComponent(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    TApplication *application = testkit::uiApplication();
+    TDataSource source;
+    LayoutForm form{nullptr};
+    TRepDSPipeline *pipeline = new TRepDSPipeline(&form);
+    TRepReport *report = new TRepReport(&form);
+};
+
+// Every property a layout of the given version stores, old and current, with events for the
+// form's handlers; the old ones are read and converted or dropped, never written.
+std::string layoutOfVersion(const std::string &version)
+{
+    return "object repReport1: TRepReport\r\n"
+           "  AfterPrint = Dogadjaj\r\n"
+           "  AllowPrintCancel = True\r\n"
+           "  AllowPrintToArchive = True\r\n"
+           "  AllowPrintToFile = True\r\n"
+           "  ArchiveFileName = 'arhiva.raf'\r\n"
+           "  BeforePrint = Dogadjaj\r\n"
+           "  CachePages = True\r\n"
+           "  DataSource = dsOsiguranici\r\n"
+           "  Device = dvFile\r\n"
+           "  Language = lgGerman\r\n"
+           "  ModalCancelDialog = False\r\n"
+           "  ModalPreview = False\r\n"
+           "  NoDataPages = 3\r\n"
+           "  OnCancel = Dogadjaj\r\n"
+           "  OnCancelDialogClose = Dogadjaj\r\n"
+           "  OnCancelDialogCreate = Dogadjaj\r\n"
+           "  OnPageRequest = Stranice\r\n"
+           "  OnPreviewFormClose = Dogadjaj\r\n"
+           "  OnPreviewFormCreate = Dogadjaj\r\n"
+           "  OnPrintDialogClose = Dogadjaj\r\n"
+           "  OnPrintDialogCreate = Dogadjaj\r\n"
+           "  OnPrintingComplete = Dogadjaj\r\n"
+           "  OnSaveText = DrugiTekst\r\n"
+           "  Orientation = poLandscape\r\n"
+           "  PreviewPages = 2\r\n"
+           "  RowSpacing = 1.5\r\n"
+           "  SavePrinterSetup = True\r\n"
+           "  ShowCancelDialog = False\r\n"
+           "  ShowPrintDialog = False\r\n"
+           "  SuppressFormFeed = True\r\n"
+           "  TextFileName = 'izvoz.txt'\r\n"
+           "  TextFileType = ftTab\r\n"
+           "  Units = utMillimeters\r\n"
+           "  Version = '" +
+           version +
+           "'\r\n"
+           "  Viewer = Pregled\r\n"
+           "  object Detalji: TRepDetailBand\r\n"
+           "    DataPipeline = plOsiguranici\r\n"
+           "    DataSource = dsOsiguranici\r\n"
+           "    Left = 0\r\n"
+           "    NoRecordsAction = naSkip\r\n"
+           "    OnPrint = DetaljiPrint\r\n"
+           "    OnSaveLineEnd = KrajReda\r\n"
+           "    OnSaveLineStart = PocetakReda\r\n"
+           "    Save = True\r\n"
+           "    SkipWhenNoRecords = True\r\n"
+           "    Top = 12\r\n"
+           "    object Ime: TRepLabel\r\n"
+           "      BandType = 4\r\n"
+           "      Caption = 'Ime'\r\n"
+           "      OnDrawCommandClick = Naredba\r\n"
+           "      OnDrawCommandCreate = Naredba\r\n"
+           "      OnPrint = Dogadjaj\r\n"
+           "      OnSave = SnimiTekst\r\n"
+           "      Save = True\r\n"
+           "      SaveOrder = 1\r\n"
+           "    end\r\n"
+           "    object Prezime: TRepDBText\r\n"
+           "      DataField = 'IME_PREZIME'\r\n"
+           "      DataSource = dsOsiguranici\r\n"
+           "      ReportField = 'PREZIME'\r\n"
+           "      Save = True\r\n"
+           "      SaveOrder = 0\r\n"
+           "    end\r\n"
+           "    object Tekst: TRepMemo\r\n"
+           "      OnDrawCommandClick = Naredba\r\n"
+           "      OnDrawCommandCreate = Naredba\r\n"
+           "      Position = 3\r\n"
+           "      Stretch = True\r\n"
+           "    end\r\n"
+           "    object Ispod: TRepMemo\r\n"
+           "      ShiftRelativeTo = Tekst\r\n"
+           "    end\r\n"
+           "  end\r\n"
+           "  object Grupa: TRepGroup\r\n"
+           "    AfterGroupBreak = Dogadjaj\r\n"
+           "    BeforeGroupBreak = Dogadjaj\r\n"
+           "    BreakName = 'Ime'\r\n"
+           "    BreakType = btCustomField\r\n"
+           "    OnGetBreakValue = SnimiTekst\r\n"
+           "    Tag = 7\r\n"
+           "    object ZaglavljeGrupe: TRepGroupHeaderBand\r\n"
+           "      object UGrupi: TRepLabel\r\n"
+           "        BandType = 3\r\n"
+           "        Caption = 'U grupi'\r\n"
+           "        GroupNo = 0\r\n"
+           "      end\r\n"
+           "    end\r\n"
+           "    object PodnozjeGrupe: TRepGroupFooterBand\r\n"
+           "    end\r\n"
+           "  end\r\n"
+           "  object Kanton: TRepGroup\r\n"
+           "    BreakType = 1\r\n"
+           "    FieldName = 'KANTON'\r\n"
+           "    Left = 10\r\n"
+           "    ReprintOnSubsequent = False\r\n"
+           "    Top = 4\r\n"
+           "  end\r\n"
+           "end\r\n";
+}
+
+// What the layout read holds of the properties that are written again: first what every version
+// gives alike, then, after "||", what a conversion may give.
+std::string current(StoredLayout &l)
+{
+    std::ostringstream alike, converted;
+    TRepReport *r = l.report;
+    alike << "archive " << r->AllowPrintToArchive() << " file " << r->AllowPrintToFile() << " "
+          << r->ArchiveFileName().toUtf8() << " cache " << r->CachePages() << " device " << r->Device() << " language "
+          << r->Language() << " modal " << r->ModalCancelDialog() << r->ModalPreview() << " limit " << r->PageLimit()
+          << " keep setup " << r->SavePrinterSetup << " show " << r->ShowCancelDialog() << r->ShowPrintDialog()
+          << " text " << r->TextFileName().toUtf8() << " " << r->TextFileType() << " units " << int(r->Units());
+    converted << "landscape " << r->PrinterSetup()->Orientation();
+    auto *detail = l.find<TRepDetailBand>("Detalji");
+    auto *ime = l.find<TRepLabel>("Ime");
+    auto *prezime = l.find<TRepDBText>("Prezime");
+    auto *tekst = l.find<TRepMemo>("Tekst");
+    auto *ispod = l.find<TRepMemo>("Ispod");
+    auto *grupa = l.find<TRepGroup>("Grupa");
+    auto *uGrupi = l.find<TRepLabel>("UGrupi");
+    auto *kanton = l.find<TRepGroup>("Kanton");
+    if (!detail || !ime || !prezime || !tekst || !ispod || !grupa || !uGrupi || !kanton)
+        return "incomplete";
+    alike << " | detail " << (detail->DataPipeline() == l.pipeline) << detail->Save() << " | Ime " << ime->BandType()
+          << " " << ime->SaveOrder() << " | Prezime " << prezime->SaveOrder() << " | memos " << tekst->Stretch()
+          << (ispod->ShiftRelativeTo() == tekst) << " | Grupa " << grupa->BreakType() << " " << grupa->Tag
+          << " | UGrupi " << uGrupi->BandType() << " " << uGrupi->GroupNo() << " | Kanton " << kanton->BreakType();
+    converted << " offset " << detail->mmBottomOffset() << " field " << prezime->DataField().toUtf8() << " breaks '"
+              << grupa->BreakName().toUtf8() << "' '" << kanton->BreakName().toUtf8() << "' reprint "
+              << kanton->ReprintOnSubsequentPage() << kanton->ReprintOnSubsequentColumn();
+    return alike.str() + " || " + converted.str();
+}
+
+TEST_F(Template, ALayoutOfAnyVersionLoadsWithAllItStoredAndSavesWhatIsCurrent)
+{
+    // Below 1270 the band's handler, the group's field, the data text's field and the page's
+    // orientation came under other names; below 2097 one flag reprinted a group on pages and
+    // columns; below 3000 the report spaced its records; below 3100 a text named the save handler.
+    const struct {
+        const char *version;
+        const char *converted;
+        bool beforePrint;
+        const char *saveHandler;
+    } cases[] = {
+        {"1.0", "landscape 1 offset 1500 field PREZIME breaks '' 'KANTON' reprint 00", true, " snimi"},
+        {"3.0", "landscape 0 offset 0 field IME_PREZIME breaks 'Ime' '' reprint 11", false, " snimi"},
+        {"3.1", "landscape 0 offset 0 field IME_PREZIME breaks 'Ime' '' reprint 11", false, " drugi"},
+    };
+    const std::string alike = "archive 1 file 1 arhiva.raf cache 1 device 2 language 5 modal 00 limit 3 keep setup 1 "
+                              "show 00 text izvoz.txt 1 units 2 | detail 11 | Ime 4 1 | Prezime 0 | memos 11 | "
+                              "Grupa 1 7 | UGrupi 3 0 | Kanton 1";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        const String stored = file("sve.rtm");
+        ReplaceFileContents(stored, layoutOfVersion(c.version));
+        const AnsweredErrors errors({});
+        StoredLayout first(stored);
+        EXPECT_EQ(errors.questions().size(), 0u);
+        EXPECT_EQ(current(first), alike + " || " + c.converted);
+
+        // The old values were read where they are kept.
+        EXPECT_EQ(first.report->LegacyDataSource, "dsOsiguranici");
+        auto *detail = first.find<TRepDetailBand>("Detalji");
+        auto *ime = first.find<TRepLabel>("Ime");
+        auto *prezime = first.find<TRepDBText>("Prezime");
+        auto *kanton = first.find<TRepGroup>("Kanton");
+        ASSERT_TRUE(detail && ime && prezime && kanton);
+        EXPECT_EQ(detail->LegacyDataSource, "dsOsiguranici");
+        EXPECT_EQ(detail->LegacyOnPrint, "DetaljiPrint");
+        EXPECT_EQ(ime->OnSaveIdent, "SnimiTekst");
+        EXPECT_EQ(prezime->LegacyDataSource, "dsOsiguranici");
+        EXPECT_EQ(prezime->LegacyReportField, "PREZIME");
+        EXPECT_EQ(kanton->LegacyFieldName, "KANTON");
+
+        // The events took the form's handlers.
+        auto *tekst = first.find<TRepMemo>("Tekst");
+        auto *grupa = first.find<TRepGroup>("Grupa");
+        ASSERT_TRUE(tekst && grupa);
+        TRepReport *r = first.report;
+        for (TNotifyEvent *event :
+             {&r->AfterPrint, &r->BeforePrint, &r->OnCancel, &r->OnCancelDialogClose, &r->OnCancelDialogCreate,
+              &r->OnPreviewFormClose, &r->OnPreviewFormCreate, &r->OnPrintDialogClose, &r->OnPrintDialogCreate,
+              &r->OnPrintingComplete, &ime->OnPrint, &grupa->AfterGroupBreak, &grupa->BeforeGroupBreak})
+            if (*event)
+                (*event)(r);
+        EXPECT_EQ(first.form.events, 13);
+        EXPECT_TRUE(ime->OnDrawCommandClick && ime->OnDrawCommandCreate && tekst->OnDrawCommandClick &&
+                    tekst->OnDrawCommandCreate);
+        String value = "x";
+        if (grupa->OnGetBreakValue)
+            grupa->OnGetBreakValue(grupa, value);
+        EXPECT_EQ(value, "x snimi");
+        String saved = "y";
+        if (r->OnSaveText)
+            r->OnSaveText(r, saved);
+        EXPECT_EQ(saved, String("y") + c.saveHandler);
+        detail->FireBeforePrint();
+        EXPECT_EQ(first.form.detailPrints, c.beforePrint ? 1 : 0);
+
+        // Saved, the layout holds what is current, with the version of today, and reads back the same.
+        first.report->Icon()->SetSize(4, 3);
+        const String again = file("opet.rtm");
+        first.report->Template()->SetFileName(again);
+        first.report->Template()->Format = ftASCII;
+        first.report->Template()->SaveToFile();
+        const std::string text = fileBytes(again);
+        for (const char *written :
+             {"Version = '3.1'", "Language = lgGerman", "BreakType = btCustomField", "ShiftRelativeTo = Tekst",
+              "Tag = 7", "BandType = 3", "GroupNo = 0", "Icon.Data = {"})
+            EXPECT_NE(text.find(written), std::string::npos) << written;
+        for (const char *dropped :
+             {"AllowPrintCancel", "PreviewPages", "SuppressFormFeed", "Viewer", "DataSource", "  Orientation",
+              "RowSpacing", "NoDataPages", "OnSaveLine", "NoRecordsAction", "SkipWhenNoRecords", "ReportField",
+              "FieldName", "ReprintOnSubsequent =", "OnSave =", " Position ="})
+            EXPECT_EQ(text.find(dropped), std::string::npos) << dropped;
+        StoredLayout second(again);
+        EXPECT_EQ(errors.questions().size(), 0u);
+        EXPECT_EQ(current(second), current(first));
+        EXPECT_EQ(second.report->Icon()->Width(), 4);
+        EXPECT_EQ(second.report->Icon()->Height(), 3);
+    }
+}
+
+TEST_F(Template, TheTextExportFollowsTheSaveOrderTheLayoutStored)
+{
+    // A text with Save and no order of its own comes after those with one; one without Save
+    // is not exported.
+    const auto label = [](const char *name, const char *order) {
+        return std::string("    object ") + name + ": TRepLabel\r\n      Caption = '" + name + "'\r\n" +
+               (order ? std::string("      Save = True\r\n") +
+                            (*order ? "      SaveOrder = " + std::string(order) + "\r\n" : "")
+                      : "") +
+               "    end\r\n";
+    };
+    const String name = file("izvoz.rtm");
+    ReplaceFileContents(name, "object repReport1: TRepReport\r\n"
+                              "  Version = '3.1'\r\n"
+                              "  object Naslov: TRepTitleBand\r\n"
+                              "    Save = True\r\n" +
+                                  label("A", "2") + label("B", "0") + label("C", "1") + label("D", "") +
+                                  label("E", nullptr) +
+                                  "  end\r\n"
+                                  "end\r\n");
+    Layout layout;
+    layout.report->Template()->SetFileName(name);
+    layout.report->Template()->LoadFromFile();
+    const String exported = file("izvoz.txt");
+    TRepTextFileDevice device(nullptr);
+    device.SetFileName(exported);
+    device.SetPublisher(layout.report->Publisher());
+    layout.report->Produce();
+    device.SetPublisher(nullptr);
+    EXPECT_EQ(fileBytes(exported), "B,C,A,D");
+}
+
+TEST_F(Template, AComponentReadWithoutItsBandKeepsTheBandKindAndGroupStored)
+{
+    const std::string text = "object Samo: TRepLabel\r\n"
+                             "  BandType = 5\r\n"
+                             "  GroupNo = 1\r\n"
+                             "end\r\n";
+    TMemoryStream source, binary;
+    source.WriteBuffer(text.data(), Int64(text.size()));
+    source.SetPosition(0);
+    ObjectTextToBinary(&source, &binary);
+    const char end = 0;
+    binary.WriteBuffer(&end, 1);
+    binary.SetPosition(0);
+    TComponent form(nullptr);
+    TComponentReader(&binary).ReadComponents(&form, nullptr, nullptr);
+    auto *samo = dynamic_cast<TRepLabel *>(form.FindComponent("Samo"));
+    ASSERT_NE(samo, nullptr);
+    EXPECT_EQ(samo->BandType(), bkGroupFooter);
+    EXPECT_EQ(samo->GroupNo(), 1);
+
+    // Placed in a band, the component takes the band's.
+    Layout layout;
+    samo->SetBand(layout.band<TRepTitleBand>());
+    EXPECT_EQ(samo->BandType(), bkTitle);
+    EXPECT_EQ(samo->GroupNo(), -1);
+}
 }  // namespace
