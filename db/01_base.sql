@@ -46,20 +46,6 @@ begin
   end if;
 end $$;
 
--- The power of ten of a number's first digit: 10^e <= |x| < 10^(e + 1). Read from its digits:
--- exact, and many times quicker than a logarithm of a numeric.
-create or replace function zepik_oci.decimal_exponent(x numeric) returns integer
-  language plpgsql immutable strict parallel safe as $$
-declare
-  fraction text;
-begin
-  if abs(x) >= 1 then
-    return length(trunc(abs(x))::text) - 1;
-  end if;
-  fraction := split_part(abs(x)::text, '.', 2);
-  return length(ltrim(fraction, '0')) - length(fraction) - 1;
-end $$;
-
 -- Oracle's division of NUMBERs: 1/3 is .3333333333333333333333333333333333333333, not 0 as
 -- between integers, nor the twenty digits of PostgreSQL's numeric. A NUMBER carries twenty
 -- base-100 digits, so the quotient is rounded (half away from zero) after 38 - 2 * floor(e / 2)
@@ -82,7 +68,7 @@ create or replace function zepik_oci.ora_div(a interval, b double precision) ret
   language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
 -- what an earlier version divided with
 drop function if exists zepik_oci.ora_div_exact(numeric, numeric), zepik_oci.decimals_kept(bigint, boolean),
-  zepik_oci.divide_keeping(numeric, numeric, integer);
+  zepik_oci.divide_keeping(numeric, numeric, integer), zepik_oci.decimal_exponent(numeric);
 
 -- A quotient compared with a column: the client library writes "id = 10/4" (and <, <=, >, >=)
 -- with these operators, so that a key of smallint, integer or bigint keeps its index. Such a key

@@ -70,28 +70,10 @@ end $$;
 -- TO_CHAR of a number as Oracle writes it, and as the client library shows a NUMBER read as
 -- text: at most 40 significant digits (rounded half away from zero), no zero before the point
 -- and none trailing after it (.5, -12.25), in scientific notation (1E+125, -1.5E-130) when the
--- fixed form would be longer than 64 characters.
+-- fixed form would be longer than 64 characters. The server's library writes it
+-- (db/server/ora_text.c), as quickly as PostgreSQL writes a numeric.
 create or replace function oracle.to_char(num numeric) returns text
-  language plpgsql immutable strict parallel safe as $$
-declare
-  fixed text;
-  digits text;
-  e integer;
-begin
-  if num = 0 then
-    return '0';
-  end if;
-  num := trim_scale(round(num, 39 - zepik_oci.decimal_exponent(num)));
-  fixed := regexp_replace(num::text, '^(-?)0\.', '\1.');
-  if length(fixed) <= 64 then
-    return fixed;
-  end if;
-  e := zepik_oci.decimal_exponent(num);
-  digits := rtrim(ltrim(replace(abs(num)::text, '.', ''), '0'), '0');
-  return case when num < 0 then '-' else '' end || left(digits, 1)
-         || case when length(digits) > 1 then '.' || substr(digits, 2) else '' end
-         || 'E' || case when e < 0 then '-' else '+' end || case when abs(e) < 10 then '0' else '' end || abs(e);
-end $$;
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_numeric';
 
 -- TO_NUMBER of text typed with a decimal comma ('1,5', '1.234,5') as well as a point.
 create or replace function oracle.to_number(str text) returns numeric
