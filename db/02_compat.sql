@@ -75,6 +75,32 @@ end $$;
 create or replace function oracle.to_char(num numeric) returns text
   language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_numeric';
 
+-- A value joined to a text, by || or CONCAT, as Oracle writes it there: a number as TO_CHAR
+-- writes it, a date in the session's date format (orafce.nls_date_format, as TO_CHAR of a
+-- date). The client library writes each operand of the SQL it is given as zepik_oci.ora_text(x)
+-- (a text stays as it is, which the planner sees through); NULL stays NULL, which the
+-- database's || (developer.||, db/01_base.sql) joins as nothing. A FLOAT (a double) is written
+-- with the digits the client library reads of it.
+create or replace function zepik_oci.ora_text(value text) returns text
+  language sql immutable parallel safe as $$ select value $$;
+create or replace function zepik_oci.ora_text(value numeric) returns text
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_numeric';
+create or replace function zepik_oci.ora_text(value smallint) returns text
+  language sql immutable parallel safe as $$ select value::text $$;
+create or replace function zepik_oci.ora_text(value integer) returns text
+  language sql immutable parallel safe as $$ select value::text $$;
+create or replace function zepik_oci.ora_text(value bigint) returns text
+  language sql immutable parallel safe as $$ select value::text $$;
+create or replace function zepik_oci.ora_text(value double precision) returns text
+  language sql immutable parallel safe as $$ select oracle.to_char(value::text::numeric) $$;
+create or replace function zepik_oci.ora_text(value timestamp) returns text
+  language sql stable parallel safe as $$ select oracle.to_char(value) $$;
+create or replace function zepik_oci.ora_text(value pg_catalog.date) returns text
+  language sql stable parallel safe as $$ select oracle.to_char(value::timestamp) $$;
+-- any other type (a boolean, an interval) as PostgreSQL writes it
+create or replace function zepik_oci.ora_text(value anynonarray) returns text
+  language sql stable parallel safe as $$ select value::text $$;
+
 -- TO_NUMBER of text typed with a decimal comma ('1,5', '1.234,5') as well as a point.
 create or replace function oracle.to_number(str text) returns numeric
   language sql immutable strict as $$

@@ -35,6 +35,10 @@ void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci.
 // id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4)
 void rewriteQuotientComparisons(Nodes &level);
 
+// concat.cpp
+void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)
+void concatArgumentsAsText(Nodes &level);  // CONCAT('x', n) -> CONCAT('x', zepik_oci.ora_text(n))
+
 // outerjoin.cpp
 void rewriteOuterJoins(Nodes &level);  // (+) -> LEFT JOIN
 

@@ -19,17 +19,19 @@ namespace ocisql {
 namespace {
 
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
-// the conditions as written; a text function's '' is NULL before an ORDER BY or DECODE takes
-// the call into a group of its own; DECODE quotes its own numbers; the NULL typing sees
-// GREATEST before it is renamed; ROWNUM is numbered before divisions take it as an operand;
-// ROWID sees "ROWID" before quoted names fold to lower case; divisions take their operands into
-// parentheses of their own, which no later rule enters, before a column compared with them gets
-// its operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, and a distinct
-// select goes into an inline view, last, when every rule has seen its level.
+// the conditions as written; CONCAT's arguments become texts and a text function's '' is NULL
+// before an ORDER BY or DECODE takes the call into a group of its own; DECODE quotes its own
+// numbers; the NULL typing sees GREATEST before it is renamed; ROWNUM is numbered before
+// divisions take it as an operand; ROWID sees "ROWID" before quoted names fold to lower case;
+// divisions take their operands into parentheses of their own, which no later rule enters,
+// before the operands of || become texts and before a column compared with them gets its
+// operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, and a distinct select
+// goes into an inline view, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
     rewriteOuterJoins(level);
+    concatArgumentsAsText(level);
     nullEmptyResults(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
@@ -46,6 +48,7 @@ void rewriteLevel(Nodes &level)
     aliasSubqueries(level);
     foldQuotedNames(level);
     rewriteDivisions(level);
+    concatOperandsAsText(level);
     rewriteQuotientComparisons(level);
     limitRownum(level);
     orderDistinctOutside(level);

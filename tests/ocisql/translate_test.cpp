@@ -190,7 +190,7 @@ TEST(Functions, OracleMeaning)
          "(null) THEN 'n' ELSE 'm' END END from t"},
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
-         "select 'INO' || x, to_char(d, 'dd.mm.yyyy') from t"},
+         "select 'INO' || zepik_oci.ora_text(x), to_char(d, 'dd.mm.yyyy') from t"},
         {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
          "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
          "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
@@ -199,6 +199,26 @@ TEST(Functions, OracleMeaning)
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
         {"select /*+ALL_ROWS*/ a from t for update nowait",
          "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
+    });
+}
+
+// Each operand of || and each argument of CONCAT is written as Oracle writes it there, as far as
+// PostgreSQL binds the operand; a string, NULL, TO_CHAR and a concatenation are texts already.
+TEST(Functions, ConcatenationWritesEachOperandAsText)
+{
+    expectTexts({
+        {"select 'a' || n || 'b', n * 2 || x.y z, -n||sum(v) over (partition by k), 'p' || case when a = 1 then b end "
+         "from t",
+         "select 'a' || zepik_oci.ora_text(n) || 'b', zepik_oci.ora_text(n * 2) || zepik_oci.ora_text(x.y) z, "
+         "zepik_oci.ora_text(-n)||zepik_oci.ora_text(sum(v) over (partition by k)), 'p' || zepik_oci.ora_text(case "
+         "when a = '1' then b end) from t"},
+        {"select 'x' || 1/4, 1 || 2, to_char(d) || null || ('a' || b) from dual",
+         "select 'x' || zepik_oci.ora_text((1 OPERATOR(zepik_oci./) 4)), zepik_oci.ora_text(1) || "
+         "zepik_oci.ora_text(2), to_char(d) || null || ('a' || zepik_oci.ora_text(b)) from dual"},
+        {"select concat(n, 'x'), concat(a,b) from t where a || b = :x and c like :p||'%'",
+         "select NULLIF(concat(zepik_oci.ora_text(n), 'x'), '') AS concat, NULLIF(concat(zepik_oci.ora_text(a), "
+         "zepik_oci.ora_text(b)), '') AS concat from t where zepik_oci.ora_text(a) || zepik_oci.ora_text(b) = $1 and c "
+         "like zepik_oci.ora_text($2)||'%'"},
     });
 }
 
@@ -212,7 +232,7 @@ TEST(Functions, NothingLeftOfATextIsNull)
          "ltrim, nvl(NULLIF(trim(trailing from d), ''), NULL), t.* from t"},
         {"select distinct trim(a) from t where rpad(a, 2) = 1 and concat(b, c) is null order by trim(a)",
          "select distinct NULLIF(trim(a), '') AS btrim from t where NULLIF(rpad(a, 2), '') = '1' and "
-         "NULLIF(concat(b, c), '') is null order by NULLIF(trim(a), '')"},
+         "NULLIF(concat(zepik_oci.ora_text(b), zepik_oci.ora_text(c)), '') is null order by NULLIF(trim(a), '')"},
         {"select decode(translate(a, 'ab', 'b'), null, 1, 2), substrb(a, 2) from t",
          "select CASE WHEN (NULLIF(translate(a, 'ab', 'b'), '')) IS NOT DISTINCT FROM (null) THEN 1 ELSE 2 END, "
          "NULLIF(substrb(a, 2), '') AS substrb from t"},
@@ -220,7 +240,7 @@ TEST(Functions, NothingLeftOfATextIsNull)
         {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0') as "
          "sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE :sifra||'%'",
          "select NULLIF(LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0'), '') "
-         "as sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE $1||'%'"},
+         "as sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE zepik_oci.ora_text($1)||'%'"},
         // REPLACE is Oracle's: NULL or no replacement removes
         {"select replace(a, '-'), replace(b, ' ', ''), x.replace(c) from t",
          "select zepik_oci.replace(a, '-'), zepik_oci.replace(b, ' ', NULL), x.replace(c) from t"},
@@ -255,7 +275,8 @@ TEST(Literals, EmptyStringIsNull)
         // a quote doubled inside a string is no empty string
         {"insert into t values ('', 'it''s', '''', ' ')", "insert into t values (NULL, 'it''s', '''', ' ')"},
         {"update t set a = '' where b = ''and c = 1", "update t set a = NULL where b = NULL and c = '1'"},
-        {"select a||''||b, ''x, :p||'' from t", "select a||NULL||b, NULL x, $1||NULL from t"},
+        {"select a||''||b, ''x, :p||'' from t",
+         "select zepik_oci.ora_text(a)||NULL||zepik_oci.ora_text(b), NULL x, zepik_oci.ora_text($1)||NULL from t"},
     });
 }
 
