@@ -4,13 +4,8 @@
 // interval. That operator binds more loosely than "*" and "+", so each division is put in
 // parentheses with its operands: the factors before it back to the previous "+", "-", "||",
 // comparison, keyword or comma, and the one factor after it. An operand without a type of its
-// own (a bind, a string, NULL) is a number there, as in Oracle.
-//
-// A quotient is a numeric, and PostgreSQL compares an integer column with a numeric as a
-// numeric, past the column's index. So a column compared with a number made of quotients of
-// constants and binds (=, <, <=, >, >=) is compared with the operators of zepik_oci, which
-// compare an integer key with the whole number that decides the comparison; the column goes
-// first, as an index wants it.
+// own (a bind, a string, NULL) is a number there, as in Oracle. (A column compared with a
+// quotient: comparisons.cpp.)
 
 #include "oci/sql/operands.h"
 #include "oci/sql/rules.h"
@@ -55,110 +50,6 @@ Nodes numberOperand(Nodes operand)
     return operand;
 }
 
-// Constants and binds, joined by operators (in CAST(... AS numeric), the form a bind divided takes).
-bool constantNodes(const Nodes &nodes)
-{
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const Node &n = nodes[i];
-        if (n.isWord("OPERATOR"))
-            i = nextSig(nodes, i + 1);  // its schema-qualified operator
-        else if (n.group
-                     ? !constantNodes(n.kids)
-                     : n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !n.isWord("CAST") && !n.isWord("AS") &&
-                                                       !n.isWord("NUMERIC") && !n.isWord("NULL")))
-            return false;
-    }
-    return true;
-}
-
-// A group rewriteDivisions made (its operands around OPERATOR(zepik_oci./)) of constants and
-// binds. A quotient of columns stays compared as it is: no index lookup can use it, and the
-// comparison below would cost every row a call.
-bool isConstantQuotient(const Node &n)
-{
-    if (!n.group || !constantNodes(n.kids))
-        return false;
-    for (size_t i = 0; i < n.kids.size(); ++i) {
-        const size_t op = nextSig(n.kids, i + 1);
-        if (n.kids[i].isWord("OPERATOR") && op < n.kids.size() && n.kids[op].group &&
-            render(n.kids[op].kids) == "zepik_oci./")
-            return true;
-    }
-    return false;
-}
-
-// Nodes [b, e) are a number made of such quotients: quotients, number literals and binds joined
-// by "+", "-" and "*", in parentheses or not, with at least one quotient. Such a value is a
-// numeric (a double where a quotient is one), never a date or a text.
-bool quotientArithmetic(const Nodes &level, size_t b, size_t e, bool &quotient)
-{
-    bool operand = false;  // the last significant node was an operand
-    for (size_t i = nextSig(level, b); i < e; i = nextSig(level, i + 1)) {
-        const Node &n = level[i];
-        if (isSign(n) || n.isPunct("*")) {
-            if (n.isPunct("*") && !operand)
-                return false;
-            operand = false;
-            continue;
-        }
-        if (operand)
-            return false;
-        if (isConstantQuotient(n))
-            quotient = true;
-        else if (n.group ? !quotientArithmetic(n.kids, 0, n.kids.size(), quotient)
-                         : !(n.is(TokenKind::Number) || n.is(TokenKind::Bind)))
-            return false;
-        operand = true;
-    }
-    return operand;
-}
-
-bool isQuotientNumber(const Nodes &level, size_t b, size_t e)
-{
-    bool quotient = false;
-    return b < e && quotientArithmetic(level, b, e, quotient) && quotient;
-}
-
-// A comparison's operand: its last node, counting from `right` (the first after the comparison),
-// or its first node, counting back from `left` (the last before it); npos when it has none.
-size_t operandLast(const Nodes &level, size_t right)
-{
-    if (endsOperand(level, right))
-        return npos;
-    size_t last = right;
-    for (size_t next = nextSig(level, last + 1); !endsOperand(level, next); next = nextSig(level, next + 1))
-        last = next;
-    return last;
-}
-
-size_t operandFirst(const Nodes &level, size_t left)
-{
-    if (left >= level.size() || endsOperand(level, left))
-        return npos;
-    size_t first = left;
-    for (size_t before = prevSig(level, first); !endsOperand(level, before); before = prevSig(level, before))
-        first = before;
-    return first;
-}
-
-// The operand [first, last] is a column reference and nothing else. ROWNUM is no column.
-bool isLoneColumn(const Nodes &level, size_t first, size_t last)
-{
-    return first != npos && last != npos && columnRefEnd(level, first) == last + 1 && !level[last].isWord("ROWNUM");
-}
-
-// A number written as one operand of the operator before it.
-Node asOperand(const Nodes &piece)
-{
-    const Nodes t = trimmed(piece);
-    return t.size() == 1 && t[0].group ? t[0] : groupNode(t);
-}
-
-std::string_view mirrored(std::string_view op)
-{
-    return op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
-}
-
 }  // namespace
 
 void rewriteDivisions(Nodes &level)
@@ -175,32 +66,6 @@ void rewriteDivisions(Nodes &level)
         append(division, numberOperand(range(level, slash + 1, end)));
         replaceRange(level, first, end, {groupNode(division)});
         slash = first;
-    }
-}
-
-void rewriteQuotientComparisons(Nodes &level)
-{
-    for (size_t op = 0; op < level.size(); ++op) {
-        const Node &cmp = level[op];
-        if (!isComparison(cmp) || cmp.isPunct("<>") || cmp.isPunct("!=") || assigns(level, op))
-            continue;
-        const std::string symbol = cmp.tok.text;
-        const size_t left = prevSig(level, op), right = nextSig(level, op + 1);
-        const size_t first = operandFirst(level, left), last = operandLast(level, right);
-        if (first == npos || last == npos)
-            continue;
-        if (isLoneColumn(level, first, left) && isQuotientNumber(level, right, last + 1)) {
-            Nodes with = snippet(" OPERATOR(zepik_oci." + symbol + ") ");
-            with.push_back(asOperand(range(level, right, last + 1)));
-            replaceRange(level, left + 1, last + 1, with);
-        } else if (isLoneColumn(level, right, last) && isQuotientNumber(level, first, left + 1)) {
-            // the column first, as an index condition wants it
-            Nodes with = range(level, right, last + 1);
-            append(with, snippet(" OPERATOR(zepik_oci." + std::string(mirrored(symbol)) + ") "));
-            with.push_back(asOperand(range(level, first, left + 1)));
-            replaceRange(level, first, last + 1, with);
-            op = first;
-        }
     }
 }
 

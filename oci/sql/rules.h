@@ -24,6 +24,7 @@ void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS 
 void nullEmptyStrings(Nodes &level);      // '' -> NULL
 void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
 bool isNumberLiteral(const Nodes &piece);
+bool isDecimalLiteral(const Node &n);     // 2.5, 2.0, 1e1, .5
 bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
 bool isComparison(const Node &n);                // = <> != < > <= >=
@@ -32,7 +33,10 @@ bool assigns(const Nodes &level, size_t op);     // the "=" at `op` assigns in U
 
 // division.cpp
 void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
-// id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4)
+
+// comparisons.cpp
+// id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4),
+// id < 2.5 -> id OPERATOR(zepik_oci.<) (2.5), id in (1.5, 2) -> (id OPERATOR(zepik_oci.=) (1.5) OR ...)
 void rewriteQuotientComparisons(Nodes &level);
 
 // concat.cpp

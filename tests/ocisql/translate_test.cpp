@@ -307,9 +307,9 @@ TEST(Division, IsTheNumberDivisionWithItsOperands)
     });
 }
 
-// A column compared with a number made of quotients of constants and binds is compared with the
-// operator that keeps an integer key's index, the column first; an assignment, <>, a quotient of
-// columns, anything else stays as written.
+// A value compared with a number made of quotients of constants and binds is compared with the
+// operator that keeps an integer key's index, a column first and as it stands, another value in
+// parentheses; an assignment, a quotient of columns, anything else stays as written.
 TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
 {
     expectTexts({
@@ -317,14 +317,20 @@ TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
          "select 1 from t where n OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4) and t.id OPERATOR(zepik_oci.<) "
          "((10 OPERATOR(zepik_oci./) 4)*2 - 3) or id OPERATOR(zepik_oci.<=) (-1 OPERATOR(zepik_oci./) 3)"},
         {"select * from t where id=:x/2 and (10/4) <> id",
-         "select * from t where id OPERATOR(zepik_oci.=) (CAST($1 AS numeric) OPERATOR(zepik_oci./) 2) and ((10 "
-         "OPERATOR(zepik_oci./) 4)) <> id"},
+         "select * from t where id OPERATOR(zepik_oci.=) (CAST($1 AS numeric) OPERATOR(zepik_oci./) 2) and id "
+         "OPERATOR(zepik_oci.<>) ((10 OPERATOR(zepik_oci./) 4))"},
         {"select case when k > 7/2 then 1 end from t join u on u.k = 1/2 + :a",
          "select case when k OPERATOR(zepik_oci.>) (7 OPERATOR(zepik_oci./) 2) then 1 end from t join u on u.k "
          "OPERATOR(zepik_oci.=) ((1 OPERATOR(zepik_oci./) 2) + $1)"},
-        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and rownum <= 7/2 and id > x/2",
-         "update t set a = (10 OPERATOR(zepik_oci./) 4) where a + id = (1 OPERATOR(zepik_oci./) 3) and id = (1 "
-         "OPERATOR(zepik_oci./) 3) + x and rownum <= (7 OPERATOR(zepik_oci./) 2) and id > (x OPERATOR(zepik_oci./) 2)"},
+        // a decimal number as a quotient; an IN list of them as its comparisons
+        {"select 1 from t where id < 2.5 and n = 2.0 and s in (1.5, :b) and x.y not in (1e1, 2) and -2.5 >= k and "
+         "nvl(a, 0) <> .5",
+         "select 1 from t where id OPERATOR(zepik_oci.<) (2.5) and n OPERATOR(zepik_oci.=) (2.0) and (s "
+         "OPERATOR(zepik_oci.=) (1.5) OR s OPERATOR(zepik_oci.=) ($1)) and NOT (x.y OPERATOR(zepik_oci.=) (1e1) OR x.y "
+         "OPERATOR(zepik_oci.=) (2)) and k OPERATOR(zepik_oci.<=) (-2.5) and (nvl(a, 0)) OPERATOR(zepik_oci.<>) (.5)"},
+        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and id > x/2",
+         "update t set a = (10 OPERATOR(zepik_oci./) 4) where (a + id) OPERATOR(zepik_oci.=) (1 OPERATOR(zepik_oci./) "
+         "3) and id = (1 OPERATOR(zepik_oci./) 3) + x and id > (x OPERATOR(zepik_oci./) 2)"},
     });
 }
 
