@@ -68,6 +68,10 @@ void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... fro
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1
 
+// refusals.cpp (whole statement, rewritten): refuses what the translator could not place
+// (CONNECT BY, SOUNDEX, ROWNUM > 1, ALTER SESSION); false when there is none
+bool refuseUnplaced(const Nodes &stmt, Translation &t);
+
 // plsql.cpp (whole statement): false when the block is not one the translator knows
 bool translateBlock(Nodes &stmt, Translation &t);
 // A rewritten CALL: the procedure's name and its arguments.

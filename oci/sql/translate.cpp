@@ -1,8 +1,9 @@
 // The translator: tokens, then the statement's kind; schema statements (users, roles, grants,
 // table DDL) have their own translation; everything else becomes a tree of parenthesised
 // groups on which the rewrite rules run, innermost level first, before the placeholders are
-// numbered. A statement no rule applies to reaches the server as written, so that the server's
-// error names the real fault.
+// numbered. What the rules could not place (a hierarchical query, a function this database
+// lacks, a PL/SQL block of its own) is refused with an error that names it; a statement no rule
+// applies to reaches the server as written, so that the server's error names the real fault.
 
 #include "oci/sql/translate.h"
 
@@ -122,17 +123,20 @@ bool nestsTooDeep(const Tokens &tokens)
 
 // What no statement may hold: a NUL byte (the server reads the text as a C string and would
 // run only what stands before it, a DELETE without its WHERE), nesting the rules cannot walk, or
-// a quoted name without its closing quote, which Oracle refuses: read to the end of the text it
-// would swallow what follows it (the ACCOUNT clause after a password).
+// a quoted name or string without its closing quote, which Oracle refuses: read to the end of
+// the text it would swallow what follows it (the ACCOUNT clause after a password).
 std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
 {
     if (sql.find('\0') != std::string_view::npos)
         return oci::Ora::InvalidCharacter;
     if (nestsTooDeep(tokens))
         return oci::Ora::NestedTooDeep;
-    for (const auto &tok : tokens)
+    for (const auto &tok : tokens) {
         if (tok.unclosedName())
             return oci::Ora::MissingDoubleQuote;
+        if (tok.unclosedString())
+            return oci::Ora::UnterminatedString;
+    }
     return std::nullopt;
 }
 
@@ -184,26 +188,30 @@ Translation translate(std::string_view oracleSql)
     }
     auto tree = buildTree(final);
     if (tree) {
-        bool rewrite = true;
         if (t.kind == StatementKind::PlSqlBlock) {
-            rewrite = translateBlock(*tree, t);
-            if (rewrite && tree->empty())
+            if (!translateBlock(*tree, t)) {
+                t.refusal = oci::Ora::Unimplemented;
+                t.refused =
+                    "PL/SQL block other than one procedure call, one :x := function(...) or one SELECT ... INTO";
+                return t;
+            }
+            if (tree->empty())
                 return t;
         }
-        if (rewrite) {
-            retargetInlineView(*tree, t);
-            if (t.refusal)
-                return t;
-            rewriteReturningInto(*tree, t);
-            unqualifySetTargets(*tree);
-            forEachLevel(*tree, rewriteLevel);
-            if (t.kind == StatementKind::Select)
-                addLockedRowAddresses(*tree);
-            if (t.kind == StatementKind::PlSqlBlock)
-                describeCall(*tree, t);
-            final.clear();
-            flatten(*tree, final);
-        }
+        retargetInlineView(*tree, t);
+        if (t.refusal)
+            return t;
+        rewriteReturningInto(*tree, t);
+        unqualifySetTargets(*tree);
+        forEachLevel(*tree, rewriteLevel);
+        if (t.kind == StatementKind::Select)
+            addLockedRowAddresses(*tree);
+        if (refuseUnplaced(*tree, t))
+            return t;
+        if (t.kind == StatementKind::PlSqlBlock)
+            describeCall(*tree, t);
+        final.clear();
+        flatten(*tree, final);
     }
     finish(source, final, t);
     return t;

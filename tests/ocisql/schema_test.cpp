@@ -84,7 +84,7 @@ TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors)
         {"GRANT INSERT ON DEVELOPER.T TO R; drop table korisnici", oci::Ora::InvalidOption},
         {"GRANT CREATE SESSION TO R", oci::Ora::InvalidRoleName},
         {"GRANT ALTER ON T TO R", oci::Ora::InvalidRoleName},
-        {"REVOKE OSNOVNA FROM x'y", oci::Ora::InvalidOption},
+        {"REVOKE OSNOVNA FROM x'y", oci::Ora::UnterminatedString},
         {"ALTER ROLE OSNOVNA IDENTIFIED BY tajna", oci::Ora::InvalidOption},
     };
     for (const auto &c : cases) {

@@ -222,6 +222,30 @@ TEST(Functions, ConcatenationWritesEachOperandAsText)
     });
 }
 
+// What the translator cannot place it refuses, naming it; names that only look alike pass.
+TEST(Refusals, WhatCannotBePlacedIsNamed)
+{
+    const struct {
+        const char *sql;
+        const char *named;
+    } cases[] = {
+        {"select soundex(prezime) from osiguranici", "SOUNDEX"},
+        {"select nvl(userenv('LANG'), 'x') from dual", "USERENV"},
+        {"select translate(a using char_cs) from t", "TRANSLATE ... USING"},
+        {"select convert(a, 'US7ASCII') from t", "CONVERT"},
+        {"select level, id from t start with p is null connect by prior id = p", "CONNECT BY"},
+        {"alter session set nls_date_format = 'DD.MM.YYYY'", "ALTER SESSION"},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.sql);
+        EXPECT_EQ(t.refusal, oci::Ora::Unimplemented) << c.sql;
+        EXPECT_EQ(t.refused.substr(0, std::string_view(c.named).size()), c.named) << c.sql;
+        EXPECT_TRUE(t.statements.empty()) << c.sql;
+    }
+    expectTexts({{"select x.soundex(a), soundex, t.level from t, x where start = 1 and connect = 2",
+                  "select x.soundex(a), soundex, t.level from t, x where start = 1 and connect = 2"}});
+}
+
 // What a text function leaves of nothing is NULL; a select item keeps the name the server gives
 // the call.
 TEST(Functions, NothingLeftOfATextIsNull)
@@ -383,10 +407,15 @@ TEST(Rownum, NumbersTheRowsAsTheyComeAndLimitsThem)
          "select a.x from a, b WHERE a.id = b.id order by row_number() over () > greatest(floor(CAST($1 AS numeric)), "
          "0), 1 LIMIT greatest(floor(CAST($1 AS numeric)), 0) "},
         {"select a.x from a, b where rownum < 3", "select a.x from a, b  LIMIT 2 "},
-        // what it cannot place stays for the server to refuse
-        {"select count(*) from a, b where rownum <= 5", "select count(*) from a, b where rownum <= 5"},
-        {"select x from t where rownum > 1 or rownum = 2", "select x from t where rownum > 1 or rownum = 2"},
     });
+    // what it cannot place it refuses, naming it
+    for (const char *sql : {"select count(*) from a, b where rownum <= 5",
+                            "select x from t where rownum > 1 or rownum = 2", "update t set a = 1 where rownum <= 3"}) {
+        const auto t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::Unimplemented) << sql;
+        EXPECT_NE(t.refused.find("ROWNUM"), std::string::npos) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+    }
 }
 
 TEST(Subqueries, InFromGetAnAlias)
@@ -511,10 +540,13 @@ TEST(Blocks, CallRefreshAndTransactionModes)
     }
     t = translate("BEGIN zaduzenje; END zaduzenje;");
     EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
-    // A block it does not know goes to the server as written; so does one with more after it.
-    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici"}) {
+    // A block it does not know is refused, naming what it is; so is one with more after it.
+    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici",
+                     "begin update t set a = 1; end;"}) {
         t = translate(sql);
-        EXPECT_EQ(t.statements, (Strings{sql}));
+        EXPECT_EQ(t.refusal, oci::Ora::Unimplemented) << sql;
+        EXPECT_NE(t.refused.find("PL/SQL block"), std::string::npos) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
     }
 }
 
@@ -551,7 +583,13 @@ TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns)
     }
     EXPECT_EQ(translate(std::string(30000, '(')).refusal, oci::Ora::NestedTooDeep) << "unbalanced as well";
 
-    // A quoted name runs to its closing quote, or the rest of the text would be the name.
+    // A quoted name or string runs to its closing quote, or the rest of the text would be it.
+    for (const char *sql :
+         {"select 'abc from dual", "update t set a = 'x where b = 1", "select 'a''' || 'b from dual"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::UnterminatedString) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+    }
     for (const char *sql : {"alter user x identified by \"ab'cd account unlock", "select \"A\"\" from dual",
                             "update t set a = :\"NEW_A where b = 1"}) {
         t = translate(sql);
