@@ -75,6 +75,10 @@ end $$;
 create or replace function oracle.to_char(num numeric) returns text
   language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_numeric';
 
+-- TO_CHAR of a text is the text (NULL for NULL).
+create or replace function oracle.to_char(value text) returns text
+  language sql immutable parallel safe as $$ select value $$;
+
 -- A value joined to a text, by || or CONCAT, as Oracle writes it there: a number as TO_CHAR
 -- writes it, a date in the session's date format (orafce.nls_date_format, as TO_CHAR of a
 -- date). The client library writes each operand of the SQL it is given as zepik_oci.ora_text(x)

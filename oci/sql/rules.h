@@ -19,6 +19,7 @@ void rewriteOracleFunctions(Nodes &level);  // GREATEST, LEAST, REPLACE -> Oracl
 void nullEmptyResults(Nodes &level);        // ltrim(a, 'x') -> NULLIF(ltrim(a, 'x'), '') AS ltrim
 void rewriteToCharLiteral(Nodes &level);    // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
 void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
+void mapCastTypes(Nodes &level);            // CAST(x AS NUMBER(5)) -> CAST(x AS numeric(5))
 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL
@@ -52,6 +53,9 @@ void aliasSubqueries(Nodes &level);  // (select ...) -> (select ...) ora_sub1
 // whole statement: select c from t for update -> select c, t.ora_rowid from t for update
 void addLockedRowAddresses(Nodes &stmt);
 
+// forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a
+void lockTablesOfColumns(Nodes &stmt, Translation &t);
+
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
 // from t where c and rownum <= 5 -> from (SELECT * FROM t WHERE c LIMIT 5) t
@@ -63,7 +67,12 @@ void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 
 // select distinct x a from t order by nvl(a, 0) -> select * from (select distinct x a from t) ora_ord order by ...
 void orderDistinctOutside(Nodes &level);
 
+// tables.cpp: the Oracle type at piece[type] as this schema's (NUMBER -> numeric, DATE ->
+// oracle.date; CLOB and BLOB are domains of db/01_base.sql)
+void mapType(Nodes &piece, size_t type);
+
 // dml.cpp (whole statement)
+void deleteWithFrom(Nodes &stmt);                      // delete t where ... -> delete FROM t where ...
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1

@@ -39,6 +39,7 @@ void rewriteLevel(Nodes &level)
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     typeNullArguments(level);
+    mapCastTypes(level);
     rewriteOracleFunctions(level);
     rewriteSysdate(level);
     rewriteSequences(level);
@@ -198,15 +199,18 @@ Translation translate(std::string_view oracleSql)
             if (tree->empty())
                 return t;
         }
+        deleteWithFrom(*tree);
         retargetInlineView(*tree, t);
         if (t.refusal)
             return t;
         rewriteReturningInto(*tree, t);
         unqualifySetTargets(*tree);
         forEachLevel(*tree, rewriteLevel);
-        if (t.kind == StatementKind::Select)
+        if (t.kind == StatementKind::Select) {
+            lockTablesOfColumns(*tree, t);
             addLockedRowAddresses(*tree);
-        if (refuseUnplaced(*tree, t))
+        }
+        if (t.refusal || refuseUnplaced(*tree, t))
             return t;
         if (t.kind == StatementKind::PlSqlBlock)
             describeCall(*tree, t);

@@ -199,6 +199,11 @@ TEST(Functions, OracleMeaning)
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
         {"select /*+ALL_ROWS*/ a from t for update nowait",
          "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
+        {"select cast(a as number(5,2)), CAST(b AS VARCHAR2(3)), cast(c as date) from t",
+         "select cast(a as numeric(5,2)), CAST(b AS varchar(3)), cast(c as oracle.date) from t"},
+        {"delete t where a = 1", "delete FROM t where a = '1'"},
+        {"select c from developer.t for update of c",
+         "select c, developer.t.ora_rowid from developer.t for update of t"},
     });
 }
 
@@ -235,6 +240,7 @@ TEST(Refusals, WhatCannotBePlacedIsNamed)
         {"select convert(a, 'US7ASCII') from t", "CONVERT"},
         {"select level, id from t start with p is null connect by prior id = p", "CONNECT BY"},
         {"alter session set nls_date_format = 'DD.MM.YYYY'", "ALTER SESSION"},
+        {"select a.c from a, b where a.id = b.id for update of c", "FOR UPDATE OF"},
     };
     for (const auto &c : cases) {
         const auto t = translate(c.sql);
@@ -383,7 +389,7 @@ TEST(Rowid, StableRowIdColumn)
         // rows locked for writing bring their addresses, unshown
         {"SELECT c FROM t WHERE id = :id FOR UPDATE", "SELECT c, t.ora_rowid FROM t WHERE id = $1 FOR UPDATE"},
         {"select a.c, b.d from developer.t a, u b where a.id = b.id for update of a.c nowait",
-         "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a.c nowait"},
+         "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a nowait"},
         {"select c from t, (select 1 x from dual) v for update",
          "select c from t, (select 1 x from dual) v for update"},
     });
