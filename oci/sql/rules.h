@@ -53,13 +53,18 @@ void aliasSubqueries(Nodes &level);  // (select ...) -> (select ...) ora_sub1
 // whole statement: select c from t for update -> select c, t.ora_rowid from t for update
 void addLockedRowAddresses(Nodes &stmt);
 
-// forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a
-void lockTablesOfColumns(Nodes &stmt, Translation &t);
+// forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a;
+// false when it refuses the statement
+bool lockTablesOfColumns(Nodes &stmt, Translation &t);
 
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
 // from t where c and rownum <= 5 -> from (SELECT * FROM t WHERE c LIMIT 5) t
 void limitRownum(Nodes &level);
+
+// refusals.cpp (whole statement, rewritten): refuses what the translator could not place
+// (CONNECT BY, SOUNDEX, ROWNUM > 1, ALTER SESSION); false when there is none
+bool refuseUnplaced(const Nodes &stmt, Translation &t);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
@@ -76,10 +81,6 @@ void deleteWithFrom(Nodes &stmt);                      // delete t where ... -> 
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1
-
-// refusals.cpp (whole statement, rewritten): refuses what the translator could not place
-// (CONNECT BY, SOUNDEX, ROWNUM > 1, ALTER SESSION); false when there is none
-bool refuseUnplaced(const Nodes &stmt, Translation &t);
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows
 bool translateBlock(Nodes &stmt, Translation &t);

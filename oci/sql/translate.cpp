@@ -2,8 +2,8 @@
 // table DDL) have their own translation; everything else becomes a tree of parenthesised
 // groups on which the rewrite rules run, innermost level first, before the placeholders are
 // numbered. What the rules could not place (a hierarchical query, a function this database
-// lacks, a PL/SQL block of its own) is refused with an error that names it; a statement no rule
-// applies to reaches the server as written, so that the server's error names the real fault.
+// lacks, ROWNUM > n) is refused with an error that names it; a statement no rule applies to
+// reaches the server as written, so that the server's error names the real fault.
 
 #include "oci/sql/translate.h"
 
@@ -189,33 +189,29 @@ Translation translate(std::string_view oracleSql)
     }
     auto tree = buildTree(final);
     if (tree) {
+        bool rewrite = true;
         if (t.kind == StatementKind::PlSqlBlock) {
-            if (!translateBlock(*tree, t)) {
-                t.refusal = oci::Ora::Unimplemented;
-                t.refused =
-                    "PL/SQL block other than one procedure call, one :x := function(...) or one SELECT ... INTO";
-                return t;
-            }
-            if (tree->empty())
+            rewrite = translateBlock(*tree, t);
+            if (rewrite && tree->empty())
                 return t;
         }
-        deleteWithFrom(*tree);
-        retargetInlineView(*tree, t);
-        if (t.refusal)
-            return t;
-        rewriteReturningInto(*tree, t);
-        unqualifySetTargets(*tree);
-        forEachLevel(*tree, rewriteLevel);
-        if (t.kind == StatementKind::Select) {
-            lockTablesOfColumns(*tree, t);
-            addLockedRowAddresses(*tree);
+        if (rewrite) {
+            deleteWithFrom(*tree);
+            retargetInlineView(*tree, t);
+            if (t.refusal)
+                return t;
+            rewriteReturningInto(*tree, t);
+            unqualifySetTargets(*tree);
+            forEachLevel(*tree, rewriteLevel);
+            if (refuseUnplaced(*tree, t) || (t.kind == StatementKind::Select && !lockTablesOfColumns(*tree, t)))
+                return t;
+            if (t.kind == StatementKind::Select)
+                addLockedRowAddresses(*tree);
+            if (t.kind == StatementKind::PlSqlBlock)
+                describeCall(*tree, t);
+            final.clear();
+            flatten(*tree, final);
         }
-        if (t.refusal || refuseUnplaced(*tree, t))
-            return t;
-        if (t.kind == StatementKind::PlSqlBlock)
-            describeCall(*tree, t);
-        final.clear();
-        flatten(*tree, final);
     }
     finish(source, final, t);
     return t;

@@ -466,7 +466,6 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"select id from oci_iznosi where rownum > 1", {}, 3001, "ROWNUM"},
         {"select soundex('abc') from dual", {}, 3001, "SOUNDEX"},
         {"select level from dual connect by level < 3", {}, 3001, "CONNECT BY"},
-        {"begin update oci_iznosi set v = 1; end;", {}, 3001, "PL/SQL"},
         // FOR UPDATE OF a column locks its table's rows
         {"select id from oci_iznosi where id = 1 for update of s", {{"1"}}},
         {"drop table oci_iznosi"},

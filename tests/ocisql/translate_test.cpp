@@ -546,13 +546,10 @@ TEST(Blocks, CallRefreshAndTransactionModes)
     }
     t = translate("BEGIN zaduzenje; END zaduzenje;");
     EXPECT_EQ(t.statements, (Strings{"CALL zaduzenje()"}));
-    // A block it does not know is refused, naming what it is; so is one with more after it.
-    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici",
-                     "begin update t set a = 1; end;"}) {
+    // A block it does not know goes to the server as written; so does one with more after it.
+    for (auto sql : {"declare x number; begin x := 1; end;", "begin p; end; drop table korisnici"}) {
         t = translate(sql);
-        EXPECT_EQ(t.refusal, oci::Ora::Unimplemented) << sql;
-        EXPECT_NE(t.refused.find("PL/SQL block"), std::string::npos) << sql;
-        EXPECT_TRUE(t.statements.empty()) << sql;
+        EXPECT_EQ(t.statements, (Strings{sql}));
     }
 }
 
