@@ -41,12 +41,27 @@ static text *scientific(const char *fixed, int exponent)
     return cstring_to_text(out);
 }
 
+/* numeric_out's text without the zeros after the point that it writes for the display scale */
+static void drop_trailing_zeros(char *text)
+{
+    char *point = strchr(text, '.');
+    char *end;
+
+    if (!point)
+        return;
+    end = point + strlen(point);
+    while (end > point + 1 && end[-1] == '0')
+        --end;
+    if (end == point + 1)
+        end = point;
+    *end = '\0';
+}
+
 PG_FUNCTION_INFO_V1(ora_to_char_numeric);
 Datum ora_to_char_numeric(PG_FUNCTION_ARGS)
 {
     Numeric num = PG_GETARG_NUMERIC(0);
     NumericHeader h = read_numeric_header(num);
-    Datum rounded;
     char *fixed;
     size_t length;
 
@@ -54,10 +69,15 @@ Datum ora_to_char_numeric(PG_FUNCTION_ARGS)
         PG_RETURN_TEXT_P(cstring_to_text(DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num)))));
     if (h.ndigits == 0)
         PG_RETURN_TEXT_P(cstring_to_text("0"));
-    rounded = DirectFunctionCall2(numeric_round, NumericGetDatum(num),
-                                  Int32GetDatum(ORACLE_DIGITS - 1 - decimal_exponent(&h)));
-    rounded = DirectFunctionCall1(numeric_trim_scale, rounded);
-    fixed = DatumGetCString(DirectFunctionCall1(numeric_out, rounded));
+    /* ten base-10000 digits hold no more than forty decimal ones: only a longer number is rounded */
+    if (h.ndigits > ORACLE_DIGITS / 4) {
+        num = DatumGetNumeric(DirectFunctionCall2(numeric_round, NumericGetDatum(num),
+                                                  Int32GetDatum(ORACLE_DIGITS - 1 - decimal_exponent(&h))));
+        /* rounding may have carried into the next power of ten */
+        h = read_numeric_header(num);
+    }
+    fixed = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num)));
+    drop_trailing_zeros(fixed);
     /* 0.5 is .5, -0.5 is -.5 */
     if (fixed[0] == '0' && fixed[1] == '.')
         ++fixed;
@@ -66,7 +86,5 @@ Datum ora_to_char_numeric(PG_FUNCTION_ARGS)
     length = strlen(fixed);
     if (length <= LONGEST_FIXED)
         PG_RETURN_TEXT_P(cstring_to_text_with_len(fixed, (int)length));
-    /* rounding may have carried into the next power of ten */
-    h = read_numeric_header(DatumGetNumeric(rounded));
     PG_RETURN_TEXT_P(scientific(fixed, decimal_exponent(&h)));
 }
