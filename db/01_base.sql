@@ -74,40 +74,29 @@ drop function if exists zepik_oci.ora_div_exact(numeric, numeric), zepik_oci.dec
 -- and "id < 2.5" (=, <>, <, <=, >, >=) with these operators, so that a key of smallint, integer or
 -- bigint keeps its index. Such a key is compared with the two bigints that bound the whole
 -- numbers the comparison holds for (id < 2.5: from the least bigint to 2; id = 2.5: from 3 to 2,
--- which no row is), so that the index answers every row and a NULL key gives NULL, as any
--- comparison does: "not (id = 10/4)" holds for 1 and 2 and not for NULL. A text is compared
--- with the number as Oracle writes it, as with a whole number literal (the client library
--- writes "s = 2" as s = '2'); other types compare as PostgreSQL compares them.
-create or replace function zepik_oci.whole_from(low numeric, high numeric) returns bigint
-  language sql immutable parallel safe as $$
-  select case when low > high or low > 9223372036854775807 or high < -9223372036854775808 then 9223372036854775807
-              when low < -9223372036854775808 then -9223372036854775808
-              else low::bigint end $$;
-create or replace function zepik_oci.whole_to(low numeric, high numeric) returns bigint
-  language sql immutable parallel safe as $$
-  select case when low > high or low > 9223372036854775807 or high < -9223372036854775808 then -9223372036854775808
-              when high > 9223372036854775807 then 9223372036854775807
-              else high::bigint end $$;
+-- which no row is; db/server/whole_bounds.c), so that the index answers every row and a NULL
+-- key gives NULL, as any comparison does: "not (id = 10/4)" holds for 1 and 2 and not for NULL.
+-- A text is compared with the number as Oracle writes it, as with a whole number literal (the
+-- client library writes "s = 2" as s = '2'); other types compare as PostgreSQL compares them.
+create or replace function zepik_oci.whole_from(q numeric, op text) returns bigint
+  language c immutable strict parallel safe as 'zepik_oci', 'whole_from';
+create or replace function zepik_oci.whole_to(q numeric, op text) returns bigint
+  language c immutable strict parallel safe as 'zepik_oci', 'whole_to';
 
 do $$
 declare
   c record;
   t text;
 begin
-  -- the whole numbers c op q holds for run from `low` to `high` (an infinity where they are
-  -- unbounded); c <> q is no range, and no index finds it
-  for c in select * from (values ('ora_eq', '=', 'ceil(q)', 'floor(q)'),
-                                 ('ora_lt', '<', '''-Infinity''', 'ceil(q) - 1'),
-                                 ('ora_le', '<=', '''-Infinity''', 'floor(q)'),
-                                 ('ora_gt', '>', 'floor(q) + 1', '''Infinity'''),
-                                 ('ora_ge', '>=', 'ceil(q)', '''Infinity'''),
-                                 ('ora_ne', '<>', null, null)) v(name, op, low, high) loop
+  for c in select * from (values ('ora_eq', '='), ('ora_lt', '<'), ('ora_le', '<='), ('ora_gt', '>'),
+                                 ('ora_ge', '>='), ('ora_ne', '<>')) v(name, op) loop
+    -- c <> q is no range, and no index finds it
     foreach t in array array['smallint', 'integer', 'bigint'] loop
       execute format('create or replace function zepik_oci.%1$s(c %2$s, q numeric) returns boolean language sql '
                      'immutable parallel safe as $f$ select %3$s $f$', c.name, t,
-                     case when c.low is null then 'c operator(pg_catalog.<>) q'
-                          else format('c operator(pg_catalog.>=) zepik_oci.whole_from(%1$s, %2$s) '
-                                      'and c operator(pg_catalog.<=) zepik_oci.whole_to(%1$s, %2$s)', c.low, c.high)
+                     case when c.op = '<>' then 'c operator(pg_catalog.<>) q'
+                          else format('c operator(pg_catalog.>=) zepik_oci.whole_from(q, %1$L) '
+                                      'and c operator(pg_catalog.<=) zepik_oci.whole_to(q, %1$L)', c.op)
                      end);
     end loop;
     foreach t in array array['numeric', 'double precision', 'interval'] loop
