@@ -354,6 +354,7 @@ TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
         {"i in (1.5, 3, :x/4)", {"3"}},
         {"b >= 99.5 and i < 1e3", {"100"}},
         {"i > -1e30 and i <= 1e0", {"1"}},
+        {"b > 9223372036854775807/1 or b < -9223372036854775808/1 or b >= 9223372036854775806.5", {}},
     };
     const std::map<std::string, std::optional<std::string>> binds{{"X", "10"}};
     for (const auto &c : cases) {
