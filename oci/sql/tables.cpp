@@ -216,7 +216,7 @@ std::vector<std::string> modifiedColumn(Nodes piece)
     stripPhysical(piece);
     rewriteDefinition(piece);
     const size_t name = nextSig(piece, 0);
-    if (name >= piece.size() || !isName(piece[name]))
+    if (name >= piece.size() || !isName(piece[name]) || piece[name].isWord("CONSTRAINT"))
         return {};
     auto word = [&](size_t i, std::string_view kw) { return i < piece.size() && piece[i].isWord(kw); };
     // [NOT] NULL at the end, not the NULL of "DEFAULT NULL"
