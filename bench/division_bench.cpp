@@ -5,7 +5,8 @@
 // division written out (the baseline). Each iteration runs both, in turns; the medians and their
 // ratio (target: at most 2x) go to the summary. Serial plans: a parallel plan would measure the
 // machine's idle cores. Then an integer key compared with a quotient of a bind: its plan, and a
-// thousand lookups against the same lookups by the key itself.
+// thousand lookups against the same lookups by the key itself. The same for numbers joined into
+// text, which Oracle writes as TO_CHAR does (.5, no trailing zeros), against PostgreSQL's ||.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
 #include "bench/run.h"
@@ -101,6 +102,12 @@ std::vector<Pair> &pairs()
          "select sum(cast(i as numeric) operator(pg_catalog./) j) from bench_division"},
         {"count where i/3 > k, integer", "select count(*) from bench_division where i/3 > k",
          "select count(*) from bench_division where cast(i as numeric) operator(pg_catalog./) 3 > k"},
+        {"count where 'Iznos: ' || a || ' KM' <> 'x', NUMBER(12,2)",
+         "select count(*) from bench_division where 'Iznos: ' || a || ' KM' <> 'x'",
+         "select count(*) from bench_division where 'Iznos: ' operator(pg_catalog.||) a operator(pg_catalog.||) ' KM' "
+         "<> 'x'"},
+        {"count where i || '/' || j <> 'x', integer", "select count(*) from bench_division where i || '/' || j <> 'x'",
+         "select count(*) from bench_division where i operator(pg_catalog.||) '/' operator(pg_catalog.||) j <> 'x'"},
     };
     return all;
 }
@@ -137,7 +144,7 @@ static void Division(benchmark::State &state)
     state.counters["Oracle ms"] = p.oracleMedian * 1000;
     state.counters["x PostgreSQL"] = p.oracleMedian / p.postgresMedian;
 }
-BENCHMARK(Division)->DenseRange(0, 3)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Division)->DenseRange(0, 5)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A thousand lookups of an integer key compared with a quotient of a bind (id = :x/2), against
 // the same keys looked up as they are (id = :x).
@@ -191,14 +198,14 @@ int main(int argc, char **argv)
 {
     if (!bench::runBenchmarks(argc, argv))
         return 1;
-    bench::Summary summary("Division over " + std::to_string(Rows) +
+    bench::Summary summary("Division and concatenation over " + std::to_string(Rows) +
                            " rows, median of 7, serial plans (target: Oracle's at most 2x PostgreSQL's)");
     for (const Pair &p : pairs()) {
         if (p.postgresMedian == 0)
             continue;
-        summary.add({std::string(p.what) + ", PostgreSQL's division (baseline)",
+        summary.add({std::string(p.what) + ", PostgreSQL's (baseline)",
                      bench::format("%.1f ms", p.postgresMedian * 1000), "1.00"});
-        summary.add({std::string(p.what) + ", Oracle's division", bench::format("%.1f ms", p.oracleMedian * 1000),
+        summary.add({std::string(p.what) + ", Oracle's", bench::format("%.1f ms", p.oracleMedian * 1000),
                      bench::format("%.2f", p.oracleMedian / p.postgresMedian)});
     }
     if (keyMedian > 0) {

@@ -46,20 +46,6 @@ begin
   end if;
 end $$;
 
--- The power of ten of a number's first digit: 10^e <= |x| < 10^(e + 1). Read from its digits:
--- exact, and many times quicker than a logarithm of a numeric.
-create or replace function zepik_oci.decimal_exponent(x numeric) returns integer
-  language plpgsql immutable strict parallel safe as $$
-declare
-  fraction text;
-begin
-  if abs(x) >= 1 then
-    return length(trunc(abs(x))::text) - 1;
-  end if;
-  fraction := split_part(abs(x)::text, '.', 2);
-  return length(ltrim(fraction, '0')) - length(fraction) - 1;
-end $$;
-
 -- Oracle's division of NUMBERs: 1/3 is .3333333333333333333333333333333333333333, not 0 as
 -- between integers, nor the twenty digits of PostgreSQL's numeric. A NUMBER carries twenty
 -- base-100 digits, so the quotient is rounded (half away from zero) after 38 - 2 * floor(e / 2)
@@ -82,59 +68,50 @@ create or replace function zepik_oci.ora_div(a interval, b double precision) ret
   language sql immutable strict parallel safe as $$ select a operator(pg_catalog./) b $$;
 -- what an earlier version divided with
 drop function if exists zepik_oci.ora_div_exact(numeric, numeric), zepik_oci.decimals_kept(bigint, boolean),
-  zepik_oci.divide_keeping(numeric, numeric, integer);
+  zepik_oci.divide_keeping(numeric, numeric, integer), zepik_oci.decimal_exponent(numeric);
 
--- A quotient compared with a column: the client library writes "id = 10/4" (and <, <=, >, >=)
--- with these operators, so that a key of smallint, integer or bigint keeps its index. Such a key
--- is compared with the one bigint that decides the comparison (id < 2.5 is id <= 2), or with
--- none where no whole number does (id = 2.5 holds for no row): c op any('{}') is false, where
--- c op NULL would make "not (id = 10/4)" false as well. (A NULL key is then false, not NULL.)
--- Other types compare as PostgreSQL compares them.
-create or replace function zepik_oci.whole_equal(q numeric) returns bigint[]
-  language sql immutable parallel safe as $$
-  select case when q = trunc(q) and q between -9223372036854775808 and 9223372036854775807 then array[q::bigint]
-              when q is not null then '{}' end $$;
-create or replace function zepik_oci.whole_at_most(q numeric) returns bigint[]  -- c <= q: c <= any(this)
-  language sql immutable parallel safe as $$
-  select case when q >= 9223372036854775807 then '{9223372036854775807}'
-              when q >= -9223372036854775808 then array[floor(q)::bigint]
-              when q is not null then '{}' end $$;
-create or replace function zepik_oci.whole_below(q numeric) returns bigint[]  -- c < q: c <= any(this)
-  language sql immutable parallel safe as $$
-  select case when q > 9223372036854775807 then '{9223372036854775807}'
-              when q > -9223372036854775808 then array[(ceil(q) - 1)::bigint]
-              when q is not null then '{}' end $$;
-create or replace function zepik_oci.whole_at_least(q numeric) returns bigint[]  -- c >= q: c >= any(this)
-  language sql immutable parallel safe as $$
-  select case when q <= -9223372036854775808 then '{-9223372036854775808}'
-              when q <= 9223372036854775807 then array[ceil(q)::bigint]
-              when q is not null then '{}' end $$;
-create or replace function zepik_oci.whole_above(q numeric) returns bigint[]  -- c > q: c >= any(this)
-  language sql immutable parallel safe as $$
-  select case when q < -9223372036854775808 then '{-9223372036854775808}'
-              when q < 9223372036854775807 then array[(floor(q) + 1)::bigint]
-              when q is not null then '{}' end $$;
+-- A quotient or a decimal number compared with a column: the client library writes "id = 10/4"
+-- and "id < 2.5" (=, <>, <, <=, >, >=) with these operators, so that a key of smallint, integer or
+-- bigint keeps its index. Such a key is compared with the two bigints that bound the whole
+-- numbers the comparison holds for (id < 2.5: from the least bigint to 2; id = 2.5: from 3 to 2,
+-- which no row is; db/server/whole_bounds.c), so that the index answers every row and a NULL
+-- key gives NULL, as any comparison does: "not (id = 10/4)" holds for 1 and 2 and not for NULL.
+-- A text is compared with the number as Oracle writes it, as with a whole number literal (the
+-- client library writes "s = 2" as s = '2'); other types compare as PostgreSQL compares them.
+create or replace function zepik_oci.whole_from(q numeric, op text) returns bigint
+  language c immutable strict parallel safe as 'zepik_oci', 'whole_from';
+create or replace function zepik_oci.whole_to(q numeric, op text) returns bigint
+  language c immutable strict parallel safe as 'zepik_oci', 'whole_to';
 
 do $$
 declare
   c record;
   t text;
 begin
-  for c in select * from (values ('ora_eq', '=', '=', 'whole_equal'), ('ora_lt', '<', '<=', 'whole_below'),
-                                 ('ora_le', '<=', '<=', 'whole_at_most'), ('ora_gt', '>', '>=', 'whole_above'),
-                                 ('ora_ge', '>=', '>=', 'whole_at_least')) v(name, op, whole_op, bound) loop
+  for c in select * from (values ('ora_eq', '='), ('ora_lt', '<'), ('ora_le', '<='), ('ora_gt', '>'),
+                                 ('ora_ge', '>='), ('ora_ne', '<>')) v(name, op) loop
+    -- c <> q is no range, and no index finds it
     foreach t in array array['smallint', 'integer', 'bigint'] loop
-      execute format('create or replace function zepik_oci.%s(c %s, q numeric) returns boolean language sql '
-                     'immutable parallel safe as $f$ select c operator(pg_catalog.%s) any(zepik_oci.%s(q)) $f$',
-                     c.name, t, c.whole_op, c.bound);
+      execute format('create or replace function zepik_oci.%1$s(c %2$s, q numeric) returns boolean language sql '
+                     'immutable parallel safe as $f$ select %3$s $f$', c.name, t,
+                     case when c.op = '<>' then 'c operator(pg_catalog.<>) q'
+                          else format('c operator(pg_catalog.>=) zepik_oci.whole_from(q, %1$L) '
+                                      'and c operator(pg_catalog.<=) zepik_oci.whole_to(q, %1$L)', c.op)
+                     end);
     end loop;
     foreach t in array array['numeric', 'double precision', 'interval'] loop
       execute format('create or replace function zepik_oci.%s(a %s, b %s) returns boolean '
                      'language sql immutable parallel safe as $f$ select a operator(pg_catalog.%s) b $f$',
                      c.name, t, t, c.op);
     end loop;
+    execute format('create or replace function zepik_oci.%s(a text, b numeric) returns boolean language sql '
+                   'immutable parallel safe as $f$ select a operator(pg_catalog.%s) oracle.to_char(b) $f$',
+                   c.name, c.op);
   end loop;
 end $$;
+-- what an earlier version compared with
+drop function if exists zepik_oci.whole_equal(numeric), zepik_oci.whole_at_most(numeric),
+  zepik_oci.whole_below(numeric), zepik_oci.whole_at_least(numeric), zepik_oci.whole_above(numeric);
 
 -- The operators of the functions above: zepik_oci./ and the comparisons.
 do $$
@@ -144,7 +121,7 @@ begin
   for f in select p.oid, p.proname, p.proargtypes[0]::regtype as l, p.proargtypes[1]::regtype as r,
                   v.op from pg_proc p
            join (values ('ora_div', '/'), ('ora_eq', '='), ('ora_lt', '<'), ('ora_le', '<='), ('ora_gt', '>'),
-                        ('ora_ge', '>=')) v(name, op) on v.name = p.proname
+                        ('ora_ge', '>='), ('ora_ne', '<>')) v(name, op) on v.name = p.proname
            where p.pronamespace = 'zepik_oci'::regnamespace loop
     if not exists (select from pg_operator where oprcode = f.oid) then
       execute format('create operator zepik_oci.%s (leftarg = %s, rightarg = %s, function = zepik_oci.%s)',

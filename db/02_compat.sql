@@ -70,28 +70,40 @@ end $$;
 -- TO_CHAR of a number as Oracle writes it, and as the client library shows a NUMBER read as
 -- text: at most 40 significant digits (rounded half away from zero), no zero before the point
 -- and none trailing after it (.5, -12.25), in scientific notation (1E+125, -1.5E-130) when the
--- fixed form would be longer than 64 characters.
+-- fixed form would be longer than 64 characters. The server's library writes it
+-- (db/server/ora_text.c), as quickly as PostgreSQL writes a numeric.
 create or replace function oracle.to_char(num numeric) returns text
-  language plpgsql immutable strict parallel safe as $$
-declare
-  fixed text;
-  digits text;
-  e integer;
-begin
-  if num = 0 then
-    return '0';
-  end if;
-  num := trim_scale(round(num, 39 - zepik_oci.decimal_exponent(num)));
-  fixed := regexp_replace(num::text, '^(-?)0\.', '\1.');
-  if length(fixed) <= 64 then
-    return fixed;
-  end if;
-  e := zepik_oci.decimal_exponent(num);
-  digits := rtrim(ltrim(replace(abs(num)::text, '.', ''), '0'), '0');
-  return case when num < 0 then '-' else '' end || left(digits, 1)
-         || case when length(digits) > 1 then '.' || substr(digits, 2) else '' end
-         || 'E' || case when e < 0 then '-' else '+' end || case when abs(e) < 10 then '0' else '' end || abs(e);
-end $$;
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_numeric';
+
+-- TO_CHAR of a text is the text (NULL for NULL).
+create or replace function oracle.to_char(value text) returns text
+  language sql immutable parallel safe as $$ select value $$;
+
+-- A value joined to a text, by || or CONCAT, as Oracle writes it there: a number as TO_CHAR
+-- writes it, a date in the session's date format (orafce.nls_date_format, as TO_CHAR of a
+-- date). The client library writes each operand of the SQL it is given as zepik_oci.ora_text(x)
+-- (a text stays as it is, which the planner sees through); NULL stays NULL, which the
+-- database's || (developer.||, db/01_base.sql) joins as nothing. A FLOAT (a double) is written
+-- with the digits the client library reads of it.
+create or replace function zepik_oci.ora_text(value text) returns text
+  language sql immutable parallel safe as $$ select value $$;
+create or replace function zepik_oci.ora_text(value numeric) returns text
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_numeric';
+create or replace function zepik_oci.ora_text(value smallint) returns text
+  language sql immutable parallel safe as $$ select value::text $$;
+create or replace function zepik_oci.ora_text(value integer) returns text
+  language sql immutable parallel safe as $$ select value::text $$;
+create or replace function zepik_oci.ora_text(value bigint) returns text
+  language sql immutable parallel safe as $$ select value::text $$;
+create or replace function zepik_oci.ora_text(value double precision) returns text
+  language sql immutable parallel safe as $$ select oracle.to_char(value::text::numeric) $$;
+create or replace function zepik_oci.ora_text(value timestamp) returns text
+  language sql stable parallel safe as $$ select oracle.to_char(value) $$;
+create or replace function zepik_oci.ora_text(value pg_catalog.date) returns text
+  language sql stable parallel safe as $$ select oracle.to_char(value::timestamp) $$;
+-- any other type (a boolean, an interval) as PostgreSQL writes it
+create or replace function zepik_oci.ora_text(value anynonarray) returns text
+  language sql stable parallel safe as $$ select value::text $$;
 
 -- TO_NUMBER of text typed with a decimal comma ('1,5', '1.234,5') as well as a point.
 create or replace function oracle.to_number(str text) returns numeric

@@ -88,6 +88,81 @@ OraError missingObject(const std::string &message)
     return oraError(Ora::ServerObjectMissing, {message});
 }
 
+// Oracle's own functions, which the database has under their names: a call of one that the server
+// cannot match gives it arguments of another type (LENGTH of a number), where an unknown name is
+// an invalid identifier to Oracle.
+constexpr std::string_view oracleFunctions[] = {"abs",
+                                                "acos",
+                                                "add_months",
+                                                "ascii",
+                                                "atan",
+                                                "atan2",
+                                                "bitand",
+                                                "ceil",
+                                                "chr",
+                                                "concat",
+                                                "cos",
+                                                "cosh",
+                                                "dump",
+                                                "exp",
+                                                "floor",
+                                                "greatest",
+                                                "initcap",
+                                                "instr",
+                                                "last_day",
+                                                "least",
+                                                "length",
+                                                "lengthb",
+                                                "ln",
+                                                "log",
+                                                "lower",
+                                                "lpad",
+                                                "ltrim",
+                                                "mod",
+                                                "months_between",
+                                                "next_day",
+                                                "nvl",
+                                                "nvl2",
+                                                "power",
+                                                "replace",
+                                                "round",
+                                                "rpad",
+                                                "rtrim",
+                                                "sign",
+                                                "sin",
+                                                "sinh",
+                                                "sqrt",
+                                                "substr",
+                                                "substrb",
+                                                "tan",
+                                                "tanh",
+                                                "to_char",
+                                                "to_date",
+                                                "to_number",
+                                                "translate",
+                                                "trim",
+                                                "btrim",
+                                                "trunc",
+                                                "upper",
+                                                "numtodsinterval",
+                                                "to_multi_byte",
+                                                "to_single_byte"};
+
+// SQLSTATE 42883: an operator between values of types it does not join (a text plus a number), or
+// a function unknown by that name or by those arguments' types.
+Ora undefinedFunction(const std::string &message)
+{
+    constexpr std::string_view function = "function ";
+    if (!startsWith(message, function))
+        return Ora::InconsistentDatatypes;
+    std::string name = message.substr(function.size(), message.find('(') - function.size());
+    name = name.substr(name.rfind('.') == std::string::npos ? 0 : name.rfind('.') + 1);
+    for (auto known : oracleFunctions)
+        if (name == known)
+            return Ora::InconsistentDatatypes;
+    return Ora::InvalidColumnName;
+}
+
 // The errors that follow from the SQLSTATE alone.
 constexpr struct {
     const char *state;
@@ -98,7 +173,7 @@ constexpr struct {
     {"22008", Ora::LiteralMismatch},     {"22012", Ora::DivisorIsZero},
     {"21000", Ora::SubqueryTooManyRows}, {"42501", Ora::InsufficientPrivileges},
     {"55P03", Ora::ResourceBusy},        {"42P01", Ora::TableOrViewMissing},
-    {"42703", Ora::InvalidColumnName},   {"42883", Ora::InvalidColumnName},
+    {"42703", Ora::InvalidColumnName},   {"42725", Ora::InconsistentDatatypes},
     {"42601", Ora::InvalidStatement},    {"42P07", Ora::NameAlreadyUsed},
     {"57014", Ora::UserRequestedCancel}, {"40P01", Ora::Deadlock},
     {"40001", Ora::CannotSerialize},     {"25006", Ora::ReadOnlyTransaction},
@@ -137,6 +212,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
     }
     if (state == "42704")
         return missingObject(message);
+    if (state == "42883")
+        return oraError(undefinedFunction(message));
     if (state == "2BP01" && startsWith(message, "CASCADE must be specified"))
         return oraError(Ora::CascadeRequired, {quotedRole(message)});
     if (state == "2BP01" && startsWith(message, "cannot drop table") &&

@@ -804,7 +804,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     Connection &c = connectionOf(svc);
     s.errorOffset = 0;
     if (t.refusal)
-        raise(*t.refusal);
+        raise(*t.refusal, {t.refused});
     const bool select = t.kind == StatementKind::Select;
     if (mode & OCI_DESCRIBE_ONLY) {
         if (select && !t.statements.empty()) {

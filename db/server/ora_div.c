@@ -10,85 +10,15 @@
  * That is what makes it quick: one division carried to forty digits, where a condition or a
  * sum over a million rows would otherwise divide twice or go through text.
  */
-#include "postgres.h"
+#include "numeric_digits.h"
 
 #include "fmgr.h"
 #include "utils/fmgrprotos.h"
-#include "utils/numeric.h"
 
 PG_MODULE_MAGIC;
 
-/*
- * What a numeric says of itself. Its stored form (PostgreSQL's on-disk format, kept as it is
- * from release to release) is a length word, then either a short header of one 16-bit word
- * (sign, display scale and weight) or a long one of two (sign and display scale, then the
- * weight), or a single word marking NaN or an infinity, then the base-10000 digits, the first
- * of them at 10000^weight.
- */
-typedef struct Header {
-    bool special; /* NaN or an infinity */
-    int weight;
-    int dscale;
-    int ndigits;
-    const int16 *digits;
-} Header;
-
-#define SIGN_BITS 0xC000
-#define SHORT_FORM 0x8000
-#define SPECIAL 0xC000
-#define SHORT_DSCALE_MASK 0x1F80
-#define SHORT_DSCALE_SHIFT 7
-#define SHORT_WEIGHT_SIGN 0x0040
-#define SHORT_WEIGHT_MASK 0x003F
-#define LONG_DSCALE_MASK 0x3FFF
-
-static Header read_header(Numeric n)
-{
-    Header h = {0};
-    const uint16 *words = (const uint16 *)VARDATA(n);
-    int words_in_all = (VARSIZE(n) - VARHDRSZ) / sizeof(uint16);
-    int header_words;
-
-    if (words_in_all < 1 || (words[0] & SIGN_BITS) == SPECIAL) {
-        h.special = true;
-        return h;
-    }
-    if ((words[0] & SIGN_BITS) == SHORT_FORM) {
-        h.dscale = (words[0] & SHORT_DSCALE_MASK) >> SHORT_DSCALE_SHIFT;
-        h.weight = (words[0] & SHORT_WEIGHT_MASK) - ((words[0] & SHORT_WEIGHT_SIGN) ? SHORT_WEIGHT_MASK + 1 : 0);
-        header_words = 1;
-    } else {
-        if (words_in_all < 2) {
-            h.special = true;
-            return h;
-        }
-        h.dscale = words[0] & LONG_DSCALE_MASK;
-        h.weight = (int16)words[1];
-        header_words = 2;
-    }
-    h.digits = (const int16 *)(words + header_words);
-    h.ndigits = words_in_all - header_words;
-    /* stored numerics carry no leading zero digit; one made otherwise is read past it */
-    while (h.ndigits > 0 && h.digits[0] == 0) {
-        h.digits++;
-        h.ndigits--;
-        h.weight--;
-    }
-    return h;
-}
-
-static int floor_div(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-
-/* The decimal exponent of a number that is not zero: 10^e <= |x| < 10^(e + 1). */
-static int decimal_exponent(const Header *h)
-{
-    int first = h->digits[0];
-
-    return h->weight * 4 + (first >= 1000 ? 3 : first >= 100 ? 2 : first >= 10 ? 1 : 0);
-}
-
 /* The decimal digit of |x| at 10^p. */
-static int digit_at(const Header *h, int p)
+static int digit_at(const NumericHeader *h, int p)
 {
     int group = floor_div(p, 4);
     int i = h->weight - group;
@@ -103,7 +33,7 @@ static int digit_at(const Header *h, int p)
 }
 
 /* Whether |a| / 10^ea < |b| / 10^eb: their digits compared from the first. */
-static bool mantissa_below(const Header *a, int ea, const Header *b, int eb)
+static bool mantissa_below(const NumericHeader *a, int ea, const NumericHeader *b, int eb)
 {
     int lowest_a = (a->weight - a->ndigits + 1) * 4;
     int lowest_b = (b->weight - b->ndigits + 1) * 4;
@@ -128,8 +58,8 @@ static Datum power_of_ten(int exponent)
 
 static Datum divide(Numeric a, Numeric b)
 {
-    Header ha = read_header(a);
-    Header hb = read_header(b);
+    NumericHeader ha = read_numeric_header(a);
+    NumericHeader hb = read_numeric_header(b);
     int ea, eb, e, decimals;
     Datum quotient;
 

@@ -1,4 +1,5 @@
-// Writes through an inline view, RETURNING ... INTO, and qualified SET targets.
+// Writes through an inline view, RETURNING ... INTO, qualified SET targets, and a DELETE
+// without FROM, which Oracle takes ("delete t where ...") and PostgreSQL does not.
 //
 // A query that names no table for its writes sends "update (select ...) set ...": the writes go
 // to the view's base table, the one whose row id the view selects (or its only table). Names in
@@ -179,6 +180,14 @@ size_t viewTarget(const Nodes &stmt)
 }
 
 }  // namespace
+
+void deleteWithFrom(Nodes &stmt)
+{
+    const size_t del = nextSig(stmt, 0);
+    const size_t target = del < stmt.size() && stmt[del].isWord("DELETE") ? nextSig(stmt, del + 1) : stmt.size();
+    if (target < stmt.size() && !stmt[target].isWord("FROM"))
+        replaceRange(stmt, target, target, snippet("FROM "));
+}
 
 void retargetInlineView(Nodes &stmt, Translation &t)
 {

@@ -173,4 +173,17 @@ void typeNullArguments(Nodes &level)
     }
 }
 
+void mapCastTypes(Nodes &level)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        const size_t g = callArguments(level, i, "CAST");
+        if (g == level.size())
+            continue;
+        Nodes &kids = level[g].kids;
+        const size_t as = findWord(kids, "AS");
+        if (as < kids.size())
+            mapType(kids, nextSig(kids, as + 1));
+    }
+}
+
 }  // namespace ocisql

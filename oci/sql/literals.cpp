@@ -3,11 +3,12 @@
 // The empty string is NULL: in a comparison, a function's argument or a value written. Both
 // are constants without a type of their own, so NULL is resolved where '' was.
 //
-// A number literal compared with a column. Oracle converts the column to a number; PostgreSQL
-// has no text = integer operator. Written as a quoted literal, the number has no type of its
-// own and PostgreSQL reads it as the type of the other side: text for a text column, numeric
-// for a numeric one. Against a bind, a string or another number nothing changes: there the
-// literal's own type is what gives the other side its type.
+// A whole number literal compared with a column. Oracle converts the column to a number;
+// PostgreSQL has no text = integer operator. Written as a quoted literal, the number has no type
+// of its own and PostgreSQL reads it as the type of the other side: text for a text column,
+// numeric for a numeric one. Against a bind, a string or another number nothing changes: there
+// the literal's own type is what gives the other side its type. A decimal number (2.5, 2.0, 1e1)
+// an integer column would refuse so: it is compared as a quotient is (comparisons.cpp).
 
 #include "oci/sql/rules.h"
 
@@ -52,7 +53,7 @@ void quoteInList(Nodes &level, size_t group)
 {
     auto pieces = splitCommas(level[group].kids);
     for (const auto &p : pieces)
-        if (!isNumberLiteral(trimmed(p)))
+        if (!isNumberLiteral(trimmed(p)) || isDecimalLiteral(trimmed(p).back()))
             return;
     for (auto &p : pieces)
         p = quotedNumber(trimmed(p));
@@ -116,6 +117,11 @@ bool isNumberLiteral(const Nodes &piece)
     return i < t.size() && t[i].is(TokenKind::Number) && nextSig(t, i + 1) == t.size();
 }
 
+bool isDecimalLiteral(const Node &n)
+{
+    return n.is(TokenKind::Number) && n.tok.text.find_first_of(".eE") != std::string::npos;
+}
+
 bool isValueOperand(const Nodes &piece)
 {
     const Nodes t = trimmed(piece);
@@ -145,15 +151,15 @@ void quoteComparedNumbers(Nodes &level)
             size_t last = right;
             if (last < level.size() && (level[last].isPunct("-") || level[last].isPunct("+")))
                 last = nextSig(level, last + 1);
-            if (last < level.size() && level[last].is(TokenKind::Number) &&
+            if (last < level.size() && level[last].is(TokenKind::Number) && !isDecimalLiteral(level[last]) &&
                 endsOperand(level, nextSig(level, last + 1)) && valueNeighbour(level, left)) {
                 quoteRange(level, right, last);
                 continue;
             }
             // 1 = col
             const size_t first = numberStart(level, left);
-            if (first < level.size() && endsOperand(level, prevSig(level, first)) && valueNeighbour(level, right) &&
-                !level[right].isPunct("(")) {
+            if (first < level.size() && !isDecimalLiteral(level[left]) && endsOperand(level, prevSig(level, first)) &&
+                valueNeighbour(level, right) && !level[right].isPunct("(")) {
                 quoteRange(level, first, left);
                 op = first + 1;
             }

@@ -8,6 +8,7 @@
 // - The same in a SELECT DISTINCT: PostgreSQL orders distinct rows only by what the list selects,
 //   so the select becomes an inline view ordered outside it, where its aliases are columns.
 
+#include "oci/sql/operands.h"
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
@@ -35,8 +36,6 @@ bool isAggregateItem(const Nodes &piece)
         i = nextSig(t, i + 1);
     return i == t.size();
 }
-
-bool isName(const Node &n) { return (n.is(TokenKind::Word) && !isReservedWord(n)) || n.is(TokenKind::QuotedName); }
 
 // Alias -> expression of the select items that name their value: "expr [AS] alias".
 std::map<std::string, Nodes> selectAliases(const Nodes &level, const SelectBlock &b)

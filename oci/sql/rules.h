@@ -22,11 +22,13 @@ void rewriteOracleFunctions(Nodes &level);  // GREATEST, LEAST, REPLACE -> Oracl
 void nullEmptyResults(Nodes &level);        // ltrim(a, 'x') -> NULLIF(ltrim(a, 'x'), '') AS ltrim
 void rewriteToCharLiteral(Nodes &level);    // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
 void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
+void mapCastTypes(Nodes &level);            // CAST(x AS NUMBER(5)) -> CAST(x AS numeric(5))
 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL
 void quoteComparedNumbers(Nodes &level);  // col = 1 -> col = '1'
 bool isNumberLiteral(const Nodes &piece);
+bool isDecimalLiteral(const Node &n);     // 2.5, 2.0, 1e1, .5
 bool isValueOperand(const Nodes &piece);  // a column, call or expression (no literal, bind, NULL)
 Nodes quotedNumber(const Nodes &piece);
 bool isComparison(const Node &n);                // = <> != < > <= >=
@@ -35,8 +37,15 @@ bool assigns(const Nodes &level, size_t op);     // the "=" at `op` assigns in U
 
 // division.cpp
 void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
-// id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4)
+
+// comparisons.cpp
+// id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4),
+// id < 2.5 -> id OPERATOR(zepik_oci.<) (2.5), id in (1.5, 2) -> (id OPERATOR(zepik_oci.=) (1.5) OR ...)
 void rewriteQuotientComparisons(Nodes &level);
+
+// concat.cpp
+void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)
+void concatArgumentsAsText(Nodes &level);  // CONCAT('x', n) -> CONCAT('x', zepik_oci.ora_text(n))
 
 // outerjoin.cpp
 void rewriteOuterJoins(Nodes &level);  // (+) -> LEFT JOIN
@@ -47,10 +56,18 @@ void aliasSubqueries(Nodes &level);  // (select ...) -> (select ...) ora_sub1
 // whole statement: select c from t for update -> select c, t.ora_rowid from t for update
 void addLockedRowAddresses(Nodes &stmt);
 
+// forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a;
+// false when it refuses the statement
+bool lockTablesOfColumns(Nodes &stmt, Translation &t);
+
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
 // from t where c and rownum <= 5 -> from (SELECT * FROM t WHERE c LIMIT 5) t
 void limitRownum(Nodes &level);
+
+// refusals.cpp (whole statement, rewritten): refuses what the translator could not place
+// (CONNECT BY, SOUNDEX, ROWNUM > 1, ALTER SESSION); false when there is none
+bool refuseUnplaced(const Nodes &stmt, Translation &t);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
@@ -58,7 +75,12 @@ void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 
 // select distinct x a from t order by nvl(a, 0) -> select * from (select distinct x a from t) ora_ord order by ...
 void orderDistinctOutside(Nodes &level);
 
+// tables.cpp: the Oracle type at piece[type] as this schema's (NUMBER -> numeric, DATE ->
+// oracle.date; CLOB and BLOB are domains of db/01_base.sql)
+void mapType(Nodes &piece, size_t type);
+
 // dml.cpp (whole statement)
+void deleteWithFrom(Nodes &stmt);                      // delete t where ... -> delete FROM t where ...
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1

@@ -1,6 +1,7 @@
 // Oracle table DDL: physical clauses (tablespace, storage, logging, ...) have no PostgreSQL
 // meaning and are left out; Oracle types map to the column types this schema uses; statements
-// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl.sql).
+// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl.sql);
+// ALTER TABLE ... MODIFY becomes PostgreSQL's ALTER COLUMN, its DEFAULT dividing as Oracle.
 //
 // ALTER TABLE ... DISABLE CONSTRAINT drops the constraint and keeps its definition; ENABLE
 // adds it again, which checks every row as Oracle's ENABLE VALIDATE does. Oracle commits
@@ -8,8 +9,11 @@
 // references, so the constraint has to be really off across transactions: deferring it
 // inside one transaction would not survive those commits.
 
+#include "oci/sql/operands.h"
 #include "oci/sql/rules.h"
 #include "oci/sql/schema_rules.h"
+
+#include <algorithm>
 
 namespace ocisql {
 
@@ -54,11 +58,10 @@ void stripPhysical(Nodes &level)
     }
 }
 
-// Oracle column types -> the types of this schema (CLOB and BLOB are domains of 01_base.sql).
-void mapColumnType(Nodes &piece)
+}  // namespace
+
+void mapType(Nodes &piece, size_t type)
 {
-    const size_t name = nextSig(piece, 0);
-    const size_t type = name < piece.size() ? nextSig(piece, name + 1) : piece.size();
     if (type >= piece.size() || !piece[type].is(TokenKind::Word))
         return;
     Node &t = piece[type];
@@ -105,6 +108,14 @@ void mapColumnType(Nodes &piece)
         t.tok.text = "float8";
         dropSize();
     }
+}
+
+namespace {
+
+void mapColumnType(Nodes &piece)
+{
+    const size_t name = nextSig(piece, 0);
+    mapType(piece, name < piece.size() ? nextSig(piece, name + 1) : piece.size());
 }
 
 bool isConstraintPiece(const Nodes &piece)
@@ -175,6 +186,15 @@ std::string call(std::string_view proc, std::initializer_list<std::string> args)
 
 bool at(const Nodes &level, size_t i, std::string_view kw) { return i < level.size() && level[i].isWord(kw); }
 
+// Names, SYSDATE and divisions in a column definition, a constraint or a default.
+void rewriteDefinition(Nodes &piece)
+{
+    forEachLevel(piece, rewriteSysdate);
+    forEachLevel(piece, foldQuotedNames);
+    forEachLevel(piece, rewriteDivisions);
+    forEachLevel(piece, rewriteQuotientComparisons);
+}
+
 // Column definitions and constraints of CREATE TABLE and ALTER TABLE ... ADD.
 Nodes definitions(const Nodes &defs)
 {
@@ -183,12 +203,70 @@ Nodes definitions(const Nodes &defs)
         stripPhysical(piece);
         if (!isConstraintPiece(piece))
             mapColumnType(piece);
-        forEachLevel(piece, rewriteSysdate);
-        forEachLevel(piece, foldQuotedNames);
-        forEachLevel(piece, rewriteDivisions);
-        forEachLevel(piece, rewriteQuotientComparisons);
+        rewriteDefinition(piece);
     }
     return joinWith(pieces, ",");
+}
+
+// One column of ALTER TABLE ... MODIFY: "c [type] [DEFAULT expr] [[CONSTRAINT name] [NOT] NULL]"
+// as PostgreSQL's ALTER COLUMN actions (which name no NOT NULL constraint); none when it is not
+// of that form.
+std::vector<std::string> modifiedColumn(Nodes piece)
+{
+    stripPhysical(piece);
+    rewriteDefinition(piece);
+    const size_t name = nextSig(piece, 0);
+    if (name >= piece.size() || !isName(piece[name]) || piece[name].isWord("CONSTRAINT"))
+        return {};
+    auto word = [&](size_t i, std::string_view kw) { return i < piece.size() && piece[i].isWord(kw); };
+    // [NOT] NULL at the end, not the NULL of "DEFAULT NULL"
+    size_t end = piece.size();
+    std::string nullability;
+    const size_t last = prevSig(piece, end);
+    if (word(last, "NULL") && !word(prevSig(piece, last), "DEFAULT")) {
+        const bool notNull = word(prevSig(piece, last), "NOT");
+        end = notNull ? prevSig(piece, last) : last;
+        if (const size_t constraint = prevSig(piece, prevSig(piece, end)); word(constraint, "CONSTRAINT"))
+            end = constraint;
+        nullability = notNull ? " SET NOT NULL" : " DROP NOT NULL";
+    }
+    const size_t defaultAt = findWord(piece, "DEFAULT", name + 1);
+    const std::string column = "ALTER COLUMN " + render(Nodes{piece[name]});
+    std::vector<std::string> actions;
+    if (hasSignificant(range(piece, name + 1, std::min(defaultAt, end)))) {
+        Nodes typed = range(piece, name, std::min(defaultAt, end));
+        mapColumnType(typed);
+        actions.push_back(column + " TYPE " + render(trimmed(range(typed, 1, typed.size()))));
+    }
+    if (defaultAt < end) {
+        const Nodes value = trimmed(range(piece, defaultAt + 1, end));
+        if (value.empty())
+            return {};
+        actions.push_back(column + " SET DEFAULT " +
+                          render(value.size() == 1 && value[0].group ? value : Nodes{groupNode(value)}));
+    }
+    if (!nullability.empty())
+        actions.push_back(column + nullability);
+    return actions;
+}
+
+// ALTER TABLE t MODIFY (c ..., d ...), or MODIFY c ...: one ALTER TABLE of their actions.
+bool modifyColumns(const Nodes &stmt, size_t verb, const std::string &table, Translation &t)
+{
+    const size_t a = nextSig(stmt, verb + 1);
+    Nodes columns = range(stmt, verb + 1, stmt.size());
+    if (a < stmt.size() && stmt[a].group && nextSig(stmt, a + 1) == stmt.size())
+        columns = stmt[a].kids;
+    std::string alter;
+    for (const auto &piece : splitCommas(columns)) {
+        const auto actions = modifiedColumn(piece);
+        if (actions.empty())
+            return false;
+        for (const auto &action : actions)
+            alter += (alter.empty() ? "ALTER TABLE " + table + " " : ", ") + action;
+    }
+    t.statements = {alter};
+    return true;
 }
 
 bool createTable(Nodes &stmt, size_t i, Translation &t)
@@ -255,6 +333,8 @@ bool alterTable(Nodes &stmt, size_t i, Translation &t)
         t.statements = {call("ora_drop_primary_key", {tableLiteral, cascade ? "true" : "false"})};
         return true;
     }
+    if (at(stmt, verb, "MODIFY") && !at(stmt, a, "CONSTRAINT") && !at(stmt, a, "PRIMARY") && !at(stmt, a, "UNIQUE"))
+        return modifyColumns(stmt, verb, *table, t);
     if (!at(stmt, verb, "ADD"))
         return false;
     Nodes defs;
@@ -302,6 +382,51 @@ bool alterTable(Nodes &stmt, size_t i, Translation &t)
             alter += (k ? ", " : " ") + columns[k];
         t.statements.insert(t.statements.begin(), alter);
     }
+    return true;
+}
+
+// Whether the number literal's digits are beyond a bigint, which a sequence's values are here.
+bool beyondBigint(const std::string &digits, bool negative)
+{
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::string significant = digits.substr(first);
+    const std::string most = negative ? "9223372036854775808" : "9223372036854775807";
+    return significant.find_first_not_of("0123456789") == std::string::npos &&
+           (significant.size() > most.size() || (significant.size() == most.size() && significant > most));
+}
+
+// CREATE SEQUENCE with Oracle's options as PostgreSQL writes them: NOCYCLE, NOMAXVALUE and
+// NOMINVALUE in two words, no NOCACHE (one value at a time is PostgreSQL's default), no ORDER
+// or NOORDER (one server hands the values out in order); a MAXVALUE or MINVALUE beyond a bigint
+// (Oracle's default is 28 nines) is the bigint's limit.
+bool createSequence(const Nodes &stmt, size_t i, Translation &t)
+{
+    const auto name = objectName(stmt, i);
+    if (!name)
+        return false;
+    Nodes out = snippet("CREATE SEQUENCE " + *name);
+    for (size_t k = i; k < stmt.size(); ++k) {
+        const Node &n = stmt[k];
+        if (n.isWord("NOCACHE") || n.isWord("ORDER") || n.isWord("NOORDER"))
+            continue;
+        if (n.isWord("NOCYCLE") || n.isWord("NOMAXVALUE") || n.isWord("NOMINVALUE")) {
+            append(out, snippet("NO " + upper(n.tok.text.substr(2))));
+            continue;
+        }
+        size_t value = nextSig(stmt, k + 1);
+        const bool negative = value < stmt.size() && stmt[value].isPunct("-");
+        if (negative)
+            value = nextSig(stmt, value + 1);
+        if ((n.isWord("MAXVALUE") || n.isWord("MINVALUE")) && value < stmt.size() &&
+            stmt[value].is(TokenKind::Number) && beyondBigint(stmt[value].tok.text, negative)) {
+            append(out,
+                   snippet(n.isWord("MAXVALUE") ? "MAXVALUE 9223372036854775807" : "MINVALUE -9223372036854775808"));
+            k = value;
+            continue;
+        }
+        out.push_back(n);
+    }
+    t.statements = {render(trimmed(out))};
     return true;
 }
 
@@ -361,6 +486,8 @@ bool translateTableStatement(const Tokens &tokens, Translation &t)
             return synonym(stmt, a + 1, true, false, t);
         if (at(stmt, a, "PUBLIC") && at(stmt, b, "SYNONYM"))
             return synonym(stmt, b + 1, true, true, t);
+        if (at(stmt, a, "SEQUENCE"))
+            return createSequence(stmt, a + 1, t);
     }
     if (at(stmt, v, "DROP")) {
         if (at(stmt, a, "SYNONYM"))

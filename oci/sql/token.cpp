@@ -79,6 +79,11 @@ bool Token::unclosedName() const
            closingEnd(text, 1) == std::string_view::npos;
 }
 
+bool Token::unclosedString() const
+{
+    return kind == TokenKind::String && closingEnd(text, 0) == std::string_view::npos;
+}
+
 Tokens tokenize(std::string_view s)
 {
     Tokens out;

@@ -21,6 +21,8 @@ struct Token {
     bool isPunct(std::string_view p) const { return kind == TokenKind::Punct && text == p; }
     // A quoted name (of a bind too) that the text ends before its closing quote.
     bool unclosedName() const;
+    // A string literal that the text ends before its closing quote.
+    bool unclosedString() const;
 };
 
 using Tokens = std::vector<Token>;

@@ -1,8 +1,9 @@
 // The translator: tokens, then the statement's kind; schema statements (users, roles, grants,
 // table DDL) have their own translation; everything else becomes a tree of parenthesised
 // groups on which the rewrite rules run, innermost level first, before the placeholders are
-// numbered. A statement no rule applies to reaches the server as written, so that the server's
-// error names the real fault.
+// numbered. What the rules could not place (a hierarchical query, a function this database
+// lacks, ROWNUM > n) is refused with an error that names it; a statement no rule applies to
+// reaches the server as written, so that the server's error names the real fault.
 
 #include "oci/sql/translate.h"
 
@@ -19,23 +20,26 @@ namespace ocisql {
 namespace {
 
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
-// the conditions as written; a text function's '' is NULL before an ORDER BY or DECODE takes
-// the call into a group of its own; DECODE quotes its own numbers; the NULL typing sees
-// GREATEST before it is renamed; ROWNUM is numbered before divisions take it as an operand;
-// ROWID sees "ROWID" before quoted names fold to lower case; divisions take their operands into
-// parentheses of their own, which no later rule enters, before a column compared with them gets
-// its operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, and a distinct
-// select goes into an inline view, last, when every rule has seen its level.
+// the conditions as written; CONCAT's arguments become texts and a text function's '' is NULL
+// before an ORDER BY or DECODE takes the call into a group of its own; DECODE quotes its own
+// numbers; the NULL typing sees GREATEST before it is renamed; ROWNUM is numbered before
+// divisions take it as an operand; ROWID sees "ROWID" before quoted names fold to lower case;
+// divisions take their operands into parentheses of their own, which no later rule enters,
+// before the operands of || become texts and before a column compared with them gets its
+// operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, and a distinct select
+// goes into an inline view, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
     rewriteOuterJoins(level);
+    concatArgumentsAsText(level);
     nullEmptyResults(level);
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     typeNullArguments(level);
+    mapCastTypes(level);
     rewriteOracleFunctions(level);
     rewriteSysdate(level);
     rewriteSequences(level);
@@ -46,6 +50,7 @@ void rewriteLevel(Nodes &level)
     aliasSubqueries(level);
     foldQuotedNames(level);
     rewriteDivisions(level);
+    concatOperandsAsText(level);
     rewriteQuotientComparisons(level);
     limitRownum(level);
     orderDistinctOutside(level);
@@ -119,17 +124,20 @@ bool nestsTooDeep(const Tokens &tokens)
 
 // What no statement may hold: a NUL byte (the server reads the text as a C string and would
 // run only what stands before it, a DELETE without its WHERE), nesting the rules cannot walk, or
-// a quoted name without its closing quote, which Oracle refuses: read to the end of the text it
-// would swallow what follows it (the ACCOUNT clause after a password).
+// a quoted name or string without its closing quote, which Oracle refuses: read to the end of
+// the text it would swallow what follows it (the ACCOUNT clause after a password).
 std::optional<oci::Ora> unreadable(std::string_view sql, const Tokens &tokens)
 {
     if (sql.find('\0') != std::string_view::npos)
         return oci::Ora::InvalidCharacter;
     if (nestsTooDeep(tokens))
         return oci::Ora::NestedTooDeep;
-    for (const auto &tok : tokens)
+    for (const auto &tok : tokens) {
         if (tok.unclosedName())
             return oci::Ora::MissingDoubleQuote;
+        if (tok.unclosedString())
+            return oci::Ora::UnterminatedString;
+    }
     return std::nullopt;
 }
 
@@ -189,12 +197,15 @@ Translation translate(std::string_view oracleSql)
                 return t;
         }
         if (rewrite) {
+            deleteWithFrom(*tree);
             retargetInlineView(*tree, t);
             if (t.refusal)
                 return t;
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
             forEachLevel(*tree, rewriteLevel);
+            if (refuseUnplaced(*tree, t) || (t.kind == StatementKind::Select && !lockTablesOfColumns(*tree, t)))
+                return t;
             if (t.kind == StatementKind::Select)
                 addLockedRowAddresses(*tree);
             if (t.kind == StatementKind::PlSqlBlock)

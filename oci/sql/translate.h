@@ -62,6 +62,7 @@ struct Translation {
     std::string password;                           // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
     size_t passwordAt = 0;                          // written; its verifier goes into statements[0] at passwordAt
     std::optional<oci::Ora> refusal;                // set when the translator refuses: nothing may run
+    std::string refused;                            // what it cannot place, for Ora::Unimplemented ("CONNECT BY")
 };
 Translation translate(std::string_view oracleSql);
 // How a cursor of a query hinted FIRST_ROWS is planned, for its declaration only: a pick's search,

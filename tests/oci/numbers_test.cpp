@@ -25,41 +25,43 @@ std::string integerIn(const unsigned char *b, int bytes, bool isUnsigned)
     }
 }
 
+// Numbers as Oracle writes them: fixed up to 64 characters, sign included, else scientific; at
+// most 40 significant digits.
+const struct {
+    const char *value;
+    std::string text;
+} oracleTexts[] = {
+    {"1e125::numeric", "1E+125"},
+    {"-1e-130::numeric", "-1E-130"},
+    {"9.99e125::numeric", "9.99E+125"},
+    {"0.5::numeric", ".5"},
+    {"-0.05::numeric", "-.05"},
+    {"-12.2500::numeric(12,4)", "-12.25"},
+    {"100::numeric", "100"},
+    {"0.000::numeric", "0"},
+    {"1e63::numeric", "1" + std::string(63, '0')},
+    {"-1e63::numeric", "-1E+63"},
+    {"1e-63::numeric", "." + std::string(62, '0') + "1"},
+    {"1e-64::numeric", "1E-64"},
+    {"-1.5e-100::numeric", "-1.5E-100"},
+    {"123456789012345678901234567890123456789012345::numeric", "123456789012345678901234567890123456789000000"},
+    {"0.99999999999999999999999999999999999999999::numeric", "1"},
+    {"1.2345678901234567890123456789012345678905e80::numeric", "1.234567890123456789012345678901234567891E+80"},
+    {"1.5e300::float8", "1.5E+300"},
+    {"0.1::float8", ".1"},
+    {"-0::float8", "0"},
+    {"3000000000::bigint", "3000000000"},
+    {"-0.0001::numeric", "-.0001"},
+    {"10000.5::numeric", "10000.5"},
+    {"1 = 1", "1"},
+};
+
 }  // namespace
 
 TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm)
 {
-    // fixed up to 64 characters, sign included, else scientific; at most 40 significant digits
-    const struct {
-        const char *value;
-        std::string text;
-    } cases[] = {
-        {"1e125::numeric", "1E+125"},
-        {"-1e-130::numeric", "-1E-130"},
-        {"9.99e125::numeric", "9.99E+125"},
-        {"0.5::numeric", ".5"},
-        {"-0.05::numeric", "-.05"},
-        {"-12.2500::numeric(12,4)", "-12.25"},
-        {"100::numeric", "100"},
-        {"0.000::numeric", "0"},
-        {"1e63::numeric", "1" + std::string(63, '0')},
-        {"-1e63::numeric", "-1E+63"},
-        {"1e-63::numeric", "." + std::string(62, '0') + "1"},
-        {"1e-64::numeric", "1E-64"},
-        {"-1.5e-100::numeric", "-1.5E-100"},
-        {"123456789012345678901234567890123456789012345::numeric", "123456789012345678901234567890123456789000000"},
-        {"0.99999999999999999999999999999999999999999::numeric", "1"},
-        {"1.2345678901234567890123456789012345678905e80::numeric", "1.234567890123456789012345678901234567891E+80"},
-        {"1.5e300::float8", "1.5E+300"},
-        {"0.1::float8", ".1"},
-        {"-0::float8", "0"},
-        {"3000000000::bigint", "3000000000"},
-        {"-0.0001::numeric", "-.0001"},
-        {"10000.5::numeric", "10000.5"},
-        {"1 = 1", "1"},
-    };
     for (const int rows : kBatchRows) {
-        for (const auto &c : cases) {
+        for (const auto &c : oracleTexts) {
             const std::string label = c.value + (" in row " + std::to_string(rows));
             char text[65] = {};
             sb2 indicator = 0;
@@ -68,6 +70,24 @@ TEST_F(OciTest, NumbersReadAsTextTakeOraclesForm)
                 << label << ": " << db->error();
             EXPECT_EQ(text, c.text) << label;
             EXPECT_EQ(code, 0) << label;
+        }
+    }
+}
+
+// The server writes a number joined to a text, and TO_CHAR of it, as the client reads it.
+TEST_F(OciTest, NumbersJoinedToTextTakeOraclesForm)
+{
+    for (const auto &c : oracleTexts) {
+        const std::string typed = c.value;
+        const size_t cast = typed.find("::");
+        if (cast == std::string::npos)
+            continue;  // a truth value, which Oracle's SQL has not
+        const std::string value = "cast(" + typed.substr(0, cast) + " as " + typed.substr(cast + 2) + ")";
+        EXPECT_EQ(db->rows("select '[' || " + value + " || ']', concat(" + value + ", '') from dual"),
+                  (Rows{{"[" + c.text + "]", c.text}}))
+            << value;
+        if (value.find("numeric") != std::string::npos) {
+            EXPECT_EQ(db->rows("select to_char(" + value + ") from dual"), Rows{{c.text}}) << value;
         }
     }
 }

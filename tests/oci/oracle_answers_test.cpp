@@ -405,3 +405,84 @@ TEST_F(OracleAnswers, ABlockCommentEndsAtItsFirstClose)
         {"select /*+ FIRST_ROWS */ 3 /* /* */ from dual -- /*", {"3"}},
     });
 }
+
+// Report SQL, statement by statement, each with Oracle's answer: its rows, or Oracle's error.
+// Numbers and dates joined into text are written as Oracle writes them; a comparison with a
+// quotient or a decimal number answers whatever the column's type; what the translator cannot
+// place is refused naming it (ORA-03001), never as a column or table that is missing.
+TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
+{
+    struct Step {
+        std::string sql;
+        Rows rows;            // a query's rows; nothing for a statement
+        sb4 error = 0;        // the error it is refused with
+        std::string named{};  // a word the error names
+    };
+    const std::string date = "to_date('15.03.2020', 'dd.mm.yyyy')";
+    const Step steps[] = {
+        {"create table oci_iznosi (id integer, s varchar2(10), n number(10,2), v number, d date)"},
+        {"insert into oci_iznosi values (1, '2.5', 0.5, 1, " + date + ")"},
+        {"insert into oci_iznosi values (2, 'a', 4, 2, null)"},
+        {"insert into oci_iznosi values (null, null, null, 3, null)"},
+        // || and CONCAT: a number as TO_CHAR writes it, a date in the session's format, NULL as nothing
+        {"select 'x' || 0.5, 'Iznos: ' || 1/4, 'y' || -1e70/4 from dual", {{"x.5", "Iznos: .25", "y-2.5E+69"}}},
+        {"select 'Bodova: ' || n, n || v || id from oci_iznosi where n = 4", {{"Bodova: 4", "422"}}},
+        {"select 'Iznos: ' || n, n || ' kn', concat(n, ' kn'), 'Ukupno: ' || sum(n) over () from oci_iznosi "
+         "where id = 1",
+         {{"Iznos: .5", ".5 kn", ".5 kn", "Ukupno: .5"}}},
+        {"select 'B' || to_number(null), 'D' || d, concat(n, null), 'I' || id, n || d from oci_iznosi where v = 3",
+         {{"B", "D", "<NULL>", "I", "<NULL>"}}},
+        {"select 'd' || " + date + ", d || '.' from oci_iznosi where id = 1", {{"d15.03.2020", "15.03.2020."}}},
+        {"select 1 || 2, 2/3 || '', 'dana: ' || (d - (d - 1.5)) from oci_iznosi where id = 1",
+         {{"12", ".6666666666666666666666666666666666666667", "dana: 1.5"}}},
+        // NOT of a comparison with a quotient is NULL for a NULL key, as every comparison is
+        {"select count(*) from oci_iznosi where not (id = 5/2)", {{"2"}}},
+        {"select count(*) from oci_iznosi where not (id > 1e30/3) or not (id <> 5/2)", {{"2"}}},
+        // an integer column and a decimal number
+        {"select count(*) from oci_iznosi where id < 2.5", {{"2"}}},
+        {"select id from oci_iznosi where id = 2.0", {{"2"}}},
+        {"select id from oci_iznosi where id in (1.5, 2)", {{"2"}}},
+        {"select count(*) from oci_iznosi where id not in (1.5, 2)", {{"1"}}},
+        {"select count(*) from oci_iznosi where id < 1e1 and -2.5e0 < id and id <> .5", {{"2"}}},
+        // a VARCHAR2 column and a quotient, as with the literal; TO_CHAR of a text
+        {"select count(*) from oci_iznosi where s = 10/4", {{"1"}}},
+        {"select count(*) from oci_iznosi where s = 2.5", {{"1"}}},
+        {"select to_char(s), to_char(trim(' ')) from oci_iznosi where id = 1", {{"2.5", "<NULL>"}}},
+        // ALTER TABLE ... MODIFY: the default, divided as Oracle divides, and NULL / NOT NULL
+        {"alter table oci_iznosi modify (v default 1/3)"},
+        {"insert into oci_iznosi (id) values (4)"},
+        {"alter table oci_iznosi modify v default 5"},
+        {"insert into oci_iznosi (id) values (5)"},
+        {"select v from oci_iznosi where id >= 4 order by id", {{third}, {"5"}}},
+        {"delete oci_iznosi where id is null"},
+        {"alter table oci_iznosi modify (id number(5) not null)"},
+        {"insert into oci_iznosi (s) values ('x')", {}, 1400},
+        {"alter table oci_iznosi modify (id null)"},
+        {"insert into oci_iznosi (s) values ('x')"},
+        // refused as Oracle refuses it
+        {"select 'abc from dual", {}, 1756},
+        {"select length(12.5) from dual", {}, 932},
+        // refused here, naming what
+        {"select id from oci_iznosi where rownum > 1", {}, 3001, "ROWNUM"},
+        {"select soundex('abc') from dual", {}, 3001, "SOUNDEX"},
+        {"select level from dual connect by level < 3", {}, 3001, "CONNECT BY"},
+        // FOR UPDATE OF a column locks its table's rows
+        {"select id from oci_iznosi where id = 1 for update of s", {{"1"}}},
+        {"drop table oci_iznosi"},
+    };
+    for (const auto &step : steps) {
+        if (step.error) {
+            EXPECT_EQ(db->run(step.sql), OCI_ERROR) << step.sql;
+            EXPECT_EQ(db->errorCode(), step.error) << step.sql << ": " << db->error();
+            EXPECT_NE(db->error().find(step.named), std::string::npos) << step.sql << ": " << db->error();
+        } else if (step.rows.empty()) {
+            EXPECT_EQ(db->run(step.sql), OCI_SUCCESS) << step.sql << ": " << db->error();
+        } else {
+            try {
+                EXPECT_EQ(db->rows(step.sql), step.rows) << step.sql;
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << step.sql << ": " << e.what();
+            }
+        }
+    }
+}

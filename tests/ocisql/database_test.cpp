@@ -331,12 +331,13 @@ TEST(OnServer, DictionaryQueriesRunUnchanged)
 }
 
 // An integer or bigint key compared with a quotient, a whole one or not, with a constant or a
-// bind, is looked up through its index, and gives the rows Oracle gives.
+// bind, or with a decimal number, is looked up through its index, and gives the rows Oracle
+// gives: a NULL key none, negated or not.
 TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
 {
     session().exec("create table sqltr_kljucevi (i integer primary key, b bigint unique); "
-                   "insert into sqltr_kljucevi select g, g from generate_series(1, 100) g; analyze sqltr_kljucevi; "
-                   "set enable_seqscan = off");
+                   "insert into sqltr_kljucevi select g, g from generate_series(1, 100) g; "
+                   "insert into sqltr_kljucevi values (101, null); analyze sqltr_kljucevi; set enable_seqscan = off");
     const struct {
         const char *condition;
         Strings rows;
@@ -345,15 +346,21 @@ TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
         {"i = 10/3", {}},
         {"b < 10/3", {"1", "2", "3"}},
         {"10/4 <= b and b <= 4", {"3", "4"}},
-        {"i >= 397/4", {"100"}},
+        {"i >= 397/4", {"100", "101"}},
         {"i = :x/2", {"5"}},
         {"b > :x/-1e30 and b < 2", {"1"}},
+        {"i < 2.5", {"1", "2"}},
+        {"b = 2.0", {"2"}},
+        {"i in (1.5, 3, :x/4)", {"3"}},
+        {"b >= 99.5 and i < 1e3", {"100"}},
+        {"i > -1e30 and i <= 1e0", {"1"}},
+        {"b > 9223372036854775807/1 or b < -9223372036854775808/1 or b >= 9223372036854775806.5", {}},
     };
     const std::map<std::string, std::optional<std::string>> binds{{"X", "10"}};
     for (const auto &c : cases) {
         std::string plan;
         for (const auto &line :
-             run(std::string("explain select i from sqltr_kljucevi where ") + c.condition, binds).column("QUERY PLAN"))
+             run(std::string("explain select * from sqltr_kljucevi where ") + c.condition, binds).column("QUERY PLAN"))
             plan += line + "\n";
         EXPECT_NE(plan.find("Index Cond"), std::string::npos) << c.condition << "\n" << plan;
         EXPECT_EQ(
@@ -363,6 +370,9 @@ TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
     }
     EXPECT_EQ(run("select count(*) n from sqltr_kljucevi where not (i = 10/4) and not (b > 397/4)").column("n"),
               Strings{"99"});
+    EXPECT_EQ(run("select count(*) n from sqltr_kljucevi where not (b = 10/4)").column("n"), Strings{"100"});
+    EXPECT_EQ(run("select count(*) n from sqltr_kljucevi where not (b > 1e30/3) or not (b <= 2.5)").column("n"),
+              Strings{"100"});
     session().exec("reset enable_seqscan; drop table sqltr_kljucevi");
 }
 

@@ -84,7 +84,7 @@ TEST(UsersAndRoles, InvalidNamesAndPasswordsAreRefusedWithOraclesErrors)
         {"GRANT INSERT ON DEVELOPER.T TO R; drop table korisnici", oci::Ora::InvalidOption},
         {"GRANT CREATE SESSION TO R", oci::Ora::InvalidRoleName},
         {"GRANT ALTER ON T TO R", oci::Ora::InvalidRoleName},
-        {"REVOKE OSNOVNA FROM x'y", oci::Ora::InvalidOption},
+        {"REVOKE OSNOVNA FROM x'y", oci::Ora::UnterminatedString},
         {"ALTER ROLE OSNOVNA IDENTIFIED BY tajna", oci::Ora::InvalidOption},
     };
     for (const auto &c : cases) {
@@ -146,6 +146,21 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
         {"alter table t add (c number default 7/2)",
          {"ALTER TABLE \"t\" ADD COLUMN c numeric default (7 OPERATOR(zepik_oci./) 2)"}},
         {"create index t_a_i on t (a/2)", {"CREATE INDEX \"t_a_i\" ON \"t\" ((a OPERATOR(zepik_oci./) 2))"}},
+        // MODIFY: a column's type, default and NULL / NOT NULL, in one statement
+        {"alter table t modify (v default 1/3)",
+         {"ALTER TABLE \"t\" ALTER COLUMN v SET DEFAULT (1 OPERATOR(zepik_oci./) 3)"}},
+        {"alter table t modify v default 5", {"ALTER TABLE \"t\" ALTER COLUMN v SET DEFAULT (5)"}},
+        {"ALTER TABLE DEVELOPER.OBITELJSKA MODIFY (IZNOS NUMBER(14,2) DEFAULT SYSDATE - 1 NOT NULL, DAT NULL,\n"
+         "  \"OBI_ID\" CONSTRAINT OBI_NN NOT NULL, X DEFAULT NULL)",
+         {"ALTER TABLE \"developer\".\"obiteljska\" ALTER COLUMN IZNOS TYPE numeric(14,2), ALTER COLUMN IZNOS SET "
+          "DEFAULT (oracle.sysdate() - 1), ALTER COLUMN IZNOS SET NOT NULL, ALTER COLUMN DAT DROP NOT NULL, ALTER "
+          "COLUMN \"obi_id\" SET NOT NULL, ALTER COLUMN X SET DEFAULT (NULL)"}},
+        // a sequence with Oracle's options
+        {"CREATE SEQUENCE DEVELOPER.S_OBI START WITH 10 INCREMENT BY -1 MAXVALUE 999999999999999999999999999 "
+         "MINVALUE -99999999999999999999 NOCYCLE NOCACHE NOORDER",
+         {"CREATE SEQUENCE \"developer\".\"s_obi\" START WITH 10 INCREMENT BY -1 MAXVALUE 9223372036854775807 "
+          "MINVALUE -9223372036854775808 NO CYCLE"}},
+        {"create sequence s cache 20 order nomaxvalue", {"CREATE SEQUENCE \"s\" cache 20  NO MAXVALUE"}},
         // anything else goes to the server as written
         {"create view v as select 1 x from dual", {"create view v as select 1 x from dual"}},
     };

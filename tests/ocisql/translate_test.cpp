@@ -190,7 +190,7 @@ TEST(Functions, OracleMeaning)
          "(null) THEN 'n' ELSE 'm' END END from t"},
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
-         "select 'INO' || x, to_char(d, 'dd.mm.yyyy') from t"},
+         "select 'INO' || zepik_oci.ora_text(x), to_char(d, 'dd.mm.yyyy') from t"},
         {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
          "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
          "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
@@ -199,7 +199,57 @@ TEST(Functions, OracleMeaning)
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
         {"select /*+ALL_ROWS*/ a from t for update nowait",
          "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
+        {"select cast(a as number(5,2)), CAST(b AS VARCHAR2(3)), cast(c as date) from t",
+         "select cast(a as numeric(5,2)), CAST(b AS varchar(3)), cast(c as oracle.date) from t"},
+        {"delete t where a = 1", "delete FROM t where a = '1'"},
+        {"select c from developer.t for update of c",
+         "select c, developer.t.ora_rowid from developer.t for update of t"},
     });
+}
+
+// Each operand of || and each argument of CONCAT is written as Oracle writes it there, as far as
+// PostgreSQL binds the operand; a string, NULL, TO_CHAR and a concatenation are texts already.
+TEST(Functions, ConcatenationWritesEachOperandAsText)
+{
+    expectTexts({
+        {"select 'a' || n || 'b', n * 2 || x.y z, -n||sum(v) over (partition by k), 'p' || case when a = 1 then b end "
+         "from t",
+         "select 'a' || zepik_oci.ora_text(n) || 'b', zepik_oci.ora_text(n * 2) || zepik_oci.ora_text(x.y) z, "
+         "zepik_oci.ora_text(-n)||zepik_oci.ora_text(sum(v) over (partition by k)), 'p' || zepik_oci.ora_text(case "
+         "when a = '1' then b end) from t"},
+        {"select 'x' || 1/4, 1 || 2, to_char(d) || null || ('a' || b) from dual",
+         "select 'x' || zepik_oci.ora_text((1 OPERATOR(zepik_oci./) 4)), zepik_oci.ora_text(1) || "
+         "zepik_oci.ora_text(2), to_char(d) || null || ('a' || zepik_oci.ora_text(b)) from dual"},
+        {"select concat(n, 'x'), concat(a,b) from t where a || b = :x and c like :p||'%'",
+         "select NULLIF(concat(zepik_oci.ora_text(n), 'x'), '') AS concat, NULLIF(concat(zepik_oci.ora_text(a), "
+         "zepik_oci.ora_text(b)), '') AS concat from t where zepik_oci.ora_text(a) || zepik_oci.ora_text(b) = $1 and c "
+         "like zepik_oci.ora_text($2)||'%'"},
+    });
+}
+
+// What the translator cannot place it refuses, naming it; names that only look alike pass.
+TEST(Refusals, WhatCannotBePlacedIsNamed)
+{
+    const struct {
+        const char *sql;
+        const char *named;
+    } cases[] = {
+        {"select soundex(prezime) from osiguranici", "SOUNDEX"},
+        {"select nvl(userenv('LANG'), 'x') from dual", "USERENV"},
+        {"select translate(a using char_cs) from t", "TRANSLATE ... USING"},
+        {"select convert(a, 'US7ASCII') from t", "CONVERT"},
+        {"select level, id from t start with p is null connect by prior id = p", "CONNECT BY"},
+        {"alter session set nls_date_format = 'DD.MM.YYYY'", "ALTER SESSION"},
+        {"select a.c from a, b where a.id = b.id for update of c", "FOR UPDATE OF"},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.sql);
+        EXPECT_EQ(t.refusal, oci::Ora::Unimplemented) << c.sql;
+        EXPECT_EQ(t.refused.substr(0, std::string_view(c.named).size()), c.named) << c.sql;
+        EXPECT_TRUE(t.statements.empty()) << c.sql;
+    }
+    expectTexts({{"select x.soundex(a), soundex, t.level from t, x where start = 1 and connect = 2",
+                  "select x.soundex(a), soundex, t.level from t, x where start = 1 and connect = 2"}});
 }
 
 // What a text function leaves of nothing is NULL; a select item keeps the name the server gives
@@ -212,7 +262,7 @@ TEST(Functions, NothingLeftOfATextIsNull)
          "ltrim, nvl(NULLIF(trim(trailing from d), ''), NULL), t.* from t"},
         {"select distinct trim(a) from t where rpad(a, 2) = 1 and concat(b, c) is null order by trim(a)",
          "select distinct NULLIF(trim(a), '') AS btrim from t where NULLIF(rpad(a, 2), '') = '1' and "
-         "NULLIF(concat(b, c), '') is null order by NULLIF(trim(a), '')"},
+         "NULLIF(concat(zepik_oci.ora_text(b), zepik_oci.ora_text(c)), '') is null order by NULLIF(trim(a), '')"},
         {"select decode(translate(a, 'ab', 'b'), null, 1, 2), substrb(a, 2) from t",
          "select CASE WHEN (NULLIF(translate(a, 'ab', 'b'), '')) IS NOT DISTINCT FROM (null) THEN 1 ELSE 2 END, "
          "NULLIF(substrb(a, 2), '') AS substrb from t"},
@@ -220,7 +270,7 @@ TEST(Functions, NothingLeftOfATextIsNull)
         {"select LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0') as "
          "sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE :sifra||'%'",
          "select NULLIF(LPAD(TO_CHAR(MAX(TO_NUMBER(NVL(SUBSTR(NVL(ZDRU_ID, '0000000'), 6, 2), '00')))+1), 2, '0'), '') "
-         "as sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE $1||'%'"},
+         "as sljedeci from ZDRUSTANOVE where ZDRU_ID LIKE zepik_oci.ora_text($1)||'%'"},
         // REPLACE is Oracle's: NULL or no replacement removes
         {"select replace(a, '-'), replace(b, ' ', ''), x.replace(c) from t",
          "select zepik_oci.replace(a, '-'), zepik_oci.replace(b, ' ', NULL), x.replace(c) from t"},
@@ -255,7 +305,8 @@ TEST(Literals, EmptyStringIsNull)
         // a quote doubled inside a string is no empty string
         {"insert into t values ('', 'it''s', '''', ' ')", "insert into t values (NULL, 'it''s', '''', ' ')"},
         {"update t set a = '' where b = ''and c = 1", "update t set a = NULL where b = NULL and c = '1'"},
-        {"select a||''||b, ''x, :p||'' from t", "select a||NULL||b, NULL x, $1||NULL from t"},
+        {"select a||''||b, ''x, :p||'' from t",
+         "select zepik_oci.ora_text(a)||NULL||zepik_oci.ora_text(b), NULL x, zepik_oci.ora_text($1)||NULL from t"},
     });
 }
 
@@ -286,9 +337,9 @@ TEST(Division, IsTheNumberDivisionWithItsOperands)
     });
 }
 
-// A column compared with a number made of quotients of constants and binds is compared with the
-// operator that keeps an integer key's index, the column first; an assignment, <>, a quotient of
-// columns, anything else stays as written.
+// A value compared with a number made of quotients of constants and binds is compared with the
+// operator that keeps an integer key's index, a column first and as it stands, another value in
+// parentheses; an assignment, a quotient of columns, anything else stays as written.
 TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
 {
     expectTexts({
@@ -296,14 +347,20 @@ TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
          "select 1 from t where n OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4) and t.id OPERATOR(zepik_oci.<) "
          "((10 OPERATOR(zepik_oci./) 4)*2 - 3) or id OPERATOR(zepik_oci.<=) (-1 OPERATOR(zepik_oci./) 3)"},
         {"select * from t where id=:x/2 and (10/4) <> id",
-         "select * from t where id OPERATOR(zepik_oci.=) (CAST($1 AS numeric) OPERATOR(zepik_oci./) 2) and ((10 "
-         "OPERATOR(zepik_oci./) 4)) <> id"},
+         "select * from t where id OPERATOR(zepik_oci.=) (CAST($1 AS numeric) OPERATOR(zepik_oci./) 2) and id "
+         "OPERATOR(zepik_oci.<>) ((10 OPERATOR(zepik_oci./) 4))"},
         {"select case when k > 7/2 then 1 end from t join u on u.k = 1/2 + :a",
          "select case when k OPERATOR(zepik_oci.>) (7 OPERATOR(zepik_oci./) 2) then 1 end from t join u on u.k "
          "OPERATOR(zepik_oci.=) ((1 OPERATOR(zepik_oci./) 2) + $1)"},
-        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and rownum <= 7/2 and id > x/2",
-         "update t set a = (10 OPERATOR(zepik_oci./) 4) where a + id = (1 OPERATOR(zepik_oci./) 3) and id = (1 "
-         "OPERATOR(zepik_oci./) 3) + x and rownum <= (7 OPERATOR(zepik_oci./) 2) and id > (x OPERATOR(zepik_oci./) 2)"},
+        // a decimal number as a quotient; an IN list of them as its comparisons
+        {"select 1 from t where id < 2.5 and n = 2.0 and s in (1.5, :b) and x.y not in (1e1, 2) and -2.5 >= k and "
+         "nvl(a, 0) <> .5",
+         "select 1 from t where id OPERATOR(zepik_oci.<) (2.5) and n OPERATOR(zepik_oci.=) (2.0) and (s "
+         "OPERATOR(zepik_oci.=) (1.5) OR s OPERATOR(zepik_oci.=) ($1)) and NOT (x.y OPERATOR(zepik_oci.=) (1e1) OR x.y "
+         "OPERATOR(zepik_oci.=) (2)) and k OPERATOR(zepik_oci.<=) (-2.5) and (nvl(a, 0)) OPERATOR(zepik_oci.<>) (.5)"},
+        {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and id > x/2",
+         "update t set a = (10 OPERATOR(zepik_oci./) 4) where (a + id) OPERATOR(zepik_oci.=) (1 OPERATOR(zepik_oci./) "
+         "3) and id = (1 OPERATOR(zepik_oci./) 3) + x and id > (x OPERATOR(zepik_oci./) 2)"},
     });
 }
 
@@ -332,7 +389,7 @@ TEST(Rowid, StableRowIdColumn)
         // rows locked for writing bring their addresses, unshown
         {"SELECT c FROM t WHERE id = :id FOR UPDATE", "SELECT c, t.ora_rowid FROM t WHERE id = $1 FOR UPDATE"},
         {"select a.c, b.d from developer.t a, u b where a.id = b.id for update of a.c nowait",
-         "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a.c nowait"},
+         "select a.c, b.d, a.ora_rowid, b.ora_rowid from developer.t a, u b where a.id = b.id for update of a nowait"},
         {"select c from t, (select 1 x from dual) v for update",
          "select c from t, (select 1 x from dual) v for update"},
     });
@@ -356,10 +413,15 @@ TEST(Rownum, NumbersTheRowsAsTheyComeAndLimitsThem)
          "select a.x from a, b WHERE a.id = b.id order by row_number() over () > greatest(floor(CAST($1 AS numeric)), "
          "0), 1 LIMIT greatest(floor(CAST($1 AS numeric)), 0) "},
         {"select a.x from a, b where rownum < 3", "select a.x from a, b  LIMIT 2 "},
-        // what it cannot place stays for the server to refuse
-        {"select count(*) from a, b where rownum <= 5", "select count(*) from a, b where rownum <= 5"},
-        {"select x from t where rownum > 1 or rownum = 2", "select x from t where rownum > 1 or rownum = 2"},
     });
+    // what it cannot place it refuses, naming it
+    for (const char *sql : {"select count(*) from a, b where rownum <= 5",
+                            "select x from t where rownum > 1 or rownum = 2", "update t set a = 1 where rownum <= 3"}) {
+        const auto t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::Unimplemented) << sql;
+        EXPECT_NE(t.refused.find("ROWNUM"), std::string::npos) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+    }
 }
 
 TEST(Subqueries, InFromGetAnAlias)
@@ -564,7 +626,13 @@ TEST(UnsafeText, IsRefusedBeforeAnyRuleRuns)
     }
     EXPECT_EQ(translate(std::string(30000, '(')).refusal, oci::Ora::NestedTooDeep) << "unbalanced as well";
 
-    // A quoted name runs to its closing quote, or the rest of the text would be the name.
+    // A quoted name or string runs to its closing quote, or the rest of the text would be it.
+    for (const char *sql :
+         {"select 'abc from dual", "update t set a = 'x where b = 1", "select 'a''' || 'b from dual"}) {
+        t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::UnterminatedString) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+    }
     for (const char *sql : {"alter user x identified by \"ab'cd account unlock", "select \"A\"\" from dual",
                             "update t set a = :\"NEW_A where b = 1"}) {
         t = translate(sql);

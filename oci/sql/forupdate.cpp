@@ -1,0 +1,51 @@
+// SELECT ... FOR UPDATE OF: Oracle names columns there, and locks the rows of their tables;
+// PostgreSQL names the tables. A column qualified by its table's name or alias locks that table;
+// a column alone, the one table of the FROM list. Over several tables which one holds a column
+// alone only the catalog knows, so such a statement is refused.
+
+#include "oci/sql/query.h"
+#include "oci/sql/rules.h"
+
+#include <algorithm>
+
+namespace ocisql {
+
+bool lockTablesOfColumns(Nodes &stmt, Translation &t)
+{
+    const auto blocks = selectBlocks(stmt);
+    if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
+        return true;
+    const SelectBlock &b = blocks[0];
+    const size_t forAt = forUpdateFrom(stmt, b.fromEnd, b.end);
+    const size_t of = forAt < b.end ? nextSig(stmt, nextSig(stmt, forAt + 1) + 1) : stmt.size();
+    if (of >= stmt.size() || !stmt[of].isWord("OF"))
+        return true;
+    size_t listEnd = of + 1;
+    while (listEnd < stmt.size() && !stmt[listEnd].isWord("NOWAIT") && !stmt[listEnd].isWord("WAIT") &&
+           !stmt[listEnd].isWord("SKIP"))
+        ++listEnd;
+    const auto sources = splitCommas(range(stmt, b.from + 1, b.fromEnd));
+    const auto only = sources.size() == 1 ? parseFromItem(sources[0]) : std::nullopt;
+    std::vector<std::string> tables;
+    for (const auto &piece : splitCommas(range(stmt, of + 1, listEnd))) {
+        const Nodes column = trimmed(piece);
+        const size_t end = columnRefEnd(column, 0);
+        if (column.empty() || end != column.size())
+            return true;  // not a column: the server says what it is
+        if (end < 3 && !only) {
+            t.refusal = oci::Ora::Unimplemented;
+            t.refused = "FOR UPDATE OF a column not qualified by its table, over several tables";
+            return false;
+        }
+        const std::string table = end >= 3 ? column[end - 3].tok.text : only->name.tok.text;
+        if (std::find(tables.begin(), tables.end(), table) == tables.end())
+            tables.push_back(table);
+    }
+    std::string list = " ";
+    for (const auto &table : tables)
+        list += (list.size() > 1 ? ", " : "") + table;
+    replaceRange(stmt, of + 1, listEnd, snippet(list + (listEnd < stmt.size() ? " " : "")));
+    return true;
+}
+
+}  // namespace ocisql

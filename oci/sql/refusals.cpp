@@ -1,0 +1,76 @@
+// What the translator cannot place is refused before anything runs, with ORA-03001 naming it.
+// Left to the server, such a statement would fail as a column or a table that does not exist, or
+// as a syntax error in SQL that Oracle takes.
+
+#include "oci/sql/rules.h"
+
+#include <string_view>
+
+namespace ocisql {
+
+namespace {
+
+// Oracle's functions that have no counterpart here: CONVERT takes Oracle's names of character
+// sets, PostgreSQL's convert its own.
+constexpr std::string_view missingFunctions[] = {
+    "SOUNDEX",     "INSTRB",          "NEW_TIME",    "VSIZE",           "USERENV", "RAWTOHEX",  "HEXTORAW",
+    "ROWIDTOCHAR", "NUMTOYMINTERVAL", "CHARTOROWID", "RATIO_TO_REPORT", "TO_LOB",  "BFILENAME", "CONVERT"};
+
+constexpr std::string_view misplacedRownum =
+    "ROWNUM other than in a select list, an ORDER BY or a query's WHERE ROWNUM <= n";
+
+bool after(const Nodes &level, size_t i, std::string_view word)
+{
+    const size_t next = nextSig(level, i + 1);
+    return next < level.size() && level[next].isWord(word);
+}
+
+// What of one level (and the levels within it) the translator could not place; empty when
+// nothing.
+std::string unplaced(const Nodes &level)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        const Node &n = level[i];
+        if (n.group) {
+            if (auto inner = unplaced(n.kids); !inner.empty())
+                return inner;
+            continue;
+        }
+        if (!n.is(TokenKind::Word))
+            continue;
+        const size_t prev = prevSig(level, i), next = nextSig(level, i + 1);
+        const bool qualified = prev < level.size() && level[prev].isPunct(".");
+        const bool call = next < level.size() && level[next].group;
+        if (call && !qualified) {
+            for (auto name : missingFunctions)
+                if (n.isWord(name))
+                    return std::string(name);
+            if (n.isWord("TRANSLATE") && findWord(level[next].kids, "USING") < level[next].kids.size())
+                return "TRANSLATE ... USING";
+        }
+        if ((n.isWord("CONNECT") && after(level, i, "BY")) || (n.isWord("START") && after(level, i, "WITH")))
+            return "CONNECT BY";
+        // what rownum.cpp left: not the name a numbered select item keeps
+        if (n.isWord("ROWNUM") && !qualified && !(prev < level.size() && level[prev].isWord("AS")) &&
+            !(next < level.size() && level[next].isPunct(".")) && !call)
+            return std::string(misplacedRownum);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool refuseUnplaced(const Nodes &stmt, Translation &t)
+{
+    const size_t first = nextSig(stmt, 0);
+    std::string what = first < stmt.size() && stmt[first].isWord("ALTER") && after(stmt, first, "SESSION")
+                           ? "ALTER SESSION"
+                           : unplaced(stmt);
+    if (what.empty())
+        return false;
+    t.refusal = oci::Ora::Unimplemented;
+    t.refused = std::move(what);
+    return true;
+}
+
+}  // namespace ocisql
