@@ -46,7 +46,8 @@ TEST(Logins, WriteNoLargeObject)
 
 // Settings a login stores for its own role in a database (here a week off the fund's time, dates
 // month first, no schema of the program's on the path, the operators' role in place of its own,
-// every statement cut short) reach no session the client library opens for the program.
+// every statement cut short, a library for its sessions that the server cannot load) reach no
+// session the client library opens for the program.
 TEST(Logins, SettingsALoginStoresForItselfReachNoSessionOfTheProgram)
 {
     for (const auto &database : {testkit::freshDatabase("db_settings"), testkit::freshJsDatabase("db_settings_js")}) {
@@ -55,8 +56,8 @@ TEST(Logins, SettingsALoginStoresForItselfReachNoSessionOfTheProgram)
             auto s = dbtest::demoLogin(login, database);
             ASSERT_TRUE(s.ok()) << s.connectError();
             std::vector<std::string> settings = {"search_path = pg_catalog", "orafce.timezone = 'XXX-167'",
-                                                 "timezone = 'XXX-167'", "datestyle = 'SQL, MDY'",
-                                                 "statement_timeout = 1"};
+                                                 "timezone = 'XXX-167'",     "datestyle = 'SQL, MDY'",
+                                                 "statement_timeout = 1",    "local_preload_libraries = 'x'"};
             if (login != "PRIJAVEJS")
                 settings.push_back("role = 'OSNOVNA'");  // which it holds
             s.rows("select oracle.sysdate()");           // orafce loaded: a login stores only settings the server knows
