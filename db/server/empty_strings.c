@@ -1,5 +1,5 @@
 /*
- * Oracle stores an empty string as NULL: the trigger every table gets (db/01_base.sql) does so
+ * Oracle stores an empty string as NULL: the trigger every table gets (db/01_base_superuser.sql) does so
  * before a row is inserted or updated, for each column of a variable-width character type (text,
  * varchar, orafce's varchar2 and nvarchar2, a domain over one). A dropped column, which stays in
  * the row's description for good, is passed over; so is a fixed-width one such as `name`, whose

@@ -1,6 +1,6 @@
 // Oracle table DDL: physical clauses (tablespace, storage, logging, ...) have no PostgreSQL
 // meaning and are left out; Oracle types map to the column types this schema uses; statements
-// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl.sql).
+// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl_superuser.sql).
 //
 // ALTER TABLE ... DISABLE CONSTRAINT drops the constraint and keeps its definition; ENABLE
 // adds it again, which checks every row as Oracle's ENABLE VALIDATE does. Oracle commits
@@ -54,7 +54,7 @@ void stripPhysical(Nodes &level)
     }
 }
 
-// Oracle column types -> the types of this schema (CLOB and BLOB are domains of 01_base.sql).
+// Oracle column types -> the types of this schema (CLOB and BLOB are domains of 01_base_superuser.sql).
 void mapColumnType(Nodes &piece)
 {
     const size_t name = nextSig(piece, 0);

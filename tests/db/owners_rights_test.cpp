@@ -19,11 +19,13 @@ namespace {
 using dbtest::Rows;
 
 // The functions whose search path does not end with the temporary schema: of the project's, those
-// with their owner's rights or of a trigger; of an extension's, those with their owner's rights
-// that a login may call (a role that is no superuser, or every role, may execute them).
+// with their owner's rights or of a trigger (but those of the server's library, which look up no
+// name); of an extension's, those with their owner's rights that a login may call (a role that
+// is no superuser, or every role, may execute them).
 const char *const Unpinned = R"(
 select p.oid::regprocedure::text from pg_catalog.pg_proc p
 where p.pronamespace not in ('pg_catalog'::regnamespace, 'information_schema'::regnamespace)
+  and not (p.prolang = (select oid from pg_catalog.pg_language where lanname = 'c') and p.probin = 'zepik_oci')
   and case when exists (select from pg_catalog.pg_depend d
                         where d.classid = 'pg_catalog.pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e')
            then p.prosecdef and exists (select from aclexplode(coalesce(p.proacl, acldefault('f', p.proowner))) a
@@ -67,6 +69,7 @@ TEST(OwnersRights, AnOlderDatabaseIsPinnedWhenTheScriptsAreAppliedAgain)
       create trigger key_from_sequence before insert on developer.obveznici_promjene for each row
         execute function zepik_oci.key_from_sequence('obv_promid', 's_obveznici_promjene'))");
     ASSERT_NE(db.rows(Unpinned), Rows{});
+    testkit::forgetAppliedScripts(database);
     testkit::runLoader({"database_bootstrap", database});
     EXPECT_EQ(db.rows(Unpinned), Rows{});
     EXPECT_EQ(db.errorState("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene) "

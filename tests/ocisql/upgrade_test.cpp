@@ -17,6 +17,7 @@ TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
                          "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
                          "insert into developer.stara values (1); "
                          "create procedure sys.ora_table_created(tab text) language plpgsql as $$ begin end $$");
+    testkit::forgetAppliedScripts(db);
     testkit::runLoader({"database_bootstrap", db});
     testkit::runLoader({"database_bootstrap", db});  // and once more: nothing left to do
     Session s(db);
@@ -63,6 +64,7 @@ TEST(Upgrade, RegistrationsGetStatisticsOnTheirKindInCapitals)
                 "return p->0->'Plan'->>'Plan Rows'; end $$; select pg_temp.procjena()"));
     };
     EXPECT_LT(estimate(), 20);  // as an older database plans it
+    testkit::forgetAppliedScripts(db);
     testkit::runLoader({"database_bootstrap", db});
     EXPECT_GT(estimate(), 300);
 }

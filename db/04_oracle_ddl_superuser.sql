@@ -327,6 +327,12 @@ begin
   execute format('alter table %s add constraint %I %s', rel, name, definition);
 end $$;
 
+-- Every foreign key of the schema may be deferred (96_deferrable_keys.sql): one switched off
+-- before that comes back deferrable too.
+update sys.ora_disabled_constraints
+set definition = definition || ' DEFERRABLE'
+where schema_name = 'developer' and constraint_type = 'f' and definition !~* '\mDEFERRABLE\M';
+
 -- ADD CONSTRAINT ... PRIMARY KEY | UNIQUE: Oracle takes over a unique index of the same name
 -- created before; PostgreSQL needs to be told.
 create or replace procedure sys.ora_add_key(tab text, con text, kind text, cols text)

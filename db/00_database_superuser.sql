@@ -2,9 +2,9 @@
 -- read day-first and shown as DD.MM.YYYY; names sort by Croatian rules (Č, Ć, Đ, Š, Ž in place).
 -- And what no login may use here.
 
--- The loader is a superuser: its session finds names in orafce's schema and the catalogs, and in
--- no schema a login owns (a view pg_roles of the schema owner's would answer there, and his
--- functions run with the loader's rights). Every script of db/ begins so.
+-- The loader's sessions find names in orafce's schema and the catalogs, and in no schema a login
+-- owns (a view pg_roles of the schema owner's would answer there, and his functions would run
+-- with the loader's rights). Every script of db/ begins so.
 set search_path = oracle, pg_catalog, pg_temp;
 
 do $$
