@@ -45,6 +45,29 @@ TEST(OwnersRights, EveryFunctionThatRunsForAnotherLooksAtTemporaryObjectsLast)
         EXPECT_EQ(dbtest::superuser(database).rows(Unpinned), Rows{}) << database;
 }
 
+// An administrator's psql as the superuser, whose session sets no search path of its own, runs
+// nothing of the schema owner's: the database's path begins with the catalogs and names no schema
+// a login owns. His operators comparing a name with text (as \du compares a role's name with a
+// pattern) and with a name (which fits psql's literal better than the catalogs' own operator)
+// count their calls.
+TEST(OwnersRights, AnAdministratorsPsqlRunsNothingOfTheSchemaOwners)
+{
+    const auto database = testkit::freshDatabase("db_admin_psql");
+    auto developer = dbtest::demoLogin("DEVELOPER", database);
+    ASSERT_TRUE(developer.ok()) << developer.connectError();
+    developer.rows(R"(
+      create table developer.db_t_ran (n int);
+      create function developer.db_t_text(name, text) returns boolean language sql
+        as $$ insert into developer.db_t_ran values (1) returning true $$;
+      create operator developer.!~ (leftarg = name, rightarg = text, function = developer.db_t_text);
+      create function developer.db_t_name(name, name) returns boolean language sql
+        as $$ insert into developer.db_t_ran values (2) returning true $$;
+      create operator developer.!~ (leftarg = name, rightarg = name, function = developer.db_t_name))");
+    testkit::runLoader({"eval", "PGPASSWORD=$PW \"$PGBIN/psql\" -X -q -h \"$SOCK\" -p \"$PORT\" -U postgres -d " +
+                                    database + " -c '\\du' -c '\\dn' -c '\\dt' -c '\\l' >/dev/null"});
+    EXPECT_EQ(dbtest::superuser(database).value("select count(*) from developer.db_t_ran"), "0");
+}
+
 // A database an older db/ made (its functions' search path pg_catalog alone, a key's trigger
 // naming its sequence as the writer's path finds it, orafce's alerts everybody's) is pinned where
 // db/ is applied again.
