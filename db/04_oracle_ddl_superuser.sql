@@ -50,13 +50,18 @@ begin
                  (coalesce(sys.ora_role_info(to_regrole(quote_ident(principal))), '{}'::jsonb) || changes)::text);
 end $$;
 
--- The connections one operator's login may hold: an operator is one person, at one desk that runs
--- one copy of the program (with the few connections its client library opens beside the
--- session), so half the server's is far more than the work needs, and no operator takes them
--- all from the others or from the administrators, who keep no limit so that they can always log
--- on to lock an account.
+-- The connections one operator's login may hold: an operator is one person at one copy of the
+-- program, which holds its session and, for a while, one connection more for each browse whose
+-- rows are counted aside or read on beside a change (the client library's readers and their
+-- spare). Ten leave room for several at once; past them a change joins the browse's transaction
+-- as it would without readers. So any two logins at their limits (two operators, or one and the
+-- quick registration's quarter) leave most of the server to the administrators, who keep no
+-- limit so that they can always log on to lock an account; on a small server, a quarter of the
+-- connections that are not kept for superusers.
 create or replace function zepik_oci.operator_connection_limit() returns integer
-  language sql stable as $$ select pg_catalog.current_setting('max_connections')::integer / 2 $$;
+  language sql stable as $$
+  select least(10, (pg_catalog.current_setting('max_connections')::integer
+                    - pg_catalog.current_setting('superuser_reserved_connections')::integer) / 4) $$;
 
 create or replace procedure sys.ora_create_user(username text, password text, default_tablespace text,
                                                  temporary_tablespace text, locked boolean)

@@ -41,16 +41,18 @@ begin
   end loop;
 end $$;
 
--- Every operator's login holds at most its share of the server's connections (see
--- zepik_oci.operator_connection_limit): the demo operator and those made before get it here; a
--- limit a site set stays.
+-- Every operator's login holds at most what one program needs (see
+-- zepik_oci.operator_connection_limit): the demo operator and those made before get it here, also
+-- those that hold the half of the server's connections an earlier version gave; a limit a site
+-- set stays.
 do $$
 declare
   login name;
 begin
   for login in select r.rolname from pg_catalog.pg_roles r
-               where sys.ora_role_info(r.oid)->>'kind' = 'user' and r.rolconnlimit = -1
-                 and not sys.ora_is_fixed(r.oid) loop
+               where sys.ora_role_info(r.oid)->>'kind' = 'user' and not sys.ora_is_fixed(r.oid)
+                 and r.rolconnlimit in (-1, pg_catalog.current_setting('max_connections')::integer / 2)
+                 and r.rolconnlimit <> zepik_oci.operator_connection_limit() loop
     execute format('alter role %I connection limit %s', login, zepik_oci.operator_connection_limit());
   end loop;
 end $$;

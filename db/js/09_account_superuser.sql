@@ -22,7 +22,8 @@ revoke all on function zepik_oci.set_js_demo_password() from public;
 
 -- Every desk holds this account, so it may hold no more than a quarter of the server's connections
 -- (a limit a site set stays): a desk needs one at a time, the quick registration being modal and
--- the program running once on a desktop, and the operators and administrators keep the rest.
+-- the program running once on a desktop. With an operator at his limit besides
+-- (zepik_oci.operator_connection_limit), the administrators keep most of the server.
 do $$
 begin
   if (select rolconnlimit from pg_catalog.pg_roles where rolname = 'PRIJAVEJS') = -1 then
