@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 using namespace ocisqltest;
 
 TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
@@ -67,4 +70,25 @@ TEST(Upgrade, RegistrationsGetStatisticsOnTheirKindInCapitals)
     testkit::forgetAppliedScripts(db);
     testkit::runLoader({"database_bootstrap", db});
     EXPECT_GT(estimate(), 300);
+}
+
+// An older version made the second database's tables, and the registrations' statistics, as the
+// superuser. The schema owner's scripts change them with his rights only, so they become his.
+TEST(Upgrade, WhatAnOlderVersionMadeAsTheSuperuserInTheOwnersSchemaBecomesHis)
+{
+    const std::string js = testkit::freshJsDatabase("ocisql_upgrade_js"),
+                      db = testkit::freshDatabase("ocisql_upgrade_owner");
+    testkit::execSql(js, "alter table developer.osiguranici owner to postgres; "
+                         "alter table developer.trajanje_osiguranja owner to postgres");
+    testkit::execSql(db, "alter statistics developer.tra_vrsta_st owner to postgres");
+    for (const auto &[database, bootstrap] : {std::pair{js, "js_bootstrap"}, std::pair{db, "database_bootstrap"}}) {
+        testkit::forgetAppliedScripts(database);
+        testkit::runLoader({bootstrap, database});
+    }
+    EXPECT_EQ(testkit::scalarSql(js, "select string_agg(distinct pg_get_userbyid(relowner), ' ') from pg_class "
+                                     "where relnamespace = 'developer'::regnamespace"),
+              "DEVELOPER");
+    EXPECT_EQ(
+        testkit::scalarSql(db, "select pg_get_userbyid(stxowner) from pg_statistic_ext where stxname = 'tra_vrsta_st'"),
+        "DEVELOPER");
 }
