@@ -125,6 +125,21 @@ su_psql() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/loadlogin.sh"
 
+# applied_scripts_record DBNAME: the extension the scripts build on, and the record of the scripts
+# applied to DBNAME, a line "name digest" for each.
+applied_scripts_record() {
+  su_psql -d "$1" -tA <<'SQL'
+create extension if not exists orafce schema public;
+create schema if not exists zepik_oci;
+create table if not exists zepik_oci.applied_scripts (
+  script text primary key,
+  digest text not null,  -- SHA-256 of the content
+  applied timestamptz not null default pg_catalog.now()
+);
+select script || ' ' || digest from zepik_oci.applied_scripts;
+SQL
+}
+
 # apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
 # order: a superuser's script (*_superuser.sql) as the superuser, every other (his tables, or their
 # rows in a seed script) through the load's login in the schema owner's role. The scripts are
@@ -136,22 +151,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/loadlogin.sh"
 apply_scripts() {
   local db=$1
   shift
-  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_catalog.pg_database where datname = '$db'")" ]; then
-    # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
-    su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
-  fi
   local applied
-  applied=$(su_psql -d "$db" -tA <<'SQL'
-create extension if not exists orafce schema public;
-create schema if not exists zepik_oci;
-create table if not exists zepik_oci.applied_scripts (
-  script text primary key,
-  digest text not null,  -- SHA-256 of the content
-  applied timestamptz not null default pg_catalog.now()
-);
-select script || ' ' || digest from zepik_oci.applied_scripts;
-SQL
-  ) || return 1
+  if ! applied=$(applied_scripts_record "$db" 2>/dev/null); then
+    if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_catalog.pg_database where datname = '$db'")" ]; then
+      # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
+      su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
+    fi
+    applied=$(applied_scripts_record "$db") || return 1
+  fi
   local -A recorded=()
   local name digest f
   while read -r name digest; do
