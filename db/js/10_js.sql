@@ -1,9 +1,9 @@
 -- The second database "js": the persons and registration periods that the quick registration
 -- reads while a clerk registers a person the fund does not know yet. The dialect set-up is the
--- main database's (db/00_database_superuser.sql to db/05_tables.sql, applied before this script,
--- and then 09_account_superuser.sql); only the columns that the look-up reads are kept. Nothing
--- of the program writes here: its account reads. The tables are the schema owner's, as in the
--- main database.
+-- main database's (db/00_database_superuser.sql to db/02_compat_superuser.sql and
+-- db/05_tables.sql, applied before this script, and then 09_account_superuser.sql); only the
+-- columns that the look-up reads are kept. Nothing of the program writes here: its account
+-- reads. The tables are the schema owner's, as in the main database.
 
 set search_path = oracle, pg_catalog, pg_temp;
 
