@@ -243,8 +243,7 @@ create table if not exists developer.bolesti (
 );
 
 -- Databases made when the diagnosis notes were longer than a line take the line's width; only
--- those: a column's new type has every check on it run again over the table's rows, by whoever
--- alters it (a check the schema owner added would run with the loader's rights).
+-- those, since a column's new type has every check on it run again over the table's rows.
 do $$
 begin
   if exists (select from pg_catalog.pg_attribute where attrelid = 'developer.bolesti'::regclass
@@ -350,7 +349,7 @@ create table if not exists developer.lijekovi (
   primary key (lij_atcid, lij_id)
 );
 
--- Owner, rights and the names the query wizard shows.
+-- Rights and the names the query wizard shows.
 do $$
 declare
   t record;
@@ -371,7 +370,6 @@ begin
       ('uzroknesposob', 'Uzroci nesposobnosti za rad'), ('djelatnosti', 'Djelatnosti'),
       ('zanimanja', 'Zanimanja'), ('zdrusluge', 'Nomenklatura zdravstvenih usluga'), ('lijekovi', 'Lijekovi')
     ) v(name, caption) loop
-    execute format('alter table developer.%I owner to "DEVELOPER"', t.name);
     execute format('comment on table developer.%I is %L', t.name, t.caption);
     execute format('grant select, insert, update on developer.%I to "OSNOVNA"', t.name);
   end loop;

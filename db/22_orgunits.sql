@@ -40,9 +40,6 @@ create index if not exists zavtransracuni_orgjed_idx on developer.zavtransracuni
 -- The seeded accounts stay below the first value the account editor draws.
 create sequence if not exists developer.s_zavtransracuni start with 100;
 
-alter table developer.orgjedinice owner to "DEVELOPER";
-alter table developer.zavtransracuni owner to "DEVELOPER";
-alter sequence developer.s_zavtransracuni owner to "DEVELOPER";
 comment on table developer.orgjedinice is 'Organizacione jedinice';
 comment on table developer.zavtransracuni is 'Transakcijski računi organizacionih jedinica';
 grant select, insert, update on developer.orgjedinice to "OSNOVNA";

@@ -105,24 +105,8 @@ end $$;
 create index if not exists tra_obv_i on developer.trajanje_osiguranja (obveznici_obv_id);
 create index if not exists tra_sysdatum_i on developer.trajanje_osiguranja (sysdatum);
 
--- The change journal of a person: rows are only added, each stamped by the server with its writer
--- and time.
-create table if not exists developer.osiguranici_promjene (
-  osig_promjena_id numeric(10) constraint osig_promjena_pk primary key,
-  osig_stari_id varchar(13),
-  osig_novi_id varchar(13),
-  osig_vrstapromjene varchar(2),      -- 01 creation, 02 change, 10 registration, 20 key change
-  osig_opispromjene varchar(4000),
-  osig_ime varchar(30),
-  osig_prezime varchar(40),
-  sysdatum oracle.date,
-  korisnik varchar(30)
-);
-create index if not exists osig_promjena_novi_i on developer.osiguranici_promjene (osig_novi_id, sysdatum);
+-- The keys of the person's change journal (41_insured_journal_superuser.sql).
 create sequence if not exists developer.s_osiguranici_promjene;
-do $$ begin
-  perform zepik_oci.journal_table('developer.osiguranici_promjene', array['osig_stari_id', 'osig_novi_id']);
-end $$;
 
 -- A sick list: a person insured abroad who is treated here on the foreign institution's account.
 -- Its family members are registration rows of kind LICE S BOLESNICKIM LISTOM under the same
@@ -241,7 +225,6 @@ create table if not exists developer.obiteljska (
   lijecnici_lijec_id varchar(9) not null
 );
 create index if not exists obi_osig_fk_i on developer.obiteljska (osiguranici_osig_id);
-insert into sys.ora_synonyms values ('PUBLIC', 'OBITELJSKA', 'DEVELOPER', 'OBITELJSKA') on conflict do nothing;
 do $$ begin
   perform zepik_oci.add_constraint('developer.obiteljska', 'obi_osig_fk',
                                   'foreign key (osiguranici_osig_id) references developer.osiguranici (osig_id)');
@@ -267,14 +250,12 @@ left join (
   from developer.bolesnickilist l
 ) r on r.osig_id = o.osig_id;
 
--- Owner, rights and the names the query wizard shows. Registrations are ended, not deleted;
--- journal rows are only added; a card is deleted together with its validations; certificates
+-- Owner, rights and the names the query wizard shows. Registrations are ended, not deleted; a card is deleted together with its validations; certificates
 -- and records are closed, not deleted; the payments per person come from outside.
 do $$ begin
   perform zepik_oci.business_table(t.name::regclass, t.caption, t.rights) from (values
     ('developer.osiguranici', 'Osigurana lica', 'select, insert, update'),
     ('developer.trajanje_osiguranja', 'Prijave i trajanje osiguranja', 'select, insert, update'),
-    ('developer.osiguranici_promjene', 'Promjene podataka o osiguranim licima', 'select, insert'),
     ('developer.bolesnickilist', 'Bolesnički listovi', 'select, insert, update'),
     ('developer.legitimacije', 'Zdravstvene legitimacije', 'select, insert, update, delete'),
     ('developer.ovjerelegitimacija', 'Ovjere zdravstvenih legitimacija', 'select, insert, update, delete'),

@@ -33,24 +33,8 @@ create table if not exists developer.obveznici (
 create index if not exists obv_naziv_i on developer.obveznici (upper(obv_naziv));
 create index if not exists obv_vob_i on developer.obveznici (vrsteobv_vob_id);
 
--- The change journal of a payer: rows are only added, each stamped by the server with its writer
--- and time.
-create table if not exists developer.obveznici_promjene (
-  obv_promid numeric(10) constraint obv_promjena_pk primary key,
-  obv_stari_id varchar(13),
-  obv_novi_id varchar(13),
-  obv_vrstapromjene varchar(2),
-  obv_stari_rb varchar(13),
-  obv_opispromjene varchar(4000),
-  sysdatum oracle.date,
-  korisnik varchar(30)
-);
-create index if not exists obv_promjena_novi_i on developer.obveznici_promjene (obv_novi_id);
+-- The keys of the payer's change journal (51_payers_journal_superuser.sql).
 create sequence if not exists developer.s_obveznici_promjene;
-do $$ begin
-  perform zepik_oci.sequence_key('developer.obveznici_promjene', 'obv_promid', 'developer.s_obveznici_promjene');
-  perform zepik_oci.journal_table('developer.obveznici_promjene', array['obv_stari_id', 'obv_novi_id']);
-end $$;
 
 -- A payer's activity periods.
 create table if not exists developer.trajanja_obveznika (
@@ -325,17 +309,15 @@ begin
   where b.osnovica_iznos is not null and b.osnovica_status = '1'
   group by t.obveznici_obv_id, b.osnovica_god, b.osnovica_mjes, b.osnovezdro_osn_id;
 end $$;
-alter procedure developer.zaduzenje() owner to "DEVELOPER";
 -- Only the schema owner starts the run.
 revoke all on procedure developer.zaduzenje() from public;
 
--- Owner, rights and the names the query wizard shows. Journals are only added to; periods are
--- ended, not deleted; a RAS file and a statement may be deleted (with their rows); the bases
--- and the assessment run belong to the schema owner; the returns come from outside.
+-- Owner, rights and the names the query wizard shows. Periods are ended, not deleted; a RAS file
+-- and a statement may be deleted (with their rows); the bases and the assessment run belong to the
+-- schema owner; the returns come from outside.
 do $$ begin
   perform zepik_oci.business_table(t.name::regclass, t.caption, t.rights) from (values
     ('developer.obveznici', 'Obveznici uplate doprinosa', 'select, insert, update'),
-    ('developer.obveznici_promjene', 'Promjene podataka o obveznicima', 'select, insert'),
     ('developer.trajanja_obveznika', 'Prijave i odjave obveznika', 'select, insert, update'),
     ('developer.obvtransracuni', 'Transakcijski računi obveznika', 'select, insert, update, delete'),
     ('developer.ras_file_t', 'RAS datoteke - zbirni zapis', 'select, insert, update, delete'),

@@ -37,14 +37,9 @@ create sequence if not exists developer.s_komtransracuni;
 alter table developer.zavtransracuni add column if not exists zavtr_opis varchar(100);
 
 -- Document kinds under one name as well, for the lists that show a single one: the Bosnian name,
--- kept with it on every write (the rows written before take it in 71_finance_seed.sql).
+-- kept with it on every write (zepik_oci.vrstedok_naziv; the rows written before take it in
+-- 71_finance_seed.sql).
 alter table developer.vrstedok add column if not exists dokv_naziv varchar(100);
-create or replace function zepik_oci.vrstedok_naziv() returns trigger
-  language plpgsql set search_path = pg_catalog, pg_temp as $$
-begin
-  new.dokv_naziv := new.dokv_naziv_b;
-  return new;
-end $$;
 do $$
 begin
   if not exists (select from pg_trigger where tgrelid = 'developer.vrstedok'::regclass and tgname = 'dokv_naziv') then

@@ -1,5 +1,5 @@
 // The person and payer change journals and the field journals of the registration service. The
-// server stamps every journal row with its writer and time (db/30_business.sql), whatever is sent.
+// server stamps every journal row with its writer and time (db/30_business_superuser.sql), whatever is sent.
 #include "insured/DMPromjeneOsig.h"
 
 #include "dataaccess/OciQuery.h"

@@ -35,14 +35,17 @@ Command query(std::string sql) { return Command{Command::Query, std::move(sql), 
 // What the program's SQL and this library rely on, set with the logon: the startup packet's
 // settings outrank those a login stores for its own role (ALTER ROLE ... SET), which would
 // otherwise reach every session of the login, the shared quick-registration login's at every desk.
-// - the database's own (db/00_database.sql): where names are found, dates, the fund's time zone;
+// - the database's own (db/00_database_superuser.sql): where names are found, dates, the fund's
+//   time zone;
 // - every query is a cursor the program browses: its first rows are read at once, the rest as the
 //   clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a search
 //   matching a hundred thousand of ten million persons walks an index in the order it needs
 //   instead of gathering every match before the first row;
 // - the session's own role, the notices of grants and revokes, how strings, bytea and floats are
 //   written, what NULL compares to, and transactions that begin writable at read committed and
-//   that no time limit cuts short.
+//   that no time limit cuts short;
+// - no library loaded for the session: one a login named for itself that the server cannot load
+//   would refuse every logon of it.
 constexpr const char *kSessionSettings =
     "-c search_path=developer,oracle,pg_catalog,public -c DateStyle=ISO,DMY -c orafce.nls_date_format=DD.MM.YYYY"
     " -c TimeZone=Europe/Sarajevo -c orafce.timezone=Europe/Sarajevo -c jit=off"
@@ -50,7 +53,7 @@ constexpr const char *kSessionSettings =
     " -c role=none -c client_min_messages=notice -c standard_conforming_strings=on -c bytea_output=hex"
     " -c extra_float_digits=1 -c transform_null_equals=off -c default_transaction_isolation=read\\ committed"
     " -c default_transaction_read_only=off -c statement_timeout=0 -c lock_timeout=0"
-    " -c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0";
+    " -c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0 -c local_preload_libraries=";
 
 // The process may run on more than one CPU, so that asking again does not keep a server on the
 // same machine from making the rows.

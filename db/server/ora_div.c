@@ -1,5 +1,5 @@
 /*
- * Oracle's division of NUMBERs, on the server (the library "zepik_oci" that db/01_base.sql binds
+ * Oracle's division of NUMBERs, on the server (the library "zepik_oci" that db/01_base_superuser.sql binds
  * zepik_oci.ora_div to). A NUMBER carries twenty base-100 digits, so Oracle rounds a quotient
  * (half away from zero) after 38 - 2 * floor(e / 2) decimals, e its decimal exponent
  * (10^e <= |q| < 10^(e + 1)): 1/3 is .3333333333333333333333333333333333333333, not the twenty

@@ -1,6 +1,6 @@
 /*
  * An integer key compared with a quotient or a decimal number (id < 10/4, id = 2.5), as the
- * client library writes it with the comparisons of zepik_oci (db/01_base.sql): the key is
+ * client library writes it with the comparisons of zepik_oci (db/01_base_superuser.sql): the key is
  * compared with the two bigints that bound the whole numbers the comparison holds for, from
  * whole_from(q, op) to whole_to(q, op), so that its index answers it. Where no bigint holds, the
  * bounds cross (from the largest bigint to the smallest). The bounds are constants once the

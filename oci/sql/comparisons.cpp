@@ -4,7 +4,7 @@
 // at all; and the quoted literal that gives a whole number the column's type ('2') an integer
 // column refuses when it is 2.5 or 1e1. So a value compared with a number made of quotients of
 // constants and binds, or with a decimal number (=, <>, <, <=, >, >=, IN), is compared with the
-// operators of zepik_oci (db/01_base.sql): an integer key with the whole numbers the comparison
+// operators of zepik_oci (db/01_base_superuser.sql): an integer key with the whole numbers the comparison
 // holds for, under which it keeps its index; a text with the number as Oracle writes it, as a
 // whole number literal is (literals.cpp). A column goes first and as it stands, as an index wants
 // it; another value (a call, an expression) in parentheses.

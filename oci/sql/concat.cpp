@@ -2,9 +2,9 @@
 // TO_CHAR writes it (.5; 4 of a NUMBER(5,2) holding 4.00; the forty digits of a quotient), a date
 // in the session's date format and NULL as nothing, so that 1 || 2 is '12'. PostgreSQL's ||
 // writes a number and a date its own way, is NULL when either side is, and knows no
-// number || number. So each operand becomes zepik_oci.ora_text(operand) (db/02_compat.sql),
+// number || number. So each operand becomes zepik_oci.ora_text(operand) (db/02_compat_superuser.sql),
 // which leaves a text as it is: both sides are then texts, which the database's || joins with
-// NULL as nothing (db/01_base.sql). A string literal, NULL and TO_CHAR(...) are texts already.
+// NULL as nothing (db/01_base_superuser.sql). A string literal, NULL and TO_CHAR(...) are texts already.
 //
 // An operand of || reaches from the || to the next ||, comparison, keyword or comma, over the
 // values and the + - * / between them: PostgreSQL binds those more tightly than ||, and so the

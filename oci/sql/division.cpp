@@ -1,5 +1,5 @@
 // Division as Oracle divides NUMBERs, whatever the operands' types: 1/3 is .333..., where
-// PostgreSQL divides integers to 0. Each "/" becomes the operator zepik_oci./ (db/01_base.sql):
+// PostgreSQL divides integers to 0. Each "/" becomes the operator zepik_oci./ (db/01_base_superuser.sql):
 // Oracle's quotient for numbers of any type, PostgreSQL's for a day count (double) and an
 // interval. That operator binds more loosely than "*" and "+", so each division is put in
 // parentheses with its operands: the factors before it back to the previous "+", "-", "||",

@@ -80,7 +80,7 @@ void rewriteDecode(Nodes &level)
 void rewriteOracleFunctions(Nodes &level)
 {
     // orafce's GREATEST and LEAST return NULL when an argument is NULL, as Oracle's do; REPLACE
-    // is Oracle's in zepik_oci (db/02_compat.sql).
+    // is Oracle's in zepik_oci (db/02_compat_superuser.sql).
     static constexpr std::pair<std::string_view, std::string_view> functions[] = {
         {"GREATEST", "oracle."}, {"LEAST", "oracle."}, {"REPLACE", "zepik_oci."}};
     for (size_t i = 0; i < level.size(); ++i) {

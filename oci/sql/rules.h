@@ -76,7 +76,7 @@ void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 
 void orderDistinctOutside(Nodes &level);
 
 // tables.cpp: the Oracle type at piece[type] as this schema's (NUMBER -> numeric, DATE ->
-// oracle.date; CLOB and BLOB are domains of db/01_base.sql)
+// oracle.date; CLOB and BLOB are domains of db/01_base_superuser.sql)
 void mapType(Nodes &piece, size_t type);
 
 // dml.cpp (whole statement)

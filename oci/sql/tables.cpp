@@ -1,6 +1,6 @@
 // Oracle table DDL: physical clauses (tablespace, storage, logging, ...) have no PostgreSQL
 // meaning and are left out; Oracle types map to the column types this schema uses; statements
-// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl.sql);
+// PostgreSQL writes differently go through procedures of schema sys (db/04_oracle_ddl_superuser.sql);
 // ALTER TABLE ... MODIFY becomes PostgreSQL's ALTER COLUMN, its DEFAULT dividing as Oracle.
 //
 // ALTER TABLE ... DISABLE CONSTRAINT drops the constraint and keeps its definition; ENABLE

@@ -1,5 +1,5 @@
 // Users, roles and grants. Users and roles are PostgreSQL roles named as Oracle names them
-// (upper case, so quoted); the procedures in schema sys (db/04_oracle_ddl.sql) keep what
+// (upper case, so quoted); the procedures in schema sys (db/04_oracle_ddl_superuser.sql) keep what
 // PostgreSQL has no place for (tablespaces, creation and lock dates) and give a new user what
 // it needs to connect. Names are checked here by Oracle's rules and reach PostgreSQL only as
 // quoted identifiers or literals; a password never reaches it at all: the statement carries the

@@ -46,4 +46,6 @@ void runLoader(const std::vector<std::string> &command)
     }
 }
 
+void forgetAppliedScripts(const std::string &database) { execSql(database, "delete from zepik_oci.applied_scripts"); }
+
 }  // namespace testkit

@@ -13,4 +13,8 @@ namespace testkit {
 // says goes to standard error.
 void runLoader(const std::vector<std::string> &command);
 
+// Empties the loader's record of the scripts applied to `database`, which a copy of the template
+// carries: the next load applies every script, as to a database an older version made.
+void forgetAppliedScripts(const std::string &database);
+
 }  // namespace testkit

@@ -1,18 +1,24 @@
 # The loader's login for the schema owner's data. Sourced by pgcluster.sh; defines functions only.
 #
 # The schema owner DEVELOPER owns his tables and may put on them whatever runs when they are
-# written or read (a trigger, a rule, a default, a check calling a function of his, a view in a
-# table's place), and may replace his functions. Run in the superuser's session, any of it would
-# run with the superuser's rights, and resetting the role would not hold it: the session's own
-# user is the superuser. So the loader writes and reads his rows (the seed scripts', the demo's,
-# the rows it counts) only through a login made for one load: a member of DEVELOPER with no more
-# rights than his, whose random password the server draws (so that none travels in SQL text), and
-# which is dropped after the load whatever happens, its powers and sessions taken first so that
-# it is left powerless even should the drop fail.
+# written, read or changed (a trigger, a rule, a default, a check calling a function of his, a
+# type of his with a cast, a view in a table's place), and may replace his functions. Run in the
+# superuser's session, any of it would run with the superuser's rights, and resetting the role
+# would not hold it: the session's own user is the superuser. So the loader changes his tables
+# (the schema scripts), writes and reads his rows (the seed scripts', the demo's, the rows it
+# counts) only through a login made for one load: a member of DEVELOPER with no more rights than
+# his, whose random password the server draws (so that none travels in SQL text), and which is
+# dropped after the load whatever happens, its powers and sessions taken first so that it is left
+# powerless even should the drop fail.
 
 # data_psql ...: psql as the load's login (with_data_login, data_login_make).
 data_psql() {
   psql_as "$DATA_USER" "$DATA_PW" "$@"
+}
+
+# owner_psql ...: psql as the load's login in the schema owner's role, so that what it makes is his.
+owner_psql() {
+  PSQL_ROLE=DEVELOPER data_psql "$@"
 }
 
 # data_login_make DBNAME [demo]: makes the load's login for DBNAME, and sets DATA_DB, DATA_USER

@@ -224,46 +224,94 @@ cluster_running() {
 
 # psql_as USER PASSWORD ...: psql on the cluster (SOCK, PORT). Its session finds names in orafce's
 # schema and the catalogs, never in a schema a login owns (as every script of db/ sets it too).
+# With PSQL_ROLE set, the session takes that role from its start.
 psql_as() {
   local user=$1 password=$2
   shift 2
-  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp" PGPASSWORD=$password \
-    "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U "$user" "$@"
+  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp${PSQL_ROLE:+ -c role=$PSQL_ROLE}" \
+    PGPASSWORD=$password "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U "$user" "$@"
 }
 
-# psql as the cluster's superuser (password PW): roles, extensions, the schema and its grants,
-# never a row of the schema owner's (see loadlogin.sh).
+# psql as the cluster's superuser (password PW): roles, extensions, the database's settings, the
+# schemas that are not the schema owner's and the journals, never a table or a row of his (see
+# loadlogin.sh).
 su_psql() {
   psql_as postgres "$PW" "$@"
 }
 
 source "${BASH_SOURCE[0]%/*}/loadlogin.sh"
 
+# applied_scripts_record DBNAME: the extension the scripts build on, and the record of the scripts
+# applied to DBNAME, a line "name digest" for each.
+applied_scripts_record() {
+  su_psql -d "$1" -tA <<'SQL'
+create extension if not exists orafce schema public;
+create schema if not exists zepik_oci;
+create table if not exists zepik_oci.applied_scripts (
+  script text primary key,
+  digest text not null,  -- SHA-256 of the content
+  applied timestamptz not null default pg_catalog.now()
+);
+select script || ' ' || digest from zepik_oci.applied_scripts;
+SQL
+}
+
 # apply_scripts DBNAME SCRIPT...: create the database when missing, then apply the scripts in
-# order: a seed script (*_seed.sql, rows of the schema owner's tables only) through the load's
-# login, every other as the superuser. The scripts are idempotent.
+# order: a superuser's script (*_superuser.sql) as the superuser, every other (his tables, or their
+# rows in a seed script) through the load's login in the schema owner's role. The scripts are
+# idempotent. What was applied is recorded in the database, each script's name with the digest
+# of its content, in a table only the superuser writes: a script is applied again only when it,
+# or one before it, differs from the record (a script builds on those before it), and a database
+# without the record (one an older version made) has every script applied. The record is written
+# once every script has applied.
 apply_scripts() {
   local db=$1
   shift
-  if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_catalog.pg_database where datname = '$db'")" ]; then
-    # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
-    su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
+  local applied
+  if ! applied=$(applied_scripts_record "$db" 2>/dev/null); then
+    if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_catalog.pg_database where datname = '$db'")" ]; then
+      # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
+      su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
+    fi
+    applied=$(applied_scripts_record "$db") || return 1
   fi
-  su_psql -d "$db" -c "create extension if not exists orafce schema public"
+  local -A recorded=()
+  local name digest f
+  while read -r name digest; do
+    [ -z "$name" ] || recorded[$name]=$digest
+  done <<< "$applied"
+  local scripts=()
+  for f in "$@"; do
+    [ -e "$f" ] || continue
+    [[ ${f##*/} =~ ^[A-Za-z0-9_.-]+$ ]] || { echo "db: $f: a script's name is letters, digits and _.-" >&2; return 1; }
+    scripts+=("$f")
+  done
+  [ ${#scripts[@]} -gt 0 ] || return 0
+  local digests
+  digests=$(sha256sum -- "${scripts[@]}") || return 1
   (
     # the login is a member of the schema owner, whom the first scripts make
     DATA_USER=
     trap data_login_drop EXIT
-    local f
-    for f in "$@"; do
-      [ -e "$f" ] || continue
-      if [[ $f == *_seed.sql ]]; then
-        [ -n "$DATA_USER" ] || data_login_make "$db" || exit 1
-        data_psql -d "$db" -f "$f"
+    local changed= record=
+    while read -r digest f; do
+      name=${f##*/}
+      record+="${record:+, }('$name', '$digest')"
+      if [ -z "$changed" ] && [ "${recorded[$name]:-}" = "$digest" ]; then
+        continue
+      fi
+      changed=1
+      # each script whole or not at all, whatever stops it
+      if [[ $name == *_superuser.sql ]]; then
+        su_psql -d "$db" -1 -f "$f"
       else
-        su_psql -d "$db" -f "$f"
+        [ -n "$DATA_USER" ] || data_login_make "$db" || exit 1
+        owner_psql -d "$db" -1 -f "$f"
       fi || { echo "db: $f failed on $db" >&2; exit 1; }
-    done
+    done <<< "$digests"
+    [ -n "$changed" ] || exit 0
+    su_psql -d "$db" -c "insert into zepik_oci.applied_scripts (script, digest) values $record
+                         on conflict (script) do update set digest = excluded.digest, applied = excluded.applied"
   )
 }
 
@@ -277,8 +325,9 @@ database_bootstrap() {
 # PRIJAVEJS (password PRIJAVEJS while it has none) and, once, the demo persons.
 js_bootstrap() {
   local db=$1
-  apply_scripts "$db" "$ZEPIK_ROOT"/db/00_database.sql "$ZEPIK_ROOT"/db/01_base.sql "$ZEPIK_ROOT"/db/02_compat.sql \
-    "$ZEPIK_ROOT"/db/js/10_js.sql || return 1
+  local d=$ZEPIK_ROOT/db
+  apply_scripts "$db" "$d"/00_database_superuser.sql "$d"/01_base_superuser.sql "$d"/02_compat_superuser.sql \
+    "$d"/05_tables.sql "$d"/js/09_account_superuser.sql "$d"/js/10_js.sql || return 1
   su_psql -d "$db" -c "select zepik_oci.set_js_demo_password()" >/dev/null
   with_data_login "$db" js_demo_persons
 }

@@ -66,7 +66,8 @@ void exec(const std::string &sql) { testkit::execSql(preparedDatabase(), sql); }
 void createTable(const std::string &name, const std::string &columns)
 {
     exec("drop table if exists developer." + name + " cascade");
-    exec("create table developer." + name + " (" + columns + ")");
+    // the column types as the program names them: Oracle's (orafce's DATE, VARCHAR2) first, CLOB, BLOB
+    exec("set search_path = oracle, pg_catalog, public; create table developer." + name + " (" + columns + ")");
     exec("grant select, insert, update, delete on developer." + name + " to " + grantee());
 }
 

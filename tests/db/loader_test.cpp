@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,7 @@ TEST(Loader, FindsNothingTheSchemaOwnerPutsInHisSchema)
         db.rows("alter role \"DB_T_LOADER\" nosuperuser; delete from developer.db_t_sprung");
 
         EXPECT_NO_THROW({
+            testkit::forgetAppliedScripts(database.name);
             testkit::runLoader({database.bootstrap, database.name});
             db.rows(database.demoPasswords);
         }) << database.name;
@@ -126,15 +131,20 @@ begin
 end $$;
 )";
 
-// The loader writes and reads the schema owner's rows (the seed scripts', the demo's, the rows it
-// counts) with no more than his rights: nothing he puts on his tables, nor a procedure of his
-// that the demo calls, runs as a superuser, nor does the login it used outlive the load. Each
-// plant is met on the way the loader takes on every start, or on the demo's load into a
-// database whose persons are gone.
+// The loader changes the schema owner's tables and writes and reads his rows (the scripts', the
+// demo's, the rows it counts) with no more than his rights: nothing he puts on his tables, nor a
+// procedure of his that the demo calls, runs as a superuser, nor does the login it used outlive
+// the load. Each plant is met on the way the loader takes on a start that applies the scripts,
+// or on the demo's load into a database whose persons are gone. A database of its own holds
+// what makes a script change one of his tables: a column of another type or width than the
+// script's retyped, with his check on it (it is checked again) or from a type of his whose cast
+// the retype calls, and a foreign key he dropped, added again over a column of a type of his
+// whose cast its check calls.
 TEST(Loader, RunsNothingOfTheSchemaOwnersWithASuperusersRights)
 {
     const std::string zepik = testkit::freshDatabase("db_loader_owner"),
-                      js = testkit::freshJsDatabase("db_loader_owner_js");
+                      js = testkit::freshJsDatabase("db_loader_owner_js"),
+                      changed = testkit::freshDatabase("db_loader_owner_changed");
     struct Plant {
         const std::string &database;
         const char *what, *sql;
@@ -151,9 +161,33 @@ TEST(Loader, RunsNothingOfTheSchemaOwnersWithASuperusersRights)
         {zepik, "a default of a column",
          "alter table developer.drzave add column db_t boolean default developer.db_t_ran('a default of a column')"},
         {zepik, "a check", "alter table developer.kantoni add constraint db_t check (developer.db_t_ran('a check'))"},
-        {zepik, "a check on a column the scripts once retyped",
+        {changed, "a check on a column of another type",
+         "alter table developer.bolesti alter column bol_napomena type text; "
          "alter table developer.bolesti add constraint db_t "
-         "check (developer.db_t_ran('a check on a column the scripts once retyped') or bol_napomena is null)"},
+         "check (developer.db_t_ran('a check on a column of another type') or bol_napomena is null)"},
+        {changed, "a check on a column of another width",
+         "alter table developer.bolesti alter column bol_ukljucuje type varchar(200); "
+         "alter table developer.bolesti add constraint db_t_sirina "
+         "check (developer.db_t_ran('a check on a column of another width') or bol_ukljucuje is null)"},
+        {changed, "a cast of his type to the column",
+         "create type developer.db_t_biljeska as (t text); "
+         "create function developer.db_t_biljeska(developer.db_t_biljeska) returns varchar language plpgsql as "
+         "$$ begin perform developer.db_t_ran('a cast of his type to the column'); return $1.t; end $$; "
+         "create cast (developer.db_t_biljeska as varchar) with function "
+         "developer.db_t_biljeska(developer.db_t_biljeska) as assignment; "
+         "alter table developer.bolesti alter column bol_iskljucuje type developer.db_t_biljeska "
+         "using row(bol_iskljucuje)"},
+        {changed, "a cast of his type to the key",
+         "create type developer.db_t_jmbg as (v varchar(13)); "
+         "create function developer.db_t_jmbg(developer.db_t_jmbg) returns text language plpgsql as "
+         "$$ begin perform developer.db_t_ran('a cast of his type to the key'); return $1.v; end $$; "
+         "create cast (developer.db_t_jmbg as text) with function developer.db_t_jmbg(developer.db_t_jmbg) "
+         "as implicit; "
+         "alter table developer.studpotvrde drop constraint stu_osig_fk; "
+         "alter table developer.studpotvrde alter column osiguranici_osig_id type developer.db_t_jmbg "
+         "using row(osiguranici_osig_id); "
+         "insert into developer.osiguranici (osig_id, osig_prezime) values ('0101980170005', 'Hodžić'); "
+         "insert into developer.studpotvrde (stu_id, osiguranici_osig_id) values (1, row('0101980170005'))"},
         {zepik, "a domain",
          "create domain developer.db_t_naziv as varchar(100) check (developer.db_t_ran('a domain')); "
          "alter table developer.zanimanja alter column zan_naziv_b type developer.db_t_naziv"},
@@ -178,14 +212,17 @@ TEST(Loader, RunsNothingOfTheSchemaOwnersWithASuperusersRights)
         ASSERT_TRUE(developer.ok()) << developer.connectError();
         developer.rows("set client_min_messages = warning; " + sql);
     };
-    for (const std::string &database : {zepik, js})
+    for (const std::string &database : {zepik, js, changed})
         plant(database, Trap);
     for (const auto &p : plants)
         if (!p.beforeTheDemo)
             plant(p.database, p.sql);
-    for (const std::string &database : {zepik, js})
+    for (const std::string &database : {zepik, js, changed}) {
         plant(database, "delete from developer.db_t_ran");  // what planting ran
+        testkit::forgetAppliedScripts(database);            // every script applies, as after an update
+    }
 
+    testkit::runLoader({"database_bootstrap", changed});
     testkit::runLoader({"database_bootstrap", zepik});
     for (const auto &p : plants)
         if (p.beforeTheDemo)
@@ -201,7 +238,7 @@ TEST(Loader, RunsNothingOfTheSchemaOwnersWithASuperusersRights)
                   "false")
             << p.what << ": met on the loader's way, never with a superuser's rights";
     EXPECT_EQ(db.value("select rolsuper from pg_catalog.pg_roles where rolname = 'DB_T_LOADER_SU'"), "f");
-    for (const std::string &database : {zepik, js})
+    for (const std::string &database : {zepik, js, changed})
         EXPECT_EQ(dbtest::superuser(database).rows("select distinct by_login from developer.db_t_ran "
                                                    "where to_regrole(quote_ident(by_login)) is not null"),
                   Rows{})
@@ -211,6 +248,64 @@ TEST(Loader, RunsNothingOfTheSchemaOwnersWithASuperusersRights)
                       "select korisnik from developer.obveznici_promjene order by 1"),
               (Rows{{"DEVELOPER"}, {"OPERATER"}}));
     db.rows("drop role \"DB_T_LOADER_SU\"");
+}
+
+// A start over a database that matches db/ applies nothing again: the loader keeps a record of
+// the scripts it applied, by their content, which only the superuser writes. A changed script is
+// applied again with every script after it (it may change what they build on); a failed one
+// leaves the record as it was, so that the next start applies it again.
+TEST(Loader, AppliesAgainOnlyWhatDiffersFromItsRecord)
+{
+    const std::string database = testkit::freshDatabase("db_loader_record");
+    auto db = dbtest::superuser(database);
+    // what 40_insured.sql and 90_reports.sql make where it is missing
+    const auto indexes = [&db] {
+        return db.rows("select relname from pg_catalog.pg_class where relname in ('tra_sysdatum_i', 'ind_indv_i') "
+                       "order by 1");
+    };
+    const auto record = [&db] { return db.rows("select script, digest from zepik_oci.applied_scripts order by 1"); };
+    const Rows asMade = record();
+    ASSERT_FALSE(asMade.empty());
+    db.rows("drop index developer.tra_sysdatum_i, developer.ind_indv_i");
+    testkit::runLoader({"database_bootstrap", database});
+    EXPECT_EQ(indexes(), Rows{});
+    EXPECT_EQ(record(), asMade);
+
+    // db/ copied, to be changed
+    const std::filesystem::path folder = testkit::scratchFolder("db_loader_record");
+    std::vector<std::string> load = {"apply_scripts", database};
+    for (const auto &entry : std::filesystem::directory_iterator(dbtest::sourceFile("db")))
+        if (entry.path().extension() == ".sql") {
+            std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+            load.push_back((folder / entry.path().filename()).string());
+        }
+    std::sort(load.begin() + 2, load.end());
+    const auto append = [&folder](const char *script, const char *text) {
+        std::ofstream(folder / script, std::ios::app) << text;
+    };
+
+    append("90_reports.sql", "-- changed\n");
+    testkit::runLoader(load);
+    EXPECT_EQ(indexes(), (Rows{{"ind_indv_i"}}));
+    const Rows changed = record();
+    EXPECT_NE(changed, asMade);
+
+    append("40_insured.sql", "-- changed\n");
+    append("95_admin_grants.sql", "select 1 / 0;\n");
+    EXPECT_THROW(testkit::runLoader(load), std::runtime_error);
+    EXPECT_EQ(record(), changed);
+    std::filesystem::copy_file(dbtest::sourceFile("db/95_admin_grants.sql"), folder / "95_admin_grants.sql",
+                               std::filesystem::copy_options::overwrite_existing);
+    db.rows("drop index developer.tra_sysdatum_i");
+    testkit::runLoader(load);
+    EXPECT_EQ(indexes(), (Rows{{"ind_indv_i"}, {"tra_sysdatum_i"}}));
+    EXPECT_NE(record(), changed);
+
+    for (const char *login : {"DEVELOPER", "ADMIN", "OPERATER"}) {
+        auto s = dbtest::demoLogin(login, database);
+        ASSERT_TRUE(s.ok()) << s.connectError();
+        EXPECT_EQ(s.errorState("update zepik_oci.applied_scripts set digest = ''"), "42501") << login;
+    }
 }
 
 // Where the loader looks (orafce's schema, the catalogs, the synonyms' schema) no login puts

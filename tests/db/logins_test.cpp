@@ -46,7 +46,8 @@ TEST(Logins, WriteNoLargeObject)
 
 // Settings a login stores for its own role in a database (here a week off the fund's time, dates
 // month first, no schema of the program's on the path, the operators' role in place of its own,
-// every statement cut short) reach no session the client library opens for the program.
+// every statement cut short, a library for its sessions that the server cannot load) reach no
+// session the client library opens for the program.
 TEST(Logins, SettingsALoginStoresForItselfReachNoSessionOfTheProgram)
 {
     for (const auto &database : {testkit::freshDatabase("db_settings"), testkit::freshJsDatabase("db_settings_js")}) {
@@ -55,8 +56,8 @@ TEST(Logins, SettingsALoginStoresForItselfReachNoSessionOfTheProgram)
             auto s = dbtest::demoLogin(login, database);
             ASSERT_TRUE(s.ok()) << s.connectError();
             std::vector<std::string> settings = {"search_path = pg_catalog", "orafce.timezone = 'XXX-167'",
-                                                 "timezone = 'XXX-167'", "datestyle = 'SQL, MDY'",
-                                                 "statement_timeout = 1"};
+                                                 "timezone = 'XXX-167'",     "datestyle = 'SQL, MDY'",
+                                                 "statement_timeout = 1",    "local_preload_libraries = 'x'"};
             if (login != "PRIJAVEJS")
                 settings.push_back("role = 'OSNOVNA'");  // which it holds
             s.rows("select oracle.sysdate()");           // orafce loaded: a login stores only settings the server knows
@@ -84,32 +85,42 @@ TEST(Logins, SettingsALoginStoresForItselfReachNoSessionOfTheProgram)
 
 // No login of the program may take every connection of the server, with which it would lock the
 // others out: the quick registration's login, which every desk holds, a quarter at most, an
-// operator's half (also one an administrator makes, and one made before there were limits).
-// The administrators keep none: they must always log on, to lock an account among other things.
+// operator what one program opens (also one an administrator makes, one made before there were
+// limits, and one that holds the half an earlier version gave), so that any two of them at their
+// limits leave an administrator room for his program. The administrators keep none: they must
+// always log on, to lock an account among other things.
 TEST(Logins, NoneButTheAdministratorsMayTakeEveryConnection)
 {
     const std::string database = testkit::freshDatabase("db_limits");
     auto db = dbtest::superuser(database);
-    db.rows("set client_min_messages = warning; drop role if exists \"DB_T_LIMIT_NEW\", \"DB_T_LIMIT_OLD\"; "
-            "create role \"DB_T_LIMIT_OLD\" login; select sys.ora_set_info('DB_T_LIMIT_OLD', '{\"kind\": \"user\"}')");
+    const int connections = std::stoi(db.value("select current_setting('max_connections')"));
+    const int reserved = std::stoi(db.value("select current_setting('superuser_reserved_connections')"));
+    db.rows("set client_min_messages = warning; drop role if exists \"DB_T_LIMIT_NEW\", \"DB_T_LIMIT_OLD\", "
+            "\"DB_T_LIMIT_HALF\"; "
+            "create role \"DB_T_LIMIT_OLD\" login; select sys.ora_set_info('DB_T_LIMIT_OLD', '{\"kind\": \"user\"}'); "
+            "create role \"DB_T_LIMIT_HALF\" login connection limit " +
+            std::to_string(connections / 2) + "; select sys.ora_set_info('DB_T_LIMIT_HALF', '{\"kind\": \"user\"}')");
     auto admin = dbtest::demoLogin("ADMIN", database);
     ASSERT_TRUE(admin.ok()) << admin.connectError();
     admin.rows("call sys.ora_create_user('DB_T_LIMIT_NEW', 'x', 'USERS', null, false)");
-    testkit::runLoader({"apply_scripts", database, dbtest::sourceFile("db/10_operators.sql").string()});
+    testkit::forgetAppliedScripts(database);
+    testkit::runLoader({"apply_scripts", database, dbtest::sourceFile("db/09_roles_superuser.sql").string()});
 
-    const int connections = std::stoi(db.value("select current_setting('max_connections')"));
     const auto limit = [&db](const std::string &login) {
         return std::stoi(db.value("select rolconnlimit from pg_catalog.pg_roles where rolname = '" + login + "'"));
     };
     EXPECT_GT(limit("PRIJAVEJS"), 0);
     EXPECT_LE(limit("PRIJAVEJS"), connections / 4);
-    for (const char *login : {"OPERATER", "DB_T_LIMIT_NEW", "DB_T_LIMIT_OLD"}) {
-        EXPECT_GT(limit(login), 0) << login;
-        EXPECT_LE(limit(login), connections / 2) << login;
-    }
+    const int operators = limit("OPERATER");
+    EXPECT_GE(operators, 4) << "the session, its spare, a count aside and a reader";
+    for (const char *login : {"DB_T_LIMIT_NEW", "DB_T_LIMIT_OLD", "DB_T_LIMIT_HALF"})
+        EXPECT_EQ(limit(login), operators) << login;
+    EXPECT_LE(limit("PRIJAVEJS") + operators + operators, connections - reserved)
+        << "two logins at their limits leave an administrator what one program opens";
     for (const char *login : {"DEVELOPER", "ADMIN"})
         EXPECT_EQ(limit(login), -1) << login;
-    db.rows("drop owned by \"DB_T_LIMIT_NEW\", \"DB_T_LIMIT_OLD\"; drop role \"DB_T_LIMIT_NEW\", \"DB_T_LIMIT_OLD\"");
+    db.rows("drop owned by \"DB_T_LIMIT_NEW\", \"DB_T_LIMIT_OLD\", \"DB_T_LIMIT_HALF\"; "
+            "drop role \"DB_T_LIMIT_NEW\", \"DB_T_LIMIT_OLD\", \"DB_T_LIMIT_HALF\"");
 }
 
 }  // namespace

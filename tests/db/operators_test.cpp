@@ -64,7 +64,8 @@ TEST_F(Operators, DemoOperatorLogsInWithTheUpperCasedPassword)
     auto operater = login("OPERATER", "OPERATER");
     ASSERT_TRUE(operater.ok()) << operater.connectError();
     EXPECT_EQ(operater.value("select user"), "OPERATER");
-    EXPECT_EQ(operater.value("select kor_prezimeime from korisnici where kor_username = 'OPERATER'"), "Amra Hodžić");
+    EXPECT_EQ(operater.value("select kor_prezimeime from developer.korisnici where kor_username = 'OPERATER'"),
+              "Amra Hodžić");
     EXPECT_FALSE(login("OPERATER", "operater").ok());
     EXPECT_FALSE(login("operater", "OPERATER").ok());
 }
@@ -95,10 +96,12 @@ TEST_F(Operators, RightsAreWhatPrivilegijeReports)
 
     // The server holds to the same rights: code-list rows are changed, never deleted.
     operater.rows("begin");
-    EXPECT_EQ(operater.errorState("update valute set val_status = '0', korisnik = user where val_id = 16"), "");
-    EXPECT_EQ(operater.errorState("delete from valute where val_id = 16"), "42501");
+    EXPECT_EQ(operater.errorState("update developer.valute set val_status = '0', korisnik = user where val_id = 16"),
+              "");
+    EXPECT_EQ(operater.errorState("delete from developer.valute where val_id = 16"), "42501");
     operater.rows("rollback");
-    EXPECT_EQ(operater.errorState("update korisnici set kor_jezik = 1 where kor_username = 'OPERATER'"), "42501");
+    EXPECT_EQ(operater.errorState("update developer.korisnici set kor_jezik = 1 where kor_username = 'OPERATER'"),
+              "42501");
 }
 
 // Tried as an administrator turned attacker: ADMIN manages operators and nothing above them.

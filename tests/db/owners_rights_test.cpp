@@ -19,11 +19,13 @@ namespace {
 using dbtest::Rows;
 
 // The functions whose search path does not end with the temporary schema: of the project's, those
-// with their owner's rights or of a trigger; of an extension's, those with their owner's rights
-// that a login may call (a role that is no superuser, or every role, may execute them).
+// with their owner's rights or of a trigger (but those of the server's library, which look up no
+// name); of an extension's, those with their owner's rights that a login may call (a role that
+// is no superuser, or every role, may execute them).
 const char *const Unpinned = R"(
 select p.oid::regprocedure::text from pg_catalog.pg_proc p
 where p.pronamespace not in ('pg_catalog'::regnamespace, 'information_schema'::regnamespace)
+  and not (p.prolang = (select oid from pg_catalog.pg_language where lanname = 'c') and p.probin = 'zepik_oci')
   and case when exists (select from pg_catalog.pg_depend d
                         where d.classid = 'pg_catalog.pg_proc'::regclass and d.objid = p.oid and d.deptype = 'e')
            then p.prosecdef and exists (select from aclexplode(coalesce(p.proacl, acldefault('f', p.proowner))) a
@@ -41,6 +43,29 @@ TEST(OwnersRights, EveryFunctionThatRunsForAnotherLooksAtTemporaryObjectsLast)
 {
     for (const auto &database : {testkit::freshDatabase("db_pinned"), testkit::freshJsDatabase("db_pinned_js")})
         EXPECT_EQ(dbtest::superuser(database).rows(Unpinned), Rows{}) << database;
+}
+
+// An administrator's psql as the superuser, whose session sets no search path of its own, runs
+// nothing of the schema owner's: the database's path begins with the catalogs and names no schema
+// a login owns. His operators comparing a name with text (as \du compares a role's name with a
+// pattern) and with a name (which fits psql's literal better than the catalogs' own operator)
+// count their calls.
+TEST(OwnersRights, AnAdministratorsPsqlRunsNothingOfTheSchemaOwners)
+{
+    const auto database = testkit::freshDatabase("db_admin_psql");
+    auto developer = dbtest::demoLogin("DEVELOPER", database);
+    ASSERT_TRUE(developer.ok()) << developer.connectError();
+    developer.rows(R"(
+      create table developer.db_t_ran (n int);
+      create function developer.db_t_text(name, text) returns boolean language sql
+        as $$ insert into developer.db_t_ran values (1) returning true $$;
+      create operator developer.!~ (leftarg = name, rightarg = text, function = developer.db_t_text);
+      create function developer.db_t_name(name, name) returns boolean language sql
+        as $$ insert into developer.db_t_ran values (2) returning true $$;
+      create operator developer.!~ (leftarg = name, rightarg = name, function = developer.db_t_name))");
+    testkit::runLoader({"eval", "PGPASSWORD=$PW \"$PGBIN/psql\" -X -q -h \"$SOCK\" -p \"$PORT\" -U postgres -d " +
+                                    database + " -c '\\du' -c '\\dn' -c '\\dt' -c '\\l' >/dev/null"});
+    EXPECT_EQ(dbtest::superuser(database).value("select count(*) from developer.db_t_ran"), "0");
 }
 
 // A database an older db/ made (its functions' search path pg_catalog alone, a key's trigger
@@ -67,6 +92,7 @@ TEST(OwnersRights, AnOlderDatabaseIsPinnedWhenTheScriptsAreAppliedAgain)
       create trigger key_from_sequence before insert on developer.obveznici_promjene for each row
         execute function zepik_oci.key_from_sequence('obv_promid', 's_obveznici_promjene'))");
     ASSERT_NE(db.rows(Unpinned), Rows{});
+    testkit::forgetAppliedScripts(database);
     testkit::runLoader({"database_bootstrap", database});
     EXPECT_EQ(db.rows(Unpinned), Rows{});
     EXPECT_EQ(db.errorState("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene) "

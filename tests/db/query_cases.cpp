@@ -10,6 +10,7 @@ void expectQueryResults(const std::string &database, std::span<const QueryCase> 
 {
     ocisqltest::Session db(database);
     ASSERT_TRUE(db.connected()) << db.connectError();
+    db.exec("set search_path = developer, oracle, pg_catalog, public");  // as the program's logon sets it
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sql);
         const auto r = db.run(c.sql, c.binds);

@@ -344,9 +344,9 @@ TEST_F(BusinessSchema, PaymentFilesCascadeAndStagingRowsPointNowhereElse)
             "'developer.ras_file_p'::regclass, 'developer.ras_sporno_head'::regclass, "
             "'developer.ras_sporno_stavke'::regclass, 'developer.uplate_po_osiguranicima'::regclass, "
             "'developer.uplate_obveznika'::regclass) order by 1"),
-        (Rows{{"ras_file_p", "ras_file_s", "c"},
-              {"ras_file_s", "ras_file_t", "c"},
-              {"ras_sporno_stavke", "ras_sporno_head", "c"}}));
+        (Rows{{"developer.ras_file_p", "developer.ras_file_s", "c"},
+              {"developer.ras_file_s", "developer.ras_file_t", "c"},
+              {"developer.ras_sporno_stavke", "developer.ras_sporno_head", "c"}}));
     db_.rows("begin");
     db_.rows("delete from developer.ras_file_t where rast_datotekaime = 'BAN03524.ras'");
     db_.rows("delete from developer.ras_sporno_head");

@@ -39,10 +39,51 @@ TEST(Scripts, ApplyingThemAgainChangesNothing)
     // A database set up before gave the administrators PostgreSQL's admin option on OSNOVNA.
     db.rows("grant \"OSNOVNA\" to \"ADMIN\" with admin option");
 
+    testkit::forgetAppliedScripts(database);
     testkit::runLoader({"database_bootstrap", database});
     EXPECT_EQ(fingerprint(db), before);
     EXPECT_EQ(db.value("select count(*) from pg_auth_members where roleid = '\"OSNOVNA\"'::regrole and admin_option"),
               "0");
+}
+
+// Oracle stores '' as NULL: every table's trigger does so in its character columns, whatever
+// columns were dropped from it (orafce's trigger, which an older version gave every table, failed
+// on each row of such a table), and leaves a column of type name as it is (orafce's garbled one
+// beginning with "b"). A table an older version prepared gets the trigger with the next start,
+// before the seed rows go into it.
+TEST(Scripts, ATableWithADroppedColumnStoresEmptyStringsAsNull)
+{
+    const auto database = testkit::freshDatabase("db_scripts_dropped");
+    auto db = dbtest::superuser(database);
+    db.rows("set client_min_messages = warning; "
+            "drop trigger ora_empty_strings on developer.kantoni; "
+            "create trigger ora_empty_strings before insert or update on developer.kantoni for each row "
+            "execute function oracle.replace_empty_strings(); "
+            "alter table developer.kantoni add column db_t_stari text; "
+            "alter table developer.kantoni drop column db_t_stari; "
+            "create table developer.db_t_imena (ime name, stari text, opis varchar(20)); "
+            "alter table developer.db_t_imena drop column stari");
+    testkit::forgetAppliedScripts(database);
+    testkit::runLoader({"database_bootstrap", database});
+
+    struct Case {
+        const char *change, *read, *expected;
+    } const cases[] = {
+        {"insert into developer.kantoni (kan_id, kan_naziv, kan_pozivnabroj, kan_status) values ('99', 'x', '', '1')",
+         "select kan_naziv || '/' || coalesce(kan_pozivnabroj, '<null>') from developer.kantoni where kan_id = '99'",
+         "x/<null>"},
+        {"update developer.kantoni set kan_naziv = '', kan_pozivnabroj = '033' where kan_id = '99'",
+         "select coalesce(kan_naziv, '<null>') || '/' || kan_pozivnabroj from developer.kantoni where kan_id = '99'",
+         "<null>/033"},
+        {"insert into developer.db_t_imena values ('bojan', '')",
+         "select ime || '/' || coalesce(opis, '<null>') from developer.db_t_imena", "bojan/<null>"},
+        {"update developer.db_t_imena set ime = 'branka', opis = ''",
+         "select ime || '/' || coalesce(opis, '<null>') from developer.db_t_imena", "branka/<null>"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(db.errorState(c.change), "") << c.change;
+        EXPECT_EQ(db.value(c.read), c.expected) << c.change;
+    }
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ TEST(Stamps, AreTheServersTimeInTheFundsZoneWhateverTheSessionSets)
             s.rows(std::string("set orafce.timezone = '") + c.zone + "'; set timezone = '" + c.zone + "'");
         const std::string sessionTimes = s.value("select oracle.sysdate()::text || ' ' || localtimestamp(0)::text");
         const std::string before = db.value(ServerTime);
-        // a timestamp less a timestamp counts days, as in Oracle
-        ASSERT_EQ(db.value("select abs('" + sessionTimes.substr(0, 19) + "'::timestamp - '" + before +
-                           "'::timestamp) > 6 and abs('" + sessionTimes.substr(20) + "'::timestamp - '" + before +
-                           "'::timestamp) > 6"),
+        // days between the two, as Oracle counts them
+        ASSERT_EQ(db.value("select abs(zepik_oci.days_between('" + sessionTimes.substr(0, 19) + "', '" + before +
+                           "')) > 6 and abs(zepik_oci.days_between('" + sessionTimes.substr(20) + "', '" + before +
+                           "')) > 6"),
                   "t")
             << at << ": the session's clocks are off by a week (" << sessionTimes << ", " << before << ")";
 

@@ -1535,7 +1535,7 @@ const WindowPath paths[] = {
          kartonDokumenti();
      },
      "select osig_opispromjene || ' / ' || korisnik || ' / ' || (select string_agg(leg_id || ' ' ||"
-     " (leg_izdav_datum = current_date) || ' ' || floor(ovj_ovjeradatum - current_date), ', ')"
+     " (leg_izdav_datum = current_date) || ' ' || floor(zepik_oci.days_between(ovj_ovjeradatum, current_date)), ', ')"
      " from developer.legitimacije join developer.ovjerelegitimacija on legitimacije_leg_id = leg_id) || ' / ' ||"
      " (select string_agg(stu_potbroj || ' ' || vrstepot_potv_id || ' ' || (stu_pocdatum = current_date), ', ')"
      " from developer.studpotvrde) || ' / ' || (select opp_komitent || ' ' || vrstepot_potv_id from"

@@ -54,7 +54,11 @@ void prozori()
 
 dbtest::Session &baza()
 {
-    static dbtest::Session session = dbtest::superuser(programdb::spoji(Baza));
+    static dbtest::Session session = [] {
+        dbtest::Session s = dbtest::superuser(programdb::spoji(Baza));
+        s.rows("set search_path = developer, oracle, pg_catalog, public");  // as the program's sessions
+        return s;
+    }();
     return session;
 }
 

@@ -39,10 +39,10 @@ TEST(Cluster, IsPostgresWithOrafce)
 TEST(Cluster, FreshDatabaseStartsEmptyEachTime)
 {
     const auto db = testkit::freshDatabase("foundation_fresh");
-    testkit::execSql(db, "create table scratch (a int)");
+    testkit::execSql(db, "create table public.scratch (a int)");
     testkit::freshDatabase("foundation_fresh");
     auto conn = connect(db);
-    Result r(PQexec(conn.get(), "select to_regclass('scratch') is null"), &PQclear);
+    Result r(PQexec(conn.get(), "select to_regclass('public.scratch') is null"), &PQclear);
     ASSERT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK);
     EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "t");
 }

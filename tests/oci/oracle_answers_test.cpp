@@ -298,6 +298,13 @@ TEST_F(OracleAnswers, TheEmptyStringIsNull)
     EXPECT_EQ(db->errorCode(), 1400) << db->error();
     db->rollback();
     exec("drop table oci_obavezno");
+    // a table made here stores it so also after a column of it is dropped
+    exec("create table oci_izbaceno (a varchar(5), b number, c varchar(5))");
+    exec("alter table oci_izbaceno drop column b");
+    exec("insert into oci_izbaceno (a, c) values ('x', :e)", &empty);
+    exec("update oci_izbaceno set a = :e", &empty);
+    expectAnswers({{"select count(*) from oci_izbaceno where a is null and c is null", {"1"}}});
+    exec("drop table oci_izbaceno");
 }
 
 // The server's '' would read back as NULL anyway: these look at it where the server compares or

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 using namespace ocisqltest;
 
 TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
@@ -17,6 +20,7 @@ TEST(Upgrade, TablesOfTheOldRowAddressSequenceMoveToTheOneSequence)
                          "alter table developer.stara alter column ora_rowid set default nextval('sys.ora_rowid_seq'); "
                          "insert into developer.stara values (1); "
                          "create procedure sys.ora_table_created(tab text) language plpgsql as $$ begin end $$");
+    testkit::forgetAppliedScripts(db);
     testkit::runLoader({"database_bootstrap", db});
     testkit::runLoader({"database_bootstrap", db});  // and once more: nothing left to do
     Session s(db);
@@ -63,6 +67,28 @@ TEST(Upgrade, RegistrationsGetStatisticsOnTheirKindInCapitals)
                 "return p->0->'Plan'->>'Plan Rows'; end $$; select pg_temp.procjena()"));
     };
     EXPECT_LT(estimate(), 20);  // as an older database plans it
+    testkit::forgetAppliedScripts(db);
     testkit::runLoader({"database_bootstrap", db});
     EXPECT_GT(estimate(), 300);
+}
+
+// An older version made the second database's tables, and the registrations' statistics, as the
+// superuser. The schema owner's scripts change them with his rights only, so they become his.
+TEST(Upgrade, WhatAnOlderVersionMadeAsTheSuperuserInTheOwnersSchemaBecomesHis)
+{
+    const std::string js = testkit::freshJsDatabase("ocisql_upgrade_js"),
+                      db = testkit::freshDatabase("ocisql_upgrade_owner");
+    testkit::execSql(js, "alter table developer.osiguranici owner to postgres; "
+                         "alter table developer.trajanje_osiguranja owner to postgres");
+    testkit::execSql(db, "alter statistics developer.tra_vrsta_st owner to postgres");
+    for (const auto &[database, bootstrap] : {std::pair{js, "js_bootstrap"}, std::pair{db, "database_bootstrap"}}) {
+        testkit::forgetAppliedScripts(database);
+        testkit::runLoader({bootstrap, database});
+    }
+    EXPECT_EQ(testkit::scalarSql(js, "select string_agg(distinct pg_get_userbyid(relowner), ' ') from pg_class "
+                                     "where relnamespace = 'developer'::regnamespace"),
+              "DEVELOPER");
+    EXPECT_EQ(
+        testkit::scalarSql(db, "select pg_get_userbyid(stxowner) from pg_statistic_ext where stxname = 'tra_vrsta_st'"),
+        "DEVELOPER");
 }

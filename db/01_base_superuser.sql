@@ -17,6 +17,23 @@ create schema if not exists sys;
 create schema if not exists zepik_oci;
 grant usage on schema developer, sys, zepik_oci to public;
 
+-- What is in the schema owner's schema is his, made by his scripts, but for the journals
+-- (VLASNIK_DNEVNIKA's) and the concatenation below: the tables and statistics an older version
+-- made as the superuser become his.
+do $$
+declare
+  r record;
+begin
+  for r in select format('%s %s', case when c.relkind = 'v' then 'view' else 'table' end, c.oid::regclass) as what
+           from pg_class c join pg_roles o on o.oid = c.relowner
+           where c.relnamespace = 'developer'::regnamespace and c.relkind in ('r', 'v') and o.rolsuper
+           union all
+           select format('statistics developer.%I', s.stxname) from pg_statistic_ext s join pg_roles o on o.oid = s.stxowner
+           where s.stxnamespace = 'developer'::regnamespace and o.rolsuper loop
+    execute format('alter %s owner to "DEVELOPER"', r.what);
+  end loop;
+end $$;
+
 -- One sequence for the row addresses of all tables, so an address is unique in the database.
 create sequence if not exists zepik_oci.ora_rowid_seq;
 grant usage, select on sequence zepik_oci.ora_rowid_seq to public;
@@ -130,28 +147,31 @@ begin
   end loop;
 end $$;
 
--- Gives one table its row address and its empty-string trigger, when it lacks them. orafce's
--- trigger reads every column of a string type as a text, which a fixed-width one (`name`) is
--- not: it would refuse or garble the row ("compressed data is corrupt" for a name beginning with
--- "b"), so a table with such a column goes without it.
+-- Oracle stores an empty string as NULL: the trigger every table gets does so for its columns of
+-- a character type (db/server/empty_strings.c). orafce's own, which an older version installed,
+-- fails on every row of a table with a dropped column ("cache lookup failed for type 0") and
+-- garbles a column of type name.
+create or replace function zepik_oci.null_empty_strings() returns trigger
+  language c as 'zepik_oci', 'null_empty_strings';
+
+-- Gives one table its row address and its empty-string trigger, when it lacks them; a table an
+-- older version prepared gets this trigger in place of orafce's. Run as the table's owner.
 create or replace function zepik_oci.prepare_table(t regclass) returns void
   language plpgsql as $$
 declare
-  fixed_width_text boolean := exists (
-    select from pg_catalog.pg_attribute a join pg_catalog.pg_type y on y.oid = a.atttypid
-    where a.attrelid = t and a.attnum > 0 and not a.attisdropped and y.typcategory = 'S' and y.typlen <> -1);
-  has_trigger boolean := exists (select from pg_catalog.pg_trigger where tgrelid = t and tgname = 'ora_empty_strings');
+  trigger_function oid := (select tgfoid from pg_catalog.pg_trigger where tgrelid = t and tgname = 'ora_empty_strings');
 begin
   if not exists (select from pg_catalog.pg_attribute where attrelid = t and attname = 'ora_rowid'
                  and not attisdropped) then
     execute format('alter table %s add column ora_rowid bigint not null '
                    'default nextval(''zepik_oci.ora_rowid_seq'') unique', t);
   end if;
-  if fixed_width_text and has_trigger then
-    execute format('drop trigger ora_empty_strings on %s', t);
-  elsif not fixed_width_text and not has_trigger then
+  if trigger_function is distinct from 'zepik_oci.null_empty_strings()'::pg_catalog.regprocedure then
+    if trigger_function is not null then
+      execute format('drop trigger ora_empty_strings on %s', t);
+    end if;
     execute format('create trigger ora_empty_strings before insert or update on %s '
-                   'for each row execute function oracle.replace_empty_strings()', t);
+                   'for each row execute function zepik_oci.null_empty_strings()', t);
   end if;
 end $$;
 
@@ -175,13 +195,16 @@ create event trigger zepik_oci_create_table on ddl_command_end
   when tag in ('CREATE TABLE', 'CREATE TABLE AS', 'SELECT INTO')
   execute function zepik_oci.on_create_table();
 
--- Tables that existed before this script ran.
+-- Tables that existed before this script ran, but for the schema owner's, which his own script
+-- prepares (05_tables.sql): a table rewritten here would run what he put on it with the
+-- superuser's rights.
 do $$
 declare
   t regclass;
 begin
   for t in select c.oid from pg_class c join pg_namespace n on n.oid = c.relnamespace
-           where c.relkind = 'r' and n.nspname in ('developer', 'sys', 'public') loop
+           where c.relkind = 'r' and n.nspname in ('developer', 'sys', 'public')
+             and not pg_has_role('DEVELOPER', c.relowner, 'MEMBER') loop
     perform zepik_oci.prepare_table(t);
   end loop;
 end $$;

@@ -1,16 +1,19 @@
--- Database-wide settings: orafce's Oracle-compatible objects come before pg_catalog; dates are
--- read day-first and shown as DD.MM.YYYY; names sort by Croatian rules (Č, Ć, Đ, Š, Ž in place).
--- And what no login may use here.
+-- Database-wide settings: dates are read day-first and shown as DD.MM.YYYY; names sort by
+-- Croatian rules (Č, Ć, Đ, Š, Ž in place). And what no login may use here.
 
--- The loader is a superuser: its session finds names in orafce's schema and the catalogs, and in
--- no schema a login owns (a view pg_roles of the schema owner's would answer there, and his
--- functions run with the loader's rights). Every script of db/ begins so.
+-- The loader's sessions find names in orafce's schema and the catalogs, and in no schema a login
+-- owns (a view pg_roles of the schema owner's would answer there, and his functions would run
+-- with the loader's rights). Every script of db/ begins so.
 set search_path = oracle, pg_catalog, pg_temp;
 
 do $$
 begin
-  execute format('alter database %I set search_path = "$user", developer, oracle, pg_catalog, public',
-                 current_database());
+  -- A session that sets no path of its own (an administrator's psql, where \du compares names
+  -- with !~) finds the catalogs' names first and nothing of the schema owner's: an operator of
+  -- his that fits a comparison better would run with the session's rights. The program's
+  -- sessions set theirs at logon (developer, then orafce's schema, before pg_catalog), and the
+  -- views bind what they call when they are made.
+  execute format('alter database %I set search_path = pg_catalog, oracle, public', current_database());
   execute format('alter database %I set datestyle = ''ISO, DMY''', current_database());
   execute format('alter database %I set orafce.nls_date_format = ''DD.MM.YYYY''', current_database());
   -- the server keeps the fund's time: SYSDATE, current_date and localtimestamp name one day

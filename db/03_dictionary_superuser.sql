@@ -15,7 +15,7 @@ drop view if exists sys.all_tab_columns, sys.all_constraints, sys.all_cons_colum
 drop function if exists sys.ora_type(oid, integer);
 
 -- Side tables for what PostgreSQL has no place for; written only by the procedures of
--- 04_oracle_ddl.sql.
+-- 04_oracle_ddl_superuser.sql.
 create table if not exists sys.ora_synonyms (
   owner varchar(30) not null,            -- 'PUBLIC' for a public synonym
   synonym_name varchar(30) not null,
@@ -279,7 +279,7 @@ left join lateral sys.ora_type(r.typ, -1) t on r.typ is not null;
 
 -- Users and roles are PostgreSQL roles. What PostgreSQL keeps no place for (that a role is an
 -- Oracle user or role, tablespaces, creation and lock dates) is kept as JSON in the role's
--- comment by the procedures of 04_oracle_ddl.sql.
+-- comment by the procedures of 04_oracle_ddl_superuser.sql.
 create or replace function sys.ora_role_info(role oid) returns jsonb
   language plpgsql stable as $$
 declare
@@ -296,11 +296,11 @@ select r.oid, r.rolname, r.rolcanlogin, r.rolsuper, r.rolvaliduntil, sys.ora_rol
 from pg_roles r
 where r.rolname !~ '^pg_';
 
--- The checks below serve the definer procedures of 04_oracle_ddl.sql and, like them, find no
+-- The checks below serve the definer procedures of 04_oracle_ddl_superuser.sql and, like them, find no
 -- temporary object of the session before pg_catalog's.
 
 -- Administrators: superusers, the schema owner, ADMIN and their members. They manage the
--- operators (through the definer procedures of 04_oracle_ddl.sql) and need no CREATEROLE.
+-- operators (through the definer procedures of 04_oracle_ddl_superuser.sql) and need no CREATEROLE.
 create or replace function sys.ora_is_admin(role name) returns boolean
   language sql stable set search_path = pg_catalog, pg_temp as $$
   select exists (select from pg_catalog.pg_roles r where r.rolname = role and (r.rolsuper or r.rolcreaterole))

@@ -1,6 +1,6 @@
 -- The procedures behind Oracle statements that PostgreSQL says differently (the client library
 -- translates the statements into calls of these): users and roles, synonyms, keys, switching
--- constraints off and on. (A new table gets its row address from 01_base.sql's event trigger.)
+-- constraints off and on. (A new table gets its row address from 01_base_superuser.sql's event trigger.)
 -- Those that run with their owner's rights look up names in pg_catalog first and among the
 -- session's temporary objects last, and name every table with its schema: a temporary view
 -- named pg_roles, say, would otherwise answer their checks.
@@ -50,13 +50,18 @@ begin
                  (coalesce(sys.ora_role_info(to_regrole(quote_ident(principal))), '{}'::jsonb) || changes)::text);
 end $$;
 
--- The connections one operator's login may hold: an operator is one person, at one desk that runs
--- one copy of the program (with the few connections its client library opens beside the
--- session), so half the server's is far more than the work needs, and no operator takes them
--- all from the others or from the administrators, who keep no limit so that they can always log
--- on to lock an account.
+-- The connections one operator's login may hold: an operator is one person at one copy of the
+-- program, which holds its session and, for a while, one connection more for each browse whose
+-- rows are counted aside or read on beside a change (the client library's readers and their
+-- spare). Ten leave room for several at once; past them a change joins the browse's transaction
+-- as it would without readers. So any two logins at their limits (two operators, or one and the
+-- quick registration's quarter) leave most of the server to the administrators, who keep no
+-- limit so that they can always log on to lock an account; on a small server, a quarter of the
+-- connections that are not kept for superusers.
 create or replace function zepik_oci.operator_connection_limit() returns integer
-  language sql stable as $$ select pg_catalog.current_setting('max_connections')::integer / 2 $$;
+  language sql stable as $$
+  select least(10, (pg_catalog.current_setting('max_connections')::integer
+                    - pg_catalog.current_setting('superuser_reserved_connections')::integer) / 4) $$;
 
 create or replace procedure sys.ora_create_user(username text, password text, default_tablespace text,
                                                  temporary_tablespace text, locked boolean)
@@ -327,6 +332,12 @@ begin
   execute format('alter table %s add constraint %I %s', rel, name, definition);
 end $$;
 
+-- Every foreign key of the schema may be deferred (96_deferrable_keys.sql): one switched off
+-- before that comes back deferrable too.
+update sys.ora_disabled_constraints
+set definition = definition || ' DEFERRABLE'
+where schema_name = 'developer' and constraint_type = 'f' and definition !~* '\mDEFERRABLE\M';
+
 -- ADD CONSTRAINT ... PRIMARY KEY | UNIQUE: Oracle takes over a unique index of the same name
 -- created before; PostgreSQL needs to be told.
 create or replace procedure sys.ora_add_key(tab text, con text, kind text, cols text)
@@ -360,7 +371,7 @@ begin
   execute format('alter table %s drop constraint %I%s', rel, name, case when cascade then ' cascade' else '' end);
 end $$;
 
--- Databases from before new tables took their row address from 01_base.sql's event trigger
+-- Databases from before new tables took their row address from 01_base_superuser.sql's event trigger
 -- have a second sequence and a procedure that used it: their tables move to the one sequence,
 -- which continues past every address the old one gave, and the old objects go.
 do $$

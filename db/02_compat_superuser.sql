@@ -83,7 +83,7 @@ create or replace function oracle.to_char(value text) returns text
 -- writes it, a date in the session's date format (orafce.nls_date_format, as TO_CHAR of a
 -- date). The client library writes each operand of the SQL it is given as zepik_oci.ora_text(x)
 -- (a text stays as it is, which the planner sees through); NULL stays NULL, which the
--- database's || (developer.||, db/01_base.sql) joins as nothing. A FLOAT (a double) is written
+-- database's || (developer.||, db/01_base_superuser.sql) joins as nothing. A FLOAT (a double) is written
 -- with the digits the client library reads of it.
 create or replace function zepik_oci.ora_text(value text) returns text
   language sql immutable parallel safe as $$ select value $$;

@@ -93,14 +93,22 @@ begin
     using errcode = '42501', detail = format('%s is a journal: its rows are only added to', tg_table_name);
 end $$;
 
-drop function if exists zepik_oci.journal_table(regclass);
+drop function if exists zepik_oci.journal_table(regclass), zepik_oci.journal_table(regclass, text[]);
 -- A journal: its columns korisnik and sysdatum are stamped on every insert, and its rows stay as
 -- they were written but for the key columns given. Its owner is VLASNIK_DNEVNIKA, a role no one
 -- logs in as: the owner could switch the triggers off or drop them. DEVELOPER keeps what the
--- program does with a journal (read, add, carry a key) and passes it on to roles.
-create or replace function zepik_oci.journal_table(t regclass, key_columns text[]) returns void
+-- program does with a journal (read, add, carry a key) and passes it on to roles; the operators
+-- read and add to it, the administrator holds his grant options as on the schema owner's tables
+-- (95_admin_grants.sql). A table the superuser did not make here, nor is a journal yet, is
+-- refused: one the schema owner made under a journal's name would bring along what he put on it.
+create or replace function zepik_oci.journal_table(t regclass, key_columns text[], caption text) returns void
   language plpgsql as $$
+declare
+  owner oid := (select relowner from pg_catalog.pg_class where oid = t);
 begin
+  if owner <> to_regrole('"VLASNIK_DNEVNIKA"') and owner <> to_regrole(current_user) then
+    raise exception '% cannot be a journal: it belongs to %', t, owner::regrole;
+  end if;
   execute format('alter table %s owner to "VLASNIK_DNEVNIKA"', t);
   execute format('grant select, insert, update on %s to "DEVELOPER" with grant option', t);
   if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_stamp') then
@@ -115,6 +123,8 @@ begin
     execute format('create trigger journal_not_truncated before truncate on %s for each statement '
                    'execute function zepik_oci.journal_unchanged()', t);
   end if;
+  perform zepik_oci.business_table(t, caption, 'select, insert');
+  execute format('grant select, insert, update, delete on %s to "ADMIN" with grant option', t);
 end $$;
 
 -- The schema owner may drop any table of the schema, and the schema itself: not a journal, whose
@@ -131,6 +141,14 @@ end $$;
 
 drop event trigger if exists zepik_oci_drop_journal;
 create event trigger zepik_oci_drop_journal on sql_drop execute function zepik_oci.on_drop_journal();
+
+-- The document kinds' one name, kept with the Bosnian one (70_finance.sql).
+create or replace function zepik_oci.vrstedok_naziv() returns trigger
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
+begin
+  new.dokv_naziv := new.dokv_naziv_b;
+  return new;
+end $$;
 
 -- A sequence of the schema, owned by DEVELOPER and usable by the operators.
 create or replace function zepik_oci.business_sequence(s regclass) returns void
