@@ -111,7 +111,8 @@ TEST(Logins, NoneButTheAdministratorsMayTakeEveryConnection)
     };
     EXPECT_GT(limit("PRIJAVEJS"), 0);
     EXPECT_LE(limit("PRIJAVEJS"), connections / 4);
-    const int operators = limit("OPERATER");
+    // (the fixture gives the demo operator more, for the test programs that log on as it at once)
+    const int operators = std::stoi(db.value("select zepik_oci.operator_connection_limit()"));
     EXPECT_GE(operators, 4) << "the session, its spare, a count aside and a reader";
     for (const char *login : {"DB_T_LIMIT_NEW", "DB_T_LIMIT_OLD", "DB_T_LIMIT_HALF"})
         EXPECT_EQ(limit(login), operators) << login;
