@@ -943,6 +943,37 @@ TEST_F(OciTest, LongValuesTravelInPieces)
     pieces.push_back(received);
     EXPECT_EQ(pieces, (std::vector<ub4>{4000, 4000, 10}));
     EXPECT_EQ(got, body);
+
+    // out of a bind given at execution: asked for piece by piece once the statement has run
+    const std::string block = "begin select body into :body from oci_long where id = 1; end;";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(block.c_str()),
+                         static_cast<ub4>(block.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":BODY"), 5, nullptr, 0x7FFFFFFF,
+                        SQLT_LNG, nullptr, nullptr, nullptr, 0, nullptr, OCI_DATA_AT_EXEC);
+    got.clear();
+    pieces.clear();
+    waiting = false;
+    r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    while (r == OCI_NEED_DATA) {
+        if (waiting) {
+            got.append(buffer, received);
+            pieces.push_back(received);
+        }
+        lib().OCIStmtGetPieceInfo(db->stmt, db->err, &handle, &type, &inOut, &iteration, &index, &piece);
+        EXPECT_EQ(handle, b);
+        EXPECT_EQ(inOut, OCI_PARAM_OUT);
+        EXPECT_EQ(piece, pieces.empty() ? OCI_FIRST_PIECE : OCI_NEXT_PIECE);
+        received = sizeof buffer;
+        lib().OCIStmtSetPieceInfo(b, OCI_HTYPE_BIND, db->err, buffer, &received, piece, &indicator, nullptr);
+        waiting = true;
+        r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+    }
+    ASSERT_EQ(r, OCI_SUCCESS) << db->error();
+    got.append(buffer, received);
+    pieces.push_back(received);
+    EXPECT_EQ(indicator, 0);
+    EXPECT_EQ(pieces, (std::vector<ub4>{4000, 4000, 10}));
+    EXPECT_TRUE(got == body) << got.size() << " bytes";
 }
 
 TEST_F(OciTest, LobLocatorsReadAndWriteTheRow)
