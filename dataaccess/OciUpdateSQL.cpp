@@ -543,6 +543,8 @@ void TOCIUpdateSQL::runKind(TOCISQLKind kind)
                           (UpdateMode() != upWhereKeyOnly && kind != skInsert && kind != skUnlock);
     if (rowBound)
         ResetKind(kind);
+    if (kind == skRefresh && hasLobs())
+        DataSet()->ResetLOBLocators();
     GetSQL(kind);
     TOCIQuery *query = GetQuery(kind);
     if (query && query->SQL().Count() > 0) {

@@ -93,4 +93,20 @@ TEST_F(LobRows, ValueReadsAndWritesAfterAPostTakenOrRefusedAndTheQueryCloses)
     }
 }
 
+// Renewed locators hold nothing until the row is read again.
+TEST_F(LobRows, RenewedLocatorsAreEmptyUntilTheRowIsRefreshed)
+{
+    dataaccessdb::exec("delete from developer.spis_clob");
+    dataaccessdb::exec("insert into developer.spis_clob values (1, 'prvi', 'stari')");
+    TOCIUpdateSQL upd;
+    upd.SetTableName("spis_clob");
+    auto q = datasettest::query({"select S.*, S.rowid", "from spis_clob S"});
+    q->SetUpdateObject(&upd);
+    q->Open();
+    q->ResetLOBLocators();
+    EXPECT_TRUE(content(*q)->IsNull());
+    q->RefreshRecord();
+    EXPECT_EQ(content(*q)->AsBytes(), "stari");
+}
+
 }  // namespace
