@@ -141,6 +141,36 @@ Int64 TOCILOBStream::Size()
 
 void TOCILOBStream::SetSize(Int64) { checkWritable(); }
 
+void TOCILOBStream::Assign(TPersistent *Source)
+{
+    auto *source = dynamic_cast<TStream *>(Source);
+    if (!source) {
+        TStream::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    auto *lob = dynamic_cast<TOCILOBStream *>(source);
+    if (!lob || !lob->FLocator || !lob->FLocator->Locator()) {
+        // written whole; a LOB stream over no row reads as empty
+        SetSize(0);
+        Seek(0, soFromBeginning);
+        CopyFrom(source, 0);
+        Seek(0, soFromBeginning);
+        return;
+    }
+    if (!FLocator || !FLocator->Locator() || !CanWrite() || FMode == bmRead)
+        RaiseDBErrorFmt(SNOE120, {name()});
+    // The copy is open when the source is: opened here, so that closing it at the end is right.
+    lob->ensureOpen();
+    if (FOpened)
+        FLocator->LobClose();
+    FLocator->LobAssign(lob->FLocator->Locator());
+    FPosition = 0;
+    FModified = true;
+    FOpened = lob->FOpened;
+}
+
 TOCIILOBStream::TOCIILOBStream(TField *field, TBlobStreamMode mode) : TOCILOBStream(field, mode, true) {}
 
 void TOCIILOBStream::SetSize(Int64 size)

@@ -315,18 +315,33 @@ void TOciParam::AssignFieldValue(TField *field, const Variant &value, int index)
     auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
     const TOCIVarDataType fieldType =
         dataSet && dataSet->Cursor() && field->FieldNo() > 0 ? dataSet->GetFieldODataType(field->FieldNo()) : otUnknown;
+    const auto longOrLob = [](TOCIVarDataType t) { return IsOCILongType(t) || IsOCILobType(t); };
     if (!value.IsEmpty()) {
         SetElementValue(index, value);
-    } else if (IsOCILobType(fieldType) && IsOCILobType(ODataType())) {
-        AssignByRef(field, index);  // the element shares the row's locator
-    } else if ((IsOCILongType(fieldType) || IsOCILobType(fieldType)) && IsOCILongType(ODataType())) {
+    } else if (longOrLob(fieldType) && longOrLob(ODataType())) {
+        // LONG data copied whole, a LOB as a copy of the row's locator in the element's own one
+        ownLocator(index);
         const std::unique_ptr<TStream> from = dataSet->CreateBlobStream(field, bmRead);
         const std::unique_ptr<TStream> to = CreateStream(bmWrite, index);
-        to->CopyFrom(from.get(), 0);
+        to->Assign(from.get());
     } else {
         SetElementValue(index, field->AsVariant());
     }
     FAssigned = true;
+}
+
+// The copy goes into a locator of the element's own: the element may hold another's.
+void TOciParam::ownLocator(int index)
+{
+    if (!isHandleType() || index < 0 || index >= FVar.ArrayLen())
+        return;
+    if (size_t(index) < FReferences.size())
+        FReferences[size_t(index)] = nullptr;
+    if (!FVar.Statement())
+        return;
+    FVar.EnsureBuffer(index);
+    FVar.FreeElements(index, true);
+    FVar.InitElements(index, true);
 }
 
 void TOciParam::AssignField(TField *field)

@@ -103,6 +103,8 @@ private:
     void setText(int index, const std::string &bytes);
     void bindTo(TOCIStatement *statement);
     void dropReferences();
+    // A bound LOB element gets a new locator of its own.
+    void ownLocator(int index);
     bool hasElements() const { return !isHandleType() || FVar.Statement(); }
     bool isHandleType() const { return IsOCIHandleType(FVar.DataType()); }
 

@@ -3,8 +3,10 @@
 
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
+#include "platform/core/lists.h"
 #include "platform/core/stream.h"
 #include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,8 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
               "NOE121/BLOB - TOCILongStream can't be used for field []");
 }
 
+// A LOB parameter takes a copy of the row's locator, which outlives the query it came from; one
+// not yet bound has no locator to take it.
 TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 {
     const std::string text(9000, 'z');
@@ -167,14 +171,29 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     auto source = query("select c, b from da2_lobs where id = 1 for update");
     source->Open();
     auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
-    insert->ParamByName("C")->AssignField(source->FieldByName("C"));
+    try {
+        insert->ParamByName("C")->AssignField(source->FieldByName("C"));
+        ADD_FAILURE() << "an unbound parameter took a LOB";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message, String("NOE120/BLOB - BLOB field [C] readonly"));
+    }
+    insert->Prepare();
+    // one that referred to another row's locator takes the copy in a locator of its own
+    dataaccessdb::exec("insert into developer.da2_lobs (id, c) values (7, 'sedmi')");
+    auto other = query("select c from da2_lobs where id = 7");
+    other->Open();
+    insert->ParamByName("C")->AssignByRef(other->FieldByName("C"), -1);
+    insert->ParamByName("C")->AssignFieldValue(source->FieldByName("C"), Variant(), 0);
     insert->ParamByName("B")->AssignField(source->FieldByName("B"));
+    EXPECT_EQ(dynamic_cast<TBlobField *>(other->FieldByName("C"))->AsBytes(), "sedmi");
+    source->Close();  // its locators go with it
     insert->ExecSQL();
     const auto [clob, blob] = row(4);
     EXPECT_TRUE(clob == text) << clob.size() << " characters";
     EXPECT_EQ(blob, std::string("\0\1", 2));
 
     // into a LONG parameter the value goes through the streams
+    source->Open();
     dataaccessdb::createTable("da2_longcopy", "id integer, t text");
     auto copy = query("insert into da2_longcopy (id, t) values (1, :t)");
     TOciParam *t = copy->ParamByName("T");
@@ -184,6 +203,55 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     auto back = query("select t from da2_longcopy");
     back->Open();
     EXPECT_EQ(back->FieldByName("T")->AsString().Length(), 9000);
+}
+
+// A stream copied into a LONG or LOB stream arrives whole, wherever either stood; a LOB stream
+// copied into another passes its LOB on. Anything but a stream is refused, and so is a LOB
+// target that cannot be written.
+TEST_F(LobParams, StreamsAreCopiedWhole)
+{
+    TMemoryStream memory;
+    write(memory, std::string(5000, 'm'));  // left at its end
+    auto copy = query("insert into da2_lobs (id, c) values (6, :c)");
+    TOciParam *c = copy->ParamByName("C");
+    c->SetODataType(otLong);
+    c->CreateStream(bmWrite)->Assign(&memory);
+    EXPECT_TRUE(c->GetAsLong() == String(5000, u'm')) << c->GetAsLong().Length() << " characters";
+
+    // into the CLOB of an edited row, and from that row's stream into a new row's locator
+    auto live = query("select t.*, t.rowid from da2_lobs t where id = 1");
+    live->Open();
+    live->Edit();
+    live->CreateBlobStream(live->FieldByName("C"), bmWrite)->Assign(&memory);
+    live->Post();
+    c->SetODataType(otCLOB);
+    copy->Prepare();
+    {
+        const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
+        c->CreateStream(bmWrite)->Assign(from.get());
+    }
+    copy->ExecSQL();
+    dataaccessdb::database().Commit();
+    EXPECT_TRUE(row(1).first == std::string(5000, 'm'));
+    EXPECT_TRUE(row(6).first == std::string(5000, 'm'));
+
+    const auto message = [](auto body) {
+        try {
+            body();
+        } catch (const Exception &e) {
+            return e.Message;
+        }
+        return String("no error");
+    };
+    const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
+    TStringList lines;
+    EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(&lines); }),
+              "Cannot assign a TStringList to a TOCIILOBStream");
+    EXPECT_EQ(message([&] { c->CreateStream(bmRead)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
+    copy->Unprepare();  // no locator to take the LOB
+    EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
+    c->SetODataType(otLong);
+    EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(nullptr); }), "Cannot assign a nil to a TOCILongStream");
 }
 
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
