@@ -9,6 +9,7 @@
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
+#include "platform/gfx/graphic.h"
 
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,14 @@ TOCIVarDataType typeOf(const Variant &value)
     case varString: return otString;
     default: RaiseDBError(SNOE80);
     }
+}
+
+// A bitmap, or the bitmap a picture holds; none for anything else.
+TBitmap *bitmapOf(TPersistent *source)
+{
+    if (auto *picture = dynamic_cast<TPicture *>(source))
+        return dynamic_cast<TBitmap *>(picture->Graphic());
+    return dynamic_cast<TBitmap *>(source);
 }
 
 }  // namespace
@@ -444,8 +453,26 @@ void TOciParam::Assign(TPersistent *Source)
         AssignField(field);
     else if (auto *lines = dynamic_cast<TStrings *>(Source))
         assignLines(lines);
+    else if (TBitmap *bitmap = bitmapOf(Source))
+        assignBitmap(bitmap);
     else
         TCollectionItem::Assign(Source);
+}
+
+void TOciParam::assignBitmap(TBitmap *bitmap)
+{
+    TMemoryStream saved;
+    bitmap->SaveToStream(saved);
+    const TOCIVarDataType type = FVar.DataType();
+    if (isComplex(type))
+        RaiseDBError(SNOE81);
+    // a picture's bytes are binary: a text parameter would send them through the code page
+    if (type != otUnknown && type != otRaw && type != otLongRaw)
+        RaiseDBError(SNOE80);
+    if (type == otUnknown)
+        FVar.SetDataType(otLongRaw);
+    FAssigned = true;
+    setText(0, std::string(static_cast<const char *>(saved.Memory()), size_t(saved.Size())));
 }
 
 void TOciParam::assignLines(TStrings *lines)

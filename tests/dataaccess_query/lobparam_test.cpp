@@ -7,6 +7,7 @@
 #include "platform/core/stream.h"
 #include "platform/db/fields.h"
 #include "platform/db/fieldtypes.h"
+#include "platform/gfx/graphic.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,58 @@ TEST_F(LobParams, StreamsAreCopiedWhole)
     EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
     c->SetODataType(otLong);
     EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(nullptr); }), "Cannot assign a nil to a TOCILongStream");
+}
+
+// A bitmap, alone or in a picture, goes into a parameter as the bytes of its BMP file, which come
+// back from the database as the same picture. Other pictures, and a parameter for text, take none.
+TEST_F(LobParams, ABitmapGoesIntoAParameterAsItsSavedBytes)
+{
+    dataaccessdb::createTable("da2_slike", "id integer, slika bytea");
+    TBitmap bitmap;
+    bitmap.SetSize(3, 2);
+    bitmap.Canvas()->SetPixel(2, 1, clRed);
+    TMemoryStream saved;
+    bitmap.SaveToStream(saved);
+    const std::string bytes(static_cast<const char *>(saved.Memory()), size_t(saved.Size()));
+    ASSERT_EQ(bytes.substr(0, 2), "BM");
+    TPicture picture;
+    picture.SetGraphic(&bitmap);
+
+    auto insert = query("insert into da2_slike (id, slika) values (:id, :slika)");
+    TOciParam *slika = insert->ParamByName("SLIKA");
+    int id = 0;
+    for (TPersistent *source : {static_cast<TPersistent *>(&bitmap), static_cast<TPersistent *>(&picture)}) {
+        slika->Assign(source);
+        EXPECT_EQ(slika->ODataType(), otLongRaw);
+        insert->ParamByName("ID")->SetAsInteger(++id);
+        insert->ExecSQL();
+    }
+    auto back = query("select slika from da2_slike order by id");
+    back->Open();
+    for (; !back->Eof(); back->Next()) {
+        const std::string read = dynamic_cast<TBlobField *>(back->FieldByName("SLIKA"))->AsBytes();
+        EXPECT_TRUE(read == bytes) << read.size() << " bytes";
+        TPicture loaded;
+        loaded.LoadFromBytes(read);
+        EXPECT_EQ(loaded.Width(), 3);
+        EXPECT_EQ(loaded.Height(), 2);
+        EXPECT_EQ(loaded.Bitmap()->Canvas()->Pixel(2, 1), clRed);
+    }
+    EXPECT_EQ(back->RecordCount(), 2);
+
+    const auto message = [](auto body) {
+        try {
+            body();
+        } catch (const Exception &e) {
+            return e.Message;
+        }
+        return String("no error");
+    };
+    TPicture empty;
+    EXPECT_EQ(message([&] { slika->Assign(&empty); }), "Cannot assign a TPicture to a TOciParam");
+    TOciParam *text = insert->Params().Add();
+    text->SetODataType(otString);
+    EXPECT_EQ(message([&] { text->Assign(&bitmap); }), "NOE80/PAR - Parametru ne može biti pridružena vrijednost");
 }
 
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
