@@ -16,6 +16,18 @@
 
 namespace {
 
+// The message of the exception that body raises, or "no error".
+template <typename Body>
+String messageOf(Body body)
+{
+    try {
+        body();
+    } catch (const Exception &e) {
+        return e.Message;
+    }
+    return String("no error");
+}
+
 class LobParams : public ::testing::Test {
 protected:
     void SetUp() override
@@ -130,24 +142,16 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
     source->Open();
     auto target = query("insert into da2_lobs (id, c) values (9, :c)");
     TOciParam *c = target->ParamByName("C");
-    const auto message = [](auto body) {
-        try {
-            body();
-        } catch (const Exception &e) {
-            return e.Message;
-        }
-        return String("no error");
-    };
     const String noe83 = "NOE83/PAR - Parametru ne može biti pridružena vrijednost po referenci";
-    EXPECT_EQ(message([&] { c->AssignByRef(source->FieldByName("ID"), -1); }), noe83) << "not a LOB column";
-    EXPECT_EQ(message([&] { c->AssignByRef(target.get(), -1); }), noe83) << "neither field nor parameter";
+    EXPECT_EQ(messageOf([&] { c->AssignByRef(source->FieldByName("ID"), -1); }), noe83) << "not a LOB column";
+    EXPECT_EQ(messageOf([&] { c->AssignByRef(target.get(), -1); }), noe83) << "neither field nor parameter";
     c->SetODataType(otBLOB);
-    EXPECT_EQ(message([&] { c->AssignByRef(source->FieldByName("C"), 0); }), noe83) << "a CLOB into a BLOB";
+    EXPECT_EQ(messageOf([&] { c->AssignByRef(source->FieldByName("C"), 0); }), noe83) << "a CLOB into a BLOB";
     c->SetODataType(otCLOB);
     EXPECT_TRUE(c->IsNull()) << "an unbound LOB parameter that refers to nothing";
     c->AssignByRef(source->FieldByName("C"), 0);
     EXPECT_FALSE(c->IsNull());
-    EXPECT_EQ(message([&] { c->Value(); }), "NOE81/PAR - For complex type params use specific methods");
+    EXPECT_EQ(messageOf([&] { c->Value(); }), "NOE81/PAR - For complex type params use specific methods");
 
     // a parameter refers to another parameter's reference
     TOciParam *copy = target->Params().Add();
@@ -155,10 +159,10 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
     EXPECT_TRUE(readAll(*copy->CreateStream(bmRead)) == "old");
 
     c->SetOParamType(odOut);
-    EXPECT_EQ(message([&] { c->CreateStream(bmWrite); }), "NOE120/BLOB - BLOB field [C] readonly");
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite); }), "NOE120/BLOB - BLOB field [C] readonly");
     TOciParam *number = target->Params().Add();
     number->SetAsInteger(1);
-    EXPECT_EQ(message([&] { number->CreateStream(bmRead); }),
+    EXPECT_EQ(messageOf([&] { number->CreateStream(bmRead); }),
               "NOE121/BLOB - TOCILongStream can't be used for field []");
 }
 
@@ -172,12 +176,8 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     auto source = query("select c, b from da2_lobs where id = 1 for update");
     source->Open();
     auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
-    try {
-        insert->ParamByName("C")->AssignField(source->FieldByName("C"));
-        ADD_FAILURE() << "an unbound parameter took a LOB";
-    } catch (const Exception &e) {
-        EXPECT_EQ(e.Message, String("NOE120/BLOB - BLOB field [C] readonly"));
-    }
+    EXPECT_EQ(messageOf([&] { insert->ParamByName("C")->AssignField(source->FieldByName("C")); }),
+              "NOE120/BLOB - BLOB field [C] readonly");
     insert->Prepare();
     // one that referred to another row's locator takes the copy in a locator of its own
     dataaccessdb::exec("insert into developer.da2_lobs (id, c) values (7, 'sedmi')");
@@ -236,23 +236,16 @@ TEST_F(LobParams, StreamsAreCopiedWhole)
     EXPECT_TRUE(row(1).first == std::string(5000, 'm'));
     EXPECT_TRUE(row(6).first == std::string(5000, 'm'));
 
-    const auto message = [](auto body) {
-        try {
-            body();
-        } catch (const Exception &e) {
-            return e.Message;
-        }
-        return String("no error");
-    };
     const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
     TStringList lines;
-    EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(&lines); }),
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite)->Assign(&lines); }),
               "Cannot assign a TStringList to a TOCIILOBStream");
-    EXPECT_EQ(message([&] { c->CreateStream(bmRead)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmRead)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
     copy->Unprepare();  // no locator to take the LOB
-    EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite)->Assign(from.get()); }),
+              "NOE120/BLOB - BLOB field [C] readonly");
     c->SetODataType(otLong);
-    EXPECT_EQ(message([&] { c->CreateStream(bmWrite)->Assign(nullptr); }), "Cannot assign a nil to a TOCILongStream");
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite)->Assign(nullptr); }), "Cannot assign a nil to a TOCILongStream");
 }
 
 // A bitmap, alone or in a picture, goes into a parameter as the bytes of its BMP file, which come
@@ -292,19 +285,11 @@ TEST_F(LobParams, ABitmapGoesIntoAParameterAsItsSavedBytes)
     }
     EXPECT_EQ(back->RecordCount(), 2);
 
-    const auto message = [](auto body) {
-        try {
-            body();
-        } catch (const Exception &e) {
-            return e.Message;
-        }
-        return String("no error");
-    };
     TPicture empty;
-    EXPECT_EQ(message([&] { slika->Assign(&empty); }), "Cannot assign a TPicture to a TOciParam");
+    EXPECT_EQ(messageOf([&] { slika->Assign(&empty); }), "Cannot assign a TPicture to a TOciParam");
     TOciParam *text = insert->Params().Add();
     text->SetODataType(otString);
-    EXPECT_EQ(message([&] { text->Assign(&bitmap); }), "NOE80/PAR - Parametru ne može biti pridružena vrijednost");
+    EXPECT_EQ(messageOf([&] { text->Assign(&bitmap); }), "NOE80/PAR - Parametru ne može biti pridružena vrijednost");
 }
 
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)
