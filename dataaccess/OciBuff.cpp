@@ -662,14 +662,9 @@ void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
         selectBlock(owner.Block);
         freeElements(v, owner, true);
         v->InitElements(owner.Row, true);
-        if (partner == p && owner == p)
-            continue;
-        const TOCIRowPos other = owner == p ? partner : p;
-        void *locator = nullptr;
-        std::memcpy(&locator, v->ElementData(owner.Row), sizeof locator);
-        selectBlock(other.Block);
-        v->SetValue(other.Row, &locator, ckOCI, int(sizeof locator));
     }
+    if (partner != p)
+        ShareLobs(owner, owner == p ? partner : p);
 }
 
 void TOCIDeadCursor::ShareLobs(const TOCIRowPos &from, const TOCIRowPos &to)

@@ -187,8 +187,8 @@ public:
     bool BookmarkValid(const TOCIRowPos &bookmark) const override;
     void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) override;
     void ResetLobs(const TOCIRowPos *pos) override;
-    // The row `to` (a record's own row) takes the LOB locators of the row `from`, without owning
-    // them.
+    // The row `to`, which only borrows its locators (an updated row, or a record's own row),
+    // takes the LOB locators of the row `from`.
     void ShareLobs(const TOCIRowPos &from, const TOCIRowPos &to);
     std::uint8_t GetRowFlag(const TOCIRowPos *pos) override { return header(at(pos))->Flag; }
     void SetRowFlag(const TOCIRowPos *pos, std::uint8_t value) override { header(at(pos))->Flag = value; }
