@@ -150,9 +150,11 @@ void TOCILOBStream::Assign(TPersistent *Source)
     }
     if (source == this)
         return;
-    auto *lob = dynamic_cast<TOCILOBStream *>(source);
+    // A parameter takes a copy of the source's locator, which its statement's bind then writes
+    // into a row. A field's locator stands for its own row: it takes the LOB's content, written
+    // through to that row, as from any other stream; a LOB stream over no row reads as empty.
+    auto *lob = FParam ? dynamic_cast<TOCILOBStream *>(source) : nullptr;
     if (!lob || !lob->FLocator || !lob->FLocator->Locator()) {
-        // written whole; a LOB stream over no row reads as empty
         SetSize(0);
         Seek(0, soFromBeginning);
         CopyFrom(source, 0);

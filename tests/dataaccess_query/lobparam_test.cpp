@@ -219,12 +219,10 @@ TEST_F(LobParams, StreamsAreCopiedWhole)
     c->CreateStream(bmWrite)->Assign(&memory);
     EXPECT_TRUE(c->GetAsLong() == String(5000, u'm')) << c->GetAsLong().Length() << " characters";
 
-    // into the CLOB of an edited row, and from that row's stream into a new row's locator
+    // from a row's stream into a new row's locator; into the CLOB of an edited row; from that
+    // row's stream into another edited row, which takes the content into its own row
     auto live = query("select t.*, t.rowid from da2_lobs t where id = 1");
     live->Open();
-    live->Edit();
-    live->CreateBlobStream(live->FieldByName("C"), bmWrite)->Assign(&memory);
-    live->Post();
     c->SetODataType(otCLOB);
     copy->Prepare();
     {
@@ -232,6 +230,18 @@ TEST_F(LobParams, StreamsAreCopiedWhole)
         c->CreateStream(bmWrite)->Assign(from.get());
     }
     copy->ExecSQL();
+    live->Edit();
+    live->CreateBlobStream(live->FieldByName("C"), bmWrite)->Assign(&memory);
+    live->Post();
+    auto sixth = query("select t.*, t.rowid from da2_lobs t where id = 6");
+    sixth->Open();
+    EXPECT_EQ(dynamic_cast<TBlobField *>(sixth->FieldByName("C"))->AsBytes(), "old");
+    sixth->Edit();
+    {
+        const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
+        sixth->CreateBlobStream(sixth->FieldByName("C"), bmWrite)->Assign(from.get());
+    }
+    sixth->Post();
     dataaccessdb::database().Commit();
     EXPECT_TRUE(row(1).first == std::string(5000, 'm'));
     EXPECT_TRUE(row(6).first == std::string(5000, 'm'));
